@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "city/mapobjects/MapAnswerModelsJson.h"
+#include "city/mapobjects/MineRecords.h"
 #include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/IUserCity.h"
@@ -447,6 +448,48 @@ void BuildingEndpoints::ClaimCollectable(int debrisId, int level, engine::Vector
         {"bss_id", std::to_string(bssid)},         {"reward", UsedRewardsText(sendRewards)}};
     if (!callback) {
         callback = [](std::vector<MapObjectData> /*placed*/) {};
+    }
+    jServerRequest->SendRequest(RequestMethod::POST, std::move(parameters), kPath,
+                                ReadAsync(std::move(callback), kPath), CommonErrorCallback());
+}
+
+std::string BuildingEndpoints::PartitionText(int partitionId, bool mustBeDeleted,
+                                             const std::vector<std::shared_ptr<MineRewardData>>& rewards) {
+    std::string text = "{\"id\": " + std::to_string(partitionId) +
+                       ", \"need_to_delete\": " + (mustBeDeleted ? "1" : "0") + ", \"reward\": [";
+    bool first = true;
+    for (const std::shared_ptr<MineRewardData>& reward : rewards) {
+        if (reward == nullptr) {
+            continue;
+        }
+        if (!first) {
+            text += ",";
+        }
+        first = false;
+        text += "{\"id\": " + std::to_string(reward->Id) +
+                ", \"building_id\": " + std::to_string(reward->BuildingId) +
+                ", \"building_level\": " + std::to_string(reward->Level) +
+                ", \"claimed\": " + std::to_string(static_cast<int>(reward->SubPartitionState)) +
+                ", \"x\": " + std::to_string(reward->Position.x) +
+                ", \"y\": " + std::to_string(reward->Position.y) + "}";
+    }
+    text += "]}";
+    return text;
+}
+
+void BuildingEndpoints::ClaimMinePartition(int mineId, int level, engine::Vector2Int position, int bssId,
+                                           int partitionId, bool mustBeDeleted,
+                                           const std::vector<std::shared_ptr<MineRewardData>>& rewards,
+                                           std::function<void(std::vector<MapBuildingResponse>)> callback) {
+    constexpr const char* kPath = "/v1/user/building/mine";
+    RequestParameters parameters{{"building_id", std::to_string(mineId)},
+                                 {"building_level", std::to_string(level)},
+                                 {"x", std::to_string(position.x)},
+                                 {"y", std::to_string(position.y)},
+                                 {"bss_id", std::to_string(bssId)},
+                                 {"partition", PartitionText(partitionId, mustBeDeleted, rewards)}};
+    if (!callback) {
+        callback = [](std::vector<MapBuildingResponse> /*made*/) {};
     }
     jServerRequest->SendRequest(RequestMethod::POST, std::move(parameters), kPath,
                                 ReadAsync(std::move(callback), kPath), CommonErrorCallback());

@@ -79,6 +79,12 @@ public:
                           const std::vector<UsedReward>& sendRewards,
                           std::function<void(std::vector<MapObjectData>)> callback,
                           std::function<void(std::string)> onError) override;
+    void ClaimMinePartition(int mineId, int level, engine::Vector2Int position, int bssId, int partitionId,
+                            bool mustBeDeleted, const std::vector<std::shared_ptr<MineRewardData>>& rewards,
+                            std::function<void(std::vector<MapBuildingResponse>)> callback) override;
+    // The "partition" text of a mine claim.
+    static std::string PartitionText(int partitionId, bool mustBeDeleted,
+                                     const std::vector<std::shared_ptr<MineRewardData>>& rewards);
 
     // POST to `url` ("/v1/purchase/offer/buy/<offer id>" or "/v1/event/buy"): "token", "orderId",
     // "debug" = "0". The answer is a flat object of texts: "status" "success" calls back true;

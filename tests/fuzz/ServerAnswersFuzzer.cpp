@@ -28,6 +28,7 @@
 #include "city/map/ShortCityData.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapObjectsData.h"
+#include "city/mapobjects/MineRecords.h"
 #include "contracts/city/map/TimersData.h"
 #include "contracts/city/map/WorkerRecords.h"
 #include "contracts/city/mapobjects/MapObjectRecords.h"
@@ -219,8 +220,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 75>& Operations() {
-    static const std::array<Operation, 75> operations = {
+const std::array<Operation, 80>& Operations() {
+    static const std::array<Operation, 80> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -413,6 +414,16 @@ const std::array<Operation, 75>& Operations() {
             reward.Claimed = RewardPartitionState::Claimed;
             l.communicator.ClaimCollectable(-2, 1, engine::Vector2Int(12, 13), 1, {reward},
                                             [](const auto&) {}, {});
+        },
+        // The claim of a rock's mine partition.
+        [](Link& l, std::string_view) {
+            auto reward = std::make_shared<MineRewardData>();
+            reward->Id = 101;
+            reward->BuildingId = 21;
+            reward->Level = 1;
+            reward->SubPartitionState = RewardPartitionState::Claimed;
+            l.communicator.ClaimMinePartition(80, 1, engine::Vector2Int(20, 12), 1, 10, false, {reward},
+                                              [](const auto&) {});
         },
         // The use requests of deliveries: their answers are only awaited.
         [](Link& l, std::string_view) {

@@ -148,6 +148,10 @@ SERVER_ANSWERS = {
     74: [("claim", json.dumps([{"model": {"building_map_id": 1001, "building_id": 45, "building_logic_type": 6,
                                           "building_level": 1, "building_position": {"x": 12, "y": 13}}}])),
          ("claim-none", "[]"), ("claim-no-kind", json.dumps([{"model": {"building_map_id": 1}}]))],
+    # The buildings a rock's mine claim made.
+    75: [("mine-claim", json.dumps([{"model": {"building_map_id": 1003, "building_id": 21, "building_logic_type": 20,
+                                               "building_level": 1, "building_position": {"x": 30, "y": 31}}}])),
+         ("mine-claim-none", "[]"), ("mine-claim-no-model", json.dumps([{"model": None}, 7]))],
 }
 
 

@@ -7,6 +7,7 @@
 
 #include "city/map/MUserCity.h"
 #include "city/mapobjects/MapAnswerModels.h"
+#include "city/mapobjects/MineRecords.h"
 #include "city/mapobjects/Product.h"
 #include "contracts/data/shop/BuildingItemData.h"
 #include "data/serialization/ConversionContext.h"
@@ -436,6 +437,43 @@ TEST_F(BuildingEndpointsTest, EveryOperationSendsItsVerbPathAndFieldsAndReadsIts
          "/v1/event/buy",
          {{"token", "purchase-token"}, {"orderId", "order-2"}, {"debug", "0"}},
          "bought 8 yes"},
+        // The sample Town's rock of type 80 at (20, 12); the claimed statue is built, the
+        // completed bench is only reported.
+        {"ClaimMinePartition with the delete flag and two rewards",
+         [&] {
+             auto statue = std::make_shared<MineRewardData>();
+             statue->Id = 101;
+             statue->BuildingId = 21;
+             statue->Level = 1;
+             statue->SubPartitionState = RewardPartitionState::Claimed;
+             statue->Position = engine::Vector2Int(30, 31);
+             auto bench = std::make_shared<MineRewardData>();
+             bench->Id = 102;
+             bench->BuildingId = 26;
+             bench->Level = 1;
+             bench->SubPartitionState = RewardPartitionState::Completed;
+             bench->Position = engine::Vector2Int(-2, 4);
+             c.ClaimMinePartition(80, 1, engine::Vector2Int(20, 12), 1, 10, true, {statue, bench},
+                                  [this](std::vector<MapBuildingResponse> made) {
+                                      std::string text = "mined";
+                                      for (const MapBuildingResponse& response : made) {
+                                          text += " " + Describe(response.Building);
+                                      }
+                                      answers.push_back(text);
+                                  });
+         },
+         "POST",
+         "/v1/user/building/mine",
+         {{"building_id", "80"},
+          {"building_level", "1"},
+          {"x", "20"},
+          {"y", "12"},
+          {"bss_id", "1"},
+          {"partition",
+           R"({"id": 10, "need_to_delete": 1, "reward": [)"
+           R"({"id": 101, "building_id": 21, "building_level": 1, "claimed": 1, "x": 30, "y": 31},)"
+           R"({"id": 102, "building_id": 26, "building_level": 1, "claimed": 2, "x": -2, "y": 4}]})"}},
+         "mined map id 1003 type 21 level 1"},
     };
 
     for (const Row& row : rows) {

@@ -271,7 +271,7 @@ TEST_F(CityMapEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "/v1/game/building/partitions",
          {},
          "",
-         "partitions 1 of 19 2 of 19"},
+         "partitions 1 of 19 2 of 19 10 of 80 11 of 80 20 of 81 21 of 81"},
         {"GetBuildingsShopData",
          [&] {
              c.GetBuildingsShopData(

@@ -200,6 +200,9 @@ public:
     void ClaimCollectable(int, int, engine::Vector2Int, int, const std::vector<UsedReward>&,
                           std::function<void(std::vector<MapObjectData>)>,
                           std::function<void(std::string)>) override {}
+    void ClaimMinePartition(int, int, engine::Vector2Int, int, int, bool,
+                            const std::vector<std::shared_ptr<MineRewardData>>&,
+                            std::function<void(std::vector<MapBuildingResponse>)>) override {}
 };
 
 template <typename Base = ICityMapEndpoints>

@@ -547,6 +547,28 @@ std::optional<std::string> CityAnswers::FindBuilding(int mapId) const {
     return std::nullopt;
 }
 
+std::optional<int> CityAnswers::FindBuildingAt(int sector, int typeId, int x, int y) const {
+    const auto found = m_maps.find(sector);
+    if (found == m_maps.end()) {
+        return std::nullopt;
+    }
+    const Json map = Json::parse(found->second, nullptr, false);
+    if (!map.is_object() || !map.contains("map_buildings") || !map["map_buildings"].is_array()) {
+        return std::nullopt;
+    }
+    for (const Json& building : map["map_buildings"]) {
+        if (!building.is_object() || building.value("building_id", -1LL) != typeId) {
+            continue;
+        }
+        const auto position = building.find("building_position");
+        if (position != building.end() && position->is_object() && position->value("x", -1LL) == x &&
+            position->value("y", -1LL) == y) {
+            return static_cast<int>(building.value("building_map_id", 0LL));
+        }
+    }
+    return std::nullopt;
+}
+
 bool CityAnswers::RemoveBuilding(int mapId) {
     for (auto& [sector, text] : m_maps) {
         Json map = Json::parse(text, nullptr, false);

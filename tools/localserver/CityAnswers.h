@@ -87,6 +87,9 @@ public:
     // The record of building `mapId` on a map of the sample city as JSON text, with the map's
     // sector in "business_sector_id"; none when it stands nowhere.
     std::optional<std::string> FindBuilding(int mapId) const;
+    // The map id of the building of type `typeId` standing at (x, y) on the map of `sector`; none
+    // when none stands there.
+    std::optional<int> FindBuildingAt(int sector, int typeId, int x, int y) const;
     // Takes building `mapId` off its map; false when it stands nowhere.
     bool RemoveBuilding(int mapId);
     // The record of the debris `mapId` of the debris answers as JSON text, with its sector in
@@ -108,6 +111,8 @@ public:
 
     // The city's name as last renamed (the profile's until then).
     const std::string& CityName() const { return m_cityName; }
+    // The mine partitions served ("partitions.json").
+    const std::string& Partitions() const { return m_partitions; }
 
 private:
     // Runs `change` on the stored record of building `mapId`; false when it stands nowhere.

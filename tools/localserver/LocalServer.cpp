@@ -21,6 +21,7 @@
 #include "localserver/CityAnswers.h"
 #include "localserver/DepositAnswers.h"
 #include "localserver/FarmAnswers.h"
+#include "localserver/MineAnswers.h"
 #include "localserver/Numbers.h"
 #include "localserver/ProductionAnswers.h"
 #include "localserver/QuestAnswers.h"
@@ -186,6 +187,7 @@ struct LocalServer::State {
     ProductionAnswers productionAnswers;
     RewardAnswers rewardAnswers;
     DepositAnswers depositAnswers;
+    MineAnswers mineAnswers;
     Routes routes;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -312,6 +314,9 @@ struct LocalServer::State {
                                              return cityAnswers.AddLockedSectorDeposit(sectorId, amount);
                                          }});
         // Before the building answers, which take every other "/v1/user/building/<id>" path.
+        mineAnswers.Register(
+            routes, buildingAnswers, cityAnswers,
+            {[this] { return balances["/v1/game/building"]; }, [this] { return cityAnswers.Partitions(); }});
         rewardAnswers.Register(routes, buildingAnswers, cityAnswers,
                                {[this] { return balances["/v1/game/building"]; }});
         // Called under the server's lock, as every route is.

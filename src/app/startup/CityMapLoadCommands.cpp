@@ -12,6 +12,7 @@
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MineRecords.h"
 #include "city/mapobjects/RoadPieces.h"
+#include "city/mapobjects/rocks/RockService.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
@@ -65,12 +66,19 @@ void LoadCityMapCommand::Execute() {
     AGameCommand::Execute();
     Retain();
     LoadDebris();
-    jCityMapEndpoints->GetMinePartitions(WhileRunning([](const std::vector<MinePartitionData>& partitions) {
-        // The rocks that take them come with a later part of the game.
-        Logging::Log(LoggingChannel::Commands,
-                     "City map load: " + std::to_string(partitions.size()) +
-                         " mine partitions received; kept aside until rocks are built.");
-    }));
+    jCityMapEndpoints->GetMinePartitions(
+        WhileRunning([this](const std::vector<MinePartitionData>& partitions) {
+            // Found when the answer comes: the rock service is the city map objects unit's.
+            if (m_instances == nullptr || !m_instances->HasBinding<RockService>()) {
+                return;
+            }
+            RockService::PartitionList shared;
+            shared.reserve(partitions.size());
+            for (const MinePartitionData& partition : partitions) {
+                shared.push_back(std::make_shared<MinePartitionData>(partition));
+            }
+            m_instances->GetInstance<RockService>()->SetMineData(std::move(shared));
+        }));
     ClearMapViews();
     if (ReuseLoadedCity()) {
         Release();

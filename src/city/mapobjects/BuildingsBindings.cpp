@@ -6,6 +6,7 @@
 #include "city/mapobjects/DecorationBuildFocus.h"
 #include "city/mapobjects/DecorationMapObject.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
+#include "city/mapobjects/HighwayRoad.h"
 #include "city/mapobjects/MMapObject.h"
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/MapObjectServices.h"
@@ -67,6 +68,7 @@ void BuildingsBinds(ioc::Context& context) {
     binder.Bind<MWall>().To<MWall>();
     binder.Bind<MTile>().To<MTile>();
     binder.Bind<IIntercityRoad>().To<MIntercityRoad>();
+    binder.Bind<IHighwayRoad>().To<HighwayRoad>();
     binder.Bind<ITradingShopBuilding>().To<MTradingShopBuilding>();
     binder.Bind<ITradingMarketBuilding>().To<TradingMarketBuilding>();
     binder.Bind<IDecorationMapObject>().To<DecorationMapObject>();
@@ -76,6 +78,8 @@ void BuildingsBinds(ioc::Context& context) {
     // building until that model comes; no kind makes an intercity road.
     ConverterIMapObject::RegisterKind<IWarehouseMapObject>(binder, MapObjectintTypes::Warehouse);
     ConverterIMapObject::RegisterKind<IRoad>(binder, MapObjectintTypes::Road);
+    // The highway is the kind that makes an intercity road.
+    ConverterIMapObject::RegisterKind<IHighwayRoad>(binder, MapObjectintTypes::IntercityRoad);
     ConverterIMapObject::RegisterKind<ITradingShopBuilding>(binder, MapObjectintTypes::TradingShop);
     ConverterIMapObject::RegisterKind<ITradingMarketBuilding>(binder, MapObjectintTypes::TradingMarket);
     ConverterIMapObject::RegisterKind<IQuestsBuilding>(binder, MapObjectintTypes::Quests);

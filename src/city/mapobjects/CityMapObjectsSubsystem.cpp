@@ -13,11 +13,14 @@
 #include "city/mapobjects/production/CropBindings.h"
 #include "city/mapobjects/production/ProductionBindings.h"
 #include "city/mapobjects/rewards/RewardsBindings.h"
+#include "city/mapobjects/rocks/RockService.h"
+#include "city/mapobjects/rocks/RocksBindings.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {
 namespace {
 constexpr GameServiceDeclaration kServices[] = {
+    {"jRockService", {}, &FindGameService<RockService>},
     {"jServicesBuildingsService", {}, &FindGameService<IServicesBuildingsService>},
     {"jHouseUpgradeService", {}, &FindGameService<IHouseUpgradeService>},
 };
@@ -32,6 +35,7 @@ void Bind(ioc::Context& context) {
     ProductionBinds(context);
     RewardsBinds(context);
     ConsumersBinds(context);
+    MineButtonBinds(context);
 }
 
 }  // namespace

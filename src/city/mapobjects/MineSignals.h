@@ -12,9 +12,16 @@ namespace fd {
 
 class IMapObject;
 class MineRewardData;
+class MapObjectView;
 
 // A partition of the mine rock of this id was dug.
 class OnDigMineSignal : public signals::Signal<int> {};
+// A partition of the mine rock of this id was bought.
+class OnExtractRocksSignal : public signals::Signal<int> {};
+// The mine button is to show over this view, to hide, or to move to this other rock's view.
+class ShowMineButtonSignal : public signals::Signal<MapObjectView*> {};
+class HideMineButtonSignal : public signals::Signal<> {};
+class ChangeTargetMineButtonSignal : public signals::Signal<MapObjectView*> {};
 // The mine rock of this id was cleared.
 class ClearMineRockSignal : public signals::Signal<int> {};
 // A mine rock was cleared: the map object that takes its place.

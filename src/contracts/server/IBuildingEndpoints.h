@@ -16,9 +16,11 @@ namespace fd {
 
 class IBusinessSector;
 class IMapObject;
+class MineRewardData;
 class Product;
 struct ConditionStatus;
 struct ItemBuildingModel;
+struct MapBuildingResponse;
 struct MapObjectData;
 struct MoveMapObjectResponce;
 struct SkipAnswer;
@@ -124,6 +126,15 @@ public:
                                   const std::vector<UsedReward>& sendRewards,
                                   std::function<void(std::vector<MapObjectData>)> callback,
                                   std::function<void(std::string)> onError) = 0;
+    // POST "/v1/user/building/mine": "building_id" (the rock's building type id), "building_level",
+    // "x", "y" (its cell), "bss_id" and "partition", the text {"id": <partitionId>, "need_to_delete":
+    // 0 or 1, "reward": [{"id", "building_id", "building_level", "claimed", "x", "y"}, ...]} written
+    // when the call is made. The answer, the buildings the server made for the claimed rewards, is
+    // read on a worker; `callback` may be none.
+    virtual void ClaimMinePartition(int mineId, int level, engine::Vector2Int position, int bssId,
+                                    int partitionId, bool mustBeDeleted,
+                                    const std::vector<std::shared_ptr<MineRewardData>>& rewards,
+                                    std::function<void(std::vector<MapBuildingResponse>)> callback) = 0;
 };
 
 }  // namespace fd

@@ -9,6 +9,7 @@
 #include "views/mapobjects/kinds/DecorationMapObjectView.h"
 #include "views/mapobjects/kinds/DwellingMapObjectView.h"
 #include "views/mapobjects/kinds/NonPlayableView.h"
+#include "views/mapobjects/kinds/RockBuildingView.h"
 
 namespace fd {
 namespace {
@@ -39,6 +40,7 @@ void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
     RegisterViewTemplate<DecorationMapObjectView>(registry, kDecorationMapObjectViewTemplate);
     RegisterViewTemplate<CastleMapObjectView>(registry, kCastleMapObjectViewTemplate);
     RegisterViewTemplate<NonPlayableView>(registry, kNonPlayableViewTemplate);
+    RegisterViewTemplate<RockBuildingView>(registry, kRockBuildingViewTemplate);
 }
 
 }  // namespace fd

@@ -15,6 +15,7 @@ inline constexpr const char* kDecorationMapObjectViewTemplate = "DecorationMapOb
 inline constexpr const char* kCastleMapObjectViewTemplate = "CastleMapObjectView";
 // The template of the view of non-playable scenery, made the same way; the view makes its model.
 inline constexpr const char* kNonPlayableViewTemplate = "NonPlayableView";
+inline constexpr const char* kRockBuildingViewTemplate = "RockBuildingView";
 
 // Registers the map object view templates content may name (a name already registered stays as
 // it is).

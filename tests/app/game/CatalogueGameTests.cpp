@@ -10,6 +10,7 @@
 #include "city/mapobjects/CityBuildings.h"
 #include "city/mapobjects/DecorationMapObject.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
+#include "city/mapobjects/HighwayRoad.h"
 #include "city/mapobjects/MMapObject.h"
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/RoadPieces.h"
@@ -25,6 +26,7 @@
 #include "city/mapobjects/rewards/DebrisBuilding.h"
 #include "city/mapobjects/rewards/GemBuilding.h"
 #include "city/mapobjects/rewards/RewardMapObject.h"
+#include "city/mapobjects/rocks/RockBuilding.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -75,6 +77,8 @@ bool IsModelOfItsKind(IMapObject& object) {
         case MapObjectintTypes::GemsMapObject: return typeid(object) == typeid(GemBuilding);
         case MapObjectintTypes::DwellingHouse: return typeid(object) == typeid(DwellingHouseMapObject);
         case MapObjectintTypes::PlatformMapObject: return typeid(object) == typeid(PlatformMapObject);
+        case MapObjectintTypes::RockMapObject: return typeid(object) == typeid(RockBuilding);
+        case MapObjectintTypes::IntercityRoad: return typeid(object) == typeid(HighwayRoad);
         default: return typeid(object) == typeid(MapBuilding);
     }
 }
@@ -104,7 +108,9 @@ bool IsDefaultKind(MapObjectintTypes kind) {
         case MapObjectintTypes::Animals:
         case MapObjectintTypes::Chest:
         case MapObjectintTypes::Debris:
-        case MapObjectintTypes::GemsMapObject: return false;
+        case MapObjectintTypes::GemsMapObject:
+        case MapObjectintTypes::RockMapObject:
+        case MapObjectintTypes::IntercityRoad: return false;
         default: return true;
     }
 }

@@ -8,9 +8,11 @@
 
 #include "app/root/FarrowdaleGameContext.h"
 #include "city/mapobjects/CityBuildings.h"
+#include "city/mapobjects/HighwayRoad.h"
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/TradingBuildings.h"
+#include "city/mapobjects/rocks/RockBuilding.h"
 #include "contracts/city/map/IBuildingsUnlockService.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
@@ -64,9 +66,10 @@ TEST(CityKindsGameTest, EachRegisteredKindIsReadAsItsModel) {
         {30, typeid(MQuestsBuilding)},
         {37, typeid(MWall)},
         {38, typeid(MTile)},
-        // The castle's kind and the highway's stay default buildings.
+        {29, typeid(HighwayRoad)},
+        {44, typeid(RockBuilding)},
+        // The castle's kind stays a default building.
         {5, typeid(MapBuilding)},
-        {29, typeid(MapBuilding)},
     };
     fd::testing::WholeGame game;
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();

@@ -69,27 +69,28 @@ constexpr const char* kExpectedOrder =
     "  2 jRewardService\n"
     "  3 jEnergyService\n"
     "  4 jGeneratorBoosterService\n"
-    "  5 jServicesBuildingsService\n"
-    "  6 jHouseUpgradeService\n"
-    "  7 jCitySectorService\n"
-    "  8 jBuildingService\n"
-    "  9 jRandomRewardService\n"
-    "  10 jEditModeService\n"
-    "  11 jHighlightedForBuildingService\n"
-    "  12 jBlockService\n"
-    "  13 jGridBlockerService\n"
-    "  14 jContinuousLocationRetriever\n"
-    "  15 jUnlockSectorService\n"
-    "  16 jCloudsService\n"
-    "  17 jWorkersService\n"
-    "  18 jDepositService\n"
-    "  19 jTimerService\n"
-    "  20 jGeneratorQueue\n"
-    "  21 jQuestsService\n"
-    "  22 jMergeService\n"
-    "  23 jFlyingObjectListService\n"
-    "  24 jBuildingShopService\n"
-    "  25 jGreetingService\n";
+    "  5 jRockService\n"
+    "  6 jServicesBuildingsService\n"
+    "  7 jHouseUpgradeService\n"
+    "  8 jCitySectorService\n"
+    "  9 jBuildingService\n"
+    "  10 jRandomRewardService\n"
+    "  11 jEditModeService\n"
+    "  12 jHighlightedForBuildingService\n"
+    "  13 jBlockService\n"
+    "  14 jGridBlockerService\n"
+    "  15 jContinuousLocationRetriever\n"
+    "  16 jUnlockSectorService\n"
+    "  17 jCloudsService\n"
+    "  18 jWorkersService\n"
+    "  19 jDepositService\n"
+    "  20 jTimerService\n"
+    "  21 jGeneratorQueue\n"
+    "  22 jQuestsService\n"
+    "  23 jMergeService\n"
+    "  24 jFlyingObjectListService\n"
+    "  25 jBuildingShopService\n"
+    "  26 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -124,6 +125,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jRewardService",
                                                "jEnergyService",
                                                "jGeneratorBoosterService",
+                                               "jRockService",
                                                "jServicesBuildingsService",
                                                "jHouseUpgradeService",
                                                "jCitySectorService",

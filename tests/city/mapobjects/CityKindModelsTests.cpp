@@ -95,11 +95,10 @@ TEST_F(CityKindsTest, TheConverterReadsTheRegisteredKindsAsTheirModels) {
     for (const MapObjectintTypes kind :
          {MapObjectintTypes::Warehouse, MapObjectintTypes::Road, MapObjectintTypes::TradingShop,
           MapObjectintTypes::TradingMarket, MapObjectintTypes::Quests, MapObjectintTypes::Walls,
-          MapObjectintTypes::Tiles}) {
+          MapObjectintTypes::Tiles, MapObjectintTypes::IntercityRoad}) {
         EXPECT_TRUE(has(kind)) << ToString(kind);
     }
     EXPECT_FALSE(has(MapObjectintTypes::CityHall)) << "the castle's kind";
-    EXPECT_FALSE(has(MapObjectintTypes::IntercityRoad)) << "the highway's kind";
 }
 
 // Roads, tiles and walls.

@@ -721,10 +721,20 @@ TEST(LocalServerStartTest, ShipsConsistentSampleData) {
         EXPECT_TRUE(buildingLevels.contains({maker["building_id"].get<int>(), maker["level"].get<int>()}))
             << product["name"];
     }
+    // A partition timer (action 3) names its rock's type and, as its level, one of the type's
+    // partitions.
+    std::set<std::pair<int, int>> partitions;
+    for (const Json& partition : read("city/partitions.json")) {
+        partitions.emplace(partition["building_id"].get<int>(), partition["id"].get<int>());
+    }
     for (const Json& timer : read("timers.json")) {
         const Json& building = timer["action_data"];
-        EXPECT_TRUE(buildingLevels.contains(
-            {building["building_id"].get<int>(), building["building_level"].get<int>()}));
+        const std::pair<int, int> target{building["building_id"].get<int>(),
+                                         building["building_level"].get<int>()};
+        EXPECT_TRUE(timer["action"].get<int>() == 3
+                        ? partitions.contains(target) && buildings.contains(target.first)
+                        : buildingLevels.contains(target))
+            << timer.dump();
     }
     const Json profile = read("profile.json");
     for (const auto& [id, amount] : profile["user_products"].items()) {

@@ -397,7 +397,7 @@ TEST_F(HighwayTest, DisposalRemovesTheAnimationAndShowsTheView) {
 }
 
 // No animation for a model that is not a highway, nor for a view without the highway view's
-// upgrade template.
+// upgrade template: there the upgrade finishes at once, once per view.
 TEST_F(AnimationComponentsTest, NoHighwayAnimationWithoutAHighwayAndItsView) {
     engine::GameObject upgradeTemplate("HighwayUpgrade");
     auto& plainModel = MakeListedView<test::HighwayRoadTestView>({"HighwayObjectAnimationComponent"});
@@ -409,7 +409,11 @@ TEST_F(AnimationComponentsTest, NoHighwayAnimationWithoutAHighwayAndItsView) {
     noTemplate.InitializeView(highway);
     MapObjectView& plainView = MakeListedView({"HighwayObjectAnimationComponent"});
     plainView.InitializeView(highway);
+    int finished = 0;
+    const signals::ScopedConnection counting =
+        highway->finishedUpgrade.AddListener([&finished] { ++finished; });
     highway->upgraded.Dispatch();
+    EXPECT_EQ(finished, 2);
 
     const std::vector<const MapObjectView*> views = {&plainModel, &noTemplate, &plainView};
     for (const MapObjectView* view : views) {

@@ -14,6 +14,7 @@ class GameObject;
 class ICloudLockedLabel;
 class ICloudWorldButton;
 class IMapObjectWorldButton;
+class IMineWorldButton;
 class LongTapProgressView;
 
 // The style of a floating hint over the map.
@@ -61,6 +62,10 @@ public:
     virtual void PushRewardBoxButton(IMapObjectWorldButton* /*button*/) {}
     virtual IMapObjectWorldButton* PopMergeableWorldButton() { return nullptr; }
     virtual void PushMergeableWorldButton(IMapObjectWorldButton* /*button*/) {}
+    // The pool of the rocks' mine button: null while the canvas has none (a rock then keeps its
+    // offer without a button).
+    virtual IMineWorldButton* PopMineButton() { return nullptr; }
+    virtual void PushMineButton(IMineWorldButton* /*button*/) {}
 };
 
 }  // namespace fd

@@ -47,6 +47,12 @@ void HighwayObjectAnimationComponent::ShowConstructView() {
     const engine::GameObject* upgradeTemplate =
         highwayView != nullptr ? highwayView->UpgradeTemplate() : nullptr;
     if (upgradeTemplate == nullptr) {
+        // Nothing to play: the piece finishes its upgrade at once, as a merge without an
+        // animation does.
+        if (const std::shared_ptr<IHighwayRoad> highway =
+                std::dynamic_pointer_cast<IHighwayRoad>(view->MapObjectModel())) {
+            highway->OnFinishedUpgrade().Dispatch();
+        }
         return;
     }
     engine::GameObject* instance = engine::Instantiate(*upgradeTemplate, &view->GetGameObject());

@@ -1,0 +1,143 @@
+#include <algorithm>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "city/mapobjects/HighwayRoad.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityMap.h"
+#include "core/clock/ITimer.h"
+#include "localserver/LocalServer.h"
+#include "player/IPlayerResources.h"
+#include "support/RewardButtonDriver.h"
+#include "support/WholeGame.h"
+#include "vocabulary/WorthData.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace highway_game_tests {
+
+using fd::testing::WholeGame;
+using Json = nlohmann::json;
+
+// The sample Town's highway (type 83): level 2 without a price, level 3 for 20 coins.
+constexpr int kHighway = 193;
+
+class HighwayGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+        ASSERT_TRUE(game.StartUpToTheChainsEnd());
+        ASSERT_TRUE(game.Logged(WholeGame::kGameReadyLine)) << game.LogText();
+        game.RunFrames(30);
+        ICityMap* town = game.Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+        ASSERT_NE(town, nullptr);
+        highway = std::dynamic_pointer_cast<HighwayRoad>(town->GetMapObjectById(Id_IMapObject(kHighway)));
+        ASSERT_NE(highway, nullptr) << game.LogText();
+    }
+    static WholeGame::Options WholeStart() {
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        return options;
+    }
+    // The claims the server received, their "reward" parameter read.
+    std::vector<Json> Claims() const {
+        std::vector<Json> claims;
+        for (const localserver::RecordedRequest& request : game.Requests()) {
+            if (request.path != "/v1/user/building/claim") {
+                continue;
+            }
+            for (const auto& [name, value] : request.parameters) {
+                if (name == "reward") {
+                    claims.push_back(Json::parse(value, nullptr, false));
+                }
+            }
+        }
+        return claims;
+    }
+    void ClaimAll() {
+        const std::size_t before = Claims().size();
+        RewardButtonDriver driver(game.Context()->GetInjectionBinder());
+        driver.Recalculate(*highway);
+        driver.ClaimRewards(highway);
+        ASSERT_TRUE(game.RunUntil([&] {
+            return Claims().size() > before && !highway->Rewards().IsClaiming();
+        })) << game.LogText();
+    }
+    // What the highway's view does once its upgrade shows the new graphics; a view without an
+    // upgrade template raises it at once.
+    void FinishUpgradeAsTheViewDoes() { highway->OnFinishedUpgrade().Dispatch(); }
+    std::size_t Upgrades() const {
+        std::size_t count = 0;
+        for (const localserver::RecordedRequest& request : game.Requests()) {
+            if (request.path == "/v1/user/building/" + std::to_string(kHighway)) {
+                for (const auto& [name, value] : request.parameters) {
+                    count += name == "action" && value == "upgrade";
+                }
+            }
+        }
+        return count;
+    }
+
+    WholeGame game{WholeStart()};
+    std::shared_ptr<HighwayRoad> highway;
+};
+
+TEST_F(HighwayGameTest, ALevelsSetIsClaimedThenAFreeLevelUpgradesOnATapAndAPricedOneThroughItsButton) {
+    EXPECT_EQ(highway->MapObjectType(), MapObjectintTypes::IntercityRoad);
+    EXPECT_EQ(highway->StyleId(), "stone");
+    EXPECT_TRUE(highway->BlockPath()) << "not movable";
+    ASSERT_EQ(highway->RewardsToSpawn().size(), 1u) << "level 1's pool: a bench";
+    EXPECT_TRUE(highway->HasUnclaimedRewards());
+
+    // A tap with rewards waiting claims them; the claim sends the records.
+    highway->OnBuildingTap();
+    EXPECT_EQ(highway->Level(), 1);
+    ClaimAll();
+    ASSERT_FALSE(Claims().empty());
+    const Json records = Claims().back();
+    ASSERT_EQ(records.size(), 1u) << records.dump();
+    EXPECT_EQ(records[0].value("reward_id", 0), 950);
+    EXPECT_EQ(records[0].value("claimed", -1), 1);
+    EXPECT_FALSE(highway->HasUnclaimedRewards());
+
+    // Level 2 has no price: the tap upgrades at once, timed by level 2 (no time).
+    highway->OnBuildingTap();
+    EXPECT_FALSE(highway->UpgradeOffer().has_value());
+    EXPECT_EQ(highway->Level(), 2);
+    EXPECT_EQ(highway->BuildTimer(), nullptr) << "level 2 takes no time";
+    ASSERT_TRUE(game.RunUntil([&] { return Upgrades() == 1; }));
+    FinishUpgradeAsTheViewDoes();
+    EXPECT_EQ(highway->RewardsToSpawn().size(), 2u) << "level 2's set: coins and a bench";
+    EXPECT_TRUE(highway->IsRewardAttentionAvailable());
+    ClaimAll();
+
+    // Level 3 costs 20 coins: the tap offers it; the button's press pays once and upgrades.
+    const int before = game.Get<IPlayerResources>()->SoftCurrency();
+    highway->OnBuildingTap();
+    ASSERT_TRUE(highway->UpgradeOffer().has_value());
+    EXPECT_EQ(highway->UpgradeOffer()->FromLevel, 2);
+    EXPECT_EQ(highway->UpgradeOffer()->ToLevel, 3);
+    EXPECT_EQ(highway->UpgradeOffer()->NextPrice.SoftPrice, 20);
+    EXPECT_EQ(highway->Level(), 2);
+    highway->UpgradeOffer()->Action();
+    EXPECT_EQ(game.Get<IPlayerResources>()->SoftCurrency(), before - 20) << "charged once";
+    EXPECT_EQ(highway->Level(), 3);
+    EXPECT_FALSE(highway->UpgradeOffer().has_value());
+    ASSERT_NE(highway->BuildTimer(), nullptr);
+    EXPECT_EQ(highway->BuildTimer()->TimeoutDuration(), 30.0f) << "timed by level 3's 30 s";
+    ASSERT_TRUE(game.RunUntil([&] { return Upgrades() == 2; }));
+    FinishUpgradeAsTheViewDoes();
+    EXPECT_EQ(highway->RewardsToSpawn().size(), 1u) << "level 3's set: coins";
+
+    // No level after 3: a tap after the claim does nothing.
+    ClaimAll();
+    highway->OnBuildingTap();
+    EXPECT_EQ(highway->Level(), 3);
+    EXPECT_FALSE(highway->UpgradeOffer().has_value());
+}
+
+}  // namespace highway_game_tests
+}  // namespace fd::test

@@ -1,0 +1,381 @@
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "city/mapobjects/rocks/RockBuilding.h"
+#include "city/mapobjects/rocks/RockService.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/ITimerService.h"
+#include "core/clock/IClockEnvironment.h"
+#include "core/clock/ITimer.h"
+#include "localserver/LocalServer.h"
+#include "platform/engine/Engine.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/IPlayerResources.h"
+#include "support/FrameClock.h"
+#include "support/RewardButtonDriver.h"
+#include "support/WholeGame.h"
+#include "vocabulary/WorthData.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace rock_game_tests {
+
+using fd::testing::WholeGame;
+using Json = nlohmann::json;
+
+constexpr int kRock = 190;
+constexpr int kTree = 191;
+constexpr int kStone = 192;
+constexpr int kRockType = 80;
+constexpr int kPartitionTimerSeconds = 60;
+constexpr std::int64_t kServerTime = 1'700'000'000;
+
+// The mine claims the server received: their "partition" read.
+std::vector<Json> MineClaims(const WholeGame& game) {
+    std::vector<Json> claims;
+    for (const localserver::RecordedRequest& request : game.Requests()) {
+        if (request.path != "/v1/user/building/mine") {
+            continue;
+        }
+        for (const auto& [name, value] : request.parameters) {
+            if (name == "partition") {
+                Json partition = Json::parse(value, nullptr, false);
+                partition["status"] = request.status;
+                claims.push_back(partition);
+            }
+        }
+    }
+    return claims;
+}
+
+int CountClaimed(const Json& partition, int state) {
+    int count = 0;
+    for (const Json& reward : partition["reward"]) {
+        count += reward.value("claimed", -1) == state;
+    }
+    return count;
+}
+
+// The whole start against the local server, its game clock on the frames, with the sample Town's
+// rock (two partitions: one drawn by range at once, one by weight after a timer that needs a
+// worker), its tree and its stone without partitions.
+class RockGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.channels = options.channels | LoggingChannel::Buildings;
+        options.rebind = [this](FarrowdaleGameContext& context) {
+            context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
+        };
+        game = std::make_unique<WholeGame>(options);
+        clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
+        game->Server().SetServerTime(kServerTime);
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUpToTheChainsEnd());
+        ASSERT_TRUE(game->Logged(WholeGame::kGameReadyLine)) << game->LogText();
+        game->RunFrames(30);
+    }
+
+    std::shared_ptr<RockBuilding> Rock(int mapId) const {
+        const auto manager = game->Get<IGameManager>();
+        ICityMap* town = manager->GetMap(BusinessSectorsTypes::Town);
+        return town != nullptr
+                   ? std::dynamic_pointer_cast<RockBuilding>(town->GetMapObjectById(Id_IMapObject(mapId)))
+                   : nullptr;
+    }
+    bool OnMap(const std::shared_ptr<IMapObject>& object) const {
+        ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+        const auto& objects = town->GetMapObjects();
+        return std::find(objects.begin(), objects.end(), object) != objects.end();
+    }
+    int Soft() const { return game->Get<IPlayerResources>()->SoftCurrency(); }
+    bool WaitForClaims(std::size_t count) {
+        return game->RunUntil([&] { return MineClaims(*game).size() >= count; });
+    }
+    // The reward button's claim of every reward; runs until the server's ids are committed.
+    RewardButtonDriver::Claim Claim(const std::shared_ptr<RockBuilding>& rock,
+                                    std::optional<std::size_t> placeLimit = std::nullopt) {
+        RewardButtonDriver driver(game->Context()->GetInjectionBinder());
+        driver.Recalculate(*rock);
+        RewardButtonDriver::Claim claim = driver.ClaimRewards(rock, placeLimit);
+        EXPECT_TRUE(game->RunUntil([&] {
+            return std::all_of(claim.placed.begin(), claim.placed.end(),
+                               [](const auto& placed) { return placed->MapID().Value() > 0; });
+        })) << game->LogText();
+        return claim;
+    }
+    // Moves the server's clock and the game's on by `seconds`.
+    void PassSeconds(int seconds) {
+        for (int second = 1; second <= seconds; ++second) {
+            game->Server().SetServerTime(kServerTime + second);
+            game->RunFrames(60);
+        }
+    }
+
+    std::unique_ptr<fd::testing::FrameClock> clock;
+    std::unique_ptr<WholeGame> game;
+};
+
+TEST_F(RockGameTest, TheSampleRocksStandOnTheTownWithTheirTypesPartitions) {
+    EXPECT_FALSE(game->Logged("kept aside until rocks are built"));
+    const auto rock = Rock(kRock);
+    ASSERT_NE(rock, nullptr) << game->LogText();
+    EXPECT_TRUE(rock->HasPartitions());
+    EXPECT_FALSE(rock->TreeMode());
+    ASSERT_EQ(rock->PartitionCount(), 2);
+    EXPECT_EQ(rock->MinePartitionDataList()[0]->ID, 10) << "ordered by index";
+    EXPECT_EQ(rock->IndexPartition(), 0);
+    EXPECT_FALSE(rock->MergeIsEnabled());
+    // The records are the service's own.
+    EXPECT_EQ(game->Get<RockService>()->GetData(kRockType)[1], rock->MinePartitionDataList()[1]);
+
+    const auto tree = Rock(kTree);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(tree->TreeMode()) << "from the catalogue's auto_mine";
+    const auto stone = Rock(kStone);
+    ASSERT_NE(stone, nullptr);
+    EXPECT_FALSE(stone->HasPartitions());
+    EXPECT_TRUE(stone->MergeIsEnabled());
+    stone->OnBuildingTap(kStone);
+    EXPECT_FALSE(stone->MineButtonOffer().has_value()) << "a stone without partitions only shows its info";
+}
+
+TEST_F(RockGameTest, ARockIsBoughtDrawnAndClaimedPartitionByPartitionAndLeavesAfterTheLastAnswer) {
+    const auto rock = Rock(kRock);
+    ASSERT_NE(rock, nullptr) << game->LogText();
+
+    // The first partition: no timer; the button shows its price, place and no time.
+    rock->OnBuildingTap(kRock);
+    ASSERT_TRUE(rock->MineButtonOffer().has_value());
+    const MineButtonData offer = *rock->MineButtonOffer();
+    ASSERT_NE(offer.Price, nullptr);
+    EXPECT_EQ(offer.Price->Amount, 5);
+    EXPECT_EQ(offer.IndexPartition, 0);
+    EXPECT_EQ(offer.PartitionCount, 2);
+    EXPECT_EQ(offer.TimerSeconds, 0);
+    const int before = Soft();
+    offer.Action();
+    EXPECT_EQ(Soft(), before - 5);
+    EXPECT_FALSE(rock->MineButtonOffer().has_value()) << "the button hides once bought";
+    // Drawn by range: the statue and the bench; the statue beyond the player's level never.
+    ASSERT_EQ(rock->RewardsToSpawn().size(), 2u) << game->LogText();
+    EXPECT_TRUE(rock->MineAnimationIsActive()) << "the rewards show after the delay";
+    game->RunFrames(120);
+    EXPECT_FALSE(rock->MineAnimationIsActive());
+    ASSERT_TRUE(WaitForClaims(1)) << game->LogText();
+    {
+        const Json report = MineClaims(*game)[0];
+        EXPECT_EQ(report.value("id", 0), 10);
+        EXPECT_EQ(report.value("need_to_delete", -1), 0);
+        EXPECT_EQ(CountClaimed(report, 0), 2) << report.dump();
+    }
+    rock->OnBuildingTap(kRock);
+    EXPECT_FALSE(rock->MineButtonOffer().has_value()) << "drawn rewards wait: no mine button";
+
+    // Both claimed: the buildings take the server's ids and the rock moves on.
+    const RewardButtonDriver::Claim first = Claim(rock);
+    ASSERT_EQ(first.placed.size(), 2u);
+    for (const auto& placed : first.placed) {
+        EXPECT_GT(placed->MapID().Value(), 1000) << "committed by kind and cell";
+    }
+    ASSERT_TRUE(WaitForClaims(2));
+    EXPECT_EQ(CountClaimed(MineClaims(*game)[1], 1), 2) << MineClaims(*game)[1].dump();
+    EXPECT_EQ(MineClaims(*game)[1].value("need_to_delete", -1), 0);
+    EXPECT_EQ(rock->IndexPartition(), 1);
+    EXPECT_TRUE(rock->RewardsToSpawn().empty());
+
+    // The second partition runs a timer of 60 s, timed by the partition's id.
+    rock->OnBuildingTap(kRock);
+    ASSERT_TRUE(rock->MineButtonOffer().has_value());
+    EXPECT_EQ(rock->MineButtonOffer()->TimerSeconds, kPartitionTimerSeconds);
+    EXPECT_TRUE(rock->IsNeedWorker());
+    const int beforeSecond = Soft();
+    rock->MineButtonOffer()->Action();
+    EXPECT_EQ(Soft(), beforeSecond - 10);
+    ASSERT_NE(rock->RewardTimer(), nullptr) << game->LogText();
+    EXPECT_TRUE(rock->IsTimerActive());
+    EXPECT_TRUE(rock->RewardsToSpawn().empty());
+    const std::shared_ptr<ITimer> timer = rock->RewardTimer();
+    PassSeconds(kPartitionTimerSeconds - 5);
+    EXPECT_TRUE(rock->RewardsToSpawn().empty()) << "the timer runs";
+    for (int second = kPartitionTimerSeconds - 5; second < 3 * kPartitionTimerSeconds && !timer->IsFinished();
+         ++second) {
+        game->Server().SetServerTime(kServerTime + second);
+        game->RunFrames(60);
+    }
+    ASSERT_TRUE(timer->IsFinished()) << timer->TimeLeft();
+    ASSERT_TRUE(game->RunUntil([&] { return !rock->RewardsToSpawn().empty(); })) << game->LogText();
+    EXPECT_EQ(rock->RewardTimer(), nullptr);
+    EXPECT_EQ(rock->RewardsToSpawn().size(), 1u) << "one pick of the weighted group";
+    ASSERT_TRUE(WaitForClaims(3));
+    EXPECT_EQ(MineClaims(*game)[2].value("id", 0), 11);
+
+    // The last claim asks to delete the rock; it leaves the map with the answer, not before.
+    RewardButtonDriver driver(game->Context()->GetInjectionBinder());
+    driver.Recalculate(*rock);
+    const RewardButtonDriver::Claim last = driver.ClaimRewards(rock);
+    ASSERT_EQ(last.placed.size(), 1u);
+    EXPECT_TRUE(OnMap(rock)) << "the rock waits for the server's answer";
+    EXPECT_TRUE(rock->DidSendClaimDelete());
+    ASSERT_TRUE(game->RunUntil([&] { return !OnMap(rock); })) << game->LogText();
+    const Json final = MineClaims(*game).back();
+    EXPECT_EQ(final.value("need_to_delete", -1), 1) << final.dump();
+    EXPECT_EQ(final.value("status", 0), 200);
+    EXPECT_GT(last.placed[0]->MapID().Value(), 1000);
+    bool stored = false;
+    const Json town = Json::parse(game->Server().StoredMap(1));
+    for (const Json& building : town["map_buildings"]) {
+        stored = stored || building.value("building_map_id", 0) == kRock;
+    }
+    EXPECT_FALSE(stored) << "the server took the rock off its map";
+
+    // A later claim is refused here, and never reaches the server.
+    const std::size_t sent = MineClaims(*game).size();
+    ReceivedData nothing;
+    rock->OnRewardsClaimed(&nothing, nullptr);
+    EXPECT_TRUE(game->Logged("Already send delete for rock 80"));
+    game->RunFrames(10);
+    EXPECT_EQ(MineClaims(*game).size(), sent);
+}
+
+TEST_F(RockGameTest, AfterARestartARockRestoresItsIndexAndItsUnclaimedRewardsAtOnce) {
+    const auto rock = Rock(kRock);
+    ASSERT_NE(rock, nullptr) << game->LogText();
+    rock->OnBuildingTap(kRock);
+    ASSERT_TRUE(rock->MineButtonOffer().has_value());
+    rock->MineButtonOffer()->Action();
+    game->RunFrames(120);
+    ASSERT_EQ(rock->RewardsToSpawn().size(), 2u);
+    // Only one reward finds a place: the other stays unclaimed.
+    const RewardButtonDriver::Claim claim = Claim(rock, 1);
+    ASSERT_EQ(claim.placed.size(), 1u);
+    ASSERT_TRUE(WaitForClaims(2));
+    const Json reported = MineClaims(*game)[1];
+    EXPECT_EQ(CountClaimed(reported, 1), 1) << reported.dump();
+    EXPECT_EQ(CountClaimed(reported, 0), 1) << reported.dump();
+    EXPECT_EQ(rock->IndexPartition(), 0);
+    ASSERT_EQ(rock->RewardsToSpawn().size(), 1u);
+
+    ASSERT_TRUE(game->Reload()) << game->LogText();
+    const auto again = Rock(kRock);
+    ASSERT_NE(again, nullptr) << game->LogText();
+    EXPECT_NE(again, rock);
+    EXPECT_EQ(again->IndexPartition(), 0) << "a partition still open";
+    ASSERT_EQ(again->RewardsToSpawn().size(), 1u) << "its unclaimed reward waits as a reward button";
+    EXPECT_EQ(again->UsedSubPartitions().size(), 2u);
+    EXPECT_FALSE(again->MineAnimationIsActive());
+
+    // Claiming it ends the first partition; the rock offers the second.
+    Claim(again);
+    ASSERT_TRUE(game->RunUntil([&] { return again->IndexPartition() == 1; })) << game->LogText();
+    again->OnBuildingTap(kRock);
+    ASSERT_TRUE(again->MineButtonOffer().has_value());
+    EXPECT_EQ(again->MineButtonOffer()->Price->Amount, 10);
+}
+
+TEST_F(RockGameTest, ATreeBuysAndMinesItselfAndAFreeSkipEndsItsTimerOnATap) {
+    const auto tree = Rock(kTree);
+    ASSERT_NE(tree, nullptr) << game->LogText();
+    tree->OnBuildingTap(kTree);
+    ASSERT_TRUE(tree->MineButtonOffer().has_value());
+    EXPECT_EQ(tree->MineButtonOffer()->TimerSeconds, 30);
+    const int before = Soft();
+    tree->MineButtonOffer()->Action();
+    EXPECT_EQ(Soft(), before - 2);
+    ASSERT_NE(tree->RewardTimer(), nullptr) << game->LogText();
+
+    // A tap while the timer runs: the free skip ends it and draws.
+    game->Get<ITimerService>()->SetFreeTimerForMapId(kTree);
+    tree->OnBuildingTap(kTree);
+    EXPECT_EQ(tree->RewardTimer(), nullptr);
+    ASSERT_EQ(tree->RewardsToSpawn().size(), 1u) << game->LogText();
+    ASSERT_TRUE(game->RunUntil([&] {
+        for (const localserver::RecordedRequest& request : game->Requests()) {
+            if (request.path.find("/v1/user/timers/skip/") == 0) {
+                return true;
+            }
+        }
+        return false;
+    })) << "the server hears of the skip";
+
+    // The claim ends the partition; the tree buys the next (no timer) and draws it at once.
+    const int beforeClaim = Soft();
+    Claim(tree);
+    EXPECT_EQ(tree->IndexPartition(), 1);
+    EXPECT_EQ(Soft(), beforeClaim - 2) << "bought by itself";
+    EXPECT_EQ(tree->RewardsToSpawn().size(), 1u);
+}
+
+// A draw that yields nothing (every reward beyond the player's level) hands the price back and
+// leaves the partition on offer, unreported.
+TEST_F(RockGameTest, AnEmptyDrawHandsThePriceBackAndKeepsThePartitionOnOffer) {
+    const auto rock = Rock(kRock);
+    ASSERT_NE(rock, nullptr) << game->LogText();
+    auto beyond = std::make_shared<MineRewardData>();
+    beyond->BuildingId = 21;
+    beyond->Level = 1;
+    beyond->LevelRewardUnlockedFrom = 50;
+    beyond->LevelRewardUnlockedTo = 99;
+    beyond->MinRange = 1;
+    beyond->MaxRange = 1;
+    auto partition = std::make_shared<MinePartitionData>();
+    partition->ID = 10;
+    partition->BuildingId = kRockType;
+    partition->Scenario = RockScenario::ByRange;
+    partition->PricesData = {std::make_shared<WorthData>(WorthType::Soft, 0, 5)};
+    partition->Rewards = {beyond};
+    rock->MinePartitionDataList({partition});
+
+    const int before = Soft();
+    rock->OnBuildingTap(kRock);
+    ASSERT_TRUE(rock->MineButtonOffer().has_value());
+    rock->MineButtonOffer()->Action();
+    EXPECT_EQ(Soft(), before) << "charged and handed back";
+    EXPECT_TRUE(game->Logged("WRONG CONFIG!")) << game->LogText();
+    EXPECT_TRUE(rock->RewardsToSpawn().empty());
+    game->RunFrames(30);
+    EXPECT_TRUE(MineClaims(*game).empty());
+    rock->OnBuildingTap(kRock);
+    EXPECT_TRUE(rock->MineButtonOffer().has_value()) << "offered again";
+    EXPECT_EQ(rock->IndexPartition(), 0);
+}
+
+// A claim of the second drawn reward before the first takes that very reward off the unclaimed
+// list; the first stays to claim.
+TEST_F(RockGameTest, AClaimOutOfDrawingOrderKeepsTheRewardsNotClaimed) {
+    const auto rock = Rock(kRock);
+    ASSERT_NE(rock, nullptr) << game->LogText();
+    rock->OnBuildingTap(kRock);
+    ASSERT_TRUE(rock->MineButtonOffer().has_value());
+    rock->MineButtonOffer()->Action();
+    game->RunFrames(120);
+    ASSERT_EQ(rock->RewardsToSpawn().size(), 2u);
+    const std::shared_ptr<WorthData> first = rock->RewardsToSpawn()[0];
+    const std::shared_ptr<WorthData> second = rock->RewardsToSpawn()[1];
+
+    ReceivedData received;
+    received.ReceivedRewards = {second};
+    received.SpawnedBuildings = {SpawnedBuildingData{second, nullptr}};
+    rock->OnRewardsClaimed(&received, nullptr);
+    EXPECT_EQ(rock->RewardsToClaimCount(), 1);
+    ASSERT_EQ(rock->RewardsToSpawn().size(), 1u);
+    EXPECT_EQ(rock->RewardsToSpawn()[0], first);
+    ASSERT_EQ(rock->UsedSubPartitions().size(), 2u);
+    EXPECT_EQ(rock->UsedSubPartitions()[0]->SubPartitionState, RewardPartitionState::NotClaimed);
+    EXPECT_EQ(rock->UsedSubPartitions()[1]->SubPartitionState, RewardPartitionState::Completed);
+    EXPECT_EQ(rock->IndexPartition(), 0);
+    ASSERT_TRUE(WaitForClaims(2));
+    EXPECT_EQ(MineClaims(*game)[1].value("need_to_delete", -1), 0);
+    ASSERT_TRUE(game->RunUntil([&] { return game->Logged("Found a null Reward Building!"); }));
+}
+
+}  // namespace rock_game_tests
+}  // namespace fd::test

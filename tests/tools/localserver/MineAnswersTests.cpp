@@ -1,0 +1,130 @@
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "localserver/BuildingAnswers.h"
+#include "localserver/CityAnswers.h"
+#include "localserver/LocalServer.h"
+#include "localserver/MineAnswers.h"
+#include "localserver/Routes.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::localserver::test {
+namespace mine_answers_tests {
+
+using Json = nlohmann::json;
+
+// The sample Town's rock of type 80 at (20, 12).
+constexpr int kRock = 190;
+
+std::string ReadSampleText(const std::string& name) {
+    std::ifstream file(std::filesystem::path(LocalServer::DefaultDataDir()) / name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string Reward(int id, int building, int claimed, int x, int y) {
+    return Json{{"id", id}, {"building_id", building}, {"building_level", 1}, {"claimed", claimed}, {"x", x},
+                {"y", y}}
+        .dump();
+}
+
+class MineAnswersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(city.Load(LocalServer::DefaultDataDir() + "/city", error)) << error;
+        catalogue = ReadSampleText("building.json");
+        mines.Register(routes, buildings, city,
+                       {[this] { return catalogue; }, [this] { return city.Partitions(); }});
+    }
+    RouteAnswer Claim(const std::string& partition, int x = 20, int type = 80) {
+        const Parameters parameters = {{"building_id", std::to_string(type)},
+                                       {"building_level", "1"},
+                                       {"x", std::to_string(x)},
+                                       {"y", "12"},
+                                       {"bss_id", "1"},
+                                       {"partition", partition}};
+        const Headers headers;
+        const auto answer = routes.Answer({"POST", "/v1/user/building/mine", parameters, headers});
+        EXPECT_TRUE(answer.has_value());
+        return answer.value_or(RouteAnswer{0, {}});
+    }
+    std::optional<Json> Rock() const {
+        const auto found = city.FindBuilding(kRock);
+        return found ? std::optional<Json>(Json::parse(*found)) : std::nullopt;
+    }
+
+    std::string catalogue;
+    BuildingAnswers buildings;
+    CityAnswers city;
+    MineAnswers mines;
+    Routes routes;
+};
+
+TEST_F(MineAnswersTest, AClaimBuildsTheClaimedRewardsAndKeepsThePartitionAsReported) {
+    const RouteAnswer drawn = Claim(R"({"id": 10, "need_to_delete": 0, "reward": [)" +
+                                    Reward(101, 21, 0, 0, 0) + "," + Reward(102, 26, 0, 0, 0) + "]}");
+    ASSERT_EQ(drawn.status, 200) << drawn.text;
+    EXPECT_EQ(Json::parse(drawn.text), Json::array()) << "a draw report builds nothing";
+
+    const RouteAnswer claimed = Claim(R"({"id": 10, "need_to_delete": 0, "reward": [)" +
+                                      Reward(101, 21, 1, 30, 31) + "," + Reward(102, 26, 0, 0, 0) + "]}");
+    ASSERT_EQ(claimed.status, 200) << claimed.text;
+    const Json made = Json::parse(claimed.text);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]["model"].value("building_id", 0), 21);
+    EXPECT_EQ(made[0]["model"]["building_position"].value("x", 0), 30);
+
+    const std::optional<Json> rock = Rock();
+    ASSERT_TRUE(rock.has_value());
+    ASSERT_EQ((*rock)["used_rewards"].size(), 1u) << "one entry per partition, the latest report";
+    const Json& used = (*rock)["used_rewards"][0];
+    EXPECT_EQ(used.value("id", 0), 10);
+    EXPECT_EQ(used.value("index", -1), 0);
+    EXPECT_EQ(used["data"].value("building_id", 0), 80);
+    EXPECT_EQ(used["data"]["reward"][0].value("claimed", -1), 1);
+    EXPECT_EQ(used["data"]["reward"][1].value("claimed", -1), 0);
+}
+
+TEST_F(MineAnswersTest, TheDeleteFlagTakesTheRockOffAndLaterClaimsAreRefused) {
+    const RouteAnswer last =
+        Claim(R"({"id": 11, "need_to_delete": 1, "reward": [)" + Reward(111, 21, 1, 30, 31) + "]}");
+    ASSERT_EQ(last.status, 200) << last.text;
+    EXPECT_EQ(Json::parse(last.text).size(), 1u);
+    EXPECT_FALSE(Rock().has_value());
+    EXPECT_EQ(Claim(R"({"id": 11, "need_to_delete": 0, "reward": []})").status, 404);
+}
+
+TEST_F(MineAnswersTest, BadClaimsAreRefusedAndChangeNothing) {
+    struct Row {
+        const char* name;
+        std::string partition;
+        int x;
+        int type;
+        int status;
+    };
+    const Row rows[] = {
+        {"a partition that is no JSON object", "[1, 2]", 20, 80, 400},
+        {"no rock of that type at that cell", R"({"id": 10, "need_to_delete": 0, "reward": []})", 21, 80,
+         404},
+        {"a partition the type lacks", R"({"id": 20, "need_to_delete": 0, "reward": []})", 20, 80, 404},
+        {"a building the catalogue lacks",
+         R"({"id": 10, "need_to_delete": 1, "reward": [)" + Reward(101, 999, 1, 30, 31) + "]}", 20, 80, 409},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Claim(row.partition, row.x, row.type).status, row.status);
+        const std::optional<Json> rock = Rock();
+        ASSERT_TRUE(rock.has_value());
+        EXPECT_FALSE(rock->contains("used_rewards"));
+    }
+}
+
+}  // namespace mine_answers_tests
+}  // namespace fd::localserver::test
