@@ -20,12 +20,13 @@ int IntMember(const Json& object, const char* name, int fallback) {
     return value < INT32_MIN || value > INT32_MAX ? fallback : static_cast<int>(value);
 }
 
-// The slots of `side` × `side` cells on a square map of `mapSide`, row by row, that leave the
+// The slots of `sideX` × `sideY` cells on a square map of `mapSide`, row by row, that leave the
 // sample's rectangle (0, 0)-(width, height) free.
-std::vector<std::pair<int, int>> Slots(int mapSide, int side, int width, int height, std::size_t wanted) {
+std::vector<std::pair<int, int>> Slots(int mapSide, int sideX, int sideY, int width, int height,
+                                       std::size_t wanted) {
     std::vector<std::pair<int, int>> slots;
-    for (int y = 0; y + side <= mapSide && slots.size() < wanted; y += side) {
-        for (int x = 0; x + side <= mapSide && slots.size() < wanted; x += side) {
+    for (int y = 0; y + sideY <= mapSide && slots.size() < wanted; y += sideY) {
+        for (int x = 0; x + sideX <= mapSide && slots.size() < wanted; x += sideX) {
             if (x < width && y < height) {
                 continue;
             }
@@ -33,6 +34,56 @@ std::vector<std::pair<int, int>> Slots(int mapSide, int side, int width, int hei
         }
     }
     return slots;
+}
+
+// One copy of a sample map: each object's cell within a rectangle of `width` × `height`.
+struct CopyBlock {
+    int width = 1;
+    int height = 1;
+    std::vector<std::pair<int, int>> offsets;  // per object of the sample, in its order
+};
+
+// Packs the footprints shelf by shelf, the tallest first, into rows about as wide as a square of
+// their summed area, so that a copy takes little more ground than its objects do.
+CopyBlock Pack(const std::vector<std::pair<int, int>>& footprints) {
+    int area = 0;
+    int widest = 1;
+    for (const auto& [x, y] : footprints) {
+        area += x * y;
+        widest = std::max(widest, x);
+    }
+    int rowWidth = 1;
+    while (rowWidth * rowWidth < area) {
+        ++rowWidth;
+    }
+    rowWidth = std::max(rowWidth, widest);
+
+    std::vector<std::size_t> order(footprints.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return footprints[a].second > footprints[b].second;
+    });
+    CopyBlock block;
+    block.offsets.resize(footprints.size());
+    int x = 0;
+    int y = 0;
+    int shelf = 0;
+    for (const std::size_t i : order) {
+        const auto [w, h] = footprints[i];
+        if (x + w > rowWidth) {
+            y += shelf;
+            x = 0;
+            shelf = 0;
+        }
+        block.offsets[i] = {x, y};
+        x += w;
+        shelf = std::max(shelf, h);
+        block.width = std::max(block.width, x);
+    }
+    block.height = std::max(1, y + shelf);
+    return block;
 }
 
 }  // namespace
@@ -77,26 +128,27 @@ std::optional<std::string> ScaledCity::Scale(std::string_view mapJson, int facto
     const int height = std::max(0, IntMember(map["map_size"], "height", 0));
     const Json sample = map["map_buildings"];
 
-    // One slot per object of a copy, as large as the largest footprint of the map.
-    int side = 1;
+    // Each copy is one block of the sample's objects packed by their footprints.
+    std::vector<std::pair<int, int>> footprints;
     std::map<int, int> nextCopyNumber;  // type -> the copy number the next copy of it takes
     for (const Json& building : sample) {
         if (!building.is_object()) {
+            footprints.emplace_back(1, 1);
             continue;
         }
         const int type = IntMember(building, "building_id", 0);
-        const auto [x, y] = Footprint(type, IntMember(building, "building_level", 0));
-        side = std::max({side, x, y});
+        footprints.push_back(Footprint(type, IntMember(building, "building_level", 0)));
         if (building.contains("instance_index")) {
             nextCopyNumber[type] =
                 std::max(nextCopyNumber[type], IntMember(building, "instance_index", 0) + 1);
         }
     }
-    const std::size_t wanted = sample.size() * static_cast<std::size_t>(factor - 1);
+    const CopyBlock block = Pack(footprints);
+    const auto wanted = static_cast<std::size_t>(factor - 1);
     int mapSide = std::max(width, height);
     std::vector<std::pair<int, int>> slots;
     for (; mapSide <= kMaxMapSide; ++mapSide) {
-        slots = Slots(mapSide, side, width, height, wanted);
+        slots = Slots(mapSide, block.width, block.height, width, height, wanted);
         if (slots.size() == wanted) {
             break;
         }
@@ -109,13 +161,15 @@ std::optional<std::string> ScaledCity::Scale(std::string_view mapJson, int facto
     }
 
     Json& buildings = map["map_buildings"];
-    std::size_t slot = 0;
     for (int copy = 1; copy < factor; ++copy) {
-        for (const Json& building : sample) {
-            const auto [x, y] = slots[slot++];
+        const auto [originX, originY] = slots[static_cast<std::size_t>(copy - 1)];
+        for (std::size_t i = 0; i < sample.size(); ++i) {
+            const Json& building = sample[i];
             if (!building.is_object()) {
                 continue;
             }
+            const int x = originX + block.offsets[i].first;
+            const int y = originY + block.offsets[i].second;
             Json placed = building;
             placed["building_map_id"] =
                 kCopyIdBase + copy * 1000 + IntMember(building, "building_map_id", 0) % 1000;

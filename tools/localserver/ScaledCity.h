@@ -13,13 +13,13 @@ namespace fd::localserver {
 // same types, kinds, levels and timers, laid out of the way of what the sample places (its map,
 // its locked sectors and cliffs all lie in the sample's own width and height) on a larger map.
 //
-// A copy's object takes one slot of the map: a square as large as the largest footprint of that
-// map's objects, so copies never overlap. Slots fill the map row by row, skipping those that touch
-// the sample's own rectangle; the map grows square from the sample's larger side until every slot
-// fits. A copy gets its own map id (kCopyIdBase + copy × 1000 + the sample id, apart from the
-// sample's ids, which stay below 1000, and from the ids that constructions take, counted from 1001),
-// the next copy number of its type ("instance_index") when the sample gives one, and no locked
-// sector (the copies lie outside every locked sector).
+// A copy is one block of the map: the sample's objects packed by their footprints, shelf by shelf,
+// so copies never overlap. Blocks fill the map row by row, skipping those that touch the sample's
+// own rectangle; the map grows square from the sample's larger side until every block fits. A copy gets its
+// own map id (kCopyIdBase + copy × 1000 + the sample id, apart from the sample's ids, which stay below 1000,
+// and from the ids that constructions take, counted from 1001), the next copy number of its type
+// ("instance_index") when the sample gives one, and no locked sector (the copies lie outside every locked
+// sector).
 class ScaledCity {
 public:
     // Factors past this would not fit the map the client takes.

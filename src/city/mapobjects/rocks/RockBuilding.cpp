@@ -527,9 +527,7 @@ void RockBuilding::ShowMergeableButtonView() {
         }
         m_buttons.Close();
     };
-    m_buttons.ShowInfo(*canvas, data,
-                       {Service<SignalOnMapObjectViewTap>(), Service<WindowOpenedSignal>(),
-                        Service<SignalOnConstructControllerChangeState>()});
+    m_buttons.ShowInfo(*canvas, data, MapObjectButtons::Closers::Find(jServices));
 }
 
 void RockBuilding::OnMapObjectViewTap(MapObjectView* view) {
