@@ -59,7 +59,6 @@ void BuildingsBinds(ioc::Context& context) {
     commands.BindSignal<SignalGeneratorReadyToCollect>();
 
     // The small kinds: a new model per request (a clone asks for its own kind's key).
-    binder.Bind<ICityHall>().To<MCityHall>();
     binder.Bind<IQuestsBuilding>().To<MQuestsBuilding>();
     binder.Bind<IWarehouseMapObject>().To<WarehouseMapObject>();
     binder.Bind<IRoad>().To<MRoad>();
@@ -69,8 +68,8 @@ void BuildingsBinds(ioc::Context& context) {
     binder.Bind<ITradingShopBuilding>().To<MTradingShopBuilding>();
     binder.Bind<ITradingMarketBuilding>().To<TradingMarketBuilding>();
     binder.Bind<IDecorationMapObject>().To<DecorationMapObject>();
-    // The kinds read from JSON as these models. Kind CityHall is the castle's and stays a default
-    // building until that model comes; no kind makes an intercity road.
+    // The kinds read from JSON as these models (kind CityHall is the castle's, RepairablesBinds);
+    // no kind makes an intercity road.
     ConverterIMapObject::RegisterKind<IWarehouseMapObject>(binder, MapObjectintTypes::Warehouse);
     ConverterIMapObject::RegisterKind<IRoad>(binder, MapObjectintTypes::Road);
     ConverterIMapObject::RegisterKind<ITradingShopBuilding>(binder, MapObjectintTypes::TradingShop);
