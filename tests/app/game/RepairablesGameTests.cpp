@@ -169,7 +169,8 @@ TEST_F(RepairablesGameTest, TheCastleIsRepairedByDeliveriesAndItsTimerThenPaysRe
     EXPECT_EQ(castle->Level(), 1);
     EXPECT_TRUE(castle->IsRepaired());
     EXPECT_FALSE(castle->IsLocked());
-    EXPECT_EQ(heard, (std::vector<std::string>{"repair action 10", "repaired 70 10"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"built 10", "repair action 10", "repaired 70 10"}))
+        << "the new level's finish, then the repair";
     ASSERT_TRUE(game->RunUntil([&] { return Stored(0, kCastleId).value("building_level", -1) == 1; }))
         << game->Server().StoredMap(0);
     EXPECT_EQ(Stored(0, kCastleId).value("lock", true), false);
@@ -222,7 +223,7 @@ TEST_F(RepairablesGameTest, TheSeaportWaitsForItsWorkerAndItsRepairIsTold) {
     ASSERT_TRUE(seaport->ReadyToPickUp()) << game->LogText();
     seaport->Unlock();
     EXPECT_EQ(seaport->Level(), 1);
-    EXPECT_EQ(heard, (std::vector<std::string>{"seaport", "repair action 11", "repaired 71 11"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"built 11", "seaport", "repair action 11", "repaired 71 11"}));
 }
 
 // The ruin is repaired into its next level, a ruin again, told by its level-up only; then into the

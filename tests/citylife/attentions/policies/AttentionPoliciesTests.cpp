@@ -47,11 +47,6 @@ public:
         binder.Bind<MapBuilding>().To<MapBuilding>();
     }
 };
-        taxes->record->CurrentCoins = coins;
-        taxes->record->CoinsPerSecond = perSecond;
-        taxes->record->MaxTaxes = max;
-    }
-};
 
 // A platform view that is, or is not, a neighbourhood.
 class PlatformView final : public engine::CloneableComponent<PlatformView, MapObjectView>,
