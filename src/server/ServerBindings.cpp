@@ -13,6 +13,7 @@
 #include "server/BuildingEndpoints.h"
 #include "server/CityLifeEndpoints.h"
 #include "server/CityMapEndpoints.h"
+#include "server/DepositEndpoints.h"
 #include "server/EditModeEndpoints.h"
 #include "server/EventEndpoints.h"
 #include "server/LocalReuqestDataKeeper.h"
@@ -81,6 +82,7 @@ void RegisterEndpointFamilies(ioc::InjectionBinder& binder) {
     QuestEndpoints::Register(binder);
     ProductionEndpoints::Register(binder);
     CityLifeEndpoints::Register(binder);
+    DepositEndpoints::Register(binder);
 }
 
 void ServerBinds(ioc::Context& context) {

@@ -414,6 +414,22 @@ const std::array<Operation, 75>& Operations() {
             l.communicator.ClaimCollectable(-2, 1, engine::Vector2Int(12, 13), 1, {reward},
                                             [](const auto&) {}, {});
         },
+        // The use requests of deliveries: their answers are only awaited.
+        [](Link& l, std::string_view) {
+            l.communicator.AddLockedSectorDeposit(12, -4, engine::Vector2Int(3, 5),
+                                                  BusinessSectorsTypes::Town, [] {});
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.AddDeposit(150, 33, engine::Vector2Int(3, 5), BusinessSectorsTypes::Town, [] {});
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.AddRequiredMapObject(150, 33, engine::Vector2Int(3, 5), BusinessSectorsTypes::Town,
+                                                [] {});
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.AddPlatformRequiredMapObject(160, 33, engine::Vector2Int(3, 5),
+                                                        BusinessSectorsTypes::Town, 2, [] {});
+        },
     };
     return operations;
 }

@@ -11,6 +11,7 @@
 #include "server/BuildingEndpoints.h"
 #include "server/CityLifeEndpoints.h"
 #include "server/CityMapEndpoints.h"
+#include "server/DepositEndpoints.h"
 #include "server/EditModeEndpoints.h"
 #include "server/EventEndpoints.h"
 #include "server/LoginEndpoints.h"
@@ -44,7 +45,8 @@ class FacadeUnderTest final : public IServerCommunicator,
                               public EditModeEndpoints,
                               public QuestEndpoints,
                               public ProductionEndpoints,
-                              public CityLifeEndpoints {
+                              public CityLifeEndpoints,
+                              public DepositEndpoints {
 public:
     const std::string& AccessToken() const override { return core.AccessToken(); }
     void AccessToken(std::string value) override { core.AccessToken(std::move(value)); }
@@ -119,6 +121,7 @@ public:
         wire(static_cast<QuestEndpoints&>(*this));
         wire(static_cast<ProductionEndpoints&>(*this));
         wire(static_cast<CityLifeEndpoints&>(*this));
+        wire(static_cast<DepositEndpoints&>(*this));
     }
     // The analytics every family that reports to it uses.
     void QueltAnalytics(IQueltAnalytics* analytics) {
@@ -221,6 +224,11 @@ private:
     static void ServerFamilyOf(CityLifeEndpoints& f, std::type_index key, void*& found) {
         if (key == std::type_index(typeid(ICityLifeEndpoints))) {
             found = static_cast<ICityLifeEndpoints*>(&f);
+        }
+    }
+    static void ServerFamilyOf(DepositEndpoints& f, std::type_index key, void*& found) {
+        if (key == std::type_index(typeid(IDepositEndpoints))) {
+            found = static_cast<IDepositEndpoints*>(&f);
         }
     }
 };

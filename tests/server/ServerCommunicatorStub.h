@@ -39,7 +39,7 @@ using ServerFacadeKeys =
                         IMigrationEndpoints, IBalanceEndpoints, IProfileEndpoints, ITimerEndpoints,
                         INotificationEndpoints, IStoreEndpoints, IEventBaseDataProvider, IBuildingEndpoints,
                         ICityMapEndpoints, IEditModeEndpoints, IQuestEndpoints, IProductionEndpoints,
-                        ICityLifeEndpoints>;
+                        ICityLifeEndpoints, IDepositEndpoints>;
 
 namespace test {
 
@@ -59,14 +59,15 @@ class ServerFacadeInterfaces : public IServerCommunicator,
                                public IEditModeEndpoints,
                                public IQuestEndpoints,
                                public IProductionEndpoints,
-                               public ICityLifeEndpoints {};
+                               public ICityLifeEndpoints,
+                               public IDepositEndpoints {};
 
 class ServerCommunicatorStub
-    : public ServerSessionStub<LoginEndpointsStub<
-          SocialAccountEndpointsStub<MigrationEndpointsStub<BalanceEndpointsStub<ProfileEndpointsStub<
-              TimerEndpointsStub<NotificationEndpointsStub<StoreEndpointsStub<EventEndpointsStub<
-                  BuildingEndpointsStub<CityMapEndpointsStub<EditModeEndpointsStub<QuestEndpointsStub<
-                      ProductionEndpointsStub<CityLifeEndpointsStub<ServerFacadeInterfaces>>>>>>>>>>>>>>>> {
+    : public ServerSessionStub<LoginEndpointsStub<SocialAccountEndpointsStub<
+          MigrationEndpointsStub<BalanceEndpointsStub<ProfileEndpointsStub<TimerEndpointsStub<
+              NotificationEndpointsStub<StoreEndpointsStub<EventEndpointsStub<BuildingEndpointsStub<
+                  CityMapEndpointsStub<EditModeEndpointsStub<QuestEndpointsStub<ProductionEndpointsStub<
+                      CityLifeEndpointsStub<DepositEndpointsStub<ServerFacadeInterfaces>>>>>>>>>>>>>>>>> {
 protected:
     void* FindEndpoints(std::type_index family) override { return ServerFacadeKeys::Find(*this, family); }
 };

@@ -18,6 +18,7 @@
 #include "contracts/server/IBuildingEndpoints.h"
 #include "contracts/server/ICityLifeEndpoints.h"
 #include "contracts/server/ICityMapEndpoints.h"
+#include "contracts/server/IDepositEndpoints.h"
 #include "contracts/server/IEditModeEndpoints.h"
 #include "contracts/server/IEventBaseDataProvider.h"
 #include "contracts/server/ILoginEndpoints.h"
@@ -318,6 +319,18 @@ public:
                         std::function<void(CollectBuildingsResponse)>) override {}
     void GetSingleCharacterData(int, std::function<void(std::vector<MapCharacterData>)>) override {}
     void GetRandomReward(std::function<void(std::vector<std::shared_ptr<SelectRewardData>>)>) override {}
+};
+
+template <typename Base = IDepositEndpoints>
+class DepositEndpointsStub : public Base {
+public:
+    void AddLockedSectorDeposit(int, int, engine::Vector2Int, BusinessSectorsTypes,
+                                std::function<void()>) override {}
+    void AddDeposit(int, int, engine::Vector2Int, BusinessSectorsTypes, std::function<void()>) override {}
+    void AddRequiredMapObject(int, int, engine::Vector2Int, BusinessSectorsTypes,
+                              std::function<void()>) override {}
+    void AddPlatformRequiredMapObject(int, int, engine::Vector2Int, BusinessSectorsTypes, int,
+                                      std::function<void()>) override {}
 };
 
 }  // namespace fd::test

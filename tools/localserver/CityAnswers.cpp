@@ -565,6 +565,65 @@ bool CityAnswers::RemoveBuilding(int mapId) {
     return false;
 }
 
+std::optional<std::string> CityAnswers::FindDebris(int mapId) const {
+    const Json debris = Json::parse(m_debris, nullptr, false);
+    if (!debris.is_object()) {
+        return std::nullopt;
+    }
+    for (const auto& [sector, answer] : debris.items()) {
+        if (!answer.is_object() || !answer.contains("map_buildings") || !answer["map_buildings"].is_array()) {
+            continue;
+        }
+        for (const Json& entry : answer["map_buildings"]) {
+            if (entry.is_object() && entry.value("building_map_id", -1LL) == mapId) {
+                Json found = entry;
+                found["business_sector_id"] = std::atoi(sector.c_str());
+                return found.dump();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool CityAnswers::RemoveDebris(int mapId) {
+    Json debris = Json::parse(m_debris, nullptr, false);
+    if (!debris.is_object()) {
+        return false;
+    }
+    for (auto& [sector, answer] : debris.items()) {
+        if (!answer.is_object() || !answer.contains("map_buildings") || !answer["map_buildings"].is_array()) {
+            continue;
+        }
+        Json& entries = answer["map_buildings"];
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].is_object() && entries[i].value("building_map_id", -1LL) == mapId) {
+                entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+                m_debris = debris.dump();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CityAnswers::AddLockedSectorDeposit(int sectorId, int amount) {
+    Json sectors = Json::parse(m_lockedSectors, nullptr, false);
+    if (!sectors.is_object() || !sectors.contains("locked_sectors") ||
+        !sectors["locked_sectors"].is_array()) {
+        return false;
+    }
+    for (Json& entry : sectors["locked_sectors"]) {
+        const auto sub = entry.find("map_sub_sector");
+        if (sub == entry.end() || !sub->is_object() || sub->value("id", -1) != sectorId) {
+            continue;
+        }
+        entry["deposit_actual_amount"] = entry.value("deposit_actual_amount", 0) + amount;
+        m_lockedSectors = sectors.dump();
+        return true;
+    }
+    return false;
+}
+
 bool CityAnswers::ChangeBuilding(int mapId, const std::function<void(Json&)>& change) {
     for (auto& [sector, text] : m_maps) {
         Json map = Json::parse(text, nullptr, false);

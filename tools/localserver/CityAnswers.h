@@ -89,6 +89,14 @@ public:
     std::optional<std::string> FindBuilding(int mapId) const;
     // Takes building `mapId` off its map; false when it stands nowhere.
     bool RemoveBuilding(int mapId);
+    // The record of the debris `mapId` of the debris answers as JSON text, with its sector in
+    // "business_sector_id"; none when no sector lists it. Taking it off the list (RemoveDebris) keeps
+    // it out of later debris answers; false when no sector lists it.
+    std::optional<std::string> FindDebris(int mapId) const;
+    bool RemoveDebris(int mapId);
+    // Adds `amount` to the paid deposit ("deposit_actual_amount") of the locked sector `sectorId`;
+    // false when no locked sector has that id.
+    bool AddLockedSectorDeposit(int sectorId, int amount);
     // Stores the direction a building turned to ("direction"); false when it stands nowhere.
     bool SetDirection(int mapId, int direction);
     // Raises building `mapId` by one level (the end of its merge timer); false when it stands

@@ -19,6 +19,7 @@
 #include "localserver/BuildingAnswers.h"
 #include "localserver/CharacterAnswers.h"
 #include "localserver/CityAnswers.h"
+#include "localserver/DepositAnswers.h"
 #include "localserver/FarmAnswers.h"
 #include "localserver/Numbers.h"
 #include "localserver/ProductionAnswers.h"
@@ -186,6 +187,7 @@ struct LocalServer::State {
     ProductionAnswers productionAnswers;
     RewardAnswers rewardAnswers;
     RepairAnswers repairAnswers;
+    DepositAnswers depositAnswers;
     Routes routes;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -300,6 +302,18 @@ struct LocalServer::State {
                     .dump()};
         });
         repairAnswers.Register(routes, cityAnswers, {[this] { return balances["/v1/game/building"]; }});
+        // The use requests of deliveries, before the building answers too.
+        depositAnswers.Register(routes, {[this] { return balances["/v1/game/building"]; },
+                                         [this](int mapId) { return cityAnswers.FindBuilding(mapId); },
+                                         [this](int mapId) { return cityAnswers.RemoveBuilding(mapId); },
+                                         [this](int mapId, const std::string& key, const std::string& value) {
+                                             return cityAnswers.SetBuildingMember(mapId, key, value);
+                                         },
+                                         [this](int mapId) { return cityAnswers.FindDebris(mapId); },
+                                         [this](int mapId) { return cityAnswers.RemoveDebris(mapId); },
+                                         [this](int sectorId, int amount) {
+                                             return cityAnswers.AddLockedSectorDeposit(sectorId, amount);
+                                         }});
         // Before the building answers, which take every other "/v1/user/building/<id>" path.
         rewardAnswers.Register(routes, buildingAnswers, cityAnswers,
                                {[this] { return balances["/v1/game/building"]; }});

@@ -100,7 +100,8 @@ bool RepairAnswers::Repair(int mapId) {
     const std::string kind = std::to_string(RepairIntOf(*next, "building_logic_type", 0));
     return m_city->SetBuildingMember(mapId, "building_level", std::to_string(level)) &&
            m_city->SetBuildingMember(mapId, "building_logic_type", kind) &&
-           m_city->SetBuildingMember(mapId, "lock", "false") && m_city->SetBuildingMember(mapId, "free_repair", "false") &&
+           m_city->SetBuildingMember(mapId, "lock", "false") &&
+           m_city->SetBuildingMember(mapId, "free_repair", "false") &&
            m_city->SetBuildingMember(mapId, "requirements", open.dump());
 }
 

@@ -7,10 +7,10 @@
 
 #include "city/map/CityMapServices.h"
 #include "city/map/CitySectors.h"
-#include "city/map/IPlatformsService.h"
 #include "city/mapobjects/IPlatformMapObject.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IPlatformsService.h"
 #include "contracts/city/map/SearchData.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMergeable.h"

@@ -9,7 +9,6 @@
 
 #include "city/map/CityMapServices.h"
 #include "city/map/CitySectors.h"
-#include "city/map/IPlatformsService.h"
 #include "city/mapobjects/IPlatformMapObject.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "contracts/app/gamemanager/IGameManager.h"
@@ -18,6 +17,7 @@
 #include "contracts/city/map/IBuildingService.h"
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/IEditModeService.h"
+#include "contracts/city/map/IPlatformsService.h"
 #include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"

@@ -5,7 +5,6 @@
 
 #include "city/map/FootprintCells.h"
 #include "city/map/ICitySectorService.h"
-#include "city/map/IPlatformsService.h"
 #include "city/map/SectorMapLookup.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/ICameraView.h"
@@ -13,6 +12,7 @@
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IGridBlockerService.h"
+#include "contracts/city/map/IPlatformsService.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/merge/IMergeService.h"

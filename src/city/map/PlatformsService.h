@@ -3,7 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "city/map/IPlatformsService.h"
+#include "contracts/city/map/IPlatformsService.h"
 #include "platform/signals/Signal.h"
 
 namespace fd {

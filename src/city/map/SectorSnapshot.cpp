@@ -5,10 +5,10 @@
 #include <unordered_map>
 
 #include "city/map/CitySectors.h"
-#include "city/map/IPlatformsService.h"
 #include "city/mapobjects/IPlatformMapObject.h"
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IPlatformsService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMergeable.h"
 #include "contracts/city/merge/IMergeService.h"

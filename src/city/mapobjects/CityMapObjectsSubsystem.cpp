@@ -8,6 +8,7 @@
 #include "city/mapobjects/IHouseUpgradeService.h"
 #include "city/mapobjects/IServicesBuildingsService.h"
 #include "city/mapobjects/ProductsBindings.h"
+#include "city/mapobjects/consumers/ConsumersBindings.h"
 #include "city/mapobjects/consumers/RepairablesBindings.h"
 #include "city/mapobjects/generators/GeneratorsBindings.h"
 #include "city/mapobjects/production/CropBindings.h"
@@ -31,6 +32,7 @@ void Bind(ioc::Context& context) {
     CropBinds(context);
     ProductionBinds(context);
     RewardsBinds(context);
+    ConsumersBinds(context);
     RepairablesBinds(context);
 }
 

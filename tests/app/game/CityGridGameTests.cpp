@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "city/map/IPlatformsService.h"
 #include "city/map/MCityGrid.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityGrid.h"
+#include "contracts/city/map/IPlatformsService.h"
 #include "contracts/city/map/SearchData.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"

@@ -44,7 +44,8 @@ constexpr int kStatueId = 111;
 constexpr std::int64_t kServerTime = 1'700'000'000;
 
 // The whole start against the local server, its game clock on the frames: the sample global map's
-// broken castle and seaport, and the Town's ruins with the house and statue they require.
+// broken castle and seaport, the HeavyIndustry's ruins, and the Town's house and statue they
+// require.
 class RepairablesGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -71,13 +72,15 @@ protected:
             [this](const std::shared_ptr<IMapBuilding>& building) {
                 heard.push_back("repair action " + std::to_string(building->MapID().Value()));
             });
-        connections += game->Get<SignalOnBuildingRepaired>()->AddListener(
-            [this](Id_IMapObjectType type, Id_IMapObject mapId) {
-                heard.push_back("repaired " + std::to_string(type.Value()) + " " + std::to_string(mapId.Value()));
-            });
-        connections += game->Get<SignalSeaportRepaired>()->AddListener([this] { heard.emplace_back("seaport"); });
+        connections += game->Get<SignalOnBuildingRepaired>()->AddListener([this](Id_IMapObjectType type,
+                                                                                 Id_IMapObject mapId) {
+            heard.push_back("repaired " + std::to_string(type.Value()) + " " + std::to_string(mapId.Value()));
+        });
+        connections +=
+            game->Get<SignalSeaportRepaired>()->AddListener([this] { heard.emplace_back("seaport"); });
         connections += game->Get<SignalRuinLevelUp>()->AddListener([this](MapObjectView* view) {
-            heard.push_back("ruin level up " + std::to_string(view != nullptr ? view->MapObjectModel()->Level() : -1));
+            heard.push_back("ruin level up " +
+                            std::to_string(view != nullptr ? view->MapObjectModel()->Level() : -1));
         });
         connections += game->Get<SignalCompletedRepairRuin>()->AddListener(
             [this](int type) { heard.push_back("ruin repaired " + std::to_string(type)); });
@@ -94,7 +97,15 @@ protected:
         return global != nullptr ? std::dynamic_pointer_cast<T>(global->FindMapObject(Id_IMapObject(mapId)))
                                  : nullptr;
     }
-    std::shared_ptr<IMapObject> InTown(int mapId) const { return Town()->GetMapObjectById(Id_IMapObject(mapId)); }
+    ICityMap* Industry() const {
+        return game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::HeavyIndustry);
+    }
+    std::shared_ptr<IMapObject> InTown(int mapId) const {
+        return Town()->GetMapObjectById(Id_IMapObject(mapId));
+    }
+    std::shared_ptr<IMapObject> InIndustry(int mapId) const {
+        return Industry()->GetMapObjectById(Id_IMapObject(mapId));
+    }
     // Delivers a Town building to a consumer as a drop does: the consumer takes it, and it leaves
     // its map.
     void Deliver(IRequirementsProvider& consumer, int mapId) {
@@ -110,6 +121,24 @@ protected:
             game->Server().SetServerTime(now);
             game->RunFrames(60);
         }
+    }
+    // Whether the server answered the use of building `mapId` delivered to `target` (target type 2,
+    // the delivered building's map id in the path).
+    bool Used(int mapId, int target) const {
+        for (const localserver::RecordedRequest& request : game->Requests()) {
+            if (request.path != "/v1/user/building/" + std::to_string(mapId) || request.status != 200) {
+                continue;
+            }
+            int matches = 0;
+            for (const auto& [key, value] : request.parameters) {
+                matches += (key == "action" && value == "use") || (key == "target_type" && value == "2") ||
+                           (key == "target_id" && value == std::to_string(target));
+            }
+            if (matches == 3) {
+                return true;
+            }
+        }
+        return false;
     }
     // The record of `mapId` in the server's stored map of `sector`; null when it stands nowhere.
     Json Stored(int sector, int mapId) const {
@@ -150,14 +179,16 @@ TEST_F(RepairablesGameTest, TheKindCityHallReadersFindACastle) {
 TEST_F(RepairablesGameTest, TheCastleIsRepairedByDeliveriesAndItsTimerThenPaysRewardsAcrossARestart) {
     const auto castle = Global<CastleBuilding>(kCastleId);
     ASSERT_NE(castle, nullptr) << game->LogText();
-    ASSERT_TRUE(castle->Requirements().has_value());
-    ASSERT_EQ(castle->Requirements()->size(), 2u);
+    ASSERT_EQ(castle->Requirements().size(), 2u);
     Deliver(*castle, kHouseId);
     EXPECT_FALSE(castle->IsFulfilled());
     EXPECT_FALSE(castle->IsConstructionInProgress());
     Deliver(*castle, kStatueId);
     EXPECT_TRUE(castle->IsFulfilled());
-    ASSERT_TRUE(game->RunUntil([&] { return game->Received("/v1/user/timers/start/30"); })) << game->LogText();
+    ASSERT_TRUE(game->RunUntil([&] { return Used(kHouseId, kCastleId) && Used(kStatueId, kCastleId); }))
+        << game->LogText();
+    ASSERT_TRUE(game->RunUntil([&] { return game->Received("/v1/user/timers/start/30"); }))
+        << game->LogText();
     EXPECT_TRUE(castle->IsConstructionInProgress());
 
     int ended = 0;
@@ -207,8 +238,8 @@ TEST_F(RepairablesGameTest, TheCastleIsRepairedByDeliveriesAndItsTimerThenPaysRe
 TEST_F(RepairablesGameTest, TheSeaportWaitsForItsWorkerAndItsRepairIsTold) {
     const auto seaport = Global<SeaportBuilding>(kSeaportId);
     ASSERT_NE(seaport, nullptr) << game->LogText();
-    const RequirementList requirements = seaport->Requirements();
-    seaport->Requirements(std::vector<MapObjectRequirement>{});
+    const MapObjectRequirements requirements = CopyRequirements(seaport->Requirements());
+    seaport->Requirements(MapObjectRequirements{});
     EXPECT_FALSE(seaport->IsFulfilled()) << "an empty list";
     seaport->Requirements(requirements);
 
@@ -218,7 +249,8 @@ TEST_F(RepairablesGameTest, TheSeaportWaitsForItsWorkerAndItsRepairIsTold) {
     game->RunFrames(10);
     EXPECT_FALSE(game->Received("/v1/user/timers/start/31")) << "the repair waits for its worker";
     seaport->StartTimer();
-    ASSERT_TRUE(game->RunUntil([&] { return game->Received("/v1/user/timers/start/31"); })) << game->LogText();
+    ASSERT_TRUE(game->RunUntil([&] { return game->Received("/v1/user/timers/start/31"); }))
+        << game->LogText();
     Wait(12);
     ASSERT_TRUE(seaport->ReadyToPickUp()) << game->LogText();
     seaport->Unlock();
@@ -230,55 +262,57 @@ TEST_F(RepairablesGameTest, TheSeaportWaitsForItsWorkerAndItsRepairIsTold) {
 // restored house under the same map id on the same cell. A ruin at its last level becomes what its
 // pool draws, and one whose pool gives nothing leaves the map.
 TEST_F(RepairablesGameTest, ARuinIsRepairedIntoARuinThenIntoItsBuildingOrItsPoolsDraw) {
-    const auto ruin = std::dynamic_pointer_cast<RuinMapObject>(InTown(kRuinId));
+    const auto ruin = std::dynamic_pointer_cast<RuinMapObject>(InIndustry(kRuinId));
     ASSERT_NE(ruin, nullptr) << game->LogText();
     const Vector2F cell = ruin->MapPosition();
     Deliver(*ruin, kHouseId);
-    ASSERT_TRUE(game->RunUntil([&] { return game->Received("/v1/user/timers/start/32"); })) << game->LogText();
+    ASSERT_TRUE(game->RunUntil([&] { return Used(kHouseId, kRuinId); })) << game->LogText();
+    ASSERT_TRUE(game->RunUntil([&] { return game->Received("/v1/user/timers/start/32"); }))
+        << game->LogText();
     Wait(12);
     ASSERT_TRUE(ruin->ReadyToPickUp());
     ruin->Unlock();
     game->RunFrames(5);
-    const auto second = std::dynamic_pointer_cast<RuinMapObject>(InTown(kRuinId));
+    const auto second = std::dynamic_pointer_cast<RuinMapObject>(InIndustry(kRuinId));
     ASSERT_NE(second, nullptr) << game->LogText();
     EXPECT_NE(second, ruin);
     EXPECT_EQ(second->Level(), 2);
     EXPECT_EQ(second->MapPosition(), cell);
-    EXPECT_EQ(Town()->GetMapObject(cell), second);
-    ASSERT_TRUE(second->Requirements().has_value());
-    EXPECT_EQ(second->Requirements()->size(), 1u) << "the level's own list";
+    EXPECT_EQ(Industry()->GetMapObject(cell), second);
+    EXPECT_EQ(second->Requirements().size(), 1u) << "the level's own list";
     EXPECT_EQ(heard, (std::vector<std::string>{"ruin level up 2"}));
 
     heard.clear();
     Deliver(*second, kStatueId);
-    ASSERT_TRUE(game->RunUntil([&] { return game->Received("/v1/user/timers/start/33"); })) << game->LogText();
+    ASSERT_TRUE(game->RunUntil([&] { return game->Received("/v1/user/timers/start/33"); }))
+        << game->LogText();
     Wait(12);
     ASSERT_TRUE(second->ReadyToPickUp());
     second->Unlock();
     game->RunFrames(5);
-    const auto house = InTown(kRuinId);
+    const auto house = InIndustry(kRuinId);
     ASSERT_NE(house, nullptr);
     EXPECT_EQ(house->ObjectTypeID().Value(), 72);
     EXPECT_EQ(house->Level(), 3);
     EXPECT_EQ(dynamic_cast<const IRuinMapObject*>(house.get()), nullptr);
-    EXPECT_EQ(Town()->GetMapObject(cell), house);
+    EXPECT_EQ(Industry()->GetMapObject(cell), house);
     EXPECT_EQ(heard, (std::vector<std::string>{"built 170", "ruin repaired 72"}));
-    ASSERT_TRUE(game->RunUntil([&] { return Stored(1, kRuinId).value("building_level", -1) == 3; }));
+    ASSERT_TRUE(game->RunUntil([&] { return Stored(3, kRuinId).value("building_level", -1) == 3; }));
 
     heard.clear();
-    const auto well = std::dynamic_pointer_cast<RuinMapObject>(InTown(kWellRuinId));
+    const auto well = std::dynamic_pointer_cast<RuinMapObject>(InIndustry(kWellRuinId));
     ASSERT_NE(well, nullptr);
     EXPECT_TRUE(well->IsFulfilled()) << "an empty list";
     well->StartTimer();
-    const auto drawn = InTown(kWellRuinId);
+    const auto drawn = InIndustry(kWellRuinId);
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(drawn->ObjectTypeID().Value(), 21) << "the statue of its pool";
     EXPECT_EQ(drawn->InstanceIndex(), 1 + 2) << "1 and the one statue still shown, of level 2";
 
-    const auto wall = std::dynamic_pointer_cast<RuinMapObject>(InTown(kWallRuinId));
+    const auto wall = std::dynamic_pointer_cast<RuinMapObject>(InIndustry(kWallRuinId));
     ASSERT_NE(wall, nullptr);
     wall->StartTimer();
-    EXPECT_EQ(InTown(kWallRuinId), nullptr);
+    EXPECT_EQ(InIndustry(kWallRuinId), nullptr);
     EXPECT_EQ(heard.back(), "ruin repaired 74");
     ASSERT_TRUE(game->RunUntil([&] { return game->Received("/v1/user/building-repair"); }));
 }

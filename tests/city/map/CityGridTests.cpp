@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "city/map/CitySectors.h"
-#include "city/map/IPlatformsService.h"
 #include "city/map/MCityGrid.h"
 #include "city/mapobjects/IPlatformMapObject.h"
 #include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IPlatformsService.h"
 #include "contracts/city/map/SearchData.h"
 #include "contracts/city/mapobjects/IMergeable.h"
 #include "contracts/city/merge/IMergeService.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "city/map/CitySectors.h"
-#include "city/map/IPlatformsService.h"
 #include "city/map/MCityGrid.h"
 #include "city/map/MCityMap.h"
 #include "city/mapobjects/IPlatformMapObject.h"
@@ -18,6 +17,7 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBuildingService.h"
 #include "contracts/city/map/IEditModeService.h"
+#include "contracts/city/map/IPlatformsService.h"
 #include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/server/ICityMapEndpoints.h"

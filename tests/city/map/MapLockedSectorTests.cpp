@@ -11,6 +11,7 @@
 #include "contracts/city/map/IWorkersService.h"
 #include "contracts/city/merge/IDepositProvider.h"
 #include "contracts/server/IDepositEndpoints.h"
+#include "server/ServerEndpointStubs.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -69,7 +70,7 @@ public:
     bool IsTimerNeedWorker(int) const override { return needWorker; }
 };
 
-class RecordingDeposits final : public IDepositEndpoints {
+class RecordingDeposits final : public test::DepositEndpointsStub<IDepositEndpoints> {
 public:
     struct Sent {
         int sector;

@@ -39,10 +39,11 @@ ClaimableRewardsPolicy CastlePolicy(std::function<RewardList(const UsedReward&)>
 
 CastleBuilding::CastleBuilding()
     : RepairableBuilding(true),
-      m_rewards(*this, CastlePolicy([this](const UsedReward& used) { return RestoreFromPool(used); }), [this] {
-          return ClaimableRewards::Services{Service<IBuildingService>(), Service<IMapObjectsData>(),
-                                            Service<IBuildingEndpoints>()};
-      }) {}
+      m_rewards(*this, CastlePolicy([this](const UsedReward& used) { return RestoreFromPool(used); }),
+                [this] {
+                    return ClaimableRewards::Services{Service<IBuildingService>(), Service<IMapObjectsData>(),
+                                                      Service<IBuildingEndpoints>()};
+                }) {}
 
 CastleBuilding::~CastleBuilding() = default;
 
@@ -107,8 +108,9 @@ bool CastleBuilding::HasTimedReward() {
         return m_hasTimedRewards;
     }
     const auto* timers = Service<ITimerService>();
-    m_hasTimedRewards = timers != nullptr && timers->GetTimersData(TimerType::BuildingRewardTimer,
-                                                                   ObjectTypeID().Value(), Level()) != nullptr;
+    m_hasTimedRewards =
+        timers != nullptr &&
+        timers->GetTimersData(TimerType::BuildingRewardTimer, ObjectTypeID().Value(), Level()) != nullptr;
     m_timerConfigChecked = true;
     return m_hasTimedRewards;
 }
@@ -167,22 +169,24 @@ void CastleBuilding::SetNewRewards() {
         pools != nullptr ? pools->GetRandomizerReward(ObjectTypeID().Value(), Level()) : std::nullopt;
     if (!pick.has_value()) {
         const auto* profile = Service<IPlayerProfile>();
-        FD_LOG_ERROR(LoggingChannel::Debug, "Unable to find timed reward. Object type : " +
-                                                std::to_string(ObjectTypeID().Value()) +
-                                                ", level :" + std::to_string(Level()) + ". Player level : " +
-                                                std::to_string(profile != nullptr ? profile->CurrentLevel() : 0));
+        FD_LOG_ERROR(LoggingChannel::Debug,
+                     "Unable to find timed reward. Object type : " + std::to_string(ObjectTypeID().Value()) +
+                         ", level :" + std::to_string(Level()) + ". Player level : " +
+                         std::to_string(profile != nullptr ? profile->CurrentLevel() : 0));
         return;
     }
     m_rewardId = pick->EntryId;
     // A new set starts a new record list; the bookkeeping hands it to UsedRewards at the claim.
     UsedRewards(nullptr);
     m_rewards.ClearRewards();
-    for (const std::shared_ptr<WorthData>& reward : pick->Rewards != nullptr ? *pick->Rewards : RewardList{}) {
+    for (const std::shared_ptr<WorthData>& reward :
+         pick->Rewards != nullptr ? *pick->Rewards : RewardList{}) {
         if (reward == nullptr) {
             continue;
         }
         if (reward->Type == WorthType::Building) {
-            for (ClaimableRewards::AtomicItem& item : ClaimableRewards::SplitIntoAtomicItems(*reward, m_rewardId)) {
+            for (ClaimableRewards::AtomicItem& item :
+                 ClaimableRewards::SplitIntoAtomicItems(*reward, m_rewardId)) {
                 m_rewards.AddToRewardsAndAttachUsed(std::move(item.first), item.second);
             }
             continue;
@@ -240,8 +244,8 @@ void CastleBuilding::OnRewardsClaimed(const ReceivedData* received, std::functio
         m_rewards.HasUnclaimedRewards(false);
         if (auto* timers = Service<ITimerService>()) {
             timers->RemoveTimer(TimerType::BuildingRewardTimer, MapID().Value(), false);
-            m_timer = timers->GetTimer(TimerType::BuildingRewardTimer, ObjectTypeID().Value(), MapID().Value(),
-                                       Level());
+            m_timer = timers->GetTimer(TimerType::BuildingRewardTimer, ObjectTypeID().Value(),
+                                       MapID().Value(), Level());
         } else {
             m_timer = nullptr;
         }

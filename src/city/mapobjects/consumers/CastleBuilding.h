@@ -74,8 +74,8 @@ public:
     bool AutoCollectRewards() override;
     std::shared_ptr<ITimer> RewardTimer() const override { return m_timer; }
     void OnRewardTimerFinished() override;
-    signals::Signal<>* RewardIconClicked() override { return &m_rewardIconClicked; }
-    signals::Signal<>* TimerIsReady() override { return &m_timerIsReady; }
+    signals::Signal<>& RewardIconClicked() override { return m_rewardIconClicked; }
+    signals::Signal<>& TimerIsReady() override { return m_timerIsReady; }
 
     const ClaimableRewards& Rewards() const { return m_rewards; }
     // The pool entry the pending rewards were drawn from.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "city/mapobjects/consumers/ConsumerOperations.h"
 #include "contracts/analytics/AnalyticsSignals.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
@@ -12,7 +13,9 @@
 #include "contracts/city/map/IWorkersService.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/server/IBuildingEndpoints.h"
+#include "contracts/server/IDepositEndpoints.h"
 #include "contracts/ui/panels/RepairSeaportPanelSignals.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "core/clock/ITimer.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/FrameTime.h"
@@ -30,7 +33,7 @@ RepairableBuilding::~RepairableBuilding() = default;
 
 void RepairableBuilding::ReadJson(const nlohmann::json& json, ConversionContext& context) {
     MapBuilding::ReadJson(json, context);
-    requirements::Read(json, m_requirements);
+    requirements::Read(json, context, m_requirements);
 }
 
 // --- Placing and copying ---------------------------------------------------------------------------
@@ -53,12 +56,12 @@ void RepairableBuilding::CopyMembersTo(IMapObject& target) const {
 }
 
 void RepairableBuilding::CopyRequirementsTo(RepairableBuilding& target) const {
-    target.m_requirements = m_requirements;
+    target.m_requirements = requirements::Copy(m_requirements);
 }
 
 void RepairableBuilding::SetData(IMapObject& building, fd::Id<IBusinessSector> sectorId) {
     if (const auto* record = dynamic_cast<const RepairableBuilding*>(&building)) {
-        m_requirements = record->m_requirements;
+        m_requirements = requirements::Copy(record->m_requirements);
     }
     MapBuilding::SetData(building, sectorId);
 }
@@ -69,7 +72,7 @@ bool RepairableBuilding::Requires(const IMapObject& mapObject) const {
     return requirements::Requires(m_requirements, mapObject);
 }
 
-ProviderGroups RepairableBuilding::AvailableProviders() const {
+IRequirementsProvider::ProviderGroups RepairableBuilding::AvailableProviders() const {
     return requirements::AvailableProviders(Service<IDepositService>(), IsFulfilled(),
                                             [this](const IMapObject& object) { return Requires(object); });
 }
@@ -79,13 +82,13 @@ void RepairableBuilding::AddRequiredMapObject(const std::shared_ptr<IMapObject>&
         FD_LOG(LoggingChannel::Debug, "Can not add map object. Invalid object");
         return;
     }
-    MapObjectRequirement* requirement =
+    IMapObjectRequirement* requirement =
         requirements::FirstOpen(m_requirements, mapObject->ObjectTypeID().Value(), mapObject->Level());
     if (requirement == nullptr) {
         FD_LOG(LoggingChannel::Debug, "Object not part of the requirements");
         return;
     }
-    requirement->Status = 1;
+    requirement->Status(1);
     ReportDelivery(*mapObject);
     if (IsFulfilled() && !IsNeedWorkers()) {
         StartTimer();
@@ -94,7 +97,18 @@ void RepairableBuilding::AddRequiredMapObject(const std::shared_ptr<IMapObject>&
     ShowRepairBubbleNextFrame();
 }
 
-void RepairableBuilding::ReportDelivery(const IMapObject& /*building*/) {}
+void RepairableBuilding::ReportDelivery(const IMapObject& building) {
+    auto* endpoints = Service<IDepositEndpoints>();
+    if (endpoints == nullptr) {
+        FD_LOG_WARNING(LoggingChannel::Debug, "The delivery to " + GetMapIDString() +
+                                                  " is not reported: the game has no deposit requests.");
+        return;
+    }
+    const Vector2F position = building.MapPosition();
+    endpoints->AddRequiredMapObject(MapID().Value(), building.MapID().Value(),
+                                    {position.intX(), position.intY()},
+                                    static_cast<BusinessSectorsTypes>(building.SectorId().Value()), {});
+}
 
 void RepairableBuilding::ShowRepairBubbleNextFrame() {
     auto* hooks = Service<engine::IFrameHooks>();
@@ -168,16 +182,17 @@ bool RepairableBuilding::IsNeedAndCanDecreaseWorkers() {
 void RepairableBuilding::StartTimer() {
     auto* timers = Service<ITimerService>();
     if (timers != nullptr && GetTimerData() != nullptr) {
-        const TargetData target = TargetData::NewRuinTargetData(ObjectTypeID().Value(), MapID().Value(), Level());
+        const TargetData target =
+            TargetData::NewRuinTargetData(ObjectTypeID().Value(), MapID().Value(), Level());
         if (timers->StartTimerOnServer(TimerType::UpgradeTimer, target) != nullptr) {
             m_onTimerStarted.Dispatch();
-            ListenToTimerEnd();
+            AddConsumerFinishedListener();
             return;
         }
     } else {
         FD_LOG_WARNING(LoggingChannel::Debug,
-                       "Can not find timer for " + std::to_string(static_cast<int>(TimerType::UpgradeTimer)) + " " +
-                           std::to_string(ObjectTypeID().Value()) + " " + std::to_string(Level()));
+                       "Can not find timer for " + std::to_string(static_cast<int>(TimerType::UpgradeTimer)) +
+                           " " + std::to_string(ObjectTypeID().Value()) + " " + std::to_string(Level()));
         if (auto* endpoints = Service<IBuildingEndpoints>()) {
             endpoints->RepairBuilding(MapID(), {});
         }
@@ -185,12 +200,22 @@ void RepairableBuilding::StartTimer() {
     Unlock();
 }
 
-void RepairableBuilding::ListenToTimerEnd() {
-    const std::shared_ptr<ITimer> timer = ActiveTimer();
-    if (timer == nullptr) {
-        return;
-    }
-    m_timerEnd = timer->OnFinishedAction().AddOnce([this] { m_onTimerEnded.Dispatch(); });
+void RepairableBuilding::AddConsumerFinishedListener() {
+    fd::AddConsumerFinishedListener(*this, Service<ITimerService>(), m_timerEnd);
+}
+
+ConsumerTimerKey RepairableBuilding::TimerKey() const {
+    return {TimerType::UpgradeTimer, MapID().Value()};
+}
+
+void RepairableBuilding::SkipTimer(std::function<void()> onSkipped) {
+    SkipConsumerTimer(*this, {Service<ITimerService>(), Service<IPopupManager>(), SkipTimerHelper()},
+                      std::move(onSkipped));
+}
+
+const MapObjectRequirements& RepairableBuilding::Requirements() const {
+    static const MapObjectRequirements kNone;
+    return m_requirements.has_value() ? *m_requirements : kNone;
 }
 
 void RepairableBuilding::Unlock() {
@@ -204,8 +229,9 @@ void RepairableBuilding::Unlock() {
         global->UpgradeObject(MapID());
     } else {
         UpgradeMapObject();
-        if (ICityMap* map = game != nullptr ? game->GetMap(static_cast<BusinessSectorsTypes>(SectorId().Value()))
-                                            : nullptr) {
+        if (ICityMap* map = game != nullptr
+                                ? game->GetMap(static_cast<BusinessSectorsTypes>(SectorId().Value()))
+                                : nullptr) {
             map->UpgradeMapObjectView(MapID(), false);
         }
     }

@@ -57,14 +57,13 @@ public:
     rx::ReactiveProperty<bool>& IsAvailable() override { return m_isAvailable; }
 
     // IRequirementsProvider.
-    const RequirementList& Requirements() const { return m_requirements; }
+    // Its own records; empty when its record carried none.
+    const MapObjectRequirements& Requirements() const override;
     void Requirements(RequirementList value) { m_requirements = std::move(value); }
     // An open requirement names the object's type id and level, and the object is not blocked.
     bool Requires(const IMapObject& mapObject) const override;
-    bool HasAvailableProviders() const override { return !AvailableProviders().empty(); }
-    bool HasRequirements() const override { return m_requirements.has_value() && !m_requirements->empty(); }
     // The registered map object providers it requires now, grouped by key; none once fulfilled.
-    ProviderGroups AvailableProviders() const;
+    ProviderGroups AvailableProviders() const override;
     // Marks the first open requirement of the building's type id and level delivered and reports
     // it; once fulfilled, a free repair starts at once, otherwise the repair bubble opens on the
     // next frame. Nothing (logged) for no building or one no open requirement names. Taking the
@@ -90,10 +89,16 @@ public:
     void Unlock() override;
     bool IsNeedAndCanDecreaseWorkers() override;
     bool IsNeedWorkers() const override;
+    // UpgradeTimer of its map id.
+    ConsumerTimerKey TimerKey() const override;
+    void AddConsumerFinishedListener() override;
+    void SkipTimer(std::function<void()> onSkipped) override;
 
     // IFulfillable: every requirement delivered (an empty list as the kind says); never without a
     // list.
-    bool IsFulfilled() const override { return requirements::AllDelivered(m_requirements, m_emptyIsFulfilled); }
+    bool IsFulfilled() const override {
+        return requirements::AllDelivered(m_requirements, m_emptyIsFulfilled);
+    }
 
     // The timer configuration of the repair, or null.
     const TimersData* GetTimerData() const;
@@ -114,8 +119,6 @@ protected:
 private:
     // The active repair timer of this building, or null.
     std::shared_ptr<ITimer> ActiveTimer() const;
-    // Listens once to the end of the active repair timer, which raises OnTimerEnded.
-    void ListenToTimerEnd();
     void ReportDelivery(const IMapObject& building);
     void ShowRepairBubbleNextFrame();
 

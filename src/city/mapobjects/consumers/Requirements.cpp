@@ -6,11 +6,11 @@
 #include "contracts/city/map/IDepositService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "core/logging/Logging.h"
-#include "data/serialization/ValueReadersJson.h"
+#include "data/serialization/MapObjectRequirementConverter.h"
 
 namespace fd::requirements {
 
-void Read(const nlohmann::json& json, RequirementList& list) {
+void Read(const nlohmann::json& json, ConversionContext& context, RequirementList& list) {
     const auto found = json.find("requirements");
     if (found == json.end() || found->is_null()) {
         return;
@@ -19,41 +19,39 @@ void Read(const nlohmann::json& json, RequirementList& list) {
         FD_LOG_ERROR(LoggingChannel::Debug, "WRONG CONFIG! No requirement list in \"requirements\"");
         return;
     }
-    std::vector<MapObjectRequirement> read;
-    for (const nlohmann::json& element : *found) {
-        if (!element.is_object()) {
-            FD_LOG_ERROR(LoggingChannel::Debug, "WRONG CONFIG! A requirement that is no record is skipped");
-            continue;
-        }
-        MapObjectRequirement requirement;
-        ReadMember(element, "requirement_id", requirement.Id);
-        ReadMember(element, "building_id", requirement.BuildingId);
-        ReadMember(element, "building_level", requirement.BuildingLevel);
-        ReadMember(element, "status", requirement.Status);
-        read.push_back(requirement);
-    }
-    list = std::move(read);
+    list = MapObjectRequirementConverter::ReadJson(*found, context);
 }
+
+RequirementList Copy(const RequirementList& list) {
+    return list.has_value() ? RequirementList(CopyRequirements(*list)) : std::nullopt;
+}
+
+namespace {
+
+bool Names(const IMapObjectRequirement& requirement, int typeId, int level) {
+    return requirement.Status() == 0 && requirement.BuildingId() == typeId &&
+           requirement.BuildingLevel() == level;
+}
+
+}  // namespace
 
 bool Requires(const RequirementList& list, const IMapObject& mapObject) {
     if (!list.has_value() || mapObject.IsBlocked()) {
         return false;
     }
-    const int typeId = mapObject.ObjectTypeID().Value();
-    const int level = mapObject.Level();
-    return std::any_of(list->begin(), list->end(), [&](const MapObjectRequirement& requirement) {
-        return requirement.IsOpen() && requirement.BuildingId == typeId && requirement.BuildingLevel == level;
-    });
+    return FirstOpen(list, mapObject.ObjectTypeID().Value(), mapObject.Level()) != nullptr;
 }
 
-MapObjectRequirement* FirstOpen(RequirementList& list, int typeId, int level) {
+IMapObjectRequirement* FirstOpen(const RequirementList& list, int typeId, int level) {
     if (!list.has_value()) {
         return nullptr;
     }
-    const auto found = std::find_if(list->begin(), list->end(), [&](const MapObjectRequirement& requirement) {
-        return requirement.IsOpen() && requirement.BuildingId == typeId && requirement.BuildingLevel == level;
-    });
-    return found != list->end() ? &*found : nullptr;
+    for (const std::shared_ptr<IMapObjectRequirement>& requirement : *list) {
+        if (requirement != nullptr && Names(*requirement, typeId, level)) {
+            return requirement.get();
+        }
+    }
+    return nullptr;
 }
 
 bool AllDelivered(const RequirementList& list, bool emptyIsFulfilled) {
@@ -63,13 +61,14 @@ bool AllDelivered(const RequirementList& list, bool emptyIsFulfilled) {
     if (list->empty()) {
         return emptyIsFulfilled;
     }
-    return std::none_of(list->begin(), list->end(),
-                        [](const MapObjectRequirement& requirement) { return requirement.IsOpen(); });
+    return std::all_of(list->begin(), list->end(), [](const auto& requirement) {
+        return requirement == nullptr || requirement->Status() != 0;
+    });
 }
 
-ProviderGroups AvailableProviders(const IDepositService* deposits, bool fulfilled,
-                                  const std::function<bool(const IMapObject&)>& accepts) {
-    ProviderGroups groups;
+IRequirementsProvider::ProviderGroups AvailableProviders(
+    const IDepositService* deposits, bool fulfilled, const std::function<bool(const IMapObject&)>& accepts) {
+    IRequirementsProvider::ProviderGroups groups;
     if (deposits == nullptr || fulfilled || !accepts) {
         return groups;
     }

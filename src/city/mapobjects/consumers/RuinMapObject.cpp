@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "city/mapobjects/consumers/ConsumerOperations.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
@@ -15,7 +16,9 @@
 #include "contracts/player/IRandomRewardService.h"
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/server/IBuildingEndpoints.h"
+#include "contracts/server/IDepositEndpoints.h"
 #include "contracts/ui/hud/SignalCompletedRepairRuin.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/clock/ITimer.h"
 #include "core/logging/Logging.h"
@@ -49,7 +52,7 @@ RuinMapObject::~RuinMapObject() = default;
 
 void RuinMapObject::ReadJson(const nlohmann::json& json, ConversionContext& context) {
     MapBuilding::ReadJson(json, context);
-    requirements::Read(json, m_requirements);
+    requirements::Read(json, context, m_requirements);
 }
 
 // --- The model -------------------------------------------------------------------------------------
@@ -58,14 +61,14 @@ void RuinMapObject::OnInitOnMap(IMapObject& prototype) {
     MapBuilding::OnInitOnMap(prototype);
     FD_LOG(LoggingChannel::Debug, std::string("IsMOvable: ") + (IsMovable() ? "True" : "False"));
     if (IsConstructionInProgress()) {
-        ListenToTimerEnd();
+        AddConsumerFinishedListener();
     }
 }
 
 void RuinMapObject::CopyMembersTo(IMapObject& target) const {
     MapBuilding::CopyMembersTo(target);
     if (auto* ruin = dynamic_cast<RuinMapObject*>(&target)) {
-        ruin->m_requirements = m_requirements;
+        ruin->m_requirements = requirements::Copy(m_requirements);
     }
 }
 
@@ -75,10 +78,11 @@ std::shared_ptr<IMapObject> RuinMapObject::Clone() {
 
 void RuinMapObject::SetData(IMapObject& building, fd::Id<IBusinessSector> sectorId) {
     if (const auto* record = dynamic_cast<const RuinMapObject*>(&building)) {
-        m_requirements = record->m_requirements;
+        m_requirements = requirements::Copy(record->m_requirements);
     } else {
-        FD_LOG_ERROR(LoggingChannel::Debug, "The ruin " + GetMapIDString() +
-                                                " was given a record of another kind: its requirements stay.");
+        FD_LOG_ERROR(
+            LoggingChannel::Debug,
+            "The ruin " + GetMapIDString() + " was given a record of another kind: its requirements stay.");
     }
     MapBuilding::SetData(building, sectorId);
 }
@@ -89,7 +93,7 @@ bool RuinMapObject::Requires(const IMapObject& mapObject) const {
     return requirements::Requires(m_requirements, mapObject);
 }
 
-ProviderGroups RuinMapObject::AvailableProviders() const {
+IRequirementsProvider::ProviderGroups RuinMapObject::AvailableProviders() const {
     return requirements::AvailableProviders(Service<IDepositService>(), IsFulfilled(),
                                             [this](const IMapObject& object) { return Requires(object); });
 }
@@ -99,13 +103,13 @@ void RuinMapObject::AddRequiredMapObject(const std::shared_ptr<IMapObject>& mapO
         FD_LOG(LoggingChannel::Debug, "Can not add map object. Invalid object");
         return;
     }
-    MapObjectRequirement* requirement =
+    IMapObjectRequirement* requirement =
         requirements::FirstOpen(m_requirements, mapObject->ObjectTypeID().Value(), mapObject->Level());
     if (requirement == nullptr) {
         FD_LOG(LoggingChannel::Debug, "Object not part of the requirements");
         return;
     }
-    requirement->Status = 1;
+    requirement->Status(1);
     DispatchIfBound(Service<SignalOnFillRuinRequirements>(), Self());
     ReportDelivery(*mapObject);
     const std::optional<Price>& price = StartTimerPrice();
@@ -115,14 +119,25 @@ void RuinMapObject::AddRequiredMapObject(const std::shared_ptr<IMapObject>& mapO
     }
 }
 
-void RuinMapObject::ReportDelivery(const IMapObject& /*building*/) {}
+void RuinMapObject::ReportDelivery(const IMapObject& building) {
+    auto* endpoints = Service<IDepositEndpoints>();
+    if (endpoints == nullptr) {
+        FD_LOG_WARNING(LoggingChannel::Debug, "The delivery to " + GetMapIDString() +
+                                                  " is not reported: the game has no deposit requests.");
+        return;
+    }
+    const Vector2F position = building.MapPosition();
+    endpoints->AddRequiredMapObject(MapID().Value(), building.MapID().Value(),
+                                    {position.intX(), position.intY()},
+                                    static_cast<BusinessSectorsTypes>(building.SectorId().Value()), {});
+}
 
 // --- The repair timer ------------------------------------------------------------------------------
 
 const std::optional<Price>& RuinMapObject::StartTimerPrice() const {
     auto* catalogue = Service<IMapObjectsData>();
-    const auto entry = catalogue != nullptr ? catalogue->GetByBuildingIdAndLevel(ObjectTypeID().Value(), Level())
-                                            : nullptr;
+    const auto entry =
+        catalogue != nullptr ? catalogue->GetByBuildingIdAndLevel(ObjectTypeID().Value(), Level()) : nullptr;
     const auto* building = dynamic_cast<const IMapBuilding*>(entry.get());
     m_startTimerPrice = building != nullptr ? std::optional<Price>(building->CostPrice()) : std::nullopt;
     return m_startTimerPrice;
@@ -179,16 +194,17 @@ bool RuinMapObject::IsNeedAndCanDecreaseWorkers() {
 void RuinMapObject::StartTimer() {
     auto* timers = Service<ITimerService>();
     if (timers != nullptr && GetTimerData() != nullptr) {
-        const TargetData target = TargetData::NewRuinTargetData(ObjectTypeID().Value(), MapID().Value(), Level());
+        const TargetData target =
+            TargetData::NewRuinTargetData(ObjectTypeID().Value(), MapID().Value(), Level());
         if (timers->StartTimerOnServer(TimerType::UpgradeTimer, target) != nullptr) {
             m_onTimerStarted.Dispatch();
-            ListenToTimerEnd();
+            AddConsumerFinishedListener();
             return;
         }
     } else {
         FD_LOG_WARNING(LoggingChannel::Debug,
-                       "Can not find timer for " + std::to_string(static_cast<int>(TimerType::UpgradeTimer)) + " " +
-                           std::to_string(ObjectTypeID().Value()) + " " + std::to_string(Level()));
+                       "Can not find timer for " + std::to_string(static_cast<int>(TimerType::UpgradeTimer)) +
+                           " " + std::to_string(ObjectTypeID().Value()) + " " + std::to_string(Level()));
         if (auto* endpoints = Service<IBuildingEndpoints>()) {
             endpoints->RepairBuilding(MapID(), {});
         }
@@ -196,12 +212,22 @@ void RuinMapObject::StartTimer() {
     Unlock();
 }
 
-void RuinMapObject::ListenToTimerEnd() {
-    const std::shared_ptr<ITimer> timer = ActiveTimer();
-    if (timer == nullptr) {
-        return;
-    }
-    m_timerEnd = timer->OnFinishedAction().AddOnce([this] { m_onTimerEnded.Dispatch(); });
+void RuinMapObject::AddConsumerFinishedListener() {
+    fd::AddConsumerFinishedListener(*this, Service<ITimerService>(), m_timerEnd);
+}
+
+ConsumerTimerKey RuinMapObject::TimerKey() const {
+    return {TimerType::UpgradeTimer, MapID().Value()};
+}
+
+void RuinMapObject::SkipTimer(std::function<void()> onSkipped) {
+    SkipConsumerTimer(*this, {Service<ITimerService>(), Service<IPopupManager>(), SkipTimerHelper()},
+                      std::move(onSkipped));
+}
+
+const MapObjectRequirements& RuinMapObject::Requirements() const {
+    static const MapObjectRequirements kNone;
+    return m_requirements.has_value() ? *m_requirements : kNone;
 }
 
 // --- The result ------------------------------------------------------------------------------------
@@ -272,7 +298,8 @@ void RuinMapObject::Unlock() {
         // The catalogue's record stays as it is: the placement goes into a copy of it.
         const std::shared_ptr<IMapObject> placement = record->Clone();
         const std::shared_ptr<IMapObject> model =
-            placement != nullptr ? generator->GetMapObjectModel(record->ObjectTypeID(), record->Level()) : nullptr;
+            placement != nullptr ? generator->GetMapObjectModel(record->ObjectTypeID(), record->Level())
+                                 : nullptr;
         auto* building = dynamic_cast<IMapBuilding*>(model.get());
         if (building != nullptr) {
             placement->MapPosition(MapPosition());

@@ -51,12 +51,11 @@ public:
     std::shared_ptr<IMapObject> BuildingToUnlock() override;
 
     // IRequirementsProvider.
-    const RequirementList& Requirements() const { return m_requirements; }
+    // Its own records; empty when its record carried none.
+    const MapObjectRequirements& Requirements() const override;
     void Requirements(RequirementList value) { m_requirements = std::move(value); }
     bool Requires(const IMapObject& mapObject) const override;
-    bool HasAvailableProviders() const override { return !AvailableProviders().empty(); }
-    bool HasRequirements() const override { return m_requirements.has_value() && !m_requirements->empty(); }
-    ProviderGroups AvailableProviders() const;
+    ProviderGroups AvailableProviders() const override;
     // Marks the first open requirement of the building's type id and level delivered, dispatches
     // SignalOnFillRuinRequirements and reports the delivery; the last one starts a free repair that
     // needs no worker. Nothing (logged) for no building or one no open requirement names.
@@ -85,6 +84,10 @@ public:
     void Unlock() override;
     bool IsNeedAndCanDecreaseWorkers() override;
     bool IsNeedWorkers() const override;
+    // UpgradeTimer of its map id.
+    ConsumerTimerKey TimerKey() const override;
+    void AddConsumerFinishedListener() override;
+    void SkipTimer(std::function<void()> onSkipped) override;
 
     const TimersData* GetTimerData() const;
     // 1 plus 2^(level - 1) for every shown map object of that type id: the instance index a new
@@ -93,7 +96,6 @@ public:
 
 private:
     std::shared_ptr<ITimer> ActiveTimer() const;
-    void ListenToTimerEnd();
     // The catalogue record of what the repair makes (shared with the catalogue: never written).
     std::shared_ptr<IMapObject> GetResultingBuilding();
     void ReportDelivery(const IMapObject& building);

@@ -48,13 +48,24 @@ public:
     virtual void OnBuildingTap() {}
 };
 
-// A dwelling house.
+// A dwelling house: it adds population, grants energy at its levels and grows to its next level once
+// its required buildings or its deposit have been delivered and its upgrade timer has run.
 class IDwellingHouseMapObject : public virtual IMapBuilding {
 public:
     // Claims the rewards that wait on the house (HasUnclaimedRewards).
     virtual void TryClaimReward() = 0;
     // Makes the open dwelling panel show this house.
     virtual void UpdateUiPiece() = 0;
+    // The energy granted when the house reaches its level ("user_energy_for_up"). The defaults of
+    // these members serve the doubles that are dwellings by kind only.
+    virtual int EnergyUp() const { return 0; }
+    // The deposit paid so far and the deposit its upgrade needs (0: it takes no deposit).
+    virtual int DepositActualAmount() const { return 0; }
+    virtual int DepositTotalAmount() const { return 0; }
+    // Whether a requirement of the house names the building's type and level, delivered or not.
+    virtual bool ContainRequirement(const IMapBuilding& /*building*/) const { return false; }
+    // Takes away the highlight the house's panel put on the last building it showed.
+    virtual void RemoveLastHighlight() {}
 };
 
 // A decoration: it faces one of four directions (0 to 3; one with a single sprite only 0 and 1).

@@ -3,8 +3,13 @@
 #include <vector>
 
 #include "platform/engine/Material.h"
+#include "platform/engine/Vector2Int.h"
 
 namespace fd {
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 // How far a platform group's requirement is met.
 enum class RequirementStatus {
@@ -41,6 +46,17 @@ public:
     // Whether the platform is a neighbourhood (one that never asks for requirements). Answered by
     // the platform view of the running game; the default serves the doubles that do not ask it.
     virtual bool IsNeighborhood() const { return false; }
+
+    // The members below are answered by the platform view of the running game; the defaults serve
+    // the doubles that do not need them.
+
+    // The view's object that shows slot `index` (where its slot's reward button stands); null
+    // without one.
+    virtual engine::GameObject* GetGroup(int /*index*/) const { return nullptr; }
+    // The cells the platform takes, relative to its map position.
+    virtual std::vector<engine::Vector2Int> GetOccupiedCells() const { return {}; }
+    // Shows the building with map id `mapId` in slot `index`.
+    virtual void SetBuilding(int /*index*/, int /*mapId*/) {}
 };
 
 }  // namespace fd

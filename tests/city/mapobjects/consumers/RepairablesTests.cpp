@@ -105,7 +105,8 @@ public:
     }
     const TimersData* GetTimersData(TimerType type, int typeId, int level) const override {
         for (const TimersData& data : configurations) {
-            if (data.TimerType == type && data.TargetData.TypeId == typeId && data.TargetData.Level == level) {
+            if (data.TimerType == type && data.TargetData.TypeId == typeId &&
+                data.TargetData.Level == level) {
                 return &data;
             }
         }
@@ -322,9 +323,10 @@ TEST_F(RepairablesTest, FulfilmentOfEachKindByItsList) {
     const std::vector<Row> rows = {
         {"empty", Json::array(), true, false, true},
         {"missing", std::nullopt, false, false, false},
-        {"one open", Json::array({Requirement(1, kHouse, 1, 1), Requirement(2, kStatue, 2)}), false, false, false},
-        {"all delivered", Json::array({Requirement(1, kHouse, 1, 1), Requirement(2, kStatue, 2, 3)}), true, true,
-         true},
+        {"one open", Json::array({Requirement(1, kHouse, 1, 1), Requirement(2, kStatue, 2)}), false, false,
+         false},
+        {"all delivered", Json::array({Requirement(1, kHouse, 1, 1), Requirement(2, kStatue, 2, 3)}), true,
+         true, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -357,21 +359,21 @@ TEST_F(RepairablesTest, RequiresAnOpenRequirementOfTheTypeAndLevelOfAnUnblockedO
 // Two requirements of one building are met one per delivery, in list order; a building no open
 // requirement names, and no building at all, are logged and change nothing.
 TEST_F(RepairablesTest, DeliveriesMeetOneRequirementEachInListOrder) {
-    const Json list = Json::array({Requirement(1, kHouse, 1), Requirement(2, kHouse, 1), Requirement(3, kStatue, 2)});
+    const Json list =
+        Json::array({Requirement(1, kHouse, 1), Requirement(2, kHouse, 1), Requirement(3, kStatue, 2)});
     const auto castle = Castle(list);
     castle->AddRequiredMapObject(Building(kHouse, 1, 105));
-    ASSERT_TRUE(castle->Requirements().has_value());
-    EXPECT_EQ((*castle->Requirements())[0].Status, 1);
-    EXPECT_EQ((*castle->Requirements())[1].Status, 0);
+    EXPECT_EQ(castle->Requirements()[0]->Status(), 1);
+    EXPECT_EQ(castle->Requirements()[1]->Status(), 0);
     castle->AddRequiredMapObject(Building(kHouse, 1, 106));
-    EXPECT_EQ((*castle->Requirements())[1].Status, 1);
+    EXPECT_EQ(castle->Requirements()[1]->Status(), 1);
 
     engine::ScopedLogCapture log;
     castle->AddRequiredMapObject(Building(kHouse, 1, 107));
     castle->AddRequiredMapObject(nullptr);
     EXPECT_EQ(CountLogged(log, "Object not part of the requirements"), 1);
     EXPECT_EQ(CountLogged(log, "Can not add map object. Invalid object"), 1);
-    EXPECT_EQ((*castle->Requirements())[2].Status, 0);
+    EXPECT_EQ(castle->Requirements()[2]->Status(), 0);
     EXPECT_FALSE(castle->IsFulfilled());
     EXPECT_TRUE(timers->started.empty());
 }
@@ -400,7 +402,8 @@ TEST_F(RepairablesTest, TheLastDeliveryStartsAFreeRepairThatNeedsNoWorker) {
         Price price;
         price.SoftPrice = 10;
         price.PriceType = PriceType::Soft;
-        dynamic_cast<IMapBuilding&>(*catalogue->entries.at({kRuin, 1})).CostPrice(row.priced ? price : Price());
+        dynamic_cast<IMapBuilding&>(*catalogue->entries.at({kRuin, 1}))
+            .CostPrice(row.priced ? price : Price());
         timers->started.clear();
         timers->running.clear();
 
@@ -502,10 +505,10 @@ TEST_F(RepairablesTest, ACopyHoldsItsOwnRequirementList) {
     ASSERT_NE(ruinClone, nullptr);
     copy->AddRequiredMapObject(Building(kHouse, 1, 105));
     ruinClone->AddRequiredMapObject(Building(kHouse, 1, 105));
-    EXPECT_EQ((*copy->Requirements())[0].Status, 1);
-    EXPECT_EQ((*seaport->Requirements())[0].Status, 0) << "the seaport's own list";
-    EXPECT_EQ((*ruinClone->Requirements())[0].Status, 1);
-    EXPECT_EQ((*ruin->Requirements())[0].Status, 0) << "the ruin's own list";
+    EXPECT_EQ(copy->Requirements()[0]->Status(), 1);
+    EXPECT_EQ(seaport->Requirements()[0]->Status(), 0) << "the seaport's own list";
+    EXPECT_EQ(ruinClone->Requirements()[0]->Status(), 1);
+    EXPECT_EQ(ruin->Requirements()[0]->Status(), 0) << "the ruin's own list";
 }
 
 // A repaired seaport says so each time it is placed or copied; a broken one does not. It keeps its
@@ -580,7 +583,7 @@ TEST_F(CastleRewardsTest, ARunOutTimerDrawsOneUnitPerBuildingAndARecordForEachRe
     const auto castle = Repaired();
     timers->Run(TimerType::BuildingRewardTimer, 10, 60);
     int ready = 0;
-    connections += castle->TimerIsReady()->AddListener([&ready] { ++ready; });
+    connections += castle->TimerIsReady().AddListener([&ready] { ++ready; });
     castle->InitTimerForReward();
     EXPECT_EQ(ready, 1);
     EXPECT_FALSE(castle->HasUnclaimedRewards());
@@ -620,11 +623,14 @@ TEST_F(CastleRewardsTest, RestoredRewardsComeBackAsWhatTheirRecordsStandFor) {
     const std::vector<Row> rows = {
         {"all claimed or completed: a new set",
          {Used(kStatue, 1, RewardPartitionState::Claimed), Used(0, 0, RewardPartitionState::Completed)},
-         {{WorthType::Building, 1}, {WorthType::Building, 1}, {WorthType::Building, 1}, {WorthType::Soft, 50}},
+         {{WorthType::Building, 1},
+          {WorthType::Building, 1},
+          {WorthType::Building, 1},
+          {WorthType::Soft, 50}},
          0},
         {"a building and a coin open",
-         {Used(kStatue, 1, RewardPartitionState::NotClaimed), Used(kStatue, 1, RewardPartitionState::Completed),
-          Used(0, 0, RewardPartitionState::NotClaimed)},
+         {Used(kStatue, 1, RewardPartitionState::NotClaimed),
+          Used(kStatue, 1, RewardPartitionState::Completed), Used(0, 0, RewardPartitionState::NotClaimed)},
          {{WorthType::Building, 1}, {WorthType::Soft, 50}},
          0},
         {"a type the catalogue lacks",
@@ -632,7 +638,8 @@ TEST_F(CastleRewardsTest, RestoredRewardsComeBackAsWhatTheirRecordsStandFor) {
          {{WorthType::Soft, 50}},
          1},
         {"a coin of a pool entry that is gone",
-         {Used(kStatue, 1, RewardPartitionState::NotClaimed), Used(0, 0, RewardPartitionState::NotClaimed, 77)},
+         {Used(kStatue, 1, RewardPartitionState::NotClaimed),
+          Used(0, 0, RewardPartitionState::NotClaimed, 77)},
          {{WorthType::Building, 1}},
          1},
     };
@@ -717,8 +724,7 @@ TEST_F(RepairablesTest, AModelOfAnotherKindIsLoggedAndTheObjectKeepsItsState) {
     const auto ruin = Ruin(Json::array({Requirement(1, kHouse, 1)}));
     ruin->SetData(*other, Id<IBusinessSector>(1));
     EXPECT_EQ(CountLogged(log, "was given a record of another kind"), 1);
-    ASSERT_TRUE(ruin->Requirements().has_value());
-    EXPECT_EQ(ruin->Requirements()->size(), 1u);
+    EXPECT_EQ(ruin->Requirements().size(), 1u);
 }
 
 }  // namespace repairables_tests

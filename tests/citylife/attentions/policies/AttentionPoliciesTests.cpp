@@ -11,11 +11,11 @@
 
 #include "city/map/MapLockedSector.h"
 #include "city/mapobjects/CityBuildings.h"
+#include "city/mapobjects/FoodSupplyBuilding.h"
+#include "city/mapobjects/TradingBuildings.h"
 #include "city/mapobjects/consumers/CastleBuilding.h"
 #include "city/mapobjects/consumers/RuinMapObject.h"
 #include "city/mapobjects/consumers/SeaportBuilding.h"
-#include "city/mapobjects/FoodSupplyBuilding.h"
-#include "city/mapobjects/TradingBuildings.h"
 #include "city/merge/DragAndDropBehaviours.h"
 #include "citylife/attentions/policies/AttentionPolicies.h"
 #include "citylife/attentions/policies/PolicyFixture.h"

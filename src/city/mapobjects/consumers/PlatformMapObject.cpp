@@ -1,0 +1,365 @@
+#include "city/mapobjects/consumers/PlatformMapObject.h"
+
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IBuildingService.h"
+#include "contracts/city/map/ICityGrid.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IDepositService.h"
+#include "contracts/city/map/IPlatformsService.h"
+#include "contracts/city/map/ITimerService.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/IMergeable.h"
+#include "contracts/city/merge/IMergeConsumer.h"
+#include "contracts/player/AwardSourcePlace.h"
+#include "contracts/player/IRandomRewardService.h"
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/server/IBuildingEndpoints.h"
+#include "contracts/server/IDepositEndpoints.h"
+#include "core/logging/Logging.h"
+#include "platform/engine/Transform.h"
+#include "player/IRewardService.h"
+#include "views/map/CityMapView.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/kinds/IPlatformMapObjectView.h"
+
+namespace fd {
+namespace {
+
+constexpr const char* kTag = "[PlatformMapObject] ";
+
+engine::Vector2Int CellOf(const IMapObject& object) {
+    const Vector2F position = object.MapPosition();
+    return engine::Vector2Int(position.intX(), position.intY());
+}
+
+PlatformRequirement* SlotOf(const std::shared_ptr<IMapObjectRequirement>& requirement) {
+    return dynamic_cast<PlatformRequirement*>(requirement.get());
+}
+
+bool Matches(const PlatformRequirement& slot, const IMapObject& building) {
+    return slot.BuildingId() == building.ObjectTypeID().Value() && slot.BuildingLevel() == building.Level();
+}
+
+}  // namespace
+
+PlatformMapObject::PlatformMapObject()
+    : m_cycle(
+          *this,
+          [this] {
+              return TimedRewardCycle::Services{
+                  Service<ITimerService>(),    Service<IRandomRewardService>(), Service<IBuildingEndpoints>(),
+                  Service<IBuildingService>(), Service<IMapObjectsData>(),      nullptr};
+          },
+          TimedRewardCycle::Options{{}, false, false, {}}) {
+    addRewardAfterServerCallback = true;
+}
+
+PlatformMapObject::~PlatformMapObject() = default;
+
+void PlatformMapObject::ReadJson(const nlohmann::json& json, ConversionContext& context) {
+    MapBuilding::ReadJson(json, context);
+    if (const auto list = json.find("platform_requirements"); list != json.end() && !list->is_null()) {
+        m_requirements = PlatformRequirementConverter::ReadJson(*list, context);
+    }
+}
+
+std::vector<std::shared_ptr<PlatformRequirement>> PlatformMapObject::PlatformRequirements() const {
+    std::vector<std::shared_ptr<PlatformRequirement>> slots;
+    for (const std::shared_ptr<IMapObjectRequirement>& requirement : m_requirements) {
+        if (auto slot = std::dynamic_pointer_cast<PlatformRequirement>(requirement)) {
+            slots.push_back(std::move(slot));
+        }
+    }
+    return slots;
+}
+
+// --- Copies ----------------------------------------------------------------------------------------
+
+void PlatformMapObject::CopyMembersTo(IMapObject& target) const {
+    MapBuilding::CopyMembersTo(target);
+    if (auto* platform = dynamic_cast<PlatformMapObject*>(&target)) {
+        // Each platform holds slot records of its own.
+        platform->m_requirements = CopyRequirements(m_requirements);
+    }
+}
+
+void PlatformMapObject::SetData(IMapObject& building, fd::Id<IBusinessSector> sectorId) {
+    const auto* record = dynamic_cast<const PlatformMapObject*>(&building);
+    if (record == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug, std::string(kTag) + "The server model of platform " +
+                                                GetMapIDString() +
+                                                " is no platform: the platform keeps its state.");
+        return;
+    }
+    if (!record->m_requirements.empty()) {
+        m_requirements = CopyRequirements(record->m_requirements);
+    }
+    MapBuilding::SetData(building, sectorId);
+}
+
+std::shared_ptr<IMapObject> PlatformMapObject::Clone() {
+    return CloneAs<IPlatformMapObject>();
+}
+
+void PlatformMapObject::RemoveMapObject() {
+    m_cycle.Detach();
+    MapBuilding::RemoveMapObject();
+}
+
+// --- Population ------------------------------------------------------------------------------------
+
+int PlatformMapObject::MaxPopulation() const {
+    auto* catalogue = Service<IMapObjectsData>();
+    int total = 0;
+    for (const auto& slot : PlatformRequirements()) {
+        if (slot->RequirementStatus != PlatformRequirementStatus::Complete || catalogue == nullptr) {
+            continue;
+        }
+        const auto entry = catalogue->GetByBuildingIdAndLevel(slot->BuildingId(), slot->BuildingLevel());
+        if (const auto* provider = dynamic_cast<const IPopulationProvider*>(entry.get())) {
+            total += provider->MaxPopulation();
+        }
+    }
+    return total;
+}
+
+int PlatformMapObject::CustomPopulation() const {
+    auto* catalogue = Service<IMapObjectsData>();
+    int total = 0;
+    for (const auto& slot : PlatformRequirements()) {
+        if (slot->RequirementStatus != PlatformRequirementStatus::Complete || catalogue == nullptr) {
+            continue;
+        }
+        const auto entry = catalogue->GetByBuildingIdAndLevel(slot->BuildingId(), slot->BuildingLevel());
+        if (const auto* provider = dynamic_cast<const IPopulationProvider*>(entry.get())) {
+            total +=
+                provider->CustomPopulation() != 0 ? provider->CustomPopulation() : provider->MaxPopulation();
+        }
+    }
+    return total;
+}
+
+// --- Matching --------------------------------------------------------------------------------------
+
+bool PlatformMapObject::IsFulfilled() const {
+    const auto slots = PlatformRequirements();
+    return !slots.empty() &&
+           std::all_of(slots.begin(), slots.end(), [](const auto& slot) { return slot->MapId.has_value(); });
+}
+
+bool PlatformMapObject::IsRequirementValid(const IMapObject& building) const {
+    if (m_requirements.empty() || building.IsBlocked()) {
+        return false;
+    }
+    if (const auto* house = dynamic_cast<const IMergeConsumer*>(&building)) {
+        const auto* fulfillable = dynamic_cast<const IFulfillable*>(&building);
+        if ((fulfillable != nullptr && fulfillable->IsFulfilled()) ||
+            house->IsWaitingForPickUpAnimationEnd() || house->IsConstructionInProgress() ||
+            house->ReadyToPickUp()) {
+            return false;
+        }
+    }
+    const auto slots = PlatformRequirements();
+    return std::any_of(slots.begin(), slots.end(), [&building](const auto& slot) {
+        return Matches(*slot, building) && slot->RequirementStatus == PlatformRequirementStatus::Available;
+    });
+}
+
+bool PlatformMapObject::IsRequirementHaveLockedParent(const IMapObject& building) const {
+    bool any = false;
+    for (const auto& slot : PlatformRequirements()) {
+        if (!Matches(*slot, building) || slot->MapId) {
+            continue;
+        }
+        any = true;
+        if (!slot->IsLocked(m_requirements)) {
+            return false;
+        }
+    }
+    return any;
+}
+
+bool PlatformMapObject::IsAnyRewardAttentionPending(const IMapObject& building) const {
+    const auto slots = PlatformRequirements();
+    const auto open =
+        std::count_if(slots.begin(), slots.end(), [](const auto& slot) { return !slot->MapId; });
+    if (open != 1) {
+        return false;
+    }
+    // The last drop waits while the dropped building shows its own reward; the group rewards of the
+    // platforms' slots come with their attention.
+    const auto* rewards = dynamic_cast<const IRewardAttention*>(&building);
+    return rewards != nullptr && rewards->IsRewardAttentionAvailable() && !rewards->RewardsToSpawn().empty();
+}
+
+bool PlatformMapObject::Requires(const IMapObject& mapObject) const {
+    return IsRequirementValid(mapObject) && !IsRequirementHaveLockedParent(mapObject) &&
+           !IsAnyRewardAttentionPending(mapObject);
+}
+
+IRequirementsProvider::ProviderGroups PlatformMapObject::AvailableProviders() const {
+    ProviderGroups groups;
+    const auto* deposits = Service<IDepositService>();
+    if (deposits == nullptr || IsFulfilled()) {
+        return groups;
+    }
+    std::map<std::pair<int, int>, std::size_t> groupOf;
+    for (const DepositRolePair<IMapObjectProvider>& pair : deposits->MapObjectProviders()) {
+        if (pair.mapObject == nullptr || pair.mapObject->IsRemovedBuilding() || !Requires(*pair.mapObject)) {
+            continue;
+        }
+        const std::pair<int, int> key{pair.mapObject->ObjectTypeID().Value(), pair.mapObject->Level()};
+        const auto [found, added] = groupOf.emplace(key, groups.size());
+        if (added) {
+            groups.emplace_back();
+        }
+        groups[found->second].push_back(pair.mapObject);
+    }
+    return groups;
+}
+
+// --- Dropping a building -----------------------------------------------------------------------------
+
+IPlatformMapObjectView* PlatformMapObject::PlatformView() const {
+    auto* game = Service<IGameManager>();
+    const auto self = std::const_pointer_cast<IMapObject>(weak_from_this().lock());
+    MapObjectView* view = game != nullptr && self != nullptr ? game->GetMapObjectView(self) : nullptr;
+    return dynamic_cast<IPlatformMapObjectView*>(view);
+}
+
+void PlatformMapObject::AddRequiredMapObject(const std::shared_ptr<IMapObject>& building) {
+    if (building == nullptr) {
+        FD_LOG(LoggingChannel::Debug, "No Available Requirement Slot");
+        return;
+    }
+    const auto* mergeable = dynamic_cast<const IMergeable*>(building.get());
+    PlatformRequirement* slot = nullptr;
+    for (const auto& requirement : m_requirements) {
+        PlatformRequirement* candidate = SlotOf(requirement);
+        if (candidate != nullptr && candidate->RequirementStatus == PlatformRequirementStatus::Available &&
+            !candidate->MapId && Matches(*candidate, *building) &&
+            (mergeable == nullptr || !mergeable->IsMergeInProgress()) &&
+            !candidate->IsLocked(m_requirements)) {
+            slot = candidate;
+            break;
+        }
+    }
+    if (slot == nullptr) {
+        FD_LOG(LoggingChannel::Debug, "No Available Requirement Slot");
+        return;
+    }
+    slot->RequirementStatus = PlatformRequirementStatus::Complete;
+    slot->MapId = building->MapID().Value();
+    if (auto* endpoints = Service<IDepositEndpoints>()) {
+        // The building's own map id goes into the request's path, as for every delivery.
+        endpoints->AddPlatformRequiredMapObject(
+            MapID().Value(), building->MapID().Value(), CellOf(*building),
+            static_cast<BusinessSectorsTypes>(building->SectorId().Value()), slot->Id(), {});
+    }
+    if (!slot->Rewards.empty()) {
+        if (auto* rewards = Service<IRewardService>()) {
+            rewards->AddRewardsUsingFlyAnimation(slot->Rewards, Vector3F(), AwardSourcePlace::Platform,
+                                                 nullptr, {});
+        }
+    }
+    auto* game = Service<IGameManager>();
+    TakeIn(game != nullptr ? game->GetMapView(building->SectorId()) : nullptr, *slot, building);
+    if (auto* population = Service<SignalPopulationUpdate>()) {
+        population->Dispatch();
+    }
+    if (IsFulfilled()) {
+        // The buildings in the slots stop their own rewards: the platform pays from now on.
+        if (auto* timers = Service<ITimerService>()) {
+            for (const auto& filled : PlatformRequirements()) {
+                timers->RemoveTimer(TimerType::BuildingRewardTimer, filled->MapId.value_or(0), false);
+            }
+        }
+        InitTimerForReward();
+    }
+    if (auto* added = Service<SignalAddRequirementToPlatform>()) {
+        added->Dispatch(building);
+    }
+}
+
+void PlatformMapObject::TakeIn(CityMapView* mapView, const PlatformRequirement& slot,
+                               const std::shared_ptr<IMapObject>& building) {
+    if (building == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "Building can not be null!");
+        return;
+    }
+    if (mapView != nullptr) {
+        if (MapObjectView* view = mapView->GetMapObjectById(building->MapID())) {
+            mapView->RemoveMapObjectView(*view);
+        }
+    }
+    const std::shared_ptr<IMapObject> self = weak_from_this().lock();
+    if (IPlatformMapObjectView* platformView = PlatformView()) {
+        platformView->SetBuilding(slot.Index, building->MapID().Value());
+    }
+    if (auto* platforms = Service<IPlatformsService>(); platforms != nullptr && self != nullptr) {
+        platforms->SetIsPartOfPlatform(building, self);
+    }
+    // Every cell of the building's footprint is emptied, not only its origin.
+    auto* game = Service<IGameManager>();
+    if (ICityMap* map = game != nullptr ? game->GetMap(building->SectorId()) : nullptr) {
+        map->CityGrid().RemoveMapObject(CellOf(*building), building);
+    }
+    building->MapPosition(MapPosition());
+}
+
+void PlatformMapObject::InitRequirementsAfterMap(CityMapView& mapView) {
+    auto* game = Service<IGameManager>();
+    const std::shared_ptr<IMapObject> self = weak_from_this().lock();
+    for (const auto& slot : PlatformRequirements()) {
+        if (!slot->MapId) {
+            continue;
+        }
+        ICityMap* map = game != nullptr ? game->GetMap(SectorId()) : nullptr;
+        const std::shared_ptr<IMapObject> building =
+            map != nullptr ? map->GetMapObjectById(Id_IMapObject(*slot->MapId)) : nullptr;
+        if (building != nullptr) {
+            TakeIn(&mapView, *slot, building);
+            continue;
+        }
+        if (IPlatformMapObjectView* platformView = PlatformView()) {
+            platformView->SetBuilding(slot->Index, *slot->MapId);
+        }
+        if (auto* platforms = Service<IPlatformsService>(); platforms != nullptr && self != nullptr) {
+            platforms->SetIsPartOfPlatform(*slot->MapId, self);
+        }
+    }
+    if (ICityMap* map = game != nullptr ? game->GetMap(SectorId()) : nullptr;
+        map != nullptr && self != nullptr) {
+        map->CityGrid().SetMapObject(CellOf(*this), self);
+    }
+}
+
+// --- Cells -----------------------------------------------------------------------------------------
+
+std::vector<engine::Vector2Int> PlatformMapObject::Points() const {
+    const IPlatformMapObjectView* view = PlatformView();
+    return view != nullptr ? view->GetOccupiedCells() : std::vector<engine::Vector2Int>{};
+}
+
+bool PlatformMapObject::ContainsPoint(engine::Vector2Int cell) const {
+    const engine::Vector2Int origin = CellOf(*this);
+    const Vector2F dimensions = Dimensions();
+    const int width = static_cast<int>(dimensions.X);
+    const int height = static_cast<int>(dimensions.Y);
+    if (cell.x < origin.x || cell.y < origin.y || cell.x >= origin.x + width || cell.y >= origin.y + height) {
+        return false;
+    }
+    const std::vector<engine::Vector2Int> points = Points();
+    const engine::Vector2Int relative(cell.x - origin.x, cell.y - origin.y);
+    return std::find(points.begin(), points.end(), relative) != points.end();
+}
+
+}  // namespace fd

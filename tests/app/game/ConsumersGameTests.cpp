@@ -1,0 +1,203 @@
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "city/mapobjects/consumers/DwellingHouseMapObject.h"
+#include "city/mapobjects/consumers/PlatformMapObject.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityGrid.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IPlatformsService.h"
+#include "contracts/city/map/ITimerService.h"
+#include "core/clock/IClockEnvironment.h"
+#include "core/clock/ITimer.h"
+#include "localserver/LocalServer.h"
+#include "platform/engine/Engine.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/IPlayerResources.h"
+#include "support/FrameClock.h"
+#include "support/WholeGame.h"
+#include "vocabulary/BusinessSectorsTypes.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace consumers_game_tests {
+
+using fd::testing::WholeGame;
+using Json = nlohmann::json;
+
+// The sample Town's consumers (see the local server's data README).
+constexpr int kVilla = 150;       // type 60 at level 1, requires one well
+constexpr int kWell = 151;        // type 61 at level 1
+constexpr int kOtherVilla = 153;  // type 60 at level 1 too
+constexpr int kTerrace = 154;     // a platform: slot 1 a hut, slot 2 (its parent is 1) a well
+constexpr int kHut = 155;
+constexpr int kUpgradeSeconds = 60;
+constexpr std::int64_t kServerTime = 1'700'000'000;
+
+class ConsumersGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.rebind = [this](FarrowdaleGameContext& context) {
+            context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
+        };
+        game = std::make_unique<WholeGame>(options);
+        clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
+        game->Server().SetServerTime(kServerTime);
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUpToTheChainsEnd());
+        ASSERT_TRUE(game->Logged(WholeGame::kGameReadyLine)) << game->LogText();
+        game->RunFrames(120);
+        town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+        ASSERT_NE(town, nullptr);
+    }
+
+    template <typename T>
+    std::shared_ptr<T> Placed(int mapId) const {
+        return std::dynamic_pointer_cast<T>(town->GetMapObjectById(Id_IMapObject(mapId)));
+    }
+    Json Stored(int mapId) {
+        const Json map = Json::parse(game->Server().StoredMap(1));
+        for (const Json& building : map["map_buildings"]) {
+            if (building.value("building_map_id", 0) == mapId) {
+                return building;
+            }
+        }
+        return nullptr;
+    }
+    std::vector<localserver::RecordedRequest> Uses(const std::string& targetType) const {
+        std::vector<localserver::RecordedRequest> found;
+        for (const localserver::RecordedRequest& request : game->Requests()) {
+            bool use = false;
+            bool type = false;
+            for (const auto& [key, value] : request.parameters) {
+                use = use || (key == "action" && value == "use");
+                type = type || (key == "target_type" && value == targetType);
+            }
+            if (request.method == "PUT" && use && type) {
+                found.push_back(request);
+            }
+        }
+        return found;
+    }
+    static std::string Parameter(const localserver::RecordedRequest& request, const std::string& name) {
+        for (const auto& [key, value] : request.parameters) {
+            if (key == name) {
+                return value;
+            }
+        }
+        return {};
+    }
+    void RunServerSeconds(int seconds) {
+        for (int second = 1; second <= seconds; ++second) {
+            game->Server().SetServerTime(kServerTime + second);
+            game->RunFrames(60);
+        }
+    }
+
+    std::unique_ptr<WholeGame> game;
+    std::unique_ptr<fd::testing::FrameClock> clock;
+    ICityMap* town = nullptr;
+};
+
+// The villa's last required building, delivered as a drop delivers it, sends one use request
+// naming the well's map id and starts the free upgrade timer that needs no worker; once it has run
+// out, Unlock puts the level-2 villa on the same cell with the same map id, with its energy. The
+// other villa of the same type and level still needs its own well.
+TEST_F(ConsumersGameTest, AVillaTakesItsWellRunsItsTimerAndOpensIntoItsNextLevel) {
+    const auto villa = Placed<DwellingHouseMapObject>(kVilla);
+    const auto well = town->GetMapObjectById(Id_IMapObject(kWell));
+    ASSERT_NE(villa, nullptr) << game->LogText();
+    ASSERT_NE(well, nullptr);
+    const Vector2F cell = villa->MapPosition();
+    ASSERT_TRUE(villa->Requires(*well));
+    ASSERT_FALSE(villa->IsFulfilled());
+
+    villa->AddRequiredMapObject(well);
+    town->RemoveMapObject(well);
+    EXPECT_TRUE(villa->IsFulfilled());
+    ASSERT_TRUE(game->RunUntil([&] {
+        const auto uses = Uses("2");
+        return !uses.empty() && uses.back().status != 0;
+    })) << game->LogText();
+    const auto uses = Uses("2");
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].path, "/v1/user/building/" + std::to_string(kWell));
+    EXPECT_EQ(Parameter(uses[0], "target_id"), std::to_string(kVilla));
+    EXPECT_EQ(uses[0].status, 200);
+    EXPECT_TRUE(Stored(kWell).is_null()) << "the server took the well off the Town";
+    EXPECT_EQ(Stored(kVilla)["requirements"][0].value("status", 0), 1);
+    EXPECT_TRUE(villa->IsConstructionInProgress()) << game->LogText();
+
+    const auto other = Placed<DwellingHouseMapObject>(kOtherVilla);
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->IsFulfilled()) << "each villa needs its own well";
+
+    const int energy = game->Get<IPlayerResources>()->EnergyCurrency();
+    RunServerSeconds(kUpgradeSeconds + 2);
+    ASSERT_TRUE(game->RunUntil([&] { return villa->ReadyToPickUp(); })) << game->LogText();
+    villa->Unlock();
+    ASSERT_TRUE(game->RunUntil([&] {
+        const auto now = Placed<DwellingHouseMapObject>(kVilla);
+        return now != nullptr && now != villa && now->Level() == 2;
+    })) << game->LogText();
+    const auto opened = Placed<DwellingHouseMapObject>(kVilla);
+    EXPECT_EQ(opened->MapPosition(), cell);
+    EXPECT_EQ(opened->MaxPopulation(), 10);
+    EXPECT_EQ(game->Get<IPlayerResources>()->EnergyCurrency(), energy + 5);
+    EXPECT_TRUE(villa->IsRemovedBuilding());
+    EXPECT_EQ(town->GetMapObject(cell), opened);
+}
+
+// The terrace's second slot waits for its first: the well is refused until a hut fills slot 1.
+// Each filled slot takes its building off every cell of the grid into the platform and counts its
+// population; the completing drop starts the platform's timed reward.
+TEST_F(ConsumersGameTest, ATerraceFillsItsSlotsInOrderAndCompletesIntoItsReward) {
+    const auto terrace = Placed<PlatformMapObject>(kTerrace);
+    const auto hut = town->GetMapObjectById(Id_IMapObject(kHut));
+    const auto well = town->GetMapObjectById(Id_IMapObject(kWell));
+    ASSERT_NE(terrace, nullptr) << game->LogText();
+    ASSERT_NE(hut, nullptr);
+    ASSERT_NE(well, nullptr);
+    EXPECT_FALSE(terrace->Requires(*well));
+    EXPECT_TRUE(terrace->IsRequirementHaveLockedParent(*well));
+    terrace->AddRequiredMapObject(well);
+    EXPECT_TRUE(game->Logged("No Available Requirement Slot"));
+    EXPECT_TRUE(Uses("4").empty());
+
+    const Vector2F hutCell = hut->MapPosition();
+    terrace->AddRequiredMapObject(hut);
+    EXPECT_EQ(town->GetMapObject(hutCell), nullptr) << "the hut left the grid";
+    EXPECT_TRUE(game->Get<IPlatformsService>()->IsPartOfPlatform(kHut));
+    EXPECT_EQ(terrace->MaxPopulation(), 3);
+
+    const Vector2F wellCell = well->MapPosition();
+    ASSERT_TRUE(terrace->Requires(*well));
+    terrace->AddRequiredMapObject(well);
+    EXPECT_EQ(town->GetMapObject(wellCell), nullptr);
+    EXPECT_TRUE(terrace->IsFulfilled());
+    ASSERT_TRUE(game->RunUntil([&] {
+        const auto uses = Uses("4");
+        return uses.size() == 2 && uses.back().status != 0;
+    })) << game->LogText();
+    const auto uses = Uses("4");
+    EXPECT_EQ(uses[0].path, "/v1/user/building/" + std::to_string(kHut)) << "the hut's map id";
+    EXPECT_EQ(Parameter(uses[0], "requirement_id"), "1");
+    EXPECT_EQ(uses[1].path, "/v1/user/building/" + std::to_string(kWell));
+    EXPECT_EQ(Parameter(uses[1], "requirement_id"), "2");
+    const Json slots = Stored(kTerrace)["platform_requirements"];
+    EXPECT_EQ(slots[0].value("source_building_id", 0), kHut);
+    EXPECT_EQ(slots[1].value("source_building_id", 0), kWell);
+    EXPECT_FALSE(Stored(kHut).is_null()) << "kept as part of the platform";
+
+    EXPECT_TRUE(terrace->HasTimedReward());
+    EXPECT_TRUE(terrace->HasUnclaimedRewards() || terrace->RewardTimer() != nullptr) << game->LogText();
+}
+
+}  // namespace consumers_game_tests
+}  // namespace fd::test
