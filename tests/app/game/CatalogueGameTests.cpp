@@ -15,6 +15,11 @@
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/ServiceBuildingMapObject.h"
 #include "city/mapobjects/TradingBuildings.h"
+#include "city/mapobjects/consumers/CastleBuilding.h"
+#include "city/mapobjects/consumers/DwellingHouseMapObject.h"
+#include "city/mapobjects/consumers/PlatformMapObject.h"
+#include "city/mapobjects/consumers/RuinMapObject.h"
+#include "city/mapobjects/consumers/SeaportBuilding.h"
 #include "city/mapobjects/generators/GeneratorHouseMapObject.h"
 #include "city/mapobjects/production/AnimalBuilding.h"
 #include "city/mapobjects/production/CropBuilding.h"
@@ -71,6 +76,11 @@ bool IsModelOfItsKind(IMapObject& object) {
         case MapObjectintTypes::Chest: return typeid(object) == typeid(RewardMapObject);
         case MapObjectintTypes::Debris: return typeid(object) == typeid(DebrisBuilding);
         case MapObjectintTypes::GemsMapObject: return typeid(object) == typeid(GemBuilding);
+        case MapObjectintTypes::DwellingHouse: return typeid(object) == typeid(DwellingHouseMapObject);
+        case MapObjectintTypes::PlatformMapObject: return typeid(object) == typeid(PlatformMapObject);
+        case MapObjectintTypes::CityHall: return typeid(object) == typeid(CastleBuilding);
+        case MapObjectintTypes::Seaport: return typeid(object) == typeid(SeaportBuilding);
+        case MapObjectintTypes::RuinMapObject: return typeid(object) == typeid(RuinMapObject);
         default: return typeid(object) == typeid(MapBuilding);
     }
 }
@@ -98,7 +108,12 @@ bool IsDefaultKind(MapObjectintTypes kind) {
         case MapObjectintTypes::Animals:
         case MapObjectintTypes::Chest:
         case MapObjectintTypes::Debris:
-        case MapObjectintTypes::GemsMapObject: return false;
+        case MapObjectintTypes::GemsMapObject:
+        case MapObjectintTypes::DwellingHouse:
+        case MapObjectintTypes::PlatformMapObject:
+        case MapObjectintTypes::CityHall:
+        case MapObjectintTypes::Seaport:
+        case MapObjectintTypes::RuinMapObject: return false;
         default: return true;
     }
 }
@@ -188,7 +203,7 @@ TEST(CatalogueGameTest, ADuplicateOrUnreadableEntryDoesNotEndTheLoad) {
     const auto first = generator->GetMapObjectModel(Id_IMapObjectType(1), 1);
     ASSERT_NE(first, nullptr);
     const IMapObject& made = *first;
-    EXPECT_EQ(typeid(made), typeid(MapBuilding));
+    EXPECT_EQ(typeid(made), typeid(DwellingHouseMapObject));
     EXPECT_EQ(first->Id(), catalogue->MapObjects()[0]->Id());
     EXPECT_NE(generator->GetMapObjectModel(Id_IMapObjectType(3), 1), nullptr);
 }

@@ -11,6 +11,9 @@
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/TradingBuildings.h"
+#include "city/mapobjects/consumers/CastleBuilding.h"
+#include "city/mapobjects/consumers/RuinMapObject.h"
+#include "city/mapobjects/consumers/SeaportBuilding.h"
 #include "contracts/city/map/IBuildingsUnlockService.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
@@ -64,8 +67,11 @@ TEST(CityKindsGameTest, EachRegisteredKindIsReadAsItsModel) {
         {30, typeid(MQuestsBuilding)},
         {37, typeid(MWall)},
         {38, typeid(MTile)},
-        // The castle's kind and the highway's stay default buildings.
-        {5, typeid(MapBuilding)},
+        // Every building of the kind CityHall is a castle.
+        {5, typeid(CastleBuilding)},
+        {19, typeid(SeaportBuilding)},
+        {45, typeid(RuinMapObject)},
+        // The highway's kind stays a default building.
         {29, typeid(MapBuilding)},
     };
     fd::testing::WholeGame game;

@@ -29,8 +29,8 @@ constexpr BusinessSectorsTypes kSectors[] = {BusinessSectorsTypes::Town, Busines
 // The objects of each sector map of the sample city.
 std::size_t SampleObjects(BusinessSectorsTypes sector) {
     switch (sector) {
-        case BusinessSectorsTypes::Town: return 21;
-        case BusinessSectorsTypes::HeavyIndustry: return 4;
+        case BusinessSectorsTypes::Town: return 28;
+        case BusinessSectorsTypes::HeavyIndustry: return 9;
         default: return 2;
     }
 }

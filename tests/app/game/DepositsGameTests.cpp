@@ -112,36 +112,45 @@ TEST_F(DepositsGameTest, TheSampleCitysDepositSectorsAreListedAndFollowTheMapSig
             withDeposit.push_back(sector);
         }
     }
-    // The sample has sectors with and without a deposit; of the rest of the city only its
-    // decorations take part, as objects that can be delivered whole.
+    // The sample has sectors with and without a deposit, and the cottage 152 takes one; its
+    // decorations and houses take part as objects that can be delivered whole.
     ASSERT_FALSE(withDeposit.empty());
     ASSERT_LT(withDeposit.size(), sectors.size());
-    EXPECT_EQ(service->DepositConsumers().size(), withDeposit.size());
+    constexpr std::size_t kCottages = 1;
+    EXPECT_EQ(service->DepositConsumers().size(), withDeposit.size() + kCottages);
     EXPECT_TRUE(service->DepositProviders().empty());
     std::vector<int> providers;
     for (const auto& pair : service->MapObjectProviders()) {
         providers.push_back(pair.mapObject->MapID().Value());
     }
     std::sort(providers.begin(), providers.end());
-    EXPECT_EQ(providers, (std::vector<int>{111, 112, 115, 116}));
-    EXPECT_TRUE(service->MapObjectConsumers().empty());
+    EXPECT_EQ(providers, (std::vector<int>{105, 106, 109, 110, 111, 112, 115, 116, 150, 152, 153, 155, 156}));
+    std::vector<int> consumers;
+    for (const auto& pair : service->MapObjectConsumers()) {
+        consumers.push_back(pair.mapObject->MapID().Value());
+    }
+    std::sort(consumers.begin(), consumers.end());
+    // The requiring consumers of the city: its houses, the castle in the Town, the platform and the
+    // ruins.
+    EXPECT_EQ(consumers,
+              (std::vector<int>{105, 106, 109, 110, 113, 150, 152, 153, 154, 155, 156, 170, 171, 172}));
     EXPECT_TRUE(service->HasAnyUnfulfilledConsumers());
 
     const std::shared_ptr<MapLockedSector> first = withDeposit.front();
     game->Get<SignalOnMapObjectRemoved>()->Dispatch(first);
     EXPECT_FALSE(Listed(*service, first));
-    EXPECT_EQ(service->DepositConsumers().size(), withDeposit.size() - 1);
+    EXPECT_EQ(service->DepositConsumers().size(), withDeposit.size() - 1 + kCottages);
     game->Get<SignalOnMapObjectLockedAreaIdChange>()->Dispatch(first);
     EXPECT_TRUE(Listed(*service, first));
     game->Get<SignalOnMapObjectViewRemoved>()->Dispatch(first);
     EXPECT_FALSE(Listed(*service, first));
     game->RunFrames(2);
 
-    // A sector whose opening has begun counts as removed.
+    // A sector whose opening has begun counts as removed: only the cottage still waits.
     for (const auto& sector : withDeposit) {
         sector->LockedSector->IsBlocked = true;
     }
-    EXPECT_FALSE(service->HasAnyUnfulfilledConsumers());
+    EXPECT_TRUE(service->HasAnyUnfulfilledConsumers());
 
     // After Dispose the signals no longer reach it; the lists stay.
     lifecycle->Dispose();

@@ -12,6 +12,7 @@
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IGlobalCityMap.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/ui/hud/SignalCompletedRepairRuin.h"
 #include "core/clock/IClockEnvironment.h"
@@ -39,13 +40,12 @@ constexpr int kSeaportId = 11;
 constexpr int kRuinId = 170;
 constexpr int kWellRuinId = 171;
 constexpr int kWallRuinId = 172;
-constexpr int kHouseId = 105;
-constexpr int kStatueId = 111;
+constexpr int kBlockId = 173;     // a stone block of level 1
+constexpr int kBigBlockId = 174;  // of level 2
 constexpr std::int64_t kServerTime = 1'700'000'000;
 
 // The whole start against the local server, its game clock on the frames: the sample global map's
-// broken castle and seaport, the HeavyIndustry's ruins, and the Town's house and statue they
-// require.
+// broken castle and seaport, and the HeavyIndustry's ruins and the stone blocks they all require.
 class RepairablesGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -90,7 +90,6 @@ protected:
             });
     }
 
-    ICityMap* Town() const { return game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town); }
     template <typename T>
     std::shared_ptr<T> Global(int mapId) const {
         const IGlobalCityMap* global = game->Get<IGameManager>()->GlobalCityMap();
@@ -100,19 +99,16 @@ protected:
     ICityMap* Industry() const {
         return game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::HeavyIndustry);
     }
-    std::shared_ptr<IMapObject> InTown(int mapId) const {
-        return Town()->GetMapObjectById(Id_IMapObject(mapId));
-    }
     std::shared_ptr<IMapObject> InIndustry(int mapId) const {
         return Industry()->GetMapObjectById(Id_IMapObject(mapId));
     }
-    // Delivers a Town building to a consumer as a drop does: the consumer takes it, and it leaves
-    // its map.
+    // Delivers a HeavyIndustry building to a consumer as a drop does: the consumer takes it, and
+    // it leaves its map.
     void Deliver(IRequirementsProvider& consumer, int mapId) {
-        const std::shared_ptr<IMapObject> building = InTown(mapId);
+        const std::shared_ptr<IMapObject> building = InIndustry(mapId);
         ASSERT_NE(building, nullptr) << mapId;
         consumer.AddRequiredMapObject(building);
-        Town()->RemoveMapObject(building);
+        Industry()->RemoveMapObject(building);
     }
     // Moves the server's clock and the game's on by `seconds`, a second at a time.
     void Wait(int seconds) {
@@ -180,12 +176,12 @@ TEST_F(RepairablesGameTest, TheCastleIsRepairedByDeliveriesAndItsTimerThenPaysRe
     const auto castle = Global<CastleBuilding>(kCastleId);
     ASSERT_NE(castle, nullptr) << game->LogText();
     ASSERT_EQ(castle->Requirements().size(), 2u);
-    Deliver(*castle, kHouseId);
+    Deliver(*castle, kBlockId);
     EXPECT_FALSE(castle->IsFulfilled());
     EXPECT_FALSE(castle->IsConstructionInProgress());
-    Deliver(*castle, kStatueId);
+    Deliver(*castle, kBigBlockId);
     EXPECT_TRUE(castle->IsFulfilled());
-    ASSERT_TRUE(game->RunUntil([&] { return Used(kHouseId, kCastleId) && Used(kStatueId, kCastleId); }))
+    ASSERT_TRUE(game->RunUntil([&] { return Used(kBlockId, kCastleId) && Used(kBigBlockId, kCastleId); }))
         << game->LogText();
     ASSERT_TRUE(game->RunUntil([&] { return game->Received("/v1/user/timers/start/30"); }))
         << game->LogText();
@@ -243,7 +239,7 @@ TEST_F(RepairablesGameTest, TheSeaportWaitsForItsWorkerAndItsRepairIsTold) {
     EXPECT_FALSE(seaport->IsFulfilled()) << "an empty list";
     seaport->Requirements(requirements);
 
-    Deliver(*seaport, kHouseId);
+    Deliver(*seaport, kBlockId);
     EXPECT_TRUE(seaport->IsFulfilled());
     EXPECT_TRUE(seaport->IsNeedWorkers());
     game->RunFrames(10);
@@ -265,8 +261,8 @@ TEST_F(RepairablesGameTest, ARuinIsRepairedIntoARuinThenIntoItsBuildingOrItsPool
     const auto ruin = std::dynamic_pointer_cast<RuinMapObject>(InIndustry(kRuinId));
     ASSERT_NE(ruin, nullptr) << game->LogText();
     const Vector2F cell = ruin->MapPosition();
-    Deliver(*ruin, kHouseId);
-    ASSERT_TRUE(game->RunUntil([&] { return Used(kHouseId, kRuinId); })) << game->LogText();
+    Deliver(*ruin, kBlockId);
+    ASSERT_TRUE(game->RunUntil([&] { return Used(kBlockId, kRuinId); })) << game->LogText();
     ASSERT_TRUE(game->RunUntil([&] { return game->Received("/v1/user/timers/start/32"); }))
         << game->LogText();
     Wait(12);
@@ -283,7 +279,7 @@ TEST_F(RepairablesGameTest, ARuinIsRepairedIntoARuinThenIntoItsBuildingOrItsPool
     EXPECT_EQ(heard, (std::vector<std::string>{"ruin level up 2"}));
 
     heard.clear();
-    Deliver(*second, kStatueId);
+    Deliver(*second, kBigBlockId);
     ASSERT_TRUE(game->RunUntil([&] { return game->Received("/v1/user/timers/start/33"); }))
         << game->LogText();
     Wait(12);
@@ -307,7 +303,11 @@ TEST_F(RepairablesGameTest, ARuinIsRepairedIntoARuinThenIntoItsBuildingOrItsPool
     const auto drawn = InIndustry(kWellRuinId);
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(drawn->ObjectTypeID().Value(), 21) << "the statue of its pool";
-    EXPECT_EQ(drawn->InstanceIndex(), 1 + 2) << "1 and the one statue still shown, of level 2";
+    EXPECT_EQ(drawn->InstanceIndex(), 1 + 2 + 2) << "1 and the Town's two statues of level 2";
+    const auto record = game->Get<IMapObjectsData>()->GetByBuildingIdAndLevel(21, 1);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->InstanceIndex(), 0) << "the catalogue's record keeps its own";
+    EXPECT_EQ(record->MapPosition(), Vector2F()) << "the catalogue's record keeps its own";
 
     const auto wall = std::dynamic_pointer_cast<RuinMapObject>(InIndustry(kWallRuinId));
     ASSERT_NE(wall, nullptr);

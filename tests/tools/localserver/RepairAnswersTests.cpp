@@ -72,7 +72,7 @@ TEST_F(RepairAnswersTest, ARepairRaisesTheBuildingToItsNextLevelsRecord) {
     EXPECT_EQ(ruin.value("building_level", -1), 2);
     EXPECT_EQ(ruin.value("building_logic_type", -1), 45);
     ASSERT_EQ(ruin["requirements"].size(), 1u);
-    EXPECT_EQ(ruin["requirements"][0].value("building_id", -1), 21);
+    EXPECT_EQ(ruin["requirements"][0].value("building_id", -1), 75);
     EXPECT_EQ(ruin["requirements"][0].value("status", -1), 0);
 
     repairs.OnTimerEnded(2, kRuin);
