@@ -68,7 +68,9 @@ std::optional<RouteAnswer> RepairAnswers::Handle(const RouteRequest& request) {
         return RepairRefused(400, "\"id\" is not a number");
     }
     if (!Repair(*mapId)) {
-        return RepairRefused(404, "building " + std::to_string(*mapId) + " stands on no map");
+        // A building the sample city does not hold (one built through the server) is answered by
+        // the building answers, as every repair was before.
+        return std::nullopt;
     }
     return RouteAnswer{200, "{}"};
 }

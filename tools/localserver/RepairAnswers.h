@@ -17,9 +17,9 @@ class CityAnswers;
 // repairs it the same way (OnTimerEnded). A repair raises the building one level and gives it the
 // kind and the requirements (open) of the catalogue's record of that level, and clears "lock" and
 // "free_repair"; a building whose type has no next level (a ruin's last level, whose reward the
-// client draws) leaves its map. An "id" that is no number is refused with 400, a building that
-// stands on no map with 404, and neither changes anything. Deterministic; not thread-safe (the
-// server calls it under its lock).
+// client draws) leaves its map. An "id" that is no number is refused with 400 and changes
+// nothing; a building that stands on no map of the sample city is left to the building answers.
+// Deterministic; not thread-safe (the server calls it under its lock).
 class RepairAnswers {
 public:
     struct Sources {

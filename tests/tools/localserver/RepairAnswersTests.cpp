@@ -83,8 +83,8 @@ TEST_F(RepairAnswersTest, ARepairRaisesTheBuildingToItsNextLevelsRecord) {
     EXPECT_EQ(ruin.value("building_logic_type", -1), 1);
 }
 
-// A ruin at its last level leaves its map; an id that is no number, or a building that stands
-// nowhere, is refused and changes nothing.
+// A ruin at its last level leaves its map; an id that is no number is refused, and a building that
+// stands nowhere is left to the building answers; neither changes anything.
 TEST_F(RepairAnswersTest, ALastLevelLeavesTheMapAndBadIdsAreRefused) {
     EXPECT_EQ(Repair(std::to_string(kWellRuin)).status, 200);
     EXPECT_FALSE(Building(kWellRuin).has_value());
@@ -92,12 +92,14 @@ TEST_F(RepairAnswersTest, ALastLevelLeavesTheMapAndBadIdsAreRefused) {
     const std::string before = city.FindBuilding(kCastle).value_or("");
     EXPECT_EQ(Repair("ten").status, 400);
     EXPECT_EQ(Repair("").status, 400);
-    EXPECT_EQ(Repair("99999").status, 404);
+    const Parameters unknown = {{"id", "99999"}};
+    const Headers none;
+    EXPECT_FALSE(routes.Answer({"POST", "/v1/user/building-repair", unknown, none}).has_value())
+        << "left to the building answers";
     EXPECT_EQ(city.FindBuilding(kCastle).value_or(""), before);
 
-    const Parameters none;
-    const Headers headers;
-    EXPECT_FALSE(routes.Answer({"GET", "/v1/user/building-repair", none, headers}).has_value());
+    const Parameters nothing;
+    EXPECT_FALSE(routes.Answer({"GET", "/v1/user/building-repair", nothing, none}).has_value());
 }
 
 }  // namespace repair_answers_tests
