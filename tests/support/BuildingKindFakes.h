@@ -113,34 +113,38 @@ private:
     std::optional<Price> m_price;
 };
 
+// Timed rewards that count the timer's initialisations and answer the rest with nothing.
+class FakeTimedRewards : public ITimedRewards {
+public:
+    void InitTimerForReward() override { ++rewardTimers; }
+    bool HasTimedReward() override { return false; }
+    bool AutoCollectRewards() override { return false; }
+    std::shared_ptr<ITimer> RewardTimer() const override { return nullptr; }
+    void OnRewardTimerFinished() override {}
+    signals::Signal<>& RewardIconClicked() override { return rewardIconClicked; }
+    signals::Signal<>& TimerIsReady() override { return timerIsReady; }
+
+    int rewardTimers = 0;
+    signals::Signal<> rewardIconClicked;
+    signals::Signal<> timerIsReady;
+};
+
 // A dwelling house reached by merging, with timed rewards.
 class FakeDwelling final : public KindModelState,
                            public IDwellingHouseMapObject,
                            public RecordingConsumer<IMergeConsumer>,
                            public IFulfillable,
-                           public ITimedRewards {
+                           public FakeTimedRewards {
 public:
     void TryClaimReward() override { ++claims; }
     void UpdateUiPiece() override { ++uiPieces; }
     bool IsWaitingForPickUpAnimationEnd() const override { return waitingForPickUp; }
     bool IsFulfilled() const override { return fulfilled; }
-    void InitTimerForReward() override { ++rewardTimers; }
-    bool HasTimedReward() override { return true; }
-    bool AutoCollectRewards() override { return false; }
-    std::shared_ptr<ITimer> RewardTimer() const override { return nullptr; }
-    void OnRewardTimerFinished() override {}
-    signals::Signal<>& RewardIconClicked() override { return m_rewardIconClicked; }
-    signals::Signal<>& TimerIsReady() override { return m_timerIsReady; }
 
     bool waitingForPickUp = false;
     bool fulfilled = false;
     int claims = 0;
     int uiPieces = 0;
-    int rewardTimers = 0;
-
-private:
-    signals::Signal<> m_rewardIconClicked;
-    signals::Signal<> m_timerIsReady;
 };
 
 // A decoration that opens through a timer.
@@ -166,24 +170,12 @@ public:
 class FakeCastle final : public KindModelState,
                          public ICastleBuilding,
                          public RecordingConsumer<IBaseConsumer>,
-                         public ITimedRewards {
+                         public FakeTimedRewards {
 public:
     FakeCastle() { typeId = 16; }
     bool IsRepaired() const override { return repaired; }
-    void InitTimerForReward() override { ++rewardTimers; }
-    bool HasTimedReward() override { return true; }
-    bool AutoCollectRewards() override { return false; }
-    std::shared_ptr<ITimer> RewardTimer() const override { return nullptr; }
-    void OnRewardTimerFinished() override {}
-    signals::Signal<>& RewardIconClicked() override { return m_rewardIconClicked; }
-    signals::Signal<>& TimerIsReady() override { return m_timerIsReady; }
 
     bool repaired = true;
-    int rewardTimers = 0;
-
-private:
-    signals::Signal<> m_rewardIconClicked;
-    signals::Signal<> m_timerIsReady;
 };
 
 // The level data of a dwelling: its population.

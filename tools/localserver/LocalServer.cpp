@@ -25,6 +25,7 @@
 #include "localserver/Numbers.h"
 #include "localserver/ProductionAnswers.h"
 #include "localserver/QuestAnswers.h"
+#include "localserver/RepairAnswers.h"
 #include "localserver/RewardAnswers.h"
 #include "localserver/ShopAnswers.h"
 #include "platform/http/Decoding.h"
@@ -186,6 +187,7 @@ struct LocalServer::State {
     FarmAnswers farmAnswers;
     ProductionAnswers productionAnswers;
     RewardAnswers rewardAnswers;
+    RepairAnswers repairAnswers;
     DepositAnswers depositAnswers;
     MineAnswers mineAnswers;
     Routes routes;
@@ -301,6 +303,7 @@ struct LocalServer::State {
                 Json{{"code", 409}, {"status", 409}, {"name", "Error"}, {"message", *refusal}, {"type", ""}}
                     .dump()};
         });
+        repairAnswers.Register(routes, cityAnswers, {[this] { return balances["/v1/game/building"]; }});
         // The use requests of deliveries, before the building answers too.
         depositAnswers.Register(routes, {[this] { return balances["/v1/game/building"]; },
                                          [this](int mapId) { return cityAnswers.FindBuilding(mapId); },
@@ -813,9 +816,12 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
                 // A skip or a finish ends the one timer of that configuration and map object; the
                 // end of a running merge timer raises the building it ran for.
                 bool mergeEnded = false;
-                std::erase_if(activeTimers, [timerId, mapObjectId, &mergeEnded](const ActiveTimer& timer) {
+                std::erase_if(activeTimers, [&](const ActiveTimer& timer) {
                     const bool ends = timer.timerId == timerId && timer.mapObjectId == mapObjectId;
                     mergeEnded = mergeEnded || (ends && timer.action == kMergeTimerAction);
+                    if (ends) {
+                        repairAnswers.OnTimerEnded(timer.action, static_cast<int>(mapObjectId));
+                    }
                     return ends;
                 });
                 if (mergeEnded && !cityAnswers.RaiseLevel(static_cast<int>(mapObjectId))) {

@@ -39,8 +39,9 @@ int IntOf(const Json& object, const char* key, int fallback) {
     return found != object.end() && found->is_number_integer() ? found->get<int>() : fallback;
 }
 
-// The kind of the decorations, whose rewards are claimed where they stand.
+// The kinds whose rewards are claimed where they stand: the decorations and the castle.
 constexpr int kDecorationKind = 20;
+constexpr int kCastleKind = 5;
 
 // The "building_logic_type" of type `typeId` at `level` in the catalogue; none when it lacks that
 // level of the type.
@@ -148,10 +149,12 @@ RouteAnswer RewardAnswers::Claim(const RouteRequest& request) {
                                              placement.y, placement.sector);
         answer.push_back({{"model", Json::parse(m_buildings->RecordText(mapId))}});
     }
-    // A decoration stays on its map when its rewards are all claimed; the collectables leave it.
+    // A decoration or the castle stays on its map when its rewards are all claimed; the
+    // collectables leave it.
     const std::optional<std::string> object = m_city->FindBuilding(*objectId);
     const Json record = Json::parse(object.value_or("{}"), nullptr, false);
-    const bool stays = record.is_object() && IntOf(record, "building_logic_type", 0) == kDecorationKind;
+    const int objectKind = record.is_object() ? IntOf(record, "building_logic_type", 0) : 0;
+    const bool stays = objectKind == kDecorationKind || objectKind == kCastleKind;
     if (anyLeft || stays) {
         m_city->SetBuildingMember(*objectId, "used_rewards", used.dump());
     } else {

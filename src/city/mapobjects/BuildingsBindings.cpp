@@ -61,7 +61,6 @@ void BuildingsBinds(ioc::Context& context) {
     commands.BindSignal<SignalGeneratorReadyToCollect>();
 
     // The small kinds: a new model per request (a clone asks for its own kind's key).
-    binder.Bind<ICityHall>().To<MCityHall>();
     binder.Bind<IQuestsBuilding>().To<MQuestsBuilding>();
     binder.Bind<IWarehouseMapObject>().To<WarehouseMapObject>();
     binder.Bind<IRoad>().To<MRoad>();
@@ -74,8 +73,7 @@ void BuildingsBinds(ioc::Context& context) {
     binder.Bind<IDecorationMapObject>().To<DecorationMapObject>();
     // One pending focus after a build for every decoration of the game.
     binder.Bind<DecorationBuildFocus>().To<DecorationBuildFocus>().ToSingleton();
-    // The kinds read from JSON as these models. Kind CityHall is the castle's and stays a default
-    // building until that model comes; no kind makes an intercity road.
+    // The kinds read from JSON as these models (kind CityHall is the castle's, RepairablesBinds).
     ConverterIMapObject::RegisterKind<IWarehouseMapObject>(binder, MapObjectintTypes::Warehouse);
     ConverterIMapObject::RegisterKind<IRoad>(binder, MapObjectintTypes::Road);
     // The highway is the kind that makes an intercity road.

@@ -8,35 +8,6 @@
 
 namespace fd {
 
-// The city hall: the population limit of its catalogue level and its tax value. The population
-// itself is the city's (ICityPopulation); without that service it reads 0. Its kind is always
-// CityHall.
-class MCityHall final : public MapBuilding, public ICityHall {
-public:
-    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
-
-    MapObjectintTypes MapObjectType() const override { return MapObjectintTypes::CityHall; }
-    void MapObjectType(MapObjectintTypes /*value*/) override {}
-
-    int MaxTimeToGenerateTaxes() const override { return m_maxTimeToGenerateTaxes; }
-    int LimitOfPopulation() const override { return m_limitOfPopulation; }
-    // While an upgrade runs, the limit of the level before (its own when the catalogue has no
-    // entry for it).
-    int MaxPopulation() override;
-    int TotalPopulation() override;
-    int PopulationCapacity() override;
-    // Whether `amount` more people fit under the limit beside the present capacity.
-    bool CanFitMorePeople(int amount) override;
-
-    void InitFromPrototype(IMapObject* prototype) override;
-    void CopyMembersTo(IMapObject& target) const override;
-    std::shared_ptr<IMapObject> Clone() override;
-
-private:
-    int m_maxTimeToGenerateTaxes = 0;  // "max_taxes"
-    int m_limitOfPopulation = 0;       // "limit_dwelling"
-};
-
 // The building whose quests the quest panel shows: those of its sector. Its kind is always Quests.
 class MQuestsBuilding final : public MapBuilding, public IQuestsBuilding {
 public:

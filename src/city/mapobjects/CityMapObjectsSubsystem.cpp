@@ -9,6 +9,7 @@
 #include "city/mapobjects/IServicesBuildingsService.h"
 #include "city/mapobjects/ProductsBindings.h"
 #include "city/mapobjects/consumers/ConsumersBindings.h"
+#include "city/mapobjects/consumers/RepairablesBindings.h"
 #include "city/mapobjects/generators/GeneratorsBindings.h"
 #include "city/mapobjects/production/CropBindings.h"
 #include "city/mapobjects/production/ProductionBindings.h"
@@ -36,6 +37,7 @@ void Bind(ioc::Context& context) {
     RewardsBinds(context);
     ConsumersBinds(context);
     MineButtonBinds(context);
+    RepairablesBinds(context);
 }
 
 }  // namespace

@@ -4,9 +4,8 @@
 
 namespace fd {
 
-// The seaport: repaired once like the castle (its repair state, requirements and timer are read
-// through the roles it implements), then the home of the ship's orders. Declared as far as the
-// attention policies read it; the model comes with its own issue.
+// The seaport (kind Seaport): repaired once like the castle (its repair state, requirements and
+// timer are read through the roles it implements), then the home of the ship's orders.
 class ISeaportBuilding : public virtual IMapBuilding, public virtual IRepairableBuilding {};
 
 }  // namespace fd

@@ -78,7 +78,7 @@ TEST(AttentionPoliciesGameTest, TheCitysModelsGetTheirPoliciesFromTheRunningCont
     EXPECT_FALSE(HasFlag(policies[2]->CalculateAttention().AttentionType, AttentionsTypes::Road));
 
     // Every policy class is bound in the running context, a new one per request.
-    EXPECT_NE(game.Get<CityHallAttentionPolicy>(), game.Get<CityHallAttentionPolicy>());
+    EXPECT_NE(game.Get<CastleAttentionPolicy>(), game.Get<CastleAttentionPolicy>());
     EXPECT_NE(game.Get<LockedAreaAttentionPolicy>(), nullptr);
     EXPECT_NE(game.Get<DefaultBuildingAttentionPolicy>(), nullptr);
 }

@@ -16,8 +16,11 @@
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/ServiceBuildingMapObject.h"
 #include "city/mapobjects/TradingBuildings.h"
+#include "city/mapobjects/consumers/CastleBuilding.h"
 #include "city/mapobjects/consumers/DwellingHouseMapObject.h"
 #include "city/mapobjects/consumers/PlatformMapObject.h"
+#include "city/mapobjects/consumers/RuinMapObject.h"
+#include "city/mapobjects/consumers/SeaportBuilding.h"
 #include "city/mapobjects/generators/GeneratorHouseMapObject.h"
 #include "city/mapobjects/production/AnimalBuilding.h"
 #include "city/mapobjects/production/CropBuilding.h"
@@ -79,6 +82,9 @@ bool IsModelOfItsKind(IMapObject& object) {
         case MapObjectintTypes::PlatformMapObject: return typeid(object) == typeid(PlatformMapObject);
         case MapObjectintTypes::RockMapObject: return typeid(object) == typeid(RockBuilding);
         case MapObjectintTypes::IntercityRoad: return typeid(object) == typeid(HighwayRoad);
+        case MapObjectintTypes::CityHall: return typeid(object) == typeid(CastleBuilding);
+        case MapObjectintTypes::Seaport: return typeid(object) == typeid(SeaportBuilding);
+        case MapObjectintTypes::RuinMapObject: return typeid(object) == typeid(RuinMapObject);
         default: return typeid(object) == typeid(MapBuilding);
     }
 }
@@ -109,6 +115,9 @@ bool IsDefaultKind(MapObjectintTypes kind) {
         case MapObjectintTypes::Chest:
         case MapObjectintTypes::Debris:
         case MapObjectintTypes::GemsMapObject:
+        case MapObjectintTypes::CityHall:
+        case MapObjectintTypes::Seaport:
+        case MapObjectintTypes::RuinMapObject:
         case MapObjectintTypes::RockMapObject:
         case MapObjectintTypes::IntercityRoad: return false;
         default: return true;

@@ -12,6 +12,9 @@
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/TradingBuildings.h"
+#include "city/mapobjects/consumers/CastleBuilding.h"
+#include "city/mapobjects/consumers/RuinMapObject.h"
+#include "city/mapobjects/consumers/SeaportBuilding.h"
 #include "city/mapobjects/rocks/RockBuilding.h"
 #include "contracts/city/map/IBuildingsUnlockService.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
@@ -68,8 +71,10 @@ TEST(CityKindsGameTest, EachRegisteredKindIsReadAsItsModel) {
         {38, typeid(MTile)},
         {29, typeid(HighwayRoad)},
         {44, typeid(RockBuilding)},
-        // The castle's kind stays a default building.
-        {5, typeid(MapBuilding)},
+        // Every building of the kind CityHall is a castle.
+        {5, typeid(CastleBuilding)},
+        {19, typeid(SeaportBuilding)},
+        {45, typeid(RuinMapObject)},
     };
     fd::testing::WholeGame game;
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();

@@ -30,7 +30,7 @@ constexpr BusinessSectorsTypes kSectors[] = {BusinessSectorsTypes::Town, Busines
 std::size_t SampleObjects(BusinessSectorsTypes sector) {
     switch (sector) {
         case BusinessSectorsTypes::Town: return 32;
-        case BusinessSectorsTypes::HeavyIndustry: return 4;
+        case BusinessSectorsTypes::HeavyIndustry: return 9;
         default: return 2;
     }
 }

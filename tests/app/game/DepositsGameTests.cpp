@@ -152,18 +152,18 @@ TEST_F(DepositsGameTest, TheSampleCitysDepositSectorsAreListedAndFollowTheMapSig
     const std::shared_ptr<MapLockedSector> first = withDeposit.front();
     game->Get<SignalOnMapObjectRemoved>()->Dispatch(first);
     EXPECT_FALSE(Listed(*service, first));
-    EXPECT_EQ(service->DepositConsumers().size(), withDeposit.size() - 1);
+    EXPECT_EQ(service->DepositConsumers().size(), withDeposit.size() - 1 + kCottages);
     game->Get<SignalOnMapObjectLockedAreaIdChange>()->Dispatch(first);
     EXPECT_TRUE(Listed(*service, first));
     game->Get<SignalOnMapObjectViewRemoved>()->Dispatch(first);
     EXPECT_FALSE(Listed(*service, first));
     game->RunFrames(2);
 
-    // A sector whose opening has begun counts as removed.
+    // A sector whose opening has begun counts as removed: only the cottage still waits.
     for (const auto& sector : withDeposit) {
         sector->LockedSector->IsBlocked = true;
     }
-    EXPECT_FALSE(service->HasAnyUnfulfilledConsumers());
+    EXPECT_TRUE(service->HasAnyUnfulfilledConsumers());
 
     // After Dispose the signals no longer reach it; the lists stay.
     lifecycle->Dispose();

@@ -28,7 +28,6 @@ public:
     }
     std::vector<KindRow> Rows() {
         return {
-            {"city hall", MapObjectintTypes::CityHall, Maker<ICityHall>(), typeid(MCityHall)},
             {"quests", MapObjectintTypes::Quests, Maker<IQuestsBuilding>(), typeid(MQuestsBuilding)},
             {"warehouse", MapObjectintTypes::Warehouse, Maker<IWarehouseMapObject>(),
              typeid(WarehouseMapObject)},
@@ -69,12 +68,6 @@ TEST_F(CityKindsEachTest, KindIsFixedAndACloneIsOfTheSameClass) {
 }
 
 TEST_F(CityKindsTest, ClonesCarryTheirKindsOwnFields) {
-    const auto hall = Make<ICityHall>(Hall(2, 40));
-    const auto hallClone = std::dynamic_pointer_cast<ICityHall>(hall->Clone());
-    ASSERT_NE(hallClone, nullptr);
-    EXPECT_EQ(hallClone->LimitOfPopulation(), 40);
-    EXPECT_EQ(hallClone->MaxTimeToGenerateTaxes(), 602);
-
     const auto warehouse = Make<IWarehouseMapObject>(Warehouse(2, 150));
     const auto warehouseClone = std::dynamic_pointer_cast<IWarehouseMapObject>(warehouse->Clone());
     ASSERT_NE(warehouseClone, nullptr);
@@ -82,7 +75,6 @@ TEST_F(CityKindsTest, ClonesCarryTheirKindsOwnFields) {
 }
 
 TEST_F(CityKindsTest, EachKeyYieldsANewModelPerRequest) {
-    EXPECT_NE(Binder().GetInstance<ICityHall>(), Binder().GetInstance<ICityHall>());
     EXPECT_NE(Binder().GetInstance<MTile>(), Binder().GetInstance<MTile>());
     EXPECT_NE(Binder().GetInstance<IRoad>(), Binder().GetInstance<IRoad>());
 }

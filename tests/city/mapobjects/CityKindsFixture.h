@@ -147,14 +147,4 @@ inline Price Soft(int amount) {
     return price;
 }
 
-constexpr int kHallType = 5;
-
-inline nlohmann::json Hall(int level, int limit, int buildTime = -1) {
-    return {{"building_id", kHallType},
-            {"building_level", level},
-            {"limit_dwelling", limit},
-            {"max_taxes", 600 + level},
-            {"building_build_time", buildTime}};
-}
-
 }  // namespace fd::test::city_kinds_fixture

@@ -154,60 +154,6 @@ TEST_F(CityKindsTest, WarehouseCurrentCapacityIsTheProductsHeld) {
     EXPECT_EQ(Make<IWarehouseMapObject>(Warehouse(1, 100))->CurrentCapacity(), 37);
 }
 
-// The city hall.
-
-TEST_F(CityKindsTest, CityHallLimitIsThePreviousLevelsWhileItUpgrades) {
-    struct Row {
-        const char* name;
-        int buildTime;
-        bool previousEntry;
-        int expected;
-    };
-    const std::vector<Row> rows = {
-        {"standing", -1, true, 40},
-        {"just finished", 0, true, 40},
-        {"upgrading", 120, true, 25},
-        {"upgrading without a previous entry", 120, false, 40},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        catalogue->entries.clear();
-        if (row.previousEntry) {
-            AddEntry<ICityHall>(Hall(1, 25));
-        }
-        const auto hall = Make<ICityHall>(Hall(2, 40, row.buildTime));
-        EXPECT_EQ(hall->MaxPopulation(), row.expected);
-    }
-}
-
-TEST_F(CityKindsTest, CityHallFitsPeopleWhileTheCapacityStaysUnderTheLimit) {
-    struct Row {
-        int capacity;
-        int amount;
-        bool fits;
-    };
-    const std::vector<Row> rows = {{12, 0, false}, {10, 0, true}, {8, 2, true}, {8, 3, false}, {0, 10, true}};
-    const auto hall = Make<ICityHall>(Hall(2, 10));
-    population->total = 99;
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.capacity) + " + " + std::to_string(row.amount));
-        population->capacity = row.capacity;
-        EXPECT_EQ(hall->CanFitMorePeople(row.amount), row.fits);
-        EXPECT_EQ(hall->PopulationCapacity(), row.capacity);
-        EXPECT_EQ(hall->TotalPopulation(), 99);
-    }
-}
-
-TEST_F(CityKindsTest, CityHallTakesItsLevelsFieldsFromItsPrototype) {
-    const auto prototype = AddEntry<ICityHall>(Hall(3, 70));
-    const auto hall = Make<ICityHall>(Hall(2, 40));
-    EXPECT_EQ(hall->MaxTimeToGenerateTaxes(), 602);
-    hall->InitFromPrototype(prototype.get());
-    EXPECT_EQ(hall->LimitOfPopulation(), 70);
-    EXPECT_EQ(hall->MaxTimeToGenerateTaxes(), 603);
-    EXPECT_EQ(hall->MaxPopulation(), 70);
-}
-
 // The quests building.
 
 TEST_F(CityKindsTest, QuestsBuildingShowsTheQuestsOfItsSector) {

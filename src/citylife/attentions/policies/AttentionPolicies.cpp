@@ -6,15 +6,12 @@
 #include "city/merge/DragAndDropBehaviours.h"
 #include "city/merge/IDragAndDropService.h"
 #include "city/production/ICityGiftsService.h"
-#include "city/production/ICityTaxesService.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/CityRecords.h"
 #include "contracts/city/merge/IBaseConsumer.h"
 #include "contracts/city/merge/IFulfillable.h"
 #include "contracts/city/merge/IRequirementsProvider.h"
 #include "contracts/city/production/IFoodSupplyService.h"
-#include "contracts/data/IGameConfigData.h"
-#include "contracts/tutorial/IHardTutorial.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
@@ -191,51 +188,6 @@ void CastleAttentionPolicy::RunSteps(AttentionData& data) {
 
 void SeaportAttentionPolicy::RunSteps(AttentionData& data) {
     RunRepairSiteRule(*this, *BuildingModel(), data);
-}
-
-void CityHallAttentionPolicy::Inject(ioc::Injector& in) {
-    BuildingAttentionPolicyOf<MCityHall>::Inject(in);
-    in(jGameConfigData);
-    in.IfBound(jHardTutorial).IfBound(jCityTaxesService);
-}
-
-void CityHallAttentionPolicy::RunSteps(AttentionData& data) {
-    AddTaxesAttention(data);
-    AddBasicAttention(data);
-    if (!BuildingModel()->IsLocked() || BuildingModel()->FreeRepair()) {
-        AddUnlockAttention(data);
-    }
-}
-
-void CityHallAttentionPolicy::AddTaxesAttention(AttentionData& data) {
-    if (BuildingModel()->IsLocked() || jHardTutorial == nullptr || !jHardTutorial->IsTutorialCompleted()) {
-        return;
-    }
-    const CityTaxes* taxes = jCityTaxesService != nullptr ? jCityTaxesService->CityTaxes() : nullptr;
-    if (taxes == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Debug, "By some reason CityTaxes is null.");
-        return;
-    }
-    if (taxes->CurrentCoins > 0 && m_hasBeenShown) {
-        data.AttentionType |= AttentionsTypes::Coin;
-        return;
-    }
-    // An empty box of no capacity has no fill, and shows nothing; a full one of no capacity is full.
-    const float capacity = taxes->CoinsPerSecond * static_cast<float>(taxes->MaxTaxes);
-    bool reached = false;
-    if (capacity > 0) {
-        float fill = static_cast<float>(taxes->CurrentCoins) / capacity;
-        fill = fill < 0 ? 0 : (fill > 1 ? 1 : fill);
-        reached = fill >= jGameConfigData->CollectedCoinsToShow();
-    } else {
-        reached = taxes->CurrentCoins > 0;
-    }
-    if (reached) {
-        data.AttentionType |= AttentionsTypes::Coin;
-        m_hasBeenShown = true;
-    } else {
-        m_hasBeenShown = false;
-    }
 }
 
 void FoodSupplyAttentionPolicy::Inject(ioc::Injector& in) {

@@ -5,7 +5,6 @@
 // class that lands later adds its entry with `table.Add<Model, Policy>()`.
 
 #include "city/map/MapLockedSector.h"
-#include "city/mapobjects/CityBuildings.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/mapobjects/ICharacterMapObject.h"
 #include "city/mapobjects/IPlatformMapObject.h"
@@ -20,11 +19,8 @@
 namespace fd {
 
 class ICityGiftsService;
-class ICityTaxesService;
 class IFoodSupplyService;
-class IGameConfigData;
 class IGameManager;
-class IHardTutorial;
 class ISeaportService;
 
 // Basic, Unlock.
@@ -121,24 +117,6 @@ protected:
 class SeaportAttentionPolicy final : public BuildingAttentionPolicyOf<ISeaportBuilding> {
 protected:
     void RunSteps(AttentionData& data) override;
-};
-
-// The taxes coin, then Basic, then Unlock unless the hall is locked and not free to repair. The coin
-// appears once the cash box reaches the configured fill and then stays while any coin is left.
-class CityHallAttentionPolicy final : public BuildingAttentionPolicyOf<MCityHall> {
-public:
-    void Inject(ioc::Injector& in);
-    IGameConfigData* jGameConfigData = nullptr;      // not owned
-    IHardTutorial* jHardTutorial = nullptr;          // may be null: the opening tutorial is not done
-    ICityTaxesService* jCityTaxesService = nullptr;  // may be null: no taxes record
-
-protected:
-    void RunSteps(AttentionData& data) override;
-
-private:
-    void AddTaxesAttention(AttentionData& data);
-
-    bool m_hasBeenShown = false;
 };
 
 // Coin while citizen gifts wait at the building; OrderDesk while a recipe can be cooked.

@@ -1,3 +1,6 @@
+#include "city/mapobjects/consumers/CastleBuilding.h"
+#include "city/mapobjects/consumers/RuinMapObject.h"
+#include "city/mapobjects/consumers/SeaportBuilding.h"
 #include "city/mapobjects/generators/CharacterMapObject.h"
 #include "city/mapobjects/generators/FloraBuilding.h"
 #include "city/mapobjects/generators/GeneratorHouseMapObject.h"
@@ -22,12 +25,14 @@ void BindAttentionPolicies(ioc::Context& context) {
     MakeAttentionPolicyTable().BindPolicies(context.GetInjectionBinder());
 }
 
-// The map object classes that exist so far. The kinds still to come (castle, seaport, dwelling,
-// ruin, decoration, platform) add their line here when their model class lands:
-// `table.Add<CastleBuilding, CastleAttentionPolicy>()`.
+// The map object classes that exist so far. The kinds still to come (dwelling, decoration,
+// platform) add their line here when their model class lands:
+// `table.Add<DwellingHouseMapObject, DwellingBuildingAttentionPolicy>()`.
 AttentionPolicyTable MakeAttentionPolicyTable() {
     AttentionPolicyTable table;
-    table.Add<MCityHall, CityHallAttentionPolicy>();
+    table.Add<CastleBuilding, CastleAttentionPolicy>();
+    table.Add<SeaportBuilding, SeaportAttentionPolicy>();
+    table.Add<RuinMapObject, RuinsAttentionPolicy>();
     table.Add<FoodSupplyBuilding, FoodSupplyAttentionPolicy>();
     table.Add<TradingMarketBuilding, TradingMarketAttentionPolicy>();
     table.Add<MapLockedSector, LockedAreaAttentionPolicy>();

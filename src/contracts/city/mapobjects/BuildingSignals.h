@@ -11,6 +11,7 @@ namespace fd {
 
 class IMapBuilding;
 class IMapObject;
+class MapObjectView;
 
 // The signals of buildings.
 
@@ -40,6 +41,8 @@ class SignalDeselectRuinBehaviour : public signals::Signal<> {};
 class SignalOnFillRuinRequirements : public signals::Signal<std::shared_ptr<IMapObject>> {};
 // The seaport was repaired.
 class SignalSeaportRepaired : public signals::Signal<> {};
+// A ruin was repaired into the next level of its type, a ruin again: the view that shows it.
+class SignalRuinLevelUp : public signals::Signal<MapObjectView*> {};
 // An upgrade started, with the catalogue entry of the level being built.
 class SignalOnMapBuildingsUpgradeStarted : public signals::Signal<std::shared_ptr<IMapBuilding>> {};
 // The server confirmed a building's upgrade.

@@ -15,11 +15,11 @@ public:
     virtual bool IsRepaired() const = 0;
 };
 
-// The castle of the town. Declared as far as its view and its attention policy use it; the model
-// comes with its own issue (until then the castle's kind is read as a default building). Its
-// repair site is read through the roles the model implements: IUnlockableByCondition (whether it
-// is available), IFulfillable, IBaseConsumer (ready to pick up, construction in progress) and
-// IMapObjectConsumer (the requirements brought to it).
+// The castle (kind CityHall: every building of that kind is a castle). Its repair site is read
+// through the roles the model implements: IUnlockableByCondition (whether it is available),
+// IFulfillable, IBaseConsumer (ready to pick up, construction in progress) and IMapObjectConsumer
+// (the requirements brought to it); its rewards through IRewardAttention and ITimedRewards. Code
+// that must tell the castle from another building of its kind tests for this interface.
 class ICastleBuilding : public virtual IMapBuilding, public virtual IRepairableBuilding {};
 
 }  // namespace fd

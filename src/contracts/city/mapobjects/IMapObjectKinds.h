@@ -4,6 +4,7 @@
 // binds each to its class, and the map object converter asks for the one its kind names.
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "contracts/city/mapobjects/IMapBuilding.h"
@@ -99,8 +100,14 @@ public:
 class IDebrisBuilding : public virtual IMapBuilding {};
 // A gem lying on the map: collected for its rewards, merged with an equal one.
 class IGemBuilding : public virtual IMapBuilding {};
-// A ruin: repaired by bringing its requirements, then by its upgrade timer.
-class IRuinMapObject : public virtual IMapBuilding {};
+// A ruin: repaired by bringing its requirements, then by its upgrade timer, into the next level of
+// its type (perhaps a ruin again) or, at its last level, a building drawn from its reward pool.
+class IRuinMapObject : public virtual IMapBuilding {
+public:
+    // A copy of the catalogue record of what the repair makes; null when there is none (the
+    // default, for the doubles that are ruins by kind only).
+    virtual std::shared_ptr<IMapObject> BuildingToUnlock() { return nullptr; }
+};
 // A flora building whose character grows seeds.
 class IFloraBuilding : public virtual IMapBuilding {};
 // A generator house whose character's wishes spawn goods.
@@ -108,18 +115,6 @@ class IGeneratorHouseMapObject : public virtual IMapBuilding {};
 
 // The food supply centre whose feeding slots the food supply service runs.
 class IFoodSupplyBuilding : public virtual IMapBuilding {};
-
-// The city hall: the population limit of its level.
-class ICityHall : public virtual IMapBuilding {
-public:
-    virtual int MaxTimeToGenerateTaxes() const = 0;  // "max_taxes"
-    virtual int LimitOfPopulation() const = 0;       // "limit_dwelling"
-    // The limit of this level; while an upgrade runs, that of the level before.
-    virtual int MaxPopulation() = 0;
-    virtual int TotalPopulation() = 0;
-    virtual int PopulationCapacity() = 0;
-    virtual bool CanFitMorePeople(int amount) = 0;
-};
 
 // The building whose quests the quest panel shows.
 class IQuestsBuilding : public virtual IMapBuilding {

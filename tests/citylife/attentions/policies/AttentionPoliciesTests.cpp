@@ -13,6 +13,9 @@
 #include "city/mapobjects/CityBuildings.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/mapobjects/TradingBuildings.h"
+#include "city/mapobjects/consumers/CastleBuilding.h"
+#include "city/mapobjects/consumers/RuinMapObject.h"
+#include "city/mapobjects/consumers/SeaportBuilding.h"
 #include "city/merge/DragAndDropBehaviours.h"
 #include "citylife/attentions/policies/AttentionPolicies.h"
 #include "citylife/attentions/policies/PolicyFixture.h"
@@ -28,26 +31,20 @@ namespace fd {
 namespace attention_policies_tests {
 
 constexpr AttentionsTypes kNone = AttentionsTypes::None;
-constexpr const char* kTaxesMissing = "By some reason CityTaxes is null.";
 
 class AttentionPoliciesTest : public test::PolicyFixture {
 public:
     void SetUp() override {
         PolicyFixture::SetUp();
         profile->experience.level = 5;
-        binder.Bind<MCityHall>().To<MCityHall>();
+        binder.Bind<CastleBuilding>().To<CastleBuilding>();
+        binder.Bind<SeaportBuilding>().To<SeaportBuilding>();
+        binder.Bind<RuinMapObject>().To<RuinMapObject>();
         binder.Bind<FoodSupplyBuilding>().To<FoodSupplyBuilding>();
         binder.Bind<TradingMarketBuilding>().To<TradingMarketBuilding>();
         binder.Bind<MapLockedSector>().To<MapLockedSector>();
         binder.Bind<MQuestsBuilding>().To<MQuestsBuilding>();
         binder.Bind<MapBuilding>().To<MapBuilding>();
-    }
-
-    void Taxes(int coins, float perSecond = 1, int max = 100) {
-        taxes->record = CityTaxes{};
-        taxes->record->CurrentCoins = coins;
-        taxes->record->CoinsPerSecond = perSecond;
-        taxes->record->MaxTaxes = max;
     }
 };
 
@@ -73,7 +70,9 @@ bool IsA(const std::shared_ptr<BuildingAttentionPolicy>& policy) {
 // too) the default, and each request a new policy.
 TEST_F(AttentionPoliciesTest, TheGamesTableChoosesByTheExactModelClass) {
     Bind();
-    EXPECT_TRUE(IsA<CityHallAttentionPolicy>(GamePolicy(binder.GetInstance<MCityHall>())));
+    EXPECT_TRUE(IsA<CastleAttentionPolicy>(GamePolicy(binder.GetInstance<CastleBuilding>())));
+    EXPECT_TRUE(IsA<SeaportAttentionPolicy>(GamePolicy(binder.GetInstance<SeaportBuilding>())));
+    EXPECT_TRUE(IsA<RuinsAttentionPolicy>(GamePolicy(binder.GetInstance<RuinMapObject>())));
     EXPECT_TRUE(IsA<FoodSupplyAttentionPolicy>(GamePolicy(binder.GetInstance<FoodSupplyBuilding>())));
     EXPECT_TRUE(IsA<TradingMarketAttentionPolicy>(GamePolicy(binder.GetInstance<TradingMarketBuilding>())));
     EXPECT_TRUE(IsA<LockedAreaAttentionPolicy>(GamePolicy(binder.GetInstance<MapLockedSector>())));
@@ -84,8 +83,8 @@ TEST_F(AttentionPoliciesTest, TheGamesTableChoosesByTheExactModelClass) {
     EXPECT_TRUE(IsA<DefaultBuildingAttentionPolicy>(GamePolicy(std::make_shared<test::AttentionCastle>())))
         << "a kind whose model is not listed yet";
 
-    const auto hall = binder.GetInstance<MCityHall>();
-    EXPECT_NE(GamePolicy(hall), GamePolicy(hall)) << "a new policy per request";
+    const auto castle = binder.GetInstance<CastleBuilding>();
+    EXPECT_NE(GamePolicy(castle), GamePolicy(castle)) << "a new policy per request";
 }
 
 // The default policy is Basic and Unlock.
@@ -102,87 +101,6 @@ TEST_F(AttentionPoliciesTest, TheDefaultPolicyShowsRoadAndUpgrade) {
     building->needRoad = true;
     building->connected = false;
     EXPECT_EQ(policy->CalculateAttention().AttentionType, AttentionsTypes::Road);
-}
-
-// The city hall's coin: it appears at the configured fill and stays until the box is empty.
-TEST_F(AttentionPoliciesTest, TheCityHallCoinAppearsAtTheFillAndStaysUntilTheBoxIsEmpty) {
-    struct Step {
-        int coins;
-        bool coin;
-    };
-    // Threshold 0.5 of a box of 100 coins (1 a second, 100 seconds).
-    const std::vector<Step> steps = {{40, false}, {49, false}, {50, true},  {30, true},
-                                     {1, true},   {0, false},  {30, false}, {60, true}};
-    Bind();
-    const auto hall = binder.GetInstance<MCityHall>();
-    const auto policy = GamePolicy(hall);
-    for (const Step& step : steps) {
-        Taxes(step.coins);
-        EXPECT_EQ(HasFlag(policy->CalculateAttention().AttentionType, AttentionsTypes::Coin), step.coin)
-            << step.coins << " coins";
-    }
-    Taxes(30);
-    EXPECT_FALSE(HasFlag(GamePolicy(hall)->CalculateAttention().AttentionType, AttentionsTypes::Coin))
-        << "a new policy has not shown the coin yet";
-}
-
-TEST_F(AttentionPoliciesTest, TheCityHallsTaxesRuleByState) {
-    struct Row {
-        const char* name;
-        std::function<void(AttentionPoliciesTest&, MCityHall&)> setUp;
-        AttentionsTypes expected;
-        int logged;
-    };
-    const std::vector<Row> rows = {
-        {"threshold 0 with an empty box",
-         [](AttentionPoliciesTest& t, MCityHall&) {
-             t.config->threshold = 0;
-             t.Taxes(0);
-         },
-         AttentionsTypes::Coin, 0},
-        {"a box of no capacity, empty", [](AttentionPoliciesTest& t, MCityHall&) { t.Taxes(0, 0, 0); }, kNone,
-         0},
-        {"a box of no capacity with coins", [](AttentionPoliciesTest& t, MCityHall&) { t.Taxes(5, 0, 0); },
-         AttentionsTypes::Coin, 0},
-        {"the opening tutorial not done",
-         [](AttentionPoliciesTest& t, MCityHall&) {
-             t.tutorial->completed = false;
-             t.Taxes(100);
-         },
-         kNone, 0},
-        {"no taxes record yet", [](AttentionPoliciesTest&, MCityHall&) {}, kNone, 1},
-        {"no taxes record, and the hall can be upgraded",
-         [](AttentionPoliciesTest& t, MCityHall&) { t.unlock->upgradeAvailable = true; },
-         AttentionsTypes::ReadyForUpgrade, 1},
-        {"locked, a product short: no coin and no Unlock, but the locked check",
-         [](AttentionPoliciesTest& t, MCityHall& hall) {
-             t.Taxes(100);
-             hall.IsLocked(true);
-             auto products = std::make_shared<test::ProductsToUnlockList>();
-             products->Add(1, 1);
-             hall.ProductsToUnlock(products);
-         },
-         AttentionsTypes::NotEnoughProducts, 0},
-        {"locked and free to repair: Unlock runs",
-         [](AttentionPoliciesTest& t, MCityHall& hall) {
-             t.Taxes(100);
-             hall.IsLocked(true);
-             hall.FreeRepair(true);
-         },
-         AttentionsTypes::ReadyForUpgrade, 0},
-    };
-    Bind();
-    for (const Row& row : rows) {
-        config->threshold = 0.5f;
-        tutorial->completed = true;
-        taxes->record.reset();
-        unlock->upgradeAvailable = false;
-        auto hall = binder.GetInstance<MCityHall>();
-        row.setUp(*this, *hall);
-        engine::ScopedLogCapture log;
-        EXPECT_EQ(GamePolicy(hall)->CalculateAttention().AttentionType, row.expected) << row.name;
-        EXPECT_EQ(test::CountLogged(log, kTaxesMissing), row.logged) << row.name;
-    }
 }
 
 // The repair site of the castle and of the seaport, one rule for both.

@@ -1,0 +1,377 @@
+#include "city/mapobjects/consumers/RuinMapObject.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "city/mapobjects/consumers/ConsumerOperations.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IDepositService.h"
+#include "contracts/city/map/ITimerService.h"
+#include "contracts/city/map/IWorkersService.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/player/IRandomRewardService.h"
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/server/IBuildingEndpoints.h"
+#include "contracts/server/IDepositEndpoints.h"
+#include "contracts/ui/hud/SignalCompletedRepairRuin.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
+#include "core/clock/ITimer.h"
+#include "core/logging/Logging.h"
+#include "player/IPlayerResources.h"
+#include "views/map/CityMapView.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/WorthData.h"
+
+namespace fd {
+
+namespace {
+
+BusinessSectorsTypes SectorOf(const IMapObject& object) {
+    return static_cast<BusinessSectorsTypes>(object.SectorId().Value());
+}
+
+template <typename S, typename... Args>
+void DispatchIfBound(S* signal, const Args&... args) {
+    if (signal != nullptr) {
+        signal->Dispatch(args...);
+    }
+}
+
+}  // namespace
+
+RuinMapObject::RuinMapObject() {
+    addRewardAfterServerCallback = true;
+}
+
+RuinMapObject::~RuinMapObject() = default;
+
+void RuinMapObject::ReadJson(const nlohmann::json& json, ConversionContext& context) {
+    MapBuilding::ReadJson(json, context);
+    requirements::Read(json, context, m_requirements);
+}
+
+// --- The model -------------------------------------------------------------------------------------
+
+void RuinMapObject::OnInitOnMap(IMapObject& prototype) {
+    MapBuilding::OnInitOnMap(prototype);
+    FD_LOG(LoggingChannel::Debug, std::string("IsMOvable: ") + (IsMovable() ? "True" : "False"));
+    if (IsConstructionInProgress()) {
+        AddConsumerFinishedListener();
+    }
+}
+
+void RuinMapObject::CopyMembersTo(IMapObject& target) const {
+    MapBuilding::CopyMembersTo(target);
+    if (auto* ruin = dynamic_cast<RuinMapObject*>(&target)) {
+        ruin->m_requirements = requirements::Copy(m_requirements);
+    }
+}
+
+std::shared_ptr<IMapObject> RuinMapObject::Clone() {
+    return CloneAs<IRuinMapObject>();
+}
+
+void RuinMapObject::SetData(IMapObject& building, fd::Id<IBusinessSector> sectorId) {
+    if (const auto* record = dynamic_cast<const RuinMapObject*>(&building)) {
+        m_requirements = requirements::Copy(record->m_requirements);
+    } else {
+        FD_LOG_ERROR(
+            LoggingChannel::Debug,
+            "The ruin " + GetMapIDString() + " was given a record of another kind: its requirements stay.");
+    }
+    MapBuilding::SetData(building, sectorId);
+}
+
+// --- Requirements ----------------------------------------------------------------------------------
+
+bool RuinMapObject::Requires(const IMapObject& mapObject) const {
+    return requirements::Requires(m_requirements, mapObject);
+}
+
+IRequirementsProvider::ProviderGroups RuinMapObject::AvailableProviders() const {
+    return requirements::AvailableProviders(Service<IDepositService>(), IsFulfilled(),
+                                            [this](const IMapObject& object) { return Requires(object); });
+}
+
+void RuinMapObject::AddRequiredMapObject(const std::shared_ptr<IMapObject>& mapObject) {
+    if (mapObject == nullptr) {
+        FD_LOG(LoggingChannel::Debug, "Can not add map object. Invalid object");
+        return;
+    }
+    IMapObjectRequirement* requirement =
+        requirements::FirstOpen(m_requirements, mapObject->ObjectTypeID().Value(), mapObject->Level());
+    if (requirement == nullptr) {
+        FD_LOG(LoggingChannel::Debug, "Object not part of the requirements");
+        return;
+    }
+    requirement->Status(1);
+    DispatchIfBound(Service<SignalOnFillRuinRequirements>(), Self());
+    ReportDelivery(*mapObject);
+    const std::optional<Price>& price = StartTimerPrice();
+    const bool free = !price.has_value() || price->PriceType == PriceType::None;
+    if (IsFulfilled() && free && !IsNeedWorkers()) {
+        StartTimer();
+    }
+}
+
+void RuinMapObject::ReportDelivery(const IMapObject& building) {
+    auto* endpoints = Service<IDepositEndpoints>();
+    if (endpoints == nullptr) {
+        FD_LOG_WARNING(LoggingChannel::Debug, "The delivery to " + GetMapIDString() +
+                                                  " is not reported: the game has no deposit requests.");
+        return;
+    }
+    const Vector2F position = building.MapPosition();
+    endpoints->AddRequiredMapObject(MapID().Value(), building.MapID().Value(),
+                                    {position.intX(), position.intY()},
+                                    static_cast<BusinessSectorsTypes>(building.SectorId().Value()), {});
+}
+
+// --- The repair timer ------------------------------------------------------------------------------
+
+const std::optional<Price>& RuinMapObject::StartTimerPrice() const {
+    auto* catalogue = Service<IMapObjectsData>();
+    const auto entry =
+        catalogue != nullptr ? catalogue->GetByBuildingIdAndLevel(ObjectTypeID().Value(), Level()) : nullptr;
+    const auto* building = dynamic_cast<const IMapBuilding*>(entry.get());
+    m_startTimerPrice = building != nullptr ? std::optional<Price>(building->CostPrice()) : std::nullopt;
+    return m_startTimerPrice;
+}
+
+const TimersData* RuinMapObject::GetTimerData() const {
+    const auto* timers = Service<ITimerService>();
+    return timers != nullptr ? timers->GetTimersData(TimerType::UpgradeTimer, ObjectTypeID().Value(), Level())
+                             : nullptr;
+}
+
+std::shared_ptr<ITimer> RuinMapObject::ActiveTimer() const {
+    auto* timers = Service<ITimerService>();
+    return timers != nullptr ? timers->GetActiveTimer(TimerType::UpgradeTimer, MapID().Value()) : nullptr;
+}
+
+bool RuinMapObject::IsConstructionInProgress() const {
+    const std::shared_ptr<ITimer> timer = ActiveTimer();
+    return timer != nullptr && timer->TimeLeft() > 0;
+}
+
+bool RuinMapObject::ReadyToPickUp() const {
+    if (!IsFulfilled()) {
+        return false;
+    }
+    const std::shared_ptr<ITimer> timer = ActiveTimer();
+    return timer != nullptr && timer->TimeLeft() <= 0;
+}
+
+bool RuinMapObject::IsNeedWorkers() const {
+    const TimersData* data = GetTimerData();
+    if (data == nullptr) {
+        return false;
+    }
+    const auto* workers = Service<IWorkersService>();
+    return workers != nullptr ? workers->IsTimerNeedWorker(data->Id) : data->NeedWorker;
+}
+
+bool RuinMapObject::IsNeedAndCanDecreaseWorkers() {
+    if (!IsNeedWorkers()) {
+        return true;
+    }
+    auto* resources = Service<IPlayerResources>();
+    auto* game = Service<IGameManager>();
+    const MapObjectView* view = game != nullptr ? game->GetMapObjectView(Self()) : nullptr;
+    Vector3F position;
+    if (view != nullptr) {
+        const engine::Vector3 at = view->WorldPosition();
+        position = Vector3F(at.x, at.y, at.z);
+    }
+    return resources != nullptr && resources->IsEnoughForBuyWorkers(position);
+}
+
+void RuinMapObject::StartTimer() {
+    auto* timers = Service<ITimerService>();
+    if (timers != nullptr && GetTimerData() != nullptr) {
+        const TargetData target =
+            TargetData::NewRuinTargetData(ObjectTypeID().Value(), MapID().Value(), Level());
+        if (timers->StartTimerOnServer(TimerType::UpgradeTimer, target) != nullptr) {
+            m_onTimerStarted.Dispatch();
+            AddConsumerFinishedListener();
+            return;
+        }
+    } else {
+        FD_LOG_WARNING(LoggingChannel::Debug,
+                       "Can not find timer for " + std::to_string(static_cast<int>(TimerType::UpgradeTimer)) +
+                           " " + std::to_string(ObjectTypeID().Value()) + " " + std::to_string(Level()));
+        if (auto* endpoints = Service<IBuildingEndpoints>()) {
+            endpoints->RepairBuilding(MapID(), {});
+        }
+    }
+    Unlock();
+}
+
+void RuinMapObject::AddConsumerFinishedListener() {
+    fd::AddConsumerFinishedListener(*this, Service<ITimerService>(), m_timerEnd);
+}
+
+ConsumerTimerKey RuinMapObject::TimerKey() const {
+    return {TimerType::UpgradeTimer, MapID().Value()};
+}
+
+void RuinMapObject::SkipTimer(std::function<void()> onSkipped) {
+    SkipConsumerTimer(*this, {Service<ITimerService>(), Service<IPopupManager>(), SkipTimerHelper()},
+                      std::move(onSkipped));
+}
+
+const MapObjectRequirements& RuinMapObject::Requirements() const {
+    static const MapObjectRequirements kNone;
+    return m_requirements.has_value() ? *m_requirements : kNone;
+}
+
+// --- The result ------------------------------------------------------------------------------------
+
+std::shared_ptr<IMapObject> RuinMapObject::GetResultingBuilding() {
+    auto* catalogue = Service<IMapObjectsData>();
+    if (catalogue == nullptr) {
+        return nullptr;
+    }
+    if (catalogue->HasNextLevel(*this)) {
+        return catalogue->GetNextBuildingLevelData<IMapObject>(*this);
+    }
+    auto* pools = Service<IRandomRewardService>();
+    const std::optional<RewardPoolPick> pick =
+        pools != nullptr ? pools->GetRandomizerReward(ObjectTypeID().Value(), Level()) : std::nullopt;
+    if (!pick.has_value()) {
+        FD_LOG_WARNING(LoggingChannel::Debug, "No rewards for unlocking last level of Ruin!");
+        return nullptr;
+    }
+    if (pick->Rewards == nullptr || pick->Rewards->empty() || pick->Rewards->front() == nullptr) {
+        FD_LOG_WARNING(LoggingChannel::Debug, "No reward for unlocking last level of Ruin!");
+        return nullptr;
+    }
+    const WorthData& first = *pick->Rewards->front();
+    return catalogue->GetByBuildingIdAndLevel(first.Id, first.Level);
+}
+
+std::shared_ptr<IMapObject> RuinMapObject::BuildingToUnlock() {
+    const std::shared_ptr<IMapObject> record = GetResultingBuilding();
+    return record != nullptr ? record->Clone() : nullptr;
+}
+
+int RuinMapObject::GetInstanceIdByObjectTypeId(int typeId) const {
+    int index = 1;
+    const auto* game = Service<IGameManager>();
+    if (game == nullptr) {
+        return index;
+    }
+    for (const auto& [sector, mapView] : game->CityMapViews()) {
+        if (mapView == nullptr) {
+            continue;
+        }
+        for (const MapObjectView* view : mapView->Objects()) {
+            const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
+            if (model == nullptr || model->ObjectTypeID().Value() != typeId || model->Level() < 1) {
+                continue;
+            }
+            index += 1 << (model->Level() - 1);
+        }
+    }
+    return index;
+}
+
+void RuinMapObject::Unlock() {
+    auto* game = Service<IGameManager>();
+    const std::shared_ptr<IMapObject> self = Self();
+    MapObjectView* view = game != nullptr ? game->GetMapObjectView(self) : nullptr;
+    if (view == nullptr) {
+        return;
+    }
+    const engine::Vector2Int cell = view->GridPosition();
+    if (auto* timers = Service<ITimerService>()) {
+        timers->ConfirmTimer(TimerType::UpgradeTimer, MapID().Value());
+    }
+    const std::shared_ptr<IMapObject> record = GetResultingBuilding();
+    auto* generator = Service<IMapObjectsGenerator>();
+    if (record != nullptr && generator != nullptr) {
+        // The catalogue's record stays as it is: the placement goes into a copy of it.
+        const std::shared_ptr<IMapObject> placement = record->Clone();
+        const std::shared_ptr<IMapObject> model =
+            placement != nullptr ? generator->GetMapObjectModel(record->ObjectTypeID(), record->Level())
+                                 : nullptr;
+        auto* building = dynamic_cast<IMapBuilding*>(model.get());
+        if (building != nullptr) {
+            placement->MapPosition(MapPosition());
+            placement->MapID(MapID());
+            if (placement->InstanceIndex() < 1) {
+                placement->InstanceIndex(GetInstanceIdByObjectTypeId(record->ObjectTypeID().Value()));
+            }
+            building->SetData(*placement, SectorId());
+            ReplaceRuin(model, cell);
+            return;
+        }
+        FD_LOG_ERROR(LoggingChannel::Debug, "The ruin " + GetMapIDString() + " cannot be replaced by " +
+                                                record->Id().ToString() + ": no building of that key.");
+    }
+    DispatchIfBound(Service<SignalCompletedRepairRuin>(), ObjectTypeID().Value());
+    if (ICityMap* map = game != nullptr ? game->GetMap(SectorOf(*this)) : nullptr) {
+        map->RemoveMapObject(self);
+    }
+}
+
+void RuinMapObject::ReplaceRuin(const std::shared_ptr<IMapObject>& model, engine::Vector2Int cell) {
+    auto* game = Service<IGameManager>();
+    const std::shared_ptr<IMapObject> self = Self();
+    const BusinessSectorsTypes sector = SectorOf(*this);
+    ICityMap* map = game->GetMap(sector);
+    CityMapView* mapView = game->GetMapView(sector);
+    // Read before the ruin leaves its map, which returns it to its pool.
+    const int typeId = ObjectTypeID().Value();
+    const Id_IMapObject mapId = MapID();
+    const fd::Id<IBusinessSector> sectorId = SectorId();
+    if (map != nullptr) {
+        map->RemoveMapObject(self);
+    }
+    model->MapID(mapId);
+    if (map != nullptr) {
+        map->AddObject(model, cell);
+    }
+    if (mapView != nullptr) {
+        mapView->SetMapObject(cell, model, {});
+    }
+    model->IsConstructFinished(true);
+    auto* consumer = dynamic_cast<IBaseConsumer*>(model.get());
+    if (dynamic_cast<const IRuinMapObject*>(model.get()) != nullptr) {
+        if (consumer != nullptr && consumer->OnUnlocked() != nullptr) {
+            consumer->OnUnlocked()->Dispatch();
+        }
+        MapObjectView* shown = game->GetMapObjectView(model);
+        DispatchIfBound(Service<SignalRuinLevelUp>(), shown);
+        return;
+    }
+    model->LockedSectorId("");
+    model->IsDiscovered(true);
+    model->Init();
+    model->OnPostInitObject();
+    if (model->SectorId().Value() == 0) {
+        model->SectorId(sectorId);
+    }
+    if (auto* building = dynamic_cast<IMapBuilding*>(model.get())) {
+        building->AddRewardAfterCreatedBuilding(ExperienceType::Placing);
+    }
+    DispatchIfBound(Service<SignalOnMapObjectBuildFinished>(), model);
+    DispatchIfBound(Service<SignalOnUpdatedHappiness>());
+    DispatchIfBound(Service<SignalPopulationUpdate>());
+    DispatchIfBound(Service<SignalUpdateDataHappiness>());
+    DispatchIfBound(Service<SignalCompletedRepairRuin>(), typeId);
+    if (dynamic_cast<const IDwellingHouseMapObject*>(model.get()) != nullptr) {
+        DispatchIfBound(Service<SignalOnDwellingUpgrade>(), model);
+    }
+    DispatchIfBound(Service<UpdateGraphStateSignal>(), cell, model, std::function<void()>());
+    if (consumer != nullptr && consumer->OnUnlocked() != nullptr) {
+        consumer->OnUnlocked()->Dispatch();
+    }
+}
+
+}  // namespace fd

@@ -1,0 +1,110 @@
+#include "localserver/RepairAnswers.h"
+
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "localserver/CityAnswers.h"
+#include "localserver/Numbers.h"
+
+namespace fd::localserver {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kUpgradeTimerAction = 5;
+
+std::string RepairParam(const Parameters& parameters, std::string_view name) {
+    for (const auto& [key, value] : parameters) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return {};
+}
+
+RouteAnswer RepairRefused(int status, const std::string& message) {
+    return RouteAnswer{
+        status,
+        Json{{"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}}
+            .dump()};
+}
+
+int RepairIntOf(const Json& object, const char* key, int fallback) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_number_integer() ? found->get<int>() : fallback;
+}
+
+// The catalogue record of type `typeId` at `level`; null when the catalogue lacks it.
+const Json* RecordOf(const Json& catalogue, int typeId, int level) {
+    const auto buildings = catalogue.is_object() ? catalogue.find("buildings") : catalogue.end();
+    if (!catalogue.is_object() || buildings == catalogue.end() || !buildings->is_array()) {
+        return nullptr;
+    }
+    for (const Json& entry : *buildings) {
+        if (entry.is_object() && RepairIntOf(entry, "building_id", -1) == typeId &&
+            RepairIntOf(entry, "building_level", -1) == level) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void RepairAnswers::Register(Routes& routes, CityAnswers& city, Sources sources) {
+    m_city = &city;
+    m_sources = std::move(sources);
+    routes.Add([this](const RouteRequest& request) { return Handle(request); });
+}
+
+std::optional<RouteAnswer> RepairAnswers::Handle(const RouteRequest& request) {
+    if (request.method != "POST" ||
+        (request.path != "/v1/user/building-repair" && request.path != "/v1/tutorial/building-repair")) {
+        return std::nullopt;
+    }
+    const std::optional<int> mapId = Int32(RepairParam(request.parameters, "id"));
+    if (!mapId) {
+        return RepairRefused(400, "\"id\" is not a number");
+    }
+    if (!Repair(*mapId)) {
+        // A building the sample city does not hold (one built through the server) is answered by
+        // the building answers, as every repair was before.
+        return std::nullopt;
+    }
+    return RouteAnswer{200, "{}"};
+}
+
+void RepairAnswers::OnTimerEnded(int action, int mapId) {
+    if (action == kUpgradeTimerAction) {
+        Repair(mapId);
+    }
+}
+
+bool RepairAnswers::Repair(int mapId) {
+    if (m_city == nullptr) {
+        return false;
+    }
+    const std::optional<std::string> found = m_city->FindBuilding(mapId);
+    const Json record = Json::parse(found.value_or("null"), nullptr, false);
+    if (!record.is_object()) {
+        return false;
+    }
+    const Json catalogue = Json::parse(m_sources.catalogue ? m_sources.catalogue() : "{}", nullptr, false);
+    const int typeId = RepairIntOf(record, "building_id", 0);
+    const int level = RepairIntOf(record, "building_level", 0) + 1;
+    const Json* next = RecordOf(catalogue, typeId, level);
+    if (next == nullptr) {
+        return m_city->RemoveBuilding(mapId);
+    }
+    const auto requirements = next->find("requirements");
+    const Json open = requirements != next->end() && requirements->is_array() ? *requirements : Json();
+    const std::string kind = std::to_string(RepairIntOf(*next, "building_logic_type", 0));
+    return m_city->SetBuildingMember(mapId, "building_level", std::to_string(level)) &&
+           m_city->SetBuildingMember(mapId, "building_logic_type", kind) &&
+           m_city->SetBuildingMember(mapId, "lock", "false") &&
+           m_city->SetBuildingMember(mapId, "free_repair", "false") &&
+           m_city->SetBuildingMember(mapId, "requirements", open.dump());
+}
+
+}  // namespace fd::localserver
