@@ -114,8 +114,8 @@ TEST_F(DepositsGameTest, TheSampleCitysDepositSectorsAreListedAndFollowTheMapSig
         }
     }
     // The sample has sectors with and without a deposit; of the rest of the city its decorations
-    // and houses take part as objects that can be delivered whole, its houses and platform as
-    // consumers of such objects, and its cottage (156) as the one house that takes a deposit.
+    // and houses take part as objects that can be delivered whole, its houses, platform, castle
+    // and ruins as consumers of such objects, and its cottage (156) as the one house that takes a deposit.
     ASSERT_FALSE(withDeposit.empty());
     ASSERT_LT(withDeposit.size(), sectors.size());
     constexpr int kCottage = 156;
@@ -141,7 +141,9 @@ TEST_F(DepositsGameTest, TheSampleCitysDepositSectorsAreListedAndFollowTheMapSig
     EXPECT_EQ(decorations, (std::vector<int>{111, 112, 115, 116}));
     for (const auto& pair : service->MapObjectConsumers()) {
         const MapObjectintTypes kind = pair.mapObject->MapObjectType();
-        EXPECT_TRUE(kind == MapObjectintTypes::DwellingHouse || kind == MapObjectintTypes::PlatformMapObject)
+        EXPECT_TRUE(kind == MapObjectintTypes::DwellingHouse || kind == MapObjectintTypes::PlatformMapObject ||
+                    kind == MapObjectintTypes::CityHall || kind == MapObjectintTypes::Seaport ||
+                    kind == MapObjectintTypes::RuinMapObject)
             << pair.mapObject->MapID().Value();
     }
     EXPECT_TRUE(service->HasAnyUnfulfilledConsumers());
@@ -152,18 +154,18 @@ TEST_F(DepositsGameTest, TheSampleCitysDepositSectorsAreListedAndFollowTheMapSig
     const std::shared_ptr<MapLockedSector> first = withDeposit.front();
     game->Get<SignalOnMapObjectRemoved>()->Dispatch(first);
     EXPECT_FALSE(Listed(*service, first));
-    EXPECT_EQ(service->DepositConsumers().size(), withDeposit.size() - 1 + kCottages);
+    EXPECT_EQ(service->DepositConsumers().size(), withDeposit.size() - 1);
     game->Get<SignalOnMapObjectLockedAreaIdChange>()->Dispatch(first);
     EXPECT_TRUE(Listed(*service, first));
     game->Get<SignalOnMapObjectViewRemoved>()->Dispatch(first);
     EXPECT_FALSE(Listed(*service, first));
     game->RunFrames(2);
 
-    // A sector whose opening has begun counts as removed: only the cottage still waits.
+    // A sector whose opening has begun counts as removed.
     for (const auto& sector : withDeposit) {
         sector->LockedSector->IsBlocked = true;
     }
-    EXPECT_TRUE(service->HasAnyUnfulfilledConsumers());
+    EXPECT_FALSE(service->HasAnyUnfulfilledConsumers());
 
     // After Dispose the signals no longer reach it; the lists stay.
     lifecycle->Dispose();
