@@ -141,9 +141,9 @@ TEST_F(DepositsGameTest, TheSampleCitysDepositSectorsAreListedAndFollowTheMapSig
     EXPECT_EQ(decorations, (std::vector<int>{111, 112, 115, 116}));
     for (const auto& pair : service->MapObjectConsumers()) {
         const MapObjectintTypes kind = pair.mapObject->MapObjectType();
-        EXPECT_TRUE(kind == MapObjectintTypes::DwellingHouse || kind == MapObjectintTypes::PlatformMapObject ||
-                    kind == MapObjectintTypes::CityHall || kind == MapObjectintTypes::Seaport ||
-                    kind == MapObjectintTypes::RuinMapObject)
+        EXPECT_TRUE(kind == MapObjectintTypes::DwellingHouse ||
+                    kind == MapObjectintTypes::PlatformMapObject || kind == MapObjectintTypes::CityHall ||
+                    kind == MapObjectintTypes::Seaport || kind == MapObjectintTypes::RuinMapObject)
             << pair.mapObject->MapID().Value();
     }
     EXPECT_TRUE(service->HasAnyUnfulfilledConsumers());
