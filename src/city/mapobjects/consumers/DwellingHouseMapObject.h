@@ -134,7 +134,7 @@ public:
 
     // IMapObjectProvider: the house delivered to a consumer that requires it.
     bool HasAvailableMapObjectConsumers() const override;
-    bool SendToMapObjectConsumer();
+    bool SendToMapObjectConsumer() override;
 
     // The map object's life.
     void InitFromPrototype(IMapObject* prototype) override;

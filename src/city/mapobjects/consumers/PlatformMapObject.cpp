@@ -33,9 +33,9 @@
 namespace fd {
 namespace {
 
-constexpr const char* kTag = "[PlatformMapObject] ";
+constexpr const char* kPlatformTag = "[PlatformMapObject] ";
 
-engine::Vector2Int CellOf(const IMapObject& object) {
+engine::Vector2Int CellOfPlatformPart(const IMapObject& object) {
     const Vector2F position = object.MapPosition();
     return engine::Vector2Int(position.intX(), position.intY());
 }
@@ -103,7 +103,7 @@ void PlatformMapObject::CopyMembersTo(IMapObject& target) const {
 void PlatformMapObject::SetData(IMapObject& building, fd::Id<IBusinessSector> sectorId) {
     const auto* record = dynamic_cast<const PlatformMapObject*>(&building);
     if (record == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Debug, std::string(kTag) + "The server model of platform " +
+        FD_LOG_ERROR(LoggingChannel::Debug, std::string(kPlatformTag) + "The server model of platform " +
                                                 GetMapIDString() +
                                                 " is no platform: the platform keeps its state.");
         return;
@@ -270,7 +270,7 @@ void PlatformMapObject::AddRequiredMapObject(const std::shared_ptr<IMapObject>& 
     if (auto* endpoints = Service<IDepositEndpoints>()) {
         // The building's own map id goes into the request's path, as for every delivery.
         endpoints->AddPlatformRequiredMapObject(
-            MapID().Value(), building->MapID().Value(), CellOf(*building),
+            MapID().Value(), building->MapID().Value(), CellOfPlatformPart(*building),
             static_cast<BusinessSectorsTypes>(building->SectorId().Value()), slot->Id(), {});
     }
     if (!slot->Rewards.empty()) {
@@ -319,7 +319,7 @@ void PlatformMapObject::TakeIn(CityMapView* mapView, const PlatformRequirement& 
     // Every cell of the building's footprint is emptied, not only its origin.
     auto* game = Service<IGameManager>();
     if (ICityMap* map = game != nullptr ? game->GetMap(building->SectorId()) : nullptr) {
-        map->CityGrid().RemoveMapObject(CellOf(*building), building);
+        map->CityGrid().RemoveMapObject(CellOfPlatformPart(*building), building);
     }
     building->MapPosition(MapPosition());
 }
@@ -347,7 +347,7 @@ void PlatformMapObject::InitRequirementsAfterMap(CityMapView& mapView) {
     }
     if (ICityMap* map = game != nullptr ? game->GetMap(SectorId()) : nullptr;
         map != nullptr && self != nullptr) {
-        map->CityGrid().SetMapObject(CellOf(*this), self);
+        map->CityGrid().SetMapObject(CellOfPlatformPart(*this), self);
     }
 }
 
@@ -359,7 +359,7 @@ std::vector<engine::Vector2Int> PlatformMapObject::Points() const {
 }
 
 bool PlatformMapObject::ContainsPoint(engine::Vector2Int cell) const {
-    const engine::Vector2Int origin = CellOf(*this);
+    const engine::Vector2Int origin = CellOfPlatformPart(*this);
     const Vector2F dimensions = Dimensions();
     const int width = static_cast<int>(dimensions.X);
     const int height = static_cast<int>(dimensions.Y);

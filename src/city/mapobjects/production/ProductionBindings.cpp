@@ -8,6 +8,7 @@
 #include "city/mapobjects/production/MineObject.h"
 #include "city/mapobjects/production/ProduceSlot.h"
 #include "city/mapobjects/production/SlotPack.h"
+#include "contracts/camera/InputLayerSignals.h"
 #include "contracts/city/mapobjects/ProductionSignals.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "platform/ioc/CommandBinder.h"

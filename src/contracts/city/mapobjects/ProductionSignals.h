@@ -72,8 +72,7 @@ class SignalEntertainmentBuildingNeedToShipMoney : public signals::Signal<Id_IMa
 // A recipe was chosen for a field. Bound; nothing dispatches it yet.
 class AgriculturalPlantSelectedSignal : public signals::Signal<std::shared_ptr<IProducingItemData>> {};
 
-// Dragging an item of the generator booster panel started and ended.
-class OnItemDragStartedSignal : public signals::Signal<> {};
-class OnItemDragEndedSignal : public signals::Signal<> {};
+// Dragging an item of the generator booster panel: OnItemDragStartedSignal and OnItemDragEndedSignal
+// (contracts/camera/InputLayerSignals.h).
 
 }  // namespace fd
