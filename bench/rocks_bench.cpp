@@ -126,16 +126,22 @@ void BM_PartitionsAnswerConversionAgainstItsRawParse(benchmark::State& state) {
     std::chrono::steady_clock::duration converted{};
     for ([[maybe_unused]] auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        nlohmann::json parsed = nlohmann::json::parse(text);
-        benchmark::DoNotOptimize(parsed);
+        {
+            // The parse with what it takes to use it: the document is freed again.
+            nlohmann::json parsed = nlohmann::json::parse(text);
+            benchmark::DoNotOptimize(parsed);
+        }
         const auto parsedAt = std::chrono::steady_clock::now();
         service.SetMineData(Partitions(nlohmann::json::parse(text)));
         const auto end = std::chrono::steady_clock::now();
         raw += parsedAt - start;
         converted += end - parsedAt;
-    }
-    if (service.MineDatas().size() != 2'000) {
-        state.SkipWithError("the answer was not converted");
+        if (service.MineDatas().size() != 2'000) {
+            state.SkipWithError("the answer was not converted");
+            break;
+        }
+        // The partitions are freed outside the timed parts, as the game keeps them.
+        service.SetMineData({});
     }
     state.counters["bytes"] = static_cast<double>(text.size());
     state.counters["measured"] =

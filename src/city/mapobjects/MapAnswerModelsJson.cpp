@@ -278,17 +278,37 @@ void from_json(const nlohmann::json& json, UsedPartition& value) {
 
 void from_json(const nlohmann::json& json, MineRewardData& value) {
     RequireJsonObject(json, "a mine reward");
-    ReadMember(json, "id", value.Id);
-    ReadMember(json, "building_id", value.BuildingId);
-    ReadMember(json, "building_level", value.Level);
-    ReadMember(json, "level_from", value.LevelRewardUnlockedFrom);
-    ReadMember(json, "level_to", value.LevelRewardUnlockedTo);
-    ReadMember(json, "group_id", value.GroupId);
-    ReadMember(json, "weight", value.Weight);
-    ReadMember(json, "on_discovery", value.OnDiscovery);
-    ReadMember(json, "claimed", value.SubPartitionState);
-    ReadMember(json, "min_range", value.MinRange);
-    ReadMember(json, "max_range", value.MaxRange);
+    // One pass over the members, as a partitions answer holds thousands of rewards: a lookup per
+    // member would cost as much again as parsing them. Null and unknown members are left out.
+    for (const auto& [key, member] : json.items()) {
+        if (member.is_null()) {
+            continue;
+        }
+        const std::string_view name = key;
+        if (name == "id") {
+            ReadValue(member, value.Id);
+        } else if (name == "building_id") {
+            ReadValue(member, value.BuildingId);
+        } else if (name == "building_level") {
+            ReadValue(member, value.Level);
+        } else if (name == "level_from") {
+            ReadValue(member, value.LevelRewardUnlockedFrom);
+        } else if (name == "level_to") {
+            ReadValue(member, value.LevelRewardUnlockedTo);
+        } else if (name == "group_id") {
+            ReadValue(member, value.GroupId);
+        } else if (name == "weight") {
+            ReadValue(member, value.Weight);
+        } else if (name == "on_discovery") {
+            ReadValue(member, value.OnDiscovery);
+        } else if (name == "claimed") {
+            ReadValue(member, value.SubPartitionState);
+        } else if (name == "min_range") {
+            ReadValue(member, value.MinRange);
+        } else if (name == "max_range") {
+            ReadValue(member, value.MaxRange);
+        }
+    }
 }
 
 void from_json(const nlohmann::json& json, MinePartitionData& value) {
