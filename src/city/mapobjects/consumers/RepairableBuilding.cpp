@@ -4,6 +4,7 @@
 #include <string>
 
 #include "city/mapobjects/consumers/ConsumerOperations.h"
+#include "city/mapobjects/consumers/RepairTimer.h"
 #include "contracts/analytics/AnalyticsSignals.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
@@ -132,70 +133,37 @@ void RepairableBuilding::ShowRepairBubbleNextFrame() {
 // --- The repair timer ------------------------------------------------------------------------------
 
 const TimersData* RepairableBuilding::GetTimerData() const {
-    const auto* timers = Service<ITimerService>();
-    return timers != nullptr ? timers->GetTimersData(TimerType::UpgradeTimer, ObjectTypeID().Value(), Level())
-                             : nullptr;
+    return repair_timer::Data(*this, Service<ITimerService>());
 }
 
 std::shared_ptr<ITimer> RepairableBuilding::ActiveTimer() const {
-    auto* timers = Service<ITimerService>();
-    return timers != nullptr ? timers->GetActiveTimer(TimerType::UpgradeTimer, MapID().Value()) : nullptr;
+    return repair_timer::Active(*this, Service<ITimerService>());
 }
 
 bool RepairableBuilding::IsConstructionInProgress() const {
-    const std::shared_ptr<ITimer> timer = ActiveTimer();
-    return timer != nullptr && timer->TimeLeft() > 0;
+    return repair_timer::InProgress(*this, Service<ITimerService>());
 }
 
 bool RepairableBuilding::ReadyToPickUp() const {
-    if (!IsFulfilled()) {
-        return false;
-    }
-    const std::shared_ptr<ITimer> timer = ActiveTimer();
-    return timer != nullptr && timer->TimeLeft() <= 0;
+    return IsFulfilled() && repair_timer::TimeIsUp(*this, Service<ITimerService>());
 }
 
 bool RepairableBuilding::IsNeedWorkers() const {
-    const TimersData* data = GetTimerData();
-    if (data == nullptr) {
-        return false;
-    }
-    const auto* workers = Service<IWorkersService>();
-    return workers != nullptr ? workers->IsTimerNeedWorker(data->Id) : data->NeedWorker;
+    return repair_timer::NeedsWorkers(*this, Service<ITimerService>(), Service<IWorkersService>());
 }
 
 bool RepairableBuilding::IsNeedAndCanDecreaseWorkers() {
     if (!IsNeedWorkers()) {
         return true;
     }
-    auto* resources = Service<IPlayerResources>();
-    auto* game = Service<IGameManager>();
-    const MapObjectView* view = game != nullptr ? game->GetMapObjectView(Self()) : nullptr;
-    Vector3F position;
-    if (view != nullptr) {
-        const engine::Vector3 at = view->WorldPosition();
-        position = Vector3F(at.x, at.y, at.z);
-    }
-    return resources != nullptr && resources->IsEnoughForBuyWorkers(position);
+    return repair_timer::CanPayWorkers(Self(), Service<IPlayerResources>(), Service<IGameManager>());
 }
 
 void RepairableBuilding::StartTimer() {
-    auto* timers = Service<ITimerService>();
-    if (timers != nullptr && GetTimerData() != nullptr) {
-        const TargetData target =
-            TargetData::NewRuinTargetData(ObjectTypeID().Value(), MapID().Value(), Level());
-        if (timers->StartTimerOnServer(TimerType::UpgradeTimer, target) != nullptr) {
-            m_onTimerStarted.Dispatch();
-            AddConsumerFinishedListener();
-            return;
-        }
-    } else {
-        FD_LOG_WARNING(LoggingChannel::Debug,
-                       "Can not find timer for " + std::to_string(static_cast<int>(TimerType::UpgradeTimer)) +
-                           " " + std::to_string(ObjectTypeID().Value()) + " " + std::to_string(Level()));
-        if (auto* endpoints = Service<IBuildingEndpoints>()) {
-            endpoints->RepairBuilding(MapID(), {});
-        }
+    if (repair_timer::Start(*this, Service<ITimerService>(), Service<IBuildingEndpoints>())) {
+        m_onTimerStarted.Dispatch();
+        AddConsumerFinishedListener();
+        return;
     }
     Unlock();
 }
@@ -205,7 +173,7 @@ void RepairableBuilding::AddConsumerFinishedListener() {
 }
 
 ConsumerTimerKey RepairableBuilding::TimerKey() const {
-    return {TimerType::UpgradeTimer, MapID().Value()};
+    return repair_timer::Key(*this);
 }
 
 void RepairableBuilding::SkipTimer(std::function<void()> onSkipped) {
