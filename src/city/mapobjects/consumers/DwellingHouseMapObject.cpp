@@ -1,13 +1,13 @@
 #include "city/mapobjects/consumers/DwellingHouseMapObject.h"
 
 #include <algorithm>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
 #include "city/mapobjects/MapObjectDelivery.h"
 #include "city/mapobjects/consumers/ConsumerOperations.h"
+#include "city/mapobjects/consumers/Requirements.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/city/map/CityMapSignals.h"
@@ -273,24 +273,8 @@ bool DwellingHouseMapObject::IsFulfilled() const {
 }
 
 IRequirementsProvider::ProviderGroups DwellingHouseMapObject::AvailableProviders() const {
-    ProviderGroups groups;
-    const auto* deposits = Service<IDepositService>();
-    if (deposits == nullptr || IsFulfilled()) {
-        return groups;
-    }
-    std::map<std::pair<int, int>, std::size_t> groupOf;
-    for (const DepositRolePair<IMapObjectProvider>& pair : deposits->MapObjectProviders()) {
-        if (pair.mapObject == nullptr || pair.mapObject->IsRemovedBuilding() || !Requires(*pair.mapObject)) {
-            continue;
-        }
-        const std::pair<int, int> key{pair.mapObject->ObjectTypeID().Value(), pair.mapObject->Level()};
-        const auto [found, added] = groupOf.emplace(key, groups.size());
-        if (added) {
-            groups.emplace_back();
-        }
-        groups[found->second].push_back(pair.mapObject);
-    }
-    return groups;
+    return requirements::AvailableProviders(Service<IDepositService>(), IsFulfilled(),
+                                            [this](const IMapObject& object) { return Requires(object); });
 }
 
 void DwellingHouseMapObject::StartWhenFulfilled(bool priceHoldsBack) {

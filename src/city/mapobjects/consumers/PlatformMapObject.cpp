@@ -1,11 +1,11 @@
 #include "city/mapobjects/consumers/PlatformMapObject.h"
 
 #include <algorithm>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
+#include "city/mapobjects/consumers/Requirements.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBuildingService.h"
@@ -215,24 +215,8 @@ bool PlatformMapObject::Requires(const IMapObject& mapObject) const {
 }
 
 IRequirementsProvider::ProviderGroups PlatformMapObject::AvailableProviders() const {
-    ProviderGroups groups;
-    const auto* deposits = Service<IDepositService>();
-    if (deposits == nullptr || IsFulfilled()) {
-        return groups;
-    }
-    std::map<std::pair<int, int>, std::size_t> groupOf;
-    for (const DepositRolePair<IMapObjectProvider>& pair : deposits->MapObjectProviders()) {
-        if (pair.mapObject == nullptr || pair.mapObject->IsRemovedBuilding() || !Requires(*pair.mapObject)) {
-            continue;
-        }
-        const std::pair<int, int> key{pair.mapObject->ObjectTypeID().Value(), pair.mapObject->Level()};
-        const auto [found, added] = groupOf.emplace(key, groups.size());
-        if (added) {
-            groups.emplace_back();
-        }
-        groups[found->second].push_back(pair.mapObject);
-    }
-    return groups;
+    return requirements::AvailableProviders(Service<IDepositService>(), IsFulfilled(),
+                                            [this](const IMapObject& object) { return Requires(object); });
 }
 
 // --- Dropping a building -----------------------------------------------------------------------------
