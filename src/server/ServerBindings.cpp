@@ -13,6 +13,7 @@
 #include "server/BuildingEndpoints.h"
 #include "server/CityLifeEndpoints.h"
 #include "server/CityMapEndpoints.h"
+#include "server/CityServicesEndpoints.h"
 #include "server/DepositEndpoints.h"
 #include "server/EditModeEndpoints.h"
 #include "server/EventEndpoints.h"
@@ -83,6 +84,7 @@ void RegisterEndpointFamilies(ioc::InjectionBinder& binder) {
     ProductionEndpoints::Register(binder);
     CityLifeEndpoints::Register(binder);
     DepositEndpoints::Register(binder);
+    CityServicesEndpoints::Register(binder);
 }
 
 void ServerBinds(ioc::Context& context) {
