@@ -17,7 +17,8 @@ void CityServicesEndpoints::Inject(ioc::Injector& in) {
 // TODO(city services): the status effect, gift and tax rows.
 void CityServicesEndpoints::GetStatusEffectsBalanceData(
     std::function<void(std::vector<CityStatusEffectSettings>)> /*onComplete*/) {}
-void CityServicesEndpoints::GetCityStatusEffects(std::function<void(std::vector<CityStatusEffect>)> /*onComplete*/) {}
+void CityServicesEndpoints::GetCityStatusEffects(
+    std::function<void(std::vector<CityStatusEffect>)> /*onComplete*/) {}
 void CityServicesEndpoints::LoadAvailableCitizensGifts(
     std::function<void(std::vector<std::shared_ptr<CitizenGift>>)> /*onComplete*/) {}
 void CityServicesEndpoints::ClaimCitizenGift(int /*giftId*/, std::function<void()> /*onComplete*/) {}

@@ -31,7 +31,8 @@ public:
     void CookTutorialFoodSupplyProducts(int recipeId, std::function<void(FoodSupplyData)> callback) override;
     void FoodSupplyFeedingProducts(int buildingId, const SlotMeals& productIds,
                                    std::function<void(FoodSupplyCityInfo)> callback) override;
-    void UnlockFoodSupplySlot(int buildingId, int slotId, std::function<void(FoodSupplyData)> callback) override;
+    void UnlockFoodSupplySlot(int buildingId, int slotId,
+                              std::function<void(FoodSupplyData)> callback) override;
 
     void GetStatusEffectsBalanceData(
         std::function<void(std::vector<CityStatusEffectSettings>)> onComplete) override;

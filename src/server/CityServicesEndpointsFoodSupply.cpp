@@ -6,9 +6,11 @@ namespace fd {
 void CityServicesEndpoints::GetFoodSupplyCityInfo(std::function<void(FoodSupplyCityInfo)> /*onComplete*/) {}
 void CityServicesEndpoints::GetFoodSupplyData(std::function<void(FoodSupplyData)> /*onComplete*/) {}
 void CityServicesEndpoints::GetTutorialFoodSupplyData(std::function<void(FoodSupplyData)> /*onComplete*/) {}
-void CityServicesEndpoints::CookFoodSupplyProducts(int /*recipeId*/, std::function<void(FoodSupplyData)> /*callback*/) {}
+void CityServicesEndpoints::CookFoodSupplyProducts(int /*recipeId*/,
+                                                   std::function<void(FoodSupplyData)> /*callback*/) {}
 void CityServicesEndpoints::CookTutorialFoodSupplyProducts(int /*recipeId*/,
-                                                           std::function<void(FoodSupplyData)> /*callback*/) {}
+                                                           std::function<void(FoodSupplyData)> /*callback*/) {
+}
 void CityServicesEndpoints::FoodSupplyFeedingProducts(int /*buildingId*/, const SlotMeals& /*productIds*/,
                                                       std::function<void(FoodSupplyCityInfo)> /*callback*/) {}
 void CityServicesEndpoints::UnlockFoodSupplySlot(int /*buildingId*/, int /*slotId*/,

@@ -41,14 +41,16 @@ public:
     // POST "/v1/user/food-supply/cooking" with "recipe_id".
     virtual void CookFoodSupplyProducts(int recipeId, std::function<void(FoodSupplyData)> callback) = 0;
     // GET "/v1/tutorial/food-supply/cooking" with "recipe_id" as a query parameter.
-    virtual void CookTutorialFoodSupplyProducts(int recipeId, std::function<void(FoodSupplyData)> callback) = 0;
+    virtual void CookTutorialFoodSupplyProducts(int recipeId,
+                                                std::function<void(FoodSupplyData)> callback) = 0;
     // POST "/v1/user/food-supply/feeding" with "building_id" (the food supply building's map id)
     // and "meals": the compact JSON object of feeding slot id to product id, in the given order
     // ("{}" when empty).
     virtual void FoodSupplyFeedingProducts(int buildingId, const SlotMeals& productIds,
                                            std::function<void(FoodSupplyCityInfo)> callback) = 0;
     // POST "/v1/user/food-supply/feeding/unlock-slot" with "building_id" and "slot_id".
-    virtual void UnlockFoodSupplySlot(int buildingId, int slotId, std::function<void(FoodSupplyData)> callback) = 0;
+    virtual void UnlockFoodSupplySlot(int buildingId, int slotId,
+                                      std::function<void(FoodSupplyData)> callback) = 0;
 
     // City status effects and gifts.
 

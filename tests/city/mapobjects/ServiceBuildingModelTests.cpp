@@ -108,6 +108,9 @@ public:
     signals::Signal<float>& FoodSupplyAmountChanged() override { return amountChanged; }
     signals::Signal<int>& FoodSupplyProductCooked() override { return productCooked; }
     signals::Signal<>& FoodSupplyBarFilled() override { return barFilled; }
+    bool IsAvailable() const override { return true; }
+    signals::Signal<>& FoodSupplyCityInfoChanged() override { return infoChanged; }
+    signals::Signal<> infoChanged;
     std::vector<FoodSupplyFeedingSlot> slots;
     signals::Signal<float> amountChanged;
     signals::Signal<int> productCooked;

@@ -33,6 +33,10 @@ public:
     // supply service of the running game; the default (none) serves the doubles that do not ask it.
     virtual std::vector<FoodRecipeData> GetRecipesData() const { return {}; }
 
+    // Whether the player's level has reached the food supply's unlock level.
+    virtual bool IsAvailable() const = 0;
+    // A status record of the city's bar was stored.
+    virtual signals::Signal<>& FoodSupplyCityInfoChanged() = 0;
     // The bar's fill fraction (0 to 1), whenever it is computed again.
     virtual signals::Signal<float>& FoodSupplyAmountChanged() = 0;
     // The server answered a cooking request: the recipe id.

@@ -217,6 +217,9 @@ public:
     signals::Signal<float>& FoodSupplyAmountChanged() override { return amount; }
     signals::Signal<int>& FoodSupplyProductCooked() override { return cooked; }
     signals::Signal<>& FoodSupplyBarFilled() override { return filled; }
+    bool IsAvailable() const override { return true; }
+    signals::Signal<>& FoodSupplyCityInfoChanged() override { return infoChanged; }
+    signals::Signal<> infoChanged;
     std::vector<FoodRecipeData> recipes;
     signals::Signal<float> amount;
     signals::Signal<int> cooked;
