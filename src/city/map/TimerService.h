@@ -49,7 +49,6 @@ public:
     using TimerKey = std::pair<TimerType, int>;
     using NewTimerStartedCallback =
         std::function<void(const TimersData&, const std::shared_ptr<ITimer>&, int)>;
-    using TimerWithOnlyWorkerCallback = std::function<void(const TimersData&, int)>;
     using TimerRemovedCallback = std::function<void(int)>;
 
     TimerService();
@@ -73,6 +72,9 @@ public:
     const ActiveTimersData* GetActiveStartData(int timerId) const override;
     void SetFreeTimerForMapId(int mapId) override;
     bool IsFreeTimer(int mapId) const override;
+    TimerWithOnlyWorkerCallback* TimerWithOnlyWorkerStarted() override {
+        return &m_timerWithOnlyWorkerStarted;
+    }
 
     const std::map<TimerType, std::map<int, std::shared_ptr<ISkipableTimer>>>& ActiveTimers() const {
         return m_timers;
@@ -85,7 +87,6 @@ public:
 
     // Set and read by other components.
     NewTimerStartedCallback NewTimerStarted;
-    TimerWithOnlyWorkerCallback TimerWithOnlyWorkerStarted;
     TimerRemovedCallback TimerRemoved;
     // Dispatched once the timers that ran out during loading have been completed.
     SignalOnConfirmedOldTimers& OnConfirmedOldTimers() { return m_onConfirmedOldTimers; }
@@ -133,6 +134,7 @@ private:
     void IncreaseWorker() const;
     void UnregisterFreeMapId(int mapId);
 
+    TimerWithOnlyWorkerCallback m_timerWithOnlyWorkerStarted;
     std::vector<ActiveTimersData> m_actualTimersDatas;
     std::vector<TimersData> m_timersData;
     std::map<TimerType, std::vector<int>> m_timersDataByAction;  // indexes into m_timersData

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/InputLayerSignals.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBlockService.h"
@@ -20,9 +21,12 @@
 #include "contracts/roads/ITrafficService.h"
 #include "contracts/server/IBuildingEndpoints.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/ValueReadersJson.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/localization/TranslationTable.h"
 #include "player/IPlayerResources.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -141,6 +145,7 @@ void HighwayRoad::RecalculateReward() {
     }
     m_swapped.Disconnect();
     m_rewards.ClearRewards();
+    m_nextLevelRewards.clear();
     if (auto* swapped = Service<SignalSwappedBuildingData>()) {
         const std::weak_ptr<int> life = m_life;
         m_swapped = swapped->AddListener(
@@ -227,11 +232,44 @@ void HighwayRoad::OnBuildingTap() {
         UpgradeMapObject();
         return;
     }
+    ShowHighwayUpgradeWorldButtonView(*next);
+}
+
+const std::vector<RewardPoolPick>& HighwayRoad::GetNextLevelRewards() {
+    if (m_nextLevelRewards.empty()) {
+        auto* pools = Service<IRandomRewardService>();
+        const std::optional<RewardFromPoolData> preview =
+            pools != nullptr ? pools->GetRandomRewards(ObjectTypeID().Value(), Level() + 1) : std::nullopt;
+        if (preview.has_value()) {
+            for (const RewardPoolPick& pick : preview->Rewards) {
+                if (pick.Rewards != nullptr && !pick.Rewards->empty()) {
+                    m_nextLevelRewards.push_back(pick);
+                }
+            }
+        }
+    }
+    return m_nextLevelRewards;
+}
+
+Vector3F HighwayRoad::ViewPosition() {
+    auto* game = Service<IGameManager>();
+    const MapObjectView* view = game != nullptr ? game->GetMapObjectView(Self()) : nullptr;
+    if (view == nullptr) {
+        return Vector3F();
+    }
+    const engine::Vector3 at = view->GetTransform().Position();
+    return Vector3F(at.x, at.y, at.z);
+}
+
+void HighwayRoad::ShowHighwayUpgradeWorldButtonView(const IMapBuilding& next) {
     CloseButtonView();
     HighwayUpgradeOffer offer;
+    offer.Position = ViewPosition();
+    offer.Title = GetName();
     offer.FromLevel = Level();
-    offer.ToLevel = next->Level();
-    offer.NextPrice = next->CostPrice();
+    offer.ToLevel = next.Level();
+    offer.NextPrice = next.CostPrice();
+    offer.NextLevelRewards = GetNextLevelRewards();
     const std::weak_ptr<int> life = m_life;
     offer.Action = [this, life] {
         if (!life.expired()) {
@@ -239,26 +277,44 @@ void HighwayRoad::OnBuildingTap() {
         }
     };
     m_offer = std::move(offer);
+    if (auto* canvas = Service<IWorldSpaceCanvas>()) {
+        m_button = canvas->PopHighwayUpgradeWorldButton();
+    }
+    if (m_button != nullptr) {
+        m_button->Show(*m_offer);
+    }
+    ListenToClosers();
+}
+
+void HighwayRoad::ListenToClosers() {
+    m_closers.DisconnectAll();
+    const std::weak_ptr<int> life = m_life;
+    const auto close = [this, life] {
+        if (!life.expired()) {
+            CloseButtonView();
+        }
+    };
     if (auto* taps = Service<SignalOnMapObjectViewTap>()) {
-        m_closers += taps->AddListener([this, life](MapObjectView* view) {
-            if (!life.expired() && (view == nullptr || view->MapObjectModel().get() != this)) {
-                CloseButtonView();
+        m_closers += taps->AddListener([this, close](MapObjectView* view) {
+            if (view == nullptr || view->MapObjectModel().get() != this) {
+                close();
             }
         });
+    }
+    if (auto* ground = Service<SignalOnGroundTap>()) {
+        m_closers += ground->AddListener(close);
+    }
+    if (auto* drag = Service<SignalDragObject>()) {
+        m_closers += drag->AddListener([close](engine::Vector3 /*ground*/) { close(); });
+    }
+    if (auto* ui = Service<SignalOnUiTap>()) {
+        m_closers += ui->AddListener([close](engine::GameObject* /*selected*/) { close(); });
     }
     if (auto* windows = Service<WindowOpenedSignal>()) {
-        m_closers += windows->AddListener([this, life](std::type_index /*panel*/) {
-            if (!life.expired()) {
-                CloseButtonView();
-            }
-        });
+        m_closers += windows->AddListener([close](std::type_index /*panel*/) { close(); });
     }
     if (auto* build = Service<SignalOnConstructControllerChangeState>()) {
-        m_closers += build->AddListener([this, life](bool /*state*/) {
-            if (!life.expired()) {
-                CloseButtonView();
-            }
-        });
+        m_closers += build->AddListener([close](bool /*state*/) { close(); });
     }
 }
 
@@ -268,6 +324,13 @@ void HighwayRoad::CloseButtonView() {
     }
     m_offer.reset();
     m_closers.DisconnectAll();
+    if (m_button != nullptr) {
+        m_button->Hide();
+        if (auto* canvas = Service<IWorldSpaceCanvas>()) {
+            canvas->PushHighwayUpgradeWorldButton(m_button);
+        }
+        m_button = nullptr;
+    }
 }
 
 void HighwayRoad::ConfirmUpgrade() {
@@ -367,6 +430,8 @@ void HighwayRoad::FinishBuilding() {
 }
 
 void HighwayRoad::RemoveMapObject() {
+    m_tutorialLock = false;
+    CloseButtonView();
     m_offer.reset();
     m_closers.DisconnectAll();
     m_levelUp.Disconnect();

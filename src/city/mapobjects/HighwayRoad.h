@@ -4,29 +4,23 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/rewards/ClaimableRewards.h"
 #include "contracts/city/mapobjects/IHighwayRoad.h"
 #include "contracts/city/mapobjects/IRewardAttention.h"
+#include "contracts/views/map/IHighwayUpgradeWorldButton.h"
 #include "platform/signals/Signal.h"
 #include "vocabulary/Price.h"
 
 namespace fd {
 
-// What the highway's upgrade button shows: the levels it upgrades between, the next level's price
-// and what its press does (buys the upgrade).
-struct HighwayUpgradeOffer {
-    int FromLevel = 0;
-    int ToLevel = 0;
-    Price NextPrice;
-    std::function<void()> Action;
-};
-
 // A highway piece (kind IntercityRoad): upgraded level by level, each level paying a reward set
 // from the building reward pools of its type and level, claimed on the map through its reward
 // button. A tap claims what waits; else it upgrades at once to a next level without price, or
-// offers the upgrade for the next level's price. The upgrade's timer runs by the level reached;
+// offers the upgrade for the next level's price, with a preview of what the next level may pay, on
+// the upgrade button of the world-space canvas. The upgrade's timer runs by the level reached;
 // its view's animation (or, without one, the view at once) raises OnFinishedUpgrade, which draws
 // the new level's set and refreshes the adornments and the traffic. Main thread only.
 class HighwayRoad final : public MRoad, public IHighwayRoad, public IRewardAttention {
@@ -66,7 +60,12 @@ public:
     // A tap on the highway's view: claims what waits, else upgrades or offers the upgrade.
     void OnBuildingTap();
     const std::optional<HighwayUpgradeOffer>& UpgradeOffer() const { return m_offer; }
+    // The upgrade button shown now, or null (also while the canvas has none to give).
+    IHighwayUpgradeWorldButton* UpgradeWorldButtonView() const { return m_button; }
     void CloseButtonView();
+    // The preview of the next level's rewards: drawn from its pools once, when first asked after
+    // the last redraw (the set the level pays later is drawn anew); empty when they give nothing.
+    const std::vector<RewardPoolPick>& GetNextLevelRewards();
     // While set (a tutorial step points at the button) nothing closes the upgrade offer.
     void TutorialLock(bool value) { m_tutorialLock = value; }
 
@@ -91,6 +90,9 @@ protected:
     std::string GetNameLocalization() const override;
 
 private:
+    void ShowHighwayUpgradeWorldButtonView(const IMapBuilding& next);
+    void ListenToClosers();
+    Vector3F ViewPosition();
     void ConfirmUpgrade();
     void OnUpgradeFinished();
     void ShowRewards();
@@ -101,6 +103,8 @@ private:
     bool m_tutorialLock = false;
     ClaimableRewards m_rewards;
     std::optional<HighwayUpgradeOffer> m_offer;
+    IHighwayUpgradeWorldButton* m_button = nullptr;
+    std::vector<RewardPoolPick> m_nextLevelRewards;
     signals::Signal<> m_onUpgraded;
     signals::Signal<> m_onFinishedUpgrade;
     signals::ScopedConnection m_levelUp;

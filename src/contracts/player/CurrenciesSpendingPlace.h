@@ -17,6 +17,7 @@ enum class CurrenciesSpendingPlace : int {
     SkipCharacterServe = 29,
     DropProduct = 30,
     UnlockCloud = 32,
+    MineBuilding = 33,
 };
 
 // The place's name ("ConstructMapObject"); a value without a name as its decimal text.
@@ -31,6 +32,7 @@ inline std::string CurrenciesSpendingPlaceName(CurrenciesSpendingPlace place) {
         case CurrenciesSpendingPlace::SkipCharacterServe: return "SkipCharacterServe";
         case CurrenciesSpendingPlace::DropProduct: return "DropProduct";
         case CurrenciesSpendingPlace::UnlockCloud: return "UnlockCloud";
+        case CurrenciesSpendingPlace::MineBuilding: return "MineBuilding";
     }
     return std::to_string(static_cast<int>(place));
 }

@@ -24,6 +24,7 @@
 #include "ui/hud/buildconfirm/BuildConfirmPanelModel.h"
 #include "ui/hud/buildconfirm/ShownPanelTouchRule.h"
 #include "ui/hud/worldbuttons/LongTapProgressTemplate.h"
+#include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 #include "ui/hud/worldspace/CloudTemplates.h"
 
@@ -73,6 +74,7 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterLongTapProgressTemplate(registry);
     RegisterBuildingStatesAttentionViewTemplate(registry);
     RegisterCloudTemplates(registry);
+    RegisterRockWorldButtonTemplate(registry);
 }
 
 }  // namespace fd

@@ -1,17 +1,23 @@
 #include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "city/mapobjects/HighwayRoad.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/InputLayerSignals.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/views/map/IHighwayUpgradeWorldButton.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/clock/ITimer.h"
 #include "localserver/LocalServer.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
 #include "support/RewardButtonDriver.h"
 #include "support/WholeGame.h"
+#include "support/WorldSpaceCanvasStub.h"
 #include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +31,34 @@ using Json = nlohmann::json;
 // The sample Town's highway (type 83): level 2 without a price, level 3 for 20 coins.
 constexpr int kHighway = 193;
 
+// A canvas whose pool holds one highway upgrade button.
+class HighwayButtonCanvas final : public fd::testing::WorldSpaceCanvasStub {
+public:
+    class Button final : public IHighwayUpgradeWorldButton {
+    public:
+        void Show(const HighwayUpgradeOffer& offer) override { shown = offer; }
+        void Hide() override { shown.reset(); }
+        std::optional<HighwayUpgradeOffer> shown;
+    };
+    IHighwayUpgradeWorldButton* PopHighwayUpgradeWorldButton() override {
+        if (!inPool) {
+            return nullptr;
+        }
+        inPool = false;
+        return &button;
+    }
+    void PushHighwayUpgradeWorldButton(IHighwayUpgradeWorldButton* pushed) override {
+        inPool = inPool || pushed == &button;
+    }
+
+    Button button;
+    bool inPool = true;
+};
+
 class HighwayGameTest : public ::testing::Test {
 protected:
+    explicit HighwayGameTest(bool buttonCanvas = false) : game(WholeStart(buttonCanvas ? canvas : nullptr)) {}
+
     void SetUp() override {
         ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
         ASSERT_TRUE(game.StartUpToTheChainsEnd());
@@ -37,9 +69,14 @@ protected:
         highway = std::dynamic_pointer_cast<HighwayRoad>(town->GetMapObjectById(Id_IMapObject(kHighway)));
         ASSERT_NE(highway, nullptr) << game.LogText();
     }
-    static WholeGame::Options WholeStart() {
+    static WholeGame::Options WholeStart(std::shared_ptr<IWorldSpaceCanvas> canvas = nullptr) {
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
+        if (canvas != nullptr) {
+            options.rebind = [canvas](FarrowdaleGameContext& context) {
+                context.GetInjectionBinder().Bind<IWorldSpaceCanvas>().ToValue(canvas);
+            };
+        }
         return options;
     }
     // The claims the server received, their "reward" parameter read.
@@ -81,8 +118,15 @@ protected:
         return count;
     }
 
-    WholeGame game{WholeStart()};
+    std::shared_ptr<HighwayButtonCanvas> canvas = std::make_shared<HighwayButtonCanvas>();
+    WholeGame game;
     std::shared_ptr<HighwayRoad> highway;
+};
+
+// The same, on a canvas of the test's own with a highway upgrade button in its pool.
+class HighwayButtonGameTest : public HighwayGameTest {
+protected:
+    HighwayButtonGameTest() : HighwayGameTest(true) {}
 };
 
 TEST_F(HighwayGameTest, ALevelsSetIsClaimedThenAFreeLevelUpgradesOnATapAndAPricedOneThroughItsButton) {
@@ -137,6 +181,54 @@ TEST_F(HighwayGameTest, ALevelsSetIsClaimedThenAFreeLevelUpgradesOnATapAndAPrice
     highway->OnBuildingTap();
     EXPECT_EQ(highway->Level(), 3);
     EXPECT_FALSE(highway->UpgradeOffer().has_value());
+}
+
+// The priced upgrade shows on the canvas's upgrade button with a preview of what the next level
+// may pay; the closers give the button back, except while a tutorial step holds it.
+TEST_F(HighwayButtonGameTest, ThePricedUpgradeShowsOnTheCanvasButtonWithTheNextLevelsPreview) {
+    ClaimAll();
+    highway->OnBuildingTap();
+    ASSERT_EQ(highway->Level(), 2);
+    FinishUpgradeAsTheViewDoes();
+    ClaimAll();
+
+    highway->OnBuildingTap();
+    ASSERT_TRUE(highway->UpgradeOffer().has_value());
+    ASSERT_EQ(highway->UpgradeWorldButtonView(), &canvas->button);
+    EXPECT_FALSE(canvas->inPool);
+    ASSERT_TRUE(canvas->button.shown.has_value());
+    const HighwayUpgradeOffer& shown = *canvas->button.shown;
+    EXPECT_EQ(shown.FromLevel, 2);
+    EXPECT_EQ(shown.ToLevel, 3);
+    EXPECT_EQ(shown.NextPrice.SoftPrice, 20);
+    ASSERT_EQ(shown.NextLevelRewards.size(), 1u) << "level 3's pools: one entry";
+    EXPECT_EQ(shown.NextLevelRewards[0].EntryId, 952);
+    ASSERT_NE(shown.NextLevelRewards[0].Rewards, nullptr);
+    ASSERT_EQ(shown.NextLevelRewards[0].Rewards->size(), 1u);
+    EXPECT_EQ(shown.NextLevelRewards[0].Rewards->at(0)->Type, WorthType::Soft);
+    EXPECT_EQ(shown.NextLevelRewards[0].Rewards->at(0)->Amount, 20);
+    EXPECT_EQ(highway->GetNextLevelRewards()[0].Rewards, shown.NextLevelRewards[0].Rewards)
+        << "the preview is drawn once";
+
+    // A ground tap closes the button, unless a tutorial step holds it.
+    highway->TutorialLock(true);
+    game.Get<SignalOnGroundTap>()->Dispatch();
+    EXPECT_TRUE(canvas->button.shown.has_value());
+    highway->TutorialLock(false);
+    game.Get<SignalOnGroundTap>()->Dispatch();
+    EXPECT_FALSE(highway->UpgradeOffer().has_value());
+    EXPECT_FALSE(canvas->button.shown.has_value());
+    EXPECT_TRUE(canvas->inPool) << "given back";
+    EXPECT_EQ(highway->UpgradeWorldButtonView(), nullptr);
+
+    // Shown again; its press upgrades and gives the button back. The last level has no preview.
+    highway->OnBuildingTap();
+    ASSERT_TRUE(canvas->button.shown.has_value());
+    canvas->button.shown->Action();
+    EXPECT_EQ(highway->Level(), 3);
+    EXPECT_TRUE(canvas->inPool);
+    FinishUpgradeAsTheViewDoes();
+    EXPECT_TRUE(highway->GetNextLevelRewards().empty()) << "no level 4";
 }
 
 }  // namespace highway_game_tests

@@ -4,13 +4,21 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "city/mapobjects/rocks/RockBuilding.h"
 #include "city/mapobjects/rocks/RockService.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/ITimerService.h"
+#include "contracts/city/map/TimersData.h"
+#include "contracts/player/CurrenciesSpendingPlace.h"
+#include "contracts/player/PlayerRecords.h"
+#include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimer.h"
 #include "localserver/LocalServer.h"
@@ -18,8 +26,11 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
+#include "support/QueltAnalyticsStub.h"
 #include "support/RewardButtonDriver.h"
 #include "support/WholeGame.h"
+#include "ui/hud/worldbuttons/RockWorldButtonView.h"
+#include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +74,53 @@ int CountClaimed(const Json& partition, int state) {
     return count;
 }
 
+// A general tutorial whose step is switched by the test: active or not, a merge step or another.
+class SteppedTutorial final : public IGeneralTutorial {
+public:
+    std::shared_ptr<ActionStep> GetCurrentStepAction() const override { return nullptr; }
+    bool IsGeneralTutorialActive() const override { return active; }
+    bool IsMergeStepActive() const override { return active && mergeStep; }
+    const std::vector<std::shared_ptr<StepData>>* CurStepsData() const override { return nullptr; }
+    bool NeedDisableHighlightSector() const override { return false; }
+    void NeedDisableHighlightSector(bool /*value*/) override {}
+    bool NeedDisableHighlightProductForSector() const override { return false; }
+    void NeedDisableHighlightProductForSector(bool /*value*/) override {}
+
+    bool active = false;
+    bool mergeStep = false;
+};
+
+// Keeps the spendings and the claimed buildings reported.
+class RecordingAnalytics final : public fd::testing::QueltAnalyticsStub {
+public:
+    struct Spending {
+        CurencyType currency = CurencyType::Unknown;
+        int amount = 0;
+        CurrenciesSpendingPlace place = CurrenciesSpendingPlace::UpgradeBuilding;
+        std::string target;
+    };
+    struct ClaimedBuilding {
+        int typeId = 0;
+        MapObjectintTypes kind = MapObjectintTypes::None;
+        int level = 0;
+        std::string position;
+        BusinessSectorsTypes sector = BusinessSectorsTypes::Town;
+    };
+
+    using IQueltAnalytics::OnPlayerCurrenciesDecrease;
+    void OnPlayerCurrenciesDecrease(CurencyType currency, int amount, CurrenciesSpendingPlace place,
+                                    const std::string& target) override {
+        spendings.push_back({currency, amount, place, target});
+    }
+    void OnClaimBuilding(int typeId, const std::string& /*name*/, MapObjectintTypes kind, int level,
+                         const std::string& position, BusinessSectorsTypes sector) override {
+        claimed.push_back({typeId, kind, level, position, sector});
+    }
+
+    std::vector<Spending> spendings;
+    std::vector<ClaimedBuilding> claimed;
+};
+
 // The whole start against the local server, its game clock on the frames, with the sample Town's
 // rock (two partitions: one drawn by range at once, one by weight after a timer that needs a
 // worker), its tree and its stone without partitions.
@@ -73,7 +131,14 @@ protected:
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.channels = options.channels | LoggingChannel::Buildings;
         options.rebind = [this](FarrowdaleGameContext& context) {
-            context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
+            ioc::InjectionBinder& binder = context.GetInjectionBinder();
+            binder.Bind<IClockEnvironment>().ToValue(*clock);
+            if (tutorial != nullptr) {
+                binder.Bind<IGeneralTutorial>().ToValue(std::static_pointer_cast<IGeneralTutorial>(tutorial));
+            }
+            if (analytics != nullptr) {
+                binder.Bind<IQueltAnalytics>().ToValue(std::static_pointer_cast<IQueltAnalytics>(analytics));
+            }
         };
         game = std::make_unique<WholeGame>(options);
         clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
@@ -120,8 +185,20 @@ protected:
         }
     }
 
+    // Bound in place of the game's when a test's fixture makes them.
+    std::shared_ptr<SteppedTutorial> tutorial;
+    std::shared_ptr<RecordingAnalytics> analytics;
     std::unique_ptr<fd::testing::FrameClock> clock;
     std::unique_ptr<WholeGame> game;
+};
+
+// The same, with the general tutorial and the analytics facade of the test.
+class RockReportsGameTest : public RockGameTest {
+protected:
+    RockReportsGameTest() {
+        tutorial = std::make_shared<SteppedTutorial>();
+        analytics = std::make_shared<RecordingAnalytics>();
+    }
 };
 
 TEST_F(RockGameTest, TheSampleRocksStandOnTheTownWithTheirTypesPartitions) {
@@ -306,12 +383,23 @@ TEST_F(RockGameTest, ATreeBuysAndMinesItselfAndAFreeSkipEndsItsTimerOnATap) {
         return false;
     })) << "the server hears of the skip";
 
-    // The claim ends the partition; the tree buys the next (no timer) and draws it at once.
+    // The claim ends the partition; the tree buys the next and draws it at once: its timer takes
+    // no time and only occupies a worker, which the timer service's callback hears of.
+    std::vector<std::pair<int, int>> workerOnly;
+    ITimerService::TimerWithOnlyWorkerCallback* callback =
+        game->Get<ITimerService>()->TimerWithOnlyWorkerStarted();
+    ASSERT_NE(callback, nullptr) << "the game's timer service keeps the callback";
+    *callback = [&workerOnly](const TimersData& config, int mapId) {
+        workerOnly.emplace_back(config.Id, mapId);
+    };
     const int beforeClaim = Soft();
     Claim(tree);
     EXPECT_EQ(tree->IndexPartition(), 1);
     EXPECT_EQ(Soft(), beforeClaim - 2) << "bought by itself";
     EXPECT_EQ(tree->RewardsToSpawn().size(), 1u);
+    EXPECT_EQ(tree->RewardTimer(), nullptr) << "no timer runs for it";
+    EXPECT_EQ(workerOnly, (std::vector<std::pair<int, int>>{{42, kTree}}));
+    *callback = nullptr;
 }
 
 // A draw that yields nothing (every reward beyond the player's level) hands the price back and
@@ -375,6 +463,140 @@ TEST_F(RockGameTest, AClaimOutOfDrawingOrderKeepsTheRewardsNotClaimed) {
     ASSERT_TRUE(WaitForClaims(2));
     EXPECT_EQ(MineClaims(*game)[1].value("need_to_delete", -1), 0);
     ASSERT_TRUE(game->RunUntil([&] { return game->Logged("Found a null Reward Building!"); }));
+}
+
+// The game's canvas shows the mine button on a tap: the rock's partition, price and place; a press
+// of it buys the partition, and the button goes back to its pool.
+TEST_F(RockGameTest, TheMineButtonOnTheGamesCanvasShowsTheOfferAndItsPressBuys) {
+    const auto rock = Rock(kRock);
+    ASSERT_NE(rock, nullptr) << game->LogText();
+    const auto canvas = std::dynamic_pointer_cast<WorldSpaceCanvas>(game->Get<IWorldSpaceCanvas>());
+    ASSERT_NE(canvas, nullptr);
+    rock->OnBuildingTap(kRock);
+    ASSERT_NE(canvas->MineButtonsParent(), nullptr);
+    ASSERT_EQ(canvas->MineButtonsParent()->ChildCount(), 1u) << game->LogText();
+    engine::GameObject& shown = canvas->MineButtonsParent()->GetChild(0);
+    auto* button = shown.GetComponent<RockWorldButtonView>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(shown.Name(), RockWorldButtonView::kObjectName);
+    EXPECT_TRUE(shown.ActiveInHierarchy());
+    EXPECT_EQ(button->LabelText(RockWorldButtonView::kPrice), "5");
+    EXPECT_EQ(button->LabelText(RockWorldButtonView::kCounter), "1/2");
+    EXPECT_FALSE(button->TimerShown()) << "the first partition is not timed";
+
+    const int before = Soft();
+    game->RunFrames(2);
+    ASSERT_TRUE(game->Press(shown)) << "the button stands over the rock, on screen";
+    game->RunFrames(2);
+    EXPECT_EQ(Soft(), before - 5);
+    EXPECT_FALSE(button->IsShown());
+    EXPECT_EQ(canvas->MineButtonsParent()->ChildCount(), 0u) << "back in its pool";
+    EXPECT_FALSE(rock->MineButtonOffer().has_value());
+}
+
+// While a tutorial merge step runs, a draw is reported only when the step finishes, as drawn; a
+// claim made meanwhile carries the whole set and replaces the held report.
+TEST_F(RockReportsGameTest, ADrawDuringATutorialMergeStepIsReportedWhenTheStepFinishes) {
+    const auto rock = Rock(kRock);
+    ASSERT_NE(rock, nullptr) << game->LogText();
+    tutorial->active = true;
+    tutorial->mergeStep = true;
+    rock->OnBuildingTap(kRock);
+    ASSERT_TRUE(rock->MineButtonOffer().has_value());
+    rock->MineButtonOffer()->Action();
+    game->RunFrames(120);
+    ASSERT_EQ(rock->RewardsToSpawn().size(), 2u) << game->LogText();
+    EXPECT_TRUE(MineClaims(*game).empty()) << "held while the step runs";
+
+    tutorial->active = false;
+    game->Get<CurrentTutorialStepFinishSignal>()->Dispatch(1);
+    ASSERT_TRUE(WaitForClaims(1)) << game->LogText();
+    const Json report = MineClaims(*game)[0];
+    EXPECT_EQ(report.value("id", 0), 10);
+    EXPECT_EQ(report.value("need_to_delete", -1), 0);
+    EXPECT_EQ(CountClaimed(report, 0), 2) << report.dump();
+    game->Get<CurrentTutorialStepFinishSignal>()->Dispatch(2);
+    game->RunFrames(10);
+    EXPECT_EQ(MineClaims(*game).size(), 1u) << "sent once";
+
+    // The next draw under a merge step, claimed before the step ends: only the claim goes.
+    const RewardButtonDriver::Claim first = Claim(rock);
+    ASSERT_EQ(first.placed.size(), 2u);
+    ASSERT_TRUE(WaitForClaims(2));
+    ASSERT_EQ(rock->IndexPartition(), 1);
+    tutorial->active = true;
+    rock->OnBuildingTap(kRock);
+    ASSERT_TRUE(rock->MineButtonOffer().has_value());
+    rock->MineButtonOffer()->Action();
+    const std::shared_ptr<ITimer> timer = rock->RewardTimer();
+    ASSERT_NE(timer, nullptr) << game->LogText();
+    for (int second = 1; second < 3 * kPartitionTimerSeconds && !timer->IsFinished(); ++second) {
+        game->Server().SetServerTime(kServerTime + second);
+        game->RunFrames(60);
+    }
+    ASSERT_TRUE(game->RunUntil([&] { return !rock->RewardsToSpawn().empty(); })) << game->LogText();
+    game->RunFrames(120);
+    EXPECT_EQ(MineClaims(*game).size(), 2u) << "the draw is held";
+    const RewardButtonDriver::Claim last = Claim(rock);
+    ASSERT_EQ(last.placed.size(), 1u);
+    ASSERT_TRUE(game->RunUntil([&] { return !OnMap(rock); })) << game->LogText();
+    tutorial->active = false;
+    game->Get<CurrentTutorialStepFinishSignal>()->Dispatch(3);
+    game->RunFrames(30);
+    ASSERT_EQ(MineClaims(*game).size(), 3u);
+    EXPECT_EQ(MineClaims(*game).back().value("need_to_delete", -1), 1);
+    EXPECT_FALSE(game->Logged("Already send delete for rock")) << "the held report was dropped, not refused";
+}
+
+// A tutorial step that is no merge step holds nothing back.
+TEST_F(RockReportsGameTest, ADrawDuringAnotherTutorialStepIsReportedAtOnce) {
+    const auto rock = Rock(kRock);
+    ASSERT_NE(rock, nullptr) << game->LogText();
+    tutorial->active = true;
+    tutorial->mergeStep = false;
+    rock->OnBuildingTap(kRock);
+    ASSERT_TRUE(rock->MineButtonOffer().has_value());
+    rock->MineButtonOffer()->Action();
+    ASSERT_TRUE(WaitForClaims(1)) << game->LogText();
+    EXPECT_EQ(CountClaimed(MineClaims(*game)[0], 0), 2);
+}
+
+// Buying a partition reports its price as spent on the mine; each claimed reward building is
+// reported once the server has answered the claim.
+TEST_F(RockReportsGameTest, ThePriceAndTheClaimedBuildingsAreReportedToAnalytics) {
+    const auto rock = Rock(kRock);
+    ASSERT_NE(rock, nullptr) << game->LogText();
+    rock->OnBuildingTap(kRock);
+    ASSERT_TRUE(rock->MineButtonOffer().has_value());
+    rock->MineButtonOffer()->Action();
+    std::vector<RecordingAnalytics::Spending> mine;
+    for (const auto& spending : analytics->spendings) {
+        if (spending.place == CurrenciesSpendingPlace::MineBuilding) {
+            mine.push_back(spending);
+        }
+    }
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0].currency, CurencyType::Coins);
+    EXPECT_EQ(mine[0].amount, 5);
+    EXPECT_EQ(mine[0].target, std::to_string(kRock));
+    EXPECT_EQ(CurrenciesSpendingPlaceName(CurrenciesSpendingPlace::MineBuilding), "MineBuilding");
+
+    game->RunFrames(120);
+    EXPECT_TRUE(analytics->claimed.empty()) << "nothing claimed by the draw";
+    const RewardButtonDriver::Claim claim = Claim(rock);
+    ASSERT_EQ(claim.placed.size(), 2u);
+    ASSERT_TRUE(game->RunUntil([&] { return analytics->claimed.size() >= 2; })) << game->LogText();
+    ASSERT_EQ(analytics->claimed.size(), 2u);
+    for (std::size_t i = 0; i < claim.placed.size(); ++i) {
+        const auto& placed = claim.placed[i];
+        const RecordingAnalytics::ClaimedBuilding& reported = analytics->claimed[i];
+        EXPECT_EQ(reported.typeId, placed->ObjectTypeID().Value());
+        EXPECT_EQ(reported.kind, placed->MapObjectType());
+        EXPECT_EQ(reported.level, 1);
+        EXPECT_EQ(reported.position, "(" + std::to_string(placed->MapPosition().intX()) + ", " +
+                                         std::to_string(placed->MapPosition().intY()) + ")");
+        EXPECT_EQ(reported.sector, BusinessSectorsTypes::Town);
+    }
 }
 
 }  // namespace rock_game_tests

@@ -11,6 +11,7 @@
 #include "city/mapobjects/MapAnswerModelsJson.h"
 #include "city/mapobjects/MineSignals.h"
 #include "city/mapobjects/rocks/RockService.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
@@ -23,6 +24,8 @@
 #include "contracts/player/AwardSourcePlace.h"
 #include "contracts/player/BalanceRecords.h"
 #include "contracts/server/IBuildingEndpoints.h"
+#include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IInfoMergeableItemView.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
@@ -37,6 +40,7 @@
 #include "platform/rx/FrameScheduler.h"
 #include "player/IPlayerResources.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/Price.h"
 #include "vocabulary/WorthData.h"
 
 namespace fd {
@@ -45,6 +49,10 @@ namespace {
 
 engine::Vector2Int RockCell(Vector2F position) {
     return engine::Vector2Int(position.intX(), position.intY());
+}
+
+std::string CellText(Vector2F position) {
+    return "(" + std::to_string(position.intX()) + ", " + std::to_string(position.intY()) + ")";
 }
 
 bool IsSettled(const MineRewardData& reward) {
@@ -581,6 +589,10 @@ void RockBuilding::BuyPartition(const std::shared_ptr<WorthData>& price) {
         return;
     }
     resources->RemoveCurrencyOrProduct(price.get());
+    if (auto* analytics = Service<IQueltAnalytics>()) {
+        analytics->OnPlayerCurrenciesDecrease(Price(*price), CurrenciesSpendingPlace::MineBuilding,
+                                              std::to_string(MapIdValue()));
+    }
     if (auto* extract = Service<OnExtractRocksSignal>()) {
         extract->Dispatch(ObjectTypeID().Value());
     }
@@ -594,7 +606,17 @@ void RockBuilding::EnableTimedReward() {
         return;
     }
     if (!HasTimedReward()) {
+        // Kept by value: the draw may move the rock on.
+        const TimersData* found = GetTimerData();
+        const std::optional<TimersData> config = found != nullptr ? std::optional(*found) : std::nullopt;
         GeneratePartitionRewardByRange(false);
+        if (config.has_value() && config->Duration < 1 && config->NeedWorker) {
+            auto* timers = Service<ITimerService>();
+            auto* workerOnly = timers != nullptr ? timers->TimerWithOnlyWorkerStarted() : nullptr;
+            if (workerOnly != nullptr && *workerOnly) {
+                (*workerOnly)(*config, MapIdValue());
+            }
+        }
         return;
     }
     if (m_timer != nullptr && m_timer->IsFinished()) {
@@ -764,7 +786,11 @@ void RockBuilding::GeneratePartitionRewardByRange(bool ignoreDelay) {
     // An empty draw is not reported: the server would keep the partition as used up, and the rock
     // offers it again.
     if (!m_usedSubPartition.empty()) {
-        TryClaim(partition->ID, false, m_usedSubPartition, nullptr);
+        if (IsTutorialMergeStepActive()) {
+            DeferDrawReport(partition->ID);
+        } else {
+            TryClaim(partition->ID, false, m_usedSubPartition, nullptr);
+        }
     }
     for (const auto& reward : m_usedSubPartition) {
         if (reward->SubPartitionState == RewardPartitionState::Claimed) {
@@ -776,6 +802,40 @@ void RockBuilding::GeneratePartitionRewardByRange(bool ignoreDelay) {
     if (auto* dig = Service<OnDigMineSignal>()) {
         dig->Dispatch(ObjectTypeID().Value());
     }
+}
+
+bool RockBuilding::IsTutorialMergeStepActive() const {
+    const auto* tutorial = Service<IGeneralTutorial>();
+    return tutorial != nullptr && tutorial->IsGeneralTutorialActive() && tutorial->IsMergeStepActive();
+}
+
+void RockBuilding::DeferDrawReport(int partitionId) {
+    auto* finished = Service<CurrentTutorialStepFinishSignal>();
+    if (finished == nullptr) {
+        TryClaim(partitionId, false, m_usedSubPartition, nullptr);
+        return;
+    }
+    // The report goes as drawn, whatever is claimed meanwhile: copies, with the place of the draw.
+    DrawReport report;
+    report.Cell = RockCell(MapPosition());
+    report.SectorId = SectorId().Value();
+    report.PartitionId = partitionId;
+    for (const auto& reward : m_usedSubPartition) {
+        report.Rewards.push_back(MineRewardData::FromData(*reward));
+    }
+    m_deferredReports.push_back(std::move(report));
+    if (m_tutorialStepFinished.IsConnected()) {
+        return;
+    }
+    const std::weak_ptr<int> life = m_life;
+    m_tutorialStepFinished = finished->AddOnce([this, life](int /*step*/) {
+        if (life.expired()) {
+            return;
+        }
+        for (const DrawReport& held : std::exchange(m_deferredReports, {})) {
+            SendClaim(held.Cell, held.SectorId, held.PartitionId, false, held.Rewards, nullptr);
+        }
+    });
 }
 
 void RockBuilding::InvokeOnRewardsChangedWithDelay(bool ignoreDelay) {
@@ -812,6 +872,13 @@ void RockBuilding::TryClaimReward() {
 
 bool RockBuilding::TryClaim(int partitionId, bool mustBeDeleted, const MineRewards& rewards,
                             std::function<void(std::vector<MapBuildingResponse>)> callback) {
+    return SendClaim(RockCell(MapPosition()), SectorId().Value(), partitionId, mustBeDeleted, rewards,
+                     std::move(callback));
+}
+
+bool RockBuilding::SendClaim(engine::Vector2Int cell, int sectorId, int partitionId, bool mustBeDeleted,
+                             const MineRewards& rewards,
+                             std::function<void(std::vector<MapBuildingResponse>)> callback) {
     if (m_didSendClaimDelete) {
         FD_LOG_ERROR(LoggingChannel::Debug,
                      "Already send delete for rock " + std::to_string(ObjectTypeID().Value()));
@@ -824,9 +891,8 @@ bool RockBuilding::TryClaim(int partitionId, bool mustBeDeleted, const MineRewar
         return false;
     }
     m_didSendClaimDelete = mustBeDeleted;
-    endpoints->ClaimMinePartition(ObjectTypeID().Value(), Level(), RockCell(MapPosition()),
-                                  SectorId().Value(), partitionId, mustBeDeleted, rewards,
-                                  std::move(callback));
+    endpoints->ClaimMinePartition(ObjectTypeID().Value(), Level(), cell, sectorId, partitionId, mustBeDeleted,
+                                  rewards, std::move(callback));
     return true;
 }
 
@@ -887,6 +953,10 @@ void RockBuilding::OnRewardsClaimed(const ReceivedData* received, std::function<
     if (allClaimed) {
         RefreshPartitionState();
     }
+    // A claim carries the whole drawn set: a draw report of the partition still held for the
+    // tutorial would reach the server after it and undo its claims, so the claim replaces it.
+    std::erase_if(m_deferredReports,
+                  [partitionId](const DrawReport& held) { return held.PartitionId == partitionId; });
     const std::weak_ptr<int> life = m_life;
     IsClaiming(true);
     const bool sent = TryClaim(partitionId, mustBeDeleted, claimList,
@@ -935,6 +1005,7 @@ void RockBuilding::OnClaimAnswer(std::vector<MapBuildingResponse> answer,
             });
         if (found == answer.end()) {
             FD_LOG_WARNING(LoggingChannel::Debug, "Couldn't find a Map Building Response!");
+            ReportClaimedBuilding(*building);
             continue;
         }
         if (buildings != nullptr) {
@@ -948,11 +1019,20 @@ void RockBuilding::OnClaimAnswer(std::vector<MapBuildingResponse> answer,
                                       engine::Vector2Int(std::max(1, size.intX()), std::max(1, size.intY())),
                                       static_cast<BusinessSectorsTypes>(building->SectorId().Value()));
         }
+        ReportClaimedBuilding(*building);
     }
     if (m_index >= PartitionCount()) {
         RemoveRock();
     }
     IsClaiming(false);
+}
+
+void RockBuilding::ReportClaimedBuilding(const IMapBuilding& building) const {
+    if (auto* analytics = Service<IQueltAnalytics>()) {
+        analytics->OnClaimBuilding(building.ObjectTypeID().Value(), building.Name(), building.MapObjectType(),
+                                   building.Level(), CellText(building.MapPosition()),
+                                   static_cast<BusinessSectorsTypes>(building.SectorId().Value()));
+    }
 }
 
 void RockBuilding::RemoveRock() {

@@ -15,6 +15,7 @@
 #include "contracts/city/mapobjects/IRewardAttention.h"
 #include "contracts/city/mapobjects/IRockBuilding.h"
 #include "contracts/views/map/IMineWorldButton.h"
+#include "platform/engine/Vector2Int.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
 
@@ -39,7 +40,8 @@ struct SwappedPlayerBuildingsData;
 // partition's price back (logged) and is not reported, so a partition is never charged twice and
 // stays on offer; claimed rewards leave the
 // unclaimed list by identity, not from its front; a timer whose time left no skip price covers
-// offers no skip (logged). Main thread only.
+// offers no skip (logged). A draw made while a tutorial merge step runs is reported once the step
+// has finished. Main thread only.
 class RockBuilding final : public Mergeable,
                            public IRockBuilding,
                            public IRewardAttention,
@@ -183,6 +185,13 @@ private:
     void RefreshPartitionState();
     bool TryClaim(int partitionId, bool mustBeDeleted, const MineRewards& rewards,
                   std::function<void(std::vector<MapBuildingResponse>)> callback);
+    bool SendClaim(engine::Vector2Int cell, int sectorId, int partitionId, bool mustBeDeleted,
+                   const MineRewards& rewards,
+                   std::function<void(std::vector<MapBuildingResponse>)> callback);
+    // While a tutorial merge step runs, a draw is reported only once the step has finished.
+    bool IsTutorialMergeStepActive() const;
+    void DeferDrawReport(int partitionId);
+    void ReportClaimedBuilding(const IMapBuilding& building) const;
     void OnClaimAnswer(std::vector<MapBuildingResponse> answer,
                        const std::vector<std::shared_ptr<IMapBuilding>>& spawned);
     void RemoveRock();
@@ -214,6 +223,15 @@ private:
     RewardList m_rewardsToSpawn;
     std::shared_ptr<ITimer> m_timer;
     std::optional<MineButtonData> m_mineOffer;
+    // A draw held back by a tutorial merge step: what is reported, and where the draw was.
+    struct DrawReport {
+        engine::Vector2Int Cell;
+        int SectorId = 0;
+        int PartitionId = 0;
+        MineRewards Rewards;
+    };
+    std::vector<DrawReport> m_deferredReports;
+    signals::ScopedConnection m_tutorialStepFinished;
     IMineWorldButton* m_mineButton = nullptr;
     MapObjectButtons m_buttons;
 

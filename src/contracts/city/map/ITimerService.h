@@ -20,6 +20,11 @@ public:
     ITimerService& operator=(const ITimerService&) = delete;
     virtual ~ITimerService() = default;
 
+    // Told of a timed action whose configuration needs a worker but runs no time (its duration is
+    // below a second): the configuration and the map id it ran for. Whoever shows the workers at
+    // work sets it; the owner of such an action invokes it, the service only keeps it.
+    using TimerWithOnlyWorkerCallback = std::function<void(const TimersData&, int)>;
+
     // The registered timer of that kind and id, or a new one made from the matching configuration
     // (not announced to the server); null when no configuration matches.
     virtual std::shared_ptr<ITimer> GetTimer(TimerType /*timerType*/, int /*typeId*/, int /*mapId*/,
@@ -66,6 +71,8 @@ public:
     // Answered by the timer service of the running game; the default (none removed) serves the
     // doubles that do not ask it.
     virtual bool IsActiveTimerRemoved(TimerType /*type*/, int /*mapId*/) const { return false; }
+    // The callback for actions that only occupy a worker; null for the doubles that keep none.
+    virtual TimerWithOnlyWorkerCallback* TimerWithOnlyWorkerStarted() { return nullptr; }
 };
 
 }  // namespace fd

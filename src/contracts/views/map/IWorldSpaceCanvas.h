@@ -13,6 +13,7 @@ class GameObject;
 
 class ICloudLockedLabel;
 class ICloudWorldButton;
+class IHighwayUpgradeWorldButton;
 class IMapObjectWorldButton;
 class IMineWorldButton;
 class LongTapProgressView;
@@ -66,6 +67,10 @@ public:
     // offer without a button).
     virtual IMineWorldButton* PopMineButton() { return nullptr; }
     virtual void PushMineButton(IMineWorldButton* /*button*/) {}
+    // The pool of the highways' upgrade button: null while the canvas has none (a highway then
+    // keeps its offer without a button).
+    virtual IHighwayUpgradeWorldButton* PopHighwayUpgradeWorldButton() { return nullptr; }
+    virtual void PushHighwayUpgradeWorldButton(IHighwayUpgradeWorldButton* /*button*/) {}
 };
 
 }  // namespace fd

@@ -33,6 +33,11 @@ void WorldSpaceCanvas::PostConstruct() {
     buttons.AddComponent<ui::Canvas>().SetSortingOrder(kCloudButtonsSortingOrder);
     buttons.AddComponent<ui::GraphicRaycaster>();
     m_cloudButtons = &buttons;
+    engine::GameObject& mines = root.CreateChild(kMineButtonsName);
+    mines.AddComponent<ui::RectTransform>();
+    mines.AddComponent<ui::Canvas>().SetSortingOrder(kCloudButtonsSortingOrder);
+    mines.AddComponent<ui::GraphicRaycaster>();
+    m_mineButtons = &mines;
 }
 
 WorldSpaceCanvas::~WorldSpaceCanvas() {
@@ -164,6 +169,48 @@ void WorldSpaceCanvas::PushCloudWorldButton(ICloudWorldButton* button) {
         return;
     }
     m_cloudButtonPool.Push(view);
+    view->GetGameObject().SetParent(m_root.Get(), false);
+}
+
+bool WorldSpaceCanvas::EnsureMineButtonTemplate() {
+    if (m_mineButtonPool.InstanceProvider() != nullptr) {
+        return true;
+    }
+    if (m_root.Get() == nullptr) {
+        return false;
+    }
+    m_mineButtonTemplate = jTemplates->Build(RockWorldButtonView::kTemplateName);
+    RockWorldButtonView* view =
+        m_mineButtonTemplate != nullptr ? m_mineButtonTemplate->GetComponent<RockWorldButtonView>() : nullptr;
+    if (view == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Ui, std::string("[WorldSpaceCanvas] No mine button: the template ") +
+                                             RockWorldButtonView::kTemplateName +
+                                             " is missing or holds no button.");
+        m_mineButtonTemplate.reset();
+        return false;
+    }
+    m_mineButtonPool.InstanceProvider(std::make_shared<PrefabInstanceProvider>(*view));
+    return true;
+}
+
+IMineWorldButton* WorldSpaceCanvas::PopMineButton() {
+    if (!EnsureMineButtonTemplate()) {
+        return nullptr;
+    }
+    const std::shared_ptr<RockWorldButtonView> view = m_mineButtonPool.Pop();
+    if (view == nullptr) {
+        return nullptr;
+    }
+    view->GetGameObject().SetParent(m_mineButtons.Get(), false);
+    return view.get();
+}
+
+void WorldSpaceCanvas::PushMineButton(IMineWorldButton* button) {
+    auto* view = dynamic_cast<RockWorldButtonView*>(button);
+    if (view == nullptr || !view->IsRetained()) {
+        return;
+    }
+    m_mineButtonPool.Push(view);
     view->GetGameObject().SetParent(m_root.Get(), false);
 }
 

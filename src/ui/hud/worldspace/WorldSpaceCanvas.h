@@ -12,6 +12,7 @@
 #include "platform/engine/Object.h"
 #include "ui/hud/worldbuttons/CloudWorldButtonView.h"
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
+#include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "vocabulary/Vector3F.h"
 
 namespace fd {
@@ -42,12 +43,14 @@ public:
 // buildings ("BuildingAttentionsParent"), of the citizen-gift attentions
 // ("CitizensGiftsAttentionsParent"), of the long-tap rings in use ("LongTapHolder") and of the
 // floating hints ("Hints"), of the clouds' labels ("CloudLockedParent") and the screen canvas of
-// the clouds' unlock buttons ("CloudButtons"). Idle rings and buttons wait under the root,
+// the clouds' unlock buttons ("CloudButtons") and the screen canvas of the rocks' mine buttons
+// ("MineButtons"). Idle rings and buttons wait under the root,
 // switched off. The scene objects go with the canvas (the context's end).
 //
 // Cloud labels are clones of the "CloudLockedLabelView" template and cloud buttons of the
 // "CloudWorldButtonView" template (pooled), both built at their first use; without the template
-// none is made (logged).
+// none is made (logged). Mine buttons are clones of the "RockWorldButtonView" template (pooled),
+// built at the first pop, alike.
 //
 // The long-tap rings are clones of the "LongTapProgressView" template of the template registry,
 // built at the first pop; they register with the context when they wake, which gives each its
@@ -62,6 +65,7 @@ public:
     static constexpr const char* kHintsParentName = "Hints";
     static constexpr const char* kCloudLockedParentName = "CloudLockedParent";
     static constexpr const char* kCloudButtonsName = "CloudButtons";
+    static constexpr const char* kMineButtonsName = "MineButtons";
     // The cloud buttons' canvas draws and takes touches beneath the game's UI (order 0).
     static constexpr int kCloudButtonsSortingOrder = -10;
     static constexpr const char* kAttentionTemplate = "BuildingStatesAttentionView";
@@ -87,6 +91,9 @@ public:
     ICloudWorldButton* PopCloudWorldButton() override;
     void PushCloudWorldButton(ICloudWorldButton* button) override;
     engine::GameObject* CloudButtonsParent() const { return m_cloudButtons.Get(); }
+    IMineWorldButton* PopMineButton() override;
+    void PushMineButton(IMineWorldButton* button) override;
+    engine::GameObject* MineButtonsParent() const { return m_mineButtons.Get(); }
 
     engine::GameObject* Root() const { return m_root.Get(); }
     engine::GameObject* LongTapHolder() const { return m_longTapHolder.Get(); }
@@ -102,6 +109,7 @@ public:
 private:
     bool EnsureLongTapTemplate();
     bool EnsureCloudButtonTemplate();
+    bool EnsureMineButtonTemplate();
 
     engine::ObjectRef<engine::GameObject> m_root;
     engine::ObjectRef<engine::GameObject> m_buildingAttentions;
@@ -116,6 +124,9 @@ private:
     std::unique_ptr<engine::GameObject> m_cloudLabelTemplate;
     std::unique_ptr<engine::GameObject> m_cloudButtonTemplate;
     VantorPool<CloudWorldButtonView> m_cloudButtonPool;
+    engine::ObjectRef<engine::GameObject> m_mineButtons;
+    std::unique_ptr<engine::GameObject> m_mineButtonTemplate;
+    VantorPool<RockWorldButtonView> m_mineButtonPool;
 };
 
 }  // namespace fd
