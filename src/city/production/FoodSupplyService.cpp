@@ -30,8 +30,9 @@ bool IsLive(const std::weak_ptr<bool>& alive) {
 FoodSupplyService::FoodSupplyService() : m_alive(std::make_shared<bool>(true)) {}
 
 FoodSupplyService::~FoodSupplyService() {
+    // A timer still running calls nothing of a service that is gone (its calls check the token);
+    // the clock may already be gone too, so the timer is not touched here.
     *m_alive = false;
-    CancelStatusEffectTimer();
 }
 
 void FoodSupplyService::Inject(ioc::Injector& in) {

@@ -82,6 +82,11 @@ public:
         return done() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << game->LogText();
     }
 
+    // Sets the server's clock to the game's, which runs on the frames.
+    void SyncServerClock() {
+        game->Server().SetServerTime(kServerTime + static_cast<std::int64_t>(game->Engine().Time().unscaledTime));
+    }
+
     // Runs the game clock on by `seconds`, the server's clock with it.
     void RunSeconds(int seconds) {
         for (int second = 0; second < seconds; ++second) {
@@ -169,6 +174,7 @@ TEST_F(FoodSupplyGameTest, FeedingFillsTheBarStartsTheBuffAndASlotUnlockChargesO
         [&activations](bool on) { activations.push_back(on); });
     signals::ScopedConnection full = foodSupply->FoodSupplyBarFilled().AddListener([&filled] { ++filled; });
     bool fed = false;
+    SyncServerClock();
     foodSupply->FeedCitizens(*building, {{1, kSoup}, {2, kSoup}}, [&fed] { fed = true; });
     EXPECT_EQ(Count(kSoup), 0) << "the meals leave the warehouse before the answer";
     ASSERT_TRUE(WaitFor([&fed] { return fed; }));
