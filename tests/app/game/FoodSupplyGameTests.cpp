@@ -84,7 +84,8 @@ public:
 
     // Sets the server's clock to the game's, which runs on the frames.
     void SyncServerClock() {
-        game->Server().SetServerTime(kServerTime + static_cast<std::int64_t>(game->Engine().Time().unscaledTime));
+        game->Server().SetServerTime(kServerTime +
+                                     static_cast<std::int64_t>(game->Engine().Time().unscaledTime));
     }
 
     // Runs the game clock on by `seconds`, the server's clock with it.
