@@ -36,6 +36,8 @@
 #include "contracts/server/IErrorData.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "core/logging/Logging.h"
+#include "data/foodsupply/FoodSupplyCityInfo.h"
+#include "data/foodsupply/FoodSupplyData.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/prefs/GamePrefs.h"
 #include "data/serialization/JsonStringSerializer.h"
