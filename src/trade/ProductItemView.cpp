@@ -16,7 +16,7 @@ namespace fd {
 namespace {
 
 // The punch a new icon gives.
-const engine::Vector3 kIconPunch{0.05f, 0.05f, 0.0f};
+constexpr engine::Vector3 kIconPunch{0.05f, 0.05f, 0.0f};
 constexpr double kIconPunchSeconds = 0.25;
 
 template <typename T>
