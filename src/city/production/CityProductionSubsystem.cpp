@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "city/production/FoodSupplyService.h"
+#include "city/production/FoodSupplySignals.h"
 #include "city/production/GeneratorQueue.h"
 #include "city/production/ProductionService.h"
 #include "city/production/WorkersService.h"
@@ -10,6 +11,7 @@
 #include "contracts/city/mapobjects/IGeneratorQueue.h"
 #include "contracts/city/production/IFoodSupplyService.h"
 #include "contracts/city/production/IProductionService.h"
+#include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 
@@ -35,6 +37,7 @@ void Bind(ioc::Context& context) {
     binder.Bind<IProductionService>().To<ProductionService>().ToSingleton();
     // The recipes, the feeding slots and the city's calorie bar with its buff.
     binder.Bind<FoodSupplyService, IFoodSupplyService>().To<FoodSupplyService>().ToSingleton();
+    context.GetCommandBinder().BindSignal<FoodSupplyChangedSignal>();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "city/production/CityProductionSubsystem.h"
 #include "city/production/FoodSupplyService.h"
+#include "city/production/FoodSupplySignals.h"
 #include "contracts/city/production/IFoodSupplyService.h"
 #include "contracts/server/ICityServicesEndpoints.h"
 #include "contracts/tutorial/configurable/IHintTutorial.h"
@@ -287,6 +288,7 @@ TEST(FoodSupplyServiceTest, TheRegistrationBindsOneServiceUnderBothKeysAsAGameSe
     Rig rig;
     ioc::InjectionBinder& binder = rig.context.GetInjectionBinder();
     EXPECT_EQ(&binder.Get<IFoodSupplyService>(), &binder.Get<FoodSupplyService>());
+    EXPECT_NO_THROW(binder.Get<FoodSupplyChangedSignal>());
     const Subsystem unit = CityProductionSubsystem();
     bool listed = false;
     for (const GameServiceDeclaration& declaration : unit.services) {
