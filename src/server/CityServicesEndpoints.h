@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "contracts/server/ICityServicesEndpoints.h"
@@ -23,6 +24,10 @@ public:
     static void Register(ioc::InjectionBinder& binder);
 
     void Inject(ioc::Injector& in);
+
+    // The "meals" of a feeding: one compact JSON object of slot id to product id, in the given
+    // order; "{}" without meals.
+    static std::string MealsText(const SlotMeals& productIds);
 
     void GetFoodSupplyCityInfo(std::function<void(FoodSupplyCityInfo)> onComplete) override;
     void GetFoodSupplyData(std::function<void(FoodSupplyData)> onComplete) override;

@@ -4,9 +4,11 @@
 #include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
 #include "contracts/tutorial/TutorialRoadSignals.h"
 #include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "triggers/TriggerSignals.h"
 #include "triggers/TriggersBindings.h"
 #include "tutorial/TutorialConstructSignals.h"
+#include "tutorial/configurable/HintTutorial.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
@@ -17,6 +19,8 @@ void TutorialBinds(ioc::Context& context) {
     commands.BindSignal<CurrentTutorialStepFinishSignal>();
     commands.BindSignal<SignalOnTriggerSystemInitialized>();
     TriggersBinds(context);
+    // The hints' completion table, which the food supply asks whether its cooking hint is done.
+    context.GetInjectionBinder().Bind<IHintTutorial>().To<HintTutorial>().ToSingleton();
     // The map views tell the road tutorial of road views placed and removed.
     commands.BindSignal<SignalTutorialRoadCreate>();
     commands.BindSignal<SignalTutorialRoadRemove>();

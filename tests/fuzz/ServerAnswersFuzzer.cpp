@@ -36,6 +36,8 @@
 #include "contracts/server/IErrorData.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "core/logging/Logging.h"
+#include "data/foodsupply/FoodSupplyCityInfo.h"
+#include "data/foodsupply/FoodSupplyData.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/prefs/GamePrefs.h"
 #include "data/serialization/JsonStringSerializer.h"
@@ -220,8 +222,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 80>& Operations() {
-    static const std::array<Operation, 80> operations = {
+const std::array<Operation, 87>& Operations() {
+    static const std::array<Operation, 87> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -441,6 +443,19 @@ const std::array<Operation, 80>& Operations() {
             l.communicator.AddPlatformRequiredMapObject(160, 33, engine::Vector2Int(3, 5),
                                                         BusinessSectorsTypes::Town, 2, [] {});
         },
+        // The food supply: the city's bar, the recipes and slots (and their tutorial twins), a
+        // cooking, a feeding and a slot unlock.
+        [](Link& l, std::string_view) { l.communicator.GetFoodSupplyCityInfo([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetFoodSupplyData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetTutorialFoodSupplyData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.CookFoodSupplyProducts(1, [](const auto&) {}); },
+        [](Link& l, std::string_view) {
+            l.communicator.CookTutorialFoodSupplyProducts(10, [](const auto&) {});
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.FoodSupplyFeedingProducts(205, {{1, 20}, {2, 21}}, [](const auto&) {});
+        },
+        [](Link& l, std::string_view) { l.communicator.UnlockFoodSupplySlot(205, 3, [](const auto&) {}); },
     };
     return operations;
 }

@@ -152,6 +152,32 @@ SERVER_ANSWERS = {
     75: [("mine-claim", json.dumps([{"model": {"building_map_id": 1003, "building_id": 21, "building_logic_type": 20,
                                                "building_level": 1, "building_position": {"x": 30, "y": 31}}}])),
          ("mine-claim-none", "[]"), ("mine-claim-no-model", json.dumps([{"model": None}, 7]))],
+    # The food supply: the bar's status and the recipes and slots.
+    80: [("food-supply-status", json.dumps({
+             "zones": [{"zone_index": 0, "effects": [1]}],
+             "status_bar": {"bar_value": 40, "bar_max_value": 100, "buff_time": 3600, "buff_time_end": 1700003600,
+                            "calories_to_coin_rate": 0.5,
+                            "additional_reward": [{"opening_condition": 30,
+                                                   "reward": {"reward_type": 1, "reward_soft": 20}}]},
+             "effects": []})),
+         ("food-supply-status-huge", '{"status_bar": {"bar_value": 1e100, "buff_time_end": 1e400, '
+                                     '"calories_to_coin_rate": 1e400}, "effects": [1e100]}')],
+    81: [("food-supply", sample("food-supply.json")),
+         ("food-supply-broken", json.dumps({"available_products": [None, {"recipe_id": "x"}],
+                                            "feeding_slots": {"id": 1}}))],
+    82: [("food-supply-tutorial", json.dumps({"available_products": [
+        {"recipe_id": 10, "id": 20, "products": [{"product_id": 1, "product_count": 1}]}], "feeding_slots": []}))],
+    83: [("food-supply-cooked", sample("food-supply.json")),
+         ("food-supply-cooked-huge", '{"available_products": [{"recipe_id": 1e100, "products": '
+                                     '[{"product_count": -1e100}]}]}')],
+    84: [("food-supply-tutorial-cooked", "null")],
+    85: [("food-supply-fed", json.dumps({"status_bar": {"bar_value": 100, "bar_max_value": 100,
+                                                        "buff_time": 3600, "buff_time_end": 1700003600}})),
+         ("food-supply-fed-zones-broken", json.dumps({"zones": [{"effects": "1"}]}))],
+    86: [("food-supply-unlocked", json.dumps({"feeding_slots": [
+        {"id": 3, "time_multiplier": 2.0, "is_locked": False, "unlock_price": {"cost_hard": 5}}]})),
+         ("food-supply-unlocked-price-huge", '{"feeding_slots": [{"id": 3, "unlock_price": {"cost_hard": 1e100}, '
+                                             '"time_multiplier": 1e400}]}')],
 }
 
 

@@ -35,6 +35,7 @@
 #include "quests/HeardCondition.h"
 #include "quests/QuestsBindings.h"
 #include "quests/conditions/Condition.h"
+#include "support/FoodSupplyServiceStub.h"
 
 #include <gtest/gtest.h>
 
@@ -48,22 +49,7 @@ using city_life_trade_kind_context::Params;
 // --- Orbs, characters, population and food supply ---
 
 // The city life services that the game does not have yet, and the population's.
-class FakeFoodSupply final : public IFoodSupplyService {
-public:
-    void Init() override {}
-    void PostInit() override {}
-    void Dispose() override {}
-    std::vector<FoodSupplyFeedingSlot> GetSlotsData() const override { return {}; }
-    signals::Signal<float>& FoodSupplyAmountChanged() override { return amountChanged; }
-    signals::Signal<int>& FoodSupplyProductCooked() override { return productCooked; }
-    signals::Signal<>& FoodSupplyBarFilled() override { return barFilled; }
-    bool IsAvailable() const override { return true; }
-    signals::Signal<>& FoodSupplyCityInfoChanged() override { return infoChanged; }
-    signals::Signal<> infoChanged;
-    signals::Signal<float> amountChanged;
-    signals::Signal<int> productCooked;
-    signals::Signal<> barFilled;
-};
+using FakeFoodSupply = testing::FoodSupplyServiceStub;
 
 class FakeCharacterView final : public IMapCharacterView {
 public:

@@ -21,6 +21,7 @@
 #include "localserver/CityAnswers.h"
 #include "localserver/DepositAnswers.h"
 #include "localserver/FarmAnswers.h"
+#include "localserver/FoodSupplyAnswers.h"
 #include "localserver/MineAnswers.h"
 #include "localserver/Numbers.h"
 #include "localserver/ProductionAnswers.h"
@@ -190,6 +191,7 @@ struct LocalServer::State {
     RepairAnswers repairAnswers;
     DepositAnswers depositAnswers;
     MineAnswers mineAnswers;
+    FoodSupplyAnswers foodSupplyAnswers;
     Routes routes;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -249,6 +251,9 @@ struct LocalServer::State {
         if (!rewardAnswers.Load(dir.string(), lastError)) {
             return false;
         }
+        if (!foodSupplyAnswers.Load(dir.string(), lastError)) {
+            return false;
+        }
         cityAnswers.TakeMapIdsFrom([this] { return buildingAnswers.TakeMapId(); });
         RegisterRoutes();
         boosters = Json::parse(boosterList);
@@ -281,6 +286,9 @@ struct LocalServer::State {
         questAnswers.Register(routes, profile, [this] { SettleProfileExperience(); });
         cityAnswers.Register(routes);
         shopAnswers.Register(routes);
+        foodSupplyAnswers.Register(routes, profile,
+                                   {[this] { return Now(); }, [this] { return balances["/v1/game/config"]; },
+                                    [this](int mapId) { return cityAnswers.FindBuilding(mapId); }});
         farmAnswers.Register(routes, profile,
                              {[this] { return balances["/v1/game/building"]; },
                               [this] { return balances["/v1/game/product"]; },

@@ -120,6 +120,15 @@ public:
     // name, level "1", art "empty" and the ids joined with ",". Nothing by default.
     virtual void OnSubSectorsUnlockedVerified(const std::vector<int>& /*lockedSectorIds*/,
                                               BusinessSectorsTypes /*sector*/) {}
+    // "food_supply_cook": a meal was cooked by the recipe; both ids as decimal text. Nothing by
+    // default.
+    virtual void FoodSupplyCook(const std::string& /*recipeId*/, const std::string& /*productId*/) {}
+    // "food_supply_feed": the citizens were fed; the warehouse's distinct products and the fed
+    // slots counted before the feeding, and the bar's amount after it. Nothing by default.
+    virtual void FoodSupplyFeed(int /*warehouseProducts*/, int /*fedSlots*/, float /*barAmount*/) {}
+    // "unlock_slot": a slot of a building's feature was unlocked. Nothing by default.
+    virtual void UnlockSlotEvent(const std::string& /*feature*/, int /*slotId*/,
+                                 const std::string& /*place*/) {}
     // Removes the facade's listeners; afterwards no facade of this process reports loading steps.
     virtual void Dispose() = 0;
 };

@@ -14,6 +14,7 @@ enum class CurrenciesSpendingPlace : int {
     SkipFactorySlot = 15,
     UnlockFactorySlot = 17,
     NotEnoughtResourcesBuy = 22,
+    FoodSupplyFeedCitizens = 27,
     SkipCharacterServe = 29,
     DropProduct = 30,
     UnlockCloud = 32,
@@ -29,6 +30,7 @@ inline std::string CurrenciesSpendingPlaceName(CurrenciesSpendingPlace place) {
         case CurrenciesSpendingPlace::SkipFactorySlot: return "SkipFactorySlot";
         case CurrenciesSpendingPlace::UnlockFactorySlot: return "UnlockFactorySlot";
         case CurrenciesSpendingPlace::NotEnoughtResourcesBuy: return "NotEnoughtResourcesBuy";
+        case CurrenciesSpendingPlace::FoodSupplyFeedCitizens: return "FoodSupplyFeedCitizens";
         case CurrenciesSpendingPlace::SkipCharacterServe: return "SkipCharacterServe";
         case CurrenciesSpendingPlace::DropProduct: return "DropProduct";
         case CurrenciesSpendingPlace::UnlockCloud: return "UnlockCloud";

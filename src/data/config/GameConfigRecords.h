@@ -5,6 +5,8 @@
 // data/tutorial/TutorialData.h. Plain data; a member the JSON leaves out keeps its default. Their
 // readers are in GameConfigRecordsJson.h.
 
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +27,18 @@ struct FoodSupplyProduct {
 struct FoodSupplyConfig {
     int UnlockLevel = 0;
     std::vector<FoodSupplyProduct> Products;
+
+    // The meal of that product id; none, with a logged error, when no meal has it.
+    const FoodSupplyProduct* GetProduct(int productId) const;
+    // Whether a meal has that product id; nothing is logged.
+    bool IsFoodSupplyProduct(int productId) const;
+
+    // The meals by product id, made from Products at the first lookup and kept as long as this
+    // record: a later change of Products is not seen. An id listed twice keeps its first meal.
+    mutable std::optional<std::map<int, FoodSupplyProduct>> CachedProducts;
+
+private:
+    const std::map<int, FoodSupplyProduct>& Lookup() const;
 };
 
 // A product the bazaar's top line can offer: "id", "product_id", "product_count", "product_price"

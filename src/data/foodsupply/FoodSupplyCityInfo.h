@@ -13,6 +13,8 @@ namespace fd {
 struct FoodSupplyZoneSettings {
     int ZoneIndex = 0;
     std::vector<int> CityStatusEffectsIds;
+
+    bool operator==(const FoodSupplyZoneSettings&) const = default;
 };
 
 // A reward along the bar: "reward", "opening_condition" (the fill percentage at which it opens;

@@ -18,6 +18,7 @@
 #include "city/map/HighlightedForBuildingService.h"
 #include "city/map/TimerService.h"
 #include "city/map/UnlockSectorService.h"
+#include "city/production/FoodSupplyService.h"
 #include "city/production/GeneratorQueue.h"
 #include "city/production/WorkersService.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -86,11 +87,12 @@ constexpr const char* kExpectedOrder =
     "  19 jDepositService\n"
     "  20 jTimerService\n"
     "  21 jGeneratorQueue\n"
-    "  22 jQuestsService\n"
-    "  23 jMergeService\n"
-    "  24 jFlyingObjectListService\n"
-    "  25 jBuildingShopService\n"
-    "  26 jGreetingService\n";
+    "  22 jFoodSupplyService\n"
+    "  23 jQuestsService\n"
+    "  24 jMergeService\n"
+    "  25 jFlyingObjectListService\n"
+    "  26 jBuildingShopService\n"
+    "  27 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -142,6 +144,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jDepositService",
                                                "jTimerService",
                                                "jGeneratorQueue",
+                                               "jFoodSupplyService",
                                                "jQuestsService",
                                                "jMergeService",
                                                "jFlyingObjectListService",
@@ -168,6 +171,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jTimerService"), game.Get<TimerService>().get());
     EXPECT_EQ(service("jWorkersService"), game.Get<WorkersService>().get());
     EXPECT_EQ(service("jGeneratorQueue"), game.Get<GeneratorQueue>().get());
+    EXPECT_EQ(service("jFoodSupplyService"), game.Get<FoodSupplyService>().get());
     EXPECT_EQ(service("jUnlockSectorService"), game.Get<UnlockSectorService>().get());
     EXPECT_EQ(service("jCloudsService"), game.Get<CloudsService>().get());
     EXPECT_EQ(service("jGeneratorBoosterService"),

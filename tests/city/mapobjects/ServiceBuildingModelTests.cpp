@@ -32,6 +32,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "support/BuildingShopServiceStub.h"
 #include "support/CityMapStubs.h"
+#include "support/FoodSupplyServiceStub.h"
 #include "support/GameManagerStub.h"
 #include "support/PlayerFakes.h"
 #include "support/StubTimerManager.h"
@@ -99,23 +100,7 @@ public:
     void UpdateHappiness() override {}
 };
 
-class FeedingSlots final : public IFoodSupplyService {
-public:
-    void Init() override {}
-    void PostInit() override {}
-    void Dispose() override {}
-    std::vector<FoodSupplyFeedingSlot> GetSlotsData() const override { return slots; }
-    signals::Signal<float>& FoodSupplyAmountChanged() override { return amountChanged; }
-    signals::Signal<int>& FoodSupplyProductCooked() override { return productCooked; }
-    signals::Signal<>& FoodSupplyBarFilled() override { return barFilled; }
-    bool IsAvailable() const override { return true; }
-    signals::Signal<>& FoodSupplyCityInfoChanged() override { return infoChanged; }
-    signals::Signal<> infoChanged;
-    std::vector<FoodSupplyFeedingSlot> slots;
-    signals::Signal<float> amountChanged;
-    signals::Signal<int> productCooked;
-    signals::Signal<> barFilled;
-};
+using FeedingSlots = testing::FoodSupplyServiceStub;
 
 // What a city answer holds: map objects read by their kind.
 struct CityRead {
@@ -304,7 +289,9 @@ TEST_F(ServiceBuildingModelTest, TheFoodSupplyBuildingIsAlwaysOfItsKindAndNeedsA
 
 // On the map it asks for its server copy when the new level unlocks a feeding slot.
 TEST_F(ServiceBuildingModelTest, TheFoodSupplyBuildingSyncsAtTheLevelsThatUnlockAFeedingSlot) {
-    foodSupply->slots = {{3}, {6}};
+    foodSupply->slots.resize(2);
+    foodSupply->slots[0].UnlockLevel = 3;
+    foodSupply->slots[1].UnlockLevel = 6;
     const auto building = Make<IFoodSupplyBuilding>();
     const auto prototype = Make<IFoodSupplyBuilding>();
     experience->levelChanged.Dispatch(3);

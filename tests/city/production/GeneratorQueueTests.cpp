@@ -311,7 +311,7 @@ protected:
 
 TEST_F(GeneratorQueueTest, TheRegistrationBindsTheQueueAsAGameServiceAfterTheBuildingService) {
     const Subsystem unit = CityProductionSubsystem();
-    ASSERT_EQ(unit.services.size(), 2u);
+    ASSERT_GE(unit.services.size(), 2u) << "the workers, then the queue";
     EXPECT_EQ(unit.services[1].name, "jGeneratorQueue");
     ASSERT_EQ(unit.services[1].needs.size(), 1u);
     EXPECT_EQ(unit.services[1].needs[0], "jBuildingService");

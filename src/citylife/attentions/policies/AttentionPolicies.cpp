@@ -204,10 +204,10 @@ void FoodSupplyAttentionPolicy::RunSteps(AttentionData& data) {
         return;
     }
     const IPlayerResources& resources = PlayerResources();
-    for (const FoodRecipeData& recipe : jFoodSupplyService->GetRecipesData()) {
+    for (const FoodSupplyProductRecipe& recipe : jFoodSupplyService->GetRecipesData()) {
         bool cookable = true;
-        for (const FoodRecipeData::Ingredient& product : recipe.Products) {
-            if (resources.GetProductCount(Id<Product>(product.ProductId)) < product.Amount) {
+        for (const ProductData& product : recipe.Products) {
+            if (resources.GetProductCount(Id<Product>(product.ProductId)) < product.Count) {
                 cookable = false;
                 break;
             }

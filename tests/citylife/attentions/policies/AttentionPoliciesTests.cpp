@@ -210,7 +210,7 @@ TEST_F(AttentionPoliciesTest, FoodSupplyShowsGiftsAndCookableRecipes) {
     const auto building = binder.GetInstance<FoodSupplyBuilding>();
     building->MapID(Id_IMapObject(44));
     const auto policy = GamePolicy(building);
-    kitchen->recipes = {{1, {{7, 3}, {8, 1}}}, {2, {{9, 1}}}};
+    kitchen->recipes = {{1, 31, {{7, 3}, {8, 1}}}, {2, 32, {{9, 1}}}};
     profile->warehouse.stock = {{7, 3}, {8, 0}};
     EXPECT_EQ(policy->CalculateAttention().AttentionType, kNone) << "one product short in each";
 

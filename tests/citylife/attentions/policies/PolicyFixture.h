@@ -30,6 +30,7 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/BuildingsUnlockFakes.h"
+#include "support/FoodSupplyServiceStub.h"
 #include "support/GameConfigStub.h"
 #include "support/GameManagerStub.h"
 #include "support/MapModelFakes.h"
@@ -205,25 +206,10 @@ public:
     std::set<int> atMapIds;
 };
 
-class Kitchen final : public IFoodSupplyService {
+class Kitchen final : public testing::FoodSupplyServiceStub {
 public:
     Kitchen();
     ~Kitchen() override;
-    void Init() override {}
-    void PostInit() override {}
-    void Dispose() override {}
-    std::vector<FoodSupplyFeedingSlot> GetSlotsData() const override { return {}; }
-    std::vector<FoodRecipeData> GetRecipesData() const override { return recipes; }
-    signals::Signal<float>& FoodSupplyAmountChanged() override { return amount; }
-    signals::Signal<int>& FoodSupplyProductCooked() override { return cooked; }
-    signals::Signal<>& FoodSupplyBarFilled() override { return filled; }
-    bool IsAvailable() const override { return true; }
-    signals::Signal<>& FoodSupplyCityInfoChanged() override { return infoChanged; }
-    signals::Signal<> infoChanged;
-    std::vector<FoodRecipeData> recipes;
-    signals::Signal<float> amount;
-    signals::Signal<int> cooked;
-    signals::Signal<> filled;
 };
 
 // Gives each model the view the test registered for it.
