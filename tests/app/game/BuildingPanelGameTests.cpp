@@ -4,6 +4,7 @@
 #include <string>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
 #include "contracts/app/gamemanager/IGameManager.h"
@@ -14,6 +15,8 @@
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/WarehouseSelectionPopupSettings.h"
 #include "contracts/views/map/IHighlightController.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -29,6 +32,8 @@
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/panels/BuildingPanelMediator.h"
 #include "ui/panels/BuildingPanelView.h"
+#include "ui/popups/WarehouseSelectionPopupView.h"
+#include "ui/popups/WarehouseSelectionProductView.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
@@ -172,6 +177,31 @@ TEST_F(BuildingPanelGameTest, ABuildingPanelOpenedByATouchClosesAtTheNextGroundT
     EXPECT_EQ(groundTaps, 1);
     EXPECT_FALSE(PanelOpen());
     EXPECT_FALSE(Grey()) << "closing the panel ends the grey-out";
+}
+
+// The game's popup manager shows the warehouse selection from its own template: a card pressed
+// and the confirm button pressed call back with that product and close it with Ok.
+TEST(WarehouseSelectionPopupGameTest, TheGameShowsTheSelectionAndHandsBackTheChosenProduct) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    std::vector<int> chosen;
+    std::optional<PopupResult> result;
+    game.Get<IPopupManager>()->ShowForResult(
+        std::make_shared<WarehouseSelectionPopupSettings>(
+            WarehouseSelectionPopupSettings::Products{{250, 3}, {251, 1}},
+            [&](int productId) { chosen.push_back(productId); }),
+        [&](PopupResult answer) { result = answer; });
+    auto* popup = game.Find<WarehouseSelectionPopupView>();
+    ASSERT_NE(popup, nullptr) << "the selection is shown";
+    game.RunFrames(30);
+    ASSERT_EQ(popup->VisibleProductViews().size(), 2U);
+    EXPECT_TRUE(game.Press(popup->VisibleProductViews()[1]->GetGameObject(),
+                           WarehouseSelectionProductView::kSelectButton));
+    EXPECT_TRUE(game.Press(popup->GetGameObject(), WarehouseSelectionPopupView::kConfirmButton));
+    ASSERT_TRUE(game.RunUntil([&] { return result.has_value(); }, 300));
+    EXPECT_EQ(result, PopupResult::Ok);
+    EXPECT_EQ(chosen, std::vector<int>{251});
 }
 
 }  // namespace building_panel_game_tests
