@@ -193,7 +193,7 @@ class BuildingPanelMediator<TView, void, TKey>
 
 public:
     void Inject(ioc::Injector& in) override {
-        Base::Inject(in);
+        UIMediator<TView, Key>::Inject(in);
         MapViewPanelServices::Inject(in);
     }
 

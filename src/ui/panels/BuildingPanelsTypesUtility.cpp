@@ -16,7 +16,7 @@ struct PanelType {
     const std::type_info* type;
 };
 
-constexpr PanelType kPanelTypes[] = {
+const PanelType kPanelTypes[] = {
     {BuildingPanelViewIds::DecorationsPanelView, &typeid(IDecorationsPanelView)},
     {BuildingPanelViewIds::DwellingPanelView, &typeid(IDwellingPanelView)},
 };

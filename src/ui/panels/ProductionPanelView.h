@@ -10,7 +10,7 @@ namespace fd {
 class ProductionPanelView : public BuildingPanelView<> {
 public:
     ProductionPanelView() = default;
-    ProductionPanelView(const ProductionPanelView& other) : BuildingPanelView<>(other) {}
+    ProductionPanelView(const ProductionPanelView& other) = default;
     ~ProductionPanelView() override = 0;
 };
 
