@@ -1,8 +1,10 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 
 #include "contracts/city/mapobjects/IMapObject.h"
