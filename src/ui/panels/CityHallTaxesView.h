@@ -1,10 +1,15 @@
 #pragma once
 
-#include "ui/framework/UIPanelView.h"
+#include "platform/engine/Component.h"
+#include "ui/panels/BuildingPanelView.h"
 
 namespace fd {
 
-// The city hall panel's view type.
-class CityHallTaxesView : public UIPanelView {};
+// The city hall panel's view: a building panel about the city hall.
+class CityHallTaxesView final : public engine::CloneableComponent<CityHallTaxesView, BuildingPanelView<>> {
+public:
+    CityHallTaxesView() = default;
+    CityHallTaxesView(const CityHallTaxesView& other) : CloneableComponent(other) {}
+};
 
 }  // namespace fd

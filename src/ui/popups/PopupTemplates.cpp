@@ -17,6 +17,7 @@
 #include "ui/popups/NetworkErrorPopup.h"
 #include "ui/popups/PopupTemplateParts.h"
 #include "ui/popups/UserReportPopupView.h"
+#include "ui/popups/WarehouseSelectionPopupView.h"
 
 namespace fd {
 
@@ -27,6 +28,7 @@ void RegisterPopupTemplates(assets::TemplateRegistry& registry) {
     RegisterAgreementPopupTemplates(registry);
     RegisterConfirmPopupTemplates(registry);
     RegisterShortagePopupTemplates(registry);
+    RegisterWarehouseSelectionPopupTemplate(registry);
     if (!registry.Has("PopupView")) {
         registry.Register("PopupView", [](engine::GameObject& root) {
             PopupRoot<PopupView>(root);
