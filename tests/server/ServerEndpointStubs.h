@@ -303,6 +303,7 @@ public:
     void ShipProductFromFactory(TextSource, std::function<void()>) override {}
     void UnlockFactorySlot(TextSource, std::function<void(int)>) override {}
     void SkipFactoryProduction(TextSource, TextSource, std::function<void(SkipAnswer)>) override {}
+    void GetProductionSlots(std::function<void(std::vector<BuildingProductionInfo>)>) override {}
     void StartGrowing(TextSource, int, std::function<void()>) override {}
     void StartTutorialGrowing(TextSource, int, std::function<void()>) override {}
     void VerifyGrowing(TextSource, std::function<void(int)>) override {}

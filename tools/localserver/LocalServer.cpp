@@ -19,6 +19,7 @@
 #include "localserver/BuildingAnswers.h"
 #include "localserver/CharacterAnswers.h"
 #include "localserver/CityAnswers.h"
+#include "localserver/CityServicesAnswers.h"
 #include "localserver/DepositAnswers.h"
 #include "localserver/FarmAnswers.h"
 #include "localserver/MineAnswers.h"
@@ -190,6 +191,7 @@ struct LocalServer::State {
     RepairAnswers repairAnswers;
     DepositAnswers depositAnswers;
     MineAnswers mineAnswers;
+    CityServicesAnswers cityServicesAnswers;
     Routes routes;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -247,6 +249,9 @@ struct LocalServer::State {
             return false;
         }
         if (!rewardAnswers.Load(dir.string(), lastError)) {
+            return false;
+        }
+        if (!cityServicesAnswers.Load(dir.string(), lastError)) {
             return false;
         }
         cityAnswers.TakeMapIdsFrom([this] { return buildingAnswers.TakeMapId(); });
@@ -335,6 +340,13 @@ struct LocalServer::State {
              [this] { return balances["/v1/game/product"]; }, [this] { return factorySlots; },
              [this](int mapId) { return PlacedBuilding(mapId); }},
             [this] { SettleProfileExperience(); });
+        cityServicesAnswers.Register(routes, profile, {[this] { return Now(); }, [this] {
+                                         std::vector<CityServicesAnswers::RunningSlot> running;
+                                         for (const auto& [runId, run] : productionAnswers.Runs()) {
+                                             running.push_back({run.mapId, runId, run.slotId, run.end});
+                                         }
+                                         return running;
+                                     }});
         for (const auto& family : options.families) {
             family(routes);
         }

@@ -2,11 +2,17 @@
 
 #include <string_view>
 
+#include "city/production/CityGiftsService.h"
+#include "city/production/CityStatusEffectService.h"
+#include "city/production/CityTaxesService.h"
 #include "city/production/GeneratorQueue.h"
+#include "city/production/ICityGiftsService.h"
+#include "city/production/ICityTaxesService.h"
 #include "city/production/ProductionService.h"
 #include "city/production/WorkersService.h"
 #include "contracts/city/map/IWorkersService.h"
 #include "contracts/city/mapobjects/IGeneratorQueue.h"
+#include "contracts/city/production/ICityStatusEffectService.h"
 #include "contracts/city/production/IProductionService.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -16,7 +22,17 @@ namespace {
 
 // The generator queue places through the building service and listens to the discoveries.
 constexpr std::string_view kGeneratorQueueNeeds[] = {"jBuildingService"};
+// The status effects come after the city's sectors, the gifts hear the status effects, the
+// production service follows the gifts, and the taxes follow the buildings.
+constexpr std::string_view kStatusEffectNeeds[] = {"jCitySectorService"};
+constexpr std::string_view kGiftsNeeds[] = {"jCityStatusEffectService"};
+constexpr std::string_view kProductionNeeds[] = {"jCityGiftsService"};
+constexpr std::string_view kTaxesNeeds[] = {"jBuildingService"};
 constexpr GameServiceDeclaration kServices[] = {
+    {"jCityStatusEffectService", kStatusEffectNeeds, &FindGameService<ICityStatusEffectService>},
+    {"jCityGiftsService", kGiftsNeeds, &FindGameService<ICityGiftsService>},
+    {"jProductionService", kProductionNeeds, &FindGameService<IProductionService>},
+    {"jCityTaxesService", kTaxesNeeds, &FindGameService<ICityTaxesService>},
     {"jWorkersService", {}, &FindGameService<IWorkersService>},
     {"jGeneratorQueue", kGeneratorQueueNeeds, &FindGameService<IGeneratorQueue>},
 };
@@ -28,7 +44,11 @@ void Bind(ioc::Context& context) {
     // The wishes of the generator characters become buildings through it.
     binder.Bind<GeneratorQueue, IGeneratorQueue>().To<GeneratorQueue>().ToSingleton();
     // The production time of a recipe, which the production buildings run their slots for.
-    binder.Bind<IProductionService>().To<ProductionService>().ToSingleton();
+    binder.Bind<ProductionService, IProductionService>().To<ProductionService>().ToSingleton();
+    // The city's status effects, the citizens' gifts and the city hall's taxes.
+    binder.Bind<CityStatusEffectService, ICityStatusEffectService>().To<CityStatusEffectService>().ToSingleton();
+    binder.Bind<CityGiftsService, ICityGiftsService>().To<CityGiftsService>().ToSingleton();
+    binder.Bind<CityTaxesService, ICityTaxesService>().To<CityTaxesService>().ToSingleton();
 }
 
 }  // namespace

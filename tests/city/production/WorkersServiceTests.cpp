@@ -462,7 +462,9 @@ TEST(WorkersServiceTest, TheOffersAreTheLastAnswersAndTheirReloadCallsBackOnce) 
 class PanelSwitches final : public IBalancePanelModel {
 public:
     rx::ReactiveProperty<bool>& WorkersPlusButtonsEnabled() override { return enabled; }
+    rx::ReactiveProperty<int>& HappinessValue() override { return happiness; }
     rx::ReactiveProperty<bool> enabled{true};
+    rx::ReactiveProperty<int> happiness{0};
 };
 class PlusButtonsTutorial final : public IGeneralTutorial {
 public:
