@@ -220,8 +220,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 80>& Operations() {
-    static const std::array<Operation, 80> operations = {
+const std::array<Operation, 87>& Operations() {
+    static const std::array<Operation, 87> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -441,6 +441,14 @@ const std::array<Operation, 80>& Operations() {
             l.communicator.AddPlatformRequiredMapObject(160, 33, engine::Vector2Int(3, 5),
                                                         BusinessSectorsTypes::Town, 2, [] {});
         },
+        // The city's status effects, gifts and taxes, and the running production.
+        [](Link& l, std::string_view) { l.communicator.GetStatusEffectsBalanceData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetCityStatusEffects([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.LoadAvailableCitizensGifts([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.ClaimCitizenGift(7, [] {}); },
+        [](Link& l, std::string_view) { l.communicator.GetTaxesInfo([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.CollectTaxes([](int, const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetProductionSlots([](const auto&) {}); },
     };
     return operations;
 }

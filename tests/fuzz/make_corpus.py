@@ -152,6 +152,18 @@ SERVER_ANSWERS = {
     75: [("mine-claim", json.dumps([{"model": {"building_map_id": 1003, "building_id": 21, "building_logic_type": 20,
                                                "building_level": 1, "building_position": {"x": 30, "y": 31}}}])),
          ("mine-claim-none", "[]"), ("mine-claim-no-model", json.dumps([{"model": None}, 7]))],
+    # The city's status effects, gifts and taxes, and the running production.
+    80: [("status-effect-catalogue", json.dumps(json.loads(sample("status-effects.json"))["catalogue"])),
+         ("status-effect-catalogue-list", json.dumps([{"id": 1, "effect_type": 9, "influence_type": 1, "value": 1e40}]))],
+    81: [("status-effects", json.dumps([{"id": 1, "status_effect_id": 1, "finish_at": 1700000900}])),
+         ("status-effects-huge", '[{"id": 1, "status_effect_id": 1, "finish_at": 1e100}]')],
+    82: [("gifts", sample("gifts.json")), ("gifts-bad-reward", json.dumps([{"gift_id": 1, "gift": [25]}]))],
+    83: [("gift-claim", "{}")],
+    84: [("taxes", sample("taxes.json")), ("taxes-huge", '{"current": 1e100, "perSec": 1e400}')],
+    85: [("collect-taxes", json.dumps({"coins": 120, "city_taxes": {"current": 0, "perSec": 0.5}})),
+         ("collect-taxes-null", "null"), ("collect-taxes-no-record", json.dumps({"coins": "many", "city_taxes": 3}))],
+    86: [("production-slots", json.dumps([{"map_building_id": 111, "production": [{"id": 7001, "time_left": 30}]}])),
+         ("production-slots-bad", json.dumps([{"map_building_id": 111, "production": {"id": 1}}]))],
 }
 
 

@@ -11,6 +11,7 @@
 #include "server/BuildingEndpoints.h"
 #include "server/CityLifeEndpoints.h"
 #include "server/CityMapEndpoints.h"
+#include "server/CityServicesEndpoints.h"
 #include "server/DepositEndpoints.h"
 #include "server/EditModeEndpoints.h"
 #include "server/EventEndpoints.h"
@@ -46,7 +47,8 @@ class FacadeUnderTest final : public IServerCommunicator,
                               public QuestEndpoints,
                               public ProductionEndpoints,
                               public CityLifeEndpoints,
-                              public DepositEndpoints {
+                              public DepositEndpoints,
+                              public CityServicesEndpoints {
 public:
     const std::string& AccessToken() const override { return core.AccessToken(); }
     void AccessToken(std::string value) override { core.AccessToken(std::move(value)); }
@@ -122,6 +124,7 @@ public:
         wire(static_cast<ProductionEndpoints&>(*this));
         wire(static_cast<CityLifeEndpoints&>(*this));
         wire(static_cast<DepositEndpoints&>(*this));
+        wire(static_cast<CityServicesEndpoints&>(*this));
     }
     // The analytics every family that reports to it uses.
     void QueltAnalytics(IQueltAnalytics* analytics) {
@@ -229,6 +232,11 @@ private:
     static void ServerFamilyOf(DepositEndpoints& f, std::type_index key, void*& found) {
         if (key == std::type_index(typeid(IDepositEndpoints))) {
             found = static_cast<IDepositEndpoints*>(&f);
+        }
+    }
+    static void ServerFamilyOf(CityServicesEndpoints& f, std::type_index key, void*& found) {
+        if (key == std::type_index(typeid(ICityServicesEndpoints))) {
+            found = static_cast<ICityServicesEndpoints*>(&f);
         }
     }
 };

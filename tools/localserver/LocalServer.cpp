@@ -341,11 +341,11 @@ struct LocalServer::State {
              [this](int mapId) { return PlacedBuilding(mapId); }},
             [this] { SettleProfileExperience(); });
         cityServicesAnswers.Register(routes, profile, {[this] { return Now(); }, [this] {
-                                         std::vector<CityServicesAnswers::RunningSlot> running;
+                                         std::vector<CityServicesAnswers::RunningSlot> slots;
                                          for (const auto& [runId, run] : productionAnswers.Runs()) {
-                                             running.push_back({run.mapId, runId, run.slotId, run.end});
+                                             slots.push_back({run.mapId, runId, run.slotId, run.end});
                                          }
-                                         return running;
+                                         return slots;
                                      }});
         for (const auto& family : options.families) {
             family(routes);
