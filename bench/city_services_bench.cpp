@@ -11,6 +11,7 @@
 #include "BenchGameContext.h"
 #include "city/production/CityStatusEffectService.h"
 #include "city/production/CityTaxesService.h"
+#include "city/production/ICityTaxesService.h"
 #include "contracts/city/map/CityRecords.h"
 #include "contracts/city/production/CityServiceRecords.h"
 #include "contracts/city/production/ICityStatusEffectService.h"
@@ -20,7 +21,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/FrameClock.h"
-#include "city/production/ICityTaxesService.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,14 +39,16 @@ public:
     void CookTutorialFoodSupplyProducts(int, std::function<void(FoodSupplyData)>) override {}
     void FoodSupplyFeedingProducts(int, const SlotMeals&, std::function<void(FoodSupplyCityInfo)>) override {}
     void UnlockFoodSupplySlot(int, int, std::function<void(FoodSupplyData)>) override {}
-    void GetStatusEffectsBalanceData(std::function<void(std::vector<CityStatusEffectSettings>)> done) override {
+    void GetStatusEffectsBalanceData(
+        std::function<void(std::vector<CityStatusEffectSettings>)> done) override {
         done({{1, StatusEffect::ProductionSpeed, StatusEffectInfluence::Increase, 10.0f},
               {2, StatusEffect::TaxIncome, StatusEffectInfluence::Increase, 5.0f}});
     }
     void GetCityStatusEffects(std::function<void(std::vector<CityStatusEffect>)> done) override {
         done({{1, 1, kServerTime + 1'000'000}, {2, 2, kServerTime + 900'000}});
     }
-    void LoadAvailableCitizensGifts(std::function<void(std::vector<std::shared_ptr<CitizenGift>>)>) override {}
+    void LoadAvailableCitizensGifts(std::function<void(std::vector<std::shared_ptr<CitizenGift>>)>) override {
+    }
     void ClaimCitizenGift(int, std::function<void()>) override {}
     void GetTaxesInfo(std::function<void(CityTaxes)> done) override {
         CityTaxes taxes;

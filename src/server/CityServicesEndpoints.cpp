@@ -49,21 +49,22 @@ void CityServicesEndpoints::Inject(ioc::Injector& in) {
 void CityServicesEndpoints::GetStatusEffectsBalanceData(
     std::function<void(std::vector<CityStatusEffectSettings>)> onComplete) {
     constexpr const char* kPath = "/v1/game/status-effect";
-    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath, ReadAsync(std::move(onComplete), kPath),
-                                CommonErrorCallback());
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
+                                ReadAsync(std::move(onComplete), kPath), CommonErrorCallback());
 }
 
-void CityServicesEndpoints::GetCityStatusEffects(std::function<void(std::vector<CityStatusEffect>)> onComplete) {
+void CityServicesEndpoints::GetCityStatusEffects(
+    std::function<void(std::vector<CityStatusEffect>)> onComplete) {
     constexpr const char* kPath = "/v1/user/status-effects";
-    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath, ReadAsync(std::move(onComplete), kPath),
-                                CommonErrorCallback());
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
+                                ReadAsync(std::move(onComplete), kPath), CommonErrorCallback());
 }
 
 void CityServicesEndpoints::LoadAvailableCitizensGifts(
     std::function<void(std::vector<std::shared_ptr<CitizenGift>>)> onComplete) {
     constexpr const char* kPath = "/v1/user/gift";
-    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath, ReadAsync(std::move(onComplete), kPath),
-                                CommonErrorCallback());
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
+                                ReadAsync(std::move(onComplete), kPath), CommonErrorCallback());
 }
 
 void CityServicesEndpoints::ClaimCitizenGift(int giftId, std::function<void()> onComplete) {
@@ -73,8 +74,8 @@ void CityServicesEndpoints::ClaimCitizenGift(int giftId, std::function<void()> o
 
 void CityServicesEndpoints::GetTaxesInfo(std::function<void(CityTaxes)> callback) {
     constexpr const char* kPath = "/v1/user/taxes";
-    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath, ReadAsync(std::move(callback), kPath),
-                                CommonErrorCallback());
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
+                                ReadAsync(std::move(callback), kPath), CommonErrorCallback());
 }
 
 void CityServicesEndpoints::CollectTaxes(std::function<void(int coins, CityTaxes taxes)> callback) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "contracts/server/IProductionEndpoints.h"
 #include "server/EndpointFamily.h"

@@ -32,8 +32,8 @@ TEST_F(CityServicesEndpointsTest, ACollectionsAnswerIsReadAtOnce) {
     };
     const Row rows[] = {
         {"null", "null", std::nullopt, 0},
-        {"an object", R"({"coins": 120, "city_taxes": {"current": 0, "perSec": 0.5, "left_cityhall_time": 60}})", 120,
-         0},
+        {"an object",
+         R"({"coins": 120, "city_taxes": {"current": 0, "perSec": 0.5, "left_cityhall_time": 60}})", 120, 0},
         {"the record's own coins", R"({"coins": 5, "city_taxes": {"current": 3}})", 5, 3},
     };
     for (const Row& row : rows) {

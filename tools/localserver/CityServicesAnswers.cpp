@@ -53,8 +53,8 @@ bool CityServicesAnswers::Load(const std::string& dataDir, std::string& error) {
     Json effects;
     Json gifts;
     Json taxes;
-    if (!ReadJson(dir / "status-effects.json", effects, error) || !ReadJson(dir / "gifts.json", gifts, error) ||
-        !ReadJson(dir / "taxes.json", taxes, error)) {
+    if (!ReadJson(dir / "status-effects.json", effects, error) ||
+        !ReadJson(dir / "gifts.json", gifts, error) || !ReadJson(dir / "taxes.json", taxes, error)) {
         return false;
     }
     if (!effects.is_object() || !effects.value("catalogue", Json()).is_array() ||
@@ -160,8 +160,9 @@ std::string CityServicesAnswers::TaxesRecord() {
 
 RouteAnswer CityServicesAnswers::Claim(int giftId, std::string& profile) {
     Json gifts = Json::parse(m_gifts);
-    const auto found = std::find_if(gifts.begin(), gifts.end(),
-                                    [giftId](const Json& gift) { return gift.value("gift_id", 0) == giftId; });
+    const auto found = std::find_if(gifts.begin(), gifts.end(), [giftId](const Json& gift) {
+        return gift.value("gift_id", 0) == giftId;
+    });
     if (found == gifts.end()) {
         return Refused(404, "no gift " + std::to_string(giftId) + " is waiting");
     }

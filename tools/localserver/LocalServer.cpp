@@ -340,13 +340,15 @@ struct LocalServer::State {
              [this] { return balances["/v1/game/product"]; }, [this] { return factorySlots; },
              [this](int mapId) { return PlacedBuilding(mapId); }},
             [this] { SettleProfileExperience(); });
-        cityServicesAnswers.Register(routes, profile, {[this] { return Now(); }, [this] {
-                                         std::vector<CityServicesAnswers::RunningSlot> slots;
-                                         for (const auto& [runId, run] : productionAnswers.Runs()) {
-                                             slots.push_back({run.mapId, runId, run.slotId, run.end});
-                                         }
-                                         return slots;
-                                     }});
+        cityServicesAnswers.Register(routes, profile,
+                                     {[this] { return Now(); },
+                                      [this] {
+                                          std::vector<CityServicesAnswers::RunningSlot> slots;
+                                          for (const auto& [runId, run] : productionAnswers.Runs()) {
+                                              slots.push_back({run.mapId, runId, run.slotId, run.end});
+                                          }
+                                          return slots;
+                                      }});
         for (const auto& family : options.families) {
             family(routes);
         }

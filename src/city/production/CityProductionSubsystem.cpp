@@ -46,7 +46,9 @@ void Bind(ioc::Context& context) {
     // The production time of a recipe, which the production buildings run their slots for.
     binder.Bind<ProductionService, IProductionService>().To<ProductionService>().ToSingleton();
     // The city's status effects, the citizens' gifts and the city hall's taxes.
-    binder.Bind<CityStatusEffectService, ICityStatusEffectService>().To<CityStatusEffectService>().ToSingleton();
+    binder.Bind<CityStatusEffectService, ICityStatusEffectService>()
+        .To<CityStatusEffectService>()
+        .ToSingleton();
     binder.Bind<CityGiftsService, ICityGiftsService>().To<CityGiftsService>().ToSingleton();
     binder.Bind<CityTaxesService, ICityTaxesService>().To<CityTaxesService>().ToSingleton();
 }

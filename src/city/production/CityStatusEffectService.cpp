@@ -67,7 +67,8 @@ void CityStatusEffectService::RemoveStatusEffectsChangedListener(int handle) {
 const CityStatusEffectSettings* CityStatusEffectService::GetStatusEffectSettings(int effectId) const {
     const auto found = m_statusEffectBalanceDataList.find(effectId);
     if (found == m_statusEffectBalanceDataList.end()) {
-        engine::Log::Warning("Status effect balance data with id [" + std::to_string(effectId) + "] not found.");
+        engine::Log::Warning("Status effect balance data with id [" + std::to_string(effectId) +
+                             "] not found.");
         return nullptr;
     }
     return &found->second;
@@ -162,16 +163,16 @@ void CityStatusEffectService::OnActiveEffects(std::vector<CityStatusEffect> effe
 void CityStatusEffectService::StartEffectTimer(std::int64_t endTime) {
     StopEffectTimer();
     m_timerEnd = endTime;
-    m_timer = jTimeManager->StartServerTimerWithEndTime(
-        endTime,
-        [this, alive = std::weak_ptr<bool>(m_alive)] {
-            if (const auto live = alive.lock(); live && *live) {
-                m_timer = nullptr;
-                m_timerEnd = 0;
-                LoadActiveStatusEffects({});
-            }
-        },
-        {});
+    m_timer =
+        jTimeManager->StartServerTimerWithEndTime(endTime,
+                                                  [this, alive = std::weak_ptr<bool>(m_alive)] {
+                                                      if (const auto live = alive.lock(); live && *live) {
+                                                          m_timer = nullptr;
+                                                          m_timerEnd = 0;
+                                                          LoadActiveStatusEffects({});
+                                                      }
+                                                  },
+                                                  {});
 }
 
 void CityStatusEffectService::StopEffectTimer() {

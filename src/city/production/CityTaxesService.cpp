@@ -100,7 +100,8 @@ void CityTaxesService::OnTick(float secondsPassed) {
 
 void CityTaxesService::OnCityHallTimeReached() {
     // Rounded as the float count is, to the nearest whole coin with halves to the even one.
-    const float total = m_cityTaxes.LeftCityHallTime / m_secondsPerCoin + static_cast<float>(m_coinsBeforeTimerStart);
+    const float total =
+        m_cityTaxes.LeftCityHallTime / m_secondsPerCoin + static_cast<float>(m_coinsBeforeTimerStart);
     m_cityTaxes.CurrentCoins = ClampToInt(std::nearbyint(static_cast<double>(total)));
     StopTimer();
     m_taxesChanged.Dispatch();

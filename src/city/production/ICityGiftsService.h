@@ -23,9 +23,7 @@ public:
 
     // Raised after a load and after a confirmed claim. Answered by the service of the running game;
     // the default serves the doubles that do not raise it.
-    virtual signals::Signal<>& GiftsUpdates() {
-        return m_giftsUpdates;
-    }
+    virtual signals::Signal<>& GiftsUpdates() { return m_giftsUpdates; }
     // Whether citizen gifts wait at the building of that map id.
     virtual bool HasAvailableGifts(int mapId) const = 0;
     // Whether a gift waits at any building.

@@ -30,7 +30,8 @@ void ProductionService::Inject(ioc::Injector& in) {
 
 float ProductionService::GetProductionTimeMultiplier(const IProducingItemData& recipe) const {
     const std::shared_ptr<IUserCity> city = jPlayerProfile->UserCity();
-    const int happiness = jGameConfigData->HappinessBoostRange().CheckRange(city != nullptr ? city->Happiness() : 0);
+    const int happiness =
+        jGameConfigData->HappinessBoostRange().CheckRange(city != nullptr ? city->Happiness() : 0);
     float factor = static_cast<float>(happiness) / 100.0f;
     if (factor == 0.0f) {
         factor = 1.0f;
@@ -38,7 +39,8 @@ float ProductionService::GetProductionTimeMultiplier(const IProducingItemData& r
     // Whole seconds as a 32-bit count, held within its range.
     const double rounded = std::ceil(static_cast<double>(recipe.ProducingTime()));
     constexpr double kMax = static_cast<double>(std::numeric_limits<std::int32_t>::max());
-    const auto seconds = static_cast<std::int32_t>(std::isnan(rounded) ? 0.0 : std::clamp(rounded, -kMax, kMax));
+    const auto seconds =
+        static_cast<std::int32_t>(std::isnan(rounded) ? 0.0 : std::clamp(rounded, -kMax, kMax));
     return static_cast<float>(seconds) / factor;
 }
 

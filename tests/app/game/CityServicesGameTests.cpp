@@ -37,8 +37,12 @@ constexpr std::int64_t kServerTime = 4000;
 class HeldClock final : public IClockEnvironment {
 public:
     explicit HeldClock(engine::Engine& engine) : m_engine(engine) {}
-    double RealtimeSinceStartup() const override { return m_held ? 0.0 : m_engine.Time().unscaledTime - m_lost; }
-    double UtcNowSeconds() const override { return static_cast<double>(kServerTime) + RealtimeSinceStartup(); }
+    double RealtimeSinceStartup() const override {
+        return m_held ? 0.0 : m_engine.Time().unscaledTime - m_lost;
+    }
+    double UtcNowSeconds() const override {
+        return static_cast<double>(kServerTime) + RealtimeSinceStartup();
+    }
     void SetTimeScale(float scale) override { m_engine.SetTimeScale(scale); }
     void Release() {
         m_lost = m_engine.Time().unscaledTime;
@@ -118,8 +122,7 @@ TEST(CityServicesGameTest, TheStartReadsTheCatalogueThenTheEffectsThenHangsTheGi
     EXPECT_EQ(service.GetStatusEffectSettings(1)->EffectType, StatusEffect::ProductionSpeed);
 
     ICityGiftsService& giftsService = city.Get<ICityGiftsService>();
-    const auto warehouse =
-        city.Get<IGameManager>().GetMapObjectByMapId<IMapBuilding>(Id_IMapObject(104));
+    const auto warehouse = city.Get<IGameManager>().GetMapObjectByMapId<IMapBuilding>(Id_IMapObject(104));
     ASSERT_NE(warehouse, nullptr);
     EXPECT_TRUE(giftsService.HasAvailableGifts(113));
     EXPECT_EQ(warehouse->AvailableGifts().size(), 2u);
@@ -165,7 +168,8 @@ TEST(CityServicesGameTest, TaxesAccrueOnTheClockAndACollectionPaysOnce) {
     EXPECT_FLOAT_EQ(taxes.CityTaxes()->CoinsPerSecond, 0.5f);
 
     std::vector<int> changedAt;
-    signals::ScopedConnection changed(taxes.TaxesChanged().AddListener([&] { changedAt.push_back(city.passed); }));
+    signals::ScopedConnection changed(
+        taxes.TaxesChanged().AddListener([&] { changedAt.push_back(city.passed); }));
     city.clock->Release();
     std::vector<int> coins;
     for (int second = 1; second <= 4; ++second) {

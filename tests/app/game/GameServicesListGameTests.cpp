@@ -18,7 +18,11 @@
 #include "city/map/HighlightedForBuildingService.h"
 #include "city/map/TimerService.h"
 #include "city/map/UnlockSectorService.h"
+#include "city/production/CityGiftsService.h"
+#include "city/production/CityStatusEffectService.h"
+#include "city/production/CityTaxesService.h"
 #include "city/production/GeneratorQueue.h"
+#include "city/production/ProductionService.h"
 #include "city/production/WorkersService.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IGeneratorBoosterService.h"
@@ -82,15 +86,19 @@ constexpr const char* kExpectedOrder =
     "  15 jContinuousLocationRetriever\n"
     "  16 jUnlockSectorService\n"
     "  17 jCloudsService\n"
-    "  18 jWorkersService\n"
-    "  19 jDepositService\n"
-    "  20 jTimerService\n"
-    "  21 jGeneratorQueue\n"
-    "  22 jQuestsService\n"
-    "  23 jMergeService\n"
-    "  24 jFlyingObjectListService\n"
-    "  25 jBuildingShopService\n"
-    "  26 jGreetingService\n";
+    "  18 jCityStatusEffectService\n"
+    "  19 jCityGiftsService\n"
+    "  20 jProductionService\n"
+    "  21 jCityTaxesService\n"
+    "  22 jWorkersService\n"
+    "  23 jDepositService\n"
+    "  24 jTimerService\n"
+    "  25 jGeneratorQueue\n"
+    "  26 jQuestsService\n"
+    "  27 jMergeService\n"
+    "  28 jFlyingObjectListService\n"
+    "  29 jBuildingShopService\n"
+    "  30 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -138,6 +146,10 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jContinuousLocationRetriever",
                                                "jUnlockSectorService",
                                                "jCloudsService",
+                                               "jCityStatusEffectService",
+                                               "jCityGiftsService",
+                                               "jProductionService",
+                                               "jCityTaxesService",
                                                "jWorkersService",
                                                "jDepositService",
                                                "jTimerService",
@@ -167,6 +179,10 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jDepositService"), game.Get<DepositService>().get());
     EXPECT_EQ(service("jTimerService"), game.Get<TimerService>().get());
     EXPECT_EQ(service("jWorkersService"), game.Get<WorkersService>().get());
+    EXPECT_EQ(service("jCityStatusEffectService"), game.Get<CityStatusEffectService>().get());
+    EXPECT_EQ(service("jCityGiftsService"), game.Get<CityGiftsService>().get());
+    EXPECT_EQ(service("jProductionService"), game.Get<ProductionService>().get());
+    EXPECT_EQ(service("jCityTaxesService"), game.Get<CityTaxesService>().get());
     EXPECT_EQ(service("jGeneratorQueue"), game.Get<GeneratorQueue>().get());
     EXPECT_EQ(service("jUnlockSectorService"), game.Get<UnlockSectorService>().get());
     EXPECT_EQ(service("jCloudsService"), game.Get<CloudsService>().get());

@@ -22,7 +22,8 @@ void RecordingCityServices::GetStatusEffectsBalanceData(
     std::function<void(std::vector<CityStatusEffectSettings>)> onComplete) {
     catalogueAsks.push_back(std::move(onComplete));
 }
-void RecordingCityServices::GetCityStatusEffects(std::function<void(std::vector<CityStatusEffect>)> onComplete) {
+void RecordingCityServices::GetCityStatusEffects(
+    std::function<void(std::vector<CityStatusEffect>)> onComplete) {
     effectAsks.push_back(std::move(onComplete));
 }
 void RecordingCityServices::LoadAvailableCitizensGifts(

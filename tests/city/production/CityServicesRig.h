@@ -37,9 +37,11 @@ public:
     void FoodSupplyFeedingProducts(int, const SlotMeals&, std::function<void(FoodSupplyCityInfo)>) override {}
     void UnlockFoodSupplySlot(int, int, std::function<void(FoodSupplyData)>) override {}
 
-    void GetStatusEffectsBalanceData(std::function<void(std::vector<CityStatusEffectSettings>)> onComplete) override;
+    void GetStatusEffectsBalanceData(
+        std::function<void(std::vector<CityStatusEffectSettings>)> onComplete) override;
     void GetCityStatusEffects(std::function<void(std::vector<CityStatusEffect>)> onComplete) override;
-    void LoadAvailableCitizensGifts(std::function<void(std::vector<std::shared_ptr<CitizenGift>>)> onComplete) override;
+    void LoadAvailableCitizensGifts(
+        std::function<void(std::vector<std::shared_ptr<CitizenGift>>)> onComplete) override;
     void ClaimCitizenGift(int giftId, std::function<void()> onComplete) override;
     void GetTaxesInfo(std::function<void(CityTaxes)> callback) override;
     void CollectTaxes(std::function<void(int coins, CityTaxes taxes)> callback) override;

@@ -37,8 +37,9 @@ public:
 
     void AnswerCatalogue() {
         ASSERT_EQ(rig.endpoints.catalogueAsks.size(), 1u);
-        rig.endpoints.catalogueAsks[0]({{1, StatusEffect::ProductionSpeed, StatusEffectInfluence::Increase, 10.0f},
-                                        {2, StatusEffect::Happiness, StatusEffectInfluence::Increase, 5.0f}});
+        rig.endpoints.catalogueAsks[0](
+            {{1, StatusEffect::ProductionSpeed, StatusEffectInfluence::Increase, 10.0f},
+             {2, StatusEffect::Happiness, StatusEffectInfluence::Increase, 5.0f}});
     }
     // Answers the latest reload, once, with `effects`.
     void AnswerEffects(std::vector<CityStatusEffect> effects) {
@@ -106,8 +107,9 @@ TEST(CityStatusEffectServiceTest, AnEmptyAnswerIsHeardAndLeavesTheRunningTimer) 
 TEST(CityStatusEffectServiceTest, ARepeatedCatalogueIdKeepsItsFirstEntryAndAnUnknownIdIsNone) {
     StatusEffects effects;
     engine::ScopedLogCapture log;
-    effects.rig.endpoints.catalogueAsks[0]({{3, StatusEffect::TaxIncome, StatusEffectInfluence::Increase, 1.0f},
-                                            {3, StatusEffect::CitizenGift, StatusEffectInfluence::Ability, 2.0f}});
+    effects.rig.endpoints.catalogueAsks[0](
+        {{3, StatusEffect::TaxIncome, StatusEffectInfluence::Increase, 1.0f},
+         {3, StatusEffect::CitizenGift, StatusEffectInfluence::Ability, 2.0f}});
     ASSERT_NE(effects.service->GetStatusEffectSettings(3), nullptr);
     EXPECT_EQ(effects.service->GetStatusEffectSettings(3)->EffectType, StatusEffect::TaxIncome);
     EXPECT_EQ(CountLogged(log, "lists id 3 twice"), 1);
@@ -128,7 +130,10 @@ TEST(CityStatusEffectServiceTest, TheHappinessRangeIsTheFirstThatHoldsTheValue) 
          {{1, 0, 49}, {2, 50, 100}},
          {30, 60, 70, 40},
          {false, true, false, true}},
-        {"the ends belong to their range", {{1, 0, 49}, {2, 50, 100}}, {49, 50, 100, 49}, {false, true, false, true}},
+        {"the ends belong to their range",
+         {{1, 0, 49}, {2, 50, 100}},
+         {49, 50, 100, 49},
+         {false, true, false, true}},
         {"overlapping ranges: the first wins", {{1, 0, 60}, {2, 50, 100}}, {55, 61, 60}, {false, true, true}},
         {"a value in no range is level 0", {{1, 10, 20}, {2, 30, 40}}, {5, 35, 200}, {false, true, true}},
     };
@@ -174,7 +179,8 @@ TEST(CityStatusEffectServiceTest, PastEndsReloadAfterADoublingDelay) {
         EXPECT_EQ(effects.rig.clock.Running()[0]->end, end);
     }
     effects.Reload({Effect(1, 1200), Effect(2, 5000)});
-    EXPECT_EQ(effects.rig.clock.Running()[0]->end, 1200) << "an answer without past ends times by the earliest";
+    EXPECT_EQ(effects.rig.clock.Running()[0]->end, 1200)
+        << "an answer without past ends times by the earliest";
     effects.Reload({Effect(2, 1000), Effect(3, 1030)});
     EXPECT_EQ(effects.rig.clock.Running()[0]->end, 1001) << "the delay starts again at a second";
     effects.Reload({Effect(2, 1000), Effect(3, 1001)});

@@ -27,7 +27,8 @@ public:
     Taxes() {
         service = &dynamic_cast<CityTaxesService&>(rig.Get<ICityTaxesService>());
         changedConnection = service->TaxesChanged().AddListener([this] { ++changed; });
-        collectedConnection = service->TaxesCollected().AddListener([this](int coins) { collected.push_back(coins); });
+        collectedConnection =
+            service->TaxesCollected().AddListener([this](int coins) { collected.push_back(coins); });
         service->Init();
     }
     ~Taxes() { service->Dispose(); }
@@ -71,7 +72,12 @@ TEST(CityTaxesServiceTest, CoinsAccrueAtTheRateUntilTheCityHallTimeIsReached) {
         bool accruingAfter;
     };
     const Case cases[] = {
-        {"half a coin a second", Record(10, 0.5f, 3600), {1, 2, 3, 4}, {10, 11, 11, 12}, {false, true, false, true}, true},
+        {"half a coin a second",
+         Record(10, 0.5f, 3600),
+         {1, 2, 3, 4},
+         {10, 11, 11, 12},
+         {false, true, false, true},
+         true},
         {"a tick at the city hall time still counts", Record(10, 0.5f, 4), {4}, {12}, {true}, true},
         {"beyond it 12.5 coins round to 12", Record(10, 0.5f, 5), {6}, {12}, {true}, false},
         {"and 13.5 to 14", Record(10, 0.5f, 7), {8}, {14}, {true}, false},

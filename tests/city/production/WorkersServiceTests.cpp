@@ -226,8 +226,9 @@ TEST(WorkersServiceTest, TheRegistrationBindsOneServiceUnderBothKeysAsAGameServi
     ioc::InjectionBinder& binder = rig.context.GetInjectionBinder();
     EXPECT_EQ(&binder.Get<IWorkersService>(), &binder.Get<WorkersService>());
     const Subsystem unit = CityProductionSubsystem();
-    const auto row = std::find_if(unit.services.begin(), unit.services.end(),
-                                  [](const GameServiceDeclaration& entry) { return entry.name == "jWorkersService"; });
+    const auto row =
+        std::find_if(unit.services.begin(), unit.services.end(),
+                     [](const GameServiceDeclaration& entry) { return entry.name == "jWorkersService"; });
     ASSERT_NE(row, unit.services.end());
     EXPECT_TRUE(row->needs.empty());
     EXPECT_EQ(row->find(binder), static_cast<IGameService*>(rig.service));

@@ -25,7 +25,9 @@ public:
     // the running game; the default (none) serves the doubles that do not ask it.
     virtual std::vector<CityStatusEffect> ActiveStatusEffects() const { return {}; }
     // The catalogue entry of `effectId`, or null (logged as a warning) when the catalogue has none.
-    virtual const CityStatusEffectSettings* GetStatusEffectSettings(int /*effectId*/) const { return nullptr; }
+    virtual const CityStatusEffectSettings* GetStatusEffectSettings(int /*effectId*/) const {
+        return nullptr;
+    }
     // Asks the server for the active effects; `onComplete` (may be empty) runs after the answer is
     // stored and StatusEffectsChanged was raised, never on failure.
     virtual void LoadActiveStatusEffects(std::function<void()> /*onComplete*/) {}
