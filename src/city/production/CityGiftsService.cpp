@@ -26,7 +26,6 @@ void CityGiftsService::Inject(ioc::Injector& in) {
 }
 
 void CityGiftsService::Init() {
-    *m_alive = true;
     m_statusEffectsListener = jCityStatusEffectService->AddStatusEffectsChangedListener(
         [this, alive = std::weak_ptr<bool>(m_alive)] {
             if (const auto live = alive.lock(); live && *live) {
@@ -36,7 +35,9 @@ void CityGiftsService::Init() {
 }
 
 void CityGiftsService::Dispose() {
+    // Answers and timer ends handed out before never run, also after a new Init.
     *m_alive = false;
+    m_alive = std::make_shared<bool>(true);
     if (m_statusEffectsListener != 0) {
         jCityStatusEffectService->RemoveStatusEffectsChangedListener(m_statusEffectsListener);
         m_statusEffectsListener = 0;

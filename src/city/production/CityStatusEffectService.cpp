@@ -75,7 +75,6 @@ const CityStatusEffectSettings* CityStatusEffectService::GetStatusEffectSettings
 }
 
 void CityStatusEffectService::Init() {
-    *m_alive = true;
     jServerCommunicator->GetStatusEffectsBalanceData(
         [this, alive = std::weak_ptr<bool>(m_alive)](std::vector<CityStatusEffectSettings> entries) {
             if (const auto live = alive.lock(); live && *live) {
@@ -102,7 +101,9 @@ void CityStatusEffectService::Init() {
 }
 
 void CityStatusEffectService::Dispose() {
+    // Answers and timer ends handed out before never run, also after a new Init.
     *m_alive = false;
+    m_alive = std::make_shared<bool>(true);
     m_connections.DisconnectAll();
     m_happiness.Dispose();
     StopEffectTimer();

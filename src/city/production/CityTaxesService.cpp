@@ -45,12 +45,13 @@ void CityTaxesService::Inject(ioc::Injector& in) {
 }
 
 void CityTaxesService::Init() {
-    *m_alive = true;
     Refresh();
 }
 
 void CityTaxesService::Dispose() {
+    // Answers and timer ends handed out before never run, also after a new Init.
     *m_alive = false;
+    m_alive = std::make_shared<bool>(true);
     StopTimer();
 }
 

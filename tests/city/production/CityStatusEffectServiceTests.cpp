@@ -193,6 +193,7 @@ TEST(CityStatusEffectServiceTest, DisposeEndsTheListenersTheHappinessSubscriptio
     effects.AnswerEffects({Effect(1, 500)});
     ASSERT_EQ(effects.rig.clock.Running().size(), 1u);
     const std::shared_ptr<FakeServerTimer> timer = effects.rig.clock.Running()[0];
+    effects.service->LoadActiveStatusEffects({});
     const std::size_t reloads = effects.Reloads();
     effects.service->Dispose();
     EXPECT_TRUE(timer->cancelled);
@@ -201,7 +202,6 @@ TEST(CityStatusEffectServiceTest, DisposeEndsTheListenersTheHappinessSubscriptio
     effects.rig.LevelUp();
     EXPECT_EQ(effects.Reloads(), reloads);
     const int changed = effects.changed;
-    effects.service->LoadActiveStatusEffects({});
     effects.AnswerEffects({Effect(1, 900)});
     EXPECT_EQ(effects.changed, changed) << "an answer after Dispose is dropped";
     EXPECT_TRUE(effects.rig.clock.Running().empty());

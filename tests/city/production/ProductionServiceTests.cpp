@@ -53,13 +53,18 @@ TEST(ProductionServiceTest, TheTimeIsTheRoundedUpTimeOverTheClampedHappiness) {
 // A production building of a map id with the slots the test gives it.
 class Factory final : public StubMapBuilding, public IProductionBuilding {
 public:
-    Factory(int id, std::vector<std::shared_ptr<IProduceSlot>> slots) : mapId(id), produceSlots(std::move(slots)) {}
+    Factory(int id, std::vector<std::shared_ptr<IProduceSlot>> slots)
+        : mapId(id), produceSlots(std::move(slots)) {}
     using StubMapBuilding::MapID;
     Id_IMapObject MapID() const override { return Id_IMapObject(mapId); }
     int MaximalSlotsCount() const override { return static_cast<int>(produceSlots.size()); }
     int AvailableSlotsCount() const override { return static_cast<int>(produceSlots.size()); }
-    const std::vector<std::shared_ptr<IProducingItemData>>& AvailableProducingGoods() const override { return goods; }
-    const std::vector<std::shared_ptr<IProduceSlot>>& CurrentProduceSlots() const override { return produceSlots; }
+    const std::vector<std::shared_ptr<IProducingItemData>>& AvailableProducingGoods() const override {
+        return goods;
+    }
+    const std::vector<std::shared_ptr<IProduceSlot>>& CurrentProduceSlots() const override {
+        return produceSlots;
+    }
     void CurrentProduceSlots(std::vector<std::shared_ptr<IProduceSlot>> slots) override {
         produceSlots = std::move(slots);
     }
@@ -110,7 +115,10 @@ TEST(ProductionServiceTest, TheRunningSlotsTakeTheServersTimeLeftByRunId) {
         int skippedLogs;
     };
     const Case cases[] = {
-        {"a run id of the building takes the server's time", {{21, {{7002, 12.0f}, {7001, 30.0f}}}}, {30.0f, 12.0f}, 0},
+        {"a run id of the building takes the server's time",
+         {{21, {{7002, 12.0f}, {7001, 30.0f}}}},
+         {30.0f, 12.0f},
+         0},
         {"a slot without a match keeps its time", {{21, {{7002, 5.0f}}}}, {100.0f, 5.0f}, 0},
         {"run ids of no slot change nothing", {{21, {{9, 1.0f}}}}, {100.0f, 200.0f}, 0},
         {"an empty answer changes nothing", {}, {100.0f, 200.0f}, 0},
@@ -132,7 +140,8 @@ TEST(ProductionServiceTest, TheRunningSlotsTakeTheServersTimeLeftByRunId) {
         EXPECT_EQ(server.asks, 1);
         EXPECT_EQ(done, 1);
         for (std::size_t i = 0; i < c.secondsLeft.size(); ++i) {
-            EXPECT_FLOAT_EQ(factory->produceSlots[i]->CurrentProducingTime(), c.secondsLeft[i]) << "slot " << i;
+            EXPECT_FLOAT_EQ(factory->produceSlots[i]->CurrentProducingTime(), c.secondsLeft[i])
+                << "slot " << i;
         }
         EXPECT_EQ(CountLogged(log, "which is on no map; it is skipped"), c.skippedLogs);
     }
