@@ -19,7 +19,7 @@ namespace {
 // The answer of a taxes collection: the coins collected and the record after it.
 struct CollectTaxesNetworkResponse {
     int CollectedCoins = 0;
-    CityTaxes Taxes;
+    CityTaxes Taxes{};
 };
 
 // A collection's answer, none for JSON null; anything else that is no such object throws.

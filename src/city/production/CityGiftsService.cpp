@@ -72,7 +72,7 @@ void CityGiftsService::LoadAvailableGifts(std::function<void()> onComplete) {
         onComplete();
     }
     jServerCommunicator->LoadAvailableCitizensGifts(
-        [this, alive = std::weak_ptr<bool>(m_alive)](std::vector<std::shared_ptr<CitizenGift>> gifts) {
+        [this, alive = std::weak_ptr<bool>(m_alive)](const std::vector<std::shared_ptr<CitizenGift>>& gifts) {
             if (const auto live = alive.lock(); live && *live) {
                 OnGifts(gifts);
             }

@@ -76,9 +76,9 @@ const CityStatusEffectSettings* CityStatusEffectService::GetStatusEffectSettings
 
 void CityStatusEffectService::Init() {
     jServerCommunicator->GetStatusEffectsBalanceData(
-        [this, alive = std::weak_ptr<bool>(m_alive)](std::vector<CityStatusEffectSettings> entries) {
+        [this, alive = std::weak_ptr<bool>(m_alive)](const std::vector<CityStatusEffectSettings>& entries) {
             if (const auto live = alive.lock(); live && *live) {
-                OnCatalogue(std::move(entries));
+                OnCatalogue(entries);
             }
         });
     if (jFoodSupplyService != nullptr) {
@@ -119,11 +119,11 @@ void CityStatusEffectService::LoadActiveStatusEffects(std::function<void()> onCo
         });
 }
 
-void CityStatusEffectService::OnCatalogue(std::vector<CityStatusEffectSettings> entries) {
+void CityStatusEffectService::OnCatalogue(const std::vector<CityStatusEffectSettings>& entries) {
     m_statusEffectBalanceDataList.clear();
-    for (CityStatusEffectSettings& entry : entries) {
+    for (const CityStatusEffectSettings& entry : entries) {
         const int id = entry.Id;
-        if (!m_statusEffectBalanceDataList.emplace(id, std::move(entry)).second) {
+        if (!m_statusEffectBalanceDataList.emplace(id, entry).second) {
             FD_LOG_ERROR(LoggingChannel::Mechanics,
                          "[CityStatusEffectService] The status effect catalogue lists id " +
                              std::to_string(id) + " twice; the first entry is kept.");

@@ -97,7 +97,7 @@ public:
     IBalancePanelModel* jBalancePanelModel = nullptr;
 
 private:
-    void OnCatalogue(std::vector<CityStatusEffectSettings> entries);
+    void OnCatalogue(const std::vector<CityStatusEffectSettings>& entries);
     void OnActiveEffects(std::vector<CityStatusEffect> effects, const std::function<void()>& onComplete);
     void StartEffectTimer(std::int64_t endTime);
     void StopEffectTimer();

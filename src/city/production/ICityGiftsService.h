@@ -33,11 +33,13 @@ public:
     // Claims the gift `giftId` at the building `mapId`: taken off at once and sent; `onSuccess`
     // (may be empty) runs when the server confirms. A gift the building does not carry, or one
     // claimed before, is logged and nothing is sent.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void ClaimGift(int /*mapId*/, int /*giftId*/, std::function<void()> /*onSuccess*/) {}
     // The building that got gifts last among those that carry some; null when none does.
     virtual std::shared_ptr<IMapBuilding> GetBuildWithGift() const { return nullptr; }
     // Asks the server for the gifts and hangs the new ones. `onComplete` (may be empty) runs at
     // once, before the request is sent.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void LoadAvailableGifts(std::function<void()> /*onComplete*/) {}
 
 private:

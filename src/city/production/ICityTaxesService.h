@@ -36,6 +36,7 @@ public:
     // collected coins to the wallet and restarts accrual from the record it brings.
     virtual void Collect() {}
     // Asks the server for the record again; `onSuccess` (may be empty) runs after it is taken.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void LoadNewTaxes(std::function<void()> /*onSuccess*/) {}
 
 private:

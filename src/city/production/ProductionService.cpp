@@ -46,7 +46,7 @@ float ProductionService::GetProductionTimeMultiplier(const IProducingItemData& r
 
 void ProductionService::UpdateBuildingProductionSlots(std::function<void()> onSuccess) {
     jServerCommunicator->GetProductionSlots(
-        [this, onSuccess = std::move(onSuccess)](std::vector<BuildingProductionInfo> buildings) {
+        [this, onSuccess = std::move(onSuccess)](const std::vector<BuildingProductionInfo>& buildings) {
             OnProductionSlots(buildings);
             if (onSuccess) {
                 onSuccess();

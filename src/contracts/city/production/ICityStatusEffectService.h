@@ -30,6 +30,7 @@ public:
     }
     // Asks the server for the active effects; `onComplete` (may be empty) runs after the answer is
     // stored and StatusEffectsChanged was raised, never on failure.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void LoadActiveStatusEffects(std::function<void()> /*onComplete*/) {}
 };
 

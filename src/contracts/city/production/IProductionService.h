@@ -21,6 +21,7 @@ public:
     // run id its seconds left, restarting its timer; `onSuccess` (may be empty) runs after all,
     // never on failure. Answered by the service of the running game; the default serves the
     // doubles that do not ask it.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void UpdateBuildingProductionSlots(std::function<void()> /*onSuccess*/) {}
 };
 
