@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "city/mapobjects/MapAnswerModelsJson.h"
+#include "city/production/CityServiceRecordsJson.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/server/IErrorData.h"
@@ -195,6 +196,13 @@ void ProductionEndpoints::SkipFactoryProduction(TextSource mapId, TextSource slo
     jServerRequest->SendRequest(RequestMethod::GET, kPath, std::move(parameters),
                                 ReadAsync(std::move(callback), kPath), CommonErrorCallback(),
                                 std::move(headers), std::move(mapId));
+}
+
+void ProductionEndpoints::GetProductionSlots(
+    std::function<void(std::vector<BuildingProductionInfo>)> activeProductionSlots) {
+    constexpr const char* kPath = "/v1/user/status-effects/production";
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
+                                ReadAsync(std::move(activeProductionSlots), kPath), CommonErrorCallback());
 }
 
 void ProductionEndpoints::StartGrowingAt(const std::string& path, TextSource mapObjectId, int productId,

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "contracts/server/IProductionEndpoints.h"
 #include "server/EndpointFamily.h"
@@ -36,6 +37,8 @@ public:
     void UnlockFactorySlot(TextSource mapObjectId, std::function<void(int)> onSuccess) override;
     void SkipFactoryProduction(TextSource mapId, TextSource slotId,
                                std::function<void(SkipAnswer)> callback) override;
+    void GetProductionSlots(
+        std::function<void(std::vector<BuildingProductionInfo>)> activeProductionSlots) override;
     void StartGrowing(TextSource mapObjectId, int productId, std::function<void()> onSuccess) override;
     void StartTutorialGrowing(TextSource mapObjectId, int productId,
                               std::function<void()> onSuccess) override;

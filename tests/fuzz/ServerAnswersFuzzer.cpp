@@ -29,9 +29,11 @@
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapObjectsData.h"
 #include "city/mapobjects/MineRecords.h"
+#include "contracts/city/map/CityRecords.h"
 #include "contracts/city/map/TimersData.h"
 #include "contracts/city/map/WorkerRecords.h"
 #include "contracts/city/mapobjects/MapObjectRecords.h"
+#include "contracts/city/production/CityServiceRecords.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/server/IErrorData.h"
 #include "contracts/ui/popups/IPopupManager.h"
@@ -222,8 +224,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 87>& Operations() {
-    static const std::array<Operation, 87> operations = {
+const std::array<Operation, 94>& Operations() {
+    static const std::array<Operation, 94> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -456,6 +458,14 @@ const std::array<Operation, 87>& Operations() {
             l.communicator.FoodSupplyFeedingProducts(205, {{1, 20}, {2, 21}}, [](const auto&) {});
         },
         [](Link& l, std::string_view) { l.communicator.UnlockFoodSupplySlot(205, 3, [](const auto&) {}); },
+        // The city's status effects, gifts and taxes, and the running production.
+        [](Link& l, std::string_view) { l.communicator.GetStatusEffectsBalanceData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetCityStatusEffects([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.LoadAvailableCitizensGifts([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.ClaimCitizenGift(7, [] {}); },
+        [](Link& l, std::string_view) { l.communicator.GetTaxesInfo([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.CollectTaxes([](int, const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetProductionSlots([](const auto&) {}); },
     };
     return operations;
 }

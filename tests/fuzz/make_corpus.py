@@ -178,6 +178,18 @@ SERVER_ANSWERS = {
         {"id": 3, "time_multiplier": 2.0, "is_locked": False, "unlock_price": {"cost_hard": 5}}]})),
          ("food-supply-unlocked-price-huge", '{"feeding_slots": [{"id": 3, "unlock_price": {"cost_hard": 1e100}, '
                                              '"time_multiplier": 1e400}]}')],
+    # The city's status effects, gifts and taxes, and the running production.
+    87: [("status-effect-catalogue", json.dumps(json.loads(sample("status-effects.json"))["catalogue"])),
+         ("status-effect-catalogue-list", json.dumps([{"id": 1, "effect_type": 9, "influence_type": 1, "value": 1e40}]))],
+    88: [("status-effects", json.dumps([{"id": 1, "status_effect_id": 1, "finish_at": 1700000900}])),
+         ("status-effects-huge", '[{"id": 1, "status_effect_id": 1, "finish_at": 1e100}]')],
+    89: [("gifts", sample("gifts.json")), ("gifts-bad-reward", json.dumps([{"gift_id": 1, "gift": [25]}]))],
+    90: [("gift-claim", "{}")],
+    91: [("taxes", sample("taxes.json")), ("taxes-huge", '{"current": 1e100, "perSec": 1e400}')],
+    92: [("collect-taxes", json.dumps({"coins": 120, "city_taxes": {"current": 0, "perSec": 0.5}})),
+         ("collect-taxes-null", "null"), ("collect-taxes-no-record", json.dumps({"coins": "many", "city_taxes": 3}))],
+    93: [("production-slots", json.dumps([{"map_building_id": 111, "production": [{"id": 7001, "time_left": 30}]}])),
+         ("production-slots-bad", json.dumps([{"map_building_id": 111, "production": {"id": 1}}]))],
 }
 
 

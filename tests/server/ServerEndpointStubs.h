@@ -18,6 +18,7 @@
 #include "contracts/server/IBuildingEndpoints.h"
 #include "contracts/server/ICityLifeEndpoints.h"
 #include "contracts/server/ICityMapEndpoints.h"
+#include "contracts/server/ICityServicesEndpoints.h"
 #include "contracts/server/IDepositEndpoints.h"
 #include "contracts/server/IEditModeEndpoints.h"
 #include "contracts/server/IEventBaseDataProvider.h"
@@ -303,6 +304,7 @@ public:
     void ShipProductFromFactory(TextSource, std::function<void()>) override {}
     void UnlockFactorySlot(TextSource, std::function<void(int)>) override {}
     void SkipFactoryProduction(TextSource, TextSource, std::function<void(SkipAnswer)>) override {}
+    void GetProductionSlots(std::function<void(std::vector<BuildingProductionInfo>)>) override {}
     void StartGrowing(TextSource, int, std::function<void()>) override {}
     void StartTutorialGrowing(TextSource, int, std::function<void()>) override {}
     void VerifyGrowing(TextSource, std::function<void(int)>) override {}
@@ -334,6 +336,26 @@ public:
                               std::function<void()>) override {}
     void AddPlatformRequiredMapObject(int, int, engine::Vector2Int, BusinessSectorsTypes, int,
                                       std::function<void()>) override {}
+};
+
+template <typename Base = ICityServicesEndpoints>
+class CityServicesEndpointsStub : public Base {
+public:
+    using SlotMeals = ICityServicesEndpoints::SlotMeals;
+    void GetFoodSupplyCityInfo(std::function<void(FoodSupplyCityInfo)>) override {}
+    void GetFoodSupplyData(std::function<void(FoodSupplyData)>) override {}
+    void GetTutorialFoodSupplyData(std::function<void(FoodSupplyData)>) override {}
+    void CookFoodSupplyProducts(int, std::function<void(FoodSupplyData)>) override {}
+    void CookTutorialFoodSupplyProducts(int, std::function<void(FoodSupplyData)>) override {}
+    void FoodSupplyFeedingProducts(int, const SlotMeals&, std::function<void(FoodSupplyCityInfo)>) override {}
+    void UnlockFoodSupplySlot(int, int, std::function<void(FoodSupplyData)>) override {}
+    void GetStatusEffectsBalanceData(std::function<void(std::vector<CityStatusEffectSettings>)>) override {}
+    void GetCityStatusEffects(std::function<void(std::vector<CityStatusEffect>)>) override {}
+    void LoadAvailableCitizensGifts(std::function<void(std::vector<std::shared_ptr<CitizenGift>>)>) override {
+    }
+    void ClaimCitizenGift(int, std::function<void()>) override {}
+    void GetTaxesInfo(std::function<void(CityTaxes)>) override {}
+    void CollectTaxes(std::function<void(int, CityTaxes)>) override {}
 };
 
 }  // namespace fd::test

@@ -19,6 +19,7 @@
 #include "localserver/BuildingAnswers.h"
 #include "localserver/CharacterAnswers.h"
 #include "localserver/CityAnswers.h"
+#include "localserver/CityServicesAnswers.h"
 #include "localserver/DepositAnswers.h"
 #include "localserver/FarmAnswers.h"
 #include "localserver/FoodSupplyAnswers.h"
@@ -192,6 +193,7 @@ struct LocalServer::State {
     DepositAnswers depositAnswers;
     MineAnswers mineAnswers;
     FoodSupplyAnswers foodSupplyAnswers;
+    CityServicesAnswers cityServicesAnswers;
     Routes routes;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -252,6 +254,9 @@ struct LocalServer::State {
             return false;
         }
         if (!foodSupplyAnswers.Load(dir.string(), lastError)) {
+            return false;
+        }
+        if (!cityServicesAnswers.Load(dir.string(), lastError)) {
             return false;
         }
         cityAnswers.TakeMapIdsFrom([this] { return buildingAnswers.TakeMapId(); });
@@ -343,6 +348,15 @@ struct LocalServer::State {
              [this] { return balances["/v1/game/product"]; }, [this] { return factorySlots; },
              [this](int mapId) { return PlacedBuilding(mapId); }},
             [this] { SettleProfileExperience(); });
+        cityServicesAnswers.Register(routes, profile,
+                                     {[this] { return Now(); },
+                                      [this] {
+                                          std::vector<CityServicesAnswers::RunningSlot> slots;
+                                          for (const auto& [runId, run] : productionAnswers.Runs()) {
+                                              slots.push_back({run.mapId, runId, run.slotId, run.end});
+                                          }
+                                          return slots;
+                                      }});
         for (const auto& family : options.families) {
             family(routes);
         }

@@ -9,6 +9,7 @@
 
 namespace fd {
 
+struct BuildingProductionInfo;
 struct SkipAnswer;
 
 // The city's production on the game server: products bought for hard currency, the production
@@ -51,6 +52,10 @@ public:
     // city's, taken at the call), "slot" and "id"; the answer read on a worker.
     virtual void SkipFactoryProduction(TextSource mapId, TextSource slotId,
                                        std::function<void(SkipAnswer)> callback) = 0;
+    // GET "/v1/user/status-effects/production": the running production of every building, read on
+    // a worker.
+    virtual void GetProductionSlots(
+        std::function<void(std::vector<BuildingProductionInfo>)> activeProductionSlots) = 0;
 
     // POST "/v1/factory/agricultural-field" (tutorial: "/v1/tutorial/...") with "building_id" and
     // "product_id".

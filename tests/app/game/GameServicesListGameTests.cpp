@@ -18,8 +18,12 @@
 #include "city/map/HighlightedForBuildingService.h"
 #include "city/map/TimerService.h"
 #include "city/map/UnlockSectorService.h"
+#include "city/production/CityGiftsService.h"
+#include "city/production/CityStatusEffectService.h"
+#include "city/production/CityTaxesService.h"
 #include "city/production/FoodSupplyService.h"
 #include "city/production/GeneratorQueue.h"
+#include "city/production/ProductionService.h"
 #include "city/production/WorkersService.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IGeneratorBoosterService.h"
@@ -83,16 +87,20 @@ constexpr const char* kExpectedOrder =
     "  15 jContinuousLocationRetriever\n"
     "  16 jUnlockSectorService\n"
     "  17 jCloudsService\n"
-    "  18 jWorkersService\n"
-    "  19 jDepositService\n"
-    "  20 jTimerService\n"
-    "  21 jGeneratorQueue\n"
-    "  22 jFoodSupplyService\n"
-    "  23 jQuestsService\n"
-    "  24 jMergeService\n"
-    "  25 jFlyingObjectListService\n"
-    "  26 jBuildingShopService\n"
-    "  27 jGreetingService\n";
+    "  18 jCityStatusEffectService\n"
+    "  19 jFoodSupplyService\n"
+    "  20 jCityGiftsService\n"
+    "  21 jProductionService\n"
+    "  22 jCityTaxesService\n"
+    "  23 jWorkersService\n"
+    "  24 jDepositService\n"
+    "  25 jTimerService\n"
+    "  26 jGeneratorQueue\n"
+    "  27 jQuestsService\n"
+    "  28 jMergeService\n"
+    "  29 jFlyingObjectListService\n"
+    "  30 jBuildingShopService\n"
+    "  31 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -140,11 +148,15 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jContinuousLocationRetriever",
                                                "jUnlockSectorService",
                                                "jCloudsService",
+                                               "jCityStatusEffectService",
+                                               "jFoodSupplyService",
+                                               "jCityGiftsService",
+                                               "jProductionService",
+                                               "jCityTaxesService",
                                                "jWorkersService",
                                                "jDepositService",
                                                "jTimerService",
                                                "jGeneratorQueue",
-                                               "jFoodSupplyService",
                                                "jQuestsService",
                                                "jMergeService",
                                                "jFlyingObjectListService",
@@ -170,6 +182,10 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jDepositService"), game.Get<DepositService>().get());
     EXPECT_EQ(service("jTimerService"), game.Get<TimerService>().get());
     EXPECT_EQ(service("jWorkersService"), game.Get<WorkersService>().get());
+    EXPECT_EQ(service("jCityStatusEffectService"), game.Get<CityStatusEffectService>().get());
+    EXPECT_EQ(service("jCityGiftsService"), game.Get<CityGiftsService>().get());
+    EXPECT_EQ(service("jProductionService"), game.Get<ProductionService>().get());
+    EXPECT_EQ(service("jCityTaxesService"), game.Get<CityTaxesService>().get());
     EXPECT_EQ(service("jGeneratorQueue"), game.Get<GeneratorQueue>().get());
     EXPECT_EQ(service("jFoodSupplyService"), game.Get<FoodSupplyService>().get());
     EXPECT_EQ(service("jUnlockSectorService"), game.Get<UnlockSectorService>().get());

@@ -11,7 +11,9 @@
 #include "city/mapobjects/production/IProduceSlot.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IUserCity.h"
 #include "contracts/player/IPlayerExperience.h"
+#include "contracts/player/IPlayerProfile.h"
 #include "contracts/quests/conditions/ICondition.h"
 #include "core/clock/IClockEnvironment.h"
 #include "localserver/LocalServer.h"
@@ -74,6 +76,10 @@ public:
         quarry = Building(BusinessSectorsTypes::HeavyIndustry, kQuarry);
         ASSERT_NE(farm, nullptr);
         ASSERT_NE(quarry, nullptr);
+        // At a happiness of 100 a recipe runs for its catalogue time, as the local server counts it.
+        const std::shared_ptr<IUserCity> city = game->Get<IPlayerProfile>()->UserCity();
+        ASSERT_NE(city, nullptr);
+        city->Happiness(100);
     }
 
     std::shared_ptr<IProductionBuilding> Building(BusinessSectorsTypes sector, int mapId) const {

@@ -311,11 +311,12 @@ protected:
 
 TEST_F(GeneratorQueueTest, TheRegistrationBindsTheQueueAsAGameServiceAfterTheBuildingService) {
     const Subsystem unit = CityProductionSubsystem();
-    ASSERT_GE(unit.services.size(), 2u) << "the workers, then the queue";
-    EXPECT_EQ(unit.services[1].name, "jGeneratorQueue");
-    ASSERT_EQ(unit.services[1].needs.size(), 1u);
-    EXPECT_EQ(unit.services[1].needs[0], "jBuildingService");
-    EXPECT_EQ(unit.services[1].find(context.GetInjectionBinder()), static_cast<IGameService*>(queue));
+    ASSERT_FALSE(unit.services.empty());
+    const GameServiceDeclaration& row = unit.services.back();
+    EXPECT_EQ(row.name, "jGeneratorQueue");
+    ASSERT_EQ(row.needs.size(), 1u);
+    EXPECT_EQ(row.needs[0], "jBuildingService");
+    EXPECT_EQ(row.find(context.GetInjectionBinder()), static_cast<IGameService*>(queue));
     EXPECT_EQ(&context.GetInjectionBinder().Get<IGeneratorQueue>(), static_cast<IGeneratorQueue*>(queue));
 }
 

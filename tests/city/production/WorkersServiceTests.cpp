@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -225,9 +226,12 @@ TEST(WorkersServiceTest, TheRegistrationBindsOneServiceUnderBothKeysAsAGameServi
     ioc::InjectionBinder& binder = rig.context.GetInjectionBinder();
     EXPECT_EQ(&binder.Get<IWorkersService>(), &binder.Get<WorkersService>());
     const Subsystem unit = CityProductionSubsystem();
-    ASSERT_FALSE(unit.services.empty());
-    EXPECT_EQ(unit.services[0].name, "jWorkersService");
-    EXPECT_EQ(unit.services[0].find(binder), static_cast<IGameService*>(rig.service));
+    const auto row =
+        std::find_if(unit.services.begin(), unit.services.end(),
+                     [](const GameServiceDeclaration& entry) { return entry.name == "jWorkersService"; });
+    ASSERT_NE(row, unit.services.end());
+    EXPECT_TRUE(row->needs.empty());
+    EXPECT_EQ(row->find(binder), static_cast<IGameService*>(rig.service));
 }
 
 // The start-up load asks for the offers and then the balance; the extra worker of the profile's
@@ -462,7 +466,9 @@ TEST(WorkersServiceTest, TheOffersAreTheLastAnswersAndTheirReloadCallsBackOnce) 
 class PanelSwitches final : public IBalancePanelModel {
 public:
     rx::ReactiveProperty<bool>& WorkersPlusButtonsEnabled() override { return enabled; }
+    rx::ReactiveProperty<int>& HappinessValue() override { return happiness; }
     rx::ReactiveProperty<bool> enabled{true};
+    rx::ReactiveProperty<int> happiness{0};
 };
 class PlusButtonsTutorial final : public IGeneralTutorial {
 public:

@@ -8,19 +8,27 @@
 
 #include "city/production/ICityTaxesService.h"
 #include "citylife/ObtainProductSignals.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/city/map/CityRecords.h"
 #include "contracts/player/PlayerRecords.h"
 #include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/server/ICityServicesEndpoints.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/NotEnoughResourcesPopupSettings.h"
 #include "contracts/ui/popups/PopupSignals.h"
+#include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
 #include "core/logging/LoggingChannel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "platform/signals/Signal.h"
 #include "player/IPlayerResources.h"
+#include "server/ServerEndpointStubs.h"
 #include "support/LogCounts.h"
 #include "support/PlayerFakes.h"
+#include "support/QueltAnalyticsStub.h"
+#include "support/StubTimerManager.h"
 #include "triggers/TriggerFixture.h"
 #include "ui/popups/BasePopupView.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
@@ -624,17 +632,44 @@ TEST_F(ActiveShortageTest, AShortagePopupAlreadyShownFiresAtActivationWhateverIt
     EXPECT_EQ(Fired(Activated(Condition(64, {"0"}))), 0);
 }
 
-// The game's own registrations, without doubles: each kind's services are bound there.
-class AssembledGameCurrencyTest : public GameCurrencyFixture {};
+// The server's collection of the city hall's taxes, answered at once with 5 coins.
+class CollectingTaxes final : public CityServicesEndpointsStub<> {
+public:
+    void CollectTaxes(std::function<void(int, CityTaxes)> callback) override { callback(5, CityTaxes{}); }
+};
 
-TEST_F(AssembledGameCurrencyTest, EveryKindIsMadeAndTheTaxesKindGoesWithoutTheTaxesService) {
+// The game's own registrations, without doubles but what talks to the server (the city services
+// family, the clock's sync, the analytics), which this context has none of: each kind's services
+// are bound there.
+class AssembledGameCurrencyTest : public GameCurrencyFixture {
+protected:
+    void SetUp() override {
+        values.rebind = [this](FarrowdaleGameContext& started) {
+            ioc::InjectionBinder& binder = started.GetInjectionBinder();
+            binder.Bind<ICityServicesEndpoints>().ToValue(
+                std::static_pointer_cast<ICityServicesEndpoints>(server));
+            binder.Bind<ITimerManager>().ToValue(std::static_pointer_cast<ITimerManager>(clock));
+            binder.Bind<IQueltAnalytics>().ToValue(std::static_pointer_cast<IQueltAnalytics>(analytics));
+        };
+        GameCurrencyFixture::SetUp();
+    }
+    std::shared_ptr<CollectingTaxes> server = std::make_shared<CollectingTaxes>();
+    std::shared_ptr<StubTimerManager> clock = std::make_shared<StubTimerManager>();
+    std::shared_ptr<fd::testing::QueltAnalyticsStub> analytics =
+        std::make_shared<fd::testing::QueltAnalyticsStub>();
+};
+
+TEST_F(AssembledGameCurrencyTest, EveryKindIsMadeAndTheTaxesKindHearsTheGamesTaxesService) {
     for (const int type : {4, 6, 7, 34, 60, 61, 64, 68, 69, 78, 79, 89, 124}) {
         EXPECT_NE(Make(Condition(type)), nullptr) << type;
     }
-    // The game has no taxes service yet: an amount of 1 or more is never collected.
     const std::shared_ptr<IConditionTrigger> taxes = Activated(Condition(34, {"1"}));
     ASSERT_NE(taxes, nullptr);
     EXPECT_EQ(Fired(taxes), 0);
+    const int soft = wallet->soft;
+    Instance<ICityTaxesService>().Collect();
+    EXPECT_EQ(Fired(taxes), 1) << "the collection the taxes service confirmed";
+    EXPECT_EQ(wallet->soft, soft + 5);
     EXPECT_EQ(Fired(Activated(Condition(34))), 1);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace fd {
 
 class IProducingItemData;
@@ -15,6 +17,12 @@ public:
 
     // The recipe's production time in whole seconds (rounded up), divided by the boost.
     virtual float GetProductionTimeMultiplier(const IProducingItemData& recipe) const = 0;
+    // Asks the server for the running production and gives each slot of a building with a matching
+    // run id its seconds left, restarting its timer; `onSuccess` (may be empty) runs after all,
+    // never on failure. Answered by the service of the running game; the default serves the
+    // doubles that do not ask it.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual void UpdateBuildingProductionSlots(std::function<void()> /*onSuccess*/) {}
 };
 
 }  // namespace fd

@@ -16,6 +16,9 @@ public:
     // Whether the workers counter shows its plus buttons (the workers shop may be opened from it);
     // true until someone says otherwise.
     virtual rx::ReactiveProperty<bool>& WorkersPlusButtonsEnabled() = 0;
+    // The player city's happiness as the panel shows it (0 until its mediator sets it); a
+    // subscriber gets the current value at once.
+    virtual rx::ReactiveProperty<int>& HappinessValue() = 0;
 };
 
 }  // namespace fd

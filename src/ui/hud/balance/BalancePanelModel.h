@@ -16,9 +16,11 @@ public:
     rx::ReactiveProperty<BalancePanelView*> TempBalancePanel{nullptr};
 
     rx::ReactiveProperty<bool>& WorkersPlusButtonsEnabled() override { return m_workersPlusButtonsEnabled; }
+    rx::ReactiveProperty<int>& HappinessValue() override { return m_happinessValue; }
 
 private:
     rx::ReactiveProperty<bool> m_workersPlusButtonsEnabled{true};
+    rx::ReactiveProperty<int> m_happinessValue{0};
 };
 
 }  // namespace fd
