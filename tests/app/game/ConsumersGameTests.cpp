@@ -6,6 +6,7 @@
 
 #include "city/mapobjects/consumers/DwellingHouseMapObject.h"
 #include "city/mapobjects/consumers/PlatformMapObject.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
@@ -18,6 +19,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
+#include "support/QueltAnalyticsStub.h"
 #include "support/WholeGame.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
@@ -38,6 +40,18 @@ constexpr int kHut = 159;
 constexpr int kUpgradeSeconds = 60;
 constexpr std::int64_t kServerTime = 1'700'000'000;
 
+// The deliveries the analytics facade heard, one line each.
+class DeliveryAnalytics final : public fd::testing::QueltAnalyticsStub {
+public:
+    void UseBuildingItem(const std::string& targetId, const std::string& targetLevel,
+                         const std::string& sourceId, const std::string& sourceLevel) override {
+        heard.push_back("use " + targetId + " " + targetLevel + " " + sourceId + " " + sourceLevel);
+    }
+    void PlatformIsCompleted(const std::string& id) override { heard.push_back("platform " + id); }
+
+    std::vector<std::string> heard;
+};
+
 class ConsumersGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,6 +59,7 @@ protected:
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.rebind = [this](FarrowdaleGameContext& context) {
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
+            context.GetInjectionBinder().Bind<IQueltAnalytics>().ToValue(analytics);
         };
         game = std::make_unique<WholeGame>(options);
         clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
@@ -102,6 +117,7 @@ protected:
 
     std::unique_ptr<WholeGame> game;
     std::unique_ptr<fd::testing::FrameClock> clock;
+    std::shared_ptr<DeliveryAnalytics> analytics = std::make_shared<DeliveryAnalytics>();
     ICityMap* town = nullptr;
 };
 
@@ -133,6 +149,8 @@ TEST_F(ConsumersGameTest, AVillaTakesItsWellRunsItsTimerAndOpensIntoItsNextLevel
     EXPECT_TRUE(Stored(kWell).is_null()) << "the server took the well off the Town";
     EXPECT_EQ(Stored(kVilla)["requirements"][0].value("status", 0), 1);
     EXPECT_TRUE(villa->IsConstructionInProgress()) << game->LogText();
+    ASSERT_TRUE(game->RunUntil([&] { return !analytics->heard.empty(); })) << game->LogText();
+    EXPECT_EQ(analytics->heard, std::vector<std::string>{"use 60 1 61 1"}) << "the villa and its well";
 
     const auto other = Placed<DwellingHouseMapObject>(kOtherVilla);
     ASSERT_NE(other, nullptr);
@@ -194,6 +212,9 @@ TEST_F(ConsumersGameTest, ATerraceFillsItsSlotsInOrderAndCompletesIntoItsReward)
     EXPECT_EQ(slots[0].value("source_building_id", 0), kHut);
     EXPECT_EQ(slots[1].value("source_building_id", 0), kWell);
     EXPECT_FALSE(Stored(kHut).is_null()) << "kept as part of the platform";
+    ASSERT_TRUE(game->RunUntil([&] { return analytics->heard.size() >= 3; })) << game->LogText();
+    EXPECT_EQ(analytics->heard, (std::vector<std::string>{"use 63 1 64 1", "use 63 1 61 1", "platform 63"}))
+        << "the completing drop reports the platform too";
 
     EXPECT_TRUE(terrace->HasTimedReward());
     EXPECT_TRUE(terrace->HasUnclaimedRewards() || terrace->RewardTimer() != nullptr) << game->LogText();

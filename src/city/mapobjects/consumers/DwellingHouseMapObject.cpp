@@ -32,7 +32,9 @@
 #include "core/logging/Logging.h"
 #include "data/serialization/MapObjectRequirementConverter.h"
 #include "data/serialization/ValueReadersJson.h"
+#include "platform/engine/FrameTime.h"
 #include "platform/engine/Transform.h"
+#include "platform/rx/FrameScheduler.h"
 #include "player/IPlayerResources.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -67,7 +69,8 @@ DwellingHouseMapObject::DwellingHouseMapObject()
               [this] { return IsConstructionInProgress() || IsFulfilled(); },
               true,
               true,
-              {}}) {}
+              {},
+              [this](bool value) { ShowRewardAttentionAfterWait(value); }}) {}
 
 DwellingHouseMapObject::~DwellingHouseMapObject() = default;
 
@@ -197,6 +200,53 @@ void DwellingHouseMapObject::LocalUpdateBuilding(bool addReward) {
     MapBuilding::LocalUpdateBuilding(addReward);
 }
 
+void DwellingHouseMapObject::FinishBuildingLocal() {
+    MapBuilding::FinishBuildingLocal();
+    auto* focus = Service<DwellingHouseFocus>();
+    auto* hooks = Service<engine::IFrameHooks>();
+    if (focus == nullptr || hooks == nullptr) {
+        return;
+    }
+    const std::weak_ptr<IMapObject> weak = weak_from_this();
+    MapObjectServices* services = jServices;
+    focus->Pending.Set(rx::FrameScheduler(*hooks).Schedule(0.25, [weak, services] {
+        const std::shared_ptr<IMapObject> self = weak.lock();
+        auto* house = dynamic_cast<DwellingHouseMapObject*>(self.get());
+        if (house == nullptr || house->IsRemovedBuilding()) {
+            return;
+        }
+        house->UpdateUiPiece();
+        if (auto* camera = services != nullptr ? services->Find<IGameCamera>() : nullptr) {
+            camera->FocusOnMapObject(self, std::nullopt, false);
+        }
+    }));
+}
+
+void DwellingHouseMapObject::ShowRewardAttentionAfterWait(bool value) {
+    auto* hooks = Service<engine::IFrameHooks>();
+    if (hooks == nullptr) {
+        m_cycle.ShowRewardAttention(value);
+        return;
+    }
+    WaitThenShowRewardAttention(value);
+}
+
+void DwellingHouseMapObject::WaitThenShowRewardAttention(bool value) {
+    auto* hooks = Service<engine::IFrameHooks>();
+    if (hooks == nullptr) {
+        return;
+    }
+    const bool waiting = m_isWaitingForPickUpAnimationEnd;
+    // The wait belongs to the house: it goes (cancelled) with it.
+    m_attentionWait.Set(rx::FrameScheduler(*hooks).Schedule(0.2, [this, value, waiting] {
+        if (waiting) {
+            WaitThenShowRewardAttention(value);
+            return;
+        }
+        m_cycle.ShowRewardAttention(value);
+    }));
+}
+
 void DwellingHouseMapObject::RemoveMapObject() {
     m_timerFinished.Disconnect();
     m_cycle.Detach();
@@ -281,7 +331,7 @@ void DwellingHouseMapObject::StartWhenFulfilled(bool priceHoldsBack) {
     if (!IsFulfilled() || IsNeedWorkers() || (priceHoldsBack && HasPrice())) {
         return;
     }
-    m_cycle.ShowRewardAttention(false);
+    ShowRewardAttentionAfterWait(false);
     StartTimer();
 }
 
@@ -333,7 +383,8 @@ void DwellingHouseMapObject::AddRequiredMapObject(const std::shared_ptr<IMapObje
     }
     if (auto* endpoints = Service<IDepositEndpoints>()) {
         endpoints->AddRequiredMapObject(MapID().Value(), mapObject->MapID().Value(), CellOf(*mapObject),
-                                        SectorTypeOf(*mapObject), {});
+                                        SectorTypeOf(*mapObject),
+                                        ReportUsedBuildingOnAnswer(jServices, *this, *mapObject));
     }
     StartWhenFulfilled(true);
 }
@@ -436,7 +487,7 @@ ICityMap* DwellingHouseMapObject::SectorMap() const {
 }
 
 void DwellingHouseMapObject::Unlock() {
-    m_cycle.ShowRewardAttention(true);
+    ShowRewardAttentionAfterWait(true);
     const std::shared_ptr<IMapObject> self = weak_from_this().lock();
     auto* game = Service<IGameManager>();
     CityMapView* mapView = game != nullptr ? game->GetMapView(SectorId()) : nullptr;
