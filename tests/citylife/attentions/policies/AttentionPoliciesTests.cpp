@@ -75,9 +75,8 @@ TEST_F(AttentionPoliciesTest, TheGamesTableChoosesByTheExactModelClass) {
     EXPECT_TRUE(IsA<CastleAttentionPolicy>(GamePolicy(binder.GetInstance<CastleBuilding>())));
     EXPECT_TRUE(IsA<SeaportAttentionPolicy>(GamePolicy(binder.GetInstance<SeaportBuilding>())));
     EXPECT_TRUE(IsA<RuinsAttentionPolicy>(GamePolicy(binder.GetInstance<RuinMapObject>())));
-    EXPECT_TRUE(
-        IsA<DwellingBuildingAttentionPolicy>(GamePolicy(binder.GetInstance<DwellingHouseMapObject>())));
-    EXPECT_TRUE(IsA<PlatformBuildingAttentionPolicy>(GamePolicy(binder.GetInstance<PlatformMapObject>())));
+    EXPECT_TRUE(IsA<DwellingBuildingAttentionPolicy>(GamePolicy(std::make_shared<DwellingHouseMapObject>())));
+    EXPECT_TRUE(IsA<PlatformBuildingAttentionPolicy>(GamePolicy(std::make_shared<PlatformMapObject>())));
     EXPECT_TRUE(IsA<FoodSupplyAttentionPolicy>(GamePolicy(binder.GetInstance<FoodSupplyBuilding>())));
     EXPECT_TRUE(IsA<TradingMarketAttentionPolicy>(GamePolicy(binder.GetInstance<TradingMarketBuilding>())));
     EXPECT_TRUE(IsA<LockedAreaAttentionPolicy>(GamePolicy(binder.GetInstance<MapLockedSector>())));
