@@ -12,16 +12,20 @@
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IPlatformsService.h"
 #include "contracts/city/map/ITimerService.h"
+#include "contracts/ui/hud/AddRewardItemSignal.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimer.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/signals/Signal.h"
 #include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
 #include "support/QueltAnalyticsStub.h"
 #include "support/WholeGame.h"
+#include "vocabulary/AddItemSettings.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/FlyDestinationType.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +161,15 @@ TEST_F(ConsumersGameTest, AVillaTakesItsWellRunsItsTimerAndOpensIntoItsNextLevel
     EXPECT_FALSE(other->IsFulfilled()) << "each villa needs its own well";
 
     const int energy = game->Get<IPlayerResources>()->EnergyCurrency();
+    std::vector<std::string> flown;
+    const signals::ScopedConnection flying =
+        game->Get<AddRewardItemSignal>()->AddListener([&flown](const AddItemSettings& item) {
+            if (item.Target() == FlyDestinationType::Citizens ||
+                item.Target() == FlyDestinationType::Energy) {
+                flown.push_back((item.Target() == FlyDestinationType::Citizens ? "citizens " : "energy ") +
+                                item.AmountText);
+            }
+        });
     RunServerSeconds(kUpgradeSeconds + 2);
     ASSERT_TRUE(game->RunUntil([&] { return villa->ReadyToPickUp(); })) << game->LogText();
     villa->Unlock();
@@ -168,6 +181,8 @@ TEST_F(ConsumersGameTest, AVillaTakesItsWellRunsItsTimerAndOpensIntoItsNextLevel
     EXPECT_EQ(opened->MapPosition(), cell);
     EXPECT_EQ(opened->MaxPopulation(), 4);
     EXPECT_EQ(game->Get<IPlayerResources>()->EnergyCurrency(), energy + 5);
+    EXPECT_EQ(flown, (std::vector<std::string>{"citizens 2", "energy 5"}))
+        << "from the new level's view: the population it adds over level 1, its energy";
     EXPECT_TRUE(villa->IsRemovedBuilding());
     EXPECT_EQ(town->GetMapObject(cell), opened);
 }

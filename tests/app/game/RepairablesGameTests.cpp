@@ -24,6 +24,7 @@
 #include "support/FrameClock.h"
 #include "support/RewardButtonDriver.h"
 #include "support/WholeGame.h"
+#include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/WorthData.h"
@@ -100,6 +101,13 @@ protected:
         const IGlobalCityMap* global = game->Get<IGameManager>()->GlobalCityMap();
         return global != nullptr ? std::dynamic_pointer_cast<T>(global->FindMapObject(Id_IMapObject(mapId)))
                                  : nullptr;
+    }
+    // The global map places no building views yet (its scene has no markers): gives the model one
+    // there, as the map will.
+    void ShowOnTheGlobalMap(const std::shared_ptr<IMapObject>& model) {
+        auto& view = game->Engine().CreateGameObject("Global building").AddComponent<MapObjectView>();
+        view.MapObjectModel(model);
+        game->Get<IGameManager>()->GlobalCityMapView()->Objects().emplace_back(&view);
     }
     ICityMap* Industry() const {
         return game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::HeavyIndustry);
@@ -183,6 +191,7 @@ TEST_F(RepairablesGameTest, TheCastleIsRepairedByDeliveriesAndItsTimerThenPaysRe
     const auto castle = Global<CastleBuilding>(kCastleId);
     ASSERT_NE(castle, nullptr) << game->LogText();
     ASSERT_EQ(castle->Requirements().size(), 2u);
+    ShowOnTheGlobalMap(castle);
     Deliver(*castle, kBlockId);
     EXPECT_FALSE(castle->IsFulfilled());
     EXPECT_FALSE(castle->IsConstructionInProgress());
@@ -250,6 +259,7 @@ TEST_F(RepairablesGameTest, TheSeaportWaitsForItsWorkerAndItsRepairIsTold) {
     EXPECT_FALSE(seaport->IsFulfilled()) << "an empty list";
     seaport->Requirements(requirements);
 
+    ShowOnTheGlobalMap(seaport);
     Deliver(*seaport, kBlockId);
     EXPECT_TRUE(seaport->IsFulfilled());
     EXPECT_TRUE(seaport->IsNeedWorkers());

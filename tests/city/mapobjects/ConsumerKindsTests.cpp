@@ -18,6 +18,7 @@
 #include "city/mapobjects/consumers/DwellingHouseMapObject.h"
 #include "city/mapobjects/consumers/PlatformMapObject.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/IGameCamera.h"
 #include "contracts/city/map/IDepositService.h"
 #include "contracts/city/map/ITimerService.h"
 #include "contracts/city/map/IWorkersService.h"
@@ -37,6 +38,7 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IRewardService.h"
+#include "support/GameCameraStub.h"
 #include "support/GameManagerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
@@ -506,6 +508,91 @@ TEST_F(ConsumerKindsTest, ALevelZeroHouseLooksTheTimedRewardUpAgainLater) {
     reward.TargetData.Level = 1;
     timers->configurations.push_back(reward);
     EXPECT_TRUE(house->HasTimedReward());
+}
+
+// --- The house's waits --------------------------------------------------------------------------------
+
+// Keeps the models it was asked to focus on, in order.
+class FocusingCamera final : public fd::testing::GameCameraStub {
+public:
+    using GameCameraStub::FocusOnMapObject;
+    CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>& mapObject,
+                                    std::optional<float> /*zoom*/, bool /*activeZoom*/) override {
+        focused.push_back(mapObject->MapID().Value());
+        return {};
+    }
+    std::vector<int> focused;
+};
+
+class HouseWaitsTest : public ConsumerKindsTest {
+public:
+    HouseWaitsTest() {
+        ioc::InjectionBinder& binder = context.GetInjectionBinder();
+        binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(engine));
+        binder.Bind<IGameCamera>().ToValue(camera);
+    }
+    // Runs frames of 0.05 s until `seconds` more have passed.
+    void Pass(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / 0.05 + 0.5); ++frame) {
+            engine.Tick(0.05F);
+        }
+    }
+
+    engine::Engine engine;
+    std::shared_ptr<FocusingCamera> camera = std::make_shared<FocusingCamera>();
+};
+
+// The reward button of a house shows 200 ms after it is asked for, and while the pick-up animation
+// plays it waits in steps of 200 ms until the animation has ended, then 200 ms more.
+TEST_F(HouseWaitsTest, TheRewardButtonWaitsForThePickUpAnimation) {
+    struct Row {
+        const char* name;
+        double animation;  // seconds the pick-up animation still plays; 0: none
+        double hiddenAt;   // seconds after the ask: still hidden
+        double shownAt;    // seconds after the ask: shown
+    };
+    const std::vector<Row> rows = {
+        {"no animation", 0.0, 0.15, 0.25},
+        {"an animation of half a second", 0.5, 0.75, 0.85},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto house = Villa(150 + static_cast<int>(row.animation * 10));
+        house->IsWaitingForPickUpAnimationEnd(row.animation > 0.0);
+        engine.Tick(0.05F);
+        house->Unlock();  // without its view it stops after asking for the button
+        EXPECT_FALSE(house->IsRewardAttentionAvailable()) << "never at once";
+        double passed = 0.0;
+        if (row.animation > 0.0) {
+            Pass(row.animation);
+            passed = row.animation;
+            house->IsWaitingForPickUpAnimationEnd(false);
+        }
+        Pass(row.hiddenAt - passed);
+        EXPECT_FALSE(house->IsRewardAttentionAvailable());
+        Pass(row.shownAt - row.hiddenAt);
+        EXPECT_TRUE(house->IsRewardAttentionAvailable());
+    }
+}
+
+// A finished construction focuses the camera on its house a quarter of a second later; a second
+// house finished before then takes the one focus for itself.
+TEST_F(HouseWaitsTest, AFinishedHouseIsFocusedAQuarterOfASecondLater) {
+    const auto first = Villa(151);
+    const auto second = Villa(152);
+    engine.Tick(0.05F);
+    first->FinishBuildingLocal();
+    Pass(0.2);
+    EXPECT_TRUE(camera->focused.empty());
+    Pass(0.1);
+    EXPECT_EQ(camera->focused, std::vector<int>{151});
+
+    camera->focused.clear();
+    first->FinishBuildingLocal();
+    Pass(0.1);
+    second->FinishBuildingLocal();
+    Pass(0.5);
+    EXPECT_EQ(camera->focused, std::vector<int>{152}) << "one focus for all the houses";
 }
 
 // --- Platforms ---------------------------------------------------------------------------------------

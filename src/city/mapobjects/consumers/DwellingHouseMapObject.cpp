@@ -8,6 +8,7 @@
 #include "city/mapobjects/MapObjectDelivery.h"
 #include "city/mapobjects/consumers/ConsumerOperations.h"
 #include "city/mapobjects/consumers/Requirements.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/city/map/CityMapSignals.h"
@@ -25,6 +26,8 @@
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/server/IBuildingEndpoints.h"
 #include "contracts/server/IDepositEndpoints.h"
+#include "contracts/ui/hud/AddRewardItemSignal.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/views/map/IHighlightController.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
@@ -38,6 +41,8 @@
 #include "player/IPlayerResources.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/FlyDestinationType.h"
+#include "vocabulary/Price.h"
 
 namespace fd {
 namespace {
@@ -270,10 +275,41 @@ void DwellingHouseMapObject::AddRewardAfterCreatedBuilding(ExperienceType type) 
     GrantEnergy();
     auto* game = Service<IGameManager>();
     const std::shared_ptr<IMapObject> self = weak_from_this().lock();
-    if (game == nullptr || self == nullptr || game->GetMapObjectView(self) == nullptr) {
+    const MapObjectView* view = game != nullptr && self != nullptr ? game->GetMapObjectView(self) : nullptr;
+    if (view == nullptr) {
         FD_LOG_WARNING(LoggingChannel::Buildings,
                        "Can not add reward. No view found for " + GetMapIDString());
+        return;
     }
+    FlyLevelIcons(*view);
+}
+
+void DwellingHouseMapObject::FlyLevelIcons(const MapObjectView& view) {
+    auto* signal = Service<AddRewardItemSignal>();
+    if (signal == nullptr) {
+        return;
+    }
+    const engine::Vector3 at = view.GetTransform().Position();
+    const Vector3F from(at.x, at.y, at.z);
+    // The population the level adds, also when it adds none.
+    int below = 0;
+    if (auto* catalogue = Service<IMapObjectsData>()) {
+        const auto lower = catalogue->GetByBuildingIdAndLevel(ObjectTypeID().Value(), Level() - 1);
+        if (const auto* provider = dynamic_cast<const IPopulationProvider*>(lower.get())) {
+            below = provider->MaxPopulation();
+        }
+    }
+    signal->Dispatch(AddItemSettings(FlyDestinationType::Citizens, from,
+                                     std::to_string(m_maxPopulation - below), false, nullptr));
+    if (m_energyUp < 1) {
+        return;
+    }
+    Price energy;
+    energy.PriceType = PriceType::Energy;
+    energy.EnergyPrice = m_energyUp;
+    const auto* icons = Service<IIconProvider>();
+    signal->Dispatch(AddItemSettings(FlyDestinationType::Energy, from, std::to_string(m_energyUp), false,
+                                     icons != nullptr ? icons->GetPriceView(energy) : nullptr));
 }
 
 void DwellingHouseMapObject::GrantEnergy() {
@@ -289,6 +325,10 @@ void DwellingHouseMapObject::GrantEnergy() {
     }
     resources->AddEnergyCurrency(
         m_energyUp, [] {}, true);
+    if (auto* analytics = Service<IQueltAnalytics>()) {
+        analytics->OnPlayerCurrenciesIncrease(CurencyType::Energy, m_energyUp,
+                                              AwardSourcePlace::FinishBuilding);
+    }
     if (auto* updated = Service<SignalEnergyCurrencyUpdate>()) {
         updated->Dispatch();
     }

@@ -22,6 +22,7 @@
 namespace fd {
 
 class ICityMap;
+class MapObjectView;
 struct TimersData;
 
 // The one pending camera focus on a newly built house, for all the houses of a game: a newer
@@ -169,7 +170,11 @@ private:
     void RecomputeRemainingDeposit();
     // Starts the upgrade timer when the house is fulfilled and nothing holds it back.
     void StartWhenFulfilled(bool priceHoldsBack);
+    // Grants the level's energy ("user_energy_for_up", overfilling allowed) and reports it.
     void GrantEnergy();
+    // The icons of what the level brings fly from the house's view: the population it adds to the
+    // citizens counter (also 0), its energy to the energy counter.
+    void FlyLevelIcons(const MapObjectView& view);
     // Shows or hides the reward button after waiting in steps of 200 ms while the pick-up animation
     // plays and 200 ms more; a newer call replaces a waiting one. At once without frames.
     void ShowRewardAttentionAfterWait(bool value);
