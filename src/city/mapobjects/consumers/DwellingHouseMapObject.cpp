@@ -10,6 +10,7 @@
 #include "city/mapobjects/consumers/Requirements.h"
 #include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBuildingService.h"
@@ -209,7 +210,7 @@ void DwellingHouseMapObject::FinishBuildingLocal() {
     MapBuilding::FinishBuildingLocal();
     auto* focus = Service<DwellingHouseFocus>();
     auto* hooks = Service<engine::IFrameHooks>();
-    if (focus == nullptr || hooks == nullptr) {
+    if (focus == nullptr || hooks == nullptr || !GameIsReady()) {
         return;
     }
     const std::weak_ptr<IMapObject> weak = weak_from_this();
@@ -281,7 +282,16 @@ void DwellingHouseMapObject::AddRewardAfterCreatedBuilding(ExperienceType type) 
                        "Can not add reward. No view found for " + GetMapIDString());
         return;
     }
-    FlyLevelIcons(*view);
+    // A house finished while the city loads (a construction that ended while the player was away)
+    // flies nothing: the counters and the start camera come with the ready game.
+    if (GameIsReady()) {
+        FlyLevelIcons(*view);
+    }
+}
+
+bool DwellingHouseMapObject::GameIsReady() const {
+    const auto* loading = Service<IGameLoadingModel>();
+    return loading == nullptr || loading->LoadingState().Value() == GameLoadingState::GameReady;
 }
 
 void DwellingHouseMapObject::FlyLevelIcons(const MapObjectView& view) {

@@ -156,8 +156,9 @@ public:
     void UpgradeMapObject() override;
     void AddRewardAfterCreatedBuilding(ExperienceType type) override;
     void LocalUpdateBuilding(bool addReward) override;
-    // The building's step; then, 0.25 s later, the house's panel piece and a camera focus on it
-    // (cancelling the focus any other house still waited for).
+    // The building's step; then, once the game is ready, 0.25 s later, the house's panel piece and
+    // a camera focus on it (cancelling the focus any other house still waited for). A house
+    // finished while the city loads leaves the camera to the start.
     void FinishBuildingLocal() override;
     void RemoveMapObject() override;
     void OnPop() override;
@@ -175,6 +176,8 @@ private:
     // The icons of what the level brings fly from the house's view: the population it adds to the
     // citizens counter (also 0), its energy to the energy counter.
     void FlyLevelIcons(const MapObjectView& view);
+    // The start-up has ended (always, in a game without a loading model).
+    bool GameIsReady() const;
     // Shows or hides the reward button after waiting in steps of 200 ms while the pick-up animation
     // plays and 200 ms more; a newer call replaces a waiting one. At once without frames.
     void ShowRewardAttentionAfterWait(bool value);
