@@ -32,8 +32,9 @@ protected:
         std::stringstream text;
         text << file.rdbuf();
         catalogue = text.str();
-        repairs.Register(routes, city,
-                         {[this] { return catalogue; }, [this] { return pools; }, [this] { return playerLevel; }});
+        repairs.Register(
+            routes, city,
+            {[this] { return catalogue; }, [this] { return pools; }, [this] { return playerLevel; }});
     }
 
     RouteAnswer Repair(const std::string& id) {
