@@ -18,7 +18,7 @@ PlatformGroupRewardAttention::PlatformGroupRewardAttention(IWorldSpaceCanvas* ca
                                                            MapObjectView& platformView, int slotIndex,
                                                            std::shared_ptr<IRewardAttention> building)
     : m_canvas(canvas),
-      m_platformView(&platformView),
+      m_platformView(platformView),
       m_slotIndex(slotIndex),
       m_building(std::move(building)) {
     m_constructing = true;
@@ -34,14 +34,14 @@ PlatformGroupRewardAttention::~PlatformGroupRewardAttention() {
 }
 
 void PlatformGroupRewardAttention::Evaluate() {
-    const std::shared_ptr<IMapObject> platform = m_platformView->MapObjectModel();
+    const std::shared_ptr<IMapObject> platform = m_platformView.MapObjectModel();
     if (m_constructing && m_isActive) {
         FD_LOG_ERROR(
             LoggingChannel::Debug,
             "[RewardAttentionComponent] IdLocal: " +
                 (platform != nullptr ? std::to_string(platform->LocalID().Value()) : std::string("-")) +
                 ", Id: " + (platform != nullptr ? platform->GetMapIDString() : std::string("-")) +
-                ", View: " + m_platformView->GetGameObject().Name() + " Is Active before initialization");
+                ", View: " + m_platformView.GetGameObject().Name() + " Is Active before initialization");
     }
     const auto* fulfillable = dynamic_cast<const IFulfillable*>(platform.get());
     IsActive(m_building != nullptr && m_building->IsRewardAttentionAvailable() &&
@@ -65,10 +65,10 @@ void PlatformGroupRewardAttention::Spawn() {
     if (m_button == nullptr) {
         return;
     }
-    const auto* platformView = dynamic_cast<const IPlatformMapObjectView*>(m_platformView);
+    const auto* platformView = dynamic_cast<const IPlatformMapObjectView*>(&m_platformView);
     const engine::GameObject* group = platformView != nullptr ? platformView->GetGroup(m_slotIndex) : nullptr;
     const engine::Vector3 at =
-        group != nullptr ? group->GetTransform().Position() : m_platformView->GetTransform().Position();
+        group != nullptr ? group->GetTransform().Position() : m_platformView.GetTransform().Position();
     MapObjectWorldButtonData data;
     data.Position = Vector3F(at.x, at.y, at.z);
     const std::weak_ptr<IRewardAttention> building = m_building;
@@ -87,7 +87,9 @@ void PlatformGroupRewardAttention::Destroy() {
     IMapObjectWorldButton* button = m_button;
     m_button = nullptr;
     button->Hide();
-    m_canvas->PushRewardButton(button);
+    if (m_canvas != nullptr) {
+        m_canvas->PushRewardButton(button);
+    }
 }
 
 }  // namespace fd

@@ -37,7 +37,7 @@ public:
 
     // IAttentionComponent: the placed building, and the platform's view.
     std::shared_ptr<IRewardAttention> AttentionLogic() const override { return m_building; }
-    MapObjectView* Target() const override { return m_platformView; }
+    MapObjectView* Target() const override { return &m_platformView; }
 
     int SlotIndex() const { return m_slotIndex; }
 
@@ -45,7 +45,7 @@ private:
     void Evaluate();
 
     IWorldSpaceCanvas* m_canvas = nullptr;
-    MapObjectView* m_platformView = nullptr;
+    MapObjectView& m_platformView;
     int m_slotIndex = 0;
     std::shared_ptr<IRewardAttention> m_building;
     bool m_isActive = false;
