@@ -322,6 +322,30 @@ void QueltAnalytics::CollectChainReward(const std::string& type, const std::stri
     jAnalyticsManager->LogEventFirebase(data);
 }
 
+void QueltAnalytics::UseBuildingItem(const std::string& targetId, const std::string& targetLevel,
+                                     const std::string& sourceId, const std::string& sourceLevel) {
+    if (jAnalyticsManager == nullptr) {
+        return;
+    }
+    CustomEventData data("use_building_item");
+    data.Parameters = std::vector<analytics::FirebaseParameter>{
+        analytics::FirebaseParameter("target_id", targetId),
+        analytics::FirebaseParameter("target_level", targetLevel),
+        analytics::FirebaseParameter("source_build_id", sourceId),
+        analytics::FirebaseParameter("source_build_lvl", sourceLevel)};
+    jAnalyticsManager->LogEventFirebase(data);
+}
+
+void QueltAnalytics::PlatformIsCompleted(const std::string& id) {
+    if (jAnalyticsManager == nullptr) {
+        return;
+    }
+    CustomEventData data("platform_complete");
+    data.Parameters =
+        std::vector<analytics::FirebaseParameter>{analytics::FirebaseParameter("platform_id", id)};
+    jAnalyticsManager->LogEventFirebase(data);
+}
+
 void QueltAnalytics::OnPolicyPopupShown() {
     SendPolicyEvent("shown", "true");
     StartPolicyPing();

@@ -64,6 +64,9 @@ public:
     void OnBuyCoffeeBooster(int coffeeBoosterId, int duration) override;
     void OnActivateCoffeeBooster(int coffeeBoosterId, int duration) override;
     void CollectChainReward(const std::string& type, const std::string& index) override;
+    void UseBuildingItem(const std::string& targetId, const std::string& targetLevel,
+                         const std::string& sourceId, const std::string& sourceLevel) override;
+    void PlatformIsCompleted(const std::string& id) override;
     void OnBuildingShopClicked() override;
     void OnGeneratorTapped(std::int64_t timerValue, int amount, int characterId) override;
     void OnClaimBuilding(int typeId, const std::string& name, MapObjectintTypes kind, int level,

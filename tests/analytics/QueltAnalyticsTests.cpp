@@ -453,6 +453,14 @@ TEST_F(QueltAnalyticsTest, MapEventsCarryTheirParameters) {
          [](QueltAnalytics& a) { a.OnGeneratorTapped(30, 2, 7); },
          "seed_wisher_tap",
          {{"timer_value", "30"}, {"character_id", "7"}, {"amount", "2"}}},
+        {"a building delivered to a consumer",
+         [](QueltAnalytics& a) { a.UseBuildingItem("60", "1", "61", "2"); },
+         "use_building_item",
+         {{"target_id", "60"}, {"target_level", "1"}, {"source_build_id", "61"}, {"source_build_lvl", "2"}}},
+        {"a completed platform",
+         [](QueltAnalytics& a) { a.PlatformIsCompleted("62"); },
+         "platform_complete",
+         {{"platform_id", "62"}}},
     };
     AcceptAndLogIn();
     for (const Case& c : cases) {

@@ -269,15 +269,25 @@ int BuildingAnswers::CountOf(int typeId) const {
 
 std::string BuildingAnswers::ConstructedText() const {
     Json list = Json::array();
-    for (const auto& [mapId, building] : m_buildings) {
-        list.push_back({{"building_map_id", mapId},
-                        {"building_id", building.typeId},
-                        {"building_logic_type", building.kind},
-                        {"building_level", building.level},
-                        {"building_position", {{"x", building.x}, {"y", building.y}}},
-                        {"business_sector_id", building.sector}});
+    for (const auto& entry : m_buildings) {
+        list.push_back(Json::parse(FindConstructed(entry.first).value_or("null")));
     }
     return list.dump();
+}
+
+std::optional<std::string> BuildingAnswers::FindConstructed(int mapId) const {
+    const auto found = m_buildings.find(mapId);
+    if (found == m_buildings.end()) {
+        return std::nullopt;
+    }
+    const Building& building = found->second;
+    return Json{{"building_map_id", mapId},
+                {"building_id", building.typeId},
+                {"building_logic_type", building.kind},
+                {"building_level", building.level},
+                {"building_position", {{"x", building.x}, {"y", building.y}}},
+                {"business_sector_id", building.sector}}
+        .dump();
 }
 
 void BuildingAnswers::Register(Routes& routes, std::function<void(int typeId, int sector)> built) {

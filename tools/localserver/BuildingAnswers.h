@@ -46,6 +46,11 @@ public:
 
     // Whether `mapId` is a building constructed through this server.
     bool Knows(int mapId) const { return m_buildings.contains(mapId); }
+    // The record of a building constructed through this server, as ConstructedText lists it (with
+    // its "business_sector_id"); none when it is none of them or no longer stands.
+    std::optional<std::string> FindConstructed(int mapId) const;
+    // Takes a building constructed through this server off the map; false when it is none of them.
+    bool Remove(int mapId) { return m_buildings.erase(mapId) != 0; }
 
     // Keeps a building put on the map by another answer family (a generator's claim) as a
     // construction: a new map id, the record a map answer carries ("model" of a building answer).

@@ -30,6 +30,11 @@ RouteAnswer Refused(int status, const std::string& message) {
                 .dump()};
 }
 
+// A target whose record the city cannot change (one built through the server keeps no deliveries).
+RouteAnswer KeepsNothing(int target) {
+    return Refused(409, "building " + std::to_string(target) + " keeps no deliveries");
+}
+
 int IntMember(const Json& object, const char* key, int fallback = 0) {
     const auto it = object.find(key);
     return it != object.end() && it->is_number_integer() ? it->get<int>() : fallback;
@@ -139,7 +144,10 @@ std::optional<RouteAnswer> DepositAnswers::Handle(const RouteRequest& request) {
             return Refused(409, "building " + std::to_string(*target) + " takes no deposit from " +
                                     std::to_string(*used));
         }
-        m_sources.setMember(*target, "deposit_actual_amount", std::to_string(std::min(total, paid + amount)));
+        if (!m_sources.setMember(*target, "deposit_actual_amount",
+                                 std::to_string(std::min(total, paid + amount)))) {
+            return KeepsNothing(*target);
+        }
         takeUsedOff();
         return RouteAnswer{200, "{}"};
     }
@@ -160,7 +168,9 @@ std::optional<RouteAnswer> DepositAnswers::Handle(const RouteRequest& request) {
                                     std::to_string(*used));
         }
         (*open)["status"] = 1;
-        m_sources.setMember(*target, "requirements", requirements.dump());
+        if (!m_sources.setMember(*target, "requirements", requirements.dump())) {
+            return KeepsNothing(*target);
+        }
         takeUsedOff();
         return RouteAnswer{200, "{}"};
     }
@@ -185,7 +195,9 @@ std::optional<RouteAnswer> DepositAnswers::Handle(const RouteRequest& request) {
     }
     (*slot)["status"] = 1;
     (*slot)["source_building_id"] = *used;
-    m_sources.setMember(*target, "platform_requirements", slots.dump());
+    if (!m_sources.setMember(*target, "platform_requirements", slots.dump())) {
+        return KeepsNothing(*target);
+    }
     return RouteAnswer{200, "{}"};
 }
 

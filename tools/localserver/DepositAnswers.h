@@ -20,19 +20,21 @@ namespace fd::localserver {
 // - "4": a building put into the slot "requirement_id" of the platform "target_id"
 //   ("platform_requirements": "id", "status", "source_building_id"): the slot gets "status" 1 and the
 //   building's map id.
-// The used object (a building of a map, or debris of the debris answers) is taken off its map for 1
-// to 3; for 4 it stays in the map answer as part of the platform, so that a restart takes it in
-// again. Each answers "{}". A target or used object that stands nowhere answers 404, a parameter that
-// is no number 400, a requirement or slot that is not open (or a deposit nobody needs) 409; each
-// changes nothing. Deterministic; not thread-safe (the server calls it under its lock).
+// The used object (any building of the city: of a sample map, or built or placed through the
+// server; or debris of the debris answers) is taken off its map for 1 to 3; for 4 it stays in the
+// map answer as part of the platform, so that a restart takes it in again. Each answers "{}". A
+// target or used object that stands nowhere answers 404, a parameter that is no number 400, a
+// requirement or slot that is not open (or a deposit nobody needs) 409, and so does a target whose
+// record cannot keep the delivery; each changes nothing. Deterministic; not thread-safe (the server
+// calls it under its lock).
 class DepositAnswers {
 public:
     // What the answers read and change of the server's other families.
     struct Sources {
         // The "/v1/game/building" answer.
         std::function<std::string()> catalogue;
-        // The record of a map's building, as JSON text with its sector in "business_sector_id";
-        // none when it stands nowhere.
+        // The record of any building of the city, as JSON text with its sector in
+        // "business_sector_id"; none when it stands nowhere.
         std::function<std::optional<std::string>(int mapId)> findBuilding;
         std::function<bool(int mapId)> removeBuilding;
         // Sets a member of a map's building to a JSON value; false when it stands nowhere.

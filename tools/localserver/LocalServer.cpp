@@ -316,19 +316,31 @@ struct LocalServer::State {
                 Json{{"code", 409}, {"status", 409}, {"name", "Error"}, {"message", *refusal}, {"type", ""}}
                     .dump()};
         });
-        repairAnswers.Register(routes, cityAnswers, {[this] { return balances["/v1/game/building"]; }});
-        // The use requests of deliveries, before the building answers too.
-        depositAnswers.Register(routes, {[this] { return balances["/v1/game/building"]; },
-                                         [this](int mapId) { return cityAnswers.FindBuilding(mapId); },
-                                         [this](int mapId) { return cityAnswers.RemoveBuilding(mapId); },
-                                         [this](int mapId, const std::string& key, const std::string& value) {
-                                             return cityAnswers.SetBuildingMember(mapId, key, value);
-                                         },
-                                         [this](int mapId) { return cityAnswers.FindDebris(mapId); },
-                                         [this](int mapId) { return cityAnswers.RemoveDebris(mapId); },
-                                         [this](int sectorId, int amount) {
-                                             return cityAnswers.AddLockedSectorDeposit(sectorId, amount);
-                                         }});
+        repairAnswers.Register(
+            routes, cityAnswers,
+            {[this] { return balances["/v1/game/building"]; }, [this] { return rewardAnswers.Pools(); },
+             [this] {
+                 const Json stored = Json::parse(profile, nullptr, false);
+                 return stored.is_object() ? stored.value("level", 0) : 0;
+             }});
+        // The use requests of deliveries, before the building answers too. The used building may
+        // be any of the city's: the sample maps' or one built or placed through this server.
+        depositAnswers.Register(
+            routes,
+            {[this] { return balances["/v1/game/building"]; },
+             [this](int mapId) {
+                 std::optional<std::string> found = cityAnswers.FindBuilding(mapId);
+                 return found ? found : buildingAnswers.FindConstructed(mapId);
+             },
+             [this](int mapId) { return cityAnswers.RemoveBuilding(mapId) || buildingAnswers.Remove(mapId); },
+             [this](int mapId, const std::string& key, const std::string& value) {
+                 return cityAnswers.SetBuildingMember(mapId, key, value);
+             },
+             [this](int mapId) { return cityAnswers.FindDebris(mapId); },
+             [this](int mapId) { return cityAnswers.RemoveDebris(mapId); },
+             [this](int sectorId, int amount) {
+                 return cityAnswers.AddLockedSectorDeposit(sectorId, amount);
+             }});
         // Before the building answers, which take every other "/v1/user/building/<id>" path.
         mineAnswers.Register(
             routes, buildingAnswers, cityAnswers,

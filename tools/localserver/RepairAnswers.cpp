@@ -95,13 +95,60 @@ bool RepairAnswers::Repair(int mapId) {
     const int level = RepairIntOf(record, "building_level", 0) + 1;
     const Json* next = RecordOf(catalogue, typeId, level);
     if (next == nullptr) {
-        return m_city->RemoveBuilding(mapId);
+        return ReplaceByDraw(mapId, record, catalogue) || m_city->RemoveBuilding(mapId);
     }
     const auto requirements = next->find("requirements");
     const Json open = requirements != next->end() && requirements->is_array() ? *requirements : Json();
     const std::string kind = std::to_string(RepairIntOf(*next, "building_logic_type", 0));
     return m_city->SetBuildingMember(mapId, "building_level", std::to_string(level)) &&
            m_city->SetBuildingMember(mapId, "building_logic_type", kind) &&
+           m_city->SetBuildingMember(mapId, "lock", "false") &&
+           m_city->SetBuildingMember(mapId, "free_repair", "false") &&
+           m_city->SetBuildingMember(mapId, "requirements", open.dump());
+}
+
+bool RepairAnswers::ReplaceByDraw(int mapId, const Json& record, const Json& catalogue) {
+    const Json pools = Json::parse(m_sources.pools ? m_sources.pools() : "[]", nullptr, false);
+    if (!pools.is_array()) {
+        return false;
+    }
+    const int typeId = RepairIntOf(record, "building_id", 0);
+    const int level = RepairIntOf(record, "building_level", 0);
+    const int playerLevel = m_sources.playerLevel ? m_sources.playerLevel() : 0;
+    const Json* drawn = nullptr;
+    int heaviest = 0;
+    for (const Json& entry : pools) {
+        if (!entry.is_object() || RepairIntOf(entry, "building_id", -1) != typeId ||
+            RepairIntOf(entry, "level", -1) != level ||
+            playerLevel < RepairIntOf(entry, "player_level_from", 0) ||
+            playerLevel > RepairIntOf(entry, "player_level_to", playerLevel)) {
+            continue;
+        }
+        const auto rewards = entry.find("reward");
+        if (rewards == entry.end() || !rewards->is_array() || rewards->empty() ||
+            !rewards->front().is_object()) {
+            continue;
+        }
+        const int weight = RepairIntOf(entry, "weight", 0);
+        if (drawn == nullptr || weight > heaviest) {
+            drawn = &rewards->front();
+            heaviest = weight;
+        }
+    }
+    const Json* result = drawn != nullptr ? RecordOf(catalogue, RepairIntOf(*drawn, "id", -1),
+                                                     RepairIntOf(*drawn, "level", -1))
+                                          : nullptr;
+    if (result == nullptr) {
+        return false;
+    }
+    const auto requirements = result->find("requirements");
+    const Json open = requirements != result->end() && requirements->is_array() ? *requirements : Json();
+    return m_city->SetBuildingMember(mapId, "building_id",
+                                     std::to_string(RepairIntOf(*result, "building_id", 0))) &&
+           m_city->SetBuildingMember(mapId, "building_level",
+                                     std::to_string(RepairIntOf(*result, "building_level", 0))) &&
+           m_city->SetBuildingMember(mapId, "building_logic_type",
+                                     std::to_string(RepairIntOf(*result, "building_logic_type", 0))) &&
            m_city->SetBuildingMember(mapId, "lock", "false") &&
            m_city->SetBuildingMember(mapId, "free_repair", "false") &&
            m_city->SetBuildingMember(mapId, "requirements", open.dump());

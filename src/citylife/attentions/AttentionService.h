@@ -21,9 +21,9 @@ public:
 
     // Registers the attention and handles its present state at once (an active one is spawned).
     // Adding a registered attention again only handles its state.
-    void Add(IAttention* attention);
+    void Add(IAttention* attention) override;
     // Unregisters the attention; an active one is destroyed. Raises no state event.
-    void Remove(IAttention* attention);
+    void Remove(IAttention* attention) override;
 
     const std::unordered_set<IAttention*>& Attentions() const override { return m_attentions; }
 

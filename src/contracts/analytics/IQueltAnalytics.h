@@ -129,6 +129,14 @@ public:
     // "unlock_slot": a slot of a building's feature was unlocked. Nothing by default.
     virtual void UnlockSlotEvent(const std::string& /*feature*/, int /*slotId*/,
                                  const std::string& /*place*/) {}
+    // "use_building_item" (Firebase Analytics only): "target_id", "target_level" (the consumer's type
+    // id and level), "source_build_id" and "source_build_lvl" (the delivered building's): a building
+    // was delivered to a consumer that required it. Nothing by default.
+    virtual void UseBuildingItem(const std::string& /*targetId*/, const std::string& /*targetLevel*/,
+                                 const std::string& /*sourceId*/, const std::string& /*sourceLevel*/) {}
+    // "platform_complete" (Firebase Analytics only): "platform_id" (the platform's type id): the
+    // last slot of a platform was filled. Nothing by default.
+    virtual void PlatformIsCompleted(const std::string& /*id*/) {}
     // Removes the facade's listeners; afterwards no facade of this process reports loading steps.
     virtual void Dispose() = 0;
 };

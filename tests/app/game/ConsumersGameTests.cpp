@@ -6,20 +6,26 @@
 
 #include "city/mapobjects/consumers/DwellingHouseMapObject.h"
 #include "city/mapobjects/consumers/PlatformMapObject.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IPlatformsService.h"
 #include "contracts/city/map/ITimerService.h"
+#include "contracts/ui/hud/AddRewardItemSignal.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimer.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/signals/Signal.h"
 #include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
+#include "support/QueltAnalyticsStub.h"
 #include "support/WholeGame.h"
+#include "vocabulary/AddItemSettings.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/FlyDestinationType.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +44,18 @@ constexpr int kHut = 159;
 constexpr int kUpgradeSeconds = 60;
 constexpr std::int64_t kServerTime = 1'700'000'000;
 
+// The deliveries the analytics facade heard, one line each.
+class DeliveryAnalytics final : public fd::testing::QueltAnalyticsStub {
+public:
+    void UseBuildingItem(const std::string& targetId, const std::string& targetLevel,
+                         const std::string& sourceId, const std::string& sourceLevel) override {
+        heard.push_back("use " + targetId + " " + targetLevel + " " + sourceId + " " + sourceLevel);
+    }
+    void PlatformIsCompleted(const std::string& id) override { heard.push_back("platform " + id); }
+
+    std::vector<std::string> heard;
+};
+
 class ConsumersGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,6 +63,7 @@ protected:
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.rebind = [this](FarrowdaleGameContext& context) {
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
+            context.GetInjectionBinder().Bind<IQueltAnalytics>().ToValue(analytics);
         };
         game = std::make_unique<WholeGame>(options);
         clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
@@ -102,6 +121,7 @@ protected:
 
     std::unique_ptr<WholeGame> game;
     std::unique_ptr<fd::testing::FrameClock> clock;
+    std::shared_ptr<DeliveryAnalytics> analytics = std::make_shared<DeliveryAnalytics>();
     ICityMap* town = nullptr;
 };
 
@@ -133,12 +153,23 @@ TEST_F(ConsumersGameTest, AVillaTakesItsWellRunsItsTimerAndOpensIntoItsNextLevel
     EXPECT_TRUE(Stored(kWell).is_null()) << "the server took the well off the Town";
     EXPECT_EQ(Stored(kVilla)["requirements"][0].value("status", 0), 1);
     EXPECT_TRUE(villa->IsConstructionInProgress()) << game->LogText();
+    ASSERT_TRUE(game->RunUntil([&] { return !analytics->heard.empty(); })) << game->LogText();
+    EXPECT_EQ(analytics->heard, std::vector<std::string>{"use 60 1 61 1"}) << "the villa and its well";
 
     const auto other = Placed<DwellingHouseMapObject>(kOtherVilla);
     ASSERT_NE(other, nullptr);
     EXPECT_FALSE(other->IsFulfilled()) << "each villa needs its own well";
 
     const int energy = game->Get<IPlayerResources>()->EnergyCurrency();
+    std::vector<std::string> flown;
+    const signals::ScopedConnection flying =
+        game->Get<AddRewardItemSignal>()->AddListener([&flown](const AddItemSettings& item) {
+            if (item.Target() == FlyDestinationType::Citizens ||
+                item.Target() == FlyDestinationType::Energy) {
+                flown.push_back((item.Target() == FlyDestinationType::Citizens ? "citizens " : "energy ") +
+                                item.AmountText);
+            }
+        });
     RunServerSeconds(kUpgradeSeconds + 2);
     ASSERT_TRUE(game->RunUntil([&] { return villa->ReadyToPickUp(); })) << game->LogText();
     villa->Unlock();
@@ -150,6 +181,8 @@ TEST_F(ConsumersGameTest, AVillaTakesItsWellRunsItsTimerAndOpensIntoItsNextLevel
     EXPECT_EQ(opened->MapPosition(), cell);
     EXPECT_EQ(opened->MaxPopulation(), 4);
     EXPECT_EQ(game->Get<IPlayerResources>()->EnergyCurrency(), energy + 5);
+    EXPECT_EQ(flown, (std::vector<std::string>{"citizens 2", "energy 5"}))
+        << "from the new level's view: the population it adds over level 1, its energy";
     EXPECT_TRUE(villa->IsRemovedBuilding());
     EXPECT_EQ(town->GetMapObject(cell), opened);
 }
@@ -194,6 +227,9 @@ TEST_F(ConsumersGameTest, ATerraceFillsItsSlotsInOrderAndCompletesIntoItsReward)
     EXPECT_EQ(slots[0].value("source_building_id", 0), kHut);
     EXPECT_EQ(slots[1].value("source_building_id", 0), kWell);
     EXPECT_FALSE(Stored(kHut).is_null()) << "kept as part of the platform";
+    ASSERT_TRUE(game->RunUntil([&] { return analytics->heard.size() >= 3; })) << game->LogText();
+    EXPECT_EQ(analytics->heard, (std::vector<std::string>{"use 63 1 64 1", "use 63 1 61 1", "platform 63"}))
+        << "the completing drop reports the platform too";
 
     EXPECT_TRUE(terrace->HasTimedReward());
     EXPECT_TRUE(terrace->HasUnclaimedRewards() || terrace->RewardTimer() != nullptr) << game->LogText();

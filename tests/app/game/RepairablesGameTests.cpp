@@ -15,6 +15,7 @@
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/ui/hud/SignalCompletedRepairRuin.h"
+#include "contracts/ui/panels/RepairSeaportPanelSignals.h"
 #include "core/clock/IClockEnvironment.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/Engine.h"
@@ -23,6 +24,7 @@
 #include "support/FrameClock.h"
 #include "support/RewardButtonDriver.h"
 #include "support/WholeGame.h"
+#include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/WorthData.h"
@@ -67,6 +69,7 @@ protected:
     // Hears the repair signals of the running context (again after a reload).
     void Listen() {
         heard.clear();
+        bubbles.clear();
         connections = {};
         connections += game->Get<SignalOnRepairBuildingAction>()->AddListener(
             [this](const std::shared_ptr<IMapBuilding>& building) {
@@ -84,6 +87,9 @@ protected:
         });
         connections += game->Get<SignalCompletedRepairRuin>()->AddListener(
             [this](int type) { heard.push_back("ruin repaired " + std::to_string(type)); });
+        connections += game->Get<ShowRepairSeaportPanelSignal>()->AddListener([this](MapObjectView* view) {
+            bubbles.push_back(view != nullptr ? view->MapObjectModel()->MapID().Value() : -1);
+        });
         connections += game->Get<SignalOnMapObjectBuildFinished>()->AddListener(
             [this](const std::shared_ptr<IMapObject>& object) {
                 heard.push_back("built " + std::to_string(object->MapID().Value()));
@@ -95,6 +101,13 @@ protected:
         const IGlobalCityMap* global = game->Get<IGameManager>()->GlobalCityMap();
         return global != nullptr ? std::dynamic_pointer_cast<T>(global->FindMapObject(Id_IMapObject(mapId)))
                                  : nullptr;
+    }
+    // The global map places no building views yet (its scene has no markers): gives the model one
+    // there, as the map will.
+    void ShowOnTheGlobalMap(const std::shared_ptr<IMapObject>& model) {
+        auto& view = game->Engine().CreateGameObject("Global building").AddComponent<MapObjectView>();
+        view.MapObjectModel(model);
+        game->Get<IGameManager>()->GlobalCityMapView()->Objects().emplace_back(&view);
     }
     ICityMap* Industry() const {
         return game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::HeavyIndustry);
@@ -151,6 +164,8 @@ protected:
     std::unique_ptr<fd::testing::FrameClock> clock;
     std::int64_t now = kServerTime;
     std::vector<std::string> heard;
+    // The map ids of the views the repair bubble was opened over.
+    std::vector<int> bubbles;
     signals::ConnectionGroup connections;
 };
 
@@ -176,9 +191,13 @@ TEST_F(RepairablesGameTest, TheCastleIsRepairedByDeliveriesAndItsTimerThenPaysRe
     const auto castle = Global<CastleBuilding>(kCastleId);
     ASSERT_NE(castle, nullptr) << game->LogText();
     ASSERT_EQ(castle->Requirements().size(), 2u);
+    ShowOnTheGlobalMap(castle);
     Deliver(*castle, kBlockId);
     EXPECT_FALSE(castle->IsFulfilled());
     EXPECT_FALSE(castle->IsConstructionInProgress());
+    EXPECT_TRUE(bubbles.empty()) << "the bubble waits for the next frame";
+    game->RunFrames(2);
+    EXPECT_EQ(bubbles, std::vector<int>{kCastleId}) << "a requirement still open: the repair bubble";
     Deliver(*castle, kBigBlockId);
     EXPECT_TRUE(castle->IsFulfilled());
     ASSERT_TRUE(game->RunUntil([&] { return Used(kBlockId, kCastleId) && Used(kBigBlockId, kCastleId); }))
@@ -186,6 +205,7 @@ TEST_F(RepairablesGameTest, TheCastleIsRepairedByDeliveriesAndItsTimerThenPaysRe
     ASSERT_TRUE(game->RunUntil([&] { return game->Received("/v1/user/timers/start/30"); }))
         << game->LogText();
     EXPECT_TRUE(castle->IsConstructionInProgress());
+    EXPECT_EQ(bubbles, std::vector<int>{kCastleId}) << "the free repair started instead of a bubble";
 
     int ended = 0;
     connections += castle->OnTimerEnded()->AddListener([&ended] { ++ended; });
@@ -239,11 +259,13 @@ TEST_F(RepairablesGameTest, TheSeaportWaitsForItsWorkerAndItsRepairIsTold) {
     EXPECT_FALSE(seaport->IsFulfilled()) << "an empty list";
     seaport->Requirements(requirements);
 
+    ShowOnTheGlobalMap(seaport);
     Deliver(*seaport, kBlockId);
     EXPECT_TRUE(seaport->IsFulfilled());
     EXPECT_TRUE(seaport->IsNeedWorkers());
     game->RunFrames(10);
     EXPECT_FALSE(game->Received("/v1/user/timers/start/31")) << "the repair waits for its worker";
+    EXPECT_EQ(bubbles, std::vector<int>{kSeaportId}) << "the repair bubble opens over the seaport";
     seaport->StartTimer();
     ASSERT_TRUE(game->RunUntil([&] { return game->Received("/v1/user/timers/start/31"); }))
         << game->LogText();
@@ -315,6 +337,27 @@ TEST_F(RepairablesGameTest, ARuinIsRepairedIntoARuinThenIntoItsBuildingOrItsPool
     EXPECT_EQ(InIndustry(kWallRuinId), nullptr);
     EXPECT_EQ(heard.back(), "ruin repaired 74");
     ASSERT_TRUE(game->RunUntil([&] { return game->Received("/v1/user/building-repair"); }));
+}
+
+// The building a ruin's last repair draws is the server's too: after a restart it stands on the
+// ruin's cell under the ruin's map id, and the ruin is gone.
+TEST_F(RepairablesGameTest, ARuinsDrawnBuildingStandsAfterARestart) {
+    const auto well = std::dynamic_pointer_cast<RuinMapObject>(InIndustry(kWellRuinId));
+    ASSERT_NE(well, nullptr) << game->LogText();
+    const Vector2F cell = well->MapPosition();
+    well->StartTimer();
+    ASSERT_NE(InIndustry(kWellRuinId), nullptr);
+    ASSERT_TRUE(game->RunUntil([&] { return Stored(3, kWellRuinId).value("building_id", 0) == 21; }))
+        << game->Server().StoredMap(3);
+
+    ASSERT_TRUE(game->Reload()) << game->LogText();
+    game->RunFrames(60);
+    const auto drawn = InIndustry(kWellRuinId);
+    ASSERT_NE(drawn, nullptr) << game->LogText();
+    EXPECT_EQ(drawn->ObjectTypeID().Value(), 21) << "the statue of its pool";
+    EXPECT_EQ(drawn->Level(), 1);
+    EXPECT_EQ(dynamic_cast<const IRuinMapObject*>(drawn.get()), nullptr);
+    EXPECT_EQ(drawn->MapPosition(), cell);
 }
 
 }  // namespace repairables_game_tests

@@ -4,32 +4,48 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "city/map/CityMapBindings.h"
 #include "city/mapobjects/BuildingsBindings.h"
+#include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/consumers/ConsumersBindings.h"
 #include "city/mapobjects/consumers/DwellingHouseMapObject.h"
 #include "city/mapobjects/consumers/PlatformMapObject.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/IGameCamera.h"
 #include "contracts/city/map/IDepositService.h"
 #include "contracts/city/map/ITimerService.h"
 #include "contracts/city/map/IWorkersService.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/merge/IDepositProvider.h"
+#include "contracts/citylife/attentions/IAttention.h"
+#include "contracts/citylife/attentions/IAttentionService.h"
 #include "contracts/server/IDepositEndpoints.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/SkipTimerPopupSettings.h"
+#include "contracts/views/map/IMapObjectWorldButton.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/clock/ISkipTimerHelper.h"
 #include "data/serialization/ConversionContext.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/IRewardService.h"
+#include "support/GameCameraStub.h"
 #include "support/GameManagerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "support/PlayerFakes.h"
+#include "support/WorldSpaceCanvasStub.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/kinds/IPlatformMapObjectView.h"
 #include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
@@ -494,6 +510,91 @@ TEST_F(ConsumerKindsTest, ALevelZeroHouseLooksTheTimedRewardUpAgainLater) {
     EXPECT_TRUE(house->HasTimedReward());
 }
 
+// --- The house's waits --------------------------------------------------------------------------------
+
+// Keeps the models it was asked to focus on, in order.
+class FocusingCamera final : public fd::testing::GameCameraStub {
+public:
+    using GameCameraStub::FocusOnMapObject;
+    CameraDuration FocusOnMapObject(const std::shared_ptr<IMapObject>& mapObject,
+                                    std::optional<float> /*zoom*/, bool /*activeZoom*/) override {
+        focused.push_back(mapObject->MapID().Value());
+        return {};
+    }
+    std::vector<int> focused;
+};
+
+class HouseWaitsTest : public ConsumerKindsTest {
+public:
+    HouseWaitsTest() {
+        ioc::InjectionBinder& binder = context.GetInjectionBinder();
+        binder.Bind<engine::IFrameHooks>().ToValue(static_cast<engine::IFrameHooks&>(engine));
+        binder.Bind<IGameCamera>().ToValue(camera);
+    }
+    // Runs frames of 0.05 s until `seconds` more have passed.
+    void Pass(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / 0.05 + 0.5); ++frame) {
+            engine.Tick(0.05F);
+        }
+    }
+
+    engine::Engine engine;
+    std::shared_ptr<FocusingCamera> camera = std::make_shared<FocusingCamera>();
+};
+
+// The reward button of a house shows 200 ms after it is asked for, and while the pick-up animation
+// plays it waits in steps of 200 ms until the animation has ended, then 200 ms more.
+TEST_F(HouseWaitsTest, TheRewardButtonWaitsForThePickUpAnimation) {
+    struct Row {
+        const char* name;
+        double animation;  // seconds the pick-up animation still plays; 0: none
+        double hiddenAt;   // seconds after the ask: still hidden
+        double shownAt;    // seconds after the ask: shown
+    };
+    const std::vector<Row> rows = {
+        {"no animation", 0.0, 0.15, 0.25},
+        {"an animation of half a second", 0.5, 0.75, 0.85},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto house = Villa(150 + static_cast<int>(row.animation * 10));
+        house->IsWaitingForPickUpAnimationEnd(row.animation > 0.0);
+        engine.Tick(0.05F);
+        house->Unlock();  // without its view it stops after asking for the button
+        EXPECT_FALSE(house->IsRewardAttentionAvailable()) << "never at once";
+        double passed = 0.0;
+        if (row.animation > 0.0) {
+            Pass(row.animation);
+            passed = row.animation;
+            house->IsWaitingForPickUpAnimationEnd(false);
+        }
+        Pass(row.hiddenAt - passed);
+        EXPECT_FALSE(house->IsRewardAttentionAvailable());
+        Pass(row.shownAt - row.hiddenAt);
+        EXPECT_TRUE(house->IsRewardAttentionAvailable());
+    }
+}
+
+// A finished construction focuses the camera on its house a quarter of a second later; a second
+// house finished before then takes the one focus for itself.
+TEST_F(HouseWaitsTest, AFinishedHouseIsFocusedAQuarterOfASecondLater) {
+    const auto first = Villa(151);
+    const auto second = Villa(152);
+    engine.Tick(0.05F);
+    first->FinishBuildingLocal();
+    Pass(0.2);
+    EXPECT_TRUE(camera->focused.empty());
+    Pass(0.1);
+    EXPECT_EQ(camera->focused, std::vector<int>{151});
+
+    camera->focused.clear();
+    first->FinishBuildingLocal();
+    Pass(0.1);
+    second->FinishBuildingLocal();
+    Pass(0.5);
+    EXPECT_EQ(camera->focused, std::vector<int>{152}) << "one focus for all the houses";
+}
+
 // --- Platforms ---------------------------------------------------------------------------------------
 
 Json Slot(int id, std::optional<int> parent, int index, Json reward = Json::array()) {
@@ -587,6 +688,224 @@ TEST_F(PlatformTest, WithoutItsViewAPlatformContainsNoPoint) {
     const auto terrace = Terrace(Json::array({Slot(1, std::nullopt, 0)}));
     EXPECT_TRUE(terrace->Points().empty());
     EXPECT_FALSE(terrace->ContainsPoint(engine::Vector2Int(0, 0)));
+}
+
+// --- The slots' group reward attentions ----------------------------------------------------------
+
+// A platform view whose slots' objects stand apart, so that where a reward shows can be told.
+class SlotsView final : public engine::CloneableComponent<SlotsView, MapObjectView>,
+                        public IPlatformMapObjectView {
+public:
+    std::vector<IBuildingGroup*> ActiveGroups() const override { return {}; }
+    void UpdateGroup(IBuildingGroup& /*group*/) override {}
+    engine::GameObject* GetGroup(int index) const override {
+        const auto found = groups.find(index);
+        return found != groups.end() ? found->second : nullptr;
+    }
+    void SetBuilding(int index, int mapId) override { shown[index] = mapId; }
+    std::map<int, engine::GameObject*> groups;
+    std::map<int, int> shown;
+
+protected:
+    std::span<const std::string_view> GetComponentsNames() const override { return {}; }
+};
+
+class ViewsOfModels final : public fd::testing::GameManagerStub {
+public:
+    MapObjectView* GetMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const override {
+        const auto found = views.find(mapObject.get());
+        return found != views.end() ? found->second : nullptr;
+    }
+    std::map<const IMapObject*, MapObjectView*> views;
+};
+
+// Spawns an attention when it becomes active and destroys it when it stops, as the game's does.
+class AttentionRegistry final : public IAttentionService {
+public:
+    void Add(IAttention* attention) override {
+        m_attentions.insert(attention);
+        m_states[attention] =
+            attention->OnStateChanged().AddListener([this](IAttention* changed) { Handle(changed); });
+        Handle(attention);
+    }
+    void Remove(IAttention* attention) override {
+        m_states.erase(attention);
+        m_attentions.erase(attention);
+        if (attention->IsActive()) {
+            attention->Destroy();
+        }
+    }
+    const std::unordered_set<IAttention*>& Attentions() const override { return m_attentions; }
+    signals::Signal<IAttention*>& OnAttentionStateChanged() override { return m_changed; }
+
+private:
+    void Handle(IAttention* attention) {
+        if (attention->IsActive()) {
+            attention->Spawn();
+        } else {
+            attention->Destroy();
+        }
+    }
+    std::unordered_set<IAttention*> m_attentions;
+    std::map<IAttention*, signals::ScopedConnection> m_states;
+    signals::Signal<IAttention*> m_changed;
+};
+
+class RewardButton final : public IMapObjectWorldButton {
+public:
+    void Show(const MapObjectWorldButtonData& value) override {
+        data = value;
+        shown = true;
+    }
+    void Hide() override { shown = false; }
+    MapObjectWorldButtonData data;
+    bool shown = false;
+};
+
+class ButtonCanvas final : public fd::testing::WorldSpaceCanvasStub {
+public:
+    IMapObjectWorldButton* PopRewardButton() override {
+        if (!pooled) {
+            return nullptr;
+        }
+        pooled = false;
+        return &button;
+    }
+    void PushRewardButton(IMapObjectWorldButton* returned) override {
+        pooled = pooled || returned == &button;
+    }
+    RewardButton button;
+    bool pooled = true;
+};
+
+class FlyingRewards final : public fd::test::FakeRewardService {
+public:
+    void AddRewardsUsingFlyAnimation(const std::vector<WorthData>& rewards, Vector3F from,
+                                     AwardSourcePlace source, const StartPositions* /*startPositions*/,
+                                     PlacedCallback /*callback*/) override {
+        flights.push_back({rewards.size(), from, source});
+    }
+    struct Flight {
+        std::size_t rewards;
+        Vector3F from;
+        AwardSourcePlace source;
+    };
+    std::vector<Flight> flights;
+};
+
+// A building of the slots' type whose reward the test shows and hides.
+class RewardingHut final : public MapBuilding, public IRewardAttention {
+public:
+    void ShowReward(bool value) {
+        available = value;
+        rewards = value ? RewardList{std::make_shared<WorthData>(WorthType::Soft, 0, 5)} : RewardList{};
+        changed.Dispatch();
+    }
+    signals::Signal<>& OnRewardsChanged() override { return changed; }
+    signals::Signal<>& ClickOnRewardButton() override { return clicked; }
+    const RewardList& RewardsToSpawn() const override { return rewards; }
+    bool IsRewardAttentionAvailable() const override { return available; }
+    bool RewardAvailable() const override { return false; }
+    void RewardAvailable(bool /*value*/) override {}
+    bool IncludeSelfPosition() const override { return false; }
+    const IAutoClaimBehaviour& AutoClaimBehaviour() const override { return IAutoClaimBehaviour::Default(); }
+    void OnRewardsClaimed(const ReceivedData* /*received*/, std::function<void()> done) override { done(); }
+    void OnRewardClickProcessed() override {}
+    void OnBeforeRewardsSpawned(const ReceivingDataInfo& /*info*/, std::function<void()> done) override {
+        done();
+    }
+    void TryClaimReward() override { ++claims; }
+
+    signals::Signal<> changed;
+    signals::Signal<> clicked;
+    RewardList rewards;
+    bool available = false;
+    int claims = 0;
+};
+
+class PlatformGroupTest : public PlatformTest {
+public:
+    PlatformGroupTest() {
+        ioc::InjectionBinder& binder = context.GetInjectionBinder();
+        binder.Bind<IGameManager>().ToValue(views);
+        binder.Bind<IAttentionService>().ToValue(attentions);
+        binder.Bind<IWorldSpaceCanvas>().ToValue(canvas);
+        binder.Bind<IRewardService>().ToValue(flying);
+        binder.Bind<RewardingHut>().To<RewardingHut>();
+        view = &engine.CreateGameObject("Terrace").AddComponent<SlotsView>();
+        for (int index = 0; index < 3; ++index) {
+            engine::GameObject& group = engine.CreateGameObject("Slot", &view->GetGameObject());
+            group.GetTransform().SetPosition(engine::Vector3(5.0F + 4.0F * index, 1.0F, 0.0F));
+            view->groups[index] = &group;
+        }
+    }
+    std::shared_ptr<PlatformMapObject> ShownTerrace(Json slots) {
+        auto terrace = Terrace(std::move(slots));
+        view->MapObjectModel(terrace);
+        views->views[terrace.get()] = view;
+        return terrace;
+    }
+    std::shared_ptr<RewardingHut> RewardHut(int mapId) {
+        auto hut = context.GetInjectionBinder().GetInstance<RewardingHut>();
+        ConversionContext plain;
+        hut->ReadJson(Json{{"building_id", kHut}, {"building_level", 1}, {"building_map_id", mapId}}, plain);
+        hut->SectorId(Id<IBusinessSector>(1));
+        return hut;
+    }
+
+    engine::Engine engine;
+    // Declared before the platforms the tests make, which unregister their attentions as they go.
+    std::shared_ptr<AttentionRegistry> attentions = std::make_shared<AttentionRegistry>();
+    std::shared_ptr<ViewsOfModels> views = std::make_shared<ViewsOfModels>();
+    std::shared_ptr<ButtonCanvas> canvas = std::make_shared<ButtonCanvas>();
+    std::shared_ptr<FlyingRewards> flying = std::make_shared<FlyingRewards>();
+    SlotsView* view = nullptr;
+};
+
+// A slot's rewards fly from the view's object of the slot. The building in a slot shows its reward
+// over that slot while the platform is incomplete; while such a reward shows, the last open slot
+// waits for it to be claimed, and once the platform is complete the building's reward shows no more.
+TEST_F(PlatformGroupTest, ASlotsRewardShowsOverItsSlotAndHoldsTheLastDropBack) {
+    const Json coins = Json::array({{{"type", 20}, {"id", 0}, {"amount", 10}, {"level", 0}}});
+    const auto terrace =
+        ShownTerrace(Json::array({Slot(1, std::nullopt, 0, coins), Slot(2, 1, 1), Slot(3, 1, 2)}));
+    const auto first = RewardHut(155);
+    terrace->AddRequiredMapObject(first);
+    ASSERT_EQ(flying->flights.size(), 1u);
+    EXPECT_EQ(flying->flights[0].from, Vector3F(5.0F, 1.0F, 0.0F)) << "from slot 0's object";
+    EXPECT_EQ(flying->flights[0].source, AwardSourcePlace::Platform);
+    EXPECT_EQ(view->shown[0], 155);
+    ASSERT_EQ(attentions->Attentions().size(), 1u);
+    IAttention* attention = *attentions->Attentions().begin();
+    EXPECT_FALSE(attention->IsActive()) << "no reward yet";
+
+    first->ShowReward(true);
+    EXPECT_TRUE(attention->IsActive());
+    ASSERT_TRUE(canvas->button.shown);
+    EXPECT_EQ(canvas->button.data.Position, Vector3F(5.0F, 1.0F, 0.0F));
+    EXPECT_TRUE(canvas->button.data.Title.empty());
+    canvas->button.data.Action();
+    EXPECT_EQ(first->claims, 1) << "the press asks the building to claim";
+
+    const auto second = RewardHut(156);
+    EXPECT_TRUE(terrace->Requires(*second)) << "two slots open: a shown reward holds nothing back";
+    terrace->AddRequiredMapObject(second);
+    EXPECT_EQ(flying->flights.size(), 1u) << "a slot without rewards pays nothing";
+    const auto last = RewardHut(157);
+    EXPECT_TRUE(terrace->IsAnyRewardAttentionPending(*last));
+    EXPECT_FALSE(terrace->Requires(*last)) << "the last slot waits for the shown reward";
+
+    first->ShowReward(false);
+    EXPECT_FALSE(canvas->button.shown);
+    EXPECT_TRUE(canvas->pooled) << "the button went back to the canvas";
+    EXPECT_TRUE(terrace->Requires(*last));
+    terrace->AddRequiredMapObject(last);
+    EXPECT_TRUE(terrace->IsFulfilled());
+    first->ShowReward(true);
+    EXPECT_FALSE(attention->IsActive()) << "a complete platform pays on its own";
+
+    terrace->RemoveMapObject();
+    EXPECT_TRUE(attentions->Attentions().empty());
 }
 
 }  // namespace consumer_kinds_tests

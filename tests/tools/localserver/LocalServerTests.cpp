@@ -654,6 +654,87 @@ TEST_F(LocalServerTest, AConstructionPastTheCopiesTheLevelOpensIsRefused) {
     EXPECT_EQ(accepted, 4u);
 }
 
+// A delivery may use any building of the city: one built through the server is found and taken
+// off as the sample city's are; a target that cannot keep the delivery refuses it and keeps the
+// used building. A ruin's last repair puts the building its pool draws on its cell, under its map
+// id, where the maps show it; a ruin whose pool draws nothing leaves.
+TEST_F(LocalServerTest, DeliveriesUseAnyBuildingOfTheCityAndARuinsDrawStaysOnTheMap) {
+    const std::string token = Login();
+    const auto stored = [this](int sector, int mapId) -> Json {
+        const Json map = Json::parse(server.StoredMap(sector));
+        for (const Json& building : map["map_buildings"]) {
+            if (building["building_map_id"] == mapId) {
+                return building;
+            }
+        }
+        return nullptr;
+    };
+    const auto constructed = [this](int mapId) {
+        const Json list = Json::parse(server.StoredConstructions());
+        return std::any_of(list.begin(), list.end(),
+                           [mapId](const Json& building) { return building["building_map_id"] == mapId; });
+    };
+    const auto send = [&](const std::string& method, const std::string& path, Parameters parameters) {
+        Call call;
+        call.method = method;
+        call.path = path;
+        call.token = token;
+        call.parameters = std::move(parameters);
+        return Send(call);
+    };
+    const auto build = [&](int typeId, int x) {
+        const http::HttpResponse built = send("POST", "/v1/user/building",
+                                              {{"business_sector_id", "1"},
+                                               {"building_id", std::to_string(typeId)},
+                                               {"x", std::to_string(x)},
+                                               {"y", "30"},
+                                               {"level", "1"},
+                                               {"is_free", "1"}});
+        EXPECT_EQ(built.statusCode, 200) << built.BodyText();
+        return Json::parse(built.BodyText(), nullptr, false).value("id", 0);
+    };
+    const auto use = [&](int used, int target) {
+        return send("PUT", "/v1/user/building/" + std::to_string(used),
+                    {{"source_x", "20"},
+                     {"source_y", "30"},
+                     {"bss_id", "1"},
+                     {"action", "use"},
+                     {"target_type", "2"},
+                     {"target_id", std::to_string(target)}});
+    };
+    constexpr int kCastle = 10;        // requires blocks (75) of levels 1 and 2
+    constexpr int kRuin = 170;         // requires a block of level 1
+    constexpr int kSampleBlock = 173;  // a block of level 1 in the HeavyIndustry
+    constexpr int kBlockType = 75;     // two copies open
+
+    // The sample block goes to the castle, which frees a copy for a block built through the server.
+    ASSERT_EQ(use(kSampleBlock, kCastle).statusCode, 200);
+    EXPECT_TRUE(stored(3, kSampleBlock).is_null());
+    const int block = build(kBlockType, 20);
+    ASSERT_GT(block, 0);
+    ASSERT_TRUE(constructed(block));
+    EXPECT_EQ(use(kRuin, block).statusCode, 409) << "a building built through the server keeps no deliveries";
+    EXPECT_TRUE(stored(3, kRuin).is_object()) << "the refused use keeps what it would have used";
+    const http::HttpResponse used = use(block, kRuin);
+    EXPECT_EQ(used.statusCode, 200) << used.BodyText();
+    EXPECT_FALSE(constructed(block)) << "taken off the city";
+    EXPECT_EQ(stored(3, kRuin)["requirements"][0]["status"], 1);
+
+    constexpr int kWellRuin = 171;  // type 73 at its last level; its pool holds one statue (21, level 1)
+    constexpr int kWallRuin = 172;  // type 74 at its last level; no pool
+    const Json ruin = stored(3, kWellRuin);
+    ASSERT_TRUE(ruin.is_object());
+    ASSERT_EQ(send("POST", "/v1/user/building-repair", {{"id", std::to_string(kWellRuin)}}).statusCode, 200);
+    const Json drawn = stored(3, kWellRuin);
+    ASSERT_TRUE(drawn.is_object()) << server.StoredMap(3);
+    EXPECT_EQ(drawn["building_id"], 21);
+    EXPECT_EQ(drawn["building_level"], 1);
+    EXPECT_EQ(drawn["building_logic_type"], 20) << "the statue's kind, no ruin's";
+    EXPECT_EQ(drawn["building_position"], ruin["building_position"]);
+    ASSERT_EQ(send("POST", "/v1/user/building-repair", {{"id", std::to_string(kWallRuin)}}).statusCode, 200);
+    EXPECT_TRUE(stored(3, kWallRuin).is_null());
+}
+
 TEST_F(LocalServerTest, AnswersTheScriptedMigrationRewardsAndStatesThenDone) {
     const std::string token = Login();
     const Json none = Json::parse(Get("/v1/user/migration/reward", token).BodyText());

@@ -1,8 +1,10 @@
 #include "city/mapobjects/consumers/ConsumerOperations.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/city/map/ITimerService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/merge/IBaseConsumer.h"
@@ -10,6 +12,7 @@
 #include "contracts/ui/popups/SkipTimerPopupSettings.h"
 #include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
+#include "platform/ioc/ServiceFinder.h"
 #include "vocabulary/WorthData.h"
 
 namespace fd {
@@ -87,6 +90,24 @@ bool SkipConsumerTimer(IBaseConsumer& consumer, const ConsumerSkipServices& serv
         },
         {});
     return true;
+}
+
+std::function<void()> ReportUsedBuildingOnAnswer(const ioc::ServiceFinder* services,
+                                                 const IMapObject& consumer, const IMapObject& building,
+                                                 bool completesPlatform) {
+    return [services, completesPlatform, targetId = std::to_string(consumer.ObjectTypeID().Value()),
+            targetLevel = std::to_string(consumer.Level()),
+            sourceId = std::to_string(building.ObjectTypeID().Value()),
+            sourceLevel = std::to_string(building.Level())] {
+        auto* analytics = services != nullptr ? services->Find<IQueltAnalytics>() : nullptr;
+        if (analytics == nullptr) {
+            return;
+        }
+        analytics->UseBuildingItem(targetId, targetLevel, sourceId, sourceLevel);
+        if (completesPlatform) {
+            analytics->PlatformIsCompleted(targetId);
+        }
+    };
 }
 
 }  // namespace fd

@@ -6,7 +6,12 @@
 
 namespace fd {
 
+namespace ioc {
+class ServiceFinder;
+}  // namespace ioc
+
 class IBaseConsumer;
+class IMapObject;
 class IPopupManager;
 class ISkipTimerHelper;
 class ITimerService;
@@ -33,5 +38,13 @@ void AddConsumerFinishedListener(IBaseConsumer& consumer, ITimerService* timers,
 // skip-timer popup offers it at the price of the time left, and its confirmation does the same.
 bool SkipConsumerTimer(IBaseConsumer& consumer, const ConsumerSkipServices& services,
                        std::function<void()> onSkipped);
+
+// The completion of a delivery's request: once the server has answered, the analytics facade
+// (found then through `services`) hears UseBuildingItem with the consumer's and the building's type
+// ids and levels as they were at the delivery, and, when `completesPlatform`, PlatformIsCompleted
+// with the consumer's type id. Nothing without a facade; `services` outlives every request.
+std::function<void()> ReportUsedBuildingOnAnswer(const ioc::ServiceFinder* services,
+                                                 const IMapObject& consumer, const IMapObject& building,
+                                                 bool completesPlatform = false);
 
 }  // namespace fd

@@ -1,5 +1,7 @@
 #include "city/mapobjects/consumers/ConsumersBindings.h"
 
+#include <memory>
+
 #include "city/mapobjects/IPlatformMapObject.h"
 #include "city/mapobjects/consumers/DwellingHouseMapObject.h"
 #include "city/mapobjects/consumers/PlatformMapObject.h"
@@ -15,6 +17,7 @@ void ConsumersBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<IDwellingHouseMapObject>().To<DwellingHouseMapObject>();
     ConverterIMapObject::RegisterKind<IDwellingHouseMapObject>(binder, MapObjectintTypes::DwellingHouse);
+    binder.Bind<DwellingHouseFocus>().ToValue(std::make_shared<DwellingHouseFocus>());
     binder.Bind<IPlatformMapObject>().To<PlatformMapObject>();
     ConverterIMapObject::RegisterKind<IPlatformMapObject>(binder, MapObjectintTypes::PlatformMapObject);
 }

@@ -8,7 +8,9 @@
 #include "city/mapobjects/MapObjectDelivery.h"
 #include "city/mapobjects/consumers/ConsumerOperations.h"
 #include "city/mapobjects/consumers/Requirements.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBuildingService.h"
@@ -25,6 +27,8 @@
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/server/IBuildingEndpoints.h"
 #include "contracts/server/IDepositEndpoints.h"
+#include "contracts/ui/hud/AddRewardItemSignal.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/views/map/IHighlightController.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
@@ -32,10 +36,14 @@
 #include "core/logging/Logging.h"
 #include "data/serialization/MapObjectRequirementConverter.h"
 #include "data/serialization/ValueReadersJson.h"
+#include "platform/engine/FrameTime.h"
 #include "platform/engine/Transform.h"
+#include "platform/rx/FrameScheduler.h"
 #include "player/IPlayerResources.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/FlyDestinationType.h"
+#include "vocabulary/Price.h"
 
 namespace fd {
 namespace {
@@ -67,7 +75,8 @@ DwellingHouseMapObject::DwellingHouseMapObject()
               [this] { return IsConstructionInProgress() || IsFulfilled(); },
               true,
               true,
-              {}}) {}
+              {},
+              [this](bool value) { ShowRewardAttentionAfterWait(value); }}) {}
 
 DwellingHouseMapObject::~DwellingHouseMapObject() = default;
 
@@ -197,6 +206,53 @@ void DwellingHouseMapObject::LocalUpdateBuilding(bool addReward) {
     MapBuilding::LocalUpdateBuilding(addReward);
 }
 
+void DwellingHouseMapObject::FinishBuildingLocal() {
+    MapBuilding::FinishBuildingLocal();
+    auto* focus = Service<DwellingHouseFocus>();
+    auto* hooks = Service<engine::IFrameHooks>();
+    if (focus == nullptr || hooks == nullptr || !GameIsReady()) {
+        return;
+    }
+    const std::weak_ptr<IMapObject> weak = weak_from_this();
+    MapObjectServices* services = jServices;
+    focus->Pending.Set(rx::FrameScheduler(*hooks).Schedule(0.25, [weak, services] {
+        const std::shared_ptr<IMapObject> self = weak.lock();
+        auto* house = dynamic_cast<DwellingHouseMapObject*>(self.get());
+        if (house == nullptr || house->IsRemovedBuilding()) {
+            return;
+        }
+        house->UpdateUiPiece();
+        if (auto* camera = services != nullptr ? services->Find<IGameCamera>() : nullptr) {
+            camera->FocusOnMapObject(self, std::nullopt, false);
+        }
+    }));
+}
+
+void DwellingHouseMapObject::ShowRewardAttentionAfterWait(bool value) {
+    auto* hooks = Service<engine::IFrameHooks>();
+    if (hooks == nullptr) {
+        m_cycle.ShowRewardAttention(value);
+        return;
+    }
+    WaitThenShowRewardAttention(value);
+}
+
+void DwellingHouseMapObject::WaitThenShowRewardAttention(bool value) {
+    auto* hooks = Service<engine::IFrameHooks>();
+    if (hooks == nullptr) {
+        return;
+    }
+    const bool waiting = m_isWaitingForPickUpAnimationEnd;
+    // The wait belongs to the house: it goes (cancelled) with it.
+    m_attentionWait.Set(rx::FrameScheduler(*hooks).Schedule(0.2, [this, value, waiting] {
+        if (waiting) {
+            WaitThenShowRewardAttention(value);
+            return;
+        }
+        m_cycle.ShowRewardAttention(value);
+    }));
+}
+
 void DwellingHouseMapObject::RemoveMapObject() {
     m_timerFinished.Disconnect();
     m_cycle.Detach();
@@ -220,10 +276,50 @@ void DwellingHouseMapObject::AddRewardAfterCreatedBuilding(ExperienceType type) 
     GrantEnergy();
     auto* game = Service<IGameManager>();
     const std::shared_ptr<IMapObject> self = weak_from_this().lock();
-    if (game == nullptr || self == nullptr || game->GetMapObjectView(self) == nullptr) {
+    const MapObjectView* view = game != nullptr && self != nullptr ? game->GetMapObjectView(self) : nullptr;
+    if (view == nullptr) {
         FD_LOG_WARNING(LoggingChannel::Buildings,
                        "Can not add reward. No view found for " + GetMapIDString());
+        return;
     }
+    // A house finished while the city loads (a construction that ended while the player was away)
+    // flies nothing: the counters and the start camera come with the ready game.
+    if (GameIsReady()) {
+        FlyLevelIcons(*view);
+    }
+}
+
+bool DwellingHouseMapObject::GameIsReady() const {
+    const auto* loading = Service<IGameLoadingModel>();
+    return loading == nullptr || loading->LoadingState().Value() == GameLoadingState::GameReady;
+}
+
+void DwellingHouseMapObject::FlyLevelIcons(const MapObjectView& view) {
+    auto* signal = Service<AddRewardItemSignal>();
+    if (signal == nullptr) {
+        return;
+    }
+    const engine::Vector3 at = view.GetTransform().Position();
+    const Vector3F from(at.x, at.y, at.z);
+    // The population the level adds, also when it adds none.
+    int below = 0;
+    if (auto* catalogue = Service<IMapObjectsData>()) {
+        const auto lower = catalogue->GetByBuildingIdAndLevel(ObjectTypeID().Value(), Level() - 1);
+        if (const auto* provider = dynamic_cast<const IPopulationProvider*>(lower.get())) {
+            below = provider->MaxPopulation();
+        }
+    }
+    signal->Dispatch(AddItemSettings(FlyDestinationType::Citizens, from,
+                                     std::to_string(m_maxPopulation - below), false, nullptr));
+    if (m_energyUp < 1) {
+        return;
+    }
+    Price energy;
+    energy.PriceType = PriceType::Energy;
+    energy.EnergyPrice = m_energyUp;
+    const auto* icons = Service<IIconProvider>();
+    signal->Dispatch(AddItemSettings(FlyDestinationType::Energy, from, std::to_string(m_energyUp), false,
+                                     icons != nullptr ? icons->GetPriceView(energy) : nullptr));
 }
 
 void DwellingHouseMapObject::GrantEnergy() {
@@ -239,6 +335,10 @@ void DwellingHouseMapObject::GrantEnergy() {
     }
     resources->AddEnergyCurrency(
         m_energyUp, [] {}, true);
+    if (auto* analytics = Service<IQueltAnalytics>()) {
+        analytics->OnPlayerCurrenciesIncrease(CurencyType::Energy, m_energyUp,
+                                              AwardSourcePlace::FinishBuilding);
+    }
     if (auto* updated = Service<SignalEnergyCurrencyUpdate>()) {
         updated->Dispatch();
     }
@@ -281,7 +381,7 @@ void DwellingHouseMapObject::StartWhenFulfilled(bool priceHoldsBack) {
     if (!IsFulfilled() || IsNeedWorkers() || (priceHoldsBack && HasPrice())) {
         return;
     }
-    m_cycle.ShowRewardAttention(false);
+    ShowRewardAttentionAfterWait(false);
     StartTimer();
 }
 
@@ -333,7 +433,8 @@ void DwellingHouseMapObject::AddRequiredMapObject(const std::shared_ptr<IMapObje
     }
     if (auto* endpoints = Service<IDepositEndpoints>()) {
         endpoints->AddRequiredMapObject(MapID().Value(), mapObject->MapID().Value(), CellOf(*mapObject),
-                                        SectorTypeOf(*mapObject), {});
+                                        SectorTypeOf(*mapObject),
+                                        ReportUsedBuildingOnAnswer(jServices, *this, *mapObject));
     }
     StartWhenFulfilled(true);
 }
@@ -436,7 +537,7 @@ ICityMap* DwellingHouseMapObject::SectorMap() const {
 }
 
 void DwellingHouseMapObject::Unlock() {
-    m_cycle.ShowRewardAttention(true);
+    ShowRewardAttentionAfterWait(true);
     const std::shared_ptr<IMapObject> self = weak_from_this().lock();
     auto* game = Service<IGameManager>();
     CityMapView* mapView = game != nullptr ? game->GetMapView(SectorId()) : nullptr;

@@ -16,12 +16,21 @@
 #include "contracts/city/merge/IMapObjectConsumer.h"
 #include "contracts/city/merge/IMapObjectProvider.h"
 #include "contracts/city/merge/IMergeConsumer.h"
+#include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
 
 namespace fd {
 
 class ICityMap;
+class MapObjectView;
 struct TimersData;
+
+// The one pending camera focus on a newly built house, for all the houses of a game: a newer
+// construction cancels the older one's. Bound as a value by the consumers' bindings.
+class DwellingHouseFocus final {
+public:
+    rx::SerialDisposable Pending;
+};
 
 // A dwelling house: adds population, grants energy when it reaches a level, and grows to its next
 // level as a consumer. The player delivers the buildings it requires (each house holds its own
@@ -147,6 +156,10 @@ public:
     void UpgradeMapObject() override;
     void AddRewardAfterCreatedBuilding(ExperienceType type) override;
     void LocalUpdateBuilding(bool addReward) override;
+    // The building's step; then, once the game is ready, 0.25 s later, the house's panel piece and
+    // a camera focus on it (cancelling the focus any other house still waited for). A house
+    // finished while the city loads leaves the camera to the start.
+    void FinishBuildingLocal() override;
     void RemoveMapObject() override;
     void OnPop() override;
     void FreeObject() override;
@@ -158,7 +171,17 @@ private:
     void RecomputeRemainingDeposit();
     // Starts the upgrade timer when the house is fulfilled and nothing holds it back.
     void StartWhenFulfilled(bool priceHoldsBack);
+    // Grants the level's energy ("user_energy_for_up", overfilling allowed) and reports it.
     void GrantEnergy();
+    // The icons of what the level brings fly from the house's view: the population it adds to the
+    // citizens counter (also 0), its energy to the energy counter.
+    void FlyLevelIcons(const MapObjectView& view);
+    // The start-up has ended (always, in a game without a loading model).
+    bool GameIsReady() const;
+    // Shows or hides the reward button after waiting in steps of 200 ms while the pick-up animation
+    // plays and 200 ms more; a newer call replaces a waiting one. At once without frames.
+    void ShowRewardAttentionAfterWait(bool value);
+    void WaitThenShowRewardAttention(bool value);
 
     int m_maxPopulation = 0;        // "max_population"
     int m_customPopulation = 0;     // "custom_population"
@@ -181,6 +204,7 @@ private:
     signals::ScopedConnection m_timerFinished;
 
     TimedRewardCycle m_cycle;
+    rx::SerialDisposable m_attentionWait;
     // Expires with the house: late answers hold it weakly.
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
+#include "city/mapobjects/consumers/ConsumerOperations.h"
+#include "city/mapobjects/consumers/PlatformGroupRewardAttention.h"
 #include "city/mapobjects/consumers/Requirements.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/CityMapSignals.h"
@@ -18,12 +21,16 @@
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/mapobjects/IMergeable.h"
 #include "contracts/city/merge/IMergeConsumer.h"
+#include "contracts/citylife/attentions/IAttentionService.h"
+#include "contracts/citylife/attentions/IRewardAttentionComponent.h"
 #include "contracts/player/AwardSourcePlace.h"
 #include "contracts/player/IRandomRewardService.h"
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/server/IBuildingEndpoints.h"
 #include "contracts/server/IDepositEndpoints.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "player/IRewardService.h"
 #include "views/map/CityMapView.h"
@@ -34,6 +41,7 @@ namespace fd {
 namespace {
 
 constexpr const char* kPlatformTag = "[PlatformMapObject] ";
+const std::unordered_set<IAttention*> kNoAttentions;
 
 engine::Vector2Int CellOfPlatformPart(const IMapObject& object) {
     const Vector2F position = object.MapPosition();
@@ -58,11 +66,22 @@ PlatformMapObject::PlatformMapObject()
                   Service<ITimerService>(),    Service<IRandomRewardService>(), Service<IBuildingEndpoints>(),
                   Service<IBuildingService>(), Service<IMapObjectsData>(),      nullptr};
           },
-          TimedRewardCycle::Options{{}, false, false, {}}) {
+          TimedRewardCycle::Options{{}, false, false, {}, {}}) {
     addRewardAfterServerCallback = true;
 }
 
-PlatformMapObject::~PlatformMapObject() = default;
+PlatformMapObject::~PlatformMapObject() {
+    DropGroupAttentions();
+}
+
+void PlatformMapObject::DropGroupAttentions() {
+    for (const auto& attention : m_groupAttentions) {
+        if (m_attentions != nullptr) {
+            m_attentions->Remove(attention.get());
+        }
+    }
+    m_groupAttentions.clear();
+}
 
 void PlatformMapObject::ReadJson(const nlohmann::json& json, ConversionContext& context) {
     MapBuilding::ReadJson(json, context);
@@ -120,6 +139,7 @@ std::shared_ptr<IMapObject> PlatformMapObject::Clone() {
 
 void PlatformMapObject::RemoveMapObject() {
     m_cycle.Detach();
+    DropGroupAttentions();
     MapBuilding::RemoveMapObject();
 }
 
@@ -203,8 +223,24 @@ bool PlatformMapObject::IsAnyRewardAttentionPending(const IMapObject& building) 
     if (open != 1) {
         return false;
     }
-    // The last drop waits while the dropped building shows its own reward; the group rewards of the
-    // platforms' slots come with their attention.
+    // The last drop waits while a reward of any platform's slot is shown for a building that would
+    // fill it, and while the dropped building shows its own reward (its reward attention
+    // component's, which its own flags stand for where its view has none).
+    const auto* attentions = Service<IAttentionService>();
+    const auto last = std::find_if(slots.begin(), slots.end(), [](const auto& slot) { return !slot->MapId; });
+    for (IAttention* attention : attentions != nullptr ? attentions->Attentions() : kNoAttentions) {
+        if (attention == nullptr || !attention->IsActive()) {
+            continue;
+        }
+        if (dynamic_cast<const PlatformGroupRewardAttention*>(attention) != nullptr &&
+            Matches(**last, building)) {
+            return true;
+        }
+        const auto* component = dynamic_cast<const IRewardAttentionComponent*>(attention);
+        if (component != nullptr && component->TargetModel().get() == &building) {
+            return true;
+        }
+    }
     const auto* rewards = dynamic_cast<const IRewardAttention*>(&building);
     return rewards != nullptr && rewards->IsRewardAttentionAvailable() && !rewards->RewardsToSpawn().empty();
 }
@@ -226,6 +262,20 @@ IPlatformMapObjectView* PlatformMapObject::PlatformView() const {
     const auto self = std::const_pointer_cast<IMapObject>(weak_from_this().lock());
     MapObjectView* view = game != nullptr && self != nullptr ? game->GetMapObjectView(self) : nullptr;
     return dynamic_cast<IPlatformMapObjectView*>(view);
+}
+
+Vector3F PlatformMapObject::SlotPosition(const PlatformRequirement& slot) const {
+    auto* game = Service<IGameManager>();
+    const auto self = std::const_pointer_cast<IMapObject>(weak_from_this().lock());
+    MapObjectView* view = game != nullptr && self != nullptr ? game->GetMapObjectView(self) : nullptr;
+    if (view == nullptr) {
+        return Vector3F();
+    }
+    const auto* platformView = dynamic_cast<const IPlatformMapObjectView*>(view);
+    const engine::GameObject* group = platformView != nullptr ? platformView->GetGroup(slot.Index) : nullptr;
+    const engine::Vector3 at =
+        group != nullptr ? group->GetTransform().Position() : view->GetTransform().Position();
+    return Vector3F(at.x, at.y, at.z);
 }
 
 void PlatformMapObject::AddRequiredMapObject(const std::shared_ptr<IMapObject>& building) {
@@ -255,12 +305,13 @@ void PlatformMapObject::AddRequiredMapObject(const std::shared_ptr<IMapObject>& 
         // The building's own map id goes into the request's path, as for every delivery.
         endpoints->AddPlatformRequiredMapObject(
             MapID().Value(), building->MapID().Value(), CellOfPlatformPart(*building),
-            static_cast<BusinessSectorsTypes>(building->SectorId().Value()), slot->Id(), {});
+            static_cast<BusinessSectorsTypes>(building->SectorId().Value()), slot->Id(),
+            ReportUsedBuildingOnAnswer(jServices, *this, *building, IsFulfilled()));
     }
     if (!slot->Rewards.empty()) {
         if (auto* rewards = Service<IRewardService>()) {
-            rewards->AddRewardsUsingFlyAnimation(slot->Rewards, Vector3F(), AwardSourcePlace::Platform,
-                                                 nullptr, {});
+            rewards->AddRewardsUsingFlyAnimation(slot->Rewards, SlotPosition(*slot),
+                                                 AwardSourcePlace::Platform, nullptr, {});
         }
     }
     auto* game = Service<IGameManager>();
@@ -296,6 +347,7 @@ void PlatformMapObject::TakeIn(CityMapView* mapView, const PlatformRequirement& 
     const std::shared_ptr<IMapObject> self = weak_from_this().lock();
     if (IPlatformMapObjectView* platformView = PlatformView()) {
         platformView->SetBuilding(slot.Index, building->MapID().Value());
+        AddGroupAttention(slot.Index, building);
     }
     if (auto* platforms = Service<IPlatformsService>(); platforms != nullptr && self != nullptr) {
         platforms->SetIsPartOfPlatform(building, self);
@@ -306,6 +358,19 @@ void PlatformMapObject::TakeIn(CityMapView* mapView, const PlatformRequirement& 
         map->CityGrid().RemoveMapObject(CellOfPlatformPart(*building), building);
     }
     building->MapPosition(MapPosition());
+}
+
+void PlatformMapObject::AddGroupAttention(int slotIndex, const std::shared_ptr<IMapObject>& building) {
+    auto rewards = std::dynamic_pointer_cast<IRewardAttention>(building);
+    auto* attentions = Service<IAttentionService>();
+    auto* view = dynamic_cast<MapObjectView*>(PlatformView());
+    if (rewards == nullptr || attentions == nullptr || view == nullptr) {
+        return;
+    }
+    m_attentions = attentions;
+    m_groupAttentions.push_back(std::make_unique<PlatformGroupRewardAttention>(
+        Service<IWorldSpaceCanvas>(), *view, slotIndex, std::move(rewards)));
+    attentions->Add(m_groupAttentions.back().get());
 }
 
 void PlatformMapObject::InitRequirementsAfterMap(CityMapView& mapView) {

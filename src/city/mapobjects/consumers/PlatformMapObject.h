@@ -14,11 +14,14 @@
 #include "contracts/city/mapobjects/ITimedRewards.h"
 #include "contracts/city/merge/IFulfillable.h"
 #include "contracts/city/merge/IRequirementsProvider.h"
+#include "vocabulary/Vector3F.h"
 
 namespace fd {
 
 class CityMapView;
+class IAttentionService;
 class IPlatformMapObjectView;
+class PlatformGroupRewardAttention;
 
 // A platform: a building with numbered slots, each taking one building of a type and level, some
 // only once their parent slot is filled. A building dropped into a slot leaves every cell of the
@@ -106,12 +109,26 @@ public:
 
 private:
     IPlatformMapObjectView* PlatformView() const;
-    // Takes `building` into `slot`: off its view and every grid cell, shown in the slot, registered.
+    // Where a slot's rewards fly from: the platform view's object of the slot, else the platform's
+    // view; the origin without a view.
+    Vector3F SlotPosition(const PlatformRequirement& slot) const;
+    // Takes `building` into `slot`: off its view and every grid cell, shown in the slot, registered;
+    // shown by a platform view, a building with rewards gets the slot's group reward attention.
     void TakeIn(CityMapView* mapView, const PlatformRequirement& slot,
                 const std::shared_ptr<IMapObject>& building);
 
+    // Makes and registers the group reward attention of the building in slot `slotIndex` of the
+    // platform view; nothing for a building without rewards or without the attention service.
+    void AddGroupAttention(int slotIndex, const std::shared_ptr<IMapObject>& building);
+    // Unregisters and drops the group attentions of the slots.
+    void DropGroupAttentions();
+
     MapObjectRequirements m_requirements;  // "platform_requirements"
     TimedRewardCycle m_cycle;
+    // The reward attentions of the buildings in the slots, registered with `m_attentions` (which
+    // outlives them: the platform drops them when it leaves the map or goes).
+    std::vector<std::unique_ptr<PlatformGroupRewardAttention>> m_groupAttentions;
+    IAttentionService* m_attentions = nullptr;
 };
 
 }  // namespace fd

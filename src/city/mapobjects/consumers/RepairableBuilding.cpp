@@ -1,41 +1,26 @@
 #include "city/mapobjects/consumers/RepairableBuilding.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
-#include "city/mapobjects/consumers/ConsumerOperations.h"
-#include "city/mapobjects/consumers/RepairTimer.h"
 #include "contracts/analytics/AnalyticsSignals.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
-#include "contracts/city/map/IDepositService.h"
 #include "contracts/city/map/IGlobalCityMap.h"
 #include "contracts/city/map/ITimerService.h"
-#include "contracts/city/map/IWorkersService.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
-#include "contracts/server/IBuildingEndpoints.h"
-#include "contracts/server/IDepositEndpoints.h"
 #include "contracts/ui/panels/RepairSeaportPanelSignals.h"
-#include "contracts/ui/popups/IPopupManager.h"
-#include "core/clock/ITimer.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/rx/FrameScheduler.h"
-#include "player/IPlayerResources.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
 
 RepairableBuilding::RepairableBuilding() : RepairableBuilding(true) {}
 
-RepairableBuilding::RepairableBuilding(bool emptyIsFulfilled) : m_emptyIsFulfilled(emptyIsFulfilled) {}
+RepairableBuilding::RepairableBuilding(bool emptyIsFulfilled) : RepairConsumer(emptyIsFulfilled) {}
 
 RepairableBuilding::~RepairableBuilding() = default;
-
-void RepairableBuilding::ReadJson(const nlohmann::json& json, ConversionContext& context) {
-    MapBuilding::ReadJson(json, context);
-    requirements::Read(json, context, m_requirements);
-}
 
 // --- Placing and copying ---------------------------------------------------------------------------
 
@@ -57,58 +42,36 @@ void RepairableBuilding::CopyMembersTo(IMapObject& target) const {
 }
 
 void RepairableBuilding::CopyRequirementsTo(RepairableBuilding& target) const {
-    target.m_requirements = requirements::Copy(m_requirements);
+    target.RequirementRecords() = requirements::Copy(RequirementRecords());
 }
 
 void RepairableBuilding::SetData(IMapObject& building, fd::Id<IBusinessSector> sectorId) {
     if (const auto* record = dynamic_cast<const RepairableBuilding*>(&building)) {
-        m_requirements = requirements::Copy(record->m_requirements);
+        RequirementRecords() = requirements::Copy(record->RequirementRecords());
     }
     MapBuilding::SetData(building, sectorId);
 }
 
 // --- Requirements ----------------------------------------------------------------------------------
 
-bool RepairableBuilding::Requires(const IMapObject& mapObject) const {
-    return requirements::Requires(m_requirements, mapObject);
-}
-
-IRequirementsProvider::ProviderGroups RepairableBuilding::AvailableProviders() const {
-    return requirements::AvailableProviders(Service<IDepositService>(), IsFulfilled(),
-                                            [this](const IMapObject& object) { return Requires(object); });
-}
-
 void RepairableBuilding::AddRequiredMapObject(const std::shared_ptr<IMapObject>& mapObject) {
     if (mapObject == nullptr) {
         FD_LOG(LoggingChannel::Debug, "Can not add map object. Invalid object");
         return;
     }
-    IMapObjectRequirement* requirement =
-        requirements::FirstOpen(m_requirements, mapObject->ObjectTypeID().Value(), mapObject->Level());
+    IMapObjectRequirement* requirement = FirstOpenRequirementFor(*mapObject);
     if (requirement == nullptr) {
         FD_LOG(LoggingChannel::Debug, "Object not part of the requirements");
         return;
     }
     requirement->Status(1);
-    ReportDelivery(*mapObject);
+    // Nothing waits for the answer.
+    ReportDelivery(*mapObject, {});
     if (IsFulfilled() && !IsNeedWorkers()) {
         StartTimer();
         return;
     }
     ShowRepairBubbleNextFrame();
-}
-
-void RepairableBuilding::ReportDelivery(const IMapObject& building) {
-    auto* endpoints = Service<IDepositEndpoints>();
-    if (endpoints == nullptr) {
-        FD_LOG_WARNING(LoggingChannel::Debug, "The delivery to " + GetMapIDString() +
-                                                  " is not reported: the game has no deposit requests.");
-        return;
-    }
-    const Vector2F position = building.MapPosition();
-    endpoints->AddRequiredMapObject(MapID().Value(), building.MapID().Value(),
-                                    {position.intX(), position.intY()},
-                                    static_cast<BusinessSectorsTypes>(building.SectorId().Value()), {});
 }
 
 void RepairableBuilding::ShowRepairBubbleNextFrame() {
@@ -130,61 +93,7 @@ void RepairableBuilding::ShowRepairBubbleNextFrame() {
     }));
 }
 
-// --- The repair timer ------------------------------------------------------------------------------
-
-const TimersData* RepairableBuilding::GetTimerData() const {
-    return repair_timer::Data(*this, Service<ITimerService>());
-}
-
-std::shared_ptr<ITimer> RepairableBuilding::ActiveTimer() const {
-    return repair_timer::Active(*this, Service<ITimerService>());
-}
-
-bool RepairableBuilding::IsConstructionInProgress() const {
-    return repair_timer::InProgress(*this, Service<ITimerService>());
-}
-
-bool RepairableBuilding::ReadyToPickUp() const {
-    return IsFulfilled() && repair_timer::TimeIsUp(*this, Service<ITimerService>());
-}
-
-bool RepairableBuilding::IsNeedWorkers() const {
-    return repair_timer::NeedsWorkers(*this, Service<ITimerService>(), Service<IWorkersService>());
-}
-
-bool RepairableBuilding::IsNeedAndCanDecreaseWorkers() {
-    if (!IsNeedWorkers()) {
-        return true;
-    }
-    return repair_timer::CanPayWorkers(Self(), Service<IPlayerResources>(), Service<IGameManager>());
-}
-
-void RepairableBuilding::StartTimer() {
-    if (repair_timer::Start(*this, Service<ITimerService>(), Service<IBuildingEndpoints>())) {
-        m_onTimerStarted.Dispatch();
-        AddConsumerFinishedListener();
-        return;
-    }
-    Unlock();
-}
-
-void RepairableBuilding::AddConsumerFinishedListener() {
-    fd::AddConsumerFinishedListener(*this, Service<ITimerService>(), m_timerEnd);
-}
-
-ConsumerTimerKey RepairableBuilding::TimerKey() const {
-    return repair_timer::Key(*this);
-}
-
-void RepairableBuilding::SkipTimer(std::function<void()> onSkipped) {
-    SkipConsumerTimer(*this, {Service<ITimerService>(), Service<IPopupManager>(), SkipTimerHelper()},
-                      std::move(onSkipped));
-}
-
-const MapObjectRequirements& RepairableBuilding::Requirements() const {
-    static const MapObjectRequirements kNone;
-    return m_requirements.has_value() ? *m_requirements : kNone;
-}
+// --- The repair ----------------------------------------------------------------------------------
 
 void RepairableBuilding::Unlock() {
     if (auto* timers = Service<ITimerService>()) {

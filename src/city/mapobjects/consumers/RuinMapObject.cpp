@@ -1,29 +1,20 @@
 #include "city/mapobjects/consumers/RuinMapObject.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "city/mapobjects/consumers/ConsumerOperations.h"
-#include "city/mapobjects/consumers/RepairTimer.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
-#include "contracts/city/map/IDepositService.h"
 #include "contracts/city/map/ITimerService.h"
-#include "contracts/city/map/IWorkersService.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/player/IRandomRewardService.h"
 #include "contracts/player/PlayerResourceSignals.h"
-#include "contracts/server/IBuildingEndpoints.h"
-#include "contracts/server/IDepositEndpoints.h"
 #include "contracts/ui/hud/SignalCompletedRepairRuin.h"
-#include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
-#include "core/clock/ITimer.h"
 #include "core/logging/Logging.h"
-#include "player/IPlayerResources.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/WorthData.h"
@@ -45,16 +36,11 @@ void DispatchIfBound(S* signal, const Args&... args) {
 
 }  // namespace
 
-RuinMapObject::RuinMapObject() {
+RuinMapObject::RuinMapObject() : RepairConsumer(true) {
     addRewardAfterServerCallback = true;
 }
 
 RuinMapObject::~RuinMapObject() = default;
-
-void RuinMapObject::ReadJson(const nlohmann::json& json, ConversionContext& context) {
-    MapBuilding::ReadJson(json, context);
-    requirements::Read(json, context, m_requirements);
-}
 
 // --- The model -------------------------------------------------------------------------------------
 
@@ -69,7 +55,7 @@ void RuinMapObject::OnInitOnMap(IMapObject& prototype) {
 void RuinMapObject::CopyMembersTo(IMapObject& target) const {
     MapBuilding::CopyMembersTo(target);
     if (auto* ruin = dynamic_cast<RuinMapObject*>(&target)) {
-        ruin->m_requirements = requirements::Copy(m_requirements);
+        ruin->RequirementRecords() = requirements::Copy(RequirementRecords());
     }
 }
 
@@ -79,7 +65,7 @@ std::shared_ptr<IMapObject> RuinMapObject::Clone() {
 
 void RuinMapObject::SetData(IMapObject& building, fd::Id<IBusinessSector> sectorId) {
     if (const auto* record = dynamic_cast<const RuinMapObject*>(&building)) {
-        m_requirements = requirements::Copy(record->m_requirements);
+        RequirementRecords() = requirements::Copy(record->RequirementRecords());
     } else {
         FD_LOG_ERROR(
             LoggingChannel::Debug,
@@ -90,47 +76,24 @@ void RuinMapObject::SetData(IMapObject& building, fd::Id<IBusinessSector> sector
 
 // --- Requirements ----------------------------------------------------------------------------------
 
-bool RuinMapObject::Requires(const IMapObject& mapObject) const {
-    return requirements::Requires(m_requirements, mapObject);
-}
-
-IRequirementsProvider::ProviderGroups RuinMapObject::AvailableProviders() const {
-    return requirements::AvailableProviders(Service<IDepositService>(), IsFulfilled(),
-                                            [this](const IMapObject& object) { return Requires(object); });
-}
-
 void RuinMapObject::AddRequiredMapObject(const std::shared_ptr<IMapObject>& mapObject) {
     if (mapObject == nullptr) {
         FD_LOG(LoggingChannel::Debug, "Can not add map object. Invalid object");
         return;
     }
-    IMapObjectRequirement* requirement =
-        requirements::FirstOpen(m_requirements, mapObject->ObjectTypeID().Value(), mapObject->Level());
+    IMapObjectRequirement* requirement = FirstOpenRequirementFor(*mapObject);
     if (requirement == nullptr) {
         FD_LOG(LoggingChannel::Debug, "Object not part of the requirements");
         return;
     }
     requirement->Status(1);
     DispatchIfBound(Service<SignalOnFillRuinRequirements>(), Self());
-    ReportDelivery(*mapObject);
+    ReportDelivery(*mapObject, ReportUsedBuildingOnAnswer(jServices, *this, *mapObject));
     const std::optional<Price>& price = StartTimerPrice();
     const bool free = !price.has_value() || price->PriceType == PriceType::None;
     if (IsFulfilled() && free && !IsNeedWorkers()) {
         StartTimer();
     }
-}
-
-void RuinMapObject::ReportDelivery(const IMapObject& building) {
-    auto* endpoints = Service<IDepositEndpoints>();
-    if (endpoints == nullptr) {
-        FD_LOG_WARNING(LoggingChannel::Debug, "The delivery to " + GetMapIDString() +
-                                                  " is not reported: the game has no deposit requests.");
-        return;
-    }
-    const Vector2F position = building.MapPosition();
-    endpoints->AddRequiredMapObject(MapID().Value(), building.MapID().Value(),
-                                    {position.intX(), position.intY()},
-                                    static_cast<BusinessSectorsTypes>(building.SectorId().Value()), {});
 }
 
 // --- The repair timer ------------------------------------------------------------------------------
@@ -142,60 +105,6 @@ const std::optional<Price>& RuinMapObject::StartTimerPrice() const {
     const auto* building = dynamic_cast<const IMapBuilding*>(entry.get());
     m_startTimerPrice = building != nullptr ? std::optional<Price>(building->CostPrice()) : std::nullopt;
     return m_startTimerPrice;
-}
-
-const TimersData* RuinMapObject::GetTimerData() const {
-    return repair_timer::Data(*this, Service<ITimerService>());
-}
-
-std::shared_ptr<ITimer> RuinMapObject::ActiveTimer() const {
-    return repair_timer::Active(*this, Service<ITimerService>());
-}
-
-bool RuinMapObject::IsConstructionInProgress() const {
-    return repair_timer::InProgress(*this, Service<ITimerService>());
-}
-
-bool RuinMapObject::ReadyToPickUp() const {
-    return IsFulfilled() && repair_timer::TimeIsUp(*this, Service<ITimerService>());
-}
-
-bool RuinMapObject::IsNeedWorkers() const {
-    return repair_timer::NeedsWorkers(*this, Service<ITimerService>(), Service<IWorkersService>());
-}
-
-bool RuinMapObject::IsNeedAndCanDecreaseWorkers() {
-    if (!IsNeedWorkers()) {
-        return true;
-    }
-    return repair_timer::CanPayWorkers(Self(), Service<IPlayerResources>(), Service<IGameManager>());
-}
-
-void RuinMapObject::StartTimer() {
-    if (repair_timer::Start(*this, Service<ITimerService>(), Service<IBuildingEndpoints>())) {
-        m_onTimerStarted.Dispatch();
-        AddConsumerFinishedListener();
-        return;
-    }
-    Unlock();
-}
-
-void RuinMapObject::AddConsumerFinishedListener() {
-    fd::AddConsumerFinishedListener(*this, Service<ITimerService>(), m_timerEnd);
-}
-
-ConsumerTimerKey RuinMapObject::TimerKey() const {
-    return repair_timer::Key(*this);
-}
-
-void RuinMapObject::SkipTimer(std::function<void()> onSkipped) {
-    SkipConsumerTimer(*this, {Service<ITimerService>(), Service<IPopupManager>(), SkipTimerHelper()},
-                      std::move(onSkipped));
-}
-
-const MapObjectRequirements& RuinMapObject::Requirements() const {
-    static const MapObjectRequirements kNone;
-    return m_requirements.has_value() ? *m_requirements : kNone;
 }
 
 // --- The result ------------------------------------------------------------------------------------

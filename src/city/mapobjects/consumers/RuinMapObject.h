@@ -3,33 +3,20 @@
 #include <memory>
 #include <optional>
 
-#include "city/mapobjects/MapBuilding.h"
-#include "city/mapobjects/consumers/Requirements.h"
+#include "city/mapobjects/consumers/RepairConsumer.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
-#include "contracts/city/merge/IBaseConsumer.h"
-#include "contracts/city/merge/IFulfillable.h"
-#include "contracts/city/merge/IMapObjectConsumer.h"
-#include "platform/signals/Signal.h"
 
 namespace fd {
-
-struct TimersData;
 
 // A ruin (kind RuinMapObject): a damaged building repaired by delivering the buildings it requires
 // and then by its repair timer (UpgradeTimer, keyed by its map id). Picked up, it is replaced on its
 // cell, under its map id, by the next level of its type (which may be a ruin again) or, at its last
 // level, by a building drawn from its reward pool; with neither it leaves the map. An empty
 // requirement list is fulfilled, a missing one never is. Main thread only.
-class RuinMapObject final : public MapBuilding,
-                            public IRuinMapObject,
-                            public IMapObjectConsumer,
-                            public IBaseConsumer,
-                            public IFulfillable {
+class RuinMapObject final : public RepairConsumer, public IRuinMapObject {
 public:
     RuinMapObject();
     ~RuinMapObject() override;
-
-    void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
 
     MapObjectintTypes MapObjectType() const override { return MapObjectintTypes::RuinMapObject; }
     void MapObjectType(MapObjectintTypes /*value*/) override {}
@@ -51,66 +38,28 @@ public:
     std::shared_ptr<IMapObject> BuildingToUnlock() override;
 
     // IRequirementsProvider.
-    // Its own records; empty when its record carried none.
-    const MapObjectRequirements& Requirements() const override;
-    void Requirements(RequirementList value) { m_requirements = std::move(value); }
-    bool Requires(const IMapObject& mapObject) const override;
-    ProviderGroups AvailableProviders() const override;
     // Marks the first open requirement of the building's type id and level delivered, dispatches
     // SignalOnFillRuinRequirements and reports the delivery; the last one starts a free repair that
     // needs no worker. Nothing (logged) for no building or one no open requirement names.
     void AddRequiredMapObject(const std::shared_ptr<IMapObject>& mapObject) override;
 
-    // IMapObjectConsumer.
-    signals::Signal<>* OnDroppedProvider() override { return &m_onDroppedProvider; }
-    signals::Signal<>* OnDroppedInvalidProvider() override { return &m_onDroppedInvalidProvider; }
-
-    // IFulfillable.
-    bool IsFulfilled() const override { return requirements::AllDelivered(m_requirements, true); }
-
     // IBaseConsumer.
     // The cost of the catalogue record of the ruin's type and level; none without one.
     const std::optional<Price>& StartTimerPrice() const override;
-    signals::Signal<>* OnTimerStarted() override { return &m_onTimerStarted; }
-    signals::Signal<>* OnTimerEnded() override { return &m_onTimerEnded; }
-    signals::Signal<>* OnUnlocked() override { return &m_onUnlocked; }
-    bool ReadyToPickUp() const override;
-    bool IsConstructionInProgress() const override;
-    // Starts the repair timer on the server; without a configuration (logged) the server is told of
-    // the repair and the ruin is replaced at once, as it is when no timer results.
-    using MapBuilding::StartTimer;
-    void StartTimer() override;
     // Replaces the ruin by its resulting building (or removes it). Nothing without the ruin's view.
     void Unlock() override;
-    bool IsNeedAndCanDecreaseWorkers() override;
-    bool IsNeedWorkers() const override;
-    // UpgradeTimer of its map id.
-    ConsumerTimerKey TimerKey() const override;
-    void AddConsumerFinishedListener() override;
-    void SkipTimer(std::function<void()> onSkipped) override;
 
-    const TimersData* GetTimerData() const;
     // 1 plus 2^(level - 1) for every shown map object of that type id: the instance index a new
     // building of that type is given.
     int GetInstanceIdByObjectTypeId(int typeId) const;
 
 private:
-    std::shared_ptr<ITimer> ActiveTimer() const;
     // The catalogue record of what the repair makes (shared with the catalogue: never written).
     std::shared_ptr<IMapObject> GetResultingBuilding();
-    void ReportDelivery(const IMapObject& building);
     // Puts `model`, set up from the ruin, on the ruin's cell; `view` shows it.
     void ReplaceRuin(const std::shared_ptr<IMapObject>& model, engine::Vector2Int cell);
 
-    RequirementList m_requirements;  // "requirements"
     mutable std::optional<Price> m_startTimerPrice;
-
-    signals::Signal<> m_onTimerStarted;
-    signals::Signal<> m_onTimerEnded;
-    signals::Signal<> m_onUnlocked;
-    signals::Signal<> m_onDroppedProvider;
-    signals::Signal<> m_onDroppedInvalidProvider;
-    signals::ScopedConnection m_timerEnd;
 };
 
 }  // namespace fd

@@ -100,6 +100,10 @@ void TimedRewardCycle::FillRewards() {
         m_rewards.HasUnclaimedRewards(false);
         return;
     }
+    if (m_options.ShowAttention) {
+        m_options.ShowAttention(true);
+        return;
+    }
     ShowRewardAttention(true);
 }
 

@@ -46,6 +46,9 @@ public:
         bool ListenToSwaps = true;
         // Shown at the building while rewards are unclaimed and the icon is clicked.
         std::function<void()> ShowClaimFirstHint;
+        // Shows or hides the reward button when the cycle fills or finds rewards (the house waits
+        // first); without it the cycle shows it at once (ShowRewardAttention).
+        std::function<void(bool)> ShowAttention;
     };
 
     // `owner` outlives the cycle (it is the owner's member).

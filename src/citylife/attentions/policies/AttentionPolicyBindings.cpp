@@ -1,4 +1,6 @@
 #include "city/mapobjects/consumers/CastleBuilding.h"
+#include "city/mapobjects/consumers/DwellingHouseMapObject.h"
+#include "city/mapobjects/consumers/PlatformMapObject.h"
 #include "city/mapobjects/consumers/RuinMapObject.h"
 #include "city/mapobjects/consumers/SeaportBuilding.h"
 #include "city/mapobjects/generators/CharacterMapObject.h"
@@ -25,11 +27,12 @@ void BindAttentionPolicies(ioc::Context& context) {
     MakeAttentionPolicyTable().BindPolicies(context.GetInjectionBinder());
 }
 
-// The map object classes that exist so far. The kinds still to come (dwelling, decoration,
-// platform) add their line here when their model class lands:
-// `table.Add<DwellingHouseMapObject, DwellingBuildingAttentionPolicy>()`.
+// The map object classes with a policy of their own; every class not listed here (the decoration
+// model so far) gets the default.
 AttentionPolicyTable MakeAttentionPolicyTable() {
     AttentionPolicyTable table;
+    table.Add<DwellingHouseMapObject, DwellingBuildingAttentionPolicy>();
+    table.Add<PlatformMapObject, PlatformBuildingAttentionPolicy>();
     table.Add<CastleBuilding, CastleAttentionPolicy>();
     table.Add<SeaportBuilding, SeaportAttentionPolicy>();
     table.Add<RuinMapObject, RuinsAttentionPolicy>();

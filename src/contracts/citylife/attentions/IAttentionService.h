@@ -17,6 +17,12 @@ public:
     IAttentionService& operator=(const IAttentionService&) = delete;
     virtual ~IAttentionService() = default;
 
+    // Registers the attention and handles its present state at once (an active one is spawned);
+    // adding a registered attention again only handles its state. The attention's owner removes it
+    // before it goes.
+    virtual void Add(IAttention* attention) = 0;
+    // Unregisters the attention; an active one is destroyed. Raises no state event.
+    virtual void Remove(IAttention* attention) = 0;
     // The attentions registered now, active or not.
     virtual const std::unordered_set<IAttention*>& Attentions() const = 0;
     // Raised on every state report of a registered attention (and once when it is registered), with

@@ -63,6 +63,10 @@ public:
     virtual void PushRewardBoxButton(IMapObjectWorldButton* /*button*/) {}
     virtual IMapObjectWorldButton* PopMergeableWorldButton() { return nullptr; }
     virtual void PushMergeableWorldButton(IMapObjectWorldButton* /*button*/) {}
+    // The pool of the reward buttons shown over a platform's slots: null while the canvas has none
+    // (the slot's reward then waits without a button).
+    virtual IMapObjectWorldButton* PopRewardButton() { return nullptr; }
+    virtual void PushRewardButton(IMapObjectWorldButton* /*button*/) {}
     // The pool of the rocks' mine button: null while the canvas has none (a rock then keeps its
     // offer without a button).
     virtual IMineWorldButton* PopMineButton() { return nullptr; }

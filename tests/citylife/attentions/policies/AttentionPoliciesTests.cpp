@@ -14,6 +14,8 @@
 #include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/mapobjects/TradingBuildings.h"
 #include "city/mapobjects/consumers/CastleBuilding.h"
+#include "city/mapobjects/consumers/DwellingHouseMapObject.h"
+#include "city/mapobjects/consumers/PlatformMapObject.h"
 #include "city/mapobjects/consumers/RuinMapObject.h"
 #include "city/mapobjects/consumers/SeaportBuilding.h"
 #include "city/merge/DragAndDropBehaviours.h"
@@ -73,6 +75,8 @@ TEST_F(AttentionPoliciesTest, TheGamesTableChoosesByTheExactModelClass) {
     EXPECT_TRUE(IsA<CastleAttentionPolicy>(GamePolicy(binder.GetInstance<CastleBuilding>())));
     EXPECT_TRUE(IsA<SeaportAttentionPolicy>(GamePolicy(binder.GetInstance<SeaportBuilding>())));
     EXPECT_TRUE(IsA<RuinsAttentionPolicy>(GamePolicy(binder.GetInstance<RuinMapObject>())));
+    EXPECT_TRUE(IsA<DwellingBuildingAttentionPolicy>(GamePolicy(std::make_shared<DwellingHouseMapObject>())));
+    EXPECT_TRUE(IsA<PlatformBuildingAttentionPolicy>(GamePolicy(std::make_shared<PlatformMapObject>())));
     EXPECT_TRUE(IsA<FoodSupplyAttentionPolicy>(GamePolicy(binder.GetInstance<FoodSupplyBuilding>())));
     EXPECT_TRUE(IsA<TradingMarketAttentionPolicy>(GamePolicy(binder.GetInstance<TradingMarketBuilding>())));
     EXPECT_TRUE(IsA<LockedAreaAttentionPolicy>(GamePolicy(binder.GetInstance<MapLockedSector>())));
