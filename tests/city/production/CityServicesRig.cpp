@@ -124,7 +124,6 @@ Rig::Rig() {
     binder.Bind<IProductionEndpoints>().ToValue(static_cast<IProductionEndpoints&>(production));
     binder.Bind<ITimerManager>().ToValue(static_cast<ITimerManager&>(clock));
     binder.Bind<IGameConfigData>().ToValue(static_cast<IGameConfigData&>(config));
-    binder.Bind<IFoodSupplyService>().ToValue(static_cast<IFoodSupplyService&>(foodSupply));
     binder.Bind<IBalancePanelModel>().ToValue(static_cast<IBalancePanelModel&>(panel));
     binder.Bind<IGameManager>().ToValue(static_cast<IGameManager&>(buildings));
     binder.Bind<IPlayerProfile>().ToValue(static_cast<IPlayerProfile&>(profile));
@@ -132,6 +131,8 @@ Rig::Rig() {
     binder.Bind<IQueltAnalytics>().ToValue(static_cast<IQueltAnalytics&>(analytics));
     context.GetCommandBinder().BindSignal<UserLevelUpSignal>();
     CityProductionSubsystem().bind(context);
+    // The unit binds the real food supply; these tests hear a double in its place.
+    binder.Bind<IFoodSupplyService>().ToValue(static_cast<IFoodSupplyService&>(foodSupply));
 }
 
 Rig::~Rig() {

@@ -15,6 +15,7 @@
 #include "platform/ioc/Context.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "server/ServerEndpointStubs.h"
+#include "support/FoodSupplyServiceStub.h"
 #include "support/GameConfigStub.h"
 #include "support/GameManagerStub.h"
 #include "support/PlayerFakes.h"
@@ -104,26 +105,11 @@ public:
     std::vector<std::shared_ptr<FakeServerTimer>> started;
 };
 
-class FakeFoodSupply final : public IFoodSupplyService {
+// The food supply as the status effects hear it: its status records and its availability.
+class FakeFoodSupply final : public testing::FoodSupplyServiceStub {
 public:
     FakeFoodSupply();
     ~FakeFoodSupply() override;
-
-    std::vector<FoodSupplyFeedingSlot> GetSlotsData() const override { return {}; }
-    bool IsAvailable() const override { return available; }
-    signals::Signal<>& FoodSupplyCityInfoChanged() override { return cityInfoChanged; }
-    signals::Signal<float>& FoodSupplyAmountChanged() override { return amountChanged; }
-    signals::Signal<int>& FoodSupplyProductCooked() override { return cooked; }
-    signals::Signal<>& FoodSupplyBarFilled() override { return barFilled; }
-    void Init() override {}
-    void PostInit() override {}
-    void Dispose() override {}
-
-    bool available = true;
-    signals::Signal<> cityInfoChanged;
-    signals::Signal<float> amountChanged;
-    signals::Signal<int> cooked;
-    signals::Signal<> barFilled;
 };
 
 class FakeBalancePanel final : public IBalancePanelModel {

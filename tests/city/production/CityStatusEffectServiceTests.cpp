@@ -156,7 +156,7 @@ TEST(CityStatusEffectServiceTest, TheReloadCausesAreTheHappinessRangeTheFoodSupp
         reloads += reloaded ? 1 : 0;
         EXPECT_EQ(effects.Reloads(), reloads) << "happiness " << happiness;
     }
-    effects.rig.foodSupply.cityInfoChanged.Dispatch();
+    effects.rig.foodSupply.infoChanged.Dispatch();
     EXPECT_EQ(effects.Reloads(), ++reloads) << "a new food supply status record";
     effects.rig.foodSupply.available = false;
     effects.rig.LevelUp();
@@ -198,7 +198,7 @@ TEST(CityStatusEffectServiceTest, DisposeEndsTheListenersTheHappinessSubscriptio
     effects.service->Dispose();
     EXPECT_TRUE(timer->cancelled);
     effects.rig.panel.happiness.SetValue(70);
-    effects.rig.foodSupply.cityInfoChanged.Dispatch();
+    effects.rig.foodSupply.infoChanged.Dispatch();
     effects.rig.LevelUp();
     EXPECT_EQ(effects.Reloads(), reloads);
     const int changed = effects.changed;
