@@ -21,6 +21,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
+#include "support/HeldClock.h"
 #include "support/WholeGame.h"
 #include "vocabulary/Id_IMapObject.h"
 
@@ -29,31 +30,10 @@
 namespace fd::test {
 namespace city_services_game_tests {
 
+using fd::testing::HeldClock;
 using fd::testing::WholeGame;
 
 constexpr std::int64_t kServerTime = 4000;
-
-// A clock that stands at kServerTime while the game loads and then runs on with the frames.
-class HeldClock final : public IClockEnvironment {
-public:
-    explicit HeldClock(engine::Engine& engine) : m_engine(engine) {}
-    double RealtimeSinceStartup() const override {
-        return m_held ? 0.0 : m_engine.Time().unscaledTime - m_lost;
-    }
-    double UtcNowSeconds() const override {
-        return static_cast<double>(kServerTime) + RealtimeSinceStartup();
-    }
-    void SetTimeScale(float scale) override { m_engine.SetTimeScale(scale); }
-    void Release() {
-        m_lost = m_engine.Time().unscaledTime;
-        m_held = false;
-    }
-
-private:
-    engine::Engine& m_engine;
-    bool m_held = true;
-    double m_lost = 0.0;
-};
 
 // The whole start against the local server at the server time 4000, run to the game being ready.
 struct CityServicesGame {
@@ -64,7 +44,7 @@ struct CityServicesGame {
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
         };
         game = std::make_unique<WholeGame>(options);
-        clock = std::make_unique<HeldClock>(game->Engine());
+        clock = std::make_unique<HeldClock>(game->Engine(), kServerTime);
         game->Server().SetServerTime(kServerTime);
     }
     ::testing::AssertionResult Ready() {

@@ -18,6 +18,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
+#include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/Id.h"
@@ -26,6 +27,7 @@
 
 namespace fd::test::food_supply_game_tests {
 
+using fd::testing::Parameter;
 using fd::testing::WholeGame;
 
 constexpr std::int64_t kServerTime = 1700000000;
@@ -35,15 +37,6 @@ constexpr std::int64_t kServerTime = 1700000000;
 constexpr int kFoodSupply = 205;
 constexpr int kWheat = 1;
 constexpr int kSoup = 20;
-
-std::string ParameterOf(const localserver::RecordedRequest& request, const std::string& name) {
-    for (const auto& [key, value] : request.parameters) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return {};
-}
 
 // The whole start against the local server at kServerTime with the player at level 2 (the food
 // supply's unlock level), the game clock on the frames.
@@ -141,7 +134,7 @@ TEST_F(FoodSupplyGameTest, TheCookingHintChoosesTheTutorialOrTheNormalRequests) 
     EXPECT_EQ(CookAndAnswer(10), soup + 1) << "the meal enters the warehouse before the answer";
     const auto tutorialCooking = RequestsTo("GET", "/v1/tutorial/food-supply/cooking");
     ASSERT_EQ(tutorialCooking.size(), 1u);
-    EXPECT_EQ(ParameterOf(tutorialCooking[0], "recipe_id"), "10");
+    EXPECT_EQ(Parameter(tutorialCooking[0], "recipe_id"), "10");
     EXPECT_EQ(Count(kWheat), wheat - 1);
 
     game->Get<IHintTutorial>()->UpdateStepsStatus({{HintType::CookFoodSupplyHint, true}});
@@ -153,7 +146,7 @@ TEST_F(FoodSupplyGameTest, TheCookingHintChoosesTheTutorialOrTheNormalRequests) 
     EXPECT_EQ(CookAndAnswer(1), soup + 2);
     const auto cooking = RequestsTo("POST", "/v1/user/food-supply/cooking");
     ASSERT_EQ(cooking.size(), 1u);
-    EXPECT_EQ(ParameterOf(cooking[0], "recipe_id"), "1");
+    EXPECT_EQ(Parameter(cooking[0], "recipe_id"), "1");
     EXPECT_EQ(Count(kWheat), wheat - 3) << "the recipe's two wheat go on the answer";
     EXPECT_EQ(Count(kSoup), soup + 2);
 }
@@ -181,8 +174,8 @@ TEST_F(FoodSupplyGameTest, FeedingFillsTheBarStartsTheBuffAndASlotUnlockChargesO
     ASSERT_TRUE(WaitFor([&fed] { return fed; }));
     const auto feeding = RequestsTo("POST", "/v1/user/food-supply/feeding");
     ASSERT_EQ(feeding.size(), 1u);
-    EXPECT_EQ(ParameterOf(feeding[0], "building_id"), "205");
-    EXPECT_EQ(ParameterOf(feeding[0], "meals"), R"({"1":20,"2":20})");
+    EXPECT_EQ(Parameter(feeding[0], "building_id"), "205");
+    EXPECT_EQ(Parameter(feeding[0], "meals"), R"({"1":20,"2":20})");
     EXPECT_TRUE(foodSupply->IsFilled());
     EXPECT_EQ(foodSupply->CurrentCalories(), 100);
     EXPECT_EQ(filled, 1);
