@@ -15,7 +15,9 @@ public:
     double RealtimeSinceStartup() const override {
         return m_held ? 0.0 : m_engine.Time().unscaledTime - m_lost;
     }
-    double UtcNowSeconds() const override { return static_cast<double>(m_serverTime) + RealtimeSinceStartup(); }
+    double UtcNowSeconds() const override {
+        return static_cast<double>(m_serverTime) + RealtimeSinceStartup();
+    }
     void SetTimeScale(float scale) override { m_engine.SetTimeScale(scale); }
     void Release() {
         m_lost = m_engine.Time().unscaledTime;

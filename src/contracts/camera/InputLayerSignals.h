@@ -16,7 +16,7 @@ class GameObject;
 
 class MapObjectView;
 class NonPlayableBuildingView;
-class MPlatformMapObject;
+class IPlatformMapObject;
 class IMapObject;
 
 // The input signals of a touch on the city besides those of InputSignals.h. A position is a screen
@@ -47,7 +47,7 @@ class SignalOnPinchEnd : public signals::Signal<> {};
 // The first signal of every release (SignalOnReleaseTouch follows once the state is cleared).
 class SignalOnTouchNotSwipeEnd : public signals::Signal<> {};
 // A required building was added to a platform.
-class SignalOnPlatformDropped : public signals::Signal<MPlatformMapObject*, IMapObject*> {};
+class SignalOnPlatformDropped : public signals::Signal<IPlatformMapObject*, IMapObject*> {};
 // A debug tap on a view (the building service removes its building).
 class SignalOnMapObjectViewDebugTap : public signals::Signal<MapObjectView*> {};
 class SignalOnMapObjectViewHold : public signals::Signal<MapObjectView*> {};

@@ -2,12 +2,14 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "city/mapobjects/consumers/DwellingHouseMapObject.h"
 #include "city/mapobjects/consumers/PlatformMapObject.h"
 #include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/InputLayerSignals.h"
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IPlatformsService.h"
@@ -203,6 +205,11 @@ TEST_F(ConsumersGameTest, ATerraceFillsItsSlotsInOrderAndCompletesIntoItsReward)
     EXPECT_TRUE(game->Logged("No Available Requirement Slot"));
     EXPECT_TRUE(Uses("4").empty());
 
+    std::vector<std::pair<IPlatformMapObject*, IMapObject*>> dropped;
+    signals::ScopedConnection droppedListener = game->Get<SignalOnPlatformDropped>()->AddListener(
+        [&dropped](IPlatformMapObject* platform, IMapObject* building) {
+            dropped.emplace_back(platform, building);
+        });
     const Vector2F hutCell = hut->MapPosition();
     terrace->AddRequiredMapObject(hut);
     EXPECT_EQ(town->GetMapObject(hutCell), nullptr) << "the hut left the grid";
@@ -214,6 +221,10 @@ TEST_F(ConsumersGameTest, ATerraceFillsItsSlotsInOrderAndCompletesIntoItsReward)
     terrace->AddRequiredMapObject(well);
     EXPECT_EQ(town->GetMapObject(wellCell), nullptr);
     EXPECT_TRUE(terrace->IsFulfilled());
+    ASSERT_EQ(dropped.size(), 2u) << "each filled slot tells of its drop once";
+    EXPECT_EQ(dropped[0].first, static_cast<IPlatformMapObject*>(terrace.get()));
+    EXPECT_EQ(dropped[0].second, hut.get());
+    EXPECT_EQ(dropped[1].second, well.get());
     ASSERT_TRUE(game->RunUntil([&] {
         const auto uses = Uses("4");
         return uses.size() == 2 && uses.back().status != 0;

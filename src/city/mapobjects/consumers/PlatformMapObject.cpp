@@ -10,6 +10,7 @@
 #include "city/mapobjects/consumers/PlatformGroupRewardAttention.h"
 #include "city/mapobjects/consumers/Requirements.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/InputLayerSignals.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBuildingService.h"
 #include "contracts/city/map/ICityGrid.h"
@@ -327,6 +328,9 @@ void PlatformMapObject::AddRequiredMapObject(const std::shared_ptr<IMapObject>& 
             }
         }
         InitTimerForReward();
+    }
+    if (auto* dropped = Service<SignalOnPlatformDropped>()) {
+        dropped->Dispatch(this, building.get());
     }
     if (auto* added = Service<SignalAddRequirementToPlatform>()) {
         added->Dispatch(building);
