@@ -26,11 +26,6 @@ Fields FieldsOf(const TransportRequest& request) {
     return localserver::ParseParameters(request.body);
 }
 
-std::string PathOf(const TransportRequest& request) {
-    std::string path = request.url.substr(std::string("https://game.example").size());
-    return path.substr(0, path.find('?'));
-}
-
 class FoodSupplyEndpointsTest : public ServerFixture {};
 
 constexpr const char* kData = R"({"available_products": [{"recipe_id": 4, "id": 20, "products":

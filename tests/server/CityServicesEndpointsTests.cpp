@@ -14,11 +14,6 @@
 namespace fd::test {
 namespace {
 
-std::string PathOf(const TransportRequest& request) {
-    std::string path = request.url.substr(std::string("https://game.example").size());
-    return path.substr(0, path.find('?'));
-}
-
 class CityServicesEndpointsTest : public ServerFixture {};
 
 // The collection's answer is read at once: null calls nothing, an object gives its coins and the

@@ -14,11 +14,6 @@ namespace {
 
 using Fields = localserver::Parameters;
 
-std::string PathOf(const TransportRequest& request) {
-    std::string path = request.url.substr(std::string("https://game.example").size());
-    return path.substr(0, path.find('?'));
-}
-
 class DepositEndpointsTest : public ServerFixture {};
 
 // Each use request puts the used object's absolute map id in the path and the target with its

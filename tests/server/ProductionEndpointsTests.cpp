@@ -34,12 +34,6 @@ Fields FieldsOf(const TransportRequest& request) {
     return localserver::ParseParameters(request.body);
 }
 
-// The path of a request, without the base address and the query.
-std::string PathOf(const TransportRequest& request) {
-    std::string path = request.url.substr(std::string("https://game.example").size());
-    return path.substr(0, path.find('?'));
-}
-
 class ProductionEndpointsTest : public ServerFixture {
 protected:
     void SetUp() override {
@@ -414,7 +408,7 @@ TEST_F(CityLifeEndpointsTest, AClaimSendsItsPointsInOrderAndReadsTheAnswerOnAWor
                                 [&](CollectBuildingsResponse value) { answer = std::move(value); });
     ASSERT_EQ(transport.calls.size(), 1u);
     EXPECT_EQ(transport.Last().method, "POST");
-    EXPECT_EQ(production_endpoints_tests::PathOf(transport.Last()), "/v1/character/claim");
+    EXPECT_EQ(PathOf(transport.Last()), "/v1/character/claim");
     const auto fields = localserver::ParseParameters(transport.Last().body);
     ASSERT_EQ(fields.size(), 2u);
     EXPECT_EQ(fields[0], (std::pair<std::string, std::string>{"character_id", "7"}));
@@ -444,7 +438,7 @@ TEST_F(CityLifeEndpointsTest, OneCharactersDataIsAList) {
         7, [&](std::vector<MapCharacterData> value) { data = std::move(value); });
     ASSERT_EQ(transport.calls.size(), 1u);
     EXPECT_EQ(transport.Last().method, "GET");
-    EXPECT_EQ(production_endpoints_tests::PathOf(transport.Last()), "/v1/character/7");
+    EXPECT_EQ(PathOf(transport.Last()), "/v1/character/7");
     transport.AnswerLast(200, R"([{"object_id":7,"status":1,"type":3,"object_type":2,"cool_down":1700000100,
         "entity_id":48,"claim_amount":2,"frequency":0.5,"bss_id":1,"energy_cost":3,
         "booster":{"booster_id":2,"done_at":1700000500},
@@ -474,7 +468,7 @@ TEST_F(CityLifeEndpointsTest, TheRewardPoolsAreAListReadOnAWorker) {
         [&](std::vector<std::shared_ptr<SelectRewardData>> value) { pools = std::move(value); });
     ASSERT_EQ(transport.calls.size(), 1u);
     EXPECT_EQ(transport.Last().method, "GET");
-    EXPECT_EQ(production_endpoints_tests::PathOf(transport.Last()), "/v1/game/building/reward");
+    EXPECT_EQ(PathOf(transport.Last()), "/v1/game/building/reward");
     EXPECT_TRUE(production_endpoints_tests::FieldsOf(transport.Last()).empty());
     transport.AnswerLast(200,
                          R"([{"id":3,"building_id":18,"level":1,"player_level_from":1,"player_level_to":9,

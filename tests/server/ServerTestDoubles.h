@@ -35,6 +35,12 @@
 
 namespace fd::test {
 
+// The path of a request the test transport saw, without the base address and the query.
+inline std::string PathOf(const TransportRequest& request) {
+    std::string path = request.url.substr(std::string("https://game.example").size());
+    return path.substr(0, path.find('?'));
+}
+
 // Records every request; the test answers them one by one, in any order.
 class RecordingTransport final : public IServerTransport {
 public:
