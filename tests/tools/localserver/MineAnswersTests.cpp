@@ -18,7 +18,7 @@ namespace mine_answers_tests {
 
 using Json = nlohmann::json;
 
-// The sample Town's rock of type 80 at (20, 12).
+// The sample Town's rock of type 80 at (22, 19).
 constexpr int kRock = 190;
 
 std::string ReadSampleText(const std::string& name) {
@@ -43,11 +43,11 @@ protected:
         mines.Register(routes, buildings, city,
                        {[this] { return catalogue; }, [this] { return city.Partitions(); }});
     }
-    RouteAnswer Claim(const std::string& partition, int x = 20, int type = 80) {
+    RouteAnswer Claim(const std::string& partition, int x = 22, int type = 80) {
         const Parameters parameters = {{"building_id", std::to_string(type)},
                                        {"building_level", "1"},
                                        {"x", std::to_string(x)},
-                                       {"y", "12"},
+                                       {"y", "19"},
                                        {"bss_id", "1"},
                                        {"partition", partition}};
         const Headers headers;
@@ -110,12 +110,12 @@ TEST_F(MineAnswersTest, BadClaimsAreRefusedAndChangeNothing) {
         int status;
     };
     const Row rows[] = {
-        {"a partition that is no JSON object", "[1, 2]", 20, 80, 400},
-        {"no rock of that type at that cell", R"({"id": 10, "need_to_delete": 0, "reward": []})", 21, 80,
+        {"a partition that is no JSON object", "[1, 2]", 22, 80, 400},
+        {"no rock of that type at that cell", R"({"id": 10, "need_to_delete": 0, "reward": []})", 23, 80,
          404},
-        {"a partition the type lacks", R"({"id": 20, "need_to_delete": 0, "reward": []})", 20, 80, 404},
+        {"a partition the type lacks", R"({"id": 20, "need_to_delete": 0, "reward": []})", 22, 80, 404},
         {"a building the catalogue lacks",
-         R"({"id": 10, "need_to_delete": 1, "reward": [)" + Reward(101, 999, 1, 30, 31) + "]}", 20, 80, 409},
+         R"({"id": 10, "need_to_delete": 1, "reward": [)" + Reward(101, 999, 1, 30, 31) + "]}", 22, 80, 409},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
