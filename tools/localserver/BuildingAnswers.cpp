@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "localserver/AnswerHelpers.h"
 #include "localserver/Numbers.h"
 
 namespace fd::localserver {
@@ -12,15 +13,6 @@ namespace fd::localserver {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string Param(const Parameters& parameters, std::string_view name) {
-    for (const auto& [key, value] : parameters) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return {};
-}
 
 int IntegerOr(const Parameters& parameters, std::string_view name, int fallback) {
     return Int32(Param(parameters, name)).value_or(fallback);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "localserver/AnswerHelpers.h"
 #include "localserver/BuildingAnswers.h"
 #include "localserver/Numbers.h"
 
@@ -17,15 +18,6 @@ namespace fd::localserver {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string Param(const Parameters& parameters, std::string_view name) {
-    for (const auto& [key, value] : parameters) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return {};
-}
 
 CharacterAnswers::Answer Refused(int status, const std::string& message) {
     return {status,

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "localserver/AnswerHelpers.h"
 #include "localserver/LayoutAnswers.h"
 #include "localserver/Numbers.h"
 #include "localserver/ScaledCity.h"
@@ -22,15 +23,6 @@ using Json = nlohmann::json;
 // The sample city's files: the map of each sector type, then the other answers.
 constexpr std::pair<int, const char*> kMapFiles[] = {
     {0, "global.json"}, {1, "town.json"}, {3, "industry.json"}, {5, "farm.json"}};
-
-std::string Param(const Parameters& parameters, std::string_view name) {
-    for (const auto& [key, value] : parameters) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return {};
-}
 
 CityAnswers::Answer Refused(int status, const std::string& message) {
     return {status,

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "localserver/AnswerHelpers.h"
 #include "localserver/Numbers.h"
 
 namespace fd::localserver {
@@ -18,12 +19,6 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::string_view kGiftPrefix = "/v1/user/gift/";
-
-RouteAnswer Refused(int status, const std::string& message) {
-    return {status,
-            Json{{"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}}
-                .dump()};
-}
 
 bool ReadJson(const std::filesystem::path& path, Json& out, std::string& error) {
     std::ifstream file(path, std::ios::binary);
@@ -101,7 +96,7 @@ std::optional<RouteAnswer> CityServicesAnswers::Handle(const RouteRequest& reque
     if (request.method == "PUT" && request.path.starts_with(kGiftPrefix)) {
         const std::optional<int> giftId = Int32(request.path.substr(kGiftPrefix.size()));
         if (!giftId) {
-            return Refused(400, "the gift id is no number");
+            return ErrorAnswer(400, "the gift id is no number");
         }
         return Claim(*giftId, profile);
     }
@@ -164,7 +159,7 @@ RouteAnswer CityServicesAnswers::Claim(int giftId, std::string& profile) {
         return gift.value("gift_id", 0) == giftId;
     });
     if (found == gifts.end()) {
-        return Refused(404, "no gift " + std::to_string(giftId) + " is waiting");
+        return ErrorAnswer(404, "no gift " + std::to_string(giftId) + " is waiting");
     }
     const Json reward = found->value("gift", Json::object());
     gifts.erase(found);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "localserver/AnswerHelpers.h"
 #include "localserver/Numbers.h"
 
 namespace fd::localserver {
@@ -15,24 +16,9 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kPrefix = "/v1/user/building/";
 
-std::string Param(const Parameters& parameters, std::string_view name) {
-    for (const auto& [key, value] : parameters) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return {};
-}
-
-RouteAnswer Refused(int status, const std::string& message) {
-    return {status,
-            Json{{"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}}
-                .dump()};
-}
-
 // A target whose record the city cannot change (one built through the server keeps no deliveries).
 RouteAnswer KeepsNothing(int target) {
-    return Refused(409, "building " + std::to_string(target) + " keeps no deliveries");
+    return ErrorAnswer(409, "building " + std::to_string(target) + " keeps no deliveries");
 }
 
 int IntMember(const Json& object, const char* key, int fallback = 0) {
@@ -96,7 +82,7 @@ std::optional<RouteAnswer> DepositAnswers::Handle(const RouteRequest& request) {
     const std::optional<int> used = Int32(request.path.substr(kPrefix.size()));
     const std::optional<int> target = Int32(Param(request.parameters, "target_id"));
     if (!used || !target) {
-        return Refused(400, "the used object's map id and \"target_id\" must be numbers");
+        return ErrorAnswer(400, "the used object's map id and \"target_id\" must be numbers");
     }
     // The used object: a map's building, else debris of the debris answers.
     bool isDebris = false;
@@ -106,7 +92,7 @@ std::optional<RouteAnswer> DepositAnswers::Handle(const RouteRequest& request) {
         isDebris = usedText.has_value();
     }
     if (!usedText) {
-        return Refused(404, "no object " + std::to_string(*used) + " to use");
+        return ErrorAnswer(404, "no object " + std::to_string(*used) + " to use");
     }
     const Json usedRecord = Json::parse(*usedText, nullptr, false);
     const auto takeUsedOff = [&] {
@@ -121,10 +107,10 @@ std::optional<RouteAnswer> DepositAnswers::Handle(const RouteRequest& request) {
     if (targetType == "1") {
         const int amount = RecordOrCatalogue(usedRecord, catalogue, "deposit_value");
         if (amount < 1) {
-            return Refused(409, "object " + std::to_string(*used) + " gives no deposit");
+            return ErrorAnswer(409, "object " + std::to_string(*used) + " gives no deposit");
         }
         if (!m_sources.addLockedSectorDeposit || !m_sources.addLockedSectorDeposit(*target, amount)) {
-            return Refused(404, "no locked sector " + std::to_string(*target));
+            return ErrorAnswer(404, "no locked sector " + std::to_string(*target));
         }
         takeUsedOff();
         return RouteAnswer{200, "{}"};
@@ -132,7 +118,7 @@ std::optional<RouteAnswer> DepositAnswers::Handle(const RouteRequest& request) {
 
     const std::optional<std::string> targetText = m_sources.findBuilding(*target);
     if (!targetText) {
-        return Refused(404, "no building " + std::to_string(*target) + " to deliver to");
+        return ErrorAnswer(404, "no building " + std::to_string(*target) + " to deliver to");
     }
     const Json targetRecord = Json::parse(*targetText, nullptr, false);
 
@@ -141,8 +127,8 @@ std::optional<RouteAnswer> DepositAnswers::Handle(const RouteRequest& request) {
         const int total = RecordOrCatalogue(targetRecord, catalogue, "deposit_total_amount");
         const int paid = IntMember(targetRecord, "deposit_actual_amount");
         if (amount < 1 || paid >= total) {
-            return Refused(409, "building " + std::to_string(*target) + " takes no deposit from " +
-                                    std::to_string(*used));
+            return ErrorAnswer(409, "building " + std::to_string(*target) + " takes no deposit from " +
+                                        std::to_string(*used));
         }
         if (!m_sources.setMember(*target, "deposit_actual_amount",
                                  std::to_string(std::min(total, paid + amount)))) {
@@ -157,15 +143,15 @@ std::optional<RouteAnswer> DepositAnswers::Handle(const RouteRequest& request) {
     if (targetType == "2") {
         Json requirements = ListOfRecordOrCatalogue(targetRecord, catalogue, "requirements");
         if (!requirements.is_array()) {
-            return Refused(409, "building " + std::to_string(*target) + " requires nothing");
+            return ErrorAnswer(409, "building " + std::to_string(*target) + " requires nothing");
         }
         const auto open = std::find_if(requirements.begin(), requirements.end(), [&](const Json& entry) {
             return entry.is_object() && IntMember(entry, "building_id", -1) == typeId &&
                    IntMember(entry, "building_level", -1) == level && IntMember(entry, "status") == 0;
         });
         if (open == requirements.end()) {
-            return Refused(409, "building " + std::to_string(*target) + " has no open requirement for " +
-                                    std::to_string(*used));
+            return ErrorAnswer(409, "building " + std::to_string(*target) + " has no open requirement for " +
+                                        std::to_string(*used));
         }
         (*open)["status"] = 1;
         if (!m_sources.setMember(*target, "requirements", requirements.dump())) {
@@ -178,11 +164,11 @@ std::optional<RouteAnswer> DepositAnswers::Handle(const RouteRequest& request) {
     // "4": the slot of the platform.
     const std::optional<int> slotId = Int32(Param(request.parameters, "requirement_id"));
     if (!slotId) {
-        return Refused(400, "\"requirement_id\" must be a number");
+        return ErrorAnswer(400, "\"requirement_id\" must be a number");
     }
     Json slots = ListOfRecordOrCatalogue(targetRecord, catalogue, "platform_requirements");
     if (!slots.is_array()) {
-        return Refused(409, "building " + std::to_string(*target) + " has no slots");
+        return ErrorAnswer(409, "building " + std::to_string(*target) + " has no slots");
     }
     const auto slot = std::find_if(slots.begin(), slots.end(), [&](const Json& entry) {
         return entry.is_object() && IntMember(entry, "id", -1) == *slotId;
@@ -190,8 +176,8 @@ std::optional<RouteAnswer> DepositAnswers::Handle(const RouteRequest& request) {
     if (slot == slots.end() || IntMember(*slot, "status") != 0 ||
         (slot->contains("source_building_id") && !(*slot)["source_building_id"].is_null()) ||
         IntMember(*slot, "building_id", -1) != typeId || IntMember(*slot, "building_level", -1) != level) {
-        return Refused(409, "slot " + std::to_string(*slotId) + " of building " + std::to_string(*target) +
-                                " does not take " + std::to_string(*used));
+        return ErrorAnswer(409, "slot " + std::to_string(*slotId) + " of building " +
+                                    std::to_string(*target) + " does not take " + std::to_string(*used));
     }
     (*slot)["status"] = 1;
     (*slot)["source_building_id"] = *used;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "localserver/AnswerHelpers.h"
 #include "localserver/Numbers.h"
 
 namespace fd::localserver {
@@ -18,15 +19,6 @@ constexpr std::string_view kHarvestPrefix = "/v1/factory/agricultural-field/";
 constexpr std::string_view kPurchasePath = "/v1/purchase/product";
 constexpr std::string_view kPurchasePrefix = "/v1/purchase/product/";
 constexpr std::string_view kEventPrefix = "/v1/event/product/";
-
-std::string Param(const Parameters& parameters, std::string_view name) {
-    for (const auto& [key, value] : parameters) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return {};
-}
 
 FarmAnswers::Answer Refused(int status, const std::string& message) {
     return {status,

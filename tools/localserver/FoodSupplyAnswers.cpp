@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "localserver/AnswerHelpers.h"
 #include "localserver/Numbers.h"
 
 namespace fd::localserver {
@@ -25,19 +26,13 @@ constexpr std::string_view kUnlockSlot = "/v1/user/food-supply/feeding/unlock-sl
 // The building kind of the food supply.
 constexpr int kFoodSupplyKind = 11;
 
-std::optional<std::string> Param(const Parameters& parameters, std::string_view name) {
+std::optional<std::string> OptionalParam(const Parameters& parameters, std::string_view name) {
     for (const auto& [key, value] : parameters) {
         if (key == name) {
             return value;
         }
     }
     return std::nullopt;
-}
-
-RouteAnswer Refused(int status, const std::string& message) {
-    return {status,
-            Json{{"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}}
-                .dump()};
 }
 
 int IntMember(const Json& object, const char* key, int fallback = 0) {
@@ -168,37 +163,37 @@ int FoodSupplyAnswers::Calories(int productId) const {
 std::optional<RouteAnswer> FoodSupplyAnswers::CheckBuilding(const std::string& buildingId) const {
     const std::optional<int> mapId = Int32(buildingId);
     if (!mapId) {
-        return Refused(400, "\"building_id\" is no number");
+        return ErrorAnswer(400, "\"building_id\" is no number");
     }
     const std::optional<std::string> record = m_sources.findBuilding(*mapId);
     const Json building = record ? Json::parse(*record, nullptr, false) : Json();
     if (!building.is_object() || IntMember(building, "building_logic_type", -1) != kFoodSupplyKind) {
-        return Refused(404, "no food supply building " + buildingId);
+        return ErrorAnswer(404, "no food supply building " + buildingId);
     }
     return std::nullopt;
 }
 
 std::optional<RouteAnswer> FoodSupplyAnswers::Cook(const RouteRequest& request, std::string& profileText,
                                                    bool tutorial) {
-    const std::optional<int> recipeId = Int32(Param(request.parameters, "recipe_id").value_or(""));
+    const std::optional<int> recipeId = Int32(OptionalParam(request.parameters, "recipe_id").value_or(""));
     if (!recipeId) {
-        return Refused(400, "\"recipe_id\" is no number");
+        return ErrorAnswer(400, "\"recipe_id\" is no number");
     }
     Json& recipes = tutorial ? m_tutorialRecipes : m_recipes;
     const Json* recipe = FindBy(recipes, "recipe_id", *recipeId);
     if (recipe == nullptr) {
-        return Refused(404, "no recipe " + std::to_string(*recipeId));
+        return ErrorAnswer(404, "no recipe " + std::to_string(*recipeId));
     }
     Json profile = Json::parse(profileText, nullptr, false);
     if (!profile.is_object()) {
-        return Refused(500, "the profile is no JSON object");
+        return ErrorAnswer(500, "the profile is no JSON object");
     }
     std::map<int, int> products = Products(profile);
     for (const Json& ingredient : recipe->value("products", Json::array())) {
         const int id = IntMember(ingredient, "product_id", -1);
         const int count = IntMember(ingredient, "product_count");
         if (products[id] < count) {
-            return Refused(409, "not enough of product " + std::to_string(id));
+            return ErrorAnswer(409, "not enough of product " + std::to_string(id));
         }
         products[id] -= count;
     }
@@ -210,35 +205,35 @@ std::optional<RouteAnswer> FoodSupplyAnswers::Cook(const RouteRequest& request, 
 
 std::optional<RouteAnswer> FoodSupplyAnswers::Feed(const RouteRequest& request, std::string& profileText) {
     if (std::optional<RouteAnswer> refused =
-            CheckBuilding(Param(request.parameters, "building_id").value_or(""))) {
+            CheckBuilding(OptionalParam(request.parameters, "building_id").value_or(""))) {
         return refused;
     }
-    const Json meals = Json::parse(Param(request.parameters, "meals").value_or(""), nullptr, false);
+    const Json meals = Json::parse(OptionalParam(request.parameters, "meals").value_or(""), nullptr, false);
     if (!meals.is_object()) {
-        return Refused(400, "\"meals\" is no JSON object");
+        return ErrorAnswer(400, "\"meals\" is no JSON object");
     }
     Settle();
     if (m_buffEnd != 0) {
-        return Refused(409, "the buff runs until " + std::to_string(m_buffEnd));
+        return ErrorAnswer(409, "the buff runs until " + std::to_string(m_buffEnd));
     }
     Json profile = Json::parse(profileText, nullptr, false);
     if (!profile.is_object()) {
-        return Refused(500, "the profile is no JSON object");
+        return ErrorAnswer(500, "the profile is no JSON object");
     }
     std::map<int, int> products = Products(profile);
     double gained = 0.0;
     for (const auto& [slotKey, product] : meals.items()) {
         const std::optional<int> slotId = Int32(slotKey);
         if (!slotId || !product.is_number_integer()) {
-            return Refused(400, "\"meals\" holds no slot id and product id at \"" + slotKey + "\"");
+            return ErrorAnswer(400, "\"meals\" holds no slot id and product id at \"" + slotKey + "\"");
         }
         const Json* slot = FindBy(m_slots, "id", *slotId);
         if (slot == nullptr || slot->value("is_locked", false)) {
-            return Refused(409, "slot " + slotKey + " is not open");
+            return ErrorAnswer(409, "slot " + slotKey + " is not open");
         }
         const int productId = product.get<int>();
         if (products[productId] < 1) {
-            return Refused(409, "no product " + std::to_string(productId) + " for slot " + slotKey);
+            return ErrorAnswer(409, "no product " + std::to_string(productId) + " for slot " + slotKey);
         }
         products[productId] -= 1;
         gained += Calories(productId) * slot->value("time_multiplier", 1.0);
@@ -257,29 +252,29 @@ std::optional<RouteAnswer> FoodSupplyAnswers::Feed(const RouteRequest& request, 
 std::optional<RouteAnswer> FoodSupplyAnswers::UnlockSlot(const RouteRequest& request,
                                                          std::string& profileText) {
     if (std::optional<RouteAnswer> refused =
-            CheckBuilding(Param(request.parameters, "building_id").value_or(""))) {
+            CheckBuilding(OptionalParam(request.parameters, "building_id").value_or(""))) {
         return refused;
     }
-    const std::optional<int> slotId = Int32(Param(request.parameters, "slot_id").value_or(""));
+    const std::optional<int> slotId = Int32(OptionalParam(request.parameters, "slot_id").value_or(""));
     if (!slotId) {
-        return Refused(400, "\"slot_id\" is no number");
+        return ErrorAnswer(400, "\"slot_id\" is no number");
     }
     Json* slot = FindBy(m_slots, "id", *slotId);
     if (slot == nullptr) {
-        return Refused(404, "no feeding slot " + std::to_string(*slotId));
+        return ErrorAnswer(404, "no feeding slot " + std::to_string(*slotId));
     }
     if (!slot->value("is_locked", false)) {
-        return Refused(409, "feeding slot " + std::to_string(*slotId) + " is open already");
+        return ErrorAnswer(409, "feeding slot " + std::to_string(*slotId) + " is open already");
     }
     Json profile = Json::parse(profileText, nullptr, false);
     if (!profile.is_object()) {
-        return Refused(500, "the profile is no JSON object");
+        return ErrorAnswer(500, "the profile is no JSON object");
     }
     const Json price = slot->value("unlock_price", Json::object());
     const int hard = price.is_object() ? IntMember(price, "cost_hard") : 0;
     const int coins = IntMember(profile, "premium_coins");
     if (coins < hard) {
-        return Refused(409, "not enough premium coins");
+        return ErrorAnswer(409, "not enough premium coins");
     }
     profile["premium_coins"] = coins - hard;
     profileText = profile.dump();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "localserver/AnswerHelpers.h"
 #include "localserver/BuildingAnswers.h"
 #include "localserver/CityAnswers.h"
 #include "localserver/Numbers.h"
@@ -14,22 +15,6 @@ namespace fd::localserver {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string MineParam(const Parameters& parameters, std::string_view name) {
-    for (const auto& [key, value] : parameters) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return {};
-}
-
-RouteAnswer MineRefused(int status, const std::string& message) {
-    return RouteAnswer{
-        status,
-        Json{{"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}}
-            .dump()};
-}
 
 int MineInt(const Json& object, const char* key, int fallback) {
     const auto found = object.find(key);
@@ -66,20 +51,20 @@ std::optional<RouteAnswer> MineAnswers::Handle(const RouteRequest& request) {
 }
 
 RouteAnswer MineAnswers::Claim(const RouteRequest& request) {
-    const std::optional<int> typeId = Int32(MineParam(request.parameters, "building_id"));
-    const std::optional<int> x = Int32(MineParam(request.parameters, "x"));
-    const std::optional<int> y = Int32(MineParam(request.parameters, "y"));
-    const std::optional<int> sector = Int32(MineParam(request.parameters, "bss_id"));
+    const std::optional<int> typeId = Int32(Param(request.parameters, "building_id"));
+    const std::optional<int> x = Int32(Param(request.parameters, "x"));
+    const std::optional<int> y = Int32(Param(request.parameters, "y"));
+    const std::optional<int> sector = Int32(Param(request.parameters, "bss_id"));
     if (!typeId || !x || !y || !sector) {
-        return MineRefused(400, "\"building_id\", \"x\", \"y\" and \"bss_id\" must be numbers");
+        return ErrorAnswer(400, "\"building_id\", \"x\", \"y\" and \"bss_id\" must be numbers");
     }
-    const Json partition = Json::parse(MineParam(request.parameters, "partition"), nullptr, false);
+    const Json partition = Json::parse(Param(request.parameters, "partition"), nullptr, false);
     if (!partition.is_object() || !partition.contains("reward") || !partition["reward"].is_array()) {
-        return MineRefused(400, "\"partition\" is no JSON object with a \"reward\" array");
+        return ErrorAnswer(400, "\"partition\" is no JSON object with a \"reward\" array");
     }
     const std::optional<int> rockId = m_city->FindBuildingAt(*sector, *typeId, *x, *y);
     if (!rockId) {
-        return MineRefused(404, "no rock of type " + std::to_string(*typeId) + " stands at " +
+        return ErrorAnswer(404, "no rock of type " + std::to_string(*typeId) + " stands at " +
                                     std::to_string(*x) + ", " + std::to_string(*y) + " of sector " +
                                     std::to_string(*sector));
     }
@@ -96,7 +81,7 @@ RouteAnswer MineAnswers::Claim(const RouteRequest& request) {
         }
     }
     if (!known.is_object()) {
-        return MineRefused(
+        return ErrorAnswer(
             404, "rock type " + std::to_string(*typeId) + " has no partition " + std::to_string(partitionId));
     }
     const Json catalogue =
@@ -112,7 +97,7 @@ RouteAnswer MineAnswers::Claim(const RouteRequest& request) {
     Json kept = Json::array();
     for (const Json& reward : partition["reward"]) {
         if (!reward.is_object()) {
-            return MineRefused(400, "a mine reward is no JSON object");
+            return ErrorAnswer(400, "a mine reward is no JSON object");
         }
         kept.push_back(reward);
         if (MineInt(reward, "claimed", 0) != 1) {
@@ -122,7 +107,7 @@ RouteAnswer MineAnswers::Claim(const RouteRequest& request) {
         const int level = MineInt(reward, "building_level", 1);
         const std::optional<int> kind = MineKindOf(catalogue, building, level);
         if (!kind) {
-            return MineRefused(409, "the catalogue has no building " + std::to_string(building) +
+            return ErrorAnswer(409, "the catalogue has no building " + std::to_string(building) +
                                         " at level " + std::to_string(level) + "; the claim changes nothing");
         }
         placements.push_back({building, *kind, level, MineInt(reward, "x", 0), MineInt(reward, "y", 0)});

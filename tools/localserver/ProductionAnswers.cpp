@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "localserver/AnswerHelpers.h"
 #include "localserver/Numbers.h"
 
 namespace fd::localserver {
@@ -13,22 +14,6 @@ namespace fd::localserver {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string ProductionParam(const Parameters& parameters, std::string_view name) {
-    for (const auto& [key, value] : parameters) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return {};
-}
-
-RouteAnswer Refused(int status, const std::string& message) {
-    return RouteAnswer{
-        status,
-        Json{{"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}}
-            .dump()};
-}
 
 // The catalogue entry of `typeId` (its first level that carries recipes), or null.
 Json EntryOf(const Json& catalogue, int typeId) {
@@ -101,53 +86,53 @@ std::optional<RouteAnswer> ProductionAnswers::Handle(const RouteRequest& request
     };
     if (request.method == "PUT" && request.path.starts_with(kWarehouse)) {
         const std::optional<int> run = idAfter(kWarehouse);
-        return run ? Ship(*run, profile) : Refused(400, "the run id is no number");
+        return run ? Ship(*run, profile) : ErrorAnswer(400, "the run id is no number");
     }
     if (request.method == "GET" && request.path.starts_with(kSkip)) {
         const std::optional<int> mapId = idAfter(kSkip);
-        return mapId ? Skip(*mapId, request, profile) : Refused(400, "the map id is no number");
+        return mapId ? Skip(*mapId, request, profile) : ErrorAnswer(400, "the map id is no number");
     }
     if (request.method == "PUT" && request.path.starts_with(kUnlock)) {
         const std::optional<int> mapId = idAfter(kUnlock);
-        return mapId ? Unlock(*mapId, profile) : Refused(400, "the map id is no number");
+        return mapId ? Unlock(*mapId, profile) : ErrorAnswer(400, "the map id is no number");
     }
     return std::nullopt;
 }
 
 std::optional<RouteAnswer> ProductionAnswers::Start(const RouteRequest& request, std::string& profile) {
-    const std::optional<long long> mapId = Integer(ProductionParam(request.parameters, "building_id"));
-    const std::optional<long long> slotId = Integer(ProductionParam(request.parameters, "slot_id"));
-    const std::optional<long long> product = Integer(ProductionParam(request.parameters, "product_id"));
+    const std::optional<long long> mapId = Integer(Param(request.parameters, "building_id"));
+    const std::optional<long long> slotId = Integer(Param(request.parameters, "slot_id"));
+    const std::optional<long long> product = Integer(Param(request.parameters, "product_id"));
     if (!mapId || !slotId || !product) {
-        return Refused(400, "building_id, slot_id and product_id must be numbers");
+        return ErrorAnswer(400, "building_id, slot_id and product_id must be numbers");
     }
     const auto placed = m_sources.placed(static_cast<int>(*mapId));
     if (!placed) {
-        return Refused(404, "no building " + std::to_string(*mapId));
+        return ErrorAnswer(404, "no building " + std::to_string(*mapId));
     }
     const Json catalogue = Json::parse(m_sources.buildings(), nullptr, false);
     const Json entry = EntryOf(catalogue, placed->first);
     const Json recipe = RecipeOf(entry, static_cast<int>(*product));
     if (recipe.is_null()) {
-        return Refused(404, "building type " + std::to_string(placed->first) + " has no recipe of product " +
-                                std::to_string(*product));
+        return ErrorAnswer(404, "building type " + std::to_string(placed->first) +
+                                    " has no recipe of product " + std::to_string(*product));
     }
     for (const auto& [id, run] : m_runs) {
         if (run.mapId == *mapId && run.slotId == *slotId) {
-            return Refused(409, "slot " + std::to_string(*slotId) + " runs already");
+            return ErrorAnswer(409, "slot " + std::to_string(*slotId) + " runs already");
         }
     }
     const bool mine = entry.value("building_logic_type", 0) == 14;
     Json stored = Json::parse(profile, nullptr, false);
     if (!stored.is_object()) {
-        return Refused(500, "the stored profile is no JSON object");
+        return ErrorAnswer(500, "the stored profile is no JSON object");
     }
     const Json inputs = mine ? Json::object() : recipe.value("incoming_goods", Json::object());
     for (const auto& [key, amount] : inputs.items()) {
         const std::optional<long long> input = Integer(key);
         if (!input || !amount.is_number_integer() ||
             Stock(stored, static_cast<int>(*input)) < amount.get<int>()) {
-            return Refused(409, "the warehouse lacks product " + key);
+            return ErrorAnswer(409, "the warehouse lacks product " + key);
         }
     }
     for (const auto& [key, amount] : inputs.items()) {
@@ -177,13 +162,13 @@ std::optional<RouteAnswer> ProductionAnswers::Start(const RouteRequest& request,
 }
 
 std::optional<RouteAnswer> ProductionAnswers::Verify(const RouteRequest& request) const {
-    const std::optional<long long> id = Integer(ProductionParam(request.parameters, "id"));
+    const std::optional<long long> id = Integer(Param(request.parameters, "id"));
     if (!id) {
-        return Refused(400, "the run id is no number");
+        return ErrorAnswer(400, "the run id is no number");
     }
     const auto found = m_runs.find(static_cast<int>(*id));
     if (found == m_runs.end()) {
-        return Refused(404, "no run " + std::to_string(*id));
+        return ErrorAnswer(404, "no run " + std::to_string(*id));
     }
     const std::int64_t left = std::max<std::int64_t>(0, found->second.end - m_sources.now());
     return RouteAnswer{200, Json{{"time_left", left}}.dump()};
@@ -209,10 +194,10 @@ void ProductionAnswers::Credit(const Run& run, std::string& profile) const {
 std::optional<RouteAnswer> ProductionAnswers::Ship(int runId, std::string& profile) {
     const auto found = m_runs.find(runId);
     if (found == m_runs.end()) {
-        return Refused(404, "no run " + std::to_string(runId));
+        return ErrorAnswer(404, "no run " + std::to_string(runId));
     }
     if (found->second.end > m_sources.now()) {
-        return Refused(409, "run " + std::to_string(runId) + " is not finished");
+        return ErrorAnswer(409, "run " + std::to_string(runId) + " is not finished");
     }
     Credit(found->second, profile);
     m_runs.erase(found);
@@ -224,22 +209,22 @@ std::optional<RouteAnswer> ProductionAnswers::Ship(int runId, std::string& profi
 
 std::optional<RouteAnswer> ProductionAnswers::Skip(int mapId, const RouteRequest& request,
                                                    std::string& profile) {
-    const std::optional<long long> slot = Integer(ProductionParam(request.parameters, "slot"));
+    const std::optional<long long> slot = Integer(Param(request.parameters, "slot"));
     if (!slot) {
-        return Refused(400, "the slot is no number");
+        return ErrorAnswer(400, "the slot is no number");
     }
     auto found = std::find_if(m_runs.begin(), m_runs.end(), [mapId, &slot](const auto& entry) {
         return entry.second.mapId == mapId && entry.second.slotId == *slot;
     });
     if (found == m_runs.end()) {
-        return Refused(404,
-                       "no run in slot " + std::to_string(*slot) + " of building " + std::to_string(mapId));
+        return ErrorAnswer(
+            404, "no run in slot " + std::to_string(*slot) + " of building " + std::to_string(mapId));
     }
     const std::int64_t left = std::max<std::int64_t>(0, found->second.end - m_sources.now());
     const int price = static_cast<int>((left + 59) / 60);
     Json stored = Json::parse(profile, nullptr, false);
     if (!stored.is_object() || stored.value("premium_coins", 0) < price) {
-        return Refused(409, "the skip costs " + std::to_string(price) + " premium coins");
+        return ErrorAnswer(409, "the skip costs " + std::to_string(price) + " premium coins");
     }
     stored["premium_coins"] = stored.value("premium_coins", 0) - price;
     profile = stored.dump();
@@ -254,7 +239,7 @@ std::optional<RouteAnswer> ProductionAnswers::Skip(int mapId, const RouteRequest
 std::optional<RouteAnswer> ProductionAnswers::Unlock(int mapId, std::string& profile) {
     const auto placed = m_sources.placed(mapId);
     if (!placed) {
-        return Refused(404, "no building " + std::to_string(mapId));
+        return ErrorAnswer(404, "no building " + std::to_string(mapId));
     }
     const int available = m_unlocked.contains(mapId) ? m_unlocked[mapId] : placed->second;
     const Json slots = Json::parse(m_sources.factorySlots(), nullptr, false);
@@ -269,11 +254,11 @@ std::optional<RouteAnswer> ProductionAnswers::Unlock(int mapId, std::string& pro
         }
     }
     if (!price) {
-        return Refused(409, "building " + std::to_string(mapId) + " has no slot left to unlock");
+        return ErrorAnswer(409, "building " + std::to_string(mapId) + " has no slot left to unlock");
     }
     Json stored = Json::parse(profile, nullptr, false);
     if (!stored.is_object() || stored.value("premium_coins", 0) < *price) {
-        return Refused(409, "the slot costs " + std::to_string(*price) + " premium coins");
+        return ErrorAnswer(409, "the slot costs " + std::to_string(*price) + " premium coins");
     }
     stored["premium_coins"] = stored.value("premium_coins", 0) - *price;
     profile = stored.dump();

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "localserver/AnswerHelpers.h"
 #include "localserver/CityAnswers.h"
 #include "localserver/Numbers.h"
 
@@ -23,15 +24,6 @@ constexpr int kCompleted = 5;
 // The chain step states.
 constexpr int kStepAvailable = 2;
 constexpr int kStepClaimed = 3;
-
-std::string Param(const Parameters& parameters, std::string_view name) {
-    for (const auto& [key, value] : parameters) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return {};
-}
 
 QuestAnswers::Answer Refused(int status, const std::string& message) {
     return {status,

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "localserver/AnswerHelpers.h"
 #include "localserver/CityAnswers.h"
 #include "localserver/Numbers.h"
 
@@ -13,22 +14,6 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kUpgradeTimerAction = 5;
-
-std::string RepairParam(const Parameters& parameters, std::string_view name) {
-    for (const auto& [key, value] : parameters) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return {};
-}
-
-RouteAnswer RepairRefused(int status, const std::string& message) {
-    return RouteAnswer{
-        status,
-        Json{{"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}}
-            .dump()};
-}
 
 int RepairIntOf(const Json& object, const char* key, int fallback) {
     const auto found = object.find(key);
@@ -63,9 +48,9 @@ std::optional<RouteAnswer> RepairAnswers::Handle(const RouteRequest& request) {
         (request.path != "/v1/user/building-repair" && request.path != "/v1/tutorial/building-repair")) {
         return std::nullopt;
     }
-    const std::optional<int> mapId = Int32(RepairParam(request.parameters, "id"));
+    const std::optional<int> mapId = Int32(Param(request.parameters, "id"));
     if (!mapId) {
-        return RepairRefused(400, "\"id\" is not a number");
+        return ErrorAnswer(400, "\"id\" is not a number");
     }
     if (!Repair(*mapId)) {
         // A building the sample city does not hold (one built through the server) is answered by

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "localserver/AnswerHelpers.h"
 #include "localserver/BuildingAnswers.h"
 #include "localserver/CityAnswers.h"
 #include "localserver/Numbers.h"
@@ -17,22 +18,6 @@ namespace fd::localserver {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string RewardParam(const Parameters& parameters, std::string_view name) {
-    for (const auto& [key, value] : parameters) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return {};
-}
-
-RouteAnswer RewardRefused(int status, const std::string& message) {
-    return RouteAnswer{
-        status,
-        Json{{"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}}
-            .dump()};
-}
 
 int IntOf(const Json& object, const char* key, int fallback) {
     const auto found = object.find(key);
@@ -95,14 +80,14 @@ std::optional<RouteAnswer> RewardAnswers::Handle(const RouteRequest& request) {
 }
 
 RouteAnswer RewardAnswers::Claim(const RouteRequest& request) {
-    const std::optional<int> objectId = Int32(RewardParam(request.parameters, "building_id"));
+    const std::optional<int> objectId = Int32(Param(request.parameters, "building_id"));
     if (!objectId) {
-        return RewardRefused(400, "\"building_id\" is not a number");
+        return ErrorAnswer(400, "\"building_id\" is not a number");
     }
-    const int requestSector = Int32(RewardParam(request.parameters, "bss_id")).value_or(0);
-    Json used = Json::parse(RewardParam(request.parameters, "reward"), nullptr, false);
+    const int requestSector = Int32(Param(request.parameters, "bss_id")).value_or(0);
+    Json used = Json::parse(Param(request.parameters, "reward"), nullptr, false);
     if (!used.is_array()) {
-        return RewardRefused(400, "\"reward\" is no JSON array of used rewards");
+        return ErrorAnswer(400, "\"reward\" is no JSON array of used rewards");
     }
     const Json catalogue =
         Json::parse(m_sources.catalogue ? m_sources.catalogue() : std::string(), nullptr, false);
@@ -118,7 +103,7 @@ RouteAnswer RewardAnswers::Claim(const RouteRequest& request) {
     bool anyLeft = false;
     for (const Json& reward : used) {
         if (!reward.is_object()) {
-            return RewardRefused(400, "a used reward is no JSON object");
+            return ErrorAnswer(400, "a used reward is no JSON object");
         }
         const int claimed = IntOf(reward, "claimed", 0);
         if (claimed == 0) {
@@ -136,9 +121,8 @@ RouteAnswer RewardAnswers::Claim(const RouteRequest& request) {
         const std::optional<int> kind = KindOf(catalogue, typeId, level);
         if (!kind) {
             // Nothing is placed for a claim that names what the game cannot build.
-            return RewardRefused(409, "the catalogue has no building " + std::to_string(typeId) +
-                                          " at level " + std::to_string(level) +
-                                          "; the claim changes nothing");
+            return ErrorAnswer(409, "the catalogue has no building " + std::to_string(typeId) + " at level " +
+                                        std::to_string(level) + "; the claim changes nothing");
         }
         placements.push_back({typeId, *kind, level, IntOf(reward, "x", 0), IntOf(reward, "y", 0),
                               IntOf(reward, "bss_id", requestSector)});

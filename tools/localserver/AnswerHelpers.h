@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "localserver/Routes.h"
+
+namespace fd::localserver {
+
+// The value of a request's first parameter of that name; empty when it has none.
+std::string Param(const Parameters& parameters, std::string_view name);
+
+// An error answer of that status, with the message, in the game server's error form.
+RouteAnswer ErrorAnswer(int status, const std::string& message);
+
+}  // namespace fd::localserver
