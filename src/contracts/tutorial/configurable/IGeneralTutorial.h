@@ -58,6 +58,11 @@ public:
     // sets it).
     virtual bool IsActiveWorkersPlusButtons() const { return true; }
     virtual void IsActiveWorkersPlusButtons(bool /*value*/) {}
+    // Whether a tutorial step drives the camera (the camera states then select nothing).
+    virtual bool IsCameraControlledByTutorial() const { return false; }
+    virtual void IsCameraControlledByTutorial(bool /*value*/) {}
+    // Whether the active step keeps the idle merge cue from starting.
+    virtual bool NeedDisableMergingCue() const { return false; }
     // Starts the general tutorial from the player's saved step.
     virtual void StartTutorial() {}
     // Saves every step as completed without showing it; `onSkipped` (may be empty) runs after.
