@@ -437,7 +437,7 @@ TEST_F(BuildingEndpointsTest, EveryOperationSendsItsVerbPathAndFieldsAndReadsIts
          "/v1/event/buy",
          {{"token", "purchase-token"}, {"orderId", "order-2"}, {"debug", "0"}},
          "bought 8 yes"},
-        // The sample Town's rock of type 80 at (22, 19); the claimed statue is built, the
+        // The sample Town's rock of type 80 at (22, 20); the claimed statue is built, the
         // completed bench is only reported.
         {"ClaimMinePartition with the delete flag and two rewards",
          [&] {
@@ -453,7 +453,7 @@ TEST_F(BuildingEndpointsTest, EveryOperationSendsItsVerbPathAndFieldsAndReadsIts
              bench->Level = 1;
              bench->SubPartitionState = RewardPartitionState::Completed;
              bench->Position = engine::Vector2Int(-2, 4);
-             c.ClaimMinePartition(80, 1, engine::Vector2Int(22, 19), 1, 10, true, {statue, bench},
+             c.ClaimMinePartition(80, 1, engine::Vector2Int(22, 20), 1, 10, true, {statue, bench},
                                   [this](std::vector<MapBuildingResponse> made) {
                                       std::string text = "mined";
                                       for (const MapBuildingResponse& response : made) {
@@ -467,7 +467,7 @@ TEST_F(BuildingEndpointsTest, EveryOperationSendsItsVerbPathAndFieldsAndReadsIts
          {{"building_id", "80"},
           {"building_level", "1"},
           {"x", "22"},
-          {"y", "19"},
+          {"y", "20"},
           {"bss_id", "1"},
           {"partition",
            R"({"id": 10, "need_to_delete": 1, "reward": [)"

@@ -284,5 +284,28 @@ TEST_F(ExampleScriptsGameTest, OpenFreeCloudOpensTheFarmsFreeCloudOnTheServer) {
     EXPECT_EQ(Sent("PUT", "/v1/user/cloud/1").size(), 0u);
 }
 
+// The rock tapped shows its mine button over it; the button pressed buys the first partition for
+// its price, and the rock reports the partition's draw in one mine request, answered.
+TEST_F(ExampleScriptsGameTest, MineRockBuysTheRocksFirstPartitionAndReportsItsDraw) {
+    constexpr int kPartitionPrice = 5;
+    const auto reports = [&] { return Sent("POST", "/v1/user/building/mine"); };
+    int coinsBefore = -1;
+    eachFrame = [&] {
+        if (coinsBefore < 0 && game->Logged("Scripted input: pressed map:190")) {
+            coinsBefore = game->Get<IPlayerResources>()->SoftCurrency();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("mine-rock.txt", [&] { return !reports().empty() && reports().back().status != 0; }));
+    ASSERT_EQ(reports().size(), 1u) << game->LogText();
+    EXPECT_EQ(reports().front().status, 200);
+    const Json partition = Json::parse(fd::testing::Parameter(reports().front(), "partition"), nullptr, false);
+    EXPECT_EQ(partition.value("id", 0), 10) << "the rock's first partition";
+    EXPECT_EQ(partition.value("need_to_delete", -1), 0);
+    ASSERT_GE(coinsBefore, kPartitionPrice);
+    EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore - kPartitionPrice);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
 }  // namespace example_scripts_game_tests
 }  // namespace fd::test

@@ -18,7 +18,7 @@ namespace mine_answers_tests {
 
 using Json = nlohmann::json;
 
-// The sample Town's rock of type 80 at (22, 19).
+// The sample Town's rock of type 80 at (22, 20).
 constexpr int kRock = 190;
 
 std::string ReadSampleText(const std::string& name) {
@@ -47,7 +47,7 @@ protected:
         const Parameters parameters = {{"building_id", std::to_string(type)},
                                        {"building_level", "1"},
                                        {"x", std::to_string(x)},
-                                       {"y", "19"},
+                                       {"y", "20"},
                                        {"bss_id", "1"},
                                        {"partition", partition}};
         const Headers headers;
