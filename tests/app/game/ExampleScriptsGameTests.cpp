@@ -299,7 +299,8 @@ TEST_F(ExampleScriptsGameTest, MineRockBuysTheRocksFirstPartitionAndReportsItsDr
         RunScript("mine-rock.txt", [&] { return !reports().empty() && reports().back().status != 0; }));
     ASSERT_EQ(reports().size(), 1u) << game->LogText();
     EXPECT_EQ(reports().front().status, 200);
-    const Json partition = Json::parse(fd::testing::Parameter(reports().front(), "partition"), nullptr, false);
+    const Json partition =
+        Json::parse(fd::testing::Parameter(reports().front(), "partition"), nullptr, false);
     EXPECT_EQ(partition.value("id", 0), 10) << "the rock's first partition";
     EXPECT_EQ(partition.value("need_to_delete", -1), 0);
     ASSERT_GE(coinsBefore, kPartitionPrice);
