@@ -495,4 +495,20 @@ void BuildingEndpoints::ClaimMinePartition(int mineId, int level, engine::Vector
                                 ReadAsync(std::move(callback), kPath), CommonErrorCallback());
 }
 
+void BuildingEndpoints::SplitMapBuilding(int mapId, engine::Vector2Int source, int businessSectorId,
+                                         const std::vector<engine::Vector2Int>& pointsNearCamera,
+                                         std::function<void(std::vector<MapBuildingResponse>)> onComplete) {
+    const std::string path = "/v1/user/building/" + SubCommunicatorBuildingBaseData::AbsoluteId(mapId);
+    RequestParameters parameters{{"action", "split"},
+                                 {"source_x", std::to_string(source.x)},
+                                 {"source_y", std::to_string(source.y)},
+                                 {"points", SerializeVector2IntList(pointsNearCamera)},
+                                 {"bss_id", std::to_string(businessSectorId)}};
+    if (!onComplete) {
+        onComplete = [](std::vector<MapBuildingResponse> /*made*/) {};
+    }
+    jServerRequest->SendRequest(RequestMethod::PUT, std::move(parameters), path,
+                                ReadAsync(std::move(onComplete), path), CommonErrorCallback());
+}
+
 }  // namespace fd

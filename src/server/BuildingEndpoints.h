@@ -82,6 +82,9 @@ public:
     void ClaimMinePartition(int mineId, int level, engine::Vector2Int position, int bssId, int partitionId,
                             bool mustBeDeleted, const std::vector<std::shared_ptr<MineRewardData>>& rewards,
                             std::function<void(std::vector<MapBuildingResponse>)> callback) override;
+    void SplitMapBuilding(int mapId, engine::Vector2Int source, int businessSectorId,
+                          const std::vector<engine::Vector2Int>& pointsNearCamera,
+                          std::function<void(std::vector<MapBuildingResponse>)> onComplete) override;
     // The "partition" text of a mine claim.
     static std::string PartitionText(int partitionId, bool mustBeDeleted,
                                      const std::vector<std::shared_ptr<MineRewardData>>& rewards);

@@ -71,4 +71,16 @@ std::string UsedRewardsText(const std::vector<UsedReward>& usedRewards) {
     return list.dump(4);
 }
 
+std::string SerializeVector2IntList(std::span<const engine::Vector2Int> coords) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < coords.size(); ++i) {
+        if (i > 0) {
+            text += ',';
+        }
+        text += "{ \"x\": " + std::to_string(coords[i].x) + ", \"y\": " + std::to_string(coords[i].y) + "}";
+    }
+    text += ']';
+    return text;
+}
+
 }  // namespace fd

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "platform/engine/Vector2Int.h"
 
 namespace fd {
 
@@ -20,5 +23,9 @@ std::string ItemCollectionText(const std::vector<std::shared_ptr<IMapObject>>& b
 // The used rewards of a claim as the string serializer writes them: an indented JSON array of
 // "reward_id", "building_level", "building_id", "bss_id", "claimed", "x", "y"; "[]" for none.
 std::string UsedRewardsText(const std::vector<UsedReward>& usedRewards);
+
+// A list of cells as the split request sends it: "[", each cell as `{ "x": 12, "y": 30}` joined by
+// "," with no blank, "]"; "[]" for none.
+std::string SerializeVector2IntList(std::span<const engine::Vector2Int> coords);
 
 }  // namespace fd

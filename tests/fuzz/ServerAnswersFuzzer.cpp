@@ -224,8 +224,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 94>& Operations() {
-    static const std::array<Operation, 94> operations = {
+const std::array<Operation, 95>& Operations() {
+    static const std::array<Operation, 95> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -466,6 +466,12 @@ const std::array<Operation, 94>& Operations() {
         [](Link& l, std::string_view) { l.communicator.GetTaxesInfo([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.CollectTaxes([](int, const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.GetProductionSlots([](const auto&) {}); },
+        // A building split into two of the level below.
+        [](Link& l, std::string_view) {
+            l.communicator.SplitMapBuilding(230, engine::Vector2Int(17, 24), 1,
+                                            {engine::Vector2Int(14, 26), engine::Vector2Int(17, 27)},
+                                            [](const auto&) {});
+        },
     };
     return operations;
 }

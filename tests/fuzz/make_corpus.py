@@ -190,6 +190,11 @@ SERVER_ANSWERS = {
          ("collect-taxes-null", "null"), ("collect-taxes-no-record", json.dumps({"coins": "many", "city_taxes": 3}))],
     93: [("production-slots", json.dumps([{"map_building_id": 111, "production": [{"id": 7001, "time_left": 30}]}])),
          ("production-slots-bad", json.dumps([{"map_building_id": 111, "production": {"id": 1}}]))],
+    94: [("split", json.dumps([{"model": {"building_map_id": 1001, "building_id": 3, "building_logic_type": 2,
+                                          "building_level": 1, "building_position": {"x": 14, "y": 26}}},
+                               {"model": {"building_map_id": 1002, "building_id": 3, "building_logic_type": 2,
+                                          "building_level": 1, "building_position": {"x": 17, "y": 27}}}])),
+         ("split-no-model", json.dumps([{"model": None}, 3, "x"]))],
 }
 
 

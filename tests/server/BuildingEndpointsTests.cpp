@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "city/map/MUserCity.h"
@@ -17,6 +18,7 @@
 #include "localserver/BuildingAnswers.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "server/ItemCollectionText.h"
 #include "server/LoopbackFixture.h"
 #include "support/MapObjectStubs.h"
 #include "support/QueltAnalyticsStub.h"
@@ -474,6 +476,27 @@ TEST_F(BuildingEndpointsTest, EveryOperationSendsItsVerbPathAndFieldsAndReadsIts
            R"({"id": 101, "building_id": 21, "building_level": 1, "claimed": 1, "x": 30, "y": 31},)"
            R"({"id": 102, "building_id": 26, "building_level": 1, "claimed": 2, "x": -2, "y": 4}]})"}},
          "mined map id 1003 type 21 level 1"},
+        // The sample Town's level-2 mill at (17, 24) becomes two mills of level 1 at the points.
+        {"SplitMapBuilding into two cells",
+         [&] {
+             c.SplitMapBuilding(230, engine::Vector2Int(17, 24), 1,
+                                {engine::Vector2Int(14, 26), engine::Vector2Int(17, 27)},
+                                [this](std::vector<MapBuildingResponse> made) {
+                                    std::string text = "split";
+                                    for (const MapBuildingResponse& response : made) {
+                                        text += " " + Describe(response.Building);
+                                    }
+                                    answers.push_back(text);
+                                });
+         },
+         "PUT",
+         "/v1/user/building/230",
+         {{"action", "split"},
+          {"source_x", "17"},
+          {"source_y", "24"},
+          {"points", R"([{ "x": 14, "y": 26},{ "x": 17, "y": 27}])"},
+          {"bss_id", "1"}},
+         "split map id 1004 type 3 level 1 map id 1005 type 3 level 1"},
     };
 
     for (const Row& row : rows) {
@@ -644,6 +667,19 @@ TEST_F(BuildingAnswerTextTest, AnswerTextsAreTakenOrRefused) {
         }
         EXPECT_EQ(analytics.failures.size(), test.called == "bought false" ? 1u : 0u);
         queue.StopAndClearRequestQueue();
+    }
+}
+
+// The split's cell list: "[]" for none, each cell with its blanks as the server reads them.
+TEST(CellListTextTest, CellsAreWrittenInOrderWithTheirBlanks) {
+    const std::vector<std::pair<std::vector<engine::Vector2Int>, std::string>> cases = {
+        {{}, "[]"},
+        {{engine::Vector2Int(12, 30)}, R"([{ "x": 12, "y": 30}])"},
+        {{engine::Vector2Int(12, 30), engine::Vector2Int(-1, 0)},
+         R"([{ "x": 12, "y": 30},{ "x": -1, "y": 0}])"},
+    };
+    for (const auto& [cells, text] : cases) {
+        EXPECT_EQ(SerializeVector2IntList(cells), text);
     }
 }
 

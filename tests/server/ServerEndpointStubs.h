@@ -204,6 +204,8 @@ public:
     void ClaimMinePartition(int, int, engine::Vector2Int, int, int, bool,
                             const std::vector<std::shared_ptr<MineRewardData>>&,
                             std::function<void(std::vector<MapBuildingResponse>)>) override {}
+    void SplitMapBuilding(int, engine::Vector2Int, int, const std::vector<engine::Vector2Int>&,
+                          std::function<void(std::vector<MapBuildingResponse>)>) override {}
 };
 
 template <typename Base = ICityMapEndpoints>

@@ -30,6 +30,7 @@
 #include "localserver/RepairAnswers.h"
 #include "localserver/RewardAnswers.h"
 #include "localserver/ShopAnswers.h"
+#include "localserver/SplitAnswers.h"
 #include "platform/http/Decoding.h"
 #include "platform/http/Encoding.h"
 
@@ -192,6 +193,7 @@ struct LocalServer::State {
     RepairAnswers repairAnswers;
     DepositAnswers depositAnswers;
     MineAnswers mineAnswers;
+    SplitAnswers splitAnswers;
     FoodSupplyAnswers foodSupplyAnswers;
     CityServicesAnswers cityServicesAnswers;
     Routes routes;
@@ -342,6 +344,17 @@ struct LocalServer::State {
                  return cityAnswers.AddLockedSectorDeposit(sectorId, amount);
              }});
         // Before the building answers, which take every other "/v1/user/building/<id>" path.
+        splitAnswers.Register(routes, buildingAnswers, profile,
+                              {[this] { return balances["/v1/game/building"]; },
+                               [this](int mapId) {
+                                   std::optional<std::string> found = cityAnswers.FindBuilding(mapId);
+                                   return found ? found : buildingAnswers.FindConstructed(mapId);
+                               },
+                               [this](int mapId) {
+                                   if (!cityAnswers.RemoveBuilding(mapId)) {
+                                       buildingAnswers.Remove(mapId);
+                                   }
+                               }});
         mineAnswers.Register(
             routes, buildingAnswers, cityAnswers,
             {[this] { return balances["/v1/game/building"]; }, [this] { return cityAnswers.Partitions(); }});
@@ -1109,6 +1122,11 @@ void LocalServer::FailNext(int status, std::string body, std::string pathPrefix)
 void LocalServer::RefuseNextPurchase(std::string message) {
     const std::lock_guard lock(m_state->mutex);
     m_state->buildingAnswers.RefuseNextPurchase(std::move(message));
+}
+
+void LocalServer::RefuseNextSplit(std::string message) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->splitAnswers.RefuseNextSplit(std::move(message));
 }
 
 void LocalServer::MaintenanceNext(std::string action, std::string pathPrefix) {

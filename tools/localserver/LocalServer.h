@@ -105,6 +105,8 @@ public:
     // The next purchase confirmation ("/v1/purchase/offer/buy/<id>", "/v1/event/buy") answers
     // {"status": "failure", "message": message} instead of {"status": "success"}.
     void RefuseNextPurchase(std::string message);
+    // The next split ("action" "split") is refused with 500 and `message`, and changes nothing.
+    void RefuseNextSplit(std::string message);
     // Answers 700 with a maintenance notice whose "action" is `action` ("server_switch" asks for a
     // forced server switch).
     void MaintenanceNext(std::string action = {}, std::string pathPrefix = {});

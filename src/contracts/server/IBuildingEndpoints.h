@@ -135,6 +135,13 @@ public:
                                     int partitionId, bool mustBeDeleted,
                                     const std::vector<std::shared_ptr<MineRewardData>>& rewards,
                                     std::function<void(std::vector<MapBuildingResponse>)> callback) = 0;
+    // PUT "/v1/user/building/<|mapId|>": "action" "split", "source_x", "source_y" (the building's
+    // cell), "points" (the cells chosen for the two buildings of the level below, as the cell list
+    // text: `[{ "x": 12, "y": 30},{ "x": 13, "y": 30}]`, "[]" for none) and "bss_id". The answer, the
+    // buildings the server made in its place, is read on a worker; `onComplete` may be none.
+    virtual void SplitMapBuilding(int mapId, engine::Vector2Int source, int businessSectorId,
+                                  const std::vector<engine::Vector2Int>& pointsNearCamera,
+                                  std::function<void(std::vector<MapBuildingResponse>)> onComplete) = 0;
 };
 
 }  // namespace fd
