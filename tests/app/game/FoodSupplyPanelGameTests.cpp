@@ -27,6 +27,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
 #include "support/RequestParameter.h"
@@ -123,7 +125,8 @@ public:
         return Tab<FoodSupplyFeedingPanelController>(FoodSupplyPanelView::kFeedingPanel);
     }
 
-    std::vector<localserver::RecordedRequest> RequestsTo(const std::string& method, const std::string& path) const {
+    std::vector<localserver::RecordedRequest> RequestsTo(const std::string& method,
+                                                         const std::string& path) const {
         std::vector<localserver::RecordedRequest> found;
         for (const localserver::RecordedRequest& request : game->Requests()) {
             if (request.method == method && request.path == path) {
@@ -131,6 +134,15 @@ public:
             }
         }
         return found;
+    }
+    // What a press at the centre of the slot's select button reaches.
+    std::string Hit(FoodSupplyFeedingItemView& slot) {
+        engine::GameObject* target =
+            ui::FindDescendant(slot.GetGameObject(), FoodSupplyFeedingItemView::kSelectButton);
+        engine::GameObject* hit = game->Platform().Events().RaycastTop(
+            target->GetComponent<ui::RectTransform>()->ScreenRect().Center());
+        return hit != nullptr ? hit->Name() + " under " + (hit->Parent() ? hit->Parent()->Name() : "")
+                              : "nothing";
     }
     int Count(int product) const { return resources->GetProductCount(Id<Product>(product)); }
 
@@ -145,8 +157,10 @@ public:
 
     // Taps the feeding slot and picks the meal in the selection popup, pressing as a finger would.
     void LoadMeal(int slotIndex, int productId) {
-        FoodSupplyFeedingItemView* slot = Feeding().PanelView()->FeedingItemViews().at(static_cast<std::size_t>(slotIndex));
-        ASSERT_TRUE(game->Press(slot->GetGameObject(), FoodSupplyFeedingItemView::kSelectButton));
+        FoodSupplyFeedingItemView* slot =
+            Feeding().PanelView()->FeedingItemViews().at(static_cast<std::size_t>(slotIndex));
+        ASSERT_TRUE(game->Press(slot->GetGameObject(), FoodSupplyFeedingItemView::kSelectButton))
+            << Hit(*slot);
         auto* popup = game->Find<WarehouseSelectionPopupView>();
         ASSERT_NE(popup, nullptr);
         game->RunFrames(30);
@@ -159,8 +173,10 @@ public:
         ASSERT_NE(card, nullptr) << "the meal is offered";
         ASSERT_TRUE(game->Press(card->GetGameObject(), WarehouseSelectionProductView::kSelectButton));
         ASSERT_TRUE(game->Press(popup->GetGameObject(), WarehouseSelectionPopupView::kConfirmButton));
-        ASSERT_TRUE(game->RunUntil(
-            [this] { return !game->Get<IPopupManager>()->IsPopupActive<WarehouseSelectionPopupSettings>(); }, 300));
+        // Until its fade-out has ended, the popup still takes the presses.
+        ASSERT_TRUE(
+            game->RunUntil([this] { return game->Find<WarehouseSelectionPopupView>() == nullptr; }, 300));
+        game->RunFrames(2);
     }
 
     std::unique_ptr<WholeGame> game;
@@ -213,7 +229,8 @@ TEST_F(FoodSupplyPanelGameTest, CookSendsTheSelectedRecipeAndStaysLockedUntilAll
     EXPECT_EQ(Count(kWheat), wheat);
     EXPECT_TRUE(Cooking().IsCooking());
     EXPECT_FALSE(Cooking().SubPanelView()->CookFoodButton()->IsInteractable());
-    ASSERT_TRUE(WaitFor([this, wheat] { return Count(kWheat) == wheat - 2; }, 600)) << "the answer takes the wheat";
+    ASSERT_TRUE(WaitFor([this, wheat] { return Count(kWheat) == wheat - 2; }, 600))
+        << "the answer takes the wheat";
     const auto cooking = RequestsTo("POST", "/v1/user/food-supply/cooking");
     ASSERT_EQ(cooking.size(), 1u);
     EXPECT_EQ(Parameter(cooking[0], "recipe_id"), "1");
@@ -260,7 +277,8 @@ TEST_F(FoodSupplyPanelGameTest, FeedingASurplusAsksThenFillsTheBarAndStartsTheBu
         EXPECT_TRUE(tip->isDisabled) << "the tip of " << tip->PercentValue << " % is received";
     }
     EXPECT_EQ(Panel()->RewardItems().size(), 3u);
-    EXPECT_TRUE(ui::FindDescendant(Panel()->GetGameObject(), FoodSupplyPanelView::kStatusEffectVfx)->ActiveSelf());
+    EXPECT_TRUE(
+        ui::FindDescendant(Panel()->GetGameObject(), FoodSupplyPanelView::kStatusEffectVfx)->ActiveSelf());
     EXPECT_FALSE(Feeding().PanelView()->FeedingAvailableShown()) << "a full bar feeds no more";
 }
 
@@ -279,8 +297,8 @@ TEST_F(FoodSupplyPanelGameTest, TheFirstLockedSlotUnlocksThroughThePremiumPopupA
     ASSERT_NE(premium, nullptr);
     premium->CurrentPopupResult = PopupResult::Hide;
     premium->Hide();
-    ASSERT_TRUE(game->RunUntil(
-        [this] { return !game->Get<IPopupManager>()->IsPopupActive<PurchaseByPremiumPopupSettings>(); }, 300));
+    ASSERT_TRUE(game->RunUntil([this] { return game->Find<PurchaseByPremiumPopupView>() == nullptr; }, 300));
+    game->RunFrames(2);
     EXPECT_FALSE(Feeding().IsSlotBuyingLocked());
 
     ASSERT_TRUE(game->Press(third->GetGameObject(), FoodSupplyFeedingItemView::kUnlockButton));

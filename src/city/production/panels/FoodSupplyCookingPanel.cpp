@@ -58,7 +58,8 @@ std::vector<T*> ChildComponents(const engine::GameObject& root, std::string_view
 
 // ---- FoodSupplyCookingItemView ----
 
-FoodSupplyCookingItemView::FoodSupplyCookingItemView() : m_model(std::make_unique<FoodSupplyOrderItemModel>()) {}
+FoodSupplyCookingItemView::FoodSupplyCookingItemView()
+    : m_model(std::make_unique<FoodSupplyOrderItemModel>()) {}
 
 FoodSupplyCookingItemView::FoodSupplyCookingItemView(const FoodSupplyCookingItemView& other)
     : CloneableComponent(other),
@@ -75,21 +76,23 @@ void FoodSupplyCookingItemView::Awake() {
     if (auto* button = PartOf<ui::Button>(root, kSelectButton)) {
         m_connections += button->OnClick().AddListener([this] { m_model->Clicked.Dispatch(); });
         const engine::ObjectRef<ui::Button> buttonRef(button);
-        m_subscriptions.Add(m_model->Interactable.AsObservable().Subscribe([buttonRef](const bool& interactable) {
-            if (ui::Button* target = buttonRef.Get()) {
-                target->SetInteractable(interactable);
-            }
-        }));
+        m_subscriptions.Add(
+            m_model->Interactable.AsObservable().Subscribe([buttonRef](const bool& interactable) {
+                if (ui::Button* target = buttonRef.Get()) {
+                    target->SetInteractable(interactable);
+                }
+            }));
     }
-    m_subscriptions.Add(
-        m_model->IsSelected.AsObservable().Subscribe([this](const bool& selected) { OnSelectChanged(selected); }));
+    m_subscriptions.Add(m_model->IsSelected.AsObservable().Subscribe(
+        [this](const bool& selected) { OnSelectChanged(selected); }));
     m_subscriptions.Add(m_model->ProductData.AsObservable().Subscribe(
         [this](const std::optional<FoodSupplyProduct>& product) { OnResultProductDataChanged(product); }));
     // The cooking effect lasts as long as its particle systems, inactive ones included (the
     // layout keeps the effect off until it plays).
     if (engine::GameObject* effect = ui::FindDescendant(root, kCookingVfx)) {
         float duration = 0.0f;
-        for (const engine::ParticleSystem* system : effect->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        for (const engine::ParticleSystem* system :
+             effect->GetComponentsInChildren<engine::ParticleSystem>(true)) {
             if (system->Duration() > 0.0f) {
                 duration += system->Duration();
             }
@@ -123,10 +126,12 @@ void FoodSupplyCookingItemView::OnSelectChanged(bool isSelected) {
         background->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
         return;
     }
-    m_selectTween = tween::ScaleTo(*Tweener, background->GetTransform(), {1.0f, 1.0f, 1.0f}, kSelectScaleSeconds);
+    m_selectTween =
+        tween::ScaleTo(*Tweener, background->GetTransform(), {1.0f, 1.0f, 1.0f}, kSelectScaleSeconds);
 }
 
-void FoodSupplyCookingItemView::OnResultProductDataChanged(const std::optional<FoodSupplyProduct>& productData) {
+void FoodSupplyCookingItemView::OnResultProductDataChanged(
+    const std::optional<FoodSupplyProduct>& productData) {
     if (productData.has_value()) {
         return;
     }
@@ -396,7 +401,8 @@ void FoodSupplyCookingPanelController::OnCookFoodClicked() {
         return;
     }
     for (const ProductData& ingredient : recipe->Products) {
-        if (!Context->jPlayerResources->HasEnoughProduct(Id<Product>(ingredient.ProductId), ingredient.Count)) {
+        if (!Context->jPlayerResources->HasEnoughProduct(Id<Product>(ingredient.ProductId),
+                                                         ingredient.Count)) {
             BuySlotProducts(*m_selectedItemModel);
             return;
         }

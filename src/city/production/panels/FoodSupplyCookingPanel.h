@@ -141,7 +141,8 @@ public:
     static constexpr std::string_view kCaloriesTerm = "Localization/FOOD_CALORIES";
 
     FoodSupplyCookingPanelController() = default;
-    FoodSupplyCookingPanelController(const FoodSupplyCookingPanelController& other) : CloneableComponent(other) {}
+    FoodSupplyCookingPanelController(const FoodSupplyCookingPanelController& other)
+        : CloneableComponent(other) {}
     ~FoodSupplyCookingPanelController() override;
 
     void Show() override;

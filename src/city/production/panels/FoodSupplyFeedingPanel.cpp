@@ -59,7 +59,8 @@ std::string NumberText(float value) {
 
 // ---- FoodSupplyFeedingItemView ----
 
-FoodSupplyFeedingItemView::FoodSupplyFeedingItemView() : m_model(std::make_unique<FoodSupplyFeedingItemModel>()) {}
+FoodSupplyFeedingItemView::FoodSupplyFeedingItemView()
+    : m_model(std::make_unique<FoodSupplyFeedingItemModel>()) {}
 
 FoodSupplyFeedingItemView::FoodSupplyFeedingItemView(const FoodSupplyFeedingItemView& other)
     : CloneableComponent(other),
@@ -72,22 +73,23 @@ FoodSupplyFeedingItemView::~FoodSupplyFeedingItemView() = default;
 
 void FoodSupplyFeedingItemView::Awake() {
     engine::GameObject& root = GetGameObject();
-    m_subscriptions.Add(
-        m_model->IsActive.AsObservable().Subscribe([this](const bool& active) { GetGameObject().SetActive(active); }));
+    m_subscriptions.Add(m_model->IsActive.AsObservable().Subscribe(
+        [this](const bool& active) { GetGameObject().SetActive(active); }));
     if (auto* button = PartOf<ui::Button>(root, kSelectButton)) {
         m_connections += button->OnClick().AddListener([this] { m_model->Clicked.Dispatch(); });
         const engine::ObjectRef<ui::Button> buttonRef(button);
-        m_subscriptions.Add(m_model->Interactable.AsObservable().Subscribe([buttonRef](const bool& interactable) {
-            if (ui::Button* target = buttonRef.Get()) {
-                target->SetInteractable(interactable);
-            }
-        }));
+        m_subscriptions.Add(
+            m_model->Interactable.AsObservable().Subscribe([buttonRef](const bool& interactable) {
+                if (ui::Button* target = buttonRef.Get()) {
+                    target->SetInteractable(interactable);
+                }
+            }));
     }
     m_connections += m_model->Clicked.AddListener([this] { PlayClickAnimation(); });
     m_subscriptions.Add(m_model->LoadedProductProperty.AsObservable().Subscribe(
         [this](const std::optional<FoodSupplyProduct>& product) { OnResultProductChanged(product); }));
-    m_subscriptions.Add(m_model->ProductIconSprite.AsObservable().Subscribe(
-        [this](const std::optional<ui::Sprite>& sprite) {
+    m_subscriptions.Add(
+        m_model->ProductIconSprite.AsObservable().Subscribe([this](const std::optional<ui::Sprite>& sprite) {
             if (auto* icon = PartOf<ui::Image>(GetGameObject(), kProductIcon)) {
                 icon->SetSprite(sprite);
             }
@@ -162,7 +164,8 @@ void FoodSupplyFeedingItemView::OnResultProductChanged(const std::optional<FoodS
     }
     SetPartActive(root, kUnlockedSlotCaloriesLabel, loaded);
     SetLabel(root, kCaloriesText,
-             loaded ? food_supply_panel::FormatTerm(Translations, kCaloriesTerm, product->Calories) : std::string());
+             loaded ? food_supply_panel::FormatTerm(Translations, kCaloriesTerm, product->Calories)
+                    : std::string());
 }
 
 // ---- FoodSupplyFeedingPanelView ----
@@ -316,13 +319,14 @@ void FoodSupplyFeedingPanelController::AddListeners() {
                 OnFeedingItemClicked(*clicked);
             }
         });
-        m_compositeDisposable += model->UnlockSlotClicked.AddListener([this, model] { OnUnlockSlotClicked(*model); });
+        m_compositeDisposable +=
+            model->UnlockSlotClicked.AddListener([this, model] { OnUnlockSlotClicked(*model); });
     }
     if (ui::Button* feed = view->FeedCitizensButton()) {
         m_compositeDisposable += feed->OnClick().AddListener([this] { OnFeedCitizensClicked(); });
     }
-    m_compositeDisposable +=
-        Context->jFoodSupplyService->FoodSupplyCityInfoChanged().AddListener([this] { UpdateFeedAvailability(); });
+    m_compositeDisposable += Context->jFoodSupplyService->FoodSupplyCityInfoChanged().AddListener(
+        [this] { UpdateFeedAvailability(); });
 }
 
 void FoodSupplyFeedingPanelController::RemoveListeners() {
@@ -422,8 +426,8 @@ void FoodSupplyFeedingPanelController::OnFeedingItemClicked(FoodSupplyFeedingIte
     }
     const engine::ObjectRef<FoodSupplyFeedingPanelController> self(this);
     FoodSupplyFeedingItemModel* target = &model;
-    auto settings = std::make_shared<WarehouseSelectionPopupSettings>(
-        GetProductsToShow(), [self, target](int productId) {
+    auto settings =
+        std::make_shared<WarehouseSelectionPopupSettings>(GetProductsToShow(), [self, target](int productId) {
             if (FoodSupplyFeedingPanelController* controller = self.Get()) {
                 controller->OnUserConfirmProductLoad(*target, productId);
             }
@@ -472,7 +476,8 @@ std::vector<std::pair<int, int>> FoodSupplyFeedingPanelController::GetProductsTo
     return products;
 }
 
-void FoodSupplyFeedingPanelController::OnUserConfirmProductLoad(FoodSupplyFeedingItemModel& itemModel, int productId) {
+void FoodSupplyFeedingPanelController::OnUserConfirmProductLoad(FoodSupplyFeedingItemModel& itemModel,
+                                                                int productId) {
     if (Context == nullptr || !itemModel.Slot().has_value()) {
         return;
     }
@@ -494,8 +499,8 @@ int FoodSupplyFeedingPanelController::GetAdditionalCoinsCount() const {
         return 0;
     }
     const IFoodSupplyService& foodSupply = *Context->jFoodSupplyService;
-    const float surplus =
-        (ExpectedCalories() - static_cast<float>(foodSupply.MaxAvailableCalories())) * foodSupply.CoinsPerCalorie();
+    const float surplus = (ExpectedCalories() - static_cast<float>(foodSupply.MaxAvailableCalories())) *
+                          foodSupply.CoinsPerCalorie();
     return static_cast<int>(std::ceil(surplus));
 }
 
@@ -535,7 +540,8 @@ void FoodSupplyFeedingPanelController::OnFeedCitizensClicked() {
     if (ExpectedCalories() > static_cast<float>(foodSupply.MaxAvailableCalories())) {
         auto settings = std::make_shared<ConfirmPopupSettings>(
             food_supply_panel::Term(Context->jTranslationTable, kConfirmTitleTerm),
-            food_supply_panel::FormatTerm(Context->jTranslationTable, kConfirmMessageTerm, GetAdditionalCoinsCount()));
+            food_supply_panel::FormatTerm(Context->jTranslationTable, kConfirmMessageTerm,
+                                          GetAdditionalCoinsCount()));
         const engine::ObjectRef<FoodSupplyFeedingPanelController> self(this);
         Context->jPopupManager->ShowForResult(std::move(settings), [self](PopupResult result) {
             FoodSupplyFeedingPanelController* controller = self.Get();
@@ -548,7 +554,8 @@ void FoodSupplyFeedingPanelController::OnFeedCitizensClicked() {
     FeedFoodSupplyProducts();
 }
 
-void FoodSupplyFeedingPanelController::ShowSimpleTooltip(const std::string& message, bool showOnlySimpleTool) {
+void FoodSupplyFeedingPanelController::ShowSimpleTooltip(const std::string& message,
+                                                         bool showOnlySimpleTool) {
     FoodSupplyFeedingPanelView* view = PanelView();
     if (view == nullptr) {
         return;
@@ -602,14 +609,14 @@ void FoodSupplyFeedingPanelController::FeedFoodSupplyProducts() {
     m_isAnimating = true;
     view->PlayFeedingButtonFilling(Context->jTweener, std::move(filled));
     IFoodSupplyService* foodSupply = Context->jFoodSupplyService;
-    Context->jFoodSupplyService->FeedCitizens(
-        *building, meals, [self, foodSupply, answered = std::move(answered)]() {
-            FoodSupplyFeedingPanelController* controller = self.Get();
-            if (controller != nullptr && foodSupply->IsFilled()) {
-                controller->AddCoinsFromCalories();
-            }
-            answered();
-        });
+    Context->jFoodSupplyService->FeedCitizens(*building, meals,
+                                              [self, foodSupply, answered = std::move(answered)]() {
+                                                  FoodSupplyFeedingPanelController* controller = self.Get();
+                                                  if (controller != nullptr && foodSupply->IsFilled()) {
+                                                      controller->AddCoinsFromCalories();
+                                                  }
+                                                  answered();
+                                              });
     SetActive(false);
     ResetProgressBar();
 }

@@ -166,7 +166,8 @@ public:
     static constexpr std::string_view kConfirmMessageTerm = "UICommon/FOOD_SUPPLY_POINTS_CONVERT";
 
     FoodSupplyFeedingPanelController() = default;
-    FoodSupplyFeedingPanelController(const FoodSupplyFeedingPanelController& other) : CloneableComponent(other) {}
+    FoodSupplyFeedingPanelController(const FoodSupplyFeedingPanelController& other)
+        : CloneableComponent(other) {}
     ~FoodSupplyFeedingPanelController() override;
 
     void Show() override;

@@ -17,9 +17,7 @@
 namespace fd {
 
 void FoodSupplyPanelContext::Inject(ioc::Injector& in) {
-    in(jGameCamera)(jSoundManager)(jPopupManager)(jPlayerResources)(jGameConfigData)(jPlayerExperience)(
-        jFoodSupplyService)(jWarehouseChangedSignal)(jSignalOnNeedToShowTooltip)(jBalancePanelModel)(
-        jTranslationTable)(jTweener);
+    in(jGameCamera)(jSoundManager)(jPopupManager)(jPlayerResources)(jGameConfigData)(jPlayerExperience)(jFoodSupplyService)(jWarehouseChangedSignal)(jSignalOnNeedToShowTooltip)(jBalancePanelModel)(jTranslationTable)(jTweener);
 }
 
 }  // namespace fd

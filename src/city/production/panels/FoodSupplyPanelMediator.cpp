@@ -96,23 +96,21 @@ void FoodSupplyPanelMediator::OnShown() {
     UpdateView();
     RewardsUpdate();
     if (!m_amountToBar.IsConnected()) {
-        m_amountToBar = foodSupply.FoodSupplyAmountChanged().AddListener([this](float amount) {
-            UpdateProgressBar(amount);
-        });
+        m_amountToBar = foodSupply.FoodSupplyAmountChanged().AddListener(
+            [this](float amount) { UpdateProgressBar(amount); });
     }
     if (!m_amountToTips.IsConnected()) {
-        m_amountToTips = foodSupply.FoodSupplyAmountChanged().AddListener([this](float amount) {
-            TryAddAdditionalReward(amount);
-        });
+        m_amountToTips = foodSupply.FoodSupplyAmountChanged().AddListener(
+            [this](float amount) { TryAddAdditionalReward(amount); });
     }
     m_shown += foodSupply.FoodSupplyCityInfoChanged().AddListener([this] {
         UpdateView();
         RewardsUpdate();
     });
-    m_shown += foodSupply.StatusEffectActivated().AddListener([this](bool on) { SetActiveStatusEffectVFX(on); });
-    m_shown += jContext->jPlayerExperience->LevelChanged().AddListener([this](int level) {
-        UpdateAdditionalRewards(level);
-    });
+    m_shown +=
+        foodSupply.StatusEffectActivated().AddListener([this](bool on) { SetActiveStatusEffectVFX(on); });
+    m_shown += jContext->jPlayerExperience->LevelChanged().AddListener(
+        [this](int level) { UpdateAdditionalRewards(level); });
     m_shown += jCityGiftsService->GiftsUpdates().AddListener([this] { SetGiftAnimation(); });
 }
 

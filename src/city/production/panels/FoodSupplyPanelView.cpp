@@ -155,12 +155,14 @@ void FoodSupplyRewardItem::GetRewardFx() {
                            .SetEase(kTipEase));
     if (coins != nullptr) {
         m_tweens.push_back(
-            tween::ScaleTo(*Tweener, coins->GetTransform(), {0.0f, 0.0f, 0.0f}, ScaleFxDuration).SetEase(kTipEase));
+            tween::ScaleTo(*Tweener, coins->GetTransform(), {0.0f, 0.0f, 0.0f}, ScaleFxDuration)
+                .SetEase(kTipEase));
     }
     if (check != nullptr) {
-        m_tweens.push_back(tween::ScaleTo(*Tweener, check->GetTransform(), {1.0f, 1.0f, 1.0f}, ScaleFxDuration)
-                               .SetEase(kTipEase)
-                               .SetDelay(ScaleFxDuration));
+        m_tweens.push_back(
+            tween::ScaleTo(*Tweener, check->GetTransform(), {1.0f, 1.0f, 1.0f}, ScaleFxDuration)
+                .SetEase(kTipEase)
+                .SetDelay(ScaleFxDuration));
     }
     if (approach != nullptr) {
         m_tweens.push_back(

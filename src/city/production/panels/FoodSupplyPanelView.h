@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,7 +33,8 @@ class FoodSupplyPanelContext;
 // hands its context and its building before it shows it.
 class FoodSupplyPanelController : public UiSubPanelController {
 public:
-    void Initialize(const std::shared_ptr<IFoodSupplyBuilding>& buildingModel, FoodSupplyPanelContext* context) {
+    void Initialize(const std::shared_ptr<IFoodSupplyBuilding>& buildingModel,
+                    FoodSupplyPanelContext* context) {
         m_currentModel = buildingModel;
         Context = context;
     }

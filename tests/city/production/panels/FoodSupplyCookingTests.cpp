@@ -30,7 +30,8 @@ protected:
     std::vector<bool> Shown() {
         std::vector<bool> shown;
         for (FoodSupplyCookingItemView* item : Items()) {
-            shown.push_back(ui::FindDescendant(item->GetGameObject(), FoodSupplyCookingItemView::kContainer)->ActiveSelf());
+            shown.push_back(ui::FindDescendant(item->GetGameObject(), FoodSupplyCookingItemView::kContainer)
+                                ->ActiveSelf());
         }
         return shown;
     }
@@ -64,14 +65,22 @@ TEST_P(FoodSupplyCookingPositionTest, EachPositionShowsTheFirstRecipeOfItsMeal) 
     EXPECT_EQ(recipeAt, GetParam().recipeAt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, FoodSupplyCookingPositionTest,
-    ::testing::Values(
-        PositionCase{"FirstAndThird", {Recipe(1, 20), Recipe(3, 22)}, {true, false, true, false}, {1, 0, 3, 0}},
-        PositionCase{"SharedPositionKeepsTheFirst", {Recipe(4, 24), Recipe(3, 22)}, {false, false, true, false}, {0, 0, 4, 0}},
-        PositionCase{"MealMissingFromTheConfiguration", {Recipe(7, 99), Recipe(5, 25)}, {false, false, false, true}, {0, 0, 0, 5}},
-        PositionCase{"None", {}, {false, false, false, false}, {0, 0, 0, 0}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Positions, FoodSupplyCookingPositionTest,
+                         ::testing::Values(PositionCase{"FirstAndThird",
+                                                        {Recipe(1, 20), Recipe(3, 22)},
+                                                        {true, false, true, false},
+                                                        {1, 0, 3, 0}},
+                                           PositionCase{"SharedPositionKeepsTheFirst",
+                                                        {Recipe(4, 24), Recipe(3, 22)},
+                                                        {false, false, true, false},
+                                                        {0, 0, 4, 0}},
+                                           PositionCase{"MealMissingFromTheConfiguration",
+                                                        {Recipe(7, 99), Recipe(5, 25)},
+                                                        {false, false, false, true},
+                                                        {0, 0, 0, 5}},
+                                           PositionCase{
+                                               "None", {}, {false, false, false, false}, {0, 0, 0, 0}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FoodSupplyCookingTest, TheFirstShownPositionIsSelectedAndARefreshKeepsThePlayersChoice) {
     foodSupply->recipes = {Recipe(2, 21, {{1, 1}, {2, 1}, {7, 3}}), Recipe(3, 22)};

@@ -43,17 +43,21 @@ TEST_F(FoodSupplyFeedingTest, SlotsOpenForLoadingOneAfterTheOtherAndOnlyTheFirst
                                  Slot(2).AvailableToUnlock.Value(), Slot(3).AvailableToUnlock.Value()}),
               (std::vector<bool>{false, false, true, false}));
     FoodSupplyFeedingItemView& third = *View().FeedingItemViews()[2];
-    EXPECT_TRUE(ui::FindDescendant(third.GetGameObject(), FoodSupplyFeedingItemView::kAvailableToUnlockPanel)->ActiveSelf());
-    EXPECT_FALSE(ui::FindDescendant(third.GetGameObject(), FoodSupplyFeedingItemView::kLockedSlotPanel)->ActiveSelf());
+    EXPECT_TRUE(ui::FindDescendant(third.GetGameObject(), FoodSupplyFeedingItemView::kAvailableToUnlockPanel)
+                    ->ActiveSelf());
+    EXPECT_FALSE(
+        ui::FindDescendant(third.GetGameObject(), FoodSupplyFeedingItemView::kLockedSlotPanel)->ActiveSelf());
     EXPECT_EQ(third.Text(FoodSupplyFeedingItemView::kPriceText), "5");
     EXPECT_EQ(third.Text(FoodSupplyFeedingItemView::kTimeMultiplierText), "<size=32>x</size>2");
     FoodSupplyFeedingItemView& fourth = *View().FeedingItemViews()[3];
-    EXPECT_TRUE(ui::FindDescendant(fourth.GetGameObject(), FoodSupplyFeedingItemView::kLockedSlotPanel)->ActiveSelf());
+    EXPECT_TRUE(ui::FindDescendant(fourth.GetGameObject(), FoodSupplyFeedingItemView::kLockedSlotPanel)
+                    ->ActiveSelf());
 
     LoadMeal(0, 20);
     EXPECT_TRUE(Slot(1).AvailableToLoad.Value());
     LoadMeal(1, 20);
-    EXPECT_TRUE(Slot(2).AvailableToLoad.Value()) << "a locked slot after a loaded one only changes its picture";
+    EXPECT_TRUE(Slot(2).AvailableToLoad.Value())
+        << "a locked slot after a loaded one only changes its picture";
     EXPECT_FALSE(View().FeedingItemViews()[2]->EmptySlotGrayscale());
 }
 
@@ -68,7 +72,8 @@ struct ForecastCase {
     std::string coins;
 };
 
-class FoodSupplyForecastTest : public FoodSupplyFeedingTest, public ::testing::WithParamInterface<ForecastCase> {};
+class FoodSupplyForecastTest : public FoodSupplyFeedingTest,
+                               public ::testing::WithParamInterface<ForecastCase> {};
 
 TEST_P(FoodSupplyForecastTest, TheLoadedMealsMoveTheExpectedBarByTheLastSlotsMultiplier) {
     const ForecastCase& row = GetParam();
@@ -85,15 +90,14 @@ TEST_P(FoodSupplyForecastTest, TheLoadedMealsMoveTheExpectedBarByTheLastSlotsMul
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forecasts, FoodSupplyForecastTest,
-    ::testing::Values(
-        // 300 calories in slot 2 (x1.5) over 200 of 1000: 650.
-        ForecastCase{"NothingLoaded", {}, 200, 0.25f, 0.0f, false, ""},
-        ForecastCase{"OneMealFirstSlot", {20}, 200, 0.25f, 0.5f, false, ""},
-        ForecastCase{"SurplusPaysCoins", {20, 20}, 500, 0.25f, 1.0f, true, "+100"},
-        ForecastCase{"LastSlotsMultiplierOnly", {20, 21}, 0, 0.5f, 1.0f, true, "+175"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Forecasts, FoodSupplyForecastTest,
+                         ::testing::Values(
+                             // 300 calories in slot 2 (x1.5) over 200 of 1000: 650.
+                             ForecastCase{"NothingLoaded", {}, 200, 0.25f, 0.0f, false, ""},
+                             ForecastCase{"OneMealFirstSlot", {20}, 200, 0.25f, 0.5f, false, ""},
+                             ForecastCase{"SurplusPaysCoins", {20, 20}, 500, 0.25f, 1.0f, true, "+100"},
+                             ForecastCase{"LastSlotsMultiplierOnly", {20, 21}, 0, 0.5f, 1.0f, true, "+175"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FoodSupplyFeedingTest, ThreeHundredCaloriesLastInTheSecondSlotForecastSixtyFivePercent) {
     SetProducts({{20, 1}, {22, 1}});
@@ -126,15 +130,16 @@ TEST_P(FoodSupplyOfferTest, TheSelectionOffersWhatTheSlotsDoNotHold) {
     EXPECT_EQ(Feeding().GetProductsToShow(), GetParam().offered);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Offers, FoodSupplyOfferTest,
-    ::testing::Values(OfferCase{"ThreeUnitsTwoLoaded", {{20, 3}}, {20, 20}, {{20, 1}}},
-                      OfferCase{"TwoUnitsTwoLoaded", {{20, 2}}, {20, 20}, {}},
-                      OfferCase{"FewestCaloriesFirstEqualsInWarehouseOrder", {{22, 1}, {24, 1}, {25, 1}}, {},
-                                {{24, 1}, {25, 1}, {22, 1}}},
-                      OfferCase{"OnlyMeals", {{1, 5}, {20, 1}}, {}, {{20, 1}}},
-                      OfferCase{"NoMeal", {{1, 5}}, {}, {}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Offers, FoodSupplyOfferTest,
+                         ::testing::Values(OfferCase{"ThreeUnitsTwoLoaded", {{20, 3}}, {20, 20}, {{20, 1}}},
+                                           OfferCase{"TwoUnitsTwoLoaded", {{20, 2}}, {20, 20}, {}},
+                                           OfferCase{"FewestCaloriesFirstEqualsInWarehouseOrder",
+                                                     {{22, 1}, {24, 1}, {25, 1}},
+                                                     {},
+                                                     {{24, 1}, {25, 1}, {22, 1}}},
+                                           OfferCase{"OnlyMeals", {{1, 5}, {20, 1}}, {}, {{20, 1}}},
+                                           OfferCase{"NoMeal", {{1, 5}}, {}, {}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FoodSupplyFeedingTest, ReloadingASlotChangesTheCaloriesByTheDifferenceAndTakesItsMultiplier) {
     SetProducts({{20, 1}, {21, 2}});
@@ -182,7 +187,8 @@ struct SurplusCase {
     bool fed;
 };
 
-class FoodSupplySurplusTest : public FoodSupplyFeedingTest, public ::testing::WithParamInterface<SurplusCase> {};
+class FoodSupplySurplusTest : public FoodSupplyFeedingTest,
+                              public ::testing::WithParamInterface<SurplusCase> {};
 
 TEST_P(FoodSupplySurplusTest, ASurplusIsConfirmedByThePopupBeforeFeeding) {
     SetProducts({{20, 2}});
@@ -231,7 +237,8 @@ struct IdleFeedCase {
     bool hint;
 };
 
-class FoodSupplyIdleFeedTest : public FoodSupplyFeedingTest, public ::testing::WithParamInterface<IdleFeedCase> {};
+class FoodSupplyIdleFeedTest : public FoodSupplyFeedingTest,
+                               public ::testing::WithParamInterface<IdleFeedCase> {};
 
 TEST_P(FoodSupplyIdleFeedTest, FeedWithNothingToFeedSendsNothing) {
     SetBar(GetParam().current, 1000);
@@ -277,7 +284,8 @@ struct UnlockCase {
     bool sent;
 };
 
-class FoodSupplyUnlockTest : public FoodSupplyFeedingTest, public ::testing::WithParamInterface<UnlockCase> {};
+class FoodSupplyUnlockTest : public FoodSupplyFeedingTest,
+                             public ::testing::WithParamInterface<UnlockCase> {};
 
 TEST_P(FoodSupplyUnlockTest, OnlyOkUnlocksAndEveryOtherCloseLetsTheNextTapAskAgain) {
     OpenFeeding();
@@ -301,7 +309,8 @@ TEST_P(FoodSupplyUnlockTest, OnlyOkUnlocksAndEveryOtherCloseLetsTheNextTapAskAga
     EXPECT_FALSE(Feeding().IsSlotBuyingLocked());
     ASSERT_TRUE(Press(View().FeedingItemViews()[GetParam().sent ? 3 : 2]->GetGameObject(),
                       FoodSupplyFeedingItemView::kUnlockButton));
-    EXPECT_TRUE(popups->IsPopupActive(PurchaseByPremiumPopupSettings::kPopupKind)) << "a second tap asks again";
+    EXPECT_TRUE(popups->IsPopupActive(PurchaseByPremiumPopupSettings::kPopupKind))
+        << "a second tap asks again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, FoodSupplyUnlockTest,
@@ -313,7 +322,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, FoodSupplyUnlockTest,
 TEST_F(FoodSupplyFeedingTest, AnUnlockThePlayerCannotPaySendsNothingAndFreesTheTap) {
     SetSlots({{1.0f, 0}, {1.5f, 0}, {2.0f, 500}, {2.5f, 800}});
     OpenFeeding();
-    ASSERT_TRUE(Press(View().FeedingItemViews()[2]->GetGameObject(), FoodSupplyFeedingItemView::kUnlockButton));
+    ASSERT_TRUE(
+        Press(View().FeedingItemViews()[2]->GetGameObject(), FoodSupplyFeedingItemView::kUnlockButton));
     EXPECT_FALSE(popups->IsPopupActive(PurchaseByPremiumPopupSettings::kPopupKind));
     EXPECT_TRUE(foodSupply->unlocks.empty());
     EXPECT_FALSE(Feeding().IsSlotBuyingLocked());

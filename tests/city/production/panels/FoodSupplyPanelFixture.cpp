@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "city/mapobjects/FoodSupplyBuilding.h"
+#include "city/production/panels/FoodSupplyPanelTemplates.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/production/IFoodSupplyService.h"
 #include "contracts/data/IGameConfigData.h"
@@ -12,17 +13,16 @@
 #include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/popups/WarehouseSelectionPopupSettings.h"
-#include "city/production/panels/FoodSupplyPanelTemplates.h"
 #include "data/config/GameConfigData.h"
 #include "data/serialization/ConversionContext.h"
+#include "data/settings/CityMapSettings.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
 #include "server/IServerTransport.h"
-#include "data/settings/CityMapSettings.h"
 #include "ui/framework/UIMediatorContainer.h"
-#include "views/rendering/GlobalMapObjectViewSettings.h"
 #include "ui/popups/WarehouseSelectionPopupView.h"
 #include "ui/popups/WarehouseSelectionProductView.h"
+#include "views/rendering/GlobalMapObjectViewSettings.h"
 
 namespace fd::test {
 
@@ -48,7 +48,8 @@ void FoodSupplyPanelFixture::BeforeContextStarts(testing::GameContextValues& val
 void FoodSupplyPanelFixture::SetUp() {
     PopupSceneFixture::SetUp();
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
-    binder.Bind<IServerTransport>().ToValue(std::static_pointer_cast<IServerTransport>(std::make_shared<SilentTransport>()));
+    binder.Bind<IServerTransport>().ToValue(
+        std::static_pointer_cast<IServerTransport>(std::make_shared<SilentTransport>()));
     const IGameConfigData& config = *binder.GetInstance<IGameConfigData>();
     foodSupply = std::make_shared<RecordingFoodSupply>(config.FoodSupplyConfig());
     binder.Bind<IFoodSupplyService>().ToValue(std::static_pointer_cast<IFoodSupplyService>(foodSupply));
@@ -116,7 +117,7 @@ void FoodSupplyPanelFixture::SetBar(int current, int max, float coinsPerCalorie)
 
 FoodSupplyPanelView& FoodSupplyPanelFixture::Open() {
     Instance<ShowWindowSignal>().Dispatch(typeid(IFoodSupplyPanelView),
-                                         std::any(std::static_pointer_cast<IMapBuilding>(building)));
+                                          std::any(std::static_pointer_cast<IMapBuilding>(building)));
     FoodSupplyPanelView* view = Panel();
     if (view == nullptr) {
         throw std::runtime_error("the food supply panel did not open");
@@ -145,7 +146,9 @@ FoodSupplyPanelMediator& FoodSupplyPanelFixture::Mediator() {
 
 FoodSupplyCookingPanelController& FoodSupplyPanelFixture::Cooking() {
     FoodSupplyPanelView* view = Panel();
-    auto* tab = view != nullptr ? ui::FindDescendant(view->GetGameObject(), FoodSupplyPanelView::kCookingPanel) : nullptr;
+    auto* tab = view != nullptr
+                    ? ui::FindDescendant(view->GetGameObject(), FoodSupplyPanelView::kCookingPanel)
+                    : nullptr;
     if (tab == nullptr) {
         throw std::runtime_error("no cooking tab");
     }
@@ -154,7 +157,9 @@ FoodSupplyCookingPanelController& FoodSupplyPanelFixture::Cooking() {
 
 FoodSupplyFeedingPanelController& FoodSupplyPanelFixture::Feeding() {
     FoodSupplyPanelView* view = Panel();
-    auto* tab = view != nullptr ? ui::FindDescendant(view->GetGameObject(), FoodSupplyPanelView::kFeedingPanel) : nullptr;
+    auto* tab = view != nullptr
+                    ? ui::FindDescendant(view->GetGameObject(), FoodSupplyPanelView::kFeedingPanel)
+                    : nullptr;
     if (tab == nullptr) {
         throw std::runtime_error("no feeding tab");
     }
@@ -196,7 +201,9 @@ void FoodSupplyPanelFixture::LoadMeal(int slotIndex, int productId) {
                 throw std::runtime_error("the selection's card or confirm button was not pressed");
             }
             // Until its fade-out has ended, the popup still takes the presses.
-            if (!TickUntil([this] { return engine.FindObjectOfType<WarehouseSelectionPopupView>() == nullptr; }, 50)) {
+            if (!TickUntil(
+                    [this] { return engine.FindObjectOfType<WarehouseSelectionPopupView>() == nullptr; },
+                    50)) {
                 throw std::runtime_error("the selection stays open");
             }
             return;

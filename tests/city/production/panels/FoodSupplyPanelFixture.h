@@ -8,17 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include "app/root/PlatformServices.h"
 #include "city/production/ICityGiftsService.h"
 #include "city/production/panels/FoodSupplyCookingPanel.h"
 #include "city/production/panels/FoodSupplyFeedingPanel.h"
 #include "city/production/panels/FoodSupplyPanelMediator.h"
 #include "city/production/panels/FoodSupplyPanelView.h"
-#include "data/config/GameConfigRecords.h"
-#include "support/FoodSupplyServiceStub.h"
-#include "app/root/PlatformServices.h"
 #include "core/clock/EngineClockEnvironment.h"
 #include "core/input/TouchInputController.h"
+#include "data/config/GameConfigRecords.h"
 #include "platform/input/PointerInput.h"
+#include "support/FoodSupplyServiceStub.h"
 #include "ui/popups/PopupSceneFixture.h"
 
 namespace fd {
@@ -38,13 +38,16 @@ public:
     void CookFoodSupplyProduct(int buildingId, int recipeId, std::function<void()> onComplete) override {
         cooks.push_back({buildingId, recipeId, std::move(onComplete)});
     }
-    void FeedCitizens(const IMapObject& /*building*/, const SlotMeals& meals, std::function<void()> onSuccess) override {
+    void FeedCitizens(const IMapObject& /*building*/, const SlotMeals& meals,
+                      std::function<void()> onSuccess) override {
         feeds.emplace_back(meals, std::move(onSuccess));
     }
     void UnlockFoodSupplySlot(int buildingId, int slotId, std::function<void()> onComplete) override {
         unlocks.push_back({buildingId, slotId, std::move(onComplete)});
     }
-    const FoodSupplyProduct* GetProduct(int productId) const override { return m_config.GetProduct(productId); }
+    const FoodSupplyProduct* GetProduct(int productId) const override {
+        return m_config.GetProduct(productId);
+    }
     std::map<int, Reward> GetAdditionalRewards() const override { return rewards; }
 
     struct Request {

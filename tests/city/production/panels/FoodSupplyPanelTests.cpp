@@ -52,7 +52,8 @@ TEST_F(FoodSupplyPanelTest, OpensOnTheCookingTabAndHidesTheHudUntilClosed) {
     EXPECT_FALSE(balance.HappinessModelActive.Value());
     EXPECT_FALSE(balance.PopulationHappinessModelActive.Value());
     // The shown tab's toggle fades out.
-    EXPECT_EQ(view.TabToggles()[0].first.Get()->GetGameObject().GetComponent<ui::CanvasGroup>()->Alpha(), 0.0f);
+    EXPECT_EQ(view.TabToggles()[0].first.Get()->GetGameObject().GetComponent<ui::CanvasGroup>()->Alpha(),
+              0.0f);
 
     ShowFeeding();
     EXPECT_EQ(Mediator().CurrentSubPanel(), &Feeding());
@@ -163,7 +164,8 @@ TEST_F(FoodSupplyPanelTest, ANewRecordReopensTheTipsAboveTheFilledShare) {
 
 TEST_F(FoodSupplyPanelTest, WithoutAGiftThePresentRestsAndATapDoesNothing) {
     FoodSupplyPanelView& view = Open();
-    engine::GameObject* present = ui::FindDescendant(view.GetGameObject(), FoodSupplyPanelView::kPresentButton);
+    engine::GameObject* present =
+        ui::FindDescendant(view.GetGameObject(), FoodSupplyPanelView::kPresentButton);
     EXPECT_EQ(present->GetTransform().LocalScale().x, 1.0f);
     engine::GameObject* effects = ui::FindDescendant(view.GetGameObject(), FoodSupplyPanelView::kPresentFx);
     for (std::size_t index = 0; index < effects->ChildCount(); ++index) {
@@ -179,7 +181,8 @@ TEST_F(FoodSupplyPanelTest, WithoutAGiftThePresentRestsAndATapDoesNothing) {
 
 TEST_F(FoodSupplyPanelTest, TheBuffShowsItsEffectOnTheBar) {
     FoodSupplyPanelView& view = Open();
-    engine::GameObject* effect = ui::FindDescendant(view.GetGameObject(), FoodSupplyPanelView::kStatusEffectVfx);
+    engine::GameObject* effect =
+        ui::FindDescendant(view.GetGameObject(), FoodSupplyPanelView::kStatusEffectVfx);
     EXPECT_FALSE(effect->ActiveSelf());
     foodSupply->statusEffectActivated.Dispatch(true);
     EXPECT_TRUE(effect->ActiveSelf());
