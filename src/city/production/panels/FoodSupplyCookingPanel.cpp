@@ -33,16 +33,16 @@ namespace {
 constexpr double kSelectScaleSeconds = 0.3;
 
 template <typename T>
-T* PartOf(const engine::GameObject& root, std::string_view path) {
-    engine::GameObject* part = ui::FindDescendant(const_cast<engine::GameObject&>(root), path);
+T* PartOf(engine::GameObject& root, std::string_view path) {
+    engine::GameObject* part = ui::FindDescendant(root, path);
     return part != nullptr ? part->GetComponent<T>() : nullptr;
 }
 
 // The components T on the children of the part at `path`, in child order.
 template <typename T>
-std::vector<T*> ChildComponents(const engine::GameObject& root, std::string_view path) {
+std::vector<T*> ChildComponents(engine::GameObject& root, std::string_view path) {
     std::vector<T*> found;
-    engine::GameObject* group = ui::FindDescendant(const_cast<engine::GameObject&>(root), path);
+    engine::GameObject* group = ui::FindDescendant(root, path);
     if (group == nullptr) {
         return found;
     }

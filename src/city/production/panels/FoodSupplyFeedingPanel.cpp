@@ -37,12 +37,12 @@ constexpr engine::Vector3 kClickPunch{0.05f, 0.05f, 0.05f};
 constexpr double kClickPunchSeconds = 0.25;
 
 template <typename T>
-T* PartOf(const engine::GameObject& root, std::string_view path) {
-    engine::GameObject* part = ui::FindDescendant(const_cast<engine::GameObject&>(root), path);
+T* PartOf(engine::GameObject& root, std::string_view path) {
+    engine::GameObject* part = ui::FindDescendant(root, path);
     return part != nullptr ? part->GetComponent<T>() : nullptr;
 }
 
-void SetLabel(const engine::GameObject& root, std::string_view path, const std::string& text) {
+void SetLabel(engine::GameObject& root, std::string_view path, const std::string& text) {
     if (auto* label = PartOf<ui::Label>(root, path)) {
         label->SetText(text);
     }

@@ -1,5 +1,6 @@
 #include "city/production/panels/FoodSupplyPanelMediator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -223,7 +224,12 @@ void FoodSupplyPanelMediator::TryAddAdditionalReward(float amount) {
     if (view == nullptr) {
         return;
     }
-    const int reached = static_cast<int>(amount * 100.0f);
+    // While the buff runs the amount is the share of its time left, which is below 1 as soon as a
+    // second has passed: a full bar has reached every tip up to its filled share.
+    const IFoodSupplyService& foodSupply = *jContext->jFoodSupplyService;
+    const int reached = foodSupply.IsDataLoaded() && foodSupply.IsFilled()
+                            ? std::max(FilledPercent(), 100)
+                            : static_cast<int>(amount * 100.0f);
     std::vector<FoodSupplyRewardItem*> received;
     for (FoodSupplyRewardItem* tip : view->RewardItems()) {
         if (tip->PercentValue <= reached && !tip->isDisabled) {

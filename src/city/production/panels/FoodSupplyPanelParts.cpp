@@ -26,9 +26,8 @@ void SetPartActive(engine::GameObject& root, std::string_view path, bool active)
     }
 }
 
-bool PartActive(const engine::GameObject& root, std::string_view path) {
-    // FindDescendant only reads the tree.
-    const engine::GameObject* part = ui::FindDescendant(const_cast<engine::GameObject&>(root), path);
+bool PartActive(engine::GameObject& root, std::string_view path) {
+    const engine::GameObject* part = ui::FindDescendant(root, path);
     return part != nullptr && part->ActiveSelf();
 }
 

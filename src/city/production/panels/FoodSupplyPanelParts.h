@@ -24,7 +24,7 @@ std::string Term(const localization::TranslationTable* table, std::string_view k
 
 // Switches the part at `path` below `root` on or off; nothing when it is missing.
 void SetPartActive(engine::GameObject& root, std::string_view path, bool active);
-bool PartActive(const engine::GameObject& root, std::string_view path);
+bool PartActive(engine::GameObject& root, std::string_view path);
 
 // Waits for several steps that end in any order: Begin hands out one completion per step, and
 // `onAll` runs once, after the last of them has been called (each counts once).

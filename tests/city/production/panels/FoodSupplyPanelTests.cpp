@@ -132,6 +132,20 @@ TEST_F(FoodSupplyPanelTest, AnAmountOfSixtyFiveReceivesTheSixtyTipAndPointsAtThe
     EXPECT_FALSE(Tip(60)->ApproachShown()) << "the approach effect goes at the end of the animation";
 }
 
+// While the buff runs the amount is the share of its time left: a full bar still has reached the
+// tip at 100 % once a second of the buff has gone.
+TEST_F(FoodSupplyPanelTest, AFullBarReceivesEveryTipWhileTheBuffRunsDown) {
+    SetBar(450, 1000);
+    Open();
+    SetBar(1000, 1000);
+    foodSupply->amountChanged.Dispatch(0.9997f);
+    EXPECT_TRUE(Tip(30)->isDisabled);
+    EXPECT_TRUE(Tip(60)->isDisabled);
+    EXPECT_TRUE(Tip(100)->isDisabled);
+    foodSupply->amountChanged.Dispatch(0.25f);
+    EXPECT_TRUE(Tip(100)->isDisabled) << "the running buff takes nothing back";
+}
+
 TEST_F(FoodSupplyPanelTest, OpeningTwiceHoldsOneAmountListenerPairAndTheMediatorsEndDropsThem) {
     const std::size_t before = foodSupply->amountChanged.ListenerCount();
     Open();
