@@ -26,17 +26,12 @@ namespace fd {
 
 using food_supply_panel::Completions;
 using food_supply_panel::PartActive;
+using food_supply_panel::PartOf;
 using food_supply_panel::SetPartActive;
 
 namespace {
 
 constexpr double kSelectScaleSeconds = 0.3;
-
-template <typename T>
-T* PartOf(engine::GameObject& root, std::string_view path) {
-    engine::GameObject* part = ui::FindDescendant(root, path);
-    return part != nullptr ? part->GetComponent<T>() : nullptr;
-}
 
 // The components T on the children of the part at `path`, in child order.
 template <typename T>

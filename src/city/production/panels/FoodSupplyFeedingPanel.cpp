@@ -29,18 +29,13 @@
 namespace fd {
 
 using food_supply_panel::PartActive;
+using food_supply_panel::PartOf;
 using food_supply_panel::SetPartActive;
 
 namespace {
 
 constexpr engine::Vector3 kClickPunch{0.05f, 0.05f, 0.05f};
 constexpr double kClickPunchSeconds = 0.25;
-
-template <typename T>
-T* PartOf(engine::GameObject& root, std::string_view path) {
-    engine::GameObject* part = ui::FindDescendant(root, path);
-    return part != nullptr ? part->GetComponent<T>() : nullptr;
-}
 
 void SetLabel(engine::GameObject& root, std::string_view path, const std::string& text) {
     if (auto* label = PartOf<ui::Label>(root, path)) {

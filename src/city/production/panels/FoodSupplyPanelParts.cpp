@@ -20,6 +20,10 @@ std::string FormatTerm(const localization::TranslationTable* table, std::string_
     return text.Ok() ? text.Value() : format;
 }
 
+engine::GameObject* FindPart(engine::GameObject& root, std::string_view path) {
+    return ui::FindDescendant(root, path);
+}
+
 void SetPartActive(engine::GameObject& root, std::string_view path, bool active) {
     if (engine::GameObject* part = ui::FindDescendant(root, path)) {
         part->SetActive(active);

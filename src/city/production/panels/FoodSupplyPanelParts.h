@@ -5,11 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/GameObject.h"
+
 namespace fd {
 
-namespace engine {
-class GameObject;
-}
 namespace localization {
 class TranslationTable;
 }
@@ -21,6 +20,16 @@ namespace food_supply_panel {
 std::string FormatTerm(const localization::TranslationTable* table, std::string_view key, int value);
 // The text of `key` in the table; the empty text without a table.
 std::string Term(const localization::TranslationTable* table, std::string_view key);
+
+// The part at `path` below `root`; null when it is missing.
+engine::GameObject* FindPart(engine::GameObject& root, std::string_view path);
+// The component T on the part at `path` below `root`; null when the part or the component is
+// missing.
+template <typename T>
+T* PartOf(engine::GameObject& root, std::string_view path) {
+    engine::GameObject* part = FindPart(root, path);
+    return part != nullptr ? part->GetComponent<T>() : nullptr;
+}
 
 // Switches the part at `path` below `root` on or off; nothing when it is missing.
 void SetPartActive(engine::GameObject& root, std::string_view path, bool active);
