@@ -235,7 +235,8 @@ TEST_F(FoodSupplyPanelGameTest, CookSendsTheSelectedRecipeAndStaysLockedUntilAll
     ASSERT_EQ(cooking.size(), 1u);
     EXPECT_EQ(Parameter(cooking[0], "recipe_id"), "1");
     ASSERT_TRUE(WaitFor([this] { return !Cooking().IsCooking(); }, 600));
-    EXPECT_GE(game->Engine().Time().unscaledTime - startedAt, 1.5f) << "the fill lasts 1.5 s";
+    // The fill lasts 1.5 s (90 frames, whose sum of 1/60 s may fall short of 1.5 by a rounding).
+    EXPECT_GE(game->Engine().Time().unscaledTime - startedAt, 1.5f - 1e-3f);
     EXPECT_TRUE(Cooking().SubPanelView()->CookFoodButton()->IsInteractable());
     EXPECT_EQ(Count(kSoup), soups + 1);
 }

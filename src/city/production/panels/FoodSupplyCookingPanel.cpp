@@ -419,7 +419,7 @@ void FoodSupplyCookingPanelController::BuySlotProducts(const FoodSupplyOrderItem
            "[FoodSupply] Not enough ingredients to cook; missing: " + price.ToString());
 }
 
-void FoodSupplyCookingPanelController::SetItemsInteractable(bool interactable) {
+void FoodSupplyCookingPanelController::SetItemsInteractable(bool interactable) const {
     if (FoodSupplyCookingSubPanelView* view = SubPanelView()) {
         for (FoodSupplyCookingItemView* item : view->OrderItems()) {
             item->Model().Interactable.SetValueAndForceNotify(interactable);

@@ -164,7 +164,7 @@ private:
     void UpdateSelectedOrderPanel();
     void CookMeal(FoodSupplyOrderItemModel& model);
     void BuySlotProducts(const FoodSupplyOrderItemModel& model) const;
-    void SetItemsInteractable(bool interactable);
+    void SetItemsInteractable(bool interactable) const;
     void StopListening();
 
     FoodSupplyOrderItemModel* m_selectedItemModel = nullptr;

@@ -499,7 +499,7 @@ int FoodSupplyFeedingPanelController::GetAdditionalCoinsCount() const {
     return static_cast<int>(std::ceil(surplus));
 }
 
-void FoodSupplyFeedingPanelController::UpdateAdditionalCoinsPanel() {
+void FoodSupplyFeedingPanelController::UpdateAdditionalCoinsPanel() const {
     FoodSupplyFeedingPanelView* view = PanelView();
     if (view == nullptr) {
         return;
@@ -550,7 +550,7 @@ void FoodSupplyFeedingPanelController::OnFeedCitizensClicked() {
 }
 
 void FoodSupplyFeedingPanelController::ShowSimpleTooltip(const std::string& message,
-                                                         bool showOnlySimpleTool) {
+                                                         bool showOnlySimpleTool) const {
     FoodSupplyFeedingPanelView* view = PanelView();
     if (view == nullptr) {
         return;
@@ -623,7 +623,7 @@ void FoodSupplyFeedingPanelController::AddCoinsFromCalories() {
     }
 }
 
-void FoodSupplyFeedingPanelController::SetActive(bool isActive) {
+void FoodSupplyFeedingPanelController::SetActive(bool isActive) const {
     FoodSupplyFeedingPanelView* view = PanelView();
     if (view == nullptr) {
         return;

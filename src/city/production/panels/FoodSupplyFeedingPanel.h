@@ -201,11 +201,11 @@ private:
     void UpdateExpectedFoodSupplyProgressBar();
     void UpdateFeedButton();
     void UpdateFeedAvailability();
-    void UpdateAdditionalCoinsPanel();
-    void ShowSimpleTooltip(const std::string& message, bool showOnlySimpleTool);
+    void UpdateAdditionalCoinsPanel() const;
+    void ShowSimpleTooltip(const std::string& message, bool showOnlySimpleTool) const;
     void FeedFoodSupplyProducts();
     void AddCoinsFromCalories();
-    void SetActive(bool isActive);
+    void SetActive(bool isActive) const;
     void ResetProgressBar();
     void UnlockSlot(FoodSupplyFeedingItemModel& itemModel);
     float ExpectedCalories() const;

@@ -118,9 +118,6 @@ void FoodSupplyPanelMediator::OnShown() {
 void FoodSupplyPanelMediator::OnHidden() {
     m_shown.DisconnectAll();
     SetVisibleHudButtons(true);
-    if (jContext->jBalancePanelModel != nullptr) {
-        jContext->jBalancePanelModel->TempBalancePanel.SetValue(nullptr);
-    }
     if (jContext->jSoundManager != nullptr) {
         jContext->jSoundManager->Play(SfxSoundTypes::CloseWindow, SoundChannel::SoundFX);
     }
@@ -323,7 +320,7 @@ void FoodSupplyPanelMediator::SetSubPanelActive(UiSubPanelController* activeSubP
     }
 }
 
-void FoodSupplyPanelMediator::SetVisibleHudButtons(bool isVisible) {
+void FoodSupplyPanelMediator::SetVisibleHudButtons(bool isVisible) const {
     if (BalancePanelModel* model = jContext->jBalancePanelModel) {
         model->HappinessModelActive.SetValueAndForceNotify(isVisible);
         model->PopulationHappinessModelActive.SetValueAndForceNotify(isVisible);

@@ -62,7 +62,7 @@ private:
     void HideInfoPanel();
     void OnTabToggleSelected(FoodSupplyPanelController* controller);
     void SetSubPanelActive(UiSubPanelController* activeSubPanel);
-    void SetVisibleHudButtons(bool isVisible);
+    void SetVisibleHudButtons(bool isVisible) const;
     void UpdateAdditionalRewards(int level);
 
     UiSubPanelController* m_currentSubPanel = nullptr;

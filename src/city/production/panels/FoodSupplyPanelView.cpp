@@ -145,28 +145,28 @@ void FoodSupplyRewardItem::GetRewardFx() {
     if (received != nullptr) {
         received->SetActive(true);
         m_tweens.push_back(Tweener->NewSequence()
-                               .AppendInterval(ScaleFxDuration)
+                               .AppendInterval(kScaleFxDuration)
                                .AppendCallback([received] { received->SetActive(false); })
                                .AsTween()
                                .SetLink(*received));
     }
     const engine::Vector3 tipScale{kReceivedTipScale, kReceivedTipScale, kReceivedTipScale};
-    m_tweens.push_back(tween::ScaleTo(*Tweener, GetGameObject().GetTransform(), tipScale, ScaleFxDuration)
+    m_tweens.push_back(tween::ScaleTo(*Tweener, GetGameObject().GetTransform(), tipScale, kScaleFxDuration)
                            .SetEase(kTipEase));
     if (coins != nullptr) {
         m_tweens.push_back(
-            tween::ScaleTo(*Tweener, coins->GetTransform(), {0.0f, 0.0f, 0.0f}, ScaleFxDuration)
+            tween::ScaleTo(*Tweener, coins->GetTransform(), {0.0f, 0.0f, 0.0f}, kScaleFxDuration)
                 .SetEase(kTipEase));
     }
     if (check != nullptr) {
         m_tweens.push_back(
-            tween::ScaleTo(*Tweener, check->GetTransform(), {1.0f, 1.0f, 1.0f}, ScaleFxDuration)
+            tween::ScaleTo(*Tweener, check->GetTransform(), {1.0f, 1.0f, 1.0f}, kScaleFxDuration)
                 .SetEase(kTipEase)
-                .SetDelay(ScaleFxDuration));
+                .SetDelay(kScaleFxDuration));
     }
     if (approach != nullptr) {
         m_tweens.push_back(
-            tween::ScaleTo(*Tweener, approach->GetTransform(), {0.0f, 0.0f, 0.0f}, ScaleFxDuration)
+            tween::ScaleTo(*Tweener, approach->GetTransform(), {0.0f, 0.0f, 0.0f}, kScaleFxDuration)
                 .SetEase(kTipEase)
                 .OnComplete([approach] { approach->SetActive(false); }));
     }

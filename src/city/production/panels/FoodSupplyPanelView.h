@@ -59,7 +59,7 @@ public:
     static constexpr std::string_view kReceivedEffect = "ReceivedEffect";
     static constexpr std::string_view kApproachEffect = "ApproachEffect";
     // Seconds of the received animation's steps.
-    static constexpr double ScaleFxDuration = 1.0;
+    static constexpr double kScaleFxDuration = 1.0;
 
     FoodSupplyRewardItem() = default;
     FoodSupplyRewardItem(const FoodSupplyRewardItem& other);
