@@ -34,6 +34,8 @@ class IUpgradePanelView : public IBuildingPanelView {};
 class IAnimalsPanelView : public IBuildingPanelView {};
 // The booster panel of a generator character.
 class IGeneratorBoosterPanelView : public IBuildingPanelView {};
+// The food supply building's panel: the calorie bar, cooking and feeding.
+class IFoodSupplyPanelView : public IBuildingPanelView {};
 
 // The locked sector panel (not a building panel, but a building panel may open over it).
 class ILockedSectorPanelView {

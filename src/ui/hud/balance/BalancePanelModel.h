@@ -14,6 +14,10 @@ class BalancePanelView;
 class BalancePanelModel final : public IBalancePanelModel {
 public:
     rx::ReactiveProperty<BalancePanelView*> TempBalancePanel{nullptr};
+    // Whether the happiness counter and the population's happiness counter are shown; a panel
+    // that covers them switches them off while it is open.
+    rx::ReactiveProperty<bool> HappinessModelActive{true};
+    rx::ReactiveProperty<bool> PopulationHappinessModelActive{true};
 
     rx::ReactiveProperty<bool>& WorkersPlusButtonsEnabled() override { return m_workersPlusButtonsEnabled; }
     rx::ReactiveProperty<int>& HappinessValue() override { return m_happinessValue; }
