@@ -6,7 +6,7 @@
 
 #include "FinishingStartUpDoubles.h"
 #include "app/root/FarrowdaleGameContext.h"
-#include "app/startup/FinishApplicationInitSignal.h"
+#include "contracts/app/startup/FinishApplicationInitSignal.h"
 #include "app/startup/FinishInitAppSequenceCommand.h"
 #include "app/startup/InitializeFirebaseCommand.h"
 #include "contracts/app/startup/HidePreloaderAfterGameLaunchSignal.h"

@@ -13,7 +13,7 @@
 #include "app/gamemanager/GameManager.h"
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/root/PlatformServices.h"
-#include "app/startup/FinishApplicationInitSignal.h"
+#include "contracts/app/startup/FinishApplicationInitSignal.h"
 #include "city/map/LoadCityMapResponseModel.h"
 #include "contracts/app/gamemanager/SignalOnFinishRestoreCity.h"
 #include "contracts/app/startup/SignalOnCityMapLoaded.h"

@@ -8,7 +8,7 @@
 #include "GameManagerFixture.h"
 #include "app/gamemanager/GameManager.h"
 #include "app/root/FarrowdaleGameContext.h"
-#include "app/startup/FinishApplicationInitSignal.h"
+#include "contracts/app/startup/FinishApplicationInitSignal.h"
 #include "city/map/LoadCityMapResponseModel.h"
 #include "contracts/app/gamemanager/SignalOnFinishRestoreCity.h"
 #include "contracts/app/startup/SignalOnCityMapLoaded.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/startup/FinishApplicationInitSignal.h"
+#include "contracts/app/startup/FinishApplicationInitSignal.h"
 #include "app/startup/LoadCityMapCommandData.h"
 #include "app/startup/SignalOnFinishLoadCityMapSequence.h"
 #include "city/map/LoadCityMapResponseModel.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "app/startup/FinishApplicationInitSignal.h"
+#include "contracts/app/startup/FinishApplicationInitSignal.h"
 #include "app/startup/InitializeFirebaseCommand.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/app/startup/HidePreloaderAfterGameLaunchSignal.h"

@@ -5,7 +5,7 @@
 #include "app/loader/SignalOnRequestError.h"
 #include "app/startup/CityMapLoadCommands.h"
 #include "app/startup/CommandOnAutorizeInSocialNetwork.h"
-#include "app/startup/FinishApplicationInitSignal.h"
+#include "contracts/app/startup/FinishApplicationInitSignal.h"
 #include "app/startup/GameLoadingModel.h"
 #include "app/startup/GameServicesCommand.h"
 #include "app/startup/MaintenanceModel.h"

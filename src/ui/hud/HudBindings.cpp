@@ -19,7 +19,7 @@
 #include "platform/ioc/MediationBinder.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/hud/FarmSectorUnlock.h"
-#include "ui/hud/OnHudButtonsIsClickableSignal.h"
+#include "contracts/ui/hud/OnHudButtonsIsClickableSignal.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelMediator.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelModel.h"
 #include "ui/hud/buildconfirm/ShownPanelTouchRule.h"

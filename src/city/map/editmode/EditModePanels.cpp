@@ -26,7 +26,7 @@
 #include "ui/framework/ItemContainer.h"
 #include "ui/framework/UIFilter.h"
 #include "ui/framework/UIMediatorContainer.h"
-#include "ui/hud/OnHudButtonsIsClickableSignal.h"
+#include "contracts/ui/hud/OnHudButtonsIsClickableSignal.h"
 #include "ui/hud/SignalBalancePanelViewChangeState.h"
 #include "ui/hud/panels/HudPanelTypes.h"
 #include "ui/popups/PopupTemplateParts.h"

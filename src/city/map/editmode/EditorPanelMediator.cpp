@@ -30,7 +30,7 @@
 #include "platform/input/Physics.h"
 #include "platform/localization/TranslationTable.h"
 #include "ui/framework/PanelArgument.h"
-#include "ui/hud/OnHudButtonsIsClickableSignal.h"
+#include "contracts/ui/hud/OnHudButtonsIsClickableSignal.h"
 #include "ui/hud/SignalBalancePanelViewChangeState.h"
 #include "ui/popups/ConfirmPopupSettings.h"
 #include "vocabulary/SignalReloadApplication.h"

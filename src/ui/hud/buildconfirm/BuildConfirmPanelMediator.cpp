@@ -44,7 +44,7 @@
 #include "ui/framework/MecanimEffect.h"
 #include "ui/framework/PanelOpenedSignals.h"
 #include "ui/framework/UIMediatorContainer.h"
-#include "ui/hud/OnHudButtonsIsClickableSignal.h"
+#include "contracts/ui/hud/OnHudButtonsIsClickableSignal.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/AMapBuildingView.h"
 #include "views/mapobjects/MapObjectView.h"

@@ -25,7 +25,7 @@
 #include "ui/framework/IUiBackground.h"
 #include "ui/framework/PanelOpenedSignals.h"
 #include "ui/framework/UIManager.h"
-#include "ui/hud/OnHudButtonsIsClickableSignal.h"
+#include "contracts/ui/hud/OnHudButtonsIsClickableSignal.h"
 #include "ui/hud/panels/HudPanelTypes.h"
 #include "ui/hud/panels/HudSignals.h"
 #include "ui/hud/panels/IHudTerrainPanelView.h"

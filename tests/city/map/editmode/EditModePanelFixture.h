@@ -37,7 +37,7 @@
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "ui/framework/UIMediatorContainer.h"
-#include "ui/hud/OnHudButtonsIsClickableSignal.h"
+#include "contracts/ui/hud/OnHudButtonsIsClickableSignal.h"
 #include "ui/hud/SignalBalancePanelViewChangeState.h"
 #include "ui/popups/PopupSceneFixture.h"
 
