@@ -23,8 +23,7 @@ CameraEffects::~CameraEffects() = default;
 
 void CameraEffects::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
-    in(jGameCameraModel)(jSwitchBuildingAttentionsSignal)(jOnHudBottomPanelIsVisibleSignal)(
-        jOnHudButtonsIsClickableSignal);
+    in(jGameCameraModel)(jSwitchBuildingAttentionsSignal)(jOnHudBottomPanelIsVisibleSignal)(jOnHudButtonsIsClickableSignal);
     engine::Shader::SetGlobalFloat("_ScreenSpaceXscale", _screenSpaceXscale);
     engine::Shader::SetGlobalFloat("_ScreenSpaceYscale", _screenSpaceYscale);
     engine::Shader::SetGlobalFloat("_VignetteMax", _vignetteMax);
@@ -37,7 +36,8 @@ void CameraEffects::Inject(ioc::Injector& in) {
         });
     }
     if (rx::ReactiveProperty<bool>* highlight = jGameCameraModel->HighlightActiveProperty()) {
-        m_subscriptions += highlight->AsObservable().Subscribe([this](const bool& active) { ShowCityUi(!active); });
+        m_subscriptions +=
+            highlight->AsObservable().Subscribe([this](const bool& active) { ShowCityUi(!active); });
     }
 }
 

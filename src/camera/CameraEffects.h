@@ -42,8 +42,8 @@ public:
     // The replacement shader the camera draws with now (empty: none).
     const std::string& ReplacementShader() const { return m_replacementShader; }
 
-    IGameCameraModel* jGameCameraModel = nullptr;                                // not owned
-    SwitchBuildingAttentionsSignal* jSwitchBuildingAttentionsSignal = nullptr;  // not owned
+    IGameCameraModel* jGameCameraModel = nullptr;                                 // not owned
+    SwitchBuildingAttentionsSignal* jSwitchBuildingAttentionsSignal = nullptr;    // not owned
     OnHudBottomPanelIsVisibleSignal* jOnHudBottomPanelIsVisibleSignal = nullptr;  // not owned
     OnHudButtonsIsClickableSignal* jOnHudButtonsIsClickableSignal = nullptr;      // not owned
 

@@ -20,9 +20,7 @@ namespace fd {
 
 void CameraMediator::Inject(ioc::Injector& in) {
     ioc::Mediator::Inject(in);
-    in(jGameCamera)(jSettings)(jZoomCameraSignal)(jSignalOnCameraSwiped)(jInertiaCameraSignal)(
-        jSignalOnAutoSwipeCamera)(jStartCameraAutoZoomSignal)(jSignalOnManualSwipe)(jSignalOnManualZoom)(
-        jStartCityMapInitializationSignal)(jSignalEnableCamera)(jSignalDisableCamera)(jGetScreenshotSignal);
+    in(jGameCamera)(jSettings)(jZoomCameraSignal)(jSignalOnCameraSwiped)(jInertiaCameraSignal)(jSignalOnAutoSwipeCamera)(jStartCameraAutoZoomSignal)(jSignalOnManualSwipe)(jSignalOnManualZoom)(jStartCityMapInitializationSignal)(jSignalEnableCamera)(jSignalDisableCamera)(jGetScreenshotSignal);
 }
 
 CameraView* CameraMediator::View() const {
@@ -57,8 +55,8 @@ void CameraMediator::OnRegister() {
                 live->OnAutoSwipe(position, mode, duration, hard);
             }
         });
-    m_connections += jStartCameraAutoZoomSignal->AddListener(
-        [this](float target, CameraDuration duration, bool /*hard*/) {
+    m_connections +=
+        jStartCameraAutoZoomSignal->AddListener([this](float target, CameraDuration duration, bool /*hard*/) {
             if (CameraView* live = View()) {
                 live->OnAutoZoom(target, duration);
             }
@@ -76,11 +74,13 @@ void CameraMediator::OnRegister() {
     });
     // Every loaded sector's map starts its initialisation in turn, the Town's first: aligning on
     // each would leave the camera on whichever came last, so the Town's map alone places it.
-    m_connections += jStartCityMapInitializationSignal->AddListener([this](const std::shared_ptr<ICityMap>& map) {
-        if (map != nullptr && map->BusinessSector() == BusinessSectorsTypes::Town) {
-            jGameCamera->AlignCamera(*map, CameraAlignPosition::Center, CameraSwipeMode::Jump, std::nullopt);
-        }
-    });
+    m_connections +=
+        jStartCityMapInitializationSignal->AddListener([this](const std::shared_ptr<ICityMap>& map) {
+            if (map != nullptr && map->BusinessSector() == BusinessSectorsTypes::Town) {
+                jGameCamera->AlignCamera(*map, CameraAlignPosition::Center, CameraSwipeMode::Jump,
+                                         std::nullopt);
+            }
+        });
     m_connections += jSignalEnableCamera->AddListener([this] {
         if (CameraView* live = View()) {
             live->EnableCamera(true);

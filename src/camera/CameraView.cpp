@@ -57,8 +57,7 @@ void CameraView::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
     // Another view of the object may register it before its own Awake.
     _camera = GetComponent<input::Camera>();
-    in(jGameCameraModel)(jSettings)(jTweener)(jSignalOnCameraAutoSwipeStarted)(jSignalOnCameraAutoSwipe)(
-        jSignalOnCameraAutoSwipeEnded)(jOnCameraAutoZoomedSignal)(jSignalOnCameraAutoZoomEnded);
+    in(jGameCameraModel)(jSettings)(jTweener)(jSignalOnCameraAutoSwipeStarted)(jSignalOnCameraAutoSwipe)(jSignalOnCameraAutoSwipeEnded)(jOnCameraAutoZoomedSignal)(jSignalOnCameraAutoZoomEnded);
 }
 
 void CameraView::Awake() {
@@ -194,7 +193,8 @@ engine::Routine CameraView::FlyRoutine() {
             std::clamp(tween::Evaluate(jSettings->EasingFunction(), std::clamp(elapsed / length, 0.0f, 1.0f)),
                        0.0f, 1.0f);
         const float y = GetTransform().Position().y;
-        OnSwipe({start.x + (destination.X - start.x) * eased, y, start.z + (destination.Z - start.z) * eased});
+        OnSwipe(
+            {start.x + (destination.X - start.x) * eased, y, start.z + (destination.Z - start.z) * eased});
         jSignalOnCameraAutoSwipe->Dispatch();
         co_await engine::NextFrame{};
         const engine::Engine* engine = GetEngine();

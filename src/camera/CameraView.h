@@ -68,9 +68,9 @@ public:
     // owned.
     input::Camera* _screenshotCamera = nullptr;
 
-    IGameCameraModel* jGameCameraModel = nullptr;                              // not owned
-    GameCameraSettings* jSettings = nullptr;                                   // not owned
-    tween::Tweener* jTweener = nullptr;                                        // not owned
+    IGameCameraModel* jGameCameraModel = nullptr;                               // not owned
+    GameCameraSettings* jSettings = nullptr;                                    // not owned
+    tween::Tweener* jTweener = nullptr;                                         // not owned
     SignalOnCameraAutoSwipeStarted* jSignalOnCameraAutoSwipeStarted = nullptr;  // not owned
     SignalOnCameraAutoSwipe* jSignalOnCameraAutoSwipe = nullptr;                // not owned
     SignalOnCameraAutoSwipeEnded* jSignalOnCameraAutoSwipeEnded = nullptr;      // not owned

@@ -37,8 +37,9 @@ CameraBaseState::~CameraBaseState() {
 
 const std::vector<MapObjectintTypes>& CameraBaseState::kTypesCanSelect() {
     static const std::vector<MapObjectintTypes> kTypes = {
-        MapObjectintTypes::DwellingHouse, MapObjectintTypes::Decoration, MapObjectintTypes::AgriculturalField,
-        MapObjectintTypes::Debris,        MapObjectintTypes::CityHall,   MapObjectintTypes::Seaport,
+        MapObjectintTypes::DwellingHouse,     MapObjectintTypes::Decoration,
+        MapObjectintTypes::AgriculturalField, MapObjectintTypes::Debris,
+        MapObjectintTypes::CityHall,          MapObjectintTypes::Seaport,
         MapObjectintTypes::PlatformMapObject};
     return kTypes;
 }
@@ -102,22 +103,54 @@ void CameraBaseState::Bool(std::string_view name, bool value) {
     }
 }
 
-bool CameraBaseState::IsGameLoading() const { return Bool(cp::kIsGameLoading); }
-void CameraBaseState::IsGameLoading(bool value) { Bool(cp::kIsGameLoading, value); }
-bool CameraBaseState::IsSelectingBuilding() const { return Bool(cp::kIsSelectingBuilding); }
-void CameraBaseState::IsSelectingBuilding(bool value) { Bool(cp::kIsSelectingBuilding, value); }
-bool CameraBaseState::IsMovingBuilding() const { return Bool(cp::kIsMovingBuilding); }
-void CameraBaseState::IsMovingBuilding(bool value) { Bool(cp::kIsMovingBuilding, value); }
-bool CameraBaseState::IsBuildingRoad() const { return Bool(cp::kIsBuildingRoad); }
-void CameraBaseState::IsBuildingRoad(bool value) { Bool(cp::kIsBuildingRoad, value); }
-bool CameraBaseState::IsNearMergingBuilding() const { return Bool(cp::kIsNearMergeBuilding); }
-void CameraBaseState::IsNearMergingBuilding(bool value) { Bool(cp::kIsNearMergeBuilding, value); }
-bool CameraBaseState::IsMergingBuilding() const { return Bool(cp::kIsMergingBuilding); }
-void CameraBaseState::IsMergingBuilding(bool value) { Bool(cp::kIsMergingBuilding, value); }
-bool CameraBaseState::IsTouchingGround() const { return Bool(cp::kIsTouchingGround); }
-void CameraBaseState::IsTouchingGround(bool value) { Bool(cp::kIsTouchingGround, value); }
-bool CameraBaseState::SkipMoveBuildingZoom() const { return Bool(cp::kSkipMoveBuildingZoom); }
-void CameraBaseState::SkipMoveBuildingZoom(bool value) { Bool(cp::kSkipMoveBuildingZoom, value); }
+bool CameraBaseState::IsGameLoading() const {
+    return Bool(cp::kIsGameLoading);
+}
+void CameraBaseState::IsGameLoading(bool value) {
+    Bool(cp::kIsGameLoading, value);
+}
+bool CameraBaseState::IsSelectingBuilding() const {
+    return Bool(cp::kIsSelectingBuilding);
+}
+void CameraBaseState::IsSelectingBuilding(bool value) {
+    Bool(cp::kIsSelectingBuilding, value);
+}
+bool CameraBaseState::IsMovingBuilding() const {
+    return Bool(cp::kIsMovingBuilding);
+}
+void CameraBaseState::IsMovingBuilding(bool value) {
+    Bool(cp::kIsMovingBuilding, value);
+}
+bool CameraBaseState::IsBuildingRoad() const {
+    return Bool(cp::kIsBuildingRoad);
+}
+void CameraBaseState::IsBuildingRoad(bool value) {
+    Bool(cp::kIsBuildingRoad, value);
+}
+bool CameraBaseState::IsNearMergingBuilding() const {
+    return Bool(cp::kIsNearMergeBuilding);
+}
+void CameraBaseState::IsNearMergingBuilding(bool value) {
+    Bool(cp::kIsNearMergeBuilding, value);
+}
+bool CameraBaseState::IsMergingBuilding() const {
+    return Bool(cp::kIsMergingBuilding);
+}
+void CameraBaseState::IsMergingBuilding(bool value) {
+    Bool(cp::kIsMergingBuilding, value);
+}
+bool CameraBaseState::IsTouchingGround() const {
+    return Bool(cp::kIsTouchingGround);
+}
+void CameraBaseState::IsTouchingGround(bool value) {
+    Bool(cp::kIsTouchingGround, value);
+}
+bool CameraBaseState::SkipMoveBuildingZoom() const {
+    return Bool(cp::kSkipMoveBuildingZoom);
+}
+void CameraBaseState::SkipMoveBuildingZoom(bool value) {
+    Bool(cp::kSkipMoveBuildingZoom, value);
+}
 
 int CameraBaseState::SelectedMapObjectId() const {
     const engine::Animator* animator = m_animator.Get();
@@ -135,7 +168,8 @@ std::shared_ptr<IMapObject> CameraBaseState::SelectedMapObject() const {
         return nullptr;
     }
     const int id = SelectedMapObjectId();
-    if (std::shared_ptr<IMapObject> found = jGameManager->GetMapObjectByMapId<IMapObject>(Id_IMapObject(id))) {
+    if (std::shared_ptr<IMapObject> found =
+            jGameManager->GetMapObjectByMapId<IMapObject>(Id_IMapObject(id))) {
         return found;
     }
     return id < 0 && jBuildingConstructor != nullptr ? jBuildingConstructor->SelectedModel() : nullptr;
@@ -148,8 +182,9 @@ MapObjectView* CameraBaseState::SelectedMapObjectView() const {
     if (MapObjectView* view = jGameManager->GetMapObjectView(SelectedMapObject())) {
         return view;
     }
-    return SelectedMapObjectId() < 0 && jBuildingConstructor != nullptr ? jBuildingConstructor->SelectedObjectView()
-                                                                         : nullptr;
+    return SelectedMapObjectId() < 0 && jBuildingConstructor != nullptr
+               ? jBuildingConstructor->SelectedObjectView()
+               : nullptr;
 }
 
 void CameraBaseState::InitializeFocus() {
@@ -183,8 +218,8 @@ float CameraBaseState::GetClampedZoomValue() const {
 }
 
 std::optional<float> CameraBaseState::AutoZoom(float value) {
-    const CameraDuration duration = CameraDuration::TimeByZoom(jGameCameraModel->CurrentZoom(), value,
-                                                               jSettings->TimeToZoomRatio() * zoomCameraSpeed);
+    const CameraDuration duration = CameraDuration::TimeByZoom(
+        jGameCameraModel->CurrentZoom(), value, jSettings->TimeToZoomRatio() * zoomCameraSpeed);
     jGameCamera->AutoZoom(value, duration, true, true);
     return duration.Value();
 }
@@ -204,7 +239,8 @@ void CameraBaseState::AutoZoomWithTimer(float value) {
 
 void CameraBaseState::AutoZoomAndSwipe(float value) {
     const MapObjectView* view = SelectedMapObjectView();
-    const Vector3F target = view != nullptr ? Vector3F::ConverterVect3(view->GetTransform().Position()) : Vector3F();
+    const Vector3F target =
+        view != nullptr ? Vector3F::ConverterVect3(view->GetTransform().Position()) : Vector3F();
     const CameraDuration duration = CameraDuration::MaxValue(
         CameraDuration::TimeByZoom(jGameCameraModel->CurrentZoom(), value,
                                    jSettings->TimeToZoomRatio() * zoomCameraSpeed),
@@ -233,7 +269,8 @@ bool CameraBaseState::CanSelect(const std::shared_ptr<IMapObject>& model) const 
         return false;
     }
     if (jGeneralTutorial != nullptr && jGeneralTutorial->IsCameraControlledByTutorial()) {
-        Logging::Log(LoggingChannel::Tutorial, "Cancelled selecting " + std::to_string(model->MapID().Value()));
+        Logging::Log(LoggingChannel::Tutorial,
+                     "Cancelled selecting " + std::to_string(model->MapID().Value()));
         return false;
     }
     return true;

@@ -116,7 +116,7 @@ public:
     BuildingConstructor* jBuildingConstructor = nullptr;  // not owned
     // Optional: without the general tutorial the camera is never under its control.
     IGeneralTutorial* jGeneralTutorial = nullptr;  // not owned
-    engine::IFrameHooks* jFrameHooks = nullptr;           // not owned
+    engine::IFrameHooks* jFrameHooks = nullptr;    // not owned
 
 protected:
     // The frame's scaled duration.

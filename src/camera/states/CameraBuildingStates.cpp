@@ -69,6 +69,12 @@ int MapIdOfModel(const MapObjectView* view) {
     return model != nullptr ? model->MapID().Value() : MapIdOf(*view);
 }
 
+// The input controller gives the zero point when no finger is down: that is no finger in the zone
+// (its viewport point would lie in the corner and scroll the camera with nobody touching).
+bool FingerDown(const engine::Vector3& finger) {
+    return finger.x != 0.0f || finger.y != 0.0f || finger.z != 0.0f;
+}
+
 bool InBorderZone(const engine::Vector3& viewport, const GameCameraSettings& settings) {
     const engine::Vector2 max = settings.MaxSwipeObjectBorder();
     const engine::Vector2 min = settings.MinSwipeObjectBorder();
@@ -107,8 +113,8 @@ bool CameraBuildingSelectedState::IsSelected() const {
     return !(isDebris && collectable != nullptr && collectable->IsCollectable());
 }
 
-void CameraBuildingSelectedState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,
-                                               int layer) {
+void CameraBuildingSelectedState::OnStateEnter(engine::Animator& animator,
+                                               const engine::AnimatorStateInfo& state, int layer) {
     CameraBaseState::OnStateEnter(animator, state, layer);
     MapObjectView* view = SelectedMapObjectView();
     if (view == nullptr) {
@@ -122,14 +128,16 @@ void CameraBuildingSelectedState::OnStateEnter(engine::Animator& animator, const
     m_listeners.DisconnectAll();
     m_listeners += jSignalOnMapObjectChangedSelect->AddListener(
         [this](MapObjectView* changed, bool selected) { OnMapObjectChangedSelect(changed, selected); });
-    m_listeners += jSignalOnMapObjectViewTap->AddListener([this](MapObjectView* tapped) { OnMapObjectViewTap(tapped); });
+    m_listeners +=
+        jSignalOnMapObjectViewTap->AddListener([this](MapObjectView* tapped) { OnMapObjectViewTap(tapped); });
     // A new entry's wait replaces an earlier one that is still running.
-    m_selectionWait = jFrameHooks->OnPhase(engine::FramePhase::Update).AddListener([this](const engine::FrameTime&) {
-        if (!IsSelected()) {
-            OnUnselected();
-            m_selectionWait.Disconnect();
-        }
-    });
+    m_selectionWait =
+        jFrameHooks->OnPhase(engine::FramePhase::Update).AddListener([this](const engine::FrameTime&) {
+            if (!IsSelected()) {
+                OnUnselected();
+                m_selectionWait.Disconnect();
+            }
+        });
 }
 
 void CameraBuildingSelectedState::OnStateExit(engine::Animator& /*animator*/,
@@ -168,12 +176,12 @@ CameraMoveBuildingState::~CameraMoveBuildingState() = default;
 
 void CameraMoveBuildingState::Inject(ioc::Injector& in) {
     CameraBaseState::Inject(in);
-    in(jDragSettings)(jConstructionController)(jSignalDragObject)(jSignalOnSwipeEnd)(
-        jSignalOnConstructControllerChangeState)(jSignalOnRestartToOriginalPosition)(jSignalOnResetMergeFromMinishop);
+    in(jDragSettings)(jConstructionController)(jSignalDragObject)(jSignalOnSwipeEnd)(jSignalOnConstructControllerChangeState)(jSignalOnRestartToOriginalPosition)(jSignalOnResetMergeFromMinishop);
 }
 
 ObjectDragSettings* CameraMoveBuildingState::Record() const {
-    return jDragSettings != nullptr ? jDragSettings->ObjectDragCameraSettings().ObjectDragSettings.get() : nullptr;
+    return jDragSettings != nullptr ? jDragSettings->ObjectDragCameraSettings().ObjectDragSettings.get()
+                                    : nullptr;
 }
 
 float CameraMoveBuildingState::ScaleValue() const {
@@ -254,7 +262,8 @@ void CameraMoveBuildingState::OnStateEnter(engine::Animator& animator, const eng
     const engine::Vector3 start = view != nullptr ? view->GetTransform().Position() : engine::Vector3{};
     _positionObjInterpolated = std::make_unique<InterpolatedStaticPosition>(_objectPositionSmoothness, start);
     m_listeners.DisconnectAll();
-    m_listeners += jSignalDragObject->AddListener([this](engine::Vector3 position) { OnDragObject(position); });
+    m_listeners +=
+        jSignalDragObject->AddListener([this](engine::Vector3 position) { OnDragObject(position); });
     m_listeners += jSignalOnSwipeEnd->AddListener([] {});
     m_listeners += jSignalOnConstructControllerChangeState->AddListener(
         [this](bool active) { OnSignalOnConstructControllerChangeState(active); });
@@ -284,16 +293,18 @@ void CameraMoveBuildingState::OnInitialZoomFinished() {
 
 void CameraMoveBuildingState::InitPosition() {
     const input::Camera* camera = input::Camera::Main();
-    const engine::Vector3 cameraPosition = camera != nullptr ? camera->GetTransform().Position() : engine::Vector3{};
-    _positionCamInterpolated = std::make_unique<InterpolatedStaticPosition>(kCameraSmoothness, cameraPosition);
+    const engine::Vector3 cameraPosition =
+        camera != nullptr ? camera->GetTransform().Position() : engine::Vector3{};
+    _positionCamInterpolated =
+        std::make_unique<InterpolatedStaticPosition>(kCameraSmoothness, cameraPosition);
     if (SelectedMapObjectView() != nullptr && _positionObjInterpolated != nullptr) {
         MousePosition = ToCameraPlane(_positionObjInterpolated->GetPosition());
     }
     _centerPos = ToCameraPlane(MousePosition);
 }
 
-void CameraMoveBuildingState::OnStateUpdate(engine::Animator& /*animator*/, const engine::AnimatorStateInfo& /*state*/,
-                                            int /*layer*/) {
+void CameraMoveBuildingState::OnStateUpdate(engine::Animator& /*animator*/,
+                                            const engine::AnimatorStateInfo& /*state*/, int /*layer*/) {
     if (_isAutoFocusing || (!CameraFollowsCrops() && !CameraFollowsSelection())) {
         return;
     }
@@ -307,8 +318,8 @@ void CameraMoveBuildingState::OnStateUpdate(engine::Animator& /*animator*/, cons
         SelectedMapObjectId(MapIdOf(*view));
     }
     if (_positionObjInterpolated == nullptr) {
-        _positionObjInterpolated =
-            std::make_unique<InterpolatedStaticPosition>(_objectPositionSmoothness, view->GetTransform().Position());
+        _positionObjInterpolated = std::make_unique<InterpolatedStaticPosition>(
+            _objectPositionSmoothness, view->GetTransform().Position());
     }
     _positionObjInterpolated->SetPosition(view->GetTransform().Position());
     _positionObjInterpolated->Update(DeltaTime());
@@ -329,7 +340,8 @@ void CameraMoveBuildingState::KeepInView() {
     if (_positionObjInterpolated == nullptr) {
         return;
     }
-    for (int jump = 0; jump < kMaxKeepInViewJumps && GetScreenSpaceDistanceToObject() > _initialSSDistance; ++jump) {
+    for (int jump = 0; jump < kMaxKeepInViewJumps && GetScreenSpaceDistanceToObject() > _initialSSDistance;
+         ++jump) {
         const engine::Vector3 c = ToCameraPlane(jGameCameraModel->Position());
         const engine::Vector3 o = ToCameraPlane(_positionObjInterpolated->GetPosition());
         const engine::Vector3 dir = DirectionOf(o - c);
@@ -390,8 +402,9 @@ void CameraMoveBuildingState::MoveCameraToPosition(float k) {
     }
 }
 
-float CameraMoveBuildingState::GetDistanceToOuterEdge(engine::Vector3 centre, engine::Vector3 point, float width,
-                                                      float height, engine::Vector3& direction) const {
+float CameraMoveBuildingState::GetDistanceToOuterEdge(engine::Vector3 centre, engine::Vector3 point,
+                                                      float width, float height,
+                                                      engine::Vector3& direction) const {
     const input::Camera* camera = input::Camera::Main();
     direction = {};
     if (camera == nullptr) {
@@ -404,7 +417,8 @@ float CameraMoveBuildingState::GetDistanceToOuterEdge(engine::Vector3 centre, en
         return (point - centre).Magnitude();
     }
     const float angle = std::atan2(direction.y / (height / width), direction.x);
-    const engine::Vector3 edge = rotation * engine::Vector3{std::cos(angle) * width, std::sin(angle) * height, 0.0f};
+    const engine::Vector3 edge =
+        rotation * engine::Vector3{std::cos(angle) * width, std::sin(angle) * height, 0.0f};
     return (point - centre).Magnitude() - edge.Magnitude();
 }
 
@@ -418,10 +432,11 @@ void CameraMoveBuildingState::MoveCameraIfOutsideSafeZone(bool apply) {
     const float width = OuterEllipseRadius() * size * aspect;
     const float height = OuterEllipseRadius() * size;
     engine::Vector3 u;
-    const float d =
-        GetDistanceToOuterEdge(camera->GetTransform().Position(), ToCameraPlane(MousePosition), width, height, u);
+    const float d = GetDistanceToOuterEdge(camera->GetTransform().Position(), ToCameraPlane(MousePosition),
+                                           width, height, u);
     if (apply && d + OuterEllipseTrigger() >= 0.0f) {
-        _centerPos = _centerPos - engine::Vector3{u.x, u.y * aspect, u.z} * (OuterEllipseSpeed() * DeltaTime());
+        _centerPos =
+            _centerPos - engine::Vector3{u.x, u.y * aspect, u.z} * (OuterEllipseSpeed() * DeltaTime());
         _centerPos = ToCameraPlane(_centerPos);
         MoveCameraToPosition(1.0f);
     }
@@ -475,8 +490,9 @@ void CameraMoveBuildingState::SwipeCameraBackToTarget(MapObjectView* view) {
         const engine::Vector2Int cell = view->GridPosition();
         const engine::Vector2Int modelCell = model != nullptr ? CellOf(model->MapPosition()) : cell;
         if (cell != modelCell) {
-            duration = jGameCamera->FocusOnMapObject(Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)),
-                                                     jGameCameraModel->CurrentZoom(), true);
+            duration = jGameCamera->FocusOnMapObject(
+                Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)),
+                jGameCameraModel->CurrentZoom(), true);
         } else {
             duration = jGameCamera->FocusOnMapObject(view, jGameCameraModel->CurrentZoom());
         }
@@ -502,7 +518,8 @@ void CameraMoveBuildingState::WaitUntilCameraReachedTarget(MapObjectView* view, 
                 return;
             }
             const engine::Vector3 position = reached->GetTransform().Position();
-            _positionObjInterpolated = std::make_unique<InterpolatedStaticPosition>(_objectPositionSmoothness, position);
+            _positionObjInterpolated =
+                std::make_unique<InterpolatedStaticPosition>(_objectPositionSmoothness, position);
             const input::Camera* camera = input::Camera::Main();
             _positionCamInterpolated = std::make_unique<InterpolatedStaticPosition>(
                 kCameraSmoothness, camera != nullptr ? camera->GetTransform().Position() : engine::Vector3{});
@@ -512,8 +529,8 @@ void CameraMoveBuildingState::WaitUntilCameraReachedTarget(MapObjectView* view, 
         }));
 }
 
-void CameraMoveBuildingState::OnStateExit(engine::Animator& /*animator*/, const engine::AnimatorStateInfo& /*state*/,
-                                          int /*layer*/) {
+void CameraMoveBuildingState::OnStateExit(engine::Animator& /*animator*/,
+                                          const engine::AnimatorStateInfo& /*state*/, int /*layer*/) {
     _positionCamInterpolated.reset();
     m_preview.Disconnect();
     m_listeners.DisconnectAll();
@@ -526,17 +543,18 @@ void CameraMoveBuildingNearState::Inject(ioc::Injector& in) {
     in(jSignalMergeStarted)(jSignalMergeCompleted);
 }
 
-void CameraMoveBuildingNearState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,
-                                               int layer) {
+void CameraMoveBuildingNearState::OnStateEnter(engine::Animator& animator,
+                                               const engine::AnimatorStateInfo& state, int layer) {
     CameraMoveBuildingState::OnStateEnter(animator, state, layer);
     m_mergeListeners.DisconnectAll();
     m_mergeListeners += jSignalMergeStarted->AddListener(
         [this](MapObjectView* toUpgrade, const std::vector<MapObjectView*>&) { OnMergeStarted(toUpgrade); });
-    m_mergeListeners += jSignalMergeCompleted->AddListener([this](const std::shared_ptr<MapBuilding>&) { OnMergeCompleted(); });
+    m_mergeListeners += jSignalMergeCompleted->AddListener(
+        [this](const std::shared_ptr<MapBuilding>&) { OnMergeCompleted(); });
 }
 
-void CameraMoveBuildingNearState::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& state,
-                                              int layer) {
+void CameraMoveBuildingNearState::OnStateExit(engine::Animator& animator,
+                                              const engine::AnimatorStateInfo& state, int layer) {
     CameraMoveBuildingState::OnStateExit(animator, state, layer);
     m_mergeListeners.DisconnectAll();
 }
@@ -562,12 +580,11 @@ void CameraMoveBuildingNearState::OnMergeCompleted() {
 
 void CameraMoveBuildingDefaultState::Inject(ioc::Injector& in) {
     CameraBaseState::Inject(in);
-    in(jInputController)(jSignalDragObject)(jSignalOnConstructControllerChangeState)(
-        jSignalOnRestartToOriginalPosition)(jSignalMoveObjectEnd);
+    in(jInputController)(jSignalDragObject)(jSignalOnConstructControllerChangeState)(jSignalOnRestartToOriginalPosition)(jSignalMoveObjectEnd);
 }
 
-void CameraMoveBuildingDefaultState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,
-                                                  int layer) {
+void CameraMoveBuildingDefaultState::OnStateEnter(engine::Animator& animator,
+                                                  const engine::AnimatorStateInfo& state, int layer) {
     CameraBaseState::OnStateEnter(animator, state, layer);
     InitializeFocus();
     _groundLayerMask = input::LayerMask::GetMask({"Ground"});
@@ -581,13 +598,15 @@ void CameraMoveBuildingDefaultState::OnStateEnter(engine::Animator& animator, co
         }
     });
     m_listeners += jSignalOnRestartToOriginalPosition->AddListener([this] { OnRestartToOriginalPosition(); });
-    m_listeners += jSignalMoveObjectEnd->AddListener([this](engine::Vector2Int cell) { OnMapObjectViewMoved(cell); });
+    m_listeners +=
+        jSignalMoveObjectEnd->AddListener([this](engine::Vector2Int cell) { OnMapObjectViewMoved(cell); });
 }
 
 void CameraMoveBuildingDefaultState::OnStateUpdate(engine::Animator& /*animator*/,
-                                                   const engine::AnimatorStateInfo& /*state*/, int /*layer*/) {
+                                                   const engine::AnimatorStateInfo& /*state*/,
+                                                   int /*layer*/) {
     const engine::Vector3 finger = jInputController->CurrentFingerPosition();
-    if (!InBorderZone(jGameCamera->ScreenToViewportPoint(finger), *jSettings)) {
+    if (!FingerDown(finger) || !InBorderZone(jGameCamera->ScreenToViewportPoint(finger), *jSettings)) {
         _isCameraStationary = true;
         return;
     }
@@ -600,14 +619,16 @@ void CameraMoveBuildingDefaultState::OnStateUpdate(engine::Animator& /*animator*
     if (camera == nullptr) {
         return;
     }
-    const engine::Vector3 step = ScrollStep(finger, _startInputPosition, static_cast<float>(camera->pixelWidth),
-                                            static_cast<float>(camera->pixelHeight));
-    jGameCamera->Swipe(Vector3F::ConverterVect3(step * (jSettings->SwipeObjectCoefficient() *
-                                                        jGameCameraModel->CurrentZoom())));
+    const engine::Vector3 step =
+        ScrollStep(finger, _startInputPosition, static_cast<float>(camera->pixelWidth),
+                   static_cast<float>(camera->pixelHeight));
+    jGameCamera->Swipe(Vector3F::ConverterVect3(
+        step * (jSettings->SwipeObjectCoefficient() * jGameCameraModel->CurrentZoom())));
     input::RaycastHit hit;
     const engine::Vector3 point =
-        input::Physics::Raycast(camera->ScreenPointToRay(finger), hit, 1000.0f, _groundLayerMask) ? hit.point
-                                                                                                  : engine::Vector3{};
+        input::Physics::Raycast(camera->ScreenPointToRay(finger), hit, 1000.0f, _groundLayerMask)
+            ? hit.point
+            : engine::Vector3{};
     jSignalDragObject->Dispatch(point);
 }
 
@@ -656,8 +677,7 @@ void CameraMoveBuildingDefaultState::OnStateExit(engine::Animator& /*animator*/,
 
 void CameraBuildingRoadState::Inject(ioc::Injector& in) {
     CameraBaseState::Inject(in);
-    in(jInputController)(jInputLayerChecker)(jConstructionController)(jSignalCameraSwipe)(jSignalOnTouchNotSwipeEnd)(
-        jSignalOnConstructControllerChangeState);
+    in(jInputController)(jInputLayerChecker)(jConstructionController)(jSignalCameraSwipe)(jSignalOnTouchNotSwipeEnd)(jSignalOnConstructControllerChangeState);
 }
 
 void CameraBuildingRoadState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,
@@ -672,14 +692,14 @@ void CameraBuildingRoadState::OnStateEnter(engine::Animator& animator, const eng
         [this](bool active) { OnSignalOnConstructControllerChangeState(active); });
 }
 
-void CameraBuildingRoadState::OnStateUpdate(engine::Animator& /*animator*/, const engine::AnimatorStateInfo& /*state*/,
-                                            int /*layer*/) {
+void CameraBuildingRoadState::OnStateUpdate(engine::Animator& /*animator*/,
+                                            const engine::AnimatorStateInfo& /*state*/, int /*layer*/) {
     const InputCurrentAction action = jInputLayerChecker->InputCurrentAction();
     if (action != InputCurrentAction::RoadConstruction && action != InputCurrentAction::RoadDeletion) {
         return;
     }
     const engine::Vector3 finger = jInputController->CurrentFingerPosition();
-    if (!InBorderZone(jGameCamera->ScreenToViewportPoint(finger), *jSettings)) {
+    if (!FingerDown(finger) || !InBorderZone(jGameCamera->ScreenToViewportPoint(finger), *jSettings)) {
         _startMoveCamera = true;
         return;
     }
@@ -692,21 +712,22 @@ void CameraBuildingRoadState::OnStateUpdate(engine::Animator& /*animator*/, cons
     if (camera == nullptr) {
         return;
     }
-    const engine::Vector3 step = ScrollStep(finger, _startInputPosition, static_cast<float>(camera->pixelWidth),
-                                            static_cast<float>(camera->pixelHeight));
-    jGameCamera->Swipe(Vector3F::ConverterVect3(step * (jSettings->SwipeObjectCoefficient() *
-                                                        jGameCameraModel->CurrentZoom())));
+    const engine::Vector3 step =
+        ScrollStep(finger, _startInputPosition, static_cast<float>(camera->pixelWidth),
+                   static_cast<float>(camera->pixelHeight));
+    jGameCamera->Swipe(Vector3F::ConverterVect3(
+        step * (jSettings->SwipeObjectCoefficient() * jGameCameraModel->CurrentZoom())));
 }
 
 void CameraBuildingRoadState::OnSignalOnConstructControllerChangeState(bool active) {
-    const bool road = jConstructionController->IsRoadBuildingMode() || jConstructionController->IsCreateRoad() ||
-                      jConstructionController->IsDeleteRoad();
+    const bool road = jConstructionController->IsRoadBuildingMode() ||
+                      jConstructionController->IsCreateRoad() || jConstructionController->IsDeleteRoad();
     IsBuildingRoad(active && road);
     IsMovingBuilding(active && !road);
 }
 
-void CameraBuildingRoadState::OnStateExit(engine::Animator& /*animator*/, const engine::AnimatorStateInfo& /*state*/,
-                                          int /*layer*/) {
+void CameraBuildingRoadState::OnStateExit(engine::Animator& /*animator*/,
+                                          const engine::AnimatorStateInfo& /*state*/, int /*layer*/) {
     m_listeners.DisconnectAll();
 }
 
@@ -731,14 +752,15 @@ std::optional<float> CameraBuildingNearMergeState::AutoZoom(float value) {
     return std::nullopt;
 }
 
-void CameraBuildingNearMergeState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,
-                                                int layer) {
+void CameraBuildingNearMergeState::OnStateEnter(engine::Animator& animator,
+                                                const engine::AnimatorStateInfo& state, int layer) {
     CameraBaseState::OnStateEnter(animator, state, layer);
     InitializeFocus();
     m_listeners.DisconnectAll();
     m_listeners += jSignalMergeStarted->AddListener(
         [this](MapObjectView* toUpgrade, const std::vector<MapObjectView*>&) { OnMergeStarted(toUpgrade); });
-    m_listeners += jSignalMergeCompleted->AddListener([this](const std::shared_ptr<MapBuilding>&) { OnMergeCompleted(); });
+    m_listeners += jSignalMergeCompleted->AddListener(
+        [this](const std::shared_ptr<MapBuilding>&) { OnMergeCompleted(); });
     m_listeners += jResetBalanceCountersSignal->AddListener([this](bool, bool) { OnExitedMergeLocation(); });
 }
 
@@ -767,18 +789,19 @@ void CameraBuildingMergeState::Inject(ioc::Injector& in) {
     in(jSignalMergeCompleted)(jSignalOnBuildingAutoSelect);
 }
 
-void CameraBuildingMergeState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,
-                                            int layer) {
+void CameraBuildingMergeState::OnStateEnter(engine::Animator& animator,
+                                            const engine::AnimatorStateInfo& state, int layer) {
     CameraBaseState::OnStateEnter(animator, state, layer);
     InitializeFocus();
     m_listeners.DisconnectAll();
-    m_listeners += jSignalMergeCompleted->AddListener([this](const std::shared_ptr<MapBuilding>&) { OnMergeCompleted(); });
+    m_listeners += jSignalMergeCompleted->AddListener(
+        [this](const std::shared_ptr<MapBuilding>&) { OnMergeCompleted(); });
     m_listeners += jSignalOnBuildingAutoSelect->AddListener(
         [this](const std::shared_ptr<IMapObject>& mapObject) { OnBuildingAutoSelect(mapObject); });
 }
 
-void CameraBuildingMergeState::OnStateExit(engine::Animator& /*animator*/, const engine::AnimatorStateInfo& /*state*/,
-                                           int /*layer*/) {
+void CameraBuildingMergeState::OnStateExit(engine::Animator& /*animator*/,
+                                           const engine::AnimatorStateInfo& /*state*/, int /*layer*/) {
     m_listeners.DisconnectAll();
 }
 

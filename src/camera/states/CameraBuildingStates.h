@@ -70,7 +70,8 @@ public:
 
     void Inject(ioc::Injector& in) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
-    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state,
+                       int layer) override;
     void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
 
     std::optional<float> AutoZoom(float value) override;
@@ -106,13 +107,13 @@ public:
     float _objectPositionSmoothness = 8.0f;
     engine::Vector2 MinMaxValue{0.2f, 0.8f};
 
-    IGameCameraDragSettings* jDragSettings = nullptr;                                         // not owned
-    IConstructionController* jConstructionController = nullptr;                               // not owned
-    SignalDragObject* jSignalDragObject = nullptr;                                            // not owned
-    SignalOnSwipeEnd* jSignalOnSwipeEnd = nullptr;                                            // not owned
+    IGameCameraDragSettings* jDragSettings = nullptr;                                           // not owned
+    IConstructionController* jConstructionController = nullptr;                                 // not owned
+    SignalDragObject* jSignalDragObject = nullptr;                                              // not owned
+    SignalOnSwipeEnd* jSignalOnSwipeEnd = nullptr;                                              // not owned
     SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;  // not owned
-    SignalOnRestartToOriginalPosition* jSignalOnRestartToOriginalPosition = nullptr;          // not owned
-    SignalOnResetMergeFromMinishop* jSignalOnResetMergeFromMinishop = nullptr;                // not owned
+    SignalOnRestartToOriginalPosition* jSignalOnRestartToOriginalPosition = nullptr;            // not owned
+    SignalOnResetMergeFromMinishop* jSignalOnResetMergeFromMinishop = nullptr;                  // not owned
 
     // The frame step of the follow, public for the benchmarks.
     void KeepInView();
@@ -170,18 +171,19 @@ class CameraMoveBuildingDefaultState : public CameraBaseState {
 public:
     void Inject(ioc::Injector& in) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
-    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state,
+                       int layer) override;
     void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
 
     void OnMapObjectViewMoved(engine::Vector2Int cell);
     void OnRestartToOriginalPosition();
     void SwipeCameraBackToTarget(MapObjectView* view);
 
-    IInputController* jInputController = nullptr;                                             // not owned
-    SignalDragObject* jSignalDragObject = nullptr;                                            // not owned
+    IInputController* jInputController = nullptr;                                               // not owned
+    SignalDragObject* jSignalDragObject = nullptr;                                              // not owned
     SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;  // not owned
-    SignalOnRestartToOriginalPosition* jSignalOnRestartToOriginalPosition = nullptr;          // not owned
-    SignalMoveObjectEnd* jSignalMoveObjectEnd = nullptr;                                      // not owned
+    SignalOnRestartToOriginalPosition* jSignalOnRestartToOriginalPosition = nullptr;            // not owned
+    SignalMoveObjectEnd* jSignalMoveObjectEnd = nullptr;                                        // not owned
 
 private:
     engine::Vector3 _startInputPosition;
@@ -196,16 +198,17 @@ class CameraBuildingRoadState : public CameraBaseState {
 public:
     void Inject(ioc::Injector& in) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
-    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state,
+                       int layer) override;
     void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
 
     void OnSignalOnConstructControllerChangeState(bool active);
 
-    IInputController* jInputController = nullptr;                                             // not owned
-    InputLayerChecker* jInputLayerChecker = nullptr;                                          // not owned
-    IConstructionController* jConstructionController = nullptr;                               // not owned
-    SignalCameraSwipe* jSignalCameraSwipe = nullptr;                                          // not owned
-    SignalOnTouchNotSwipeEnd* jSignalOnTouchNotSwipeEnd = nullptr;                            // not owned
+    IInputController* jInputController = nullptr;                                               // not owned
+    InputLayerChecker* jInputLayerChecker = nullptr;                                            // not owned
+    IConstructionController* jConstructionController = nullptr;                                 // not owned
+    SignalCameraSwipe* jSignalCameraSwipe = nullptr;                                            // not owned
+    SignalOnTouchNotSwipeEnd* jSignalOnTouchNotSwipeEnd = nullptr;                              // not owned
     SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;  // not owned
 
 private:

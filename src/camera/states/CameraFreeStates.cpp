@@ -45,10 +45,7 @@ int MapIdOf(const MapObjectView& view) {
 
 void CameraPlayerState::Inject(ioc::Injector& in) {
     CameraBaseState::Inject(in);
-    in(jSignalCameraSwipe)(jSignalOnTouchNotSwipeEnd)(jSignalOnPinch)(jSignalOnPinchEnd)(jSignalOnMapObjectViewTap)(
-        jSignalOnBuildingAutoSelect)(jSignalOnTouchGround)(jSignalOnReleaseTouch)(
-        jSignalOnConstructControllerChangeState)(jSignalOnCameraAutoSwipeStarted)(jSignalOnCameraSwiped)(
-        jConstructionController);
+    in(jSignalCameraSwipe)(jSignalOnTouchNotSwipeEnd)(jSignalOnPinch)(jSignalOnPinchEnd)(jSignalOnMapObjectViewTap)(jSignalOnBuildingAutoSelect)(jSignalOnTouchGround)(jSignalOnReleaseTouch)(jSignalOnConstructControllerChangeState)(jSignalOnCameraAutoSwipeStarted)(jSignalOnCameraSwiped)(jConstructionController);
 }
 
 void CameraPlayerState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,
@@ -62,7 +59,8 @@ void CameraPlayerState::OnStateEnter(engine::Animator& animator, const engine::A
     m_listeners += jSignalOnTouchNotSwipeEnd->AddListener([this] { OnDragEnd(); });
     m_listeners += jSignalOnPinch->AddListener([this](float strength) { OnZoom(strength); });
     m_listeners += jSignalOnPinchEnd->AddListener([this] { OnZoomFinish(); });
-    m_listeners += jSignalOnMapObjectViewTap->AddListener([this](MapObjectView* view) { OnMapObjectViewTap(view); });
+    m_listeners +=
+        jSignalOnMapObjectViewTap->AddListener([this](MapObjectView* view) { OnMapObjectViewTap(view); });
     m_listeners += jSignalOnBuildingAutoSelect->AddListener(
         [this](const std::shared_ptr<IMapObject>& mapObject) { OnBuildingAutoSelect(mapObject); });
     m_listeners += jSignalOnTouchGround->AddListener([this] { OnTouchGroundBegin(); });
@@ -71,8 +69,8 @@ void CameraPlayerState::OnStateEnter(engine::Animator& animator, const engine::A
         [this](bool active) { OnSignalOnConstructControllerChangeState(active); });
 }
 
-void CameraPlayerState::OnStateUpdate(engine::Animator& /*animator*/, const engine::AnimatorStateInfo& /*state*/,
-                                      int /*layer*/) {
+void CameraPlayerState::OnStateUpdate(engine::Animator& /*animator*/,
+                                      const engine::AnimatorStateInfo& /*state*/, int /*layer*/) {
     if (!_isPushed) {
         return;
     }
@@ -83,8 +81,8 @@ void CameraPlayerState::OnStateUpdate(engine::Animator& /*animator*/, const engi
     }
 }
 
-void CameraPlayerState::OnStateExit(engine::Animator& /*animator*/, const engine::AnimatorStateInfo& /*state*/,
-                                    int /*layer*/) {
+void CameraPlayerState::OnStateExit(engine::Animator& /*animator*/,
+                                    const engine::AnimatorStateInfo& /*state*/, int /*layer*/) {
     m_listeners.DisconnectAll();
 }
 
@@ -193,11 +191,12 @@ void CameraTouchBackgroundState::Inject(ioc::Injector& in) {
     in(jSignalCameraSwipe)(jSignalOnReleaseTouch);
 }
 
-void CameraTouchBackgroundState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,
-                                              int layer) {
+void CameraTouchBackgroundState::OnStateEnter(engine::Animator& animator,
+                                              const engine::AnimatorStateInfo& state, int layer) {
     CameraBaseState::OnStateEnter(animator, state, layer);
     const float current = jGameCameraModel->CurrentZoom();
-    _savedZoomValue = jGameCameraModel->IsAutoZoomInProgress() ? jGameCameraModel->AutoZoomTargetValue() : current;
+    _savedZoomValue =
+        jGameCameraModel->IsAutoZoomInProgress() ? jGameCameraModel->AutoZoomTargetValue() : current;
     const float min = jGameCameraModel->MinZoom();
     const float max = jGameCameraModel->MaxZoom();
     const float t = max == min ? 0.0f : std::clamp((current - min) / (max - min), 0.0f, 1.0f);
@@ -237,7 +236,8 @@ void CameraPanningState::Inject(ioc::Injector& in) {
     in(jSignalCameraSwipe)(jSignalOnTouchNotSwipeEnd);
 }
 
-void CameraPanningState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) {
+void CameraPanningState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,
+                                      int layer) {
     CameraBaseState::OnStateEnter(animator, state, layer);
     InitializeFocus();
     m_listeners.DisconnectAll();
@@ -245,8 +245,8 @@ void CameraPanningState::OnStateEnter(engine::Animator& animator, const engine::
     m_listeners += jSignalOnTouchNotSwipeEnd->AddListener([this] { jGameCamera->SwipeEnd(); });
 }
 
-void CameraPanningState::OnStateExit(engine::Animator& /*animator*/, const engine::AnimatorStateInfo& /*state*/,
-                                     int /*layer*/) {
+void CameraPanningState::OnStateExit(engine::Animator& /*animator*/,
+                                     const engine::AnimatorStateInfo& /*state*/, int /*layer*/) {
     m_listeners.DisconnectAll();
 }
 
@@ -257,8 +257,8 @@ void CameraWaitForLoadFinished::Inject(ioc::Injector& in) {
     in(jFinishApplicationInitSignal);
 }
 
-void CameraWaitForLoadFinished::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,
-                                             int layer) {
+void CameraWaitForLoadFinished::OnStateEnter(engine::Animator& animator,
+                                             const engine::AnimatorStateInfo& state, int layer) {
     CameraBaseState::OnStateEnter(animator, state, layer);
     InitializeFocus();
     m_listener = jFinishApplicationInitSignal->AddListener([this] { OnLoadFinished(); });

@@ -31,7 +31,8 @@ class CameraPlayerState : public CameraBaseState {
 public:
     void Inject(ioc::Injector& in) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
-    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state,
+                       int layer) override;
     void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
 
     void OnDrag(Vector3F delta);
@@ -47,18 +48,18 @@ public:
     float _touchBackgroundTime = 0.25f;
     float _touchBackgroundThreshold = 0.01f;
 
-    SignalCameraSwipe* jSignalCameraSwipe = nullptr;                                          // not owned
-    SignalOnTouchNotSwipeEnd* jSignalOnTouchNotSwipeEnd = nullptr;                            // not owned
-    SignalOnPinch* jSignalOnPinch = nullptr;                                                  // not owned
-    SignalOnPinchEnd* jSignalOnPinchEnd = nullptr;                                            // not owned
-    SignalOnMapObjectViewTap* jSignalOnMapObjectViewTap = nullptr;                            // not owned
-    SignalOnBuildingAutoSelect* jSignalOnBuildingAutoSelect = nullptr;                        // not owned
-    SignalOnTouchGround* jSignalOnTouchGround = nullptr;                                      // not owned
-    SignalOnReleaseTouch* jSignalOnReleaseTouch = nullptr;                                    // not owned
+    SignalCameraSwipe* jSignalCameraSwipe = nullptr;                                            // not owned
+    SignalOnTouchNotSwipeEnd* jSignalOnTouchNotSwipeEnd = nullptr;                              // not owned
+    SignalOnPinch* jSignalOnPinch = nullptr;                                                    // not owned
+    SignalOnPinchEnd* jSignalOnPinchEnd = nullptr;                                              // not owned
+    SignalOnMapObjectViewTap* jSignalOnMapObjectViewTap = nullptr;                              // not owned
+    SignalOnBuildingAutoSelect* jSignalOnBuildingAutoSelect = nullptr;                          // not owned
+    SignalOnTouchGround* jSignalOnTouchGround = nullptr;                                        // not owned
+    SignalOnReleaseTouch* jSignalOnReleaseTouch = nullptr;                                      // not owned
     SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;  // not owned
-    SignalOnCameraAutoSwipeStarted* jSignalOnCameraAutoSwipeStarted = nullptr;                // not owned
-    SignalOnCameraSwiped* jSignalOnCameraSwiped = nullptr;                                    // not owned
-    IConstructionController* jConstructionController = nullptr;                               // not owned
+    SignalOnCameraAutoSwipeStarted* jSignalOnCameraAutoSwipeStarted = nullptr;                  // not owned
+    SignalOnCameraSwiped* jSignalOnCameraSwiped = nullptr;                                      // not owned
+    IConstructionController* jConstructionController = nullptr;                                 // not owned
 
 private:
     void Select(const std::shared_ptr<IMapObject>& mapObject);

@@ -39,8 +39,8 @@ void CameraMovementTestState::OnStateEnter(engine::Animator& animator, const eng
     DoNext();
 }
 
-void CameraMovementTestState::OnStateExit(engine::Animator& /*animator*/, const engine::AnimatorStateInfo& /*state*/,
-                                          int /*layer*/) {
+void CameraMovementTestState::OnStateExit(engine::Animator& /*animator*/,
+                                          const engine::AnimatorStateInfo& /*state*/, int /*layer*/) {
     CancelNext();
 }
 
@@ -73,8 +73,8 @@ float CameraMovementTestState::DoAction() {
         }
         return 0.0f;
     }
-    const ActionTypes action =
-        allowedActionTypes[static_cast<std::size_t>(random::Random::Range(0, static_cast<int>(allowedActionTypes.size())))];
+    const ActionTypes action = allowedActionTypes[static_cast<std::size_t>(
+        random::Random::Range(0, static_cast<int>(allowedActionTypes.size())))];
     std::vector<ICityMap*> maps;
     for (const BusinessSectorsTypes sector : sectors) {
         if (ICityMap* map = jGameManager->GetMap(sector)) {
@@ -86,14 +86,16 @@ float CameraMovementTestState::DoAction() {
             if (maps.empty()) {
                 return 0.0f;
             }
-            ICityMap& map = *maps[static_cast<std::size_t>(random::Random::Range(0, static_cast<int>(maps.size())))];
+            ICityMap& map =
+                *maps[static_cast<std::size_t>(random::Random::Range(0, static_cast<int>(maps.size())))];
             const ICityGrid& grid = map.CityGrid();
             if (grid.Width() <= 0 || grid.Height() <= 0) {
                 return 0.0f;
             }
             const Vector2F cell{static_cast<float>(random::Random::Range(0, grid.Width())),
                                 static_cast<float>(random::Random::Range(0, grid.Height()))};
-            const float zoom = random::Random::Range(jGameCameraModel->MinZoom(), jGameCameraModel->MaxZoom());
+            const float zoom =
+                random::Random::Range(jGameCameraModel->MinZoom(), jGameCameraModel->MaxZoom());
             return jGameCamera->FocusOnMapObject(cell, zoom, true).Value();
         }
         case ActionTypes::SelectBuilding: {

@@ -23,8 +23,8 @@ void Read(const Json& fields, const char* key, T& value) {
         try {
             value = found->get<T>();
         } catch (const Json::exception&) {
-            Logging::LogWarning(LoggingChannel::Camera,
-                                std::string("[CameraStateMachine] The field ") + key + " is not of its type.");
+            Logging::LogWarning(LoggingChannel::Camera, std::string("[CameraStateMachine] The field ") + key +
+                                                            " is not of its type.");
         }
     }
 }
@@ -78,7 +78,8 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
              Read(f, "_zoomOffset", s._zoomOffset);
          })},
         {"CameraPanningState", Make<CameraPanningState>([](const Json&, CameraPanningState&) {})},
-        {"CameraWaitForLoadFinished", Make<CameraWaitForLoadFinished>([](const Json&, CameraWaitForLoadFinished&) {})},
+        {"CameraWaitForLoadFinished",
+         Make<CameraWaitForLoadFinished>([](const Json&, CameraWaitForLoadFinished&) {})},
         {"CameraFocusOnTownHall", Make<CameraFocusOnTownHall>([](const Json& f, CameraFocusOnTownHall& s) {
              std::vector<int> kinds;
              Read(f, "_mapObjectIntTypes", kinds);
@@ -87,7 +88,8 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
              }
          })},
         {"CameraSystemState", Make<CameraSystemState>([](const Json&, CameraSystemState&) {})},
-        {"CameraMovementTestState", Make<CameraMovementTestState>([](const Json& f, CameraMovementTestState& s) {
+        {"CameraMovementTestState",
+         Make<CameraMovementTestState>([](const Json& f, CameraMovementTestState& s) {
              std::vector<int> sectors;
              std::vector<int> actions;
              Read(f, "sectors", sectors);
@@ -106,24 +108,29 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"CameraMoveBuildingState",
          Make<CameraMoveBuildingState>([](const Json& f, CameraMoveBuildingState& s) { ReadMove(f, s); })},
         {"CameraMoveBuildingNearState",
-         Make<CameraMoveBuildingNearState>([](const Json& f, CameraMoveBuildingNearState& s) { ReadMove(f, s); })},
+         Make<CameraMoveBuildingNearState>(
+             [](const Json& f, CameraMoveBuildingNearState& s) { ReadMove(f, s); })},
         {"CameraMoveBuildingDefaultState",
          Make<CameraMoveBuildingDefaultState>([](const Json&, CameraMoveBuildingDefaultState&) {})},
-        {"CameraBuildingRoadState", Make<CameraBuildingRoadState>([](const Json&, CameraBuildingRoadState&) {})},
+        {"CameraBuildingRoadState",
+         Make<CameraBuildingRoadState>([](const Json&, CameraBuildingRoadState&) {})},
         {"CameraBuildingNearMergeState",
-         Make<CameraBuildingNearMergeState>([](const Json& f, CameraBuildingNearMergeState& s) {
-             Read(f, "MinMaxValue", s.MinMaxValue);
-         })},
-        {"CameraBuildingMergeState", Make<CameraBuildingMergeState>([](const Json&, CameraBuildingMergeState&) {})},
+         Make<CameraBuildingNearMergeState>(
+             [](const Json& f, CameraBuildingNearMergeState& s) { Read(f, "MinMaxValue", s.MinMaxValue); })},
+        {"CameraBuildingMergeState",
+         Make<CameraBuildingMergeState>([](const Json&, CameraBuildingMergeState&) {})},
     };
     return kMakers;
 }
 
 engine::AnimatorConditionMode ModeOf(const std::string& text, bool& known) {
     static const std::map<std::string, engine::AnimatorConditionMode, std::less<>> kModes = {
-        {"If", engine::AnimatorConditionMode::If},           {"IfNot", engine::AnimatorConditionMode::IfNot},
-        {"Equals", engine::AnimatorConditionMode::Equals},   {"NotEqual", engine::AnimatorConditionMode::NotEqual},
-        {"Greater", engine::AnimatorConditionMode::Greater}, {"Less", engine::AnimatorConditionMode::Less}};
+        {"If", engine::AnimatorConditionMode::If},
+        {"IfNot", engine::AnimatorConditionMode::IfNot},
+        {"Equals", engine::AnimatorConditionMode::Equals},
+        {"NotEqual", engine::AnimatorConditionMode::NotEqual},
+        {"Greater", engine::AnimatorConditionMode::Greater},
+        {"Less", engine::AnimatorConditionMode::Less}};
     const auto found = kModes.find(text);
     known = found != kModes.end();
     return known ? found->second : engine::AnimatorConditionMode::If;
@@ -142,7 +149,8 @@ std::shared_ptr<engine::AnimatorController> ReadCameraStateMachine(const Json& j
         return controller;
     }
     Read(json, "defaultState", controller->defaultState);
-    if (const auto parameters = json.find("parameters"); parameters != json.end() && parameters->is_object()) {
+    if (const auto parameters = json.find("parameters");
+        parameters != json.end() && parameters->is_object()) {
         Read(*parameters, "bools", controller->bools);
         Read(*parameters, "ints", controller->ints);
     }
@@ -171,14 +179,16 @@ std::shared_ptr<engine::AnimatorController> ReadCameraStateMachine(const Json& j
             controller->states.push_back(std::move(made));
         }
     }
-    if (const auto transitions = json.find("transitions"); transitions != json.end() && transitions->is_array()) {
+    if (const auto transitions = json.find("transitions");
+        transitions != json.end() && transitions->is_array()) {
         for (const Json& transition : *transitions) {
             engine::AnimatorTransition made;
             Read(transition, "from", made.from);
             Read(transition, "to", made.to);
             if (controller->FindState(made.to) == nullptr ||
                 (!made.from.empty() && controller->FindState(made.from) == nullptr)) {
-                Warn("A transition from " + made.from + " to " + made.to + " names a state that is not there.");
+                Warn("A transition from " + made.from + " to " + made.to +
+                     " names a state that is not there.");
                 continue;
             }
             bool valid = true;
@@ -197,7 +207,8 @@ std::shared_ptr<engine::AnimatorController> ReadCameraStateMachine(const Json& j
                 }
             }
             if (!valid) {
-                Warn("A transition from " + made.from + " to " + made.to + " has a condition it cannot test.");
+                Warn("A transition from " + made.from + " to " + made.to +
+                     " has a condition it cannot test.");
                 continue;
             }
             controller->transitions.push_back(std::move(made));

@@ -16,7 +16,8 @@ namespace animator_controller_tests {
 // Writes "<hook> <state>" for each call into the journal it is given.
 class Recorder final : public StateMachineBehaviour {
 public:
-    Recorder(std::vector<std::string>& journal, std::string name) : m_journal(journal), m_name(std::move(name)) {}
+    Recorder(std::vector<std::string>& journal, std::string name)
+        : m_journal(journal), m_name(std::move(name)) {}
 
     void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& state, int /*layer*/) override {
         m_journal.push_back("enter " + m_name + " in " + state.name);
@@ -106,7 +107,10 @@ TEST_F(AnimatorControllerTest, TransitionsTestBoolAndIntParameters) {
          true,
          2,
          true},
-        {"one of two", {{AnimatorConditionMode::If, "flag", 0}, {AnimatorConditionMode::Equals, "count", 2}}, true, 1,
+        {"one of two",
+         {{AnimatorConditionMode::If, "flag", 0}, {AnimatorConditionMode::Equals, "count", 2}},
+         true,
+         1,
          false},
         {"never set reads 0", {{AnimatorConditionMode::Equals, "unset", 0}}, false, 0, true},
     };
@@ -129,8 +133,9 @@ TEST_F(AnimatorControllerTest, TransitionsTestBoolAndIntParameters) {
 TEST_F(AnimatorControllerTest, AnAnyStateTransitionLeavesEveryOtherStateButNotItsTarget) {
     auto controller = TwoStates();
     controller->states.push_back(State("Alarm"));
-    controller->transitions.insert(controller->transitions.begin(),
-                                   AnimatorTransition{"", "Alarm", {{AnimatorConditionMode::Equals, "level", 2}}});
+    controller->transitions.insert(
+        controller->transitions.begin(),
+        AnimatorTransition{"", "Alarm", {{AnimatorConditionMode::Equals, "level", 2}}});
     animator.SetController(controller);
     engine.Tick(0.1f);
     animator.SetInteger("level", 2);
@@ -171,7 +176,7 @@ TEST_F(AnimatorControllerTest, BehavioursGoWithTheAnimatorWithoutLeaving) {
     animator.SetController(TwoStates());
     engine.Tick(0.1f);
     journal.clear();
-    Destroy(&object);
+    DestroyImmediate(&object);
     engine.Tick(0.1f);
     EXPECT_TRUE(journal.empty());
 }
