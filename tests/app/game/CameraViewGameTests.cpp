@@ -16,9 +16,9 @@
 #include "contracts/camera/GetScreenshotSignal.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/camera/IGameCameraModel.h"
-#include "contracts/citylife/attentions/AttentionSignals.h"
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/citylife/attentions/AttentionSignals.h"
 #include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "contracts/ui/hud/OnHudButtonsIsClickableSignal.h"
 #include "platform/engine/GameObject.h"
@@ -58,19 +58,25 @@ protected:
         ASSERT_NE(camera, nullptr);
         state = game->Get<IGameCameraModel>();
         service = game->Get<IGameCamera>();
-        connections += game->Get<SignalOnCameraAutoSwipeStarted>()->AddListener([this] { events.push_back("started"); });
-        connections += game->Get<SignalOnCameraAutoSwipe>()->AddListener([this] { events.push_back("step"); });
-        connections += game->Get<SignalOnCameraAutoSwipeEnded>()->AddListener([this] { events.push_back("ended"); });
-        connections += game->Get<OnCameraAutoZoomedSignal>()->AddListener([this] { events.push_back("zoomed"); });
-        connections += game->Get<SignalOnCameraAutoZoomEnded>()->AddListener([this] { events.push_back("zoom ended"); });
+        connections +=
+            game->Get<SignalOnCameraAutoSwipeStarted>()->AddListener([this] { events.push_back("started"); });
+        connections +=
+            game->Get<SignalOnCameraAutoSwipe>()->AddListener([this] { events.push_back("step"); });
+        connections +=
+            game->Get<SignalOnCameraAutoSwipeEnded>()->AddListener([this] { events.push_back("ended"); });
+        connections +=
+            game->Get<OnCameraAutoZoomedSignal>()->AddListener([this] { events.push_back("zoomed"); });
+        connections +=
+            game->Get<SignalOnCameraAutoZoomEnded>()->AddListener([this] { events.push_back("zoom ended"); });
     }
 
     Vector3 CameraPosition() const { return camera->GetTransform().Position(); }
     // The ground point at the centre of the screen.
     std::optional<Vector3> GroundAtCentre() const {
         input::RaycastHit hit;
-        const input::Ray ray = camera->ScreenPointToRay(
-            {static_cast<float>(camera->pixelWidth) / 2.0f, static_cast<float>(camera->pixelHeight) / 2.0f, 0.0f});
+        const input::Ray ray =
+            camera->ScreenPointToRay({static_cast<float>(camera->pixelWidth) / 2.0f,
+                                      static_cast<float>(camera->pixelHeight) / 2.0f, 0.0f});
         if (!input::Physics::Raycast(ray, hit, 10000.0f, input::LayerMask::GetMask({"Ground"}))) {
             return std::nullopt;
         }
@@ -82,7 +88,8 @@ protected:
         for (int y = 600; y <= 1400; y += 50) {
             for (int x = 200; x <= 880; x += 40) {
                 input::RaycastHit hit;
-                const input::Ray ray = camera->ScreenPointToRay({static_cast<float>(x), static_cast<float>(y), 0.0f});
+                const input::Ray ray =
+                    camera->ScreenPointToRay({static_cast<float>(x), static_cast<float>(y), 0.0f});
                 if (input::Physics::Raycast(ray, hit, 10000.0f, ~0) && hit.collider != nullptr &&
                     hit.collider->GetGameObject().Layer() == ground) {
                     return Vector2{static_cast<float>(x), static_cast<float>(y)};
@@ -204,7 +211,8 @@ TEST_F(CameraViewGameTest, FliesTakeTheirTimeAndOnlyAHardRequestReplacesOne) {
 
     events.clear();
     service->SwipeTo(far, CameraSwipeMode::Fly, CameraDuration::Time(0.0f), true);
-    EXPECT_EQ(events, (std::vector<std::string>{"started", "step", "ended"})) << "a fly of no time ends at once";
+    EXPECT_EQ(events, (std::vector<std::string>{"started", "step", "ended"}))
+        << "a fly of no time ends at once";
 }
 
 // A manual swipe step during a fly stops it where the camera is and writes that into the state.
@@ -256,7 +264,8 @@ TEST_F(CameraViewGameTest, AScreenshotAnswersAndLeavesNothingBehind) {
     const int renders = view->_screenshotCamera->Renders();
     std::vector<std::string> pictures;
     for (int shot = 0; shot < 2; ++shot) {
-        game->Get<GetScreenshotSignal>()->Dispatch([&pictures](const std::string& text) { pictures.push_back(text); });
+        game->Get<GetScreenshotSignal>()->Dispatch(
+            [&pictures](const std::string& text) { pictures.push_back(text); });
     }
     EXPECT_EQ(pictures, (std::vector<std::string>{"\"\"", "\"\""}));
     EXPECT_EQ(view->_screenshotCamera->Renders(), renders + 2);
