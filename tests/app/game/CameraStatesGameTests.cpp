@@ -19,9 +19,9 @@
 #include "contracts/camera/SignalOnCameraSwiped.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/mapobjects/IMapObject.h"
-#include "contracts/city/mapobjects/MergeSignals.h"
 #include "contracts/city/mapobjects/IMapObjectStatus.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/city/mapobjects/MergeSignals.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "contracts/ui/hud/BalanceCounterSignals.h"
 #include "platform/engine/Animator.h"
@@ -102,7 +102,8 @@ protected:
         for (int y = 600; y <= 1400; y += 50) {
             for (int x = 200; x <= 880; x += 40) {
                 input::RaycastHit hit;
-                const input::Ray ray = camera->ScreenPointToRay({static_cast<float>(x), static_cast<float>(y), 0.0f});
+                const input::Ray ray =
+                    camera->ScreenPointToRay({static_cast<float>(x), static_cast<float>(y), 0.0f});
                 if (input::Physics::Raycast(ray, hit, 10000.0f, ~0) && hit.collider != nullptr &&
                     hit.collider->GetGameObject().Layer() == ground) {
                     return Vector2{static_cast<float>(x), static_cast<float>(y)};
@@ -216,7 +217,8 @@ TEST_F(CameraStatesGameTest, ATooltipBoughtBuildingIsSelectedAfterASecondUnlessT
         {"another source", BuildingSource::None, -1, false, true, true},
         {"tooltip click", BuildingSource::BuyMenuTooltipClick, -1, false, false, true},
         {"tooltip click, then a swipe", BuildingSource::BuyMenuTooltipClick, 20, true, false, false},
-        {"tooltip click, then an automatic move", BuildingSource::BuyMenuTooltipClick, 20, false, false, false},
+        {"tooltip click, then an automatic move", BuildingSource::BuyMenuTooltipClick, 20, false, false,
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -229,7 +231,8 @@ TEST_F(CameraStatesGameTest, ATooltipBoughtBuildingIsSelectedAfterASecondUnlessT
         for (int frame = 0; frame < 70; ++frame) {
             if (frame == row.cancelAfterFrames) {
                 if (row.cancelBySwipe) {
-                    game->Get<SignalOnCameraSwiped>()->Dispatch(Vector3F::ConverterVect3(camera->GetTransform().Position()));
+                    game->Get<SignalOnCameraSwiped>()->Dispatch(
+                        Vector3F::ConverterVect3(camera->GetTransform().Position()));
                 } else {
                     game->Get<SignalOnCameraAutoSwipeStarted>()->Dispatch();
                 }
