@@ -14,11 +14,12 @@ std::string Param(const Parameters& parameters, std::string_view name) {
 }
 
 RouteAnswer ErrorAnswer(int status, const std::string& message) {
-    return RouteAnswer{
-        status,
-        nlohmann::json{
-            {"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}}
-            .dump()};
+    return RouteAnswer{status, nlohmann::json{{"code", status},
+                                              {"status", status},
+                                              {"name", "Error"},
+                                              {"message", message},
+                                              {"type", ""}}
+                                   .dump()};
 }
 
 }  // namespace fd::localserver
