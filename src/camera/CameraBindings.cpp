@@ -1,7 +1,8 @@
 #include "camera/CameraBindings.h"
 
+#include "camera/CameraMediator.h"
 #include "camera/CameraSignals.h"
-#include "camera/TakeScreenshotCommand.h"
+#include "camera/CameraView.h"
 #include "contracts/camera/GetScreenshotSignal.h"
 #include "contracts/camera/InputSignals.h"
 #include "contracts/camera/SignalOnCameraSwiped.h"
@@ -9,13 +10,16 @@
 #include "contracts/camera/SignalOnRestartToOriginalPosition.h"
 #include "contracts/camera/SignalSimulateLongTap.h"
 #include "platform/ioc/Context.h"
+#include "platform/ioc/MediationBinder.h"
 #include "views/mapobjects/MapObjectView.h"  // the signals carry views: their type tags need the class
 
 namespace fd {
 
 void BindingCamera(ioc::Context& context) {
     auto& commands = context.GetCommandBinder();
-    commands.Bind<GetScreenshotSignal>().To<TakeScreenshotCommand>();
+    // The camera view's mediator answers the screenshot.
+    commands.BindSignal<GetScreenshotSignal>();
+    context.GetMediationBinder().Bind<CameraView>().To<CameraMediator>();
     // The touch signals over map object views, dispatched by the input layer.
     commands.BindSignal<SignalMapObjectViewTouchDown>();
     commands.BindSignal<SignalMapObjectViewDrag>();
@@ -37,6 +41,11 @@ void BindingCamera(ioc::Context& context) {
     commands.BindSignal<SignalOnManualZoom>();
     commands.BindSignal<SignalEnableCamera>();
     commands.BindSignal<SignalDisableCamera>();
+    commands.BindSignal<SignalOnCameraAutoSwipeStarted>();
+    commands.BindSignal<SignalOnCameraAutoSwipe>();
+    commands.BindSignal<SignalOnCameraAutoSwipeEnded>();
+    commands.BindSignal<OnCameraAutoZoomedSignal>();
+    commands.BindSignal<SignalOnCameraAutoZoomEnded>();
     // What the build mode asks of the camera: follow the selected object, return to where it was,
     // and a long tap simulated on a view.
     commands.BindSignal<SignalOnMapObjectChangedSelect>();

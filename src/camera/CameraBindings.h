@@ -6,7 +6,7 @@ namespace ioc {
 class Context;
 }
 
-// The city camera's group: the screenshot of the camera's view, asked for with GetScreenshotSignal,
+// The city camera's group: the camera view's mediator (which also answers GetScreenshotSignal),
 // the camera's and the input layer's signals, then BindGameCamera and BindInputLayer.
 void BindingCamera(ioc::Context& context);
 

@@ -26,4 +26,15 @@ class SignalOnManualZoom : public signals::Signal<> {};
 class SignalEnableCamera : public signals::Signal<> {};
 class SignalDisableCamera : public signals::Signal<> {};
 
+// The camera view's signals.
+// An automatic move was accepted and is about to start.
+class SignalOnCameraAutoSwipeStarted : public signals::Signal<> {};
+// A step of a fly was applied (also its last one).
+class SignalOnCameraAutoSwipe : public signals::Signal<> {};
+// A jump was applied, or a fly reached its target.
+class SignalOnCameraAutoSwipeEnded : public signals::Signal<> {};
+// The automatic zoom reached its target: its step, then its end.
+class OnCameraAutoZoomedSignal : public signals::Signal<> {};
+class SignalOnCameraAutoZoomEnded : public signals::Signal<> {};
+
 }  // namespace fd

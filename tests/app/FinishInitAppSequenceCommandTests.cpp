@@ -6,9 +6,9 @@
 
 #include "FinishingStartUpDoubles.h"
 #include "app/root/FarrowdaleGameContext.h"
-#include "app/startup/FinishApplicationInitSignal.h"
 #include "app/startup/FinishInitAppSequenceCommand.h"
 #include "app/startup/InitializeFirebaseCommand.h"
+#include "contracts/app/startup/FinishApplicationInitSignal.h"
 #include "contracts/app/startup/HidePreloaderAfterGameLaunchSignal.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/camera/IGameCameraModel.h"

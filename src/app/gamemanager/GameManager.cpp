@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/startup/FinishApplicationInitSignal.h"
 #include "app/startup/LoadCityMapCommandData.h"
 #include "app/startup/SignalOnFinishLoadCityMapSequence.h"
 #include "city/map/LoadCityMapResponseModel.h"
 #include "contracts/app/gamemanager/SignalOnFinishRestoreCity.h"
+#include "contracts/app/startup/FinishApplicationInitSignal.h"
 #include "contracts/app/startup/SignalOnCityMapLoaded.h"
 #include "contracts/camera/IGameCameraModel.h"
 #include "contracts/camera/SignalOnMapObjectChangedSelect.h"

@@ -13,12 +13,13 @@
 #include "app/root/LogErrorReporter.h"
 #include "app/root/PlatformServices.h"
 #include "app/root/ProcessState.h"
-#include "app/root/StartCameraFraming.h"
 #include "app/root/SubsystemOrder.h"
 #include "camera/CameraBounds.h"
-#include "camera/GameCameraInitView.h"
+#include "camera/CameraEffects.h"
+#include "camera/CameraView.h"
 #include "camera/GameCameraSettings.h"
 #include "camera/input/InputLayerChecker.h"
+#include "camera/states/CameraStateMachine.h"
 #include "core/input/TouchInputController.h"
 #include "core/sound/SoundClipsStorage.h"
 #include "core/sound/SoundSettings.h"
@@ -27,9 +28,11 @@
 #include "data/resources/AssetBundleManager.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/assets/SettingsAssetStore.h"
+#include "platform/assets/SettingsAssetStoreJson.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
@@ -109,15 +112,18 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
 
 // The city camera: the engine camera tagged main, looking down on the city at the camera's pitch
 // and yaw, with the box the centre of its view stays in (on an object of its own, so that it stays
-// where the camera moves). The camera's initialiser hands both to the camera service when it
-// registers. Its start zoom is the settings' default zoom (else their largest); once the Town's map
-// is made, it looks at the Town's centre.
-void BuildCityCamera(engine::Engine& engine, engine::GameObject& root, const GameCameraSettings* settings) {
+// where the camera moves) and an inactive screenshot camera below it. The camera view moves the
+// object as the camera service asks; when it registers, its mediator initialises the service and
+// sets the settings' default zoom, and each map that starts its initialisation has the camera
+// aligned on its centre. The state machine of the camera's modes (the settings asset
+// "CameraStateMachine") runs on the same object.
+void BuildCityCamera(engine::Engine& engine, engine::GameObject& root, const GameCameraSettings* settings,
+                     const std::shared_ptr<const engine::AnimatorController>& states) {
     // Above every view: the views stand higher the nearer they are drawn (their depth order).
     constexpr float kHeight = 200.0f;
     constexpr float kBoxSize = 1000.0f;
-    engine.CreateGameObject("CameraBounds", &root).AddComponent<CameraBounds>().Bounds = {
-        {0.0f, 0.0f, 0.0f}, {kBoxSize, 1.0f, kBoxSize}};
+    auto& bounds = engine.CreateGameObject("CameraBounds", &root).AddComponent<CameraBounds>();
+    bounds.Bounds = {{0.0f, 0.0f, 0.0f}, {kBoxSize, 1.0f, kBoxSize}};
     engine::GameObject& object = engine.CreateGameObject("Main Camera", &root);
     object.SetTag(std::string(input::Camera::kMainCameraTag));
     object.GetTransform().SetRotation(engine::Quaternion::Euler(MapObjectGeometry::kCameraPitchDegrees,
@@ -128,8 +134,18 @@ void BuildCityCamera(engine::Engine& engine, engine::GameObject& root, const Gam
         camera.orthographicSize =
             settings->DefaultZoom() > 0.0f ? settings->DefaultZoom() : settings->MaxZoom();
     }
-    object.AddComponent<GameCameraInitView>().AngleDegrees = MapObjectGeometry::kCameraPitchDegrees;
-    object.AddComponent<StartCameraFraming>();
+    engine::GameObject& screenshot = engine.CreateGameObject("ScreenshotCamera", &object);
+    screenshot.SetActive(false);
+    auto& screenshotCamera = screenshot.AddComponent<input::Camera>();
+    auto& effects = object.AddComponent<CameraEffects>();
+    effects._camera = &camera;
+    auto& view = object.AddComponent<CameraView>();
+    view.cameraBounds = &bounds;
+    view._screenshotCamera = &screenshotCamera;
+    // The camera's modes: the behaviours register with the context at their state's first entry.
+    if (states != nullptr) {
+        object.AddComponent<engine::Animator>().SetController(states);
+    }
 }
 
 // The physics layers the city's colliders sit on and the input layer ray-casts, by name.
@@ -255,7 +271,10 @@ void GameProcess::RegisterScenes() {
         BuildInput(current, root, root.AddComponent<FarrowdaleGameRoot>(std::move(fields)));
         current.CreateGameObject("ApplicationEvents", &root).AddComponent<ApplicationEventsView>();
         BuildCityMapViews(current, root);
-        BuildCityCamera(current, root, cameraSettings.get());
+        const std::shared_ptr<CameraStateMachine> cameraStates =
+            assets::Get<CameraStateMachine>(m_state->settingsAssets, CameraStateMachine::kAssetName);
+        BuildCityCamera(current, root, cameraSettings.get(),
+                        cameraStates != nullptr ? cameraStates->controller : nullptr);
     });
     m_engine.Scenes().RegisterScene(kClosedScene, [](engine::Scene& /*scene*/) {});
 }

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "app/startup/FinishApplicationInitSignal.h"
 #include "app/startup/InitializeFirebaseCommand.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/app/startup/FinishApplicationInitSignal.h"
 #include "contracts/app/startup/HidePreloaderAfterGameLaunchSignal.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/camera/IGameCameraModel.h"

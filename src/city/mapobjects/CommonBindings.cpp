@@ -18,6 +18,7 @@ void CommonBinds(ioc::Context& context) {
     ioc::CommandBinder& commands = context.GetCommandBinder();
     // What merges and repairs tell the game (the merge conditions, and later the camera, the
     // tutorials and analytics, listen).
+    commands.BindSignal<SignalMergeStarted>();
     commands.BindSignal<SignalOnMergePerform>();
     commands.BindSignal<SignalMergeCompleted>();
     commands.BindSignal<SignalMergeEnded>();

@@ -65,6 +65,7 @@ class SignalOnConfirmConstractInView;
 class SignalOnConstructControllerChangeState;
 class SignalOnMapObjectBuildFinished;
 class SignalOnMergeCancel;
+class SignalMergeStarted;
 class SignalOnMergePerform;
 class SignalOnMovedMapObjectOnServer;
 class SignalOnReleaseTouch;
@@ -159,6 +160,7 @@ public:
     ResetBalanceCountersSignal* jResetBalanceCountersSignal = nullptr;
     SignalMergeEnded* jSignalMergeEnded = nullptr;
     SignalMergeStartedReturnMapObj* jSignalMergeStartedReturnMapObj = nullptr;
+    SignalMergeStarted* jSignalMergeStarted = nullptr;
     SignalOnMergePerform* jSignalOnMergePerform = nullptr;
     SignalOnMergeCancel* jSignalOnMergeCancel = nullptr;
     SignalMergeCompleted* jSignalMergeCompleted = nullptr;

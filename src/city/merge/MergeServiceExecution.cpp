@@ -261,6 +261,9 @@ void MergeService::StartMerge(const std::shared_ptr<IMapObject>& target,
     }
     MapObjectView* targetView = ViewOf(target);
     MapObjectView* draggedView = ViewOf(dragged);
+    // The camera's near-merge state hears the merge start before the target's local step, whose
+    // completion may arrive before StartMerging returns.
+    jSignalMergeStarted->Dispatch(targetView, {draggedView});
     target->StartMerging(dragged->MapID(), [this, target, dragged] {
         if (jGeneralTutorial != nullptr && jGeneralTutorial->IsGeneralTutorialActive() &&
             jGeneralTutorial->IsMergeStepActive()) {

@@ -5,15 +5,28 @@
 #include "platform/engine/Vector2Int.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
+namespace fd::engine {
+class Transform;
+}
+namespace fd::input {
+class Camera;
+}
+
 namespace fd {
 
-// What the scene camera sees: the ground under the centre of the screen. Main thread only.
+// The scene's city camera: its object's transform, its engine camera, and the ground under the
+// centre of the screen. Main thread only.
 class ICameraView {
 public:
     ICameraView() = default;
     ICameraView(const ICameraView&) = delete;
     ICameraView& operator=(const ICameraView&) = delete;
     virtual ~ICameraView() = default;
+
+    // The camera object's transform; null once the object is gone.
+    virtual engine::Transform* Transform() const = 0;
+    // The engine camera on the same object; null without one.
+    virtual input::Camera* Camera() const = 0;
 
     // The grid cell of `sector`'s map that lies on the ground under the camera's centre, or none
     // when the camera does not look at that sector's ground.

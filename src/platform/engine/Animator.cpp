@@ -1,6 +1,10 @@
 #include "platform/engine/Animator.h"
 
+#include <exception>
+#include <utility>
+
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/internal/MapLookup.h"
 
 namespace fd::engine {
@@ -63,10 +67,137 @@ float Animator::StateLength(std::string_view stateName) const {
     return Lookup(m_lengths, stateName, kDefaultStateLength);
 }
 
+const AnimatorControllerState* AnimatorController::FindState(std::string_view name) const {
+    for (const AnimatorControllerState& state : states) {
+        if (state.name == name) {
+            return &state;
+        }
+    }
+    return nullptr;
+}
+
+Animator::Animator(const Animator& other)
+    : CloneableComponent<Animator>(other),
+      m_layers(other.m_layers),
+      m_lengths(other.m_lengths),
+      m_bools(other.m_bools),
+      m_ints(other.m_ints),
+      m_floats(other.m_floats) {
+    if (other.m_controller != nullptr) {
+        const std::vector<LayerState> layers = m_layers;
+        SetController(other.m_controller);
+        m_layers = layers;
+    }
+}
+
+Animator::~Animator() = default;
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    m_behaviours.clear();
+    m_controller = std::move(controller);
+    if (LayerState* layer = Layer(0)) {
+        layer->name.clear();
+        layer->normalizedTime = 0.0f;
+    }
+    if (m_controller == nullptr) {
+        return;
+    }
+    for (const auto& [name, value] : m_controller->bools) {
+        m_bools[name] = value;
+    }
+    for (const auto& [name, value] : m_controller->ints) {
+        m_ints[name] = value;
+    }
+    for (const AnimatorControllerState& state : m_controller->states) {
+        std::vector<std::unique_ptr<StateMachineBehaviour>> made;
+        for (const auto& make : state.behaviours) {
+            if (std::unique_ptr<StateMachineBehaviour> behaviour = make ? make() : nullptr) {
+                made.push_back(std::move(behaviour));
+            }
+        }
+        m_behaviours.emplace_back(state.name, std::move(made));
+    }
+}
+
+std::vector<StateMachineBehaviour*> Animator::GetBehaviours(std::string_view stateName) const {
+    std::vector<StateMachineBehaviour*> found;
+    for (const auto& [state, behaviours] : m_behaviours) {
+        if (state == stateName) {
+            for (const auto& behaviour : behaviours) {
+                found.push_back(behaviour.get());
+            }
+        }
+    }
+    return found;
+}
+
+bool Animator::Holds(const AnimatorCondition& condition) const {
+    switch (condition.mode) {
+        case AnimatorConditionMode::If: return GetBool(condition.parameter);
+        case AnimatorConditionMode::IfNot: return !GetBool(condition.parameter);
+        case AnimatorConditionMode::Equals: return GetInteger(condition.parameter) == condition.threshold;
+        case AnimatorConditionMode::NotEqual: return GetInteger(condition.parameter) != condition.threshold;
+        case AnimatorConditionMode::Greater: return GetInteger(condition.parameter) > condition.threshold;
+        case AnimatorConditionMode::Less: return GetInteger(condition.parameter) < condition.threshold;
+    }
+    return false;
+}
+
+const AnimatorTransition* Animator::NextTransition(const std::string& current) const {
+    for (const AnimatorTransition& transition : m_controller->transitions) {
+        const bool fromHere = transition.from.empty() ? transition.to != current : transition.from == current;
+        if (!fromHere || m_controller->FindState(transition.to) == nullptr) {
+            continue;
+        }
+        bool holds = true;
+        for (const AnimatorCondition& condition : transition.conditions) {
+            holds = holds && Holds(condition);
+        }
+        if (holds) {
+            return &transition;
+        }
+    }
+    return nullptr;
+}
+
+void Animator::CallBehaviours(const std::string& state, Hook hook) {
+    // The list is taken first: a behaviour may set parameters but not change the controller.
+    const std::vector<StateMachineBehaviour*> behaviours = GetBehaviours(state);
+    const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(0);
+    for (StateMachineBehaviour* behaviour : behaviours) {
+        try {
+            (behaviour->*hook)(*this, info, 0);
+        } catch (...) {
+            Log::Exception(std::current_exception(), this);
+        }
+    }
+}
+
 void Animator::Update() {
     const Engine* engine = Engine::Current();
     if (engine == nullptr) {
         return;
+    }
+    if (m_controller != nullptr) {
+        LayerState* layer = Layer(0);
+        if (layer->name.empty()) {
+            if (m_controller->FindState(m_controller->defaultState) != nullptr) {
+                layer->name = m_controller->defaultState;
+                layer->normalizedTime = 0.0f;
+                CallBehaviours(layer->name, &StateMachineBehaviour::OnStateEnter);
+            }
+        } else if (const AnimatorTransition* transition = NextTransition(layer->name)) {
+            const std::string from = layer->name;
+            CallBehaviours(from, &StateMachineBehaviour::OnStateExit);
+            layer = Layer(0);
+            layer->name = transition->to;
+            layer->normalizedTime = 0.0f;
+            CallBehaviours(layer->name, &StateMachineBehaviour::OnStateEnter);
+        }
+        const std::string current = Layer(0)->name;
+        if (!current.empty()) {
+            CallBehaviours(current, &StateMachineBehaviour::OnStateUpdate);
+        }
     }
     const float delta = engine->Time().deltaTime;
     for (LayerState& state : m_layers) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,60 @@ struct AnimatorStateInfo {
     bool IsName(std::string_view stateName) const { return !name.empty() && name == stateName; }
 };
 
+class Animator;
+
+// Logic carried by a state of an Animator's controller: the animator calls it when its state is
+// entered, once per frame while the state is current (after any transition of that frame), and
+// when the state is left. Each animator makes its own behaviours from the controller and owns them:
+// they go with the animator, without a call to OnStateExit.
+class StateMachineBehaviour {
+public:
+    StateMachineBehaviour() = default;
+    StateMachineBehaviour(const StateMachineBehaviour&) = delete;
+    StateMachineBehaviour& operator=(const StateMachineBehaviour&) = delete;
+    virtual ~StateMachineBehaviour() = default;
+
+    virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
+    virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
+    virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
+};
+
+// A test of one parameter: a bool is true (If) or false (IfNot); an int equals, differs from, is
+// greater or less than the threshold. A parameter never set reads false or 0.
+enum class AnimatorConditionMode { If, IfNot, Equals, NotEqual, Greater, Less };
+
+struct AnimatorCondition {
+    AnimatorConditionMode mode = AnimatorConditionMode::If;
+    std::string parameter;
+    int threshold = 0;
+};
+
+// A move from `from` (empty: from any state other than `to`) to `to`, taken when every condition
+// holds (no condition: at once).
+struct AnimatorTransition {
+    std::string from;
+    std::string to;
+    std::vector<AnimatorCondition> conditions;
+};
+
+// A state of a controller and the behaviours it carries, made anew for each animator.
+struct AnimatorControllerState {
+    std::string name;
+    std::vector<std::function<std::unique_ptr<StateMachineBehaviour>()>> behaviours;
+};
+
+// The description of layer 0's state machine: its states, its transitions in the order they are
+// tried, the state it starts in and the parameters' initial values.
+struct AnimatorController {
+    std::string defaultState;
+    std::vector<AnimatorControllerState> states;
+    std::vector<AnimatorTransition> transitions;
+    std::map<std::string, bool, std::less<>> bools;
+    std::map<std::string, int, std::less<>> ints;
+
+    const AnimatorControllerState* FindState(std::string_view name) const;
+};
+
 // An animation state machine, headless: each layer has a current state, changed by Play (or by the
 // game's own transitions), and the machine holds named parameters. Nothing is drawn; the current
 // state's normalised time advances with the scaled frame time while the component is enabled,
@@ -27,6 +83,11 @@ struct AnimatorStateInfo {
 class Animator final : public CloneableComponent<Animator> {
 public:
     static constexpr float kDefaultStateLength = 1.0f;
+
+    Animator() = default;
+    // A copy runs the same controller with behaviours of its own.
+    Animator(const Animator& other);
+    ~Animator() override;
 
     // Makes `stateName` the current state of `layer` (layers are created on demand). A state other
     // than the current one starts from its beginning; the current one keeps its time.
@@ -56,6 +117,31 @@ public:
     void SetTrigger(std::string_view name) { m_bools[std::string(name)] = true; }
     void ResetTrigger(std::string_view name) { m_bools[std::string(name)] = false; }
 
+    // Runs layer 0 by `controller`: its behaviours are made now (those of an earlier controller
+    // are dropped without OnStateExit), the parameters take its initial values, and the layer has
+    // no state until the next Update enters the default state. Each Update then takes at most one
+    // transition (the first of the list whose conditions hold for the current state): the old
+    // state's behaviours get OnStateExit, the new one's OnStateEnter; then the current state's
+    // behaviours get OnStateUpdate. An exception escaping a behaviour is written to the engine log
+    // and the others still run.
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const AnimatorController* Controller() const { return m_controller.get(); }
+    // The behaviours of `stateName` (none for a state the controller does not have).
+    std::vector<StateMachineBehaviour*> GetBehaviours(std::string_view stateName) const;
+    // Every behaviour of type T, in the controller's state order.
+    template <typename T>
+    std::vector<T*> GetBehaviours() const {
+        std::vector<T*> found;
+        for (const auto& [state, behaviours] : m_behaviours) {
+            for (const auto& behaviour : behaviours) {
+                if (T* match = dynamic_cast<T*>(behaviour.get())) {
+                    found.push_back(match);
+                }
+            }
+        }
+        return found;
+    }
+
 protected:
     void Update() override;
 
@@ -66,12 +152,19 @@ private:
     };
 
     LayerState* Layer(int layer);
+    bool Holds(const AnimatorCondition& condition) const;
+    const AnimatorTransition* NextTransition(const std::string& current) const;
+    using Hook = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&, int);
+    void CallBehaviours(const std::string& state, Hook hook);
 
     std::vector<LayerState> m_layers;
     std::map<std::string, float, std::less<>> m_lengths;
     std::map<std::string, bool, std::less<>> m_bools;
     std::map<std::string, int, std::less<>> m_ints;
     std::map<std::string, float, std::less<>> m_floats;
+    std::shared_ptr<const AnimatorController> m_controller;
+    // The behaviours of each state, in the controller's order.
+    std::vector<std::pair<std::string, std::vector<std::unique_ptr<StateMachineBehaviour>>>> m_behaviours;
 };
 
 }  // namespace fd::engine

@@ -8,6 +8,8 @@
 
 namespace fd::input {
 
+class RenderTexture;
+
 // An orthographic camera: it looks along its object's forward axis and shows `orthographicSize`
 // world units from the screen's centre to its top edge, over a screen of `pixelWidth` x
 // `pixelHeight` pixels.
@@ -18,6 +20,12 @@ public:
     float orthographicSize = 5.0f;
     int pixelWidth = 1080;
     int pixelHeight = 1920;
+    // Where Render draws (null: the screen). Not owned.
+    RenderTexture* targetTexture = nullptr;
+
+    // Draws the camera's view once into its target; headless it only counts the renders.
+    void Render() { ++m_renders; }
+    int Renders() const { return m_renders; }
 
     // The ray through the screen point (x, y; z ignored) from the camera's plane.
     Ray ScreenPointToRay(const engine::Vector3& screenPoint) const;
@@ -39,6 +47,9 @@ public:
     static Camera* Main();
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Camera>(*this); }
+
+private:
+    int m_renders = 0;
 };
 
 }  // namespace fd::input

@@ -13,6 +13,7 @@
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Transform.h"
 #include "platform/input/Camera.h"
 #include "support/WholeGame.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -41,8 +42,8 @@ protected:
 };
 
 // The scene's camera object initialises the bound camera service when it registers, and the game
-// manager's current camera is the bound state; a focus on a building of the sample city moves the
-// camera state to the position that shows the building's view.
+// manager's current camera is the bound state; a focus on a building of the sample city flies the
+// engine camera and its state to the position that shows the building's view.
 TEST_F(CameraGameTest, TheScenesCameraInitialisesTheServiceAndAFocusMovesTheStateToABuilding) {
     const auto camera = game->Get<IGameCamera>();
     const auto state = game->Get<IGameCameraModel>();
@@ -78,10 +79,17 @@ TEST_F(CameraGameTest, TheScenesCameraInitialisesTheServiceAndAFocusMovesTheStat
         });
     state->PositionProperty()->SetValue({-300.0f, state->Position().y, -300.0f});
 
+    int ended = 0;
+    signals::ScopedConnection end =
+        game->Get<SignalOnCameraAutoSwipeEnded>()->AddListener([&ended] { ++ended; });
     const CameraDuration duration = camera->FocusOnMapObject(building, std::nullopt, true);
     const Vector3F target = camera->Map2WorldPosition(camera->GetMapObjectPosition(*view));
+    // The camera view flies there over the duration, writing where it is into the state.
+    ASSERT_TRUE(game->RunUntil([&] { return ended > 0; })) << "the fly ends";
     EXPECT_NEAR(state->Position().x, target.X, 1e-3);
     EXPECT_NEAR(state->Position().z, target.Z, 1e-3);
+    EXPECT_NEAR(main->GetTransform().Position().x, target.X, 1e-3) << "the engine camera is there";
+    EXPECT_NEAR(main->GetTransform().Position().z, target.Z, 1e-3);
     ASSERT_EQ(flights.size(), 1U);
     EXPECT_EQ(std::get<1>(flights[0]), CameraSwipeMode::Fly);
     EXPECT_EQ(std::get<2>(flights[0]), duration);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "camera/TakeScreenshotCommand.h"
+#include "camera/CameraView.h"
 #include "city/map/CityMapServices.h"
 #include "city/map/EditModeRecords.h"
 #include "city/map/EditModeService.h"
@@ -199,7 +199,7 @@ TEST_F(EditModeGameTest, AMoveSendsTheNewCellAndApplyingReloadsTheCityWithIt) {
     EXPECT_EQ(applied, true);
     const auto* apply = LastRequest("/v1/user/layout/apply/1");
     ASSERT_NE(apply, nullptr);
-    EXPECT_EQ(Parameter(*apply, "image"), TakeScreenshotCommand::kEmptyPicture)
+    EXPECT_EQ(Parameter(*apply, "image"), std::string("\"\""))
         << "the camera's picture, which has no bytes in the headless build";
     const auto reloadedHouse = town->GetMapObjectById(Id_IMapObject(kEditedHouse));
     ASSERT_NE(reloadedHouse, nullptr);

@@ -12,6 +12,7 @@
 #include "app/root/ScriptedInputGame.h"
 #include "camera/GameCameraSettings.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/IGameCamera.h"
 #include "contracts/camera/InputLayerSignals.h"
 #include "contracts/camera/InputSignals.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
@@ -124,28 +125,26 @@ protected:
     std::vector<std::type_index> windows;
 };
 
-// The scene's camera, before any camera view follows the camera state, looks at the Town's centre
-// at the settings' default zoom; a sample city building shows on screen.
-TEST_F(ScriptedTouchesGameTest, TheStartCameraLooksAtTheTownsCentreAtTheDefaultZoom) {
+// At the end of the start the scene's camera looks at the city hall at the settings' default zoom;
+// a sample city building shows on screen.
+TEST_F(ScriptedTouchesGameTest, TheStartCameraLooksAtTheCityHallAtTheDefaultZoom) {
     const std::unique_ptr<WholeGame> game = StartedGame();
     ASSERT_FALSE(HasFailure());
     const input::Camera* camera = input::Camera::Main();
     ASSERT_NE(camera, nullptr);
     EXPECT_FLOAT_EQ(camera->orthographicSize, game->Get<GameCameraSettings>()->DefaultZoom());
-    // The ground under the screen's centre is the middle of the Town's grid.
+    // The ground under the screen's centre is the point the camera shows the city hall at.
     const auto manager = game->Get<IGameManager>();
-    const ICityGrid& grid = manager->GetMap(BusinessSectorsTypes::Town)->CityGrid();
-    ASSERT_GT(grid.Width(), 0);
-    const Vector3 middle =
-        manager->GetMapView(BusinessSectorsTypes::Town)
-            ->ConvertToWorldPosFromGrid(Vector2F(static_cast<float>(grid.Width() - 1) / 2.0f,
-                                                 static_cast<float>(grid.Height() - 1) / 2.0f));
+    const std::shared_ptr<IMapObject> cityHall =
+        manager->FindMapObjectByType<IMapObject>(MapObjectintTypes::CityHall);
+    ASSERT_NE(cityHall, nullptr);
+    const Vector2F shown = game->Get<IGameCamera>()->GetMapObjectPosition(cityHall);
     const input::Ray ray = camera->ScreenPointToRay({static_cast<float>(camera->pixelWidth) / 2.0f,
                                                      static_cast<float>(camera->pixelHeight) / 2.0f, 0.0f});
     ASSERT_LT(ray.direction.y, 0.0f) << "the camera looks down";
-    const Vector3 ground = ray.GetPoint((middle.y - ray.origin.y) / ray.direction.y);
-    EXPECT_NEAR(ground.x, middle.x, 0.01f);
-    EXPECT_NEAR(ground.z, middle.z, 0.01f);
+    const Vector3 ground = ray.GetPoint(-ray.origin.y / ray.direction.y);
+    EXPECT_NEAR(ground.x, shown.X, 0.01f);
+    EXPECT_NEAR(ground.z, shown.Y, 0.01f);
 
     EXPECT_TRUE(PointOf(*game, kWarehouse).has_value()) << "the warehouse near the Town's centre shows";
 }

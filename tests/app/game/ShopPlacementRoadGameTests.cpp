@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "camera/GameCameraSettings.h"
+#include "camera/IGameCameraDragSettings.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/IGameCamera.h"
 #include "contracts/camera/IGameCameraModel.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IConstructionController.h"
@@ -98,18 +101,22 @@ protected:
         std::ofstream(path) << json.dump(2);
     }
 
-    // The main camera straight above `cell` of the Town, and the game camera's state over it (the
-    // shop places a bought building near the cell under the screen's centre).
+    // The scene's camera looking at `cell` of the Town, placed by the camera service (the camera
+    // view moves the engine camera with it), so the shop places a bought building near that cell.
     void LookAt(Vector2Int cell) {
         const Vector3 ground = town->ConvertToWorldPos(cell);
         camera = &fd::testing::SceneMainCamera(game->Engine());
-        camera->GetTransform().SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
-        camera->GetTransform().SetPosition(ground + Vector3{0.0f, 60.0f, 0.0f});
         game->Platform().Pointer().SetScreenSize(camera->pixelWidth, camera->pixelHeight);
-        IGameCameraModel* model = game->Get<IGameManager>()->CurrentGameCamera();
-        ASSERT_NE(model, nullptr);
-        ASSERT_NE(model->PositionProperty(), nullptr);
-        model->PositionProperty()->SetValue(Vector3F{ground.x, ground.y, ground.z});
+        game->Get<IGameCamera>()->SwipeTo(Vector2F(ground.x, ground.z), CameraSwipeMode::Jump, std::nullopt,
+                                          true);
+        // The camera stays where the test put it: the camera's follow of a moved building and its
+        // scrolling at the screen's border are off.
+        game->Get<GameCameraSettings>()->SwipeObjectCoefficient(0.0f);
+        if (const std::shared_ptr<ObjectDragSettings>& drag =
+                game->Get<IGameCameraDragSettings>()->ObjectDragCameraSettings().ObjectDragSettings) {
+            drag->MoveObjectSmooth = false;
+            drag->MoveCropsSmooth = false;
+        }
     }
     Vector2 Screen(const Vector3& world) const {
         const Vector3 point = camera->WorldToScreenPoint(world);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/root/ScriptedInput.h"
+#include "camera/GameCameraSettings.h"
+#include "camera/IGameCameraDragSettings.h"
 #include "contracts/triggers/IConditionsGroup.h"
 #include "platform/engine/Log.h"
 #include "platform/signals/Signal.h"
@@ -28,7 +30,7 @@ constexpr std::string_view kBuyThenMerge =
     "1 press AgreementPopupView/ConfirmButton\n"
     "ready+120 press BuildingShopButton\n"
     "ready+120 press Sectors/Sector2\n"
-    "ready+120 drag 190 322 201 1002 hold 0 40\n"
+    "ready+120 drag 190 322 201 1172 hold 0 40\n"
     "ready+600 drag map:111 map:112 hold 60 30\n";
 
 class TriggersGameTest : public ::testing::Test {
@@ -83,6 +85,14 @@ TEST_F(TriggersGameTest, TheWeeklyQuestsOpenAfterTheHouseIsBoughtAndTheStatuesMe
     ASSERT_TRUE(game->RunUntil([&] {
         input.OnFrame(++frame);
         if (weekly == nullptr && game->Logged("The game is ready.")) {
+            // The script's points are screen points: the camera does not follow the dragged
+            // buildings nor scroll at the screen's border here.
+            game->Get<GameCameraSettings>()->SwipeObjectCoefficient(0.0f);
+            if (const std::shared_ptr<ObjectDragSettings>& drag =
+                    game->Get<IGameCameraDragSettings>()->ObjectDragCameraSettings().ObjectDragSettings) {
+                drag->MoveObjectSmooth = false;
+                drag->MoveCropsSmooth = false;
+            }
             quests = game->Get<QuestsService>();
             weekly = quests != nullptr ? quests->WeeklyConditionsGroup() : nullptr;
             if (weekly != nullptr) {

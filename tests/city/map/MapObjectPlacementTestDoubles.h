@@ -161,6 +161,8 @@ public:
 
 class PlacementCamera final : public ICameraView {
 public:
+    engine::Transform* Transform() const override { return nullptr; }
+    input::Camera* Camera() const override { return nullptr; }
     std::optional<engine::Vector2Int> GroundCellUnderCentre(BusinessSectorsTypes) const override {
         return cell;
     }

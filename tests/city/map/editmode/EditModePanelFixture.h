@@ -22,6 +22,7 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
+#include "contracts/ui/hud/OnHudButtonsIsClickableSignal.h"
 #include "core/clock/EngineClockEnvironment.h"
 #include "core/input/TouchInputController.h"
 #include "core/sound/ISoundManager.h"
@@ -37,7 +38,6 @@
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "ui/framework/UIMediatorContainer.h"
-#include "ui/hud/OnHudButtonsIsClickableSignal.h"
 #include "ui/hud/SignalBalancePanelViewChangeState.h"
 #include "ui/popups/PopupSceneFixture.h"
 

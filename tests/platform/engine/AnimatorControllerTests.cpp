@@ -1,0 +1,185 @@
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::engine {
+namespace animator_controller_tests {
+
+// Writes "<hook> <state>" for each call into the journal it is given.
+class Recorder final : public StateMachineBehaviour {
+public:
+    Recorder(std::vector<std::string>& journal, std::string name)
+        : m_journal(journal), m_name(std::move(name)) {}
+
+    void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& state, int /*layer*/) override {
+        m_journal.push_back("enter " + m_name + " in " + state.name);
+    }
+    void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) override {
+        m_journal.push_back("update " + m_name);
+    }
+    void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) override {
+        m_journal.push_back("exit " + m_name);
+    }
+
+private:
+    std::vector<std::string>& m_journal;
+    std::string m_name;
+};
+
+class Thrower final : public StateMachineBehaviour {
+public:
+    void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) override {
+        throw std::runtime_error("behaviour failed");
+    }
+};
+
+class AnimatorControllerTest : public ::testing::Test {
+protected:
+    AnimatorControllerState State(const std::string& name) {
+        AnimatorControllerState state;
+        state.name = name;
+        state.behaviours.emplace_back([this, name] { return std::make_unique<Recorder>(journal, name); });
+        return state;
+    }
+    std::shared_ptr<AnimatorController> TwoStates() {
+        auto controller = std::make_shared<AnimatorController>();
+        controller->defaultState = "Idle";
+        controller->states = {State("Idle"), State("Busy")};
+        controller->bools["busy"] = false;
+        controller->transitions = {{"Idle", "Busy", {{AnimatorConditionMode::If, "busy", 0}}},
+                                   {"Busy", "Idle", {{AnimatorConditionMode::IfNot, "busy", 0}}}};
+        return controller;
+    }
+
+    Engine engine;
+    GameObject& object = engine.CreateGameObject("machine");
+    Animator& animator = object.AddComponent<Animator>();
+    std::vector<std::string> journal;
+};
+
+// The first frame enters the default state; a parameter change is taken at the next frame's update:
+// the old state's exit, the new one's enter, then its update in the same frame.
+TEST_F(AnimatorControllerTest, BehavioursHearEnteringEachFrameAndLeavingInOrder) {
+    animator.SetController(TwoStates());
+    EXPECT_TRUE(animator.CurrentStateName().empty()) << "no state before the first update";
+    engine.Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter Idle in Idle", "update Idle"}));
+    journal.clear();
+    animator.SetBool("busy", true);
+    engine.Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"exit Idle", "enter Busy in Busy", "update Busy"}));
+    EXPECT_TRUE(animator.IsCurrentState("Busy"));
+    journal.clear();
+    engine.Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"update Busy"}));
+}
+
+// Conditions on bool and int parameters, alone and together, with any-state transitions; the first
+// transition of the list whose conditions all hold is taken.
+TEST_F(AnimatorControllerTest, TransitionsTestBoolAndIntParameters) {
+    struct Row {
+        const char* name;
+        std::vector<AnimatorCondition> conditions;
+        bool flag;
+        int count;
+        bool taken;
+    };
+    const std::vector<Row> rows = {
+        {"if true", {{AnimatorConditionMode::If, "flag", 0}}, true, 0, true},
+        {"if false", {{AnimatorConditionMode::If, "flag", 0}}, false, 0, false},
+        {"if not", {{AnimatorConditionMode::IfNot, "flag", 0}}, false, 0, true},
+        {"equals", {{AnimatorConditionMode::Equals, "count", 3}}, false, 3, true},
+        {"equals other", {{AnimatorConditionMode::Equals, "count", 3}}, false, 4, false},
+        {"not equal", {{AnimatorConditionMode::NotEqual, "count", 3}}, false, 4, true},
+        {"greater", {{AnimatorConditionMode::Greater, "count", 3}}, false, 4, true},
+        {"greater at threshold", {{AnimatorConditionMode::Greater, "count", 3}}, false, 3, false},
+        {"less", {{AnimatorConditionMode::Less, "count", 0}}, false, -1, true},
+        {"both hold",
+         {{AnimatorConditionMode::If, "flag", 0}, {AnimatorConditionMode::Equals, "count", 2}},
+         true,
+         2,
+         true},
+        {"one of two",
+         {{AnimatorConditionMode::If, "flag", 0}, {AnimatorConditionMode::Equals, "count", 2}},
+         true,
+         1,
+         false},
+        {"never set reads 0", {{AnimatorConditionMode::Equals, "unset", 0}}, false, 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        journal.clear();
+        auto controller = std::make_shared<AnimatorController>();
+        controller->defaultState = "A";
+        controller->states = {State("A"), State("B")};
+        controller->transitions = {{"A", "B", row.conditions}};
+        animator.SetController(controller);
+        animator.SetBool("flag", row.flag);
+        animator.SetInteger("count", row.count);
+        engine.Tick(0.1f);
+        engine.Tick(0.1f);
+        EXPECT_EQ(animator.IsCurrentState("B"), row.taken);
+    }
+}
+
+TEST_F(AnimatorControllerTest, AnAnyStateTransitionLeavesEveryOtherStateButNotItsTarget) {
+    auto controller = TwoStates();
+    controller->states.push_back(State("Alarm"));
+    controller->transitions.insert(
+        controller->transitions.begin(),
+        AnimatorTransition{"", "Alarm", {{AnimatorConditionMode::Equals, "level", 2}}});
+    animator.SetController(controller);
+    engine.Tick(0.1f);
+    animator.SetInteger("level", 2);
+    engine.Tick(0.1f);
+    EXPECT_TRUE(animator.IsCurrentState("Alarm"));
+    journal.clear();
+    engine.Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"update Alarm"})) << "no transition to itself";
+}
+
+// The controller's initial values are the parameters' start; a copy runs behaviours of its own; a
+// behaviour that throws is logged and the state's other behaviours still run.
+TEST_F(AnimatorControllerTest, InitialValuesCopiesAndFailingBehaviours) {
+    auto controller = TwoStates();
+    controller->bools["busy"] = true;
+    controller->ints["level"] = 7;
+    controller->states[0].behaviours.insert(controller->states[0].behaviours.begin(),
+                                            [] { return std::make_unique<Thrower>(); });
+    animator.SetController(controller);
+    EXPECT_TRUE(animator.GetBool("busy"));
+    EXPECT_EQ(animator.GetInteger("level"), 7);
+
+    ScopedLogCapture log;
+    engine.Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter Idle in Idle", "update Idle"}));
+    ASSERT_EQ(log.Entries().size(), 1U);
+    EXPECT_EQ(log.Entries()[0].type, LogType::Exception);
+
+    GameObject& other = engine.CreateGameObject("copy");
+    Animator& copy = other.AddComponent<Animator>(animator);
+    EXPECT_EQ(copy.GetBehaviours<Recorder>().size(), 2U);
+    EXPECT_NE(copy.GetBehaviours<Recorder>()[0], animator.GetBehaviours<Recorder>()[0]);
+    EXPECT_TRUE(copy.IsCurrentState("Idle"));
+}
+
+// Dropping the controller or destroying the animator drops the behaviours without a leaving call.
+TEST_F(AnimatorControllerTest, BehavioursGoWithTheAnimatorWithoutLeaving) {
+    animator.SetController(TwoStates());
+    engine.Tick(0.1f);
+    journal.clear();
+    DestroyImmediate(&object);
+    engine.Tick(0.1f);
+    EXPECT_TRUE(journal.empty());
+}
+
+}  // namespace animator_controller_tests
+}  // namespace fd::engine
