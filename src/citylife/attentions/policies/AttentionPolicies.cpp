@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "city/mapobjects/IUnlockableByCondition.h"
-#include "city/merge/DragAndDropBehaviours.h"
+#include "city/merge/dragdrop/DragAndDropBehaviours.h"
 #include "city/merge/IDragAndDropService.h"
 #include "city/production/ICityGiftsService.h"
 #include "contracts/app/gamemanager/IGameManager.h"

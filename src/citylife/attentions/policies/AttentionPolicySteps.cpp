@@ -4,7 +4,7 @@
 
 #include "city/map/TimerUtils.h"
 #include "city/mapobjects/IUnlockableByCondition.h"
-#include "city/merge/DragAndDropBehaviours.h"
+#include "city/merge/dragdrop/DragAndDropBehaviours.h"
 #include "city/merge/IDragAndDropService.h"
 #include "citylife/attentions/policies/BuildingAttentionPolicyOf.h"
 #include "citylife/dialogs/IDialogService.h"
