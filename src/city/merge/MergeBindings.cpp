@@ -2,6 +2,7 @@
 
 #include "city/merge/MergeService.h"
 #include "city/merge/dragdrop/DragAndDropService.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/MergeSignals.h"
 #include "contracts/city/merge/SignalDeactivateSplitService.h"
@@ -17,6 +18,8 @@ void MergeBinds(ioc::Context& context) {
     binder.Bind<IMergeService, MergeService>().To<MergeService>().ToSingleton();
     binder.Bind<IDragAndDropService, DragAndDropService>().To<DragAndDropService>().ToSingleton();
     context.GetCommandBinder().BindSignal<SignalDeactivateSplitService>();
+    // The ruins' drops send it; the dwelling requirement drop hears it. Their group may bind it too.
+    ioc::BindSignalOnce<SignalDeselectRuinBehaviour>(binder);
     // Heard by the prompt service when it comes; its group may bind it too.
     ioc::BindSignalOnce<SignalMergeStartedReturnMapObj>(binder);
 }

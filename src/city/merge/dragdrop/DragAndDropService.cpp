@@ -1,6 +1,7 @@
 #include "city/merge/dragdrop/DragAndDropService.h"
 
 #include <typeinfo>
+#include <utility>
 
 #include "city/map/CitySectors.h"
 #include "city/merge/dragdrop/DragAndDropBehaviours.h"
@@ -56,7 +57,22 @@ bool Overlaps(const ILockedSector& sector, engine::Vector2Int cell) {
 
 }  // namespace
 
-DragAndDropService::DragAndDropService() = default;
+DragAndDropService::DragAndDropService()
+    : DragAndDropService([] {
+          BehaviourList kinds;
+          kinds.push_back(std::make_unique<SplitDragAndDropBehaviour>());
+          kinds.push_back(std::make_unique<DepositDragAndDropBehaviour>());
+          kinds.push_back(std::make_unique<RuinDragAndDropBehaviour>());
+          kinds.push_back(std::make_unique<DwellingDepositDragAndDropBehaviour>());
+          kinds.push_back(std::make_unique<DwellingRequirementsDragAndDropBehaviour>());
+          kinds.push_back(std::make_unique<RepairableDragAndDropBehaviour>());
+          kinds.push_back(std::make_unique<PlatformRequirementsDragAndDropBehaviour>());
+          return kinds;
+      }) {}
+
+DragAndDropService::DragAndDropService(std::function<BehaviourList()> makeBehaviours)
+    : m_makeBehaviours(std::move(makeBehaviours)) {}
+
 DragAndDropService::~DragAndDropService() = default;
 
 void DragAndDropService::Inject(ioc::Injector& in) {
@@ -66,19 +82,12 @@ void DragAndDropService::Inject(ioc::Injector& in) {
 }
 
 void DragAndDropService::CreateBehaviours() const {
-    if (!m_behaviours.empty()) {
-        return;
+    if (m_behaviours.empty() && m_makeBehaviours) {
+        m_behaviours = m_makeBehaviours();
     }
-    m_behaviours.push_back(std::make_unique<SplitDragAndDropBehaviour>());
-    m_behaviours.push_back(std::make_unique<DepositDragAndDropBehaviour>());
-    m_behaviours.push_back(std::make_unique<RuinDragAndDropBehaviour>());
-    m_behaviours.push_back(std::make_unique<DwellingDepositDragAndDropBehaviour>());
-    m_behaviours.push_back(std::make_unique<DwellingRequirementsDragAndDropBehaviour>());
-    m_behaviours.push_back(std::make_unique<RepairableDragAndDropBehaviour>());
-    m_behaviours.push_back(std::make_unique<PlatformRequirementsDragAndDropBehaviour>());
 }
 
-const std::vector<std::unique_ptr<DragAndDropBehaviourBase>>& DragAndDropService::Behaviours() const {
+const DragAndDropService::BehaviourList& DragAndDropService::Behaviours() const {
     CreateBehaviours();
     return m_behaviours;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -51,7 +52,13 @@ public:
     static constexpr float kRayCastMaxDistance = 1000.0f;
     static constexpr std::size_t kMaxHits = 100;
 
+    using BehaviourList = std::vector<std::unique_ptr<DragAndDropBehaviourBase>>;
+
+    // The game's seven kinds.
     DragAndDropService();
+    // Other kinds, made on first use in the list's order (the frame's tests drive it with kinds of
+    // their own).
+    explicit DragAndDropService(std::function<BehaviourList()> makeBehaviours);
     ~DragAndDropService() override;
 
     void Inject(ioc::Injector& in);
@@ -70,9 +77,10 @@ public:
     void Deactivate() override;
     void Drop() override;
     IDragAndDropBehavior* GetBehavior(std::type_index kind) const override;
+    using IDragAndDropService::GetBehavior;
 
     // The kinds of drop, in their order.
-    const std::vector<std::unique_ptr<DragAndDropBehaviourBase>>& Behaviours() const;
+    const BehaviourList& Behaviours() const;
 
     // One frame's step of the casting kinds (the service subscribes it after every update).
     void FlyingUpdate();
@@ -103,7 +111,8 @@ private:
     int RayCastLayerMask();
     MapObjectView* TargetOnCell(const MapObjectView& view) const;
 
-    mutable std::vector<std::unique_ptr<DragAndDropBehaviourBase>> m_behaviours;
+    std::function<BehaviourList()> m_makeBehaviours;
+    mutable BehaviourList m_behaviours;
     engine::ObjectRef<MapObjectView> m_selectedBuilding;
     bool m_isTutorialActive = false;
     int m_rayCastLayerMask = 0;
