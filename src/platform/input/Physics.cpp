@@ -316,7 +316,8 @@ namespace {
 
 // The nearest hits of a sphere of `radius` (0: a ray) in the caller's buffer, nearest first; a later
 // hit at the same distance goes after the earlier ones. Insertion into the buffer allocates nothing.
-int CastIntoBuffer(const Ray& ray, float radius, std::span<RaycastHit> hits, float maxDistance, int layerMask) {
+int CastIntoBuffer(const Ray& ray, float radius, std::span<RaycastHit> hits, float maxDistance,
+                   int layerMask) {
     std::size_t count = 0;
     if (hits.empty()) {
         return 0;

@@ -156,8 +156,8 @@ TEST_F(PhysicsTest, SphereCastIntoABufferWritesEveryHitNearestFirst) {
     ASSERT_EQ(Physics::SphereCastNonAlloc(down, 0.6f, two, 1000.0f, LayerMask::kEverything), 2);
     EXPECT_EQ(two[0].collider, &high);
     EXPECT_EQ(two[1].collider, &lowFirst);
-    EXPECT_EQ(Physics::SphereCastNonAlloc(down, 0.6f, std::span<RaycastHit>(), 1000.0f, LayerMask::kEverything),
-              0);
+    EXPECT_EQ(
+        Physics::SphereCastNonAlloc(down, 0.6f, std::span<RaycastHit>(), 1000.0f, LayerMask::kEverything), 0);
 }
 
 // Unit squares in the x-y plane, two clockwise triangles each, at the given lower-left corners.

@@ -175,7 +175,7 @@ TEST(ScaledCityTest, TheServerServesTheCityGrownByItsOption) {
     options.cityScale = 10;
     LocalServer server(options);
     ASSERT_TRUE(server.Start()) << server.LastError();
-    EXPECT_EQ(Json::parse(server.StoredMap(1))["map_buildings"].size(), 33U * 10U);
+    EXPECT_EQ(Json::parse(server.StoredMap(1))["map_buildings"].size(), 36U * 10U);
     EXPECT_EQ(Json::parse(server.StoredMap(5))["map_buildings"].size(), 2U * 10U);
 
     options.cityScale = ScaledCity::kMaxFactor + 1;

@@ -8,12 +8,12 @@
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/map/ILockedAreaObject.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
-#include "contracts/city/map/ILockedAreaObject.h"
 #include "contracts/city/merge/IDepositConsumer.h"
 #include "contracts/city/merge/IDepositProvider.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
@@ -24,7 +24,8 @@
 
 namespace fd {
 
-void AttentionRefreshAtBuildModeChange::Arm(SignalOnConstructControllerChangeState& signal, MapObjectView& view) {
+void AttentionRefreshAtBuildModeChange::Arm(SignalOnConstructControllerChangeState& signal,
+                                            MapObjectView& view) {
     m_view = &view;
     m_model = view.MapObjectModel();
     m_once = signal.AddOnce([this](bool /*isEditMode*/) {
@@ -56,9 +57,7 @@ DepositDragAndDropBehaviour::DepositDragAndDropBehaviour() = default;
 DepositDragAndDropBehaviour::~DepositDragAndDropBehaviour() = default;
 
 void DepositDragAndDropBehaviour::Inject(ioc::Injector& in) {
-    in(jGameManager)(jMapObjectsData)(jConstructionController)(jShowInfoPopupSignal)(jSignalOnMapObjectRemoved)(
-        jSignalOnDepositAdded)(jSignalOnConstructControllerChangeState)(jSignalMapObjectViewDrag)(jSignalOnGroundTap)(
-        jSignalOnMapObjectViewTap)(jSignalOnLockedSubSectorTap);
+    in(jGameManager)(jMapObjectsData)(jConstructionController)(jShowInfoPopupSignal)(jSignalOnMapObjectRemoved)(jSignalOnDepositAdded)(jSignalOnConstructControllerChangeState)(jSignalMapObjectViewDrag)(jSignalOnGroundTap)(jSignalOnMapObjectViewTap)(jSignalOnLockedSubSectorTap);
     in.IfBound(jGeneralTutorial);
 }
 
@@ -98,7 +97,8 @@ bool DepositDragAndDropBehaviour::CanDrop(MapObjectView& target) {
         return false;
     }
     if (const auto* area = dynamic_cast<const ILockedAreaObject*>(model.get());
-        area != nullptr && LockedSectorStateOf(*jGameManager, *model, *area) != LockedSectorState::Available) {
+        area != nullptr &&
+        LockedSectorStateOf(*jGameManager, *model, *area) != LockedSectorState::Available) {
         return false;
     }
     return !dropsteps::TutorialNamesAnother(jGeneralTutorial, target);
@@ -144,9 +144,9 @@ void DepositDragAndDropBehaviour::OnDrop() {
         return;
     }
     if (provider->DepositAmount() < 1) {
-        dropsteps::ShowInfo(*jShowInfoPopupSignal, dropsteps::kUnlockTitleKey,
-                            HigherLevelGivesDeposit(*lifted) ? dropsteps::kNeedMoreMessageKey
-                                                             : dropsteps::kUnlockMessageKey);
+        dropsteps::ShowInfo(
+            *jShowInfoPopupSignal, dropsteps::kUnlockTitleKey,
+            HigherLevelGivesDeposit(*lifted) ? dropsteps::kNeedMoreMessageKey : dropsteps::kUnlockMessageKey);
         return;
     }
     consumer->AddDeposit(provider);
@@ -170,7 +170,8 @@ bool DepositDragAndDropBehaviour::HigherLevelGivesDeposit(const IMapObject& lift
         return false;
     }
     const int typeId = lifted.ObjectTypeID().Value();
-    for (int level = lifted.Level() + 1; jMapObjectsData->IsPresentBuildingIdAndLevel(typeId, level); ++level) {
+    for (int level = lifted.Level() + 1; jMapObjectsData->IsPresentBuildingIdAndLevel(typeId, level);
+         ++level) {
         const std::shared_ptr<IMapObject> entry = jMapObjectsData->GetByBuildingIdAndLevel(typeId, level);
         const auto* deposit = dynamic_cast<const IDepositProvider*>(entry.get());
         if (deposit != nullptr && deposit->DepositAmount() > 0) {

@@ -76,9 +76,7 @@ DragAndDropService::DragAndDropService(std::function<BehaviourList()> makeBehavi
 DragAndDropService::~DragAndDropService() = default;
 
 void DragAndDropService::Inject(ioc::Injector& in) {
-    in(jConstructionController)(jInjectionBinder)(jGameManager)(jFrameHooks)(jSignalOnConstructControllerChangeState)(
-        jSignalOnRestartToOriginalPosition)(jSignalDeactivateSplitService)(jMapObjectMovedSignal)(
-        jSignalInitializeDwellingView)(jSignalMergeEnded);
+    in(jConstructionController)(jInjectionBinder)(jGameManager)(jFrameHooks)(jSignalOnConstructControllerChangeState)(jSignalOnRestartToOriginalPosition)(jSignalDeactivateSplitService)(jMapObjectMovedSignal)(jSignalInitializeDwellingView)(jSignalMergeEnded);
 }
 
 void DragAndDropService::CreateBehaviours() const {
@@ -131,7 +129,8 @@ void DragAndDropService::ChangeListenerOrder() {
 void DragAndDropService::OnConstructControllerChangeState(bool isEditMode) {
     if (isEditMode) {
         MapObjectView* selected = jConstructionController->SelectedObjectView();
-        if (selected != nullptr && dynamic_cast<const IMapBuilding*>(selected->MapObjectModel().get()) != nullptr) {
+        if (selected != nullptr &&
+            dynamic_cast<const IMapBuilding*>(selected->MapObjectModel().get()) != nullptr) {
             Activate(*selected);
         }
         return;
@@ -172,13 +171,12 @@ void DragAndDropService::Activate(MapObjectView& view) {
         (behaviour->UsesRayCasting() ? casting : following) = true;
     }
     if (casting) {
-        m_lateUpdate =
-            jFrameHooks->OnPhase(engine::FramePhase::LateUpdate).AddListener([this](const engine::FrameTime&) {
-                FlyingUpdate();
-            });
+        m_lateUpdate = jFrameHooks->OnPhase(engine::FramePhase::LateUpdate)
+                           .AddListener([this](const engine::FrameTime&) { FlyingUpdate(); });
     }
     if (following) {
-        m_moved = jMapObjectMovedSignal->AddListener([this](MapObjectView* moved) { OnMapObjectMoved(moved); });
+        m_moved =
+            jMapObjectMovedSignal->AddListener([this](MapObjectView* moved) { OnMapObjectMoved(moved); });
     }
     m_restart = jSignalOnRestartToOriginalPosition->AddListener([this] { OnRestartToOriginalPosition(); });
 }
@@ -241,8 +239,8 @@ void DragAndDropService::FlyingUpdate() {
     }
     const engine::Vector3 screenPoint = camera->WorldToScreenPoint(selected->GetTransform().Position());
     const input::Ray ray = camera->ScreenPointToRay(screenPoint);
-    const int count =
-        input::Physics::SphereCastNonAlloc(ray, kRayCastRadius, m_hits, kRayCastMaxDistance, RayCastLayerMask());
+    const int count = input::Physics::SphereCastNonAlloc(ray, kRayCastRadius, m_hits, kRayCastMaxDistance,
+                                                         RayCastLayerMask());
     bool anyCasting = false;
     for (const auto& behaviour : m_behaviours) {
         anyCasting = anyCasting || (behaviour->IsStarted() && behaviour->UsesRayCasting());
@@ -308,11 +306,12 @@ MapObjectView* DragAndDropService::TargetOnCell(const MapObjectView& view) const
     }
     if (const std::shared_ptr<CitySubLockedMap>& locked = map->SubLockedMap()) {
         for (const auto& sector : locked->LockedSectors) {
-            if (sector == nullptr || sector->LockedSector == nullptr || !Overlaps(*sector->LockedSector, cell)) {
+            if (sector == nullptr || sector->LockedSector == nullptr ||
+                !Overlaps(*sector->LockedSector, cell)) {
                 continue;
             }
-            if (MapObjectView* sectorView =
-                    jGameManager->GetLockedSectorView(map->BusinessSector(), sector->LockedSector->SectorId().Value())) {
+            if (MapObjectView* sectorView = jGameManager->GetLockedSectorView(
+                    map->BusinessSector(), sector->LockedSector->SectorId().Value())) {
                 return sectorView;
             }
             break;

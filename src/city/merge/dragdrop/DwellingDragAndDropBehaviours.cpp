@@ -60,7 +60,8 @@ void Unhighlight(std::vector<engine::ObjectRef<MapObjectView>>& views) {
 
 // Refreshes the attention of the fulfilled target at once outside build mode, or once build mode
 // next changes (the drop's move closes first).
-void RefreshFulfilledTarget(const IConstructionController& construction, SignalOnConstructControllerChangeState& signal,
+void RefreshFulfilledTarget(const IConstructionController& construction,
+                            SignalOnConstructControllerChangeState& signal,
                             AttentionRefreshAtBuildModeChange& later, MapObjectView* target) {
     if (!construction.IsBuildModeEnabled()) {
         dropsteps::RefreshAttention(target);
@@ -77,9 +78,7 @@ DwellingDepositDragAndDropBehaviour::DwellingDepositDragAndDropBehaviour() = def
 DwellingDepositDragAndDropBehaviour::~DwellingDepositDragAndDropBehaviour() = default;
 
 void DwellingDepositDragAndDropBehaviour::Inject(ioc::Injector& in) {
-    in(jGameManager)(jDepositService)(jConstructionController)(jSignalOnMapObjectRemoved)(jSignalOnDepositAdded)(
-        jSignalOnConstructControllerChangeState)(jSignalMapObjectViewDrag)(jSignalOnGroundTap)(
-        jSignalOnLockedSubSectorTap);
+    in(jGameManager)(jDepositService)(jConstructionController)(jSignalOnMapObjectRemoved)(jSignalOnDepositAdded)(jSignalOnConstructControllerChangeState)(jSignalMapObjectViewDrag)(jSignalOnGroundTap)(jSignalOnLockedSubSectorTap);
     in.IfBound(jGeneralTutorial);
 }
 
@@ -181,8 +180,8 @@ void DwellingDepositDragAndDropBehaviour::OnDrop() {
     jSignalOnDepositAdded->Dispatch(target.Get());
     m_lastTargetObjectView = target;
     if (dropsteps::IsFulfilled(*targetModel)) {
-        RefreshFulfilledTarget(*jConstructionController, *jSignalOnConstructControllerChangeState, m_refreshLater,
-                               target.Get());
+        RefreshFulfilledTarget(*jConstructionController, *jSignalOnConstructControllerChangeState,
+                               m_refreshLater, target.Get());
     }
 }
 
@@ -214,9 +213,7 @@ DwellingRequirementsDragAndDropBehaviour::DwellingRequirementsDragAndDropBehavio
 DwellingRequirementsDragAndDropBehaviour::~DwellingRequirementsDragAndDropBehaviour() = default;
 
 void DwellingRequirementsDragAndDropBehaviour::Inject(ioc::Injector& in) {
-    in(jGameManager)(jDepositService)(jConstructionController)(jShowInfoPopupSignal)(jSignalOnMapObjectRemoved)(
-        jSignalDragRuinRequirement)(jSignalOnConstructControllerChangeState)(jSignalMapObjectViewDrag)(
-        jSignalOnGroundTap)(jSignalOnMapObjectViewTap)(jSignalOnLockedSubSectorTap)(jSignalDeselectRuinBehaviour);
+    in(jGameManager)(jDepositService)(jConstructionController)(jShowInfoPopupSignal)(jSignalOnMapObjectRemoved)(jSignalDragRuinRequirement)(jSignalOnConstructControllerChangeState)(jSignalMapObjectViewDrag)(jSignalOnGroundTap)(jSignalOnMapObjectViewTap)(jSignalOnLockedSubSectorTap)(jSignalDeselectRuinBehaviour);
     in.IfBound(jGeneralTutorial);
 }
 
@@ -225,7 +222,8 @@ void DwellingRequirementsDragAndDropBehaviour::InjectFrom(ioc::InjectionBinder& 
 }
 
 void DwellingRequirementsDragAndDropBehaviour::OnInit() {
-    m_listeners += jSignalOnMapObjectViewTap->AddListener([this](MapObjectView* view) { OnDwellingTap(view); });
+    m_listeners +=
+        jSignalOnMapObjectViewTap->AddListener([this](MapObjectView* view) { OnDwellingTap(view); });
     m_listeners += jSignalOnGroundTap->AddListener([this] { Deselect(true); });
     m_listeners += jSignalOnLockedSubSectorTap->AddListener(
         [this](const std::shared_ptr<CityLockedSector>& /*sector*/) { Deselect(true); });
@@ -296,7 +294,8 @@ void DwellingRequirementsDragAndDropBehaviour::OnExitedDropArea() {
     dropsteps::RefreshAttention(TargetObjectView());
 }
 
-void DwellingRequirementsDragAndDropBehaviour::OnMapObjectRemoved(const std::shared_ptr<IMapObject>& mapObject) {
+void DwellingRequirementsDragAndDropBehaviour::OnMapObjectRemoved(
+    const std::shared_ptr<IMapObject>& mapObject) {
     if (mapObject != nullptr && (mapObject == dropsteps::ModelOf(TargetObjectView()) ||
                                  mapObject == dropsteps::ModelOf(DraggedObjectView()))) {
         LeaveTarget();
@@ -332,8 +331,8 @@ void DwellingRequirementsDragAndDropBehaviour::OnDrop() {
     ForgetDraggedView();
     jSignalDragRuinRequirement->Dispatch(typeId, level);
     if (dropsteps::IsFulfilled(*targetModel)) {
-        RefreshFulfilledTarget(*jConstructionController, *jSignalOnConstructControllerChangeState, m_refreshLater,
-                               target.Get());
+        RefreshFulfilledTarget(*jConstructionController, *jSignalOnConstructControllerChangeState,
+                               m_refreshLater, target.Get());
     }
 }
 
@@ -346,7 +345,8 @@ void DwellingRequirementsDragAndDropBehaviour::OnDwellingTap(MapObjectView* view
     if (view == nullptr || !view->Interactable || CollectsDeposit(view->MapObjectModel().get())) {
         return;
     }
-    if (dynamic_cast<fd::DwellingMapObjectView*>(view) == nullptr || SelectedDwellingMapObjectView.Get() == view) {
+    if (dynamic_cast<fd::DwellingMapObjectView*>(view) == nullptr ||
+        SelectedDwellingMapObjectView.Get() == view) {
         return;
     }
     SelectedDwellingMapObjectView = view;

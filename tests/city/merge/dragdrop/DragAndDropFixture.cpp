@@ -37,7 +37,8 @@ void DragAndDropFixture::SetUp() {
     values.rebind = [this](FarrowdaleGameContext& game) {
         ioc::InjectionBinder& binder = game.GetInjectionBinder();
         binder.Bind<IGameManager>().ToValue(std::static_pointer_cast<IGameManager>(city));
-        binder.Bind<IConstructionController>().ToValue(std::static_pointer_cast<IConstructionController>(construction));
+        binder.Bind<IConstructionController>().ToValue(
+            std::static_pointer_cast<IConstructionController>(construction));
         binder.Bind<IDepositService>().ToValue(std::static_pointer_cast<IDepositService>(deposits));
         binder.Bind<IMapObjectsData>().ToValue(std::static_pointer_cast<IMapObjectsData>(catalogue));
         binder.Bind<IMapObjectViewComponent>().To<CountingAttention>().ToName("BuildingAttentionComponent");

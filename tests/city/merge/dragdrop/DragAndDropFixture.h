@@ -94,7 +94,8 @@ public:
         return building.ObjectTypeID().Value() == listedType && building.Level() == listedLevel;
     }
     bool Requires(const IMapObject& mapObject) const override {
-        return !delivered && mapObject.ObjectTypeID().Value() == listedType && mapObject.Level() == listedLevel;
+        return !delivered && mapObject.ObjectTypeID().Value() == listedType &&
+               mapObject.Level() == listedLevel;
     }
     bool HasRequirements() const override { return true; }
     void AddRequiredMapObject(const std::shared_ptr<IMapObject>& mapObject) override {
@@ -181,7 +182,8 @@ public:
 
     // A view of the model on the Town's cell, its model standing there on the grid (unless told
     // otherwise), with an attention component.
-    MapObjectView& Place(const std::shared_ptr<IMapObject>& model, engine::Vector2Int cell, bool onGrid = true);
+    MapObjectView& Place(const std::shared_ptr<IMapObject>& model, engine::Vector2Int cell,
+                         bool onGrid = true);
     CountingAttention& AttentionOf(const MapObjectView& view) const;
     // Debris of type 18 at level 1 with `amount` deposit points on cell (1, 1).
     MapObjectView& PlaceDebris(int amount = 1, int mapId = 30);

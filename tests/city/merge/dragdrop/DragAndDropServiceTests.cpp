@@ -22,7 +22,8 @@ namespace {
 // A kind of drop that records what the frame tells it, as "enter A", "exit A", "drop A", "end".
 class Probe final : public DragAndDropBehaviourBase {
 public:
-    Probe(std::string name, bool casts, std::vector<std::string>& log) : m_name(std::move(name)), m_casts(casts), m_log(log) {}
+    Probe(std::string name, bool casts, std::vector<std::string>& log)
+        : m_name(std::move(name)), m_casts(casts), m_log(log) {}
     bool PreventsDeactivation() const override { return prevents; }
     bool UsesRayCasting() const override { return m_casts; }
     bool CanStart(MapObjectView& /*dragged*/) override { return starts; }
@@ -113,11 +114,13 @@ TEST(DragAndDropBehaviourTest, TargetsComeAndGoInPairs) {
 // The game's service: the seven kinds in their order, each found by its type; the kinds that come
 // with later drops never start.
 TEST_F(DragAndDropFixture, TheGameMakesTheSevenKindsInTheirOrder) {
-    const std::vector<std::type_index> expected = {
-        typeid(SplitDragAndDropBehaviour),         typeid(DepositDragAndDropBehaviour),
-        typeid(RuinDragAndDropBehaviour),          typeid(DwellingDepositDragAndDropBehaviour),
-        typeid(DwellingRequirementsDragAndDropBehaviour), typeid(RepairableDragAndDropBehaviour),
-        typeid(PlatformRequirementsDragAndDropBehaviour)};
+    const std::vector<std::type_index> expected = {typeid(SplitDragAndDropBehaviour),
+                                                   typeid(DepositDragAndDropBehaviour),
+                                                   typeid(RuinDragAndDropBehaviour),
+                                                   typeid(DwellingDepositDragAndDropBehaviour),
+                                                   typeid(DwellingRequirementsDragAndDropBehaviour),
+                                                   typeid(RepairableDragAndDropBehaviour),
+                                                   typeid(PlatformRequirementsDragAndDropBehaviour)};
     std::vector<std::type_index> made;
     for (const auto& behaviour : service->Behaviours()) {
         made.emplace_back(typeid(*behaviour));
@@ -191,7 +194,8 @@ TEST_F(DragAndDropFrameTest, TheEarlierKindDropsAndBuildModeEndsTheKinds) {
     log.clear();
     probes[0]->prevents = true;
     SwitchBuildMode(false);
-    EXPECT_TRUE(probes[0]->IsStarted() && probes[1]->IsStarted()) << "a kind that prevents it keeps all running";
+    EXPECT_TRUE(probes[0]->IsStarted() && probes[1]->IsStarted())
+        << "a kind that prevents it keeps all running";
     context.GetInjectionBinder().GetInstance<SignalDeactivateSplitService>()->Dispatch();
     EXPECT_EQ(Joined(log), "first end, second end");
     EXPECT_EQ(own->SelectedBuilding(), nullptr);
@@ -267,7 +271,8 @@ TEST_F(DragAndDropFrameTest, TheCastTakesTheViewOfTheLeastPriority) {
         LiftOnto(lifted, {1, 1});
         lifted.GetTransform().SetPosition({0, 0, 0});  // on the camera's axis, where the cells are not
         engine.Tick(1.0f / 60.0f);
-        const std::string expected = std::string(row.target) == "-" ? "" : std::string("cast enter ") + row.target;
+        const std::string expected =
+            std::string(row.target) == "-" ? "" : std::string("cast enter ") + row.target;
         EXPECT_EQ(Joined(log), expected) << row.name;
         SwitchBuildMode(false);
         for (engine::GameObject* object : made) {
