@@ -12,6 +12,7 @@
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/ui/popups/ShowInfoPopupSignal.h"
 #include "support/RequestParameter.h"
+#include "ui/popups/InfoPopups.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 
 namespace fd::test::merge_road_scenario {
@@ -94,8 +95,8 @@ protected:
     signals::ConnectionGroup listeners;
 };
 
-// Lifting the rubble highlights the reed hut that needs it (and the moss hut that lists it) until
-// the lift ends; the drop on the moss hut pays its point in: one use request of target type 3, the
+// Lifting the rubble highlights the dwellings that need it and, for the deposit, the moss hut that
+// lists it, until the lift ends; the drop on the moss hut pays its point in: one use request of target type 3, the
 // rubble off the map here and on the server.
 TEST_F(DragAndDropGameTest, RubbleDroppedOnTheMossHutPaysItsPointIn) {
     const auto* requirements = service->GetBehavior<DwellingRequirementsDragAndDropBehaviour>();
@@ -111,7 +112,8 @@ TEST_F(DragAndDropGameTest, RubbleDroppedOnTheMossHutPaysItsPointIn) {
         targeted = deposit->HasTarget() && service->IsActive();
     });
     EXPECT_TRUE(liftedInBuildMode) << game->LogText();
-    EXPECT_EQ(needing, std::vector<MapObjectView*>{View(kReedHut)});
+    // The moss hut lists the rubble as well: both ask for it.
+    EXPECT_EQ(needing, (std::vector<MapObjectView*>{View(kMossHut), View(kReedHut)}));
     EXPECT_EQ(listing, std::vector<MapObjectView*>{View(kMossHut)});
     EXPECT_TRUE(targeted) << "the moss hut is the target while the rubble is over it";
     ASSERT_TRUE(game->RunUntil([&] { return !UsesSent().empty() && UsesSent()[0].status != 0; }))
@@ -137,8 +139,13 @@ TEST_F(DragAndDropGameTest, RubbleFillsTheReedHutAndIsRefusedByTheVilla) {
         << game->LogText();
     EXPECT_TRUE(UsesSent().empty());
     ASSERT_NE(town->GetMapObjectById(Id_IMapObject(kRubble)), nullptr) << "the rubble stays";
+    // The player closes the popup.
+    InfoPopup* popup = game->Find<InfoPopup>();
+    ASSERT_NE(popup, nullptr) << "the refusal shows the info popup";
+    ASSERT_TRUE(game->Press(popup->GetGameObject(), InfoPopup::kConfirmButton));
+    ASSERT_TRUE(game->RunUntil([&] { return game->Find<InfoPopup>() == nullptr; }, 600));
     dragged = town->GetMapObjectById(Id_IMapObject(kRubble));
-    game->RunFrames(120);
+    game->RunFrames(60);
 
     DropOnto(kReedHut);
     ASSERT_TRUE(game->RunUntil([&] { return !UsesSent().empty() && UsesSent()[0].status != 0; }))

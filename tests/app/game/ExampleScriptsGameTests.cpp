@@ -183,7 +183,8 @@ TEST_F(ExampleScriptsGameTest, DepositRubblePaysTheRubbleIntoTheMossHutOnTheServ
     EXPECT_EQ(fd::testing::Parameter(uses().front(), "target_id"), "210");
     EXPECT_EQ(ServerBuildings(kRubbleType), std::vector<std::string>{});
     int paid = -1;
-    for (const Json& building : Json::parse(game->Server().StoredMap(1))["map_buildings"]) {
+    const Json town = Json::parse(game->Server().StoredMap(1));
+    for (const Json& building : town["map_buildings"]) {
         if (building.value("building_map_id", -1) == 210) {
             paid = building.value("deposit_actual_amount", -1);
         }
