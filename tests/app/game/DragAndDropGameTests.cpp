@@ -96,8 +96,8 @@ protected:
 };
 
 // Lifting the rubble highlights the dwellings that need it and, for the deposit, the moss hut that
-// lists it, until the lift ends; the drop on the moss hut pays its point in: one use request of target type 3, the
-// rubble off the map here and on the server.
+// lists it, until the lift ends; the drop on the moss hut pays its point in: one use request of target type
+// 3, the rubble off the map here and on the server.
 TEST_F(DragAndDropGameTest, RubbleDroppedOnTheMossHutPaysItsPointIn) {
     const auto* requirements = service->GetBehavior<DwellingRequirementsDragAndDropBehaviour>();
     const auto* deposit = service->GetBehavior<DwellingDepositDragAndDropBehaviour>();

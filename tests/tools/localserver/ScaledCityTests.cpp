@@ -126,7 +126,7 @@ TEST(ScaledCityTest, EachFactorRepeatsTheSampleWithinTheMapsTheClientTakes) {
                 }
             }
         }
-        EXPECT_EQ(objects, 44 * factor);
+        EXPECT_EQ(objects, 47 * factor);
 
         const auto unlocks = city.Handle("GET", "/v1/game/building-instances-unlock", {}, {});
         ASSERT_TRUE(unlocks.has_value());
