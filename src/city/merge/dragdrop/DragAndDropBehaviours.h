@@ -13,7 +13,7 @@ namespace ioc {
 class Injector;
 }
 
-class CityLockedSector;
+struct CityLockedSector;
 class IConstructionController;
 class IDepositService;
 class IGameManager;

@@ -213,7 +213,8 @@ void DragAndDropService::Drop() {
 IDragAndDropBehavior* DragAndDropService::GetBehavior(std::type_index kind) const {
     CreateBehaviours();
     for (const auto& behaviour : m_behaviours) {
-        if (std::type_index(typeid(*behaviour)) == kind) {
+        const DragAndDropBehaviourBase& made = *behaviour;
+        if (std::type_index(typeid(made)) == kind) {
             return behaviour.get();
         }
     }

@@ -123,8 +123,9 @@ TEST_F(DragAndDropFixture, TheGameMakesTheSevenKindsInTheirOrder) {
                                                    typeid(PlatformRequirementsDragAndDropBehaviour)};
     std::vector<std::type_index> made;
     for (const auto& behaviour : service->Behaviours()) {
-        made.emplace_back(typeid(*behaviour));
-        EXPECT_EQ(service->GetBehavior(typeid(*behaviour)), behaviour.get());
+        const DragAndDropBehaviourBase& kind = *behaviour;
+        made.emplace_back(typeid(kind));
+        EXPECT_EQ(service->GetBehavior(typeid(kind)), behaviour.get());
     }
     EXPECT_EQ(made, expected);
     EXPECT_EQ(&Kind<DepositDragAndDropBehaviour>(), service->Behaviours()[1].get());
