@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "city/merge/IDragAndDropService.h"
 #include "city/merge/MergeBindings.h"
 #include "contracts/city/merge/IMergeService.h"
 #include "platform/ioc/Context.h"
@@ -10,6 +11,7 @@ namespace fd {
 namespace {
 constexpr GameServiceDeclaration kServices[] = {
     {"jMergeService", {}, &FindGameService<IMergeService>},
+    {"jDragAndDropService", {}, &FindGameService<IDragAndDropService>},
 };
 void Bind(ioc::Context& context) {
     MergeBinds(context);

@@ -1,9 +1,13 @@
 #include "city/merge/MergeBindings.h"
 
 #include "city/merge/MergeService.h"
+#include "city/merge/dragdrop/DragAndDropService.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/MergeSignals.h"
+#include "contracts/city/merge/SignalDeactivateSplitService.h"
 #include "platform/ioc/BindSignalOnce.h"
+#include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 
@@ -12,6 +16,10 @@ namespace fd {
 void MergeBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<IMergeService, MergeService>().To<MergeService>().ToSingleton();
+    binder.Bind<IDragAndDropService, DragAndDropService>().To<DragAndDropService>().ToSingleton();
+    context.GetCommandBinder().BindSignal<SignalDeactivateSplitService>();
+    // The ruins' drops send it; the dwelling requirement drop hears it. Their group may bind it too.
+    ioc::BindSignalOnce<SignalDeselectRuinBehaviour>(binder);
     // Heard by the prompt service when it comes; its group may bind it too.
     ioc::BindSignalOnce<SignalMergeStartedReturnMapObj>(binder);
 }

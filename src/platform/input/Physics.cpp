@@ -312,14 +312,17 @@ float MeshCollider::Cast(const Ray& ray, float castRadius, float maxDistance) co
     return best;
 }
 
-int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, int layerMask) {
+namespace {
+
+// The nearest hits of a sphere of `radius` (0: a ray) in the caller's buffer, nearest first; a later
+// hit at the same distance goes after the earlier ones. Insertion into the buffer allocates nothing.
+int CastIntoBuffer(const Ray& ray, float radius, std::span<RaycastHit> hits, float maxDistance,
+                   int layerMask) {
     std::size_t count = 0;
     if (hits.empty()) {
         return 0;
     }
-    // Insertion into the caller's buffer keeps the nearest hits, nearest first; a later hit at the
-    // same distance goes after the earlier ones.
-    ForEachHit(ray, 0.0f, maxDistance, layerMask, [&](const RaycastHit& hit) {
+    ForEachHit(ray, radius, maxDistance, layerMask, [&](const RaycastHit& hit) {
         std::size_t at = count;
         while (at > 0 && hit.distance < hits[at - 1].distance) {
             --at;
@@ -335,6 +338,17 @@ int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> hits, float m
         count = std::min(count + 1, hits.size());
     });
     return static_cast<int>(count);
+}
+
+}  // namespace
+
+int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, int layerMask) {
+    return CastIntoBuffer(ray, 0.0f, hits, maxDistance, layerMask);
+}
+
+int Physics::SphereCastNonAlloc(const Ray& ray, float radius, std::span<RaycastHit> hits, float maxDistance,
+                                int layerMask) {
+    return CastIntoBuffer(ray, radius, hits, maxDistance, layerMask);
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {

@@ -126,6 +126,10 @@ public:
     static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, int layerMask);
     // The nearest hit, or false.
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask);
+    // RaycastNonAlloc for a sphere of `radius` moving along the ray: every hit up to hits.size(),
+    // nearest first (equal distances in the order the colliders started running).
+    static int SphereCastNonAlloc(const Ray& ray, float radius, std::span<RaycastHit> hits, float maxDistance,
+                                  int layerMask);
     // The nearest hit of a sphere of `radius` moving along the ray, or false.
     static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask);
 };

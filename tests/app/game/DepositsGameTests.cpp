@@ -115,23 +115,33 @@ TEST_F(DepositsGameTest, TheSampleCitysDepositSectorsAreListedAndFollowTheMapSig
     }
     // The sample has sectors with and without a deposit; of the rest of the city its decorations
     // and houses take part as objects that can be delivered whole, its houses, platform, castle
-    // and ruins as consumers of such objects, and its cottage (156) as the one house that takes a deposit.
+    // and ruins as consumers of such objects, its cottage (156) and moss hut (210) as the houses that
+    // take a deposit, and its rubble (212) as the one deposit, which can be delivered whole too.
     ASSERT_FALSE(withDeposit.empty());
     ASSERT_LT(withDeposit.size(), sectors.size());
     constexpr int kCottage = 156;
-    EXPECT_EQ(service->DepositConsumers().size(), withDeposit.size() + 1);
+    constexpr int kMossHut = 210;
+    constexpr int kRubble = 212;
+    EXPECT_EQ(service->DepositConsumers().size(), withDeposit.size() + 2);
     std::shared_ptr<IMapObject> cottage;
+    std::shared_ptr<IMapObject> mossHut;
     for (const auto& pair : service->DepositConsumers()) {
         if (pair.mapObject->MapID().Value() == kCottage) {
             cottage = pair.mapObject;
         }
+        if (pair.mapObject->MapID().Value() == kMossHut) {
+            mossHut = pair.mapObject;
+        }
     }
     ASSERT_NE(cottage, nullptr);
-    EXPECT_TRUE(service->DepositProviders().empty());
+    ASSERT_NE(mossHut, nullptr);
+    ASSERT_EQ(service->DepositProviders().size(), 1u);
+    EXPECT_EQ(service->DepositProviders()[0].mapObject->MapID().Value(), kRubble);
     std::vector<int> decorations;
     for (const auto& pair : service->MapObjectProviders()) {
         const MapObjectintTypes kind = pair.mapObject->MapObjectType();
-        EXPECT_TRUE(kind == MapObjectintTypes::Decoration || kind == MapObjectintTypes::DwellingHouse)
+        EXPECT_TRUE(kind == MapObjectintTypes::Decoration || kind == MapObjectintTypes::DwellingHouse ||
+                    (kind == MapObjectintTypes::Debris && pair.mapObject->MapID().Value() == kRubble))
             << pair.mapObject->MapID().Value();
         if (kind == MapObjectintTypes::Decoration) {
             decorations.push_back(pair.mapObject->MapID().Value());
@@ -147,8 +157,9 @@ TEST_F(DepositsGameTest, TheSampleCitysDepositSectorsAreListedAndFollowTheMapSig
             << pair.mapObject->MapID().Value();
     }
     EXPECT_TRUE(service->HasAnyUnfulfilledConsumers());
-    // The cottage leaves the lists with the map, so that only the sectors stay.
+    // The cottage and the moss hut leave the lists with the map, so that only the sectors stay.
     game->Get<SignalOnMapObjectRemoved>()->Dispatch(cottage);
+    game->Get<SignalOnMapObjectRemoved>()->Dispatch(mossHut);
     EXPECT_EQ(service->DepositConsumers().size(), withDeposit.size());
 
     const std::shared_ptr<MapLockedSector> first = withDeposit.front();

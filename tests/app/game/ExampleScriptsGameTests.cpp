@@ -169,6 +169,30 @@ TEST_F(ExampleScriptsGameTest, MergeStatuesMergesTheTwoStatuesOnTheServer) {
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
+// The rubble dropped on the moss hut by a long press and a drag: one use request of target type 3,
+// answered; the server's Town holds no rubble and the moss hut has one of its two deposit points.
+TEST_F(ExampleScriptsGameTest, DepositRubblePaysTheRubbleIntoTheMossHutOnTheServer) {
+    constexpr int kRubbleType = 102;
+    const auto uses = [&] { return Sent("PUT", "/v1/user/building/212"); };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("deposit-rubble.txt", [&] { return !uses().empty() && uses().back().status != 0; }));
+    ASSERT_EQ(uses().size(), 1u) << game->LogText();
+    EXPECT_EQ(uses().front().status, 200);
+    EXPECT_EQ(fd::testing::Parameter(uses().front(), "action"), "use");
+    EXPECT_EQ(fd::testing::Parameter(uses().front(), "target_type"), "3");
+    EXPECT_EQ(fd::testing::Parameter(uses().front(), "target_id"), "210");
+    EXPECT_EQ(ServerBuildings(kRubbleType), std::vector<std::string>{});
+    int paid = -1;
+    const Json town = Json::parse(game->Server().StoredMap(1));
+    for (const Json& building : town["map_buildings"]) {
+        if (building.value("building_map_id", -1) == 210) {
+            paid = building.value("deposit_actual_amount", -1);
+        }
+    }
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
 // A house bought by a drag up out of the building shop follows the finger onto free ground and is
 // built where the finger lets go: one construction request, answered, for the cell under the drop
 // point; the server keeps that house, the player pays the shop's price once, and the rest of the

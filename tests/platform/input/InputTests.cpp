@@ -132,6 +132,34 @@ TEST_F(PhysicsTest, SphereCastTouchesWhatTheRayMisses) {
     EXPECT_EQ(hit.collider, &ball);
 }
 
+// The buffer form writes every hit of the sphere, nearest first, the ray's misses included; two
+// hits at one distance keep the order their colliders started running in; a full buffer keeps the
+// nearest; the mask holds.
+TEST_F(PhysicsTest, SphereCastIntoABufferWritesEveryHitNearestFirst) {
+    auto& high = Place<SphereCollider>("High", {0.8f, 5, 0}, "Building");
+    auto& lowFirst = Place<SphereCollider>("LowFirst", {-0.8f, 2, 0}, "Building");
+    auto& lowSecond = Place<SphereCollider>("LowSecond", {0, 2, 0.8f}, "Building");
+    Place<SphereCollider>("Ground", {0, 1, 0}, "Ground");
+    for (SphereCollider* ball : {&high, &lowFirst, &lowSecond}) {
+        ball->radius = 0.25f;
+    }
+    std::array<RaycastHit, 8> hits;
+    EXPECT_EQ(Physics::RaycastNonAlloc(down, hits, 1000.0f, LayerMask::GetMask({"Building"})), 0);
+    ASSERT_EQ(Physics::SphereCastNonAlloc(down, 0.6f, hits, 1000.0f, LayerMask::GetMask({"Building"})), 3);
+    EXPECT_EQ(hits[0].collider, &high);
+    EXPECT_EQ(hits[1].collider, &lowFirst);
+    EXPECT_EQ(hits[2].collider, &lowSecond);
+    EXPECT_LT(hits[0].distance, hits[1].distance);
+    EXPECT_FLOAT_EQ(hits[1].distance, hits[2].distance);
+
+    std::array<RaycastHit, 2> two;
+    ASSERT_EQ(Physics::SphereCastNonAlloc(down, 0.6f, two, 1000.0f, LayerMask::kEverything), 2);
+    EXPECT_EQ(two[0].collider, &high);
+    EXPECT_EQ(two[1].collider, &lowFirst);
+    EXPECT_EQ(
+        Physics::SphereCastNonAlloc(down, 0.6f, std::span<RaycastHit>(), 1000.0f, LayerMask::kEverything), 0);
+}
+
 // Unit squares in the x-y plane, two clockwise triangles each, at the given lower-left corners.
 std::shared_ptr<const engine::Mesh> Squares(std::initializer_list<Vector2> corners) {
     auto mesh = std::make_shared<engine::Mesh>();

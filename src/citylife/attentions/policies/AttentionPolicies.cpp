@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "city/mapobjects/IUnlockableByCondition.h"
-#include "city/merge/DragAndDropBehaviours.h"
 #include "city/merge/IDragAndDropService.h"
+#include "city/merge/dragdrop/DragAndDropBehaviours.h"
 #include "city/production/ICityGiftsService.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/CityRecords.h"

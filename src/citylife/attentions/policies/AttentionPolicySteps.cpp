@@ -4,8 +4,8 @@
 
 #include "city/map/TimerUtils.h"
 #include "city/mapobjects/IUnlockableByCondition.h"
-#include "city/merge/DragAndDropBehaviours.h"
 #include "city/merge/IDragAndDropService.h"
+#include "city/merge/dragdrop/DragAndDropBehaviours.h"
 #include "citylife/attentions/policies/BuildingAttentionPolicyOf.h"
 #include "citylife/dialogs/IDialogService.h"
 #include "contracts/city/map/IBuildingsUnlockService.h"

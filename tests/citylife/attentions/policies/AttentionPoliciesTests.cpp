@@ -18,7 +18,7 @@
 #include "city/mapobjects/consumers/PlatformMapObject.h"
 #include "city/mapobjects/consumers/RuinMapObject.h"
 #include "city/mapobjects/consumers/SeaportBuilding.h"
-#include "city/merge/DragAndDropBehaviours.h"
+#include "city/merge/dragdrop/DragAndDropBehaviours.h"
 #include "citylife/attentions/policies/AttentionPolicies.h"
 #include "citylife/attentions/policies/PolicyFixture.h"
 #include "contracts/city/map/CityRecords.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "city/map/MapLockedSector.h"
-#include "city/merge/DragAndDropBehaviours.h"
+#include "city/merge/dragdrop/DragAndDropBehaviours.h"
 #include "citylife/attentions/policies/AttentionPolicies.h"
 #include "citylife/attentions/policies/PolicyFixture.h"
 #include "contracts/citylife/attentions/ITimerAttention.h"

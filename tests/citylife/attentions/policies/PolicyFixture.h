@@ -101,6 +101,10 @@ public:
     ~DragAndDrop() override;
     bool IsActive() const override { return active; }
     bool IsTutorialActive() const override { return false; }
+    void IsTutorialActive(bool /*value*/) override {}
+    MapObjectView* SelectedBuilding() const override { return nullptr; }
+    void Activate(MapObjectView& /*view*/) override {}
+    void Deactivate() override {}
     void Drop() override {}
     IDragAndDropBehavior* GetBehavior(std::type_index kind) const override {
         const auto found = behaviours.find(kind);

@@ -1,0 +1,62 @@
+#include "city/merge/dragdrop/internal/DropSteps.h"
+
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/merge/IFulfillable.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/ui/popups/ShowInfoPopupSignal.h"
+#include "views/mapobjects/IBuildingAttentionComponent.h"
+#include "views/mapobjects/MapObjectSemiTransparentComponent.h"
+#include "views/mapobjects/MapObjectView.h"
+
+namespace fd::dropsteps {
+
+std::shared_ptr<IMapObject> ModelOf(const MapObjectView* view) {
+    return view != nullptr ? view->MapObjectModel() : nullptr;
+}
+
+bool IsUnconfirmed(const MapObjectView* lifted) {
+    const std::shared_ptr<IMapObject> model = ModelOf(lifted);
+    return model == nullptr || model->MapID().Value() < 0;
+}
+
+bool IsFulfilled(const IMapObject& model) {
+    const auto* fulfillable = dynamic_cast<const IFulfillable*>(&model);
+    return fulfillable != nullptr && fulfillable->IsFulfilled();
+}
+
+bool TutorialNamesAnother(const IGeneralTutorial* tutorial, const MapObjectView& target) {
+    const MapObjectView* named = tutorial != nullptr ? tutorial->IsTargetObjectView() : nullptr;
+    return named != nullptr && named != &target;
+}
+
+void RefreshAttention(MapObjectView* view) {
+    if (view == nullptr) {
+        return;
+    }
+    if (IBuildingAttentionComponent* attention = view->AttentionComponent()) {
+        attention->UpdateAttentionView();
+    }
+}
+
+void SetSelected(MapObjectView& view, bool on) {
+    if (MapObjectSemiTransparentComponent* materials = view.SemiTransparentComponent()) {
+        materials->SetModeState(MaterialMode::Selected, on);
+    }
+}
+
+void RemoveFromItsMap(IGameManager& gameManager, const std::shared_ptr<IMapObject>& model) {
+    if (model == nullptr) {
+        return;
+    }
+    if (ICityMap* map = gameManager.GetMap(model->SectorId())) {
+        map->RemoveMapObject(model);
+    }
+}
+
+void ShowInfo(ShowInfoPopupSignal& signal, const std::string& title, const std::string& message) {
+    signal.Dispatch(InfoPopupRequest{title, message});
+}
+
+}  // namespace fd::dropsteps

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace fd {
+
+class IGameManager;
+class IGeneralTutorial;
+class IMapObject;
+class MapObjectView;
+class ShowInfoPopupSignal;
+
+// Steps the drop behaviours share. Main thread only.
+namespace dropsteps {
+
+inline constexpr const char* kUnlockTitleKey = "Localization/UNLOCK_W_VALUE_POINTS_POPUP_TITLE";
+inline constexpr const char* kUnlockMessageKey = "Localization/UNLOCK_W_VALUE_POINTS_POPUP_MSG";
+inline constexpr const char* kNeedMoreMessageKey = "Localization/NEED_MORE_VALUE_POINTS_POPUP_MSG";
+
+// The view's model; null for no view.
+std::shared_ptr<IMapObject> ModelOf(const MapObjectView* view);
+// A lifted object the server has not confirmed yet (a negative map id), or none at all, is never
+// dropped anywhere.
+bool IsUnconfirmed(const MapObjectView* lifted);
+bool IsFulfilled(const IMapObject& model);
+// Whether a tutorial step names a target view other than `target`.
+bool TutorialNamesAnother(const IGeneralTutorial* tutorial, const MapObjectView& target);
+// The view asks its attention policy again (views without an attention component are passed).
+void RefreshAttention(MapObjectView* view);
+// Switches the view's "Selected" material mode.
+void SetSelected(MapObjectView& view, bool on);
+// The model leaves the city map of its sector.
+void RemoveFromItsMap(IGameManager& gameManager, const std::shared_ptr<IMapObject>& model);
+// The info popup with the OK button, by localization keys.
+void ShowInfo(ShowInfoPopupSignal& signal, const std::string& title, const std::string& message);
+
+}  // namespace dropsteps
+}  // namespace fd
