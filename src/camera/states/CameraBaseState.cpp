@@ -72,8 +72,11 @@ void CameraBaseState::InjectBindings(engine::Animator& animator) {
         object = object->Parent();
         ++steps;
     }
-    if (context == nullptr && requiresContext) {
-        context = ioc::Context::Current();
+    // Without a context above it the state is not injected: game code keeps no global lookup of
+    // "the first context", so a state machine outside every context's hierarchy is an error when
+    // the state requires one, and stays unregistered otherwise.
+    if (context == nullptr && !requiresContext) {
+        return;
     }
     if (context == nullptr) {
         const std::string reason =
