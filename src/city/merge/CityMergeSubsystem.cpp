@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "city/merge/HintService.h"
 #include "city/merge/MergeBindings.h"
 #include "contracts/city/merge/IMergeService.h"
 #include "platform/ioc/Context.h"
@@ -9,6 +10,7 @@
 namespace fd {
 namespace {
 constexpr GameServiceDeclaration kServices[] = {
+    {"jHintService", {}, &FindGameService<HintService>},
     {"jMergeService", {}, &FindGameService<IMergeService>},
 };
 void Bind(ioc::Context& context) {

@@ -18,6 +18,7 @@
 #include "city/map/HighlightedForBuildingService.h"
 #include "city/map/TimerService.h"
 #include "city/map/UnlockSectorService.h"
+#include "city/merge/HintService.h"
 #include "city/production/CityGiftsService.h"
 #include "city/production/CityStatusEffectService.h"
 #include "city/production/CityTaxesService.h"
@@ -97,10 +98,11 @@ constexpr const char* kExpectedOrder =
     "  25 jTimerService\n"
     "  26 jGeneratorQueue\n"
     "  27 jQuestsService\n"
-    "  28 jMergeService\n"
-    "  29 jFlyingObjectListService\n"
-    "  30 jBuildingShopService\n"
-    "  31 jGreetingService\n";
+    "  28 jHintService\n"
+    "  29 jMergeService\n"
+    "  30 jFlyingObjectListService\n"
+    "  31 jBuildingShopService\n"
+    "  32 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -158,6 +160,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jTimerService",
                                                "jGeneratorQueue",
                                                "jQuestsService",
+                                               "jHintService",
                                                "jMergeService",
                                                "jFlyingObjectListService",
                                                "jBuildingShopService",
@@ -190,6 +193,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jFoodSupplyService"), game.Get<FoodSupplyService>().get());
     EXPECT_EQ(service("jUnlockSectorService"), game.Get<UnlockSectorService>().get());
     EXPECT_EQ(service("jCloudsService"), game.Get<CloudsService>().get());
+    EXPECT_EQ(service("jHintService"), game.Get<HintService>().get());
     EXPECT_EQ(service("jGeneratorBoosterService"),
               dynamic_cast<IGameService*>(game.Get<IGeneratorBoosterService>().get()));
 }

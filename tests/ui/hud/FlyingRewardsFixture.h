@@ -38,7 +38,7 @@
 #include "ui/hud/balance/BalancePanelView.h"
 #include "ui/hud/balance/FlyingBalanceItemMediator.h"
 #include "ui/hud/balance/FlyingBalanceItemPanel.h"
-#include "ui/hud/balance/FlyingEffect.h"
+#include "ui/framework/effects/SceneObjectFlyEffect.h"
 #include "ui/hud/balance/FlyingObject.h"
 #include "ui/hud/balance/FlyingObjectList.h"
 #include "ui/hud/balance/FlyingRewardSignals.h"
