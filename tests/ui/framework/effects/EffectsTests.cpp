@@ -16,9 +16,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/input/Camera.h"
 #include "platform/signals/Signal.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/effects/LoadingSpinner.h"
 #include "ui/framework/effects/MotionEffects.h"
 #include "ui/framework/effects/ParticleSpecialEffect.h"
 #include "ui/framework/effects/SceneObjectFlyEffect.h"
@@ -428,6 +430,37 @@ TEST_F(EffectsTest, TheRotationStopsAtItsAngleUnlessItCircles) {
     rays.Play();
     Run(2.0f, 0.001f);
     EXPECT_TRUE(rays.IsPlaying()) << "circling";
+}
+
+// The spinner turns one full turn every 0.3 s over its target until stopped; a stop without a
+// start only hides it, and a stop resets the turn.
+TEST_F(EffectsTest, TheSpinnerTurnsUntilStopped) {
+    tween::Tweener tweener{engine};
+    engine::GameObject& object = engine.CreateGameObject("Spinner");
+    auto& looker = object.AddComponent<MapObjectLooker>();
+    auto& spinner = object.AddComponent<LoadingSpinner>();
+    engine::GameObject& wheel = object.CreateChild("Wheel");
+    spinner.SpinnerObject(&wheel);
+    spinner.Looker(&looker);
+    spinner.jTweener = &tweener;
+
+    spinner.StopSpin();
+    EXPECT_FALSE(wheel.ActiveSelf()) << "a stop without a start hides it";
+    EXPECT_FALSE(spinner.IsSpinning());
+
+    PlainView& view = MakeView({2, 2});
+    spinner.StartSpin(&view);
+    EXPECT_EQ(looker.Target(), &view);
+    EXPECT_TRUE(wheel.ActiveSelf());
+    Run(0.075f, 0.005f);
+    const float quarter = SceneObjectRotateEffect::EulerAngles(wheel.GetTransform().LocalRotation()).z;
+    EXPECT_NEAR(quarter, 90.0f, 1.0f) << "a quarter turn in a quarter of 0.3 s";
+    Run(0.3f, 0.005f);
+    EXPECT_TRUE(spinner.IsSpinning()) << "it loops";
+    spinner.StopSpin();
+    EXPECT_FALSE(spinner.IsSpinning());
+    EXPECT_FALSE(wheel.ActiveSelf());
+    EXPECT_EQ(wheel.GetTransform().LocalRotation(), engine::Quaternion::Identity());
 }
 
 }  // namespace effects_tests
