@@ -247,21 +247,25 @@ void HintService::SwitchHighlight(const Pair& pair, bool on) const {
 }
 
 void HintService::CacheAllMergeableObjects(const ICityMap* map) {
+    if (map == nullptr) {
+        CollectGroups({}, BusinessSectorsTypes::Unsupported);
+        return;
+    }
+    const BusinessSectorsTypes sector = map->BusinessSector();
+    const CityMapView* mapView = jGameManager->GetMapView(sector);
+    const std::vector<MapObjectView*> views =
+        mapView != nullptr ? mapView->Objects() : std::vector<MapObjectView*>{};
+    CollectGroups(views, sector);
+}
+
+void HintService::CollectGroups(std::span<MapObjectView* const> views, BusinessSectorsTypes sector) {
     _checkedObjects.clear();
     for (auto& [type, levels] : _mergeableObjects) {
         for (auto& [level, list] : levels) {
             list.clear();
         }
     }
-    if (map == nullptr) {
-        return;
-    }
-    const BusinessSectorsTypes sector = map->BusinessSector();
-    const CityMapView* mapView = jGameManager->GetMapView(sector);
-    if (mapView == nullptr) {
-        return;
-    }
-    for (MapObjectView* view : mapView->Objects()) {
+    for (MapObjectView* view : views) {
         if (!_checkedObjects.insert(view).second) {
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -78,6 +79,9 @@ public:
     bool TriggerPairWithObject(MapObjectView* target);
     // Collects the groups of mergeable buildings of `map` (nothing for null).
     void CacheAllMergeableObjects(const ICityMap* map);
+    // Collects the groups among `views` (a sector map view's list, in order) with their identical
+    // partners on the map of `sector`.
+    void CollectGroups(std::span<MapObjectView* const> views, BusinessSectorsTypes sector);
     // Recomputes the pairs on screen from the collected groups.
     void ComputeVisiblePairs();
 

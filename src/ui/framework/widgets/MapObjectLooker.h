@@ -20,7 +20,6 @@ class Injector;
 }
 
 class IGameCameraModel;
-class IGameManager;
 class MapObjectView;
 
 // The five points of a target's box that lookers anchor to, in world space: the centre and the
@@ -107,7 +106,6 @@ public:
     engine::AnimationCurve AdaptingScaleCurve{{{0.0f, 1.0f}, {1.0f, 0.85f}}};
 
     IGameCameraModel* jGameCameraModel = nullptr;  // when bound: the zoom adaption needs it
-    IGameManager* jGameManager = nullptr;          // when bound
 
 protected:
     void LateUpdate() override { UpdatePosition(); }
