@@ -21,9 +21,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/TypeName.h"
+#include "ui/framework/effects/SceneObjectFlyEffect.h"
 #include "ui/hud/balance/BalancePanelView.h"
 #include "ui/hud/balance/FlyingBalanceItemPanel.h"
-#include "ui/framework/effects/SceneObjectFlyEffect.h"
 #include "ui/hud/balance/FlyingObject.h"
 #include "ui/hud/balance/FlyingRewardsBindings.h"
 

@@ -61,7 +61,8 @@ TEST_P(LandingTest, FliesToItsCounterAndSendsItsSignalOnlyOnLanding) {
     EXPECT_EQ(landed, std::vector<std::string>{row.signal});
     EXPECT_EQ(Sounds(), std::vector<SfxSoundTypes>{row.sound});
     ASSERT_EQ(landedAt.size(), 1u);
-    ExpectNear(landedAt[0], SceneObjectFlyEffect::EndPoint(balance->Element(row.counter)->GetGameObject(), 0.0f));
+    ExpectNear(landedAt[0],
+               SceneObjectFlyEffect::EndPoint(balance->Element(row.counter)->GetGameObject(), 0.0f));
     EXPECT_EQ(mediator->MadeInUse(), 0u) << "back in its pool";
     EXPECT_FALSE(out[0]->GetGameObject().ActiveSelf());
 }
