@@ -29,6 +29,12 @@ constexpr double kPairsGoalMilliseconds = 0.2;
 
 class Field final : public test::StubMapBuilding, public IMergeable {
 public:
+    using test::StubMapBuilding::IsVerificated;
+    using test::StubMapBuilding::Level;
+    using test::StubMapBuilding::MapID;
+    using test::StubMapBuilding::MapObjectType;
+    using test::StubMapBuilding::ObjectTypeID;
+
     explicit Field(int mapId) : m_mapId(mapId) {}
     Id_IMapObjectType ObjectTypeID() const override { return Id_IMapObjectType(45); }
     int Level() const override { return 1; }
