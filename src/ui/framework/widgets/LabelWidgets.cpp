@@ -107,22 +107,6 @@ void RequiermentsCounter::EnoughtCheckmark(engine::GameObject* checkmark) {
     _enoughtCheckmark = checkmark;
 }
 
-void RequiermentsCounter::Current(int value) {
-    if (value == m_current) {
-        return;
-    }
-    m_current = value;
-    Refresh();
-}
-
-void RequiermentsCounter::Need(int value) {
-    if (value == m_need) {
-        return;
-    }
-    m_need = value;
-    Refresh();
-}
-
 void RequiermentsCounter::Refresh() const {
     if (ui::Label* counter = _counter.Get()) {
         counter->SetText(std::to_string(m_current) + "/" + std::to_string(m_need));

@@ -79,9 +79,19 @@ public:
     void EnoughtCheckmark(engine::GameObject* checkmark);
 
     int Current() const { return m_current; }
-    void Current(int value);
+    void Current(int value) {
+        if (value != m_current) {
+            m_current = value;
+            Refresh();
+        }
+    }
     int Need() const { return m_need; }
-    void Need(int value);
+    void Need(int value) {
+        if (value != m_need) {
+            m_need = value;
+            Refresh();
+        }
+    }
 
 protected:
     void OnCloned(const engine::CloneMap& clones) override;
