@@ -54,9 +54,9 @@ bool IsBlocked(const MapObjectView& view) {
 }  // namespace
 
 HintService::HintService() {
-    _bothVisiblePairs.reserve(kPairsCapacity);
-    _oneVisiblePairs.reserve(kPairsCapacity);
-    _checkedObjects.reserve(kCheckedCapacity);
+    m_bothVisiblePairs.reserve(kPairsCapacity);
+    m_oneVisiblePairs.reserve(kPairsCapacity);
+    m_checkedObjects.reserve(kCheckedCapacity);
 }
 
 HintService::~HintService() = default;
@@ -77,11 +77,11 @@ void HintService::Init() {
     m_listeners += jSignalOnStartLongTapMapObjectView->AddListener(
         [this](MapObjectView* view, const std::function<void()>&) { OnMapObjectTouched(view); });
     m_listeners += jSignalOnCameraSwiped->AddListener([this](const Vector3F&) {
-        _moveTrigger = true;
+        m_moveTrigger = true;
         UpdateNextTime();
     });
     m_listeners += jSignalOnMapObjectBuildFinished->AddListener(
-        [this](const std::shared_ptr<IMapObject>&) { _needRebuildCache = true; });
+        [this](const std::shared_ptr<IMapObject>&) { m_needRebuildCache = true; });
     m_listeners += jSignalOnConstructControllerChangeState->AddListener([this](bool) {
         UpdateNextTime();
         DisableHighlight();
@@ -101,7 +101,7 @@ double HintService::Now() const {
 }
 
 void HintService::UpdateNextTime() {
-    _nextTimeToStart = Now() + static_cast<double>(jBuildSettings->MergingCueTimeToStart());
+    m_nextTimeToStart = Now() + static_cast<double>(jBuildSettings->MergingCueTimeToStart());
 }
 
 bool HintService::IsDarkMode() const {
@@ -109,7 +109,7 @@ bool HintService::IsDarkMode() const {
 }
 
 bool HintService::IsIdle() const {
-    return Now() < _nextTimeToStart ||
+    return Now() < m_nextTimeToStart ||
            (jGeneralTutorial != nullptr && jGeneralTutorial->NeedDisableMergingCue()) ||
            jConstructionController->IsRoadBuildingMode() || jBuildingConstructor->IsBuildModeEnabled();
 }
@@ -132,7 +132,7 @@ void HintService::RunMainStep() {
         case Step::WaitIdle: break;
         case Step::AfterCollect:
             ComputeVisiblePairs();
-            _moveTrigger = false;
+            m_moveTrigger = false;
             TakeNextPair();
             return;
         case Step::WaitHighlight:
@@ -149,10 +149,10 @@ void HintService::RunMainStep() {
             m_step = Step::WaitIdle;
             break;
         case Step::WaitForChange:
-            if (!_moveTrigger && !_needRebuildCache) {
+            if (!m_moveTrigger && !m_needRebuildCache) {
                 return;
             }
-            _moveTrigger = false;
+            m_moveTrigger = false;
             m_step = Step::WaitIdle;
             break;
     }
@@ -164,27 +164,27 @@ void HintService::RunMainStep() {
         UpdateNextTime();
         return;
     }
-    if (map->BusinessSector() != _prevSector || _needRebuildCache) {
-        _prevSector = map->BusinessSector();
-        _needRebuildCache = false;
+    if (map->BusinessSector() != m_prevSector || m_needRebuildCache) {
+        m_prevSector = map->BusinessSector();
+        m_needRebuildCache = false;
         CacheAllMergeableObjects(map);
         m_step = Step::AfterCollect;
         return;
     }
-    if (_moveTrigger) {
+    if (m_moveTrigger) {
         ComputeVisiblePairs();
-        _moveTrigger = false;
+        m_moveTrigger = false;
     }
     TakeNextPair();
 }
 
 void HintService::TakeNextPair() {
-    if (!_bothVisiblePairs.empty()) {
-        _currentVisibleIndex = (_currentVisibleIndex + 1) % static_cast<int>(_bothVisiblePairs.size());
-        m_currentPair = _bothVisiblePairs[static_cast<std::size_t>(_currentVisibleIndex)];
-    } else if (!_oneVisiblePairs.empty()) {
-        m_currentPair = _oneVisiblePairs[static_cast<std::size_t>(
-            random::Random::Range(0, static_cast<int>(_oneVisiblePairs.size())))];
+    if (!m_bothVisiblePairs.empty()) {
+        m_currentVisibleIndex = (m_currentVisibleIndex + 1) % static_cast<int>(m_bothVisiblePairs.size());
+        m_currentPair = m_bothVisiblePairs[static_cast<std::size_t>(m_currentVisibleIndex)];
+    } else if (!m_oneVisiblePairs.empty()) {
+        m_currentPair = m_oneVisiblePairs[static_cast<std::size_t>(
+            random::Random::Range(0, static_cast<int>(m_oneVisiblePairs.size())))];
     } else {
         m_currentPair = {};
     }
@@ -259,14 +259,14 @@ void HintService::CacheAllMergeableObjects(const ICityMap* map) {
 }
 
 void HintService::CollectGroups(std::span<MapObjectView* const> views, BusinessSectorsTypes sector) {
-    _checkedObjects.clear();
-    for (auto& [type, levels] : _mergeableObjects) {
+    m_checkedObjects.clear();
+    for (auto& [type, levels] : m_mergeableObjects) {
         for (auto& [level, list] : levels) {
             list.clear();
         }
     }
     for (MapObjectView* view : views) {
-        if (!_checkedObjects.insert(view).second) {
+        if (!m_checkedObjects.insert(view).second) {
             continue;
         }
         const std::shared_ptr<IMapObject> model = view->MapObjectModel();
@@ -284,8 +284,8 @@ void HintService::CollectGroups(std::span<MapObjectView* const> views, BusinessS
             if (otherView == nullptr || !jMergeService->IsMergeable(model, other)) {
                 continue;
             }
-            _checkedObjects.insert(otherView);
-            auto& list = _mergeableObjects[model->ObjectTypeID().Value()][model->Level()];
+            m_checkedObjects.insert(otherView);
+            auto& list = m_mergeableObjects[model->ObjectTypeID().Value()][model->Level()];
             if (list.empty()) {
                 list.reserve(2);
                 list.emplace_back(view);
@@ -309,9 +309,9 @@ bool HintService::IsAffordable(const MapObjectView& view) const {
 }
 
 void HintService::ComputeVisiblePairs() {
-    _bothVisiblePairs.clear();
-    _oneVisiblePairs.clear();
-    for (auto& [type, levels] : _mergeableObjects) {
+    m_bothVisiblePairs.clear();
+    m_oneVisiblePairs.clear();
+    for (auto& [type, levels] : m_mergeableObjects) {
         for (auto& [level, list] : levels) {
             if (list.empty()) {
                 continue;
@@ -333,8 +333,8 @@ void HintService::ComputeVisiblePairs() {
                 m_visible.erase(m_visible.begin() + first);
                 MapObjectView* view2 = m_visible[static_cast<std::size_t>(
                     random::Random::Range(0, static_cast<int>(m_visible.size())))];
-                _bothVisiblePairs.push_back({view1, view2});
-            } else if (m_visible.size() == 1 && _bothVisiblePairs.empty() && list.size() >= 2) {
+                m_bothVisiblePairs.push_back({view1, view2});
+            } else if (m_visible.size() == 1 && m_bothVisiblePairs.empty() && list.size() >= 2) {
                 MapObjectView* only = m_visible.front();
                 const engine::Vector3 at = only->GetTransform().Position();
                 MapObjectView* nearest = nullptr;
@@ -351,7 +351,7 @@ void HintService::ComputeVisiblePairs() {
                     }
                 }
                 if (nearest != nullptr && !IsBlocked(*nearest)) {
-                    _oneVisiblePairs.push_back({only, nearest});
+                    m_oneVisiblePairs.push_back({only, nearest});
                 }
             }
         }
@@ -363,7 +363,7 @@ bool HintService::TriggerPairWithObject(MapObjectView* target) {
         return false;
     }
     Pair pair;
-    for (const std::vector<Pair>* pairs : {&_bothVisiblePairs, &_oneVisiblePairs}) {
+    for (const std::vector<Pair>* pairs : {&m_bothVisiblePairs, &m_oneVisiblePairs}) {
         for (const Pair& candidate : *pairs) {
             if (candidate.Contains(target)) {
                 pair = candidate;

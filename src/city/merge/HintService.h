@@ -87,13 +87,13 @@ public:
 
     const Pair& CurrentPair() const { return m_currentPair; }
     bool IsHighlighting() const { return m_highlightHandle; }
-    const std::vector<Pair>& BothVisiblePairs() const { return _bothVisiblePairs; }
-    const std::vector<Pair>& OneVisiblePairs() const { return _oneVisiblePairs; }
+    const std::vector<Pair>& BothVisiblePairs() const { return m_bothVisiblePairs; }
+    const std::vector<Pair>& OneVisiblePairs() const { return m_oneVisiblePairs; }
     // The groups: building type id -> level -> views (lists are emptied, never removed).
     using Groups = std::map<int, std::map<int, std::vector<engine::ObjectRef<MapObjectView>>>>;
-    const Groups& MergeableObjects() const { return _mergeableObjects; }
+    const Groups& MergeableObjects() const { return m_mergeableObjects; }
     // Game time before which no cue starts.
-    double NextTimeToStart() const { return _nextTimeToStart; }
+    double NextTimeToStart() const { return m_nextTimeToStart; }
 
     IBuildSettings* jBuildSettings = nullptr;
     IMergeService* jMergeService = nullptr;
@@ -140,11 +140,11 @@ private:
     bool IsAffordable(const MapObjectView& view) const;
     double Now() const;
 
-    double _nextTimeToStart = 0.0;
-    bool _moveTrigger = false;
-    bool _needRebuildCache = false;
-    BusinessSectorsTypes _prevSector = BusinessSectorsTypes::Global;
-    int _currentVisibleIndex = 0;
+    double m_nextTimeToStart = 0.0;
+    bool m_moveTrigger = false;
+    bool m_needRebuildCache = false;
+    BusinessSectorsTypes m_prevSector = BusinessSectorsTypes::Global;
+    int m_currentVisibleIndex = 0;
     Pair m_currentPair;
     Step m_step = Step::Stopped;
     double m_repeatEnd = 0.0;
@@ -152,10 +152,10 @@ private:
     bool m_highlightHandle = false;
     bool m_highlightRunning = false;
     double m_highlightEnd = 0.0;
-    Groups _mergeableObjects;
-    std::vector<Pair> _bothVisiblePairs;
-    std::vector<Pair> _oneVisiblePairs;
-    std::unordered_set<const MapObjectView*> _checkedObjects;
+    Groups m_mergeableObjects;
+    std::vector<Pair> m_bothVisiblePairs;
+    std::vector<Pair> m_oneVisiblePairs;
+    std::unordered_set<const MapObjectView*> m_checkedObjects;
     // Scratch list of the visible views of one group.
     std::vector<MapObjectView*> m_visible;
 

@@ -18,11 +18,11 @@ LoadingSpinner::LoadingSpinner(const LoadingSpinner& other)
       IPoolable(other),
       _angle(other._angle),
       _duration(other._duration),
-      _spinnerRectTransform(other._spinnerRectTransform),
-      _mapObjectLooker(other._mapObjectLooker) {}
+      m_spinnerRectTransform(other.m_spinnerRectTransform),
+      m_mapObjectLooker(other.m_mapObjectLooker) {}
 
 LoadingSpinner::~LoadingSpinner() {
-    _rotationTween.Kill(false);
+    m_rotationTween.Kill(false);
 }
 
 void LoadingSpinner::Inject(ioc::Injector& in) {
@@ -31,57 +31,57 @@ void LoadingSpinner::Inject(ioc::Injector& in) {
 }
 
 void LoadingSpinner::OnCloned(const engine::CloneMap& clones) {
-    _spinnerRectTransform = clones.Remap(_spinnerRectTransform);
-    _mapObjectLooker = clones.Remap(_mapObjectLooker);
+    m_spinnerRectTransform = clones.Remap(m_spinnerRectTransform);
+    m_mapObjectLooker = clones.Remap(m_mapObjectLooker);
 }
 
 engine::GameObject* LoadingSpinner::SpinnerObject() const {
-    return _spinnerRectTransform.Get();
+    return m_spinnerRectTransform.Get();
 }
 
 void LoadingSpinner::SpinnerObject(engine::GameObject* spinner) {
-    _spinnerRectTransform = spinner;
+    m_spinnerRectTransform = spinner;
 }
 
 MapObjectLooker* LoadingSpinner::Looker() const {
-    return _mapObjectLooker.Get();
+    return m_mapObjectLooker.Get();
 }
 
 void LoadingSpinner::Looker(MapObjectLooker* looker) {
-    _mapObjectLooker = looker;
+    m_mapObjectLooker = looker;
 }
 
 engine::GameObject& LoadingSpinner::Spinner() const {
-    engine::GameObject* spinner = _spinnerRectTransform.Get();
+    engine::GameObject* spinner = m_spinnerRectTransform.Get();
     return spinner != nullptr ? *spinner : GetGameObject();
 }
 
 void LoadingSpinner::StartSpin(MapObjectView* target) {
-    if (MapObjectLooker* looker = _mapObjectLooker.Get()) {
+    if (MapObjectLooker* looker = m_mapObjectLooker.Get()) {
         looker->SetTarget(target);
     }
     engine::GameObject& spinner = Spinner();
     spinner.GetTransform().SetRotation(engine::Quaternion::Identity());
     spinner.SetActive(true);
-    _rotationTween.Kill(false);
+    m_rotationTween.Kill(false);
     if (jTweener == nullptr) {
         return;
     }
-    _rotationTween =
+    m_rotationTween =
         tween::LocalRotateBy(*jTweener, spinner.GetTransform(), {0.0f, 0.0f, static_cast<float>(_angle)},
                              static_cast<double>(_duration));
-    _rotationTween.SetEase(tween::Ease::Linear).SetLoops(-1, tween::LoopType::Restart);
+    m_rotationTween.SetEase(tween::Ease::Linear).SetLoops(-1, tween::LoopType::Restart);
 }
 
 void LoadingSpinner::StopSpin() {
-    _rotationTween.Kill(false);
+    m_rotationTween.Kill(false);
     engine::GameObject& spinner = Spinner();
     spinner.SetActive(false);
     spinner.GetTransform().SetLocalRotation(engine::Quaternion::Identity());
 }
 
 void LoadingSpinner::OnDisable() {
-    _rotationTween.Kill(false);
+    m_rotationTween.Kill(false);
 }
 
 void LoadingSpinner::Restore() {

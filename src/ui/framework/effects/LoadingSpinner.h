@@ -45,7 +45,7 @@ public:
 
     void StartSpin(MapObjectView* target);
     void StopSpin();
-    bool IsSpinning() const { return _rotationTween.IsActive(); }
+    bool IsSpinning() const { return m_rotationTween.IsActive(); }
 
     // IPoolable.
     void Restore() override;
@@ -66,9 +66,9 @@ protected:
 private:
     engine::GameObject& Spinner() const;
 
-    engine::ObjectRef<engine::GameObject> _spinnerRectTransform;
-    engine::ObjectRef<MapObjectLooker> _mapObjectLooker;
-    tween::Tween _rotationTween;
+    engine::ObjectRef<engine::GameObject> m_spinnerRectTransform;
+    engine::ObjectRef<MapObjectLooker> m_mapObjectLooker;
+    tween::Tween m_rotationTween;
 };
 
 // The button's transform as a rectangle, or null when it has none.

@@ -95,35 +95,35 @@ void CanvasObjectFlyEffect::OnCloned(const engine::CloneMap& clones) {
 }
 
 void CanvasObjectFlyEffect::Initialize() {
-    if (_isInitialized) {
+    if (m_isInitialized) {
         return;
     }
     if (const ui::RectTransform* target = m_target.Get()) {
-        _isInitialized = true;
-        _targetStartPosition = target->AnchoredPosition();
+        m_isInitialized = true;
+        m_targetStartPosition = target->AnchoredPosition();
     }
 }
 
 void CanvasObjectFlyEffect::Begin(engine::Vector2 from, engine::Vector2 to) {
-    _startPosition = from;
-    _endPosition = to;
-    _startTime = GameTimeOf(*this);
+    m_startPosition = from;
+    m_endPosition = to;
+    m_startTime = GameTimeOf(*this);
 }
 
 void CanvasObjectFlyEffect::Play() {
     Initialize();
-    Begin(_targetStartPosition + StartPositionOffset, _targetStartPosition + EndPositionOffset);
+    Begin(m_targetStartPosition + StartPositionOffset, m_targetStartPosition + EndPositionOffset);
     if (ui::RectTransform* target = m_target.Get()) {
-        target->SetAnchoredPosition(_startPosition);
+        target->SetAnchoredPosition(m_startPosition);
     }
     BaseSpecialEffect::Play();
 }
 
 void CanvasObjectFlyEffect::PlayReverse() {
     Initialize();
-    Begin(_targetStartPosition, _targetStartPosition + StartPositionOffset);
+    Begin(m_targetStartPosition, m_targetStartPosition + StartPositionOffset);
     if (ui::RectTransform* target = m_target.Get()) {
-        target->SetAnchoredPosition(_targetStartPosition);
+        target->SetAnchoredPosition(m_targetStartPosition);
     }
     BaseSpecialEffect::PlayReverse();
 }
@@ -133,13 +133,13 @@ void CanvasObjectFlyEffect::Update() {
     if (!IsPlaying() || target == nullptr) {
         return;
     }
-    const float t = CurveTime(*this, _startTime, _speed);
+    const float t = CurveTime(*this, m_startTime, _speed);
     const float a = CurveX.Evaluate(t);
     const float b = CurveY.Evaluate(t);
-    const engine::Vector2 position{_startPosition.x + a * (_endPosition.x - _startPosition.x),
-                                   _startPosition.y + b * (_endPosition.y - _startPosition.y)};
+    const engine::Vector2 position{m_startPosition.x + a * (m_endPosition.x - m_startPosition.x),
+                                   m_startPosition.y + b * (m_endPosition.y - m_startPosition.y)};
     target->SetAnchoredPosition(position);
-    if (Distance(position, _endPosition) < 0.1f) {
+    if (Distance(position, m_endPosition) < 0.1f) {
         Stop();
     }
 }
@@ -218,23 +218,23 @@ void ItemsContainerSpacingEffect::Awake() {
 
 void ItemsContainerSpacingEffect::OnCreated() {
     if (const ui::LayoutGroup* container = m_container.Get()) {
-        _initSpacing = SpacingOf(*container);
+        m_initSpacing = SpacingOf(*container);
     }
 }
 
 void ItemsContainerSpacingEffect::Initialize() {
-    _startSpacing = _initSpacing + _spacingOffset;
+    m_startSpacing = m_initSpacing + _spacingOffset;
     if (ui::LayoutGroup* container = m_container.Get()) {
-        SetSpacingOf(*container, _startSpacing);
+        SetSpacingOf(*container, m_startSpacing);
     }
-    _isInitialized = true;
+    m_isInitialized = true;
 }
 
 void ItemsContainerSpacingEffect::Play() {
-    if (!_isInitialized) {
+    if (!m_isInitialized) {
         Initialize();
     }
-    _startTime = GameTimeOf(*this);
+    m_startTime = GameTimeOf(*this);
     BaseSpecialEffect::Play();
 }
 
@@ -243,11 +243,11 @@ void ItemsContainerSpacingEffect::Update() {
     if (!IsPlaying() || container == nullptr) {
         return;
     }
-    const float t = std::clamp(CurveTime(*this, _startTime, _speed), 0.0f, 1.0f);
-    SetSpacingOf(*container, _startSpacing + t * (_initSpacing - _startSpacing));
-    if (std::abs(SpacingOf(*container) - _initSpacing) < 0.1f) {
-        SetSpacingOf(*container, _initSpacing);
-        _isInitialized = false;
+    const float t = std::clamp(CurveTime(*this, m_startTime, _speed), 0.0f, 1.0f);
+    SetSpacingOf(*container, m_startSpacing + t * (m_initSpacing - m_startSpacing));
+    if (std::abs(SpacingOf(*container) - m_initSpacing) < 0.1f) {
+        SetSpacingOf(*container, m_initSpacing);
+        m_isInitialized = false;
         Stop();
     }
 }
@@ -277,7 +277,7 @@ void SpecialTransparentEffect::OnCloned(const engine::CloneMap& clones) {
 
 void SpecialTransparentEffect::Play() {
     BaseSpecialEffect::Play();
-    _startTime = GameTimeOf(*this);
+    m_startTime = GameTimeOf(*this);
 }
 
 void SpecialTransparentEffect::Update() {
@@ -285,17 +285,13 @@ void SpecialTransparentEffect::Update() {
     if (!IsPlaying() || target == nullptr) {
         return;
     }
-    const float t = std::clamp(CurveTime(*this, _startTime, _speed), 0.0f, 1.0f);
+    const float t = std::clamp(CurveTime(*this, m_startTime, _speed), 0.0f, 1.0f);
     target->SetAlpha(_startOpacity + t * (_endOpacity - _startOpacity));
 }
 
 // --- TutorialHandFlyEffect ---
 
-TutorialHandFlyEffect::TutorialHandFlyEffect(const TutorialHandFlyEffect& other)
-    : CloneableComponent(other),
-      m_target(other.m_target),
-      m_destination(other.m_destination),
-      m_handImage(other.m_handImage) {}
+TutorialHandFlyEffect::TutorialHandFlyEffect(const TutorialHandFlyEffect&) = default;
 
 TutorialHandFlyEffect::~TutorialHandFlyEffect() = default;
 

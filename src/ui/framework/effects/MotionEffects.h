@@ -56,11 +56,11 @@ private:
     void Begin(engine::Vector2 from, engine::Vector2 to);
 
     engine::ObjectRef<ui::RectTransform> m_target;
-    double _startTime = 0.0;
-    engine::Vector2 _targetStartPosition;
-    engine::Vector2 _startPosition;
-    engine::Vector2 _endPosition;
-    bool _isInitialized = false;
+    double m_startTime = 0.0;
+    engine::Vector2 m_targetStartPosition;
+    engine::Vector2 m_startPosition;
+    engine::Vector2 m_endPosition;
+    bool m_isInitialized = false;
 };
 
 // Turns its own object about its position, about the axis Angle, RotationSpeed degrees a second.
@@ -110,10 +110,10 @@ protected:
 
 private:
     engine::ObjectRef<ui::LayoutGroup> m_container;
-    double _startTime = 0.0;
-    float _initSpacing = 0.0f;
-    float _startSpacing = 0.0f;
-    bool _isInitialized = false;
+    double m_startTime = 0.0;
+    float m_initSpacing = 0.0f;
+    float m_startSpacing = 0.0f;
+    bool m_isInitialized = false;
 };
 
 // Fades an image from _startOpacity to _endOpacity along t clamped to 0..1, keeping its red, green
@@ -140,7 +140,7 @@ protected:
 
 private:
     engine::ObjectRef<ui::Image> m_target;
-    double _startTime = 0.0;
+    double m_startTime = 0.0;
 };
 
 // The tutorial's hand, after every frame update: Target goes to Destination's position kept

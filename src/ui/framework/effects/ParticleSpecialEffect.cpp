@@ -43,32 +43,32 @@ ParticleSpecialEffect::ParticleSpecialEffect(const ParticleSpecialEffect& other)
       IPullableObject(),
       _bNeedShapeSetup(other._bNeedShapeSetup),
       _bFreeObjOnComplete(other._bFreeObjOnComplete),
-      ParticleSystemList(other.ParticleSystemList),
-      _particlesContainer(other._particlesContainer) {}
+      m_particleSystems(other.m_particleSystems),
+      m_particlesContainer(other.m_particlesContainer) {}
 
 ParticleSpecialEffect::~ParticleSpecialEffect() = default;
 
 void ParticleSpecialEffect::OnCloned(const engine::CloneMap& clones) {
-    for (engine::ObjectRef<engine::ParticleSystem>& system : ParticleSystemList) {
+    for (engine::ObjectRef<engine::ParticleSystem>& system : m_particleSystems) {
         system = clones.Remap(system);
     }
-    _particlesContainer = clones.Remap(_particlesContainer);
+    m_particlesContainer = clones.Remap(m_particlesContainer);
 }
 
 engine::ParticleSystem* ParticleSpecialEffect::DefaultParticleSystem() const {
-    return ParticleSystemList.empty() ? nullptr : ParticleSystemList.front().Get();
+    return m_particleSystems.empty() ? nullptr : m_particleSystems.front().Get();
 }
 
 void ParticleSpecialEffect::AddParticleSystem(engine::ParticleSystem* system) {
-    ParticleSystemList.emplace_back(system);
+    m_particleSystems.emplace_back(system);
 }
 
 engine::GameObject* ParticleSpecialEffect::ParticlesContainer() const {
-    return _particlesContainer.Get();
+    return m_particlesContainer.Get();
 }
 
 void ParticleSpecialEffect::ParticlesContainer(engine::GameObject* container) {
-    _particlesContainer = container;
+    m_particlesContainer = container;
 }
 
 MapObjectLooker* ParticleSpecialEffect::Looker() const {
@@ -77,7 +77,7 @@ MapObjectLooker* ParticleSpecialEffect::Looker() const {
 
 float ParticleSpecialEffect::LongestDuration() const {
     float longest = 0.0f;
-    for (const engine::ObjectRef<engine::ParticleSystem>& system : ParticleSystemList) {
+    for (const engine::ObjectRef<engine::ParticleSystem>& system : m_particleSystems) {
         if (const engine::ParticleSystem* particles = system.Get()) {
             longest = std::max(longest, particles->Duration());
         }
@@ -86,7 +86,7 @@ float ParticleSpecialEffect::LongestDuration() const {
 }
 
 void ParticleSpecialEffect::StopSystems() const {
-    for (const engine::ObjectRef<engine::ParticleSystem>& system : ParticleSystemList) {
+    for (const engine::ObjectRef<engine::ParticleSystem>& system : m_particleSystems) {
         if (engine::ParticleSystem* particles = system.Get()) {
             particles->Stop();
         }
@@ -94,7 +94,7 @@ void ParticleSpecialEffect::StopSystems() const {
 }
 
 void ParticleSpecialEffect::Play() {
-    if (ParticleSystemList.empty()) {
+    if (m_particleSystems.empty()) {
         FD_LOG_WARNING(LoggingChannel::Debug, "[ParticleSpecialEffect] " + GetGameObject().Name() +
                                                   " has no particle system to play");
         return;
@@ -103,7 +103,7 @@ void ParticleSpecialEffect::Play() {
     if (IsPlaying()) {
         StopSystems();
     }
-    for (const engine::ObjectRef<engine::ParticleSystem>& system : ParticleSystemList) {
+    for (const engine::ObjectRef<engine::ParticleSystem>& system : m_particleSystems) {
         if (engine::ParticleSystem* particles = system.Get()) {
             particles->Play();
         }
@@ -155,20 +155,20 @@ float ParticleSpecialEffect::ShapeScale(float width) {
 }
 
 void ParticleSpecialEffect::SetCorrectShape(engine::Vector2 dimensions) {
-    if (engine::GameObject* container = _particlesContainer.Get()) {
+    if (engine::GameObject* container = m_particlesContainer.Get()) {
         const float factor = ShapeScale(dimensions.x);
         container->GetTransform().SetLocalScale({factor, factor, factor});
     }
 }
 
-void ParticleSpecialEffect::SetTargetCustomRotation(const engine::Vector3& rotation) {
+void ParticleSpecialEffect::SetTargetCustomRotation(const engine::Vector3& rotation) const {
     if (MapObjectLooker* looker = Looker()) {
         looker->TargetCustomRotation = rotation;
         looker->UpdatePosition();
     }
 }
 
-void ParticleSpecialEffect::SetCustomScale(const engine::Vector3& scale) {
+void ParticleSpecialEffect::SetCustomScale(const engine::Vector3& scale) const {
     if (MapObjectLooker* looker = Looker()) {
         looker->TargetCustomScale = scale;
         looker->UpdatePosition();
@@ -294,13 +294,12 @@ void BuildingSatisfactionEffectHandler::AddBuildingSatisfactionEffect(
     if (effect == nullptr) {
         return;
     }
-    for (const engine::ObjectRef<BuildingSatisfactionChangeEffect>& known :
-         BuildingSatisfactionChangeEffects) {
+    for (const engine::ObjectRef<BuildingSatisfactionChangeEffect>& known : m_effects) {
         if (known.Get() == effect) {
             return;
         }
     }
-    BuildingSatisfactionChangeEffects.emplace_back(effect);
+    m_effects.emplace_back(effect);
 }
 
 void BuildingSatisfactionEffectHandler::Start() {
@@ -320,13 +319,12 @@ void BuildingSatisfactionEffectHandler::Update() {
         if (!IsDue(now, rhythm.nextAt)) {
             continue;
         }
-        if (rhythm.inSpread || BuildingSatisfactionChangeEffects.empty()) {
+        if (rhythm.inSpread || m_effects.empty()) {
             rhythm.inSpread = false;
             rhythm.nextAt = now + static_cast<double>(rhythm.period);
             continue;
         }
-        for (const engine::ObjectRef<BuildingSatisfactionChangeEffect>& known :
-             BuildingSatisfactionChangeEffects) {
+        for (const engine::ObjectRef<BuildingSatisfactionChangeEffect>& known : m_effects) {
             BuildingSatisfactionChangeEffect* effect = known.Get();
             if (effect != nullptr && effect->GetGameObject().ActiveSelf()) {
                 effect->PlayEffectWithDelay(rhythm.spread, rhythm.mood);

@@ -39,7 +39,7 @@ public:
     // The first system, or null.
     engine::ParticleSystem* DefaultParticleSystem() const;
     void AddParticleSystem(engine::ParticleSystem* system);
-    std::size_t ParticleSystemCount() const { return ParticleSystemList.size(); }
+    std::size_t ParticleSystemCount() const { return m_particleSystems.size(); }
     engine::GameObject* ParticlesContainer() const;
     void ParticlesContainer(engine::GameObject* container);
     // The looker on the effect's own object, or null.
@@ -54,8 +54,8 @@ public:
     // 1.2, wider 1.5; the height does not count.
     virtual void SetCorrectShape(engine::Vector2 dimensions);
     static float ShapeScale(float width);
-    void SetTargetCustomRotation(const engine::Vector3& rotation);
-    void SetCustomScale(const engine::Vector3& scale);
+    void SetTargetCustomRotation(const engine::Vector3& rotation) const;
+    void SetCustomScale(const engine::Vector3& scale) const;
 
     // IPullableObject.
     IObjectsPull* pullSource() const override { return m_pullSource; }
@@ -75,12 +75,12 @@ protected:
     // Seconds until the release: the longest system's duration.
     float LongestDuration() const;
 
-    std::vector<engine::ObjectRef<engine::ParticleSystem>> ParticleSystemList;
+    std::vector<engine::ObjectRef<engine::ParticleSystem>> m_particleSystems;
 
 private:
     void StopSystems() const;
 
-    engine::ObjectRef<engine::GameObject> _particlesContainer;
+    engine::ObjectRef<engine::GameObject> m_particlesContainer;
     IObjectsPull* m_pullSource = nullptr;  // not owned: the pool
     // The release routine: running, and the game time it stops the effect at.
     bool m_releaseRunning = false;
@@ -152,7 +152,7 @@ class BuildingSatisfactionEffectHandler final
 public:
     // Registers a mood effect once.
     void AddBuildingSatisfactionEffect(BuildingSatisfactionChangeEffect* effect);
-    std::size_t EffectCount() const { return BuildingSatisfactionChangeEffects.size(); }
+    std::size_t EffectCount() const { return m_effects.size(); }
 
     float _happyMinPeriod = 0.0f;
     float _happyMaxPeriod = 0.0f;
@@ -175,7 +175,7 @@ private:
     };
     double Now() const;
 
-    std::vector<engine::ObjectRef<BuildingSatisfactionChangeEffect>> BuildingSatisfactionChangeEffects;
+    std::vector<engine::ObjectRef<BuildingSatisfactionChangeEffect>> m_effects;
     std::vector<Rhythm> m_rhythms;
 };
 

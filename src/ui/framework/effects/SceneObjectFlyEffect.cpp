@@ -19,7 +19,7 @@ SceneObjectFlyEffect::SceneObjectFlyEffect(const SceneObjectFlyEffect& other)
       _updatePosition(other._updatePosition),
       m_target(other.m_target),
       m_destination(other.m_destination),
-      _customSpeed(other._speed) {}
+      m_customSpeed(other._speed) {}
 
 SceneObjectFlyEffect::~SceneObjectFlyEffect() = default;
 
@@ -54,8 +54,8 @@ void SceneObjectFlyEffect::SetDestination(ui::RectTransform* destination) {
 }
 
 void SceneObjectFlyEffect::SetCustomSpeedOnce(float customSpeed) {
-    _isCustomSpeedSet = true;
-    _customSpeed = customSpeed;
+    m_isCustomSpeedSet = true;
+    m_customSpeed = customSpeed;
 }
 
 engine::GameObject& SceneObjectFlyEffect::TargetObject() const {
@@ -97,13 +97,13 @@ void SceneObjectFlyEffect::ComputePath() {
 
 void SceneObjectFlyEffect::Play() {
     ComputePath();
-    _startTime = GameTime();
+    m_startTime = GameTime();
     BaseSpecialEffect::Play();
 }
 
 void SceneObjectFlyEffect::Stop() {
-    _isCustomSpeedSet = false;
-    _customSpeed = _speed;
+    m_isCustomSpeedSet = false;
+    m_customSpeed = _speed;
     BaseSpecialEffect::Stop();
 }
 
@@ -121,8 +121,8 @@ void SceneObjectFlyEffect::Step() {
     }
     const engine::Engine* engine = GetEngine();
     const float delta = engine != nullptr ? engine->Time().deltaTime : 0.0f;
-    const float speed = _isCustomSpeedSet ? _customSpeed : _speed;
-    const auto t = static_cast<float>((GameTime() - _startTime + static_cast<double>(delta)) * speed);
+    const float speed = m_isCustomSpeedSet ? m_customSpeed : _speed;
+    const auto t = static_cast<float>((GameTime() - m_startTime + static_cast<double>(delta)) * speed);
     float a = CurveX.Evaluate(t);
     float b = CurveY.Evaluate(t);
     if (!UnclampedCurve) {

@@ -78,9 +78,9 @@ private:
     engine::ObjectRef<engine::GameObject> m_target;
     engine::ObjectRef<engine::GameObject> m_destination;
     FlyCompletedSignal m_completed;
-    double _startTime = 0.0;
-    bool _isCustomSpeedSet = false;
-    float _customSpeed = 1.0f;
+    double m_startTime = 0.0;
+    bool m_isCustomSpeedSet = false;
+    float m_customSpeed = 1.0f;
 };
 
 }  // namespace fd

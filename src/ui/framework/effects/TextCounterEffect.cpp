@@ -83,7 +83,7 @@ std::string TextCounterEffect::Format(std::int32_t value, bool isPercent) {
 }
 
 std::string TextCounterEffect::GetStringValue() const {
-    return Format(_oldValue, IsPercent);
+    return Format(m_oldValue, IsPercent);
 }
 
 void TextCounterEffect::Show() const {
@@ -99,18 +99,18 @@ void TextCounterEffect::text(std::int32_t value) {
     if (!HasGameObject() || IsDestroyed()) {
         return;
     }
-    if (GetGameObject().ActiveInHierarchy() && _isInitialized) {
-        _newValue = value;
+    if (GetGameObject().ActiveInHierarchy() && m_isInitialized) {
+        m_newValue = value;
         Play();
         return;
     }
-    _isInitialized = true;
-    _oldValue = value;
+    m_isInitialized = true;
+    m_oldValue = value;
     Show();
 }
 
 void TextCounterEffect::OnEnable() {
-    _isInitialized = false;
+    m_isInitialized = false;
     BaseSpecialEffect::OnEnable();
 }
 
@@ -121,14 +121,14 @@ void TextCounterEffect::Play() {
     BaseSpecialEffect::Play();
     // The difference of two 32-bit values needs 33 bits: it is taken wide, and the step (counted
     // in floats, as the count's timing is) is kept within 1..the largest 32-bit value.
-    const std::int64_t difference = std::llabs(static_cast<std::int64_t>(_oldValue) - _newValue);
+    const std::int64_t difference = std::llabs(static_cast<std::int64_t>(m_oldValue) - m_newValue);
     const float step = std::floor(2.0f * _sleep * static_cast<float>(difference)) + 1.0f;
     if (!(step >= 1.0f)) {
-        _step = 1;
+        m_step = 1;
     } else if (step >= static_cast<float>(std::numeric_limits<std::int32_t>::max())) {
-        _step = std::numeric_limits<std::int32_t>::max();
+        m_step = std::numeric_limits<std::int32_t>::max();
     } else {
-        _step = static_cast<std::int32_t>(step);
+        m_step = static_cast<std::int32_t>(step);
     }
     m_counting = true;
     CountStep();
@@ -146,25 +146,21 @@ void TextCounterEffect::Update() {
 }
 
 void TextCounterEffect::CountStep() {
-    if (_newValue == _oldValue) {
+    if (m_newValue == m_oldValue) {
         Stop();
         return;
     }
-    const std::int64_t from = _oldValue;
-    const std::int64_t to = _newValue;
-    const std::int64_t next = from < to ? std::min(from + _step, to) : std::max(from - _step, to);
-    _oldValue = static_cast<std::int32_t>(next);
+    const std::int64_t from = m_oldValue;
+    const std::int64_t to = m_newValue;
+    const std::int64_t next = from < to ? std::min(from + m_step, to) : std::max(from - m_step, to);
+    m_oldValue = static_cast<std::int32_t>(next);
     Show();
     m_nextStep = GameTime() + static_cast<double>(_sleep);
 }
 
 // --- TextTwoValuesCounterEffect ---
 
-TextTwoValuesCounterEffect::TextTwoValuesCounterEffect(const TextTwoValuesCounterEffect& other)
-    : CloneableComponent(other),
-      m_value(other.m_value),
-      m_secondValue(other.m_secondValue),
-      m_separator(other.m_separator) {}
+TextTwoValuesCounterEffect::TextTwoValuesCounterEffect(const TextTwoValuesCounterEffect&) = default;
 
 TextTwoValuesCounterEffect::~TextTwoValuesCounterEffect() = default;
 

@@ -31,12 +31,12 @@ public:
     void TextComponent(ui::Label* label);
 
     // The value shown.
-    std::int32_t text() const { return _oldValue; }
+    std::int32_t text() const { return m_oldValue; }
     void text(std::int32_t value);
     std::string GetStringValue() const;
     // The text of `value` as the effect shows it.
     static std::string Format(std::int32_t value, bool isPercent);
-    std::int32_t Step() const { return _step; }
+    std::int32_t Step() const { return m_step; }
 
     void Play() override;
     void Stop() override;
@@ -56,10 +56,10 @@ private:
     double GameTime() const;
 
     engine::ObjectRef<ui::Label> m_textComponent;
-    std::int32_t _newValue = 0;
-    std::int32_t _oldValue = 0;
-    bool _isInitialized = false;
-    std::int32_t _step = 1;
+    std::int32_t m_newValue = 0;
+    std::int32_t m_oldValue = 0;
+    bool m_isInitialized = false;
+    std::int32_t m_step = 1;
     bool m_counting = false;
     double m_nextStep = 0.0;
 };

@@ -19,7 +19,7 @@ namespace fd {
 ConstructMapObjectArrow::ConstructMapObjectArrow(const ConstructMapObjectArrow& other)
     : CloneableComponent(other),
       _arrowVector2Int(other._arrowVector2Int),
-      _arrowRenderer(other._arrowRenderer),
+      m_arrowRenderer(other.m_arrowRenderer),
       m_cameraDegrees(other.m_cameraDegrees) {}
 
 ConstructMapObjectArrow::~ConstructMapObjectArrow() = default;
@@ -31,19 +31,19 @@ void ConstructMapObjectArrow::Inject(ioc::Injector& in) {
 
 void ConstructMapObjectArrow::OnCloned(const engine::CloneMap& clones) {
     MapObjectLooker::OnCloned(clones);
-    _arrowRenderer = clones.Remap(_arrowRenderer);
+    m_arrowRenderer = clones.Remap(m_arrowRenderer);
 }
 
 engine::Renderer* ConstructMapObjectArrow::ArrowRenderer() const {
-    return _arrowRenderer.Get();
+    return m_arrowRenderer.Get();
 }
 
 void ConstructMapObjectArrow::ArrowRenderer(engine::Renderer* renderer) {
-    _arrowRenderer = renderer;
+    m_arrowRenderer = renderer;
 }
 
 void ConstructMapObjectArrow::SwitchRenderer(bool on) const {
-    if (engine::Renderer* renderer = _arrowRenderer.Get()) {
+    if (engine::Renderer* renderer = m_arrowRenderer.Get()) {
         renderer->SetEnabled(on);
     }
 }

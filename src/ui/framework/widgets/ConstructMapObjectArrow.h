@@ -66,7 +66,7 @@ protected:
 private:
     void SwitchRenderer(bool on) const;
 
-    engine::ObjectRef<engine::Renderer> _arrowRenderer;
+    engine::ObjectRef<engine::Renderer> m_arrowRenderer;
     float m_cameraDegrees = 30.0f;
     engine::ObjectRef<CityMapView> m_mapView;
     engine::Vector2Int m_lastCell;

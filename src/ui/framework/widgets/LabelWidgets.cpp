@@ -18,9 +18,9 @@ namespace fd {
 
 PriceButton::PriceButton(const PriceButton& other)
     : CloneableComponent(other),
-      _priceLabel(other._priceLabel),
-      _showFreeLabel(other._showFreeLabel),
-      _price(other._price) {}
+      m_priceLabel(other.m_priceLabel),
+      m_showFreeLabel(other.m_showFreeLabel),
+      m_price(other.m_price) {}
 
 PriceButton::~PriceButton() = default;
 
@@ -30,7 +30,7 @@ void PriceButton::Inject(ioc::Injector& in) {
 }
 
 void PriceButton::OnCloned(const engine::CloneMap& clones) {
-    _priceLabel = clones.Remap(_priceLabel);
+    m_priceLabel = clones.Remap(m_priceLabel);
 }
 
 void PriceButton::Awake() {
@@ -45,92 +45,81 @@ void PriceButton::Awake() {
 }
 
 ui::Label* PriceButton::PriceLabel() const {
-    return _priceLabel.Get();
+    return m_priceLabel.Get();
 }
 
 void PriceButton::PriceLabel(ui::Label* label) {
-    _priceLabel = label;
+    m_priceLabel = label;
     UpdateLabel();
 }
 
 void PriceButton::Price(int price) {
-    _price = price;
+    m_price = price;
     UpdateLabel();
 }
 
 void PriceButton::ShowFreeLabel(bool show) {
-    _showFreeLabel = show;
+    m_showFreeLabel = show;
     UpdateLabel();
 }
 
 void PriceButton::UpdateLabel() const {
-    ui::Label* label = _priceLabel.Get();
+    ui::Label* label = m_priceLabel.Get();
     if (label == nullptr) {
         return;
     }
-    if (_price == 0 && _showFreeLabel && jTranslationTable != nullptr) {
+    if (m_price == 0 && m_showFreeLabel && jTranslationTable != nullptr) {
         label->SetText(LocalizationUtils::Localize(*jTranslationTable, "FREE_LABEL"));
     } else {
-        label->SetText(std::to_string(_price));
+        label->SetText(std::to_string(m_price));
     }
 }
 
 // --- RequiermentsCounter ---
 
-RequiermentsCounter::RequiermentsCounter(const RequiermentsCounter& other)
-    : CloneableComponent(other),
-      _counter(other._counter),
-      _enoughtCheckmark(other._enoughtCheckmark),
-      m_current(other.m_current),
-      m_need(other.m_need) {}
+RequiermentsCounter::RequiermentsCounter(const RequiermentsCounter&) = default;
 
 RequiermentsCounter::~RequiermentsCounter() = default;
 
 void RequiermentsCounter::OnCloned(const engine::CloneMap& clones) {
-    _counter = clones.Remap(_counter);
-    _enoughtCheckmark = clones.Remap(_enoughtCheckmark);
+    m_counterLabel = clones.Remap(m_counterLabel);
+    m_enoughtCheckmark = clones.Remap(m_enoughtCheckmark);
 }
 
 ui::Label* RequiermentsCounter::Counter() const {
-    return _counter.Get();
+    return m_counterLabel.Get();
 }
 
 void RequiermentsCounter::Counter(ui::Label* label) {
-    _counter = label;
+    m_counterLabel = label;
 }
 
 engine::GameObject* RequiermentsCounter::EnoughtCheckmark() const {
-    return _enoughtCheckmark.Get();
+    return m_enoughtCheckmark.Get();
 }
 
 void RequiermentsCounter::EnoughtCheckmark(engine::GameObject* checkmark) {
-    _enoughtCheckmark = checkmark;
+    m_enoughtCheckmark = checkmark;
 }
 
 void RequiermentsCounter::Refresh() const {
-    if (ui::Label* counter = _counter.Get()) {
+    if (ui::Label* counter = m_counterLabel.Get()) {
         counter->SetText(std::to_string(m_current) + "/" + std::to_string(m_need));
     }
-    if (engine::GameObject* checkmark = _enoughtCheckmark.Get()) {
+    if (engine::GameObject* checkmark = m_enoughtCheckmark.Get()) {
         checkmark->SetActive(m_current >= m_need);
     }
 }
 
 // --- ProductRequierment ---
 
-ProductRequierment::ProductRequierment(const ProductRequierment& other)
-    : CloneableComponent(other),
-      _enoughtCheckmarks(other._enoughtCheckmarks),
-      _notEnoughtCheckmarks(other._notEnoughtCheckmarks),
-      m_counter(other.m_counter),
-      _productIcon(other._productIcon),
-      m_productId(other.m_productId) {}
+ProductRequierment::ProductRequierment(const ProductRequierment&) = default;
 
 ProductRequierment::~ProductRequierment() = default;
 
 void ProductRequierment::OnCloned(const engine::CloneMap& clones) {
     m_counter = clones.Remap(m_counter);
-    _productIcon = clones.Remap(_productIcon);
+    m_productIcon = clones.Remap(m_productIcon);
     for (auto& checkmark : _enoughtCheckmarks) {
         checkmark = clones.Remap(checkmark);
     }
@@ -148,11 +137,11 @@ void ProductRequierment::Counter(RequiermentsCounter* counter) {
 }
 
 ui::Image* ProductRequierment::ProductIcon() const {
-    return _productIcon.Get();
+    return m_productIcon.Get();
 }
 
 void ProductRequierment::ProductIcon(ui::Image* icon) {
-    _productIcon = icon;
+    m_productIcon = icon;
 }
 
 void ProductRequierment::UpdateRequierments(int productId, std::optional<ui::Sprite> icon, int current,
@@ -162,7 +151,7 @@ void ProductRequierment::UpdateRequierments(int productId, std::optional<ui::Spr
         counter->Current(current);
         counter->Need(need);
     }
-    if (ui::Image* image = _productIcon.Get()) {
+    if (ui::Image* image = m_productIcon.Get()) {
         image->SetSprite(std::move(icon));
     }
     for (const auto& checkmark : _enoughtCheckmarks) {
@@ -179,21 +168,20 @@ void ProductRequierment::UpdateRequierments(int productId, std::optional<ui::Spr
 
 // --- TextLabelObject ---
 
-TextLabelObject::TextLabelObject(const TextLabelObject& other)
-    : CloneableComponent(other), _text(other._text) {}
+TextLabelObject::TextLabelObject(const TextLabelObject&) = default;
 
 TextLabelObject::~TextLabelObject() = default;
 
 void TextLabelObject::OnCloned(const engine::CloneMap& clones) {
-    _text = clones.Remap(_text);
+    m_text = clones.Remap(m_text);
 }
 
 ui::Label* TextLabelObject::Text() const {
-    return _text.Get();
+    return m_text.Get();
 }
 
 void TextLabelObject::Text(ui::Label* label) {
-    _text = label;
+    m_text = label;
 }
 
 // --- ToggleTextColor ---

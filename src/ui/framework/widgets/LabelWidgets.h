@@ -43,9 +43,9 @@ public:
 
     ui::Label* PriceLabel() const;
     void PriceLabel(ui::Label* label);
-    int Price() const { return _price; }
+    int Price() const { return m_price; }
     void Price(int price);
-    bool ShowFreeLabel() const { return _showFreeLabel; }
+    bool ShowFreeLabel() const { return m_showFreeLabel; }
     void ShowFreeLabel(bool show);
 
     PriceButtonClickSignal SignalOnButtonClick;
@@ -59,9 +59,9 @@ protected:
 private:
     void UpdateLabel() const;
 
-    engine::ObjectRef<ui::Label> _priceLabel;
-    bool _showFreeLabel = true;
-    int _price = 0;
+    engine::ObjectRef<ui::Label> m_priceLabel;
+    bool m_showFreeLabel = true;
+    int m_price = 0;
     signals::ScopedConnection m_click;
 };
 
@@ -99,8 +99,8 @@ protected:
 private:
     void Refresh() const;
 
-    engine::ObjectRef<ui::Label> _counter;
-    engine::ObjectRef<engine::GameObject> _enoughtCheckmark;
+    engine::ObjectRef<ui::Label> m_counterLabel;
+    engine::ObjectRef<engine::GameObject> m_enoughtCheckmark;
     int m_current = 0;
     int m_need = 0;
 };
@@ -128,7 +128,7 @@ protected:
 
 private:
     engine::ObjectRef<RequiermentsCounter> m_counter;
-    engine::ObjectRef<ui::Image> _productIcon;
+    engine::ObjectRef<ui::Image> m_productIcon;
     int m_productId = 0;
 };
 
@@ -146,7 +146,7 @@ protected:
     void OnCloned(const engine::CloneMap& clones) override;
 
 private:
-    engine::ObjectRef<ui::Label> _text;
+    engine::ObjectRef<ui::Label> m_text;
 };
 
 // Colours a label by the toggle on its object: ActiveColor while on, InactiveColor while off,

@@ -100,7 +100,7 @@ void MergeableItem::UpdateProductView(const engine::GameObject& iconTemplate, in
     ShowState(count, discovered, current, arrow);
 }
 
-void MergeableItem::ShowState(int count, bool discovered, bool current, bool arrow) {
+void MergeableItem::ShowState(int count, bool discovered, bool current, bool arrow) const {
     SetText(parts.mapCounterActive, count);
     SetText(parts.mapCounterInactive, count);
     if (discovered) {

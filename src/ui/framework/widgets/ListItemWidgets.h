@@ -82,7 +82,7 @@ protected:
 
 private:
     void DropSpawned();
-    void ShowState(int count, bool discovered, bool current, bool arrow);
+    void ShowState(int count, bool discovered, bool current, bool arrow) const;
 
     engine::ObjectRef<engine::GameObject> m_spawned;
     signals::ScopedConnection m_longPress;

@@ -47,7 +47,7 @@ MapObjectLooker::MapObjectLooker(const MapObjectLooker& other)
       AdaptToCameraZoom(other.AdaptToCameraZoom),
       AdaptingScaleCurve(other.AdaptingScaleCurve),
       m_target(other.m_target),
-      _pivot(other._pivot),
+      m_pivot(other.m_pivot),
       m_defaultOffset(other.m_defaultOffset),
       m_offsetOverriden(other.m_offsetOverriden) {}
 
@@ -147,7 +147,7 @@ void MapObjectLooker::UpdatePosition() {
     }
 
     const LookerAnchors anchors = LookerAnchors::Of(targetTransform, TargetBox(*target));
-    own.SetPosition(AnchorPoint(_pivot, anchors, targetTransform.Position(), RandomedOffset) +
+    own.SetPosition(AnchorPoint(m_pivot, anchors, targetTransform.Position(), RandomedOffset) +
                     TargetCustomOffset);
 
     engine::Quaternion rotation = targetTransform.Rotation();

@@ -76,8 +76,8 @@ public:
     // target's provider is restored first; a new target with a provider replaces it again.
     void SetTarget(MapObjectView* view);
     MapObjectView* Target() const { return m_target.Get(); }
-    PivotModes Pivot() const { return _pivot; }
-    void Pivot(PivotModes pivot) { _pivot = pivot; }
+    PivotModes Pivot() const { return m_pivot; }
+    void Pivot(PivotModes pivot) { m_pivot = pivot; }
 
     // Restores TargetCustomOffset from before a provider replaced it (nothing without an override).
     void RevertOverridenOffset();
@@ -115,7 +115,7 @@ protected:
 
 private:
     engine::ObjectRef<MapObjectView> m_target;
-    PivotModes _pivot = PivotModes::Center;
+    PivotModes m_pivot = PivotModes::Center;
     engine::Vector3 m_defaultOffset;
     bool m_offsetOverriden = false;
 };
@@ -132,10 +132,7 @@ class DefaultLookerProvider final : public engine::CloneableComponent<DefaultLoo
                                     public ILookerProvider {
 public:
     DefaultLookerProvider() = default;
-    DefaultLookerProvider(const DefaultLookerProvider& other)
-        : engine::CloneableComponent<DefaultLookerProvider>(other),
-          ILookerProvider(other),
-          _offset(other._offset) {}
+    DefaultLookerProvider(const DefaultLookerProvider&) = default;
 
     engine::Vector3 GetLookerOffset() const override { return _offset; }
 

@@ -9,11 +9,7 @@
 
 namespace fd {
 
-NonPlayableBuildingLooker::NonPlayableBuildingLooker(const NonPlayableBuildingLooker& other)
-    : CloneableComponent(other),
-      RandomedOffset(other.RandomedOffset),
-      m_target(other.m_target),
-      _pivot(other._pivot) {}
+NonPlayableBuildingLooker::NonPlayableBuildingLooker(const NonPlayableBuildingLooker&) = default;
 
 NonPlayableBuildingView* NonPlayableBuildingLooker::Target() const {
     return m_target.Get();
@@ -28,7 +24,7 @@ void NonPlayableBuildingLooker::OnCloned(const engine::CloneMap& clones) {
 }
 
 void NonPlayableBuildingLooker::Pivot(PivotModes pivot) {
-    _pivot = pivot;
+    m_pivot = pivot;
     if (pivot == PivotModes::Random) {
         const float x = random::Random::Range(-1.0f, 1.0f);
         const float y = random::Random::Range(-1.0f, 1.0f);
@@ -56,7 +52,7 @@ void NonPlayableBuildingLooker::UpdatePosition() {
     }
     const engine::Transform& targetTransform = target->GetTransform();
     const engine::Bounds box = target->SharedMesh != nullptr ? target->SharedMesh->bounds : engine::Bounds{};
-    engine::Vector3 point = AnchorPoint(_pivot, LookerAnchors::Of(targetTransform, box),
+    engine::Vector3 point = AnchorPoint(m_pivot, LookerAnchors::Of(targetTransform, box),
                                         targetTransform.Position(), RandomedOffset);
     point.y -= kDrop;
     engine::Transform& own = GetTransform();

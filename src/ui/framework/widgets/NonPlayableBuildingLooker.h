@@ -24,7 +24,7 @@ public:
 
     NonPlayableBuildingView* Target() const;
     void Target(NonPlayableBuildingView* target);
-    PivotModes Pivot() const { return _pivot; }
+    PivotModes Pivot() const { return m_pivot; }
     // Random draws RandomedOffset = (a number in −1..1, another, 0).
     void Pivot(PivotModes pivot);
 
@@ -43,7 +43,7 @@ protected:
 
 private:
     engine::ObjectRef<NonPlayableBuildingView> m_target;
-    PivotModes _pivot = PivotModes::Center;
+    PivotModes m_pivot = PivotModes::Center;
 };
 
 }  // namespace fd

@@ -19,8 +19,8 @@ void HintFocusComponent::Inject(ioc::Injector& in) {
 void HintFocusComponent::DisposeComponent() {
     MapObjectParticleComponent::DisposeComponent();
     // A view back in its pool holds no loaded effect.
-    if (_addressableCache != nullptr) {
-        _addressableCache->Dispose();
+    if (m_addressableCache != nullptr) {
+        m_addressableCache->Dispose();
     }
 }
 
@@ -33,10 +33,10 @@ std::shared_ptr<assets::TemplateAsset> HintFocusComponent::GetFocusPrefab() {
     if (!jGlobalMapObjectViewSettings->VFXMergeMap().TryGetValue(view->GridDimensions(), reference)) {
         return nullptr;
     }
-    if (_addressableCache == nullptr) {
-        _addressableCache = std::make_unique<LocalAddressableCache<assets::TemplateAsset>>(*jAddressables);
+    if (m_addressableCache == nullptr) {
+        m_addressableCache = std::make_unique<LocalAddressableCache<assets::TemplateAsset>>(*jAddressables);
     }
-    return _addressableCache->LoadAsset(&reference);
+    return m_addressableCache->LoadAsset(&reference);
 }
 
 }  // namespace fd

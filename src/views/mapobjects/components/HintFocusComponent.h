@@ -39,7 +39,7 @@ protected:
     std::shared_ptr<assets::TemplateAsset> GetFocusPrefab() override;
 
 private:
-    std::unique_ptr<LocalAddressableCache<assets::TemplateAsset>> _addressableCache;
+    std::unique_ptr<LocalAddressableCache<assets::TemplateAsset>> m_addressableCache;
 };
 
 }  // namespace fd

@@ -16,12 +16,12 @@ MapObjectParticleComponent::~MapObjectParticleComponent() = default;
 
 void MapObjectParticleComponent::InitializeComponent(MapObjectView& target) {
     MapObjectViewFocusingComponent::InitializeComponent(target);
-    _stopped = true;
+    m_stopped = true;
 }
 
 void MapObjectParticleComponent::DisposeComponent() {
     MapObjectViewFocusingComponent::DisposeComponent();
-    if (_particleSystem.Get() != nullptr || m_instance.Get() != nullptr) {
+    if (m_particleSystem.Get() != nullptr || m_instance.Get() != nullptr) {
         m_stopListener.Disconnect();
         DestroyInstance();
     }
@@ -29,26 +29,26 @@ void MapObjectParticleComponent::DisposeComponent() {
 
 void MapObjectParticleComponent::SetFocusingInternal() {
     m_stopListener.Disconnect();
-    if (_stopped) {
+    if (m_stopped) {
         if (const std::shared_ptr<assets::TemplateAsset> prefab = GetFocusPrefab()) {
             engine::GameObject* instance = prefab->Instantiate(&Target()->GetGameObject());
             if (instance != nullptr) {
                 instance->GetTransform().SetLocalPosition(engine::Vector3::Zero());
                 m_instance = instance;
-                _particleSystem = instance->GetComponentInChildren<engine::ParticleSystem>(true);
-                _particleSystemCallback = instance->GetComponentInChildren<ParticleSystemCallback>(true);
+                m_particleSystem = instance->GetComponentInChildren<engine::ParticleSystem>(true);
+                m_particleSystemCallback = instance->GetComponentInChildren<ParticleSystemCallback>(true);
             }
         } else {
             FD_LOG_WARNING(LoggingChannel::Debug, "FocusPrefab is null");
         }
-    } else if (engine::ParticleSystem* particles = _particleSystem.Get()) {
+    } else if (engine::ParticleSystem* particles = m_particleSystem.Get()) {
         particles->Play();
     }
-    _stopped = false;
+    m_stopped = false;
 }
 
 void MapObjectParticleComponent::RemoveFocusingInternal() {
-    engine::ParticleSystem* particles = _particleSystem.Get();
+    engine::ParticleSystem* particles = m_particleSystem.Get();
     if (particles == nullptr) {
         // An instance without a particle system has nothing to let finish.
         if (m_instance.Get() != nullptr) {
@@ -56,7 +56,7 @@ void MapObjectParticleComponent::RemoveFocusingInternal() {
         }
         return;
     }
-    ParticleSystemCallback* callback = _particleSystemCallback.Get();
+    ParticleSystemCallback* callback = m_particleSystemCallback.Get();
     if (!particles->IsPlaying() || callback == nullptr) {
         DestroyInstance();
         return;
@@ -69,11 +69,11 @@ void MapObjectParticleComponent::RemoveFocusingInternal() {
 }
 
 void MapObjectParticleComponent::DestroyInstance() {
-    _stopped = true;
+    m_stopped = true;
     engine::GameObject* instance = m_instance.Get();
     m_instance.Reset();
-    _particleSystem.Reset();
-    _particleSystemCallback.Reset();
+    m_particleSystem.Reset();
+    m_particleSystemCallback.Reset();
     if (instance != nullptr) {
         engine::Destroy(instance);
     }

@@ -34,7 +34,7 @@ public:
 
     // The effect instance; null while there is none.
     engine::GameObject* Instance() const { return m_instance.Get(); }
-    engine::ParticleSystem* Particles() const { return _particleSystem.Get(); }
+    engine::ParticleSystem* Particles() const { return m_particleSystem.Get(); }
 
 protected:
     // The template of the effect for the view; null when there is none.
@@ -46,10 +46,10 @@ protected:
 private:
     void DestroyInstance();
 
-    bool _stopped = true;
+    bool m_stopped = true;
     engine::ObjectRef<engine::GameObject> m_instance;
-    engine::ObjectRef<engine::ParticleSystem> _particleSystem;
-    engine::ObjectRef<ParticleSystemCallback> _particleSystemCallback;
+    engine::ObjectRef<engine::ParticleSystem> m_particleSystem;
+    engine::ObjectRef<ParticleSystemCallback> m_particleSystemCallback;
     signals::ScopedConnection m_stopListener;
 };
 

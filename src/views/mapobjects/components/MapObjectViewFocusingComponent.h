@@ -10,20 +10,20 @@ namespace fd {
 // Disposal removes the focusing. Main thread only.
 class MapObjectViewFocusingComponent : public MapObjectViewComponent {
 public:
-    bool IsFocusing() const { return _isFocusing; }
+    bool IsFocusing() const { return m_isFocusing; }
 
     void SetFocusing() {
-        if (_isFocusing) {
+        if (m_isFocusing) {
             return;
         }
-        _isFocusing = true;
+        m_isFocusing = true;
         SetFocusingInternal();
     }
     void RemoveFocusing() {
-        if (!_isFocusing) {
+        if (!m_isFocusing) {
             return;
         }
-        _isFocusing = false;
+        m_isFocusing = false;
         if (Target() != nullptr) {
             RemoveFocusingInternal();
         }
@@ -38,7 +38,7 @@ protected:
     virtual void RemoveFocusingInternal() {}
 
 private:
-    bool _isFocusing = false;
+    bool m_isFocusing = false;
 };
 
 }  // namespace fd

@@ -12,8 +12,7 @@ namespace fd {
 class NonPlayableBuildingView : public engine::CloneableComponent<NonPlayableBuildingView> {
 public:
     NonPlayableBuildingView() = default;
-    NonPlayableBuildingView(const NonPlayableBuildingView& other)
-        : engine::CloneableComponent<NonPlayableBuildingView>(other), SharedMesh(other.SharedMesh) {}
+    NonPlayableBuildingView(const NonPlayableBuildingView&) = default;
 
     // Null while it shows none.
     std::shared_ptr<const engine::Mesh> SharedMesh;
