@@ -21,9 +21,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/TypeName.h"
+#include "ui/framework/effects/SceneObjectFlyEffect.h"
 #include "ui/hud/balance/BalancePanelView.h"
 #include "ui/hud/balance/FlyingBalanceItemPanel.h"
-#include "ui/hud/balance/FlyingEffect.h"
 #include "ui/hud/balance/FlyingObject.h"
 #include "ui/hud/balance/FlyingRewardsBindings.h"
 
@@ -103,7 +103,7 @@ void BM_FlyingRewardsFrameOf100Icons(benchmark::State& state) {
     for (int i = 0; i < kIcons; ++i) {
         std::shared_ptr<FlyingObject> icon = pool.Pop();
         icon->GetGameObject().SetParent(panel->Container(), false);
-        icon->Effect()->FlightSeconds = 1.0e9f;
+        icon->Effect()->_speed = 1.0e-9f;
         icon->Play({static_cast<float>(i * 7), static_cast<float>(i * 3), 0.0f}, nullptr,
                    "+" + std::to_string(i), balance->Element(counters[i % 4]), i % 2 == 0);
         icons.push_back(std::move(icon));

@@ -42,7 +42,8 @@ const Json* Entry(const Json& catalogue, int typeId, int level) {
 
 }  // namespace
 
-void SplitAnswers::Register(Routes& routes, BuildingAnswers& buildings, std::string& profile, Sources sources) {
+void SplitAnswers::Register(Routes& routes, BuildingAnswers& buildings, std::string& profile,
+                            Sources sources) {
     m_buildings = &buildings;
     m_profile = &profile;
     m_sources = std::move(sources);
@@ -67,7 +68,8 @@ std::optional<RouteAnswer> SplitAnswers::Handle(const RouteRequest& request) {
 
 RouteAnswer SplitAnswers::Split(int mapId, const RouteRequest& request) {
     const std::optional<int> sector = Int32(Param(request.parameters, "bss_id"));
-    if (!sector || !Int32(Param(request.parameters, "source_x")) || !Int32(Param(request.parameters, "source_y"))) {
+    if (!sector || !Int32(Param(request.parameters, "source_x")) ||
+        !Int32(Param(request.parameters, "source_y"))) {
         return ErrorAnswer(400, "\"source_x\", \"source_y\" and \"bss_id\" must be numbers");
     }
     const Json points = Json::parse(Param(request.parameters, "points"), nullptr, false);
@@ -76,8 +78,8 @@ RouteAnswer SplitAnswers::Split(int mapId, const RouteRequest& request) {
     }
     std::vector<std::pair<int, int>> cells;
     for (const Json& point : points) {
-        if (!point.is_object() || !point.contains("x") || !point.contains("y") || !point["x"].is_number_integer() ||
-            !point["y"].is_number_integer()) {
+        if (!point.is_object() || !point.contains("x") || !point.contains("y") ||
+            !point["x"].is_number_integer() || !point["y"].is_number_integer()) {
             return ErrorAnswer(400, "a point of \"points\" is no cell {\"x\", \"y\"}");
         }
         cells.emplace_back(point["x"].get<int>(), point["y"].get<int>());
@@ -95,18 +97,19 @@ RouteAnswer SplitAnswers::Split(int mapId, const RouteRequest& request) {
     const int typeId = SplitInt(record, "building_id", 0);
     const int level = SplitInt(record, "building_level", 1);
     if (level < 2) {
-        return ErrorAnswer(409, "building " + std::to_string(mapId) + " is at level " + std::to_string(level) +
-                                    ": there is no level below to split it into");
+        return ErrorAnswer(409, "building " + std::to_string(mapId) + " is at level " +
+                                    std::to_string(level) + ": there is no level below to split it into");
     }
     const Json catalogue =
         Json::parse(m_sources.catalogue ? m_sources.catalogue() : std::string(), nullptr, false);
     const Json* entry = Entry(catalogue, typeId, level);
     const Json* below = Entry(catalogue, typeId, level - 1);
-    const Json* config = entry != nullptr && entry->contains("split_config") ? &(*entry)["split_config"] : nullptr;
-    if (config == nullptr || !config->is_object() || !config->contains("price") || !(*config)["price"].is_array() ||
-        (*config)["price"].empty() || below == nullptr) {
-        return ErrorAnswer(409, "building type " + std::to_string(typeId) + " at level " + std::to_string(level) +
-                                    " cannot be split");
+    const Json* config =
+        entry != nullptr && entry->contains("split_config") ? &(*entry)["split_config"] : nullptr;
+    if (config == nullptr || !config->is_object() || !config->contains("price") ||
+        !(*config)["price"].is_array() || (*config)["price"].empty() || below == nullptr) {
+        return ErrorAnswer(409, "building type " + std::to_string(typeId) + " at level " +
+                                    std::to_string(level) + " cannot be split");
     }
     if (cells.size() != 2) {
         return ErrorAnswer(409, "a split needs two cells, " + std::to_string(cells.size()) + " were sent");
@@ -123,7 +126,8 @@ RouteAnswer SplitAnswers::Split(int mapId, const RouteRequest& request) {
             continue;
         }
         for (const auto& [type, name] : kWallet) {
-            if (SplitInt(price, "type", -1) == type && profile.value(name, 0) >= SplitInt(price, "amount", 0)) {
+            if (SplitInt(price, "type", -1) == type &&
+                profile.value(name, 0) >= SplitInt(price, "amount", 0)) {
                 member = name;
                 amount = SplitInt(price, "amount", 0);
                 break;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "city/merge/HintService.h"
 #include "city/merge/IDragAndDropService.h"
 #include "city/merge/MergeBindings.h"
 #include "contracts/city/merge/IMergeService.h"
@@ -10,6 +11,7 @@
 namespace fd {
 namespace {
 constexpr GameServiceDeclaration kServices[] = {
+    {"jHintService", {}, &FindGameService<HintService>},
     {"jMergeService", {}, &FindGameService<IMergeService>},
     {"jDragAndDropService", {}, &FindGameService<IDragAndDropService>},
 };

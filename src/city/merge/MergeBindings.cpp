@@ -1,5 +1,6 @@
 #include "city/merge/MergeBindings.h"
 
+#include "city/merge/HintService.h"
 #include "city/merge/MergeService.h"
 #include "city/merge/dragdrop/DragAndDropService.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
@@ -10,6 +11,7 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "triggers/prompts/SignalOnShowMergePrompt.h"
 
 namespace fd {
 
@@ -22,6 +24,9 @@ void MergeBinds(ioc::Context& context) {
     ioc::BindSignalOnce<SignalDeselectRuinBehaviour>(binder);
     // Heard by the prompt service when it comes; its group may bind it too.
     ioc::BindSignalOnce<SignalMergeStartedReturnMapObj>(binder);
+    binder.Bind<HintService>().ToSingleton();
+    // Dispatched by the prompt service when it comes; its group may bind it too.
+    ioc::BindSignalOnce<SignalOnShowMergePrompt>(binder);
 }
 
 }  // namespace fd

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 
 namespace fd::engine {
@@ -38,6 +40,9 @@ public:
     void SetPlayOnAwake(bool play) { m_playOnAwake = play; }
     ParticleStopAction StopAction() const { return m_stopAction; }
     void SetStopAction(ParticleStopAction action) { m_stopAction = action; }
+    // The seed of the system's pattern (nothing is drawn headless; the value is kept).
+    std::uint32_t RandomSeed() const { return m_randomSeed; }
+    void SetRandomSeed(std::uint32_t seed) { m_randomSeed = seed; }
 
 protected:
     void OnEnable() override;
@@ -50,6 +55,7 @@ private:
     bool m_loop = false;
     bool m_playOnAwake = true;
     bool m_playing = false;
+    std::uint32_t m_randomSeed = 0;
 };
 
 }  // namespace fd::engine

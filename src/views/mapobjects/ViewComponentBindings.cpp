@@ -15,6 +15,7 @@
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
 #include "views/mapobjects/components/HighwayObjectAnimationComponent.h"
+#include "views/mapobjects/components/HintFocusComponent.h"
 #include "views/mapobjects/components/LongTapMapObjectComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
 #include "views/mapobjects/components/MapObjectDrags.h"
@@ -65,6 +66,7 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
     binder.Bind<IMapObjectViewComponent>().To<DefaultLongTapComponent>().ToName("DefaultLongTapComponent");
     binder.Bind<IMapObjectViewComponent>().To<OpenPanelLongTapComponent>().ToName(
         "OpenPanelLongTapComponent");
+    binder.Bind<IMapObjectViewComponent>().To<HintFocusComponent>().ToName("HintFocusComponent");
 }
 
 }  // namespace fd

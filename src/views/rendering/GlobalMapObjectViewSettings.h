@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "contracts/views/rendering/DimensionToVFXMap.h"
 #include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
 #include "platform/engine/Gradient.h"
 #include "views/mapobjects/components/BuidlingAnimationSettings.h"
 #include "views/mapobjects/components/ModeMaterialSettings.h"
-#include "views/rendering/DimensionToVFXMap.h"
 
 namespace fd {
 

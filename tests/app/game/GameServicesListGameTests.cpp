@@ -18,6 +18,7 @@
 #include "city/map/HighlightedForBuildingService.h"
 #include "city/map/TimerService.h"
 #include "city/map/UnlockSectorService.h"
+#include "city/merge/HintService.h"
 #include "city/merge/IDragAndDropService.h"
 #include "city/production/CityGiftsService.h"
 #include "city/production/CityStatusEffectService.h"
@@ -99,11 +100,12 @@ constexpr const char* kExpectedOrder =
     "  25 jTimerService\n"
     "  26 jGeneratorQueue\n"
     "  27 jQuestsService\n"
-    "  28 jMergeService\n"
-    "  29 jDragAndDropService\n"
-    "  30 jFlyingObjectListService\n"
-    "  31 jBuildingShopService\n"
-    "  32 jGreetingService\n";
+    "  28 jHintService\n"
+    "  29 jMergeService\n"
+    "  30 jDragAndDropService\n"
+    "  31 jFlyingObjectListService\n"
+    "  32 jBuildingShopService\n"
+    "  33 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -161,6 +163,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jTimerService",
                                                "jGeneratorQueue",
                                                "jQuestsService",
+                                               "jHintService",
                                                "jMergeService",
                                                "jDragAndDropService",
                                                "jFlyingObjectListService",
@@ -196,6 +199,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jCloudsService"), game.Get<CloudsService>().get());
     EXPECT_EQ(service("jDragAndDropService"),
               dynamic_cast<IGameService*>(game.Get<IDragAndDropService>().get()));
+    EXPECT_EQ(service("jHintService"), game.Get<HintService>().get());
     EXPECT_EQ(service("jGeneratorBoosterService"),
               dynamic_cast<IGameService*>(game.Get<IGeneratorBoosterService>().get()));
 }

@@ -26,6 +26,7 @@
 #include "views/mapobjects/components/DefaultLongTapComponent.h"
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
+#include "views/mapobjects/components/HintFocusComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
@@ -90,7 +91,7 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     EXPECT_NE(view->jUIManager, nullptr);
     EXPECT_NE(view->jSignalReloadApplication, nullptr);
 
-    ASSERT_EQ(view->Components().size(), 11u);
+    ASSERT_EQ(view->Components().size(), 12u);
     EXPECT_EQ(view->Components()[0].type, std::type_index(typeid(MapObjectSelect)));
     EXPECT_EQ(view->Components()[1].type, std::type_index(typeid(MapObjectDrag)));
     EXPECT_EQ(view->Components()[2].type, std::type_index(typeid(MapObjectStaticAnimations)));
@@ -101,8 +102,9 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     EXPECT_EQ(view->Components()[7].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
     EXPECT_EQ(view->Components()[8].type, std::type_index(typeid(BuildingAnimationsComponent)));
     EXPECT_EQ(view->Components()[9].type, std::type_index(typeid(BuildingPlacementLockerComponent)));
-    EXPECT_EQ(view->Components()[10].type, std::type_index(typeid(BlockByPathComponent)));
-    EXPECT_EQ(second->Components().size(), 11u);
+    EXPECT_EQ(view->Components()[10].type, std::type_index(typeid(HintFocusComponent)));
+    EXPECT_EQ(view->Components()[11].type, std::type_index(typeid(BlockByPathComponent)));
+    EXPECT_EQ(second->Components().size(), 12u);
     // Every name the views list is bound by the game or awaits its class: none is warned about.
     EXPECT_EQ(game.LogCount("No component class is bound"), 0u) << game.LogText();
     // The attention component hears the game's signals.

@@ -6,13 +6,13 @@
 
 #include "contracts/camera/IGameCameraModel.h"
 #include "contracts/data/settings/IBuildSettings.h"
+#include "contracts/views/rendering/DimensionToVFXMap.h"
 #include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
 #include "data/resources/ContentResourcesPolicy.h"
 #include "data/resources/ResourcesPolicy.h"
 #include "platform/engine/Engine.h"
 #include "support/WholeGame.h"
 #include "views/mapobjects/components/ModeMaterialSettings.h"
-#include "views/rendering/DimensionToVFXMap.h"
 #include "views/rendering/GlobalMapPlaceholder.h"
 
 #include <gtest/gtest.h>

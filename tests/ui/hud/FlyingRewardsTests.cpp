@@ -53,7 +53,7 @@ TEST_P(LandingTest, FliesToItsCounterAndSendsItsSignalOnlyOnLanding) {
     ASSERT_NE(out[0]->AmountLabel(), nullptr);
     EXPECT_EQ(out[0]->AmountLabel()->Text(), "+7");
     ExpectNear(out[0]->GetTransform().Position(), {1010.0f, 2020.0f, 0.0f});  // the camera's screen point
-    EXPECT_EQ(out[0]->Effect()->Destination(), balance->Element(row.counter));
+    EXPECT_EQ(out[0]->Effect()->DestinationRect(), balance->Element(row.counter));
     engine.Tick(0.1f);
     EXPECT_TRUE(landed.empty()) << "the counter waits for the icon";
 
@@ -61,7 +61,8 @@ TEST_P(LandingTest, FliesToItsCounterAndSendsItsSignalOnlyOnLanding) {
     EXPECT_EQ(landed, std::vector<std::string>{row.signal});
     EXPECT_EQ(Sounds(), std::vector<SfxSoundTypes>{row.sound});
     ASSERT_EQ(landedAt.size(), 1u);
-    ExpectNear(landedAt[0], FlyingEffect::EndPoint(*balance->Element(row.counter)));
+    ExpectNear(landedAt[0],
+               SceneObjectFlyEffect::EndPoint(balance->Element(row.counter)->GetGameObject(), 0.0f));
     EXPECT_EQ(mediator->MadeInUse(), 0u) << "back in its pool";
     EXPECT_FALSE(out[0]->GetGameObject().ActiveSelf());
 }
@@ -92,7 +93,7 @@ TEST_F(FlyingRewardsTest, ScaleOnStartShrinksToNormalOverTheFirstSecond) {
     const std::vector<FlyingObject*> out = ItemsOut();
     ASSERT_EQ(out.size(), 1u);
     EXPECT_FLOAT_EQ(out[0]->GetTransform().LocalScale().x, 2.0f);
-    out[0]->Effect()->FlightSeconds = 3.0f;  // still in the air when the shrinking ends
+    out[0]->Effect()->_speed = 1.0f / 3.0f;  // still in the air when the shrinking ends
     engine.Tick(0.5f);
     EXPECT_LT(out[0]->GetTransform().LocalScale().x, 2.0f);
     EXPECT_GT(out[0]->GetTransform().LocalScale().x, 1.0f);
@@ -110,7 +111,7 @@ TEST_F(FlyingRewardsTest, AnExplicitDestinationWinsOverTheCounter) {
         AddItemSettings(FlyDestinationType::WeeklyPoints, {0.0f, 0.0f, 0.0f}, 4, nullptr, rect));
     const std::vector<FlyingObject*> out = ItemsOut();
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0]->Effect()->Destination(), rect);
+    EXPECT_EQ(out[0]->Effect()->DestinationRect(), rect);
     ASSERT_TRUE(LandAll());
     EXPECT_TRUE(landed.empty()) << "weekly points refresh no counter";
     EXPECT_EQ(Sounds(), std::vector<SfxSoundTypes>{SfxSoundTypes::FlyExpstars});

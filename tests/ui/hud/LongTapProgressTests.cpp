@@ -20,7 +20,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/Tween.h"
 #include "support/PlayerFakes.h"
-#include "ui/framework/MapObjectLooker.h"
+#include "ui/framework/widgets/MapObjectLooker.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelModel.h"
 #include "ui/hud/worldbuttons/LongTapProgressBindings.h"
 #include "ui/hud/worldbuttons/LongTapProgressMediator.h"
@@ -199,7 +199,7 @@ TEST_P(LongTapRingKindTest, TheRingFillsOverTheKindsTimeAndReturnsWhenFull) {
     const auto* looker = ring->GetGameObject().GetComponent<MapObjectLooker>();
     ASSERT_NE(looker, nullptr);
     if (target != nullptr) {
-        EXPECT_EQ(looker->Target(), &target->GetGameObject());
+        EXPECT_EQ(looker->Target(), target);
         EXPECT_EQ(ring->GetGameObject().GetTransform().Position(), where);
     }
 

@@ -21,6 +21,7 @@
 #include "views/mapobjects/components/DefaultLongTapComponent.h"
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
+#include "views/mapobjects/components/HintFocusComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
@@ -184,7 +185,7 @@ TEST_F(ViewComponentsTest, NamesWithoutABindingAreSkippedAndOnlyAnUnboundClassIs
     EXPECT_NE(second.DragComponent(), nullptr);
 
     const MapObjectView& dwelling = MakeView<testing::TestDwellingView>("Dwelling");
-    ASSERT_EQ(dwelling.Components().size(), 10u);
+    ASSERT_EQ(dwelling.Components().size(), 11u);
     EXPECT_EQ(dwelling.Components()[2].type, std::type_index(typeid(MapObjectStaticAnimations)));
     EXPECT_EQ(dwelling.Components()[3].type, std::type_index(typeid(ColorHighlightComponent)));
     EXPECT_EQ(dwelling.Components()[4].type, std::type_index(typeid(DefaultLongTapComponent)));
@@ -192,7 +193,8 @@ TEST_F(ViewComponentsTest, NamesWithoutABindingAreSkippedAndOnlyAnUnboundClassIs
     EXPECT_EQ(dwelling.Components()[6].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
     EXPECT_EQ(dwelling.Components()[7].type, std::type_index(typeid(BuildingAnimationsComponent)));
     EXPECT_EQ(dwelling.Components()[8].type, std::type_index(typeid(BuildingPlacementLockerComponent)));
-    EXPECT_EQ(dwelling.Components()[9].type, std::type_index(typeid(BlockByPathComponent)));
+    EXPECT_EQ(dwelling.Components()[9].type, std::type_index(typeid(HintFocusComponent)));
+    EXPECT_EQ(dwelling.Components()[10].type, std::type_index(typeid(BlockByPathComponent)));
 }
 
 // A name listed twice gives one instance and one error; a name outside the table is an error and
@@ -239,7 +241,7 @@ TEST_F(ViewComponentsTest, AViewOfNoContextWaitsForItsInjection) {
 TEST_F(ViewComponentsTest, TheLifecycleFansOutInListOrderForEachUse) {
     BindAllNames();
     MapObjectView& view = MakeView<NamedComponentsView>(
-        "Cycle", std::initializer_list<std::string_view>{"HintFocusComponent", "SelectComponent",
+        "Cycle", std::initializer_list<std::string_view>{"ColorFocusComponent", "SelectComponent",
                                                          "PickFocusComponent"});
     auto* select = view.SelectComponent();
     for (int use = 0; use < 2; ++use) {
@@ -253,10 +255,10 @@ TEST_F(ViewComponentsTest, TheLifecycleFansOutInListOrderForEachUse) {
         view.OnPositionSet();
         view.Dispose();
         EXPECT_EQ(Calls(),
-                  (std::vector<std::string>{"init HintFocusComponent", "init PickFocusComponent",
-                                            "position HintFocusComponent", "position PickFocusComponent",
-                                            "colliders HintFocusComponent", "colliders PickFocusComponent",
-                                            "dispose HintFocusComponent", "dispose PickFocusComponent"}));
+                  (std::vector<std::string>{"init ColorFocusComponent", "init PickFocusComponent",
+                                            "position ColorFocusComponent", "position PickFocusComponent",
+                                            "colliders ColorFocusComponent", "colliders PickFocusComponent",
+                                            "dispose ColorFocusComponent", "dispose PickFocusComponent"}));
         EXPECT_EQ(select->Target(), nullptr);
         EXPECT_EQ(view.SelectComponent(), select);
     }

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "contracts/views/rendering/DimensionToVFXMap.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "views/mapobjects/components/ModeMaterialSettings.h"
-#include "views/rendering/DimensionToVFXMap.h"
 #include "views/rendering/GlobalMapObjectViewSettings.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
-#include "ui/hud/balance/FlyingEffect.h"
+#include "ui/framework/effects/SceneObjectFlyEffect.h"
 #include "ui/hud/balance/FlyingObject.h"
 
 namespace fd {
@@ -16,7 +16,11 @@ namespace {
 
 void AddItemTemplate(engine::GameObject& root, std::string_view name) {
     engine::GameObject& item = root.CreateChild(std::string(name));
-    item.AddComponent<FlyingEffect>();
+    // x runs straight to the counter over a second and y eases out, so the item rises in an arc.
+    auto& flight = item.AddComponent<SceneObjectFlyEffect>();
+    flight.CurveX = engine::AnimationCurve::Linear();
+    flight.CurveY = engine::AnimationCurve(
+        {{0.0f, 0.0f}, {0.25f, 0.4375f}, {0.5f, 0.75f}, {0.75f, 0.9375f}, {1.0f, 1.0f}});
     item.AddComponent<FlyingObject>();
     item.CreateChild(std::string(FlyingObject::kObjectRoot)).AddComponent<ui::RectTransform>();
     item.CreateChild(std::string(FlyingObject::kAmountText)).AddComponent<ui::TextLabel>();

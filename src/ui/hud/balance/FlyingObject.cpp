@@ -8,13 +8,13 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
-#include "ui/hud/balance/FlyingEffect.h"
+#include "ui/framework/effects/SceneObjectFlyEffect.h"
 #include "ui/hud/balance/FlyingRewardSignals.h"
 
 namespace fd {
 
-FlyingEffect* FlyingObject::Effect() {
-    return GetGameObject().GetComponent<FlyingEffect>();
+SceneObjectFlyEffect* FlyingObject::Effect() {
+    return GetGameObject().GetComponent<SceneObjectFlyEffect>();
 }
 
 ui::Label* FlyingObject::AmountLabel() const {
@@ -26,7 +26,7 @@ void FlyingObject::Wire() {
     if (m_wired) {
         return;
     }
-    FlyingEffect* effect = Effect();
+    SceneObjectFlyEffect* effect = Effect();
     if (effect == nullptr) {
         return;
     }
@@ -41,7 +41,7 @@ void FlyingObject::Play(engine::Vector3 position, const engine::GameObject* icon
                         ui::RectTransform* destination, bool scaleOnStart) {
     Wire();
     GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    FlyingEffect* effect = Effect();
+    SceneObjectFlyEffect* effect = Effect();
     if (effect != nullptr) {
         effect->SetDestination(destination);
     }
@@ -80,7 +80,7 @@ void FlyingObject::SetCancelSignal(SignalCancelFlyingRewardAnimation* signal) {
 }
 
 void FlyingObject::Cancel() {
-    if (FlyingEffect* effect = Effect()) {
+    if (SceneObjectFlyEffect* effect = Effect()) {
         effect->Cancel();
     }
 }

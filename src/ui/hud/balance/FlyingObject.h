@@ -20,7 +20,7 @@ class RectTransform;
 
 namespace fd {
 
-class FlyingEffect;
+class SceneObjectFlyEffect;
 class SignalCancelFlyingRewardAnimation;
 
 // One reward icon in flight, taken from a pool of the flying items: the amount label, the icon
@@ -57,7 +57,7 @@ public:
     void Restore() override {}
     bool IsRetained() const override { return m_retained; }
 
-    FlyingEffect* Effect();
+    SceneObjectFlyEffect* Effect();
     ui::Label* AmountLabel() const;
     const engine::GameObject* SpawnedObject() const { return m_spawned.Get(); }
 

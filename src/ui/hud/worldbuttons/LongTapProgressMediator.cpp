@@ -9,7 +9,7 @@
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "ui/framework/MapObjectLooker.h"
+#include "ui/framework/widgets/MapObjectLooker.h"
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/ICropBuildingView.h"
@@ -66,7 +66,9 @@ void LongTapProgressMediator::OnStartLongPress(MapObjectView* target, std::funct
     _callback = std::move(action);
     _fillTime = LongTouchDuration(target) - jBuildSettings->LongTouchProgressDelay();
     if (_objLocker != nullptr) {
-        _objLocker->SetTarget(target != nullptr ? &target->GetGameObject() : nullptr);
+        _objLocker->SetTarget(target);
+        // Over the target from the first frame it shows.
+        _objLocker->UpdatePosition();
     }
     view->FIll(_fillTime, [this] { OnFillCompleted(); });
 }

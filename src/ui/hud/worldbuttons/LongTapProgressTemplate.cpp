@@ -4,7 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/framework/MapObjectLooker.h"
+#include "ui/framework/widgets/MapObjectLooker.h"
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
 
 namespace fd {

@@ -1,0 +1,182 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+#include "ui/framework/BaseSpecialEffect.h"
+#include "vocabulary/IPullableObject.h"
+
+namespace fd::engine {
+class GameObject;
+class ParticleSystem;
+}  // namespace fd::engine
+
+namespace fd {
+
+class MapObjectLooker;
+class MapObjectView;
+
+// A pooled particle effect over the city map: one or more particle systems played and stopped
+// together, placed over a map object view by the map object looker on its own object. A user takes
+// it from its pool (OnPop), places it (SetTarget) and plays it; Stop switches it off, stops its
+// systems and gives it back to its pool (FreeObject) before EffectStopped reaches the listeners.
+// With _bFreeObjOnComplete it stops itself once its longest system has run. An effect without
+// particle systems does nothing (Play is ignored, with a warning on the Debug channel). Its
+// object being switched off does not cancel it (CancelOnDisable is off): a stop always ends with
+// EffectStopped. Main thread only.
+class ParticleSpecialEffect : public engine::CloneableComponent<ParticleSpecialEffect, BaseSpecialEffect>,
+                              public IPullableObject {
+public:
+    ParticleSpecialEffect();
+    ParticleSpecialEffect(const ParticleSpecialEffect& other);
+    ~ParticleSpecialEffect() override;
+
+    // The first system, or null.
+    engine::ParticleSystem* DefaultParticleSystem() const;
+    void AddParticleSystem(engine::ParticleSystem* system);
+    std::size_t ParticleSystemCount() const { return m_particleSystems.size(); }
+    engine::GameObject* ParticlesContainer() const;
+    void ParticlesContainer(engine::GameObject* container);
+    // The looker on the effect's own object, or null.
+    MapObjectLooker* Looker() const;
+
+    void Play() override;
+    void Stop() override;
+
+    // Over `view` at once; with _bNeedShapeSetup sized by its footprint.
+    virtual void SetTarget(MapObjectView* view);
+    // Scales the container by the footprint's width (x): up to 1 cell 0.5, up to 3 0.9, up to 5
+    // 1.2, wider 1.5; the height does not count.
+    virtual void SetCorrectShape(engine::Vector2 dimensions);
+    static float ShapeScale(float width);
+    void SetTargetCustomRotation(const engine::Vector3& rotation) const;
+    void SetCustomScale(const engine::Vector3& scale) const;
+
+    // IPullableObject.
+    IObjectsPull* pullSource() const override { return m_pullSource; }
+    void pullSource(IObjectsPull* source) override { m_pullSource = source; }
+    void OnPop() override;
+    void OnPush() override;
+    void FreeObject() override;
+    void DestroyObject() override;
+    IPullableObject* CloneObject() override;
+
+    bool _bNeedShapeSetup = false;
+    bool _bFreeObjOnComplete = false;
+
+protected:
+    void Update() override;
+    void OnCloned(const engine::CloneMap& clones) override;
+    // Seconds until the release: the longest system's duration.
+    float LongestDuration() const;
+
+    std::vector<engine::ObjectRef<engine::ParticleSystem>> m_particleSystems;
+
+private:
+    void StopSystems() const;
+
+    engine::ObjectRef<engine::GameObject> m_particlesContainer;
+    IObjectsPull* m_pullSource = nullptr;  // not owned: the pool
+    // The release routine: running, and the game time it stops the effect at.
+    bool m_releaseRunning = false;
+    double m_releaseAt = 0.0;
+};
+
+class BuildingSpeedUpEffect final
+    : public engine::CloneableComponent<BuildingSpeedUpEffect, ParticleSpecialEffect> {};
+
+class BuildingDowntimeEffect final
+    : public engine::CloneableComponent<BuildingDowntimeEffect, ParticleSpecialEffect> {};
+
+class BuildingUpgradeEffect final
+    : public engine::CloneableComponent<BuildingUpgradeEffect, ParticleSpecialEffect> {
+public:
+    // Re-arms an effect reused without passing through its pool.
+    void RefreshState() { OnPop(); }
+};
+
+enum class SatisfactionState : std::int32_t { Happy = 0, Unhappy = 1, Sad = 2 };
+
+// The mood of a building's residents: the default system's renderer takes the material of the
+// state when the effect is placed. PlayEffectWithDelay plays after a random delay within the
+// spread, and only for the state the effect shows.
+class BuildingSatisfactionChangeEffect final
+    : public engine::CloneableComponent<BuildingSatisfactionChangeEffect, ParticleSpecialEffect> {
+public:
+    BuildingSatisfactionChangeEffect() = default;
+    BuildingSatisfactionChangeEffect(const BuildingSatisfactionChangeEffect& other);
+    ~BuildingSatisfactionChangeEffect() override;
+
+    void SetTarget(MapObjectView* view) override;
+    void SetMaterial(const engine::MaterialPtr& material) const;
+    void PlayEffect() { Play(); }
+    // Nothing for another state; at once for a negative spread; else after a delay drawn in
+    // [0, maxDelay] seconds.
+    void PlayEffectWithDelay(float maxDelay, SatisfactionState state);
+    bool IsDelayedPlayPending() const { return m_delayedPlay; }
+
+    engine::MaterialPtr _happySmileMaterial;
+    engine::MaterialPtr _unhappySmileMaterial;
+    engine::MaterialPtr _sadSmileMaterial;
+    bool IsSatisfied = false;
+    fd::SatisfactionState SatisfactionState = fd::SatisfactionState::Happy;
+
+protected:
+    void Update() override;
+
+private:
+    bool m_delayedPlay = false;
+    double m_playAt = 0.0;
+};
+
+// A finished road tile's dust: each play gives the default system a new random seed.
+class RoadFinishedEffect final
+    : public engine::CloneableComponent<RoadFinishedEffect, ParticleSpecialEffect> {
+public:
+    void Play() override;
+    // The seed of a draw in [0, 2^32]: its whole part, the top value saturating to the largest seed.
+    static std::uint32_t SeedOf(float draw);
+};
+
+// Replays the mood effects of every building on screen at random moments, one rhythm per mood:
+// each mood's effects play once per (min period + spread) seconds, at a random moment within the
+// spread after the period. The rhythms start on the handler's first frame and last as long as it.
+// Main thread only.
+class BuildingSatisfactionEffectHandler final
+    : public engine::CloneableComponent<BuildingSatisfactionEffectHandler> {
+public:
+    // Registers a mood effect once.
+    void AddBuildingSatisfactionEffect(BuildingSatisfactionChangeEffect* effect);
+    std::size_t EffectCount() const { return m_effects.size(); }
+
+    float _happyMinPeriod = 0.0f;
+    float _happyMaxPeriod = 0.0f;
+    float _unhappyMinPeriod = 0.0f;
+    float _unhappyMaxPeriod = 0.0f;
+    float _sadMinPeriod = 0.0f;
+    float _sadMaxPeriod = 0.0f;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    struct Rhythm {
+        float period = 0.0f;
+        float spread = 0.0f;
+        SatisfactionState mood = SatisfactionState::Happy;
+        bool inSpread = false;  // waiting out the spread after a call
+        double nextAt = 0.0;
+    };
+    double Now() const;
+
+    std::vector<engine::ObjectRef<BuildingSatisfactionChangeEffect>> m_effects;
+    std::vector<Rhythm> m_rhythms;
+};
+
+}  // namespace fd

@@ -1,0 +1,168 @@
+#include "ui/framework/widgets/MapObjectLooker.h"
+
+#include "contracts/camera/IGameCameraModel.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Mesh.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/Physics.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/RoadMapObjectView.h"
+
+namespace fd {
+
+namespace {
+
+constexpr float kZeroSquared = 1e-10f;
+
+float SqrMagnitude(const engine::Vector3& v) {
+    return engine::Vector3::Dot(v, v);
+}
+
+}  // namespace
+
+LookerAnchors LookerAnchors::Of(const engine::Transform& transform, const engine::Bounds& box) {
+    const engine::Vector3 c = box.center;
+    const engine::Vector3 e = box.Extents();
+    LookerAnchors anchors;
+    anchors.center = transform.TransformPoint(c);
+    anchors.topLeft = transform.TransformPoint({c.x - e.x, c.y + e.y, c.z - e.z});
+    anchors.topRight = transform.TransformPoint({c.x + e.x, c.y + e.y, c.z - e.z});
+    anchors.bottomLeft = transform.TransformPoint({c.x - e.x, c.y - e.y, c.z - e.z});
+    anchors.bottomRight = transform.TransformPoint({c.x + e.x, c.y - e.y, c.z - e.z});
+    return anchors;
+}
+
+MapObjectLooker::MapObjectLooker() = default;
+
+MapObjectLooker::MapObjectLooker(const MapObjectLooker& other)
+    : CloneableComponent(other),
+      RandomedOffset(other.RandomedOffset),
+      TargetCustomRotation(other.TargetCustomRotation),
+      TargetCustomOffset(other.TargetCustomOffset),
+      TargetCustomScale(other.TargetCustomScale),
+      LockRotation(other.LockRotation),
+      AdaptToCameraZoom(other.AdaptToCameraZoom),
+      AdaptingScaleCurve(other.AdaptingScaleCurve),
+      m_target(other.m_target),
+      m_pivot(other.m_pivot),
+      m_defaultOffset(other.m_defaultOffset),
+      m_offsetOverriden(other.m_offsetOverriden) {}
+
+MapObjectLooker::~MapObjectLooker() = default;
+
+void MapObjectLooker::Inject(ioc::Injector& in) {
+    ioc::View::Inject(in);
+    in.IfBound(jGameCameraModel);
+}
+
+void MapObjectLooker::OnCloned(const engine::CloneMap& clones) {
+    m_target = clones.Remap(m_target);
+}
+
+void MapObjectLooker::SetTarget(MapObjectView* view) {
+    m_target = view;
+    if (m_offsetOverriden) {
+        TargetCustomOffset = m_defaultOffset;
+        m_offsetOverriden = false;
+    }
+    if (view == nullptr) {
+        return;
+    }
+    if (const auto* provider = view->GetGameObject().GetComponent<ILookerProvider>()) {
+        m_defaultOffset = TargetCustomOffset;
+        m_offsetOverriden = true;
+        TargetCustomOffset = provider->GetLookerOffset();
+    }
+}
+
+void MapObjectLooker::RevertOverridenOffset() {
+    if (!m_offsetOverriden) {
+        return;
+    }
+    TargetCustomOffset = m_defaultOffset;
+    m_offsetOverriden = false;
+}
+
+engine::Bounds MapObjectLooker::TargetBox(const MapObjectView& view) {
+    if (dynamic_cast<const RoadMapObjectView*>(&view) != nullptr) {
+        if (const input::MeshCollider* collider = view.MeshCollider();
+            collider != nullptr && collider->sharedMesh != nullptr) {
+            return collider->sharedMesh->bounds;
+        }
+    }
+    if (const ui::SpriteRenderer* renderer = view.SpriteRenderer();
+        renderer != nullptr && renderer->GetSprite().has_value()) {
+        return renderer->GetSprite()->LocalBounds();
+    }
+    return {};
+}
+
+engine::Vector3 MapObjectLooker::AnchorPoint(PivotModes pivot, const LookerAnchors& anchors,
+                                             const engine::Vector3& targetPosition,
+                                             const engine::Vector3& randomedOffset) {
+    switch (pivot) {
+        case PivotModes::Center:
+        case PivotModes::CenterRoad: return anchors.center;
+        case PivotModes::Bottom: return LookerAnchors::Mid(anchors.bottomLeft, anchors.bottomRight);
+        case PivotModes::Top: return LookerAnchors::Mid(anchors.topLeft, anchors.topRight);
+        case PivotModes::TopSomeMore:
+            return LookerAnchors::Mid(anchors.topLeft, anchors.topRight) + engine::Vector3::Up() * 0.2f;
+        case PivotModes::TopMiddleRight:
+            return LookerAnchors::Mid(anchors.topLeft, anchors.topRight) + engine::Vector3{0.7f, 0.1f, 0.0f};
+        case PivotModes::Left: return LookerAnchors::Mid(anchors.topLeft, anchors.bottomLeft);
+        case PivotModes::Right: return LookerAnchors::Mid(anchors.topRight, anchors.bottomRight);
+        case PivotModes::BottomLeft: return anchors.bottomLeft;
+        case PivotModes::BottomRight: return anchors.bottomRight;
+        case PivotModes::TopLeft: return anchors.topLeft;
+        case PivotModes::TopRight: return anchors.topRight;
+        case PivotModes::Random:
+            return LookerAnchors::Mid(anchors.topLeft, anchors.topRight) + randomedOffset;
+    }
+    return targetPosition;
+}
+
+void MapObjectLooker::UpdatePosition() {
+    const MapObjectView* target = m_target.Get();
+    if (target == nullptr) {
+        return;
+    }
+    const engine::Transform& targetTransform = target->GetTransform();
+    engine::Transform& own = GetTransform();
+
+    if (AdaptToCameraZoom && jGameCameraModel != nullptr) {
+        const float minZoom = jGameCameraModel->MinZoom();
+        // A zero minimum zoom leaves the scale as it was rather than divide by it.
+        if (minZoom > 0.0f) {
+            const float k = jGameCameraModel->CurrentZoom() / minZoom *
+                            AdaptingScaleCurve.Evaluate(jGameCameraModel->CurrentZoomPercent());
+            own.SetLocalScale(TargetCustomScale * k);
+        }
+    } else if (SqrMagnitude(TargetCustomScale - engine::Vector3::One()) < kZeroSquared) {
+        own.SetLocalScale(targetTransform.LocalScale());
+    } else {
+        own.SetLocalScale(TargetCustomScale);
+    }
+
+    const LookerAnchors anchors = LookerAnchors::Of(targetTransform, TargetBox(*target));
+    own.SetPosition(AnchorPoint(m_pivot, anchors, targetTransform.Position(), RandomedOffset) +
+                    TargetCustomOffset);
+
+    engine::Quaternion rotation = targetTransform.Rotation();
+    if (SqrMagnitude(TargetCustomRotation) >= kZeroSquared) {
+        rotation = engine::Quaternion::Euler(TargetCustomRotation);
+    } else if (dynamic_cast<const RoadMapObjectView*>(target) != nullptr) {
+        // A road's view stays flat on the map; its sprite is what faces the camera.
+        if (const ui::SpriteRenderer* renderer = target->SpriteRenderer()) {
+            rotation = renderer->GetTransform().Rotation();
+        }
+    }
+    if (LockRotation) {
+        rotation = engine::Quaternion::Euler(kLockedRotation);
+    }
+    own.SetRotation(rotation);
+}
+
+}  // namespace fd

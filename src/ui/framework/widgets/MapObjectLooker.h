@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/Bounds.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Gradient.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector3.h"
+#include "platform/ioc/View.h"
+
+namespace fd {
+
+namespace engine {
+class Transform;
+}
+namespace ioc {
+class Injector;
+}
+
+class IGameCameraModel;
+class MapObjectView;
+
+// The five points of a target's box that lookers anchor to, in world space: the centre and the
+// four front corners (the box's near face, z = centre − half depth) carried through the target's
+// transform.
+struct LookerAnchors {
+    engine::Vector3 center;
+    engine::Vector3 topLeft;
+    engine::Vector3 topRight;
+    engine::Vector3 bottomLeft;
+    engine::Vector3 bottomRight;
+
+    // The anchors of `box` (in the space of `transform`) placed by `transform`.
+    static LookerAnchors Of(const engine::Transform& transform, const engine::Bounds& box);
+
+    static engine::Vector3 Mid(const engine::Vector3& a, const engine::Vector3& b) { return (a + b) * 0.5f; }
+};
+
+// Keeps world-space UI (attention icons, buttons, bars, effects, the long-tap ring) on a map
+// object view: after every frame update (late update) it puts its own scene object at the chosen
+// anchor point of the target's visible box, scales it (with the camera's zoom when asked) and turns
+// it. The box is the mesh collider's mesh for a road, otherwise the main sprite's bounds (a box of
+// no size at the view's origin without a sprite). A view carrying an ILookerProvider replaces
+// TargetCustomOffset while it is the target. Nothing happens without a target, or for a target
+// whose scene object is gone. Without a camera model the zoom adaption is left out. Main thread only.
+class MapObjectLooker : public engine::CloneableComponent<MapObjectLooker, ioc::View> {
+public:
+    enum class PivotModes : std::int32_t {
+        Center = 0,
+        Bottom = 1,
+        Top = 2,
+        TopSomeMore = 3,
+        TopMiddleRight = 4,
+        Left = 5,
+        Right = 6,
+        BottomLeft = 7,
+        BottomRight = 8,
+        TopLeft = 9,
+        TopRight = 10,
+        Random = 11,
+        CenterRoad = 12,
+    };
+
+    // The rotation a looker with LockRotation always takes.
+    static constexpr engine::Vector3 kLockedRotation{30.0f, 45.0f, 0.0f};
+
+    MapObjectLooker();
+    MapObjectLooker(const MapObjectLooker& other);
+    ~MapObjectLooker() override;
+
+    void Inject(ioc::Injector& in) override;
+
+    // Follows `view` from now on (null stops following). An offset replaced by the previous
+    // target's provider is restored first; a new target with a provider replaces it again.
+    void SetTarget(MapObjectView* view);
+    MapObjectView* Target() const { return m_target.Get(); }
+    PivotModes Pivot() const { return m_pivot; }
+    void Pivot(PivotModes pivot) { m_pivot = pivot; }
+
+    // Restores TargetCustomOffset from before a provider replaced it (nothing without an override).
+    void RevertOverridenOffset();
+    bool IsOffsetOverriden() const { return m_offsetOverriden; }
+
+    // Scale, position and rotation from the target now (what the late update does).
+    virtual void UpdatePosition();
+
+    // The anchor point of `pivot` over a box's anchors, for this looker's table. `targetPosition`
+    // is the target object's world position (the answer for a pivot outside the table).
+    static engine::Vector3 AnchorPoint(PivotModes pivot, const LookerAnchors& anchors,
+                                       const engine::Vector3& targetPosition,
+                                       const engine::Vector3& randomedOffset);
+
+    // Used by the Random pivot; other code sets it.
+    engine::Vector3 RandomedOffset;
+    // Euler angles in degrees; zero follows the target's rotation.
+    engine::Vector3 TargetCustomRotation;
+    // Added to the anchor point (world units).
+    engine::Vector3 TargetCustomOffset;
+    // (1, 1, 1) copies the target's local scale.
+    engine::Vector3 TargetCustomScale = engine::Vector3::One();
+    bool LockRotation = false;
+    bool AdaptToCameraZoom = false;
+    // Evaluated at the camera's zoom percent (0 at the nearest zoom, 1 at the farthest).
+    engine::AnimationCurve AdaptingScaleCurve{{{0.0f, 1.0f}, {1.0f, 0.85f}}};
+
+    IGameCameraModel* jGameCameraModel = nullptr;  // when bound: the zoom adaption needs it
+
+protected:
+    void LateUpdate() override { UpdatePosition(); }
+    void OnCloned(const engine::CloneMap& clones) override;
+    // The target's box in its own space.
+    static engine::Bounds TargetBox(const MapObjectView& view);
+
+private:
+    engine::ObjectRef<MapObjectView> m_target;
+    PivotModes m_pivot = PivotModes::Center;
+    engine::Vector3 m_defaultOffset;
+    bool m_offsetOverriden = false;
+};
+
+// Gives a map object view's lookers an offset of its own (a tall building's icons higher up).
+class ILookerProvider {
+public:
+    virtual ~ILookerProvider() = default;
+    virtual engine::Vector3 GetLookerOffset() const = 0;
+};
+
+// The provider placed on a map object view's scene object: its editor-set offset.
+class DefaultLookerProvider final : public engine::CloneableComponent<DefaultLookerProvider>,
+                                    public ILookerProvider {
+public:
+    DefaultLookerProvider() = default;
+    DefaultLookerProvider(const DefaultLookerProvider&) = default;
+
+    engine::Vector3 GetLookerOffset() const override { return _offset; }
+
+    engine::Vector3 _offset;
+};
+
+}  // namespace fd
