@@ -295,7 +295,7 @@ void ScriptedInput::OnFrame(std::int64_t framesRun) {
     if (m_waitsForReady && !m_readyFrame && ScriptedGameReady(m_engine)) {
         m_readyFrame = framesRun;
     }
-    while (m_next < m_entries.size() && m_touches.Done() && Due(m_entries[m_next], framesRun)) {
+    while (m_next < m_entries.size() && m_touches.Done() && !m_homing && Due(m_entries[m_next], framesRun)) {
         if (!Run(m_entries[m_next])) {
             break;
         }
@@ -304,7 +304,36 @@ void ScriptedInput::OnFrame(std::int64_t framesRun) {
     Feed();
 }
 
+void ScriptedInput::Home() {
+    // At most this many corrections; each moves in a few frames, then the finger settles once more.
+    constexpr int kMaxMoves = 20;
+    constexpr int kMoveFrames = 10;
+    constexpr float kNearEnough = 2.0f;
+    Homing& homing = *m_homing;
+    const std::optional<engine::Vector2> centre = ScriptedMapObjectCentre(m_engine, homing.mapId);
+    if (centre && homing.moves < kMaxMoves) {
+        const engine::Vector2 aim = *centre + homing.offset;
+        const engine::Vector2 gap = aim - m_touches.FingerPosition();
+        if (std::abs(gap.x) > kNearEnough || std::abs(gap.y) > kNearEnough) {
+            m_touches.DragAlong({aim}, kMoveFrames);
+            ++homing.moves;
+            homing.settled = false;
+            return;
+        }
+        if (!homing.settled) {
+            m_touches.Hold(ScriptedInputEntry::kDragSettleFrames);
+            homing.settled = true;
+            return;
+        }
+    }
+    m_touches.Release();
+    m_homing.reset();
+}
+
 void ScriptedInput::Feed() {
+    if (m_touches.Done() && m_homing) {
+        Home();
+    }
     if (m_touches.Done() && m_fingerDown) {
         // No entry moves the finger in this frame: it stays where it is.
         m_touches.Hold(1);
@@ -449,15 +478,22 @@ bool ScriptedInput::Run(const ScriptedInputEntry& entry) {
             done = "up at (" + Number(finger.x) + ", " + Number(finger.y) + ")";
             break;
         }
-        case Kind::Drag:
-            m_touches.Press(at->front())
-                .Hold(entry.holdFrames)
-                .DragAlong({at->back()}, entry.frames)
-                .Hold(ScriptedInputEntry::kDragSettleFrames)
-                .Release();
+        case Kind::Drag: {
+            m_touches.Press(at->front()).Hold(entry.holdFrames).DragAlong({at->back()}, entry.frames);
+            // A camera that follows the lifted object moves the target on screen meanwhile: the
+            // finger homes in on where the target shows now before it lets go.
+            const std::optional<int> target = entry.points.back().mapId;
+            const std::optional<engine::Vector2> centre =
+                target ? ScriptedMapObjectCentre(m_engine, *target) : std::nullopt;
+            if (centre) {
+                m_homing = Homing{*target, at->back() - *centre};
+            } else {
+                m_touches.Hold(ScriptedInputEntry::kDragSettleFrames).Release();
+            }
             done = "dragged from " + shown(0) + " to " + shown(1) + ", held " +
                    std::to_string(entry.holdFrames) + " frames, moved in " + std::to_string(entry.frames);
             break;
+        }
     }
     FD_LOG(LoggingChannel::Debug, "Scripted input: " + done);
     return true;

@@ -115,7 +115,9 @@ public:
 
     // Every entry ran, its touches were given and the frame after the last of them was told there
     // are none, so a caller that stops here leaves no touch behind in the pointer state.
-    bool Done() const { return m_next == m_entries.size() && m_touches.Done() && !m_touching; }
+    bool Done() const {
+        return m_next == m_entries.size() && m_touches.Done() && !m_touching && !m_homing.has_value();
+    }
 
     // The first active object of the scene whose path ends with `name`, that a press at its centre
     // reaches and that, as a button or toggle, is interactable; null when there is none.
@@ -127,6 +129,18 @@ private:
     // The screen positions of the points, or empty while one of them cannot be touched yet.
     std::optional<std::vector<engine::Vector2>> Resolve(const std::vector<ScriptedPoint>& points) const;
     void Feed();
+    // Moves the finger of a drag onto its map object target again while the camera moves that
+    // target on screen, then lets go; false once the drag's finger is released.
+    void Home();
+
+    // A drag onto a map object, still down: the target and where on it the finger aims (from the
+    // target's shown position), how often the finger was moved after it, whether it has settled.
+    struct Homing {
+        int mapId = 0;
+        engine::Vector2 offset;
+        int moves = 0;
+        bool settled = false;
+    };
 
     std::vector<ScriptedInputEntry> m_entries;
     std::size_t m_next = 0;
@@ -138,6 +152,7 @@ private:
     bool m_touching = false;
     bool m_waitsForReady = false;
     std::optional<std::int64_t> m_readyFrame;
+    std::optional<Homing> m_homing;
 };
 
 }  // namespace fd

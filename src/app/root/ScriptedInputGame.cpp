@@ -126,4 +126,18 @@ std::optional<engine::Vector2> ScriptedMapObjectPoint(const engine::Engine& engi
     return std::nullopt;
 }
 
+std::optional<engine::Vector2> ScriptedMapObjectCentre(const engine::Engine& engine, int mapId) {
+    const IGameManager* manager = Bound<IGameManager>(RunningBinder(engine));
+    const input::Camera* camera = input::Camera::Main();
+    if (manager == nullptr || camera == nullptr) {
+        return std::nullopt;
+    }
+    const MapObjectView* view = FindView(*manager, mapId);
+    if (view == nullptr || !view->GetGameObject().ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    const engine::Vector3 shown = camera->WorldToScreenPoint(view->GetTransform().Position());
+    return engine::Vector2{shown.x, shown.y};
+}
+
 }  // namespace fd

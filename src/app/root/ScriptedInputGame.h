@@ -27,4 +27,8 @@ bool ScriptedGameReady(const engine::Engine& engine);
 std::optional<engine::Vector2> ScriptedMapObjectPoint(const engine::Engine& engine,
                                                       const ui::EventSystem& events, int mapId);
 
+// The screen point where the position of the map object `mapId`'s view shows through the main
+// camera, whatever covers it; empty while the view is not placed and active.
+std::optional<engine::Vector2> ScriptedMapObjectCentre(const engine::Engine& engine, int mapId);
+
 }  // namespace fd
