@@ -12,6 +12,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ioc/View.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +38,16 @@ protected:
         connection = game->Get<SignalOnAutoSwipeCamera>()->AddListener(
             [this](Vector3F, CameraSwipeMode mode, CameraDuration, bool) { flights.push_back(mode); });
     }
-    // An animator of the test's own on an object of the running scene, with the description.
+    // An animator of the test's own on an object of the running scene, under the game context's
+    // root as the camera's is, with the description.
     engine::Animator& Run(const Json& description) {
         engine::GameObject& object = game->Engine().CreateGameObject("TestCameraStates");
+        for (ioc::ContextView* root : game->Engine().FindObjectsOfType<ioc::ContextView>()) {
+            if (root->GetContext() != nullptr) {
+                object.SetParent(&root->GetGameObject());
+                break;
+            }
+        }
         engine::Animator& animator = object.AddComponent<engine::Animator>();
         animator.SetController(ReadCameraStateMachine(description));
         game->Tick(kFrame);

@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "MergeRoadScenarioFixture.h"
+#include "camera/GameCameraSettings.h"
+#include "camera/IGameCameraDragSettings.h"
 #include "city/merge/IDragAndDropService.h"
 #include "city/merge/dragdrop/DragAndDropBehaviours.h"
 #include "contracts/camera/SignalDragRuinRequirement.h"
@@ -20,7 +24,7 @@ namespace {
 
 using fd::testing::Parameter;
 
-// The sample Town's rubble (debris of type 102, one deposit point, map id 212 at (16, 26)), the
+// The sample Town's rubble (debris of type 102, one deposit point, map id 212 at (21, 25)), the
 // moss hut 210 that collects two deposit points and lists the rubble, the reed hut 211 that needs
 // the rubble, and the villa 150 that needs a well.
 constexpr int kRubble = 212;
@@ -53,9 +57,26 @@ protected:
     void DropOnto(int mapId, const std::function<void()>& whileLifted = {}) {
         MapObjectView* onto = View(mapId);
         ASSERT_NE(onto, nullptr);
+        // The camera stays where the test puts it: its follow of a lifted object and its scrolling
+        // at the screen's border are off, so the drop lands where the finger lets go.
+        game->Get<GameCameraSettings>()->SwipeObjectCoefficient(0.0f);
+        if (const std::shared_ptr<ObjectDragSettings>& drag =
+                game->Get<IGameCameraDragSettings>()->ObjectDragCameraSettings().ObjectDragSettings) {
+            drag->MoveObjectSmooth = false;
+            drag->MoveCropsSmooth = false;
+        }
         LookAt((dragged->GetTransform().Position() + onto->GetTransform().Position()) * 0.5f);
-        const Vector2 offset = Screen(town->ConvertToWorldPos(onto->GridPosition())) -
-                               Screen(town->ConvertToWorldPos(dragged->GridPosition()));
+        const auto between = [&] {
+            return Screen(town->ConvertToWorldPos(onto->GridPosition())) -
+                   Screen(town->ConvertToWorldPos(dragged->GridPosition()));
+        };
+        // Far apart, the camera zooms out until both are well inside the screen.
+        const float fit = std::max(std::abs(between().x) / (0.6f * static_cast<float>(camera->pixelWidth)),
+                                   std::abs(between().y) / (0.6f * static_cast<float>(camera->pixelHeight)));
+        if (fit > 1.0f) {
+            camera->orthographicSize *= fit;
+        }
+        const Vector2 offset = between();
         const std::optional<Vector2> from = PointOn(*dragged);
         ASSERT_TRUE(from.has_value()) << "the rubble is under the camera";
         // Debris has a long touch of its own.

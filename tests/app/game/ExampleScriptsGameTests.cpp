@@ -277,7 +277,7 @@ TEST_F(ExampleScriptsGameTest, AStandingBuildingDraggedOntoFreeGroundIsMovedTher
                       "1 press AgreementPopupView/TermsOfUseToggle\n"
                       "1 press AgreementPopupView/CollectingDataToggle\n"
                       "1 press AgreementPopupView/ConfirmButton\n"
-                      "ready+120 drag map:113 285 1425 hold 60 30\n",
+                      "ready+120 drag map:113 230 230 hold 60 30\n",
                       [&] { return !moves().empty() && moves().back().status != 0; }));
     ASSERT_EQ(moves().size(), 1u) << game->LogText();
     const localserver::RecordedRequest move = moves().front();
