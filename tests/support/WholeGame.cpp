@@ -183,6 +183,17 @@ std::vector<localserver::RecordedRequest> WholeGame::Requests() const {
     return m_server.Requests();
 }
 
+std::vector<localserver::RecordedRequest> WholeGame::RequestsTo(std::string_view method,
+                                                               std::string_view path) const {
+    std::vector<localserver::RecordedRequest> found;
+    for (localserver::RecordedRequest& request : m_server.Requests()) {
+        if (request.method == method && request.path == path) {
+            found.push_back(std::move(request));
+        }
+    }
+    return found;
+}
+
 std::size_t WholeGame::RequestCount(std::string_view path) const {
     const auto requests = m_server.Requests();
     return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(),

@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
+#include "FoodSupplyGameFixture.h"
 #include "support/FrameClock.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
@@ -30,50 +31,12 @@ namespace fd::test::food_supply_game_tests {
 using fd::testing::Parameter;
 using fd::testing::WholeGame;
 
-constexpr std::int64_t kServerTime = 1700000000;
-// The sample Town's food supply building; the sample recipes: 10 (tutorial) a soup from one wheat,
-// 1 a soup from two wheat; a soup feeds 40 calories, slot 1 multiplies by 1, slot 2 by 1.5; slot 3
-// opens for 5 premium coins; the bar holds 100 and its buff lasts 3600 s.
-constexpr int kFoodSupply = 205;
-constexpr int kWheat = 1;
-constexpr int kSoup = 20;
+using namespace fd::test::food_supply;
 
-// The whole start against the local server at kServerTime with the player at level 2 (the food
-// supply's unlock level), the game clock on the frames.
-class FoodSupplyGameTest : public ::testing::Test {
+// The food supply's whole start; waits move the frames without moving the clock.
+class FoodSupplyGameTest : public FoodSupplyGameFixture {
 public:
-    FoodSupplyGameTest() {
-        WholeGame::Options options;
-        options.startUpStopsBefore = WholeGame::kWholeStart;
-        options.rebind = [this](FarrowdaleGameContext& context) {
-            context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
-        };
-        game = std::make_unique<WholeGame>(options);
-        clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
-        game->Server().SetServerTime(kServerTime);
-        game->Server().SetPlayerLevel(2);
-    }
-
-    void SetUp() override {
-        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
-        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
-            << game->LogText();
-        foodSupply = game->Get<IFoodSupplyService>();
-        resources = game->Get<IPlayerResources>();
-        ASSERT_NE(foodSupply, nullptr);
-        ASSERT_TRUE(WaitFor([this] { return foodSupply->IsDataLoaded(); }));
-    }
-
-    ::testing::AssertionResult WaitFor(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (int frame = 0; frame < 200000 && std::chrono::steady_clock::now() < deadline; ++frame) {
-            if (done()) {
-                return ::testing::AssertionSuccess();
-            }
-            game->Tick(0.0f);
-        }
-        return done() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << game->LogText();
-    }
+    FoodSupplyGameTest() : FoodSupplyGameFixture(0.0f) {}
 
     // Sets the server's clock to the game's, which runs on the frames.
     void SyncServerClock() {
@@ -90,16 +53,6 @@ public:
         }
     }
 
-    std::vector<localserver::RecordedRequest> RequestsTo(const std::string& method,
-                                                         const std::string& path) const {
-        std::vector<localserver::RecordedRequest> found;
-        for (const localserver::RecordedRequest& request : game->Requests()) {
-            if (request.method == method && request.path == path) {
-                found.push_back(request);
-            }
-        }
-        return found;
-    }
 
     int Count(int product) const { return resources->GetProductCount(Id<Product>(product)); }
 
@@ -112,10 +65,6 @@ public:
         return atOnce;
     }
 
-    std::unique_ptr<WholeGame> game;
-    std::unique_ptr<fd::testing::FrameClock> clock;
-    std::shared_ptr<IFoodSupplyService> foodSupply;
-    std::shared_ptr<IPlayerResources> resources;
 };
 
 // While the cooking hint is open the tutorial data and the tutorial cooking are used; once it is
@@ -132,7 +81,7 @@ TEST_F(FoodSupplyGameTest, TheCookingHintChoosesTheTutorialOrTheNormalRequests) 
     const int wheat = Count(kWheat);
     const int soup = Count(kSoup);
     EXPECT_EQ(CookAndAnswer(10), soup + 1) << "the meal enters the warehouse before the answer";
-    const auto tutorialCooking = RequestsTo("GET", "/v1/tutorial/food-supply/cooking");
+    const auto tutorialCooking = game->RequestsTo("GET", "/v1/tutorial/food-supply/cooking");
     ASSERT_EQ(tutorialCooking.size(), 1u);
     EXPECT_EQ(Parameter(tutorialCooking[0], "recipe_id"), "10");
     EXPECT_EQ(Count(kWheat), wheat - 1);
@@ -144,7 +93,7 @@ TEST_F(FoodSupplyGameTest, TheCookingHintChoosesTheTutorialOrTheNormalRequests) 
     EXPECT_EQ(game->RequestCount("/v1/tutorial/food-supply"), 1u);
 
     EXPECT_EQ(CookAndAnswer(1), soup + 2);
-    const auto cooking = RequestsTo("POST", "/v1/user/food-supply/cooking");
+    const auto cooking = game->RequestsTo("POST", "/v1/user/food-supply/cooking");
     ASSERT_EQ(cooking.size(), 1u);
     EXPECT_EQ(Parameter(cooking[0], "recipe_id"), "1");
     EXPECT_EQ(Count(kWheat), wheat - 3) << "the recipe's two wheat go on the answer";
@@ -172,7 +121,7 @@ TEST_F(FoodSupplyGameTest, FeedingFillsTheBarStartsTheBuffAndASlotUnlockChargesO
     foodSupply->FeedCitizens(*building, {{1, kSoup}, {2, kSoup}}, [&fed] { fed = true; });
     EXPECT_EQ(Count(kSoup), 0) << "the meals leave the warehouse before the answer";
     ASSERT_TRUE(WaitFor([&fed] { return fed; }));
-    const auto feeding = RequestsTo("POST", "/v1/user/food-supply/feeding");
+    const auto feeding = game->RequestsTo("POST", "/v1/user/food-supply/feeding");
     ASSERT_EQ(feeding.size(), 1u);
     EXPECT_EQ(Parameter(feeding[0], "building_id"), "205");
     EXPECT_EQ(Parameter(feeding[0], "meals"), R"({"1":20,"2":20})");
@@ -191,7 +140,7 @@ TEST_F(FoodSupplyGameTest, FeedingFillsTheBarStartsTheBuffAndASlotUnlockChargesO
     ASSERT_TRUE(WaitFor([&unlocked] { return unlocked == 1; }));
     game->RunFrames(5);
     EXPECT_EQ(resources->HardCurrency(), hard - 5);
-    EXPECT_EQ(RequestsTo("POST", "/v1/user/food-supply/feeding/unlock-slot").size(), 1u);
+    EXPECT_EQ(game->RequestsTo("POST", "/v1/user/food-supply/feeding/unlock-slot").size(), 1u);
     EXPECT_FALSE(foodSupply->GetSlotsData()[2].IsLocked);
     EXPECT_EQ(nlohmann::json::parse(game->Server().StoredProfile()).value("premium_coins", -1), hard - 5);
 

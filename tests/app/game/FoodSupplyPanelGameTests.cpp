@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FoodSupplyGameFixture.h"
 #include "city/production/FoodSupplyService.h"
 #include "city/production/panels/FoodSupplyCookingPanel.h"
 #include "city/production/panels/FoodSupplyFeedingPanel.h"
@@ -48,54 +49,23 @@ namespace fd::test::food_supply_panel_game_tests {
 using fd::testing::Parameter;
 using fd::testing::WholeGame;
 
-constexpr std::int64_t kServerTime = 1700000000;
-// The sample Town's food supply building; the sample meals: a soup (20) feeds 40 calories and
-// cooks at position 2; the tutorial recipe 10 makes it from one wheat, recipe 1 from two; slot 1
-// multiplies by 1, slot 2 by 1.5; slot 3 opens for 5 premium coins; the bar holds 100.
-constexpr int kFoodSupply = 205;
-constexpr int kWheat = 1;
-constexpr int kSoup = 20;
+using namespace fd::test::food_supply;
 
-// The whole start against the local server with the player at the food supply's unlock level,
-// the game clock on the frames, and the food supply's data loaded.
-class FoodSupplyPanelGameTest : public ::testing::Test {
+// The food supply's whole start with the panels that open once the game is ready gone, and the
+// food supply building at hand; waits move the clock a frame's time per frame.
+class FoodSupplyPanelGameTest : public FoodSupplyGameFixture {
 public:
-    FoodSupplyPanelGameTest() {
-        WholeGame::Options options;
-        options.startUpStopsBefore = WholeGame::kWholeStart;
-        options.rebind = [this](FarrowdaleGameContext& context) {
-            context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
-        };
-        game = std::make_unique<WholeGame>(options);
-        clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
-        game->Server().SetServerTime(kServerTime);
-        game->Server().SetPlayerLevel(2);
-    }
+    FoodSupplyPanelGameTest() : FoodSupplyGameFixture(1.0f / 60.0f) {}
 
     void SetUp() override {
-        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
-        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
-            << game->LogText();
-        foodSupply = game->Get<IFoodSupplyService>();
-        resources = game->Get<IPlayerResources>();
-        ASSERT_TRUE(WaitFor([this] { return foodSupply->IsDataLoaded(); }));
+        FoodSupplyGameFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         // The panels that open once the game is ready go first.
         game->RunFrames(120);
         ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
         ASSERT_NE(town, nullptr);
         building = std::dynamic_pointer_cast<IMapBuilding>(town->GetMapObject(Id_IMapObject(kFoodSupply)));
         ASSERT_NE(building, nullptr);
-    }
-
-    ::testing::AssertionResult WaitFor(const std::function<bool()>& done, int maxFrames = 200000) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (int frame = 0; frame < maxFrames && std::chrono::steady_clock::now() < deadline; ++frame) {
-            if (done()) {
-                return ::testing::AssertionSuccess();
-            }
-            game->Tick(1.0f / 60.0f);
-        }
-        return done() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << game->LogText();
     }
 
     // The cooking hint done, as the hint tutorial will tell: the next load asks for the normal data.
@@ -125,16 +95,6 @@ public:
         return Tab<FoodSupplyFeedingPanelController>(FoodSupplyPanelView::kFeedingPanel);
     }
 
-    std::vector<localserver::RecordedRequest> RequestsTo(const std::string& method,
-                                                         const std::string& path) const {
-        std::vector<localserver::RecordedRequest> found;
-        for (const localserver::RecordedRequest& request : game->Requests()) {
-            if (request.method == method && request.path == path) {
-                found.push_back(request);
-            }
-        }
-        return found;
-    }
     // What a press at the centre of the slot's select button reaches.
     std::string Hit(FoodSupplyFeedingItemView& slot) {
         engine::GameObject* target =
@@ -179,10 +139,6 @@ public:
         game->RunFrames(2);
     }
 
-    std::unique_ptr<WholeGame> game;
-    std::unique_ptr<fd::testing::FrameClock> clock;
-    std::shared_ptr<IFoodSupplyService> foodSupply;
-    std::shared_ptr<IPlayerResources> resources;
     std::shared_ptr<IMapBuilding> building;
 };
 
@@ -200,7 +156,7 @@ TEST_F(FoodSupplyPanelGameTest, InTheCookingHintThePanelCooksTheTutorialRecipe) 
     const int wheat = Count(kWheat);
     ASSERT_TRUE(game->Press(panel->GetGameObject(), "CookingPanel/CookButton"));
     ASSERT_TRUE(WaitFor([this] { return !Cooking().IsCooking(); }, 600));
-    const auto cooking = RequestsTo("GET", "/v1/tutorial/food-supply/cooking");
+    const auto cooking = game->RequestsTo("GET", "/v1/tutorial/food-supply/cooking");
     ASSERT_EQ(cooking.size(), 1u);
     EXPECT_EQ(Parameter(cooking[0], "recipe_id"), "10");
     EXPECT_EQ(Count(kWheat), wheat - 1);
@@ -231,7 +187,7 @@ TEST_F(FoodSupplyPanelGameTest, CookSendsTheSelectedRecipeAndStaysLockedUntilAll
     EXPECT_FALSE(Cooking().SubPanelView()->CookFoodButton()->IsInteractable());
     ASSERT_TRUE(WaitFor([this, wheat] { return Count(kWheat) == wheat - 2; }, 600))
         << "the answer takes the wheat";
-    const auto cooking = RequestsTo("POST", "/v1/user/food-supply/cooking");
+    const auto cooking = game->RequestsTo("POST", "/v1/user/food-supply/cooking");
     ASSERT_EQ(cooking.size(), 1u);
     EXPECT_EQ(Parameter(cooking[0], "recipe_id"), "1");
     ASSERT_TRUE(WaitFor([this] { return !Cooking().IsCooking(); }, 600));
@@ -262,12 +218,12 @@ TEST_F(FoodSupplyPanelGameTest, FeedingASurplusAsksThenFillsTheBarAndStartsTheBu
     ASSERT_TRUE(game->Press(Feeding().GetGameObject(), FoodSupplyFeedingPanelView::kFeedButton));
     auto* confirm = game->Find<ConfirmPopupView>();
     ASSERT_NE(confirm, nullptr) << "a surplus asks first";
-    EXPECT_TRUE(RequestsTo("POST", "/v1/user/food-supply/feeding").empty());
+    EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/food-supply/feeding").empty());
     game->RunFrames(30);
     game->Server().SetServerTime(kServerTime + static_cast<std::int64_t>(game->Engine().Time().unscaledTime));
     ASSERT_TRUE(game->Press(confirm->GetGameObject(), ConfirmPopupView::kConfirmButton));
     ASSERT_TRUE(WaitFor([this] { return foodSupply->IsFilled(); }, 600));
-    const auto feeding = RequestsTo("POST", "/v1/user/food-supply/feeding");
+    const auto feeding = game->RequestsTo("POST", "/v1/user/food-supply/feeding");
     ASSERT_EQ(feeding.size(), 1u);
     EXPECT_EQ(Parameter(feeding[0], "building_id"), "205");
     EXPECT_EQ(Parameter(feeding[0], "meals"), R"({"1":20,"2":20})");
@@ -308,7 +264,7 @@ TEST_F(FoodSupplyPanelGameTest, TheFirstLockedSlotUnlocksThroughThePremiumPopupA
     game->RunFrames(30);
     ASSERT_TRUE(game->Press(premium->GetGameObject(), PurchaseByPremiumPopupView::kYesButton));
     ASSERT_TRUE(WaitFor([this] { return !Feeding().IsSlotBuyingLocked(); }, 600));
-    EXPECT_EQ(RequestsTo("POST", "/v1/user/food-supply/feeding/unlock-slot").size(), 1u);
+    EXPECT_EQ(game->RequestsTo("POST", "/v1/user/food-supply/feeding/unlock-slot").size(), 1u);
     game->RunFrames(5);
     EXPECT_EQ(resources->HardCurrency(), hard - 5);
     EXPECT_FALSE(third->Model().Slot()->IsLocked);

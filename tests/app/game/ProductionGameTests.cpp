@@ -129,17 +129,6 @@ public:
         return nullptr;
     }
 
-    // The requests sent to `path` with `method`, in order.
-    std::vector<localserver::RecordedRequest> RequestsTo(const std::string& method,
-                                                         const std::string& path) const {
-        std::vector<localserver::RecordedRequest> found;
-        for (const localserver::RecordedRequest& request : game->Requests()) {
-            if (request.method == method && request.path == path) {
-                found.push_back(request);
-            }
-        }
-        return found;
-    }
 
     nlohmann::json StoredProfile() const { return nlohmann::json::parse(game->Server().StoredProfile()); }
 
@@ -197,7 +186,7 @@ TEST_F(ProductionGameTest, ARecipeRunsWithTheServerAndIsShippedIntoTheWarehouse)
     ASSERT_TRUE(StartAndAnswer(*farm, kWheat, 1)) << game->LogText();
     EXPECT_EQ(resources->GetProductCount(Id<Product>(kWheat)), wheat - 1);
 
-    const auto starts = RequestsTo("POST", "/v1/factory/production");
+    const auto starts = game->RequestsTo("POST", "/v1/factory/production");
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(ParameterOf(starts[0], "building_id"), "501");
     EXPECT_EQ(ParameterOf(starts[0], "slot_id"), "1");
@@ -207,17 +196,17 @@ TEST_F(ProductionGameTest, ARecipeRunsWithTheServerAndIsShippedIntoTheWarehouse)
     EXPECT_EQ(StoredProfile()["user_products"].value("1", 0), wheat - 1) << "the server took the input too";
 
     RunSeconds(29);
-    EXPECT_TRUE(RequestsTo("GET", "/v1/factory/production").empty());
+    EXPECT_TRUE(game->RequestsTo("GET", "/v1/factory/production").empty());
     RunSeconds(2);
     ASSERT_TRUE(WaitFor([&] { return slot->IsFinishedProduce(); })) << game->LogText();
-    const auto verifies = RequestsTo("GET", "/v1/factory/production");
+    const auto verifies = game->RequestsTo("GET", "/v1/factory/production");
     ASSERT_EQ(verifies.size(), 1u);
     EXPECT_EQ(ParameterOf(verifies[0], "id"), runId);
 
     farm->ShipProduct(slot, nullptr);
     EXPECT_EQ(resources->GetProductCount(Id<Product>(kWheat)), wheat + 2);
     ASSERT_TRUE(WaitFor([&] { return slot->Id() == 0; })) << game->LogText();
-    EXPECT_EQ(RequestsTo("PUT", "/v1/factory/warehouse/" + runId).size(), 1u);
+    EXPECT_EQ(game->RequestsTo("PUT", "/v1/factory/warehouse/" + runId).size(), 1u);
     const nlohmann::json stored = StoredProfile();
     EXPECT_EQ(stored["user_products"].value("1", 0), resources->GetProductCount(Id<Product>(kWheat)));
     EXPECT_EQ(experience->CurrentExperience() - experienceBefore,
@@ -242,7 +231,7 @@ TEST_F(ProductionGameTest, ASkipGrantsAtOnceAndChargesTheAnswersPrice) {
     EXPECT_EQ(resources->GetProductCount(Id<Product>(kWheat)), wheat + 2);
     EXPECT_EQ(resources->HardCurrency(), hard) << "nothing is charged before the answer";
     ASSERT_TRUE(WaitFor([&] { return !slot->IsWaitingResponse(); })) << game->LogText();
-    const auto skips = RequestsTo("GET", "/v1/factory/production-skip/extra/501");
+    const auto skips = game->RequestsTo("GET", "/v1/factory/production-skip/extra/501");
     ASSERT_EQ(skips.size(), 1u);
     EXPECT_EQ(ParameterOf(skips[0], "slot"), "1");
     EXPECT_EQ(resources->HardCurrency(), hard - 1) << "one premium coin for the minute left";
@@ -250,7 +239,7 @@ TEST_F(ProductionGameTest, ASkipGrantsAtOnceAndChargesTheAnswersPrice) {
     EXPECT_EQ(StoredProfile()["user_products"].value("1", 0),
               resources->GetProductCount(Id<Product>(kWheat)));
     RunSeconds(30);
-    EXPECT_TRUE(RequestsTo("GET", "/v1/factory/production").empty()) << "a skipped run is not verified";
+    EXPECT_TRUE(game->RequestsTo("GET", "/v1/factory/production").empty()) << "a skipped run is not verified";
 }
 
 // An unlock charges the slot's price, on the client as on the server; the mine's slots run side by
@@ -259,7 +248,7 @@ TEST_F(ProductionGameTest, AnUnlockChargesItsPriceAndTheMineRunsBesideTheFactory
     const int hard = resources->HardCurrency();
     farm->UnlockSlot(Slot(*farm, 2));
     EXPECT_EQ(resources->HardCurrency(), hard - 5);
-    ASSERT_TRUE(WaitFor([&] { return !RequestsTo("PUT", "/v1/user/product/501").empty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !game->RequestsTo("PUT", "/v1/user/product/501").empty(); }));
     EXPECT_EQ(StoredProfile().value("premium_coins", 0), hard - 5);
     EXPECT_EQ(farm->AvailableSlotsCount(), 2);
     EXPECT_FALSE(Slot(*farm, 3)->IsUnlocked());
