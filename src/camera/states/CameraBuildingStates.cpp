@@ -6,6 +6,7 @@
 #include "camera/GameCameraSettings.h"
 #include "camera/IGameCameraDragSettings.h"
 #include "camera/input/InputLayerChecker.h"
+#include "camera/states/StateMapIds.h"
 #include "city/map/BuildingConstructor.h"
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/rewards/ICollectable.h"
@@ -56,10 +57,7 @@ engine::Vector3 DirectionOf(const engine::Vector3& v) {
     return length <= kMinDirection ? engine::Vector3{} : v * (1.0f / length);
 }
 
-int MapIdOf(const MapObjectView& view) {
-    const std::optional<Id_IMapObject> id = view.MapId();
-    return id.has_value() ? id->Value() : -1;
-}
+using camera_states::MapIdOf;
 
 int MapIdOfModel(const MapObjectView* view) {
     if (view == nullptr) {

@@ -5,6 +5,7 @@
 
 #include "camera/CameraSignals.h"
 #include "camera/GameCameraSettings.h"
+#include "camera/states/StateMapIds.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/app/startup/FinishApplicationInitSignal.h"
 #include "contracts/camera/CameraDuration.h"
@@ -34,10 +35,7 @@ constexpr float kMinReturnTime = 0.5f;
 constexpr float kMaxReturnTime = 2.0f;
 constexpr float kTooltipSelectDelay = 1.0f;
 
-int MapIdOf(const MapObjectView& view) {
-    const std::optional<Id_IMapObject> id = view.MapId();
-    return id.has_value() ? id->Value() : -1;
-}
+using camera_states::MapIdOf;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/effects/EffectClock.h"
 
 namespace fd {
 
@@ -19,10 +20,7 @@ namespace {
 
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 
-double GameTimeOf(const engine::Component& component) {
-    const engine::Engine* engine = component.GetEngine();
-    return engine != nullptr ? engine->Time().time : 0.0;
-}
+using effect_clock::GameTimeOf;
 
 float FrameDurationOf(const engine::Component& component) {
     const engine::Engine* engine = component.GetEngine();

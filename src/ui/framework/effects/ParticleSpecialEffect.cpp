@@ -14,6 +14,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/random/Random.h"
+#include "ui/framework/effects/EffectClock.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -21,10 +22,7 @@ namespace fd {
 
 namespace {
 
-double GameTimeOf(const engine::Component& component) {
-    const engine::Engine* engine = component.GetEngine();
-    return engine != nullptr ? engine->Time().time : 0.0;
-}
+using effect_clock::GameTimeOf;
 
 bool IsDue(double now, double at) {
     return now + engine::kFrameTimeTolerance >= at;
