@@ -186,7 +186,8 @@ ObjectDragSettings* CameraMoveBuildingState::Record() const {
 
 float CameraMoveBuildingState::ScaleValue() const {
     const float defaultZoom = jGameCameraModel->DefaultZoom();
-    return defaultZoom > 0.0f ? jGameCameraModel->CurrentZoom() / defaultZoom : 1.0f;
+    const float scale = defaultZoom > 0.0f ? jGameCameraModel->CurrentZoom() / defaultZoom : 0.0f;
+    return std::isfinite(scale) ? scale : 0.0f;
 }
 
 bool CameraMoveBuildingState::CameraFollowsSelection() const {
@@ -412,10 +413,7 @@ float CameraMoveBuildingState::GetDistanceToOuterEdge(engine::Vector3 centre, en
     }
     const engine::Quaternion rotation = camera->GetTransform().Rotation();
     direction = DirectionOf(rotation.Inverse() * (point - centre));
-    if (width <= 0.0f || height <= 0.0f) {
-        // A safe zone without size has no edge: the point lies on it.
-        return (point - centre).Magnitude();
-    }
+    // Both half-axes are positive here (the caller leaves a safe zone without size alone).
     const float angle = std::atan2(direction.y / (height / width), direction.x);
     const engine::Vector3 edge =
         rotation * engine::Vector3{std::cos(angle) * width, std::sin(angle) * height, 0.0f};
@@ -431,6 +429,10 @@ void CameraMoveBuildingState::MoveCameraIfOutsideSafeZone(bool apply) {
     const float size = camera->orthographicSize;
     const float width = OuterEllipseRadius() * size * aspect;
     const float height = OuterEllipseRadius() * size;
+    // A safe zone without size has no edge to measure from: it pulls the camera nowhere.
+    if (!(width > 0.0f) || !(height > 0.0f) || !std::isfinite(width) || !std::isfinite(height)) {
+        return;
+    }
     engine::Vector3 u;
     const float d = GetDistanceToOuterEdge(camera->GetTransform().Position(), ToCameraPlane(MousePosition),
                                            width, height, u);
@@ -694,11 +696,13 @@ void CameraBuildingRoadState::OnStateEnter(engine::Animator& animator, const eng
 
 void CameraBuildingRoadState::OnStateUpdate(engine::Animator& /*animator*/,
                                             const engine::AnimatorStateInfo& /*state*/, int /*layer*/) {
-    const InputCurrentAction action = jInputLayerChecker->InputCurrentAction();
+    ScrollAtBorder(jInputLayerChecker->InputCurrentAction(), jInputController->CurrentFingerPosition());
+}
+
+void CameraBuildingRoadState::ScrollAtBorder(InputCurrentAction action, engine::Vector3 finger) {
     if (action != InputCurrentAction::RoadConstruction && action != InputCurrentAction::RoadDeletion) {
         return;
     }
-    const engine::Vector3 finger = jInputController->CurrentFingerPosition();
     if (!FingerDown(finger) || !InBorderZone(jGameCamera->ScreenToViewportPoint(finger), *jSettings)) {
         _startMoveCamera = true;
         return;
