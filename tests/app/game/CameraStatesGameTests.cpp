@@ -304,9 +304,9 @@ TEST_F(CameraStatesGameTest, ATooltipBoughtBuildingIsSelectedAfterASecondUnlessT
 }
 
 // A lifted statue is followed: a dragged position far from the follow point drags the point along
-// at the largest drag distance (18 at the default zoom); over its twin the camera goes near merge,
-// then merge, and a completed merge makes the next follow skip its zoom wait. A reset of the
-// balance counters ends the near merge.
+// at the largest drag distance (18 at the default zoom); near merge, the merge's start and
+// completion signals take the camera to the merge and back to free play. A reset of the balance
+// counters ends the near merge.
 TEST_F(CameraStatesGameTest, ALiftedStatueIsFollowedIntoNearMergeAndMerge) {
     MapObjectView* statue = View(kStatue);
     ASSERT_NE(statue, nullptr);
