@@ -39,7 +39,8 @@ MapObjectPlacementService::~MapObjectPlacementService() {
 }
 
 void MapObjectPlacementService::Inject(ioc::Injector& in) {
-    in(jGridBlocker)(jCitySectorService)(jPlatformsService)(jMergeService)(jGameManager)(jUserCity)(jInjectionBinder)(jCityMapSettings)(jWorkerPool)(jDispatcher)(jSignalLocationLocked)(jSignalLocationUnlocked);
+    in(jGridBlocker)(jCitySectorService)(jPlatformsService)(jMergeService)(jGameManager)(jUserCity)(jCityMapSettings)(jWorkerPool)(jDispatcher)(jSignalLocationLocked)(jSignalLocationUnlocked);
+    m_binder = &in.Binder();
 }
 
 ICityMap* MapObjectPlacementService::FindMap(BusinessSectorsTypes sector) const {
@@ -170,8 +171,8 @@ std::optional<engine::Vector2Int> MapObjectPlacementService::Search(
 engine::Vector2Int MapObjectPlacementService::CameraStart(engine::Vector2Int start,
                                                           BusinessSectorsTypes sector) const {
     const ICameraView* camera = cameraView;
-    if (camera == nullptr && jInjectionBinder != nullptr && jInjectionBinder->HasBinding<ICameraView>()) {
-        camera = &jInjectionBinder->Get<ICameraView>();
+    if (camera == nullptr && m_binder != nullptr && m_binder->HasBinding<ICameraView>()) {
+        camera = &m_binder->Get<ICameraView>();
     }
     if (camera == nullptr) {
         return start;

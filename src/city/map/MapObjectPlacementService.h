@@ -104,7 +104,6 @@ public:
     IMergeService* jMergeService = nullptr;                     // not owned
     IGameManager* jGameManager = nullptr;                       // not owned
     IUserCity* jUserCity = nullptr;                             // not owned
-    ioc::InjectionBinder* jInjectionBinder = nullptr;           // not owned
     ICityMapSettings* jCityMapSettings = nullptr;               // not owned
     tasks::WorkerPool* jWorkerPool = nullptr;                   // not owned
     rx::MainThreadDispatcher* jDispatcher = nullptr;            // not owned
@@ -146,6 +145,8 @@ private:
     std::deque<std::shared_ptr<Request>> m_queue;
     // Read by the answers posted to the main thread: false once the service is gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // The binder that injected the service, where the scene's camera view binds itself later.
+    ioc::InjectionBinder* m_binder = nullptr;
 };
 
 }  // namespace fd
