@@ -219,7 +219,10 @@ float CameraMoveBuildingState::OuterEllipseTrigger() const {
 }
 
 engine::Vector3 CameraMoveBuildingState::ToCameraPlane(engine::Vector3 point) const {
-    const input::Camera* camera = input::Camera::Main();
+    return ToCameraPlane(input::Camera::Main(), point);
+}
+
+engine::Vector3 CameraMoveBuildingState::ToCameraPlane(const input::Camera* camera, engine::Vector3 point) {
     if (camera == nullptr) {
         return point;
     }
@@ -230,7 +233,10 @@ engine::Vector3 CameraMoveBuildingState::ToCameraPlane(engine::Vector3 point) co
 }
 
 float CameraMoveBuildingState::GetScreenSpaceDistanceToObject() const {
-    const input::Camera* camera = input::Camera::Main();
+    return GetScreenSpaceDistanceToObject(input::Camera::Main());
+}
+
+float CameraMoveBuildingState::GetScreenSpaceDistanceToObject(const input::Camera* camera) const {
     if (camera == nullptr || _positionObjInterpolated == nullptr) {
         return 0.0f;
     }
@@ -341,10 +347,12 @@ void CameraMoveBuildingState::KeepInView() {
     if (_positionObjInterpolated == nullptr) {
         return;
     }
-    for (int jump = 0; jump < kMaxKeepInViewJumps && GetScreenSpaceDistanceToObject() > _initialSSDistance;
-         ++jump) {
-        const engine::Vector3 c = ToCameraPlane(jGameCameraModel->Position());
-        const engine::Vector3 o = ToCameraPlane(_positionObjInterpolated->GetPosition());
+    // The main camera is looked up once: finding it searches the scene.
+    const input::Camera* camera = input::Camera::Main();
+    for (int jump = 0;
+         jump < kMaxKeepInViewJumps && GetScreenSpaceDistanceToObject(camera) > _initialSSDistance; ++jump) {
+        const engine::Vector3 c = ToCameraPlane(camera, jGameCameraModel->Position());
+        const engine::Vector3 o = ToCameraPlane(camera, _positionObjInterpolated->GetPosition());
         const engine::Vector3 dir = DirectionOf(o - c);
         jGameCamera->SwipeTo(Vector3F::ConverterVect3(c + dir * (DeltaTime() * _speedKeepDistance)),
                              CameraSwipeMode::Jump, std::nullopt, true);

@@ -16,6 +16,9 @@
 
 namespace fd {
 
+namespace input {
+class Camera;
+}
 class IConstructionController;
 class IGameCameraDragSettings;
 class IInputController;
@@ -128,7 +131,9 @@ protected:
 private:
     ObjectDragSettings* Record() const;
     engine::Vector3 ToCameraPlane(engine::Vector3 point) const;
+    static engine::Vector3 ToCameraPlane(const input::Camera* camera, engine::Vector3 point);
     float GetScreenSpaceDistanceToObject() const;
+    float GetScreenSpaceDistanceToObject(const input::Camera* camera) const;
     engine::Vector3 DirMulSpeed(engine::Vector3 direction) const;
     void MoveCameraToPosition(float k);
     float GetDistanceToOuterEdge(engine::Vector3 centre, engine::Vector3 point, float width, float height,
