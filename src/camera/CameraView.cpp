@@ -8,15 +8,18 @@
 #include "camera/CameraBounds.h"
 #include "camera/CameraSignals.h"
 #include "camera/GameCameraSettings.h"
+#include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/IGameCameraModel.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Camera.h"
+#include "platform/input/Physics.h"
 #include "platform/input/RenderTexture.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/Ease.h"
+#include "views/map/CityMapView.h"
 
 namespace fd {
 
@@ -26,6 +29,8 @@ constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kInverseSqrt2 = 0.70710677f;
 constexpr float kMinZoomTime = 0.5f;
 constexpr float kMaxZoomTime = 2.0f;
+// The least vertical part of a unit ray that still meets the ground in front of the camera.
+constexpr float kMinGroundSlope = 1e-6f;
 
 std::string Base64(const std::vector<std::uint8_t>& bytes) {
     static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -57,7 +62,14 @@ void CameraView::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
     // Another view of the object may register it before its own Awake.
     _camera = GetComponent<input::Camera>();
-    in(jGameCameraModel)(jSettings)(jTweener)(jSignalOnCameraAutoSwipeStarted)(jSignalOnCameraAutoSwipe)(jSignalOnCameraAutoSwipeEnded)(jOnCameraAutoZoomedSignal)(jSignalOnCameraAutoZoomEnded);
+    in(jGameCameraModel)(jGameManager)(jSettings)(jTweener)(jSignalOnCameraAutoSwipeStarted)(jSignalOnCameraAutoSwipe)(jSignalOnCameraAutoSwipeEnded)(jOnCameraAutoZoomedSignal)(jSignalOnCameraAutoZoomEnded);
+    // The scene's camera is the context's camera view: the one injected last.
+    if (m_binder != &in.Binder()) {
+        m_binder = &in.Binder();
+        m_binderAlive = std::make_shared<bool>(true);
+        m_binder->WhenDisposed([alive = m_binderAlive] { *alive = false; });
+    }
+    m_binder->Bind<ICameraView>().ToValue(static_cast<ICameraView&>(*this));
 }
 
 void CameraView::Awake() {
@@ -78,6 +90,12 @@ void CameraView::OnDestroy() {
         _currentZoomRoutine.Kill(false);
     }
     _currentZoomRoutine = {};
+    // The context may have ended first (a reload ends the context with the scene).
+    if (m_binder != nullptr && *m_binderAlive && m_binder->HasBinding<ICameraView>() &&
+        &m_binder->Get<ICameraView>() == static_cast<ICameraView*>(this)) {
+        m_binder->Unbind<ICameraView>();
+    }
+    m_binder = nullptr;
     ioc::View::OnDestroy();
 }
 
@@ -85,9 +103,27 @@ engine::Transform* CameraView::Transform() const {
     return HasGameObject() ? &GetTransform() : nullptr;
 }
 
-std::optional<engine::Vector2Int> CameraView::GroundCellUnderCentre(BusinessSectorsTypes /*sector*/) const {
-    // The map views place new objects from their own start cell; the camera names none.
-    return std::nullopt;
+std::optional<engine::Vector2Int> CameraView::GroundCellUnderCentre(BusinessSectorsTypes sector) const {
+    const input::Camera* camera = _camera.Get();
+    if (_removed || camera == nullptr || jGameManager == nullptr || camera->pixelWidth <= 0 ||
+        camera->pixelHeight <= 0) {
+        return std::nullopt;
+    }
+    const CityMapView* map = jGameManager->GetMapView(sector);
+    if (map == nullptr) {
+        return std::nullopt;
+    }
+    const input::Ray ray = camera->ScreenPointToRay({static_cast<float>(camera->pixelWidth) * 0.5f,
+                                                     static_cast<float>(camera->pixelHeight) * 0.5f, 0.0f});
+    // A ray level with the ground, or one that leaves it behind, meets no ground.
+    if (!(std::fabs(ray.direction.y) > kMinGroundSlope) || ray.origin.y * ray.direction.y >= 0.0f) {
+        return std::nullopt;
+    }
+    const engine::Vector3 ground = ray.GetPoint(-ray.origin.y / ray.direction.y);
+    if (!std::isfinite(ground.x) || !std::isfinite(ground.z) || !map->Contains(ground)) {
+        return std::nullopt;
+    }
+    return map->ConvertToGridPos(ground);
 }
 
 float CameraView::Pitch() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,10 +16,14 @@
 
 namespace fd {
 
+namespace ioc {
+class InjectionBinder;
+}
 namespace tween {
 class Tweener;
 }
 class CameraBounds;
+class IGameManager;
 class GameCameraSettings;
 class IGameCameraModel;
 class OnCameraAutoZoomedSignal;
@@ -31,7 +36,8 @@ class SignalOnCameraAutoZoomEnded;
 // object and changes the camera's orthographic size as the camera signals say (its mediator,
 // CameraMediator, hears them), and clamps the ground point the camera looks at into CameraBounds
 // after every change. Flies are frame-stepped routines of this component, automatic zooms tweens
-// of the orthographic size; both end with it. Main thread only.
+// of the orthographic size; both end with it. It binds itself in its context as ICameraView when it
+// is injected, and takes that binding away when it goes. Main thread only.
 class CameraView final : public engine::CloneableComponent<CameraView, ioc::View>, public ICameraView {
 public:
     CameraView() = default;
@@ -43,6 +49,8 @@ public:
     // ICameraView.
     engine::Transform* Transform() const override;
     input::Camera* Camera() const override { return _camera.Get(); }
+    // The ray through the screen's centre meets the ground plane (y = 0) at a point; its cell on
+    // the sector's map view, when that view holds the point.
     std::optional<engine::Vector2Int> GroundCellUnderCentre(BusinessSectorsTypes sector) const override;
 
     // Sets the orthographic size (a size that is not a positive number is ignored), then clamps.
@@ -69,6 +77,7 @@ public:
     input::Camera* _screenshotCamera = nullptr;
 
     IGameCameraModel* jGameCameraModel = nullptr;                               // not owned
+    IGameManager* jGameManager = nullptr;                                       // not owned
     GameCameraSettings* jSettings = nullptr;                                    // not owned
     tween::Tweener* jTweener = nullptr;                                         // not owned
     SignalOnCameraAutoSwipeStarted* jSignalOnCameraAutoSwipeStarted = nullptr;  // not owned
@@ -92,6 +101,9 @@ private:
     engine::RoutineHandle _currentSwipeRoutine;
     tween::Tween _currentZoomRoutine;
     bool _removed = false;
+    // The binder this view is bound in as ICameraView, while that binder lives.
+    ioc::InjectionBinder* m_binder = nullptr;
+    std::shared_ptr<bool> m_binderAlive = std::make_shared<bool>(false);
 };
 
 }  // namespace fd

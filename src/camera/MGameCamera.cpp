@@ -162,8 +162,7 @@ void MGameCamera::SwipeEnd() {
 
 void MGameCamera::SwipeTo(Vector3F position, CameraSwipeMode mode, std::optional<CameraDuration> duration,
                           bool hardAutoSwipe) {
-    Logging::Log(LoggingChannel::Camera,
-                 "Swipe camera to: " + position.ToString() + " Mode: " + ModeText(mode));
+    FD_LOG(LoggingChannel::Camera, "Swipe camera to: " + position.ToString() + " Mode: " + ModeText(mode));
     if (m_isInitialized) {
         m_swipeInertia->StopInertia();
     }

@@ -184,7 +184,8 @@ ObjectDragSettings* CameraMoveBuildingState::Record() const {
 
 float CameraMoveBuildingState::ScaleValue() const {
     const float defaultZoom = jGameCameraModel->DefaultZoom();
-    return defaultZoom > 0.0f ? jGameCameraModel->CurrentZoom() / defaultZoom : 1.0f;
+    const float scale = defaultZoom > 0.0f ? jGameCameraModel->CurrentZoom() / defaultZoom : 0.0f;
+    return std::isfinite(scale) ? scale : 0.0f;
 }
 
 bool CameraMoveBuildingState::CameraFollowsSelection() const {
@@ -216,7 +217,10 @@ float CameraMoveBuildingState::OuterEllipseTrigger() const {
 }
 
 engine::Vector3 CameraMoveBuildingState::ToCameraPlane(engine::Vector3 point) const {
-    const input::Camera* camera = input::Camera::Main();
+    return ToCameraPlane(input::Camera::Main(), point);
+}
+
+engine::Vector3 CameraMoveBuildingState::ToCameraPlane(const input::Camera* camera, engine::Vector3 point) {
     if (camera == nullptr) {
         return point;
     }
@@ -227,7 +231,10 @@ engine::Vector3 CameraMoveBuildingState::ToCameraPlane(engine::Vector3 point) co
 }
 
 float CameraMoveBuildingState::GetScreenSpaceDistanceToObject() const {
-    const input::Camera* camera = input::Camera::Main();
+    return GetScreenSpaceDistanceToObject(input::Camera::Main());
+}
+
+float CameraMoveBuildingState::GetScreenSpaceDistanceToObject(const input::Camera* camera) const {
     if (camera == nullptr || _positionObjInterpolated == nullptr) {
         return 0.0f;
     }
@@ -338,10 +345,12 @@ void CameraMoveBuildingState::KeepInView() {
     if (_positionObjInterpolated == nullptr) {
         return;
     }
-    for (int jump = 0; jump < kMaxKeepInViewJumps && GetScreenSpaceDistanceToObject() > _initialSSDistance;
-         ++jump) {
-        const engine::Vector3 c = ToCameraPlane(jGameCameraModel->Position());
-        const engine::Vector3 o = ToCameraPlane(_positionObjInterpolated->GetPosition());
+    // The main camera is looked up once: finding it searches the scene.
+    const input::Camera* camera = input::Camera::Main();
+    for (int jump = 0;
+         jump < kMaxKeepInViewJumps && GetScreenSpaceDistanceToObject(camera) > _initialSSDistance; ++jump) {
+        const engine::Vector3 c = ToCameraPlane(camera, jGameCameraModel->Position());
+        const engine::Vector3 o = ToCameraPlane(camera, _positionObjInterpolated->GetPosition());
         const engine::Vector3 dir = DirectionOf(o - c);
         jGameCamera->SwipeTo(Vector3F::ConverterVect3(c + dir * (DeltaTime() * _speedKeepDistance)),
                              CameraSwipeMode::Jump, std::nullopt, true);
@@ -410,10 +419,7 @@ float CameraMoveBuildingState::GetDistanceToOuterEdge(engine::Vector3 centre, en
     }
     const engine::Quaternion rotation = camera->GetTransform().Rotation();
     direction = DirectionOf(rotation.Inverse() * (point - centre));
-    if (width <= 0.0f || height <= 0.0f) {
-        // A safe zone without size has no edge: the point lies on it.
-        return (point - centre).Magnitude();
-    }
+    // Both half-axes are positive here (the caller leaves a safe zone without size alone).
     const float angle = std::atan2(direction.y / (height / width), direction.x);
     const engine::Vector3 edge =
         rotation * engine::Vector3{std::cos(angle) * width, std::sin(angle) * height, 0.0f};
@@ -429,6 +435,10 @@ void CameraMoveBuildingState::MoveCameraIfOutsideSafeZone(bool apply) {
     const float size = camera->orthographicSize;
     const float width = OuterEllipseRadius() * size * aspect;
     const float height = OuterEllipseRadius() * size;
+    // A safe zone without size has no edge to measure from: it pulls the camera nowhere.
+    if (!(width > 0.0f) || !(height > 0.0f) || !std::isfinite(width) || !std::isfinite(height)) {
+        return;
+    }
     engine::Vector3 u;
     const float d = GetDistanceToOuterEdge(camera->GetTransform().Position(), ToCameraPlane(MousePosition),
                                            width, height, u);
@@ -692,11 +702,13 @@ void CameraBuildingRoadState::OnStateEnter(engine::Animator& animator, const eng
 
 void CameraBuildingRoadState::OnStateUpdate(engine::Animator& /*animator*/,
                                             const engine::AnimatorStateInfo& /*state*/, int /*layer*/) {
-    const InputCurrentAction action = jInputLayerChecker->InputCurrentAction();
+    ScrollAtBorder(jInputLayerChecker->InputCurrentAction(), jInputController->CurrentFingerPosition());
+}
+
+void CameraBuildingRoadState::ScrollAtBorder(InputCurrentAction action, engine::Vector3 finger) {
     if (action != InputCurrentAction::RoadConstruction && action != InputCurrentAction::RoadDeletion) {
         return;
     }
-    const engine::Vector3 finger = jInputController->CurrentFingerPosition();
     if (!FingerDown(finger) || !InBorderZone(jGameCamera->ScreenToViewportPoint(finger), *jSettings)) {
         _startMoveCamera = true;
         return;

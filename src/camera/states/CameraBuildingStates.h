@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "camera/states/CameraBaseState.h"
+#include "core/input/InputEnums.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector2Int.h"
@@ -15,6 +16,9 @@
 
 namespace fd {
 
+namespace input {
+class Camera;
+}
 class IConstructionController;
 class IGameCameraDragSettings;
 class IInputController;
@@ -85,7 +89,7 @@ public:
     void OnRestartToOriginalPosition();
 
     // The drag record's values (0 or false without one); distances scale with CurrentZoom over
-    // DefaultZoom (1 when the default zoom is 0).
+    // DefaultZoom (0 when the default zoom is not positive: the follow then moves nothing).
     bool CameraFollowsSelection() const;
     bool CameraFollowsCrops() const;
     float SmoothSpeedMult() const;
@@ -127,7 +131,9 @@ protected:
 private:
     ObjectDragSettings* Record() const;
     engine::Vector3 ToCameraPlane(engine::Vector3 point) const;
+    static engine::Vector3 ToCameraPlane(const input::Camera* camera, engine::Vector3 point);
     float GetScreenSpaceDistanceToObject() const;
+    float GetScreenSpaceDistanceToObject(const input::Camera* camera) const;
     engine::Vector3 DirMulSpeed(engine::Vector3 direction) const;
     void MoveCameraToPosition(float k);
     float GetDistanceToOuterEdge(engine::Vector3 centre, engine::Vector3 point, float width, float height,
@@ -203,6 +209,9 @@ public:
     void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
 
     void OnSignalOnConstructControllerChangeState(bool active);
+    // The frame's border scroll for the touch's action and the finger's screen point (the zero
+    // point: no finger): it scrolls only while roads are drawn or deleted.
+    void ScrollAtBorder(InputCurrentAction action, engine::Vector3 finger);
 
     IInputController* jInputController = nullptr;                                               // not owned
     InputLayerChecker* jInputLayerChecker = nullptr;                                            // not owned

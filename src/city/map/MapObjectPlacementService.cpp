@@ -39,9 +39,8 @@ MapObjectPlacementService::~MapObjectPlacementService() {
 }
 
 void MapObjectPlacementService::Inject(ioc::Injector& in) {
-    in(jGridBlocker)(jCitySectorService)(jPlatformsService)(jMergeService)(jGameManager)(jUserCity).IfBound(
-        jCameraView)(jCityMapSettings)(
-        jWorkerPool)(jDispatcher)(jSignalLocationLocked)(jSignalLocationUnlocked);
+    in(jGridBlocker)(jCitySectorService)(jPlatformsService)(jMergeService)(jGameManager)(jUserCity)(jCityMapSettings)(jWorkerPool)(jDispatcher)(jSignalLocationLocked)(jSignalLocationUnlocked);
+    m_binder = &in.Binder();
 }
 
 ICityMap* MapObjectPlacementService::FindMap(BusinessSectorsTypes sector) const {
@@ -171,10 +170,14 @@ std::optional<engine::Vector2Int> MapObjectPlacementService::Search(
 
 engine::Vector2Int MapObjectPlacementService::CameraStart(engine::Vector2Int start,
                                                           BusinessSectorsTypes sector) const {
-    if (jCameraView == nullptr) {
+    const ICameraView* camera = cameraView;
+    if (camera == nullptr && m_binder != nullptr && m_binder->HasBinding<ICameraView>()) {
+        camera = &m_binder->Get<ICameraView>();
+    }
+    if (camera == nullptr) {
         return start;
     }
-    return jCameraView->GroundCellUnderCentre(sector).value_or(start);
+    return camera->GroundCellUnderCentre(sector).value_or(start);
 }
 
 std::optional<engine::Vector2Int> MapObjectPlacementService::GetFirstNotBlockedPosition(

@@ -14,8 +14,9 @@
 namespace fd {
 
 namespace ioc {
+class InjectionBinder;
 class Injector;
-}
+}  // namespace ioc
 namespace rx {
 class MainThreadDispatcher;
 }
@@ -97,18 +98,21 @@ public:
     // The number of asynchronous searches waiting or running.
     std::size_t QueuedSearches() const { return m_queue.size(); }
 
-    IGridBlockerService* jGridBlocker = nullptr;            // not owned
-    ICitySectorService* jCitySectorService = nullptr;       // not owned
-    IPlatformsService* jPlatformsService = nullptr;         // not owned
-    IMergeService* jMergeService = nullptr;                 // not owned
-    IGameManager* jGameManager = nullptr;                   // not owned
-    IUserCity* jUserCity = nullptr;                         // not owned
-    ICameraView* jCameraView = nullptr;                     // not owned; may be null: the given start stays
-    ICityMapSettings* jCityMapSettings = nullptr;           // not owned
-    tasks::WorkerPool* jWorkerPool = nullptr;               // not owned
-    rx::MainThreadDispatcher* jDispatcher = nullptr;        // not owned
-    SignalLocationLocked* jSignalLocationLocked = nullptr;  // not owned
+    IGridBlockerService* jGridBlocker = nullptr;                // not owned
+    ICitySectorService* jCitySectorService = nullptr;           // not owned
+    IPlatformsService* jPlatformsService = nullptr;             // not owned
+    IMergeService* jMergeService = nullptr;                     // not owned
+    IGameManager* jGameManager = nullptr;                       // not owned
+    IUserCity* jUserCity = nullptr;                             // not owned
+    ICityMapSettings* jCityMapSettings = nullptr;               // not owned
+    tasks::WorkerPool* jWorkerPool = nullptr;                   // not owned
+    rx::MainThreadDispatcher* jDispatcher = nullptr;            // not owned
+    SignalLocationLocked* jSignalLocationLocked = nullptr;      // not owned
     SignalLocationUnlocked* jSignalLocationUnlocked = nullptr;  // not owned
+    // The camera the searches "from the camera" start under; without one, the context's camera
+    // view as bound when the search starts (the scene's camera view binds itself when it
+    // registers, after the services were made). Neither: the given start stays. Not owned.
+    ICameraView* cameraView = nullptr;
 
 private:
     struct Request {
@@ -141,6 +145,8 @@ private:
     std::deque<std::shared_ptr<Request>> m_queue;
     // Read by the answers posted to the main thread: false once the service is gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // The binder that injected the service, where the scene's camera view binds itself later.
+    ioc::InjectionBinder* m_binder = nullptr;
 };
 
 }  // namespace fd

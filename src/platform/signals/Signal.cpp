@@ -1,6 +1,7 @@
 #include "platform/signals/Signal.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -140,8 +141,20 @@ void SignalState::Compact() {
     // Cleared first: destroying a listener below may change the table again and come back.
     m_dirty = false;
     // Take the dead slots out before destroying them: a listener's captures may disconnect other
-    // listeners of this signal from their destructors, which re-enters here.
+    // listeners of this signal from their destructors, which re-enters here. The first few wait on
+    // the stack: a listener that removes itself while the signal runs (a subscription ending in
+    // its own frame step) then costs no allocation.
+    constexpr std::size_t kDeadOnStack = 4;
+    std::array<Slot, kDeadOnStack> deadOnStack;
+    std::size_t deadOnStackCount = 0;
     std::vector<Slot> dead;
+    const auto keepDead = [&](Slot&& slot) {
+        if (deadOnStackCount < kDeadOnStack) {
+            deadOnStack[deadOnStackCount++] = std::move(slot);
+        } else {
+            dead.push_back(std::move(slot));
+        }
+    };
     std::vector<std::unique_ptr<Slot>> added = std::move(m_added);
     m_added.clear();
     auto live = m_slots.begin();
@@ -152,7 +165,7 @@ void SignalState::Compact() {
             }
             ++live;
         } else {
-            dead.push_back(std::move(slot));
+            keepDead(std::move(slot));
         }
     }
     m_slots.erase(live, m_slots.end());
@@ -161,11 +174,14 @@ void SignalState::Compact() {
             ReserveForOneMore(m_slots);
             m_slots.push_back(std::move(*slot));
         } else {
-            dead.push_back(std::move(*slot));
+            keepDead(std::move(*slot));
         }
     }
     added.clear();
     dead.clear();
+    for (std::size_t index = 0; index < deadOnStackCount; ++index) {
+        deadOnStack[index] = Slot{};
+    }
 }
 
 void SignalState::Disconnect(std::uint64_t slotId) {

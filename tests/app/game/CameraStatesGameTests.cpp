@@ -9,6 +9,7 @@
 
 #include "camera/CameraSignals.h"
 #include "camera/GameCameraSettings.h"
+#include "camera/IGameCameraDragSettings.h"
 #include "camera/states/CameraBuildingStates.h"
 #include "camera/states/CameraFreeStates.h"
 #include "contracts/app/gamemanager/IGameManager.h"
@@ -22,16 +23,20 @@
 #include "contracts/city/mapobjects/IMapObjectStatus.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/city/mapobjects/MergeSignals.h"
+#include "contracts/city/merge/IMergeService.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/hud/BalanceCounterSignals.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
 #include "platform/input/PointerScript.h"
+#include "platform/rx/ReactiveProperty.h"
 #include "support/SceneCamera.h"
 #include "support/WholeGame.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/MapObjectDrag.h"
 #include "vocabulary/BuildingSource.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +53,9 @@ constexpr int kStatue = 111;
 constexpr int kTwin = 112;
 constexpr int kHouse = 105;
 constexpr int kSeaport = 11;
+constexpr int kWarehouse = 104;
+constexpr int kBuiltHouse = 110;
+constexpr int kDebris = 181;
 
 // A general tutorial that holds the camera.
 class CameraTutorial final : public IGeneralTutorial {
@@ -118,6 +126,51 @@ protected:
             game->Tick(kFrame);
         }
         return Current() == name;
+    }
+
+    // Jumps the camera so that the view stands at the screen's centre, and taps it there with the
+    // finger; whether the camera selected something.
+    bool TapSelects(MapObjectView& view) {
+        game->Get<IGameCamera>()->SwipeTo(game->Get<IGameCamera>()->GetMapObjectPosition(view),
+                                          CameraSwipeMode::Jump, std::optional<CameraDuration>(), true);
+        game->RunFrames(2);
+        const std::optional<Vector2> at = fd::testing::ScreenPointOn(*camera, view, 120, 6);
+        EXPECT_TRUE(at.has_value()) << "the view is on screen";
+        if (!at.has_value()) {
+            return false;
+        }
+        // The selected id is never cleared, while the selection of a building whose select
+        // component stays off ends within the frame.
+        machine->SetInteger("selectedMapObjectId", 0);
+        input::PointerScript tap(game->Platform().Pointer());
+        tap.Press(*at).Hold(2).Release().Idle(5);
+        while (tap.Step()) {
+            game->Tick(kFrame);
+        }
+        const bool selected = machine->GetInteger("selectedMapObjectId") != 0;
+        // A panel the tap opened would take the next touches.
+        const auto panels = game->Get<IUIManager>();
+        for (int close = 0; close < 5 && panels->IsNotDefaultViewVisible(); ++close) {
+            panels->HideLastActivePanel();
+            game->RunFrames(40);
+        }
+        return selected;
+    }
+    // `v` without its part along the camera's view axis: its length on the camera's plane.
+    Vector3 InPlane(const Vector3& v) const {
+        const Vector3 forward = camera->GetTransform().Rotation() * Vector3::Forward();
+        return v - forward * Vector3::Dot(v, forward);
+    }
+    Vector3 CameraPosition() const { return camera->GetTransform().Position(); }
+    static bool Finite(const Vector3& v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    }
+    // The lifted statue's follow state, its position heard as dragged `distance` along the
+    // camera's right from the statue.
+    void DragBeside(CameraMoveBuildingState& follow, MapObjectView& statue, float distance) {
+        follow.InitPosition();
+        const Vector3 right = camera->GetTransform().Rotation() * Vector3::Right();
+        game->Get<SignalDragObject>()->Dispatch(statue.GetTransform().Position() + right * distance);
     }
 
     std::unique_ptr<WholeGame> game;
@@ -251,9 +304,9 @@ TEST_F(CameraStatesGameTest, ATooltipBoughtBuildingIsSelectedAfterASecondUnlessT
 }
 
 // A lifted statue is followed: a dragged position far from the follow point drags the point along
-// at the largest drag distance (18 at the default zoom); over its twin the camera goes near merge,
-// then merge, and a completed merge makes the next follow skip its zoom wait. A reset of the
-// balance counters ends the near merge.
+// at the largest drag distance (18 at the default zoom); near merge, the merge's start and
+// completion signals take the camera to the merge and back to free play. A reset of the balance
+// counters ends the near merge.
 TEST_F(CameraStatesGameTest, ALiftedStatueIsFollowedIntoNearMergeAndMerge) {
     MapObjectView* statue = View(kStatue);
     ASSERT_NE(statue, nullptr);
@@ -314,6 +367,270 @@ TEST_F(CameraStatesGameTest, ABorderScrollStopOnANewCellFliesBack) {
     ASSERT_EQ(flights.size(), 1U);
     EXPECT_EQ(flights[0], CameraSwipeMode::Fly);
     controller->CancelChangeObject();
+}
+
+// Taps by the finger: a house is selected; collectable debris, a kind the camera does not select
+// (a warehouse) and a building whose map id is negative (not confirmed by the server) are not.
+TEST_F(CameraStatesGameTest, FingerTapsSelectAHouseAndNothingTheCameraMayNotSelect) {
+    ASSERT_TRUE(ReachState("Player"));
+    struct Row {
+        const char* name;
+        int mapId;
+        int renamedTo;  // 0: the id stays
+        bool selected;
+    };
+    // The house last: its panel covers the city.
+    const Row rows[] = {{"collectable debris", kDebris, 0, false},
+                        {"a warehouse", kWarehouse, 0, false},
+                        {"a negative map id", kBuiltHouse, -7, false},
+                        {"a house", kHouse, 0, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MapObjectView* view = View(row.mapId);
+        ASSERT_NE(view, nullptr);
+        const std::shared_ptr<IMapObject> model = view->MapObjectModel();
+        ASSERT_NE(model, nullptr);
+        if (row.renamedTo != 0) {
+            model->MapID(Id_IMapObject(row.renamedTo));
+        }
+        machine->SetBool("isSelectingBuilding", false);
+        ASSERT_TRUE(ReachState("Player"));
+        EXPECT_EQ(TapSelects(*view), row.selected);
+        if (row.selected) {
+            EXPECT_EQ(machine->GetInteger("selectedMapObjectId"), row.mapId);
+        }
+        if (row.renamedTo != 0) {
+            model->MapID(Id_IMapObject(row.mapId));
+        }
+    }
+}
+
+// The follow of a lifted statue, step by step: a dragged position closer to the follow point than
+// MinDistanceToDrag (10 x zoom / default zoom) moves neither the camera nor the point; between it
+// and MaxDistanceToDrag (18 x that ratio) the camera moves and the point follows at a speed linear
+// in the distance; beyond, the point is first pulled to MaxDistanceToDrag.
+TEST_F(CameraStatesGameTest, TheFollowMovesTheCameraOnlyBeyondTheLeastDistanceAndFasterFarther) {
+    MapObjectView* statue = View(kStatue);
+    ASSERT_NE(statue, nullptr);
+    game->Get<IConstructionController>()->ActivateBuildingMode(*statue);
+    ASSERT_TRUE(ReachState("MoveBuilding"));
+    auto& follow = Behaviour<CameraMoveBuildingNearState>();
+    const float scale = state->CurrentZoom() / state->DefaultZoom();
+    ASSERT_NEAR(follow.MinDistanceToDrag(), 10.0f * scale, 1e-4);
+    ASSERT_NEAR(follow.MaxDistanceToDrag(), 18.0f * scale, 1e-4);
+    // The follow point's step of a frame at full speed: the drag record's 18 x the ratio, per second.
+    const float fullStep = 18.0f * scale * game->Engine().Time().deltaTime;
+    ASSERT_GT(fullStep, 0.0f);
+
+    struct Row {
+        float distance;  // in units of the ratio
+        bool cameraMoves;
+        float k;  // the share of the full speed
+    };
+    const Row rows[] = {{5.0f, false, 0.0f}, {10.0f, false, 0.0f}, {12.0f, true, 0.25f},
+                        {14.0f, true, 0.5f}, {16.0f, true, 0.75f}, {30.0f, true, 1.0f}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.distance);
+        DragBeside(follow, *statue, row.distance * scale);
+        const Vector3 centre = follow.CenterPos();
+        ASSERT_NEAR(InPlane(follow.DraggedPosition() - centre).Magnitude(), row.distance * scale, 1e-3)
+            << "the drag was heard";
+        const Vector3 before = CameraPosition();
+        follow.MoveCameraByMinMaxThresholds();
+        EXPECT_EQ((CameraPosition() - before).Magnitude() > 1e-4f, row.cameraMoves);
+        const float pulled = std::max(0.0f, row.distance - 18.0f) * scale;
+        EXPECT_NEAR(InPlane(follow.CenterPos() - centre).Magnitude(), pulled + row.k * fullStep, 1e-3);
+    }
+    game->Get<IConstructionController>()->CancelChangeObject();
+}
+
+// The statue dragged onto its twin: near merge, the release merges them (the merge starts and
+// completes in that call, while the camera is near merge), and the completed merge lets the next
+// follow that zooms on entry skip its zoom wait, once.
+TEST_F(CameraStatesGameTest, AMergeByTheDragLetsTheNextZoomingFollowSkipItsWaitOnce) {
+    MapObjectView* statue = View(kStatue);
+    MapObjectView* twin = View(kTwin);
+    ASSERT_NE(statue, nullptr);
+    ASSERT_NE(twin, nullptr);
+    const auto controller = game->Get<IConstructionController>();
+    std::vector<std::string> visited;
+    const auto note = [&] {
+        if (visited.empty() || visited.back() != Current()) {
+            visited.push_back(Current());
+        }
+    };
+    controller->ActivateBuildingMode(*statue);
+    ASSERT_TRUE(ReachState("MoveBuilding"));
+    MapObjectDrag* drag = statue->DragComponent();
+    ASSERT_NE(drag, nullptr);
+    drag->MoveToCell(twin->GridPosition());
+    game->RunFrames(2);
+    ASSERT_TRUE(game->Get<IMergeService>()->IsMergeServiceActive());
+    // The shipped content shows the statues with plain views, which have no lift animation and so
+    // no merge preview: the preview's near merge is set as the preview would set it.
+    machine->SetBool("isNearMergeBuilding", true);
+    ASSERT_TRUE(ReachState("NearMerge"));
+    EXPECT_TRUE(machine->GetBool("isNearMergeBuilding"));
+    note();
+    game->Get<SignalOnReleaseTouch>()->Dispatch();
+    for (int frame = 0; frame < 120 && Current() != "Player"; ++frame) {
+        game->Tick(kFrame);
+        note();
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"NearMerge", "Player"}))
+        << "the merge ended within the release, before the state machine's next step";
+    EXPECT_EQ(twin->MapObjectModel()->Level(), 3) << "merged";
+    EXPECT_FALSE(machine->GetBool("isMergingBuilding"));
+    EXPECT_TRUE(machine->GetBool("skipMoveBuildingZoom")) << "the completed merge";
+
+    // The follow zooms on entry from now on.
+    auto& follow = Behaviour<CameraMoveBuildingNearState>();
+    follow.zoomCamera = true;
+    for (const bool skips : {true, false}) {
+        SCOPED_TRACE(skips ? "the first follow after the merge" : "the next one");
+        controller->ActivateBuildingMode(*twin);
+        ASSERT_TRUE(ReachState("MoveBuilding"));
+        EXPECT_EQ(follow.DidFinishInitialZoom(), skips);
+        EXPECT_FALSE(machine->GetBool("skipMoveBuildingZoom"));
+        controller->CancelChangeObject();
+        ASSERT_TRUE(ReachState("Player"));
+    }
+    follow.zoomCamera = false;
+}
+
+// Road drawing is not in the game yet: the road state is entered by its parameter and its frame
+// step is driven with the touch's action and the finger. A finger in the border zone scrolls the
+// camera only while roads are drawn or deleted; without a finger nothing scrolls.
+TEST_F(CameraStatesGameTest, TheRoadStateScrollsAtTheBorderOnlyWhileDrawing) {
+    machine->SetBool("isBuildingRoad", true);
+    ASSERT_TRUE(ReachState("BuildingRoad"));
+    auto& road = Behaviour<CameraBuildingRoadState>();
+    const Vector3 outside{540.0f, 960.0f, 0.0f};
+    const Vector3 zone{1000.0f, 960.0f, 0.0f};
+    const Vector3 deeper{1060.0f, 960.0f, 0.0f};
+    ASSERT_GT(game->Get<IGameCamera>()->ScreenToViewportPoint(zone).x,
+              game->Get<GameCameraSettings>()->MaxSwipeObjectBorder().x);
+    struct Row {
+        const char* name;
+        InputCurrentAction action;
+        bool fingerDown;
+        bool scrolls;
+    };
+    const Row rows[] = {{"no touch", InputCurrentAction::None, true, false},
+                        {"panning", InputCurrentAction::ScrollMap, true, false},
+                        {"dragging a building", InputCurrentAction::DragObject, true, false},
+                        {"zooming", InputCurrentAction::ZoomMap, true, false},
+                        {"drawing roads", InputCurrentAction::RoadConstruction, true, true},
+                        {"deleting roads", InputCurrentAction::RoadDeletion, true, true},
+                        {"drawing, the finger lifted", InputCurrentAction::RoadConstruction, false, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        road.ScrollAtBorder(row.action, outside);
+        road.ScrollAtBorder(row.action, row.fingerDown ? zone : Vector3{});
+        const Vector3 before = CameraPosition();
+        road.ScrollAtBorder(row.action, row.fingerDown ? deeper : Vector3{});
+        road.ScrollAtBorder(row.action, row.fingerDown ? deeper : Vector3{});
+        EXPECT_EQ((CameraPosition() - before).Magnitude() > 1e-4f, row.scrolls);
+    }
+    machine->SetBool("isBuildingRoad", false);
+    EXPECT_TRUE(ReachState("Player"));
+}
+
+// Settings that give no sizes: zoom limits that are equal or both 0, a default zoom of 0, a safe
+// zone whose half-axes are 0. Pinches and the overview leave the camera a real size, and the
+// follow of a lifted statue moves the camera nowhere and computes nothing that is not a number.
+TEST_F(CameraStatesGameTest, SettingsWithoutSizesMoveNothingAndGiveNoNaN) {
+    rx::ReactiveProperty<float>& min = *state->MinZoomProperty();
+    rx::ReactiveProperty<float>& max = *state->MaxZoomProperty();
+    rx::ReactiveProperty<float>& current = *state->CurrentZoomProperty();
+    const float size = camera->orthographicSize;
+    const float savedMin = min.Value();
+    const float savedMax = max.Value();
+    const std::optional<Vector2> ground = GroundPoint();
+    ASSERT_TRUE(ground.has_value());
+
+    struct ZoomRow {
+        const char* name;
+        float limit;  // both limits
+        float expected;
+    };
+    const ZoomRow zooms[] = {{"equal limits", size, size}, {"limits of 0", 0.0f, size}};
+    for (const ZoomRow& row : zooms) {
+        SCOPED_TRACE(row.name);
+        min.SetValue(row.limit);
+        max.SetValue(row.limit);
+        input::PointerScript pinch(game->Platform().Pointer());
+        pinch.Pinch(*ground, 300.0f, 100.0f, 10).Idle(30);
+        pinch.Pinch(*ground, 100.0f, 400.0f, 10).Idle(30);
+        Run(pinch);
+        EXPECT_TRUE(std::isfinite(camera->orthographicSize));
+        EXPECT_FLOAT_EQ(camera->orthographicSize, row.expected);
+        input::PointerScript hold(game->Platform().Pointer());
+        hold.Press(*ground).Hold(30);
+        Run(hold);
+        EXPECT_EQ(Current(), "TouchBackground");
+        game->RunFrames(150);
+        EXPECT_FLOAT_EQ(camera->orthographicSize, row.expected) << "the overview";
+        input::PointerScript release(game->Platform().Pointer());
+        release.At(*ground).Release().Idle(150);
+        Run(release);
+        EXPECT_FLOAT_EQ(camera->orthographicSize, row.expected) << "after the overview";
+        EXPECT_TRUE(std::isfinite(state->CurrentZoomPercent()));
+        min.SetValue(savedMin);
+        max.SetValue(savedMax);
+        current.SetValue(size);
+    }
+    ASSERT_TRUE(ReachState("Player"));
+
+    MapObjectView* statue = View(kStatue);
+    ASSERT_NE(statue, nullptr);
+    game->Get<IConstructionController>()->ActivateBuildingMode(*statue);
+    ASSERT_TRUE(ReachState("MoveBuilding"));
+    auto& follow = Behaviour<CameraMoveBuildingNearState>();
+    ObjectDragSettings* record =
+        game->Get<IGameCameraDragSettings>()->ObjectDragCameraSettings().ObjectDragSettings.get();
+    ASSERT_NE(record, nullptr);
+    rx::ReactiveProperty<float>& defaultZoom = *state->DefaultZoomProperty();
+    const float savedDefault = defaultZoom.Value();
+    const float savedRadius = record->OuterEllipseRadius;
+    const float savedLeast = record->MoveObjectMinDistToDrag;
+    const float savedMost = record->MoveObjectMaxDistToDrag;
+    struct FollowRow {
+        const char* name;
+        float defaultZoom;
+        float radius;
+        float least;  // the drag distances: a drag nearer than `least` leaves the thresholds' step still
+        float most;
+        bool byThresholds;  // the thresholds' step too, not only the safe zone's
+    };
+    const FollowRow follows[] = {{"a default zoom of 0", 0.0f, savedRadius, savedLeast, savedMost, true},
+                                 {"a safe zone of no size", savedDefault, 0.0f, 1000.0f, 2000.0f, false}};
+    for (const FollowRow& row : follows) {
+        SCOPED_TRACE(row.name);
+        defaultZoom.SetValue(row.defaultZoom);
+        record->OuterEllipseRadius = row.radius;
+        record->MoveObjectMinDistToDrag = row.least;
+        record->MoveObjectMaxDistToDrag = row.most;
+        DragBeside(follow, *statue, 200.0f);
+        const Vector3 before = CameraPosition();
+        const Vector3 centre = follow.CenterPos();
+        if (row.byThresholds) {
+            follow.MoveCameraByMinMaxThresholds();
+        }
+        follow.MoveCameraIfOutsideSafeZone(true);
+        game->RunFrames(10);
+        EXPECT_LT((CameraPosition() - before).Magnitude(), 1e-4f) << "the camera stays";
+        EXPECT_TRUE(Finite(follow.CenterPos()));
+        EXPECT_TRUE(Finite(CameraPosition()));
+        if (!row.byThresholds) {
+            EXPECT_LT(InPlane(follow.CenterPos() - centre).Magnitude(), 1e-4f) << "the point stays";
+        }
+    }
+    defaultZoom.SetValue(savedDefault);
+    record->OuterEllipseRadius = savedRadius;
+    record->MoveObjectMinDistToDrag = savedLeast;
+    record->MoveObjectMaxDistToDrag = savedMost;
+    game->Get<IConstructionController>()->CancelChangeObject();
 }
 
 }  // namespace camera_states_game_tests

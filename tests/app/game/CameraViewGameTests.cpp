@@ -1,6 +1,7 @@
 // The camera view in the assembled game: the engine camera follows the camera service from the
 // start, by pointer drags, automatic moves and zooms, and the screenshot and the grey look.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -14,10 +15,12 @@
 #include "camera/GameCameraSettings.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/GetScreenshotSignal.h"
+#include "contracts/camera/ICameraView.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/camera/IGameCameraModel.h"
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IMapObjectPlacementService.h"
 #include "contracts/citylife/attentions/AttentionSignals.h"
 #include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "contracts/ui/hud/OnHudButtonsIsClickableSignal.h"
@@ -28,6 +31,7 @@
 #include "platform/input/PointerScript.h"
 #include "platform/input/RenderTexture.h"
 #include "support/WholeGame.h"
+#include "views/map/CityMapView.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +257,22 @@ TEST_F(CameraViewGameTest, AutomaticZoomsLastTheirValueAndAPinchKillsThem) {
     game->RunFrames(180);
     EXPECT_FLOAT_EQ(camera->orthographicSize, killedAt);
     EXPECT_TRUE(events.empty()) << "no completion after a kill";
+
+    // Two fingers on the ground during a zoom: their pinch takes over from the tween.
+    const std::optional<Vector2> ground = GroundPoint();
+    ASSERT_TRUE(ground.has_value());
+    game->Get<StartCameraAutoZoomSignal>()->Dispatch(target, CameraDuration::Time(2.0f), false);
+    game->RunFrames(20);
+    ASSERT_TRUE(state->IsAutoZoomInProgress());
+    input::PointerScript pinch(game->Platform().Pointer());
+    pinch.Pinch(*ground, 200.0f, 260.0f, 6).Idle(2);
+    while (pinch.Step()) {
+        game->Tick(kFrame);
+    }
+    EXPECT_FALSE(state->IsAutoZoomInProgress()) << "the pinch killed the tween";
+    game->RunFrames(180);
+    EXPECT_TRUE(events.empty()) << "no completion after a finger pinch";
+    EXPECT_GT(std::fabs(camera->orthographicSize - target), 1e-3) << "the tween did not go on to its end";
 }
 
 // A screenshot: the callback gets the JSON text of the headless picture, which has no bytes; the
@@ -312,6 +332,52 @@ TEST_F(CameraViewGameTest, AZoomToNoSizeIsIgnored) {
         EXPECT_FLOAT_EQ(camera->orthographicSize, size) << bad;
     }
     EXPECT_FALSE(state->IsAutoZoomInProgress());
+}
+
+// The scene's camera view is the context's ICameraView, and a placement search "from the camera"
+// starts at the Town cell under the screen's centre, wherever the camera has gone; with the centre
+// off the Town's grid it starts at the cell it was given.
+TEST_F(CameraViewGameTest, APlacementSearchFromTheCameraStartsUnderTheScreensCentre) {
+    ASSERT_EQ(game->Get<ICameraView>().get(), static_cast<ICameraView*>(view));
+    const auto placement = game->Get<IMapObjectPlacementService>();
+    const CityMapView* town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    const SearchData search = placement->GetSearchData(BusinessSectorsTypes::Town, {1, 1});
+    const engine::Vector2Int given{0, 0};
+
+    struct Row {
+        const char* name;
+        float dx;  // the camera moved by this along x and z first
+        float dz;
+    };
+    const Row rows[] = {{"at the start", 0.0f, 0.0f}, {"moved", 6.0f, -4.0f}, {"moved back", -6.0f, 4.0f}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Vector3 at = CameraPosition();
+        service->SwipeTo(Vector3F{at.x + row.dx, at.y, at.z + row.dz}, CameraSwipeMode::Jump, std::nullopt,
+                         true);
+        const std::optional<Vector3> ground = GroundAtCentre();
+        ASSERT_TRUE(ground.has_value());
+        ASSERT_TRUE(town->Contains(*ground));
+        const engine::Vector2Int centre = town->ConvertToGridPos(*ground);
+        EXPECT_EQ(view->GroundCellUnderCentre(BusinessSectorsTypes::Town), centre);
+        ASSERT_NE(centre, given);
+        const auto fromCentre = placement->GetFirstConstructablePosition(centre, search);
+        ASSERT_TRUE(fromCentre.has_value());
+        EXPECT_EQ(placement->GetConstructableCameraPosition(given, search), fromCentre);
+        EXPECT_NE(placement->GetFirstConstructablePosition(given, search), fromCentre)
+            << "the camera's start is not the given one";
+    }
+
+    // Far beyond the Town's grid, inside the border box.
+    service->SwipeTo(Vector2F{900.0f, 900.0f}, CameraSwipeMode::Jump, std::optional<CameraDuration>(), true);
+    const std::optional<Vector3> ground = GroundAtCentre();
+    ASSERT_TRUE(ground.has_value());
+    ASSERT_FALSE(town->Contains(*ground)) << ground->x << ", " << ground->z;
+    EXPECT_EQ(view->GroundCellUnderCentre(BusinessSectorsTypes::Town), std::nullopt);
+    EXPECT_EQ(placement->GetConstructableCameraPosition(given, search),
+              placement->GetFirstConstructablePosition(given, search));
+    EXPECT_EQ(view->GroundCellUnderCentre(BusinessSectorsTypes::Unsupported), std::nullopt) << "no such map";
 }
 
 }  // namespace camera_view_game_tests

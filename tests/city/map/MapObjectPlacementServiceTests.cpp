@@ -374,7 +374,7 @@ TEST_F(PlacementAsyncTest, CameraStartReplacesTheGivenStartWhenTheCameraSeesTheG
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cameraBound);
-        service.jCameraView = c.cameraBound ? &world.camera : nullptr;
+        service.cameraView = c.cameraBound ? &world.camera : nullptr;
         world.camera.cell = c.cameraCell;
         Cell answer;
         bool answered = false;
@@ -399,7 +399,7 @@ TEST_F(PlacementAsyncTest, HasConstructionPositionLooksAroundTheCameraNotTheGive
         }
     }
     world.camera.cell = Vector2Int{25, 25};
-    service.jCameraView = &world.camera;
+    service.cameraView = &world.camera;
     tasks::CancellationSource source;
     struct Case {
         bool cancel;

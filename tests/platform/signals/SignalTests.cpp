@@ -297,6 +297,18 @@ void AddThenRemoveDuringDispatch(NumberSignal& s, std::vector<std::string>& log,
     s.AddListener([&](int) { log.push_back("b"); }).Forget();
 }
 
+// More listeners leave during one dispatch than the tidying keeps aside on the stack.
+void RemoveManyDuringDispatch(NumberSignal& s, std::vector<std::string>& log, std::vector<Connection>& c) {
+    c.resize(6);
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        c[i] = s.AddListener([&log, &c, i](int) {
+            log.push_back(std::to_string(i));
+            c[i].Disconnect();
+        });
+    }
+    s.AddListener([&](int) { log.push_back("b"); }).Forget();
+}
+
 void PrintTo(const ReentrancyCase& row, std::ostream* os) {
     *os << row.name;
 }
@@ -325,7 +337,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReentrancyCase{"remove_all", RemoveAllDuringDispatch, {"a", "|"}},
         ReentrancyCase{"recursive", RecursiveDispatch, {"a1", "a2", "b2", "b1", "|", "a1", "a2", "b2", "b1"}},
         ReentrancyCase{"add_then_dispatch_again", AddThenDispatchAgain, {"a", "new", "|", "new"}},
-        ReentrancyCase{"add_then_remove", AddThenRemoveDuringDispatch, {"a", "b", "|", "b"}}),
+        ReentrancyCase{"add_then_remove", AddThenRemoveDuringDispatch, {"a", "b", "|", "b"}},
+        ReentrancyCase{
+            "remove_many", RemoveManyDuringDispatch, {"0", "1", "2", "3", "4", "5", "b", "|", "b"}}),
     [](const ::testing::TestParamInfo<ReentrancyCase>& row) { return std::string(row.param.name); });
 
 TEST(SignalLifetime, SignalDestroyedByItsOwnListenerStopsSafely) {

@@ -61,8 +61,8 @@ TEST_F(MergeCuesTest, TheClosestTwinRisesAndTheTargetPreviewsTheNextLevelUntilTh
     EXPECT_TRUE(dragged->SpriteRenderer()->IsEnabled());
     EXPECT_EQ(Animations(*twin).Status(), BuildingStatus::LiftingAsMergeable);
     EXPECT_EQ(twinHeard, (std::vector<bool>{true, false}));
-    // The dragged building's view is known only once the preview is shown, so it hears the hiding.
-    EXPECT_EQ(draggedHeard, (std::vector<bool>{false}));
+    // The dragged building hears the preview shown and hidden, as the camera following it must.
+    EXPECT_EQ(draggedHeard, (std::vector<bool>{true, false}));
 }
 
 TEST_F(MergeCuesTest, AMergeLandsTheTargetAndTheUpgradedViewContinuesTheLandingFromTheSamePose) {

@@ -268,7 +268,9 @@ private:
     void MergeStateReaction(bool canMerge);
     void ShowMergePreview(MapObjectView* other, MapObjectView* target);
     void HideMergePreview();
-    void AnnouncePreviewVisibility(bool visible);
+    // Raises OnChangedPreviewVisibility on this component and on the other view's (the lifted
+    // building's), so that whoever follows the lifted building hears the preview too.
+    void AnnouncePreviewVisibility(bool visible, MapObjectView* other);
     void DoPunchAnimation(MapObjectView& target);
     void SpawnMergeVfx(MapObjectView* target);
     void OnMergePerform(MapObjectView* toUpgrade, MapObjectView* toRemove);

@@ -228,7 +228,8 @@ void BuildingAnimationsComponent::MergeStateReaction(bool canMerge) {
 }
 
 void BuildingAnimationsComponent::ShowMergePreview(MapObjectView* other, MapObjectView* target) {
-    AnnouncePreviewVisibility(true);
+    // The lifted building hears it too, though it becomes this preview's other view only below.
+    AnnouncePreviewVisibility(true, other);
     if (m_didShowPreview || other == nullptr || target == nullptr) {
         Log(std::string("Cancelled! didShowPreview=") + (m_didShowPreview ? "True" : "False"));
         return;
@@ -290,19 +291,19 @@ void BuildingAnimationsComponent::HideMergePreview() {
         SwitchStaticAnimations(view, true);
     }
     ResetTargetSprite(false, true);
-    AnnouncePreviewVisibility(false);
+    AnnouncePreviewVisibility(false, m_otherMapObjectView);
     m_otherMapObjectView = nullptr;
     m_didShowPreview = false;
 }
 
-void BuildingAnimationsComponent::AnnouncePreviewVisibility(bool visible) {
+void BuildingAnimationsComponent::AnnouncePreviewVisibility(bool visible, MapObjectView* other) {
     const MapObjectView* view = Target();
     const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
     OnChangedPreviewVisibility.Dispatch(visible, model);
-    if (m_otherMapObjectView != nullptr) {
-        if (fd::BuildingAnimationsComponent* other = m_otherMapObjectView->BuildingAnimationsComponent()) {
-            if (other != this) {
-                other->OnChangedPreviewVisibility.Dispatch(visible, model);
+    if (other != nullptr) {
+        if (fd::BuildingAnimationsComponent* animations = other->BuildingAnimationsComponent()) {
+            if (animations != this) {
+                animations->OnChangedPreviewVisibility.Dispatch(visible, model);
             }
         }
     }
