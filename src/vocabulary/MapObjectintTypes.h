@@ -31,6 +31,7 @@ enum class MapObjectintTypes : std::int32_t {
     Hospital = 33,
     EventBuilding = 34,
     EventBuildingReward = 35,
+    Character = 36,
     Walls = 37,
     Tiles = 38,
     Chest = 39,
@@ -70,6 +71,7 @@ inline std::string ToString(MapObjectintTypes kind) {
         case MapObjectintTypes::Hospital: return "Hospital";
         case MapObjectintTypes::EventBuilding: return "EventBuilding";
         case MapObjectintTypes::EventBuildingReward: return "EventBuildingReward";
+        case MapObjectintTypes::Character: return "Character";
         case MapObjectintTypes::Walls: return "Walls";
         case MapObjectintTypes::Tiles: return "Tiles";
         case MapObjectintTypes::Chest: return "Chest";

@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "city/mapobjects/ICharacterMapObject.h"
 #include "city/mapobjects/IPlatformMapObject.h"
 #include "city/mapobjects/IProductionBuilding.h"
 #include "city/mapobjects/ISeaportBuilding.h"
 #include "city/mapobjects/IUnlockableByCondition.h"
 #include "contracts/city/mapobjects/ICastleBuilding.h"
+#include "contracts/city/mapobjects/ICharacterMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/IMergeable.h"
 #include "contracts/city/merge/IDepositConsumer.h"

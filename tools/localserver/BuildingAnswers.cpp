@@ -39,18 +39,21 @@ void BuildingAnswers::RefuseNextPurchase(std::string message) {
 std::string BuildingAnswers::SyncAnswer(int mapId) const {
     const auto found = m_buildings.find(mapId);
     const Building building = found != m_buildings.end() ? found->second : Building{};
-    const Json model = {{"building_map_id", mapId},
-                        {"building_id", building.typeId},
-                        {"building_logic_type", building.kind},
-                        {"building_level", building.level},
-                        {"building_position", {{"x", building.x}, {"y", building.y}}},
-                        {"direction", building.direction}};
+    Json model = {{"building_map_id", mapId},
+                  {"building_id", building.typeId},
+                  {"building_logic_type", building.kind},
+                  {"building_level", building.level},
+                  {"building_position", {{"x", building.x}, {"y", building.y}}},
+                  {"direction", building.direction}};
+    if (building.instance > 0) {
+        model["instance_index"] = building.instance;
+    }
     return Json{{"happiness", 50}, {"model", model}}.dump();
 }
 
-int BuildingAnswers::Place(int typeId, int kind, int level, int x, int y, int sector) {
+int BuildingAnswers::Place(int typeId, int kind, int level, int x, int y, int sector, int instance) {
     const int mapId = m_nextMapId++;
-    m_buildings[mapId] = Building{typeId, kind, std::max(1, level), x, y, sector};
+    m_buildings[mapId] = Building{typeId, kind, std::max(1, level), x, y, sector, 0, instance};
     return mapId;
 }
 
@@ -273,13 +276,16 @@ std::optional<std::string> BuildingAnswers::FindConstructed(int mapId) const {
         return std::nullopt;
     }
     const Building& building = found->second;
-    return Json{{"building_map_id", mapId},
-                {"building_id", building.typeId},
-                {"building_logic_type", building.kind},
-                {"building_level", building.level},
-                {"building_position", {{"x", building.x}, {"y", building.y}}},
-                {"business_sector_id", building.sector}}
-        .dump();
+    Json record = {{"building_map_id", mapId},
+                   {"building_id", building.typeId},
+                   {"building_logic_type", building.kind},
+                   {"building_level", building.level},
+                   {"building_position", {{"x", building.x}, {"y", building.y}}},
+                   {"business_sector_id", building.sector}};
+    if (building.instance > 0) {
+        record["instance_index"] = building.instance;
+    }
+    return record.dump();
 }
 
 void BuildingAnswers::Register(Routes& routes, std::function<void(int typeId, int sector)> built) {

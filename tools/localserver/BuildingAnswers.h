@@ -54,7 +54,7 @@ public:
 
     // Keeps a building put on the map by another answer family (a generator's claim) as a
     // construction: a new map id, the record a map answer carries ("model" of a building answer).
-    int Place(int typeId, int kind, int level, int x, int y, int sector);
+    int Place(int typeId, int kind, int level, int x, int y, int sector, int instance = 0);
     std::string RecordText(int mapId) const;
 
     // Raises a building constructed through this server by one level (the end of its merge
@@ -89,6 +89,7 @@ private:
         int y = 0;
         int sector = 0;
         int direction = 0;  // "direction", the last turn
+        int instance = 0;   // "instance_index", the copy number; 0: none is answered
     };
 
     Answer Construct(const Parameters& parameters, bool tutorial);

@@ -147,8 +147,11 @@ RouteAnswer SplitAnswers::Split(int mapId, const RouteRequest& request) {
     }
     const int kind = SplitInt(*below, "building_logic_type", SplitInt(record, "building_logic_type", 0));
     Json answer = Json::array();
+    // Copy numbers: the first building takes the split one's, the second the next.
+    int instance = SplitInt(record, "instance_index", 0);
     for (const auto& [x, y] : cells) {
-        const int made = m_buildings->Place(typeId, kind, level - 1, x, y, *sector);
+        const int made = m_buildings->Place(typeId, kind, level - 1, x, y, *sector, instance);
+        instance = instance > 0 ? instance + 1 : 0;
         answer.push_back({{"model", Json::parse(m_buildings->RecordText(made))}});
     }
     return RouteAnswer{200, answer.dump()};

@@ -26,6 +26,8 @@
 #include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/kinds/MapCharacterView.h"
+#include "views/mapobjects/kinds/MapCharacterViews.h"
 
 namespace fd {
 
@@ -49,7 +51,7 @@ bool HasTypeId(const IMapObject& object, int typeId) {
 GameManager::~GameManager() = default;
 
 void GameManager::Inject(ioc::Injector& in) {
-    in(jCityMapEndpoints)(jSignalOnCityMapLoaded)(jSignalOnMapObjectChangedSelect)(jSignalOnUserBusinessSectorsUpdate)(jFinishApplicationInitSignal)(jSignalOnApplicationPause)(jSignalOnFinishRestoreCity)(jSignalOnFinishLoadCityMapSequence)(jBuildingAttentionsController)(jGameCameraModel);
+    in(jCityMapEndpoints)(jSignalOnCityMapLoaded)(jSignalOnMapObjectChangedSelect)(jSignalOnUserBusinessSectorsUpdate)(jFinishApplicationInitSignal)(jSignalOnApplicationPause)(jSignalOnFinishRestoreCity)(jSignalOnFinishLoadCityMapSequence)(jBuildingAttentionsController)(jGameCameraModel)(jMapCharacterViews);
 }
 
 void GameManager::PostConstruct() {
@@ -154,6 +156,10 @@ CityMapView* GameManager::GetMapView(BusinessSectorsTypes sector) const {
 
 ICityMapView* GameManager::GetCityMapView(BusinessSectorsTypes sector) const {
     return GetMapView(sector);
+}
+
+MapObjectView* GameManager::GetMapCharacterView(int characterId) const {
+    return jMapCharacterViews->Find(characterId);
 }
 
 MapObjectView* GameManager::GetMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const {

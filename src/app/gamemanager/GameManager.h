@@ -20,6 +20,7 @@ namespace fd {
 
 class FinishApplicationInitSignal;
 class IBuildingAttentionsController;
+class MapCharacterViews;
 class ICityMapEndpoints;
 class SignalOnApplicationPause;
 class SignalOnCityMapLoaded;
@@ -81,6 +82,8 @@ public:
     ICityMapView* GetCityMapView(BusinessSectorsTypes sector) const override;
     using IGameManager::GetMapView;
     MapObjectView* GetMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const override;
+    // The character view the context lists under the id.
+    MapObjectView* GetMapCharacterView(int characterId) const override;
 
     std::shared_ptr<IMapObject> FindMapObjectOnMapByType(BusinessSectorsTypes sector,
                                                          MapObjectintTypes kind) const override;
@@ -156,6 +159,7 @@ private:
     IBuildingAttentionsController* jBuildingAttentionsController = nullptr;
     // The camera state, the current camera from the start.
     IGameCameraModel* jGameCameraModel = nullptr;
+    MapCharacterViews* jMapCharacterViews = nullptr;
 
     LoadedCityMaps m_loadedCityMaps;
     MapViews m_cityMapViews;

@@ -47,6 +47,8 @@
 #include "ui/popups/PopupsManager.h"
 #include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
+#include "views/map/MapObjectViewTemplates.h"
+#include "views/mapobjects/kinds/MapCharacterView.h"
 #include "views/rendering/GlobalMapPlaceholder.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/NetworkSettings.h"
@@ -94,6 +96,19 @@ struct GameAudio {
 
 namespace {
 
+// The characters that stand on the Town's map: the splitter (character 9), on whom a building of
+// level 2 or more is dropped to split it, stands below the Town's mill.
+constexpr int kSplitterCharacterId = 9;
+constexpr engine::Vector2Int kSplitterCell{18, 22};
+
+void BuildMapCharacters(engine::Engine& engine, engine::GameObject& town) {
+    engine::GameObject& splitter = engine.CreateGameObject("MapCharacter 9", &town);
+    MapCharacterView& view = BuildMapCharacterView(splitter);
+    view._characterId = kSplitterCharacterId;
+    view._businessSectorType = BusinessSectorsTypes::Town;
+    view.StartCell = kSplitterCell;
+}
+
 // The city's map views: one per business sector, the global map around them and the placeholder of
 // the global map's scenery. They register with the running context when they wake, after the root
 // has started it.
@@ -104,7 +119,11 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
         {BusinessSectorsTypes::HeavyIndustry, "CityMapView HeavyIndustry"},
         {BusinessSectorsTypes::Farm, "CityMapView Farm"}};
     for (const auto& [sector, name] : sectors) {
-        engine.CreateGameObject(name, &city).AddComponent<CityMapView>().BusinessSector = sector;
+        engine::GameObject& map = engine.CreateGameObject(name, &city);
+        map.AddComponent<CityMapView>().BusinessSector = sector;
+        if (sector == BusinessSectorsTypes::Town) {
+            BuildMapCharacters(engine, map);
+        }
     }
     engine.CreateGameObject("GlobalCityMapView", &city).AddComponent<GlobalCityMapView>();
     engine.CreateGameObject("GlobalMapPlaceholder", &city).AddComponent<GlobalMapPlaceholder>();

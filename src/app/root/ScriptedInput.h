@@ -46,7 +46,8 @@ namespace fd {
 //                      plain drag), moved to <to> (30 frames unless given), held still there for
 //                      10 frames and released
 // <at> is "<x> <y>", screen pixels from the bottom left, or "map:<id>", the point where a touch
-// reaches the view of that map object through the main camera. Between "down" and "up" the finger
+// reaches the view of that map object through the main camera (of the map character with that id
+// when no map object has it). Between "down" and "up" the finger
 // stays down, held still on the frames that no entry moves it.
 //
 // Entries run in file order, each once the touches of the one before were all given. A due entry

@@ -66,7 +66,8 @@ const MapObjectView* FindView(const IGameManager& manager, int mapId) {
             }
         }
     }
-    return nullptr;
+    // No map object has the id: the map character of that id, when the scene holds one.
+    return manager.FindMapObjectOnMapByObjectTypeAndId(IGameManager::ObjectType::Character, mapId);
 }
 
 bool Touches(const input::Camera& camera, const std::vector<ui::Rect>& uiAreas, const MapObjectView& view,

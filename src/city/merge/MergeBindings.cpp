@@ -24,6 +24,9 @@ void MergeBinds(ioc::Context& context) {
     ioc::BindSignalOnce<SignalDeselectRuinBehaviour>(binder);
     // Heard by the prompt service when it comes; its group may bind it too.
     ioc::BindSignalOnce<SignalMergeStartedReturnMapObj>(binder);
+    // Dispatched by the split drop; heard by the prompt service when it comes, whose group may bind
+    // it too.
+    ioc::BindSignalOnce<SignalOnSplitObject>(binder);
     binder.Bind<HintService>().ToSingleton();
     // Dispatched by the prompt service when it comes; its group may bind it too.
     ioc::BindSignalOnce<SignalOnShowMergePrompt>(binder);

@@ -17,6 +17,7 @@ enum class CurrenciesSpendingPlace : int {
     FoodSupplyFeedCitizens = 27,
     SkipCharacterServe = 29,
     DropProduct = 30,
+    SplitBuilding = 31,
     UnlockCloud = 32,
     MineBuilding = 33,
 };
@@ -33,6 +34,7 @@ inline std::string CurrenciesSpendingPlaceName(CurrenciesSpendingPlace place) {
         case CurrenciesSpendingPlace::FoodSupplyFeedCitizens: return "FoodSupplyFeedCitizens";
         case CurrenciesSpendingPlace::SkipCharacterServe: return "SkipCharacterServe";
         case CurrenciesSpendingPlace::DropProduct: return "DropProduct";
+        case CurrenciesSpendingPlace::SplitBuilding: return "SplitBuilding";
         case CurrenciesSpendingPlace::UnlockCloud: return "UnlockCloud";
         case CurrenciesSpendingPlace::MineBuilding: return "MineBuilding";
     }

@@ -41,17 +41,6 @@ public:
     std::string_view PopupKind() const override { return kPopupKind; }
 };
 
-// Asks before a split that costs something: the prices, one of which the player pays.
-class SplitConfirmPopupSettings final : public BasePopupSettings {
-public:
-    static constexpr std::string_view kPopupKind = "SplitConfirmPopupView";
-
-    explicit SplitConfirmPopupSettings(std::vector<WorthData> prices) : Prices(std::move(prices)) {}
-    std::string_view PopupKind() const override { return kPopupKind; }
-
-    std::vector<WorthData> Prices;
-};
-
 // Asks whether to quit the game. No feature shows it.
 class ExitGamePopupSettings final : public BasePopupSettings {
 public:

@@ -5,6 +5,7 @@
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/hud/TooltipData.h"
+#include "contracts/ui/popups/SplitConfirmPopupSettings.h"
 #include "core/sound/SoundChannel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"

@@ -8,6 +8,7 @@
 #include "views/mapobjects/kinds/CastleMapObjectView.h"
 #include "views/mapobjects/kinds/DecorationMapObjectView.h"
 #include "views/mapobjects/kinds/DwellingMapObjectView.h"
+#include "views/mapobjects/kinds/MapCharacterView.h"
 #include "views/mapobjects/kinds/NonPlayableView.h"
 #include "views/mapobjects/kinds/RockBuildingView.h"
 
@@ -34,6 +35,19 @@ void RegisterViewTemplate(assets::TemplateRegistry& registry, const char* name) 
 
 }  // namespace
 
+MapCharacterView& BuildMapCharacterView(engine::GameObject& root) {
+    if (const int characters = input::LayerMask::NameToLayer("Character"); characters >= 0) {
+        root.SetLayer(characters);
+    }
+    auto& sprite = root.AddComponent<ui::SpriteRenderer>();
+    // A standing figure of one cell's width and two cells' height, its feet at the pivot.
+    sprite.SetSprite(ui::Sprite{"MapCharacter", 100.0f, 200.0f, {50.0f, 0.0f}});
+    auto& view = root.AddComponent<MapCharacterView>();
+    view.SpriteRenderer(&sprite);
+    view.Root(&root.GetTransform());
+    return view;
+}
+
 void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
     RegisterViewTemplate<MapObjectView>(registry, kPlainMapObjectViewTemplate);
     RegisterViewTemplate<DwellingMapObjectView>(registry, kDwellingMapObjectViewTemplate);
@@ -41,6 +55,9 @@ void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
     RegisterViewTemplate<CastleMapObjectView>(registry, kCastleMapObjectViewTemplate);
     RegisterViewTemplate<NonPlayableView>(registry, kNonPlayableViewTemplate);
     RegisterViewTemplate<RockBuildingView>(registry, kRockBuildingViewTemplate);
+    if (!registry.Has(kMapCharacterViewTemplate)) {
+        registry.Register(kMapCharacterViewTemplate, &BuildMapCharacterView);
+    }
 }
 
 }  // namespace fd

@@ -4,6 +4,10 @@ namespace fd {
 namespace assets {
 class TemplateRegistry;
 }
+namespace engine {
+class GameObject;
+}
+class MapCharacterView;
 
 // The name of the plain map object view template the shipped content names for every building
 // art: a scene object with a sprite renderer and a MapObjectView on it.
@@ -16,6 +20,13 @@ inline constexpr const char* kCastleMapObjectViewTemplate = "CastleMapObjectView
 // The template of the view of non-playable scenery, made the same way; the view makes its model.
 inline constexpr const char* kNonPlayableViewTemplate = "NonPlayableView";
 inline constexpr const char* kRockBuildingViewTemplate = "RockBuildingView";
+// The template of a map character standing on the map: a sprite of a standing figure and the
+// character view on the "Character" layer (its fields name the character, its sector and its cell).
+inline constexpr const char* kMapCharacterViewTemplate = "MapCharacterView";
+
+// Adds the map character template's components to `root` (the template's builder; a scene that
+// places a character of its own builds it so) and returns its view.
+MapCharacterView& BuildMapCharacterView(engine::GameObject& root);
 
 // Registers the map object view templates content may name (a name already registered stays as
 // it is).

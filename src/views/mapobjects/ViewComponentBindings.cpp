@@ -25,7 +25,9 @@
 #include "views/mapobjects/components/PlatformObjectSemiTransparentComponent.h"
 #include "views/mapobjects/components/RewardBuildingAnimationsComponent.h"
 #include "views/mapobjects/components/RuinObjectAnimationComponent.h"
+#include "views/mapobjects/components/SplitterComponent.h"
 #include "views/mapobjects/components/TileMapObjectModeComponent.h"
+#include "views/mapobjects/kinds/MapCharacterViews.h"
 
 namespace fd {
 
@@ -33,6 +35,7 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
     binder.Bind<MissingViewComponents>().ToValue(std::make_shared<MissingViewComponents>());
     binder.Bind<ModeMaterialLoads>().ToSingleton();
     binder.Bind<FootprintQuads>().ToSingleton();
+    binder.Bind<MapCharacterViews>().ToSingleton();
     binder.Bind<MapObjectDrags>().ToSingleton();
     binder.Bind<BuildingPlacementLockers>().ToSingleton();
     binder.Bind<LongTapMapObjectComponents>().ToSingleton();
@@ -67,6 +70,7 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
     binder.Bind<IMapObjectViewComponent>().To<OpenPanelLongTapComponent>().ToName(
         "OpenPanelLongTapComponent");
     binder.Bind<IMapObjectViewComponent>().To<HintFocusComponent>().ToName("HintFocusComponent");
+    binder.Bind<IMapObjectViewComponent>().To<SplitterComponent>().ToName("SplitterComponent");
 }
 
 }  // namespace fd

@@ -386,7 +386,7 @@ struct ViewComponentNames {
     // without that component, quietly: the game is known to lack it. A class that lands is bound
     // under its name and its name leaves this list; every name of kAll is bound by a group of the
     // game's context or listed here.
-    static constexpr std::array<std::string_view, 27> kAwaitingClass = {
+    static constexpr std::array<std::string_view, 26> kAwaitingClass = {
         "ProductionBuildingAnimationComponent",
         "ConstractAnimationsComponent",
         "NewConstructionComponent",
@@ -400,7 +400,6 @@ struct ViewComponentNames {
         "ConstructPlaceIndicatorComponent",
         "MergeblePlaceIndicatorComponent",
         "ReadyProductsComponent",
-        "SplitterComponent",
         "AiCharacterComponent",
         "MergeInProgressViewComponent",
         "CitizenGiftBuildingComponent",

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/SplitConfirmPopupSettings.h"
 #include "player/IPlayerResources.h"
 #include "support/WholeGame.h"
 #include "ui/popups/ConfirmPopupSettings.h"

@@ -1,4 +1,5 @@
 #include "ui/popups/ConfirmPopupsFixture.h"
+#include "contracts/ui/popups/SplitConfirmPopupSettings.h"
 
 #include <gtest/gtest.h>
 

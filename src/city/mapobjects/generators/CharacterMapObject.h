@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "city/mapobjects/ICharacterMapObject.h"
 #include "city/mapobjects/generators/GeneratorBuilding.h"
+#include "contracts/city/mapobjects/ICharacterMapObject.h"
 
 namespace fd {
 

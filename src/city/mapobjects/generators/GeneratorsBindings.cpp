@@ -1,10 +1,10 @@
 #include "city/mapobjects/generators/GeneratorsBindings.h"
 
-#include "city/mapobjects/ICharacterMapObject.h"
 #include "city/mapobjects/generators/CharacterMapObject.h"
 #include "city/mapobjects/generators/FloraBuilding.h"
 #include "city/mapobjects/generators/GeneratorHouseMapObject.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/ICharacterMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "data/serialization/ConverterIMapObject.h"
 #include "platform/ioc/CommandBinder.h"

@@ -1,26 +1,51 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "city/merge/dragdrop/DragAndDropBehaviourBase.h"
+#include "contracts/city/mapobjects/MapObjectRecords.h"
+#include "platform/engine/Vector2Int.h"
 #include "platform/engine/Object.h"
 #include "platform/signals/Signal.h"
 
 namespace fd {
 
+namespace engine {
+class IFrameHooks;
+}
 namespace ioc {
 class Injector;
 }
+namespace tween {
+class Tweener;
+}
 
 struct CityLockedSector;
+struct MapBuildingResponse;
+class CityMapView;
+class IBuildingEndpoints;
+class IBuildingShopService;
+class ICityMapSettings;
 class IConstructionController;
 class IDepositService;
 class IGameManager;
 class IGeneralTutorial;
 class IMapObject;
+class IMapBuilding;
+class IMapObjectPlacementService;
 class IMapObjectsData;
+class IMapObjectsGenerator;
+class IPlayerProfile;
+class IPopupManager;
+class IQueltAnalytics;
+class IVfxManager;
 class MapObjectView;
+class SignalDeactivateSplitService;
+class SignalMoveMapObjectView;
+class SignalOnSplitObject;
+class WorthData;
 class ShowInfoPopupSignal;
 class SignalDeselectRuinBehaviour;
 class SignalDragRuinRequirement;
@@ -52,16 +77,107 @@ private:
     signals::ScopedConnection m_once;
 };
 
-// Splitting a building on its splitter. Filled in with the split; until then it never starts.
+// A building of level 2 or more dropped on its splitter (the map character its split configuration
+// names) is split into buildings of the level below. Lifting it locks its own cell; the drop on the
+// splitter starts the splitter's preview, refuses kinds that never split, level 1 and a map without
+// room for two (an info popup each), else finds two free cells for the new buildings from the centre
+// of the camera's view, keeps the two of the three cells (its own and the found ones) nearest to the
+// drop cell, hides the building and asks for the price. Paying removes the building, spends the
+// price and asks the server to split it; the buildings it answers fly from the drop point to their
+// cells. Cancelling lands the building on the kept cell nearest to the drop cell. Until the price
+// popup answers, the service stays active when build mode ends. Every cell this locks is unlocked
+// with the size it was locked with. Main thread only.
 class SplitDragAndDropBehaviour final : public DragAndDropBehaviourBase {
 public:
+    static constexpr int kNumberOfItemsToSplitInto = 2;
+    // Seconds of flight per world unit of the new buildings.
+    static constexpr float kFlySecondsPerUnit = 0.005f;
+    static constexpr const char* kInvalidObjectKey = "UICommon/NO_VALID_OBJECT_SPLIT";
+    static constexpr const char* kBaseLevelKey = "UICommon/NO_VALID_LEVEL_SPLIT";
+    static constexpr const char* kNoSpaceKey = "UICommon/NO_SPACE_SPLIT";
+
+    SplitDragAndDropBehaviour();
+    ~SplitDragAndDropBehaviour() override;
+
+    void Inject(ioc::Injector& in);
+    void InjectFrom(ioc::InjectionBinder& binder) override;
+
     bool PreventsDeactivation() const override { return m_didInitiateSplit; }
-    bool CanStart(MapObjectView& /*dragged*/) override { return false; }
-    bool CanDrop(MapObjectView& /*target*/) override { return false; }
-    void InjectFrom(ioc::InjectionBinder& /*binder*/) override {}
+    bool CanStart(MapObjectView& dragged) override;
+    bool CanDrop(MapObjectView& target) override;
+    void OnRemove() override;
+
+    // The cells locked for the lift now: the building's own first, then those found at the drop.
+    const std::vector<engine::Vector2Int>& LockedCoordinates() const { return m_lockedCoordinates; }
+
+    // The two cells of `cells` (the own cell first, then the found ones) the new buildings take:
+    // with three, the two nearest to `dropCell` (at equal distance list order wins); with two,
+    // both; with fewer, none.
+    static std::vector<engine::Vector2Int> ChooseCells(const std::vector<engine::Vector2Int>& cells,
+                                                       engine::Vector2Int dropCell);
+    // The cell of `cells` nearest to `dropCell` (the first at equal distance); `dropCell` for none.
+    static engine::Vector2Int NearestCell(const std::vector<engine::Vector2Int>& cells,
+                                          engine::Vector2Int dropCell);
+
+    IGameManager* jGameManager = nullptr;
+    IBuildingShopService* jBuildingShopService = nullptr;
+    IPlayerProfile* jPlayerProfile = nullptr;
+    IMapObjectsGenerator* jMapObjectsGenerator = nullptr;
+    IMapObjectsData* jMapObjectsData = nullptr;
+    IMapObjectPlacementService* jMapObjectPlacementService = nullptr;
+    // The server facade's building endpoints.
+    IBuildingEndpoints* jServerCommunicator = nullptr;
+    IVfxManager* jVfxManager = nullptr;
+    ICityMapSettings* jCityMapSettings = nullptr;
+    IPopupManager* jPopupManager = nullptr;
+    IQueltAnalytics* jQueltAnalytics = nullptr;
+    ShowInfoPopupSignal* jShowInfoPopupSignal = nullptr;
+    SignalDeactivateSplitService* jSignalDeactivateSplitService = nullptr;
+    SignalMoveMapObjectView* jSignalMoveMapObjectView = nullptr;
+    SignalOnSplitObject* jSignalOnSplitObject = nullptr;
+    tween::Tweener* jTweener = nullptr;
+    engine::IFrameHooks* jFrameHooks = nullptr;
+
+protected:
+    void OnStart() override;
+    void OnDrop() override;
+    void OnEnd() override;
 
 private:
+    struct SplitContext;
+
+    // The lifted building's usable configuration: the model's own, else its catalogue entry's
+    // (none logs "Splittable Config is Null!"); none without a price.
+    const SplitConfig* GetSplittableConfig(const MapObjectView& view);
+    MapObjectView* FindSplitter(const SplitConfig& config) const;
+    void LockFirstLocation();
+    void LockAndRetrieveLocations(const std::shared_ptr<IMapObject>& mapObject, const MapObjectView& view);
+    void Purchase(const std::shared_ptr<SplitContext>& context);
+    void OnPurchase(const std::shared_ptr<SplitContext>& context, const WorthData* price);
+    void OnCanceled(const std::shared_ptr<SplitContext>& context);
+    void OnResult(const std::shared_ptr<SplitContext>& context, std::vector<MapBuildingResponse> responses);
+    void AnimateBuildingsFlyingBack(const std::shared_ptr<SplitContext>& context,
+                                    const std::vector<std::shared_ptr<IMapBuilding>>& buildings);
+    void SpawnVfx(const char* kind, MapObjectView* view) const;
+    void Skip();
+    // Unlocks every cell still locked for the lift, each once, with the size it was locked with.
+    void ReleaseLockedCells();
+
+    // What one accepted drop needs until its popup and its server answer are done.
+    std::shared_ptr<SplitContext> m_context;
+    // The splitter whose preview this behaviour started.
+    engine::ObjectRef<MapObjectView> m_splitterView;
+    std::optional<SplitConfig> m_buildingSplittableConfig;
+    engine::ObjectRef<MapObjectView> m_expectedSplitterBuilding;
+    std::vector<engine::Vector2Int> m_lockedCoordinates;
+    // The cell the building stood on when lifted.
+    engine::Vector2Int m_ownCell;
+    // The size and sector the cells of this lift were locked with.
+    engine::Vector2Int m_lockedSize;
+    BusinessSectorsTypes m_lockedSector = BusinessSectorsTypes::Town;
     bool m_didInitiateSplit = false;
+    signals::ScopedConnection m_landingFinished;
+    std::shared_ptr<bool> m_alive;
 };
 
 // A deposit (debris carrying deposit points) dragged onto a deposit consumer that is no dwelling:

@@ -6,7 +6,6 @@
 
 #include "city/map/MapLockedSector.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
-#include "city/mapobjects/ICharacterMapObject.h"
 #include "city/mapobjects/IPlatformMapObject.h"
 #include "city/mapobjects/IProductionBuilding.h"
 #include "city/mapobjects/ISeaportBuilding.h"
@@ -14,6 +13,7 @@
 #include "citylife/attentions/policies/BuildingAttentionPolicyOf.h"
 #include "citylife/attentions/policies/RuinsAttentionPolicy.h"
 #include "contracts/city/mapobjects/ICastleBuilding.h"
+#include "contracts/city/mapobjects/ICharacterMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 
 namespace fd {

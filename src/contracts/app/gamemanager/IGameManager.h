@@ -212,13 +212,21 @@ public:
     // What FindMapObjectOnMapByObjectTypeAndId looks for.
     enum class ObjectType : std::int32_t { None = 0, Building = 1, Character = 2 };
     // For Building the view of the object whose map id is `id` (GetMapObjectView of
-    // GetMapObjectByMapId); none for None, and for Character until the map characters have views.
+    // GetMapObjectByMapId), for Character the view of the map character `id`; none for None and
+    // when nothing is found.
     MapObjectView* FindMapObjectOnMapByObjectTypeAndId(ObjectType type, int id) const {
-        if (type != ObjectType::Building) {
-            return nullptr;
+        switch (type) {
+            case ObjectType::Building:
+                return GetMapObjectView(GetMapObjectByMapId<IMapObject>(Id_IMapObject(id)));
+            case ObjectType::Character:
+                return GetMapCharacterView(id);
+            case ObjectType::None:
+                break;
         }
-        return GetMapObjectView(GetMapObjectByMapId<IMapObject>(Id_IMapObject(id)));
+        return nullptr;
     }
+    // The view of the map character `characterId` that the scene holds; none when there is none.
+    virtual MapObjectView* GetMapCharacterView(int /*characterId*/) const { return nullptr; }
     // The view of the locked area `id` on the map view of `sector` (a map object view whose model is
     // the area's locked sector); none when there is none. The map views show no locked area yet.
     virtual MapObjectView* GetLockedSectorView(BusinessSectorsTypes /*sector*/, int /*id*/) const {
