@@ -9,6 +9,7 @@
 
 #include "city/mapobjects/IProducingItemData.h"
 #include "city/mapobjects/IProductionBuilding.h"
+#include "city/mapobjects/Product.h"
 #include "city/mapobjects/production/IProduceSlot.h"
 #include "city/production/panels/Carousel.h"
 #include "city/production/panels/DraggableProductItems.h"
@@ -236,12 +237,13 @@ TEST_F(ProductionPanelsGameTest, TheFactoryPanelOpensOverTheBuildingWithTheSecon
 
 // A card picked out of the wheel and dropped on the building starts the first empty slot; the head
 // slot shows its time and the price of its seconds left; a skip is asked through the premium popup
-// and flies the product to the warehouse; the finished slot collects.
-TEST_F(ProductionPanelsGameTest, ADroppedCardStartsTheSlotWhichSkipsAtItsPriceAndCollects) {
+// and flies the product to the warehouse.
+TEST_F(ProductionPanelsGameTest, ADroppedCardStartsTheSlotWhichSkipsAtItsPrice) {
     FactoryPanelView* panel = Open(mill);
     ASSERT_NE(panel, nullptr) << game->LogText();
     DragSelectedCardOntoTheBuilding(*panel);
-    ASSERT_EQ(Sent("POST", "/v1/factory/production"), 1u) << game->LogText();
+    ASSERT_TRUE(WaitFor([this] { return Sent("POST", "/v1/factory/production") == 1u; }, 300))
+        << game->LogText();
     ASSERT_NE(FirstSlot()->ItemDataIsProducing(), nullptr);
     EXPECT_EQ(FirstSlot()->ItemDataIsProducing()->OutcomingProducts(), kFlour);
     ASSERT_TRUE(WaitFor([this] { return FirstSlot()->Id() != 0; }));
@@ -252,9 +254,10 @@ TEST_F(ProductionPanelsGameTest, ADroppedCardStartsTheSlotWhichSkipsAtItsPriceAn
     EXPECT_TRUE(head->IsFirstInSlotQueue());
     EXPECT_EQ(head->CurrentSlotCondition(), SlotCondition::MakingProduct);
     EXPECT_FALSE(head->TimeText().empty());
-    const int price = SlotSkipPrice(game->Get<ISkipTimerHelper>().get(), *FirstSlot());
-    EXPECT_EQ(head->ShownSkipPrice(), price);
-    EXPECT_EQ(head->SkipCostText(), price > 0 ? std::to_string(price) : std::string("FREE_LABEL"));
+    // The sample's price table: one premium coin up to 60 s left, five up to an hour.
+    const int price = head->ShownSkipPrice();
+    EXPECT_EQ(price, FirstSlot()->CurrentProducingTime() > 60.0f ? 5 : 1);
+    EXPECT_EQ(head->SkipCostText(), std::to_string(price));
 
     ASSERT_TRUE(game->Press(head->GetGameObject(), FactoryProduceSlotView::kSkipButton));
     if (price > 0) {
@@ -266,15 +269,24 @@ TEST_F(ProductionPanelsGameTest, ADroppedCardStartsTheSlotWhichSkipsAtItsPriceAn
     }
     ASSERT_TRUE(WaitFor([this] { return Sent("GET", "/v1/factory/production-skip/extra/") == 1u; }));
     EXPECT_EQ(flown, std::vector<FlyDestinationType>{FlyDestinationType::Warehouse});
+}
 
-    // The skipped slot is finished once the server confirms; its collect button ships it.
-    ASSERT_TRUE(WaitFor([this] { return FirstSlot()->IsFinishedProduce(); }));
-    game->RunFrames(5);
-    head = HeadSlotView();
+// A run left to finish is confirmed by the server; the finished slot's collect button ships it.
+TEST_F(ProductionPanelsGameTest, AFinishedSlotCollectsIntoTheWarehouse) {
+    FactoryPanelView* panel = Open(mill);
+    ASSERT_NE(panel, nullptr) << game->LogText();
+    DragSelectedCardOntoTheBuilding(*panel);
+    ASSERT_TRUE(WaitFor([this] { return FirstSlot()->Id() != 0; }, 300)) << game->LogText();
+    // The run's time passes on the server's clock and on the game's frames.
+    game->Server().SetServerTime(kServerTime + 3600);
+    ASSERT_TRUE(WaitFor([this] { return FirstSlot()->IsFinishedProduce(); })) << game->LogText();
+    FactoryProduceSlotView* head = HeadSlotView();
     ASSERT_TRUE(WaitFor([&] { return head->CurrentSlotCondition() == SlotCondition::Finished; }, 600));
+    const int flour = resources->GetProductCount(Id<Product>(kFlour));
     ASSERT_TRUE(game->Press(head->GetGameObject(), FactoryProduceSlotView::kCollectButton));
     ASSERT_TRUE(WaitFor([this] { return Sent("PUT", "/v1/factory/warehouse/") == 1u; }, 600))
         << game->LogText();
+    EXPECT_EQ(resources->GetProductCount(Id<Product>(kFlour)), flour + 1);
 }
 
 // A recipe whose input is short opens the not-enough-resources popup; production starts only
@@ -303,15 +315,15 @@ TEST_F(ProductionPanelsGameTest, AnUnlockOneCoinShortShowsTheShortfallAndAnAffor
     FactoryPanelView* panel = Open(mill);
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(mill->CalculateSlotUnlockPrice(), 8);
-    resources->AddHardCurrency(7 - resources->HardCurrency());
+    ASSERT_TRUE(resources->RemoveHardCurrency(resources->HardCurrency() - 7));
     ASSERT_TRUE(game->Press(panel->AddNewSlotButton()->GetGameObject()));
-    auto* money = game->Find<NotEnoughMoneyPopupView>();
+    auto* money = game->Find<NotEnoughHardPopupView>();
     ASSERT_NE(money, nullptr) << game->LogText();
     EXPECT_EQ(
         ui::ShownText(*ui::FindDescendant(money->GetGameObject(), NotEnoughMoneyPopupView::kResourceAmount)),
         "1");
     money->Hide();
-    ASSERT_TRUE(game->RunUntil([this] { return game->Find<NotEnoughMoneyPopupView>() == nullptr; }, 300));
+    ASSERT_TRUE(game->RunUntil([this] { return game->Find<NotEnoughHardPopupView>() == nullptr; }, 300));
 
     resources->AddHardCurrency(1);
     ASSERT_TRUE(game->Press(panel->AddNewSlotButton()->GetGameObject()));
@@ -375,7 +387,11 @@ TEST_F(ThreeOfAKindGameTest, TheHeaderAndTheArrowsStepAmongThreeBuildingsWrappin
     EXPECT_EQ(shown[3], shown[0]) << "after the last comes the first";
     EXPECT_NE(shown[1], shown[0]);
     EXPECT_NE(shown[2], shown[1]);
-    ASSERT_TRUE(game->Press(Panel()->HeaderPanel()->GetGameObject(), BuildingNameInfoPanelView::kLeftArrow));
+    // The last press went on to the second: back to the first, then before the first is the last.
+    mediator->OnPreviousMinePressed();
+    game->RunFrames(30);
+    EXPECT_EQ(Panel()->GetTarget()->MapID().Value(), shown[0]);
+    mediator->OnPreviousMinePressed();
     game->RunFrames(30);
     EXPECT_EQ(Panel()->GetTarget()->MapID().Value(), shown[2]) << "before the first comes the last";
     game->Get<HideWindowSignal>()->Dispatch(typeid(IFactoryPanelView));

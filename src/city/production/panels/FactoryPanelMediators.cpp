@@ -364,6 +364,10 @@ IProduceSlotView* FactoryLikePanelMediator<V, K>::AddProductionSlot() {
         return nullptr;
     }
     slotView->IsFirstInSlotQueue(true);
+    if (auto* factorySlot = dynamic_cast<ProduceSlotViewBase*>(slotView);
+        factorySlot != nullptr && factorySlot->jSkipTimerHelper == nullptr) {
+        factorySlot->jSkipTimerHelper = this->SkipPrices();
+    }
     if (auto* dragSlot = dynamic_cast<IDragSlotView*>(slotView)) {
         dragSlot->DragObjectExit = [this](IProduceSlotView*) { this->HideSlotPreview(); };
     }

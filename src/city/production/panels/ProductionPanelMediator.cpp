@@ -15,6 +15,7 @@
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/city/mapobjects/IProductsData.h"
 #include "contracts/city/mapobjects/ProductionSignals.h"
+#include "contracts/data/IGameConfigData.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/ui/framework/UISignals.h"
@@ -30,6 +31,7 @@
 #include "contracts/ui/popups/NotEnoughSpacePopupSettings.h"
 #include "contracts/ui/popups/PurchaseByPremiumPopupSettings.h"
 #include "core/clock/ISkipTimerHelper.h"
+#include "core/clock/SkipTimerHelper.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -64,6 +66,18 @@ void ProductionPanelServices::Inject(ioc::Injector& in) {
         .IfBound(jIconProvider)
         .IfBound(jSkipTimerHelper)
         .IfBound(jTranslationTable);
+    if (jSkipTimerHelper == nullptr) {
+        // The game binds no skip price table for everyone yet: the panel reads the configuration's.
+        auto own = std::make_shared<SkipTimerHelper>();
+        IGameConfigData* config = nullptr;
+        in.IfBound(config);
+        own->jGameConfigData = config;
+        m_ownSkipPrices = config != nullptr ? own : nullptr;
+    }
+}
+
+ISkipTimerHelper* ProductionPanelServices::SkipPrices() const {
+    return jSkipTimerHelper != nullptr ? jSkipTimerHelper : m_ownSkipPrices.get();
 }
 
 bool ProductionPanelServices::IsUnlockedForPlayer(const IProducingItemData& recipe) const {
@@ -120,7 +134,7 @@ bool ProductionPanelServices::HasAllIncomingResources(const IProducingItemData& 
 }
 
 int ProductionPanelServices::SkipPrice(const IProduceSlot& slot) const {
-    return SlotSkipPrice(jSkipTimerHelper, slot);
+    return SlotSkipPrice(SkipPrices(), slot);
 }
 
 // ---- ProductionPanelMediator ----

@@ -69,6 +69,11 @@ public:
     bool HasAllIncomingResources(const IProducingItemData& recipe) const;
     // The price of skipping `slot` now (see SlotSkipPrice).
     int SkipPrice(const IProduceSlot& slot) const;
+    // The skip prices: the bound helper, else one of the panel's own over the game configuration.
+    ISkipTimerHelper* SkipPrices() const;
+
+private:
+    std::shared_ptr<ISkipTimerHelper> m_ownSkipPrices;
 };
 
 // The base of the panels of producing buildings (factories, animal buildings, mines), opened with
