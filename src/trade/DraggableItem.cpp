@@ -27,7 +27,7 @@ DraggableItem::~DraggableItem() = default;
 
 void DraggableItem::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
-    in.IfBound(jUiManager).IfBound(jEventSystem);
+    in(jUiManager)(jEventSystem);
 }
 
 void DraggableItem::Awake() {

@@ -13,7 +13,7 @@ namespace fd {
 
 void WarehousePopUpView::Inject(ioc::Injector& in) {
     QuestionPopupView::Inject(in);
-    in.IfBound(jMapObjectsData).IfBound(jGameManager);
+    in(jMapObjectsData)(jGameManager);
 }
 
 bool WarehousePopUpView::NextLevelAvailable() const {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/FrameTime.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
@@ -47,7 +47,7 @@ int RoundHalfToEven(float value) {
 
 void CarouselItemView::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
-    in.IfBound(jPointerInput).IfBound(jEventSystem);
+    in(jPointerInput)(jEventSystem)(jFrameHooks);
 }
 
 float CarouselItemView::GetScreenScale() const {
@@ -139,8 +139,7 @@ void CarouselItemView::OnPointerClick(const ui::PointerEventData& data) {
 void CarouselItemView::Update() {
     if (m_fading) {
         if (auto* group = GetGameObject().GetComponent<ui::CanvasGroup>()) {
-            const engine::Engine* engine = engine::Engine::Current();
-            m_fadeElapsed += engine != nullptr ? engine->Time().deltaTime : 0.0f;
+            m_fadeElapsed += jFrameHooks != nullptr ? jFrameHooks->Time().deltaTime : 0.0f;
             if (m_fadeElapsed >= TIME_FADE) {
                 group->SetAlpha(m_fadeTo);
                 m_fading = false;
@@ -200,7 +199,7 @@ void CarouselItemView::OnDisable() {
 
 void CarouselScrollView::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
-    in.IfBound(jPointerInput);
+    in(jPointerInput)(jFrameHooks);
 }
 
 void CarouselScrollView::Awake() {
@@ -286,9 +285,8 @@ float CarouselScrollView::GetScreenScale() const {
     return CarouselScreenScale(jPointerInput);
 }
 
-double CarouselScrollView::Now() {
-    const engine::Engine* engine = engine::Engine::Current();
-    return engine != nullptr ? engine->Time().time : 0.0;
+double CarouselScrollView::Now() const {
+    return jFrameHooks != nullptr ? jFrameHooks->Time().time : 0.0;
 }
 
 float CarouselScrollView::Angle() const {

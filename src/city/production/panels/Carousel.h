@@ -12,6 +12,10 @@
 #include "platform/signals/Signal.h"
 #include "platform/ui/PointerEvents.h"
 
+namespace fd::engine {
+class IFrameHooks;
+}
+
 namespace fd::input {
 class PointerInput;
 }
@@ -52,6 +56,8 @@ public:
     void Inject(ioc::Injector& in) override;
     input::PointerInput* jPointerInput = nullptr;
     ui::EventSystem* jEventSystem = nullptr;
+    // The frame's time, for the fades.
+    engine::IFrameHooks* jFrameHooks = nullptr;
 
     float _dragThresholdY = 3.0f;
     bool _allowVerticalDrag = false;
@@ -127,6 +133,8 @@ public:
 
     void Inject(ioc::Injector& in) override;
     input::PointerInput* jPointerInput = nullptr;
+    // The time since the scene was loaded, for the easing.
+    engine::IFrameHooks* jFrameHooks = nullptr;
 
     float _backgroundOpacity = 0.5f;
     float _relaxAnglesPerSecond = 360.0f;
@@ -206,7 +214,7 @@ private:
     };
 
     bool HasSlots() const;
-    static double Now();
+    double Now() const;
     void StartRelax(float target);
     void FinishRelax();
     void VisibilityCheck();

@@ -27,7 +27,7 @@ namespace fd {
 
 void DraggableProductItem::Inject(ioc::Injector& in) {
     HoverDraggableItem::Inject(in);
-    in.IfBound(jPlayerProfile).IfBound(jProductsData).IfBound(jIconProvider);
+    in(jPlayerProfile)(jProductsData).IfBound(jIconProvider);
 }
 
 void DraggableProductItem::Start() {

@@ -33,8 +33,8 @@ FactoryLikePanelMediator<V, K>::~FactoryLikePanelMediator() = default;
 
 template <typename V, typename K>
 void FactoryLikePanelMediator<V, K>::Inject(ioc::Injector& in) {
-    Base::Inject(in);
-    in.IfBound(jGameCameraSettings).IfBound(jProduceSlotsPool).IfBound(jSignalOnProductsStateChanged);
+    ProductionPanelMediator<IFactoryObject, V, K>::Inject(in);
+    in(jGameCameraSettings)(jProduceSlotsPool)(jSignalOnProductsStateChanged);
 }
 
 template <typename V, typename K>

@@ -56,12 +56,8 @@ T* PartComponent(const engine::GameObject& root, std::string_view path) {
 
 void IngredientsPanel::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
-    in.IfBound(jProductsData)
-        .IfBound(jPlayerProfile)
-        .IfBound(jIconProvider)
-        .IfBound(jSoundManager)
-        .IfBound(jTranslationTable)
-        .IfBound(jSignalOnNeedToShowTooltip);
+    in(jProductsData)(jPlayerProfile)(jSoundManager)(jTranslationTable)(jSignalOnNeedToShowTooltip)
+        .IfBound(jIconProvider);
 }
 
 void IngredientsPanel::Awake() {
@@ -187,7 +183,7 @@ void IngredientsPanel::OnItemClickCallback(IngredientItem& card) {
 
 void FactoryPanelView::Inject(ioc::Injector& in) {
     ProductionPanelView::Inject(in);
-    in.IfBound(jSignalOnNeedToHideTooltip);
+    in(jSignalOnNeedToHideTooltip);
 }
 
 void FactoryPanelView::Awake() {

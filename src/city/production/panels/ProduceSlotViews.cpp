@@ -54,7 +54,7 @@ ProduceSlotViewBase::~ProduceSlotViewBase() = default;
 
 void ProduceSlotViewBase::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
-    in.IfBound(jSkipTimerHelper).IfBound(jTranslationTable).IfBound(jSoundManager);
+    in(jTranslationTable)(jSoundManager).IfBound(jSkipTimerHelper);
 }
 
 void ProduceSlotViewBase::OnDestroy() {
@@ -307,7 +307,7 @@ void FactoryProduceSlotView::Restore() {
 
 void ProduceSlotView::Inject(ioc::Injector& in) {
     ProduceSlotViewBase::Inject(in);
-    in.IfBound(jGlobalMapObjectViewSettings).IfBound(jTweener);
+    in(jGlobalMapObjectViewSettings)(jTweener);
 }
 
 void ProduceSlotView::Awake() {

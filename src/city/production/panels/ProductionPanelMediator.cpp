@@ -56,23 +56,14 @@ namespace fd {
 ProductionPanelServices::~ProductionPanelServices() = default;
 
 void ProductionPanelServices::Inject(ioc::Injector& in) {
-    in.IfBound(jProductsData)
-        .IfBound(jPlayerProfile)
-        .IfBound(jApplyFilterToReadyProducts)
-        .IfBound(jStartSpentProductsAnimationSignal)
-        .IfBound(jAddRewardItemSignal)
-        .IfBound(jOnHudBottomPanelIsVisibleSignal)
-        .IfBound(jOnHudButtonsIsClickableSignal)
+    in(jProductsData)(jPlayerProfile)(jApplyFilterToReadyProducts)(jStartSpentProductsAnimationSignal)(jAddRewardItemSignal)(jOnHudBottomPanelIsVisibleSignal)(jOnHudButtonsIsClickableSignal)(jTranslationTable)(jGameConfigData)
         .IfBound(jIconProvider)
-        .IfBound(jSkipTimerHelper)
-        .IfBound(jTranslationTable);
+        .IfBound(jSkipTimerHelper);
     if (jSkipTimerHelper == nullptr) {
         // The game binds no skip price table for everyone yet: the panel reads the configuration's.
         auto own = std::make_shared<SkipTimerHelper>();
-        IGameConfigData* config = nullptr;
-        in.IfBound(config);
-        own->jGameConfigData = config;
-        m_ownSkipPrices = config != nullptr ? own : nullptr;
+        own->jGameConfigData = jGameConfigData;
+        m_ownSkipPrices = jGameConfigData != nullptr ? own : nullptr;
     }
 }
 
@@ -147,7 +138,7 @@ ProductionPanelMediator<B, V, K>::~ProductionPanelMediator() = default;
 
 template <typename B, typename V, typename K>
 void ProductionPanelMediator<B, V, K>::Inject(ioc::Injector& in) {
-    Base::Inject(in);
+    BuildingPanelMediator<B, V, K>::Inject(in);
     ProductionPanelServices::Inject(in);
 }
 

@@ -19,6 +19,7 @@ class DraggableItem;
 class DraggableProductItem;
 class DragReceiver;
 class IDraggableItem;
+class IGameConfigData;
 class IIconProvider;
 class IPlayerProfile;
 class IProduceSlot;
@@ -53,8 +54,9 @@ public:
     IIconProvider* jIconProvider = nullptr;
     // When bound: the skip prices of the slots; without it a skip is free.
     ISkipTimerHelper* jSkipTimerHelper = nullptr;
-    // When bound: the texts.
     localization::TranslationTable* jTranslationTable = nullptr;
+    // Its skip price table, when no skip price helper is bound.
+    IGameConfigData* jGameConfigData = nullptr;
 
     // The recipes of `building` whose products the player's level has unlocked, and the others, in
     // the building's order.

@@ -43,11 +43,7 @@ std::string UpperCase(std::string text) {
 
 void RequirmentPanel::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
-    in.IfBound(jPlayerProfile)
-        .IfBound(jProductsData)
-        .IfBound(jProductionService)
-        .IfBound(jIconProvider)
-        .IfBound(jTranslationTable);
+    in(jPlayerProfile)(jProductsData)(jProductionService)(jTranslationTable).IfBound(jIconProvider);
 }
 
 void RequirmentPanel::Awake() {

@@ -21,7 +21,7 @@ ReadyProductView::~ReadyProductView() = default;
 
 void ReadyProductView::Inject(ioc::Injector& in) {
     AView::Inject(in);
-    in.IfBound(jTweener);
+    in(jTweener);
 }
 
 void ReadyProductView::OnDestroy() {

@@ -14,7 +14,7 @@ namespace fd {
 
 void BuildingNameInfoPanelView::Inject(ioc::Injector& in) {
     AViewMediator::Inject(in);
-    in.IfBound(jSignalOnBeginTouch);
+    in(jSignalOnBeginTouch);
 }
 
 ui::Button* BuildingNameInfoPanelView::ButtonAt(std::string_view path) const {

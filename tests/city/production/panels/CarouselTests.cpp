@@ -50,6 +50,7 @@ protected:
             CarouselItemView& slot = slotObject.AddComponent<CarouselItemView>();
             slot.jPointerInput = &pointer;
             slot.jEventSystem = &events;
+            slot.jFrameHooks = &engine;
         }
         for (const char* name : {"ButtonUp", "ButtonDown"}) {
             engine::GameObject& arrow = wheelObject->CreateChild(name);
@@ -60,6 +61,7 @@ protected:
         wheelObject->CreateChild("Background").AddComponent<ui::CanvasGroup>();
         wheel = &wheelObject->AddComponent<CarouselScrollView>();
         wheel->jPointerInput = &pointer;
+        wheel->jFrameHooks = &engine;
         wheel->_onValueChanged
             .AddListener([this](CarouselScrollView*, int value) { settled.push_back(value); })
             .Forget();
