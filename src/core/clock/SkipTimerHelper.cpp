@@ -9,7 +9,7 @@
 namespace fd {
 
 void SkipTimerHelper::Inject(ioc::Injector& in) {
-    in(jGameConfigData)(jGeneralTutorial);
+    in(jGameConfigData).IfBound(jGeneralTutorial);
 }
 
 std::shared_ptr<WorthData> SkipTimerHelper::GetWorthDataForTime(int timeInSeconds) const {
@@ -27,7 +27,8 @@ std::shared_ptr<WorthData> SkipTimerHelper::GetWorthDataForTime(float timeInSeco
                 break;  // a row without a price: reported as no price below
             }
             std::shared_ptr<WorthData> price = config.SkipTimePrice->Clone();
-            const std::shared_ptr<ActionStep> step = jGeneralTutorial->GetCurrentStepAction();
+            const std::shared_ptr<ActionStep> step =
+                jGeneralTutorial != nullptr ? jGeneralTutorial->GetCurrentStepAction() : nullptr;
             if (step != nullptr && step->MakesTimerSkipsFree()) {
                 FD_LOG(LoggingChannel::Tutorial, "timer price will be 0 because of SkipTimerActionStep");
                 price->Amount = 0;

@@ -25,6 +25,7 @@ public:
     std::shared_ptr<WorthData> GetWorthDataForTime(float timeInSeconds) const override;
 
     IGameConfigData* jGameConfigData = nullptr;
+    // When bound.
     IGeneralTutorial* jGeneralTutorial = nullptr;
 };
 

@@ -48,6 +48,13 @@ float Evaluate(Ease ease, float t) {
             return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
                             : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
         case Ease::InBack: return kBackC3 * t * t * t - kBackC1 * t * t;
+        case Ease::OutElastic: {
+            if (t <= 0.0f || t >= 1.0f) {
+                return t <= 0.0f ? 0.0f : 1.0f;
+            }
+            constexpr float kPeriod = 2.0f * kPi / 3.0f;
+            return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * kPeriod) + 1.0f;
+        }
         case Ease::OutBack: {
             const float u = t - 1.0f;
             return 1.0f + kBackC3 * u * u * u + kBackC1 * u * u;

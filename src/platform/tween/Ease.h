@@ -22,7 +22,9 @@ enum class Ease {
     // Overshooting eases: they leave [0, 1] on the way (back by about 10 %) and land on 1.
     InBack,
     OutBack,
-    InOutBack
+    InOutBack,
+    // A spring: it overshoots and swings back a few times, less each time, then rests on 1.
+    OutElastic
 };
 
 // The ease that the UI tween shortcuts (UiTweens.h) start with, as the panel effects expect of

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 
@@ -26,6 +29,11 @@ public:
     float RenderAlpha() const { return m_renderAlpha; }
     void SetRenderAlpha(float alpha) { m_renderAlpha = alpha; }
 
+    // The name of the material it is drawn with instead of the default one (a grey-out, for
+    // example); empty for the default.
+    const std::string& MaterialName() const { return m_materialName; }
+    void SetMaterialName(std::string name) { m_materialName = std::move(name); }
+
     bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool target) { m_raycastTarget = target; }
 
@@ -46,6 +54,7 @@ private:
     engine::Color m_color{1.0f, 1.0f, 1.0f, 1.0f};
     float m_renderAlpha = 1.0f;
     bool m_raycastTarget = true;
+    std::string m_materialName;
 };
 
 }  // namespace fd::ui

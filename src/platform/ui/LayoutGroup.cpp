@@ -137,6 +137,78 @@ void GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children, Vecto
     }
 }
 
+void RadialLayoutGroup::SetStartAngle(float degrees) {
+    m_startAngle = degrees;
+    Rebuild();
+}
+
+Vector2 RadialLayoutGroup::ChildOffset(int index, int count) const {
+    const float step = m_fitToCircle ? (count > 0 ? 360.0f / static_cast<float>(count) : 0.0f) : m_angleStep;
+    constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
+    const float angle = (m_startAngle + step * static_cast<float>(index)) * kRadiansPerDegree;
+    return {m_radius * std::cos(angle), m_radius * std::sin(angle)};
+}
+
+void RadialLayoutGroup::Arrange(const std::vector<RectTransform*>& children, Vector2 area) {
+    const Padding& padding = GetPadding();
+    const Vector2 centre{padding.left + (area.x - padding.left - padding.right) * 0.5f,
+                         padding.top + (area.y - padding.top - padding.bottom) * 0.5f};
+    const int count = static_cast<int>(children.size());
+    for (int i = 0; i < count; ++i) {
+        RectTransform& child = *children[static_cast<std::size_t>(i)];
+        const Vector2 size = child.Size();
+        const Vector2 offset = ChildOffset(i, count);
+        // Positions are measured downwards from the top-left corner.
+        Place(child, {centre.x + offset.x - size.x * 0.5f, centre.y - offset.y - size.y * 0.5f}, size);
+    }
+}
+
+void FlowLayoutGroup::Arrange(const std::vector<RectTransform*>& children, Vector2 area) {
+    const Padding& padding = GetPadding();
+    const float innerWidth = area.x - padding.left - padding.right;
+    struct Row {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+    std::vector<Row> rows;
+    std::vector<Vector2> sizes;
+    sizes.reserve(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const Vector2 size = children[i]->Size();
+        sizes.push_back(size);
+        if (!rows.empty() && rows.back().end > rows.back().first &&
+            rows.back().width + m_spacingX + size.x > innerWidth + 0.001f) {
+            rows.push_back({i, i, 0.0f, 0.0f});
+        } else if (rows.empty()) {
+            rows.push_back({i, i, 0.0f, 0.0f});
+        }
+        Row& row = rows.back();
+        row.width += (row.end > row.first ? m_spacingX : 0.0f) + size.x;
+        row.height = std::max(row.height, size.y);
+        row.end = i + 1;
+    }
+    m_rowCount = static_cast<int>(rows.size());
+    Vector2 block;
+    for (const Row& row : rows) {
+        block.x = std::max(block.x, row.width);
+        block.y += row.height;
+    }
+    block.y += m_spacingY * static_cast<float>(rows.size() > 0 ? rows.size() - 1 : 0);
+    const Vector2 start = BlockStart(area, block);
+    const Vector2 align = AlignmentFractions();
+    float y = start.y;
+    for (const Row& row : rows) {
+        float x = start.x + (block.x - row.width) * align.x;
+        for (std::size_t i = row.first; i < row.end; ++i) {
+            Place(*children[i], {x, y + (row.height - sizes[i].y) * align.y}, sizes[i]);
+            x += sizes[i].x + m_spacingX;
+        }
+        y += row.height + m_spacingY;
+    }
+}
+
 void ForceRebuildLayout(engine::GameObject& root) {
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         ForceRebuildLayout(root.GetChild(i));

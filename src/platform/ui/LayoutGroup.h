@@ -134,6 +134,60 @@ private:
     int m_constraintCount = 2;
 };
 
+// Children on a circle of `Radius()` around the centre of the padded area, the first at
+// `StartAngle()` degrees and each next one `AngleStep()` degrees further (counter-clockwise, 0 at
+// the right, as on a screen whose y grows upwards). With `FitToCircle()` set (the default) the step
+// is 360 / the number of laid-out children, so a ring of n children spans the whole circle. Each
+// child keeps its size and is centred on its point.
+class RadialLayoutGroup final : public engine::CloneableComponent<RadialLayoutGroup, LayoutGroup> {
+public:
+    float Radius() const { return m_radius; }
+    void SetRadius(float radius) { m_radius = radius; }
+    float StartAngle() const { return m_startAngle; }
+    // Lays out again at once, as a wheel turned by code must show the new angle in the same frame.
+    void SetStartAngle(float degrees);
+    bool FitToCircle() const { return m_fitToCircle; }
+    void SetFitToCircle(bool fit) { m_fitToCircle = fit; }
+    float AngleStep() const { return m_angleStep; }
+    void SetAngleStep(float degrees) { m_angleStep = degrees; }
+
+    // Where the centre of the child at `index` of `count` goes, from the centre of the padded area
+    // (y upwards).
+    engine::Vector2 ChildOffset(int index, int count) const;
+
+protected:
+    void Arrange(const std::vector<RectTransform*>& children, engine::Vector2 area) override;
+
+private:
+    float m_radius = 100.0f;
+    float m_startAngle = 0.0f;
+    bool m_fitToCircle = true;
+    float m_angleStep = 60.0f;
+};
+
+// Children in rows, left to right, `SpacingX()` apart, wrapping to a new row `SpacingY()` below the
+// tallest child of the row before when the next child would pass the padded width (a row always
+// takes at least one child). Children keep their sizes; the block of rows is aligned in the padded
+// area, and each row within the block's width.
+class FlowLayoutGroup final : public engine::CloneableComponent<FlowLayoutGroup, LayoutGroup> {
+public:
+    float SpacingX() const { return m_spacingX; }
+    void SetSpacingX(float spacing) { m_spacingX = spacing; }
+    float SpacingY() const { return m_spacingY; }
+    void SetSpacingY(float spacing) { m_spacingY = spacing; }
+
+    // The number of rows of the last layout that had children.
+    int RowCount() const { return m_rowCount; }
+
+protected:
+    void Arrange(const std::vector<RectTransform*>& children, engine::Vector2 area) override;
+
+private:
+    float m_spacingX = 0.0f;
+    float m_spacingY = 0.0f;
+    int m_rowCount = 0;
+};
+
 // Lays out every layout group in `root`'s subtree now, innermost first (children's sizes are set
 // before their parents arrange them).
 void ForceRebuildLayout(engine::GameObject& root);

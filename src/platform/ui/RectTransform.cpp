@@ -124,4 +124,17 @@ engine::Vector2 RectTransform::ScreenScale() const {
     return FrameOf(*this).scale;
 }
 
+engine::Vector2 RectTransform::PivotScreenPoint() const {
+    return FrameOf(*this).origin;
+}
+
+void RectTransform::SetPivotScreenPoint(engine::Vector2 screenPoint) {
+    const Frame parent = ParentFrame(*this);
+    if (parent.scale.x == 0.0f || parent.scale.y == 0.0f) {
+        return;
+    }
+    const Vector2 change = screenPoint - FrameOf(*this).origin;
+    m_anchoredPosition += Vector2(change.x / parent.scale.x, change.y / parent.scale.y);
+}
+
 }  // namespace fd::ui

@@ -77,6 +77,11 @@ public:
     engine::Vector2 ScreenToLocal(engine::Vector2 screenPoint) const;
     // The factor from this rectangle's own pixels to screen pixels, per axis.
     engine::Vector2 ScreenScale() const;
+    // Where the pivot lies on the screen.
+    engine::Vector2 PivotScreenPoint() const;
+    // Moves the rectangle (its anchored position) so that its pivot lies at `screenPoint`; a
+    // parent of zero scale leaves it where it is.
+    void SetPivotScreenPoint(engine::Vector2 screenPoint);
 
     // The RectTransform whose rectangle this one is laid out in, or nullptr.
     RectTransform* ParentRect() const;

@@ -16,6 +16,7 @@
 #include "ui/popups/SplitConfirmPopupView.h"
 #include "ui/popups/UnlockAreaPanelItem.h"
 #include "ui/popups/UnlockAreaPopupView.h"
+#include "ui/popups/WarehousePopUpView.h"
 
 namespace fd {
 
@@ -76,6 +77,15 @@ void RegisterConfirmPopupTemplates(assets::TemplateRegistry& registry) {
             AddLabel(root, std::string(ConfirmPopupView::kMessage), {0.0f, 100.0f});
             AddButton(root, std::string(ConfirmPopupView::kConfirmButton), 0);
             AddButton(root, std::string(ConfirmPopupView::kCancelButton), 2);
+        });
+    }
+    if (!registry.Has(std::string(WarehousePopUpView::kPopupKind))) {
+        registry.Register(std::string(WarehousePopUpView::kPopupKind), [](engine::GameObject& root) {
+            PopupRoot<WarehousePopUpView>(root);
+            AddLabel(root, std::string(WarehousePopUpView::kTitle), {0.0f, 300.0f});
+            AddLabel(root, std::string(WarehousePopUpView::kMessage), {0.0f, 100.0f});
+            AddButton(root, std::string(WarehousePopUpView::kConfirmButton), 0);
+            AddButton(root, std::string(WarehousePopUpView::kCancelButton), 2);
         });
     }
     if (!registry.Has("ConfirmMergePopupView")) {

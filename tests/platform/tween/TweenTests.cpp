@@ -301,10 +301,11 @@ TEST_F(TweenTest, TweenMadeInACallbackStartsInTheNextFrame) {
 }
 
 TEST(EaseTest, EveryEaseKeepsItsEnds) {
-    for (const Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,
-                            Ease::OutCubic, Ease::InOutCubic, Ease::InSine, Ease::OutSine, Ease::InOutSine,
-                            Ease::InQuart, Ease::OutQuart, Ease::InOutQuart, Ease::InExpo, Ease::OutExpo,
-                            Ease::InOutExpo, Ease::InBack, Ease::OutBack, Ease::InOutBack}) {
+    for (const Ease ease :
+         {Ease::Linear,    Ease::InQuad,     Ease::OutQuad,    Ease::InOutQuad, Ease::InCubic,
+          Ease::OutCubic,  Ease::InOutCubic, Ease::InSine,     Ease::OutSine,   Ease::InOutSine,
+          Ease::InQuart,   Ease::OutQuart,   Ease::InOutQuart, Ease::InExpo,    Ease::OutExpo,
+          Ease::InOutExpo, Ease::InBack,     Ease::OutBack,    Ease::InOutBack, Ease::OutElastic}) {
         EXPECT_NEAR(Evaluate(ease, 0.0f), 0.0f, 1e-6f) << static_cast<int>(ease);
         EXPECT_NEAR(Evaluate(ease, 1.0f), 1.0f, 1e-6f) << static_cast<int>(ease);
         EXPECT_NEAR(Evaluate(ease, 2.0f), 1.0f, 1e-6f) << static_cast<int>(ease);
@@ -318,6 +319,9 @@ TEST(EaseTest, EveryEaseKeepsItsEnds) {
     EXPECT_GT(Evaluate(Ease::OutBack, 0.8f), 1.0f);
     EXPECT_LT(Evaluate(Ease::InOutBack, 0.1f), 0.0f);
     EXPECT_GT(Evaluate(Ease::InOutBack, 0.9f), 1.0f);
+    // The spring overshoots early and has nearly settled late.
+    EXPECT_GT(Evaluate(Ease::OutElastic, 0.1f), 1.0f);
+    EXPECT_NEAR(Evaluate(Ease::OutElastic, 0.9f), 1.0f, 0.01f);
 }
 
 struct LoopCase {

@@ -127,5 +127,83 @@ INSTANTIATE_TEST_SUITE_P(
                  {{45, 15}, {145, 65}}}),
     [](const ::testing::TestParamInfo<GridCase>& row) { return std::string(row.param.name); });
 
+// The centre of a child's screen rectangle.
+Vector2 CentreOf(const Rect& rect) {
+    return {(rect.min.x + rect.max.x) * 0.5f, (rect.min.y + rect.max.y) * 0.5f};
+}
+
+TEST_F(LayoutTest, RadialPutsARingOnTheCircleFromItsStartAngle) {
+    RadialLayoutGroup& layout = panel.AddComponent<RadialLayoutGroup>();
+    layout.SetRadius(100);
+    for (int i = 0; i < 4; ++i) {
+        AddChild({20, 20});
+    }
+    struct Case {
+        float start;
+        std::vector<Vector2> centres;
+    };
+    // The panel's centre is (150, 100); angles count counter-clockwise from the right.
+    for (const Case& row :
+         {Case{0, {{250, 100}, {150, 200}, {50, 100}, {150, 0}}},
+          Case{90, {{150, 200}, {50, 100}, {150, 0}, {250, 100}}},
+          Case{45, {{220.71f, 170.71f}, {79.29f, 170.71f}, {79.29f, 29.29f}, {220.71f, 29.29f}}}}) {
+        layout.SetStartAngle(row.start);  // lays out at once
+        for (std::size_t i = 0; i < row.centres.size(); ++i) {
+            const Rect rect = ScreenOf(i);
+            EXPECT_NEAR(CentreOf(rect).x, row.centres[i].x, 0.01f) << row.start << " child " << i;
+            EXPECT_NEAR(CentreOf(rect).y, row.centres[i].y, 0.01f) << row.start << " child " << i;
+            EXPECT_NEAR(rect.max.x - rect.min.x, 20.0f, 0.001f);
+        }
+    }
+}
+
+TEST_F(LayoutTest, RadialWithAFixedStepAndPaddingMovesTheCentre) {
+    RadialLayoutGroup& layout = panel.AddComponent<RadialLayoutGroup>();
+    layout.SetRadius(50);
+    layout.SetFitToCircle(false);
+    layout.SetAngleStep(180);
+    layout.SetPadding({100, 0, 0, 0});  // the padded area's centre is (200, 100)
+    AddChild({10, 10});
+    AddChild({10, 10}).GetGameObject().SetActive(false);  // not laid out: the next is the second
+    AddChild({10, 10});
+    layout.Rebuild();
+    EXPECT_NEAR(CentreOf(ScreenOf(0)).x, 250.0f, 0.01f);
+    EXPECT_NEAR(CentreOf(ScreenOf(2)).x, 150.0f, 0.01f);
+    EXPECT_NEAR(CentreOf(ScreenOf(2)).y, 100.0f, 0.01f);
+}
+
+TEST_F(LayoutTest, FlowWrapsIntoRowsWithBothSpacings) {
+    FlowLayoutGroup& layout = panel.AddComponent<FlowLayoutGroup>();
+    layout.SetSpacingX(10);
+    layout.SetSpacingY(5);
+    // 90 + 10 + 90 + 10 + 90 = 290 fits the 300 pixels; a fourth card wraps.
+    for (int i = 0; i < 4; ++i) {
+        AddChild({90, 40});
+    }
+    AddChild({250, 30});
+    AddChild({400, 20});  // wider than the panel: a row of its own
+    layout.Rebuild();
+    EXPECT_EQ(layout.RowCount(), 4);
+    EXPECT_EQ(ScreenOf(0), (Rect{{0, 160}, {90, 200}}));
+    EXPECT_EQ(ScreenOf(2), (Rect{{200, 160}, {290, 200}}));
+    EXPECT_EQ(ScreenOf(3), (Rect{{0, 115}, {90, 155}}));
+    // The fifth does not fit beside the fourth (90 + 10 + 250 > 300).
+    EXPECT_EQ(ScreenOf(4), (Rect{{0, 80}, {250, 110}}));
+    EXPECT_EQ(ScreenOf(5), (Rect{{0, 55}, {400, 75}}));
+}
+
+TEST_F(LayoutTest, FlowCentresEachRowInTheBlock) {
+    FlowLayoutGroup& layout = panel.AddComponent<FlowLayoutGroup>();
+    layout.SetSpacingX(10);
+    layout.SetChildAlignment(TextAnchor::UpperCenter);
+    AddChild({140, 40});
+    AddChild({140, 40});
+    AddChild({60, 40});
+    layout.Rebuild();
+    // The block is 290 wide, centred in 300; the second row's 60 sit in its middle.
+    EXPECT_EQ(ScreenOf(0), (Rect{{5, 160}, {145, 200}}));
+    EXPECT_EQ(ScreenOf(2), (Rect{{120, 120}, {180, 160}}));
+}
+
 }  // namespace layout_tests
 }  // namespace fd::ui::test

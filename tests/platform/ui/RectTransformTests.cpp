@@ -106,6 +106,30 @@ TEST(RectTransformTest, ParentScaleAndRootCanvasPlaceChildren) {
     EXPECT_EQ(childRect.Size(), (Vector2{150, 80}));
 }
 
+TEST(RectTransformTest, PivotScreenPointMovesThroughAScaledParent) {
+    engine::Engine engine;
+    engine::GameObject& canvasObject = engine.CreateGameObject("Canvas");
+    canvasObject.AddComponent<Canvas>().SetPixelSize({800.0f, 600.0f});
+    canvasObject.AddComponent<RectTransform>();
+    engine::GameObject& panel = canvasObject.CreateChild("Panel");
+    panel.AddComponent<RectTransform>();
+    panel.GetTransform().SetLocalScale({2.0f, 0.5f, 1.0f});
+    engine::GameObject& card = panel.CreateChild("Card");
+    RectTransform& cardRect = card.AddComponent<RectTransform>();
+    cardRect.SetSizeDelta({20, 20});
+    cardRect.SetPivot({0, 0});
+    EXPECT_EQ(cardRect.PivotScreenPoint(), (Vector2{400, 300}));
+
+    cardRect.SetPivotScreenPoint({100, 500});
+    EXPECT_EQ(cardRect.PivotScreenPoint(), (Vector2{100, 500}));
+    EXPECT_EQ(cardRect.AnchoredPosition(), (Vector2{-150, 400}));  // in the parent's own pixels
+    EXPECT_EQ(cardRect.ScreenRect(), (Rect{{100, 500}, {140, 510}}));
+
+    panel.GetTransform().SetLocalScale({0.0f, 1.0f, 1.0f});
+    cardRect.SetPivotScreenPoint({0, 0});  // no way to reach it through a flat parent
+    EXPECT_EQ(cardRect.AnchoredPosition(), (Vector2{-150, 400}));
+}
+
 TEST(RectTransformTest, OffsetsMoveOneCornerOnly) {
     engine::Engine engine;
     engine::GameObject& parent = engine.CreateGameObject("Parent");

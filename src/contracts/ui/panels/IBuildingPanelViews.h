@@ -32,6 +32,8 @@ class ICastlePanelView : public IBuildingPanelView {};
 class IUpgradePanelView : public IBuildingPanelView {};
 // The panel of an animal building.
 class IAnimalsPanelView : public IBuildingPanelView {};
+// The factory panel, as a factory's view opens it.
+class IFactoryPanelView : public IBuildingPanelView {};
 // The booster panel of a generator character.
 class IGeneratorBoosterPanelView : public IBuildingPanelView {};
 // The food supply building's panel: the calorie bar, cooking and feeding.

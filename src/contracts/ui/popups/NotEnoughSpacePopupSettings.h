@@ -6,9 +6,9 @@
 
 namespace fd {
 
-// The settings of the popup that tells the player the warehouse is full; its confirm button
-// reports Ok. No content of its own. Its view comes with the warehouse's panels; until then it is
-// named by its kind.
+// The settings of the popup that tells the player the warehouse is full (WarehousePopUpView); its
+// confirm button reports Ok when the warehouse can be enlarged, Cancel when it is at its last level.
+// No content of its own: the view's texts are its own.
 class NotEnoughSpacePopupSettings final : public PopupSettings {
 public:
     static constexpr std::string_view kPopupKind = "NotEnoughSpacePopupView";
