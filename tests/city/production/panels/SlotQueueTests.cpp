@@ -20,7 +20,8 @@ std::shared_ptr<IProduceSlot> Slot(const std::string& kind) {
     if (kind == "e" || kind == "l") {
         return slot;
     }
-    slot->ItemDataIsProducing(std::make_shared<ProducingItemData>(ProducingItemData::ProductAmounts{}, 1, 1, 60.0f));
+    slot->ItemDataIsProducing(
+        std::make_shared<ProducingItemData>(ProducingItemData::ProductAmounts{}, 1, 1, 60.0f));
     if (kind[0] == 'r') {
         slot->CurrentProducingTime(std::stof(kind.substr(1)));
     } else {
