@@ -34,7 +34,8 @@ void BM_ProductionPanelDragFrameWithReceiverLookup(benchmark::State& state) {
     canvas.AddComponent<ui::Canvas>().SetPixelSize({1080.0f, 1920.0f});
     canvas.AddComponent<ui::GraphicRaycaster>();
     canvas.AddComponent<ui::RectTransform>();
-    FactoryPanelView* panel = engine::Instantiate(*registry.Build("FactoryPanel"), &canvas)->GetComponent<FactoryPanelView>();
+    FactoryPanelView* panel =
+        engine::Instantiate(*registry.Build("FactoryPanel"), &canvas)->GetComponent<FactoryPanelView>();
     if (panel == nullptr) {
         state.SkipWithError("the factory panel template has no view");
         return;
@@ -42,20 +43,25 @@ void BM_ProductionPanelDragFrameWithReceiverLookup(benchmark::State& state) {
     for (int i = 0; i < 6; ++i) {
         DraggableFactoryProductItem* card = panel->GetItem(i);
         card->jEventSystem = &events;
-        card->SetProduct(std::make_shared<ProducingItemData>(ProducingItemData::ProductAmounts{{1, 2}}, i + 1, 1, 60.0f),
-                         true, false);
+        card->SetProduct(
+            std::make_shared<ProducingItemData>(ProducingItemData::ProductAmounts{{1, 2}}, i + 1, 1, 60.0f),
+            true, false);
     }
     panel->SetDragReceiverActive(true);
     engine.Tick(1.0f / 60.0f);
-    const engine::Vector2 drop =
-        ui::FindDescendant(panel->GetGameObject(), FactoryPanelView::kDropArea)->GetComponent<ui::RectTransform>()->ScreenRect().Center();
+    const engine::Vector2 drop = ui::FindDescendant(panel->GetGameObject(), FactoryPanelView::kDropArea)
+                                     ->GetComponent<ui::RectTransform>()
+                                     ->ScreenRect()
+                                     .Center();
     DraggableFactoryProductItem* card = panel->GetItem(1);
-    const engine::Vector2 from = card->GetGameObject().GetComponent<ui::RectTransform>()->ScreenRect().Center();
+    const engine::Vector2 from =
+        card->GetGameObject().GetComponent<ui::RectTransform>()->ScreenRect().Center();
     events.PointerDown(from);
     card->OnBeginDrag(*events.Pointer(ui::EventSystem::kMousePointerId));
     int entered = 0;
     DragReceiver* area = panel->GetDragReceiver();
-    area->jSignalOnDragObjectEnter.AddListener([&entered](IDraggableItem*, DragReceiver*) { ++entered; }).Forget();
+    area->jSignalOnDragObjectEnter.AddListener([&entered](IDraggableItem*, DragReceiver*) { ++entered; })
+        .Forget();
 
     std::chrono::steady_clock::duration elapsed{};
     bool inside = false;

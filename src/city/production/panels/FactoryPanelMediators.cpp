@@ -40,10 +40,16 @@ void FactoryLikePanelMediator<V, K>::Inject(ioc::Injector& in) {
 template <typename V, typename K>
 std::vector<std::shared_ptr<IProduceSlot>> FactoryLikePanelMediator<V, K>::UnlockedSlots(
     const IProductionBuilding& building) {
+    return UnlockedSlots(building.CurrentProduceSlots());
+}
+
+template <typename V, typename K>
+std::vector<std::shared_ptr<IProduceSlot>> FactoryLikePanelMediator<V, K>::UnlockedSlots(
+    const std::vector<std::shared_ptr<IProduceSlot>>& slots) {
     std::vector<std::shared_ptr<IProduceSlot>> running;
     std::vector<std::shared_ptr<IProduceSlot>> finished;
     std::vector<std::shared_ptr<IProduceSlot>> empty;
-    for (const std::shared_ptr<IProduceSlot>& slot : building.CurrentProduceSlots()) {
+    for (const std::shared_ptr<IProduceSlot>& slot : slots) {
         if (slot == nullptr || !slot->IsUnlocked()) {
             continue;
         }

@@ -41,6 +41,9 @@ public:
 
     // The unlocked slots of `building` in queue order.
     static std::vector<std::shared_ptr<IProduceSlot>> UnlockedSlots(const IProductionBuilding& building);
+    // The unlocked ones of `slots` in queue order.
+    static std::vector<std::shared_ptr<IProduceSlot>> UnlockedSlots(
+        const std::vector<std::shared_ptr<IProduceSlot>>& slots);
     const std::vector<std::shared_ptr<IProducingItemData>>& CurrentItems() const { return _currentItems; }
 
     // The wheel's callbacks.
