@@ -56,7 +56,7 @@ engine::Vector3 DirectionOf(const engine::Vector3& v) {
     return length <= kMinDirection ? engine::Vector3{} : v * (1.0f / length);
 }
 
-int MapIdOf(const MapObjectView& view) {
+int ViewMapIdOf(const MapObjectView& view) {
     const std::optional<Id_IMapObject> id = view.MapId();
     return id.has_value() ? id->Value() : -1;
 }
@@ -66,7 +66,7 @@ int MapIdOfModel(const MapObjectView* view) {
         return -1;
     }
     const std::shared_ptr<IMapObject> model = view->MapObjectModel();
-    return model != nullptr ? model->MapID().Value() : MapIdOf(*view);
+    return model != nullptr ? model->MapID().Value() : ViewMapIdOf(*view);
 }
 
 // The input controller gives the zero point when no finger is down: that is no finger in the zone
@@ -153,7 +153,7 @@ void CameraBuildingSelectedState::OnMapObjectChangedSelect(MapObjectView* view, 
         IsSelectingBuilding(false);
         return;
     }
-    SelectedMapObjectId(MapIdOf(*view));
+    SelectedMapObjectId(ViewMapIdOf(*view));
     IsMovingBuilding(true);
 }
 
@@ -161,7 +161,7 @@ void CameraBuildingSelectedState::OnMapObjectViewTap(MapObjectView* view) {
     if (view == nullptr) {
         return;
     }
-    const int id = MapIdOf(*view);
+    const int id = ViewMapIdOf(*view);
     if (id >= 0 && CanSelect(view->MapObjectModel())) {
         IsSelectingBuilding(true);
         SelectedMapObjectId(id);
@@ -322,7 +322,7 @@ void CameraMoveBuildingState::OnStateUpdate(engine::Animator& /*animator*/,
             IsMovingBuilding(false);
             return;
         }
-        SelectedMapObjectId(MapIdOf(*view));
+        SelectedMapObjectId(ViewMapIdOf(*view));
     }
     if (_positionObjInterpolated == nullptr) {
         _positionObjInterpolated = std::make_unique<InterpolatedStaticPosition>(

@@ -21,12 +21,12 @@ namespace fd {
 
 namespace {
 
-double GameTimeOf(const engine::Component& component) {
+double ParticleGameTimeOf(const engine::Component& component) {
     const engine::Engine* engine = component.GetEngine();
     return engine != nullptr ? engine->Time().time : 0.0;
 }
 
-bool IsDue(double now, double at) {
+bool IsParticleDue(double now, double at) {
     return now + engine::kFrameTimeTolerance >= at;
 }
 
@@ -111,12 +111,12 @@ void ParticleSpecialEffect::Play() {
     BaseSpecialEffect::Play();
     if (_bFreeObjOnComplete) {
         m_releaseRunning = true;
-        m_releaseAt = GameTimeOf(*this) + static_cast<double>(LongestDuration());
+        m_releaseAt = ParticleGameTimeOf(*this) + static_cast<double>(LongestDuration());
     }
 }
 
 void ParticleSpecialEffect::Update() {
-    if (m_releaseRunning && IsDue(GameTimeOf(*this), m_releaseAt)) {
+    if (m_releaseRunning && IsParticleDue(ParticleGameTimeOf(*this), m_releaseAt)) {
         m_releaseRunning = false;
         Stop();
     }
@@ -251,12 +251,12 @@ void BuildingSatisfactionChangeEffect::PlayEffectWithDelay(float maxDelay, fd::S
         return;
     }
     m_delayedPlay = true;
-    m_playAt = GameTimeOf(*this) + static_cast<double>(random::Random::Range(0.0f, maxDelay));
+    m_playAt = ParticleGameTimeOf(*this) + static_cast<double>(random::Random::Range(0.0f, maxDelay));
 }
 
 void BuildingSatisfactionChangeEffect::Update() {
     ParticleSpecialEffect::Update();
-    if (m_delayedPlay && IsDue(GameTimeOf(*this), m_playAt)) {
+    if (m_delayedPlay && IsParticleDue(ParticleGameTimeOf(*this), m_playAt)) {
         m_delayedPlay = false;
         PlayEffect();
     }
@@ -286,7 +286,7 @@ void RoadFinishedEffect::Play() {
 // --- BuildingSatisfactionEffectHandler ---
 
 double BuildingSatisfactionEffectHandler::Now() const {
-    return GameTimeOf(*this);
+    return ParticleGameTimeOf(*this);
 }
 
 void BuildingSatisfactionEffectHandler::AddBuildingSatisfactionEffect(
@@ -316,7 +316,7 @@ void BuildingSatisfactionEffectHandler::Start() {
 void BuildingSatisfactionEffectHandler::Update() {
     const double now = Now();
     for (Rhythm& rhythm : m_rhythms) {
-        if (!IsDue(now, rhythm.nextAt)) {
+        if (!IsParticleDue(now, rhythm.nextAt)) {
             continue;
         }
         if (rhythm.inSpread || m_effects.empty()) {
