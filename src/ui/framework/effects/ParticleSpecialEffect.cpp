@@ -24,7 +24,7 @@ namespace {
 
 using effect_clock::GameTimeOf;
 
-bool IsDue(double now, double at) {
+bool IsParticleDue(double now, double at) {
     return now + engine::kFrameTimeTolerance >= at;
 }
 
@@ -114,7 +114,7 @@ void ParticleSpecialEffect::Play() {
 }
 
 void ParticleSpecialEffect::Update() {
-    if (m_releaseRunning && IsDue(GameTimeOf(*this), m_releaseAt)) {
+    if (m_releaseRunning && IsParticleDue(GameTimeOf(*this), m_releaseAt)) {
         m_releaseRunning = false;
         Stop();
     }
@@ -254,7 +254,7 @@ void BuildingSatisfactionChangeEffect::PlayEffectWithDelay(float maxDelay, fd::S
 
 void BuildingSatisfactionChangeEffect::Update() {
     ParticleSpecialEffect::Update();
-    if (m_delayedPlay && IsDue(GameTimeOf(*this), m_playAt)) {
+    if (m_delayedPlay && IsParticleDue(GameTimeOf(*this), m_playAt)) {
         m_delayedPlay = false;
         PlayEffect();
     }
@@ -314,7 +314,7 @@ void BuildingSatisfactionEffectHandler::Start() {
 void BuildingSatisfactionEffectHandler::Update() {
     const double now = Now();
     for (Rhythm& rhythm : m_rhythms) {
-        if (!IsDue(now, rhythm.nextAt)) {
+        if (!IsParticleDue(now, rhythm.nextAt)) {
             continue;
         }
         if (rhythm.inSpread || m_effects.empty()) {
