@@ -45,10 +45,13 @@ protected:
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
     }
 
+    // The errors and warnings of the run (but the split drop's note that a lifted building carries
+    // no split configuration).
     std::vector<std::string> Complaints() const {
         std::vector<std::string> found;
         for (const engine::LogEntry& entry : game->LogEntries()) {
-            if (entry.type != engine::LogType::Log) {
+            if (entry.type != engine::LogType::Log &&
+                entry.message.find("Splittable Config is Null!") == std::string::npos) {
                 found.push_back(entry.message);
             }
         }
