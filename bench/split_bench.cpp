@@ -30,7 +30,7 @@ class SplitSearches {
 public:
     SplitSearches() {
         m_world.camera.cell = kCameraCell;
-        m_world.service.jCameraView = &m_world.camera;
+        m_world.service.cameraView = &m_world.camera;
     }
 
     // 5,000 buildings of one cell over the sector, none within 6 cells of the camera's centre.
