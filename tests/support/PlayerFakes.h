@@ -180,6 +180,23 @@ public:
     void ResetDailyBonusTimer() override {}
 };
 
+// A player whose warehouse holds what the test puts in `stock` (product id -> amount).
+class StockPlayerResources : public FakePlayerResources {
+public:
+    std::map<int, int> stock;
+    using FakePlayerResources::GetProductCount;
+    int GetProductCount(Id<Product> productId) const override {
+        const auto it = stock.find(productId.Value());
+        return it != stock.end() ? it->second : 0;
+    }
+};
+
+class StockPlayerProfile : public FakePlayerProfile {
+public:
+    StockPlayerResources stockResources;
+    IPlayerResources& PlayerResources() override { return stockResources; }
+};
+
 // An award that records its grants.
 class FakeAwardAction : public IAwardAction {
 public:

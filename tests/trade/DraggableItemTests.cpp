@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "contracts/ui/framework/IUIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/OverlayUiManager.h"
 #include "trade/DraggableItem.h"
 
 #include <gtest/gtest.h>
@@ -16,32 +16,6 @@ namespace fd::test {
 namespace draggable_item_tests {
 
 using engine::Vector2;
-
-// Only the overlay canvas is asked for.
-class OverlayUiManager final : public IUIManager {
-public:
-    const std::vector<ActiveEntry>& ActiveUi() const override { return m_entries; }
-    ui::RectTransform* OverlayCanvasTransform() const override { return overlay; }
-    UIView* GetView(std::type_index) override { return nullptr; }
-    void CloseView(std::type_index) override {}
-    UIView* GetActiveView(std::type_index) const override { return nullptr; }
-    const UIView* GetActiveOrPrefabView(std::type_index) override { return nullptr; }
-    int GetPriority(std::type_index) override { return 0; }
-    void HideAll(bool) override {}
-    bool IsNotDefaultViewVisible() const override { return false; }
-    bool IsFullScreenViewVisible() const override { return false; }
-    bool IsViewVisible(std::type_index) const override { return false; }
-    bool IsAnyActiveView(const std::function<bool(const UIView&)>&) const override { return false; }
-    void LoadView(std::type_index) override {}
-    void SetViewLastSibling(std::type_index) override {}
-    void HideLastActivePanel() override {}
-    void ResetBackground() override {}
-
-    ui::RectTransform* overlay = nullptr;
-
-private:
-    std::vector<ActiveEntry> m_entries;
-};
 
 // A 1000 x 1000 screen: the card (50 x 50 at (100, 100)) in its home slot, two drop targets A
 // (400..600) and B (700..900, both on the x axis at the same height), and the overlay canvas on top.

@@ -8,11 +8,6 @@
 
 namespace fd::test {
 
-int KitPlayerResources::GetProductCount(Id<Product> productId) const {
-    const auto it = stock.find(productId.Value());
-    return it != stock.end() ? it->second : 0;
-}
-
 KitProductsData::KitProductsData() = default;
 KitProductsData::~KitProductsData() = default;
 

@@ -7,11 +7,11 @@
 
 #include "contracts/city/mapobjects/IProductsData.h"
 #include "contracts/city/production/IProductionService.h"
-#include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/hud/IIconProvider.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/PointerInput.h"
 #include "platform/ui/EventSystem.h"
+#include "support/OverlayUiManager.h"
 #include "support/PlayerFakes.h"
 
 namespace fd {
@@ -22,18 +22,8 @@ class ProducingItemData;
 namespace fd::test {
 
 // A player whose warehouse holds what the test puts in `stock`.
-class KitPlayerResources final : public FakePlayerResources {
-public:
-    std::map<int, int> stock;
-    using FakePlayerResources::GetProductCount;
-    int GetProductCount(Id<Product> productId) const override;
-};
-
-class KitPlayerProfile final : public FakePlayerProfile {
-public:
-    KitPlayerResources stockResources;
-    IPlayerResources& PlayerResources() override { return stockResources; }
-};
+using KitPlayerResources = StockPlayerResources;
+using KitPlayerProfile = StockPlayerProfile;
 
 // A catalogue of the products the test adds.
 class KitProductsData final : public IProductsData {
@@ -69,30 +59,7 @@ public:
 };
 
 // Only the overlay canvas is asked for.
-class KitUiManager final : public IUIManager {
-public:
-    const std::vector<ActiveEntry>& ActiveUi() const override { return m_entries; }
-    ui::RectTransform* OverlayCanvasTransform() const override { return overlay; }
-    UIView* GetView(std::type_index) override { return nullptr; }
-    void CloseView(std::type_index) override {}
-    UIView* GetActiveView(std::type_index) const override { return nullptr; }
-    const UIView* GetActiveOrPrefabView(std::type_index) override { return nullptr; }
-    int GetPriority(std::type_index) override { return 0; }
-    void HideAll(bool) override {}
-    bool IsNotDefaultViewVisible() const override { return false; }
-    bool IsFullScreenViewVisible() const override { return false; }
-    bool IsViewVisible(std::type_index) const override { return false; }
-    bool IsAnyActiveView(const std::function<bool(const UIView&)>&) const override { return false; }
-    void LoadView(std::type_index) override {}
-    void SetViewLastSibling(std::type_index) override {}
-    void HideLastActivePanel() override {}
-    void ResetBackground() override {}
-
-    ui::RectTransform* overlay = nullptr;
-
-private:
-    std::vector<ActiveEntry> m_entries;
-};
+using KitUiManager = OverlayUiManager;
 
 // A recipe of `product` from `incoming`, `seconds` long.
 std::shared_ptr<ProducingItemData> KitRecipe(int product, std::vector<std::pair<int, int>> incoming = {},
