@@ -269,6 +269,9 @@ TEST_F(ProductionPanelsGameTest, ADroppedCardStartsTheSlotWhichSkipsAtItsPrice) 
     }
     ASSERT_TRUE(WaitFor([this] { return Sent("GET", "/v1/factory/production-skip/extra/") == 1u; }));
     EXPECT_EQ(flown, std::vector<FlyDestinationType>{FlyDestinationType::Warehouse});
+    // Answered, the slot is free for the next run.
+    ASSERT_TRUE(WaitFor([this] { return !FirstSlot()->IsWaitingResponse(); }, 300)) << game->LogText();
+    EXPECT_TRUE(FirstSlot()->IsEmpty());
 }
 
 // A run left to finish is confirmed by the server; the finished slot's collect button ships it.
