@@ -1,7 +1,7 @@
 // The two searches of a split drop on a Town sector of 128 x 128 cells (its real grid and placement
 // service): a building of 2 x 2 dropped on the splitter looks twice for a constructable cell
 // outward from the ground cell under the camera's centre, each found cell locked before the second
-// search so that it is passed over, as the split drop does.
+// search so that it is passed over, through the call the split drop makes.
 // - With room near the camera (5,000 buildings spread over the sector, the cells around the camera
 //   free): budget 1 ms for both searches.
 // - The worst case, a sector whose every cell is taken: both searches walk every ring and find
@@ -56,16 +56,8 @@ public:
 
     // The drop's two searches; returns how many cells were found (and locked).
     int Run(std::vector<engine::Vector2Int>& found) {
-        found.clear();
         const SearchData searchData = m_world.service.GetSearchData(BusinessSectorsTypes::Town, kFootprint);
-        for (int search = 0; search < kSearches; ++search) {
-            const std::optional<engine::Vector2Int> cell =
-                m_world.service.GetConstructableCameraPosition({0, 0}, searchData);
-            if (cell.has_value()) {
-                found.push_back(*cell);
-                m_world.service.LockLocation(*cell, kFootprint, BusinessSectorsTypes::Town);
-            }
-        }
+        found = m_world.service.LockConstructableCameraPositions({0, 0}, searchData, kSearches, kFootprint);
         return static_cast<int>(found.size());
     }
     void Unlock(const std::vector<engine::Vector2Int>& found) {

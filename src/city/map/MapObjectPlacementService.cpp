@@ -196,6 +196,31 @@ std::optional<engine::Vector2Int> MapObjectPlacementService::GetConstructableCam
                   token);
 }
 
+std::vector<engine::Vector2Int> MapObjectPlacementService::LockConstructableCameraPositions(
+    engine::Vector2Int start, const SearchData& searchData, int count, engine::Vector2Int lockSize) {
+    std::vector<engine::Vector2Int> found;
+    if (count <= 0) {
+        return found;
+    }
+    const engine::Vector2Int from = CameraStart(start, searchData.BusinessSector);
+    PlacementSnapshot snapshot = TakeSnapshot(searchData);
+    for (int index = 0; index < count; ++index) {
+        const std::optional<engine::Vector2Int> cell =
+            FindPlacement(snapshot, from, PlacementTest::Constructable, tasks::CancellationToken{});
+        if (!cell.has_value()) {
+            break;
+        }
+        found.push_back(*cell);
+        LockLocation(*cell, lockSize, searchData.BusinessSector);
+        if (searchData.CityMap != nullptr) {
+            if (const IPlacementGrid* locked = GetGrid(searchData.BusinessSector)) {
+                snapshot.Locked = CellMask::Of(*locked);
+            }
+        }
+    }
+    return found;
+}
+
 bool MapObjectPlacementService::HasConstructionPosition(const IMapObject* mapObject,
                                                         std::optional<BusinessSectorsTypes> sector,
                                                         std::optional<engine::Vector2Int> size,

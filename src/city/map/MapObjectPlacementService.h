@@ -72,6 +72,10 @@ public:
         engine::Vector2Int start, const SearchData& searchData, tasks::CancellationToken token = {}) override;
     std::optional<engine::Vector2Int> GetConstructableCameraPosition(
         engine::Vector2Int start, const SearchData& searchData, tasks::CancellationToken token = {}) override;
+    // One snapshot of the sector for all the searches: only the reservations change between them.
+    std::vector<engine::Vector2Int> LockConstructableCameraPositions(engine::Vector2Int start,
+                                                                     const SearchData& searchData, int count,
+                                                                     engine::Vector2Int lockSize) override;
     bool HasConstructionPosition(const IMapObject* mapObject, std::optional<BusinessSectorsTypes> sector,
                                  std::optional<engine::Vector2Int> size,
                                  std::optional<engine::Vector2Int> start,

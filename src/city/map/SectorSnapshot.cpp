@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "city/map/CitySectors.h"
 #include "city/mapobjects/IPlatformMapObject.h"
@@ -16,7 +17,10 @@
 namespace fd {
 namespace {
 
-SnapshotObject Describe(IMapObject& object, const SnapshotParts& parts) {
+// `platform` is set to the object as a platform, or nullptr. Whether it merges is read only
+// where the occupancy test asks (a verified object while merging is on).
+SnapshotObject Describe(IMapObject& object, const SnapshotParts& parts, bool mergeActive,
+                        const IPlatformMapObject*& platform) {
     SnapshotObject described;
     described.MapId = object.MapID().Value();
     described.Key = object.Id();
@@ -30,9 +34,12 @@ SnapshotObject Describe(IMapObject& object, const SnapshotParts& parts) {
     described.PartOfPlatform =
         parts.Platforms != nullptr && parts.Platforms->IsPartOfPlatform(described.MapId);
     described.Verified = object.IsVerificated();
-    const auto* mergeable = dynamic_cast<const IMergeable*>(&object);
-    described.Mergeable = mergeable != nullptr && mergeable->MergeIsEnabled();
-    described.Platform = dynamic_cast<const IPlatformMapObject*>(&object) != nullptr;
+    if (mergeActive && described.Verified) {
+        const auto* mergeable = dynamic_cast<const IMergeable*>(&object);
+        described.Mergeable = mergeable != nullptr && mergeable->MergeIsEnabled();
+    }
+    platform = dynamic_cast<const IPlatformMapObject*>(&object);
+    described.Platform = platform != nullptr;
     return described;
 }
 
@@ -63,7 +70,12 @@ SectorSnapshot TakeSectorSnapshot(const ICityMap& map, const SnapshotParts& part
         snapshot.EmptyCell.assign(cells, 0);
     }
 
+    // A building covers neighbouring cells of a column, so the last object seen answers most
+    // lookups; the platform cast is made once per object.
     std::unordered_map<const IMapObject*, std::int32_t> indices;
+    std::vector<const IPlatformMapObject*> platforms;
+    const IMapObject* lastObject = nullptr;
+    std::int32_t lastIndex = SectorSnapshot::kEmpty;
     for (int x = 0; x < snapshot.Width; ++x) {
         for (int y = 0; y < snapshot.Height; ++y) {
             const CityGridCell* cell = grid.Cell(x, y);
@@ -71,14 +83,20 @@ SectorSnapshot TakeSectorSnapshot(const ICityMap& map, const SnapshotParts& part
                 continue;
             }
             IMapObject& object = *cell->Value;
-            auto [found, added] =
-                indices.try_emplace(&object, static_cast<std::int32_t>(snapshot.Objects.size()));
-            if (added) {
-                snapshot.Objects.push_back(Describe(object, parts));
+            if (&object != lastObject) {
+                auto [found, added] =
+                    indices.try_emplace(&object, static_cast<std::int32_t>(snapshot.Objects.size()));
+                if (added) {
+                    const IPlatformMapObject* platform = nullptr;
+                    snapshot.Objects.push_back(Describe(object, parts, snapshot.MergeActive, platform));
+                    platforms.push_back(platform);
+                }
+                lastObject = &object;
+                lastIndex = found->second;
             }
             const std::size_t index = snapshot.Index(x, y);
-            snapshot.ObjectAt[index] = found->second;
-            if (const auto* platform = dynamic_cast<const IPlatformMapObject*>(&object)) {
+            snapshot.ObjectAt[index] = lastIndex;
+            if (const IPlatformMapObject* platform = platforms[static_cast<std::size_t>(lastIndex)]) {
                 snapshot.PlatformPoint[index] = platform->ContainsPoint({x, y}) ? 1 : 0;
             }
         }
@@ -93,9 +111,14 @@ SectorSnapshot TakeSectorSnapshot(const ICityMap& map, const SnapshotParts& part
                                           });
     }
     if (parts.EmptyCells) {
+        // A cell with nothing on it is free unless a locked sector covers it (ICityMap::IsEmptyCell):
+        // the map is asked only about the cells something stands on.
         for (int x = 0; x < snapshot.Width; ++x) {
             for (int y = 0; y < snapshot.Height; ++y) {
-                snapshot.EmptyCell[snapshot.Index(x, y)] = map.IsEmptyCell({x, y}) ? 1 : 0;
+                const std::size_t index = snapshot.Index(x, y);
+                snapshot.EmptyCell[index] = snapshot.ObjectAt[index] == SectorSnapshot::kEmpty
+                                                ? (snapshot.LockedSubSector[index] == 0 ? 1 : 0)
+                                                : (map.IsEmptyCell({x, y}) ? 1 : 0);
             }
         }
     }

@@ -25,7 +25,7 @@ struct SnapshotObject {
     bool Tile = false;             // a road or ground tile
     bool PartOfPlatform = false;   // stands in a platform's slot
     bool Verified = false;         // confirmed by the server
-    bool Mergeable = false;        // merging is enabled for it
+    bool Mergeable = false;        // merging is enabled for it (read only while merging is on, when Verified)
     bool Platform = false;         // a platform (takes only its points)
 
     bool Covers(engine::Vector2Int cell) const {

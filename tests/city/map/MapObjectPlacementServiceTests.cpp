@@ -165,6 +165,37 @@ TEST_F(PlacementServiceTest, LockedLocationRefusesEveryFootprintReachingIntoIt) 
     EXPECT_TRUE(service.IsNotLocked(*found, {2, 2}, BusinessSectorsTypes::Town));
 }
 
+// Several positions found at once lock each before the next search, as one search after another
+// with a lock between does, and stop when the sector runs out of room.
+TEST_F(PlacementServiceTest, PositionsFoundAtOnceMatchSearchesOneAfterAnother) {
+    for (int index = 0; index < 40; ++index) {
+        world.Place(Vector2Int{(index * 7) % 30, (index * 11) % 30}, 100 + index, Vector2Int{1, 1});
+    }
+    const SearchData search = service.GetSearchData(BusinessSectorsTypes::Town, {2, 2});
+    const std::vector<Vector2Int> atOnce = service.LockConstructableCameraPositions({12, 12}, search, 3, {2, 2});
+    for (const Vector2Int cell : atOnce) {
+        service.UnlockLocation(cell, {2, 2}, BusinessSectorsTypes::Town);
+    }
+    IMapObjectPlacementService& plain = service;
+    const std::vector<Vector2Int> oneByOne =
+        plain.IMapObjectPlacementService::LockConstructableCameraPositions({12, 12}, search, 3, {2, 2});
+    ASSERT_EQ(atOnce.size(), 3u);
+    EXPECT_EQ(atOnce, oneByOne);
+    for (const Vector2Int cell : oneByOne) {
+        EXPECT_FALSE(service.IsNotLocked(cell, {2, 2}, BusinessSectorsTypes::Town)) << "left locked";
+        service.UnlockLocation(cell, {2, 2}, BusinessSectorsTypes::Town);
+    }
+
+    // Room for two only: the third search finds nothing.
+    service.LockLocation({0, 0}, {30, 30}, BusinessSectorsTypes::Town);
+    service.UnlockLocation({4, 4}, {2, 2}, BusinessSectorsTypes::Town);
+    service.UnlockLocation({20, 22}, {2, 2}, BusinessSectorsTypes::Town);
+    const std::vector<Vector2Int> two = service.LockConstructableCameraPositions({0, 0}, search, 3, {2, 2});
+    EXPECT_EQ(two.size(), 2u);
+    EXPECT_TRUE(std::find(two.begin(), two.end(), Vector2Int{4, 4}) != two.end());
+    EXPECT_TRUE(std::find(two.begin(), two.end(), Vector2Int{20, 22}) != two.end());
+}
+
 TEST_F(PlacementServiceTest, TwoLockersAndOneUnlockLeaveTheSharedCellsLockedAndEachIsAnnounced) {
     std::vector<std::pair<Vector2Int, Vector2Int>> locks;
     std::vector<std::pair<Vector2Int, Vector2Int>> unlocks;

@@ -324,15 +324,11 @@ void SplitDragAndDropBehaviour::LockAndRetrieveLocations(const std::shared_ptr<I
     const SearchData searchData = jMapObjectPlacementService->GetSearchData(sector, size);
     // Where the searches start when the camera names no ground cell under its centre.
     const engine::Vector2Int start = view.GridPosition();
-    for (int found = 0; found < kNumberOfItemsToSplitInto; ++found) {
-        const std::optional<engine::Vector2Int> cell =
-            jMapObjectPlacementService->GetConstructableCameraPosition(start, searchData);
-        if (!cell.has_value()) {
-            continue;
-        }
-        // Locked with the building's size, as the own cell was: the next search passes it over.
-        m_lockedCoordinates.push_back(*cell);
-        jMapObjectPlacementService->LockLocation(*cell, m_lockedSize, m_lockedSector);
+    // Each found cell is locked with the building's size, as the own cell was: the next search
+    // passes it over.
+    for (const engine::Vector2Int cell : jMapObjectPlacementService->LockConstructableCameraPositions(
+             start, searchData, kNumberOfItemsToSplitInto, m_lockedSize)) {
+        m_lockedCoordinates.push_back(cell);
     }
 }
 

@@ -136,7 +136,9 @@ public:
     virtual std::vector<engine::Vector2Int> GetEmptyCells() const = 0;
     // Whether a non-square building can turn into `direction` where it stands.
     virtual bool HasEmptyCellsForBuilding(const IMapObject& mapObject, int direction) const = 0;
-    // Whether the cell is free (buildings on platforms aside; a platform takes only its points).
+    // Whether the cell is free (buildings on platforms aside; a platform takes only its points). A
+    // cell of the grid with nothing on it is free unless a locked sector covers it; placement
+    // snapshots rely on that and ask only about the cells something stands on.
     virtual bool IsEmptyCell(engine::Vector2Int cell) const = 0;
     // The cell, or the first free cell when an object that is not a tile stands exactly there
     // ((-1, -1) when there is none).

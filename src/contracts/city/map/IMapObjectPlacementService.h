@@ -73,6 +73,25 @@ public:
         engine::Vector2Int start, const SearchData& searchData, tasks::CancellationToken token = {}) = 0;
     virtual std::optional<engine::Vector2Int> GetConstructableCameraPosition(
         engine::Vector2Int start, const SearchData& searchData, tasks::CancellationToken token = {}) = 0;
+    // Up to `count` constructable positions around the camera's centre, each reserved
+    // (LockLocation with `lockSize` in the search's sector) before the next is looked for, so that
+    // no two overlap; fewer when the sector runs out of room. The reservations stay for the caller
+    // to release.
+    virtual std::vector<engine::Vector2Int> LockConstructableCameraPositions(engine::Vector2Int start,
+                                                                             const SearchData& searchData,
+                                                                             int count,
+                                                                             engine::Vector2Int lockSize) {
+        std::vector<engine::Vector2Int> found;
+        for (int index = 0; index < count; ++index) {
+            const std::optional<engine::Vector2Int> cell = GetConstructableCameraPosition(start, searchData);
+            if (!cell.has_value()) {
+                break;
+            }
+            found.push_back(*cell);
+            LockLocation(*cell, lockSize, searchData.BusinessSector);
+        }
+        return found;
+    }
     virtual bool HasConstructionPosition(const IMapObject* mapObject,
                                          std::optional<BusinessSectorsTypes> sector,
                                          std::optional<engine::Vector2Int> size,
