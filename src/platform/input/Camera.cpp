@@ -1,8 +1,12 @@
 #include "platform/input/Camera.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 
 namespace fd::input {
@@ -57,13 +61,69 @@ engine::Vector3 Camera::ViewportToWorldPoint(const engine::Vector3& viewportPoin
     return ScreenToWorldPoint(ViewportToScreenPoint(viewportPoint));
 }
 
+namespace {
+
+// The running (active and enabled) cameras of every engine, in the order they started running:
+// Main is asked every frame, and a scan of the scene would cast every component of it.
+std::vector<Camera*>& RunningCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+Camera::~Camera() {
+    Unlist();
+}
+
+void Camera::OnEnable() {
+    if (m_listSlot < 0) {
+        std::vector<Camera*>& cameras = RunningCameras();
+        m_listSlot = static_cast<int>(cameras.size());
+        cameras.push_back(this);
+    }
+}
+
+void Camera::OnDisable() {
+    Unlist();
+}
+
+void Camera::Unlist() {
+    if (m_listSlot < 0) {
+        return;
+    }
+    std::vector<Camera*>& cameras = RunningCameras();
+    const auto slot = static_cast<std::size_t>(m_listSlot);
+    cameras.erase(cameras.begin() + static_cast<std::ptrdiff_t>(slot));
+    for (std::size_t i = slot; i < cameras.size(); ++i) {
+        cameras[i]->m_listSlot = static_cast<int>(i);
+    }
+    m_listSlot = -1;
+}
+
 Camera* Camera::Main() {
     const engine::Engine* current = engine::Engine::Current();
     if (current == nullptr) {
         return nullptr;
     }
+    const engine::Scene* active = &current->Scenes().ActiveScene();
+    const auto isMain = [](const Camera& camera) {
+        return camera.IsActiveAndEnabled() && camera.GetGameObject().CompareTag(kMainCameraTag);
+    };
+    Camera* found = nullptr;
+    int candidates = 0;
+    for (Camera* camera : RunningCameras()) {
+        if (camera->GetEngine() == current && camera->GetGameObject().GetScene() == active && isMain(*camera)) {
+            found = camera;
+            ++candidates;
+        }
+    }
+    if (candidates <= 1) {
+        return found;
+    }
+    // Several: the first in the scene's order.
     for (Camera* camera : current->FindObjectsOfType<Camera>()) {
-        if (camera->IsActiveAndEnabled() && camera->GetGameObject().CompareTag(kMainCameraTag)) {
+        if (isMain(*camera)) {
             return camera;
         }
     }

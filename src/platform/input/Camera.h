@@ -17,6 +17,17 @@ class Camera final : public engine::Component {
 public:
     static constexpr std::string_view kMainCameraTag = "MainCamera";
 
+    Camera() = default;
+    // A copy (a clone) is listed only once it runs itself.
+    Camera(const Camera& other)
+        : engine::Component(other),
+          orthographicSize(other.orthographicSize),
+          pixelWidth(other.pixelWidth),
+          pixelHeight(other.pixelHeight),
+          targetTexture(other.targetTexture) {}
+    Camera& operator=(const Camera&) = delete;
+    ~Camera() override;
+
     float orthographicSize = 5.0f;
     int pixelWidth = 1080;
     int pixelHeight = 1920;
@@ -48,8 +59,16 @@ public:
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Camera>(*this); }
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void Unlist();
+
     int m_renders = 0;
+    // Where the camera stands in the list of running cameras, or -1 (see Main).
+    int m_listSlot = -1;
 };
 
 }  // namespace fd::input

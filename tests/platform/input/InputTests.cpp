@@ -284,6 +284,39 @@ TEST_F(PhysicsTest, MainCameraCastsThroughScreenPoints) {
     EXPECT_EQ(hit.collider, &target);
 }
 
+// The main camera follows what runs: a camera switched off, untagged or destroyed is not it; of
+// two, the first in the scene's order is; a copy is one once it runs itself.
+TEST_F(PhysicsTest, TheMainCameraIsTheFirstRunningTaggedCameraOfTheScene) {
+    const auto makeCamera = [this](const std::string& name, bool tagged) -> Camera& {
+        engine::GameObject& object = engine.CreateGameObject(name);
+        if (tagged) {
+            object.SetTag(std::string(Camera::kMainCameraTag));
+        }
+        return object.AddComponent<Camera>();
+    };
+    makeCamera("Untagged", false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    Camera& first = makeCamera("First", true);
+    Camera& second = makeCamera("Second", true);
+    EXPECT_EQ(Camera::Main(), &first);
+    // Switched off and on again, the first runs after the second but still comes first in the scene.
+    first.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), &second);
+    first.SetEnabled(true);
+    EXPECT_EQ(Camera::Main(), &first);
+    first.GetGameObject().SetActive(false);
+    EXPECT_EQ(Camera::Main(), &second);
+    engine::DestroyImmediate(&second.GetGameObject());
+    EXPECT_EQ(Camera::Main(), nullptr);
+    first.GetGameObject().SetActive(true);
+    EXPECT_EQ(Camera::Main(), &first);
+
+    engine::GameObject* copy = engine::Instantiate(first.GetGameObject());
+    ASSERT_NE(copy, nullptr);
+    engine::DestroyImmediate(&first.GetGameObject());
+    EXPECT_EQ(Camera::Main(), copy->GetComponent<Camera>());
+}
+
 // A tilted camera, as the city's: a world point goes to the screen point whose ray passes through
 // it, at its distance in front of the camera.
 TEST_F(PhysicsTest, WorldPointsGoToTheScreenPointsWhoseRaysReachThem) {
