@@ -19,7 +19,7 @@ constexpr float kReferenceScreenWidth = 1920.0f;
 
 void DraggableBuyBuilding::Inject(ioc::Injector& in) {
     DraggableItem::Inject(in);
-    in(jFrameHooks).IfBound(jLevelUpSignal).IfBound(jPointerInput);
+    in(jFrameHooks)(jLevelUpSignal)(jPointerInput);
 }
 
 double DraggableBuyBuilding::Now() const {

@@ -32,9 +32,9 @@ public:
 
     void Inject(ioc::Injector& in) override;
     engine::IFrameHooks* jFrameHooks = nullptr;
-    // When bound: a level-up switches the card off.
+    // A level-up switches the card off.
     UserLevelUpSignal* jLevelUpSignal = nullptr;
-    // When bound: the screen width the drag distance scales with (1920 otherwise).
+    // The screen width the drag distance scales with (1920 without it).
     input::PointerInput* jPointerInput = nullptr;
 
     float _dragDistanceToSwitchToBuilding = 200.0f;

@@ -33,10 +33,8 @@ DraggableUpgradeItem::~DraggableUpgradeItem() = default;
 
 void DraggableUpgradeItem::Inject(ioc::Injector& in) {
     HoverDraggableItem::Inject(in);
-    in(jPlayerProfile)(jProductsData)(jFrameHooks)
-        .IfBound(jIconProvider)
-        .IfBound(jSignalOnProductsStateChanged)
-        .IfBound(jSignalOnCurrencyStateChanged);
+    in(jPlayerProfile)(jProductsData)(jFrameHooks)(jSignalOnProductsStateChanged)(jSignalOnCurrencyStateChanged)
+        .IfBound(jIconProvider);
 }
 
 void DraggableUpgradeItem::Awake() {
