@@ -87,6 +87,32 @@ engine::Vector3 ScrollStep(const engine::Vector3& finger, const engine::Vector3&
     return InputTools::ConvertDisplacement(finger - start, screenWidth, screenHeight);
 }
 
+// One frame of scrolling the camera while a finger holds in the border zone of the screen. While
+// the finger is up or outside the zone `waiting` is set; the first frame in the zone takes `start`;
+// each later one swipes the camera by the step from `start`, scaled by the settings' coefficient
+// and the zoom. Gives the main camera when it swiped, else nullptr.
+const input::Camera* ScrollAtBorderStep(engine::Vector3 finger, bool& waiting, engine::Vector3& start,
+                                        IGameCamera& gameCamera, const GameCameraSettings& settings,
+                                        const IGameCameraModel& model) {
+    if (!FingerDown(finger) || !InBorderZone(gameCamera.ScreenToViewportPoint(finger), settings)) {
+        waiting = true;
+        return nullptr;
+    }
+    if (waiting) {
+        waiting = false;
+        start = finger;
+        return nullptr;
+    }
+    const input::Camera* camera = input::Camera::Main();
+    if (camera == nullptr) {
+        return nullptr;
+    }
+    const engine::Vector3 step = ScrollStep(finger, start, static_cast<float>(camera->pixelWidth),
+                                            static_cast<float>(camera->pixelHeight));
+    gameCamera.Swipe(Vector3F::ConverterVect3(step * (settings.SwipeObjectCoefficient() * model.CurrentZoom())));
+    return camera;
+}
+
 }  // namespace
 
 // ---- CameraBuildingSelectedState ----
@@ -614,24 +640,11 @@ void CameraMoveBuildingDefaultState::OnStateUpdate(engine::Animator& /*animator*
                                                    const engine::AnimatorStateInfo& /*state*/,
                                                    int /*layer*/) {
     const engine::Vector3 finger = jInputController->CurrentFingerPosition();
-    if (!FingerDown(finger) || !InBorderZone(jGameCamera->ScreenToViewportPoint(finger), *jSettings)) {
-        _isCameraStationary = true;
-        return;
-    }
-    if (_isCameraStationary) {
-        _isCameraStationary = false;
-        _startInputPosition = finger;
-        return;
-    }
-    const input::Camera* camera = input::Camera::Main();
+    const input::Camera* camera = ScrollAtBorderStep(finger, _isCameraStationary, _startInputPosition,
+                                                     *jGameCamera, *jSettings, *jGameCameraModel);
     if (camera == nullptr) {
         return;
     }
-    const engine::Vector3 step =
-        ScrollStep(finger, _startInputPosition, static_cast<float>(camera->pixelWidth),
-                   static_cast<float>(camera->pixelHeight));
-    jGameCamera->Swipe(Vector3F::ConverterVect3(
-        step * (jSettings->SwipeObjectCoefficient() * jGameCameraModel->CurrentZoom())));
     input::RaycastHit hit;
     const engine::Vector3 point =
         input::Physics::Raycast(camera->ScreenPointToRay(finger), hit, 1000.0f, _groundLayerMask)
@@ -709,24 +722,8 @@ void CameraBuildingRoadState::ScrollAtBorder(InputCurrentAction action, engine::
     if (action != InputCurrentAction::RoadConstruction && action != InputCurrentAction::RoadDeletion) {
         return;
     }
-    if (!FingerDown(finger) || !InBorderZone(jGameCamera->ScreenToViewportPoint(finger), *jSettings)) {
-        _startMoveCamera = true;
-        return;
-    }
-    if (_startMoveCamera) {
-        _startMoveCamera = false;
-        _startInputPosition = finger;
-        return;
-    }
-    const input::Camera* camera = input::Camera::Main();
-    if (camera == nullptr) {
-        return;
-    }
-    const engine::Vector3 step =
-        ScrollStep(finger, _startInputPosition, static_cast<float>(camera->pixelWidth),
-                   static_cast<float>(camera->pixelHeight));
-    jGameCamera->Swipe(Vector3F::ConverterVect3(
-        step * (jSettings->SwipeObjectCoefficient() * jGameCameraModel->CurrentZoom())));
+    ScrollAtBorderStep(finger, _startMoveCamera, _startInputPosition, *jGameCamera, *jSettings,
+                       *jGameCameraModel);
 }
 
 void CameraBuildingRoadState::OnSignalOnConstructControllerChangeState(bool active) {
