@@ -70,16 +70,8 @@ void FoodSupplyFeedingItemView::Awake() {
     engine::GameObject& root = GetGameObject();
     m_subscriptions.Add(m_model->IsActive.AsObservable().Subscribe(
         [this](const bool& active) { GetGameObject().SetActive(active); }));
-    if (auto* button = PartOf<ui::Button>(root, kSelectButton)) {
-        m_connections += button->OnClick().AddListener([this] { m_model->Clicked.Dispatch(); });
-        const engine::ObjectRef<ui::Button> buttonRef(button);
-        m_subscriptions.Add(
-            m_model->Interactable.AsObservable().Subscribe([buttonRef](const bool& interactable) {
-                if (ui::Button* target = buttonRef.Get()) {
-                    target->SetInteractable(interactable);
-                }
-            }));
-    }
+    food_supply_panel::BindButton(root, kSelectButton, m_model->Clicked, m_model->Interactable, m_connections,
+                                  m_subscriptions);
     m_connections += m_model->Clicked.AddListener([this] { PlayClickAnimation(); });
     m_subscriptions.Add(m_model->LoadedProductProperty.AsObservable().Subscribe(
         [this](const std::optional<FoodSupplyProduct>& product) { OnResultProductChanged(product); }));

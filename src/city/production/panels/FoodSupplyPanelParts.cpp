@@ -5,9 +5,28 @@
 #include "core/localization/CompositeFormat.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/engine/GameObject.h"
+#include "platform/rx/Disposable.h"
+#include "platform/rx/ReactiveProperty.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiQueries.h"
 
 namespace fd::food_supply_panel {
+
+void BindButton(engine::GameObject& root, std::string_view path, signals::Signal<>& clicked,
+                rx::ReactiveProperty<bool>& interactable, signals::ConnectionGroup& connections,
+                rx::CompositeDisposable& subscriptions) {
+    auto* button = PartOf<ui::Button>(root, path);
+    if (button == nullptr) {
+        return;
+    }
+    connections += button->OnClick().AddListener([&clicked] { clicked.Dispatch(); });
+    const engine::ObjectRef<ui::Button> buttonRef(button);
+    subscriptions.Add(interactable.AsObservable().Subscribe([buttonRef](const bool& on) {
+        if (ui::Button* target = buttonRef.Get()) {
+            target->SetInteractable(on);
+        }
+    }));
+}
 
 std::string Term(const localization::TranslationTable* table, std::string_view key) {
     return table != nullptr ? LocalizationUtils::LocalizeL2(*table, key) : std::string();

@@ -6,8 +6,15 @@
 #include <string_view>
 
 #include "platform/engine/GameObject.h"
+#include "platform/signals/Signal.h"
 
 namespace fd {
+
+namespace rx {
+class CompositeDisposable;
+template <typename T>
+class ReactiveProperty;
+}  // namespace rx
 
 namespace localization {
 class TranslationTable;
@@ -34,6 +41,12 @@ T* PartOf(engine::GameObject& root, std::string_view path) {
 // Switches the part at `path` below `root` on or off; nothing when it is missing.
 void SetPartActive(engine::GameObject& root, std::string_view path, bool active);
 bool PartActive(engine::GameObject& root, std::string_view path);
+
+// The Button at `path` below `root` raises `clicked` and follows `interactable`; nothing when the
+// button is missing. The listeners go with `connections` and `subscriptions`.
+void BindButton(engine::GameObject& root, std::string_view path, signals::Signal<>& clicked,
+                rx::ReactiveProperty<bool>& interactable, signals::ConnectionGroup& connections,
+                rx::CompositeDisposable& subscriptions);
 
 // Waits for several steps that end in any order: Begin hands out one completion per step, and
 // `onAll` runs once, after the last of them has been called (each counts once).
