@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/CloneMap.h"
@@ -69,11 +72,27 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const std::unique_ptr<Component>& component : detail::ComponentsOf(*m_gameObject)) {
-            if (T* match = dynamic_cast<T*>(component.get())) {
+            if (T* match = component->As<T>()) {
                 return match;
             }
         }
         return nullptr;
+    }
+
+    // This component as a `T` (dynamic_cast), or nullptr. The answers for the last few types asked
+    // are remembered: a component's class never changes, and a failed cast through a class with
+    // virtual bases compares type names, a cost look-ups made every frame would pay again and again.
+    template <typename T>
+    T* As() {
+        const std::type_info* wanted = &typeid(T);
+        for (std::size_t i = 0; i < CastCache::kSize; ++i) {
+            if (m_casts.types[i] == wanted) {
+                return static_cast<T*>(m_casts.results[i]);
+            }
+        }
+        T* cast = dynamic_cast<T*>(this);
+        m_casts.Remember(wanted, const_cast<void*>(static_cast<const void*>(cast)));
+        return cast;
     }
 
     // Starts `routine` and runs it up to its first suspension before returning. The routine belongs
@@ -115,7 +134,24 @@ private:
     friend class Engine;
     friend class GameObject;
 
+    // The remembered casts of As; a copy is another object and starts with none.
+    struct CastCache {
+        static constexpr std::size_t kSize = 4;
+        CastCache() = default;
+        CastCache(const CastCache& /*other*/) {}
+        CastCache& operator=(const CastCache&) = delete;
+        void Remember(const std::type_info* type, void* result) {
+            types[next] = type;
+            results[next] = result;
+            next = static_cast<std::uint8_t>((next + 1) % kSize);
+        }
+        std::array<const std::type_info*, kSize> types{};
+        std::array<void*, kSize> results{};
+        std::uint8_t next = 0;
+    };
+
     GameObject* m_gameObject = nullptr;
+    CastCache m_casts;
     std::vector<std::shared_ptr<detail::RoutineSlot>> m_routines;
     int m_updateSlot = -1;      // index in the engine's list of running components to Update
     int m_lateUpdateSlot = -1;  // index in the engine's list of running components to LateUpdate

@@ -96,7 +96,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const std::unique_ptr<Component>& component : m_components) {
-            if (T* match = dynamic_cast<T*>(component.get())) {
+            if (T* match = component->template As<T>()) {
                 return match;
             }
         }
@@ -158,7 +158,7 @@ private:
     template <typename T>
     void CollectComponents(std::vector<T*>& found) const {
         for (const std::unique_ptr<Component>& component : m_components) {
-            if (T* match = dynamic_cast<T*>(component.get())) {
+            if (T* match = component->template As<T>()) {
                 found.push_back(match);
             }
         }
