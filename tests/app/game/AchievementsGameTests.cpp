@@ -1,0 +1,122 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "player/IPlayerResources.h"
+#include "quests/IUserAchievementsData.h"
+#include "quests/achievements/Achievement.h"
+#include "quests/achievements/AchievementSignals.h"
+#include "quests/achievements/IAchievementsData.h"
+#include "support/WholeGame.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace achievements_game_tests {
+
+using fd::testing::WholeGame;
+
+std::shared_ptr<IUserAchievement> Entry(const IUserAchievementsData& data, int id) {
+    for (const auto& [key, entries] : data.UserAchievements()) {
+        for (const auto& entry : entries) {
+            if (entry->BalanceID() == id) {
+                return entry;
+            }
+        }
+    }
+    return nullptr;
+}
+
+int GroupOf(const IUserAchievementsData& data, int id) {
+    const auto entry = Entry(data, id);
+    return entry != nullptr ? entry->GroupKey() : -1;
+}
+
+class AchievementsGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        game = std::make_unique<WholeGame>(options);
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUpToTheChainsEnd());
+    }
+
+    std::unique_ptr<WholeGame> game;
+};
+
+// The start loads the balance through the ETag route and the player's achievements after the start
+// city, builds one entry per balance achievement in its groups, and starts none of them by a
+// "skips" line. The saved achievement 1 ("status" 0) is earned and counted; the level goal 0 is
+// already met and becomes earned during Init, before SignalOnUserAchievmentsInit.
+TEST_F(AchievementsGameTest, TheStartLoadsGroupsAndEarnsTheAchievements) {
+    EXPECT_TRUE(game->Received("/v1/game/achieve"));
+    EXPECT_TRUE(game->Received("/v1/quest/player-achieve"));
+    EXPECT_TRUE(game->Received("/v1/quest/player-quest"));
+    EXPECT_FALSE(game->Logged("Start-up skips AchievementsData"));
+    EXPECT_FALSE(game->Logged("Start-up skips LoadUserAchievementsCommand"));
+    EXPECT_FALSE(game->Logged("no achievements service is bound"));
+
+    const auto balance = game->Get<IAchievementsData>();
+    ASSERT_EQ(balance->Achievements().size(), 6u);
+    const auto data = game->Get<IUserAchievementsData>();
+    const auto house = Entry(*data, 1);
+    ASSERT_NE(house, nullptr);
+    EXPECT_TRUE(house->IsEarned());
+    EXPECT_FALSE(house->IsCompleted());
+    EXPECT_TRUE(house->CurrentConditions().at(0)->IsAchived()) << "marked achieved without evaluation";
+
+    const auto firstLevel = Entry(*data, 11);
+    ASSERT_NE(firstLevel, nullptr);
+    EXPECT_TRUE(firstLevel->IsEarned()) << "a level goal already met is earned at Init";
+    EXPECT_FALSE(Entry(*data, 12)->IsEarned());
+    EXPECT_EQ(data->EarnedAchievementsNumber(), 2);
+
+    EXPECT_EQ(GroupOf(*data, 1), 55);
+    EXPECT_EQ(GroupOf(*data, 11), 1);
+    EXPECT_EQ(GroupOf(*data, 12), 1);
+    EXPECT_EQ(GroupOf(*data, 21), 4003);
+    EXPECT_EQ(GroupOf(*data, 121), 120000);
+    ASSERT_EQ(data->UserAchievements().size(), 4u) << "house, levels, bread, population";
+    EXPECT_EQ(data->UserAchievements()[1].second.size(), 3u) << "the level chain is one group";
+}
+
+// A claim of the earned entry sends the award request, grants the reply's coins once, completes the
+// entry and lowers the count; a second claim sends nothing.
+TEST_F(AchievementsGameTest, AClaimGrantsTheRepliedCoinsOnce) {
+    const auto data = game->Get<IUserAchievementsData>();
+    const auto house = Entry(*data, 1);
+    ASSERT_NE(house, nullptr);
+    const auto resources = game->Get<IPlayerResources>();
+    const int coins = resources->SoftCurrency();
+    int taken = 0;
+    signals::ScopedConnection heard(game->Get<SignalOnAwardTaken>()->AddListener(
+        [&](const std::shared_ptr<IUserAchievement>&, const std::vector<std::shared_ptr<IAwardAction>>&) {
+            ++taken;
+        }));
+
+    EXPECT_TRUE(house->TakeAward());
+    EXPECT_TRUE(house->IsCompleted());
+    EXPECT_EQ(data->EarnedAchievementsNumber(), 1);
+    ASSERT_TRUE(game->RunUntil([&] { return resources->SoftCurrency() != coins; }));
+    game->RunFrames(10);
+    EXPECT_EQ(resources->SoftCurrency(), coins + 50);
+    const auto sent = game->RequestsTo("PUT", "/v1/quest/player-award/1");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(taken, 1);
+
+    bool failed = false;
+    EXPECT_FALSE(house->TakeAward({}, [&] { failed = true; }));
+    EXPECT_TRUE(failed);
+    game->RunFrames(10);
+    EXPECT_EQ(game->RequestsTo("PUT", "/v1/quest/player-award/1").size(), 1u) << "nothing sent again";
+    EXPECT_EQ(resources->SoftCurrency(), coins + 50);
+    EXPECT_EQ(taken, 1);
+
+    bool notEarned = false;
+    EXPECT_FALSE(Entry(*data, 12)->TakeAward({}, [&] { notEarned = true; }));
+    EXPECT_TRUE(notEarned);
+}
+
+}  // namespace achievements_game_tests
+}  // namespace fd::test
