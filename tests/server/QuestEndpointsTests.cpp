@@ -137,7 +137,8 @@ TEST_F(QuestEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "GET",
          "/v1/game/quest/daily",
          {},
-         "reset 4102444800 steps 0:0x1 1:0x1 quests 1001(1c1a0s) 1002(1c1a0s) 1004(1c1a0s) 1005(1c1a0s) 1006(1c1a0s) "
+         "reset 4102444800 steps 0:0x1 1:0x1 quests 1001(1c1a0s) 1002(1c1a0s) 1004(1c1a0s) 1005(1c1a0s) "
+         "1006(1c1a0s) "
          "1007(1c1a0s) "
          "unlock 0"},
         {"LoadWeeklyQuests",

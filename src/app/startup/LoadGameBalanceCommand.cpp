@@ -12,7 +12,6 @@
 #include "app/startup/LoadStartCityMapCommand.h"
 #include "app/startup/LoadUserAchievementsCommand.h"
 #include "app/startup/LoadUserQuestDataCommand.h"
-#include "quests/IUserAchievementsData.h"
 #include "app/startup/StartTimersServiceCommand.h"
 #include "contracts/city/map/IBuildingService.h"
 #include "contracts/debug/IMemoryObserver.h"
@@ -22,6 +21,7 @@
 #include "platform/rx/Operators.h"
 #include "quests/IDailyQuestsData.h"
 #include "quests/ILevelQuestsData.h"
+#include "quests/IUserAchievementsData.h"
 #include "quests/IWeeklyQuestsData.h"
 
 namespace fd {

@@ -75,8 +75,9 @@ void LoadGameDataCommand::Init() {
         {keys[3], UserUserLevelsData},
         {keys[4], Loadable(ProductsData)},
         {keys[5], Loadable(MapObjectsData)},
-        jAchievementsData != nullptr ? Endpoint{keys[6], jAchievementsData}
-                                     : Endpoint{keys[6], nullptr, "AchievementsData", "the achievements catalogue"},
+        jAchievementsData != nullptr
+            ? Endpoint{keys[6], jAchievementsData}
+            : Endpoint{keys[6], nullptr, "AchievementsData", "the achievements catalogue"},
         {keys[7], nullptr, "SoftCurrencyBundlesModel", "the coin packages"},
         {keys[8], jCityAreaData},
         {keys[9], SwapData},

@@ -261,8 +261,9 @@ int MUserAchievementsData::GetGroupKey(const ICondition& condition, int id) {
         // A building the catalogue does not hold has no unlock level (and asking the unlock
         // tables for one would report a missing building).
         const auto unlockLevel = [&](int buildingId) {
-            const bool known = catalogue != nullptr && (catalogue->IsPresentBuildingIdAndLevel(buildingId, 0) ||
-                                                        catalogue->IsPresentBuildingIdAndLevel(buildingId, 1));
+            const bool known =
+                catalogue != nullptr && (catalogue->IsPresentBuildingIdAndLevel(buildingId, 0) ||
+                                         catalogue->IsPresentBuildingIdAndLevel(buildingId, 1));
             return unlocks != nullptr && known ? unlocks->GetBuildingUnlockLevel(buildingId)
                                                : IBuildingsUnlockService::kNotValidLevel;
         };

@@ -1,13 +1,21 @@
+#include <any>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
+#include "contracts/ui/framework/UISignals.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
 #include "quests/IUserAchievementsData.h"
 #include "quests/achievements/Achievement.h"
 #include "quests/achievements/AchievementSignals.h"
 #include "quests/achievements/IAchievementsData.h"
+#include "support/RequestParameter.h"
 #include "support/WholeGame.h"
+#include "ui/framework/RewardClaimedSignal.h"
+#include "ui/panels/achievements/AchievementPanelView.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +124,59 @@ TEST_F(AchievementsGameTest, AClaimGrantsTheRepliedCoinsOnce) {
     bool notEarned = false;
     EXPECT_FALSE(Entry(*data, 12)->TakeAward({}, [&] { notEarned = true; }));
     EXPECT_TRUE(notEarned);
+}
+
+// The panel opened by its view type shows the earned house achievement with its claim; pressing
+// the claim through the event system sends the claim with "id" and "type", credits the reply's
+// coins once, turns the row completed and lowers the count; a second claim of the row sends and
+// dispatches nothing.
+TEST_F(AchievementsGameTest, ThePanelsClaimTakesTheEarnedRowOnce) {
+    game->Get<ShowWindowSignal>()->Dispatch(typeid(AchievementPanelView), std::any());
+    game->RunFrames(5);
+    auto* panel = game->Find<AchievementPanelView>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->Scroll(), nullptr);
+    // The shown row of an achievement (the rows are reused as the order changes).
+    const auto rowOf = [&](int id) -> AchievementItemView* {
+        for (InfiniteItem* row : panel->Scroll()->Views()) {
+            auto* item = dynamic_cast<AchievementItemView*>(row);
+            if (item != nullptr && item->GetGameObject().ActiveSelf() &&
+                item->CurrentAchivement() != nullptr && item->CurrentAchivement()->BalanceID() == id) {
+                return item;
+            }
+        }
+        return nullptr;
+    };
+    AchievementItemView* house = rowOf(1);
+    ASSERT_NE(house, nullptr) << "the earned house achievement is shown";
+    EXPECT_TRUE(ui::FindDescendant(house->GetGameObject(), AchievementItemView::kEarned)->ActiveSelf());
+
+    const auto data = game->Get<IUserAchievementsData>();
+    const auto resources = game->Get<IPlayerResources>();
+    const int coins = resources->SoftCurrency();
+    int claimed = 0;
+    signals::ScopedConnection heard(game->Get<SignalOnRewardClaimed>()->AddListener(
+        [&](const std::shared_ptr<Achievement>&, engine::Transform*) { ++claimed; }));
+    ASSERT_TRUE(game->Press(house->GetGameObject(), AchievementItemView::kClaimButton));
+    ASSERT_TRUE(game->RunUntil([&] { return resources->SoftCurrency() != coins; }));
+    game->RunFrames(10);
+    EXPECT_EQ(resources->SoftCurrency(), coins + 50);
+    EXPECT_EQ(claimed, 1);
+    EXPECT_EQ(data->EarnedAchievementsNumber(), 1);
+    const auto sent = game->RequestsTo("PUT", "/v1/quest/player-award/1");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(fd::testing::Parameter(sent.front(), "id"), "1");
+    EXPECT_EQ(fd::testing::Parameter(sent.front(), "type"), "achieve");
+    house = rowOf(1);
+    ASSERT_NE(house, nullptr) << "the group's last achievement, completed";
+    EXPECT_TRUE(ui::FindDescendant(house->GetGameObject(), AchievementItemView::kCompleted)->ActiveSelf());
+    EXPECT_FALSE(ui::FindDescendant(house->GetGameObject(), AchievementItemView::kEarned)->ActiveSelf());
+
+    house->OnClaimClick().Dispatch(house->Index, nullptr);
+    game->RunFrames(10);
+    EXPECT_EQ(claimed, 1) << "a refused claim flies nothing";
+    EXPECT_EQ(game->RequestsTo("PUT", "/v1/quest/player-award/1").size(), 1u);
+    EXPECT_EQ(resources->SoftCurrency(), coins + 50);
 }
 
 }  // namespace achievements_game_tests
