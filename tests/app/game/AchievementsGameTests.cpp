@@ -7,6 +7,7 @@
 #include "contracts/ui/framework/UISignals.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiQueries.h"
+#include "contracts/analytics/AnalyticsSignals.h"
 #include "player/IPlayerResources.h"
 #include "quests/IUserAchievementsData.h"
 #include "quests/achievements/Achievement.h"
@@ -157,11 +158,15 @@ TEST_F(AchievementsGameTest, ThePanelsClaimTakesTheEarnedRowOnce) {
     int claimed = 0;
     signals::ScopedConnection heard(game->Get<SignalOnRewardClaimed>()->AddListener(
         [&](const std::shared_ptr<Achievement>&, engine::Transform*) { ++claimed; }));
+    int reported = 0;
+    signals::ScopedConnection completed(
+        game->Get<SignalOnAchievementCompleted>()->AddListener([&](const AchievementInfo&) { ++reported; }));
     ASSERT_TRUE(game->Press(house->GetGameObject(), AchievementItemView::kClaimButton));
     ASSERT_TRUE(game->RunUntil([&] { return resources->SoftCurrency() != coins; }));
     game->RunFrames(10);
     EXPECT_EQ(resources->SoftCurrency(), coins + 50);
     EXPECT_EQ(claimed, 1);
+    EXPECT_EQ(reported, 1);
     EXPECT_EQ(data->EarnedAchievementsNumber(), 1);
     const auto sent = game->RequestsTo("PUT", "/v1/quest/player-award/1");
     ASSERT_EQ(sent.size(), 1u);
@@ -175,6 +180,7 @@ TEST_F(AchievementsGameTest, ThePanelsClaimTakesTheEarnedRowOnce) {
     house->OnClaimClick().Dispatch(house->Index, nullptr);
     game->RunFrames(10);
     EXPECT_EQ(claimed, 1) << "a refused claim flies nothing";
+    EXPECT_EQ(reported, 1) << "and reports nothing";
     EXPECT_EQ(game->RequestsTo("PUT", "/v1/quest/player-award/1").size(), 1u);
     EXPECT_EQ(resources->SoftCurrency(), coins + 50);
 }

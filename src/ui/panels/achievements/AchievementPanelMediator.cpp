@@ -98,12 +98,13 @@ void AchievementPanelMediator::OnClaimClickHandler(int index, engine::Transform*
     if (achievement == nullptr) {
         return;
     }
+    // Only a claim that went out is reported, flies its rewards and recounts the badge.
+    if (!entry->TakeAward()) {
+        return;
+    }
     jSignalOnAchievementCompleted->Dispatch(AchievementInfo(
         achievement->Title(jTranslationTable), achievement->AchievementID, achievement->AwardActions));
-    // Only a claim that went out flies its rewards and recounts the badge.
-    if (entry->TakeAward()) {
-        jSignalOnRewardClaimed->Dispatch(achievement, transform);
-    }
+    jSignalOnRewardClaimed->Dispatch(achievement, transform);
 }
 
 }  // namespace fd

@@ -16,10 +16,9 @@ class SignalOnAwardTaken;
 class SignalOnRewardClaimed;
 class SignalOnUserAchievementUnlocked;
 
-// Shows the player's achievements, redraws them while shown on every unlock, progress report,
-// taken reward and language change, and forwards a row's claim: the completed analytics record,
-// the claim itself, and, when the claim went out, SignalOnRewardClaimed (the badge and the flying
-// rewards).
+// Shows the player's achievements, redraws them while shown on every unlock, progress report and
+// taken reward, and forwards a row's claim; only a claim that went out is followed by the
+// completed analytics record and SignalOnRewardClaimed (the badge and the flying rewards).
 class AchievementPanelMediator final : public UIMediator<AchievementPanelView> {
 public:
     void Inject(ioc::Injector& in) override;
