@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "city/map/MUserCity.h"
+#include "city/mapobjects/CityBuildings.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "player/RewardSignals.h"
@@ -299,6 +300,25 @@ TEST_F(BuildingKindsTest, UnlockAndRoadConnectionAreOneShot) {
     building->IsConnectedToGeneralRoad(true);
     c.Signal<SignalOnBuildingRoadConnectionChanged>().Dispatch(building);
     EXPECT_TRUE(road->IsAchived());
+}
+
+// Kind 55 with Level 4 beside buildings of levels 3 and 5 starts at 1; on warehouses Level 3
+// counts the warehouses of level 2 and up.
+TEST_F(BuildingKindsTest, HaveByIdCountsFromItsLevelAndWarehousesOneLower) {
+    Place(12, 3);
+    Place(12, 5);
+    auto houses = Start(55, {12, 4, 5});
+    EXPECT_EQ(Current(*houses), 1);
+
+    for (const int level : {1, 2, 3}) {
+        auto warehouse = std::make_shared<WarehouseMapObject>();
+        warehouse->ObjectTypeID(Id_IMapObjectType(5));
+        warehouse->Level(level);
+        town->objects.push_back(warehouse);
+        views.byType[5].push_back(warehouse);
+    }
+    auto warehouses = Start(55, {5, 3, 5});
+    EXPECT_EQ(Current(*warehouses), 2);
 }
 
 }  // namespace building_condition_kinds_tests
