@@ -44,7 +44,9 @@ public:
 // An award whose parameters do not read.
 class UnreadableAward final : public FakeAwardAction {
 public:
-    void InitServerData() override { throw std::runtime_error("the award parameter \"value_1\" is no number"); }
+    void InitServerData() override {
+        throw std::runtime_error("the award parameter \"value_1\" is no number");
+    }
 };
 
 class AchievementClaimTest : public ::testing::Test {
@@ -79,7 +81,8 @@ TEST_F(AchievementClaimTest, AnUnreadableReplyAwardCostsOnlyItself) {
     auto good = std::make_shared<FakeAwardAction>();
     good->count = 50;
     auto other = std::make_shared<FakeAwardAction>();
-    server.answer(std::vector<std::shared_ptr<IAwardAction>>{std::make_shared<UnreadableAward>(), good, other});
+    server.answer(
+        std::vector<std::shared_ptr<IAwardAction>>{std::make_shared<UnreadableAward>(), good, other});
     ASSERT_EQ(rewards.granted.size(), 2u);
     EXPECT_EQ(rewards.granted[0], good);
     EXPECT_EQ(rewards.granted[1], other);

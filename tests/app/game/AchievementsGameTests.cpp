@@ -4,10 +4,10 @@
 #include <typeindex>
 #include <vector>
 
+#include "contracts/analytics/AnalyticsSignals.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiQueries.h"
-#include "contracts/analytics/AnalyticsSignals.h"
 #include "player/IPlayerResources.h"
 #include "quests/IUserAchievementsData.h"
 #include "quests/achievements/Achievement.h"
