@@ -17,7 +17,7 @@ void AchievementPanelMediator::Inject(ioc::Injector& in) {
     UIMediator::Inject(in);
     in(Context)(jSignalOnUserAchievementUnlocked)(jSignalOnAwardTaken)(jAchievementConditionUpdateSignal);
     in(jSignalOnRewardClaimed)(jSignalOnAchievementCompleted);
-    in.IfBound(jTranslationTable);
+    in(jTranslationTable);
 }
 
 void AchievementPanelMediator::FilterAndSort() {

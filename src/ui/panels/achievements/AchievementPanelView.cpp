@@ -115,7 +115,7 @@ void AchievementItemView::OnDisable() {
 
 void AchievementPanelView::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
-    in.IfBound(jTranslationTable);
+    in(jTranslationTable);
 }
 
 InfiniteScroll* AchievementPanelView::Scroll() const {
