@@ -4,13 +4,17 @@
 #include <vector>
 
 #include "contracts/quests/conditions/ICondition.h"
+#include "core/logging/Logging.h"
+#include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/achievements/Achievement.h"
 #include "quests/achievements/AchievementModels.h"
 #include "quests/achievements/AchievementServices.h"
 #include "quests/achievements/AchievementSignals.h"
+#include "quests/conditions/BuildingConditionKinds.h"
 #include "server/ServerEndpointStubs.h"
+#include "support/LogCounts.h"
 #include "support/PlayerFakes.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +102,20 @@ TEST_F(AchievementClaimTest, ASecondClaimFailsWithoutARequest) {
     EXPECT_FALSE(entry->TakeAward({}, [&] { failed = true; }));
     EXPECT_TRUE(failed);
     EXPECT_EQ(server.claims.size(), 1u);
+}
+
+// Nothing in the game reports a building unlocked: an achievement with that kind says so once, when
+// its balance is read, naming the achievement.
+TEST(AchievementBalanceTest, AnUnlockedBuildingConditionIsNamedOnceAsNeverReached) {
+    const LoggingChannel saved = Logging::ActiveChannels();
+    Logging::SetChannels(LoggingChannel::All);
+    engine::ScopedLogCapture log;
+    Achievement achievement;
+    achievement.AchievementID = 31;
+    achievement.AchiveConditions.push_back(std::make_shared<MBuildingUnlockedCondition>());
+    achievement.InitServerData();
+    EXPECT_EQ(CountLogged(log, "Achievement 31 has a BuildingUnlocked condition"), 1);
+    Logging::SetChannels(saved);
 }
 
 }  // namespace achievement_claim_tests
