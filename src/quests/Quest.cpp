@@ -9,6 +9,7 @@
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/quests/awards/IAwardAction.h"
+#include "contracts/quests/conditions/IBuildingConditionKinds.h"
 #include "contracts/quests/conditions/ICondition.h"
 #include "contracts/server/IQuestEndpoints.h"
 #include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
@@ -145,6 +146,12 @@ void Quest::InitServerData() {
         for (const std::shared_ptr<ICondition>& condition : *list) {
             condition->SectorsType(m_businessSector);
             condition->InitServerBalanceData();
+            if (dynamic_cast<const IBuildingUnlockedCondition*>(condition.get()) != nullptr) {
+                FD_LOG_WARNING(LoggingChannel::Quests,
+                               "[Quests] Quest " + ToString() +
+                                   " has a BuildingUnlocked condition, which nothing in "
+                                   "the game reports: it is never reached.");
+            }
         }
     }
     if (m_awardActions != nullptr) {

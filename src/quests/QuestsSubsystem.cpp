@@ -6,6 +6,7 @@
 #include "quests/AwardBindings.h"
 #include "quests/IQuestsService.h"
 #include "quests/QuestsBindings.h"
+#include "quests/achievements/AchievementsBinds.h"
 
 namespace fd {
 namespace {
@@ -15,6 +16,7 @@ constexpr GameServiceDeclaration kServices[] = {
 void Bind(ioc::Context& context) {
     QuestsBinds(context);
     AwardBinds(context);
+    AchievementsBinds(context);
 }
 
 }  // namespace

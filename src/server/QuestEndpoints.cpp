@@ -9,6 +9,7 @@
 #include "contracts/quests/awards/IAwardAction.h"
 #include "contracts/server/IServerRequest.h"
 #include "core/clock/ITimerManager.h"
+#include "core/logging/Logging.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/ChainRewardsState.h"
@@ -117,12 +118,27 @@ void QuestEndpoints::TakeAchievementAward(int achievementId, std::function<void(
     jServerRequest->SendRequest(
         RequestMethod::PUT, RequestParameters{{"id", id}, {"type", "achieve"}},
         "/v1/quest/player-award/" + id,
-        [this, callback = std::move(callback)](const std::string& answer) {
+        [this, id, callback = std::move(callback)](const std::string& answer) {
             DebugLog("TakeAchievementAward: " + answer);
+            const nlohmann::json list = nlohmann::json::parse(answer, nullptr, false);
             AwardActionList awards;
-            if (AnswerResult read = ReadAwardList(nlohmann::json::parse(answer, nullptr, false), awards);
-                !read.IsOk()) {
-                return read;
+            if (list.is_array()) {
+                // The server has recorded the claim: an award that does not read costs only itself.
+                awards.emplace();
+                for (const nlohmann::json& record : list) {
+                    AwardActionList one;
+                    if (AnswerResult read = ReadAwardList(nlohmann::json::array({record}), one);
+                        !read.IsOk()) {
+                        FD_LOG_ERROR(
+                            LoggingChannel::Network,
+                            "WRONG CONFIG! No readable award in the reply to the claim of achievement " + id +
+                                "; it is left out.");
+                        continue;
+                    }
+                    if (one) {
+                        awards->insert(awards->end(), one->begin(), one->end());
+                    }
+                }
             }
             callback(std::move(awards));
             return AnswerResult::Ok();

@@ -41,6 +41,14 @@ void BalanceCommunicator::LoadUserQuestsData(std::function<void(UserQuestRecords
     Keep("/v1/quest/player-quest", [callback] { callback({}); });
 }
 
+void BalanceCommunicator::LoadAchievementsData(std::function<void(QuestJson)> callback) {
+    Keep("/v1/game/achieve", [callback] { callback(nullptr); });
+}
+
+void BalanceCommunicator::LoadUserAchievementsData(std::function<void(QuestJson)> callback) {
+    Keep("/v1/quest/player-achieve", [callback] { callback(nullptr); });
+}
+
 void BalanceCommunicator::GetClouds(std::function<void(std::vector<CloudData>)> callback) {
     Keep("/v1/user/cloud", [callback] { callback({}); });
 }

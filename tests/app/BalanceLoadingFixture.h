@@ -71,6 +71,8 @@ public:
     void LoadDailyChainStatesRewards(std::function<void(ChainRewardsState)> callback) override;
     void LoadWeeklyChainStatesRewards(std::function<void(ChainRewardsState)> callback) override;
     void LoadUserQuestsData(std::function<void(UserQuestRecords)> callback) override;
+    void LoadAchievementsData(std::function<void(QuestJson)> callback) override;
+    void LoadUserAchievementsData(std::function<void(QuestJson)> callback) override;
     void GetClouds(std::function<void(std::vector<CloudData>)> callback) override;
     void GetMaintenanceData(std::function<void(const MaintenanceData&)> callback) override;
     void LoadGameConfigData(std::shared_ptr<IGameConfigData> data,

@@ -80,11 +80,17 @@ public:
         }
     }
     signals::Signal<>& OnAchievementsInitialize() override { return m_initialized; }
+    const Groups& UserAchievements() const override { return m_groups; }
+    int EarnedAchievementsNumber() const override { return 0; }
+    const EntryList& EarnedAchievements() const override { return m_earned; }
+    void LoadData(std::function<void()> loaded) override { loaded(); }
     bool raiseAtOnce = true;
 
 private:
     Journal& m_journal;
     signals::Signal<> m_initialized;
+    Groups m_groups;
+    EntryList m_earned;
 };
 
 class Tutorial final : public IGeneralTutorial {

@@ -138,6 +138,8 @@ TEST_F(QuestEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "/v1/game/quest/daily",
          {},
          "reset 4102444800 steps 0:0x1 1:0x1 quests 1001(1c1a0s) 1002(1c1a0s) 1004(1c1a0s) 1005(1c1a0s) "
+         "1006(1c1a0s) "
+         "1007(1c1a0s) "
          "unlock 0"},
         {"LoadWeeklyQuests",
          [&] { c.LoadWeeklyQuests(Catalogue()); },
@@ -192,7 +194,8 @@ TEST_F(QuestEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "GET",
          "/v1/quest/player-quest",
          {},
-         "available 1001(0c0a1s) 1002(0c0a0s) 1004(0c0a1s) 1005(0c0a1s) 2001(0c0a1s) 4001(0c0a1s) part "
+         "available 1001(0c0a1s) 1002(0c0a0s) 1004(0c0a1s) 1005(0c0a1s) 1006(0c0a1s) 1007(0c0a1s) "
+         "2001(0c0a1s) 4001(0c0a1s) part "
          "4002(0c0a0s)"},
         {"LoadUserAchievementsData",
          [&] { c.LoadUserAchievementsData(Members({"completed"})); },
@@ -229,7 +232,7 @@ TEST_F(QuestEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "PUT",
          "/v1/quest/player-award/1",
          {{"id", "1"}, {"type", "achieve"}},
-         "awards 0"},
+         "awards 1"},
         {"ClaimQuestChainReward without used rewards",
          [&] {
              c.ClaimQuestChainReward(0, QuestChainRewardType::Weekly, {},
@@ -329,6 +332,21 @@ TEST_F(QuestEndpointsTest, AChainClaimWithoutCallbackIsReportedToAnalytics) {
     EXPECT_EQ(members, (std::vector<std::string>{"reward_id", "building_level", "building_id", "bss_id",
                                                  "claimed", "x", "y"}))
         << "the members in the order the server reads them";
+}
+
+// The server has recorded an achievement claim when it answers: an award of the reply that does not
+// read is logged and left out, and the others still reach the callback.
+TEST_F(QuestEndpointsTest, AnUnreadableAwardOfAnAchievementClaimCostsOnlyItself) {
+    answers.clear();
+    const std::size_t before = server.Requests().size();
+    server.FailNext(200,
+                    R"([{"action_type": 2, "params": 5},
+                        {"action_type": 2, "params": [{"attribute_name": "value_1", "value": "50"}]}])",
+                    "/v1/quest/player-award/");
+    communicator.TakeAchievementAward(1, Awards());
+    ASSERT_TRUE(Settle(before, "the claim"));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(answers, std::vector<std::string>{"awards 1"});
 }
 
 // Claim answers that are empty, JSON null or no list give the callback nothing, and are no failure;

@@ -87,6 +87,7 @@ struct QuestAnswers::Data {
     Json dailyChain;
     Json weeklyChain;
     Json playerAchievements;  // {"completed": [...]}
+    Json achievements;        // the balance of "../achieve.json", a list
 
     // The balance record of `questId` in any catalogue, or null.
     const Json* BalanceQuest(long long questId) const {
@@ -156,7 +157,7 @@ struct QuestAnswers::Data {
     Answer Collect(long long questId, const Parameters& parameters, const Headers& headers,
                    std::string& profile);
     Answer CollectMany(const Parameters& parameters, std::string& profile);
-    Answer TakeAchievement(long long achievementId);
+    Answer TakeAchievement(long long achievementId, const Parameters& parameters, std::string& profile);
     Answer ClaimChainStep(long long index, const Parameters& parameters, std::string& profile);
 };
 
@@ -251,7 +252,11 @@ QuestAnswers::Answer QuestAnswers::Data::CollectMany(const Parameters& parameter
     return {200, answer.dump()};
 }
 
-QuestAnswers::Answer QuestAnswers::Data::TakeAchievement(long long achievementId) {
+QuestAnswers::Answer QuestAnswers::Data::TakeAchievement(long long achievementId,
+                                                         const Parameters& parameters, std::string& profile) {
+    if (Integer(Param(parameters, "id")) != achievementId) {
+        return Refused(400, "\"id\" must be the achievement id of the path");
+    }
     for (Json& entry : playerAchievements["completed"]) {
         if (entry.value("achieve_id", -1LL) != achievementId) {
             continue;
@@ -260,7 +265,17 @@ QuestAnswers::Answer QuestAnswers::Data::TakeAchievement(long long achievementId
             return Refused(400, "the award of achievement " + std::to_string(achievementId) + " is taken");
         }
         entry["status"] = 1;
-        return {200, "[]"};
+        Json awards = Json::array();
+        for (const Json& balance : achievements) {
+            if (balance.is_object() && balance.value("id", -1LL) == achievementId) {
+                awards = balance.value("award_actions", Json::array());
+                break;
+            }
+        }
+        Json stored = Json::parse(profile);
+        CreditAwards(awards, stored);
+        profile = stored.dump();
+        return {200, awards.dump()};
     }
     return Refused(400, "achievement " + std::to_string(achievementId) + " is not earned");
 }
@@ -338,6 +353,14 @@ bool QuestAnswers::Load(const std::string& dir, std::string& error) {
             (*chain)["chain"] = Json::array();
         }
     }
+    // The achievements balance lies beside the quests folder (it is served as balance data too).
+    if (!ReadJsonFile(folder.parent_path() / "achieve.json", m_data->achievements, error)) {
+        return false;
+    }
+    if (!m_data->achievements.is_array()) {
+        error = (folder.parent_path() / "achieve.json").string() + " is no JSON list";
+        return false;
+    }
     if (!m_data->playerAchievements["completed"].is_array()) {
         m_data->playerAchievements["completed"] = Json::array();
     }
@@ -386,7 +409,7 @@ std::optional<QuestAnswers::Answer> QuestAnswers::Handle(std::string_view method
     }
     if (const std::optional<long long> id = IdAfter(path, "/v1/quest/player-award/")) {
         if (Param(parameters, "type") == "achieve") {
-            return data.TakeAchievement(*id);
+            return data.TakeAchievement(*id, parameters, profile);
         }
         return data.Collect(*id, parameters, headers, profile);
     }

@@ -10,6 +10,7 @@
 #include "app/startup/LoadGameDataCommand.h"
 #include "app/startup/LoadPlayerBuildingsUnlockCommand.h"
 #include "app/startup/LoadStartCityMapCommand.h"
+#include "app/startup/LoadUserAchievementsCommand.h"
 #include "app/startup/LoadUserQuestDataCommand.h"
 #include "app/startup/StartTimersServiceCommand.h"
 #include "contracts/city/map/IBuildingService.h"
@@ -20,6 +21,7 @@
 #include "platform/rx/Operators.h"
 #include "quests/IDailyQuestsData.h"
 #include "quests/ILevelQuestsData.h"
+#include "quests/IUserAchievementsData.h"
 #include "quests/IWeeklyQuestsData.h"
 
 namespace fd {
@@ -156,7 +158,12 @@ rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadCityMap() {
         std::vector<rx::Observable<rx::Unit>> player;
         const auto quests = GetCommand<LoadUserQuestDataCommand>();
         player.push_back(Keep(quests, quests->GetObservableExecute()));
-        player.push_back(Skip("LoadUserAchievementsCommand", "the player's achievements"));
+        if (m_binder->HasBinding<IUserAchievementsData>()) {
+            const auto achievements = GetCommand<LoadUserAchievementsCommand>();
+            player.push_back(Keep(achievements, achievements->GetObservableExecute()));
+        } else {
+            player.push_back(Skip("LoadUserAchievementsCommand", "the player's achievements"));
+        }
         const auto clouds = GetCommand<CommandLoadClouds>();
         player.push_back(Keep(clouds, clouds->GetObservableExecute()));
         Join(std::move(player), [end] { end->Done(); });

@@ -23,6 +23,7 @@
 #include "player/ISwapData.h"
 #include "player/MUserLevelsBalanceData.h"
 #include "quests/IQuestBalanceData.h"
+#include "quests/achievements/IAchievementsData.h"
 #include "server/LocalReuqestDataKeeper.h"
 
 namespace fd {
@@ -62,6 +63,7 @@ void LoadGameDataCommand::Inject(ioc::Injector& in) {
     in(jGameConfigData)(jMaintenanceModel)(UserUserLevelsData)(ProductsData)(MapObjectsData)(jCityAreaData);
     in(SwapData)(OrderDeskData)(CliffsData)(QuestBalanceData)(jBuildingSlotsData);
     in(jMemoryObserver);
+    in.IfBound(jAchievementsData);
 }
 
 void LoadGameDataCommand::Init() {
@@ -73,7 +75,9 @@ void LoadGameDataCommand::Init() {
         {keys[3], UserUserLevelsData},
         {keys[4], Loadable(ProductsData)},
         {keys[5], Loadable(MapObjectsData)},
-        {keys[6], nullptr, "AchievementsData", "the achievements catalogue"},
+        jAchievementsData != nullptr
+            ? Endpoint{keys[6], jAchievementsData}
+            : Endpoint{keys[6], nullptr, "AchievementsData", "the achievements catalogue"},
         {keys[7], nullptr, "SoftCurrencyBundlesModel", "the coin packages"},
         {keys[8], jCityAreaData},
         {keys[9], SwapData},

@@ -19,6 +19,7 @@ class IBuildingSlotsData;
 class ICityAreaData;
 class ICliffsData;
 class IQuestBalanceData;
+class IAchievementsData;
 class IGameBalanceData;
 class IGameConfigData;
 class ILocalDataManager;
@@ -74,6 +75,7 @@ public:
     std::shared_ptr<IOrderDeskData> OrderDeskData;
     std::shared_ptr<ICliffsData> CliffsData;
     std::shared_ptr<IQuestBalanceData> QuestBalanceData;
+    std::shared_ptr<IAchievementsData> jAchievementsData;
     // Loaded after the table's data sets, outside the ETag exchange.
     std::shared_ptr<IBuildingSlotsData> jBuildingSlotsData;
 

@@ -9,6 +9,7 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "ui/framework/PanelOpenedSignals.h"
+#include "ui/framework/RewardClaimedSignal.h"
 #include "ui/framework/UIFilter.h"
 #include "ui/framework/UIPiece.h"
 
@@ -24,6 +25,7 @@ void UiFrameworkBinds(ioc::Context& context) {
     commands.BindSignal<SignalOnShownPanel>();
     commands.BindSignal<SignalOnHidePanel>();
     commands.BindSignal<SetWindowLastSiblingSignal>();
+    commands.BindSignal<SignalOnRewardClaimed>();
     commands.BindSignal<ShowWindowSignal>();
     commands.BindSignal<HideWindowSignal>();
     commands.BindSignal<WindowClosedSignal>();

@@ -9,6 +9,7 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
 #include "ui/hud/panels/HudPanelTypes.h"
+#include "ui/panels/achievements/AchievementPanelBinds.h"
 #include "ui/popups/PopupManagerExtensions.h"
 #include "ui/popups/PopupServices.h"
 #include "ui/popups/PopupViewReader.h"
@@ -46,6 +47,8 @@ void UIsBinds(ioc::Context& context) {
         RegisterThereIsNoVideoPanel(*binder.GetInstance<assets::TemplateRegistry>(),
                                     context.GetMediationBinder());
     }
+    // The achievements panel and its mediator.
+    AchievementsPanelBinds(context);
     // The HUD's settings button opens the settings panel.
     binder.GetInstance<HudPanelTypes>()->Settings = typeid(SettingsPanelView);
 }

@@ -14,11 +14,14 @@
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/quests/conditions/ICondition.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "player/IPlayerResources.h"
+#include "quests/IQuest.h"
+#include "quests/IQuestsService.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "views/map/CityMapView.h"
@@ -273,6 +276,17 @@ TEST_F(ExampleScriptsGameTest, BuyAndPlaceBuildsTheHouseWhereItIsDroppedAndPaysO
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore - kHousePrice) << "paid once";
     EXPECT_EQ(ServerTown(), townBefore);
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
+
+    // Both sample house quests advanced: the purchase (BuyMapObjectById) and the building
+    // (BuildingConstructById).
+    const auto count = [&](int questId) {
+        const std::shared_ptr<IQuest> quest = game->Get<IQuestsService>()->GetQuestById(questId);
+        return quest == nullptr || quest->AchiveConditionsStates().empty()
+                   ? -1
+                   : quest->AchiveConditionsStates().front()->GetConditionRequirement().CurrentCount;
+    };
+    EXPECT_EQ(count(1007), 1) << "the purchase";
+    EXPECT_EQ(count(1006), 1) << "the building";
 }
 
 // In edit mode the city hall is lifted by a long press, dragged to free ground and the layout is

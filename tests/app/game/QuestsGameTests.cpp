@@ -170,7 +170,7 @@ TEST_F(QuestsGameTest, TheWholeStartLoadsTheQuestDataSets) {
 
     const auto daily = game.Get<IDailyQuestsData>();
     EXPECT_EQ(daily->Data().ResetTime, 4102444800LL);
-    ASSERT_EQ(daily->Quests().size(), 4u);
+    ASSERT_EQ(daily->Quests().size(), 6u) << "with the two house quests";
     const auto& merge = daily->Quests().at(1001);
     ASSERT_EQ(merge->AchiveConditions().size(), 1u);
     EXPECT_EQ(merge->AchiveConditions().front()->ConditionType(), static_cast<ConditionTypes>(76));
@@ -207,7 +207,7 @@ TEST_F(QuestsGameTest, AnUnknownKindInTheCatalogueLeavesTheOtherQuestsIntact) {
     ASSERT_TRUE(game.Logged(WholeGame::kGameReadyLine)) << game.LogText();
 
     const auto& quests = game.Get<IDailyQuestsData>()->Quests();
-    ASSERT_EQ(quests.size(), 5u);
+    ASSERT_EQ(quests.size(), 7u);
     EXPECT_EQ(quests.at(1001)->AchiveConditions().front()->ConditionType(), static_cast<ConditionTypes>(76));
     EXPECT_EQ(quests.at(1002)->AchiveConditions().front()->ConditionType(), static_cast<ConditionTypes>(110));
     ASSERT_EQ(quests.at(1003)->AchiveConditions().size(), 1u);

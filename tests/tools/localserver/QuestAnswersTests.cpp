@@ -148,12 +148,22 @@ TEST_F(QuestAnswersTest, WeeklyPointsOfACollectedQuestGoToTheWeeklyChain) {
     EXPECT_EQ(chain.value("current_points", 0), 20);
 }
 
+// A claim answers the balance achievement's awards and credits its coins, once.
 TEST_F(QuestAnswersTest, AnEarnedAchievementAwardIsTakenOnce) {
     const Parameters achieve = {{"id", "1"}, {"type", "achieve"}};
-    EXPECT_EQ(Call("PUT", "/v1/quest/player-award/1", achieve).status, 200);
+    const auto taken = Call("PUT", "/v1/quest/player-award/1", achieve);
+    ASSERT_EQ(taken.status, 200) << taken.text;
+    const Json awards = Json::parse(taken.text);
+    ASSERT_EQ(awards.size(), 1u);
+    EXPECT_EQ(awards.at(0).value("action_type", 0), 2);
+    EXPECT_EQ(Member("quelt_coins"), 550);
     const Json data = Json::parse(Call("GET", "/v1/quest/player-achieve").text);
     EXPECT_EQ(data.at("completed").at(0).value("status", 0), 1);
     EXPECT_EQ(Call("PUT", "/v1/quest/player-award/1", achieve).status, 400);
+    EXPECT_EQ(Member("quelt_coins"), 550) << "a second claim credits nothing";
+    EXPECT_EQ(Call("PUT", "/v1/quest/player-award/12", {{"id", "12"}, {"type", "achieve"}}).status, 400)
+        << "an achievement that is not earned";
+    EXPECT_EQ(Call("PUT", "/v1/quest/player-award/1", {{"id", "2"}, {"type", "achieve"}}).status, 400);
 }
 
 // The sample data the quests rely on: a daily merge quest on a building the sample town holds, and

@@ -1,0 +1,607 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contracts/quests/conditions/IConditionKinds.h"
+#include "quests/conditions/CountingCondition.h"
+#include "vocabulary/MapObjectId.h"
+
+namespace fd {
+
+class IMapObject;
+class MapObjectView;
+
+// The shared part of the building kinds: the subject ("value_1": a building id, a map object kind,
+// a subcategory or an id filter), then either Level ("value_2") and the goal ("value_3") or the
+// goal alone ("value_2"); the saved state holds the same keys with the count in place of the goal.
+// Requirement (subject, goal, count).
+class BuildingKindCondition : public CountingCondition {
+public:
+    void InitServerBalanceData() override;
+    void InitServerStatesData() override;
+
+protected:
+    explicit BuildingKindCondition(bool withLevel) : m_withLevel(withLevel) {}
+
+    int RequirementId() const override { return m_subject; }
+    // After the parameters were read (the by-id kinds keep their catalogue key).
+    virtual void ParametersRead() {}
+
+    // Copies subject, goal and Level from a prototype of the interface I; another kind raises
+    // std::bad_cast.
+    template <typename I>
+    void CopyFromPrototype(const ICondition& prototype) {
+        (void)dynamic_cast<const I&>(prototype);
+        if (const auto* same = dynamic_cast<const BuildingKindCondition*>(&prototype)) {
+            m_subject = same->m_subject;
+            m_requiredNumber = same->m_requiredNumber;
+            Level(same->Level());
+        }
+        ParametersRead();
+    }
+    template <typename I>
+    void CopyToTarget(ICondition& target) const {
+        (void)dynamic_cast<I&>(target);
+        if (auto* same = dynamic_cast<BuildingKindCondition*>(&target)) {
+            same->m_subject = m_subject;
+            same->m_requiredNumber = m_requiredNumber;
+            same->Level(Level());
+            same->ParametersRead();
+        }
+    }
+
+    // Whether `object` was not counted by this condition before; it is remembered (weakly) as
+    // counted. A building reported again (every blocker change reports it) counts once.
+    bool FirstCount(const std::shared_ptr<IMapObject>& object);
+    // Calls `visit` with every map object of the player's city maps.
+    template <typename Visit>
+    void ForEachCityObject(Visit&& visit) const;
+    // The subcategory of a building id in the catalogue; None without one.
+    BuildingSubCategories SubCategoryOf(int buildingId) const;
+    std::string SubCategoryText(BuildingSubCategories subCategory) const;
+
+    int m_subject = 0;
+
+private:
+    bool m_withLevel;
+    std::vector<std::weak_ptr<IMapObject>> m_counted;
+};
+
+// 54: buildings of BuildingId at exactly Level built while the condition runs (revealed ones do not
+// count), and shop-storage buildings of the id merged onto a map building. Each building counts
+// once. Requirement with the catalogue key (BuildingId, 0, Level).
+class BuildingConstructByIdCondition : public BuildingKindCondition, public IBuildingConstructByIdCondition {
+public:
+    static constexpr int ConditionTextTypeGems = 293;
+    static constexpr int ConditionTextTypeDefault = 0;
+
+    BuildingConstructByIdCondition() : BuildingKindCondition(true) {}
+    int BuildingId() const override { return m_subject; }
+    void BuildingId(int value) override { m_subject = value; }
+    int RequiredCount() const override { return m_requiredNumber; }
+    void RequiredCount(int value) override { m_requiredNumber = value; }
+    int CurrentCount() const { return m_currentNumber; }
+
+    void InitFromPrototype(const ICondition& prototype) override {
+        Condition::InitFromPrototype(prototype);
+        CopyFromPrototype<IBuildingConstructByIdCondition>(prototype);
+    }
+    void StartEvaluateCondition() override;
+    Requirement GetConditionRequirement() const override;
+    std::string Description() const override;
+    // 293 for a gems building, else 0.
+    int GetConditionTextType() const;
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IBuildingConstructByIdCondition>();
+    }
+    void CopyMembers(ICondition& target) const override {
+        Condition::CopyMembers(target);
+        CopyToTarget<IBuildingConstructByIdCondition>(target);
+    }
+    void ParametersRead() override { m_mapObjectId = MapObjectId::Make(m_subject, 0, Level()); }
+
+private:
+    void OnBuildFinishVerificated(const std::shared_ptr<IMapObject>& mapObject, bool blocked);
+    void OnMergeFromBuildingShop(MapObjectView* upgraded, MapObjectView* removed);
+
+    MapObjectId m_mapObjectId;
+};
+
+// 56: buildings of the kind BuildingType at exactly Level built while the condition runs (not
+// revealed, not upgrading, not waiting for upgrade products), and such shop-storage buildings
+// merged in. Each building counts once.
+class BuildingConstructByTypeCondition : public BuildingKindCondition,
+                                         public IBuildingConstructByTypeCondition {
+public:
+    BuildingConstructByTypeCondition() : BuildingKindCondition(true) {}
+    MapObjectintTypes BuildingType() const override { return static_cast<MapObjectintTypes>(m_subject); }
+    void BuildingType(MapObjectintTypes value) override { m_subject = static_cast<int>(value); }
+    int RequiredNumber() const override { return m_requiredNumber; }
+    void RequiredNumber(int value) override { m_requiredNumber = value; }
+
+    void InitFromPrototype(const ICondition& prototype) override {
+        Condition::InitFromPrototype(prototype);
+        CopyFromPrototype<IBuildingConstructByTypeCondition>(prototype);
+    }
+    void StartEvaluateCondition() override;
+    std::string Description() const override;
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IBuildingConstructByTypeCondition>();
+    }
+    void CopyMembers(ICondition& target) const override {
+        Condition::CopyMembers(target);
+        CopyToTarget<IBuildingConstructByTypeCondition>(target);
+    }
+
+private:
+    void OnBuildFinishVerificated(const std::shared_ptr<IMapObject>& mapObject, bool blocked);
+};
+
+// 57: the unblocked objects of the kind BuildingType of at least Level on the player's maps,
+// recounted at the start and at each unblocked report of that kind.
+class BuildingHaveByTypeCondition : public BuildingKindCondition, public IBuildingHaveByTypeCondition {
+public:
+    BuildingHaveByTypeCondition() : BuildingKindCondition(true) {}
+    MapObjectintTypes BuildingType() const override { return static_cast<MapObjectintTypes>(m_subject); }
+    void BuildingType(MapObjectintTypes value) override { m_subject = static_cast<int>(value); }
+    int RequiredNumber() const override { return m_requiredNumber; }
+    void RequiredNumber(int value) override { m_requiredNumber = value; }
+    int CurrentNumber() const { return m_currentNumber; }
+
+    void InitFromPrototype(const ICondition& prototype) override {
+        Condition::InitFromPrototype(prototype);
+        CopyFromPrototype<IBuildingHaveByTypeCondition>(prototype);
+    }
+    void StartEvaluateCondition() override;
+    std::string Description() const override;
+    void RecalculateCurrentCount();
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IBuildingHaveByTypeCondition>();
+    }
+    void CopyMembers(ICondition& target) const override {
+        Condition::CopyMembers(target);
+        CopyToTarget<IBuildingHaveByTypeCondition>(target);
+    }
+};
+
+// 58: buildings of a subcategory at exactly Level built while the condition runs (not revealed);
+// a merge from the shop storage counts nothing. Each building counts once.
+class ConstructBuildingWithSubCategoryCondition : public BuildingKindCondition,
+                                                  public IConstructBuildingWithSubCategoryCondition {
+public:
+    ConstructBuildingWithSubCategoryCondition() : BuildingKindCondition(true) {}
+    BuildingSubCategories BuildingSubCategory() const override {
+        return static_cast<BuildingSubCategories>(m_subject);
+    }
+    void BuildingSubCategory(BuildingSubCategories value) override { m_subject = static_cast<int>(value); }
+    int RequiredCount() const override { return m_requiredNumber; }
+    void RequiredCount(int value) override { m_requiredNumber = value; }
+
+    void InitFromPrototype(const ICondition& prototype) override {
+        Condition::InitFromPrototype(prototype);
+        CopyFromPrototype<IConstructBuildingWithSubCategoryCondition>(prototype);
+    }
+    void StartEvaluateCondition() override;
+    std::string Description() const override;
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IConstructBuildingWithSubCategoryCondition>();
+    }
+    void CopyMembers(ICondition& target) const override {
+        Condition::CopyMembers(target);
+        CopyToTarget<IConstructBuildingWithSubCategoryCondition>(target);
+    }
+
+private:
+    void OnBuildFinishVerificated(const std::shared_ptr<IMapObject>& mapObject, bool blocked);
+};
+
+// 59: the unblocked buildings of a subcategory of at least Level outside locked sectors on the
+// player's maps, recounted at the start and at each unblocked report of that subcategory.
+class BuildingHaveWithSubCategoryCondition : public BuildingKindCondition,
+                                             public IBuildingHaveWithSubCategoryCondition {
+public:
+    BuildingHaveWithSubCategoryCondition() : BuildingKindCondition(true) {}
+    BuildingSubCategories BuildingSubCategory() const override {
+        return static_cast<BuildingSubCategories>(m_subject);
+    }
+    void BuildingSubCategory(BuildingSubCategories value) override { m_subject = static_cast<int>(value); }
+    int RequiredCount() const override { return m_requiredNumber; }
+    void RequiredCount(int value) override { m_requiredNumber = value; }
+
+    void InitFromPrototype(const ICondition& prototype) override {
+        Condition::InitFromPrototype(prototype);
+        CopyFromPrototype<IBuildingHaveWithSubCategoryCondition>(prototype);
+    }
+    void StartEvaluateCondition() override;
+    std::string Description() const override;
+    void RecalculateCurrentCount();
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IBuildingHaveWithSubCategoryCondition>();
+    }
+    void CopyMembers(ICondition& target) const override {
+        Condition::CopyMembers(target);
+        CopyToTarget<IBuildingHaveWithSubCategoryCondition>(target);
+    }
+};
+
+// 93 and 95: the pieces of a building id (93: of at least Level, through the game manager's
+// per-sector lookup) or of a map object kind (95) outside locked sectors on the player's maps,
+// recounted at the start, at each matching report and (93) at each matching removal; a removal
+// lowers 95's count by the pieces removed.
+class HaveAdornmentByIdCondition : public BuildingKindCondition, public IHaveAdornmentByIdCondition {
+public:
+    HaveAdornmentByIdCondition() : BuildingKindCondition(false) {}
+    int BuildingId() const override { return m_subject; }
+    void BuildingId(int value) override { m_subject = value; }
+    int RequiredCount() const override { return m_requiredNumber; }
+    void RequiredCount(int value) override { m_requiredNumber = value; }
+    int CurrentCount() const { return m_currentNumber; }
+
+    void InitFromPrototype(const ICondition& prototype) override {
+        Condition::InitFromPrototype(prototype);
+        CopyFromPrototype<IHaveAdornmentByIdCondition>(prototype);
+    }
+    void InitLocalStateData() override { CheckForAchieved(); }
+    void StartEvaluateCondition() override;
+    std::string Description() const override;
+    bool CheckForAchieved();
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IHaveAdornmentByIdCondition>();
+    }
+    void CopyMembers(ICondition& target) const override {
+        Condition::CopyMembers(target);
+        CopyToTarget<IHaveAdornmentByIdCondition>(target);
+    }
+
+private:
+    void OnMatching(const std::shared_ptr<IMapObject>& mapObject);
+};
+
+class HaveAdornmentByTypeCondition : public BuildingKindCondition, public IHaveAdornmentByTypeCondition {
+public:
+    HaveAdornmentByTypeCondition() : BuildingKindCondition(false) {}
+    MapObjectintTypes BuildingType() const override { return static_cast<MapObjectintTypes>(m_subject); }
+    void BuildingType(MapObjectintTypes value) override { m_subject = static_cast<int>(value); }
+    int RequiredCount() const override { return m_requiredNumber; }
+    void RequiredCount(int value) override { m_requiredNumber = value; }
+    int CurrentNumber() const { return m_currentNumber; }
+
+    void InitFromPrototype(const ICondition& prototype) override {
+        Condition::InitFromPrototype(prototype);
+        CopyFromPrototype<IHaveAdornmentByTypeCondition>(prototype);
+    }
+    void InitLocalStateData() override { CheckForAchieved(); }
+    void StartEvaluateCondition() override;
+    std::string Description() const override;
+    bool CheckForAchieved();
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IHaveAdornmentByTypeCondition>();
+    }
+    void CopyMembers(ICondition& target) const override {
+        Condition::CopyMembers(target);
+        CopyToTarget<IHaveAdornmentByTypeCondition>(target);
+    }
+};
+
+// 94 and 96: new pieces of a building id (94) or a map object kind (96): the count grows by how far
+// the unblocked pieces on the maps exceed the number seen at the previous look, so a quest counts
+// the pieces laid after its start and an achievement (given its local state first) every piece.
+class ConstructAdornmentByIdCondition : public BuildingKindCondition,
+                                        public IConstructAdornmentByIdCondition {
+public:
+    ConstructAdornmentByIdCondition() : BuildingKindCondition(false) {}
+    int BuildingId() const override { return m_subject; }
+    void BuildingId(int value) override { m_subject = value; }
+    int RequiredCount() const override { return m_requiredNumber; }
+    void RequiredCount(int value) override { m_requiredNumber = value; }
+    int CurrentCount() const { return m_currentNumber; }
+
+    void InitFromPrototype(const ICondition& prototype) override {
+        Condition::InitFromPrototype(prototype);
+        CopyFromPrototype<IConstructAdornmentByIdCondition>(prototype);
+    }
+    void InitLocalStateData() override { CheckForAchieved(); }
+    void StartEvaluateCondition() override;
+    std::string Description() const override;
+    bool CheckForAchieved();
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IConstructAdornmentByIdCondition>();
+    }
+    void CopyMembers(ICondition& target) const override {
+        Condition::CopyMembers(target);
+        CopyToTarget<IConstructAdornmentByIdCondition>(target);
+    }
+
+private:
+    int CountOnMaps() const;
+    int m_cacheAmount = 0;
+};
+
+class ConstructAdornmentByTypeCondition : public BuildingKindCondition,
+                                          public IConstructAdornmentByTypeCondition {
+public:
+    ConstructAdornmentByTypeCondition() : BuildingKindCondition(false) {}
+    MapObjectintTypes BuildingType() const override { return static_cast<MapObjectintTypes>(m_subject); }
+    void BuildingType(MapObjectintTypes value) override { m_subject = static_cast<int>(value); }
+    int RequiredCount() const override { return m_requiredNumber; }
+    void RequiredCount(int value) override { m_requiredNumber = value; }
+    int CurrentNumber() const { return m_currentNumber; }
+
+    void InitFromPrototype(const ICondition& prototype) override {
+        Condition::InitFromPrototype(prototype);
+        CopyFromPrototype<IConstructAdornmentByTypeCondition>(prototype);
+    }
+    void InitLocalStateData() override { CheckForAchieved(); }
+    void StartEvaluateCondition() override;
+    std::string Description() const override;
+    bool CheckForAchieved();
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IConstructAdornmentByTypeCondition>();
+    }
+    void CopyMembers(ICondition& target) const override {
+        Condition::CopyMembers(target);
+        CopyToTarget<IConstructAdornmentByTypeCondition>(target);
+    }
+
+private:
+    int CountOnMaps() const;
+    int m_cacheAmount = 0;
+};
+
+// 99 and 100: the amounts of paid map objects of a kind (99) or a building id (100) bought while
+// the condition runs, added to the saved count.
+class BuyMapObjectByTypeCondition : public BuildingKindCondition, public IBuyMapObjectByTypeCondition {
+public:
+    BuyMapObjectByTypeCondition() : BuildingKindCondition(false) {}
+    MapObjectintTypes BuildingType() const override { return static_cast<MapObjectintTypes>(m_subject); }
+    void BuildingType(MapObjectintTypes value) override { m_subject = static_cast<int>(value); }
+    int RequiredCount() const override { return m_requiredNumber; }
+    void RequiredCount(int value) override { m_requiredNumber = value; }
+
+    void InitFromPrototype(const ICondition& prototype) override {
+        Condition::InitFromPrototype(prototype);
+        CopyFromPrototype<IBuyMapObjectByTypeCondition>(prototype);
+    }
+    void StartEvaluateCondition() override;
+    std::string Description() const override;
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IBuyMapObjectByTypeCondition>();
+    }
+    void CopyMembers(ICondition& target) const override {
+        Condition::CopyMembers(target);
+        CopyToTarget<IBuyMapObjectByTypeCondition>(target);
+    }
+};
+
+class BuyMapObjectByIdCondition : public BuildingKindCondition, public IBuyMapObjectByIdCondition {
+public:
+    BuyMapObjectByIdCondition() : BuildingKindCondition(false) {}
+    int BuildingId() const override { return m_subject; }
+    void BuildingId(int value) override { m_subject = value; }
+    int RequiredCount() const override { return m_requiredNumber; }
+    void RequiredCount(int value) override { m_requiredNumber = value; }
+    int CurrentCount() const { return m_currentNumber; }
+
+    void InitFromPrototype(const ICondition& prototype) override {
+        Condition::InitFromPrototype(prototype);
+        CopyFromPrototype<IBuyMapObjectByIdCondition>(prototype);
+    }
+    void StartEvaluateCondition() override;
+    std::string Description() const override;
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IBuyMapObjectByIdCondition>();
+    }
+    void CopyMembers(ICondition& target) const override {
+        Condition::CopyMembers(target);
+        CopyToTarget<IBuyMapObjectByIdCondition>(target);
+    }
+};
+
+// 126: complete reward claims of map objects of the building id Id (0 any) at Level (0 any).
+class CollectBuildingRewardCondition : public BuildingKindCondition, public ICollectBuildingRewardCondition {
+public:
+    CollectBuildingRewardCondition() : BuildingKindCondition(true) {}
+    int Id() const override { return m_subject; }
+    void Id(int value) override { m_subject = value; }
+    int RequiredCount() const override { return m_requiredNumber; }
+    void RequiredCount(int value) override { m_requiredNumber = value; }
+    int CurrentNumber() const { return m_currentNumber; }
+
+    void InitFromPrototype(const ICondition& prototype) override {
+        Condition::InitFromPrototype(prototype);
+        CopyFromPrototype<ICollectBuildingRewardCondition>(prototype);
+    }
+    void StartEvaluateCondition() override;
+    std::string Description() const override { return FormatDescription(-1, {}); }
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<ICollectBuildingRewardCondition>();
+    }
+    void CopyMembers(ICondition& target) const override {
+        Condition::CopyMembers(target);
+        CopyToTarget<ICollectBuildingRewardCondition>(target);
+    }
+};
+
+// 2: a building of BuildingTypeId stands unblocked on a map at Level (a dwelling house of level 0
+// counts as level 1 for the start test); in progress while one of level 0 stands or one has started
+// construction. Requirement (id, Level + 1, the found building's level + 1, or 1).
+class HaveBuildingCondition : public CountingCondition, public IBuildingBuildCondition {
+public:
+    int BuildingTypeId() const override { return m_buildingTypeId; }
+    void BuildingTypeId(int value) override { m_buildingTypeId = value; }
+    bool IsInProgress() const override { return m_isInProgress; }
+
+    void InitServerBalanceData() override;
+    void InitServerStatesData() override;
+    void InitAchievedStateData() override { Condition::InitAchievedStateData(); }
+    void InitFromPrototype(const ICondition& prototype) override;
+    void StartEvaluateCondition() override;
+    Requirement GetConditionRequirement() const override;
+    std::string Description() const override;
+
+    // The first unblocked map object of the id on the sector maps with a view, then on the global
+    // map; null when there is none.
+    std::shared_ptr<IMapObject> TryFindBuiltMapObject() const;
+    static int AdaptMapObjectLevel(const IMapObject& mapObject);
+
+    // Equal when of the same id and Level.
+    bool operator==(const HaveBuildingCondition& other) const {
+        return this == &other || (m_buildingTypeId == other.m_buildingTypeId && Level() == other.Level());
+    }
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IBuildingBuildCondition>();
+    }
+    void CopyMembers(ICondition& target) const override;
+
+private:
+    void ReadParameters();
+    void OnMapObjectBuildStarted(const std::shared_ptr<IMapObject>& mapObject);
+    void OnBuildFinishVerificated(const std::shared_ptr<IMapObject>& mapObject, bool blocked);
+
+    int m_buildingTypeId = 0;
+    bool m_isInProgress = false;
+};
+
+// 3: the unblocked buildings of BuildingId of at least Level outside locked sectors on the player's
+// maps, recounted at the local state and at each report; clamped to Amount when reached. It keeps
+// listening when it is reached at the start. A reported building counts once, through the recount.
+class ConstructBuildingCondition : public CountingCondition, public IBuildBuildingsCondition {
+public:
+    int BuildingId() const override { return m_buildingId; }
+    void BuildingId(int value) override { m_buildingId = value; }
+    int Amount() const override { return m_requiredNumber; }
+    void Amount(int value) override { m_requiredNumber = value; }
+    int CurrentCount() const { return m_currentNumber; }
+
+    void InitServerBalanceData() override;
+    void InitServerStatesData() override;
+    void InitLocalStateData() override;
+    void InitFromPrototype(const ICondition& prototype) override;
+    void StartEvaluateCondition() override;
+    Requirement GetConditionRequirement() const override {
+        return {m_buildingId, m_requiredNumber, m_currentNumber};
+    }
+    std::string Description() const override;
+    void RecalculateCurrentCount();
+    bool CheckForAchiev();
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IBuildBuildingsCondition>();
+    }
+    void CopyMembers(ICondition& target) const override;
+
+private:
+    void OnBuildFinishVerificated(const std::shared_ptr<IMapObject>& mapObject, bool blocked);
+
+    int m_buildingId = 0;
+};
+
+// 11: buildings of the kind BuildingType: the count at exactly Level when the owner gives the local
+// state, then +1 for each unblocked report of the kind of at least Level; clamped when reached.
+class BuildBuildingByTypeCondition : public CountingCondition, public IBuildBuildingByTypeCondition {
+public:
+    int Amout() const override { return m_requiredNumber; }
+    void Amout(int value) override { m_requiredNumber = value; }
+    int CurrentCount() const override { return m_currentNumber; }
+    void CurrentCount(int value) override { m_currentNumber = value; }
+
+    void InitServerBalanceData() override;
+    void InitServerStatesData() override;
+    void InitLocalStateData() override;
+    void InitFromPrototype(const ICondition& prototype) override;
+    void StartEvaluateCondition() override;
+    Requirement GetConditionRequirement() const override {
+        return {static_cast<int>(BuildingType()), m_requiredNumber, m_currentNumber};
+    }
+    std::string Description() const override;
+    bool CheckForAchiev();
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IBuildBuildingByTypeCondition>();
+    }
+    void CopyMembers(ICondition& target) const override;
+
+private:
+    void OnBuidingUpdate(const std::shared_ptr<IMapObject>& mapObject, bool blocked);
+};
+
+// 5 and 43: one-shot kinds of a building id, reached when the id is reported unlocked (5) or a
+// building of the id reports a connection to the general road (43); the state at the start is not
+// looked at. Requirement (id, 1, 1 when reached else 0).
+class MBuildingUnlockedCondition : public CountingCondition, public IBuildingUnlockedCondition {
+public:
+    int UnlockedBuildingID() const override { return m_buildingId; }
+    void UnlockedBuildingID(int value) override { m_buildingId = value; }
+
+    void InitServerBalanceData() override;
+    void InitServerStatesData() override;
+    void InitAchievedStateData() override { Condition::InitAchievedStateData(); }
+    void InitFromPrototype(const ICondition& prototype) override;
+    void StartEvaluateCondition() override;
+    Requirement GetConditionRequirement() const override { return {m_buildingId, 1, IsAchived() ? 1 : 0}; }
+    std::string Description() const override { return FormatDescription(-1, {BuildingText(m_buildingId)}); }
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IBuildingUnlockedCondition>();
+    }
+    void CopyMembers(ICondition& target) const override;
+
+private:
+    int m_buildingId = 0;
+};
+
+class ConnectBuildingToRoadCondition : public CountingCondition, public IConnectBuildingToRoadCondition {
+public:
+    int BuildingTypeId() const override { return m_buildingId; }
+    void BuildingTypeId(int value) override { m_buildingId = value; }
+
+    void InitServerBalanceData() override;
+    void InitServerStatesData() override;
+    void InitAchievedStateData() override { Condition::InitAchievedStateData(); }
+    void InitFromPrototype(const ICondition& prototype) override;
+    void StartEvaluateCondition() override;
+    Requirement GetConditionRequirement() const override { return {m_buildingId, 1, IsAchived() ? 1 : 0}; }
+    std::string Description() const override { return FormatDescription(-1, {BuildingText(m_buildingId)}); }
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
+        return NewInstanceOf<IConnectBuildingToRoadCondition>();
+    }
+    void CopyMembers(ICondition& target) const override;
+
+private:
+    int m_buildingId = 0;
+};
+
+}  // namespace fd

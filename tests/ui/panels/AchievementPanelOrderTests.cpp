@@ -1,0 +1,97 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "quests/achievements/Achievement.h"
+#include "quests/achievements/AchievementModels.h"
+#include "quests/conditions/Condition.h"
+#include "ui/panels/achievements/AchievementPanelOrder.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace achievement_panel_order_tests {
+
+// A condition whose requirement the test sets.
+class FixedCondition final : public Condition {
+public:
+    FixedCondition(int current, int needed) : m_current(current), m_needed(needed) {}
+    void InitServerBalanceData() override {}
+    void InitLocalStateData() override {}
+    void StartEvaluateCondition() override {}
+    Requirement GetConditionRequirement() const override { return {0, m_needed, m_current}; }
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override { return nullptr; }
+
+private:
+    int m_current;
+    int m_needed;
+};
+
+enum class State { NotEarned, Earned, Completed };
+
+std::shared_ptr<IUserAchievement> Entry(int id, State state, int groupKey = 1, int current = 0,
+                                        int needed = 1) {
+    auto achievement = std::make_shared<Achievement>();
+    achievement->AchievementID = id;
+    achievement->AchiveConditions.push_back(std::make_shared<FixedCondition>(current, needed));
+    auto entry = std::make_shared<UserAchievement>();
+    entry->BalanceID(id);
+    entry->IsEarned(state != State::NotEarned);
+    entry->AwardTaken(state == State::Completed ? 1 : 0);
+    entry->GroupKey(groupKey);
+    entry->InitWithProgress(achievement);
+    return entry;
+}
+
+std::vector<int> Ids(const std::vector<std::shared_ptr<IUserAchievement>>& entries) {
+    std::vector<int> ids;
+    for (const auto& entry : entries) {
+        ids.push_back(entry->BalanceID());
+    }
+    return ids;
+}
+
+// What one group shows: its claimable entries, else its next goal, else its last entry.
+TEST(AchievementPanelOrderTest, EachGroupShowsItsClaimsItsNextGoalOrItsLast) {
+    struct Case {
+        const char* name;
+        std::vector<State> states;
+        std::vector<int> shown;
+    };
+    const std::vector<Case> cases = {
+        {"completed, earned, not earned", {State::Completed, State::Earned, State::NotEarned}, {2}},
+        {"after the claim", {State::Completed, State::Completed, State::NotEarned}, {3}},
+        {"all completed", {State::Completed, State::Completed, State::Completed}, {3}},
+        {"nothing earned", {State::NotEarned, State::NotEarned, State::NotEarned}, {1}},
+        {"two claimable", {State::Earned, State::NotEarned, State::Earned}, {1, 3}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        IUserAchievementsData::EntryList group;
+        for (std::size_t i = 0; i < test.states.size(); ++i) {
+            group.push_back(Entry(static_cast<int>(i) + 1, test.states[i]));
+        }
+        EXPECT_EQ(Ids(FilterUserAchievements({{1, group}})), test.shown);
+    }
+}
+
+// The order: not completed first, earned first, the higher progress first (150 of 100 sorts as
+// 1.5), then the lower group key; a needed count of 0 sorts as 1 when earned and 0 otherwise.
+TEST(AchievementPanelOrderTest, TheOrderPutsClaimsAndProgressFirst) {
+    std::vector<std::shared_ptr<IUserAchievement>> entries = {
+        Entry(1, State::Completed, 1, 1, 1),  Entry(2, State::NotEarned, 7, 1, 2),
+        Entry(3, State::NotEarned, 5, 1, 2),  Entry(4, State::NotEarned, 3, 9, 10),
+        Entry(5, State::Earned, 9, 150, 100), Entry(6, State::Earned, 2, 1, 1),
+        Entry(7, State::NotEarned, 1, 0, 0),  Entry(8, State::Earned, 4, 0, 0),
+    };
+    EXPECT_FLOAT_EQ(AchievementProgress(*entries[4]), 1.5f);
+    EXPECT_FLOAT_EQ(AchievementProgress(*entries[6]), 0.0f);
+    EXPECT_FLOAT_EQ(AchievementProgress(*entries[7]), 1.0f);
+    SortUserAchievement(entries);
+    EXPECT_EQ(Ids(entries), (std::vector<int>{5, 6, 8, 4, 3, 2, 7, 1}));
+}
+
+}  // namespace achievement_panel_order_tests
+}  // namespace fd::test
