@@ -13,6 +13,7 @@
 #include "contracts/ui/hud/TooltipData.h"
 #include "contracts/ui/popups/LanguageSignals.h"
 #include "platform/assets/TemplateRegistry.h"
+#include "ui/framework/widgets/ConstructionTimeBar.h"
 #include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
@@ -75,6 +76,7 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterBuildingStatesAttentionViewTemplate(registry);
     RegisterCloudTemplates(registry);
     RegisterRockWorldButtonTemplate(registry);
+    RegisterConstructionTimeBarTemplate(registry);
 }
 
 }  // namespace fd

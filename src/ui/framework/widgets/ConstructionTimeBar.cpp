@@ -495,10 +495,13 @@ void ConstructionTimeBar::StartTimer() {
 // --- Template --------------------------------------------------------------------------------------
 
 void RegisterConstructionTimeBarTemplate(assets::TemplateRegistry& registry) {
-    if (registry.Has(kConstructionTimeBarTemplate)) {
-        return;
+    if (!registry.Has(kConstructionTimeBarTemplate)) {
+        registry.Register(kConstructionTimeBarTemplate,
+                          [](engine::GameObject& root) { BuildConstructionTimeBar(root); });
     }
-    registry.Register(kConstructionTimeBarTemplate, [](engine::GameObject& root) {
+}
+
+ConstructionTimeBar& BuildConstructionTimeBar(engine::GameObject& root) {
         auto& bar = root.AddComponent<ConstructionTimeBar>();
         ConstructionTimeBar::Parts& p = bar.GetParts();
         p.animator = &root.AddComponent<engine::Animator>();
@@ -521,7 +524,7 @@ void RegisterConstructionTimeBarTemplate(assets::TemplateRegistry& registry) {
         p.productClearRoot = &p.priceClearGo->CreateChild("Icon");
         p.imageWorkers = &p.priceClearGo->CreateChild("Workers").AddComponent<ui::Image>();
         p.textClearLabel = &clear.CreateChild("Label").AddComponent<ui::TextLabel>();
-    });
+        return bar;
 }
 
 }  // namespace fd

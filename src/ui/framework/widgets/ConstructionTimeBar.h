@@ -174,5 +174,8 @@ private:
 
 // Registers the time bar's template: the bar with its parts as child objects.
 void RegisterConstructionTimeBarTemplate(assets::TemplateRegistry& registry);
+// Adds the bar and its parts to `root` (the template's builder; the attention bubble's template
+// builds its bar so).
+ConstructionTimeBar& BuildConstructionTimeBar(engine::GameObject& root);
 
 }  // namespace fd

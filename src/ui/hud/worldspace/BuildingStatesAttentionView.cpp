@@ -1,5 +1,7 @@
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 
+#include "ui/framework/widgets/ConstructionTimeBar.h"
+
 #include <cmath>
 #include <typeindex>
 
@@ -290,8 +292,11 @@ void RegisterBuildingStatesAttentionViewTemplate(assets::TemplateRegistry& regis
     if (registry.Has(kBuildingStatesAttentionViewTemplate)) {
         return;
     }
-    registry.Register(kBuildingStatesAttentionViewTemplate,
-                      [](engine::GameObject& root) { root.AddComponent<BuildingStatesAttentionView>(); });
+    registry.Register(kBuildingStatesAttentionViewTemplate, [](engine::GameObject& root) {
+        root.AddComponent<BuildingStatesAttentionView>();
+        // The timer strip the state label drives.
+        BuildConstructionTimeBar(root.CreateChild("ConstructionTimeBar"));
+    });
 }
 
 void BuildingStatesAttentionView::OnDisable() {
