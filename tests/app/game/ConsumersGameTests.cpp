@@ -18,23 +18,23 @@
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimer.h"
 #include "localserver/LocalServer.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/signals/Signal.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
 #include "support/QueltAnalyticsStub.h"
 #include "support/WholeGame.h"
+#include "ui/framework/widgets/ConstructionTimeBar.h"
+#include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/AddItemSettings.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/FlyDestinationType.h"
-#include "platform/assets/TemplateRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "ui/framework/widgets/ConstructionTimeBar.h"
-#include "views/mapobjects/MapObjectView.h"
 
 #include <gtest/gtest.h>
 
@@ -289,7 +289,8 @@ TEST_F(ConsumersGameTest, TheTimeBarFollowsTheVillasUpgradeAndItsTakeOpensTheNex
     const std::unique_ptr<engine::GameObject> made =
         game->Get<assets::TemplateRegistry>()->Build(kConstructionTimeBarTemplate);
     ASSERT_NE(made, nullptr) << "the HUD registers the time bar's template";
-    auto* bar = game->Engine().Instantiate(*made, &view->GetGameObject())->GetComponent<ConstructionTimeBar>();
+    auto* bar =
+        game->Engine().Instantiate(*made, &view->GetGameObject())->GetComponent<ConstructionTimeBar>();
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(bar->jTimerService, nullptr) << "the bar is injected from the game's context";
     bar->SetTarget(view);

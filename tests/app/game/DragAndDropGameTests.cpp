@@ -1,33 +1,33 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "MergeRoadScenarioFixture.h"
 #include "camera/GameCameraSettings.h"
 #include "camera/IGameCameraDragSettings.h"
+#include "city/mapobjects/IPlatformMapObject.h"
+#include "city/mapobjects/consumers/PlatformRequirement.h"
 #include "city/merge/IDragAndDropService.h"
 #include "city/merge/dragdrop/DragAndDropBehaviours.h"
 #include "contracts/camera/SignalDragRuinRequirement.h"
 #include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IBlockService.h"
 #include "contracts/data/settings/IBuildSettings.h"
+#include "contracts/ui/framework/HideWindowSignal.h"
+#include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/popups/ShowInfoPopupSignal.h"
+#include "core/utilities/MapObjectGeometry.h"
+#include "platform/engine/Quaternion.h"
 #include "support/RequestParameter.h"
 #include "ui/popups/InfoPopups.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
-#include "core/utilities/MapObjectGeometry.h"
-#include "platform/engine/Quaternion.h"
-#include "city/mapobjects/IPlatformMapObject.h"
-#include "city/mapobjects/consumers/PlatformRequirement.h"
-#include "contracts/city/map/IBlockService.h"
-#include "contracts/ui/framework/HideWindowSignal.h"
-#include "contracts/ui/panels/IBuildingPanelViews.h"
-#include <filesystem>
-#include <typeindex>
-#include <utility>
 
 namespace fd::test::merge_road_scenario {
 namespace {
@@ -110,7 +110,8 @@ protected:
     // targets found by the sphere cast from the camera through the lifted view) and releases there;
     // `whileLifted` runs before the release. The test camera looks along the game camera's line of
     // sight, so that a view pushed in depth shows where its cell is.
-    void CarryOver(MapObjectView& lifted, MapObjectView& onto, const std::function<void()>& whileLifted = {}) {
+    void CarryOver(MapObjectView& lifted, MapObjectView& onto,
+                   const std::function<void()>& whileLifted = {}) {
         game->Get<GameCameraSettings>()->SwipeObjectCoefficient(0.0f);
         if (const std::shared_ptr<ObjectDragSettings>& drag =
                 game->Get<IGameCameraDragSettings>()->ObjectDragCameraSettings().ObjectDragSettings) {
@@ -118,10 +119,11 @@ protected:
             drag->MoveCropsSmooth = false;
         }
         const Vector3 ground =
-            (town->ConvertToWorldPos(lifted.GridPosition()) + town->ConvertToWorldPos(onto.GridPosition())) * 0.5f;
+            (town->ConvertToWorldPos(lifted.GridPosition()) + town->ConvertToWorldPos(onto.GridPosition())) *
+            0.5f;
         LookAt(ground);
-        const engine::Quaternion rotation = engine::Quaternion::Euler(MapObjectGeometry::kCameraPitchDegrees,
-                                                                      MapObjectGeometry::kCameraYawDegrees, 0.0f);
+        const engine::Quaternion rotation = engine::Quaternion::Euler(
+            MapObjectGeometry::kCameraPitchDegrees, MapObjectGeometry::kCameraYawDegrees, 0.0f);
         camera->GetTransform().SetRotation(rotation);
         camera->GetTransform().SetPosition(ground - rotation * Vector3{0.0f, 0.0f, 1.0f} * 300.0f);
         const std::optional<Vector2> from = PointOn(lifted);
@@ -133,11 +135,13 @@ protected:
         liftedInBuildMode = controller->IsBuildModeEnabled();
         // Onto the target's cell nearest to its middle.
         const Vector2F size = onto.MapObjectModel()->Dimensions();
-        const engine::Vector2Int cell = onto.GridPosition() + engine::Vector2Int{static_cast<int>(size.X) / 2,
-                                                                                  static_cast<int>(size.Y) / 2};
+        const engine::Vector2Int cell =
+            onto.GridPosition() +
+            engine::Vector2Int{static_cast<int>(size.X) / 2, static_cast<int>(size.Y) / 2};
         Vector2 finger = *from;
         for (int step = 0; step < 6; ++step) {
-            const Vector2 gap = Screen(town->ConvertToWorldPos(cell)) - Screen(town->ConvertToWorldPos(lifted.GridPosition()));
+            const Vector2 gap = Screen(town->ConvertToWorldPos(cell)) -
+                                Screen(town->ConvertToWorldPos(lifted.GridPosition()));
             if (std::abs(gap.x) < 2.0f && std::abs(gap.y) < 2.0f) {
                 break;
             }
@@ -332,7 +336,8 @@ TEST_F(PlatformDropGameTest, ATapSelectsTheTerraceAndASecondTapDeselectsIt) {
     EXPECT_EQ(platforms->SelectedMapObjectView.Get(), terrace) << game->LogText();
     EXPECT_NE(std::find(hidden.begin(), hidden.end(), std::type_index(typeid(IDecorationsPanelView))),
               hidden.end());
-    EXPECT_NE(std::find(hidden.begin(), hidden.end(), std::type_index(typeid(IDwellingPanelView))), hidden.end());
+    EXPECT_NE(std::find(hidden.begin(), hidden.end(), std::type_index(typeid(IDwellingPanelView))),
+              hidden.end());
     game->RunFrames(30);
     Tap(*terrace);
     EXPECT_EQ(platforms->SelectedMapObjectView.Get(), nullptr);
@@ -346,25 +351,26 @@ constexpr int kBlockedRuin = 221;
 class ConsumerDropGameTest : public DragAndDropGameTest {
 protected:
     void EditData(const std::filesystem::path& data) override {
-            Json map = ReadJson(data / "city" / "town.json");
-            const Json needsRubble = Json::array({{{"requirement_id", 1}, {"building_id", 102}, {"building_level", 1}, {"status", 0}}});
-            const auto add = [&](int mapId, int x, int y) {
-                map["map_buildings"].push_back({{"building_map_id", mapId}, {"building_id", 72},
-                                                {"building_logic_type", 45}, {"building_level", 1},
-                                                {"building_position", {{"x", x}, {"y", y}}},
-                                                {"requirements", needsRubble}});
-            };
-            add(kRuin, 14, 26);
-            add(kBlockedRuin, 14, 21);
-            WriteJson(data / "city" / "town.json", map);
-            Json cliffs = ReadJson(data / "cliffs.json");
-            for (const auto& [x, y] : {std::pair{14, 21}, {15, 21}, {14, 22}, {15, 22}}) {
-                cliffs[0]["cliffs"].push_back({{"x", x}, {"y", y}, {"type", 5}});
-            }
-            WriteJson(data / "cliffs.json", cliffs);
+        Json map = ReadJson(data / "city" / "town.json");
+        const Json needsRubble = Json::array(
+            {{{"requirement_id", 1}, {"building_id", 102}, {"building_level", 1}, {"status", 0}}});
+        const auto add = [&](int mapId, int x, int y) {
+            map["map_buildings"].push_back({{"building_map_id", mapId},
+                                            {"building_id", 72},
+                                            {"building_logic_type", 45},
+                                            {"building_level", 1},
+                                            {"building_position", {{"x", x}, {"y", y}}},
+                                            {"requirements", needsRubble}});
+        };
+        add(kRuin, 14, 26);
+        add(kBlockedRuin, 14, 21);
+        WriteJson(data / "city" / "town.json", map);
+        Json cliffs = ReadJson(data / "cliffs.json");
+        for (const auto& [x, y] : {std::pair{14, 21}, {15, 21}, {14, 22}, {15, 22}}) {
+            cliffs[0]["cliffs"].push_back({{"x", x}, {"y", y}, {"type", 5}});
+        }
+        WriteJson(data / "cliffs.json", cliffs);
     }
-
-
 };
 
 }  // namespace

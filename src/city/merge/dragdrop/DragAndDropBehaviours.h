@@ -6,8 +6,8 @@
 
 #include "city/merge/dragdrop/DragAndDropBehaviourBase.h"
 #include "contracts/city/mapobjects/MapObjectRecords.h"
-#include "platform/engine/Vector2Int.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Vector2Int.h"
 #include "platform/signals/Signal.h"
 
 namespace fd {

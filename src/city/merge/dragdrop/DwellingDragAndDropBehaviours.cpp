@@ -34,7 +34,6 @@ const IDwellingHouseMapObject* AsDwelling(const IMapObject* model) {
     return dynamic_cast<const IDwellingHouseMapObject*>(model);
 }
 
-
 }  // namespace
 
 // --- Dwelling deposit ------------------------------------------------------------------------------
@@ -146,7 +145,7 @@ void DwellingDepositDragAndDropBehaviour::OnDrop() {
     m_lastTargetObjectView = target;
     if (dropsteps::IsFulfilled(*targetModel)) {
         dropsteps::RefreshByEditMode(*jConstructionController, *jSignalOnConstructControllerChangeState,
-                               m_refreshLater, target.Get());
+                                     m_refreshLater, target.Get());
     }
 }
 

@@ -1,6 +1,6 @@
+#include "city/mapobjects/IPlatformMapObject.h"
 #include "city/mapobjects/ISeaportBuilding.h"
 #include "city/mapobjects/IUnlockableByCondition.h"
-#include "city/mapobjects/IPlatformMapObject.h"
 #include "city/merge/dragdrop/DragAndDropBehaviours.h"
 #include "city/merge/dragdrop/internal/DropSteps.h"
 #include "contracts/app/gamemanager/IGameManager.h"
@@ -300,7 +300,8 @@ void PlatformRequirementsDragAndDropBehaviour::OnRemove() {
 bool PlatformRequirementsDragAndDropBehaviour::CanStart(MapObjectView& dragged) {
     const std::shared_ptr<IMapObject> model = dragged.MapObjectModel();
     return dynamic_cast<const IDwellingHouseMapObject*>(model.get()) != nullptr ||
-           dropsteps::IsDebris(model.get()) || dynamic_cast<const IDecorationMapObject*>(model.get()) != nullptr;
+           dropsteps::IsDebris(model.get()) ||
+           dynamic_cast<const IDecorationMapObject*>(model.get()) != nullptr;
 }
 
 bool PlatformRequirementsDragAndDropBehaviour::CanDrop(MapObjectView& target) {
@@ -314,7 +315,8 @@ void PlatformRequirementsDragAndDropBehaviour::OnStart() {
         return;
     }
     for (const auto& pair : jDepositService->MapObjectConsumers()) {
-        if (dynamic_cast<const IPlatformMapObject*>(pair.mapObject.get()) == nullptr || pair.role == nullptr) {
+        if (dynamic_cast<const IPlatformMapObject*>(pair.mapObject.get()) == nullptr ||
+            pair.role == nullptr) {
             continue;
         }
         MapObjectView* view = jGameManager->GetMapObjectView(pair.mapObject);

@@ -309,7 +309,8 @@ void ConstructionTimeBar::SetButtonClearPrice(const WorthData& worthData) {
         engine::Destroy(previous);
         m_spawnedClearProduct.Reset();
     }
-    const engine::GameObject* icon = m_rewardsContainer != nullptr ? m_rewardsContainer->GetView(worthData) : nullptr;
+    const engine::GameObject* icon =
+        m_rewardsContainer != nullptr ? m_rewardsContainer->GetView(worthData) : nullptr;
     if (icon == nullptr) {
         return;
     }
@@ -321,8 +322,9 @@ void ConstructionTimeBar::SetButtonClearPrice(const WorthData& worthData) {
     SetActive(m_parts.priceClearGo, true);
     if (m_parts.imageWorkers != nullptr) {
         MapObjectView* target = m_target.Get();
-        const auto* consumer =
-            target != nullptr ? dynamic_cast<const IMapObjectConsumer*>(target->MapObjectModel().get()) : nullptr;
+        const auto* consumer = target != nullptr
+                                   ? dynamic_cast<const IMapObjectConsumer*>(target->MapObjectModel().get())
+                                   : nullptr;
         const auto* base = dynamic_cast<const IBaseConsumer*>(consumer);
         m_parts.imageWorkers->SetEnabled(base != nullptr && base->IsNeedWorkers());
     }
@@ -434,8 +436,8 @@ void ConstructionTimeBar::OnButtonClear() {
     IBaseConsumer* consumer = Consumer();
     if (consumer == nullptr) {
         MapObjectView* target = m_target.Get();
-        FD_LOG_ERROR(LoggingChannel::Debug,
-                     "Not Implemented price for " + (target != nullptr ? TargetTypeName() : std::string("none")));
+        FD_LOG_ERROR(LoggingChannel::Debug, "Not Implemented price for " +
+                                                (target != nullptr ? TargetTypeName() : std::string("none")));
         return;
     }
     const std::optional<Price> price = consumer->StartTimerPrice();
@@ -447,8 +449,8 @@ void ConstructionTimeBar::OnButtonClear() {
     m_clearPending = pending;
     IPlayerResources& resources = jPlayerProfile->PlayerResources();
     const std::weak_ptr<bool> waiting = pending;
-    const bool enough = resources.IsEnoughForBuy(
-        &*price, true, [this, waiting, price, &resources](PopupResult result) {
+    const bool enough =
+        resources.IsEnoughForBuy(&*price, true, [this, waiting, price, &resources](PopupResult result) {
             if (waiting.expired()) {
                 return;  // the bar was switched off or destroyed meanwhile: no
             }
@@ -470,7 +472,8 @@ void ConstructionTimeBar::FinishClear(bool enough) {
     if (m_parts.buttonClear != nullptr) {
         m_parts.buttonClear->SetInteractable(false);
     }
-    if (const std::optional<Price>& price = consumer->StartTimerPrice(); price.has_value() && jPlayerProfile != nullptr) {
+    if (const std::optional<Price>& price = consumer->StartTimerPrice();
+        price.has_value() && jPlayerProfile != nullptr) {
         jPlayerProfile->PlayerResources().RemoveCurrencyOrProduct(&*price);
     }
     StartTimer();
@@ -502,29 +505,29 @@ void RegisterConstructionTimeBarTemplate(assets::TemplateRegistry& registry) {
 }
 
 ConstructionTimeBar& BuildConstructionTimeBar(engine::GameObject& root) {
-        auto& bar = root.AddComponent<ConstructionTimeBar>();
-        ConstructionTimeBar::Parts& p = bar.GetParts();
-        p.animator = &root.AddComponent<engine::Animator>();
-        p.background = &root.CreateChild("Background");
-        p.readyFolder = &root.CreateChild("Ready");
-        p.progressGo = &root.CreateChild("Progress");
-        p.imageProgress = &p.progressGo->CreateChild("Fill").AddComponent<ui::Image>();
-        p.textTime = &p.progressGo->CreateChild("Time").AddComponent<ui::TextLabel>();
-        p.imageWorkersTimer = &p.progressGo->CreateChild("WorkersTimer").AddComponent<ui::Image>();
-        p.buttonSkipGo = &root.CreateChild("SkipFree");
-        p.buttonSkip = &root.CreateChild("Skip").AddComponent<ui::Button>();
-        p.buttonSkipInvisible = &root.CreateChild("SkipInvisible").AddComponent<ui::Button>();
-        p.buttonTake = &p.readyFolder->CreateChild("Take").AddComponent<ui::Button>();
-        p.textTakeTitle = &p.buttonTake->GetGameObject().CreateChild("Title").AddComponent<ui::TextLabel>();
-        p.buttonClear = &root.CreateChild("Clear").AddComponent<ui::Button>();
-        engine::GameObject& clear = p.buttonClear->GetGameObject();
-        p.textClearTitle = &clear.CreateChild("Title").AddComponent<ui::TextLabel>();
-        p.priceClearGo = &clear.CreateChild("Price");
-        p.textClearPrice = &p.priceClearGo->CreateChild("Amount").AddComponent<ui::TextLabel>();
-        p.productClearRoot = &p.priceClearGo->CreateChild("Icon");
-        p.imageWorkers = &p.priceClearGo->CreateChild("Workers").AddComponent<ui::Image>();
-        p.textClearLabel = &clear.CreateChild("Label").AddComponent<ui::TextLabel>();
-        return bar;
+    auto& bar = root.AddComponent<ConstructionTimeBar>();
+    ConstructionTimeBar::Parts& p = bar.GetParts();
+    p.animator = &root.AddComponent<engine::Animator>();
+    p.background = &root.CreateChild("Background");
+    p.readyFolder = &root.CreateChild("Ready");
+    p.progressGo = &root.CreateChild("Progress");
+    p.imageProgress = &p.progressGo->CreateChild("Fill").AddComponent<ui::Image>();
+    p.textTime = &p.progressGo->CreateChild("Time").AddComponent<ui::TextLabel>();
+    p.imageWorkersTimer = &p.progressGo->CreateChild("WorkersTimer").AddComponent<ui::Image>();
+    p.buttonSkipGo = &root.CreateChild("SkipFree");
+    p.buttonSkip = &root.CreateChild("Skip").AddComponent<ui::Button>();
+    p.buttonSkipInvisible = &root.CreateChild("SkipInvisible").AddComponent<ui::Button>();
+    p.buttonTake = &p.readyFolder->CreateChild("Take").AddComponent<ui::Button>();
+    p.textTakeTitle = &p.buttonTake->GetGameObject().CreateChild("Title").AddComponent<ui::TextLabel>();
+    p.buttonClear = &root.CreateChild("Clear").AddComponent<ui::Button>();
+    engine::GameObject& clear = p.buttonClear->GetGameObject();
+    p.textClearTitle = &clear.CreateChild("Title").AddComponent<ui::TextLabel>();
+    p.priceClearGo = &clear.CreateChild("Price");
+    p.textClearPrice = &p.priceClearGo->CreateChild("Amount").AddComponent<ui::TextLabel>();
+    p.productClearRoot = &p.priceClearGo->CreateChild("Icon");
+    p.imageWorkers = &p.priceClearGo->CreateChild("Workers").AddComponent<ui::Image>();
+    p.textClearLabel = &clear.CreateChild("Label").AddComponent<ui::TextLabel>();
+    return bar;
 }
 
 }  // namespace fd

@@ -20,7 +20,8 @@ const engine::GameObject* IconContainer<Key>::Get(const Key& key) const {
     std::set<const IconContainer*> asked;
     for (const IconContainer* container = this; container != nullptr; container = container->Fallback) {
         if (!asked.insert(container).second) {
-            FD_LOG_ERROR(LoggingChannel::Ui, "[RewardsContainer] The fallback chain returns to a container already asked");
+            FD_LOG_ERROR(LoggingChannel::Ui,
+                         "[RewardsContainer] The fallback chain returns to a container already asked");
             return nullptr;
         }
         if (const auto found = container->Map.find(key); found != container->Map.end()) {
@@ -47,7 +48,8 @@ const engine::GameObject* BuildingsContainer::GetByArt(int artId, int visualLeve
     std::set<const BuildingsContainer*> asked;
     for (const BuildingsContainer* container = this; container != nullptr; container = container->Fallback) {
         if (!asked.insert(container).second) {
-            FD_LOG_ERROR(LoggingChannel::Ui, "[RewardsContainer] The fallback chain returns to a container already asked");
+            FD_LOG_ERROR(LoggingChannel::Ui,
+                         "[RewardsContainer] The fallback chain returns to a container already asked");
             return nullptr;
         }
         if (const engine::GameObject* found = container->Find(artId, visualLevel)) {
@@ -60,7 +62,8 @@ const engine::GameObject* BuildingsContainer::GetByArt(int artId, int visualLeve
 const engine::GameObject* BuildingsContainer::Get(int buildingId, int level,
                                                   const RewardsContainerServiceProvider* services) const {
     MapObjectId visual;
-    if (services != nullptr && services->MapObjectsData() != nullptr && services->MapObjectsGenerator() != nullptr) {
+    if (services != nullptr && services->MapObjectsData() != nullptr &&
+        services->MapObjectsGenerator() != nullptr) {
         if (const auto prototype = services->MapObjectsData()->GetByBuildingIdAndLevel(buildingId, level)) {
             visual = services->MapObjectsGenerator()->CalculateBuildingVisualStyleLevel(prototype.get());
         }
@@ -90,15 +93,11 @@ const engine::GameObject* RewardsContainer::GetView(const WorthData& worth) cons
         case WorthType::Energy:
         case WorthType::Workers:
         case WorthType::EnergyBonusCapacity:
-        case WorthType::Population:
-            return Currency(static_cast<int>(worth.Type));
+        case WorthType::Population: return Currency(static_cast<int>(worth.Type));
         case WorthType::Building:
-        case WorthType::UnlcokBuildingLevel:
-            return Building(worth.Id, worth.Level);
-        case WorthType::Products:
-            return Product(worth.Id);
-        default:
-            return nullptr;
+        case WorthType::UnlcokBuildingLevel: return Building(worth.Id, worth.Level);
+        case WorthType::Products: return Product(worth.Id);
+        default: return nullptr;
     }
 }
 
@@ -109,38 +108,29 @@ const engine::GameObject* RewardsContainer::GetViewOfWorthType(int worthType) co
 const engine::GameObject* RewardsContainer::GetView(const AwardIconKey& award) const {
     const auto building = [&]() -> const engine::GameObject* {
         if (!award.BuildingId.has_value()) {
-            FD_LOG_ERROR(LoggingChannel::Ui, "[RewardsContainer] A building award without a building: no icon");
+            FD_LOG_ERROR(LoggingChannel::Ui,
+                         "[RewardsContainer] A building award without a building: no icon");
             return nullptr;
         }
         return Building(*award.BuildingId, award.BuildingLevel);
     };
     switch (award.Type) {
-        case AwardActionTypes::SoftCurrency:
-            return Currency(static_cast<int>(WorthType::Soft));
-        case AwardActionTypes::PremiumCurrency:
-            return Currency(static_cast<int>(WorthType::Hard));
-        case AwardActionTypes::Experience:
-            return Currency(static_cast<int>(WorthType::Experience));
+        case AwardActionTypes::SoftCurrency: return Currency(static_cast<int>(WorthType::Soft));
+        case AwardActionTypes::PremiumCurrency: return Currency(static_cast<int>(WorthType::Hard));
+        case AwardActionTypes::Experience: return Currency(static_cast<int>(WorthType::Experience));
         case AwardActionTypes::Resources:
         case AwardActionTypes::GiveRandomProduct:
             return award.ProductId.has_value() ? Product(*award.ProductId) : nullptr;
-        case AwardActionTypes::GoldBars:
-            return Currency(static_cast<int>(WorthType::Key));
+        case AwardActionTypes::GoldBars: return Currency(static_cast<int>(WorthType::Key));
         case AwardActionTypes::Buildings:
-        case AwardActionTypes::UnlcokBuildingLevel:
-            return building();
-        case AwardActionTypes::Bricks:
-            return Currency(static_cast<int>(WorthType::Bricks));
-        case AwardActionTypes::Energy:
-            return Currency(static_cast<int>(WorthType::Energy));
-        case AwardActionTypes::Workers:
-            return Currency(static_cast<int>(WorthType::Workers));
-        case AwardActionTypes::WeeklyPoints:
-            return Currency(static_cast<int>(WorthType::WeeklyPoints));
+        case AwardActionTypes::UnlcokBuildingLevel: return building();
+        case AwardActionTypes::Bricks: return Currency(static_cast<int>(WorthType::Bricks));
+        case AwardActionTypes::Energy: return Currency(static_cast<int>(WorthType::Energy));
+        case AwardActionTypes::Workers: return Currency(static_cast<int>(WorthType::Workers));
+        case AwardActionTypes::WeeklyPoints: return Currency(static_cast<int>(WorthType::WeeklyPoints));
         case AwardActionTypes::EnergyBonusCapacity:
             return Currency(static_cast<int>(WorthType::EnergyBonusCapacity));
-        default:
-            return nullptr;
+        default: return nullptr;
     }
 }
 
@@ -153,20 +143,13 @@ const engine::GameObject* RewardsContainer::GetView(const Price& price) const {
 
 const engine::GameObject* RewardsContainer::GetViewOfPriceType(int priceType) const {
     switch (priceType) {
-        case 1:
-            return Currency(static_cast<int>(WorthType::Soft));
-        case 2:
-            return Currency(static_cast<int>(WorthType::Hard));
-        case 16:
-            return Currency(static_cast<int>(WorthType::Key));
-        case 32:
-            return Currency(static_cast<int>(WorthType::Bricks));
-        case 64:
-            return Currency(static_cast<int>(WorthType::Energy));
-        case 65:
-            return Currency(static_cast<int>(WorthType::Workers));
-        default:
-            return nullptr;
+        case 1: return Currency(static_cast<int>(WorthType::Soft));
+        case 2: return Currency(static_cast<int>(WorthType::Hard));
+        case 16: return Currency(static_cast<int>(WorthType::Key));
+        case 32: return Currency(static_cast<int>(WorthType::Bricks));
+        case 64: return Currency(static_cast<int>(WorthType::Energy));
+        case 65: return Currency(static_cast<int>(WorthType::Workers));
+        default: return nullptr;
     }
 }
 

@@ -42,7 +42,8 @@ public:
 
     // The template of the building's art and visual level (through the catalogue and the visual
     // style of the services); none when the services are missing or nothing matches.
-    const engine::GameObject* Get(int buildingId, int level, const RewardsContainerServiceProvider* services) const;
+    const engine::GameObject* Get(int buildingId, int level,
+                                  const RewardsContainerServiceProvider* services) const;
     // The template of an art id and visual level.
     const engine::GameObject* GetByArt(int artId, int visualLevel) const;
 

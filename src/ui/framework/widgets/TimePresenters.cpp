@@ -48,13 +48,11 @@ void TimerPresenter::OnDestroy() {
 std::string TimerPresenter::Format(float seconds, TimeSpanFormat format) {
     const int whole = std::isfinite(seconds) && seconds > 0 ? static_cast<int>(seconds) : 0;
     switch (format) {
-        case TimeSpanFormat::TimeFromSeconds:
-            return UiUtilities::GetFormattedTimeFromSeconds(whole);
+        case TimeSpanFormat::TimeFromSeconds: return UiUtilities::GetFormattedTimeFromSeconds(whole);
         case TimeSpanFormat::TimeFromSecondsLetterless:
             return UiUtilities::GetFormattedTimeFromSecondsLetterless(whole);
         case TimeSpanFormat::TimeFromSecondsShorted:
-        default:
-            return UiUtilities::GetFormattedTimeFromSecondsShorted(whole);
+        default: return UiUtilities::GetFormattedTimeFromSecondsShorted(whole);
     }
 }
 
@@ -107,18 +105,10 @@ std::string BaseTimePresenter::FormatSpan(const std::string& pattern, long long 
         }
         long long value = 0;
         switch (c) {
-            case 'd':
-                value = parts.days;
-                break;
-            case 'h':
-                value = parts.hours;
-                break;
-            case 'm':
-                value = parts.minutes;
-                break;
-            case 's':
-                value = parts.seconds;
-                break;
+            case 'd': value = parts.days; break;
+            case 'h': value = parts.hours; break;
+            case 'm': value = parts.minutes; break;
+            case 's': value = parts.seconds; break;
             default:
                 text.append(run, c);
                 i += run - 1;

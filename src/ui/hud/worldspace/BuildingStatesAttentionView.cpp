@@ -1,7 +1,5 @@
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 
-#include "ui/framework/widgets/ConstructionTimeBar.h"
-
 #include <cmath>
 #include <typeindex>
 
@@ -21,6 +19,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/MediationBinder.h"
 #include "trade/seaport/ISeaportService.h"
+#include "ui/framework/widgets/ConstructionTimeBar.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/MapObjectintTypes.h"

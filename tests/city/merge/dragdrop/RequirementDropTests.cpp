@@ -1,8 +1,8 @@
 #include <array>
 #include <memory>
 #include <span>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -34,7 +34,8 @@ public:
         }
         return false;
     }
-    void SetBlocked(BusinessSectorsTypes /*sector*/, engine::Vector2Int /*cell*/, bool /*isBlocked*/) override {}
+    void SetBlocked(BusinessSectorsTypes /*sector*/, engine::Vector2Int /*cell*/,
+                    bool /*isBlocked*/) override {}
     void NeedRecalculateGrid() override {}
     void WaitRecalculate(std::function<void()> onFinished) override {
         if (onFinished) {
@@ -89,7 +90,9 @@ public:
     bool Requires(const IMapObject& /*building*/) const override {
         return valid && !lockedParent && !rewardPending;
     }
-    void AddRequiredMapObject(const std::shared_ptr<IMapObject>& mapObject) override { taken.push_back(mapObject); }
+    void AddRequiredMapObject(const std::shared_ptr<IMapObject>& mapObject) override {
+        taken.push_back(mapObject);
+    }
     bool valid = true;
     bool lockedParent = false;
     bool rewardPending = false;
@@ -134,7 +137,9 @@ public:
         deposits->mapObjectConsumers.push_back({model.get(), model});
         return model;
     }
-    MapObjectView& ViewOf(const std::shared_ptr<IMapObject>& model) const { return *city->views.at(model.get()); }
+    MapObjectView& ViewOf(const std::shared_ptr<IMapObject>& model) const {
+        return *city->views.at(model.get());
+    }
     void Tap(MapObjectView* view) {
         context.GetInjectionBinder().GetInstance<SignalOnMapObjectViewTap>()->Dispatch(view);
     }
@@ -205,8 +210,9 @@ TEST_F(RequirementDropTest, ARepairableIsATargetOnlyWhileAvailableAndOpen) {
         bool fulfilled;
         bool target;
     };
-    for (const Row& row : {Row{"unavailable", false, false, false, false}, Row{"repaired", true, true, false, false},
-                           Row{"fulfilled", true, false, true, false}, Row{"open", true, false, false, true}}) {
+    for (const Row& row :
+         {Row{"unavailable", false, false, false, false}, Row{"repaired", true, true, false, false},
+          Row{"fulfilled", true, false, true, false}, Row{"open", true, false, false, true}}) {
         castle->available.SetValue(row.available);
         castle->repaired = row.repaired;
         castle->delivered = row.fulfilled;
@@ -268,8 +274,10 @@ TEST_F(RequirementDropTest, APlatformPreviewsRefusesInOrderAndTakesTheBuilding) 
     };
     for (const Row& row :
          {Row{"no open slot", false, true, true, PlatformRequirementsDragAndDropBehaviour::kCantUseKey},
-          Row{"parent slot empty", true, true, true, PlatformRequirementsDragAndDropBehaviour::kNeedParentKey},
-          Row{"reward waiting", true, false, true, PlatformRequirementsDragAndDropBehaviour::kTakeRewardFirstKey},
+          Row{"parent slot empty", true, true, true,
+              PlatformRequirementsDragAndDropBehaviour::kNeedParentKey},
+          Row{"reward waiting", true, false, true,
+              PlatformRequirementsDragAndDropBehaviour::kTakeRewardFirstKey},
           Row{"taken", true, false, false, nullptr}}) {
         terrace->valid = row.valid;
         terrace->lockedParent = row.lockedParent;
@@ -310,11 +318,12 @@ TEST_F(RequirementDropTest, ATapSelectsAPlatformAndASecondTapDeselects) {
 
     Tap(&ViewOf(terrace));
     EXPECT_EQ(platforms.SelectedMapObjectView.Get(), &ViewOf(terrace));
-    EXPECT_EQ(hidden, (std::vector<std::type_index>{typeid(IDecorationsPanelView), typeid(IDwellingPanelView)}));
+    EXPECT_EQ(hidden,
+              (std::vector<std::type_index>{typeid(IDecorationsPanelView), typeid(IDwellingPanelView)}));
     Tap(&ViewOf(terrace));
     EXPECT_EQ(platforms.SelectedMapObjectView.Get(), nullptr);
     EXPECT_EQ(changes, (std::vector<std::pair<MapObjectView*, bool>>{{&ViewOf(terrace), true},
-                                                                       {&ViewOf(terrace), false}}));
+                                                                     {&ViewOf(terrace), false}}));
 }
 
 }  // namespace

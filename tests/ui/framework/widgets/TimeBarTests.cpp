@@ -39,13 +39,13 @@ TEST(TimerPresenterFormats, SecondsShowInTheirFormat) {
         Format format;
         const char* text;
     };
-    for (const Row& row : {Row{604800, Format::TimeFromSecondsShorted, "7d 00h"},
-                           Row{691200, Format::TimeFromSecondsShorted, "1w 1d"},
-                           Row{59, Format::TimeFromSecondsShorted, "59s"},
-                           Row{-10, Format::TimeFromSecondsShorted, "00s"},
-                           Row{90061, Format::TimeFromSeconds, "1d 01h 01m 01s"},
-                           Row{90061, Format::TimeFromSecondsLetterless, "1:01:01:01"},
-                           Row{59.9f, static_cast<Format>(7), "59s"}}) {
+    for (const Row& row :
+         {Row{604800, Format::TimeFromSecondsShorted, "7d 00h"},
+          Row{691200, Format::TimeFromSecondsShorted, "1w 1d"},
+          Row{59, Format::TimeFromSecondsShorted, "59s"}, Row{-10, Format::TimeFromSecondsShorted, "00s"},
+          Row{90061, Format::TimeFromSeconds, "1d 01h 01m 01s"},
+          Row{90061, Format::TimeFromSecondsLetterless, "1:01:01:01"},
+          Row{59.9f, static_cast<Format>(7), "59s"}}) {
         EXPECT_EQ(TimerPresenter::Format(row.seconds, row.format), row.text) << row.seconds;
     }
 }
@@ -212,7 +212,8 @@ TEST_F(TimeBarTest, TheBarDrainsWithTheTimer) {
         timer->Start(row.duration, 0, {}, {});
         timer->SetTimeLeft(row.left);
         bar->SetTimer(timer);
-        EXPECT_FLOAT_EQ(bar->GetParts().imageProgress->FillAmount(), row.ratio) << row.duration << " " << row.left;
+        EXPECT_FLOAT_EQ(bar->GetParts().imageProgress->FillAmount(), row.ratio)
+            << row.duration << " " << row.left;
         EXPECT_EQ(bar->GetParts().textTime->Text(), row.text);
     }
 }
@@ -304,7 +305,8 @@ protected:
 TEST_F(RewardsContainerTest, EveryKeyKindFindsItsIcon) {
     EXPECT_EQ(container.GetViewOfPriceType(3), nullptr) << "soft and hard together";
     EXPECT_EQ(container.GetView(WorthData(WorthType::WeeklyPoints, 0, 5)), nullptr);
-    EXPECT_EQ(container.GetView(AwardIconKey{AwardActionTypes::WeeklyPoints, {}, {}, 0}), currencies.Map[1000]);
+    EXPECT_EQ(container.GetView(AwardIconKey{AwardActionTypes::WeeklyPoints, {}, {}, 0}),
+              currencies.Map[1000]);
     EXPECT_EQ(container.GetView(AwardIconKey{AwardActionTypes::GoldBars, {}, {}, 0}), currencies.Map[23]);
     EXPECT_EQ(container.GetView(AwardItemIconKey{true, false, false, 1}), currencies.Map[20]);
     EXPECT_EQ(container.GetView(WorthData(WorthType::Energy, 0, 5)), fallbackCurrencies.Map[30]);

@@ -2,8 +2,8 @@
 
 #include "city/merge/dragdrop/DragAndDropBehaviours.h"
 #include "contracts/app/gamemanager/IGameManager.h"
-#include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/merge/IDepositConsumer.h"
