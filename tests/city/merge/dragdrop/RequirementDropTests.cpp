@@ -236,6 +236,25 @@ TEST_F(RequirementDropTest, ARepairableIsATargetOnlyWhileAvailableAndOpen) {
     EXPECT_EQ(city->town->removed, std::vector<std::shared_ptr<IMapObject>>{debris});
 }
 
+// With a ruin under the lifted debris and a castle under the cast at once, the ruin (earlier in the
+// service's order) takes the drop and the castle is left alone.
+TEST_F(RequirementDropTest, TheRuinWinsOverARepairableBuilding) {
+    auto ruin = Consumer<Ruin>({5, 5});
+    auto castle = Consumer<RepairSite<ICastleBuilding>>({9, 9});
+    auto debris = std::make_shared<ProvidingDebris>();
+    debris->typeId = 18;
+    debris->level = 1;
+    debris->mapId = Id_IMapObject(30);
+    MapObjectView& lifted = Place(debris, {1, 1}, false);
+    LiftOnto(lifted, {5, 5});
+    Kind<RepairableDragAndDropBehaviour>().Update(&ViewOf(castle));
+    ASSERT_TRUE(Kind<RuinDragAndDropBehaviour>().HasTarget());
+    ASSERT_TRUE(Kind<RepairableDragAndDropBehaviour>().HasTarget());
+    service->Drop();
+    EXPECT_TRUE(ruin->delivered);
+    EXPECT_FALSE(castle->delivered);
+}
+
 // Over a platform that needs the building the first open slot previews it and leaving hides it;
 // the drop refuses in order with the three popups, and takes the building once every check passes.
 TEST_F(RequirementDropTest, APlatformPreviewsRefusesInOrderAndTakesTheBuilding) {

@@ -16,6 +16,7 @@
 #include "support/MapObjectStubs.h"
 #include "support/PlayerFakes.h"
 #include "ui/framework/widgets/ConstructionTimeBar.h"
+#include "ui/framework/widgets/RequirementPanels.h"
 #include "ui/framework/widgets/RewardsContainer.h"
 #include "ui/framework/widgets/TimePresenters.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
@@ -327,4 +328,67 @@ TEST_F(RewardsContainerTest, AFallbackLoopEndsWithNothing) {
 }
 
 }  // namespace time_bar_tests
+}  // namespace fd::test
+
+namespace fd::test {
+namespace requirement_panel_tests {
+
+// A row with both counts.
+RequirementMapObjectView& Row(engine::GameObject& object) {
+    auto& row = object.AddComponent<RequirementMapObjectView>();
+    row.TextCountGo = &object.CreateChild("Count");
+    row.TextCount = &row.TextCountGo->AddComponent<ui::TextLabel>();
+    row.TextGreenCountGo = &object.CreateChild("GreenCount");
+    row.TextGreenCount = &row.TextGreenCountGo->AddComponent<ui::TextLabel>();
+    return row;
+}
+
+// Short of the total only the red count shows; at or over it, and for 0 of 0, only the green one.
+TEST(RequirementRows, TheCountIsRedWhileShort) {
+    engine::Engine engine;
+    RequirementMapObjectView& row = Row(engine.CreateGameObject("Row"));
+    struct Case {
+        int current;
+        int max;
+        bool red;
+    };
+    for (const Case& c : {Case{2, 3, true}, Case{3, 3, false}, Case{4, 3, false}, Case{0, 0, false}}) {
+        row.SetCount(c.current, c.max);
+        EXPECT_EQ(row.TextCountGo->ActiveSelf(), c.red) << c.current << "/" << c.max;
+        EXPECT_EQ(row.TextGreenCountGo->ActiveSelf(), !c.red) << c.current << "/" << c.max;
+    }
+    row.SetCount(2, 3);
+    EXPECT_EQ(row.TextCount->Text(), "<color=red>2</color>/3");
+}
+
+// The pooled panel lists as many rows as asked: three, then two, keeps two and pools the third.
+TEST(RequirementPanelsLists, APooledPanelReusesItsRows) {
+    engine::Engine engine;
+    engine::GameObject& templateRoot = engine.CreateGameObject("Template");
+    Row(templateRoot);
+    templateRoot.SetActive(false);
+    auto& panel = engine.CreateGameObject("Panel").AddComponent<RequirementsPanel>();
+    panel.Preview = &templateRoot;
+    std::vector<int> filled;
+    panel.SetItems(3, [&filled](RequirementMapObjectView& /*row*/, int index) { filled.push_back(index); });
+    EXPECT_EQ(panel.SpawnedItems().size(), 3u);
+    panel.SetItems(2, [&filled](RequirementMapObjectView& /*row*/, int index) { filled.push_back(index); });
+    EXPECT_EQ(panel.SpawnedItems().size(), 2u);
+    EXPECT_EQ(panel.PooledCount(), 1u);
+    EXPECT_EQ(filled, (std::vector<int>{0, 1, 2, 0, 1}));
+}
+
+// A platform's four fixed rows show four of six requirements.
+TEST(RequirementPanelsLists, APlatformPanelShowsItsFixedRowsOnly) {
+    engine::Engine engine;
+    auto& panel = engine.CreateGameObject("Platform").AddComponent<PlatformRequirementsPanel>();
+    for (int i = 0; i < 4; ++i) {
+        panel.Items.push_back(&Row(engine.CreateGameObject("Row")));
+    }
+    std::vector<int> filled;
+    panel.SetItems(6, [&filled](RequirementMapObjectView& /*row*/, int index) { filled.push_back(index); });
+    EXPECT_EQ(filled, (std::vector<int>{0, 1, 2, 3}));
+}
+
+}  // namespace requirement_panel_tests
 }  // namespace fd::test
