@@ -11,9 +11,9 @@
 #include "BenchGameContext.h"
 #include "city/merge/dragdrop/DragAndDropBehaviourBase.h"
 #include "city/merge/dragdrop/DragAndDropBehaviours.h"
+#include "city/merge/dragdrop/DragAndDropService.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/merge/IMapObjectProvider.h"
-#include "city/merge/dragdrop/DragAndDropService.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
@@ -131,7 +131,8 @@ void BM_DragAndDropFlyingUpdateWithTheConsumerDrops(benchmark::State& state) {
     cameraObject.AddComponent<input::Camera>();
 
     std::vector<std::shared_ptr<IMapObject>> models;
-    const auto place = [&](engine::Vector3 at, std::shared_ptr<test::AttentionModelState> model) -> MapObjectView& {
+    const auto place = [&](engine::Vector3 at,
+                           std::shared_ptr<test::AttentionModelState> model) -> MapObjectView& {
         engine::GameObject& object = engine.CreateGameObject("View");
         object.SetLayer(kBuildingsLayer);
         object.GetTransform().SetPosition(at);
@@ -152,7 +153,8 @@ void BM_DragAndDropFlyingUpdateWithTheConsumerDrops(benchmark::State& state) {
     for (int i = kStacked + 1; i < kColliders; ++i) {
         auto model = std::make_shared<test::AttentionModelState>();
         model->kind = MapObjectintTypes::Factory;
-        place({static_cast<float>(i % 70) * 2.0f + 3.0f, 0.0f, static_cast<float>(i / 70) * 2.0f - 70.0f}, model);
+        place({static_cast<float>(i % 70) * 2.0f + 3.0f, 0.0f, static_cast<float>(i / 70) * 2.0f - 70.0f},
+              model);
     }
 
     bench::BenchGameContext context{engine};

@@ -93,7 +93,8 @@ void IRequirementsPanel::SetActiveRequirement(
     }
 }
 
-RequirementsPanel::RequirementsPanel(const RequirementsPanel& other) : CloneableComponent(other), Preview(other.Preview) {}
+RequirementsPanel::RequirementsPanel(const RequirementsPanel& other)
+    : CloneableComponent(other), Preview(other.Preview) {}
 
 RequirementsPanel::~RequirementsPanel() = default;
 
@@ -119,7 +120,8 @@ void RequirementsPanel::ClearItems() {
     m_items.clear();
 }
 
-void RequirementsPanel::SetItems(int count, const std::function<void(RequirementMapObjectView&, int)>& onSpawn) {
+void RequirementsPanel::SetItems(int count,
+                                 const std::function<void(RequirementMapObjectView&, int)>& onSpawn) {
     ClearItems();
     for (int i = 0; i < count; ++i) {
         RequirementMapObjectView* item = Take();
@@ -162,10 +164,11 @@ void PlatformRequirementsPanel::SetItems(int count,
             continue;
         }
         const std::shared_ptr<IMapObject> model = m_model.lock();
-        FD_LOG_WARNING(LoggingChannel::Debug, "Too many requirements Maximum 4 items. Requirement " +
-                                                  std::to_string(i) + ". Platform " +
-                                                  (model != nullptr ? std::to_string(model->MapID().Value()) : "none") +
-                                                  ". Group " + std::to_string(i));
+        FD_LOG_WARNING(LoggingChannel::Debug,
+                       "Too many requirements Maximum 4 items. Requirement " + std::to_string(i) +
+                           ". Platform " +
+                           (model != nullptr ? std::to_string(model->MapID().Value()) : "none") + ". Group " +
+                           std::to_string(i));
     }
 }
 

@@ -22,7 +22,8 @@ class IMapObject;
 // One row of a requirement list: the required building's icon, its count (red while short, green
 // once met), its check mark, notification and buttons. What it shows is written by whoever fills
 // the list. Main thread only.
-class RequirementMapObjectView final : public engine::CloneableComponent<RequirementMapObjectView, ioc::View> {
+class RequirementMapObjectView final
+    : public engine::CloneableComponent<RequirementMapObjectView, ioc::View> {
 public:
     using ClickHandler = std::function<void(const std::shared_ptr<void>& model)>;
 
@@ -105,8 +106,9 @@ private:
 };
 
 // The fixed rows of a platform, filled by index; requirements beyond them are logged and not shown.
-class PlatformRequirementsPanel final : public engine::CloneableComponent<PlatformRequirementsPanel, ioc::View>,
-                                        public IRequirementsPanel {
+class PlatformRequirementsPanel final
+    : public engine::CloneableComponent<PlatformRequirementsPanel, ioc::View>,
+      public IRequirementsPanel {
 public:
     std::vector<RequirementMapObjectView*> Items;
 

@@ -1,6 +1,7 @@
 #include "ui/framework/widgets/RewardsContainer.h"
 
-#include <set>
+#include <array>
+#include <cstddef>
 
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
@@ -15,13 +16,45 @@
 
 namespace fd {
 
+namespace {
+
+// The containers a lookup has asked, without allocating: a chain longer than any content has
+// counts as a loop too.
+template <typename Container>
+class AskedContainers {
+public:
+    // False when `container` was asked already (or the chain is too long): logged.
+    bool Add(const Container* container) {
+        for (std::size_t i = 0; i < m_count; ++i) {
+            if (m_asked[i] == container) {
+                return Refuse();
+            }
+        }
+        if (m_count == m_asked.size()) {
+            return Refuse();
+        }
+        m_asked[m_count++] = container;
+        return true;
+    }
+
+private:
+    static bool Refuse() {
+        FD_LOG_ERROR(LoggingChannel::Ui,
+                     "[RewardsContainer] The fallback chain returns to a container already asked");
+        return false;
+    }
+
+    std::array<const Container*, 32> m_asked{};
+    std::size_t m_count = 0;
+};
+
+}  // namespace
+
 template <typename Key>
 const engine::GameObject* IconContainer<Key>::Get(const Key& key) const {
-    std::set<const IconContainer*> asked;
+    AskedContainers<IconContainer> asked;
     for (const IconContainer* container = this; container != nullptr; container = container->Fallback) {
-        if (!asked.insert(container).second) {
-            FD_LOG_ERROR(LoggingChannel::Ui,
-                         "[RewardsContainer] The fallback chain returns to a container already asked");
+        if (!asked.Add(container)) {
             return nullptr;
         }
         if (const auto found = container->Map.find(key); found != container->Map.end()) {
@@ -45,11 +78,9 @@ const engine::GameObject* BuildingsContainer::Find(int artId, int visualLevel) c
 }
 
 const engine::GameObject* BuildingsContainer::GetByArt(int artId, int visualLevel) const {
-    std::set<const BuildingsContainer*> asked;
+    AskedContainers<BuildingsContainer> asked;
     for (const BuildingsContainer* container = this; container != nullptr; container = container->Fallback) {
-        if (!asked.insert(container).second) {
-            FD_LOG_ERROR(LoggingChannel::Ui,
-                         "[RewardsContainer] The fallback chain returns to a container already asked");
+        if (!asked.Add(container)) {
             return nullptr;
         }
         if (const engine::GameObject* found = container->Find(artId, visualLevel)) {
