@@ -19,6 +19,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/MediationBinder.h"
 #include "ui/framework/UIMediatorContainer.h"
+#include "ui/framework/widgets/ConstructionTimeBar.h"
 #include "ui/hud/FarmSectorUnlock.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelMediator.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelModel.h"
@@ -75,6 +76,7 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterBuildingStatesAttentionViewTemplate(registry);
     RegisterCloudTemplates(registry);
     RegisterRockWorldButtonTemplate(registry);
+    RegisterConstructionTimeBarTemplate(registry);
 }
 
 }  // namespace fd

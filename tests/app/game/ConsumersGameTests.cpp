@@ -18,13 +18,20 @@
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimer.h"
 #include "localserver/LocalServer.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/signals/Signal.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
 #include "support/QueltAnalyticsStub.h"
 #include "support/WholeGame.h"
+#include "ui/framework/widgets/ConstructionTimeBar.h"
+#include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/AddItemSettings.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/FlyDestinationType.h"
@@ -257,6 +264,57 @@ TEST_F(ConsumersGameTest, ATerraceFillsItsSlotsInOrderAndCompletesIntoItsReward)
     EXPECT_TRUE(game->Get<IPlatformsService>()->IsPartOfPlatform(kWell));
     EXPECT_EQ(town->GetMapObject(hutCell), nullptr) << "the hut is in the platform, not on its cell";
     EXPECT_EQ(restored->MaxPopulation(), 1);
+}
+
+}  // namespace consumers_game_tests
+}  // namespace fd::test
+
+namespace fd::test {
+namespace consumers_game_tests {
+
+// The time bar on the villa's upgrade timer, as the state label over it drives it: 15 of its 60 s
+// gone shows a bar three quarters full and "45s"; once the timer has run out the take button
+// opens the villa into its next level.
+TEST_F(ConsumersGameTest, TheTimeBarFollowsTheVillasUpgradeAndItsTakeOpensTheNextLevel) {
+    const auto villa = Placed<DwellingHouseMapObject>(kVilla);
+    const auto well = town->GetMapObjectById(Id_IMapObject(kWell));
+    ASSERT_NE(villa, nullptr) << game->LogText();
+    ASSERT_NE(well, nullptr);
+    villa->AddRequiredMapObject(well);
+    town->RemoveMapObject(well);
+    ASSERT_TRUE(villa->IsConstructionInProgress()) << game->LogText();
+    MapObjectView* view = game->Get<IGameManager>()->GetMapObjectView(villa);
+    ASSERT_NE(view, nullptr);
+
+    const std::unique_ptr<engine::GameObject> made =
+        game->Get<assets::TemplateRegistry>()->Build(kConstructionTimeBarTemplate);
+    ASSERT_NE(made, nullptr) << "the HUD registers the time bar's template";
+    auto* bar =
+        game->Engine().Instantiate(*made, &view->GetGameObject())->GetComponent<ConstructionTimeBar>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->jTimerService, nullptr) << "the bar is injected from the game's context";
+    bar->SetTarget(view);
+    const ConsumerTimerKey key = villa->TimerKey();
+    const std::shared_ptr<ITimer> timer = game->Get<ITimerService>()->GetActiveTimer(key.Type, key.MapId);
+    ASSERT_NE(timer, nullptr);
+    RunServerSeconds(15);
+    bar->SetTimer(timer);
+    EXPECT_NEAR(bar->GetParts().imageProgress->FillAmount(), 0.75f, 0.02f);
+    EXPECT_EQ(bar->GetParts().textTime->Text(), "45s");
+
+    int ended = 0;
+    const signals::ScopedConnection endings = villa->OnTimerEnded()->AddListener([&ended] { ++ended; });
+    for (int second = 16; second <= kUpgradeSeconds + 2; ++second) {
+        game->Server().SetServerTime(kServerTime + second);
+        game->RunFrames(60);
+    }
+    ASSERT_TRUE(game->RunUntil([&] { return villa->ReadyToPickUp(); })) << game->LogText();
+    EXPECT_GE(ended, 1);
+    bar->ButtonTake()->OnClick().Dispatch();
+    ASSERT_TRUE(game->RunUntil([&] {
+        const auto now = Placed<DwellingHouseMapObject>(kVilla);
+        return now != nullptr && now != villa && now->Level() == 2;
+    })) << game->LogText();
 }
 
 }  // namespace consumers_game_tests

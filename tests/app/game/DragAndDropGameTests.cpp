@@ -1,20 +1,30 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "MergeRoadScenarioFixture.h"
 #include "camera/GameCameraSettings.h"
 #include "camera/IGameCameraDragSettings.h"
+#include "city/mapobjects/IPlatformMapObject.h"
+#include "city/mapobjects/consumers/PlatformRequirement.h"
 #include "city/merge/IDragAndDropService.h"
 #include "city/merge/dragdrop/DragAndDropBehaviours.h"
 #include "contracts/camera/SignalDragRuinRequirement.h"
 #include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IBlockService.h"
 #include "contracts/data/settings/IBuildSettings.h"
+#include "contracts/ui/framework/HideWindowSignal.h"
+#include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/popups/ShowInfoPopupSignal.h"
+#include "core/utilities/MapObjectGeometry.h"
+#include "platform/engine/Quaternion.h"
 #include "support/RequestParameter.h"
 #include "ui/popups/InfoPopups.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
@@ -36,7 +46,7 @@ constexpr int kVilla = 150;
 class DragAndDropGameTest : public MergeRoadScenarioGameTest {
 protected:
     void SetUp() override {
-        StartGame();
+        StartGame([this](const std::filesystem::path& data) { EditData(data); });
         ASSERT_FALSE(HasFatalFailure());
         dragged = town->GetMapObjectById(Id_IMapObject(kRubble));
         ASSERT_NE(dragged, nullptr) << game->LogText();
@@ -51,12 +61,20 @@ protected:
         });
     }
 
+    // Changes the copy of the sample data before the game starts.
+    virtual void EditData(const std::filesystem::path& /*data*/) {}
+
     MapObjectView* View(int mapId) const { return town->GetMapObjectById(Id_IMapObject(mapId)); }
 
     // Long press on the rubble, drag onto the dwelling and release; `whileLifted` runs over it.
     void DropOnto(int mapId, const std::function<void()>& whileLifted = {}) {
         MapObjectView* onto = View(mapId);
         ASSERT_NE(onto, nullptr);
+        Carry(*dragged, *onto, whileLifted);
+    }
+
+    // Long press on `lifted`, drag it onto `onto` and release there; `whileLifted` runs over it.
+    void Carry(MapObjectView& lifted, MapObjectView& onto, const std::function<void()>& whileLifted = {}) {
         // The camera stays where the test puts it: its follow of a lifted object and its scrolling
         // at the screen's border are off, so the drop lands where the finger lets go.
         game->Get<GameCameraSettings>()->SwipeObjectCoefficient(0.0f);
@@ -65,10 +83,10 @@ protected:
             drag->MoveObjectSmooth = false;
             drag->MoveCropsSmooth = false;
         }
-        LookAt((dragged->GetTransform().Position() + onto->GetTransform().Position()) * 0.5f);
+        LookAt((lifted.GetTransform().Position() + onto.GetTransform().Position()) * 0.5f);
         const auto between = [&] {
-            return Screen(town->ConvertToWorldPos(onto->GridPosition())) -
-                   Screen(town->ConvertToWorldPos(dragged->GridPosition()));
+            return Screen(town->ConvertToWorldPos(onto.GridPosition())) -
+                   Screen(town->ConvertToWorldPos(lifted.GridPosition()));
         };
         // Far apart, the camera zooms out until both are well inside the screen.
         const float fit = std::max(std::abs(between().x) / (0.6f * static_cast<float>(camera->pixelWidth)),
@@ -77,8 +95,8 @@ protected:
             camera->orthographicSize *= fit;
         }
         const Vector2 offset = between();
-        const std::optional<Vector2> from = PointOn(*dragged);
-        ASSERT_TRUE(from.has_value()) << "the rubble is under the camera";
+        const std::optional<Vector2> from = PointOn(lifted);
+        ASSERT_TRUE(from.has_value()) << "the lifted object is under the camera";
         // Debris has a long touch of its own.
         const int debrisFrames = game->Get<IBuildSettings>()->LongTouchDebrisDuration() * 60 / 1000 + 10;
         input::PointerScript lift(game->Platform().Pointer());
@@ -86,6 +104,80 @@ protected:
         Run(lift, 0);
         liftedInBuildMode = controller->IsBuildModeEnabled();
         DragAndRelease(*from, *from + offset, whileLifted);
+    }
+
+    // Long press on `lifted`, then the finger moves until the lifted view shows over `onto` (the
+    // targets found by the sphere cast from the camera through the lifted view) and releases there;
+    // `whileLifted` runs before the release. The test camera looks along the game camera's line of
+    // sight, so that a view pushed in depth shows where its cell is.
+    void CarryOver(MapObjectView& lifted, MapObjectView& onto,
+                   const std::function<void()>& whileLifted = {}) {
+        game->Get<GameCameraSettings>()->SwipeObjectCoefficient(0.0f);
+        if (const std::shared_ptr<ObjectDragSettings>& drag =
+                game->Get<IGameCameraDragSettings>()->ObjectDragCameraSettings().ObjectDragSettings) {
+            drag->MoveObjectSmooth = false;
+            drag->MoveCropsSmooth = false;
+        }
+        const Vector3 ground =
+            (town->ConvertToWorldPos(lifted.GridPosition()) + town->ConvertToWorldPos(onto.GridPosition())) *
+            0.5f;
+        LookAt(ground);
+        const engine::Quaternion rotation = engine::Quaternion::Euler(
+            MapObjectGeometry::kCameraPitchDegrees, MapObjectGeometry::kCameraYawDegrees, 0.0f);
+        camera->GetTransform().SetRotation(rotation);
+        camera->GetTransform().SetPosition(ground - rotation * Vector3{0.0f, 0.0f, 1.0f} * 300.0f);
+        const std::optional<Vector2> from = PointOn(lifted);
+        ASSERT_TRUE(from.has_value()) << "the lifted object is under the camera";
+        const int debrisFrames = game->Get<IBuildSettings>()->LongTouchDebrisDuration() * 60 / 1000 + 10;
+        input::PointerScript lift(game->Platform().Pointer());
+        lift.Press(*from).Hold(std::max(LongTouchFrames(), debrisFrames));
+        Run(lift, 0);
+        liftedInBuildMode = controller->IsBuildModeEnabled();
+        // Onto the target's cell nearest to its middle.
+        const Vector2F size = onto.MapObjectModel()->Dimensions();
+        const engine::Vector2Int cell =
+            onto.GridPosition() +
+            engine::Vector2Int{static_cast<int>(size.X) / 2, static_cast<int>(size.Y) / 2};
+        Vector2 finger = *from;
+        for (int step = 0; step < 6; ++step) {
+            const Vector2 gap = Screen(town->ConvertToWorldPos(cell)) -
+                                Screen(town->ConvertToWorldPos(lifted.GridPosition()));
+            if (std::abs(gap.x) < 2.0f && std::abs(gap.y) < 2.0f) {
+                break;
+            }
+            input::PointerScript drag(game->Platform().Pointer());
+            drag.At(finger).DragAlong({finger + gap}, 20).Hold(5);
+            Run(drag, 0);
+            finger = finger + gap;
+        }
+        if (whileLifted) {
+            whileLifted();
+        }
+        input::PointerScript release(game->Platform().Pointer());
+        release.At(finger).Release();
+        Run(release, 0);
+        game->RunFrames(30);
+    }
+
+    // A tap of the finger on the view.
+    void Tap(const MapObjectView& view) {
+        const std::optional<Vector2> at = PointOn(view);
+        ASSERT_TRUE(at.has_value()) << "the view is under the camera";
+        input::PointerScript tap(game->Platform().Pointer());
+        tap.Press(*at).Hold(2).Release();
+        Run(tap, 10);
+    }
+
+    // The use requests of the map object `used`.
+    std::vector<localserver::RecordedRequest> UsesOf(int used) const {
+        std::vector<localserver::RecordedRequest> sent;
+        for (const auto& request : game->Requests()) {
+            if (request.method == "PUT" && request.path == "/v1/user/building/" + std::to_string(used) &&
+                Parameter(request, "action") == "use") {
+                sent.push_back(request);
+            }
+        }
+        return sent;
     }
 
     std::vector<localserver::RecordedRequest> UsesSent() const {
@@ -178,6 +270,161 @@ TEST_F(DragAndDropGameTest, RubbleFillsTheReedHutAndIsRefusedByTheVilla) {
     EXPECT_EQ(sent[0].status, 200) << sent[0].body;
     EXPECT_EQ(dragged_, std::vector<std::string>{"102:1"});
     EXPECT_FALSE(ServerKeeps(kRubble));
+}
+
+// The sample Town's terrace (a platform: slot 1 a hut, slot 2 a well behind slot 1) and its hut 159.
+constexpr int kTerrace = 158;
+constexpr int kHut = 159;
+
+class PlatformDropGameTest : public DragAndDropGameTest {
+protected:
+    void SetUp() override {
+        DragAndDropGameTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        platforms = service->GetBehavior<PlatformRequirementsDragAndDropBehaviour>();
+        ASSERT_NE(platforms, nullptr);
+    }
+    PlatformRequirementsDragAndDropBehaviour* platforms = nullptr;
+};
+
+// The villa (its slot waits for the hut's) and the cottage (no slot takes it) are refused with their
+// popups and stay; lifting the hut highlights the terrace, and the hut goes into slot 1 with one use
+// Lifting the hut highlights the terrace, and the hut dropped on it goes into slot 1 with one use
+// request of target type 4.
+TEST_F(PlatformDropGameTest, TheTerraceTakesTheHutIntoItsSlot) {
+    MapObjectView* terrace = View(kTerrace);
+    ASSERT_NE(terrace, nullptr) << game->LogText();
+    const auto terraceModel = terrace->MapObjectModel();
+    MapObjectView* hut = View(kHut);
+    ASSERT_NE(hut, nullptr);
+    std::vector<MapObjectView*> highlighted;
+    bool targeted = false;
+    CarryOver(*hut, *terrace, [&] {
+        highlighted = platforms->HighlightedViews();
+        targeted = platforms->HasTarget();
+    });
+    EXPECT_TRUE(liftedInBuildMode);
+    EXPECT_EQ(highlighted, std::vector<MapObjectView*>{terrace});
+    EXPECT_TRUE(targeted);
+    ASSERT_TRUE(game->RunUntil([&] { return !UsesOf(kHut).empty() && UsesOf(kHut)[0].status != 0; }))
+        << game->LogText();
+    const auto sent = UsesOf(kHut);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Parameter(sent[0], "target_type"), "4");
+    EXPECT_EQ(Parameter(sent[0], "target_id"), std::to_string(kTerrace));
+    EXPECT_EQ(Parameter(sent[0], "requirement_id"), "1");
+    EXPECT_EQ(sent[0].status, 200) << sent[0].body;
+    EXPECT_EQ(View(kHut), nullptr) << "the hut left the map for its slot";
+    const auto* platform = dynamic_cast<const IPlatformMapObject*>(terraceModel.get());
+    ASSERT_NE(platform, nullptr);
+    const auto slots = platform->PlatformRequirements();
+    ASSERT_FALSE(slots.empty());
+    EXPECT_EQ(slots[0]->MapId, std::optional<int>(kHut));
+    EXPECT_TRUE(platforms->HighlightedViews().empty());
+    EXPECT_FALSE(controller->IsBuildModeEnabled());
+}
+
+// A tap selects the terrace and closes the decorations and dwelling panels; a second tap deselects.
+TEST_F(PlatformDropGameTest, ATapSelectsTheTerraceAndASecondTapDeselectsIt) {
+    MapObjectView* terrace = View(kTerrace);
+    ASSERT_NE(terrace, nullptr);
+    std::vector<std::type_index> hidden;
+    listeners += game->Get<HideWindowSignal>()->AddListener(
+        [&hidden](std::type_index type) { hidden.push_back(type); });
+    LookAt(terrace->GetTransform().Position());
+    Tap(*terrace);
+    EXPECT_EQ(platforms->SelectedMapObjectView.Get(), terrace) << game->LogText();
+    EXPECT_NE(std::find(hidden.begin(), hidden.end(), std::type_index(typeid(IDecorationsPanelView))),
+              hidden.end());
+    EXPECT_NE(std::find(hidden.begin(), hidden.end(), std::type_index(typeid(IDwellingPanelView))),
+              hidden.end());
+    game->RunFrames(30);
+    Tap(*terrace);
+    EXPECT_EQ(platforms->SelectedMapObjectView.Get(), nullptr);
+}
+
+// A ruin of the test's own near the rubble (map id 220, needing the rubble) and one on cells the
+// cliff data blocks (221).
+constexpr int kRuin = 220;
+constexpr int kBlockedRuin = 221;
+
+class ConsumerDropGameTest : public DragAndDropGameTest {
+protected:
+    void EditData(const std::filesystem::path& data) override {
+        Json map = ReadJson(data / "city" / "town.json");
+        const Json needsRubble = Json::array(
+            {{{"requirement_id", 1}, {"building_id", 102}, {"building_level", 1}, {"status", 0}}});
+        const auto add = [&](int mapId, int x, int y) {
+            map["map_buildings"].push_back({{"building_map_id", mapId},
+                                            {"building_id", 72},
+                                            {"building_logic_type", 45},
+                                            {"building_level", 1},
+                                            {"building_position", {{"x", x}, {"y", y}}},
+                                            {"requirements", needsRubble}});
+        };
+        add(kRuin, 14, 26);
+        add(kBlockedRuin, 14, 21);
+        WriteJson(data / "city" / "town.json", map);
+        Json cliffs = ReadJson(data / "cliffs.json");
+        for (const auto& [x, y] : {std::pair{14, 21}, {15, 21}, {14, 22}, {15, 22}}) {
+            cliffs[0]["cliffs"].push_back({{"x", x}, {"y", y}, {"type", 5}});
+        }
+        WriteJson(data / "cliffs.json", cliffs);
+    }
+};
+
+}  // namespace
+}  // namespace fd::test::merge_road_scenario
+
+namespace fd::test::merge_road_scenario {
+namespace {
+
+// Lifting the rubble highlights the open ruin and not the one on blocked cells, which is no target
+// either; dropped on the open ruin the rubble fills its requirement (target type 2) and leaves.
+TEST_F(ConsumerDropGameTest, TheRubbleFillsTheOpenRuinAndTheBlockedOneIsNoTarget) {
+    const auto* ruins = service->GetBehavior<RuinDragAndDropBehaviour>();
+    ASSERT_NE(ruins, nullptr);
+    ASSERT_NE(View(kRuin), nullptr) << game->LogText();
+    ASSERT_NE(View(kBlockedRuin), nullptr) << game->LogText();
+    ASSERT_TRUE(game->RunUntil([&] {
+        return game->Get<IBlockService>()->IsCellBlocked(BusinessSectorsTypes::Town, {14, 21});
+    }));
+    std::vector<MapObjectView*> highlighted;
+    bool blockedTargeted = true;
+    DropOnto(kBlockedRuin, [&] {
+        highlighted = ruins->HighlightedViews();
+        blockedTargeted = ruins->HasTarget();
+    });
+    game->RunFrames(30);
+    EXPECT_EQ(highlighted, std::vector<MapObjectView*>{View(kRuin)});
+    EXPECT_FALSE(blockedTargeted);
+    EXPECT_TRUE(UsesSent().empty());
+    dragged = View(kRubble);
+    ASSERT_NE(dragged, nullptr) << "the rubble stays";
+
+    DropOnto(kRuin);
+    ASSERT_TRUE(game->RunUntil([&] { return !UsesSent().empty() && UsesSent()[0].status != 0; }))
+        << game->LogText();
+    const auto sent = UsesSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Parameter(sent[0], "target_type"), "2");
+    EXPECT_EQ(Parameter(sent[0], "target_id"), std::to_string(kRuin));
+    EXPECT_EQ(sent[0].status, 200) << sent[0].body;
+    EXPECT_EQ(View(kRubble), nullptr);
+    EXPECT_EQ(dragged_, std::vector<std::string>{"102:1"});
+}
+
+// A tap selects the ruin and a second tap deselects it.
+TEST_F(ConsumerDropGameTest, ATapTogglesTheRuinSelection) {
+    const auto* ruins = service->GetBehavior<RuinDragAndDropBehaviour>();
+    MapObjectView* ruin = View(kRuin);
+    ASSERT_NE(ruin, nullptr);
+    LookAt(ruin->GetTransform().Position());
+    Tap(*ruin);
+    EXPECT_EQ(ruins->SelectedRuinMapObjectView.Get(), ruin);
+    game->RunFrames(30);
+    Tap(*ruin);
+    EXPECT_EQ(ruins->SelectedRuinMapObjectView.Get(), nullptr);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include "city/merge/dragdrop/DragAndDropBehaviourBase.h"
 #include "contracts/city/mapobjects/MapObjectRecords.h"
-#include "platform/engine/Vector2Int.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Vector2Int.h"
 #include "platform/signals/Signal.h"
 
 namespace fd {
@@ -31,6 +31,7 @@ class ICityMapSettings;
 class IConstructionController;
 class IDepositService;
 class IGameManager;
+class IBlockService;
 class IGeneralTutorial;
 class IMapObject;
 class IMapBuilding;
@@ -39,6 +40,7 @@ class IMapObjectsData;
 class IMapObjectsGenerator;
 class IPlayerProfile;
 class IPopupManager;
+class IPopupViewReader;
 class IQueltAnalytics;
 class IVfxManager;
 class MapObjectView;
@@ -56,6 +58,10 @@ class SignalOnGroundTap;
 class SignalOnLockedSubSectorTap;
 class SignalOnMapObjectRemoved;
 class SignalOnMapObjectViewTap;
+class BasePopupView;
+class HideWindowSignal;
+class IPlatformMapObject;
+class PopupClosedSignal;
 
 // The kinds of drop of the drag-and-drop service, in the service's order: split, deposit, ruin,
 // dwelling deposit, dwelling requirements, repairable, platform requirements. The public members
@@ -235,19 +241,6 @@ private:
     AttentionRefreshAtBuildModeChange m_refreshLater;
 };
 
-// A required object dragged onto a ruin. Filled in with the ruins' drops; until then it never
-// starts.
-class RuinDragAndDropBehaviour final : public DragAndDropBehaviourBase {
-public:
-    std::weak_ptr<IMapObject> Consumer;
-    engine::ObjectRef<MapObjectView> SelectedRuinMapObjectView;
-
-    bool UsesRayCasting() const override { return false; }
-    bool CanStart(MapObjectView& /*dragged*/) override { return false; }
-    bool CanDrop(MapObjectView& /*target*/) override { return false; }
-    void InjectFrom(ioc::InjectionBinder& /*binder*/) override {}
-};
-
 // Debris with deposit points dragged onto a dwelling that collects deposit points (a deposit total
 // above 0) and lists the debris among its requirements.
 class DwellingDepositDragAndDropBehaviour final : public DragAndDropBehaviourBase {
@@ -302,31 +295,31 @@ private:
     AttentionRefreshAtBuildModeChange m_refreshLater;
 };
 
-// Debris dragged onto a dwelling that needs particular objects (a deposit total of 0 or less): the
-// debris fills one of its open requirements. Any open dwelling is a target; a drop of an object it
-// does not need is answered with a popup and changes nothing. The rule every requirement drop
-// follows.
-class DwellingRequirementsDragAndDropBehaviour final : public DragAndDropBehaviourBase {
+// The rule every requirement drop follows (dwelling requirements, ruins, repairable buildings and
+// platforms, each with its own differences): while an object is lifted the consumers that need it
+// are highlighted; the consumer under it becomes `Consumer` while it is the target; the drop of an
+// object the consumer needs delivers it (the consumer marks the requirement, tells the server and
+// the object leaves the map), the drop of another one is answered with a popup and changes
+// nothing. A consumer the drop fulfils refreshes its attention at once outside build mode, else at
+// the next change of build mode. Taps on the map keep a selection of the kind's own; ground,
+// locked-sector and deselect taps and the start of any drag clear it. Main thread only.
+class RequirementDragAndDropBehaviour : public DragAndDropBehaviourBase {
 public:
-    DwellingRequirementsDragAndDropBehaviour();
-    ~DwellingRequirementsDragAndDropBehaviour() override;
+    RequirementDragAndDropBehaviour();
+    ~RequirementDragAndDropBehaviour() override;
 
     std::weak_ptr<IMapObject> Consumer;
-    // The dwelling the player tapped; its requirements show while it is selected.
-    engine::ObjectRef<MapObjectView> SelectedDwellingMapObjectView;
 
     void Inject(ioc::Injector& in);
-    void InjectFrom(ioc::InjectionBinder& binder) override;
 
-    bool UsesRayCasting() const override { return false; }
-    bool CanStart(MapObjectView& dragged) override;
-    bool CanDrop(MapObjectView& target) override;
     void OnInit() override;
     void OnRemove() override;
 
-    void OnDwellingTap(MapObjectView* view);
     // Forgets the selection; refreshes its attention when `updateAnimation` is true.
-    void Deselect(bool updateAnimation);
+    virtual void Deselect(bool updateAnimation);
+
+    // The consumers highlighted as targets during the lift.
+    std::vector<MapObjectView*> HighlightedViews() const;
 
     IGameManager* jGameManager = nullptr;
     IDepositService* jDepositService = nullptr;
@@ -343,15 +336,36 @@ public:
     // When bound: no tutorial step names a target otherwise.
     IGeneralTutorial* jGeneralTutorial = nullptr;
 
-    // The dwellings highlighted as targets during the lift.
-    std::vector<MapObjectView*> HighlightedViews() const;
-
 protected:
+    // The kind's selection member; null for a kind that keeps none.
+    virtual engine::ObjectRef<MapObjectView>* Selection() { return nullptr; }
+    // A tap on a map object view (null for none).
+    virtual void OnTap(MapObjectView* view) = 0;
+    // Whether the registered consumer is of the kind this drop highlights at the lift's start
+    // (asked only for consumers that need the lifted object).
+    virtual bool IsCandidate(const IMapObject& /*consumer*/, const MapObjectView& /*view*/) const {
+        return false;
+    }
+    // Whether the target becomes `Consumer` as the lifted object enters it.
+    virtual bool TakesConsumer(const IMapObject& /*consumer*/) const { return true; }
+    // Whether entering the target refreshes its attention.
+    virtual bool RefreshesOnEnter(const IMapObject& consumer, const IMapObject& lifted) const;
+
     void OnStart() override;
     void OnEnd() override;
     void OnEnteredDropArea() override;
     void OnExitedDropArea() override;
     void OnDrop() override;
+
+    // Leaves the target when it, or the lifted object, leaves the map (listened while targeted).
+    void ListenForRemoval();
+    void StopListeningForRemoval() { m_removed.Disconnect(); }
+    // The target's attention after a delivery: at once outside build mode, else at the next change
+    // of build mode.
+    void RefreshByEditMode(MapObjectView* target);
+    // The kind's highlight of a consumer view at the lift's start.
+    void Highlight(MapObjectView& view);
+    void Unhighlight();
 
 private:
     void OnMapObjectRemoved(const std::shared_ptr<IMapObject>& mapObject);
@@ -362,28 +376,145 @@ private:
     AttentionRefreshAtBuildModeChange m_refreshLater;
 };
 
-// A required object dragged onto a repairable building. Filled in with the repairs' drops; until
-// then it never starts.
-class RepairableDragAndDropBehaviour final : public DragAndDropBehaviourBase {
+// A required object dragged onto a ruin (debris only, found on the lifted object's cell). A ruin
+// on a blocked cell is neither highlighted nor a target; a tap on a ruin selects it, a second tap
+// deselects it, a tap on any other unblocked object clears the selection.
+class RuinDragAndDropBehaviour final : public RequirementDragAndDropBehaviour {
 public:
-    std::weak_ptr<IMapObject> Consumer;
-    engine::ObjectRef<MapObjectView> SelectedMapObjectView;
+    // The ruin the player tapped; its requirement list shows while it is selected.
+    engine::ObjectRef<MapObjectView> SelectedRuinMapObjectView;
 
-    bool CanStart(MapObjectView& /*dragged*/) override { return false; }
-    bool CanDrop(MapObjectView& /*target*/) override { return false; }
-    void InjectFrom(ioc::InjectionBinder& /*binder*/) override {}
+    void Inject(ioc::Injector& in);
+    void InjectFrom(ioc::InjectionBinder& binder) override;
+
+    bool UsesRayCasting() const override { return false; }
+    bool CanStart(MapObjectView& dragged) override;
+    bool CanDrop(MapObjectView& target) override;
+
+    void OnRuinTap(MapObjectView* view);
+
+    IBlockService* jBlockService = nullptr;
+
+protected:
+    engine::ObjectRef<MapObjectView>* Selection() override { return &SelectedRuinMapObjectView; }
+    void OnTap(MapObjectView* view) override { OnRuinTap(view); }
+    bool IsCandidate(const IMapObject& consumer, const MapObjectView& view) const override;
+
+private:
+    bool StandsOnBlockedCell(const IMapObject& model, const MapObjectView& view) const;
 };
 
-// A required object dragged onto a platform. Filled in with the platforms' drops; until then it
-// never starts.
-class PlatformRequirementsDragAndDropBehaviour final : public DragAndDropBehaviourBase {
+// Debris dragged onto a dwelling that needs particular objects (a deposit total of 0 or less): the
+// debris fills one of its open requirements. Any open dwelling is a target; a drop of an object it
+// does not need is answered with a popup and changes nothing.
+class DwellingRequirementsDragAndDropBehaviour final : public RequirementDragAndDropBehaviour {
 public:
-    std::weak_ptr<IMapObject> Consumer;
+    // The dwelling the player tapped; its requirements show while it is selected.
+    engine::ObjectRef<MapObjectView> SelectedDwellingMapObjectView;
+
+    void InjectFrom(ioc::InjectionBinder& binder) override;
+
+    bool UsesRayCasting() const override { return false; }
+    bool CanStart(MapObjectView& dragged) override;
+    bool CanDrop(MapObjectView& target) override;
+
+    // Selects a dwelling that needs objects; a second tap on it keeps the selection.
+    void OnDwellingTap(MapObjectView* view);
+
+protected:
+    engine::ObjectRef<MapObjectView>* Selection() override { return &SelectedDwellingMapObjectView; }
+    void OnTap(MapObjectView* view) override { OnDwellingTap(view); }
+    bool IsCandidate(const IMapObject& consumer, const MapObjectView& view) const override;
+    bool TakesConsumer(const IMapObject& consumer) const override;
+};
+
+// A map object provider (debris, decoration, dwelling) dragged onto a repairable building, found by
+// the service's sphere cast. The seaport is never a target (its own panel repairs it), nor is a
+// building repaired, fulfilled or not yet available by its unlock conditions. Nothing is
+// highlighted and no tap selects.
+class RepairableDragAndDropBehaviour final : public RequirementDragAndDropBehaviour {
+public:
+    // A tapped repairable building; nothing sets it here, the drop only clears it.
     engine::ObjectRef<MapObjectView> SelectedMapObjectView;
 
-    bool CanStart(MapObjectView& /*dragged*/) override { return false; }
-    bool CanDrop(MapObjectView& /*target*/) override { return false; }
-    void InjectFrom(ioc::InjectionBinder& /*binder*/) override {}
+    void InjectFrom(ioc::InjectionBinder& binder) override;
+
+    bool CanStart(MapObjectView& dragged) override;
+    bool CanDrop(MapObjectView& target) override;
+
+protected:
+    engine::ObjectRef<MapObjectView>* Selection() override { return &SelectedMapObjectView; }
+    void OnTap(MapObjectView* /*view*/) override {}
+    bool RefreshesOnEnter(const IMapObject& /*consumer*/, const IMapObject& /*lifted*/) const override {
+        return true;
+    }
+    void OnStart() override {}
+    void OnEnd() override {}
+};
+
+// A dwelling, debris or decoration dragged onto a platform, found by the service's sphere cast.
+// While it is carried the platforms that need it are highlighted and their slot groups redrawn;
+// over a platform that needs it the slot it would fill shows a preview. Every platform is a target;
+// the drop checks, in order, that a slot of the building's type and level is open, that it does not
+// wait for its parent slot and that no reward waits to be taken before the last slot (each refusal
+// an info popup), then the platform takes the building. A tap selects a platform (closing the
+// decorations and dwelling panels), a second tap or the closing of the platform requirements popup
+// deselects it.
+class PlatformRequirementsDragAndDropBehaviour final : public RequirementDragAndDropBehaviour {
+public:
+    static constexpr const char* kCantUseTitleKey = "UICommon/PLATFORM_CANT_USE_TITLE";
+    static constexpr const char* kCantUseKey = "UICommon/PLATFORM_CANT_USE_REQ_DESCRIPTION";
+    static constexpr const char* kNeedParentKey = "UICommon/PLATFORM_NEED_PARENT_REQ_DESCRIPTION";
+    static constexpr const char* kTakeRewardFirstKey = "UICommon/PLATFORM_TAKE_REWARD_FIRST_DESCRIPTION";
+    // The popup kind whose closing deselects the platform.
+    static constexpr const char* kRequirementsPopupKind = "PlatformRequirementsPopup";
+
+    PlatformRequirementsDragAndDropBehaviour();
+    ~PlatformRequirementsDragAndDropBehaviour() override;
+
+    // The platform the player tapped.
+    engine::ObjectRef<MapObjectView> SelectedMapObjectView;
+    // The view and true when a platform is selected, false when it is deselected.
+    signals::Signal<MapObjectView*, bool> OnSelectionChanged;
+    // True at the start of a lift (once per platform on the map), false at its end.
+    signals::Signal<bool> OnDragAndDropStarted;
+
+    void Inject(ioc::Injector& in);
+    void InjectFrom(ioc::InjectionBinder& binder) override;
+
+    bool CanStart(MapObjectView& dragged) override;
+    bool CanDrop(MapObjectView& target) override;
+    void OnInit() override;
+    void OnRemove() override;
+
+    void OnMapObjectViewTap(MapObjectView* view);
+    void Select(MapObjectView& view);
+    void Deselect(bool updateAnimation) override;
+    void OnPopupClosedSignal(BasePopupView* popup);
+
+    HideWindowSignal* jHideWindowSignal = nullptr;
+    PopupClosedSignal* jPopupClosedSignal = nullptr;
+    IPopupViewReader* jPopupViewReader = nullptr;
+
+protected:
+    engine::ObjectRef<MapObjectView>* Selection() override { return &SelectedMapObjectView; }
+    void OnTap(MapObjectView* view) override { OnMapObjectViewTap(view); }
+
+    void OnStart() override;
+    void OnEnd() override;
+    void OnEnteredDropArea() override;
+    void OnExitedDropArea() override;
+    void OnDrop() override;
+
+private:
+    // Each shows its popup and answers true when its check refuses the drop.
+    bool HandleInvalidRequirement(const IPlatformMapObject& platform, const IMapObject& building);
+    bool HandleNeedParentRequirement(const IPlatformMapObject& platform, const IMapObject& building);
+    bool HandleTakeTheRewardFirst(const IPlatformMapObject& platform, const IMapObject& building);
+
+    // The platform view that shows the preview now.
+    engine::ObjectRef<MapObjectView> m_previewView;
+    signals::ScopedConnection m_popupClosed;
 };
 
 }  // namespace fd

@@ -19,6 +19,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/MediationBinder.h"
 #include "trade/seaport/ISeaportService.h"
+#include "ui/framework/widgets/ConstructionTimeBar.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/MapObjectintTypes.h"
@@ -290,8 +291,11 @@ void RegisterBuildingStatesAttentionViewTemplate(assets::TemplateRegistry& regis
     if (registry.Has(kBuildingStatesAttentionViewTemplate)) {
         return;
     }
-    registry.Register(kBuildingStatesAttentionViewTemplate,
-                      [](engine::GameObject& root) { root.AddComponent<BuildingStatesAttentionView>(); });
+    registry.Register(kBuildingStatesAttentionViewTemplate, [](engine::GameObject& root) {
+        root.AddComponent<BuildingStatesAttentionView>();
+        // The timer strip the state label drives.
+        BuildConstructionTimeBar(root.CreateChild("ConstructionTimeBar"));
+    });
 }
 
 void BuildingStatesAttentionView::OnDisable() {

@@ -10,6 +10,7 @@ namespace fd {
 namespace engine {
 class GameObject;
 }  // namespace engine
+class MapObjectView;
 
 // How far a platform group's requirement is met.
 enum class RequirementStatus {
@@ -57,6 +58,10 @@ public:
     virtual std::vector<engine::Vector2Int> GetOccupiedCells() const { return {}; }
     // Shows the building with map id `mapId` in slot `index`.
     virtual void SetBuilding(int /*index*/, int /*mapId*/) {}
+    // Shows the preview material on the first slot that matches the lifted building's type and
+    // level and is not complete; HidePreview gives that slot its own look again.
+    virtual void ShowPreview(MapObjectView& /*dragged*/) {}
+    virtual void HidePreview() {}
 };
 
 }  // namespace fd

@@ -111,8 +111,8 @@ TEST(DragAndDropBehaviourTest, TargetsComeAndGoInPairs) {
     EXPECT_FALSE(probe.HasTarget()) << "a kind drops once";
 }
 
-// The game's service: the seven kinds in their order, each found by its type; the kinds that come
-// with later drops never start.
+// The game's service: the seven kinds in their order, each found by its type; lifted debris starts
+// every kind that takes it, the split (level 1 does not split) none.
 TEST_F(DragAndDropFixture, TheGameMakesTheSevenKindsInTheirOrder) {
     const std::vector<std::type_index> expected = {typeid(SplitDragAndDropBehaviour),
                                                    typeid(DepositDragAndDropBehaviour),
@@ -134,9 +134,9 @@ TEST_F(DragAndDropFixture, TheGameMakesTheSevenKindsInTheirOrder) {
     LiftOnto(debris, {3, 3});
     EXPECT_EQ(service->SelectedBuilding(), &debris);
     EXPECT_FALSE(Kind<SplitDragAndDropBehaviour>().IsStarted());
-    EXPECT_FALSE(Kind<RuinDragAndDropBehaviour>().IsStarted());
-    EXPECT_FALSE(Kind<RepairableDragAndDropBehaviour>().IsStarted());
-    EXPECT_FALSE(Kind<PlatformRequirementsDragAndDropBehaviour>().IsStarted());
+    EXPECT_TRUE(Kind<RuinDragAndDropBehaviour>().IsStarted());
+    EXPECT_TRUE(Kind<RepairableDragAndDropBehaviour>().IsStarted());
+    EXPECT_TRUE(Kind<PlatformRequirementsDragAndDropBehaviour>().IsStarted());
     EXPECT_TRUE(Kind<DepositDragAndDropBehaviour>().IsStarted());
     EXPECT_TRUE(Kind<DwellingRequirementsDragAndDropBehaviour>().IsStarted());
     SwitchBuildMode(false);

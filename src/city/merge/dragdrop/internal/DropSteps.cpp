@@ -1,8 +1,12 @@
 #include "city/merge/dragdrop/internal/DropSteps.h"
 
+#include "city/merge/dragdrop/DragAndDropBehaviours.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/merge/IDepositConsumer.h"
 #include "contracts/city/merge/IFulfillable.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "contracts/ui/popups/ShowInfoPopupSignal.h"
@@ -24,6 +28,15 @@ bool IsUnconfirmed(const MapObjectView* lifted) {
 bool IsFulfilled(const IMapObject& model) {
     const auto* fulfillable = dynamic_cast<const IFulfillable*>(&model);
     return fulfillable != nullptr && fulfillable->IsFulfilled();
+}
+
+bool CollectsDeposit(const IMapObject* model) {
+    const auto* consumer = dynamic_cast<const IDepositConsumer*>(model);
+    return consumer != nullptr && consumer->TotalDeposit() > 0;
+}
+
+bool IsDebris(const IMapObject* model) {
+    return dynamic_cast<const IDebrisBuilding*>(model) != nullptr;
 }
 
 bool TutorialNamesAnother(const IGeneralTutorial* tutorial, const MapObjectView& target) {
@@ -57,6 +70,33 @@ void RemoveFromItsMap(IGameManager& gameManager, const std::shared_ptr<IMapObjec
 
 void ShowInfo(ShowInfoPopupSignal& signal, const std::string& title, const std::string& message) {
     signal.Dispatch(InfoPopupRequest{title, message});
+}
+
+std::vector<MapObjectView*> AliveViews(const std::vector<engine::ObjectRef<MapObjectView>>& views) {
+    std::vector<MapObjectView*> alive;
+    for (const auto& view : views) {
+        if (MapObjectView* found = view.Get()) {
+            alive.push_back(found);
+        }
+    }
+    return alive;
+}
+
+void Unhighlight(std::vector<engine::ObjectRef<MapObjectView>>& views) {
+    for (MapObjectView* view : AliveViews(views)) {
+        SetSelected(*view, false);
+    }
+    views.clear();
+}
+
+void RefreshByEditMode(const IConstructionController& construction,
+                       SignalOnConstructControllerChangeState& signal,
+                       AttentionRefreshAtBuildModeChange& later, MapObjectView* target) {
+    if (!construction.IsBuildModeEnabled()) {
+        RefreshAttention(target);
+    } else if (target != nullptr) {
+        later.Arm(signal, *target);
+    }
 }
 
 }  // namespace fd::dropsteps

@@ -2,14 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
 
 namespace fd {
 
+class AttentionRefreshAtBuildModeChange;
+class IConstructionController;
 class IGameManager;
 class IGeneralTutorial;
 class IMapObject;
 class MapObjectView;
 class ShowInfoPopupSignal;
+class SignalOnConstructControllerChangeState;
 
 // Steps the drop behaviours share. Main thread only.
 namespace dropsteps {
@@ -24,6 +30,9 @@ std::shared_ptr<IMapObject> ModelOf(const MapObjectView* view);
 // dropped anywhere.
 bool IsUnconfirmed(const MapObjectView* lifted);
 bool IsFulfilled(const IMapObject& model);
+// A consumer that collects deposit points (its total is above 0).
+bool CollectsDeposit(const IMapObject* model);
+bool IsDebris(const IMapObject* model);
 // Whether a tutorial step names a target view other than `target`.
 bool TutorialNamesAnother(const IGeneralTutorial* tutorial, const MapObjectView& target);
 // The view asks its attention policy again (views without an attention component are passed).
@@ -34,6 +43,15 @@ void SetSelected(MapObjectView& view, bool on);
 void RemoveFromItsMap(IGameManager& gameManager, const std::shared_ptr<IMapObject>& model);
 // The info popup with the OK button, by localization keys.
 void ShowInfo(ShowInfoPopupSignal& signal, const std::string& title, const std::string& message);
+// The views of `views` that still live.
+std::vector<MapObjectView*> AliveViews(const std::vector<engine::ObjectRef<MapObjectView>>& views);
+// Switches "Selected" off on every living view of `views` and empties it.
+void Unhighlight(std::vector<engine::ObjectRef<MapObjectView>>& views);
+// Refreshes the target's attention at once outside build mode, or once build mode next changes
+// (the drop's move closes first); a target that is gone gets none.
+void RefreshByEditMode(const IConstructionController& construction,
+                       SignalOnConstructControllerChangeState& signal,
+                       AttentionRefreshAtBuildModeChange& later, MapObjectView* target);
 
 }  // namespace dropsteps
 }  // namespace fd

@@ -1,0 +1,394 @@
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/city/merge/IBaseConsumer.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "support/MapModelFakes.h"
+#include "support/MapObjectStubs.h"
+#include "support/PlayerFakes.h"
+#include "ui/framework/widgets/ConstructionTimeBar.h"
+#include "ui/framework/widgets/RequirementPanels.h"
+#include "ui/framework/widgets/RewardsContainer.h"
+#include "ui/framework/widgets/TimePresenters.h"
+#include "views/mapobjects/IBuildingAttentionComponent.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/MapObjectViewComponent.h"
+#include "vocabulary/AwardActionTypes.h"
+#include "vocabulary/Price.h"
+#include "vocabulary/WorthType.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace time_bar_tests {
+
+using Format = TimerPresenter::TimeSpanFormat;
+
+// The three presenter formats and the short format's weeks; a value out of the enum is the short one.
+TEST(TimerPresenterFormats, SecondsShowInTheirFormat) {
+    struct Row {
+        float seconds;
+        Format format;
+        const char* text;
+    };
+    for (const Row& row :
+         {Row{604800, Format::TimeFromSecondsShorted, "7d 00h"},
+          Row{691200, Format::TimeFromSecondsShorted, "1w 1d"},
+          Row{59, Format::TimeFromSecondsShorted, "59s"}, Row{-10, Format::TimeFromSecondsShorted, "00s"},
+          Row{90061, Format::TimeFromSeconds, "1d 01h 01m 01s"},
+          Row{90061, Format::TimeFromSecondsLetterless, "1:01:01:01"},
+          Row{59.9f, static_cast<Format>(7), "59s"}}) {
+        EXPECT_EQ(TimerPresenter::Format(row.seconds, row.format), row.text) << row.seconds;
+    }
+}
+
+// A presenter follows one timer: given another, the first one's ticks no longer write its text.
+TEST(TimerPresenterFormats, ANewTimerDropsTheOldOnesTicks) {
+    engine::Engine engine;
+    engine::GameObject& object = engine.CreateGameObject("Presenter");
+    auto& label = object.AddComponent<ui::TextLabel>();
+    auto& presenter = object.AddComponent<TimerPresenter>();
+    presenter.SetTimerText(&label);
+    auto first = std::make_shared<SteppedTimer>();
+    first->Start(100, 0, {}, {});
+    auto second = std::make_shared<SteppedTimer>();
+    second->Start(30, 0, {}, {});
+    presenter.Initialize(first);
+    EXPECT_EQ(label.Text(), "01m 40s");
+    presenter.Initialize(second);
+    EXPECT_EQ(label.Text(), "30s");
+    first->OnTickAction().Dispatch(1.0f);
+    EXPECT_EQ(label.Text(), "30s");
+    EXPECT_EQ(first->OnTickAction().ListenerCount(), 0u);
+}
+
+// A presenter that shows a fixed span.
+class SpanPresenter final : public BaseTimePresenter {
+public:
+    long long span = 0;
+    std::string text;
+
+protected:
+    long long DisplayTime() const override { return span; }
+    void OnTimerTextUpdated(const std::string& value) override { text = value; }
+};
+
+// The pattern follows the span's size, and stays while no threshold is crossed: 10 days then 9 keep
+// two day digits.
+TEST(BaseTimePresenterPatterns, ThePatternFollowsTheSpanAndStaysWithinAThreshold) {
+    engine::Engine engine;
+    auto& presenter = engine.CreateGameObject("Span").AddComponent<SpanPresenter>();
+    presenter.span = 86400 + 2 * 3600;
+    presenter.UpdateText();
+    EXPECT_EQ(presenter.text, "1d 02h");
+    presenter.span = 2 * 3600 + 3 * 60 + 4;
+    presenter.UpdateText();
+    EXPECT_EQ(presenter.text, "02:03:04");
+    presenter.span = 10 * 86400;
+    presenter.UpdateText();
+    EXPECT_EQ(presenter.text, "10d 00h");
+    presenter.span = 9 * 86400;
+    presenter.UpdateText();
+    EXPECT_EQ(presenter.text, "09d 00h");
+}
+
+// --- The bar ---------------------------------------------------------------------------------------
+
+class CountingAttention final : public IBuildingAttentionComponent {
+public:
+    void UpdateAttentionView() override { ++updates; }
+    engine::GameObject* AttentionView() const override { return nullptr; }
+    void SetViewVisible(bool /*visible*/) override {}
+    void ShowAttentionView(const AttentionData& /*attention*/) override {}
+    void FreeView(bool /*force*/) override {}
+    bool IsGeneratorForcedHidden() const override { return false; }
+    int updates = 0;
+};
+
+class AttentionView final : public engine::CloneableComponent<AttentionView, MapObjectView> {
+public:
+    IBuildingAttentionComponent* AttentionComponent() const override { return attention; }
+    CountingAttention* attention = nullptr;
+};
+
+// A consumer whose skip costs nothing: it ends the timer, tells OnTimerEnded and calls back, as the
+// consumers' shared skip does.
+class Consumer final : public StubMapBuilding, public IBaseConsumer {
+public:
+    using StubMapBuilding::StartTimer;
+    void Unlock() override { ++unlocks; }
+    const std::optional<Price>& StartTimerPrice() const override { return price; }
+    signals::Signal<>* OnTimerStarted() override { return nullptr; }
+    signals::Signal<>* OnTimerEnded() override { return &ended; }
+    signals::Signal<>* OnUnlocked() override { return nullptr; }
+    bool ReadyToPickUp() const override { return false; }
+    bool IsConstructionInProgress() const override { return false; }
+    void StartTimer() override { ++timersStarted; }
+    bool IsNeedAndCanDecreaseWorkers() override { return true; }
+    bool IsNeedWorkers() const override { return false; }
+    void SkipTimer(std::function<void()> onSkipped) override {
+        ended.Dispatch();
+        if (onSkipped) {
+            onSkipped();
+        }
+    }
+    std::optional<Price> price;
+    signals::Signal<> ended;
+    int unlocks = 0;
+    int timersStarted = 0;
+};
+
+// Resources short of money until the test tops them up; the not-enough popup's answer waits.
+class ShortResources final : public FakePlayerResources {
+public:
+    using FakePlayerResources::IsEnoughForBuy;
+    using FakePlayerResources::RemoveCurrencyOrProduct;
+    bool IsEnoughForBuy(const Price* /*price*/, bool showPopup, PopupCallback callback) override {
+        if (!enough && showPopup) {
+            ++popups;
+            pending = std::move(callback);
+        }
+        return enough;
+    }
+    bool RemoveCurrencyOrProduct(const Price* /*price*/) override {
+        ++paid;
+        return true;
+    }
+    bool enough = false;
+    int popups = 0;
+    int paid = 0;
+    PopupCallback pending;
+};
+
+class Profile final : public FakePlayerProfile {
+public:
+    IPlayerResources& PlayerResources() override { return shortResources; }
+    ShortResources shortResources;
+};
+
+class TimeBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterConstructionTimeBarTemplate(registry);
+        const std::unique_ptr<engine::GameObject> made = registry.Build(kConstructionTimeBarTemplate);
+        bar = engine.Instantiate(*made)->GetComponent<ConstructionTimeBar>();
+        ASSERT_NE(bar, nullptr);
+        bar->jPlayerProfile = &profile;
+        engine::GameObject& target = engine.CreateGameObject("Target");
+        view = &target.AddComponent<AttentionView>();
+        view->attention = &attention;
+        consumer = std::make_shared<Consumer>();
+        view->MapObjectModel(consumer);
+        bar->SetTarget(view);
+    }
+
+    engine::Engine engine;
+    assets::TemplateRegistry registry;
+    Profile profile;
+    ConstructionTimeBar* bar = nullptr;
+    AttentionView* view = nullptr;
+    CountingAttention attention;
+    std::shared_ptr<Consumer> consumer;
+};
+
+// 30 of 120 s is a quarter bar and "30s"; −5 s an empty bar and "00s"; a duration of 0 an empty bar.
+TEST_F(TimeBarTest, TheBarDrainsWithTheTimer) {
+    struct Row {
+        float duration;
+        float left;
+        float ratio;
+        const char* text;
+    };
+    for (const Row& row : {Row{120, 30, 0.25f, "30s"}, Row{120, -5, 0.0f, "00s"}, Row{0, 0, 0.0f, "00s"}}) {
+        auto timer = std::make_shared<SteppedTimer>();
+        timer->Start(row.duration, 0, {}, {});
+        timer->SetTimeLeft(row.left);
+        bar->SetTimer(timer);
+        EXPECT_FLOAT_EQ(bar->GetParts().imageProgress->FillAmount(), row.ratio)
+            << row.duration << " " << row.left;
+        EXPECT_EQ(bar->GetParts().textTime->Text(), row.text);
+    }
+}
+
+// A free skip pressed on the button ends the timer with one OnTimerEnded, and the attention asks
+// again for the take state; take then opens the consumer.
+TEST_F(TimeBarTest, AFreeSkipTellsOfTheEndOnceAndTakeUnlocks) {
+    int ended = 0;
+    const signals::ScopedConnection listening = consumer->ended.AddListener([&ended] { ++ended; });
+    bar->ButtonSkip()->OnClick().Dispatch();
+    EXPECT_EQ(ended, 1);
+    EXPECT_GE(attention.updates, 1);
+    bar->ButtonTake()->OnClick().Dispatch();
+    EXPECT_EQ(consumer->unlocks, 1);
+}
+
+// Clear without money opens the not-enough popup; a second press meanwhile does nothing; Ok after
+// topping up pays once and starts the timer; Cancel changes nothing and leaves the button usable;
+// a bar switched off while the popup is open takes no answer.
+TEST_F(TimeBarTest, ClearWaitsForThePopupAndPaysOnce) {
+    consumer->price = Price{};
+    consumer->price->PriceType = PriceType::Soft;
+    ShortResources& resources = profile.shortResources;
+
+    bar->ButtonClear()->OnClick().Dispatch();
+    bar->ButtonClear()->OnClick().Dispatch();
+    EXPECT_EQ(resources.popups, 1) << "a second press while the popup is open is ignored";
+    ASSERT_TRUE(resources.pending);
+    resources.pending(PopupResult::Cancel);
+    EXPECT_EQ(resources.paid, 0);
+    EXPECT_EQ(consumer->timersStarted, 0);
+    EXPECT_TRUE(bar->ButtonClear()->Interactable());
+    EXPECT_FALSE(bar->IsClearPending());
+
+    bar->ButtonClear()->OnClick().Dispatch();
+    resources.enough = true;
+    auto answer = std::move(resources.pending);
+    answer(PopupResult::Ok);
+    EXPECT_EQ(resources.paid, 1);
+    EXPECT_EQ(consumer->timersStarted, 1);
+    EXPECT_FALSE(bar->ButtonClear()->Interactable());
+
+    resources.enough = false;
+    bar->ButtonClear()->OnClick().Dispatch();
+    answer = std::move(resources.pending);
+    bar->GetGameObject().SetActive(false);
+    resources.enough = true;
+    answer(PopupResult::Ok);
+    EXPECT_EQ(resources.paid, 1) << "the bar was switched off: no";
+}
+
+// A target without a consumer model: every button logs and does nothing.
+TEST_F(TimeBarTest, ATargetWithoutAConsumerDoesNothing) {
+    view->MapObjectModel(std::make_shared<StubMapBuilding>());
+    bar->ButtonClear()->OnClick().Dispatch();
+    bar->ButtonSkip()->OnClick().Dispatch();
+    bar->ButtonTake()->OnClick().Dispatch();
+    EXPECT_EQ(consumer->unlocks, 0);
+    EXPECT_EQ(profile.shortResources.popups, 0);
+}
+
+// --- The rewards container -------------------------------------------------------------------------
+
+class RewardsContainerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const int type : {20, 21, 23, 1000}) {
+            currencies.Map[type] = &Icon("currency " + std::to_string(type));
+        }
+        fallbackCurrencies.Map[30] = &Icon("energy in the fallback");
+        currencies.Fallback = &fallbackCurrencies;
+        products.Map[1] = &Icon("wheat");
+        buildings.Map[5][1] = &Icon("art 5 level 1");
+        buildings.CustomMap[5][2] = &Icon("custom art 5 level 2");
+        container.Currencies = &currencies;
+        container.Products = &products;
+        container.Buildings = &buildings;
+    }
+    engine::GameObject& Icon(const std::string& name) { return engine.CreateGameObject(name); }
+
+    engine::Engine engine;
+    CurrencyContainer currencies;
+    CurrencyContainer fallbackCurrencies;
+    ProductsContainer products;
+    BuildingsContainer buildings;
+    RewardsContainer container;
+};
+
+TEST_F(RewardsContainerTest, EveryKeyKindFindsItsIcon) {
+    EXPECT_EQ(container.GetViewOfPriceType(3), nullptr) << "soft and hard together";
+    EXPECT_EQ(container.GetView(WorthData(WorthType::WeeklyPoints, 0, 5)), nullptr);
+    EXPECT_EQ(container.GetView(AwardIconKey{AwardActionTypes::WeeklyPoints, {}, {}, 0}),
+              currencies.Map[1000]);
+    EXPECT_EQ(container.GetView(AwardIconKey{AwardActionTypes::GoldBars, {}, {}, 0}), currencies.Map[23]);
+    EXPECT_EQ(container.GetView(AwardItemIconKey{true, false, false, 1}), currencies.Map[20]);
+    EXPECT_EQ(container.GetView(WorthData(WorthType::Energy, 0, 5)), fallbackCurrencies.Map[30]);
+    Price products_price;
+    products_price.PriceType = PriceType::Soft;
+    products_price.ProductsPrice = Price::ProductAmounts{{1, 2}};
+    EXPECT_EQ(container.GetView(products_price), products.Map[1]);
+    EXPECT_EQ(buildings.GetByArt(5, 1), buildings.Map[5][1]) << "the custom map lacks the level";
+    EXPECT_EQ(buildings.GetByArt(5, 2), buildings.CustomMap[5][2]);
+    EXPECT_EQ(container.GetView(AwardIconKey{AwardActionTypes::Buildings, {}, {}, 0}), nullptr)
+        << "a building award without a building";
+}
+
+// A fallback chain that comes back to a container already asked stops with nothing.
+TEST_F(RewardsContainerTest, AFallbackLoopEndsWithNothing) {
+    fallbackCurrencies.Fallback = &currencies;
+    EXPECT_EQ(container.GetView(WorthData(WorthType::Bricks, 0, 1)), nullptr);
+}
+
+}  // namespace time_bar_tests
+}  // namespace fd::test
+
+namespace fd::test {
+namespace requirement_panel_tests {
+
+// A row with both counts.
+RequirementMapObjectView& Row(engine::GameObject& object) {
+    auto& row = object.AddComponent<RequirementMapObjectView>();
+    row.TextCountGo = &object.CreateChild("Count");
+    row.TextCount = &row.TextCountGo->AddComponent<ui::TextLabel>();
+    row.TextGreenCountGo = &object.CreateChild("GreenCount");
+    row.TextGreenCount = &row.TextGreenCountGo->AddComponent<ui::TextLabel>();
+    return row;
+}
+
+// Short of the total only the red count shows; at or over it, and for 0 of 0, only the green one.
+TEST(RequirementRows, TheCountIsRedWhileShort) {
+    engine::Engine engine;
+    RequirementMapObjectView& row = Row(engine.CreateGameObject("Row"));
+    struct Case {
+        int current;
+        int max;
+        bool red;
+    };
+    for (const Case& c : {Case{2, 3, true}, Case{3, 3, false}, Case{4, 3, false}, Case{0, 0, false}}) {
+        row.SetCount(c.current, c.max);
+        EXPECT_EQ(row.TextCountGo->ActiveSelf(), c.red) << c.current << "/" << c.max;
+        EXPECT_EQ(row.TextGreenCountGo->ActiveSelf(), !c.red) << c.current << "/" << c.max;
+    }
+    row.SetCount(2, 3);
+    EXPECT_EQ(row.TextCount->Text(), "<color=red>2</color>/3");
+}
+
+// The pooled panel lists as many rows as asked: three, then two, keeps two and pools the third.
+TEST(RequirementPanelsLists, APooledPanelReusesItsRows) {
+    engine::Engine engine;
+    engine::GameObject& templateRoot = engine.CreateGameObject("Template");
+    Row(templateRoot);
+    templateRoot.SetActive(false);
+    auto& panel = engine.CreateGameObject("Panel").AddComponent<RequirementsPanel>();
+    panel.Preview = &templateRoot;
+    std::vector<int> filled;
+    panel.SetItems(3, [&filled](RequirementMapObjectView& /*row*/, int index) { filled.push_back(index); });
+    EXPECT_EQ(panel.SpawnedItems().size(), 3u);
+    panel.SetItems(2, [&filled](RequirementMapObjectView& /*row*/, int index) { filled.push_back(index); });
+    EXPECT_EQ(panel.SpawnedItems().size(), 2u);
+    EXPECT_EQ(panel.PooledCount(), 1u);
+    EXPECT_EQ(filled, (std::vector<int>{0, 1, 2, 0, 1}));
+}
+
+// A platform's four fixed rows show four of six requirements.
+TEST(RequirementPanelsLists, APlatformPanelShowsItsFixedRowsOnly) {
+    engine::Engine engine;
+    auto& panel = engine.CreateGameObject("Platform").AddComponent<PlatformRequirementsPanel>();
+    for (int i = 0; i < 4; ++i) {
+        panel.Items.push_back(&Row(engine.CreateGameObject("Row")));
+    }
+    std::vector<int> filled;
+    panel.SetItems(6, [&filled](RequirementMapObjectView& /*row*/, int index) { filled.push_back(index); });
+    EXPECT_EQ(filled, (std::vector<int>{0, 1, 2, 3}));
+}
+
+}  // namespace requirement_panel_tests
+}  // namespace fd::test
