@@ -41,6 +41,10 @@ public:
     // above (CanvasGroup::EffectiveAlphaOf).
     float VisibleAlpha() const;
 
+    // Whether the rect masks above cut it (drawing and rays); a graphic that ignores masks is drawn
+    // whole and takes rays outside them.
+    virtual bool IsMaskable() const { return true; }
+
     // The RectTransform of the same object, or nullptr.
     RectTransform* GetRectTransform() const;
     // The canvas that draws this graphic: the nearest Canvas on the object or an ancestor.
