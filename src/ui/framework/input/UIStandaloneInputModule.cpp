@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "core/logging/Logging.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/input/PointerInput.h"
 #include "platform/ui/EventSystem.h"
@@ -41,11 +40,8 @@ UIStandaloneInputModule::~UIStandaloneInputModule() {
 }
 
 double UIStandaloneInputModule::UnscaledTime() const {
-    if (m_hooks != nullptr) {
-        return m_hooks->Time().unscaledTime;
-    }
-    const engine::Engine* engine = engine::Engine::Current();
-    return engine != nullptr ? engine->Time().unscaledTime : 0.0;
+    // Without frame hooks (a module driven by hand) time stands still: held navigation moves once.
+    return m_hooks != nullptr ? m_hooks->Time().unscaledTime : 0.0;
 }
 
 bool UIStandaloneInputModule::ServesPointer(int pointerId) const {

@@ -164,7 +164,7 @@ void PlayEffect(ISoundManager* sounds, SfxSoundTypes clip) {
 
 void UiButtonSounds::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
-    in.IfBound(jSoundManager);
+    in(jSoundManager);
 }
 
 void UiButtonSounds::Awake() {
@@ -185,7 +185,7 @@ void UiButtonSounds::OnButtonClicked() {
 
 void UiToggleSounds::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
-    in.IfBound(jSoundManager);
+    in(jSoundManager);
 }
 
 void UiToggleSounds::Start() {
@@ -205,7 +205,7 @@ void UiToggleSounds::OnTargetToggleClick(bool) {
 
 void UiWindowSounds::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
-    in.IfBound(jSoundManager);
+    in(jSoundManager);
 }
 
 void UiWindowSounds::Awake() {

@@ -24,7 +24,8 @@ class NonMaskableImage final : public engine::CloneableComponent<NonMaskableImag
 public:
     static constexpr int kMaxVertices = 65000;
 
-    bool IsMaskable() const override { return false; }
+    NonMaskableImage() { SetMaskable(false); }
+    NonMaskableImage(const NonMaskableImage&) = default;
 
     const std::optional<ui::Sprite>& sprite() const { return m_Sprite; }
     void sprite(std::optional<ui::Sprite> value);
