@@ -45,18 +45,18 @@ void Measure(benchmark::State& state, double goalMicroseconds, Frame frame) {
 }
 
 // 500 characters: the first 20 fade in at once (no pause after a letter) and take ages, then a
-// comma whose pause holds the animation while the 20 fades run on.
+// blank (drawn by no fade) whose pause holds the animation while the 20 fades run on.
 void BM_TextAnimationFrame(benchmark::State& state) {
     engine::Engine engine;
     engine::GameObject& object = engine.CreateGameObject("Text");
     object.SetActive(false);
     auto& label = object.AddComponent<ui::RichTextLabel>();
-    label.SetText(std::string(20, 'a') + "," + std::string(479, 'b'));
+    label.SetText(std::string(20, 'a') + " " + std::string(479, 'b'));
     auto& controller = object.AddComponent<TextAnimationController>();
     controller._textHolder = engine::ObjectRef<ui::RichTextLabel>(&label);
     controller._delayInit = 0.0f;
     controller._delayCharShowFast = 0.0f;
-    controller._delayCharShowLong = 1e9f;
+    controller._delayCharShowShort = 1e9f;
     controller._timeCharShow = 1e9f;
     object.SetActive(true);
     if (controller.RunningFades() != 20) {
