@@ -26,7 +26,7 @@ float RoundEven(float value) {
     return std::nearbyint(value);
 }
 
-constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
+constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
 
 engine::Color Multiply(const engine::Color& a, const engine::Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
@@ -214,7 +214,7 @@ float BackgroundCarousel::PointerAngle() const {
         centre = {area.min.x + (area.max.x - area.min.x) * rect->Pivot().x,
                   area.min.y + (area.max.y - area.min.y) * rect->Pivot().y};
     }
-    return std::atan2(pointer.y - centre.y, pointer.x - centre.x) * kDegrees;
+    return std::atan2(pointer.y - centre.y, pointer.x - centre.x) * kDegreesPerRadian;
 }
 
 void BackgroundCarousel::Select() {
@@ -254,7 +254,7 @@ void BackgroundCarousel::Tick(float dt) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             const float angle = minAngle + (step * static_cast<float>(i) + currentRotationValue - 0.5f) *
                                                (maxAngle - minAngle);
-            const float radians = angle / kDegrees;
+            const float radians = angle / kDegreesPerRadian;
             const engine::Vector3 offset{radius * std::cos(radians) * scale,
                                          -radius * std::sin(radians) * scale, 0.0f};
             items[i]->Root().SetPosition(centre + offset);

@@ -154,7 +154,7 @@ void UIAnimatedButton::OnCloned(const engine::CloneMap& clones) {
 
 namespace {
 
-void PlayEffect(ISoundManager* sounds, SfxSoundTypes clip) {
+void PlayUiSound(ISoundManager* sounds, SfxSoundTypes clip) {
     if (sounds != nullptr) {
         sounds->Play(clip, SoundChannel::SoundFX, false, nullptr);
     }
@@ -180,7 +180,7 @@ void UiButtonSounds::OnDestroy() {
 }
 
 void UiButtonSounds::OnButtonClicked() {
-    PlayEffect(jSoundManager, SfxSoundTypes::IconTap);
+    PlayUiSound(jSoundManager, SfxSoundTypes::IconTap);
 }
 
 void UiToggleSounds::Inject(ioc::Injector& in) {
@@ -200,7 +200,7 @@ void UiToggleSounds::OnDestroy() {
 }
 
 void UiToggleSounds::OnTargetToggleClick(bool) {
-    PlayEffect(jSoundManager, SfxSoundTypes::ClickButton);
+    PlayUiSound(jSoundManager, SfxSoundTypes::ClickButton);
 }
 
 void UiWindowSounds::Inject(ioc::Injector& in) {
@@ -235,11 +235,11 @@ void UiWindowSounds::OnDestroy() {
 }
 
 void UiWindowSounds::PlayShowClip(UIPanelView*) {
-    PlayEffect(jSoundManager, OpenSfx);
+    PlayUiSound(jSoundManager, OpenSfx);
 }
 
 void UiWindowSounds::PlayHideClip(UIPanelView*) {
-    PlayEffect(jSoundManager, CloseSfx);
+    PlayUiSound(jSoundManager, CloseSfx);
 }
 
 }  // namespace fd

@@ -24,7 +24,7 @@ float Length(engine::Vector2 v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
 }
 
-float Distance(const engine::Vector3& a, const engine::Vector3& b) {
+float PageDistance(const engine::Vector3& a, const engine::Vector3& b) {
     const engine::Vector3 d = a - b;
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
@@ -174,7 +174,7 @@ void HorizontalScrollSnap::Update() {
     const engine::Vector3 from = container->LocalPosition();
     const float t = std::clamp(dt * 13.0f, 0.0f, 1.0f);
     container->SetLocalPosition(from + (_lerpTarget - from) * t);
-    const float distance = Distance(container->LocalPosition(), _lerpTarget);
+    const float distance = PageDistance(container->LocalPosition(), _lerpTarget);
     if (distance < 0.1f) {
         _lerp = false;
         container->SetLocalPosition(_lerpTarget);
