@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/TempFolder.h"
+#include "ui/framework/input/UIStandaloneInputModule.h"
 
 #include <gtest/gtest.h>
 
@@ -269,6 +270,7 @@ protected:
     engine::Engine engine;
     input::PointerInput pointer;
     ui::EventSystem events{nullptr, &pointer};
+    UIStandaloneInputModule module{events, pointer, nullptr};
     engine::GameObject* canvas = nullptr;
 
 private:

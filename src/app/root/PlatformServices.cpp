@@ -18,6 +18,7 @@
 #include "platform/vendor/StandInVendorServices.h"
 #include "server/DeviceClientEnvironment.h"
 #include "server/HttpServerTransport.h"
+#include "ui/framework/input/UIStandaloneInputModule.h"
 
 namespace fd {
 
@@ -41,6 +42,7 @@ PlatformServices::PlatformServices(engine::Engine& engine, std::size_t workerThr
       m_tweener(std::make_unique<tween::Tweener>(engine)),
       m_pointer(std::make_unique<input::PointerInput>(&engine)),
       m_events(std::make_unique<ui::EventSystem>(&engine, m_pointer.get())),
+      m_inputModule(std::make_unique<UIStandaloneInputModule>(*m_events, *m_pointer, &engine)),
       m_templates(std::make_unique<assets::TemplateRegistry>()),
       m_content(std::make_unique<addressables::Addressables>(addressables::AddressablesOptions{}, engine,
                                                              *m_templates, m_http.get())),
@@ -78,6 +80,7 @@ void PlatformServices::BindTo(ioc::InjectionBinder& binder) {
     binder.Bind<bundles::AssetBundleSystem>().ToValue(*m_bundles);
     binder.Bind<ui::EventSystem>().ToValue(*m_events);
     binder.Bind<input::PointerInput>().ToValue(*m_pointer);
+    binder.Bind<UIStandaloneInputModule>().ToValue(*m_inputModule);
     binder.Bind<assets::TemplateRegistry>().ToValue(*m_templates);
     binder.Bind<analytics::IVantorAnalyticsService>().ToValue(*m_vantorAnalytics);
     binder.Bind<localization::TranslationTable>().ToValue(*m_translations);

@@ -26,6 +26,7 @@ class Tweener;
 namespace ui {
 class EventSystem;
 }
+class UIStandaloneInputModule;
 namespace input {
 class PointerInput;
 }
@@ -93,9 +94,11 @@ public:
     analytics::RecordingVantorAnalyticsService& VantorAnalytics() { return *m_vantorAnalytics; }
     tween::Tweener& Tweener() { return *m_tweener; }
     // The UI event system: it hears the touches of Pointer() in each frame's input phase, before
-    // the game scene's input layer checker, and answers the pointer state's test of a touch over
-    // the UI, so a touch the UI takes is the UI's alone.
+    // the game scene's input layer checker, through its input module (finger 0 and the mouse), and
+    // answers the pointer state's test of finger 0 or the mouse over the UI, so a touch the UI
+    // takes is the UI's alone and a second finger is the game's.
     ui::EventSystem& Events() { return *m_events; }
+    UIStandaloneInputModule& InputModule() { return *m_inputModule; }
     // The pointer state that the UI event system and the touch and mouse controllers read; fed
     // before each frame's input phase.
     input::PointerInput& Pointer() { return *m_pointer; }
@@ -130,6 +133,8 @@ private:
     // The pointer state before the event system that reads it: destroyed after it.
     std::unique_ptr<input::PointerInput> m_pointer;
     std::unique_ptr<ui::EventSystem> m_events;
+    // Installed into the event system; destroyed before it.
+    std::unique_ptr<UIStandaloneInputModule> m_inputModule;
     std::unique_ptr<assets::TemplateRegistry> m_templates;
     std::unique_ptr<addressables::Addressables> m_content;
     std::unique_ptr<bundles::AssetBundleSystem> m_bundles;

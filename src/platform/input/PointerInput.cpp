@@ -25,12 +25,41 @@ void PointerInput::SetScreenSize(int width, int height) {
 
 void PointerInput::EndFrame() {
     m_previousButtons = m_buttons;
+    m_previousNamedButtons = m_namedButtons;
     m_scroll = 0.0f;
 }
 
+void PointerInput::SetAxisRaw(std::string_view axis, float value) {
+    m_axes.insert_or_assign(std::string(axis), value);
+}
+
+void PointerInput::SetButton(std::string_view button, bool held) {
+    m_namedButtons.insert_or_assign(std::string(button), held);
+}
+
+float PointerInput::GetAxisRaw(std::string_view axis) const {
+    const auto it = m_axes.find(axis);
+    return it != m_axes.end() ? it->second : 0.0f;
+}
+
+bool PointerInput::GetButton(std::string_view button) const {
+    const auto it = m_namedButtons.find(button);
+    return it != m_namedButtons.end() && it->second;
+}
+
+bool PointerInput::GetButtonDown(std::string_view button) const {
+    const auto before = m_previousNamedButtons.find(button);
+    return GetButton(button) && (before == m_previousNamedButtons.end() || !before->second);
+}
+
 std::vector<engine::GameObject*> PointerInput::RaycastUi(const engine::Vector2& position) const {
+    return RaycastUi(position, std::nullopt);
+}
+
+std::vector<engine::GameObject*> PointerInput::RaycastUi(const engine::Vector2& position,
+                                                         std::optional<int> pointerId) const {
     std::vector<engine::GameObject*> hits;
-    if (m_uiRaycaster != nullptr) {
+    if (m_uiRaycaster != nullptr && (!pointerId || m_uiRaycaster->ServesPointer(*pointerId))) {
         hits = m_uiRaycaster->RaycastUi(position);
     }
     for (auto element = m_uiElements.rbegin(); element != m_uiElements.rend(); ++element) {
@@ -48,11 +77,11 @@ std::vector<engine::GameObject*> PointerInput::RaycastUi(const engine::Vector2& 
 
 bool PointerInput::IsPointerOverUi(int pointerId) const {
     if (pointerId == kMousePointerId) {
-        return !RaycastUi(engine::Vector2(m_mousePosition.x, m_mousePosition.y)).empty();
+        return !RaycastUi(engine::Vector2(m_mousePosition.x, m_mousePosition.y), pointerId).empty();
     }
     for (const Touch& touch : m_touches) {
         if (touch.fingerId == pointerId) {
-            return !RaycastUi(touch.position).empty();
+            return !RaycastUi(touch.position, pointerId).empty();
         }
     }
     return false;

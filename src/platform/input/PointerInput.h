@@ -1,6 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +22,8 @@ class IFrameHooks;
 namespace fd::input {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+// A finger on the screen is direct; a remote's touch pad gives indirect touches; a pen, stylus ones.
+enum class TouchType { Direct, Indirect, Stylus };
 
 // One finger on the screen in the current frame. Positions are screen pixels from the bottom left.
 struct Touch {
@@ -25,6 +31,7 @@ struct Touch {
     engine::Vector2 position;
     engine::Vector2 deltaPosition;  // movement since the previous frame
     TouchPhase phase = TouchPhase::Began;
+    TouchType type = TouchType::Direct;
 };
 
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
@@ -45,6 +52,12 @@ class PointerInput {
 public:
     static constexpr int kMousePointerId = -1;
     static constexpr std::string_view kScrollWheelAxis = "Mouse ScrollWheel";
+    // The named axes and buttons of navigation (keys, a game pad or a remote). An axis is also a
+    // button of the same name, pressed while its key is held.
+    static constexpr std::string_view kHorizontalAxis = "Horizontal";
+    static constexpr std::string_view kVerticalAxis = "Vertical";
+    static constexpr std::string_view kSubmitButton = "Submit";
+    static constexpr std::string_view kCancelButton = "Cancel";
 
     explicit PointerInput(engine::IFrameHooks* hooks = nullptr);
 
@@ -56,6 +69,12 @@ public:
     void SetScroll(float delta) { m_scroll = delta; }
     void SetKey(KeyCode key, bool held) { m_keys[static_cast<std::size_t>(key)] = held; }
     void SetUiElements(std::vector<UiElement> elements) { m_uiElements = std::move(elements); }
+    // A named axis's raw value (-1 to 1) and a named button's state, held until changed.
+    void SetAxisRaw(std::string_view axis, float value);
+    void SetButton(std::string_view button, bool held);
+    // Whether a mouse is attached and touches can come (both by default).
+    void SetMousePresent(bool present) { m_mousePresent = present; }
+    void SetTouchSupported(bool supported) { m_touchSupported = supported; }
     // The UI system's raycaster, asked before the element list (nullptr: none). Not owned: it must
     // stay alive while set (the UI event system clears itself when it goes).
     void SetUiRaycaster(const IUiRaycaster* raycaster) { m_uiRaycaster = raycaster; }
@@ -81,18 +100,30 @@ public:
         return !m_buttons[Index(button)] && m_previousButtons[Index(button)];
     }
     bool GetKey(KeyCode key) const { return m_keys[static_cast<std::size_t>(key)]; }
-    // The scroll wheel for kScrollWheelAxis; 0 for any other axis.
-    float GetAxis(std::string_view axis) const { return axis == kScrollWheelAxis ? m_scroll : 0.0f; }
+    // The scroll wheel for kScrollWheelAxis; a named axis's value for the others (0 when unset).
+    float GetAxis(std::string_view axis) const {
+        return axis == kScrollWheelAxis ? m_scroll : GetAxisRaw(axis);
+    }
+    float GetAxisRaw(std::string_view axis) const;
+    bool GetButton(std::string_view button) const;
+    // Pressed in this frame, not in the previous one.
+    bool GetButtonDown(std::string_view button) const;
+    bool MousePresent() const { return m_mousePresent; }
+    bool TouchSupported() const { return m_touchSupported; }
 
     // The UI objects containing `position`, topmost first: the raycaster's hits, then the live
     // elements of the element list.
     std::vector<engine::GameObject*> RaycastUi(const engine::Vector2& position) const;
-    // Whether the pointer (a finger id, or kMousePointerId) is over a UI element now.
+    // Whether the pointer (a finger id, or kMousePointerId) is over a UI element now. A pointer
+    // the raycaster does not serve (see IUiRaycaster::ServesPointer) is over none of its objects.
     bool IsPointerOverUi(int pointerId) const;
     // The UI object selected in the UI event system, or nullptr.
     engine::GameObject* SelectedUiObject() const { return m_selected.Get(); }
 
 private:
+    // The hits at `position`; the raycaster's only when it serves `pointerId` (any: all).
+    std::vector<engine::GameObject*> RaycastUi(const engine::Vector2& position,
+                                               std::optional<int> pointerId) const;
     static std::size_t Index(MouseButton button) { return static_cast<std::size_t>(button); }
 
     int m_screenWidth = 1080;
@@ -103,6 +134,11 @@ private:
     std::array<bool, 3> m_previousButtons{};
     std::array<bool, 3> m_keys{};
     float m_scroll = 0.0f;
+    std::map<std::string, float, std::less<>> m_axes;
+    std::map<std::string, bool, std::less<>> m_namedButtons;
+    std::map<std::string, bool, std::less<>> m_previousNamedButtons;
+    bool m_mousePresent = true;
+    bool m_touchSupported = true;
     std::vector<UiElement> m_uiElements;
     const IUiRaycaster* m_uiRaycaster = nullptr;
     engine::ObjectRef<engine::GameObject> m_selected;

@@ -18,6 +18,9 @@ public:
 
     // The UI objects that take pointer rays at `screenPosition`, top-most first.
     virtual std::vector<engine::GameObject*> RaycastUi(const engine::Vector2& screenPosition) const = 0;
+    // Whether the UI reads this pointer (a finger id, or the mouse's id) at all: a pointer it does
+    // not read lies over no UI object of it.
+    virtual bool ServesPointer(int /*pointerId*/) const { return true; }
 };
 
 }  // namespace fd::input

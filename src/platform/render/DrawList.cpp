@@ -202,7 +202,7 @@ void AddGraphic(const ui::Graphic& graphic, const ui::Canvas& canvas, int drawIn
     item.color = graphic.GetColor();
     item.color.a = alpha;
     item.bounds = transform->ScreenRect().Normalized();
-    item.clip = ClipOf(walk.masks);
+    item.clip = graphic.IsMaskable() ? ClipOf(walk.masks) : std::nullopt;
     if (item.clip && !Overlaps(item.bounds, *item.clip)) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/InputModule.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -120,14 +122,17 @@ void Collect(GameObject& object, const Canvas* canvas, Walk& walk) {
             continue;
         }
         const RectTransform* rect = object.GetComponent<RectTransform>();
+        // A graphic that ignores masks takes rays outside them.
+        static const std::vector<Rect> kNoMasks;
+        const std::vector<Rect>& masks = graphic->IsMaskable() ? walk.masks : kNoMasks;
         if (walk.areas != nullptr) {
             if (rect != nullptr && CanvasGroup::AllowsRaycasts(object)) {
-                walk.areas->push_back(Clipped(rect->ScreenRect(), walk.masks));
+                walk.areas->push_back(Clipped(rect->ScreenRect(), masks));
             }
             continue;
         }
-        if (rect == nullptr || !rect->ScreenRect().Contains(walk.point) ||
-            !InsideAll(walk.masks, walk.point) || !CanvasGroup::AllowsRaycasts(object)) {
+        if (rect == nullptr || !rect->ScreenRect().Contains(walk.point) || !InsideAll(masks, walk.point) ||
+            !CanvasGroup::AllowsRaycasts(object)) {
             continue;
         }
         walk.hits->push_back(RaycastResult{&object, graphic, canvas->EffectiveSortingOrder(), drawIndex});
@@ -141,6 +146,16 @@ void Collect(GameObject& object, const Canvas* canvas, Walk& walk) {
 }
 
 }  // namespace
+
+MoveDirection DetermineMoveDirection(float x, float y, float deadZone) {
+    if (x * x + y * y < deadZone * deadZone) {
+        return MoveDirection::None;
+    }
+    if (std::abs(x) > std::abs(y)) {
+        return x > 0.0f ? MoveDirection::Right : MoveDirection::Left;
+    }
+    return y > 0.0f ? MoveDirection::Up : MoveDirection::Down;
+}
 
 EventSystem::EventSystem(engine::IFrameHooks* hooks, input::PointerInput* input)
     : m_hooks(hooks), m_input(input) {
@@ -210,6 +225,10 @@ std::vector<engine::GameObject*> EventSystem::RaycastUi(const engine::Vector2& s
     return objects;
 }
 
+bool EventSystem::ServesPointer(int pointerId) const {
+    return m_module == nullptr || m_module->ServesPointer(pointerId);
+}
+
 void EventSystem::PointerDown(engine::Vector2 position, int pointerId) {
     if (const auto old = m_pointers.find(pointerId); old != m_pointers.end()) {
         Release(old->second.position, pointerId, false);  // a lost release ends the old press, unclicked
@@ -239,6 +258,9 @@ void EventSystem::PointerDown(engine::Vector2 position, int pointerId) {
     last.time = now;
     data.clickCount = last.count;
     data.pointerDrag = engine::ObjectRef<GameObject>(HandlerObject<IDragHandler>(hit));
+    Execute<IInitializePotentialDragHandler>(
+        data.pointerDrag.Get(),
+        [&data](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
     m_pointers[pointerId] = std::move(data);
 }
 
@@ -422,38 +444,47 @@ void EventSystem::Select(engine::GameObject* hit) {
 }
 
 void EventSystem::ProcessInput() {
-    if (m_input == nullptr) {
+    if (m_module == nullptr) {
         return;
     }
-    if (m_input->TouchCount() > 0) {
-        for (int i = 0; i < m_input->TouchCount(); ++i) {
-            const input::Touch touch = m_input->GetTouch(i);
-            switch (touch.phase) {
-                case input::TouchPhase::Began: PointerDown(touch.position, touch.fingerId); break;
-                case input::TouchPhase::Moved:
-                case input::TouchPhase::Stationary: PointerMove(touch.position, touch.fingerId); break;
-                case input::TouchPhase::Ended:
-                case input::TouchPhase::Canceled: PointerUp(touch.position, touch.fingerId); break;
-            }
-        }
+    m_module->UpdateModule();
+    if (!m_moduleActive && m_module->IsModuleSupported() && m_module->ShouldActivateModule()) {
+        m_module->ActivateModule();
+        m_moduleActive = true;
+    }
+    if (m_moduleActive) {
+        m_module->Process();
+    }
+}
+
+void EventSystem::SetInputModule(IInputModule* module) {
+    if (module == m_module) {
         return;
     }
-    const Vector2 mouse{m_input->MousePosition().x, m_input->MousePosition().y};
-    if (m_input->GetMouseButtonDown(input::MouseButton::Left)) {
-        PointerDown(mouse, kMousePointerId);
-    } else if (m_input->GetMouseButtonUp(input::MouseButton::Left)) {
-        PointerUp(mouse, kMousePointerId);
-    } else if (m_input->GetMouseButton(input::MouseButton::Left)) {
-        PointerMove(mouse, kMousePointerId);  // drags while held
-    } else if (!m_pointers.contains(kMousePointerId) && m_lastHover != mouse) {
-        m_lastHover = mouse;
-        PointerMove(mouse, kMousePointerId);  // hovers where it moved to
+    if (m_module != nullptr && m_moduleActive) {
+        m_module->DeactivateModule();
     }
-    // A mouse press made by code (Click, Drag, PointerDown) while the polled button is up is not
-    // the polled mouse's to move: it ends with its own PointerUp.
-    if (const float wheel = m_input->GetAxis(input::PointerInput::kScrollWheelAxis); wheel != 0.0f) {
-        Scroll(mouse, {0.0f, wheel}, kMousePointerId);
-    }
+    m_module = module;
+    m_moduleActive = false;
+}
+
+bool EventSystem::SendUpdateSelected(BaseEventData& data) {
+    return Execute<IUpdateSelectedHandler>(
+        m_selected.Get(), [&data](IUpdateSelectedHandler& handler) { handler.OnUpdateSelected(data); });
+}
+
+bool EventSystem::SendMove(AxisEventData& data) {
+    return Execute<IMoveHandler>(m_selected.Get(), [&data](IMoveHandler& handler) { handler.OnMove(data); });
+}
+
+bool EventSystem::SendSubmit(BaseEventData& data) {
+    return Execute<ISubmitHandler>(m_selected.Get(),
+                                   [&data](ISubmitHandler& handler) { handler.OnSubmit(data); });
+}
+
+bool EventSystem::SendCancel(BaseEventData& data) {
+    return Execute<ICancelHandler>(m_selected.Get(),
+                                   [&data](ICancelHandler& handler) { handler.OnCancel(data); });
 }
 
 }  // namespace fd::ui

@@ -24,6 +24,7 @@ class PointerInput;
 namespace fd::ui {
 
 class Graphic;
+class IInputModule;
 
 // One graphic under a screen point.
 struct RaycastResult {
@@ -58,8 +59,10 @@ struct RaycastResult {
 //
 // With a PointerInput it also serves that input's pointer-over-UI test (it sets itself as the
 // input's UI raycaster and clears that again when destroyed, so the input must outlive it or be
-// detached first) and mirrors its selection into the input. With frame hooks and an input, it
-// polls the input in every Input phase (ProcessInput). Main thread only.
+// detached first), for the pointers its input module serves, and mirrors its selection into the
+// input. With frame hooks and an input, it runs its input module in every Input phase
+// (ProcessInput): the module is the one path from the pointer state to these events.
+// Main thread only.
 class EventSystem final : public input::IUiRaycaster {
 public:
     static constexpr int kMousePointerId = -1;
@@ -75,6 +78,8 @@ public:
     // The top-most hit object, or nullptr.
     engine::GameObject* RaycastTop(engine::Vector2 position) const;
     std::vector<engine::GameObject*> RaycastUi(const engine::Vector2& screenPosition) const override;
+    // Every pointer without an input module; those the module feeds with one.
+    bool ServesPointer(int pointerId) const override;
     bool IsPointerOverUi(engine::Vector2 position) const { return RaycastTop(position) != nullptr; }
     // Where the UI takes rays now: for each target graphic, its rectangle inside every RectMask
     // above it. A point is over the UI exactly when one of them contains it; one walk of the scene
@@ -109,10 +114,24 @@ public:
     float DragThreshold() const { return m_dragThreshold; }
     void SetDragThreshold(float pixels) { m_dragThreshold = pixels; }
 
-    // Feeds this frame's touches (each by finger id and phase) or, when there are none, the left
-    // mouse button, the mouse's hover and the scroll wheel into the pointer stream. Nothing without
-    // an input.
+    // Runs the input module for this frame: UpdateModule, its activation once it asks for it, then
+    // Process while it is active. Nothing without an input module.
     void ProcessInput();
+    // The module that feeds the pointer state into the stream (not owned; nullptr: none). The
+    // old module, when active, is deactivated first.
+    void SetInputModule(IInputModule* module);
+    IInputModule* InputModule() const { return m_module; }
+    bool InputModuleActive() const { return m_moduleActive; }
+
+    // Navigation: whether the module sends move, submit and cancel events (on by default).
+    bool SendNavigationEvents() const { return m_sendNavigationEvents; }
+    void SetSendNavigationEvents(bool send) { m_sendNavigationEvents = send; }
+    // Sends a navigation event to the selected object's handlers; false when nothing is selected
+    // or it has none. The record tells whether a handler used it.
+    bool SendUpdateSelected(BaseEventData& data);
+    bool SendMove(AxisEventData& data);
+    bool SendSubmit(BaseEventData& data);
+    bool SendCancel(BaseEventData& data);
 
 private:
     // PointerUp; without `mayClick` (a press replaced by a new one) no click and no drop.
@@ -132,11 +151,11 @@ private:
 
     engine::IFrameHooks* m_hooks = nullptr;
     input::PointerInput* m_input = nullptr;
+    IInputModule* m_module = nullptr;
+    bool m_moduleActive = false;
+    bool m_sendNavigationEvents = true;
     std::map<int, LastPress> m_lastPress;
     std::map<int, PointerEventData> m_pointers;
-    // Where the polled mouse last hovered: an unmoved, unpressed mouse hovers nothing new, so a
-    // frame without input walks no UI.
-    std::optional<engine::Vector2> m_lastHover;
     std::map<int, engine::ObjectRef<engine::GameObject>> m_hovered;  // also for pointers that are up
     engine::ObjectRef<engine::GameObject> m_selected;
     float m_dragThreshold = kDefaultDragThreshold;

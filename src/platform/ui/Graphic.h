@@ -41,6 +41,10 @@ public:
     // above (CanvasGroup::EffectiveAlphaOf).
     float VisibleAlpha() const;
 
+    // Whether the rect masks above cut it (drawing and rays); a graphic that ignores masks is drawn
+    // whole and takes rays outside them.
+    bool IsMaskable() const { return m_maskable; }
+
     // The RectTransform of the same object, or nullptr.
     RectTransform* GetRectTransform() const;
     // The canvas that draws this graphic: the nearest Canvas on the object or an ancestor.
@@ -49,11 +53,14 @@ public:
 protected:
     Graphic() = default;
     Graphic(const Graphic&) = default;
+    // For a graphic kind that masks never cut.
+    void SetMaskable(bool maskable) { m_maskable = maskable; }
 
 private:
     engine::Color m_color{1.0f, 1.0f, 1.0f, 1.0f};
     float m_renderAlpha = 1.0f;
     bool m_raycastTarget = true;
+    bool m_maskable = true;
     std::string m_materialName;
 };
 

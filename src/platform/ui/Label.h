@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/ui/Graphic.h"
@@ -45,8 +47,52 @@ private:
     std::string m_text;
 };
 
-// The engine's plain text label: text only.
-class TextLabel final : public engine::CloneableComponent<TextLabel, Label> {};
+// The engine's plain text label: text and a whole-number font size.
+class TextLabel final : public engine::CloneableComponent<TextLabel, Label> {
+public:
+    int FontSize() const { return m_fontSize; }
+    void SetFontSize(int size) { m_fontSize = size; }
+
+private:
+    int m_fontSize = 14;
+};
+
+// An 8-bit RGBA colour of one vertex.
+struct Color32 {
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+    std::uint8_t a = 255;
+    friend bool operator==(const Color32&, const Color32&) = default;
+};
+
+// What a rich-text label laid out, per character: its code, whether it is drawn (a blank or a
+// control character is not), the mesh it is drawn in and the first of its four vertices there.
+struct TextCharacterInfo {
+    char32_t character = 0;
+    bool isVisible = false;
+    int materialReferenceIndex = 0;
+    int vertexIndex = 0;
+};
+
+// A word: its first and last character index and its character count.
+struct TextWordInfo {
+    int firstCharacterIndex = 0;
+    int lastCharacterIndex = 0;
+    int characterCount = 0;
+};
+
+// The vertex colours of one mesh: four per drawn character.
+struct TextMeshInfo {
+    std::vector<Color32> colors32;
+};
+
+struct TextInfo {
+    int characterCount = 0;
+    std::vector<TextCharacterInfo> characterInfo;
+    std::vector<TextWordInfo> wordInfo;
+    std::vector<TextMeshInfo> meshInfo;
+};
 
 // A rich-text label: text with tags, alignment, font size, word wrapping, auto-sizing and a
 // right-to-left layout switch (text laid out from the right edge).
@@ -67,7 +113,19 @@ public:
     bool IsRightToLeft() const { return m_rightToLeft; }
     void SetRightToLeft(bool rightToLeft) { m_rightToLeft = rightToLeft; }
 
+    // Lays the text out now: the characters outside tags (one per byte), the words (runs of
+    // letters, digits and apostrophes), and one mesh whose vertices all take the label's colour.
+    void ForceMeshUpdate();
+    // The last layout; edit its vertex colours and call UpdateVertexData to show them.
+    const TextInfo& GetTextInfo() const { return m_textInfo; }
+    TextInfo& GetTextInfo() { return m_textInfo; }
+    // Uploads the vertex colours only (no new layout).
+    void UpdateVertexData() { ++m_vertexUploads; }
+    int VertexUploads() const { return m_vertexUploads; }
+
 private:
+    TextInfo m_textInfo;
+    int m_vertexUploads = 0;
     TextAlignment m_alignment = TextAlignment::TopLeft;
     float m_fontSize = 36.0f;
     bool m_wordWrapping = true;

@@ -49,6 +49,16 @@ Vector2 LayoutGroup::BlockStart(Vector2 area, Vector2 blockSize) const {
     return {m_padding.left + free.x * align.x, m_padding.top + free.y * align.y};
 }
 
+Vector2 LayoutGroup::ChildSize(const RectTransform& child) {
+    Vector2 size = child.Size();
+    if (const LayoutElement* element = child.GetGameObject().GetComponent<LayoutElement>();
+        element != nullptr && element->IsEnabled()) {
+        size.x = element->PreferredWidth() >= 0.0f ? element->PreferredWidth() : size.x;
+        size.y = element->PreferredHeight() >= 0.0f ? element->PreferredHeight() : size.y;
+    }
+    return size;
+}
+
 void LayoutGroup::Place(RectTransform& child, Vector2 topLeft, Vector2 size) {
     child.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     child.SetSizeDelta(size);
@@ -60,7 +70,7 @@ void HorizontalLayoutGroup::Arrange(const std::vector<RectTransform*>& children,
     std::vector<Vector2> sizes;
     Vector2 block{m_spacing * static_cast<float>(children.size() - 1), 0.0f};
     for (const RectTransform* child : children) {
-        sizes.push_back(child->Size());
+        sizes.push_back(ChildSize(*child));
         block.x += sizes.back().x;
         block.y = std::max(block.y, sizes.back().y);
     }
@@ -78,7 +88,7 @@ void VerticalLayoutGroup::Arrange(const std::vector<RectTransform*>& children, V
     std::vector<Vector2> sizes;
     Vector2 block{0.0f, m_spacing * static_cast<float>(children.size() - 1)};
     for (const RectTransform* child : children) {
-        sizes.push_back(child->Size());
+        sizes.push_back(ChildSize(*child));
         block.y += sizes.back().y;
         block.x = std::max(block.x, sizes.back().x);
     }

@@ -37,6 +37,20 @@ struct Padding {
 // child gets its anchors at the parent's top-left corner (0, 1) and keeps its size and pivot
 // (grids also set its size). Layout runs on Rebuild() and in every LateUpdate, so children added
 // during a frame are placed by the end of it; results depend only on the values, never on time.
+// What a child tells the layout group above it: its preferred width and height, each used in
+// place of the child's own size when set (not below 0; -1, the default, leaves it unset).
+class LayoutElement final : public engine::CloneableComponent<LayoutElement> {
+public:
+    float PreferredWidth() const { return m_preferredWidth; }
+    void SetPreferredWidth(float width) { m_preferredWidth = width; }
+    float PreferredHeight() const { return m_preferredHeight; }
+    void SetPreferredHeight(float height) { m_preferredHeight = height; }
+
+private:
+    float m_preferredWidth = -1.0f;
+    float m_preferredHeight = -1.0f;
+};
+
 class LayoutGroup : public engine::Component {
 public:
     const Padding& GetPadding() const { return m_padding; }
@@ -63,6 +77,8 @@ protected:
     engine::Vector2 BlockStart(engine::Vector2 area, engine::Vector2 blockSize) const;
     // Fractions of the free space left of and above the block (0, 0.5 or 1).
     engine::Vector2 AlignmentFractions() const;
+    // The size a row or a column gives `child`: its own, or its layout element's preferred size.
+    static engine::Vector2 ChildSize(const RectTransform& child);
     // Puts `child` with its top-left corner at `topLeft` (from the parent's top-left, y downwards),
     // with `size`.
     static void Place(RectTransform& child, engine::Vector2 topLeft, engine::Vector2 size);
@@ -102,7 +118,7 @@ private:
 // the main axis first (rows for `Axis::Horizontal`, the default) starting from `StartCorner()`.
 // The count along the main axis is fixed by the constraint, or, flexible, is as many as fit the
 // padded area (at least 1); the block of used cells is aligned in the padded area.
-class GridLayoutGroup final : public engine::CloneableComponent<GridLayoutGroup, LayoutGroup> {
+class GridLayoutGroup : public engine::CloneableComponent<GridLayoutGroup, LayoutGroup> {
 public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };

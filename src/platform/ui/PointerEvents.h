@@ -32,6 +32,25 @@ struct PointerEventData {
     bool eligibleForClick = false;
 };
 
+// A navigation event (update-selected, submit, cancel) sent to the selected object. A handler
+// that acts on it marks it used.
+struct BaseEventData {
+    bool used = false;
+    void Use() { used = true; }
+};
+
+enum class MoveDirection { Left, Up, Right, Down, None };
+
+// A move of navigation: the raw axis values and the direction they give past a dead zone.
+struct AxisEventData : BaseEventData {
+    engine::Vector2 moveVector;
+    MoveDirection moveDir = MoveDirection::None;
+};
+
+// The direction of (x, y) with a dead zone: None while its length is below `deadZone`, otherwise
+// the larger axis's side (vertical on a tie).
+MoveDirection DetermineMoveDirection(float x, float y, float deadZone);
+
 // Handler interfaces. A component that implements one receives that event when it is active and
 // enabled: the event system sends an event to the first object, from the hit object up through its
 // parents, that has an active handler for it, and there to each such handler in component order.
@@ -103,6 +122,39 @@ class IScrollHandler {
 public:
     virtual ~IScrollHandler() = default;
     virtual void OnScroll(const PointerEventData& data) = 0;
+};
+
+// Sent to a pointer's drag target when the pointer goes down, before any drag has begun.
+class IInitializePotentialDragHandler {
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(const PointerEventData& data) = 0;
+};
+
+// Navigation, sent to the selected object each frame (update-selected) and on the named axes and
+// buttons (move, submit, cancel).
+class IUpdateSelectedHandler {
+public:
+    virtual ~IUpdateSelectedHandler() = default;
+    virtual void OnUpdateSelected(BaseEventData& data) = 0;
+};
+
+class IMoveHandler {
+public:
+    virtual ~IMoveHandler() = default;
+    virtual void OnMove(AxisEventData& data) = 0;
+};
+
+class ISubmitHandler {
+public:
+    virtual ~ISubmitHandler() = default;
+    virtual void OnSubmit(BaseEventData& data) = 0;
+};
+
+class ICancelHandler {
+public:
+    virtual ~ICancelHandler() = default;
+    virtual void OnCancel(BaseEventData& data) = 0;
 };
 
 }  // namespace fd::ui

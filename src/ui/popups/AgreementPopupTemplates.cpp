@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
 #include "ui/framework/LoadingSpinnerV2.h"
+#include "ui/framework/widgets/ButtonFeedback.h"
 #include "ui/popups/AgreementPopupView.h"
 #include "ui/popups/MigratePlayerPopupView.h"
 #include "ui/popups/PopupTemplateParts.h"
@@ -61,6 +62,8 @@ void RegisterAgreement(assets::TemplateRegistry& registry) {
         const auto row = [&](std::string_view toggle, std::string_view toggleText, std::string_view link,
                              float y) {
             engine::GameObject& part = AddToggle(root, std::string(toggle), {-400.0f, y});
+            // The popup plays its own window sounds; its toggles click.
+            part.AddComponent<UiToggleSounds>();
             Caption(*ui::FindDescendant(part, "Text"), toggleText);
             CaptionedButton(root, std::string(link), {400.0f, y}, "Read");
         };

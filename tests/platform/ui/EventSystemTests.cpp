@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputModule.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectMask.h"
@@ -396,10 +397,26 @@ TEST_F(EventSystemTest, ClickListenerMayDestroyTheButton) {
     EXPECT_EQ(events.RaycastTop({50, 50}), nullptr);
 }
 
-TEST(EventSystemInputTest, ServesPointerOverUiAndPollsTheInput) {
+// A module that feeds finger 0 only, standing in for the UI's own.
+class FingerZeroModule final : public IInputModule {
+public:
+    void Process() override { ++processed; }
+    bool ShouldActivateModule() const override { return true; }
+    void DeactivateModule() override {}
+    void ActivateModule() override { ++activated; }
+    void UpdateModule() override {}
+    bool IsModuleSupported() const override { return true; }
+    bool ServesPointer(int pointerId) const override { return pointerId == 0; }
+    int processed = 0;
+    int activated = 0;
+};
+
+// The event system answers the input's over-UI test while it lives, for the pointers its input
+// module serves, and runs that module in every input phase.
+TEST(EventSystemInputTest, ServesPointerOverUiAndRunsItsInputModule) {
     engine::Engine engine;
     input::PointerInput pointer(&engine);
-    int clicks = 0;
+    FingerZeroModule module;
     {
         EventSystem events(&engine, &pointer);
         engine::GameObject& canvasObject = engine.CreateGameObject("Canvas");
@@ -410,26 +427,26 @@ TEST(EventSystemInputTest, ServesPointerOverUiAndPollsTheInput) {
         RectTransform& rect = buttonObject.AddComponent<RectTransform>();
         rect.SetSizeDelta({100, 100});  // centred on the canvas: 450..550
         buttonObject.AddComponent<Image>();
-        buttonObject.AddComponent<Button>().OnClick().AddListener([&clicks] { ++clicks; }).Forget();
+        buttonObject.AddComponent<Button>();
 
         pointer.SetMousePosition({500, 500, 0});
         EXPECT_TRUE(pointer.IsPointerOverUi(input::PointerInput::kMousePointerId));
         pointer.SetMousePosition({100, 100, 0});
         EXPECT_FALSE(pointer.IsPointerOverUi(input::PointerInput::kMousePointerId));
+        pointer.SetTouches({input::Touch{0, {500, 500}, {}, input::TouchPhase::Began},
+                            input::Touch{1, {510, 510}, {}, input::TouchPhase::Began}});
+        EXPECT_TRUE(pointer.IsPointerOverUi(1)) << "without a module every pointer is served";
 
-        pointer.SetMousePosition({500, 500, 0});
-        pointer.SetMouseButton(input::MouseButton::Left, true);
         engine.Tick(0.1f);
-        EXPECT_EQ(pointer.SelectedUiObject(), &buttonObject);
-        pointer.SetMouseButton(input::MouseButton::Left, false);
+        EXPECT_EQ(module.processed, 0) << "no module, no input";
+        events.SetInputModule(&module);
         engine.Tick(0.1f);
-        EXPECT_EQ(clicks, 1);
-
-        pointer.SetTouches({input::Touch{0, {500, 500}, {}, input::TouchPhase::Began}});
         engine.Tick(0.1f);
-        pointer.SetTouches({input::Touch{0, {500, 500}, {}, input::TouchPhase::Ended}});
-        engine.Tick(0.1f);
-        EXPECT_EQ(clicks, 2);
+        EXPECT_EQ(module.activated, 1);
+        EXPECT_EQ(module.processed, 2);
+        EXPECT_TRUE(pointer.IsPointerOverUi(0));
+        EXPECT_FALSE(pointer.IsPointerOverUi(1)) << "finger 1 is not the UI's";
+        pointer.SetTouches({});
     }
     pointer.SetMousePosition({500, 500, 0});
     EXPECT_EQ(pointer.UiRaycaster(), nullptr);

@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/UIMediatorContainer.h"
+#include "ui/framework/widgets/ButtonFeedback.h"
 #include "ui/hud/panels/HudView.h"
 #include "ui/hud/panels/HudViewMediator.h"
 
@@ -41,6 +42,9 @@ engine::GameObject& Button(engine::GameObject& parent, std::string_view name, en
     engine::GameObject& child = Group(parent, name, position);
     auto& image = child.AddComponent<ui::Image>();
     child.AddComponent<ui::Button>().SetTargetGraphic(&image);
+    // Pressed, the button grows and, clicked, it taps.
+    child.AddComponent<UIButtonScale>();
+    child.AddComponent<UiButtonSounds>();
     return child;
 }
 

@@ -35,11 +35,13 @@
 #include "platform/ui/ScrollSnap.h"
 #include "ui/framework/ItemContainer.h"
 #include "ui/framework/UIMediatorContainer.h"
+#include "ui/framework/widgets/ButtonFeedback.h"
 #include "ui/hud/panels/HudSignals.h"
 #include "ui/panels/shop/BuildingItem.h"
 #include "ui/panels/shop/BuildingItemAnimator.h"
 #include "ui/panels/shop/BuildingPropertiesTooltip.h"
 #include "ui/panels/shop/BuildingsShopPanelContext.h"
+#include "ui/panels/shop/LayoutElementScaler.h"
 #include "ui/panels/shop/PagesContainerView.h"
 #include "ui/panels/shop/ShopLayoutItems.h"
 
@@ -656,10 +658,18 @@ void RegisterBuildingsShopPanel(assets::TemplateRegistry& registry, ioc::Mediati
             root.AddComponent<ui::CanvasGroup>();
 
             // The pooled templates first, so that their names find them before their copies.
-            engine::GameObject& itemTemplate =
-                rect(root, BuildingsShopPanelView::kBuildingItemTemplate, {}, {200.0f, 250.0f});
+            engine::GameObject& itemTemplate = rect(root, BuildingsShopPanelView::kBuildingItemTemplate, {},
+                                                    BuildingsShopPanelView::kItemSize);
             itemTemplate.AddComponent<ui::Image>();
             itemTemplate.AddComponent<BuildingItem>();
+            // On phone-shaped screens the items are smaller, so that more of the row shows.
+            itemTemplate.AddComponent<ui::LayoutElement>();
+            auto& phone = itemTemplate.AddComponent<LayoutElementScaler>();
+            phone.RatioTargetType = TargetRatioUiScaler::RatioTarget::Phone;
+            // Measured once the pooled copy sits in the list, under the panel's canvas.
+            phone.UpdateType = BaseUiScaler::ScaleUpdateTypes::OnFirstFrame;
+            phone.PrefferedWidth = BuildingsShopPanelView::kPhoneItemSize.x;
+            phone.PrefferedHeight = BuildingsShopPanelView::kPhoneItemSize.y;
             for (const std::string_view tabName : {BuildingItem::kActiveTab, BuildingItem::kInactiveTab}) {
                 engine::GameObject& tab = rect(itemTemplate, tabName, {}, {});
                 tab.AddComponent<BuildingItemTab>();
@@ -762,6 +772,7 @@ void RegisterBuildingsShopPanel(assets::TemplateRegistry& registry, ioc::Mediati
             button(tooltip, BuildingPropertiesTooltip::kCloseButton, {}, {});
             tooltip.AddComponent<BuildingPropertiesTooltip>();
             root.AddComponent<BuildingsShopPanelView>();
+            root.AddComponent<UiWindowSounds>();
         });
     }
     mediationBinder.Bind<UIMediatorContainer>().To<BuildingsShopPanelMediator>();

@@ -10,6 +10,7 @@
 #include "contracts/ui/panels/IBuildingsShopPanelView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Vector2.h"
 #include "platform/signals/Signal.h"
 #include "ui/framework/UIPanelView.h"
 #include "vocabulary/BuildingsCategories.h"
@@ -46,6 +47,9 @@ public:
     static constexpr std::string_view kBuildingsContent = "BuildingsContent";
     static constexpr std::string_view kCategoriesContent = "CategoriesContent";
     static constexpr std::string_view kBuildingItemTemplate = "BuildingItemTemplate";
+    // An item's size on the template, and on phone-shaped screens (see LayoutElementScaler).
+    static constexpr engine::Vector2 kItemSize{200.0f, 250.0f};
+    static constexpr engine::Vector2 kPhoneItemSize{180.0f, 225.0f};
     static constexpr std::string_view kCategoryItemTemplate = "CategoryItemTemplate";
     static constexpr std::string_view kSectors = "Sectors";
     static constexpr std::string_view kCloseButton = "CloseButton";
