@@ -25,6 +25,7 @@
 #include "server/ProductionEndpoints.h"
 #include "server/ProfileEndpoints.h"
 #include "server/QuestEndpoints.h"
+#include "server/TradeEndpoints.h"
 #include "server/SerializedAnswerFailureHandler.h"
 #include "server/ServerCommunicator.h"
 #include "server/SocialAccountEndpoints.h"
@@ -85,6 +86,7 @@ void RegisterEndpointFamilies(ioc::InjectionBinder& binder) {
     CityLifeEndpoints::Register(binder);
     DepositEndpoints::Register(binder);
     CityServicesEndpoints::Register(binder);
+    TradeEndpoints::Register(binder);
 }
 
 void ServerBinds(ioc::Context& context) {

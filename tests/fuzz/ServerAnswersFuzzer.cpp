@@ -57,6 +57,8 @@
 #include "server/IClientEnvironment.h"
 #include "server/IServerTransport.h"
 #include "server/LocalReuqestDataKeeper.h"
+#include "contracts/city/mapobjects/MapObjectRecords.h"
+#include "contracts/player/BalanceRecords.h"
 #include "server/MServerRequest.h"
 #include "server/PlayerUpdateResponse.h"
 #include "server/ServerCommunicator.h"
@@ -472,6 +474,27 @@ const std::array<Operation, 95>& Operations() {
                                             {engine::Vector2Int(14, 26), engine::Vector2Int(17, 27)},
                                             [](const auto&) {});
         },
+        // The order desk's history, a sent order with reward buildings, the displayed orders and a
+        // skip.
+        [](Link& l, std::string_view) { l.communicator.GetPlayerOrders([](const auto&) {}); },
+        [](Link& l, std::string_view) {
+            SendOrderData data;
+            data.buildings.push_back({17, 24, 1, 26, 2});
+            data.requirementId = 3;
+            data.rewardId = 4;
+            data.index = 1;
+            UsedReward reward;
+            reward.Id = 26;
+            reward.Level = 1;
+            reward.Claimed = RewardPartitionState::Completed;
+            l.communicator.SendOrder(1, data, {}, {reward}, [](const auto&) {});
+        },
+        [](Link& l, std::string_view) {
+            ItemDisplayedOrders displayed;
+            displayed.OrderLoadModel.push_back({1, 1, 3, 4, 0});
+            l.communicator.SendOrder(0, {}, displayed, {}, {});
+        },
+        [](Link& l, std::string_view) { l.communicator.SkipOrder(1, {1, 1, 3, 4, 0}); },
     };
     return operations;
 }

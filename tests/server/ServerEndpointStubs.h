@@ -19,6 +19,7 @@
 #include "contracts/server/ICityLifeEndpoints.h"
 #include "contracts/server/ICityMapEndpoints.h"
 #include "contracts/server/ICityServicesEndpoints.h"
+#include "contracts/server/ITradeEndpoints.h"
 #include "contracts/server/IDepositEndpoints.h"
 #include "contracts/server/IEditModeEndpoints.h"
 #include "contracts/server/IEventBaseDataProvider.h"
@@ -358,6 +359,15 @@ public:
     void ClaimCitizenGift(int, std::function<void()>) override {}
     void GetTaxesInfo(std::function<void(CityTaxes)>) override {}
     void CollectTaxes(std::function<void(int, CityTaxes)>) override {}
+};
+
+template <typename Base = ITradeEndpoints>
+class TradeEndpointsStub : public Base {
+public:
+    void GetPlayerOrders(std::function<void(std::vector<OrderStatusData>)>) override {}
+    void SendOrder(int, const SendOrderData&, const ItemDisplayedOrders&, const std::vector<UsedReward>&,
+                   std::function<void(std::vector<MapBuildingResponse>)>) override {}
+    void SkipOrder(int, const ItemDisplayedOrder&) override {}
 };
 
 }  // namespace fd::test

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <unordered_map>
 #include <vector>
 
@@ -13,13 +12,11 @@ namespace fd {
 
 class IMapObject;
 class ItemDisplayedOrder;
+class OrderDeskSlotData;  // contracts/player/OrderDeskRecords.h
 class Product;
 class ShipOrder;
 struct BazaarLootBox;  // city/mapobjects/TradeRecords.h
 struct SoukTopSlot;    // data/config/GameConfigRecords.h
-
-// An order desk slot as the server wrote it (player/BalanceRecords.h).
-using OrderDeskSlotData = nlohmann::json;
 
 // The signals of orders and trade.
 
