@@ -12,13 +12,15 @@ namespace fd {
 namespace {
 
 template <typename T>
-void ReadSharedList(const nlohmann::json& object, std::string_view key, std::vector<std::shared_ptr<T>>& list) {
+void ReadSharedList(const nlohmann::json& object, std::string_view key,
+                    std::vector<std::shared_ptr<T>>& list) {
     const auto it = object.find(key);
     if (it == object.end() || it->is_null()) {
         return;
     }
     if (!it->is_array()) {
-        throw JsonSerializationError("\"" + std::string(key) + "\" is not a JSON array but " + it->type_name());
+        throw JsonSerializationError("\"" + std::string(key) + "\" is not a JSON array but " +
+                                     it->type_name());
     }
     std::vector<std::shared_ptr<T>> read;
     for (const nlohmann::json& entry : *it) {
@@ -134,9 +136,10 @@ std::vector<OrderStatusData> ReadOrderHistory(const nlohmann::json& json) {
             from_json(entry, status);
             history.push_back(status);
         } catch (const std::exception& error) {
-            FD_LOG_ERROR(LoggingChannel::Network,
-                         std::string("[Server] An entry of /v1/user/orders cannot be read and is left out: ") +
-                             error.what());
+            FD_LOG_ERROR(
+                LoggingChannel::Network,
+                std::string("[Server] An entry of /v1/user/orders cannot be read and is left out: ") +
+                    error.what());
         }
     }
     return history;

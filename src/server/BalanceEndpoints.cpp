@@ -183,7 +183,8 @@ void BalanceEndpoints::GetOrders(std::function<void(std::vector<OrderDeskSlotDat
         RequestMethod::GET, std::nullopt, "/v1/game/orders",
         [orders = std::move(orders)](const std::string& answer) {
             auto list = answers::ReadAnswerNow<std::vector<OrderDeskSlotData>>(
-                answer, [](const nlohmann::json& json) { return ReadOrderDeskSlots(json, "/v1/game/orders"); });
+                answer,
+                [](const nlohmann::json& json) { return ReadOrderDeskSlots(json, "/v1/game/orders"); });
             if (!list.Ok()) {
                 return AnswerResult::Failed(list.Error().message);
             }

@@ -25,12 +25,12 @@
 #include "server/ProductionEndpoints.h"
 #include "server/ProfileEndpoints.h"
 #include "server/QuestEndpoints.h"
-#include "server/TradeEndpoints.h"
 #include "server/SerializedAnswerFailureHandler.h"
 #include "server/ServerCommunicator.h"
 #include "server/SocialAccountEndpoints.h"
 #include "server/StoreEndpoints.h"
 #include "server/TimerEndpoints.h"
+#include "server/TradeEndpoints.h"
 
 namespace fd {
 namespace {

@@ -101,9 +101,9 @@ void TradeEndpoints::SendOrder(int orderId, const SendOrderData& removedObjects,
                                std::function<void(std::vector<MapBuildingResponse>)> onComplete) {
     constexpr const char* kPath = "/v1/user/orders/send";
     if (orderId == 0) {
-        jServerRequest->SendRequest(RequestMethod::POST,
-                                    RequestParameters{{"displayed_order", DisplayedOrdersText(displayed)}}, kPath,
-                                    [](const std::string&) { return AnswerResult::Ok(); }, CommonErrorCallback());
+        jServerRequest->SendRequest(
+            RequestMethod::POST, RequestParameters{{"displayed_order", DisplayedOrdersText(displayed)}},
+            kPath, [](const std::string&) { return AnswerResult::Ok(); }, CommonErrorCallback());
         return;
     }
     RequestParameters parameters{
@@ -121,13 +121,13 @@ void TradeEndpoints::SendOrder(int orderId, const SendOrderData& removedObjects,
 }
 
 void TradeEndpoints::SkipOrder(int /*orderId*/, const ItemDisplayedOrder& status) {
-    jServerRequest->SendRequest(RequestMethod::POST,
-                                RequestParameters{{"order_id", std::to_string(status.order_id)},
-                                                  {"order_requirement_id", std::to_string(status.order_requirement_id)},
-                                                  {"order_reward_id", std::to_string(status.order_reward_id)},
-                                                  {"order_index", std::to_string(status.order_index)}},
-                                "/v1/user/orders/skip", [](const std::string&) { return AnswerResult::Ok(); },
-                                CommonErrorCallback());
+    jServerRequest->SendRequest(
+        RequestMethod::POST,
+        RequestParameters{{"order_id", std::to_string(status.order_id)},
+                          {"order_requirement_id", std::to_string(status.order_requirement_id)},
+                          {"order_reward_id", std::to_string(status.order_reward_id)},
+                          {"order_index", std::to_string(status.order_index)}},
+        "/v1/user/orders/skip", [](const std::string&) { return AnswerResult::Ok(); }, CommonErrorCallback());
 }
 
 }  // namespace fd

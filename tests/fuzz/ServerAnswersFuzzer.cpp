@@ -34,6 +34,7 @@
 #include "contracts/city/map/WorkerRecords.h"
 #include "contracts/city/mapobjects/MapObjectRecords.h"
 #include "contracts/city/production/CityServiceRecords.h"
+#include "contracts/player/BalanceRecords.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/server/IErrorData.h"
 #include "contracts/ui/popups/IPopupManager.h"
@@ -57,8 +58,6 @@
 #include "server/IClientEnvironment.h"
 #include "server/IServerTransport.h"
 #include "server/LocalReuqestDataKeeper.h"
-#include "contracts/city/mapobjects/MapObjectRecords.h"
-#include "contracts/player/BalanceRecords.h"
 #include "server/MServerRequest.h"
 #include "server/PlayerUpdateResponse.h"
 #include "server/ServerCommunicator.h"
@@ -494,7 +493,9 @@ const std::array<Operation, 95>& Operations() {
             displayed.OrderLoadModel.push_back({1, 1, 3, 4, 0});
             l.communicator.SendOrder(0, {}, displayed, {}, {});
         },
-        [](Link& l, std::string_view) { l.communicator.SkipOrder(1, {1, 1, 3, 4, 0}); },
+        [](Link& l, std::string_view) {
+            l.communicator.SkipOrder(1, {1, 1, 3, 4, 0});
+        },
     };
     return operations;
 }

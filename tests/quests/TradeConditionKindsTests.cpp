@@ -228,8 +228,7 @@ TEST(TradeConditionKindsTest, ARestoredCountAtTheGoalAchievesAtTheStart) {
         restored->StartEvaluateCondition();
         EXPECT_TRUE(restored->IsAchived());
         EXPECT_EQ(heard.achievedCount, 1);
-        context.Signal<SignalOrderCompleted>().Dispatch(
-            SlotOf(DeskOrder(1, OrderDeskType::City)));
+        context.Signal<SignalOrderCompleted>().Dispatch(SlotOf(DeskOrder(1, OrderDeskType::City)));
         context.Signal<BazaarBuyProductSignal>().Dispatch(SoukTopSlot{0, 12, 1, 1, false, false});
         EXPECT_EQ(heard.achievedCount, 1);
         EXPECT_EQ(heard.updateCount, 0);

@@ -85,8 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          slot.CooldownType == OrderTimerType::Before && slot.Position == 3 &&
                                          slot.Sector == BusinessSectorsTypes::Farm && slot.SpecialOrder() &&
                                          slot.HasConditionsOn && slot.ConditionsOn.at(0).ConditionId == 7 &&
-                                         slot.Scenarios.at(1).ScenarioID == 21 && slot.Scenarios.at(1).Index == 2 &&
-                                         pool.at(0)->Id == 201 && pool.at(0)->Requirement.at(0)->Id == 26 &&
+                                         slot.Scenarios.at(1).ScenarioID == 21 &&
+                                         slot.Scenarios.at(1).Index == 2 && pool.at(0)->Id == 201 &&
+                                         pool.at(0)->Requirement.at(0)->Id == 26 &&
                                          pool.at(0)->Requirement.at(0)->Type == WorthType::Building &&
                                          pool.at(0)->PossibleRewards.at(0)->Rewards.at(0)->Amount == 20 &&
                                          slot.CurrentIndex == 1 && slot.CurrentRequirements.empty();

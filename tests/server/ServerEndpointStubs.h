@@ -19,7 +19,6 @@
 #include "contracts/server/ICityLifeEndpoints.h"
 #include "contracts/server/ICityMapEndpoints.h"
 #include "contracts/server/ICityServicesEndpoints.h"
-#include "contracts/server/ITradeEndpoints.h"
 #include "contracts/server/IDepositEndpoints.h"
 #include "contracts/server/IEditModeEndpoints.h"
 #include "contracts/server/IEventBaseDataProvider.h"
@@ -33,6 +32,7 @@
 #include "contracts/server/ISocialAccountEndpoints.h"
 #include "contracts/server/IStoreEndpoints.h"
 #include "contracts/server/ITimerEndpoints.h"
+#include "contracts/server/ITradeEndpoints.h"
 #include "player/BoosterData.h"
 #include "player/EnergyShopData.h"
 

@@ -102,9 +102,14 @@ TEST_F(TradeEndpointsTest, SendAndSkipWriteTheirFieldsInOrder) {
            R"({"OrderLoadModel":[{"order_id":1,"order_index":1,"order_requirement_id":101,"order_reward_id":1001,)"
            R"("status":0},{"order_id":3,"order_index":2,"order_requirement_id":301,"order_reward_id":3001,"status":0}]})"}}},
         {"a skip takes the ids of the displayed order, not the slot argument",
-         [&] { communicator.SkipOrder(5, ItemDisplayedOrder{9, 2, 91, 901, 0}); },
+         [&] {
+             communicator.SkipOrder(5, ItemDisplayedOrder{9, 2, 91, 901, 0});
+         },
          "/v1/user/orders/skip",
-         {{"order_id", "9"}, {"order_requirement_id", "91"}, {"order_reward_id", "901"}, {"order_index", "2"}}},
+         {{"order_id", "9"},
+          {"order_requirement_id", "91"},
+          {"order_reward_id", "901"},
+          {"order_index", "2"}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -126,10 +131,11 @@ TEST_F(TradeEndpointsTest, SendAndSkipWriteTheirFieldsInOrder) {
 TEST_F(TradeEndpointsTest, TheAnswerOfASendBringsTheNewBuildings) {
     std::vector<MapBuildingResponse> made;
     int delivered = 0;
-    communicator.SendOrder(1, SendOrderData{}, {}, {UsedReward{}}, [&](std::vector<MapBuildingResponse> answer) {
-        made = std::move(answer);
-        ++delivered;
-    });
+    communicator.SendOrder(1, SendOrderData{}, {}, {UsedReward{}},
+                           [&](std::vector<MapBuildingResponse> answer) {
+                               made = std::move(answer);
+                               ++delivered;
+                           });
     transport.AnswerLast(200, "[]");
     DeliverConversions();
     EXPECT_EQ(delivered, 1);

@@ -25,13 +25,13 @@
 #include "localserver/FoodSupplyAnswers.h"
 #include "localserver/MineAnswers.h"
 #include "localserver/Numbers.h"
+#include "localserver/OrderAnswers.h"
 #include "localserver/ProductionAnswers.h"
 #include "localserver/QuestAnswers.h"
 #include "localserver/RepairAnswers.h"
 #include "localserver/RewardAnswers.h"
 #include "localserver/ShopAnswers.h"
 #include "localserver/SplitAnswers.h"
-#include "localserver/OrderAnswers.h"
 #include "platform/http/Decoding.h"
 #include "platform/http/Encoding.h"
 
@@ -348,7 +348,9 @@ struct LocalServer::State {
         orderAnswers.Register(
             routes, profile,
             {[this] { return balances["/v1/game/orders"]; },
-             [this](int sector, int typeId, int x, int y) { return cityAnswers.FindBuildingAt(sector, typeId, x, y); },
+             [this](int sector, int typeId, int x, int y) {
+                 return cityAnswers.FindBuildingAt(sector, typeId, x, y);
+             },
              [this](int mapId) {
                  if (!cityAnswers.RemoveBuilding(mapId)) {
                      buildingAnswers.Remove(mapId);
@@ -358,9 +360,11 @@ struct LocalServer::State {
                  // The building's kind from the catalogue.
                  int kind = 0;
                  const Json catalogue = Json::parse(balances["/v1/game/building"], nullptr, false);
-                 if (catalogue.is_object() && catalogue.contains("buildings") && catalogue["buildings"].is_array()) {
+                 if (catalogue.is_object() && catalogue.contains("buildings") &&
+                     catalogue["buildings"].is_array()) {
                      for (const Json& entry : catalogue["buildings"]) {
-                         if (entry.value("building_id", -1) == typeId && entry.value("building_level", -1) == level) {
+                         if (entry.value("building_id", -1) == typeId &&
+                             entry.value("building_level", -1) == level) {
                              kind = entry.value("building_logic_type", 0);
                          }
                      }
@@ -377,8 +381,8 @@ struct LocalServer::State {
                          std::erase_if(activeTimers, [timerId, slotId](const ActiveTimer& timer) {
                              return timer.timerId == timerId && timer.mapObjectId == slotId;
                          });
-                         activeTimers.push_back(
-                             {nextTimerId++, timerId, action, slotId, Now() + definition.value("value", std::int64_t{0})});
+                         activeTimers.push_back({nextTimerId++, timerId, action, slotId,
+                                                 Now() + definition.value("value", std::int64_t{0})});
                          return;
                      }
                  }

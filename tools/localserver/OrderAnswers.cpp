@@ -72,7 +72,8 @@ RouteAnswer OrderAnswers::Send(const RouteRequest& request) {
     const std::string orderText = Param(request.parameters, "order_id");
     if (orderText.empty()) {
         const Json displayed = Json::parse(Param(request.parameters, "displayed_order"), nullptr, false);
-        if (!displayed.is_object() || !displayed.contains("OrderLoadModel") || !displayed["OrderLoadModel"].is_array()) {
+        if (!displayed.is_object() || !displayed.contains("OrderLoadModel") ||
+            !displayed["OrderLoadModel"].is_array()) {
             return ErrorAnswer(400, "displayed_order is no list of orders");
         }
         for (const Json& order : displayed["OrderLoadModel"]) {
@@ -106,8 +107,9 @@ RouteAnswer OrderAnswers::Send(const RouteRequest& request) {
     const Json buildings = items.value("buildings", Json::array());
     std::vector<int> taken;
     for (const Json& building : buildings.is_array() ? buildings : Json::array()) {
-        const std::optional<int> mapId = m_sources.findBuildingAt(IntOf(building, "bss_id"), IntOf(building, "building_id"),
-                                                                  IntOf(building, "x"), IntOf(building, "y"));
+        const std::optional<int> mapId =
+            m_sources.findBuildingAt(IntOf(building, "bss_id"), IntOf(building, "building_id"),
+                                     IntOf(building, "x"), IntOf(building, "y"));
         if (!mapId) {
             return ErrorAnswer(409, "a building handed over stands nowhere");
         }
@@ -162,9 +164,10 @@ RouteAnswer OrderAnswers::Pay(const std::string& slotText, int rewardId, const s
     Json made = Json::array();
     const Json placed = Json::parse(rewardText, nullptr, false);
     for (const Json& building : placed.is_array() ? placed : Json::array()) {
-        made.push_back({{"model", Json::parse(m_sources.place(IntOf(building, "building_id"), IntOf(building, "building_level"),
-                                                              IntOf(building, "x"), IntOf(building, "y"),
-                                                              IntOf(building, "bss_id")))}});
+        made.push_back(
+            {{"model", Json::parse(m_sources.place(IntOf(building, "building_id"),
+                                                   IntOf(building, "building_level"), IntOf(building, "x"),
+                                                   IntOf(building, "y"), IntOf(building, "bss_id")))}});
     }
     Json reversed = Json::array();
     for (auto it = made.rbegin(); it != made.rend(); ++it) {

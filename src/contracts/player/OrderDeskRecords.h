@@ -30,7 +30,14 @@ enum class OrderTimerType : std::int32_t { None = 0, After = 1, Before = 2 };
 // The state of an order slot: New on show, WaitForClaim sent with its reward not yet claimed,
 // Completed reward paid, Skipped declined. None and Timer come only from the server's history; any
 // other number from it is kept as it came.
-enum class OrderStatus : std::int32_t { None = 0, New = 1, WaitForClaim = 2, Completed = 3, Skipped = 4, Timer = 5 };
+enum class OrderStatus : std::int32_t {
+    None = 0,
+    New = 1,
+    WaitForClaim = 2,
+    Completed = 3,
+    Skipped = 4,
+    Timer = 5
+};
 
 // One scenario of a slot: "scenario_id" (the key of its requirement pool) and its 1-based "index".
 struct OrderScenario {
@@ -59,21 +66,21 @@ class OrderDeskSlotData {
 public:
     using RequirementPools = std::map<int, std::vector<std::shared_ptr<OrderRequirement>>>;
 
-    int Id = 0;                                      // "id"
-    int LevelFrom = 0;                               // "level_from"
-    int LevelTo = 0;                                 // "level_to"
-    OrderDeskType OrderType = OrderDeskType::None;   // "order_type"
-    OrderTimerType CooldownType = OrderTimerType::None;  // "cooldown_type"
-    std::vector<ConditionData> ConditionsOn;         // "on_conditions"
-    std::vector<ConditionData> ConditionsOff;        // "off_conditions"
-    bool HasConditionsOn = false;                    // "on_conditions" was given (not null)
-    int Position = 0;                                // "position"
-    std::string ArtId;                               // "art_id"
-    int CharacterId = 0;                             // "character_id"
-    bool CanSkip = false;                            // "can_skip"
-    std::vector<OrderScenario> Scenarios;            // "scenarios"
+    int Id = 0;                                                // "id"
+    int LevelFrom = 0;                                         // "level_from"
+    int LevelTo = 0;                                           // "level_to"
+    OrderDeskType OrderType = OrderDeskType::None;             // "order_type"
+    OrderTimerType CooldownType = OrderTimerType::None;        // "cooldown_type"
+    std::vector<ConditionData> ConditionsOn;                   // "on_conditions"
+    std::vector<ConditionData> ConditionsOff;                  // "off_conditions"
+    bool HasConditionsOn = false;                              // "on_conditions" was given (not null)
+    int Position = 0;                                          // "position"
+    std::string ArtId;                                         // "art_id"
+    int CharacterId = 0;                                       // "character_id"
+    bool CanSkip = false;                                      // "can_skip"
+    std::vector<OrderScenario> Scenarios;                      // "scenarios"
     BusinessSectorsTypes Sector = BusinessSectorsTypes::Town;  // "bss_id"
-    RequirementPools Requirements;                   // "requirements"
+    RequirementPools Requirements;                             // "requirements"
 
     // "art_id" is exactly "special".
     bool SpecialOrder() const { return ArtId == "special"; }
@@ -107,12 +114,12 @@ public:
 
 // One entry of the player's order history (GET "/v1/user/orders").
 struct OrderStatusData {
-    int Id = 0;             // "order_id"
-    int Index = 0;          // "order_index"
-    int RequirementId = 0;  // "order_requirement_id"
-    int RewardId = 0;       // "order_reward_id"
+    int Id = 0;                              // "order_id"
+    int Index = 0;                           // "order_index"
+    int RequirementId = 0;                   // "order_requirement_id"
+    int RewardId = 0;                        // "order_reward_id"
     OrderStatus Status = OrderStatus::None;  // "status"
-    int TotalCount = 0;     // "total_count"
+    int TotalCount = 0;                      // "total_count"
 };
 
 // A product an order hands over.

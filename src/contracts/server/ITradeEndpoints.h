@@ -28,7 +28,8 @@ public:
     // serializer writes them, "null" for none), "order_requirement_id", "order_reward_id",
     // "order_index"; the answer's new buildings go to `onComplete` (may be empty). With order id 0:
     // only "displayed_order" (`displayed`, compact); the answer is not read.
-    virtual void SendOrder(int orderId, const SendOrderData& removedObjects, const ItemDisplayedOrders& displayed,
+    virtual void SendOrder(int orderId, const SendOrderData& removedObjects,
+                           const ItemDisplayedOrders& displayed,
                            const std::vector<UsedReward>& spawnedBuildings,
                            std::function<void(std::vector<MapBuildingResponse>)> onComplete) = 0;
     // POST "/v1/user/orders/skip": "order_id", "order_requirement_id", "order_reward_id",

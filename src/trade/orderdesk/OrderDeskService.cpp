@@ -63,7 +63,8 @@ std::shared_ptr<T> DrawFrom(const std::vector<std::shared_ptr<T>>& pool) {
     return pool[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(pool.size()) - 1))];
 }
 
-bool SameItems(const std::vector<std::shared_ptr<WorthData>>& a, const std::vector<std::shared_ptr<WorthData>>& b) {
+bool SameItems(const std::vector<std::shared_ptr<WorthData>>& a,
+               const std::vector<std::shared_ptr<WorthData>>& b) {
     if (&a == &b) {
         return true;
     }
@@ -109,7 +110,8 @@ std::vector<std::shared_ptr<SlotInfo>> OrderDesk::AvailableOrders() const {
 }
 
 bool OrderDesk::HasAvailableOrders() const {
-    return std::any_of(m_allOrders.begin(), m_allOrders.end(), [](const auto& slot) { return slot->IsAvailable; });
+    return std::any_of(m_allOrders.begin(), m_allOrders.end(),
+                       [](const auto& slot) { return slot->IsAvailable; });
 }
 
 bool OrderDesk::HasClaimOrder() const {
@@ -131,12 +133,7 @@ OrderDeskService::~OrderDeskService() {
 }
 
 void OrderDeskService::Inject(ioc::Injector& in) {
-    in(jTradeEndpoints)(jIPlayerExperience)(jShowWindowSignal)(jSignalSendOrder)(jSignalSkipOrder)(
-        jSignalOrderCompletedDispatch)(jMapObjectPlacementService)(jMapObjectsData)(jContinuousLocationRetriever)(
-        jGameManager)(jPlayerResources)(jTimerService)(jRewardService)(jSkipTimerHelper)(jPopupManager)(
-        jUserLevelUpSignal)(jTriggersService)(jConditionTriggeredSignal)(jSignalOrderTriggeredDispatch)(
-        jSignalAnyOrderReadyDispatch)(jMapObjectAddedSignal)(jSignalOnMapObjectRemoved)(
-        jSignalUpdateOrderDeskHudButtonDispatch)(jSignalOrderTimerFinishedDispatch)(jFrameHooks);
+    in(jTradeEndpoints)(jIPlayerExperience)(jShowWindowSignal)(jSignalSendOrder)(jSignalSkipOrder)(jSignalOrderCompletedDispatch)(jMapObjectPlacementService)(jMapObjectsData)(jContinuousLocationRetriever)(jGameManager)(jPlayerResources)(jTimerService)(jRewardService)(jSkipTimerHelper)(jPopupManager)(jUserLevelUpSignal)(jTriggersService)(jConditionTriggeredSignal)(jSignalOrderTriggeredDispatch)(jSignalAnyOrderReadyDispatch)(jMapObjectAddedSignal)(jSignalOnMapObjectRemoved)(jSignalUpdateOrderDeskHudButtonDispatch)(jSignalOrderTimerFinishedDispatch)(jFrameHooks);
     in.IfBound(jUIManager);
     in.IfBound(jLogickOverrides);
 }
@@ -155,11 +152,12 @@ void OrderDeskService::After(double seconds, std::function<void()> action) {
         return;
     }
     std::erase_if(m_waits, [](const rx::Disposable& wait) { return wait.IsDisposed(); });
-    m_waits.push_back(rx::Timer(*jFrameHooks, seconds).Subscribe([alive = m_alive, action = std::move(action)](rx::Unit) {
-        if (*alive) {
-            action();
-        }
-    }));
+    m_waits.push_back(
+        rx::Timer(*jFrameHooks, seconds).Subscribe([alive = m_alive, action = std::move(action)](rx::Unit) {
+            if (*alive) {
+                action();
+            }
+        }));
 }
 
 void OrderDeskService::Init() {
@@ -170,15 +168,18 @@ void OrderDeskService::Init() {
         m_allOrders.push_back(std::make_shared<OrderDeskSlotData>(config));
     }
     // 1. Listeners.
-    m_connections += jSignalSendOrder->AddListener(
-        [this](const std::shared_ptr<OrderDeskSlotData>& slot, const std::vector<std::shared_ptr<IMapObject>>& toRemove,
-               const std::unordered_map<Id<Product>, int>& products, const std::function<void(bool)>& callback) {
-            SendOrderAsync(SlotOf(slot.get()) != nullptr ? SlotOf(slot.get()) : slot, toRemove, products, callback);
+    m_connections +=
+        jSignalSendOrder->AddListener([this](const std::shared_ptr<OrderDeskSlotData>& slot,
+                                             const std::vector<std::shared_ptr<IMapObject>>& toRemove,
+                                             const std::unordered_map<Id<Product>, int>& products,
+                                             const std::function<void(bool)>& callback) {
+            SendOrderAsync(SlotOf(slot.get()) != nullptr ? SlotOf(slot.get()) : slot, toRemove, products,
+                           callback);
         });
-    m_connections += jSignalSkipOrder->AddListener(
-        [this](const std::shared_ptr<OrderDeskSlotData>& slot, const std::shared_ptr<ItemDisplayedOrder>& item) {
-            SkipOrder(SlotOf(slot.get()) != nullptr ? SlotOf(slot.get()) : slot, item);
-        });
+    m_connections += jSignalSkipOrder->AddListener([this](const std::shared_ptr<OrderDeskSlotData>& slot,
+                                                          const std::shared_ptr<ItemDisplayedOrder>& item) {
+        SkipOrder(SlotOf(slot.get()) != nullptr ? SlotOf(slot.get()) : slot, item);
+    });
     m_connections += jUserLevelUpSignal->AddListener([this] { OnLevelUp(); });
     m_connections += jConditionTriggeredSignal->AddListener(
         [this](const std::shared_ptr<IConditionTrigger>& trigger) { OnConditionTriggered(trigger); });
@@ -189,9 +190,8 @@ void OrderDeskService::Init() {
                 done();
             }
         });
-    m_connections += jSignalOnMapObjectRemoved->AddListener([this](const std::shared_ptr<IMapObject>&) {
-        CheckReadyToSend();
-    });
+    m_connections += jSignalOnMapObjectRemoved->AddListener(
+        [this](const std::shared_ptr<IMapObject>&) { CheckReadyToSend(); });
     // 2. Completed counts from the history.
     RestoreTriggerData();
     // 3. Triggers, activated inside the start window so that their firing only marks the slots.
@@ -266,13 +266,15 @@ void OrderDeskService::AddTriggers() {
             continue;
         }
         for (ConditionData& record : slot->ConditionsOn) {
-            if (auto trigger = jTriggersService->CreateConditionTrigger(record, ConditionSource::UnlockOrder)) {
+            if (auto trigger =
+                    jTriggersService->CreateConditionTrigger(record, ConditionSource::UnlockOrder)) {
                 m_enableTriggers.emplace_back(trigger, slot);
                 slot->Triggers.push_back(trigger);
             }
         }
         for (ConditionData& record : slot->ConditionsOff) {
-            if (auto trigger = jTriggersService->CreateConditionTrigger(record, ConditionSource::UnlockOrder)) {
+            if (auto trigger =
+                    jTriggersService->CreateConditionTrigger(record, ConditionSource::UnlockOrder)) {
                 m_disableTriggers.emplace_back(trigger, slot);
                 slot->TriggersOff.push_back(trigger);
             }
@@ -361,7 +363,8 @@ void OrderDeskService::SendCurrentState() {
         if (LatestEntry(slot->Id) != nullptr) {
             continue;
         }
-        displayed.OrderLoadModel.push_back({slot->Id, slot->CurrentIndex, slot->RequirementId, slot->RewardId, 0});
+        displayed.OrderLoadModel.push_back(
+            {slot->Id, slot->CurrentIndex, slot->RequirementId, slot->RewardId, 0});
     }
     if (!displayed.OrderLoadModel.empty()) {
         jTradeEndpoints->SendOrder(0, {}, displayed, {}, {});
@@ -380,8 +383,9 @@ void OrderDeskService::FixInvalidOrders() {
             !slot->HasCurrentRequirements) {
             IncreaseOrderIndex(*slot);
             SetOrder(slot);
-            FD_LOG_WARNING(LoggingChannel::All, "Something went wrong during initializing order, order id : " +
-                                                    std::to_string(slot->Id) + "! Applied auto fix, increased order index");
+            FD_LOG_WARNING(LoggingChannel::All,
+                           "Something went wrong during initializing order, order id : " +
+                               std::to_string(slot->Id) + "! Applied auto fix, increased order index");
         }
     }
 }
@@ -403,9 +407,10 @@ bool OrderDeskService::IsValidOrder(OrderDeskSlotData& slot) {
     }
     const bool triggered = slot.IsTriggeredOn && !slot.IsTriggeredOff;
     slot.DisableAfterInteract = inProgress && (!triggered || !levelFits);
-    const bool positionTaken = std::any_of(m_validOrders.begin(), m_validOrders.end(), [&slot](const auto& other) {
-        return other->Position == slot.Position && other->OrderType == slot.OrderType;
-    });
+    const bool positionTaken =
+        std::any_of(m_validOrders.begin(), m_validOrders.end(), [&slot](const auto& other) {
+            return other->Position == slot.Position && other->OrderType == slot.OrderType;
+        });
     if (slot.CurrentStatus == OrderStatus::WaitForClaim) {
         return true;
     }
@@ -470,8 +475,9 @@ std::vector<std::shared_ptr<OrderRequirement>> OrderDeskService::ExcludeDisplaye
     const std::vector<std::shared_ptr<OrderRequirement>>& pool, OrderDeskType deskType, int orderId) const {
     std::vector<std::shared_ptr<OrderRequirement>> filtered;
     const auto desk = m_ordersDesks.find(deskType);
-    const std::vector<std::shared_ptr<SlotInfo>> shown =
-        desk != m_ordersDesks.end() ? desk->second->AvailableOrders() : std::vector<std::shared_ptr<SlotInfo>>{};
+    const std::vector<std::shared_ptr<SlotInfo>> shown = desk != m_ordersDesks.end()
+                                                             ? desk->second->AvailableOrders()
+                                                             : std::vector<std::shared_ptr<SlotInfo>>{};
     for (const auto& requirement : pool) {
         const bool onShow = std::any_of(shown.begin(), shown.end(), [&](const auto& info) {
             return info->Order->Id != orderId && info->Order->HasCurrentRequirements &&
@@ -521,9 +527,10 @@ bool OrderDeskService::SetRequirement(OrderDeskSlotData& slot, const OrderStatus
     key = scenario != nullptr ? scenario->ScenarioID : 0;
     const auto copy = slot.RequirementsCopy.find(key);
     if (scenario == nullptr || copy == slot.RequirementsCopy.end()) {
-        FD_LOG_ERROR(LoggingChannel::Core, "OrderDesk. Slot ID: " + std::to_string(slot.Id) +
-                                               ", Order Scenario Index: " + std::to_string(slot.CurrentIndex) +
-                                               ". Can not find scenario '" + std::to_string(key) + "'");
+        FD_LOG_ERROR(LoggingChannel::Core,
+                     "OrderDesk. Slot ID: " + std::to_string(slot.Id) +
+                         ", Order Scenario Index: " + std::to_string(slot.CurrentIndex) +
+                         ". Can not find scenario '" + std::to_string(key) + "'");
         return false;
     }
     if (entry != nullptr) {
@@ -609,8 +616,8 @@ void OrderDeskService::SetReward(OrderDeskSlotData& slot, const OrderStatusData*
             return;
         }
     }
-    engine::Log::Error("Unable to set reward. Slot id:" + std::to_string(slot.Id) + ", Reward id : " +
-                       std::to_string(wanted) + " ");
+    engine::Log::Error("Unable to set reward. Slot id:" + std::to_string(slot.Id) +
+                       ", Reward id : " + std::to_string(wanted) + " ");
 }
 
 bool OrderDeskService::AllMet(const std::vector<std::shared_ptr<IConditionTrigger>>& triggers) const {
@@ -673,7 +680,8 @@ void OrderDeskService::OnConditionTriggered(const std::shared_ptr<IConditionTrig
 
 void OrderDeskService::SetOrdersOfSlotsWithout(bool skipCompleted) {
     for (const auto& slot : std::vector(m_validOrders)) {
-        if (!slot->HasCurrentRequirements && (!skipCompleted || slot->CurrentStatus != OrderStatus::Completed)) {
+        if (!slot->HasCurrentRequirements &&
+            (!skipCompleted || slot->CurrentStatus != OrderStatus::Completed)) {
             SetOrder(slot);
         }
     }
@@ -779,7 +787,8 @@ void OrderDeskService::CheckReadyToSend() {
         m_hasReadyToSendOrderCity = false;
         m_hasReadyToSendOrderFarm = false;
         for (const auto& slot : m_validOrders) {
-            bool& flag = slot->OrderType == OrderDeskType::City ? m_hasReadyToSendOrderCity : m_hasReadyToSendOrderFarm;
+            bool& flag = slot->OrderType == OrderDeskType::City ? m_hasReadyToSendOrderCity
+                                                                : m_hasReadyToSendOrderFarm;
             if (slot->OrderType != OrderDeskType::City && slot->OrderType != OrderDeskType::Farm) {
                 continue;
             }
@@ -797,10 +806,12 @@ void OrderDeskService::CheckReadyToSend() {
 std::optional<engine::Vector2Int> OrderDeskService::OverriddenRewardCell(const OrderDeskSlotData& slot,
                                                                          const char* what) {
     engine::Vector2Int cell{};
-    if (jLogickOverrides != nullptr && jLogickOverrides->GetOverrideOrderRewardLocationAndRemoveIt(slot.Id, cell)) {
-        FD_LOG_WARNING(LoggingChannel::Tutorial, std::string("Will override ") + what + " " + std::to_string(slot.Id) +
-                                                     " rewards position by tutorial: (" + std::to_string(cell.x) +
-                                                     ", " + std::to_string(cell.y) + ")");
+    if (jLogickOverrides != nullptr &&
+        jLogickOverrides->GetOverrideOrderRewardLocationAndRemoveIt(slot.Id, cell)) {
+        FD_LOG_WARNING(LoggingChannel::Tutorial,
+                       std::string("Will override ") + what + " " + std::to_string(slot.Id) +
+                           " rewards position by tutorial: (" + std::to_string(cell.x) + ", " +
+                           std::to_string(cell.y) + ")");
         return cell;
     }
     return std::nullopt;
@@ -828,7 +839,8 @@ std::vector<std::shared_ptr<WorthData>> OrderDeskService::MakeUniqueBuildingsKee
     return rewards;
 }
 
-void OrderDeskService::RewardsCanBeClaimed(const OrderDeskSlotData& slot, std::vector<std::shared_ptr<WorthData>> rewards,
+void OrderDeskService::RewardsCanBeClaimed(const OrderDeskSlotData& slot,
+                                           std::vector<std::shared_ptr<WorthData>> rewards,
                                            int countObjectsToRemove, std::optional<engine::Vector2Int> start,
                                            std::function<void(bool, Positions)> done) {
     struct Search {
@@ -848,12 +860,14 @@ void OrderDeskService::RewardsCanBeClaimed(const OrderDeskSlotData& slot, std::v
     }
     const BusinessSectorsTypes sector = slot.Sector;
     const engine::Vector2Int origin = start.value_or(engine::Vector2Int(0, 0));
-    const auto type = start ? IContinuousLocationRetriever::SearchType::First : IContinuousLocationRetriever::SearchType::Camera;
+    const auto type = start ? IContinuousLocationRetriever::SearchType::First
+                            : IContinuousLocationRetriever::SearchType::Camera;
     auto finish = [this, search, sector, countObjectsToRemove, done] {
         for (const auto& [cell, size] : search->locked) {
             jMapObjectPlacementService->UnlockLocation(cell, size, sector);
         }
-        const bool canClaim = search->found >= static_cast<int>(search->buildings.size()) - countObjectsToRemove;
+        const bool canClaim =
+            search->found >= static_cast<int>(search->buildings.size()) - countObjectsToRemove;
         done(canClaim, search->positions);
     };
     auto step = std::make_shared<std::function<void()>>();
@@ -870,8 +884,9 @@ void OrderDeskService::RewardsCanBeClaimed(const OrderDeskSlotData& slot, std::v
         auto prototype = std::dynamic_pointer_cast<IMapBuilding>(
             jMapObjectsData->GetByBuildingIdAndLevel(item->Id, item->Level));
         if (prototype == nullptr) {
-            FD_LOG_ERROR(LoggingChannel::Core, "OrderDesk. No building " + std::to_string(item->Id) + " of level " +
-                                                   std::to_string(item->Level) + " for a reward; it gets no place");
+            FD_LOG_ERROR(LoggingChannel::Core, "OrderDesk. No building " + std::to_string(item->Id) +
+                                                   " of level " + std::to_string(item->Level) +
+                                                   " for a reward; it gets no place");
             (*step)();
             return;
         }
@@ -879,7 +894,8 @@ void OrderDeskService::RewardsCanBeClaimed(const OrderDeskSlotData& slot, std::v
         const engine::Vector2Int size(dimensions.intX(), dimensions.intY());
         const SearchData data = jMapObjectPlacementService->GetSearchData(sector, size);
         jContinuousLocationRetriever->EnqueueGetConstructablePositionAsync(
-            origin, data, type, [this, search, sector, size, item, step, alive](std::optional<engine::Vector2Int> cell) {
+            origin, data, type,
+            [this, search, sector, size, item, step, alive](std::optional<engine::Vector2Int> cell) {
                 if (!*alive) {
                     return;
                 }
@@ -959,16 +975,17 @@ void OrderDeskService::AddRewardsForCompletedOrder(
     }
 }
 
-SendOrderData OrderDeskService::CreateSendData(const std::vector<std::shared_ptr<IMapObject>>& toRemove,
-                                               const std::unordered_map<Id<Product>, int>& usedProducts) const {
+SendOrderData OrderDeskService::CreateSendData(
+    const std::vector<std::shared_ptr<IMapObject>>& toRemove,
+    const std::unordered_map<Id<Product>, int>& usedProducts) const {
     SendOrderData data;
     for (const auto& object : toRemove) {
         if (object == nullptr) {
             continue;
         }
         const Vector2F position = object->MapPosition();
-        data.buildings.push_back(
-            {position.intX(), position.intY(), object->SectorId().Value(), object->ObjectTypeID().Value(), object->Level()});
+        data.buildings.push_back({position.intX(), position.intY(), object->SectorId().Value(),
+                                  object->ObjectTypeID().Value(), object->Level()});
     }
     for (const auto& [product, count] : usedProducts) {
         data.products.push_back({product.Value(), count});
@@ -982,7 +999,8 @@ void OrderDeskService::RemoveUsedMapObjects(const std::vector<std::shared_ptr<IM
             continue;
         }
         object->Removed(true);
-        if (ICityMap* map = jGameManager->GetMap(static_cast<BusinessSectorsTypes>(object->SectorId().Value()))) {
+        if (ICityMap* map =
+                jGameManager->GetMap(static_cast<BusinessSectorsTypes>(object->SectorId().Value()))) {
             map->RemoveMapObject(object);
         }
     }
@@ -1026,15 +1044,15 @@ void OrderDeskService::SendOrderAsync(const Slot& slot, std::vector<std::shared_
         return;
     }
     if (m_busySlots.contains(slot.get())) {
-        FD_LOG_WARNING(LoggingChannel::Quests,
-                       "OrderDesk. Slot " + std::to_string(slot->Id) + " is being sent or claimed; the send is refused");
+        FD_LOG_WARNING(LoggingChannel::Quests, "OrderDesk. Slot " + std::to_string(slot->Id) +
+                                                   " is being sent or claimed; the send is refused");
         answer(false);
         return;
     }
-    if (slot->CurrentStatus != OrderStatus::New || slot->TimerIsActive || slot->CurrentOrderRequirement == nullptr ||
-        !ReadyToSend(*slot)) {
-        FD_LOG_WARNING(LoggingChannel::Quests,
-                       "OrderDesk. Slot " + std::to_string(slot->Id) + " is not ready to send; the send is refused");
+    if (slot->CurrentStatus != OrderStatus::New || slot->TimerIsActive ||
+        slot->CurrentOrderRequirement == nullptr || !ReadyToSend(*slot)) {
+        FD_LOG_WARNING(LoggingChannel::Quests, "OrderDesk. Slot " + std::to_string(slot->Id) +
+                                                   " is not ready to send; the send is refused");
         answer(false);
         return;
     }
@@ -1048,7 +1066,8 @@ void OrderDeskService::SendOrderAsync(const Slot& slot, std::vector<std::shared_
             slot->CooldownType == OrderTimerType::After ? OrderStatus::Completed : OrderStatus::WaitForClaim;
         RemoveUsedMapObjects(toRemove);
         RemoveUsedProducts(usedProducts);
-        if (std::shared_ptr<ITimer> timer = jTimerService->GetTimer(TimerType::OrderTimer, slot->Id, slot->Id, 1)) {
+        if (std::shared_ptr<ITimer> timer =
+                jTimerService->GetTimer(TimerType::OrderTimer, slot->Id, slot->Id, 1)) {
             SetTimerEntry(*slot, timer);
             HandleTimerActions(timer, slot);
         }
@@ -1062,24 +1081,26 @@ void OrderDeskService::SendOrderAsync(const Slot& slot, std::vector<std::shared_
             answer(true);
             return;
         }
-        AddRewardsForCompletedOrder(rewards, positions, [this, slot, data, answer, alive = m_alive](const auto& placed) {
-            if (!*alive) {
-                return;
-            }
-            std::vector<std::shared_ptr<IMapObject>> objects;
-            std::vector<UsedReward> used;
-            for (const auto& [object, reward] : placed) {
-                objects.push_back(object);
-                used.push_back(reward);
-            }
-            jTradeEndpoints->SendOrder(slot->Id, data, {}, used, [objects](std::vector<MapBuildingResponse> made) {
-                OnResponse(objects, std::move(made));
+        AddRewardsForCompletedOrder(
+            rewards, positions, [this, slot, data, answer, alive = m_alive](const auto& placed) {
+                if (!*alive) {
+                    return;
+                }
+                std::vector<std::shared_ptr<IMapObject>> objects;
+                std::vector<UsedReward> used;
+                for (const auto& [object, reward] : placed) {
+                    objects.push_back(object);
+                    used.push_back(reward);
+                }
+                jTradeEndpoints->SendOrder(slot->Id, data, {}, used,
+                                           [objects](std::vector<MapBuildingResponse> made) {
+                                               OnResponse(objects, std::move(made));
+                                           });
+                ++slot->CompletedOrders;
+                m_busySlots.erase(slot.get());
+                jSignalOrderCompletedDispatch->Dispatch(slot);
+                answer(true);
             });
-            ++slot->CompletedOrders;
-            m_busySlots.erase(slot.get());
-            jSignalOrderCompletedDispatch->Dispatch(slot);
-            answer(true);
-        });
     };
     if (slot->CooldownType != OrderTimerType::After) {
         proceed({});
@@ -1096,7 +1117,8 @@ void OrderDeskService::SendOrderAsync(const Slot& slot, std::vector<std::shared_
                         });
 }
 
-void OrderDeskService::SendClaim(std::shared_ptr<OrderDeskSlotData> slot, std::function<void(bool)> callback) {
+void OrderDeskService::SendClaim(std::shared_ptr<OrderDeskSlotData> slot,
+                                 std::function<void(bool)> callback) {
     const Slot own = SlotOf(slot.get());
     SendClaimOrder(own != nullptr ? own : slot, std::move(callback));
 }
@@ -1112,8 +1134,9 @@ void OrderDeskService::SendClaimOrder(const Slot& slot, std::function<void(bool)
         return;
     }
     if (m_busySlots.contains(slot.get()) || slot->CurrentStatus != OrderStatus::WaitForClaim) {
-        FD_LOG_WARNING(LoggingChannel::Quests, "OrderDesk. Slot " + std::to_string(slot->Id) +
-                                                   " has no claim waiting or one is running; the claim is refused");
+        FD_LOG_WARNING(LoggingChannel::Quests,
+                       "OrderDesk. Slot " + std::to_string(slot->Id) +
+                           " has no claim waiting or one is running; the claim is refused");
         answer(false);
         return;
     }
@@ -1127,40 +1150,42 @@ void OrderDeskService::SendClaimOrder(const Slot& slot, std::function<void(bool)
                 answer(false);
                 return;
             }
-            AddRewardsForCompletedOrder(rewards, positions, [this, slot, answer, alive = m_alive](const auto& placed) {
-                if (!*alive) {
-                    return;
-                }
-                std::vector<std::shared_ptr<IMapObject>> objects;
-                std::vector<UsedReward> used;
-                for (const auto& [object, reward] : placed) {
-                    objects.push_back(object);
-                    used.push_back(reward);
-                }
-                SendOrderData data;
-                data.index = slot->CurrentIndex;
-                data.requirementId = slot->RequirementId;
-                data.rewardId = slot->RewardId;
-                jTradeEndpoints->SendOrder(slot->Id, data, {}, used, [objects](std::vector<MapBuildingResponse> made) {
-                    OnResponse(objects, std::move(made));
+            AddRewardsForCompletedOrder(
+                rewards, positions, [this, slot, answer, alive = m_alive](const auto& placed) {
+                    if (!*alive) {
+                        return;
+                    }
+                    std::vector<std::shared_ptr<IMapObject>> objects;
+                    std::vector<UsedReward> used;
+                    for (const auto& [object, reward] : placed) {
+                        objects.push_back(object);
+                        used.push_back(reward);
+                    }
+                    SendOrderData data;
+                    data.index = slot->CurrentIndex;
+                    data.requirementId = slot->RequirementId;
+                    data.rewardId = slot->RewardId;
+                    jTradeEndpoints->SendOrder(slot->Id, data, {}, used,
+                                               [objects](std::vector<MapBuildingResponse> made) {
+                                                   OnResponse(objects, std::move(made));
+                                               });
+                    slot->CurrentStatus = OrderStatus::Completed;
+                    ++slot->CompletedOrders;
+                    m_busySlots.erase(slot.get());
+                    jSignalOrderCompletedDispatch->Dispatch(slot);
+                    if (slot->DisableAfterInteract) {
+                        slot->IsAvailable = false;
+                        slot->DisableAfterInteract = false;
+                        std::erase(m_validOrders, slot);
+                        ValidateOrders();
+                        SetOrdersOfSlotsWithout(false);
+                    } else {
+                        IncreaseOrderIndex(*slot);
+                        SetOrder(slot);
+                    }
+                    jSignalAnyOrderReadyDispatch->Dispatch();
+                    answer(true);
                 });
-                slot->CurrentStatus = OrderStatus::Completed;
-                ++slot->CompletedOrders;
-                m_busySlots.erase(slot.get());
-                jSignalOrderCompletedDispatch->Dispatch(slot);
-                if (slot->DisableAfterInteract) {
-                    slot->IsAvailable = false;
-                    slot->DisableAfterInteract = false;
-                    std::erase(m_validOrders, slot);
-                    ValidateOrders();
-                    SetOrdersOfSlotsWithout(false);
-                } else {
-                    IncreaseOrderIndex(*slot);
-                    SetOrder(slot);
-                }
-                jSignalAnyOrderReadyDispatch->Dispatch();
-                answer(true);
-            });
         });
 }
 
@@ -1189,7 +1214,8 @@ void OrderDeskService::SetTimerEntry(const OrderDeskSlotData& slot, std::shared_
 
 void OrderDeskService::InitTimersList() {
     for (const auto& slot : m_validOrders) {
-        if (std::none_of(m_timers.begin(), m_timers.end(), [&slot](const auto& entry) { return entry.first == slot; })) {
+        if (std::none_of(m_timers.begin(), m_timers.end(),
+                         [&slot](const auto& entry) { return entry.first == slot; })) {
             m_timers.emplace_back(slot, nullptr);
         }
     }
@@ -1299,7 +1325,8 @@ void OrderDeskService::SkipOrder(const Slot& slot, const std::shared_ptr<ItemDis
         return;
     }
     // The timer first: without one the slot keeps its order and its state.
-    const std::shared_ptr<ITimer> timer = jTimerService->GetTimer(TimerType::OrderSkipTimer, slot->Id, slot->Id, 1);
+    const std::shared_ptr<ITimer> timer =
+        jTimerService->GetTimer(TimerType::OrderSkipTimer, slot->Id, slot->Id, 1);
     if (timer == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Quests, "Can not skip! Ship without a timer!");
         return;
@@ -1309,9 +1336,9 @@ void OrderDeskService::SkipOrder(const Slot& slot, const std::shared_ptr<ItemDis
     slot->CurrentStatus = OrderStatus::Skipped;
     SetTimerEntry(*slot, timer);
     HandleTimerActions(timer, slot);
-    ItemDisplayedOrder shown = item != nullptr
-                                   ? *item
-                                   : ItemDisplayedOrder{slot->Id, slot->CurrentIndex, slot->RequirementId, slot->RewardId, 0};
+    ItemDisplayedOrder shown = item != nullptr ? *item
+                                               : ItemDisplayedOrder{slot->Id, slot->CurrentIndex,
+                                                                    slot->RequirementId, slot->RewardId, 0};
     jTradeEndpoints->SkipOrder(slot->Id, shown);
 }
 
@@ -1331,8 +1358,9 @@ void OrderDeskService::ShowSkipPopup(std::shared_ptr<ITimer> timer) {
     }
     const std::shared_ptr<WorthData> price = jSkipTimerHelper->GetWorthDataForTime(timer->TimeLeft());
     if (price == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Quests, "OrderDesk. No skip price for " + std::to_string(timer->TimeLeft()) +
-                                                 " s left on slot " + std::to_string(slot->Id) + "; nothing skipped");
+        FD_LOG_ERROR(LoggingChannel::Quests, "OrderDesk. No skip price for " +
+                                                 std::to_string(timer->TimeLeft()) + " s left on slot " +
+                                                 std::to_string(slot->Id) + "; nothing skipped");
         return;
     }
     if (price->Amount != 0 && !m_skipNextOrderForFree) {

@@ -168,7 +168,8 @@ private:
     void DrawOrder(const Slot& slot);
     std::vector<std::shared_ptr<OrderRequirement>> GetRequirements(OrderDeskSlotData& slot);
     std::vector<std::shared_ptr<OrderRequirement>> ExcludeDisplayedRequirements(
-        const std::vector<std::shared_ptr<OrderRequirement>>& pool, OrderDeskType deskType, int orderId) const;
+        const std::vector<std::shared_ptr<OrderRequirement>>& pool, OrderDeskType deskType,
+        int orderId) const;
     bool SetRequirement(OrderDeskSlotData& slot, const OrderStatusData* entry);
     void SetReward(OrderDeskSlotData& slot, const OrderStatusData* entry);
     static void IncreaseOrderIndex(OrderDeskSlotData& slot);
@@ -182,15 +183,17 @@ private:
     // Ready check, sending and claiming.
     void CheckReadyToSend();
     void SendOrderAsync(const Slot& slot, std::vector<std::shared_ptr<IMapObject>> toRemove,
-                        std::unordered_map<Id<Product>, int> usedProducts, std::function<void(bool)> callback);
+                        std::unordered_map<Id<Product>, int> usedProducts,
+                        std::function<void(bool)> callback);
     void SendClaimOrder(const Slot& slot, std::function<void(bool)> callback);
     std::optional<engine::Vector2Int> OverriddenRewardCell(const OrderDeskSlotData& slot, const char* what);
     std::vector<std::shared_ptr<WorthData>> MakeUniqueBuildingsKeepRest(const OrderDeskSlotData& slot) const;
     void RewardsCanBeClaimed(const OrderDeskSlotData& slot, std::vector<std::shared_ptr<WorthData>> rewards,
                              int countObjectsToRemove, std::optional<engine::Vector2Int> start,
                              std::function<void(bool, Positions)> done);
-    void AddRewardsForCompletedOrder(const std::vector<std::shared_ptr<WorthData>>& rewards, const Positions& positions,
-                                     std::function<void(std::vector<std::pair<std::shared_ptr<IMapObject>, UsedReward>>)> done);
+    void AddRewardsForCompletedOrder(
+        const std::vector<std::shared_ptr<WorthData>>& rewards, const Positions& positions,
+        std::function<void(std::vector<std::pair<std::shared_ptr<IMapObject>, UsedReward>>)> done);
     SendOrderData CreateSendData(const std::vector<std::shared_ptr<IMapObject>>& toRemove,
                                  const std::unordered_map<Id<Product>, int>& usedProducts) const;
     void RemoveUsedMapObjects(const std::vector<std::shared_ptr<IMapObject>>& toRemove);

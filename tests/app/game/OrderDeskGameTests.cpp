@@ -65,7 +65,8 @@ public:
         clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
         game->Server().SetServerTime(kServerTime);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
-        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); })) << game->LogText();
+        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
+            << game->LogText();
         service = game->Get<OrderDeskService>();
         ASSERT_NE(service, nullptr);
         RunSeconds(1);
@@ -73,7 +74,8 @@ public:
 
     void RunSeconds(int seconds) {
         for (int second = 0; second < seconds; ++second) {
-            game->Server().SetServerTime(kServerTime + static_cast<std::int64_t>(game->Engine().Time().unscaledTime) + 1);
+            game->Server().SetServerTime(kServerTime +
+                                         static_cast<std::int64_t>(game->Engine().Time().unscaledTime) + 1);
             game->Tick(1.0f);
         }
     }
@@ -132,11 +134,12 @@ TEST_F(OrderDeskGameTest, StartUpDrawsTheOrdersAndReportsTheSlotsWithoutHistory)
     const auto sends = game->RequestsTo("POST", "/v1/user/orders/send");
     ASSERT_EQ(sends.size(), 1u);
     EXPECT_EQ(NamesOf(sends[0]), (std::vector<std::string>{"displayed_order"}));
-    EXPECT_EQ(ParameterOf(sends[0], "displayed_order"),
-              R"({"OrderLoadModel":[)"
-              R"({"order_id":1,"order_index":1,"order_requirement_id":101,"order_reward_id":1001,"status":0},)"
-              R"({"order_id":2,"order_index":1,"order_requirement_id":201,"order_reward_id":2001,"status":0},)"
-              R"({"order_id":3,"order_index":1,"order_requirement_id":301,"order_reward_id":3001,"status":0}]})");
+    EXPECT_EQ(
+        ParameterOf(sends[0], "displayed_order"),
+        R"({"OrderLoadModel":[)"
+        R"({"order_id":1,"order_index":1,"order_requirement_id":101,"order_reward_id":1001,"status":0},)"
+        R"({"order_id":2,"order_index":1,"order_requirement_id":201,"order_reward_id":2001,"status":0},)"
+        R"({"order_id":3,"order_index":1,"order_requirement_id":301,"order_reward_id":3001,"status":0}]})");
 
     IOrderDesk* city = service->GetOrderDeskByType(OrderDeskType::City);
     ASSERT_NE(city, nullptr);
@@ -171,14 +174,16 @@ TEST_F(OrderDeskGameTest, ABeforeOrderIsSentThenClaimedAtTheEndOfItsCooldown) {
         [&completed](const std::shared_ptr<OrderDeskSlotData>&) { ++completed; });
 
     std::vector<bool> answers;
-    game->Get<SignalSendOrder>()->Dispatch(slot, {bench}, {}, [&answers](bool done) { answers.push_back(done); });
+    game->Get<SignalSendOrder>()->Dispatch(slot, {bench}, {},
+                                           [&answers](bool done) { answers.push_back(done); });
     RunSeconds(1);
     EXPECT_EQ(answers, std::vector<bool>{true});
     ASSERT_TRUE(WaitForRequests("POST", "/v1/user/orders/send", 2));
     const auto sends = game->RequestsTo("POST", "/v1/user/orders/send");
     ASSERT_EQ(sends.size(), 2u);
-    EXPECT_EQ(NamesOf(sends[1]), (std::vector<std::string>{"order_id", "item_collection", "reward",
-                                                           "order_requirement_id", "order_reward_id", "order_index"}));
+    EXPECT_EQ(NamesOf(sends[1]),
+              (std::vector<std::string>{"order_id", "item_collection", "reward", "order_requirement_id",
+                                        "order_reward_id", "order_index"}));
     EXPECT_EQ(ParameterOf(sends[1], "order_id"), "2");
     EXPECT_EQ(ParameterOf(sends[1], "item_collection"),
               R"({"buildings":[{"x":29,"y":22,"bss_id":1,"building_id":26,"building_level":2}],)"
@@ -194,7 +199,8 @@ TEST_F(OrderDeskGameTest, ABeforeOrderIsSentThenClaimedAtTheEndOfItsCooldown) {
     // A claim while the cooldown runs... is answered by the desk's claim button only at its end.
     RunSeconds(61);
     EXPECT_EQ(service->TimerOf(*slot), nullptr);
-    EXPECT_EQ(slot->CurrentStatus, OrderStatus::WaitForClaim) << "a slot waiting for its claim keeps its order";
+    EXPECT_EQ(slot->CurrentStatus, OrderStatus::WaitForClaim)
+        << "a slot waiting for its claim keeps its order";
     EXPECT_TRUE(service->GetOrderDeskByType(OrderDeskType::City)->HasClaimOrder());
 
     answers.clear();
@@ -208,8 +214,9 @@ TEST_F(OrderDeskGameTest, ABeforeOrderIsSentThenClaimedAtTheEndOfItsCooldown) {
     EXPECT_EQ(answers, (std::vector<bool>{false, true})) << "a second claim while one runs is refused";
     const auto claims = game->RequestsTo("POST", "/v1/user/orders/send");
     ASSERT_EQ(claims.size(), 4u) << "the claim and the next order's report";
-    EXPECT_EQ(ParameterOf(claims[2], "item_collection"),
-              R"({"buildings":[],"products":[],"displayedOrder":[],"requirementId":201,"rewardId":2001,"index":1})");
+    EXPECT_EQ(
+        ParameterOf(claims[2], "item_collection"),
+        R"({"buildings":[],"products":[],"displayedOrder":[],"requirementId":201,"rewardId":2001,"index":1})");
     const nlohmann::json reward = nlohmann::json::parse(ParameterOf(claims[2], "reward"));
     ASSERT_EQ(reward.size(), 1u);
     EXPECT_EQ(reward[0]["building_id"], 21);
@@ -238,8 +245,8 @@ TEST_F(OrderDeskGameTest, ASkipWaitsForItsTimerThenDrawsTheNextOrder) {
     ASSERT_TRUE(WaitForRequests("POST", "/v1/user/orders/skip", 1));
     const auto skips = game->RequestsTo("POST", "/v1/user/orders/skip");
     ASSERT_EQ(skips.size(), 1u);
-    EXPECT_EQ(NamesOf(skips[0]),
-              (std::vector<std::string>{"order_id", "order_requirement_id", "order_reward_id", "order_index"}));
+    EXPECT_EQ(NamesOf(skips[0]), (std::vector<std::string>{"order_id", "order_requirement_id",
+                                                           "order_reward_id", "order_index"}));
     EXPECT_EQ(ParameterOf(skips[0], "order_requirement_id"), "101");
     EXPECT_EQ(slot->CurrentStatus, OrderStatus::Skipped);
     EXPECT_TRUE(slot->TimerIsActive);
@@ -262,8 +269,10 @@ TEST_F(OrderDeskGameTest, AnAfterOrderIsPaidAtTheSendAndItsCooldownCanBeSkippedF
         [&completed](const std::shared_ptr<OrderDeskSlotData>&) { ++completed; });
     // An order whose buildings are not handed over is not sent.
     std::vector<bool> answers;
-    game->Get<SignalSendOrder>()->Dispatch(Slot(3), {}, {}, [&answers](bool done) { answers.push_back(done); });
-    game->Get<SignalSendOrder>()->Dispatch(slot, {statue}, {}, [&answers](bool done) { answers.push_back(done); });
+    game->Get<SignalSendOrder>()->Dispatch(Slot(3), {}, {},
+                                           [&answers](bool done) { answers.push_back(done); });
+    game->Get<SignalSendOrder>()->Dispatch(slot, {statue}, {},
+                                           [&answers](bool done) { answers.push_back(done); });
     for (int frame = 0; frame < 600 && answers.size() < 2; ++frame) {
         game->Tick(1.0f / 60.0f);
     }
