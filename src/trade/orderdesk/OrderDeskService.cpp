@@ -1133,10 +1133,13 @@ void OrderDeskService::SendClaimOrder(const Slot& slot, std::function<void(bool)
         answer(false);
         return;
     }
-    if (m_busySlots.contains(slot.get()) || slot->CurrentStatus != OrderStatus::WaitForClaim) {
-        FD_LOG_WARNING(LoggingChannel::Quests,
-                       "OrderDesk. Slot " + std::to_string(slot->Id) +
-                           " has no claim waiting or one is running; the claim is refused");
+    // A claim before the cooldown has ended would be paid again by the cooldown's end.
+    if (m_busySlots.contains(slot.get()) || slot->CurrentStatus != OrderStatus::WaitForClaim ||
+        slot->TimerIsActive) {
+        FD_LOG_WARNING(
+            LoggingChannel::Quests,
+            "OrderDesk. Slot " + std::to_string(slot->Id) +
+                " has no claim waiting (or its cooldown runs, or a claim runs); the claim is refused");
         answer(false);
         return;
     }

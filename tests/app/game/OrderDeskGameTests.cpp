@@ -196,7 +196,10 @@ TEST_F(OrderDeskGameTest, ABeforeOrderIsSentThenClaimedAtTheEndOfItsCooldown) {
     EXPECT_EQ(timer, game->Get<ITimerService>()->GetActiveTimer(TimerType::OrderTimer, 2));
     EXPECT_FALSE(service->GetOrderDeskByType(OrderDeskType::City)->HasClaimOrder());
 
-    // A claim while the cooldown runs... is answered by the desk's claim button only at its end.
+    // A claim while the cooldown runs is refused: the cooldown's end would pay it again.
+    answers.clear();
+    service->SendClaim(slot, [&answers](bool done) { answers.push_back(done); });
+    EXPECT_EQ(answers, std::vector<bool>{false});
     RunSeconds(61);
     EXPECT_EQ(service->TimerOf(*slot), nullptr);
     EXPECT_EQ(slot->CurrentStatus, OrderStatus::WaitForClaim)
@@ -294,6 +297,32 @@ TEST_F(OrderDeskGameTest, AnAfterOrderIsPaidAtTheSendAndItsCooldownCanBeSkippedF
     EXPECT_EQ(ParameterOf(skips[0], "for_free"), "1");
     EXPECT_EQ(service->TimerOf(*slot), nullptr);
     EXPECT_EQ(slot->CurrentStatus, OrderStatus::New);
+}
+
+// An order whose buildings are not all on the map is refused (false), logged, and nothing changes:
+// no request, no timer, the order stays on show; the same holds for a second send of a slot that
+// is already on its cooldown.
+TEST_F(OrderDeskGameTest, AnOrderThatIsNotReadyIsRefused) {
+    ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    for (const int x : {21, 25}) {
+        const auto statue = TownObject(21, x, 22);
+        ASSERT_NE(statue, nullptr);
+        town->RemoveMapObject(statue);
+    }
+    const auto slot = Slot(1);
+    const std::size_t sends = game->RequestsTo("POST", "/v1/user/orders/send").size();
+    std::vector<bool> answers;
+    game->Get<SignalSendOrder>()->Dispatch(slot, {}, {}, [&answers](bool done) { answers.push_back(done); });
+    RunSeconds(1);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_TRUE(game->Logged("is not ready to send; the send is refused"));
+    EXPECT_EQ(slot->CurrentStatus, OrderStatus::New);
+    EXPECT_FALSE(slot->TimerIsActive);
+    EXPECT_EQ(service->TimerOf(*slot), nullptr);
+    EXPECT_EQ(game->RequestsTo("POST", "/v1/user/orders/send").size(), sends);
+    EXPECT_FALSE(service->ReadyToSend(*slot));
+    EXPECT_TRUE(service->HasAvailableOrder(OrderDeskType::City)) << "slot 2's bench still stands";
 }
 
 }  // namespace order_desk_game_tests
