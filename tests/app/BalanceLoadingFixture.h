@@ -72,6 +72,7 @@ public:
     void LoadWeeklyChainStatesRewards(std::function<void(ChainRewardsState)> callback) override;
     void LoadUserQuestsData(std::function<void(UserQuestRecords)> callback) override;
     void GetClouds(std::function<void(std::vector<CloudData>)> callback) override;
+    void GetPlayerOrders(std::function<void(std::vector<OrderStatusData>)> callback) override;
     void GetMaintenanceData(std::function<void(const MaintenanceData&)> callback) override;
     void LoadGameConfigData(std::shared_ptr<IGameConfigData> data,
                             std::function<void(std::shared_ptr<IGameConfigData>)> callback) override;

@@ -26,7 +26,6 @@
 #include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "contracts/triggers/IConditionTrigger.h"
 #include "contracts/triggers/ITriggersService.h"
-#include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IOrderDeskPanelViews.h"
 #include "contracts/ui/popups/IPopupManager.h"
@@ -133,9 +132,7 @@ OrderDeskService::~OrderDeskService() {
 }
 
 void OrderDeskService::Inject(ioc::Injector& in) {
-    in(jTradeEndpoints)(jIPlayerExperience)(jShowWindowSignal)(jSignalSendOrder)(jSignalSkipOrder)(jSignalOrderCompletedDispatch)(jMapObjectPlacementService)(jMapObjectsData)(jContinuousLocationRetriever)(jGameManager)(jPlayerResources)(jTimerService)(jRewardService)(jSkipTimerHelper)(jPopupManager)(jUserLevelUpSignal)(jTriggersService)(jConditionTriggeredSignal)(jSignalOrderTriggeredDispatch)(jSignalAnyOrderReadyDispatch)(jMapObjectAddedSignal)(jSignalOnMapObjectRemoved)(jSignalUpdateOrderDeskHudButtonDispatch)(jSignalOrderTimerFinishedDispatch)(jFrameHooks);
-    in.IfBound(jUIManager);
-    in.IfBound(jLogickOverrides);
+    in(jTradeEndpoints)(jIPlayerExperience)(jShowWindowSignal)(jSignalSendOrder)(jSignalSkipOrder)(jSignalOrderCompletedDispatch)(jMapObjectPlacementService)(jMapObjectsData)(jContinuousLocationRetriever)(jGameManager)(jPlayerResources)(jTimerService)(jRewardService)(jSkipTimerHelper)(jPopupManager)(jUserLevelUpSignal)(jTriggersService)(jConditionTriggeredSignal)(jSignalOrderTriggeredDispatch)(jSignalAnyOrderReadyDispatch)(jMapObjectAddedSignal)(jSignalOnMapObjectRemoved)(jSignalUpdateOrderDeskHudButtonDispatch)(jSignalOrderTimerFinishedDispatch)(jFrameHooks)(jLogickOverrides);
 }
 
 void OrderDeskService::SetConfig(const std::vector<OrderDeskSlotData>& slots) {

@@ -42,7 +42,6 @@ class ITimer;
 class ITimerService;
 class ITradeEndpoints;
 class ITriggersService;
-class IUIManager;
 class MapObjectAddedSignal;
 class ShowWindowSignal;
 class SignalAnyOrderReady;
@@ -140,7 +139,6 @@ public:
     MapObjectAddedSignal* jMapObjectAddedSignal = nullptr;
     SignalOnMapObjectRemoved* jSignalOnMapObjectRemoved = nullptr;
     SignalUpdateOrderDeskHudButton* jSignalUpdateOrderDeskHudButtonDispatch = nullptr;
-    IUIManager* jUIManager = nullptr;
     SignalOrderTimerFinished* jSignalOrderTimerFinishedDispatch = nullptr;
     ILogickOverrides* jLogickOverrides = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;

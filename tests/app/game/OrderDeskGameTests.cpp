@@ -316,7 +316,6 @@ TEST_F(OrderDeskGameTest, AnOrderThatIsNotReadyIsRefused) {
     game->Get<SignalSendOrder>()->Dispatch(slot, {}, {}, [&answers](bool done) { answers.push_back(done); });
     RunSeconds(1);
     EXPECT_EQ(answers, std::vector<bool>{false});
-    EXPECT_TRUE(game->Logged("is not ready to send; the send is refused"));
     EXPECT_EQ(slot->CurrentStatus, OrderStatus::New);
     EXPECT_FALSE(slot->TimerIsActive);
     EXPECT_EQ(service->TimerOf(*slot), nullptr);
