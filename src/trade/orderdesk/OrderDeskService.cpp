@@ -543,7 +543,16 @@ bool OrderDeskService::SetRequirement(OrderDeskSlotData& slot, const OrderStatus
                                                    ". No requirement to draw, the slot gets no new order");
             return false;
         }
-        wanted = DrawFrom(pool)->Id;
+        const std::shared_ptr<OrderRequirement> drawn = DrawFrom(pool);
+        if (drawn == nullptr || drawn->PossibleRewards.empty()) {
+            // A requirement that pays nothing: the slot gets no new order.
+            FD_LOG_ERROR(LoggingChannel::Core, "OrderDesk. Slot ID: " + std::to_string(slot.Id) +
+                                                   ". Requirement " +
+                                                   std::to_string(drawn != nullptr ? drawn->Id : 0) +
+                                                   " has no reward to draw, the slot gets no new order");
+            return false;
+        }
+        wanted = drawn->Id;
         slot.CurrentStatus = OrderStatus::New;
     }
     std::shared_ptr<OrderRequirement> requirement;

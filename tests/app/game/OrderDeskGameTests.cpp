@@ -19,6 +19,7 @@
 #include "localserver/LocalServer.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/IOrderDeskData.h"
 #include "support/FrameClock.h"
 #include "support/WholeGame.h"
 #include "trade/orderdesk/OrderDeskService.h"
@@ -322,6 +323,36 @@ TEST_F(OrderDeskGameTest, AnOrderThatIsNotReadyIsRefused) {
     EXPECT_EQ(game->RequestsTo("POST", "/v1/user/orders/send").size(), sends);
     EXPECT_FALSE(service->ReadyToSend(*slot));
     EXPECT_TRUE(service->HasAvailableOrder(OrderDeskType::City)) << "slot 2's bench still stands";
+}
+
+// A slot whose pool has nothing to draw, or whose drawn requirement pays nothing, gets no order
+// (logged) while the other slots draw theirs; nothing is reported for it.
+TEST_F(OrderDeskGameTest, ASlotWithNothingToDrawGetsNoOrder) {
+    std::vector<OrderDeskSlotData> config = game->Get<IOrderDeskData>()->GetSlotDataList();
+    ASSERT_EQ(config.size(), 5u);
+    for (OrderDeskSlotData& slot : config) {
+        if (slot.Id == 1) {
+            slot.Requirements[10].clear();
+        } else if (slot.Id == 3) {
+            // A copy: the balance holder's records stay as they came.
+            auto unpaid = std::make_shared<OrderRequirement>(*slot.Requirements[30].at(0));
+            unpaid->PossibleRewards.clear();
+            slot.Requirements[30] = {unpaid};
+        }
+    }
+    service->Dispose();
+    service->SetConfig(config);
+    service->SetPlayerOrders({});
+    service->Init();
+    RunSeconds(1);
+    EXPECT_FALSE(Slot(1)->HasCurrentRequirements);
+    EXPECT_EQ(Slot(1)->CurrentOrderRequirement, nullptr);
+    EXPECT_FALSE(Slot(3)->HasCurrentRequirements);
+    EXPECT_EQ(Slot(2)->RequirementId, 201) << "the other slots draw theirs";
+    std::vector<bool> answers;
+    game->Get<SignalSendOrder>()->Dispatch(Slot(1), {}, {},
+                                           [&answers](bool done) { answers.push_back(done); });
+    EXPECT_EQ(answers, std::vector<bool>{false}) << "a slot without an order sends nothing";
 }
 
 }  // namespace order_desk_game_tests
