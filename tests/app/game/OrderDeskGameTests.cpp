@@ -11,6 +11,7 @@
 #include "contracts/city/map/ITimerService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/player/BalanceRecords.h"
+#include "contracts/player/IPlayerExperience.h"
 #include "contracts/trade/orderdesk/IOrderDesk.h"
 #include "contracts/trade/orderdesk/IOrderDeskService.h"
 #include "contracts/trade/orderdesk/SlotInfo.h"
@@ -353,6 +354,23 @@ TEST_F(OrderDeskGameTest, ASlotWithNothingToDrawGetsNoOrder) {
     game->Get<SignalSendOrder>()->Dispatch(Slot(1), {}, {},
                                            [&answers](bool done) { answers.push_back(done); });
     EXPECT_EQ(answers, std::vector<bool>{false}) << "a slot without an order sends nothing";
+}
+
+// The switch-on condition of slot 4 (player level 5) fires once the player reaches it: the slot
+// takes part on the farm desk, draws its order and the HUD hears of it.
+TEST_F(OrderDeskGameTest, ASlotSwitchesOnWhenItsConditionFires) {
+    ASSERT_FALSE(Slot(4)->IsAvailable);
+    int triggered = 0;
+    auto heard = game->Get<SignalOrderTriggered>()->AddListener([&triggered] { ++triggered; });
+    const auto experience = game->Get<IPlayerExperience>();
+    experience->CurrentLevel(5);
+    experience->LevelUpAnimationFinished().Dispatch();
+    RunSeconds(1);
+    EXPECT_TRUE(Slot(4)->IsTriggeredOn);
+    EXPECT_TRUE(Slot(4)->IsAvailable);
+    EXPECT_EQ(Slot(4)->RequirementId, 401);
+    EXPECT_EQ(triggered, 1);
+    EXPECT_EQ(service->GetOrderDeskByType(OrderDeskType::Farm)->AvailableOrders().size(), 2u);
 }
 
 }  // namespace order_desk_game_tests
