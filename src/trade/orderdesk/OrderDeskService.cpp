@@ -181,11 +181,9 @@ void OrderDeskService::Init() {
     m_connections += jConditionTriggeredSignal->AddListener(
         [this](const std::shared_ptr<IConditionTrigger>& trigger) { OnConditionTriggered(trigger); });
     m_connections += jMapObjectAddedSignal->AddListener(
-        [this](engine::Vector2Int, const std::shared_ptr<IMapObject>&, const std::function<void()>& done) {
+        // The completion is the map view's to call.
+        [this](engine::Vector2Int, const std::shared_ptr<IMapObject>&, const std::function<void()>&) {
             CheckReadyToSend();
-            if (done) {
-                done();
-            }
         });
     m_connections += jSignalOnMapObjectRemoved->AddListener(
         [this](const std::shared_ptr<IMapObject>&) { CheckReadyToSend(); });
