@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "contracts/player/IRandomRewardService.h"
+#include "contracts/trade/orderdesk/IOrderDeskService.h"
 #include "platform/ioc/Context.h"
 #include "player/IEnergyService.h"
 #include "player/IGeneratorBoosterService.h"
@@ -14,6 +15,8 @@ namespace {
 // The swap rules that rewrite the pools' building rewards are the building service's.
 constexpr std::string_view kRandomRewardNeeds[] = {"jBuildingService"};
 constexpr GameServiceDeclaration kServices[] = {
+    // The order desk (bound by trade/) starts at its place in the game's list, before the rewards.
+    {"jOrderDeskService", {}, &FindGameService<IOrderDeskService>},
     {"jRewardService", {}, &FindGameService<IRewardService>},
     {"jEnergyService", {}, &FindGameService<IEnergyService>},
     {"jGeneratorBoosterService", {}, &FindGameService<IGeneratorBoosterService>},

@@ -15,6 +15,7 @@
 #include "platform/serialization/JsonNumbers.h"
 #include "player/CliffSectorDataJson.h"
 #include "player/MUserLevelsBalanceDataJson.h"
+#include "player/OrderDeskDataJson.h"
 #include "player/SwapDataJson.h"
 #include "server/LocalReuqestDataKeeper.h"
 #include "server/internal/ServerCommunicatorJson.h"
@@ -55,18 +56,6 @@ void from_json(const nlohmann::json& json, AssetBundleHashes& value) {
                            "[Server] Asset bundle hash for unknown platform \"" + name + "\" skipped.");
         }
     }
-}
-
-// A list of balance records kept as JSON; anything but a list fails the answer.
-struct JsonRecordList {
-    std::vector<nlohmann::json> records;
-};
-
-void from_json(const nlohmann::json& json, JsonRecordList& value) {
-    if (!json.is_array()) {
-        throw nlohmann::json::type_error::create(302, "the balance records are not a list", &json);
-    }
-    value.records = json.get<std::vector<nlohmann::json>>();
 }
 
 // The swaps of "/v1/game/swap": a list; a swap that cannot be read is logged and left out, so one
@@ -193,13 +182,14 @@ void BalanceEndpoints::GetOrders(std::function<void(std::vector<OrderDeskSlotDat
     jServerRequest->SendRequestHash(
         RequestMethod::GET, std::nullopt, "/v1/game/orders",
         [orders = std::move(orders)](const std::string& answer) {
-            auto list = answers::ReadAnswerNow<JsonRecordList>(
-                answer, [](const nlohmann::json& json) { return json.get<JsonRecordList>(); });
+            auto list = answers::ReadAnswerNow<std::vector<OrderDeskSlotData>>(
+                answer,
+                [](const nlohmann::json& json) { return ReadOrderDeskSlots(json, "/v1/game/orders"); });
             if (!list.Ok()) {
                 return AnswerResult::Failed(list.Error().message);
             }
             if (orders) {
-                orders(std::move(list).Value().records);
+                orders(std::move(list).Value());
             }
             return AnswerResult::Ok();
         },

@@ -30,6 +30,7 @@
 #include "server/SocialAccountEndpoints.h"
 #include "server/StoreEndpoints.h"
 #include "server/TimerEndpoints.h"
+#include "server/TradeEndpoints.h"
 
 namespace fd {
 namespace {
@@ -85,6 +86,7 @@ void RegisterEndpointFamilies(ioc::InjectionBinder& binder) {
     CityLifeEndpoints::Register(binder);
     DepositEndpoints::Register(binder);
     CityServicesEndpoints::Register(binder);
+    TradeEndpoints::Register(binder);
 }
 
 void ServerBinds(ioc::Context& context) {

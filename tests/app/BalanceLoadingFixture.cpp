@@ -53,6 +53,10 @@ void BalanceCommunicator::GetClouds(std::function<void(std::vector<CloudData>)> 
     Keep("/v1/user/cloud", [callback] { callback({}); });
 }
 
+void BalanceCommunicator::GetPlayerOrders(std::function<void(std::vector<OrderStatusData>)> callback) {
+    Keep("/v1/user/orders", [callback] { callback({}); });
+}
+
 void BalanceCommunicator::GetMaintenanceData(std::function<void(const MaintenanceData&)> callback) {
     Keep("/v1/notification/reward", [callback, this] { callback(maintenance); });
 }

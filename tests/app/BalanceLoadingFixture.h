@@ -74,6 +74,7 @@ public:
     void LoadAchievementsData(std::function<void(QuestJson)> callback) override;
     void LoadUserAchievementsData(std::function<void(QuestJson)> callback) override;
     void GetClouds(std::function<void(std::vector<CloudData>)> callback) override;
+    void GetPlayerOrders(std::function<void(std::vector<OrderStatusData>)> callback) override;
     void GetMaintenanceData(std::function<void(const MaintenanceData&)> callback) override;
     void LoadGameConfigData(std::shared_ptr<IGameConfigData> data,
                             std::function<void(std::shared_ptr<IGameConfigData>)> callback) override;

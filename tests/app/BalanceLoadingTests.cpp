@@ -215,7 +215,7 @@ TEST_F(BalanceLoadingTest, TheGroupsStartOnlyAfterTheDataLoadAndTheCommandReleas
                   "/v1/quest/player-chain-rewards/weekly", "/v1/game/quest/level", "/v1/user/timers",
                   "/v1/game/timers", "/v1/game/building-instances-unlock", "/v1/game/building/reward",
                   "/v1/purchase/offer/workers", "/v1/game/workers", "/v1/quest/player-quest",
-                  "/v1/quest/player-achieve", "/v1/user/cloud"}));
+                  "/v1/quest/player-achieve", "/v1/user/cloud", "/v1/user/orders"}));
     EXPECT_TRUE(command->IsRetained());
     EXPECT_FALSE(command->IsFinished());
     communicator.AnswerAll();
@@ -224,6 +224,7 @@ TEST_F(BalanceLoadingTest, TheGroupsStartOnlyAfterTheDataLoadAndTheCommandReleas
     EXPECT_EQ(unlocks.inits, std::vector<std::size_t>{0});
     EXPECT_TRUE(Logged("Start-up skips LoadPanelPrefabsCommand"));
     EXPECT_FALSE(Logged("Start-up skips CommandLoadClouds"));
+    EXPECT_FALSE(Logged("Start-up skips CommandLoadPlayerOrders"));
 }
 
 // The maintenance model is one instance for the context; an answer with id 0 and no reward is no

@@ -34,6 +34,7 @@
 #include "contracts/city/map/WorkerRecords.h"
 #include "contracts/city/mapobjects/MapObjectRecords.h"
 #include "contracts/city/production/CityServiceRecords.h"
+#include "contracts/player/BalanceRecords.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/server/IErrorData.h"
 #include "contracts/ui/popups/IPopupManager.h"
@@ -471,6 +472,29 @@ const std::array<Operation, 95>& Operations() {
             l.communicator.SplitMapBuilding(230, engine::Vector2Int(17, 24), 1,
                                             {engine::Vector2Int(14, 26), engine::Vector2Int(17, 27)},
                                             [](const auto&) {});
+        },
+        // The order desk's history, a sent order with reward buildings, the displayed orders and a
+        // skip.
+        [](Link& l, std::string_view) { l.communicator.GetPlayerOrders([](const auto&) {}); },
+        [](Link& l, std::string_view) {
+            SendOrderData data;
+            data.buildings.push_back({17, 24, 1, 26, 2});
+            data.requirementId = 3;
+            data.rewardId = 4;
+            data.index = 1;
+            UsedReward reward;
+            reward.Id = 26;
+            reward.Level = 1;
+            reward.Claimed = RewardPartitionState::Completed;
+            l.communicator.SendOrder(1, data, {}, {reward}, [](const auto&) {});
+        },
+        [](Link& l, std::string_view) {
+            ItemDisplayedOrders displayed;
+            displayed.OrderLoadModel.push_back({1, 1, 3, 4, 0});
+            l.communicator.SendOrder(0, {}, displayed, {}, {});
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.SkipOrder(1, {1, 1, 3, 4, 0});
         },
     };
     return operations;

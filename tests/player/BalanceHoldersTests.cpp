@@ -15,7 +15,7 @@
 namespace fd::test {
 namespace balance_holders_tests {
 
-using Records = std::vector<nlohmann::json>;
+using Records = std::vector<OrderDeskSlotData>;
 
 // Keeps the callbacks of the three balance requests for the test to answer.
 class BalanceServer final : public ServerCommunicatorStub {
@@ -73,13 +73,23 @@ TEST_F(BalanceHoldersTest, OrderSlotsReachTheOrderDeskAfterTheLoader) {
     std::size_t deskCallsWhenLoaded = 99;
     orders.LoadData(server, localData,
                     [&](IGameBalanceData&) { deskCallsWhenLoaded = desk.received.size(); });
-    const Records sent = {nlohmann::json::parse(R"({"id": 1, "order_type": 1})"),
-                          nlohmann::json::parse(R"({"id": 2, "order_type": 2})")};
+    Records sent(2);
+    sent[0].Id = 1;
+    sent[0].OrderType = OrderDeskType::City;
+    sent[1].Id = 2;
+    sent[1].OrderType = OrderDeskType::Farm;
+    const auto ids = [](const Records& records) {
+        std::vector<std::pair<int, OrderDeskType>> read;
+        for (const OrderDeskSlotData& record : records) {
+            read.emplace_back(record.Id, record.OrderType);
+        }
+        return read;
+    };
     server.orders(sent);
     EXPECT_EQ(deskCallsWhenLoaded, 0u);
     ASSERT_EQ(desk.received.size(), 1u);
-    EXPECT_EQ(desk.received[0], sent);
-    EXPECT_EQ(orders.GetSlotDataList(), sent);
+    EXPECT_EQ(ids(desk.received[0]), ids(sent));
+    EXPECT_EQ(ids(orders.GetSlotDataList()), ids(sent));
 }
 
 TEST_F(BalanceHoldersTest, EachListIsANewCopyOfTheStoredRecords) {

@@ -53,6 +53,19 @@ nlohmann::json DeskOrder(int id, OrderDeskType desk) {
 nlohmann::json ShipOrder(int id) {
     return {{"id", id}};
 }
+// The slot record of a completed order: its integer "id" and "order_type" (0 when absent or not an
+// integer, as a ship order carries).
+std::shared_ptr<OrderDeskSlotData> SlotOf(const nlohmann::json& order) {
+    auto slot = std::make_shared<OrderDeskSlotData>();
+    const auto number = [&order](const char* key) {
+        const auto found = order.find(key);
+        return found != order.end() && found->is_number_integer() ? found->get<int>() : 0;
+    };
+    slot->Id = number("id");
+    slot->OrderType = static_cast<OrderDeskType>(number("order_type"));
+    slot->Position = number("position");
+    return slot;
+}
 
 struct OrderCase {
     const char* name;
@@ -78,7 +91,7 @@ TEST_P(OrderKindsTest, CountTheOrdersThatPassTheirFilter) {
         if (order.is_null()) {
             context.Signal<SignalCharacterOrderComplete>().Dispatch();
         } else {
-            context.Signal<SignalOrderCompleted>().Dispatch(std::make_shared<OrderDeskSlotData>(order));
+            context.Signal<SignalOrderCompleted>().Dispatch(SlotOf(order));
         }
     }
     ExpectProgress(*condition, heard, row.expected);
@@ -215,8 +228,7 @@ TEST(TradeConditionKindsTest, ARestoredCountAtTheGoalAchievesAtTheStart) {
         restored->StartEvaluateCondition();
         EXPECT_TRUE(restored->IsAchived());
         EXPECT_EQ(heard.achievedCount, 1);
-        context.Signal<SignalOrderCompleted>().Dispatch(
-            std::make_shared<OrderDeskSlotData>(DeskOrder(1, OrderDeskType::City)));
+        context.Signal<SignalOrderCompleted>().Dispatch(SlotOf(DeskOrder(1, OrderDeskType::City)));
         context.Signal<BazaarBuyProductSignal>().Dispatch(SoukTopSlot{0, 12, 1, 1, false, false});
         EXPECT_EQ(heard.achievedCount, 1);
         EXPECT_EQ(heard.updateCount, 0);
@@ -232,7 +244,7 @@ TEST(TradeConditionKindsTest, DisposeEndsTheListening) {
         condition->Dispose();
         condition->Dispose();
     }
-    context.Signal<SignalOrderCompleted>().Dispatch(std::make_shared<OrderDeskSlotData>(ShipOrder(1)));
+    context.Signal<SignalOrderCompleted>().Dispatch(SlotOf(ShipOrder(1)));
     context.Signal<BazaarBuyLootBoxSignal>().Dispatch(BazaarLootBox{50});
     EXPECT_FALSE(order->IsAchived());
     EXPECT_FALSE(gold->IsAchived());

@@ -10,7 +10,7 @@
 namespace fd::test {
 namespace balance_records_endpoints_tests {
 
-using Records = std::vector<nlohmann::json>;
+using Records = std::vector<OrderDeskSlotData>;
 
 // One balance endpoint of the profile's holders and the catalogue: its path, a call, and an
 // answer it reads.
@@ -74,9 +74,33 @@ INSTANTIATE_TEST_SUITE_P(
                         {"bss_id": 2, "cliffs": [{"x": "far", "y": 3, "type": 4}]}])"},
         BalanceCase{"Orders", "/v1/game/orders",
                     [](FacadeUnderTest& c, int& delivered) {
-                        c.GetOrders([&delivered](Records slots) { delivered += slots.size() == 2; });
+                        c.GetOrders([&delivered](Records slots) {
+                            // The slot whose id is no number is left out.
+                            if (slots.size() != 1) {
+                                return;
+                            }
+                            const OrderDeskSlotData& slot = slots[0];
+                            const auto& pool = slot.Requirements.at(20);
+                            delivered += slot.Id == 2 && slot.OrderType == OrderDeskType::Farm &&
+                                         slot.CooldownType == OrderTimerType::Before && slot.Position == 3 &&
+                                         slot.Sector == BusinessSectorsTypes::Farm && slot.SpecialOrder() &&
+                                         slot.HasConditionsOn && slot.ConditionsOn.at(0).ConditionId == 7 &&
+                                         slot.Scenarios.at(1).ScenarioID == 21 &&
+                                         slot.Scenarios.at(1).Index == 2 && pool.at(0)->Id == 201 &&
+                                         pool.at(0)->Requirement.at(0)->Id == 26 &&
+                                         pool.at(0)->Requirement.at(0)->Type == WorthType::Building &&
+                                         pool.at(0)->PossibleRewards.at(0)->Rewards.at(0)->Amount == 20 &&
+                                         slot.CurrentIndex == 1 && slot.CurrentRequirements.empty();
+                        });
                     },
-                    R"([{"id": 1}, {"id": 2}])"},
+                    R"([{"id": "one"},
+                        {"id": 2, "level_from": 1, "level_to": 9, "order_type": 2, "cooldown_type": 2,
+                         "on_conditions": [{"condition_id": 7, "condition_type": 1}], "off_conditions": null,
+                         "position": 3, "art_id": "special", "bss_id": 5,
+                         "scenarios": [{"scenario_id": 20, "index": 1}, {"scenario_id": 21, "index": 2}],
+                         "requirements": {"20": [{"id": 201, "scenario_id": 20,
+                                                  "requirement": [{"type": 25, "id": 26, "amount": 1, "level": 2}],
+                                                  "rewards": [{"id": 2001, "reward": [{"type": 20, "amount": 20}]}]}]}}])"},
         BalanceCase{"Swaps", "/v1/game/swap",
                     [](FacadeUnderTest& c, int& delivered) {
                         c.GetSwapBuildingsData([&delivered](std::vector<SwapGameBuildingsData> swaps) {

@@ -25,6 +25,7 @@
 #include "server/SocialAccountEndpoints.h"
 #include "server/StoreEndpoints.h"
 #include "server/TimerEndpoints.h"
+#include "server/TradeEndpoints.h"
 
 namespace fd::test {
 
@@ -48,7 +49,8 @@ class FacadeUnderTest final : public IServerCommunicator,
                               public ProductionEndpoints,
                               public CityLifeEndpoints,
                               public DepositEndpoints,
-                              public CityServicesEndpoints {
+                              public CityServicesEndpoints,
+                              public TradeEndpoints {
 public:
     const std::string& AccessToken() const override { return core.AccessToken(); }
     void AccessToken(std::string value) override { core.AccessToken(std::move(value)); }
@@ -125,6 +127,7 @@ public:
         wire(static_cast<CityLifeEndpoints&>(*this));
         wire(static_cast<DepositEndpoints&>(*this));
         wire(static_cast<CityServicesEndpoints&>(*this));
+        wire(static_cast<TradeEndpoints&>(*this));
     }
     // The analytics every family that reports to it uses.
     void QueltAnalytics(IQueltAnalytics* analytics) {
@@ -154,6 +157,11 @@ protected:
     }
 
 private:
+    static void ServerFamilyOf(TradeEndpoints& f, std::type_index key, void*& found) {
+        if (key == std::type_index(typeid(ITradeEndpoints))) {
+            found = static_cast<ITradeEndpoints*>(&f);
+        }
+    }
     static void ServerFamilyOf(CityServicesEndpoints& f, std::type_index key, void*& found) {
         if (key == std::type_index(typeid(ICityServicesEndpoints))) {
             found = static_cast<ICityServicesEndpoints*>(&f);

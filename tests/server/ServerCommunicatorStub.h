@@ -39,7 +39,7 @@ using ServerFacadeKeys =
                         IMigrationEndpoints, IBalanceEndpoints, IProfileEndpoints, ITimerEndpoints,
                         INotificationEndpoints, IStoreEndpoints, IEventBaseDataProvider, IBuildingEndpoints,
                         ICityMapEndpoints, IEditModeEndpoints, IQuestEndpoints, IProductionEndpoints,
-                        ICityLifeEndpoints, IDepositEndpoints>;
+                        ICityLifeEndpoints, IDepositEndpoints, ITradeEndpoints>;
 
 namespace test {
 
@@ -60,14 +60,15 @@ class ServerFacadeInterfaces : public IServerCommunicator,
                                public IQuestEndpoints,
                                public IProductionEndpoints,
                                public ICityLifeEndpoints,
-                               public IDepositEndpoints {};
+                               public IDepositEndpoints,
+                               public ITradeEndpoints {};
 
 class ServerCommunicatorStub
-    : public ServerSessionStub<LoginEndpointsStub<SocialAccountEndpointsStub<
-          MigrationEndpointsStub<BalanceEndpointsStub<ProfileEndpointsStub<TimerEndpointsStub<
-              NotificationEndpointsStub<StoreEndpointsStub<EventEndpointsStub<BuildingEndpointsStub<
-                  CityMapEndpointsStub<EditModeEndpointsStub<QuestEndpointsStub<ProductionEndpointsStub<
-                      CityLifeEndpointsStub<DepositEndpointsStub<ServerFacadeInterfaces>>>>>>>>>>>>>>>>> {
+    : public ServerSessionStub<LoginEndpointsStub<SocialAccountEndpointsStub<MigrationEndpointsStub<
+          BalanceEndpointsStub<ProfileEndpointsStub<TimerEndpointsStub<NotificationEndpointsStub<
+              StoreEndpointsStub<EventEndpointsStub<BuildingEndpointsStub<CityMapEndpointsStub<
+                  EditModeEndpointsStub<QuestEndpointsStub<ProductionEndpointsStub<CityLifeEndpointsStub<
+                      DepositEndpointsStub<TradeEndpointsStub<ServerFacadeInterfaces>>>>>>>>>>>>>>>>>> {
 protected:
     void* FindEndpoints(std::type_index family) override { return ServerFacadeKeys::Find(*this, family); }
 };

@@ -32,6 +32,7 @@
 #include "contracts/server/ISocialAccountEndpoints.h"
 #include "contracts/server/IStoreEndpoints.h"
 #include "contracts/server/ITimerEndpoints.h"
+#include "contracts/server/ITradeEndpoints.h"
 #include "player/BoosterData.h"
 #include "player/EnergyShopData.h"
 
@@ -358,6 +359,15 @@ public:
     void ClaimCitizenGift(int, std::function<void()>) override {}
     void GetTaxesInfo(std::function<void(CityTaxes)>) override {}
     void CollectTaxes(std::function<void(int, CityTaxes)>) override {}
+};
+
+template <typename Base = ITradeEndpoints>
+class TradeEndpointsStub : public Base {
+public:
+    void GetPlayerOrders(std::function<void(std::vector<OrderStatusData>)>) override {}
+    void SendOrder(int, const SendOrderData&, const ItemDisplayedOrders&, const std::vector<UsedReward>&,
+                   std::function<void(std::vector<MapBuildingResponse>)>) override {}
+    void SkipOrder(int, const ItemDisplayedOrder&) override {}
 };
 
 }  // namespace fd::test

@@ -25,6 +25,7 @@
 #include "localserver/FoodSupplyAnswers.h"
 #include "localserver/MineAnswers.h"
 #include "localserver/Numbers.h"
+#include "localserver/OrderAnswers.h"
 #include "localserver/ProductionAnswers.h"
 #include "localserver/QuestAnswers.h"
 #include "localserver/RepairAnswers.h"
@@ -194,6 +195,7 @@ struct LocalServer::State {
     DepositAnswers depositAnswers;
     MineAnswers mineAnswers;
     SplitAnswers splitAnswers;
+    OrderAnswers orderAnswers;
     FoodSupplyAnswers foodSupplyAnswers;
     CityServicesAnswers cityServicesAnswers;
     Routes routes;
@@ -342,6 +344,48 @@ struct LocalServer::State {
              [this](int mapId) { return cityAnswers.RemoveDebris(mapId); },
              [this](int sectorId, int amount) {
                  return cityAnswers.AddLockedSectorDeposit(sectorId, amount);
+             }});
+        orderAnswers.Register(
+            routes, profile,
+            {[this] { return balances["/v1/game/orders"]; },
+             [this](int sector, int typeId, int x, int y) {
+                 return cityAnswers.FindBuildingAt(sector, typeId, x, y);
+             },
+             [this](int mapId) {
+                 if (!cityAnswers.RemoveBuilding(mapId)) {
+                     buildingAnswers.Remove(mapId);
+                 }
+             },
+             [this](int typeId, int level, int x, int y, int sector) {
+                 // The building's kind from the catalogue.
+                 int kind = 0;
+                 const Json catalogue = Json::parse(balances["/v1/game/building"], nullptr, false);
+                 if (catalogue.is_object() && catalogue.contains("buildings") &&
+                     catalogue["buildings"].is_array()) {
+                     for (const Json& entry : catalogue["buildings"]) {
+                         if (entry.value("building_id", -1) == typeId &&
+                             entry.value("building_level", -1) == level) {
+                             kind = entry.value("building_logic_type", 0);
+                         }
+                     }
+                 }
+                 return buildingAnswers.RecordText(buildingAnswers.Place(typeId, kind, level, x, y, sector));
+             },
+             [this](int action, int slotId) {
+                 const Json definitions = Json::parse(timers, nullptr, false);
+                 for (const Json& definition : definitions.is_array() ? definitions : Json::array()) {
+                     const Json data = definition.value("action_data", Json::object());
+                     if (definition.value("action", -1) == action && data.is_object() &&
+                         data.value("building_id", -1) == slotId) {
+                         const int timerId = definition.value("id", 0);
+                         std::erase_if(activeTimers, [timerId, slotId](const ActiveTimer& timer) {
+                             return timer.timerId == timerId && timer.mapObjectId == slotId;
+                         });
+                         activeTimers.push_back({nextTimerId++, timerId, action, slotId,
+                                                 Now() + definition.value("value", std::int64_t{0})});
+                         return;
+                     }
+                 }
              }});
         // Before the building answers, which take every other "/v1/user/building/<id>" path.
         splitAnswers.Register(routes, buildingAnswers, profile,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/startup/CommandLoadClouds.h"
+#include "app/startup/CommandLoadPlayerOrders.h"
 #include "app/startup/InitWorkersServiceCommand.h"
 #include "app/startup/LoadBalanceDataCommand.h"
 #include "app/startup/LoadBuildingRewardsCommand.h"
@@ -176,7 +177,8 @@ rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadUi() {
 }
 
 rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadOrderDesk() {
-    return Skip("CommandLoadPlayerOrders", "the player's order history");
+    const auto orders = GetCommand<CommandLoadPlayerOrders>();
+    return Keep(orders, orders->GetObservableExecute());
 }
 
 }  // namespace fd

@@ -102,6 +102,13 @@ void OrderSignalsBinds(ioc::Context& context) {
     commands.BindSignal<SignalOrderCompleted>();
     commands.BindSignal<BazaarBuyLootBoxSignal>();
     commands.BindSignal<BazaarBuyProductSignal>();
+    // The order desk's old truck signals: bound, run no command, and nothing dispatches them.
+    commands.BindSignal<SignalOnCityOrdersLoadedSignal>();
+    commands.BindSignal<SignalOnOrderTruckSlotLoaded>();
+    commands.BindSignal<SignalOnOrderTruckTripFinished>();
+    commands.BindSignal<SignalOnNeedToGetNewOrder>();
+    commands.BindSignal<SignalOnCityOrderAwardTaken>();
+    commands.BindSignal<SignalOnHideOrderDeskPanelView>();
 }
 
 }  // namespace fd

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <unordered_map>
 #include <vector>
 
@@ -13,13 +12,11 @@ namespace fd {
 
 class IMapObject;
 class ItemDisplayedOrder;
+class OrderDeskSlotData;  // contracts/player/OrderDeskRecords.h
 class Product;
 class ShipOrder;
 struct BazaarLootBox;  // city/mapobjects/TradeRecords.h
 struct SoukTopSlot;    // data/config/GameConfigRecords.h
-
-// An order desk slot as the server wrote it (player/BalanceRecords.h).
-using OrderDeskSlotData = nlohmann::json;
 
 // The signals of orders and trade.
 
@@ -50,6 +47,18 @@ class SignalOrderTriggered : public signals::Signal<> {};
 class SignalAnyOrderReady : public signals::Signal<> {};
 // Refresh the order desk button of the HUD.
 class SignalUpdateOrderDeskHudButton : public signals::Signal<> {};
+// The signals of the order desk's earlier truck form. The first six are bound with the building
+// bindings; nothing dispatches any of the ten, and the last four are not bound.
+class SignalOnCityOrdersLoadedSignal : public signals::Signal<> {};
+class SignalOnOrderTruckSlotLoaded : public signals::Signal<> {};
+class SignalOnOrderTruckTripFinished : public signals::Signal<int> {};
+class SignalOnNeedToGetNewOrder : public signals::Signal<int> {};
+class SignalOnCityOrderAwardTaken : public signals::Signal<> {};
+class SignalOnHideOrderDeskPanelView : public signals::Signal<> {};
+class SignalOnShowCarInTripElementsEvent : public signals::Signal<> {};
+class SignalOnHideCarInTripElementsEvent : public signals::Signal<> {};
+class SignalOnResultArrivedAnimationEndsEvent : public signals::Signal<> {};
+class SignalOnGetNewOrderAnimationEndsEvent : public signals::Signal<> {};
 // The player bought a loot box at the bazaar: its price was taken and its rewards granted, and the
 // purchase is about to be sent to the server.
 class BazaarBuyLootBoxSignal : public signals::Signal<BazaarLootBox> {};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contracts/data/conditions/ConditionData.h"
+#include "contracts/player/OrderDeskRecords.h"
 #include "vocabulary/BlockReason.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
@@ -29,10 +30,6 @@ struct CliffSectorData {
 
     bool operator==(const CliffSectorData&) const = default;
 };
-
-// Order desk slots are kept as the server wrote them until the service that reads them arrives:
-// one order desk slot ("id", "level_from", "level_to", "order_type", "position", "bss_id", ...);
-using OrderDeskSlotData = nlohmann::json;
 
 // What a building swap does with one kind of object.
 enum class SwapObjectType : std::int32_t { ObjectsOnMap = 0, ObjectInReward = 1 };
@@ -79,6 +76,18 @@ struct ItemBuildingModel {
     std::int32_t building_level = 0;
 
     bool operator==(const ItemBuildingModel&) const = default;
+};
+
+// What an order hands over, written compact into "item_collection": the buildings taken from the
+// map, the products taken from the warehouse, the displayed orders (never filled), and the slot's
+// requirement id, reward id and scenario index (0 from the seaport).
+struct SendOrderData {
+    std::vector<ItemBuildingModel> buildings;
+    std::vector<ItemProductModel> products;
+    std::vector<ItemDisplayedOrder> displayedOrder;
+    int requirementId = 0;
+    int rewardId = 0;
+    int index = 0;
 };
 
 }  // namespace fd

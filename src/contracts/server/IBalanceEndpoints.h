@@ -56,7 +56,8 @@ public:
     virtual void LoadBuildingSlotsData(std::function<void(std::vector<BuildingSlotData>)> callback) = 0;
     // GET "/v1/game/cliffs", cached by ETag: the list of cliff sectors, read on a worker.
     virtual void GetCliffsData(std::function<void(std::vector<CliffSectorData>)> callback) = 0;
-    // GET "/v1/game/orders", cached by ETag: the list of order desk slots, read at once.
+    // GET "/v1/game/orders", cached by ETag: the list of order desk slots, read at once
+    // (a slot that cannot be read is logged and left out).
     virtual void GetOrders(std::function<void(std::vector<OrderDeskSlotData>)> orders) = 0;
     // GET "/v1/game/swap", cached by ETag: the list of building swaps, read on a worker.
     virtual void GetSwapBuildingsData(std::function<void(std::vector<SwapGameBuildingsData>)> callback) = 0;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "city/mapobjects/OrderSignals.h"
+#include "city/mapobjects/TradeRecords.h"
 #include "core/localization/LocalizationUtils.h"
 
 namespace fd {
@@ -46,7 +47,7 @@ void CompleteOrderByDeskCondition::StartEvaluateCondition() {
     }
     if (auto* completed = Service<SignalOrderCompleted>()) {
         Listen(completed->AddListener([this](const std::shared_ptr<OrderDeskSlotData>& slot) {
-            const OrderDeskType type = slot != nullptr ? OrderDeskSlotType(*slot) : OrderDeskType::None;
+            const OrderDeskType type = slot != nullptr ? slot->OrderType : OrderDeskType::None;
             if (m_type != OrderDeskType::None && m_type != type) {
                 return;
             }

@@ -41,7 +41,7 @@ void CompleteOrderDeskOrdersCondition::StartEvaluateCondition() {
     }
     if (auto* completed = Service<SignalOrderCompleted>()) {
         Listen(completed->AddListener([this](const std::shared_ptr<OrderDeskSlotData>& slot) {
-            if (m_orderId != 0 && (slot == nullptr || OrderDeskSlotId(*slot) != m_orderId)) {
+            if (m_orderId != 0 && (slot == nullptr || slot->Id != m_orderId)) {
                 return;
             }
             Add(1, true);

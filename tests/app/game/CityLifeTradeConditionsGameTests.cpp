@@ -69,11 +69,16 @@ TEST(CityLifeTradeConditionsGameTest, KindsFollowTheGamesSignals) {
 
     const auto completed = game.Get<SignalOrderCompleted>();
     for (const OrderDeskType desk : {OrderDeskType::Farm, OrderDeskType::City, OrderDeskType::None}) {
-        completed->Dispatch(std::make_shared<OrderDeskSlotData>(
-            nlohmann::json{{"id", 3}, {"order_type", static_cast<int>(desk)}}));
+        auto slot = std::make_shared<OrderDeskSlotData>();
+        slot->Id = 3;
+        slot->OrderType = desk;
+        completed->Dispatch(slot);
     }
     EXPECT_FALSE(conditions[0]->IsAchived());
-    completed->Dispatch(std::make_shared<OrderDeskSlotData>(nlohmann::json{{"id", 4}, {"order_type", 1}}));
+    auto cityOrder = std::make_shared<OrderDeskSlotData>();
+    cityOrder->Id = 4;
+    cityOrder->OrderType = OrderDeskType::City;
+    completed->Dispatch(cityOrder);
     EXPECT_TRUE(conditions[0]->IsAchived());
     EXPECT_EQ(conditions[0]->GetConditionRequirement().CurrentCount, 2);
 

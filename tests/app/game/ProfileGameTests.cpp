@@ -202,7 +202,7 @@ TEST_F(ProfileGameTest, TheCatalogueAndTheBalanceHoldersLoadFromTheLocalServer) 
     ASSERT_NE(catalogue->GetProduct(3), nullptr);
     EXPECT_EQ(catalogue->GetProduct(3)->SpecialOrder, SpecialOrderType::Town);
     EXPECT_EQ(game.Get<ICliffsData>()->GetCliffsDataList().size(), 1u);
-    EXPECT_EQ(game.Get<IOrderDeskData>()->GetSlotDataList().size(), 2u);
+    EXPECT_EQ(game.Get<IOrderDeskData>()->GetSlotDataList().size(), 5u);
     EXPECT_EQ(game.Get<ISwapData>()->GetSwapDataList().size(), 2u);
     for (const char* path : {"/v1/game/product", "/v1/game/cliffs", "/v1/game/orders", "/v1/game/swap"}) {
         EXPECT_EQ(game.RequestCount(path), 1u) << path;

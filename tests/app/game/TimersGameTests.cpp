@@ -268,8 +268,8 @@ TEST_F(TimerServiceGameTest, TheServerHearsOfStartsSkipsAndFinishes) {
     EXPECT_EQ(timers->StartTimerOnServer(TimerType::BuildingRewardTimer,
                                          TargetData::NewBuildingData(1, 1, 7, 3, 4)),
               timer);
-    EXPECT_EQ(timers->GetTimer(TimerType::OrderTimer, 1, 9, 1), nullptr);
-    EXPECT_TRUE(game.Logged("Can not find Timer Data for 9 type=1 mapId=9 level=1")) << game.LogText();
+    EXPECT_EQ(timers->GetTimer(TimerType::OrderTimer, 8, 9, 1), nullptr);
+    EXPECT_TRUE(game.Logged("Can not find Timer Data for 9 type=8 mapId=9 level=1")) << game.LogText();
     EXPECT_EQ(timers->StartTimerOnServer(TimerType::ShipTimer, TargetData::NewLockedAreaData(3)), nullptr);
 
     HandlerRuns runs;

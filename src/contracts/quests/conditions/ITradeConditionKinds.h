@@ -6,7 +6,7 @@
 
 namespace fd {
 
-enum class OrderDeskType : std::int32_t;  // city/mapobjects/TradeRecords.h
+enum class OrderDeskType : std::int32_t;  // contracts/player/OrderDeskRecords.h
 
 // The interfaces of the condition kinds of orders, the seaport, the bazaar and the auction.
 

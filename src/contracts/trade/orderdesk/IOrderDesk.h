@@ -7,7 +7,7 @@
 namespace fd {
 
 class SlotInfo;
-enum class OrderDeskType : std::int32_t;  // city/mapobjects/TradeRecords.h
+enum class OrderDeskType : std::int32_t;  // contracts/player/OrderDeskRecords.h
 
 // One order desk (City or Farm) with its slots, as IOrderDeskService hands it out.
 class IOrderDesk {

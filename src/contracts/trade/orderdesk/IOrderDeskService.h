@@ -13,8 +13,8 @@ namespace fd {
 class IOrderDesk;
 class ITimer;
 class OrderDeskPanelViewBase;
-class OrderStatusData;
-enum class OrderDeskType : std::int32_t;  // city/mapobjects/TradeRecords.h
+struct OrderStatusData;
+enum class OrderDeskType : std::int32_t;  // contracts/player/OrderDeskRecords.h
 
 // The city and farm order desks: their slots, the orders on show, sending, claiming, cooldowns
 // and skips. A game service; the balance's slots and the player's order history are handed to it

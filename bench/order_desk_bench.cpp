@@ -1,0 +1,129 @@
+// The order desk's ready check in a grown city: 12 slots of 3 requirement items each, judged
+// against a Town and a Farm of 5,000 map objects in all (40 building ids, levels 1 to 5, one in
+// eight blocked), as the desk judges every valid slot after a map change. Each item looks its id up
+// in the maps' type lists. Goal: the 12 slots under 1 ms. `measured` is the milliseconds of one
+// check of all slots, `goal` the milliseconds allowed.
+#include <chrono>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "BenchGameContext.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/player/BalanceRecords.h"
+#include "platform/engine/Engine.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "support/CityMapStubs.h"
+#include "support/GameManagerStub.h"
+#include "support/MapObjectStubs.h"
+#include "trade/orderdesk/OrderDeskService.h"
+#include "vocabulary/BusinessSectorsTypes.h"
+
+#include <benchmark/benchmark.h>
+
+namespace fd {
+namespace {
+
+constexpr int kBuildingIds = 40;
+constexpr int kFirstBuildingId = 2001;
+constexpr int kSlots = 12;
+constexpr int kItems = 3;
+constexpr double kGoalMilliseconds = 1.0;
+constexpr std::pair<BusinessSectorsTypes, int> kMaps[] = {{BusinessSectorsTypes::Town, 3'500},
+                                                          {BusinessSectorsTypes::Farm, 1'500}};
+
+class OrderBenchBuilding final : public test::StubMapBuilding {
+public:
+    OrderBenchBuilding(int typeId, int level, bool blocked)
+        : m_typeId(typeId), m_level(level), m_blocked(blocked) {}
+    using StubMapBuilding::Level;
+    using StubMapBuilding::ObjectTypeID;
+    Id_IMapObjectType ObjectTypeID() const override { return Id_IMapObjectType(m_typeId); }
+    int Level() const override { return m_level; }
+    bool IsBlocked() const override { return m_blocked; }
+
+private:
+    int m_typeId;
+    int m_level;
+    bool m_blocked;
+};
+
+class OrderBenchMap final : public test::StubCityMap {
+public:
+    explicit OrderBenchMap(BusinessSectorsTypes mapSector) { sector = mapSector; }
+    using StubCityMap::FindAllMapObjects;
+    void Add(const std::shared_ptr<IMapObject>& object) {
+        objects.push_back(object);
+        m_byId[object->ObjectTypeID().Value()].push_back(object);
+    }
+    const MapObjects* FindAllMapObjects(Id_IMapObjectType typeId) const override {
+        const auto found = m_byId.find(typeId.Value());
+        return found != m_byId.end() ? &found->second : nullptr;
+    }
+
+private:
+    std::map<int, MapObjects> m_byId;
+};
+
+class OrderBenchGameManager final : public testing::GameManagerStub {
+public:
+    ICityMap* GetMap(BusinessSectorsTypes sector) const override {
+        const auto found = maps.find(sector);
+        return found != maps.end() ? found->second.get() : nullptr;
+    }
+    std::map<BusinessSectorsTypes, std::shared_ptr<OrderBenchMap>> maps;
+};
+
+void BM_OrderDeskReadyCheck(benchmark::State& state) {
+    engine::Engine engine;
+    auto gameManager = std::make_shared<OrderBenchGameManager>();
+    testing::GameContextValues values;
+    values.rebind = [gameManager](FarrowdaleGameContext& started) {
+        started.GetInjectionBinder().Bind<IGameManager>().ToValue(
+            std::static_pointer_cast<IGameManager>(gameManager));
+    };
+    bench::BenchGameContext game(engine, std::move(values));
+    for (const auto& [sector, count] : kMaps) {
+        auto map = std::make_shared<OrderBenchMap>(sector);
+        for (int i = 0; i < count; ++i) {
+            map->Add(std::make_shared<OrderBenchBuilding>(
+                kFirstBuildingId + i % kBuildingIds, 1 + i / kBuildingIds % 5, i / kBuildingIds % 8 == 0));
+        }
+        gameManager->maps[sector] = map;
+    }
+    // Every slot asks for three ids of one level, amounts the city holds: each is ready.
+    std::vector<OrderDeskSlotData> slots(kSlots);
+    for (int s = 0; s < kSlots; ++s) {
+        for (int item = 0; item < kItems; ++item) {
+            slots[static_cast<std::size_t>(s)].CurrentRequirements.push_back(std::make_shared<WorthData>(
+                WorthType::Building, kFirstBuildingId + (s * kItems + item) % kBuildingIds, 10, 1 + s % 5));
+        }
+    }
+    OrderDeskService& service = game.Binder().Get<OrderDeskService>();
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration total{};
+    int ready = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        ready = 0;
+        for (const OrderDeskSlotData& slot : slots) {
+            ready += service.ReadyToSend(slot) ? 1 : 0;
+        }
+        total += Clock::now() - start;
+        benchmark::DoNotOptimize(ready);
+    }
+    if (ready != kSlots) {
+        state.SkipWithError("a slot was not ready: the check measured less than the game does");
+        return;
+    }
+    const double checks = static_cast<double>(state.iterations());
+    state.counters["measured"] =
+        checks > 0 ? std::chrono::duration<double, std::milli>(total).count() / checks : 0.0;
+    state.counters["goal"] = kGoalMilliseconds;
+}
+BENCHMARK(BM_OrderDeskReadyCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace fd

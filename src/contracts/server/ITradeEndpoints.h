@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace fd {
+
+class ItemDisplayedOrder;
+struct ItemDisplayedOrders;
+struct MapBuildingResponse;
+struct OrderStatusData;
+struct SendOrderData;
+struct UsedReward;
+
+// The order desk's requests of the player's orders: the history, sending a fulfilled or claimed
+// order or the set of displayed orders, and skipping an order (the slot balance itself is
+// IBalanceEndpoints::GetOrders). A failed request goes to the common error handler and calls no
+// callback. Main thread only.
+class ITradeEndpoints {
+public:
+    virtual ~ITradeEndpoints() = default;
+
+    // GET "/v1/user/orders": the player's order history, read at once (an entry that cannot be read
+    // is logged and left out).
+    virtual void GetPlayerOrders(std::function<void(std::vector<OrderStatusData>)> callback) = 0;
+    // POST "/v1/user/orders/send". With an order id (not 0): "order_id", "item_collection" (the
+    // record, compact, in declared field order), "reward" (the reward buildings as the game's
+    // serializer writes them, "null" for none), "order_requirement_id", "order_reward_id",
+    // "order_index"; the answer's new buildings go to `onComplete` (may be empty). With order id 0:
+    // only "displayed_order" (`displayed`, compact); the answer is not read.
+    virtual void SendOrder(int orderId, const SendOrderData& removedObjects,
+                           const ItemDisplayedOrders& displayed,
+                           const std::vector<UsedReward>& spawnedBuildings,
+                           std::function<void(std::vector<MapBuildingResponse>)> onComplete) = 0;
+    // POST "/v1/user/orders/skip": "order_id", "order_requirement_id", "order_reward_id",
+    // "order_index", all from `status` (`orderId` is not sent); the answer is ignored.
+    virtual void SkipOrder(int orderId, const ItemDisplayedOrder& status) = 0;
+};
+
+}  // namespace fd

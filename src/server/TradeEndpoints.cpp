@@ -1,0 +1,133 @@
+#include "server/TradeEndpoints.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "city/mapobjects/MapAnswerModelsJson.h"
+#include "contracts/city/mapobjects/MapObjectRecords.h"
+#include "contracts/player/BalanceRecords.h"
+#include "contracts/server/IServerRequest.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/OrderDeskDataJson.h"
+#include "server/ItemCollectionText.h"
+#include "server/internal/ServerCommunicatorJson.h"
+
+namespace fd {
+
+void TradeEndpoints::Register(ioc::InjectionBinder& binder) {
+    binder.Bind<ITradeEndpoints>().To<TradeEndpoints>().ToSingleton();
+}
+
+void TradeEndpoints::Inject(ioc::Injector& in) {
+    EndpointFamily::Inject(in);
+}
+
+namespace {
+
+nlohmann::ordered_json DisplayedOrderJson(const ItemDisplayedOrder& order) {
+    nlohmann::ordered_json json;
+    json["order_id"] = order.order_id;
+    json["order_index"] = order.order_index;
+    json["order_requirement_id"] = order.order_requirement_id;
+    json["order_reward_id"] = order.order_reward_id;
+    json["status"] = order.status;
+    return json;
+}
+
+}  // namespace
+
+std::string SendOrderDataText(const SendOrderData& data) {
+    nlohmann::ordered_json buildings = nlohmann::ordered_json::array();
+    for (const ItemBuildingModel& building : data.buildings) {
+        nlohmann::ordered_json entry;
+        entry["x"] = building.x;
+        entry["y"] = building.y;
+        entry["bss_id"] = building.bss_id;
+        entry["building_id"] = building.building_id;
+        entry["building_level"] = building.building_level;
+        buildings.push_back(std::move(entry));
+    }
+    nlohmann::ordered_json products = nlohmann::ordered_json::array();
+    for (const ItemProductModel& product : data.products) {
+        nlohmann::ordered_json entry;
+        entry["product_id"] = product.product_id;
+        entry["count"] = product.count;
+        products.push_back(std::move(entry));
+    }
+    nlohmann::ordered_json displayed = nlohmann::ordered_json::array();
+    for (const ItemDisplayedOrder& order : data.displayedOrder) {
+        displayed.push_back(DisplayedOrderJson(order));
+    }
+    nlohmann::ordered_json json;
+    json["buildings"] = std::move(buildings);
+    json["products"] = std::move(products);
+    json["displayedOrder"] = std::move(displayed);
+    json["requirementId"] = data.requirementId;
+    json["rewardId"] = data.rewardId;
+    json["index"] = data.index;
+    return json.dump();
+}
+
+std::string DisplayedOrdersText(const ItemDisplayedOrders& displayed) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const ItemDisplayedOrder& order : displayed.OrderLoadModel) {
+        list.push_back(DisplayedOrderJson(order));
+    }
+    nlohmann::ordered_json json;
+    json["OrderLoadModel"] = std::move(list);
+    return json.dump();
+}
+
+void TradeEndpoints::GetPlayerOrders(std::function<void(std::vector<OrderStatusData>)> callback) {
+    jServerRequest->SendRequest(
+        RequestMethod::GET, std::nullopt, "/v1/user/orders",
+        [callback = std::move(callback)](const std::string& answer) {
+            auto history = answers::ReadAnswerNow<std::vector<OrderStatusData>>(
+                answer, [](const nlohmann::json& json) { return ReadOrderHistory(json); });
+            if (!history.Ok()) {
+                return AnswerResult::Failed(history.Error().message);
+            }
+            if (callback) {
+                callback(std::move(history).Value());
+            }
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
+
+void TradeEndpoints::SendOrder(int orderId, const SendOrderData& removedObjects,
+                               const ItemDisplayedOrders& displayed,
+                               const std::vector<UsedReward>& spawnedBuildings,
+                               std::function<void(std::vector<MapBuildingResponse>)> onComplete) {
+    constexpr const char* kPath = "/v1/user/orders/send";
+    if (orderId == 0) {
+        jServerRequest->SendRequest(
+            RequestMethod::POST, RequestParameters{{"displayed_order", DisplayedOrdersText(displayed)}},
+            kPath, [](const std::string&) { return AnswerResult::Ok(); }, CommonErrorCallback());
+        return;
+    }
+    RequestParameters parameters{
+        {"order_id", std::to_string(orderId)},
+        {"item_collection", SendOrderDataText(removedObjects)},
+        {"reward", spawnedBuildings.empty() ? std::string("null") : UsedRewardsText(spawnedBuildings)},
+        {"order_requirement_id", std::to_string(removedObjects.requirementId)},
+        {"order_reward_id", std::to_string(removedObjects.rewardId)},
+        {"order_index", std::to_string(removedObjects.index)}};
+    if (!onComplete) {
+        onComplete = [](std::vector<MapBuildingResponse> /*made*/) {};
+    }
+    jServerRequest->SendRequest(RequestMethod::POST, std::move(parameters), kPath,
+                                ReadAsync(std::move(onComplete), kPath), CommonErrorCallback());
+}
+
+void TradeEndpoints::SkipOrder(int /*orderId*/, const ItemDisplayedOrder& status) {
+    jServerRequest->SendRequest(
+        RequestMethod::POST,
+        RequestParameters{{"order_id", std::to_string(status.order_id)},
+                          {"order_requirement_id", std::to_string(status.order_requirement_id)},
+                          {"order_reward_id", std::to_string(status.order_reward_id)},
+                          {"order_index", std::to_string(status.order_index)}},
+        "/v1/user/orders/skip", [](const std::string&) { return AnswerResult::Ok(); }, CommonErrorCallback());
+}
+
+}  // namespace fd

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "contracts/server/ITradeEndpoints.h"
+#include "server/EndpointFamily.h"
+
+namespace fd {
+
+namespace ioc {
+class Injector;
+class InjectionBinder;
+}  // namespace ioc
+
+// The ITradeEndpoints family on the common route (see EndpointFamily). Main thread only.
+class TradeEndpoints : public ITradeEndpoints, public EndpointFamily {
+public:
+    // Binds this family under ITradeEndpoints, one instance made at the first request.
+    static void Register(ioc::InjectionBinder& binder);
+
+    void Inject(ioc::Injector& in);
+
+    void GetPlayerOrders(std::function<void(std::vector<OrderStatusData>)> callback) override;
+    void SendOrder(int orderId, const SendOrderData& removedObjects, const ItemDisplayedOrders& displayed,
+                   const std::vector<UsedReward>& spawnedBuildings,
+                   std::function<void(std::vector<MapBuildingResponse>)> onComplete) override;
+    void SkipOrder(int orderId, const ItemDisplayedOrder& status) override;
+};
+
+// The field form of the order records: one compact JSON object, the members in their declared
+// order under their declared names, every list as an array (an unset one as []).
+std::string SendOrderDataText(const SendOrderData& data);
+std::string DisplayedOrdersText(const ItemDisplayedOrders& displayed);
+
+}  // namespace fd

@@ -1,0 +1,42 @@
+#include "trade/TradeSubsystem.h"
+
+#include "city/mapobjects/OrderSignals.h"
+#include "contracts/trade/orderdesk/IOrderDeskService.h"
+#include "core/clock/SkipTimerHelper.h"
+#include "platform/ioc/CommandBinder.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "trade/orderdesk/OrderDeskService.h"
+
+namespace fd {
+namespace {
+
+// The order desk service (its lifecycle row stands in the player's list, before the reward
+// service) and the order desk's signals.
+void Bind(ioc::Context& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<IOrderDeskService, OrderDeskService>().To<OrderDeskService>().ToSingleton();
+    // The skip prices of the timer configuration, which the desk's timer skips read; bound here
+    // until a unit below binds it.
+    if (!binder.HasBinding<ISkipTimerHelper>()) {
+        binder.Bind<ISkipTimerHelper>().To<SkipTimerHelper>().ToSingleton();
+    }
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<SignalSendOrder>();
+    commands.BindSignal<SignalSkipOrder>();
+    commands.BindSignal<SignalOrderTriggered>();
+    commands.BindSignal<SignalAnyOrderReady>();
+    commands.BindSignal<SignalUpdateOrderDeskHudButton>();
+    commands.BindSignal<SignalOrderTimerFinished>();
+}
+
+}  // namespace
+
+Subsystem TradeSubsystem() {
+    Subsystem subsystem;
+    subsystem.name = "trade";
+    subsystem.bind = &Bind;
+    return subsystem;
+}
+
+}  // namespace fd

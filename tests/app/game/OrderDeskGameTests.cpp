@@ -1,0 +1,377 @@
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "city/mapobjects/OrderSignals.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/ITimerService.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/player/BalanceRecords.h"
+#include "contracts/player/IPlayerExperience.h"
+#include "contracts/trade/orderdesk/IOrderDesk.h"
+#include "contracts/trade/orderdesk/IOrderDeskService.h"
+#include "contracts/trade/orderdesk/SlotInfo.h"
+#include "core/clock/IClockEnvironment.h"
+#include "core/clock/ITimer.h"
+#include "localserver/LocalServer.h"
+#include "platform/engine/Engine.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/IOrderDeskData.h"
+#include "support/FrameClock.h"
+#include "support/WholeGame.h"
+#include "trade/orderdesk/OrderDeskService.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace order_desk_game_tests {
+
+using fd::testing::WholeGame;
+
+constexpr std::int64_t kServerTime = 1700000000;
+
+std::string ParameterOf(const localserver::RecordedRequest& request, const std::string& name) {
+    for (const auto& [key, value] : request.parameters) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> NamesOf(const localserver::RecordedRequest& request) {
+    std::vector<std::string> names;
+    for (const auto& [key, value] : request.parameters) {
+        names.push_back(key);
+    }
+    return names;
+}
+
+// The whole game against the local server's sample order desk ("orders.json"): the city desk's
+// After slot 1 (a statue 21 of level 2 for coins) and Before slot 2 (a bench 26 of level 2 for a
+// statue of level 1 and coins, then a house), the farm's slot 3, slot 4 behind a level condition
+// and slot 5 on slot 3's position; the game clock on the frames, the server's clock with it.
+class OrderDeskGameTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.rebind = [this](FarrowdaleGameContext& context) {
+            context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
+        };
+        game = std::make_unique<WholeGame>(options);
+        clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
+        game->Server().SetServerTime(kServerTime);
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
+            << game->LogText();
+        service = game->Get<OrderDeskService>();
+        ASSERT_NE(service, nullptr);
+        RunSeconds(1);
+    }
+
+    void RunSeconds(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            game->Server().SetServerTime(kServerTime +
+                                         static_cast<std::int64_t>(game->Engine().Time().unscaledTime) + 1);
+            game->Tick(1.0f);
+        }
+    }
+
+    // Runs until the server has seen `count` requests of that kind (they travel in wall time).
+    ::testing::AssertionResult WaitForRequests(const char* method, const char* path, std::size_t count) {
+        return game->RunUntil([&] { return game->RequestsTo(method, path).size() >= count; }, 3000);
+    }
+
+    std::shared_ptr<OrderDeskSlotData> Slot(int id) const {
+        for (const auto& slot : service->AllOrders()) {
+            if (slot->Id == id) {
+                return slot;
+            }
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<IMapObject> TownObject(int typeId, int x, int y) const {
+        ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+        if (town == nullptr) {
+            return nullptr;
+        }
+        const auto* objects = town->FindAllMapObjects(Id_IMapObjectType(typeId));
+        if (objects == nullptr) {
+            return nullptr;
+        }
+        for (const auto& object : *objects) {
+            if (object->MapPosition().intX() == x && object->MapPosition().intY() == y) {
+                return object;
+            }
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<fd::testing::FrameClock> clock;
+    std::unique_ptr<WholeGame> game;
+    std::shared_ptr<OrderDeskService> service;
+};
+
+// Start-up hands the slots and the history to the desk before the services start, the slots that
+// qualify take part (the first of two on one position, none behind an unmet condition), each
+// draws its order, and the slots without history are reported in one displayed-orders request.
+TEST_F(OrderDeskGameTest, StartUpDrawsTheOrdersAndReportsTheSlotsWithoutHistory) {
+    EXPECT_EQ(game->RequestsTo("GET", "/v1/game/orders").size(), 1u);
+    EXPECT_EQ(game->RequestsTo("GET", "/v1/user/orders").size(), 1u);
+    ASSERT_EQ(service->AllOrders().size(), 5u);
+    std::vector<int> valid;
+    for (const auto& slot : service->ValidOrders()) {
+        valid.push_back(slot->Id);
+    }
+    EXPECT_EQ(valid, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(Slot(4)->IsAvailable) << "its switch-on condition is not met";
+    EXPECT_FALSE(Slot(5)->IsAvailable) << "slot 3 holds its position";
+
+    const auto sends = game->RequestsTo("POST", "/v1/user/orders/send");
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(NamesOf(sends[0]), (std::vector<std::string>{"displayed_order"}));
+    EXPECT_EQ(
+        ParameterOf(sends[0], "displayed_order"),
+        R"({"OrderLoadModel":[)"
+        R"({"order_id":1,"order_index":1,"order_requirement_id":101,"order_reward_id":1001,"status":0},)"
+        R"({"order_id":2,"order_index":1,"order_requirement_id":201,"order_reward_id":2001,"status":0},)"
+        R"({"order_id":3,"order_index":1,"order_requirement_id":301,"order_reward_id":3001,"status":0}]})");
+
+    IOrderDesk* city = service->GetOrderDeskByType(OrderDeskType::City);
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->AvailableOrders().size(), 2u);
+    EXPECT_EQ(service->GetOrderDeskByType(OrderDeskType::None), nullptr);
+    // The statue and the bench that the city orders ask for stand in the Town.
+    EXPECT_TRUE(service->HasAvailableOrder(OrderDeskType::City));
+    EXPECT_TRUE(service->ReadyToSend(*Slot(1)));
+    EXPECT_TRUE(service->ReadyToSend(*Slot(2)));
+
+    // The next start finds every slot in the history: the orders come back, nothing is reported.
+    RunSeconds(1);
+    ASSERT_TRUE(game->Reload());
+    RunSeconds(1);
+    service = game->Get<OrderDeskService>();
+    EXPECT_EQ(game->RequestsTo("POST", "/v1/user/orders/send").size(), 1u);
+    EXPECT_EQ(Slot(1)->RequirementId, 101);
+    EXPECT_EQ(Slot(1)->RewardId, 1001);
+    EXPECT_EQ(Slot(2)->CurrentStatus, OrderStatus::New);
+    EXPECT_EQ(service->ValidOrders().size(), 3u);
+}
+
+// A Before order: the send hands the bench over (it leaves the map) and starts the cooldown; at
+// its end the claim places the statue reward with the server's id, pays, reports the completion
+// once and draws the next scenario.
+TEST_F(OrderDeskGameTest, ABeforeOrderIsSentThenClaimedAtTheEndOfItsCooldown) {
+    const auto slot = Slot(2);
+    const auto bench = TownObject(26, 29, 22);
+    ASSERT_NE(bench, nullptr);
+    int completed = 0;
+    auto heard = game->Get<SignalOrderCompleted>()->AddListener(
+        [&completed](const std::shared_ptr<OrderDeskSlotData>&) { ++completed; });
+
+    std::vector<bool> answers;
+    game->Get<SignalSendOrder>()->Dispatch(slot, {bench}, {},
+                                           [&answers](bool done) { answers.push_back(done); });
+    RunSeconds(1);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/orders/send", 2));
+    const auto sends = game->RequestsTo("POST", "/v1/user/orders/send");
+    ASSERT_EQ(sends.size(), 2u);
+    EXPECT_EQ(NamesOf(sends[1]),
+              (std::vector<std::string>{"order_id", "item_collection", "reward", "order_requirement_id",
+                                        "order_reward_id", "order_index"}));
+    EXPECT_EQ(ParameterOf(sends[1], "order_id"), "2");
+    EXPECT_EQ(ParameterOf(sends[1], "item_collection"),
+              R"({"buildings":[{"x":29,"y":22,"bss_id":1,"building_id":26,"building_level":2}],)"
+              R"("products":[],"displayedOrder":[],"requirementId":201,"rewardId":2001,"index":1})");
+    EXPECT_EQ(ParameterOf(sends[1], "reward"), "null");
+    EXPECT_EQ(TownObject(26, 29, 22), nullptr) << "the bench left the map";
+    EXPECT_EQ(slot->CurrentStatus, OrderStatus::WaitForClaim);
+    const std::shared_ptr<ITimer> timer = service->TimerOf(*slot);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer, game->Get<ITimerService>()->GetActiveTimer(TimerType::OrderTimer, 2));
+    EXPECT_FALSE(service->GetOrderDeskByType(OrderDeskType::City)->HasClaimOrder());
+
+    // A claim while the cooldown runs is refused: the cooldown's end would pay it again.
+    answers.clear();
+    service->SendClaim(slot, [&answers](bool done) { answers.push_back(done); });
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    RunSeconds(61);
+    EXPECT_EQ(service->TimerOf(*slot), nullptr);
+    EXPECT_EQ(slot->CurrentStatus, OrderStatus::WaitForClaim)
+        << "a slot waiting for its claim keeps its order";
+    EXPECT_TRUE(service->GetOrderDeskByType(OrderDeskType::City)->HasClaimOrder());
+
+    answers.clear();
+    service->SendClaim(slot, [&answers](bool done) { answers.push_back(done); });
+    service->SendClaim(slot, [&answers](bool done) { answers.push_back(done); });
+    for (int frame = 0; frame < 600 && answers.size() < 2; ++frame) {
+        game->Tick(1.0f / 60.0f);
+    }
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/orders/send", 4));
+    RunSeconds(1);
+    EXPECT_EQ(answers, (std::vector<bool>{false, true})) << "a second claim while one runs is refused";
+    const auto claims = game->RequestsTo("POST", "/v1/user/orders/send");
+    ASSERT_EQ(claims.size(), 4u) << "the claim and the next order's report";
+    EXPECT_EQ(
+        ParameterOf(claims[2], "item_collection"),
+        R"({"buildings":[],"products":[],"displayedOrder":[],"requirementId":201,"rewardId":2001,"index":1})");
+    const nlohmann::json reward = nlohmann::json::parse(ParameterOf(claims[2], "reward"));
+    ASSERT_EQ(reward.size(), 1u);
+    EXPECT_EQ(reward[0]["building_id"], 21);
+    EXPECT_EQ(reward[0]["building_level"], 1);
+    EXPECT_EQ(reward[0]["claimed"], 2);
+    EXPECT_EQ(ParameterOf(claims[2], "reward").find('\n') != std::string::npos, true) << "indented";
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(slot->CompletedOrders, 1);
+    EXPECT_EQ(slot->CurrentIndex, 2);
+    EXPECT_EQ(slot->RequirementId, 211);
+    EXPECT_EQ(slot->CurrentStatus, OrderStatus::New);
+    const nlohmann::json next = nlohmann::json::parse(ParameterOf(claims[3], "displayed_order"));
+    EXPECT_EQ(next["OrderLoadModel"][0]["order_requirement_id"], 211);
+    // The placed statue took the server's map id.
+    const auto statue = TownObject(21, reward[0]["x"].get<int>(), reward[0]["y"].get<int>());
+    ASSERT_NE(statue, nullptr);
+    EXPECT_GT(statue->MapID().Value(), 0);
+}
+
+// A skip reports the displayed order's four fields and starts the skip timer; its end draws the
+// slot's next order.
+TEST_F(OrderDeskGameTest, ASkipWaitsForItsTimerThenDrawsTheNextOrder) {
+    const auto slot = Slot(1);
+    auto shown = std::make_shared<ItemDisplayedOrder>(ItemDisplayedOrder{1, 1, 101, 1001, 0});
+    game->Get<SignalSkipOrder>()->Dispatch(slot, shown);
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/orders/skip", 1));
+    const auto skips = game->RequestsTo("POST", "/v1/user/orders/skip");
+    ASSERT_EQ(skips.size(), 1u);
+    EXPECT_EQ(NamesOf(skips[0]), (std::vector<std::string>{"order_id", "order_requirement_id",
+                                                           "order_reward_id", "order_index"}));
+    EXPECT_EQ(ParameterOf(skips[0], "order_requirement_id"), "101");
+    EXPECT_EQ(slot->CurrentStatus, OrderStatus::Skipped);
+    EXPECT_TRUE(slot->TimerIsActive);
+    const auto before = game->RequestsTo("POST", "/v1/user/orders/send").size();
+    RunSeconds(31);
+    EXPECT_FALSE(slot->TimerIsActive);
+    EXPECT_EQ(slot->CurrentStatus, OrderStatus::New);
+    EXPECT_EQ(slot->CurrentIndex, 1) << "one scenario: the index wraps";
+    EXPECT_TRUE(WaitForRequests("POST", "/v1/user/orders/send", before + 1));
+}
+
+// An After order is paid at the send: the coins come at once and the cooldown runs; a free skip
+// of the cooldown ends it through the timer service and the next order is drawn.
+TEST_F(OrderDeskGameTest, AnAfterOrderIsPaidAtTheSendAndItsCooldownCanBeSkippedForFree) {
+    const auto slot = Slot(1);
+    const auto statue = TownObject(21, 21, 22);
+    ASSERT_NE(statue, nullptr);
+    int completed = 0;
+    auto heard = game->Get<SignalOrderCompleted>()->AddListener(
+        [&completed](const std::shared_ptr<OrderDeskSlotData>&) { ++completed; });
+    // An order whose buildings are not handed over is not sent.
+    std::vector<bool> answers;
+    game->Get<SignalSendOrder>()->Dispatch(Slot(3), {}, {},
+                                           [&answers](bool done) { answers.push_back(done); });
+    game->Get<SignalSendOrder>()->Dispatch(slot, {statue}, {},
+                                           [&answers](bool done) { answers.push_back(done); });
+    for (int frame = 0; frame < 600 && answers.size() < 2; ++frame) {
+        game->Tick(1.0f / 60.0f);
+    }
+    RunSeconds(1);
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(slot->CurrentStatus, OrderStatus::Completed);
+    const std::shared_ptr<ITimer> timer = service->TimerOf(*slot);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(service->FirstTimerToFinish() != nullptr, true);
+
+    service->SkipNextOrderForFree(true);
+    service->ShowSkipPopup(timer);
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/timers/skip/91", 1));
+    RunSeconds(1);
+    EXPECT_FALSE(service->SkipNextOrderForFree());
+    const auto skips = game->RequestsTo("POST", "/v1/user/timers/skip/91");
+    ASSERT_EQ(skips.size(), 1u);
+    EXPECT_EQ(ParameterOf(skips[0], "for_free"), "1");
+    EXPECT_EQ(service->TimerOf(*slot), nullptr);
+    EXPECT_EQ(slot->CurrentStatus, OrderStatus::New);
+}
+
+// An order whose buildings are not all on the map is refused (false), logged, and nothing changes:
+// no request, no timer, the order stays on show; the same holds for a second send of a slot that
+// is already on its cooldown.
+TEST_F(OrderDeskGameTest, AnOrderThatIsNotReadyIsRefused) {
+    ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    for (const int x : {21, 25}) {
+        const auto statue = TownObject(21, x, 22);
+        ASSERT_NE(statue, nullptr);
+        town->RemoveMapObject(statue);
+    }
+    const auto slot = Slot(1);
+    const std::size_t sends = game->RequestsTo("POST", "/v1/user/orders/send").size();
+    std::vector<bool> answers;
+    game->Get<SignalSendOrder>()->Dispatch(slot, {}, {}, [&answers](bool done) { answers.push_back(done); });
+    RunSeconds(1);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(slot->CurrentStatus, OrderStatus::New);
+    EXPECT_FALSE(slot->TimerIsActive);
+    EXPECT_EQ(service->TimerOf(*slot), nullptr);
+    EXPECT_EQ(game->RequestsTo("POST", "/v1/user/orders/send").size(), sends);
+    EXPECT_FALSE(service->ReadyToSend(*slot));
+    EXPECT_TRUE(service->HasAvailableOrder(OrderDeskType::City)) << "slot 2's bench still stands";
+}
+
+// A slot whose pool has nothing to draw, or whose drawn requirement pays nothing, gets no order
+// (logged) while the other slots draw theirs; nothing is reported for it.
+TEST_F(OrderDeskGameTest, ASlotWithNothingToDrawGetsNoOrder) {
+    std::vector<OrderDeskSlotData> config = game->Get<IOrderDeskData>()->GetSlotDataList();
+    ASSERT_EQ(config.size(), 5u);
+    for (OrderDeskSlotData& slot : config) {
+        if (slot.Id == 1) {
+            slot.Requirements[10].clear();
+        } else if (slot.Id == 3) {
+            // A copy: the balance holder's records stay as they came.
+            auto unpaid = std::make_shared<OrderRequirement>(*slot.Requirements[30].at(0));
+            unpaid->PossibleRewards.clear();
+            slot.Requirements[30] = {unpaid};
+        }
+    }
+    service->Dispose();
+    service->SetConfig(config);
+    service->SetPlayerOrders({});
+    service->Init();
+    RunSeconds(1);
+    EXPECT_FALSE(Slot(1)->HasCurrentRequirements);
+    EXPECT_EQ(Slot(1)->CurrentOrderRequirement, nullptr);
+    EXPECT_FALSE(Slot(3)->HasCurrentRequirements);
+    EXPECT_EQ(Slot(2)->RequirementId, 201) << "the other slots draw theirs";
+    std::vector<bool> answers;
+    game->Get<SignalSendOrder>()->Dispatch(Slot(1), {}, {},
+                                           [&answers](bool done) { answers.push_back(done); });
+    EXPECT_EQ(answers, std::vector<bool>{false}) << "a slot without an order sends nothing";
+}
+
+// The switch-on condition of slot 4 (player level 5) fires once the player reaches it: the slot
+// takes part on the farm desk, draws its order and the HUD hears of it.
+TEST_F(OrderDeskGameTest, ASlotSwitchesOnWhenItsConditionFires) {
+    ASSERT_FALSE(Slot(4)->IsAvailable);
+    int triggered = 0;
+    auto heard = game->Get<SignalOrderTriggered>()->AddListener([&triggered] { ++triggered; });
+    const auto experience = game->Get<IPlayerExperience>();
+    experience->CurrentLevel(5);
+    experience->LevelUpAnimationFinished().Dispatch();
+    RunSeconds(1);
+    EXPECT_TRUE(Slot(4)->IsTriggeredOn);
+    EXPECT_TRUE(Slot(4)->IsAvailable);
+    EXPECT_EQ(Slot(4)->RequirementId, 401);
+    EXPECT_EQ(triggered, 1);
+    EXPECT_EQ(service->GetOrderDeskByType(OrderDeskType::Farm)->AvailableOrders().size(), 2u);
+}
+
+}  // namespace order_desk_game_tests
+}  // namespace fd::test
