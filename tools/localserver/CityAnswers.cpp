@@ -69,6 +69,18 @@ std::optional<int> AdornmentKind(long long type) {
     return std::nullopt;
 }
 
+// Drops the members of a JSON list that `drop` answers true for.
+template <typename Drop>
+void EraseIf(Json& list, const Drop& drop) {
+    Json kept = Json::array();
+    for (Json& member : list) {
+        if (!drop(member)) {
+            kept.push_back(std::move(member));
+        }
+    }
+    list = std::move(kept);
+}
+
 // The whole-number cells of a JSON list of {"x", "y"}; none when it is no such list.
 std::optional<std::vector<std::pair<int, int>>> Cells(const std::string& text) {
     const Json cells = Json::parse(text, nullptr, false);
@@ -246,6 +258,11 @@ std::optional<CityAnswers::Answer> CityAnswers::Handle(std::string_view method, 
         if (!cells.is_array() || !Integer(Param(parameters, "sector_id"))) {
             return Refused(400, "\"positions\" must be a JSON list and \"sector_id\" a number");
         }
+        const std::optional<int> kind = AdornmentKind(*type);
+        const auto sector = Integer(Param(parameters, "sector_id"));
+        if (kind && !LiftRun(static_cast<int>(*sector), Param(parameters, "positions"), kind)) {
+            return Refused(400, "no sector map " + std::to_string(*sector) + " or the cells are no whole numbers");
+        }
         Json counts = Json::object();
         if (!cells.empty()) {
             counts[std::to_string(*type)] = cells.size();
@@ -311,6 +328,10 @@ std::optional<CityAnswers::Answer> CityAnswers::Handle(std::string_view method, 
         if (!cityHeader() || !cells.is_array() || !Integer(Param(parameters, "business_sector_id"))) {
             return Refused(400, "header \"city-id\", \"positions\" and \"business_sector_id\" are needed");
         }
+        const auto sector = Integer(Param(parameters, "business_sector_id"));
+        if (!LiftRun(static_cast<int>(*sector), Param(parameters, "positions"), kRoadKind)) {
+            return Refused(400, "no sector map " + std::to_string(*sector) + " or the cells are no whole numbers");
+        }
         return Answer{200, R"({"exit_main_road": [], "not_exit_main_road": [], "free_buildings": {}})"};
     }
     return std::nullopt;
@@ -327,6 +348,14 @@ CityAnswers::Answer CityAnswers::LayRun(int sector, int type, int kind, const st
     Json ids = Json::array();
     for (const auto& [x, y] : *run) {
         const Json position = {{"x", x}, {"y", y}};
+        // A piece of another type on the cell gives way: a road replaces a tile or another road,
+        // a tile another tile, a wall another wall.
+        EraseIf(buildings, [&](const Json& building) {
+            const int laidKind = building.value("building_logic_type", 0);
+            const bool replaced = road ? (laidKind == kRoadKind || laidKind == 38 || laidKind == 37) : laidKind == kind;
+            return replaced && building.value("building_id", 0) != type &&
+                   building.value("building_position", Json()) == position;
+        });
         const auto laid = std::ranges::find_if(buildings, [&](const Json& building) {
             return building.value("building_id", 0) == type &&
                    building.value("building_position", Json()) == position;
@@ -339,7 +368,7 @@ CityAnswers::Answer CityAnswers::LayRun(int sector, int type, int kind, const st
         buildings.push_back({{"building_map_id", mapId},
                              {"building_id", type},
                              {"building_logic_type", kind},
-                             {"building_level", 1},
+                             {"building_level", 0},
                              {"building_position", position}});
         ids.push_back(mapId);
     }
@@ -352,6 +381,26 @@ CityAnswers::Answer CityAnswers::LayRun(int sector, int type, int kind, const st
                   {"buildings", {{"exit_main_road", Json::array()}, {"not_exit_main_road", Json::array()}}},
                   {"free_buildings", Json::object()}}
                  .dump()};
+}
+
+bool CityAnswers::LiftRun(int sector, const std::string& cells, std::optional<int> kind) {
+    const auto map = m_maps.find(sector);
+    const std::optional<std::vector<std::pair<int, int>>> run = Cells(cells);
+    if (map == m_maps.end() || !run) {
+        return false;
+    }
+    Json city = Json::parse(map->second);
+    Json& buildings = city["map_buildings"];
+    for (const auto& [x, y] : *run) {
+        const Json position = {{"x", x}, {"y", y}};
+        EraseIf(buildings, [&](const Json& building) {
+            const int laidKind = building.value("building_logic_type", 0);
+            const bool piece = laidKind == kRoadKind || laidKind == 37 || laidKind == 38;
+            return piece && (!kind || laidKind == *kind) && building.value("building_position", Json()) == position;
+        });
+    }
+    map->second = city.dump();
+    return true;
 }
 
 std::string CityAnswers::LockedSectorsNow() const {
