@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -79,6 +80,61 @@ void EraseIf(Json& list, const Drop& drop) {
         }
     }
     list = std::move(kept);
+}
+
+// Which buildings of a sector map touch a road joined to the sector's entry road (a road of level
+// 200): {"exit_main_road": [their map ids], "not_exit_main_road": [the other buildings' ids]}.
+// Roads, walls and tiles are no buildings here.
+Json MainRoadConnections(const Json& city) {
+    const Json& buildings = city.value("map_buildings", Json::array());
+    std::set<std::pair<int, int>> roads;
+    std::vector<std::pair<int, int>> queue;
+    for (const Json& building : buildings) {
+        if (building.value("building_logic_type", 0) != kRoadKind) {
+            continue;
+        }
+        const Json position = building.value("building_position", Json::object());
+        const std::pair<int, int> cell{position.value("x", 0), position.value("y", 0)};
+        roads.insert(cell);
+        if (building.value("building_level", 0) == 200) {
+            queue.push_back(cell);
+        }
+    }
+    std::set<std::pair<int, int>> joined(queue.begin(), queue.end());
+    while (!queue.empty()) {
+        const auto [x, y] = queue.back();
+        queue.pop_back();
+        for (const auto& [dx, dy] : {std::pair{0, 1}, std::pair{0, -1}, std::pair{1, 0}, std::pair{-1, 0}}) {
+            const std::pair<int, int> next{x + dx, y + dy};
+            if (roads.contains(next) && joined.insert(next).second) {
+                queue.push_back(next);
+            }
+        }
+    }
+    Json exits = Json::array();
+    Json others = Json::array();
+    for (const Json& building : buildings) {
+        const int kind = building.value("building_logic_type", 0);
+        if (kind == kRoadKind || kind == 37 || kind == 38 || !building.value("locked_sector_id", std::string()).empty()) {
+            continue;
+        }
+        const Json position = building.value("building_position", Json::object());
+        const Json size = building.value("dimensions", Json{{"x", 1}, {"y", 1}});
+        const int left = position.value("x", 0);
+        const int bottom = position.value("y", 0);
+        const int width = std::max(1, size.value("x", 1));
+        const int height = std::max(1, size.value("y", 1));
+        bool touches = false;
+        for (int x = left - 1; x <= left + width && !touches; ++x) {
+            for (int y = bottom - 1; y <= bottom + height && !touches; ++y) {
+                const bool inside = x >= left && x < left + width && y >= bottom && y < bottom + height;
+                const bool corner = (x == left - 1 || x == left + width) && (y == bottom - 1 || y == bottom + height);
+                touches = !inside && !corner && joined.contains({x, y});
+            }
+        }
+        (touches ? exits : others).push_back(building.value("building_map_id", 0));
+    }
+    return Json{{"exit_main_road", exits}, {"not_exit_main_road", others}};
 }
 
 // The whole-number cells of a JSON list of {"x", "y"}; none when it is no such list.
@@ -332,7 +388,9 @@ std::optional<CityAnswers::Answer> CityAnswers::Handle(std::string_view method, 
         if (!LiftRun(static_cast<int>(*sector), Param(parameters, "positions"), kRoadKind)) {
             return Refused(400, "no sector map " + std::to_string(*sector) + " or the cells are no whole numbers");
         }
-        return Answer{200, R"({"exit_main_road": [], "not_exit_main_road": [], "free_buildings": {}})"};
+        Json answer = MainRoadConnections(Json::parse(m_maps.at(static_cast<int>(*sector))));
+        answer["free_buildings"] = Json::object();
+        return Answer{200, answer.dump()};
     }
     return std::nullopt;
 }
@@ -376,11 +434,8 @@ CityAnswers::Answer CityAnswers::LayRun(int sector, int type, int kind, const st
     if (!road) {
         return Answer{200, "{}"};  // laying adornments frees nothing
     }
-    return Answer{
-        200, Json{{"roads", ids},
-                  {"buildings", {{"exit_main_road", Json::array()}, {"not_exit_main_road", Json::array()}}},
-                  {"free_buildings", Json::object()}}
-                 .dump()};
+    return Answer{200, Json{{"roads", ids}, {"buildings", MainRoadConnections(city)}, {"free_buildings", Json::object()}}
+                           .dump()};
 }
 
 bool CityAnswers::LiftRun(int sector, const std::string& cells, std::optional<int> kind) {

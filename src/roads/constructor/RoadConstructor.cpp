@@ -46,7 +46,8 @@ RoadConstructor::~RoadConstructor() = default;
 
 void RoadConstructor::Inject(ioc::Injector& in) {
     BaseConstructor::Inject(in);
-    in(jContext)(jInputController)(jGridBlockerService)(jFrameHooks)(jSignalStartRoadCreation)(jSignalOnSwipe)(jSignalOnReleaseTouch)(jSignalRoadMapReselect)(jTileOfRoadEditedSignal)(jSignalFreeItemsCountUpdateViewDispatch)(jSignalUpdateAdornmentsFreeBuildingsCount);
+    in.IfBound(jInputController);
+    in(jContext)(jGridBlockerService)(jFrameHooks)(jSignalStartRoadCreation)(jSignalOnSwipe)(jSignalOnReleaseTouch)(jSignalRoadMapReselect)(jTileOfRoadEditedSignal)(jSignalFreeItemsCountUpdateViewDispatch)(jSignalUpdateAdornmentsFreeBuildingsCount);
 }
 
 void RoadConstructor::PostConstruct() {
@@ -339,6 +340,10 @@ void RoadConstructor::OnSwipe(Vector3F screenPosition) {
 }
 
 void RoadConstructor::OnReleaseTouch() {
+    if (jInputController == nullptr) {
+        m_didInsertTile = true;
+        m_didSelectTile = true;
+    }
     if (m_isCreateRoadMode && !m_didInsertTile) {
         OnSwipe(Vector3F::ConverterVect3(jInputController->CurrentFingerPosition()));
         m_didInsertTile = true;

@@ -106,7 +106,7 @@ public:
     RoadConstructorContext& Context() { return *jContext; }
 
     RoadConstructorContext* jContext = nullptr;                      // not owned
-    IInputController* jInputController = nullptr;                    // not owned
+    IInputController* jInputController = nullptr;                    // not owned; may be null
     IGridBlockerService* jGridBlockerService = nullptr;              // not owned
     engine::IFrameHooks* jFrameHooks = nullptr;                      // not owned
     SignalOnStartRoadCreation* jSignalStartRoadCreation = nullptr;   // not owned

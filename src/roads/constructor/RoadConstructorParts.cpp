@@ -708,14 +708,13 @@ void RoadRemover::DeleteRoadsInstantly() {
             grid = first->MapObjectType() == MapObjectintTypes::Tiles ? mapView->TileGrid() : mapView->RoadGrid();
         }
         if (grid != nullptr) {
-            grid->updateRoadTiles = false;
+            grid->SetUnderConstruction(true);
         }
         for (const auto& object : objects) {
             map->RemoveMapObjectById(object->MapID());
         }
         if (grid != nullptr) {
-            grid->updateRoadTiles = true;
-            grid->UpdateRoads();
+            grid->SetUnderConstruction(false);
         }
     }
     model.RoadsSelectedToRemove.clear();

@@ -156,11 +156,11 @@ TEST_F(RoadConstructorGameTest, ASwipeDrawsTwoCellsAndTheConfirmationLaysThemUnd
     EXPECT_EQ(Parameter(request, "business_sector_id"), "1");
     EXPECT_EQ(Parameter(request, "building_id"), std::to_string(kRoad));
     EXPECT_EQ(Parameter(request, "coordinates"), R"([{ "x": 12, "y": 30},{ "x": 13, "y": 30}])");
-    game->RunFrames(30);
     const auto first = PieceAt(12, 30);
     const auto second = PieceAt(13, 30);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(game->RunUntil([&] { return first->MapID().Value() > 0 && second->MapID().Value() > 0; }, 600));
     EXPECT_GT(first->MapID().Value(), 0) << "the answer's ids are taken";
     EXPECT_GT(second->MapID().Value(), 0);
     const int firstId = first->MapID().Value();
