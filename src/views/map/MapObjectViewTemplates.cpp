@@ -57,13 +57,16 @@ void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
     RegisterViewTemplate<NonPlayableView>(registry, kNonPlayableViewTemplate);
     RegisterViewTemplate<RockBuildingView>(registry, kRockBuildingViewTemplate);
     if (!registry.Has(kRoadMapObjectViewTemplate)) {
-        // A road cell is touched on a flat box of a child object (the view sizes it to the cell),
-        // which the material modes leave on: roads stay touchable while roads are edited.
+        // A road cell is touched on a flat box of a child object on the ground layer (the view
+        // sizes it to the cell), which the material modes leave on: a touch on a road is a touch
+        // on the ground, and the road modes find the road under it by its cell.
         registry.Register(kRoadMapObjectViewTemplate, [](engine::GameObject& root) {
             engine::GameObject& cell = root.CreateChild(RoadMapObjectView::kCellColliderName);
             if (const int buildings = input::LayerMask::NameToLayer("Buildings"); buildings >= 0) {
                 root.SetLayer(buildings);
-                cell.SetLayer(buildings);
+            }
+            if (const int ground = input::LayerMask::NameToLayer("Ground"); ground >= 0) {
+                cell.SetLayer(ground);
             }
             auto& sprite = root.AddComponent<ui::SpriteRenderer>();
             cell.AddComponent<input::BoxCollider>();

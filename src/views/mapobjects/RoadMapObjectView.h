@@ -69,7 +69,7 @@ public:
 
     // Road tiles lie flat on the ground at their cell (or, when the rules sort them isometrically,
     // where the plain view would stand), never turned: only the sprite's holder carries the tile's
-    // rotation. A box collider of the view's object covers the cell.
+    // rotation. A box collider of a child object on the ground layer covers the cell.
     void SortObject() override;
     // The child object whose box collider covers the cell.
     static constexpr const char* kCellColliderName = "RoadCell";

@@ -20,6 +20,8 @@
 #include "platform/input/Camera.h"
 #include "platform/input/PointerScript.h"
 #include "roads/IRoadConstructor.h"
+#include "roads/constructor/RoadConstructor.h"
+#include "roads/constructor/RoadConstructorContext.h"
 #include "support/RequestParameter.h"
 #include "support/SceneCamera.h"
 #include "support/WholeGame.h"
@@ -247,6 +249,93 @@ TEST_F(RoadConstructorGameTest, ASwipeRemovesTwoRoadsAndANewSelectionWorksAfterT
     EXPECT_FALSE(controller->CreateMapObject(Id_IMapObjectType(kRoad), static_cast<int>(BusinessSectorsTypes::Farm),
                                              Vector3::Zero(), BuildingSubCategories::None));
     EXPECT_TRUE(game->Logged("[Road Constructor] Invalid sector! ["));
+}
+
+// The cells of a drawing, straight from the constructor: the gap fill, the snapping and the
+// drawing back, over the Town's free cells around (12, 30).
+class RoadCellsGameTest : public RoadConstructorGameTest {
+protected:
+    void Arm() {
+        ASSERT_NO_FATAL_FAILURE(StartGame());
+        ASSERT_TRUE(PickStyle(kRoad));
+        constructor = game->Get<RoadConstructor>().get();
+        RoadConstructorModel& model = constructor->ConstructorModel();
+        model.LastCityMapView = town;
+        model.FirstRoadMapId = model.LastMapId;
+    }
+    void Draw(const std::vector<Vector2Int>& cells) {
+        for (const Vector2Int cell : cells) {
+            constructor->TryToBuildRoad(cell);
+        }
+    }
+    std::vector<Vector2Int> Sketch() const {
+        std::vector<Vector2Int> cells;
+        for (const auto& piece : constructor->ConstructorModel().RoadSketch) {
+            cells.push_back({piece->MapPosition().intX(), piece->MapPosition().intY()});
+        }
+        return cells;
+    }
+    RoadConstructor* constructor = nullptr;
+};
+
+TEST_F(RoadCellsGameTest, AGapIsFilledByTheShortestWayPreferringUpDownLeftRight) {
+    struct Case {
+        Vector2Int from;
+        Vector2Int to;
+        std::vector<Vector2Int> way;
+    };
+    // Walking back from the end, up wins over the equally near left, and down over left.
+    const Case cases[] = {
+        {{12, 30}, {14, 28}, {{12, 30}, {13, 30}, {14, 30}, {14, 29}, {14, 28}}},
+        {{15, 28}, {17, 30}, {{15, 28}, {16, 28}, {17, 28}, {17, 29}, {17, 30}}},
+    };
+    ASSERT_NO_FATAL_FAILURE(Arm());
+    for (const Case& c : cases) {
+        constructor->CancelChangeObject();
+        ASSERT_TRUE(PickStyle(kRoad));
+        constructor->ConstructorModel().LastCityMapView = town;
+        constructor->ConstructorModel().FirstRoadMapId = constructor->ConstructorModel().LastMapId;
+        constructor->ConstructorModel().FromPoint = c.from;
+        Draw({c.to});
+        EXPECT_EQ(Sketch(), c.way) << c.to.x << ", " << c.to.y;
+        EXPECT_EQ(roads->GetRoadsCount(), 5);
+    }
+}
+
+TEST_F(RoadCellsGameTest, SlidingBackCutsTheDrawingAtTheTouchedCell) {
+    struct Case {
+        Vector2Int touched;
+        std::size_t left;
+    };
+    const Case cases[] = {{{15, 30}, 4}, {{14, 30}, 3}, {{13, 30}, 2}, {{16, 30}, 5}};
+    ASSERT_NO_FATAL_FAILURE(Arm());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.touched.x);
+        constructor->CancelChangeObject();
+        ASSERT_TRUE(PickStyle(kRoad));
+        constructor->ConstructorModel().LastCityMapView = town;
+        constructor->ConstructorModel().FirstRoadMapId = constructor->ConstructorModel().LastMapId;
+        constructor->ConstructorModel().FromPoint = {12, 30};
+        Draw({{12, 30}, {13, 30}, {14, 30}, {15, 30}, {16, 30}});
+        ASSERT_EQ(Sketch().size(), 5U);
+        constructor->TryToBuildRoad(c.touched);
+        EXPECT_EQ(Sketch().size(), c.left);
+        EXPECT_EQ(Sketch().back(), c.touched);
+        EXPECT_EQ(roads->GetRoadsCount(), static_cast<int>(c.left));
+    }
+}
+
+TEST_F(RoadCellsGameTest, SnappingHoldsTheRunUnlessTheFingerRests) {
+    ASSERT_NO_FATAL_FAILURE(Arm());
+    constructor->ConstructorModel().FromPoint = {12, 30};
+    Draw({{12, 30}, {13, 30}});
+    EXPECT_EQ(constructor->ApplySnapping({14, 31}), (Vector2Int{14, 30})) << "one cell off stays on the run";
+    EXPECT_EQ(constructor->ApplySnapping({14, 32}), (Vector2Int{14, 32})) << "two cells off turns";
+    EXPECT_EQ(constructor->ApplySnapping({14, 31}), (Vector2Int{14, 30}));
+    game->RunFrames(18);  // 0.3 s on the same cell
+    EXPECT_EQ(constructor->ApplySnapping({14, 31}), (Vector2Int{14, 30}));
+    game->RunFrames(4);  // past 0.33 s
+    EXPECT_EQ(constructor->ApplySnapping({14, 31}), (Vector2Int{14, 31}));
 }
 
 }  // namespace road_constructor_game_tests
