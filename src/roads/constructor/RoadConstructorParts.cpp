@@ -288,8 +288,9 @@ void RoadConstructorPathFinder::FindAWayFrom(engine::Vector2Int start) {
     const CityMapView* view = m_context.Model().LastCityMapView;
     const int width = view != nullptr ? view->MapWidth : 0;
     const int height = view != nullptr ? view->MapHeight : 0;
-    SweepDistanceField(m_squares, start, width, height,
-                       [this](engine::Vector2Int cell) { return m_context.Checkers().IsPossibleToBuild(cell); });
+    // The search gives the field the whole-grid sweeps give, asking each cell once.
+    SearchDistanceField(m_squares, start, width, height,
+                        [this](engine::Vector2Int cell) { return m_context.Checkers().IsPossibleToBuild(cell); });
 }
 
 std::optional<std::vector<WayPoint>> RoadConstructorPathFinder::FindAWay(engine::Vector2Int start,

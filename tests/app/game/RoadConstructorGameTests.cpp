@@ -13,6 +13,7 @@
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
 #include "platform/analytics/AnalyticsValue.h"
@@ -336,6 +337,32 @@ TEST_F(RoadCellsGameTest, SnappingHoldsTheRunUnlessTheFingerRests) {
     EXPECT_EQ(constructor->ApplySnapping({14, 31}), (Vector2Int{14, 30}));
     game->RunFrames(4);  // past 0.33 s
     EXPECT_EQ(constructor->ApplySnapping({14, 31}), (Vector2Int{14, 31}));
+}
+
+// A style the catalogue lacks arms nothing, a shop item on a cell is refused with a log line, and
+// cells outside the grid or of another sector than the drawing's take no road.
+TEST_F(RoadCellsGameTest, BadInputIsRefusedAndArmsNothing) {
+    ASSERT_NO_FATAL_FAILURE(Arm());
+    constructor->CancelChangeObject();
+    game->Get<RoadConstructSetActiveSignal>()->Dispatch(true);
+    EXPECT_FALSE(controller->CreateMapObject(Id_IMapObjectType(9999), kTown, Vector3::Zero(),
+                                             BuildingSubCategories::None));
+    EXPECT_FALSE(controller->IsCreateRoad());
+    EXPECT_TRUE(game->Logged("[Road Constructor] The catalogue has no road style 9999"));
+    EXPECT_FALSE(controller->CreateMapObject(BuildingItemData{}, Vector2Int{12, 30}));
+    EXPECT_TRUE(game->Logged("[Road Constructor] Roads are not placed from a shop item on a cell: refused"));
+
+    ASSERT_TRUE(PickStyle(kRoad));
+    RoadConstructorModel& model = constructor->ConstructorModel();
+    model.LastCityMapView = town;
+    model.FirstRoadMapId = model.LastMapId;
+    model.FromPoint = {39, 30};
+    Draw({{40, 30}, {-1, 30}});
+    EXPECT_TRUE(Sketch().empty()) << "outside the grid";
+    model.FirstRoadMapId = static_cast<int>(BusinessSectorsTypes::HeavyIndustry);
+    model.FromPoint = {12, 30};
+    Draw({{12, 30}});
+    EXPECT_TRUE(Sketch().empty()) << "the drawing began in another sector";
 }
 
 }  // namespace road_constructor_game_tests
