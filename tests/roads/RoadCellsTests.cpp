@@ -68,12 +68,12 @@ TEST(RoadDistanceFieldTest, SearchMatchesTheSweepOnRandomMaps) {
         SweepDistanceField(swept, start, width, height, possible);
         SearchDistanceField(searched, start, width, height, possible);
         ASSERT_EQ(swept.size(), searched.size()) << "round " << round;
-        for (const auto& [cell, square] : swept) {
-            const auto found = searched.find(cell);
-            ASSERT_NE(found, searched.end()) << cell.first << ", " << cell.second;
-            EXPECT_EQ(found->second.DistanceSteps, square.DistanceSteps)
+        for (const auto& [cell, square] : swept.Entries()) {
+            const RoadPathfinderSquare* found = searched.Find(cell);
+            ASSERT_NE(found, nullptr) << cell.first << ", " << cell.second;
+            EXPECT_EQ(found->DistanceSteps, square.DistanceSteps)
                 << "round " << round << " cell " << cell.first << ", " << cell.second;
-            EXPECT_EQ(found->second.ContentCode, square.ContentCode);
+            EXPECT_EQ(found->ContentCode, square.ContentCode);
         }
     }
 }
@@ -83,11 +83,11 @@ TEST(RoadDistanceFieldTest, CellsPastNinetyNineStepsStayUnreached) {
     const CellCheck possible = [](Vector2Int cell) { return cell.y == 0 && cell.x >= 0 && cell.x < 120; };
     RoadDistanceField field;
     SearchDistanceField(field, {0, 0}, 120, 1, possible);
-    EXPECT_EQ(field.at({99, 0}).DistanceSteps, 99);
-    EXPECT_EQ(field.at({100, 0}).DistanceSteps, 100);
+    EXPECT_EQ(field.Find({99, 0})->DistanceSteps, 99);
+    EXPECT_EQ(field.Find({100, 0})->DistanceSteps, 100);
     RoadDistanceField swept;
     SweepDistanceField(swept, {0, 0}, 120, 1, possible);
-    EXPECT_EQ(swept.at({100, 0}).DistanceSteps, 100);
+    EXPECT_EQ(swept.Find({100, 0})->DistanceSteps, 100);
 }
 
 }  // namespace road_cells_tests

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "city/map/CitySectors.h"
 #include "city/map/ICitySectorService.h"
@@ -146,9 +147,59 @@ void RoadConstructorCheckers::DefineHeadOrTailEditDirectionIs(engine::Vector2Int
 
 // --- Distance fields ---
 
+void RoadDistanceField::Reset(int width, int height) {
+    m_width = std::max(width, 0);
+    m_height = std::max(height, 0);
+    const std::size_t cells = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
+    m_squares.assign(cells, RoadPathfinderSquare{});
+    m_present.assign(cells, 0);
+    m_count = 0;
+    m_outside.clear();
+}
+
+RoadPathfinderSquare& RoadDistanceField::operator[](Cell cell) {
+    if (!Inside(cell)) {
+        return m_outside[cell];
+    }
+    const std::size_t index = Index(cell);
+    if (m_present[index] == 0) {
+        m_present[index] = 1;
+        ++m_count;
+    }
+    return m_squares[index];
+}
+
+const RoadPathfinderSquare* RoadDistanceField::Find(Cell cell) const {
+    if (!Inside(cell)) {
+        const auto found = m_outside.find(cell);
+        return found != m_outside.end() ? &found->second : nullptr;
+    }
+    const std::size_t index = Index(cell);
+    return m_present[index] != 0 ? &m_squares[index] : nullptr;
+}
+
+RoadPathfinderSquare* RoadDistanceField::Find(Cell cell) {
+    return const_cast<RoadPathfinderSquare*>(std::as_const(*this).Find(cell));
+}
+
+std::vector<std::pair<RoadDistanceField::Cell, RoadPathfinderSquare>> RoadDistanceField::Entries() const {
+    std::vector<std::pair<Cell, RoadPathfinderSquare>> entries;
+    for (int x = 0; x < m_width; ++x) {
+        for (int y = 0; y < m_height; ++y) {
+            if (const RoadPathfinderSquare* square = Find({x, y})) {
+                entries.emplace_back(Cell{x, y}, *square);
+            }
+        }
+    }
+    for (const auto& [cell, square] : m_outside) {
+        entries.emplace_back(cell, square);
+    }
+    return entries;
+}
+
 void SweepDistanceField(RoadDistanceField& squares, engine::Vector2Int start, int width, int height,
                         const CellCheck& possible) {
-    squares.clear();
+    squares.Reset(width, height);
     if (roadcells::IsUnset(start)) {
         return;
     }
@@ -185,7 +236,7 @@ void SweepDistanceField(RoadDistanceField& squares, engine::Vector2Int start, in
 
 void SearchDistanceField(RoadDistanceField& squares, engine::Vector2Int start, int width, int height,
                          const CellCheck& possible) {
-    squares.clear();
+    squares.Reset(width, height);
     if (roadcells::IsUnset(start)) {
         return;
     }
@@ -313,9 +364,9 @@ std::optional<std::vector<WayPoint>> RoadConstructorPathFinder::FindAWay(engine:
         int best = kUnreached;
         engine::Vector2Int chosen = current;
         for (const engine::Vector2Int step : kDirections) {
-            const auto found = m_squares.find({current.x + step.x, current.y + step.y});
-            if (found != m_squares.end() && found->second.DistanceSteps < best) {
-                best = found->second.DistanceSteps;
+            const RoadPathfinderSquare* found = m_squares.Find({current.x + step.x, current.y + step.y});
+            if (found != nullptr && found->DistanceSteps < best) {
+                best = found->DistanceSteps;
                 chosen = {current.x + step.x, current.y + step.y};
             }
         }

@@ -61,7 +61,38 @@ struct RoadPathfinderSquare {
         return *this;
     }
 };
-using RoadDistanceField = std::map<std::pair<int, int>, RoadPathfinderSquare>;
+// The squares of a distance field by cell: the map's cells in one flat array, any other cell aside.
+class RoadDistanceField {
+public:
+    using Cell = std::pair<int, int>;
+
+    // Empties the field for a map of width x height cells.
+    void Reset(int width, int height);
+    // The square of the cell, made (unreached, empty) when absent.
+    RoadPathfinderSquare& operator[](Cell cell);
+    const RoadPathfinderSquare* Find(Cell cell) const;
+    RoadPathfinderSquare* Find(Cell cell);
+    bool contains(Cell cell) const { return Find(cell) != nullptr; }
+    std::size_t size() const { return m_count + m_outside.size(); }
+    // Every square with its cell: the map's cells column by column, then the others.
+    std::vector<std::pair<Cell, RoadPathfinderSquare>> Entries() const;
+
+private:
+    bool Inside(Cell cell) const {
+        return cell.first >= 0 && cell.second >= 0 && cell.first < m_width && cell.second < m_height;
+    }
+    std::size_t Index(Cell cell) const {
+        return static_cast<std::size_t>(cell.first) * static_cast<std::size_t>(m_height) +
+               static_cast<std::size_t>(cell.second);
+    }
+
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<RoadPathfinderSquare> m_squares;
+    std::vector<char> m_present;
+    std::size_t m_count = 0;
+    std::map<Cell, RoadPathfinderSquare> m_outside;
+};
 
 using CellCheck = std::function<bool(engine::Vector2Int)>;
 // The field by whole-grid sweeps (columns outer, rows inner) repeated until one changes nothing.
