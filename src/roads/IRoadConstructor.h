@@ -10,8 +10,8 @@ namespace fd {
 
 class IMapObject;
 
-// The road constructor, declared as far as the build confirm panel reads it: it draws new roads
-// or selects placed ones for removal while road editing is on. Main thread only.
+// The road constructor as the build confirm panel reads it: it draws new roads or selects placed
+// ones for removal while road editing is on. Main thread only.
 class IRoadConstructor {
 public:
     // Drawn roads (create mode) or roads selected for removal (delete mode), by map position.
@@ -32,8 +32,12 @@ public:
     virtual const RoadsByPosition& MapObjectsDictionaryToMount() const = 0;
     // The number of entries of MapObjectsDictionaryToMount.
     virtual int GetRoadsCount() const = 0;
-    // The map position of the head of the road being drawn.
+    // The map position of the head of the road being drawn; (0, -1) without one.
     virtual Vector2F LastPosition() const = 0;
+    // A removal request is on its way to the server.
+    virtual bool IsWaitingServer() const { return false; }
+    // The drawing holds at least one cell.
+    virtual bool IsFirstRoadCreated() const { return false; }
 };
 
 }  // namespace fd

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -67,6 +68,73 @@ std::optional<int> AdornmentKind(long long type) {
         }
     }
     return std::nullopt;
+}
+
+// Drops the members of a JSON list that `drop` answers true for.
+template <typename Drop>
+void EraseIf(Json& list, const Drop& drop) {
+    Json kept = Json::array();
+    for (Json& member : list) {
+        if (!drop(member)) {
+            kept.push_back(std::move(member));
+        }
+    }
+    list = std::move(kept);
+}
+
+// Which buildings of a sector map touch a road joined to the sector's entry road (a road of level
+// 200): {"exit_main_road": [their map ids], "not_exit_main_road": [the other buildings' ids]}.
+// Roads, walls and tiles are no buildings here.
+Json MainRoadConnections(const Json& city) {
+    const Json& buildings = city.value("map_buildings", Json::array());
+    std::set<std::pair<int, int>> roads;
+    std::vector<std::pair<int, int>> queue;
+    for (const Json& building : buildings) {
+        if (building.value("building_logic_type", 0) != kRoadKind) {
+            continue;
+        }
+        const Json position = building.value("building_position", Json::object());
+        const std::pair<int, int> cell{position.value("x", 0), position.value("y", 0)};
+        roads.insert(cell);
+        if (building.value("building_level", 0) == 200) {
+            queue.push_back(cell);
+        }
+    }
+    std::set<std::pair<int, int>> joined(queue.begin(), queue.end());
+    while (!queue.empty()) {
+        const auto [x, y] = queue.back();
+        queue.pop_back();
+        for (const auto& [dx, dy] : {std::pair{0, 1}, std::pair{0, -1}, std::pair{1, 0}, std::pair{-1, 0}}) {
+            const std::pair<int, int> next{x + dx, y + dy};
+            if (roads.contains(next) && joined.insert(next).second) {
+                queue.push_back(next);
+            }
+        }
+    }
+    Json exits = Json::array();
+    Json others = Json::array();
+    for (const Json& building : buildings) {
+        const int kind = building.value("building_logic_type", 0);
+        if (kind == kRoadKind || kind == 37 || kind == 38 || !building.value("locked_sector_id", std::string()).empty()) {
+            continue;
+        }
+        const Json position = building.value("building_position", Json::object());
+        const Json size = building.value("dimensions", Json{{"x", 1}, {"y", 1}});
+        const int left = position.value("x", 0);
+        const int bottom = position.value("y", 0);
+        const int width = std::max(1, size.value("x", 1));
+        const int height = std::max(1, size.value("y", 1));
+        bool touches = false;
+        for (int x = left - 1; x <= left + width && !touches; ++x) {
+            for (int y = bottom - 1; y <= bottom + height && !touches; ++y) {
+                const bool inside = x >= left && x < left + width && y >= bottom && y < bottom + height;
+                const bool corner = (x == left - 1 || x == left + width) && (y == bottom - 1 || y == bottom + height);
+                touches = !inside && !corner && joined.contains({x, y});
+            }
+        }
+        (touches ? exits : others).push_back(building.value("building_map_id", 0));
+    }
+    return Json{{"exit_main_road", exits}, {"not_exit_main_road", others}};
 }
 
 // The whole-number cells of a JSON list of {"x", "y"}; none when it is no such list.
@@ -246,6 +314,11 @@ std::optional<CityAnswers::Answer> CityAnswers::Handle(std::string_view method, 
         if (!cells.is_array() || !Integer(Param(parameters, "sector_id"))) {
             return Refused(400, "\"positions\" must be a JSON list and \"sector_id\" a number");
         }
+        const std::optional<int> kind = AdornmentKind(*type);
+        const auto sector = Integer(Param(parameters, "sector_id"));
+        if (kind && !LiftRun(static_cast<int>(*sector), Param(parameters, "positions"), kind)) {
+            return Refused(400, "no sector map " + std::to_string(*sector) + " or the cells are no whole numbers");
+        }
         Json counts = Json::object();
         if (!cells.empty()) {
             counts[std::to_string(*type)] = cells.size();
@@ -311,7 +384,13 @@ std::optional<CityAnswers::Answer> CityAnswers::Handle(std::string_view method, 
         if (!cityHeader() || !cells.is_array() || !Integer(Param(parameters, "business_sector_id"))) {
             return Refused(400, "header \"city-id\", \"positions\" and \"business_sector_id\" are needed");
         }
-        return Answer{200, R"({"exit_main_road": [], "not_exit_main_road": [], "free_buildings": {}})"};
+        const auto sector = Integer(Param(parameters, "business_sector_id"));
+        if (!LiftRun(static_cast<int>(*sector), Param(parameters, "positions"), kRoadKind)) {
+            return Refused(400, "no sector map " + std::to_string(*sector) + " or the cells are no whole numbers");
+        }
+        Json answer = MainRoadConnections(Json::parse(m_maps.at(static_cast<int>(*sector))));
+        answer["free_buildings"] = Json::object();
+        return Answer{200, answer.dump()};
     }
     return std::nullopt;
 }
@@ -327,6 +406,14 @@ CityAnswers::Answer CityAnswers::LayRun(int sector, int type, int kind, const st
     Json ids = Json::array();
     for (const auto& [x, y] : *run) {
         const Json position = {{"x", x}, {"y", y}};
+        // A piece of another type on the cell gives way: a road replaces a tile or another road,
+        // a tile another tile, a wall another wall.
+        EraseIf(buildings, [&](const Json& building) {
+            const int laidKind = building.value("building_logic_type", 0);
+            const bool replaced = road ? (laidKind == kRoadKind || laidKind == 38 || laidKind == 37) : laidKind == kind;
+            return replaced && building.value("building_id", 0) != type &&
+                   building.value("building_position", Json()) == position;
+        });
         const auto laid = std::ranges::find_if(buildings, [&](const Json& building) {
             return building.value("building_id", 0) == type &&
                    building.value("building_position", Json()) == position;
@@ -339,7 +426,7 @@ CityAnswers::Answer CityAnswers::LayRun(int sector, int type, int kind, const st
         buildings.push_back({{"building_map_id", mapId},
                              {"building_id", type},
                              {"building_logic_type", kind},
-                             {"building_level", 1},
+                             {"building_level", 0},
                              {"building_position", position}});
         ids.push_back(mapId);
     }
@@ -347,11 +434,28 @@ CityAnswers::Answer CityAnswers::LayRun(int sector, int type, int kind, const st
     if (!road) {
         return Answer{200, "{}"};  // laying adornments frees nothing
     }
-    return Answer{
-        200, Json{{"roads", ids},
-                  {"buildings", {{"exit_main_road", Json::array()}, {"not_exit_main_road", Json::array()}}},
-                  {"free_buildings", Json::object()}}
-                 .dump()};
+    return Answer{200, Json{{"roads", ids}, {"buildings", MainRoadConnections(city)}, {"free_buildings", Json::object()}}
+                           .dump()};
+}
+
+bool CityAnswers::LiftRun(int sector, const std::string& cells, std::optional<int> kind) {
+    const auto map = m_maps.find(sector);
+    const std::optional<std::vector<std::pair<int, int>>> run = Cells(cells);
+    if (map == m_maps.end() || !run) {
+        return false;
+    }
+    Json city = Json::parse(map->second);
+    Json& buildings = city["map_buildings"];
+    for (const auto& [x, y] : *run) {
+        const Json position = {{"x", x}, {"y", y}};
+        EraseIf(buildings, [&](const Json& building) {
+            const int laidKind = building.value("building_logic_type", 0);
+            const bool piece = laidKind == kRoadKind || laidKind == 37 || laidKind == 38;
+            return piece && (!kind || laidKind == *kind) && building.value("building_position", Json()) == position;
+        });
+    }
+    map->second = city.dump();
+    return true;
 }
 
 std::string CityAnswers::LockedSectorsNow() const {

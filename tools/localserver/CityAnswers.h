@@ -120,6 +120,9 @@ private:
     // Puts a run of `kind` pieces of `type` on the map of `sector` and answers their map ids; a
     // cell that holds that piece already keeps it.
     Answer LayRun(int sector, int type, int kind, const std::string& cells, bool road);
+    // Takes the roads, walls and tiles off those cells of the sector's map (of `kind` only when it
+    // is given); false when the sector has no map or the cells are no list.
+    bool LiftRun(int sector, const std::string& cells, std::optional<int> kind);
     // "locked-sectors.json" without the sectors unlocked since, at the levels they have now.
     std::string LockedSectorsNow() const;
     Answer UnlockOne(int sectorId);

@@ -336,9 +336,9 @@ void InputLayerChecker::CheckForTouchDown(const engine::Vector3& position, bool 
         return;
     }
     if (IsGroundGroup(layer)) {
+        // Road pieces are touched on the ground layer: removal looks for the piece at the cell.
         if (layer == m_layers.ground && controller != nullptr && controller->IsDeleteRoad() &&
-            controller->LastSelectedType().Value() == static_cast<int>(MapObjectintTypes::Walls) &&
-            ProcessIsDeleteRoad(hit, Id_IMapObjectType(static_cast<int>(MapObjectintTypes::Walls)))) {
+            ProcessIsDeleteRoad(hit, controller->LastSelectedType())) {
             return;
         }
         if (controller != nullptr && controller->IsCreateRoad() && ProcessIsCreateRoad(hit)) {

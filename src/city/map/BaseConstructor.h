@@ -54,6 +54,11 @@ public:
     virtual void SelectedModel(std::shared_ptr<IMapObject> value) = 0;
     virtual bool AreDrawingTiles() const { return false; }
     virtual bool AreDrawingWalls() const { return false; }
+    // The road modes, which only the road constructor has.
+    virtual bool IsRoadBuildingMode() const { return false; }
+    virtual bool IsCreateRoadMode() const { return false; }
+    virtual bool IsDeleteRoadMode() const { return false; }
+    virtual Id_IMapObjectType LastSelectedType() const { return Id_IMapObjectType(0); }
     virtual bool IsConstructionAvailable() { return m_isConstructionAvailable; }
     virtual void IsConstructionAvailable(bool value) { m_isConstructionAvailable = value; }
 

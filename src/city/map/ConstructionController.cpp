@@ -35,6 +35,7 @@ std::string PositionText(const engine::Vector3& position) {
 }  // namespace
 
 void ConstructionController::Inject(ioc::Injector& in) {
+    in.IfBound(jRoadConstructor);
     in(jBuildingConstructor)(jSignalOnMapObjectChangedSelect)(jSignalOnRestartToOriginalPosition)(jRoadConstructSetActiveSignal)(jFrameHooks)(jGameManager)(jGameCamera)(jMergeService);
 }
 
@@ -58,18 +59,18 @@ void ConstructionController::LogNoRoadConstructor(const char* request) const {
                    std::string("[ConstructionController] No road constructor: ") + request + " is refused.");
 }
 
-// Without a road constructor nothing is in road mode or draws roads.
+// The road modes are the road constructor's, whether it is current or not.
 bool ConstructionController::IsRoadBuildingMode() const {
-    return false;
+    return jRoadConstructor != nullptr && jRoadConstructor->IsRoadBuildingMode();
 }
 bool ConstructionController::IsCreateRoad() const {
-    return false;
+    return jRoadConstructor != nullptr && jRoadConstructor->IsCreateRoadMode();
 }
 bool ConstructionController::IsDeleteRoad() const {
-    return false;
+    return jRoadConstructor != nullptr && jRoadConstructor->IsDeleteRoadMode();
 }
 Id_IMapObjectType ConstructionController::LastSelectedType() const {
-    return Id_IMapObjectType(0);
+    return jRoadConstructor != nullptr ? jRoadConstructor->LastSelectedType() : Id_IMapObjectType(0);
 }
 
 bool ConstructionController::IsBuildModeEnabled() const {
@@ -196,10 +197,14 @@ void ConstructionController::OnSelectMapObject(MapObjectView* sender, bool isSel
     if (isSelected) {
         const std::shared_ptr<IMapObject> model = sender != nullptr ? sender->MapObjectModel() : nullptr;
         if (model != nullptr && IsRoadKind(model->MapObjectType())) {
-            LogNoRoadConstructor("selecting a road, wall or tile");
-            return;
+            if (jRoadConstructor == nullptr) {
+                LogNoRoadConstructor("selecting a road, wall or tile");
+                return;
+            }
+            m_currentConstructor = jRoadConstructor;
+        } else {
+            m_currentConstructor = jBuildingConstructor;
         }
-        m_currentConstructor = jBuildingConstructor;
     }
     if (m_currentConstructor != nullptr) {
         m_currentConstructor->OnSelectMapObject(sender, isSelected);
@@ -211,9 +216,17 @@ void ConstructionController::BuildRoadModeChanged(bool state) {
         m_currentConstructor->CancelChangeObject();
     }
     jBuildingConstructor->SwitchOffBuildingMode();
+    if (jRoadConstructor != nullptr) {
+        jRoadConstructor->SwitchOffBuildingMode();
+    }
     m_currentConstructor = jBuildingConstructor;
     if (state) {
-        LogNoRoadConstructor("road building");
+        if (jRoadConstructor == nullptr) {
+            LogNoRoadConstructor("road building");
+            return;
+        }
+        m_currentConstructor = jRoadConstructor;
+        jRoadConstructor->IsBuildModeEnabled(true);
         return;
     }
     jBuildingConstructor->IsBuildModeEnabled(false);

@@ -24,11 +24,13 @@ class RoadConstructSetActiveSignal;
 class SignalOnMapObjectChangedSelect;
 class SignalOnRestartToOriginalPosition;
 
-// See IConstructionController. The game has no road constructor yet: road requests (road mode,
-// a road, wall or tile selected) are refused with a log line, and the building constructor stays
-// current. Road requests in a sector without roads (HeavyIndustry for creation, Farm for both)
-// are refused, and 0.2 s of game time later the camera flies to the town's first road.
-// Main thread only.
+// See IConstructionController. Two constructors stand behind it: the building constructor and
+// the road constructor, which the roads unit binds under the key BaseConstructor (this unit cannot
+// see it). Road mode, and a selected road, wall or tile, make the road constructor current; without
+// one (unit contexts of the map alone) those requests are refused with a log line and the building
+// constructor stays current. Road requests in a sector without roads (HeavyIndustry for creation,
+// Farm for both) are refused, and 0.2 s of game time later the camera flies to the town's first
+// road. Main thread only.
 class ConstructionController final : public IConstructionController {
 public:
     // The camera's zoom for the flight to the town's first road, between its minimum and maximum.
@@ -75,6 +77,8 @@ public:
     void FocusOnFirstTownRoad() const;
 
     BuildingConstructor* jBuildingConstructor = nullptr;                              // not owned
+    // The road constructor; null when the context binds none.
+    BaseConstructor* jRoadConstructor = nullptr;  // not owned
     SignalOnMapObjectChangedSelect* jSignalOnMapObjectChangedSelect = nullptr;        // not owned
     SignalOnRestartToOriginalPosition* jSignalOnRestartToOriginalPosition = nullptr;  // not owned
     RoadConstructSetActiveSignal* jRoadConstructSetActiveSignal = nullptr;            // not owned

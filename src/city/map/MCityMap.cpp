@@ -10,6 +10,7 @@
 #include "city/map/CityMapServices.h"
 #include "city/map/CitySectors.h"
 #include "city/mapobjects/IPlatformMapObject.h"
+#include "city/map/EditModeRecords.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/IGameCamera.h"
@@ -42,11 +43,6 @@
 
 namespace fd {
 namespace {
-
-constexpr std::string_view kEditModeRoadDeletion =
-    "Была изменена логика удаления дорог. Теперь при отправке запроса на удаление дорог вместо списка айди "
-    "дорог мы отправляем их позиции. Соответственно надо дальше прокинуть список позиций до запроса с "
-    "удалением дорог эдит мода, и изменить этот запрос на сервере чтобы принимал позици  ";
 
 // The whole parts of a position, truncated toward zero.
 engine::Vector2Int WholeDimensions(const IMapObject& mapObject) {
@@ -156,6 +152,9 @@ void MCityMap::ResolveServices() const {
     }
     if (fSignalOnMountObjects == nullptr) {
         fSignalOnMountObjects = jServices->Find<SignalOnMountObjects>();
+    }
+    if (fSignalChangeBuildingMapId == nullptr) {
+        fSignalChangeBuildingMapId = jServices->Find<SignalChangeBuildingMapId>();
     }
     if (fSignalOnDeleteRoads == nullptr) {
         fSignalOnDeleteRoads = jServices->Find<SignalOnDeleteRoads>();
@@ -612,11 +611,57 @@ void MCityMap::MountRoads(const MapObjects& roads, const std::vector<int>& oldMa
     Play(static_cast<int>(SfxSoundTypes::BuildRoad));
     const auto& first = roads.front();
     if (fBuildingService != nullptr && first != nullptr) {
-        fBuildingService->ConstructRoad(first->SectorId().Value(), first->ObjectTypeID().Value(), roads,
-                                        oldMapIds, [](const CreateRoadResponse&) {});
+        // The answer gives the pieces their ids, in the order of the cells sent, and tells which
+        // buildings the new roads joined to (or cut from) the main road.
+        std::vector<std::weak_ptr<IMapObject>> pieces(roads.begin(), roads.end());
+        const std::weak_ptr<MCityMap> weakMap = weak_from_this();
+        fBuildingService->ConstructRoad(
+            first->SectorId().Value(), first->ObjectTypeID().Value(), roads, oldMapIds,
+            [weakMap, pieces = std::move(pieces)](const CreateRoadResponse& answer) {
+                if (const auto map = weakMap.lock()) {
+                    map->ApplyMountedRoads(pieces, answer);
+                }
+            });
     }
     if (fSignalOnMountObjects != nullptr) {
         fSignalOnMountObjects->Dispatch(roads);
+    }
+}
+
+void MCityMap::ApplyMountedRoads(const std::vector<std::weak_ptr<IMapObject>>& pieces,
+                                 const CreateRoadResponse& answer) {
+    if (answer.Roads.size() != pieces.size()) {
+        FD_LOG_WARNING(LoggingChannel::Map, "The server answered " + std::to_string(answer.Roads.size()) +
+                                                " road ids for " + std::to_string(pieces.size()) +
+                                                " laid pieces: no id is taken");
+    } else {
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const auto piece = pieces[i].lock();
+            const int answered = answer.Roads[i].Value();
+            if (piece == nullptr || piece->MapID().Value() == answered) {
+                continue;
+            }
+            const int previous = piece->MapID().Value();
+            piece->CommitBuilding(answer.Roads[i]);
+            if (fSignalChangeBuildingMapId != nullptr) {
+                fSignalChangeBuildingMapId->Dispatch(previous, answered);
+            }
+        }
+    }
+    ApplyMainRoadConnections(answer.Buildings.ExitToMainRoadBuildings, answer.Buildings.NotExitToMainRoadBuildings);
+}
+
+void MCityMap::ApplyMainRoadConnections(const std::vector<Id_IMapObject>& connected,
+                                        const std::vector<Id_IMapObject>& unconnected) {
+    for (const auto& id : connected) {
+        if (const auto object = GetMapObjectById(id)) {
+            object->IsConnectedToGeneralRoad(true);
+        }
+    }
+    for (const auto& id : unconnected) {
+        if (const auto object = GetMapObjectById(id)) {
+            object->IsConnectedToGeneralRoad(false);
+        }
     }
 }
 
@@ -803,11 +848,26 @@ void MCityMap::DeleteRoad(const std::vector<Vector2F>& positions, int sectorId,
     ResolveServices();
     Play(static_cast<int>(SfxSoundTypes::RemoveRoad));
     if (fEditModeService != nullptr && fEditModeService->IsEditModeEnable()) {
-        // The edit mode cannot delete roads by position yet: refuse, and release the remover.
-        engine::Log::Error(kEditModeRoadDeletion);
-        if (complete) {
-            complete();
+        // The layout knows its roads by id: the pieces on those cells (layout roads carry their
+        // layout ids).
+        std::vector<Id_IMapObject> ids;
+        for (const Vector2F& position : positions) {
+            if (const auto road = GetMapObject(position)) {
+                ids.push_back(road->MapID());
+            }
         }
+        const std::weak_ptr<MCityMap> weakMap = weak_from_this();
+        fEditModeService->RemoveRoad(
+            ids, static_cast<BusinessSectorsTypes>(sectorId),
+            [weakMap, complete = std::move(complete)](const EditModeDeleteRoadResponse& answer) {
+                if (const auto map = weakMap.lock()) {
+                    map->ApplyMainRoadConnections(answer.ExitToMainRoadBuildings,
+                                                  answer.NotExitToMainRoadBuildings);
+                }
+                if (complete) {
+                    complete();
+                }
+            });
         return;
     }
     if (fCityMapEndpoints == nullptr) {
@@ -819,16 +879,7 @@ void MCityMap::DeleteRoad(const std::vector<Vector2F>& positions, int sectorId,
         positions, sectorId, [weakMap, complete = std::move(complete)](const DeleteRoadResponse& answer) {
             const auto map = weakMap.lock();
             if (map != nullptr) {
-                for (const auto& id : answer.ExitToMainRoadBuildings) {
-                    if (const auto object = map->GetMapObjectById(id)) {
-                        object->IsConnectedToGeneralRoad(true);
-                    }
-                }
-                for (const auto& id : answer.NotExitToMainRoadBuildings) {
-                    if (const auto object = map->GetMapObjectById(id)) {
-                        object->IsConnectedToGeneralRoad(false);
-                    }
-                }
+                map->ApplyMainRoadConnections(answer.ExitToMainRoadBuildings, answer.NotExitToMainRoadBuildings);
             }
             if (complete) {
                 complete();

@@ -44,6 +44,8 @@ class LockedSectorAddedSignal;
 class MapObjectAddedSignal;
 class SignalMoveMapObjectView;
 class SignalOnBuildOrMoveAgroField;
+struct CreateRoadResponse;
+class SignalChangeBuildingMapId;
 class SignalOnDeleteRoads;
 class SignalOnFullClearMap;
 class SignalOnMapObjectUpgradedOnMap;
@@ -132,6 +134,13 @@ public:
                     std::function<void()> complete) override;
     void DeleteAdornment(int sectorId, int type, const std::vector<Vector2F>& positions,
                          std::function<void()> callback) override;
+    // The answer to laid roads: the pieces (in the order of the cells sent) take the answered ids,
+    // unless the count differs (logged, no id is taken); then the main road connections.
+    void ApplyMountedRoads(const std::vector<std::weak_ptr<IMapObject>>& pieces,
+                           const CreateRoadResponse& answer);
+    // Buildings listed as joined to the main road become connected, the others unconnected.
+    void ApplyMainRoadConnections(const std::vector<Id_IMapObject>& connected,
+                                  const std::vector<Id_IMapObject>& unconnected);
 
     void ClearMap() override;
     void ClearMapView() override;
@@ -233,6 +242,7 @@ public:
     mutable SignalOnFullClearMap* fSignalOnFullClearMap = nullptr;
     mutable SignalOnMountObjects* fSignalOnMountObjects = nullptr;
     mutable SignalOnDeleteRoads* fSignalOnDeleteRoads = nullptr;
+    mutable SignalChangeBuildingMapId* fSignalChangeBuildingMapId = nullptr;
     mutable LockedSectorAddedSignal* fLockedSectorAddedSignal = nullptr;
     mutable SignalMoveMapObjectView* fSignalMoveMapObjectView = nullptr;
     mutable SignalUpdateAdornmentsFreeBuildingsCount* fSignalUpdateAdornmentsFreeBuildingsCount = nullptr;

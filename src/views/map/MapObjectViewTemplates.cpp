@@ -5,6 +5,7 @@
 #include "platform/input/Physics.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/RoadMapObjectView.h"
 #include "views/mapobjects/kinds/CastleMapObjectView.h"
 #include "views/mapobjects/kinds/DecorationMapObjectView.h"
 #include "views/mapobjects/kinds/DwellingMapObjectView.h"
@@ -55,6 +56,25 @@ void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
     RegisterViewTemplate<CastleMapObjectView>(registry, kCastleMapObjectViewTemplate);
     RegisterViewTemplate<NonPlayableView>(registry, kNonPlayableViewTemplate);
     RegisterViewTemplate<RockBuildingView>(registry, kRockBuildingViewTemplate);
+    if (!registry.Has(kRoadMapObjectViewTemplate)) {
+        // A road cell is touched on a flat box of a child object on the ground layer (the view
+        // sizes it to the cell), which the material modes leave on: a touch on a road is a touch
+        // on the ground, and the road modes find the road under it by its cell.
+        registry.Register(kRoadMapObjectViewTemplate, [](engine::GameObject& root) {
+            engine::GameObject& cell = root.CreateChild(RoadMapObjectView::kCellColliderName);
+            if (const int buildings = input::LayerMask::NameToLayer("Buildings"); buildings >= 0) {
+                root.SetLayer(buildings);
+            }
+            if (const int ground = input::LayerMask::NameToLayer("Ground"); ground >= 0) {
+                cell.SetLayer(ground);
+            }
+            auto& sprite = root.AddComponent<ui::SpriteRenderer>();
+            cell.AddComponent<input::BoxCollider>();
+            auto& view = root.AddComponent<RoadMapObjectView>();
+            view.SpriteRenderer(&sprite);
+            view.Root(&root.GetTransform());
+        });
+    }
     if (!registry.Has(kMapCharacterViewTemplate)) {
         registry.Register(kMapCharacterViewTemplate, &BuildMapCharacterView);
     }

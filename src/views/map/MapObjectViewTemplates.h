@@ -20,6 +20,8 @@ inline constexpr const char* kCastleMapObjectViewTemplate = "CastleMapObjectView
 // The template of the view of non-playable scenery, made the same way; the view makes its model.
 inline constexpr const char* kNonPlayableViewTemplate = "NonPlayableView";
 inline constexpr const char* kRockBuildingViewTemplate = "RockBuildingView";
+// The view of roads, walls and ground tiles.
+inline constexpr const char* kRoadMapObjectViewTemplate = "RoadMapObjectView";
 // The template of a map character standing on the map: a sprite of a standing figure and the
 // character view on the "Character" layer (its fields name the character, its sector and its cell).
 inline constexpr const char* kMapCharacterViewTemplate = "MapCharacterView";

@@ -1,15 +1,25 @@
 #include "views/map/RoadViewGrid.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "contracts/city/mapobjects/IHighwayRoad.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
+#include "views/mapobjects/RoadTileRules.h"
 
 namespace fd {
 namespace {
 
-// The neighbours whose tiles a road entering or leaving a cell changes: up, right, down, left.
-constexpr engine::Vector2Int kAdjacentDirections[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+// The level of a city entry road, which connects across the map's edge.
+constexpr int kCityEntryLevel = 200;
+
+bool IsHighwayView(const MapObjectView& view) {
+    return std::dynamic_pointer_cast<IHighwayRoad>(view.MapObjectModel()) != nullptr;
+}
 
 }  // namespace
 
@@ -44,6 +54,7 @@ void RoadViewGrid::AddRoad(MapObjectView& view) {
 
 void RoadViewGrid::RemoveRoad(MapObjectView& view) {
     m_roadsCache.erase(&view);
+    m_changedRoads.erase(&view);
     const engine::Vector2Int cell = view.GridPosition();
     if (InRange(cell) && At(cell).Get() == &view) {
         At(cell).Reset();
@@ -52,25 +63,116 @@ void RoadViewGrid::RemoveRoad(MapObjectView& view) {
     OnRoadViewRemovedSignal.Dispatch(&view);
 }
 
+std::uint32_t RoadViewGrid::ComputeMask(const RoadMapObjectView& view,
+                                        std::array<RoadMapObjectView*, 4>& adjacent) const {
+    const TileRulesSettings& rules = view.TileRules();
+    const engine::Vector2Int cell = view.GridPosition();
+    const auto model = view.MapObjectModel();
+    const bool cityEntry = model != nullptr && model->Level() == kCityEntryLevel;
+    const int typeId = model != nullptr ? model->ObjectTypeID().Value() : 0;
+    adjacent.fill(nullptr);
+    std::size_t slot = 0;
+    return NeighbourMask(rules.AdjacentDirections, cell, [&](engine::Vector2Int at, engine::Vector2Int d) {
+        const bool unit = std::abs(d.x) + std::abs(d.y) == 1;
+        if (!InRange(at)) {
+            return cityEntry && unit;
+        }
+        MapObjectView* other = At(at).Get();
+        if (other == nullptr) {
+            return false;
+        }
+        const auto* road = dynamic_cast<const RoadMapObjectView*>(other);
+        const bool egoistic = rules.EgoisticRules || (road != nullptr && road->TileRules().EgoisticRules);
+        if (egoistic) {
+            const auto otherModel = other->MapObjectModel();
+            if (otherModel == nullptr || otherModel->ObjectTypeID().Value() != typeId) {
+                return false;
+            }
+        }
+        if (unit && slot < adjacent.size()) {
+            adjacent[slot++] = dynamic_cast<RoadMapObjectView*>(other);
+        }
+        return true;
+    });
+}
+
+void RoadViewGrid::UpdateRoadTile(MapObjectView& view) {
+    ++m_tileUpdates;
+    auto* road = dynamic_cast<RoadMapObjectView*>(&view);
+    if (road == nullptr || IsHighwayView(view)) {
+        return;
+    }
+    std::array<RoadMapObjectView*, 4> adjacent{};
+    const std::uint32_t mask = ComputeMask(*road, adjacent);
+    road->UpdateRoadTileType(mask, adjacent);
+}
+
 void RoadViewGrid::UpdateRoadTiles(engine::Vector2Int cell) {
     if (!updateRoadTiles) {
         return;
     }
-    if (At(cell).Get() != nullptr) {
-        ++m_tileUpdates;
+    // A view at most `reach` cells away on each axis has the cell among its directions.
+    int reach = 1;
+    for (const engine::Vector2Int d : DefaultAdjacentDirections()) {
+        reach = std::max({reach, std::abs(d.x), std::abs(d.y)});
     }
-    for (const engine::Vector2Int direction : kAdjacentDirections) {
-        const engine::Vector2Int next{cell.x + direction.x, cell.y + direction.y};
-        if (InRange(next) && At(next).Get() != nullptr) {
-            ++m_tileUpdates;
+    std::vector<MapObjectView*> touched;
+    for (int x = cell.x - reach; x <= cell.x + reach; ++x) {
+        for (int y = cell.y - reach; y <= cell.y + reach; ++y) {
+            if (!InRange({x, y})) {
+                continue;
+            }
+            if (MapObjectView* view = At({x, y}).Get()) {
+                touched.push_back(view);
+            }
+        }
+    }
+    if (m_isUnderConstruction) {
+        m_changedRoads.insert(touched.begin(), touched.end());
+        return;
+    }
+    for (MapObjectView* view : touched) {
+        UpdateRoadTile(*view);
+    }
+    for (MapObjectView* view : touched) {
+        auto* road = dynamic_cast<RoadMapObjectView*>(view);
+        if (road != nullptr && !road->IsViewUpdated() && !IsHighwayView(*view)) {
+            road->UpdateRoadView();
         }
     }
 }
 
 void RoadViewGrid::UpdateRoads() {
     for (const engine::ObjectRef<MapObjectView>& road : m_cells) {
-        if (road.Get() != nullptr) {
-            ++m_tileUpdates;
+        if (MapObjectView* view = road.Get()) {
+            UpdateRoadTile(*view);
+        }
+    }
+    for (const engine::ObjectRef<MapObjectView>& road : m_cells) {
+        auto* view = dynamic_cast<RoadMapObjectView*>(road.Get());
+        if (view != nullptr && !view->IsViewUpdated() && !IsHighwayView(*view)) {
+            view->UpdateRoadView();
+        }
+    }
+    m_changedRoads.clear();
+}
+
+void RoadViewGrid::SetUnderConstruction(bool value) {
+    m_isUnderConstruction = value;
+    if (value) {
+        return;
+    }
+    const std::unordered_set<MapObjectView*> changed = std::exchange(m_changedRoads, {});
+    for (MapObjectView* view : changed) {
+        if (auto* road = dynamic_cast<RoadMapObjectView*>(view)) {
+            road->Deselect();
+        }
+        UpdateRoadTile(*view);
+    }
+    for (MapObjectView* view : changed) {
+        auto* road = dynamic_cast<RoadMapObjectView*>(view);
+        if (road != nullptr && !road->IsViewUpdated() && !IsHighwayView(*view)) {
+            road->UpdateRoadView();
         }
     }
 }
@@ -97,6 +199,7 @@ void RoadViewGrid::DeselectRoads(const std::vector<RoadMapObjectView*>& roads) {
 void RoadViewGrid::Clear() {
     std::fill(m_cells.begin(), m_cells.end(), engine::ObjectRef<MapObjectView>());
     m_roadsCache.clear();
+    m_changedRoads.clear();
 }
 
 MapObjectView* RoadViewGrid::GetRoad(engine::Vector2Int cell) const {

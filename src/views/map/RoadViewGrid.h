@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -17,12 +19,17 @@ class MapObjectView;
 class RoadMapObjectView;
 
 // The road views of one sector map by cell: one grid holds roads, walls and intercity roads, the
-// other paving tiles, so that roads never join tiles. A view's cell is its grid position. While
-// `updateRoadTiles` is on, a road entering or leaving a cell recomputes the tiles of that cell and
-// its four neighbours; while it is off (a map being loaded) roads are only stored, and the next
-// UpdateRoads computes every tile once. The tile shapes themselves come with the road views; the
-// grid counts its recomputations. A view destroyed elsewhere reads as an empty cell. Main thread
-// only.
+// other paving tiles, so that roads never join tiles. A view's cell is its grid position. The grid
+// gives every road view its neighbour mask (one bit per direction of the view's tile rules, the
+// first direction the highest bit; a neighbour counts unless either rule set is egoistic and the
+// types differ; a city entry road, level 200, sees the map's edge as a neighbour at unit
+// directions) and the view takes its look from it. While `updateRoadTiles` is on, a road entering
+// or leaving a cell recomputes the views within reach of the directions (Chebyshev distance 3 for
+// the shipped rules), which gives the looks a full pass would, and redraws them; while it is off
+// (a map being loaded) roads are only stored, and the next UpdateRoads computes every tile once.
+// Under construction (a removal of several roads) the touched views are collected and recomputed
+// once when it ends. Highway views count as neighbours but keep their own look. A view destroyed
+// elsewhere reads as an empty cell. Main thread only.
 class RoadViewGrid {
 public:
     RoadViewGrid(int width, int height);
@@ -41,8 +48,14 @@ public:
     void AddRoad(MapObjectView& view);
     // Empties the view's cell (when it holds that view), updates it and tells the listeners.
     void RemoveRoad(MapObjectView& view);
-    // Recomputes the tile of every road in the grid.
+    // Recomputes the tile of every road in the grid and redraws those not yet drawn.
     void UpdateRoads();
+    // Batch mode: while on, cell updates only collect the views they touch; switching it off
+    // deselects them, recomputes their tiles and redraws them.
+    void SetUnderConstruction(bool value);
+    bool IsUnderConstruction() const { return m_isUnderConstruction; }
+    // The neighbour mask of the view in its cell, and its four direct neighbours that count.
+    std::uint32_t ComputeMask(const RoadMapObjectView& view, std::array<RoadMapObjectView*, 4>& adjacent) const;
     // Deselects every road view of the grid, or the given ones.
     void DeselectRoads();
     static void DeselectRoads(const std::vector<RoadMapObjectView*>& roads);
@@ -68,12 +81,16 @@ private:
     engine::ObjectRef<MapObjectView>& At(engine::Vector2Int cell);
     const engine::ObjectRef<MapObjectView>& At(engine::Vector2Int cell) const;
     void UpdateRoadTiles(engine::Vector2Int cell);
+    // Recomputes one view's look (not for highway views); counts it.
+    void UpdateRoadTile(MapObjectView& view);
 
     int m_width;
     int m_height;
     std::vector<engine::ObjectRef<MapObjectView>> m_cells;  // x * height + y
     std::unordered_set<MapObjectView*> m_roadsCache;
     std::size_t m_tileUpdates = 0;
+    bool m_isUnderConstruction = false;
+    std::unordered_set<MapObjectView*> m_changedRoads;
 };
 
 }  // namespace fd

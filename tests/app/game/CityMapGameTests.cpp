@@ -12,6 +12,7 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
+#include "city/map/EditModeRecords.h"
 #include "contracts/city/map/IEditModeService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/server/IBuildingEndpoints.h"
@@ -59,7 +60,14 @@ class EditMode final : public fd::testing::EditModeServiceStub {
 public:
     bool IsEditModeEnable() const override { return enabled; }
     void MoveBuilding(const std::shared_ptr<IMapObject>&, std::function<void()>) override {}
+    void RemoveRoad(const std::vector<Id_IMapObject>& roads, BusinessSectorsTypes,
+                    std::function<void(const EditModeDeleteRoadResponse&)> onComplete) override {
+        removedRoads = roads;
+        answerRemoval = std::move(onComplete);
+    }
     bool enabled = false;
+    std::vector<Id_IMapObject> removedRoads;
+    std::function<void(const EditModeDeleteRoadResponse&)> answerRemoval;
 };
 
 class CityMapGameTest : public ::testing::Test {
@@ -217,18 +225,22 @@ TEST_F(CityMapGameTest, AnOversizedOrEmptyMapSizeIsRefusedAndTheMapStillInitiali
 
 // While the edit mode is on the map refuses road deletion: it logs why, sends nothing and still
 // releases the road remover that waits for it.
-TEST_F(CityMapGameTest, RoadDeletionInEditModeReleasesTheRemoverWithoutARequest) {
-    const auto map = game.Get<ICityMap>();
+// In the edit mode the layout takes the road deletion by map id (layout roads carry their layout
+// ids); the remover is released when the layout answers, and the city's road service hears nothing.
+TEST_F(CityMapGameTest, RoadDeletionInEditModeGoesToTheLayoutByIdAndCompletesOnItsAnswer) {
+    const auto map = ReadMap(SampleSector({{"width", 12}, {"height", 10}}));
     ASSERT_NE(map, nullptr);
+    map->BusinessSector(BusinessSectorsTypes::Town);
+    ASSERT_TRUE(Init(*map));
     editMode->enabled = true;
-    const std::size_t requests = game.Requests().size();
     bool released = false;
-    map->DeleteRoad({Vector2F(4, 1)}, static_cast<int>(BusinessSectorsTypes::Town),
-                    [&released] { released = true; });
+    map->DeleteRoad({Vector2F(4, 1)}, static_cast<int>(BusinessSectorsTypes::Town), [&released] { released = true; });
+    EXPECT_EQ(editMode->removedRoads, std::vector<Id_IMapObject>{Id_IMapObject(12)});
+    EXPECT_FALSE(released) << "the layout has not answered";
+    ASSERT_TRUE(editMode->answerRemoval);
+    editMode->answerRemoval(EditModeDeleteRoadResponse{});
     EXPECT_TRUE(released);
-    EXPECT_TRUE(game.Logged("Была изменена логика удаления дорог."));
     game.RunFrames(30);
-    EXPECT_EQ(game.Requests().size(), requests);
     EXPECT_FALSE(game.Received("/v1/user/road/extra/4"));
 }
 

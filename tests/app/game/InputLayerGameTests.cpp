@@ -129,8 +129,12 @@ protected:
         }
         for (MapObjectView* view : town->Objects()) {
             const std::shared_ptr<IMapObject> model = view->MapObjectModel();
+            // Buildings only: roads, walls and tiles belong to the road constructor.
+            const bool road = model != nullptr && (model->MapObjectType() == MapObjectintTypes::Road ||
+                                                   model->MapObjectType() == MapObjectintTypes::Walls ||
+                                                   model->MapObjectType() == MapObjectintTypes::Tiles);
             if (model == nullptr || model->MapID().Value() <= 0 || !view->IsMovable() || model->IsBlocked() ||
-                dynamic_cast<RoadMapObjectView*>(view) != nullptr) {
+                road || dynamic_cast<RoadMapObjectView*>(view) != nullptr) {
                 continue;
             }
             LookAt(view->GetTransform().Position());

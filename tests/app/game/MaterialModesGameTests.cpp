@@ -78,7 +78,11 @@ protected:
         const auto& objects = maps.at(BusinessSectorsTypes::Town)->GetMapObjects();
         std::vector<std::shared_ptr<IMapObject>> movable;
         std::copy_if(objects.begin(), objects.end(), std::back_inserter(movable), [](const auto& object) {
-            return object->MapID().Value() > 0 && object->IsMovable() && !object->IsBlocked();
+            // Buildings only: a selected road, wall or tile makes the road constructor current.
+            const MapObjectintTypes kind = object->MapObjectType();
+            const bool road = kind == MapObjectintTypes::Road || kind == MapObjectintTypes::Walls ||
+                              kind == MapObjectintTypes::Tiles;
+            return object->MapID().Value() > 0 && object->IsMovable() && !object->IsBlocked() && !road;
         });
         ASSERT_GE(movable.size(), 2u);
         house = movable[0];

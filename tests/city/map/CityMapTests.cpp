@@ -31,6 +31,8 @@
 #include "server/ServerEndpointStubs.h"
 #include "support/EditModeServiceStub.h"
 
+#include "city/map/EditModeRecords.h"
+
 #include <gtest/gtest.h>
 
 namespace fd {
@@ -79,7 +81,14 @@ public:
             onMove(*mapObject);
         }
     }
+    void RemoveRoad(const std::vector<Id_IMapObject>& roads, BusinessSectorsTypes,
+                    std::function<void(const EditModeDeleteRoadResponse&)> onComplete) override {
+        removedRoads = roads;
+        answerRemoval = std::move(onComplete);
+    }
     bool enabled = true;
+    std::vector<Id_IMapObject> removedRoads;
+    std::function<void(const EditModeDeleteRoadResponse&)> answerRemoval;
     std::function<void(const IMapObject&)> onMove;
     std::vector<std::shared_ptr<IMapObject>> moved;
     std::vector<std::function<void()>> completions;
@@ -568,17 +577,25 @@ TEST_F(CityMapTest, GeneralTutorialMoveDefersTheOrdinaryMoveToTheNextFinishedSte
     EXPECT_EQ(endpoints.moves.size(), 1u) << "once";
 }
 
-TEST_F(CityMapTest, RoadDeletionInEditModeIsRefusedAndReleasesTheRemover) {
+// In the edit mode the deletion goes to the layout by the map ids of the pieces on the cells, and
+// completes with the layout's answer, whose connection lists apply as the city's do.
+TEST_F(CityMapTest, RoadDeletionInEditModeGoesToTheLayoutById) {
     FakeEditMode editMode;
     map->fEditModeService = &editMode;
-    engine::ScopedLogCapture log;
+    const auto road = Building(30, {1, 1});
+    const auto joined = Building(31, {2, 2});
+    InitWith({4, 4}, {road, joined});
     int completed = 0;
-    map->DeleteRoad({Vector2F(1, 1)}, 1, [&completed] { ++completed; });
-    EXPECT_EQ(completed, 1);
+    map->DeleteRoad({Vector2F(1, 1), Vector2F(3, 3)}, 1, [&completed] { ++completed; });
+    EXPECT_EQ(editMode.removedRoads, std::vector<Id_IMapObject>{Id_IMapObject(30)}) << "an empty cell adds no id";
+    EXPECT_EQ(completed, 0);
     EXPECT_TRUE(cityEndpoints.roadDeletions.empty());
-    ASSERT_FALSE(log.Entries().empty());
-    EXPECT_EQ(log.Entries().back().type, engine::LogType::Error);
-    EXPECT_EQ(log.Entries().back().message.rfind("Была изменена логика удаления дорог.", 0), 0u);
+    ASSERT_TRUE(editMode.answerRemoval);
+    EditModeDeleteRoadResponse answer;
+    answer.ExitToMainRoadBuildings = {Id_IMapObject(31)};
+    editMode.answerRemoval(answer);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(joined->IsConnectedToGeneralRoad());
 }
 
 TEST_F(CityMapTest, RoadDeletionUpdatesRoadConnectionsThenCompletes) {
@@ -766,8 +783,9 @@ public:
         constructed.push_back(mapObject);
     }
     void ConstructRoad(int sectorId, int type, const std::vector<std::shared_ptr<IMapObject>>& roads,
-                       const std::vector<int>& oldMapIds, RoadCallback) override {
+                       const std::vector<int>& oldMapIds, RoadCallback answer) override {
         roadCalls.push_back({sectorId, type, roads.size(), oldMapIds});
+        roadAnswer = std::move(answer);
     }
     bool BuildingShopUpdated() const override { return true; }
     const BuildingItemDataList* GetBuildingDataListById(int) const override { return nullptr; }
@@ -783,6 +801,7 @@ public:
     };
     std::vector<std::shared_ptr<IMapObject>> constructed;
     std::vector<RoadCall> roadCalls;
+    RoadCallback roadAnswer;
     std::vector<int> paid;
 };
 
@@ -846,6 +865,42 @@ TEST_F(CityMapTest, MountedRoadsArePlacedAndConfirmedTogether) {
     EXPECT_EQ(services.roadCalls[0].roads, 2u);
     EXPECT_EQ(services.roadCalls[0].oldMapIds, (std::vector<int>{3, 4}));
     EXPECT_EQ(mountedSignals, 1);
+}
+
+// The answer gives the pieces the server's ids in the order of the cells sent and joins the listed
+// buildings to the main road; an answer with another count of ids gives none.
+TEST_F(CityMapTest, TheMountAnswerCommitsTheRoadIdsAndTheConnections) {
+    MountingServices services;
+    map->fBuildingService = &services;
+    const auto house = Building(40, {3, 3});
+    InitWith({6, 6}, {house});
+    const auto road = [](int id, float x) {
+        auto piece = std::make_shared<MRoad>();
+        piece->MapID(Id_IMapObject(id));
+        piece->ObjectTypeID(Id_IMapObjectType(6));
+        piece->SectorId(fd::Id<IBusinessSector>(1));
+        piece->MapPosition({x, 0.0f});
+        piece->Dimensions({1, 1});
+        return piece;
+    };
+    const ICityMap::MapObjects pieces{road(-1, 0.0f), road(-2, 1.0f)};
+    map->MountRoads(pieces, {});
+    ASSERT_TRUE(services.roadAnswer);
+    CreateRoadResponse wrong;
+    wrong.Roads = {Id_IMapObject(900)};
+    engine::ScopedLogCapture log;
+    services.roadAnswer(wrong);
+    EXPECT_EQ(pieces[0]->MapID().Value(), -1) << "a count that differs commits nothing";
+    EXPECT_FALSE(log.Entries().empty());
+
+    CreateRoadResponse answer;
+    answer.Roads = {Id_IMapObject(901), Id_IMapObject(902)};
+    answer.Buildings.ExitToMainRoadBuildings = {Id_IMapObject(40)};
+    services.roadAnswer(answer);
+    EXPECT_EQ(pieces[0]->MapID().Value(), 901);
+    EXPECT_EQ(pieces[1]->MapID().Value(), 902);
+    EXPECT_EQ(map->GetMapObjectById(Id_IMapObject(902)), pieces[1]);
+    EXPECT_TRUE(house->IsConnectedToGeneralRoad());
 }
 
 TEST_F(CityMapTest, UpgradeTellsTheViewsWithTheMapsSector) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -64,16 +65,18 @@ protected:
 TEST_F(CityRunAnswersTest, RoadsGoOntoTheMapWithNewIds) {
     const CityAnswers::Answer laid = Road("/v1/user/road", kTownRun);
     ASSERT_EQ(laid.status, 200) << laid.text;
-    EXPECT_EQ(
-        Json::parse(laid.text),
-        Json::parse(R"({"roads": [2001, 2002], "buildings": {"exit_main_road": [], "not_exit_main_road": []},
-                             "free_buildings": {}})"));
+    const Json answer = Json::parse(laid.text);
+    EXPECT_EQ(answer["roads"], Json::parse("[2001, 2002]"));
+    EXPECT_EQ(answer["free_buildings"], Json::object());
+    // The run is not joined to the entry road: no building leads to the main road.
+    EXPECT_EQ(answer["buildings"]["exit_main_road"], Json::array());
+    EXPECT_FALSE(answer["buildings"]["not_exit_main_road"].empty());
     const CityAnswers::Answer again =
         Road("/v1/tutorial/road", R"([{ "x": 13, "y": 30},{ "x": 14, "y": 30}])");
     ASSERT_EQ(again.status, 200) << again.text;
     EXPECT_EQ(Json::parse(again.text)["roads"], Json::parse("[2002, 2003]"));
-    EXPECT_EQ(Pieces(1, 6), (std::vector<std::string>{"101:5,4:4", "102:6,4:4", "108:26,8:4", "2001:12,30:4",
-                                                      "2002:13,30:4", "2003:14,30:4"}));
+    EXPECT_EQ(Pieces(1, 6), (std::vector<std::string>{"101:5,4:4", "102:6,4:4", "108:26,8:4", "117:0,4:4",
+                                                      "2001:12,30:4", "2002:13,30:4", "2003:14,30:4"}));
     EXPECT_EQ(Pieces(5, 6), (std::vector<std::string>{"502:4,3:4"})) << "other sectors keep theirs";
 }
 
@@ -110,9 +113,48 @@ TEST_F(CityRunAnswersTest, RefusesRunsItCannotPlace) {
     for (const Row& row : rows) {
         EXPECT_EQ(row.answer.status, 400) << row.name << ": " << row.answer.text;
     }
-    EXPECT_EQ(Pieces(1, 6).size(), 3u);
+    EXPECT_EQ(Pieces(1, 6).size(), 4u);
     EXPECT_EQ(nextMapId, 2001);
 }
 
+// The map keeps roads as laid, replaced and removed; the answers list the buildings a road joined
+// to the entry road (117 at the Town's edge) reaches: the house 105 above the road 101.
+TEST_F(CityRunAnswersTest, RoadsJoinTheEntryRoadReplacePiecesAndComeOffAgain) {
+    const auto exits = [](const CityAnswers::Answer& answer, const char* list) {
+        const Json read = Json::parse(answer.text);
+        const Json& ids = read.contains("buildings") ? read["buildings"][list] : read[list];
+        return std::find(ids.begin(), ids.end(), Json(105)) != ids.end();
+    };
+    const CityAnswers::Answer joined = Road("/v1/user/road", R"([{ "x": 1, "y": 4},{ "x": 2, "y": 4},
+        { "x": 3, "y": 4},{ "x": 4, "y": 4}])");
+    ASSERT_EQ(joined.status, 200) << joined.text;
+    EXPECT_TRUE(exits(joined, "exit_main_road")) << joined.text;
+
+    // A road over the tile 103 takes its cell.
+    ASSERT_EQ(Road("/v1/user/road", R"([{ "x": 8, "y": 8}])").status, 200);
+    EXPECT_TRUE(Pieces(1, 7).empty());
+
+    const CityAnswers::Answer cut = Call("/v1/user/road/extra/4", {{"positions", R"([{"x": 3, "y": 4}])"},
+                                                                    {"business_sector_id", "1"}},
+                                         {{"city-id", "1"}});
+    ASSERT_EQ(cut.status, 200) << cut.text;
+    EXPECT_TRUE(exits(cut, "not_exit_main_road")) << cut.text;
+    const auto roads = Pieces(1, 6);
+    EXPECT_EQ(std::count(roads.begin(), roads.end(), "2003:3,4:4"), 0);
+    EXPECT_EQ(std::count(roads.begin(), roads.end(), "2002:2,4:4"), 1);
+
+    // A laid wall comes off with its type's DELETE.
+    ASSERT_EQ(Call("/v1/user/adornment/8", {{"sector_id", "1"}, {"positions", R"([{"x": 20, "y": 30}])"}}).status,
+              200);
+    EXPECT_EQ(Pieces(1, 8).size(), 1u);
+    const auto removed = city.Handle("DELETE", "/v1/user/adornment/8",
+                                     {{"sector_id", "1"}, {"positions", R"([{"x": 20, "y": 30}])"}}, {});
+    ASSERT_TRUE(removed.has_value());
+    EXPECT_EQ(removed->status, 200) << removed->text;
+    EXPECT_TRUE(Pieces(1, 8).empty());
+}
+
+
 }  // namespace city_run_answers_tests
+
 }  // namespace fd::localserver::test

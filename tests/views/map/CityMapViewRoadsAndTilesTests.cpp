@@ -1,5 +1,11 @@
 #include "views/map/CityMapViewFixture.h"
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "views/mapobjects/RoadMapObjectView.h"
+
 #include <gtest/gtest.h>
 
 namespace fd::test::city_map_view_roads_and_tiles_tests {
@@ -106,6 +112,69 @@ TEST_F(CityMapViewFixture, ALockedSectorOverTilesHidesThemAndKeepsRoads) {
     EXPECT_EQ(town.SubSectorBorderGenerator().MeshSectors(), LockedSubMapView::Views{second});
     Get<SignalOnSubSectorsUpdated>().Dispatch();
     EXPECT_EQ(town.LockedSubMapView().Updates(), 1u);
+}
+
+// The grid gives each road view the mask of its neighbours and the look of its rules: a vertical
+// run is straight, its ends are dead ends, a crossing is an intersection, a lone road is blank.
+TEST_F(CityMapViewFixture, RoadViewsTakeTheirLookFromTheirNeighbours) {
+    CityMapView& town = MakeMapView(Sector::Town);
+    Load(MakeMap(Sector::Town), {Model(1, Kind::Road, {5, 4}, 6), Model(2, Kind::Road, {5, 5}, 6),
+                                 Model(3, Kind::Road, {5, 6}, 31), Model(4, Kind::Road, {12, 12}, 6)});
+    const auto look = [&](int id) { return As<CountingRoadView>(town.GetMapObjectById(id)); };
+    ASSERT_NE(look(2), nullptr);
+    EXPECT_EQ(look(2)->NewRoadTileType(), (1U << 27U) | (1U << 24U)) << "up and down";
+    EXPECT_EQ(look(2)->CurrentTileType(), RoadTileType::Straight_Vertical);
+    EXPECT_EQ(look(3)->CurrentTileType(), RoadTileType::Straight_Vertical) << "plain roads join across types";
+    EXPECT_EQ(look(4)->NewRoadTileType(), 0U);
+    EXPECT_EQ(look(4)->CurrentTileType(), RoadTileType::Blank);
+    EXPECT_TRUE(look(2)->IsViewUpdated());
+
+    // A road beside the run turns it into a T; the lone road far away is not redrawn.
+    const int lone = look(4)->Redraws();
+    Add(Model(5, Kind::Road, {6, 5}, 6));
+    EXPECT_EQ(look(2)->CurrentTileType(), RoadTileType::Intersection);
+    EXPECT_EQ(look(5)->CurrentTileType(), RoadTileType::Straight_Horizontal);
+    EXPECT_EQ(look(4)->Redraws(), lone);
+}
+
+// Walls join only walls of their own type (their rules are egoistic); a city entry road at the
+// map's edge counts the cell beyond the edge as a neighbour.
+TEST_F(CityMapViewFixture, EgoisticWallsAndTheCityEntryAtTheEdge) {
+    CityMapView& town = MakeMapView(Sector::Town);
+    const auto entry = Model(3, Kind::Road, {0, 8}, 6);
+    entry->level = 200;
+    Load(MakeMap(Sector::Town), {Model(1, Kind::Walls, {5, 5}, 8), Model(2, Kind::Walls, {6, 5}, 9), entry,
+                                 Model(4, Kind::Road, {0, 2}, 6)});
+    EXPECT_EQ(As<CountingRoadView>(town.GetMapObjectById(1))->NewRoadTileType(), 0U);
+    EXPECT_EQ(As<CountingRoadView>(town.GetMapObjectById(3))->NewRoadTileType(), 1U << 26U) << "left, outside";
+    EXPECT_EQ(As<CountingRoadView>(town.GetMapObjectById(4))->NewRoadTileType(), 0U) << "an ordinary road";
+}
+
+// Cell updates recompute only the views within reach of the changed cell, and give the looks a
+// full pass gives, on random maps.
+TEST_F(CityMapViewFixture, CellUpdatesGiveTheLooksOfAFullPass) {
+    CityMapView& town = MakeMapView(Sector::Town);
+    Load(MakeMap(Sector::Town), {});
+    std::uint32_t seed = 64;
+    const auto next = [&seed] {
+        seed = seed * 1664525U + 1013904223U;
+        return seed >> 8U;
+    };
+    std::vector<std::pair<int, std::uint32_t>> masks;
+    for (int id = 1; id <= 120; ++id) {
+        const engine::Vector2Int cell{static_cast<int>(next() % 20), static_cast<int>(next() % 16)};
+        if (town.RoadGrid()->GetRoad(cell) != nullptr) {
+            continue;
+        }
+        Add(Model(id, Kind::Road, cell, 6));
+    }
+    for (MapObjectView* view : town.Objects()) {
+        masks.emplace_back(view->MapId()->Value(), As<CountingRoadView>(view)->NewRoadTileType());
+    }
+    town.RoadGrid()->UpdateRoads();
+    for (const auto& [id, mask] : masks) {
+        EXPECT_EQ(As<CountingRoadView>(town.GetMapObjectById(id))->NewRoadTileType(), mask) << id;
+    }
 }
 
 }  // namespace fd::test::city_map_view_roads_and_tiles_tests

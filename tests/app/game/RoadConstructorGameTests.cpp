@@ -1,0 +1,369 @@
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "camera/GameCameraSettings.h"
+#include "app/root/FarrowdaleGameContext.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/data/settings/IBuildSettings.h"
+#include "contracts/camera/IGameCamera.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/data/shop/BuildingItemData.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
+#include "platform/analytics/AnalyticsValue.h"
+#include "platform/engine/Vector3.h"
+#include "platform/input/Camera.h"
+#include "platform/input/PointerScript.h"
+#include "roads/IRoadConstructor.h"
+#include "roads/constructor/RoadConstructor.h"
+#include "roads/constructor/RoadConstructorContext.h"
+#include "support/RequestParameter.h"
+#include "support/SceneCamera.h"
+#include "support/WholeGame.h"
+#include "views/map/CityMapView.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/RoadMapObjectView.h"
+#include "vocabulary/Vector2F.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace road_constructor_game_tests {
+
+using engine::Vector2;
+using engine::Vector2Int;
+using engine::Vector3;
+using fd::testing::Parameter;
+using fd::testing::WholeGame;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kRoad = 6;
+constexpr int kLayoutRoad = 31;
+constexpr int kTown = 1;
+
+// The whole game against the local server, its camera straight over the cells the roads are drawn
+// on; touches go through the pointer input.
+class RoadConstructorGameTest : public ::testing::Test {
+protected:
+    void StartGame() {
+        WholeGame::Options options;
+        options.channels = options.channels | LoggingChannel::Map | LoggingChannel::Debug;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        // The player accepted data collection: the removals reach the analytics back ends.
+        options.rebind = [](FarrowdaleGameContext& context) { context.BuildSettings->EnableLiveAnalytics(true); };
+        game = std::make_unique<WholeGame>(std::move(options));
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUpToTheChainsEnd());
+        game->RunFrames(120);
+        controller = game->Get<IConstructionController>().get();
+        roads = game->Get<IRoadConstructor>().get();
+        town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+        ASSERT_NE(town, nullptr);
+        camera = &fd::testing::SceneMainCamera(game->Engine());
+        game->Platform().Pointer().SetScreenSize(camera->pixelWidth, camera->pixelHeight);
+        LookAt({12, 30});
+    }
+    void LookAt(Vector2Int cell) {
+        const Vector3 ground =
+            town->GetWorldCellCenterPosition(Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)));
+        game->Get<IGameCamera>()->SwipeTo(Vector2F(ground.x, ground.z), CameraSwipeMode::Jump, std::nullopt, true);
+        game->Get<GameCameraSettings>()->SwipeObjectCoefficient(0.0f);
+        game->RunFrames(10);
+    }
+
+    Vector2 ScreenOf(Vector2Int cell) const {
+        const Vector3 point = camera->WorldToScreenPoint(
+            town->GetWorldCellCenterPosition(Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y))));
+        return {point.x, point.y};
+    }
+    void Run(input::PointerScript& script, int after = 4) {
+        for (int frame = 0; frame < 2000 && (!script.Done() || after-- > 0); ++frame) {
+            script.Step();
+            game->Tick(kFrame);
+        }
+    }
+    void Swipe(const std::vector<Vector2Int>& cells) {
+        input::PointerScript script(game->Platform().Pointer());
+        script.Press(ScreenOf(cells.front())).Hold(3);
+        std::vector<Vector2> path;
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            path.push_back(ScreenOf(cells[i]));
+        }
+        if (!path.empty()) {
+            script.DragAlong(path, 8).Hold(3);
+        }
+        script.Release();
+        Run(script);
+    }
+    // Picks a style the way the road panels do.
+    bool PickStyle(int typeId) {
+        game->Get<RoadConstructSetActiveSignal>()->Dispatch(true);
+        return controller->CreateMapObject(Id_IMapObjectType(typeId), kTown, Vector3::Zero(),
+                                           BuildingSubCategories::None);
+    }
+    void Confirm() {
+        game->Get<SignalOnConfirmConstractInView>()->Dispatch();
+        game->RunFrames(5);
+        if (roads->GetRoadsCount() > 0 || !roads->MapObjectsDictionaryToMount().empty()) {
+            controller->ConfirmChangeObject();  // the panel held the confirmation back
+        }
+    }
+    std::shared_ptr<IMapObject> PieceAt(int x, int y) const {
+        ICityMap* map = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+        return map != nullptr ? map->GetMapObject(Vector2F(static_cast<float>(x), static_cast<float>(y))) : nullptr;
+    }
+    static std::string Header(const localserver::RecordedRequest& request, const std::string& name) {
+        for (const auto& [key, value] : request.headers) {
+            if (key == name) {
+                return value;
+            }
+        }
+        return {};
+    }
+
+    std::unique_ptr<WholeGame> game;
+    IConstructionController* controller = nullptr;
+    IRoadConstructor* roads = nullptr;
+    CityMapView* town = nullptr;
+    input::Camera* camera = nullptr;
+};
+
+TEST_F(RoadConstructorGameTest, ASwipeDrawsTwoCellsAndTheConfirmationLaysThemUnderTheServersIds) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    std::vector<int> started;
+    signals::ScopedConnection heard =
+        game->Get<SignalOnStartRoadCreation>()->AddListener([&](int value) { started.push_back(value); });
+    const std::size_t before = town->ObjectCount();
+
+    ASSERT_TRUE(PickStyle(kRoad)) << game->LogText();
+    EXPECT_EQ(started, std::vector<int>{0});
+    EXPECT_TRUE(controller->IsCreateRoad());
+    EXPECT_EQ(town->ObjectCount(), before) << "picking a style places nothing";
+
+    Swipe({{12, 30}, {13, 30}});
+    ASSERT_EQ(roads->GetRoadsCount(), 2) << game->LogText();
+    EXPECT_EQ(town->ObjectCount(), before + 2);
+
+    Confirm();
+    ASSERT_TRUE(game->RunUntil([&] { return !game->RequestsTo("POST", "/v1/user/road").empty(); }, 600))
+        << game->LogText();
+    const auto request = game->RequestsTo("POST", "/v1/user/road").front();
+    EXPECT_EQ(Header(request, "city-id"), "1");
+    EXPECT_EQ(Parameter(request, "city_id"), "1");
+    EXPECT_EQ(Parameter(request, "business_sector_id"), "1");
+    EXPECT_EQ(Parameter(request, "building_id"), std::to_string(kRoad));
+    EXPECT_EQ(Parameter(request, "coordinates"), R"([{ "x": 12, "y": 30},{ "x": 13, "y": 30}])");
+    const auto first = PieceAt(12, 30);
+    const auto second = PieceAt(13, 30);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(game->RunUntil([&] { return first->MapID().Value() > 0 && second->MapID().Value() > 0; }, 600));
+    EXPECT_GT(first->MapID().Value(), 0) << "the answer's ids are taken";
+    EXPECT_GT(second->MapID().Value(), 0);
+    const int firstId = first->MapID().Value();
+
+    // After a restart the pieces stand where they were drawn, under the server's ids.
+    ASSERT_TRUE(game->Reload()) << game->LogText();
+    game->RunFrames(60);
+    const auto again = PieceAt(12, 30);
+    ASSERT_NE(again, nullptr) << game->LogText();
+    EXPECT_EQ(again->MapID().Value(), firstId);
+    EXPECT_NE(PieceAt(13, 30), nullptr);
+}
+
+TEST_F(RoadConstructorGameTest, DrawingOverAnotherStyleCancelsBackAndConfirmsAsARemoval) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    LookAt({25, 30});
+    ASSERT_TRUE(PickStyle(kRoad));
+    Swipe({{25, 30}, {26, 30}});
+    Confirm();
+    ASSERT_TRUE(game->RunUntil([&] { return !game->RequestsTo("POST", "/v1/user/road").empty(); }, 600));
+    game->RunFrames(30);
+    const auto old = PieceAt(25, 30);
+    ASSERT_NE(old, nullptr);
+
+    // Another style over it: cancelling puts the old road back.
+    ASSERT_TRUE(PickStyle(kLayoutRoad)) << game->LogText();
+    Swipe({{25, 30}});
+    EXPECT_EQ(roads->GetRoadsCount(), 1) << game->LogText();
+    controller->CancelChangeObject();
+    game->RunFrames(5);
+    EXPECT_NE(town->GetMapObjectById(old->MapID()), nullptr) << "the old road's view is back";
+    EXPECT_EQ(PieceAt(25, 30), old);
+
+    // Confirming deletes it and reports it as a removed building at its position.
+    ASSERT_TRUE(PickStyle(kLayoutRoad));
+    Swipe({{25, 30}});
+    Confirm();
+    game->RunFrames(30);
+    const auto now = PieceAt(25, 30);
+    ASSERT_NE(now, nullptr);
+    EXPECT_NE(now, old);
+    EXPECT_EQ(now->ObjectTypeID().Value(), kLayoutRoad);
+    const auto events = game->FirebaseEvents("buildingDeleted");
+    ASSERT_EQ(events.size(), 1U) << game->LogText();
+    std::map<std::string, std::string> parameters;
+    for (const auto& parameter : events.front().parameters) {
+        parameters[parameter.name] = analytics::ValueText(parameter.value);
+    }
+    EXPECT_EQ(parameters["building_id"], std::to_string(kRoad));
+    EXPECT_EQ(parameters["count"], "1");
+    EXPECT_NE(parameters["building_Positions"].find("25"), std::string::npos) << parameters["building_Positions"];
+}
+
+TEST_F(RoadConstructorGameTest, ASwipeRemovesTwoRoadsAndANewSelectionWorksAfterTheAnswer) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_TRUE(PickStyle(kRoad));
+    Swipe({{12, 30}, {13, 30}});
+    Confirm();
+    ASSERT_TRUE(game->RunUntil([&] { return !game->RequestsTo("POST", "/v1/user/road").empty(); }, 600));
+    game->RunFrames(30);
+
+    std::vector<int> removedCounts;
+    signals::ScopedConnection counted = game->Get<SignalRemoveAdornmentsCount>()->AddListener(
+        [&](const std::shared_ptr<IMapObject>&, int count) { removedCounts.push_back(count); });
+    game->Get<RoadConstructSetActiveSignal>()->Dispatch(true);
+    ASSERT_TRUE(controller->StartDeleteMapObject(Id_IMapObjectType(kRoad), kTown, Vector3::Zero()));
+    EXPECT_TRUE(controller->IsDeleteRoad());
+    Swipe({{12, 30}, {13, 30}});
+    EXPECT_EQ(roads->GetRoadsCount(), 2) << game->LogText();
+    controller->ConfirmChangeObject();
+    ASSERT_TRUE(game->RunUntil([&] { return !removedCounts.empty(); }, 600)) << game->LogText();
+    const auto requests = game->RequestsTo("POST", "/v1/user/road/extra/4");
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(Parameter(requests.front(), "positions"), R"([{"x": 12, "y": 30},{"x": 13, "y": 30}])");
+    EXPECT_EQ(removedCounts, std::vector<int>{2});
+    EXPECT_EQ(PieceAt(12, 30), nullptr);
+    EXPECT_FALSE(roads->IsWaitingServer());
+
+    // A new drawing works after the answer, and the Farm refuses roads.
+    ASSERT_TRUE(PickStyle(kRoad));
+    Swipe({{12, 30}});
+    EXPECT_EQ(roads->GetRoadsCount(), 1);
+    controller->CancelChangeObject();
+    EXPECT_FALSE(controller->CreateMapObject(Id_IMapObjectType(kRoad), static_cast<int>(BusinessSectorsTypes::Farm),
+                                             Vector3::Zero(), BuildingSubCategories::None));
+    EXPECT_TRUE(game->Logged("[Road Constructor] Invalid sector! ["));
+}
+
+// The cells of a drawing, straight from the constructor: the gap fill, the snapping and the
+// drawing back, over the Town's free cells around (12, 30).
+class RoadCellsGameTest : public RoadConstructorGameTest {
+protected:
+    void Arm() {
+        ASSERT_NO_FATAL_FAILURE(StartGame());
+        ASSERT_TRUE(PickStyle(kRoad));
+        constructor = game->Get<RoadConstructor>().get();
+        RoadConstructorModel& model = constructor->ConstructorModel();
+        model.LastCityMapView = town;
+        model.FirstRoadMapId = model.LastMapId;
+    }
+    void Draw(const std::vector<Vector2Int>& cells) {
+        for (const Vector2Int cell : cells) {
+            constructor->TryToBuildRoad(cell);
+        }
+    }
+    std::vector<Vector2Int> Sketch() const {
+        std::vector<Vector2Int> cells;
+        for (const auto& piece : constructor->ConstructorModel().RoadSketch) {
+            cells.push_back({piece->MapPosition().intX(), piece->MapPosition().intY()});
+        }
+        return cells;
+    }
+    RoadConstructor* constructor = nullptr;
+};
+
+TEST_F(RoadCellsGameTest, AGapIsFilledByTheShortestWayPreferringUpDownLeftRight) {
+    struct Case {
+        Vector2Int from;
+        Vector2Int to;
+        std::vector<Vector2Int> way;
+    };
+    // Walking back from the end, up wins over the equally near left, and down over left.
+    const Case cases[] = {
+        {{12, 30}, {14, 28}, {{12, 30}, {13, 30}, {14, 30}, {14, 29}, {14, 28}}},
+        {{15, 28}, {17, 30}, {{15, 28}, {16, 28}, {17, 28}, {17, 29}, {17, 30}}},
+    };
+    ASSERT_NO_FATAL_FAILURE(Arm());
+    for (const Case& c : cases) {
+        constructor->CancelChangeObject();
+        ASSERT_TRUE(PickStyle(kRoad));
+        constructor->ConstructorModel().LastCityMapView = town;
+        constructor->ConstructorModel().FirstRoadMapId = constructor->ConstructorModel().LastMapId;
+        constructor->ConstructorModel().FromPoint = c.from;
+        Draw({c.to});
+        EXPECT_EQ(Sketch(), c.way) << c.to.x << ", " << c.to.y;
+        EXPECT_EQ(roads->GetRoadsCount(), 5);
+    }
+}
+
+TEST_F(RoadCellsGameTest, SlidingBackCutsTheDrawingAtTheTouchedCell) {
+    struct Case {
+        Vector2Int touched;
+        std::size_t left;
+    };
+    const Case cases[] = {{{15, 30}, 4}, {{14, 30}, 3}, {{13, 30}, 2}, {{16, 30}, 5}};
+    ASSERT_NO_FATAL_FAILURE(Arm());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.touched.x);
+        constructor->CancelChangeObject();
+        ASSERT_TRUE(PickStyle(kRoad));
+        constructor->ConstructorModel().LastCityMapView = town;
+        constructor->ConstructorModel().FirstRoadMapId = constructor->ConstructorModel().LastMapId;
+        constructor->ConstructorModel().FromPoint = {12, 30};
+        Draw({{12, 30}, {13, 30}, {14, 30}, {15, 30}, {16, 30}});
+        ASSERT_EQ(Sketch().size(), 5U);
+        constructor->TryToBuildRoad(c.touched);
+        EXPECT_EQ(Sketch().size(), c.left);
+        EXPECT_EQ(Sketch().back(), c.touched);
+        EXPECT_EQ(roads->GetRoadsCount(), static_cast<int>(c.left));
+    }
+}
+
+TEST_F(RoadCellsGameTest, SnappingHoldsTheRunUnlessTheFingerRests) {
+    ASSERT_NO_FATAL_FAILURE(Arm());
+    constructor->ConstructorModel().FromPoint = {12, 30};
+    Draw({{12, 30}, {13, 30}});
+    EXPECT_EQ(constructor->ApplySnapping({14, 31}), (Vector2Int{14, 30})) << "one cell off stays on the run";
+    EXPECT_EQ(constructor->ApplySnapping({14, 32}), (Vector2Int{14, 32})) << "two cells off turns";
+    EXPECT_EQ(constructor->ApplySnapping({14, 31}), (Vector2Int{14, 30}));
+    game->RunFrames(18);  // 0.3 s on the same cell
+    EXPECT_EQ(constructor->ApplySnapping({14, 31}), (Vector2Int{14, 30}));
+    game->RunFrames(4);  // past 0.33 s
+    EXPECT_EQ(constructor->ApplySnapping({14, 31}), (Vector2Int{14, 31}));
+}
+
+// A style the catalogue lacks arms nothing, a shop item on a cell is refused with a log line, and
+// cells outside the grid or of another sector than the drawing's take no road.
+TEST_F(RoadCellsGameTest, BadInputIsRefusedAndArmsNothing) {
+    ASSERT_NO_FATAL_FAILURE(Arm());
+    constructor->CancelChangeObject();
+    game->Get<RoadConstructSetActiveSignal>()->Dispatch(true);
+    EXPECT_FALSE(controller->CreateMapObject(Id_IMapObjectType(9999), kTown, Vector3::Zero(),
+                                             BuildingSubCategories::None));
+    EXPECT_FALSE(controller->IsCreateRoad());
+    EXPECT_TRUE(game->Logged("[Road Constructor] The catalogue has no road style 9999"));
+    EXPECT_FALSE(controller->CreateMapObject(BuildingItemData{}, Vector2Int{12, 30}));
+    EXPECT_TRUE(game->Logged("[Road Constructor] Roads are not placed from a shop item on a cell: refused"));
+
+    ASSERT_TRUE(PickStyle(kRoad));
+    RoadConstructorModel& model = constructor->ConstructorModel();
+    model.LastCityMapView = town;
+    model.FirstRoadMapId = model.LastMapId;
+    model.FromPoint = {39, 30};
+    Draw({{40, 30}, {-1, 30}});
+    EXPECT_TRUE(Sketch().empty()) << "outside the grid";
+    model.FirstRoadMapId = static_cast<int>(BusinessSectorsTypes::HeavyIndustry);
+    model.FromPoint = {12, 30};
+    Draw({{12, 30}});
+    EXPECT_TRUE(Sketch().empty()) << "the drawing began in another sector";
+}
+
+}  // namespace road_constructor_game_tests
+}  // namespace fd::test
