@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "city/production/panels/Carousel.h"
+#include "city/production/panels/DraggableCropItem.h"
 #include "city/production/panels/DraggableProductItems.h"
 #include "city/production/panels/FactoryPanelViews.h"
 #include "city/production/panels/ProduceSlotViews.h"
@@ -113,6 +114,15 @@ void BuildFactoryProductCard(engine::GameObject& root) {
     group.SetInteractable(false);
     group.SetBlocksRaycasts(false);
     root.AddComponent<DraggableFactoryProductItem>();
+}
+
+void BuildCropCardSlot(engine::GameObject& root) {
+    root.AddComponent<ui::RectTransform>().SetSizeDelta(kProductCardSize);
+    engine::GameObject& card = root.CreateChild("Card");
+    AddProductCardParts(card);
+    // The states the carousel plays as the card enters and leaves its arc.
+    card.AddComponent<engine::Animator>();
+    card.AddComponent<DraggableCropItem>();
 }
 
 void BuildFactoryProduceSlotView(engine::GameObject& root) {

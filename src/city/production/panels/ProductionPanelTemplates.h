@@ -19,6 +19,9 @@ void BuildRequirmentPanel(engine::GameObject& root);
 // (DraggableFactoryProductItem).
 void BuildProductCard(engine::GameObject& root);
 void BuildFactoryProductCard(engine::GameObject& root);
+// A slot of a booster carousel (BackgroundCarousel) holding its card (DraggableCropItem, the child
+// "Card" with its Animator).
+void BuildCropCardSlot(engine::GameObject& root);
 // A card of the products a recipe needs (ProductCountCard), kept switched off.
 void BuildIngredientCountCard(engine::GameObject& root);
 // The slot view of the factory and animals panels (FactoryProduceSlotView) with its animator, and
