@@ -113,7 +113,8 @@ void BM_RoadGridDrawnCellRefresh5000(benchmark::State& state) {
     }
     // Each iteration takes a cell off and draws it again: two cell refreshes.
     const double ms = std::chrono::duration<double, std::milli>(elapsed).count();
-    state.counters["measured"] = state.iterations() > 0 ? ms / (2.0 * static_cast<double>(state.iterations())) : 0.0;
+    state.counters["measured"] =
+        state.iterations() > 0 ? ms / (2.0 * static_cast<double>(state.iterations())) : 0.0;
     state.counters["goal"] = 0.2;
 }
 BENCHMARK(BM_RoadGridDrawnCellRefresh5000)->Unit(benchmark::kMillisecond);

@@ -114,9 +114,9 @@ void DraggableBuyBuilding::OnDrag(const ui::PointerEventData& data) {
             rect->SetPivotScreenPoint({data.position.x, data.position.y - shift});
         }
     }
-    const float screenWidth =
-        jPointerInput != nullptr && jPointerInput->ScreenWidth() > 0 ? static_cast<float>(jPointerInput->ScreenWidth())
-                                                                      : kReferenceScreenWidth;
+    const float screenWidth = jPointerInput != nullptr && jPointerInput->ScreenWidth() > 0
+                                  ? static_cast<float>(jPointerInput->ScreenWidth())
+                                  : kReferenceScreenWidth;
     const float limit = _dragDistanceToSwitchToBuilding * screenWidth / kReferenceScreenWidth;
     if ((data.position - _startDragPosition).Magnitude() > limit) {
         if (IsDragNow || DidStartDrag()) {

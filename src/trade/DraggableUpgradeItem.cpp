@@ -80,8 +80,8 @@ void DraggableUpgradeItem::SetShown(bool shown) {
 
 void DraggableUpgradeItem::ListenToStock() {
     if (jSignalOnProductsStateChanged != nullptr) {
-        m_productsChanged = jSignalOnProductsStateChanged->AddListener(
-            [this](const std::vector<std::pair<int, int>>& stock) {
+        m_productsChanged =
+            jSignalOnProductsStateChanged->AddListener([this](const std::vector<std::pair<int, int>>& stock) {
                 if (m_product == nullptr) {
                     return;
                 }
@@ -119,7 +119,8 @@ void DraggableUpgradeItem::SetProduct(std::shared_ptr<IProductForUpgrade> produc
         CheckProductState();
     }
     const int productId = m_product->ProductID().Value();
-    const engine::GameObject* icon = jIconProvider != nullptr ? jIconProvider->GetProductView(productId) : nullptr;
+    const engine::GameObject* icon =
+        jIconProvider != nullptr ? jIconProvider->GetProductView(productId) : nullptr;
     if (icon != nullptr) {
         SetItem(*icon, false);
     } else {
@@ -155,8 +156,9 @@ void DraggableUpgradeItem::CheckProductState() {
     }
     SetPartActive(kReadyMark, false);
     SetPartActive(kCounter, true);
-    const int held =
-        jPlayerProfile != nullptr ? jPlayerProfile->PlayerResources().GetProductCount(m_product->ProductID()) : 0;
+    const int held = jPlayerProfile != nullptr
+                         ? jPlayerProfile->PlayerResources().GetProductCount(m_product->ProductID())
+                         : 0;
     const int asked = m_product->ProductsCount();
     if (engine::GameObject* text = ui::FindDescendant(GetGameObject(), kCounterText)) {
         if (auto* label = text->GetComponent<ui::Label>()) {
@@ -164,7 +166,8 @@ void DraggableUpgradeItem::CheckProductState() {
         }
     }
     const bool enough = held >= asked;
-    m_status = enough ? DraggableUpgradeItemStatus::ProductsEnought : DraggableUpgradeItemStatus::ProductsNotEnought;
+    m_status =
+        enough ? DraggableUpgradeItemStatus::ProductsEnought : DraggableUpgradeItemStatus::ProductsNotEnought;
     if (engine::GameObject* counter = ui::FindDescendant(GetGameObject(), kCounter)) {
         if (auto* back = counter->GetComponent<ui::Image>()) {
             back->SetSprite(enough ? _productsEnoughCounterSprite : _productsNotEnoughCounterSprite);
@@ -217,7 +220,8 @@ void DraggableUpgradeItem::OnPointerDown(const ui::PointerEventData& data) {
     _isPointerDown = true;
     _pointerDownTime = Now();
     if (jFrameHooks != nullptr) {
-        _pointerHoldTimer.Set(rx::FrameScheduler(*jFrameHooks).EveryUpdate([this](double) { StepHoldCheck(); }));
+        _pointerHoldTimer.Set(
+            rx::FrameScheduler(*jFrameHooks).EveryUpdate([this](double) { StepHoldCheck(); }));
     }
 }
 

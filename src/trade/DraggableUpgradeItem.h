@@ -37,7 +37,8 @@ enum class DraggableUpgradeItemStatus { Empty = 0, ProductsNotEnought = 1, Produ
 // background) with the label "Counter/Text", "ReadyMark", "SpecialOrder" with its image
 // "SpecialOrder/Icon". Its own object is the card, its parent the slot (_rootTransform), both
 // hidden while the card is empty. Main thread only.
-class DraggableUpgradeItem final : public engine::CloneableComponent<DraggableUpgradeItem, HoverDraggableItem> {
+class DraggableUpgradeItem final
+    : public engine::CloneableComponent<DraggableUpgradeItem, HoverDraggableItem> {
 public:
     static constexpr std::string_view kHighlight = "Highlight";
     static constexpr std::string_view kCounter = "Counter";

@@ -61,7 +61,8 @@ TEST(RoadDistanceFieldTest, SearchMatchesTheSweepOnRandomMaps) {
         }
         const Vector2Int start{static_cast<int>(random() % width), static_cast<int>(random() % height)};
         const CellCheck possible = [&](Vector2Int cell) {
-            return cell.x >= 0 && cell.y >= 0 && cell.x < width && cell.y < height && !blocked.contains({cell.x, cell.y});
+            return cell.x >= 0 && cell.y >= 0 && cell.x < width && cell.y < height &&
+                   !blocked.contains({cell.x, cell.y});
         };
         RoadDistanceField swept;
         RoadDistanceField searched;

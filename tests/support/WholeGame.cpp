@@ -184,7 +184,7 @@ std::vector<localserver::RecordedRequest> WholeGame::Requests() const {
 }
 
 std::vector<localserver::RecordedRequest> WholeGame::RequestsTo(std::string_view method,
-                                                               std::string_view path) const {
+                                                                std::string_view path) const {
     std::vector<localserver::RecordedRequest> found;
     for (localserver::RecordedRequest& request : m_server.Requests()) {
         if (request.method == method && request.path == path) {

@@ -167,7 +167,8 @@ public:
     // The requests the server received, and whether one went to `path` (without query).
     std::vector<localserver::RecordedRequest> Requests() const;
     // The requests sent to `path` (without query) with `method`, in order.
-    std::vector<localserver::RecordedRequest> RequestsTo(std::string_view method, std::string_view path) const;
+    std::vector<localserver::RecordedRequest> RequestsTo(std::string_view method,
+                                                         std::string_view path) const;
     std::size_t RequestCount(std::string_view path) const;
     bool Received(std::string_view path) const;
 

@@ -56,7 +56,9 @@ public:
     }
     const std::vector<std::shared_ptr<Product>>& Products() const override { return m_products; }
     std::vector<std::shared_ptr<Product>> GetAllProductIdByBuildingId(int) const override { return {}; }
-    std::shared_ptr<Product> GetProduct(Id<Product> productId) const override { return GetProduct(productId.Value()); }
+    std::shared_ptr<Product> GetProduct(Id<Product> productId) const override {
+        return GetProduct(productId.Value());
+    }
     std::shared_ptr<Product> GetProduct(int productId) const override {
         return productId == kBread ? m_products.front() : nullptr;
     }
@@ -342,7 +344,8 @@ TEST_F(BuyCardTest, AQuickTapIsAShortTapAndASlowOneIsNot) {
         float held;
         std::vector<std::string> expected;
     };
-    for (const Case& row : {Case{"0.19 s", 0.19f, {"tap"}}, Case{"0.2 s", 0.2f, {}}, Case{"0.5 s", 0.5f, {}}}) {
+    for (const Case& row :
+         {Case{"0.19 s", 0.19f, {"tap"}}, Case{"0.2 s", 0.2f, {}}, Case{"0.5 s", 0.5f, {}}}) {
         record.clear();
         events.PointerDown({125, 125});
         engine.Tick(row.held);

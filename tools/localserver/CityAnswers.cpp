@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
-#include <set>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -115,7 +115,8 @@ Json MainRoadConnections(const Json& city) {
     Json others = Json::array();
     for (const Json& building : buildings) {
         const int kind = building.value("building_logic_type", 0);
-        if (kind == kRoadKind || kind == 37 || kind == 38 || !building.value("locked_sector_id", std::string()).empty()) {
+        if (kind == kRoadKind || kind == 37 || kind == 38 ||
+            !building.value("locked_sector_id", std::string()).empty()) {
             continue;
         }
         const Json position = building.value("building_position", Json::object());
@@ -128,7 +129,8 @@ Json MainRoadConnections(const Json& city) {
         for (int x = left - 1; x <= left + width && !touches; ++x) {
             for (int y = bottom - 1; y <= bottom + height && !touches; ++y) {
                 const bool inside = x >= left && x < left + width && y >= bottom && y < bottom + height;
-                const bool corner = (x == left - 1 || x == left + width) && (y == bottom - 1 || y == bottom + height);
+                const bool corner =
+                    (x == left - 1 || x == left + width) && (y == bottom - 1 || y == bottom + height);
                 touches = !inside && !corner && joined.contains({x, y});
             }
         }
@@ -317,7 +319,8 @@ std::optional<CityAnswers::Answer> CityAnswers::Handle(std::string_view method, 
         const std::optional<int> kind = AdornmentKind(*type);
         const auto sector = Integer(Param(parameters, "sector_id"));
         if (kind && !LiftRun(static_cast<int>(*sector), Param(parameters, "positions"), kind)) {
-            return Refused(400, "no sector map " + std::to_string(*sector) + " or the cells are no whole numbers");
+            return Refused(400,
+                           "no sector map " + std::to_string(*sector) + " or the cells are no whole numbers");
         }
         Json counts = Json::object();
         if (!cells.empty()) {
@@ -386,7 +389,8 @@ std::optional<CityAnswers::Answer> CityAnswers::Handle(std::string_view method, 
         }
         const auto sector = Integer(Param(parameters, "business_sector_id"));
         if (!LiftRun(static_cast<int>(*sector), Param(parameters, "positions"), kRoadKind)) {
-            return Refused(400, "no sector map " + std::to_string(*sector) + " or the cells are no whole numbers");
+            return Refused(400,
+                           "no sector map " + std::to_string(*sector) + " or the cells are no whole numbers");
         }
         Json answer = MainRoadConnections(Json::parse(m_maps.at(static_cast<int>(*sector))));
         answer["free_buildings"] = Json::object();
@@ -410,7 +414,8 @@ CityAnswers::Answer CityAnswers::LayRun(int sector, int type, int kind, const st
         // a tile another tile, a wall another wall.
         EraseIf(buildings, [&](const Json& building) {
             const int laidKind = building.value("building_logic_type", 0);
-            const bool replaced = road ? (laidKind == kRoadKind || laidKind == 38 || laidKind == 37) : laidKind == kind;
+            const bool replaced =
+                road ? (laidKind == kRoadKind || laidKind == 38 || laidKind == 37) : laidKind == kind;
             return replaced && building.value("building_id", 0) != type &&
                    building.value("building_position", Json()) == position;
         });
@@ -434,8 +439,10 @@ CityAnswers::Answer CityAnswers::LayRun(int sector, int type, int kind, const st
     if (!road) {
         return Answer{200, "{}"};  // laying adornments frees nothing
     }
-    return Answer{200, Json{{"roads", ids}, {"buildings", MainRoadConnections(city)}, {"free_buildings", Json::object()}}
-                           .dump()};
+    return Answer{
+        200,
+        Json{{"roads", ids}, {"buildings", MainRoadConnections(city)}, {"free_buildings", Json::object()}}
+            .dump()};
 }
 
 bool CityAnswers::LiftRun(int sector, const std::string& cells, std::optional<int> kind) {
@@ -451,7 +458,8 @@ bool CityAnswers::LiftRun(int sector, const std::string& cells, std::optional<in
         EraseIf(buildings, [&](const Json& building) {
             const int laidKind = building.value("building_logic_type", 0);
             const bool piece = laidKind == kRoadKind || laidKind == 37 || laidKind == 38;
-            return piece && (!kind || laidKind == *kind) && building.value("building_position", Json()) == position;
+            return piece && (!kind || laidKind == *kind) &&
+                   building.value("building_position", Json()) == position;
         });
     }
     map->second = city.dump();

@@ -19,8 +19,8 @@ class BuildingAnswers;
 // below. The first price entry the wallet holds is charged, the building leaves the map and two of
 // the level below stand at the points with new map ids, answered as a JSON array of {"model": <map
 // record>}; when the split building has a copy number ("instance_index"), the first new one takes
-// it and the second the next. A building that stands nowhere is refused with 404; one of level 1, of another sector,
-// without a split configuration or a level below, points that are not two cells, or a price the
+// it and the second the next. A building that stands nowhere is refused with 404; one of level 1, of another
+// sector, without a split configuration or a level below, points that are not two cells, or a price the
 // wallet cannot pay, with 409; parameters that are no numbers or no cell list, with 400. Nothing
 // changes on a refusal. Deterministic; not thread-safe (the server calls it under its lock).
 class SplitAnswers {

@@ -109,7 +109,8 @@ const input::Camera* ScrollAtBorderStep(engine::Vector3 finger, bool& waiting, e
     }
     const engine::Vector3 step = ScrollStep(finger, start, static_cast<float>(camera->pixelWidth),
                                             static_cast<float>(camera->pixelHeight));
-    gameCamera.Swipe(Vector3F::ConverterVect3(step * (settings.SwipeObjectCoefficient() * model.CurrentZoom())));
+    gameCamera.Swipe(
+        Vector3F::ConverterVect3(step * (settings.SwipeObjectCoefficient() * model.CurrentZoom())));
     return camera;
 }
 

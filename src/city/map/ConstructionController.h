@@ -76,9 +76,9 @@ public:
     // Flies the camera to the first road of the town's map.
     void FocusOnFirstTownRoad() const;
 
-    BuildingConstructor* jBuildingConstructor = nullptr;                              // not owned
+    BuildingConstructor* jBuildingConstructor = nullptr;  // not owned
     // The road constructor; null when the context binds none.
-    BaseConstructor* jRoadConstructor = nullptr;  // not owned
+    BaseConstructor* jRoadConstructor = nullptr;                                      // not owned
     SignalOnMapObjectChangedSelect* jSignalOnMapObjectChangedSelect = nullptr;        // not owned
     SignalOnRestartToOriginalPosition* jSignalOnRestartToOriginalPosition = nullptr;  // not owned
     RoadConstructSetActiveSignal* jRoadConstructSetActiveSignal = nullptr;            // not owned

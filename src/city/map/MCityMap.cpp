@@ -9,8 +9,8 @@
 
 #include "city/map/CityMapServices.h"
 #include "city/map/CitySectors.h"
-#include "city/mapobjects/IPlatformMapObject.h"
 #include "city/map/EditModeRecords.h"
+#include "city/mapobjects/IPlatformMapObject.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/IGameCamera.h"
@@ -648,7 +648,8 @@ void MCityMap::ApplyMountedRoads(const std::vector<std::weak_ptr<IMapObject>>& p
             }
         }
     }
-    ApplyMainRoadConnections(answer.Buildings.ExitToMainRoadBuildings, answer.Buildings.NotExitToMainRoadBuildings);
+    ApplyMainRoadConnections(answer.Buildings.ExitToMainRoadBuildings,
+                             answer.Buildings.NotExitToMainRoadBuildings);
 }
 
 void MCityMap::ApplyMainRoadConnections(const std::vector<Id_IMapObject>& connected,
@@ -879,7 +880,8 @@ void MCityMap::DeleteRoad(const std::vector<Vector2F>& positions, int sectorId,
         positions, sectorId, [weakMap, complete = std::move(complete)](const DeleteRoadResponse& answer) {
             const auto map = weakMap.lock();
             if (map != nullptr) {
-                map->ApplyMainRoadConnections(answer.ExitToMainRoadBuildings, answer.NotExitToMainRoadBuildings);
+                map->ApplyMainRoadConnections(answer.ExitToMainRoadBuildings,
+                                              answer.NotExitToMainRoadBuildings);
             }
             if (complete) {
                 complete();

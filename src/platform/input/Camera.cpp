@@ -113,7 +113,8 @@ Camera* Camera::Main() {
     Camera* found = nullptr;
     int candidates = 0;
     for (Camera* camera : RunningCameras()) {
-        if (camera->GetEngine() == current && camera->GetGameObject().GetScene() == active && isMain(*camera)) {
+        if (camera->GetEngine() == current && camera->GetGameObject().GetScene() == active &&
+            isMain(*camera)) {
             found = camera;
             ++candidates;
         }

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/InputLayerSignals.h"
 #include "contracts/camera/InputSignals.h"
@@ -15,7 +16,6 @@
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/tutorial/IHardTutorial.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
-#include "contracts/analytics/IQueltAnalytics.h"
 #include "core/input/IInputController.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/FrameTime.h"
@@ -51,7 +51,8 @@ void RoadConstructor::Inject(ioc::Injector& in) {
 }
 
 void RoadConstructor::PostConstruct() {
-    m_reselect = jSignalRoadMapReselect->AddListener([this] { ConstructorModel().RoadsSelectedToRemove.clear(); });
+    m_reselect =
+        jSignalRoadMapReselect->AddListener([this] { ConstructorModel().RoadsSelectedToRemove.clear(); });
 }
 
 RoadConstructorModel& RoadConstructor::ConstructorModel() {
@@ -227,7 +228,8 @@ bool RoadConstructor::CreateMapObject(Id_IMapObjectType id, int sectorId, engine
     prototype->SectorId(Id<IBusinessSector>(sectorId));
     RoadConstructorModel& model = ConstructorModel();
     model.LastCityIMap = jGameManager->GetMap(static_cast<BusinessSectorsTypes>(sectorId));
-    model.LastMapId = model.LastCityIMap != nullptr ? static_cast<int>(model.LastCityIMap->BusinessSector()) : sectorId;
+    model.LastMapId =
+        model.LastCityIMap != nullptr ? static_cast<int>(model.LastCityIMap->BusinessSector()) : sectorId;
     model.SelectedRoadStyleId = prototype->Id();
     model.DrawingMapObjectType = prototype->MapObjectType();
     model.AreWeDrawingTiles = model.DrawingMapObjectType == MapObjectintTypes::Tiles;
@@ -269,7 +271,8 @@ void RoadConstructor::CreateMapObject(const BuildingItemData& /*itemData*/, engi
     }
 }
 
-bool RoadConstructor::CreateMapObject(const BuildingItemData& /*itemData*/, engine::Vector2Int /*gridPosition*/) {
+bool RoadConstructor::CreateMapObject(const BuildingItemData& /*itemData*/,
+                                      engine::Vector2Int /*gridPosition*/) {
     FD_LOG_WARNING(LoggingChannel::Map,
                    "[Road Constructor] Roads are not placed from a shop item on a cell: refused");
     return false;
@@ -284,12 +287,14 @@ bool RoadConstructor::StartDeleteMapObject(Id_IMapObjectType id, int sectorId, e
     m_didSelectTile = false;
     RoadConstructorModel& model = ConstructorModel();
     model.LastCityIMap = jGameManager->GetMap(static_cast<BusinessSectorsTypes>(sectorId));
-    model.LastMapId = model.LastCityIMap != nullptr ? static_cast<int>(model.LastCityIMap->BusinessSector()) : sectorId;
+    model.LastMapId =
+        model.LastCityIMap != nullptr ? static_cast<int>(model.LastCityIMap->BusinessSector()) : sectorId;
     IsBuildModeEnabled(true);
     std::shared_ptr<IMapObject> prototype = jMapObjectsGenerator->GetMapObjectModel(id, 0);
     if (prototype == nullptr) {
         FD_LOG_WARNING(LoggingChannel::Map, "[Road Constructor] The catalogue has no road style " +
-                                                std::to_string(id.Value()) + " at level 0: nothing is removed");
+                                                std::to_string(id.Value()) +
+                                                " at level 0: nothing is removed");
         return false;
     }
     if (IsZero(position)) {
@@ -359,7 +364,8 @@ void RoadConstructor::OnReleaseTouch() {
 
 void RoadConstructor::TryToBuildRoad(engine::Vector2Int cell) {
     RoadConstructorModel& model = ConstructorModel();
-    if (!jContext->Checkers().IsPossibleToBuild(cell) || (cell == m_lastTryPosition && !model.RoadSketch.empty())) {
+    if (!jContext->Checkers().IsPossibleToBuild(cell) ||
+        (cell == m_lastTryPosition && !model.RoadSketch.empty())) {
         return;
     }
     m_lastTryPosition = cell;
@@ -395,7 +401,8 @@ void RoadConstructor::PlaceTiles() {
         }
         if (const MapObjectView* tile = view->TileGrid()->GetRoad(cell)) {
             if (const auto tileModel = tile->MapObjectModel()) {
-                if (tileModel->ArtId() == model.SelectedRoadStyleId.ArtId || jContext->IsNewPiece(*tileModel)) {
+                if (tileModel->ArtId() == model.SelectedRoadStyleId.ArtId ||
+                    jContext->IsNewPiece(*tileModel)) {
                     tileModel->MapPosition(Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)));
                     jContext->SketchData().AddToRoadSketch(tileModel);
                     m_didInsertTile = true;
@@ -540,13 +547,14 @@ void RoadConstructor::SaveRoad() {
     for (const auto& reserved : model.RoadReserve) {
         oldMapIds.push_back(reserved->MapID().Value());
     }
-    ICityMap* map = jGameManager->GetMap(
-        static_cast<BusinessSectorsTypes>(model.RoadSketch.front()->SectorId().Value()));
+    ICityMap* map =
+        jGameManager->GetMap(static_cast<BusinessSectorsTypes>(model.RoadSketch.front()->SectorId().Value()));
     // One removal report per catalogue key, positions in list order.
     std::vector<std::pair<MapObjectId, std::vector<Vector2F>>> groups;
     for (const auto& reserved : model.RoadReserve) {
         const MapObjectId key = reserved->Id();
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& entry) { return entry.first == key; });
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const auto& entry) { return entry.first == key; });
         if (group == groups.end()) {
             groups.emplace_back(key, std::vector<Vector2F>{});
             group = std::prev(groups.end());
@@ -561,7 +569,7 @@ void RoadConstructor::SaveRoad() {
             map->RemoveMapObject(reserved);
         }
         jSignalUpdateAdornmentsFreeBuildingsCount->Dispatch({{reserved->ObjectTypeID().Value(), 1}},
-                                                           UpdateFreeAdornmentsCountOptions::Increase);
+                                                            UpdateFreeAdornmentsCountOptions::Increase);
     }
     if (map != nullptr) {
         ICityMap::MapObjects roads;
@@ -580,7 +588,8 @@ void RoadConstructor::CancelChangeObject() {
         return;
     }
     RoadConstructorModel& model = ConstructorModel();
-    CityMapView* view = jGameManager->GetMapView(static_cast<BusinessSectorsTypes>(selected->SectorId().Value()));
+    CityMapView* view =
+        jGameManager->GetMapView(static_cast<BusinessSectorsTypes>(selected->SectorId().Value()));
     RoadViewGrid* grid = nullptr;
     if (view != nullptr) {
         grid = model.AreWeDrawingTiles ? view->TileGrid() : view->RoadGrid();

@@ -105,17 +105,18 @@ public:
     RoadConstructorModel& ConstructorModel();
     RoadConstructorContext& Context() { return *jContext; }
 
-    RoadConstructorContext* jContext = nullptr;                      // not owned
-    IInputController* jInputController = nullptr;                    // not owned; may be null
-    IGridBlockerService* jGridBlockerService = nullptr;              // not owned
-    engine::IFrameHooks* jFrameHooks = nullptr;                      // not owned
-    SignalOnStartRoadCreation* jSignalStartRoadCreation = nullptr;   // not owned
-    SignalOnSwipe* jSignalOnSwipe = nullptr;                         // not owned
-    SignalOnReleaseTouch* jSignalOnReleaseTouch = nullptr;           // not owned
-    SignalRoadMapReselect* jSignalRoadMapReselect = nullptr;         // not owned
-    TileOfRoadEditedSignal* jTileOfRoadEditedSignal = nullptr;       // not owned
-    SignalFreeItemsCountUpdateView* jSignalFreeItemsCountUpdateViewDispatch = nullptr;          // not owned
-    SignalUpdateAdornmentsFreeBuildingsCount* jSignalUpdateAdornmentsFreeBuildingsCount = nullptr;  // not owned
+    RoadConstructorContext* jContext = nullptr;                     // not owned
+    IInputController* jInputController = nullptr;                   // not owned; may be null
+    IGridBlockerService* jGridBlockerService = nullptr;             // not owned
+    engine::IFrameHooks* jFrameHooks = nullptr;                     // not owned
+    SignalOnStartRoadCreation* jSignalStartRoadCreation = nullptr;  // not owned
+    SignalOnSwipe* jSignalOnSwipe = nullptr;                        // not owned
+    SignalOnReleaseTouch* jSignalOnReleaseTouch = nullptr;          // not owned
+    SignalRoadMapReselect* jSignalRoadMapReselect = nullptr;        // not owned
+    TileOfRoadEditedSignal* jTileOfRoadEditedSignal = nullptr;      // not owned
+    SignalFreeItemsCountUpdateView* jSignalFreeItemsCountUpdateViewDispatch = nullptr;  // not owned
+    SignalUpdateAdornmentsFreeBuildingsCount* jSignalUpdateAdornmentsFreeBuildingsCount =
+        nullptr;  // not owned
 
 private:
     bool IsCellBlocked(engine::Vector2Int cell) const;

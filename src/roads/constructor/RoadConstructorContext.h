@@ -69,8 +69,12 @@ struct RoadConstructorModel {
     // The pieces this edit made: not yet built, whatever their build time says.
     std::set<const IMapObject*> NewPieces;
 
-    std::shared_ptr<IMapObject> HeadObject() const { return RoadSketch.empty() ? nullptr : RoadSketch.back(); }
-    std::shared_ptr<IMapObject> TailObject() const { return RoadSketch.empty() ? nullptr : RoadSketch.front(); }
+    std::shared_ptr<IMapObject> HeadObject() const {
+        return RoadSketch.empty() ? nullptr : RoadSketch.back();
+    }
+    std::shared_ptr<IMapObject> TailObject() const {
+        return RoadSketch.empty() ? nullptr : RoadSketch.front();
+    }
 };
 
 // What the road constructor and its five parts share: the services they use, the model of the
@@ -98,19 +102,19 @@ public:
     // Not yet constructed: a piece this edit made, or one still being built.
     bool IsNewPiece(const IMapObject& object) const;
 
-    IHardTutorial* jHardTutorial = nullptr;                  // not owned; may be null
-    IGeneralTutorial* jTutorial = nullptr;                   // not owned; may be null
-    IGameManager* jGameManager = nullptr;                    // not owned
-    RoadConstructor* jRoadConstructor = nullptr;             // not owned
-    IMapObjectsGenerator* jMapObjectsGenerator = nullptr;    // not owned
-    MapObjectAddedSignal* jMapObjectAddedSignal = nullptr;   // not owned
-    TileOfRoadEditedSignal* jTileOfRoadEditedSignal = nullptr;  // not owned
-    IWorldSpaceCanvas* jWorldCanvas = nullptr;               // not owned; may be null
-    ICitySectorService* jCitySectorService = nullptr;        // not owned
+    IHardTutorial* jHardTutorial = nullptr;                               // not owned; may be null
+    IGeneralTutorial* jTutorial = nullptr;                                // not owned; may be null
+    IGameManager* jGameManager = nullptr;                                 // not owned
+    RoadConstructor* jRoadConstructor = nullptr;                          // not owned
+    IMapObjectsGenerator* jMapObjectsGenerator = nullptr;                 // not owned
+    MapObjectAddedSignal* jMapObjectAddedSignal = nullptr;                // not owned
+    TileOfRoadEditedSignal* jTileOfRoadEditedSignal = nullptr;            // not owned
+    IWorldSpaceCanvas* jWorldCanvas = nullptr;                            // not owned; may be null
+    ICitySectorService* jCitySectorService = nullptr;                     // not owned
     SignalRemoveAdornmentsCount* jSignalRemoveAdornmentsCount = nullptr;  // not owned
-    IQueltAnalytics* jQueltAnalytics = nullptr;              // not owned
-    IPlatformsService* jPlatformsService = nullptr;          // not owned
-    IGridBlockerService* jGridBlockerService = nullptr;      // not owned
+    IQueltAnalytics* jQueltAnalytics = nullptr;                           // not owned
+    IPlatformsService* jPlatformsService = nullptr;                       // not owned
+    IGridBlockerService* jGridBlockerService = nullptr;                   // not owned
 
 private:
     std::unique_ptr<RoadConstructorModel> m_model;

@@ -63,11 +63,12 @@ std::vector<WayPoint> FindDirectPath(engine::Vector2Int from, engine::Vector2Int
     const float dy = static_cast<float>(to.y - from.y);
     const int count = static_cast<int>(std::nearbyint(std::sqrt(dx * dx + dy * dy)));
     for (int i = 0; i <= count; ++i) {
-        const float t = count == 0 ? 1.0f : std::clamp(static_cast<float>(i) / static_cast<float>(count), 0.0f, 1.0f);
+        const float t =
+            count == 0 ? 1.0f : std::clamp(static_cast<float>(i) / static_cast<float>(count), 0.0f, 1.0f);
         const engine::Vector2Int cell{static_cast<int>(std::nearbyint(static_cast<float>(from.x) + dx * t)),
                                       static_cast<int>(std::nearbyint(static_cast<float>(from.y) + dy * t))};
-        const bool known =
-            std::any_of(path.begin(), path.end(), [&](const WayPoint& point) { return point.Position == cell; });
+        const bool known = std::any_of(path.begin(), path.end(),
+                                       [&](const WayPoint& point) { return point.Position == cell; });
         if (!known) {
             path.emplace_back(cell, i);
         }
@@ -97,7 +98,8 @@ bool RoadConstructorCheckers::IsPossibleToBuild(engine::Vector2Int cell) const {
     if (m_context.jTutorial != nullptr && !m_context.jTutorial->IsBuildingApprovedByTutorial(cell)) {
         return false;
     }
-    if (const auto& locked = map->SubLockedMap(); locked != nullptr && locked->ContainsLockedSectors(cell, {1, 1})) {
+    if (const auto& locked = map->SubLockedMap();
+        locked != nullptr && locked->ContainsLockedSectors(cell, {1, 1})) {
         return false;
     }
     const std::shared_ptr<IMapObject> standing = map->GetMapObject(PositionOf(cell));
@@ -110,7 +112,8 @@ bool RoadConstructorCheckers::IsPossibleToBuild(engine::Vector2Int cell) const {
     const MapObjectintTypes kind = standing->MapObjectType();
     switch (model.DrawingMapObjectType) {
         case MapObjectintTypes::IntercityRoad: return false;
-        case MapObjectintTypes::Road: return kind == MapObjectintTypes::Road || kind == MapObjectintTypes::Walls;
+        case MapObjectintTypes::Road:
+            return kind == MapObjectintTypes::Road || kind == MapObjectintTypes::Walls;
         case MapObjectintTypes::Walls: return kind == MapObjectintTypes::Walls;
         case MapObjectintTypes::Tiles:
             return kind != MapObjectintTypes::Road && kind != MapObjectintTypes::AgriculturalField;
@@ -340,8 +343,9 @@ void RoadConstructorPathFinder::FindAWayFrom(engine::Vector2Int start) {
     const int width = view != nullptr ? view->MapWidth : 0;
     const int height = view != nullptr ? view->MapHeight : 0;
     // The search gives the field the whole-grid sweeps give, asking each cell once.
-    SearchDistanceField(m_squares, start, width, height,
-                        [this](engine::Vector2Int cell) { return m_context.Checkers().IsPossibleToBuild(cell); });
+    SearchDistanceField(m_squares, start, width, height, [this](engine::Vector2Int cell) {
+        return m_context.Checkers().IsPossibleToBuild(cell);
+    });
 }
 
 std::optional<std::vector<WayPoint>> RoadConstructorPathFinder::FindAWay(engine::Vector2Int start,
@@ -349,7 +353,8 @@ std::optional<std::vector<WayPoint>> RoadConstructorPathFinder::FindAWay(engine:
     if (roadcells::IsUnset(end)) {
         return std::nullopt;
     }
-    if (m_lastStartPosition != start || !m_squares.contains(KeyOf(start)) || !m_squares.contains(KeyOf(end))) {
+    if (m_lastStartPosition != start || !m_squares.contains(KeyOf(start)) ||
+        !m_squares.contains(KeyOf(end))) {
         FindAWayFrom(start);
         m_lastStartPosition = start;
     }
@@ -487,8 +492,8 @@ std::shared_ptr<IMapObject> RoadSketchData::FindInReserve(engine::Vector2Int cel
 
 void RoadSketchData::GetFromReserve(engine::Vector2Int cell) {
     auto& reserve = m_context.Model().RoadReserve;
-    const auto found =
-        std::find_if(reserve.begin(), reserve.end(), [&](const auto& entry) { return CellOf(*entry) == cell; });
+    const auto found = std::find_if(reserve.begin(), reserve.end(),
+                                    [&](const auto& entry) { return CellOf(*entry) == cell; });
     if (found == reserve.end()) {
         return;
     }
@@ -562,8 +567,8 @@ void RoadSelectionService::SetRoadMarker(const std::shared_ptr<IMapObject>& obje
     if (object == nullptr) {
         return;
     }
-    SetRoadMarker(dynamic_cast<RoadMapObjectView*>(m_context.jGameManager->GetMapObjectView(object)), visible, isHead,
-                  state);
+    SetRoadMarker(dynamic_cast<RoadMapObjectView*>(m_context.jGameManager->GetMapObjectView(object)), visible,
+                  isHead, state);
 }
 
 void RoadSelectionService::RemoveFlags() const {
@@ -603,7 +608,8 @@ void RoadSelectionService::Select() {
         float angle = 90.0f;
         float turn = 0.5f;
         bool skip = false;
-        const auto direction = [&](engine::Vector2Int other, float above, float below, float right, float left) {
+        const auto direction = [&](engine::Vector2Int other, float above, float below, float right,
+                                   float left) {
             if (other.x == cell.x && other.y > cell.y && other.y - cell.y == 1) {
                 return above;
             }
@@ -710,7 +716,8 @@ void RoadRemover::DeleteRoadsInstantly() {
             continue;
         }
         const MapObjectId key = object->Id();
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& entry) { return entry.first == key; });
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const auto& entry) { return entry.first == key; });
         if (group == groups.end()) {
             groups.emplace_back(key, std::vector<Vector2F>{});
             group = std::prev(groups.end());
@@ -757,7 +764,8 @@ void RoadRemover::DeleteRoadsInstantly() {
     } else {
         RoadViewGrid* grid = nullptr;
         if (mapView != nullptr) {
-            grid = first->MapObjectType() == MapObjectintTypes::Tiles ? mapView->TileGrid() : mapView->RoadGrid();
+            grid = first->MapObjectType() == MapObjectintTypes::Tiles ? mapView->TileGrid()
+                                                                      : mapView->RoadGrid();
         }
         if (grid != nullptr) {
             grid->SetUnderConstruction(true);

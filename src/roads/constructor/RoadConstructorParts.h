@@ -154,7 +154,8 @@ public:
     explicit RoadSelectionService(RoadConstructorContext& context) : m_context(context) {}
 
     void Select();
-    void SetRoadMarker(RoadMapObjectView* view, bool visible, bool isHead, RoadTileSelectionState state) const;
+    void SetRoadMarker(RoadMapObjectView* view, bool visible, bool isHead,
+                       RoadTileSelectionState state) const;
     void SetRoadMarker(const std::shared_ptr<IMapObject>& object, bool visible, bool isHead,
                        RoadTileSelectionState state) const;
     void RemoveFlags() const;

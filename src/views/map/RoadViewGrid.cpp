@@ -6,7 +6,6 @@
 
 #include "contracts/city/mapobjects/IHighwayRoad.h"
 #include "contracts/city/mapobjects/IMapObject.h"
-
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
 #include "views/mapobjects/RoadTileRules.h"

@@ -55,7 +55,8 @@ public:
     void SetUnderConstruction(bool value);
     bool IsUnderConstruction() const { return m_isUnderConstruction; }
     // The neighbour mask of the view in its cell, and its four direct neighbours that count.
-    std::uint32_t ComputeMask(const RoadMapObjectView& view, std::array<RoadMapObjectView*, 4>& adjacent) const;
+    std::uint32_t ComputeMask(const RoadMapObjectView& view,
+                              std::array<RoadMapObjectView*, 4>& adjacent) const;
     // Deselects every road view of the grid, or the given ones.
     void DeselectRoads();
     static void DeselectRoads(const std::vector<RoadMapObjectView*>& roads);

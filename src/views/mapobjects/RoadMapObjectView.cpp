@@ -68,7 +68,8 @@ const TileRulesSettings& RoadMapObjectView::TileRules() const {
     return RoadTileRulesFor(model != nullptr ? static_cast<int>(model->MapObjectType()) : 4);
 }
 
-void RoadMapObjectView::UpdateRoadTileType(std::uint32_t mask, const std::array<RoadMapObjectView*, 4>& adjacent) {
+void RoadMapObjectView::UpdateRoadTileType(std::uint32_t mask,
+                                           const std::array<RoadMapObjectView*, 4>& adjacent) {
     m_adjacent = adjacent;
     m_mask = mask;
     m_tile = TileRules().GetTile(mask);

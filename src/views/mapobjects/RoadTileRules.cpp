@@ -29,8 +29,8 @@ bool FromJson(const Json& json, RoadTileResponce& tile) {
             return false;
         }
     }
-    tile.Rotation = engine::Quaternion{rotation[0].get<float>(), rotation[1].get<float>(), rotation[2].get<float>(),
-                                       rotation[3].get<float>()};
+    tile.Rotation = engine::Quaternion{rotation[0].get<float>(), rotation[1].get<float>(),
+                                       rotation[2].get<float>(), rotation[3].get<float>()};
     const int type = json.value("RoadTileType", 2);
     if (type < 0 || type > static_cast<int>(RoadTileType::Turn)) {
         return false;
@@ -49,8 +49,9 @@ RoadRulesBinary::RoadRulesBinary(engine::Vector3 eulerDegrees, std::string sprit
     switch (kind) {
         case RoadTileTypes::Dot: RoadTile.TileType = RoadTileType::Blank; break;
         case RoadTileTypes::Straight:
-            RoadTile.TileType = eulerDegrees.y == 90.0f || eulerDegrees.y == 270.0f ? RoadTileType::Straight_Vertical
-                                                                                     : RoadTileType::Straight_Horizontal;
+            RoadTile.TileType = eulerDegrees.y == 90.0f || eulerDegrees.y == 270.0f
+                                    ? RoadTileType::Straight_Vertical
+                                    : RoadTileType::Straight_Horizontal;
             break;
         case RoadTileTypes::Turn: RoadTile.TileType = RoadTileType::Turn; break;
         default: RoadTile.TileType = RoadTileType::Intersection; break;
@@ -59,9 +60,9 @@ RoadRulesBinary::RoadRulesBinary(engine::Vector3 eulerDegrees, std::string sprit
 
 const std::vector<engine::Vector2Int>& DefaultAdjacentDirections() {
     static const std::vector<engine::Vector2Int> directions = {
-        {0, 1},   {-1, 0},  {1, 0},   {0, -1},  {-1, 1},  {1, 1},  {-1, -1}, {1, -1}, {0, 2},   {-2, 0},
-        {2, 0},   {0, -2},  {-1, 2},  {1, 2},   {-2, 1},  {-2, -1}, {2, 1},  {2, -1}, {-1, -2}, {1, -2},
-        {0, 3},   {-3, 0},  {3, 0},   {0, -3},  {-2, 2},  {2, 2},  {-2, -2}, {2, -2}};
+        {0, 1}, {-1, 0}, {1, 0},  {0, -1}, {-1, 1}, {1, 1},   {-1, -1}, {1, -1}, {0, 2},   {-2, 0},
+        {2, 0}, {0, -2}, {-1, 2}, {1, 2},  {-2, 1}, {-2, -1}, {2, 1},   {2, -1}, {-1, -2}, {1, -2},
+        {0, 3}, {-3, 0}, {3, 0},  {0, -3}, {-2, 2}, {2, 2},   {-2, -2}, {2, -2}};
     return directions;
 }
 
@@ -85,20 +86,21 @@ std::string WriteTileRulesSettings(const TileRulesSettings& settings) {
                          {"PositiveFilter", rule.PositiveFilter},
                          {"NegativeFilter", rule.NegativeFilter}});
     }
-    const Json data = {{"AdjacentDirections", directions},
-                       {"DefaultSprite", settings.DefaultSprite},
-                       {"EgoisticRules", settings.EgoisticRules},
-                       {"TilesPlane", settings.TilesPlane},
-                       {"IsoSorting", settings.IsoSorting},
-                       {"CityEnterPointSprite", settings.CityEnterPointSprite},
-                       {"GlobalTextureOverlaySprite", settings.GlobalTextureOverlaySprite},
-                       {"NormalMaterial", settings.NormalMaterial},
-                       {"DirectionArrowSprite", settings.DirectionArrowSprite},
-                       {"DefaultResponce", ToJson(settings.DefaultResponce)},
-                       {"CityEnterPointResponce", ToJson(settings.CityEnterPointResponce)},
-                       {"DirectionArrow", ToJson(settings.DirectionArrow)},
-                       {"Translation", {settings.Translation.x, settings.Translation.y, settings.Translation.z}},
-                       {"_rulesList", rules}};
+    const Json data = {
+        {"AdjacentDirections", directions},
+        {"DefaultSprite", settings.DefaultSprite},
+        {"EgoisticRules", settings.EgoisticRules},
+        {"TilesPlane", settings.TilesPlane},
+        {"IsoSorting", settings.IsoSorting},
+        {"CityEnterPointSprite", settings.CityEnterPointSprite},
+        {"GlobalTextureOverlaySprite", settings.GlobalTextureOverlaySprite},
+        {"NormalMaterial", settings.NormalMaterial},
+        {"DirectionArrowSprite", settings.DirectionArrowSprite},
+        {"DefaultResponce", ToJson(settings.DefaultResponce)},
+        {"CityEnterPointResponce", ToJson(settings.CityEnterPointResponce)},
+        {"DirectionArrow", ToJson(settings.DirectionArrow)},
+        {"Translation", {settings.Translation.x, settings.Translation.y, settings.Translation.z}},
+        {"_rulesList", rules}};
     return Json{{"class", "TileRulesSettings"}, {"data", data}}.dump();
 }
 
@@ -127,9 +129,10 @@ bool ReadTileRulesSettings(const std::string& text, TileRulesSettings& settings,
         const Json translation = data.value("Translation", Json::array({0.0, 0.0, 0.0}));
         read.Translation = {translation.at(0).get<float>(), translation.at(1).get<float>(),
                             translation.at(2).get<float>()};
-        bool ok = FromJson(data.value("DefaultResponce", Json::object()), read.DefaultResponce) &&
-                  FromJson(data.value("CityEnterPointResponce", Json::object()), read.CityEnterPointResponce) &&
-                  FromJson(data.value("DirectionArrow", Json::object()), read.DirectionArrow);
+        bool ok =
+            FromJson(data.value("DefaultResponce", Json::object()), read.DefaultResponce) &&
+            FromJson(data.value("CityEnterPointResponce", Json::object()), read.CityEnterPointResponce) &&
+            FromJson(data.value("DirectionArrow", Json::object()), read.DirectionArrow);
         for (const Json& rule : data.at("_rulesList")) {
             RoadRulesBinary binary;
             ok = ok && FromJson(rule.at("RoadTile"), binary.RoadTile);

@@ -21,7 +21,15 @@ enum class RoadTileType : int {
 };
 
 // The kinds of tile a rule is authored as.
-enum class RoadTileTypes : int { Any = -1, Dot = 0, Straight = 1, Turn = 2, Cross = 3, Triple = 4, InnerTurn = 5 };
+enum class RoadTileTypes : int {
+    Any = -1,
+    Dot = 0,
+    Straight = 1,
+    Turn = 2,
+    Cross = 3,
+    Triple = 4,
+    InnerTurn = 5
+};
 
 // The answer of a rule: the sprite (by name), its rotation and the tile type.
 struct RoadTileResponce {
@@ -39,8 +47,8 @@ struct RoadRulesBinary {
     // The answer's rotation is Euler(x, y, z) in degrees; its tile type follows the kind: Dot gives
     // Blank, Straight gives Straight_Vertical at a Y of exactly 90 or 270 (else horizontal), Turn
     // gives Turn, the rest Intersection.
-    RoadRulesBinary(engine::Vector3 eulerDegrees, std::string sprite, RoadTileTypes kind, std::uint32_t positive,
-                    std::uint32_t negative);
+    RoadRulesBinary(engine::Vector3 eulerDegrees, std::string sprite, RoadTileTypes kind,
+                    std::uint32_t positive, std::uint32_t negative);
 
     bool IsAcceptable(std::uint32_t mask) const {
         return (PositiveFilter & ~mask) == 0 && (mask & NegativeFilter) == 0;

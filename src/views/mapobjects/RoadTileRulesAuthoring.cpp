@@ -214,8 +214,8 @@ int RoadAdjacentDirectionsOptions::GetCorresponded(const RoadRuleSetter& rule, i
                : 0;
 }
 
-std::vector<RoadRuleSetter>& RoadAdjacentDirectionsOptions::ConvertRulesSetters(std::vector<RoadRuleSetter>& rules,
-                                                                                int fromOption, int toOption) {
+std::vector<RoadRuleSetter>& RoadAdjacentDirectionsOptions::ConvertRulesSetters(
+    std::vector<RoadRuleSetter>& rules, int fromOption, int toOption) {
     _fromOption = fromOption;
     _toOption = toOption;
     _convertFromOptionTable = _directionOptionsList.at(static_cast<std::size_t>(fromOption));
@@ -274,8 +274,8 @@ std::vector<RoadRulesBinary> BakeRoadRules(std::vector<RoadRuleSetter> setters,
             }
             const float turn = rotation ? 90.0f * static_cast<float>(v) : 0.0f;
             ordered.push_back({setter.OrderPriorityOwerride, setter.OrderMain, setter.OrderNegative,
-                               RoadRulesBinary(engine::Vector3{0.0f, turn, 0.0f}, setter.Sprite, setter.RoadTileType,
-                                               positive, negative)});
+                               RoadRulesBinary(engine::Vector3{0.0f, turn, 0.0f}, setter.Sprite,
+                                               setter.RoadTileType, positive, negative)});
         }
     }
     std::stable_sort(ordered.begin(), ordered.end(), [](const Ordered& a, const Ordered& b) {
@@ -297,8 +297,8 @@ std::vector<RoadRulesBinary> BakeRoadRules(std::vector<RoadRuleSetter> setters,
 namespace {
 
 // A 3 x 3 record over the direct neighbours: up, left, right, down (1 needed, -1 forbidden).
-RoadRuleSetter FourNeighbourRule(const std::string& name, const std::string& sprite, RoadTileTypes kind, int up,
-                                 int left, int right, int down) {
+RoadRuleSetter FourNeighbourRule(const std::string& name, const std::string& sprite, RoadTileTypes kind,
+                                 int up, int left, int right, int down) {
     RoadRuleSetter setter(3, 3);
     setter.Name = name;
     setter.Sprite = sprite;
@@ -330,14 +330,14 @@ TileRulesSettings BakeStandardTileRules(const std::string& spritePrefix, bool eg
     settings.EgoisticRules = egoistic;
     settings.IsoSorting = isoSorting;
     settings.DefaultSprite = spritePrefix + "Single";
-    settings.DefaultResponce = RoadTileResponce{spritePrefix + "Single", engine::Quaternion::Identity(),
-                                                RoadTileType::Blank};
+    settings.DefaultResponce =
+        RoadTileResponce{spritePrefix + "Single", engine::Quaternion::Identity(), RoadTileType::Blank};
     settings.CityEnterPointSprite = spritePrefix + "CityEnter";
-    settings.CityEnterPointResponce = RoadTileResponce{spritePrefix + "CityEnter", engine::Quaternion::Identity(),
-                                                       RoadTileType::CityEnter};
+    settings.CityEnterPointResponce =
+        RoadTileResponce{spritePrefix + "CityEnter", engine::Quaternion::Identity(), RoadTileType::CityEnter};
     settings.DirectionArrowSprite = "RoadDirectionArrow";
-    settings.DirectionArrow = RoadTileResponce{"RoadDirectionArrow", engine::Quaternion::Identity(),
-                                               RoadTileType::Intersection};
+    settings.DirectionArrow =
+        RoadTileResponce{"RoadDirectionArrow", engine::Quaternion::Identity(), RoadTileType::Intersection};
     settings._rulesList = BakeRoadRules(StandardRoadRuleSetters(spritePrefix), settings.AdjacentDirections);
     return settings;
 }

@@ -6,13 +6,13 @@
 
 #include "app/root/FarrowdaleGameContext.h"
 #include "city/map/CitySectors.h"
+#include "city/map/EditModeRecords.h"
 #include "city/map/MCityMap.h"
 #include "city/map/UnlockSectorService.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
-#include "city/map/EditModeRecords.h"
 #include "contracts/city/map/IEditModeService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/server/IBuildingEndpoints.h"
@@ -234,7 +234,8 @@ TEST_F(CityMapGameTest, RoadDeletionInEditModeGoesToTheLayoutByIdAndCompletesOnI
     ASSERT_TRUE(Init(*map));
     editMode->enabled = true;
     bool released = false;
-    map->DeleteRoad({Vector2F(4, 1)}, static_cast<int>(BusinessSectorsTypes::Town), [&released] { released = true; });
+    map->DeleteRoad({Vector2F(4, 1)}, static_cast<int>(BusinessSectorsTypes::Town),
+                    [&released] { released = true; });
     EXPECT_EQ(editMode->removedRoads, std::vector<Id_IMapObject>{Id_IMapObject(12)});
     EXPECT_FALSE(released) << "the layout has not answered";
     ASSERT_TRUE(editMode->answerRemoval);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FoodSupplyGameFixture.h"
 #include "city/production/FoodSupplyService.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
@@ -17,7 +18,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
-#include "FoodSupplyGameFixture.h"
 #include "support/FrameClock.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
@@ -53,7 +53,6 @@ public:
         }
     }
 
-
     int Count(int product) const { return resources->GetProductCount(Id<Product>(product)); }
 
     // Cooks by the recipe and runs until the answer; what the warehouse held of the meal at once.
@@ -64,7 +63,6 @@ public:
         EXPECT_TRUE(WaitFor([&done] { return done; }));
         return atOnce;
     }
-
 };
 
 // While the cooking hint is open the tutorial data and the tutorial cooking are used; once it is

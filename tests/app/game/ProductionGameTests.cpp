@@ -129,7 +129,6 @@ public:
         return nullptr;
     }
 
-
     nlohmann::json StoredProfile() const { return nlohmann::json::parse(game->Server().StoredProfile()); }
 
     // Starts `product` in the slot and runs until the server gave the run its id.

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "camera/GameCameraSettings.h"
 #include "app/root/FarrowdaleGameContext.h"
+#include "camera/GameCameraSettings.h"
 #include "contracts/app/gamemanager/IGameManager.h"
-#include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/mapobjects/IMapObject.h"
-#include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/data/settings/IBuildSettings.h"
+#include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
 #include "platform/analytics/AnalyticsValue.h"
 #include "platform/engine/Vector3.h"
@@ -56,7 +56,9 @@ protected:
         options.channels = options.channels | LoggingChannel::Map | LoggingChannel::Debug;
         options.startUpStopsBefore = WholeGame::kWholeStart;
         // The player accepted data collection: the removals reach the analytics back ends.
-        options.rebind = [](FarrowdaleGameContext& context) { context.BuildSettings->EnableLiveAnalytics(true); };
+        options.rebind = [](FarrowdaleGameContext& context) {
+            context.BuildSettings->EnableLiveAnalytics(true);
+        };
         game = std::make_unique<WholeGame>(std::move(options));
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
@@ -70,16 +72,17 @@ protected:
         LookAt({12, 30});
     }
     void LookAt(Vector2Int cell) {
-        const Vector3 ground =
-            town->GetWorldCellCenterPosition(Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)));
-        game->Get<IGameCamera>()->SwipeTo(Vector2F(ground.x, ground.z), CameraSwipeMode::Jump, std::nullopt, true);
+        const Vector3 ground = town->GetWorldCellCenterPosition(
+            Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)));
+        game->Get<IGameCamera>()->SwipeTo(Vector2F(ground.x, ground.z), CameraSwipeMode::Jump, std::nullopt,
+                                          true);
         game->Get<GameCameraSettings>()->SwipeObjectCoefficient(0.0f);
         game->RunFrames(10);
     }
 
     Vector2 ScreenOf(Vector2Int cell) const {
-        const Vector3 point = camera->WorldToScreenPoint(
-            town->GetWorldCellCenterPosition(Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y))));
+        const Vector3 point = camera->WorldToScreenPoint(town->GetWorldCellCenterPosition(
+            Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y))));
         return {point.x, point.y};
     }
     void Run(input::PointerScript& script, int after = 4) {
@@ -116,7 +119,8 @@ protected:
     }
     std::shared_ptr<IMapObject> PieceAt(int x, int y) const {
         ICityMap* map = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
-        return map != nullptr ? map->GetMapObject(Vector2F(static_cast<float>(x), static_cast<float>(y))) : nullptr;
+        return map != nullptr ? map->GetMapObject(Vector2F(static_cast<float>(x), static_cast<float>(y)))
+                              : nullptr;
     }
     static std::string Header(const localserver::RecordedRequest& request, const std::string& name) {
         for (const auto& [key, value] : request.headers) {
@@ -163,7 +167,8 @@ TEST_F(RoadConstructorGameTest, ASwipeDrawsTwoCellsAndTheConfirmationLaysThemUnd
     const auto second = PieceAt(13, 30);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_TRUE(game->RunUntil([&] { return first->MapID().Value() > 0 && second->MapID().Value() > 0; }, 600));
+    EXPECT_TRUE(
+        game->RunUntil([&] { return first->MapID().Value() > 0 && second->MapID().Value() > 0; }, 600));
     EXPECT_GT(first->MapID().Value(), 0) << "the answer's ids are taken";
     EXPECT_GT(second->MapID().Value(), 0);
     const int firstId = first->MapID().Value();
@@ -214,7 +219,8 @@ TEST_F(RoadConstructorGameTest, DrawingOverAnotherStyleCancelsBackAndConfirmsAsA
     }
     EXPECT_EQ(parameters["building_id"], std::to_string(kRoad));
     EXPECT_EQ(parameters["count"], "1");
-    EXPECT_NE(parameters["building_Positions"].find("25"), std::string::npos) << parameters["building_Positions"];
+    EXPECT_NE(parameters["building_Positions"].find("25"), std::string::npos)
+        << parameters["building_Positions"];
 }
 
 TEST_F(RoadConstructorGameTest, ASwipeRemovesTwoRoadsAndANewSelectionWorksAfterTheAnswer) {
@@ -247,8 +253,9 @@ TEST_F(RoadConstructorGameTest, ASwipeRemovesTwoRoadsAndANewSelectionWorksAfterT
     Swipe({{12, 30}});
     EXPECT_EQ(roads->GetRoadsCount(), 1);
     controller->CancelChangeObject();
-    EXPECT_FALSE(controller->CreateMapObject(Id_IMapObjectType(kRoad), static_cast<int>(BusinessSectorsTypes::Farm),
-                                             Vector3::Zero(), BuildingSubCategories::None));
+    EXPECT_FALSE(controller->CreateMapObject(Id_IMapObjectType(kRoad),
+                                             static_cast<int>(BusinessSectorsTypes::Farm), Vector3::Zero(),
+                                             BuildingSubCategories::None));
     EXPECT_TRUE(game->Logged("[Road Constructor] Invalid sector! ["));
 }
 

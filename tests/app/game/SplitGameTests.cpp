@@ -13,22 +13,22 @@
 #include "MergeRoadScenarioFixture.h"
 #include "camera/GameCameraSettings.h"
 #include "camera/IGameCameraDragSettings.h"
-#include "citylife/effects/RecordingVfxManager.h"
 #include "city/merge/IDragAndDropService.h"
 #include "city/merge/dragdrop/DragAndDropBehaviours.h"
+#include "citylife/effects/RecordingVfxManager.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IMapObjectPlacementService.h"
 #include "contracts/city/mapobjects/MergeSignals.h"
+#include "contracts/player/CurrenciesSpendingPlace.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/ShowInfoPopupSignal.h"
 #include "contracts/ui/popups/SplitConfirmPopupSettings.h"
 #include "core/utilities/MapObjectGeometry.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/input/Physics.h"
-#include "contracts/player/CurrenciesSpendingPlace.h"
 #include "player/IPlayerResources.h"
 #include "support/QueltAnalyticsStub.h"
 #include "support/RequestParameter.h"
@@ -73,9 +73,9 @@ protected:
         ASSERT_NE(split, nullptr);
         popups = game->Get<IPopupManager>().get();
         placement = game->Get<IMapObjectPlacementService>().get();
-        splitter = dynamic_cast<MapCharacterView*>(
-            game->Get<IGameManager>()->FindMapObjectOnMapByObjectTypeAndId(IGameManager::ObjectType::Character,
-                                                                           kSplitter));
+        splitter =
+            dynamic_cast<MapCharacterView*>(game->Get<IGameManager>()->FindMapObjectOnMapByObjectTypeAndId(
+                IGameManager::ObjectType::Character, kSplitter));
         ASSERT_NE(splitter, nullptr) << "the scene's splitter character";
         listeners += game->Get<ShowInfoPopupSignal>()->AddListener(
             [this](const InfoPopupRequest& request) { refusals.push_back(request.Title); });
@@ -111,7 +111,8 @@ protected:
         // The finger moves until the lifted view shows over the splitter.
         Vector2 finger = *from;
         for (int step = 0; step < 6; ++step) {
-            const Vector2 gap = Screen(splitter->GetTransform().Position()) - Screen(lifted->GetTransform().Position());
+            const Vector2 gap =
+                Screen(splitter->GetTransform().Position()) - Screen(lifted->GetTransform().Position());
             if (std::abs(gap.x) < 2.0f && std::abs(gap.y) < 2.0f) {
                 break;
             }
@@ -205,7 +206,8 @@ protected:
         }
         // The buildings the server made itself are listed beside the sample maps.
         for (const Json& building : Json::parse(game->Server().StoredConstructions())) {
-            if (building.value("building_id", 0) == kMillType && building.value("business_sector_id", 0) == 1) {
+            if (building.value("building_id", 0) == kMillType &&
+                building.value("business_sector_id", 0) == 1) {
                 mills.push_back(building.value("building_map_id", 0));
             }
         }
@@ -275,7 +277,8 @@ TEST_F(SplitGameTest, TheMillDroppedOnTheSplitterSplitsIntoTwoMillsOfTheLevelBel
     EXPECT_EQ(Parameter(sent[0], "source_y"), std::to_string(kMillCell.y));
     EXPECT_EQ(Parameter(sent[0], "bss_id"), "1");
     const std::string points = Parameter(sent[0], "points");
-    EXPECT_TRUE(std::regex_match(points, std::regex(R"(\[\{ "x": -?\d+, "y": -?\d+\},\{ "x": -?\d+, "y": -?\d+\}\])")))
+    EXPECT_TRUE(std::regex_match(
+        points, std::regex(R"(\[\{ "x": -?\d+, "y": -?\d+\},\{ "x": -?\d+, "y": -?\d+\}\])")))
         << points;
     EXPECT_EQ(sent[0].status, 200) << sent[0].body;
     const std::vector<engine::Vector2Int> cells = PointsOf(points);
@@ -289,8 +292,8 @@ TEST_F(SplitGameTest, TheMillDroppedOnTheSplitterSplitsIntoTwoMillsOfTheLevelBel
         << game->LogText();
     std::vector<int> shown;
     for (const engine::Vector2Int cell : cells) {
-        const std::shared_ptr<IMapObject> standing =
-            town->CityMapModel()->CityGrid().GetMapObject(Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)));
+        const std::shared_ptr<IMapObject> standing = town->CityMapModel()->CityGrid().GetMapObject(
+            Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)));
         ASSERT_NE(standing, nullptr);
         shown.push_back(standing->MapID().Value());
     }
@@ -414,8 +417,10 @@ void GiveSplitConfig(const std::filesystem::path& data, int type, int level) {
     Json catalogue = ReadData(data / "building.json");
     for (Json& entry : catalogue["buildings"]) {
         if (entry["building_id"] == type && entry["building_level"] == level) {
-            entry["split_config"] = Json{{"object_type", 2}, {"object_id", kSplitter},
-                                         {"price", Json::array({Json{{"type", 20}, {"id", 0}, {"amount", 30}}})}};
+            entry["split_config"] =
+                Json{{"object_type", 2},
+                     {"object_id", kSplitter},
+                     {"price", Json::array({Json{{"type", 20}, {"id", 0}, {"amount", 30}}})}};
         }
     }
     WriteData(data / "building.json", catalogue);
@@ -454,27 +459,29 @@ TEST_P(SplitRefusalTest, TheDropIsRefusedWithItsPopup) {
     EXPECT_TRUE(View(GetParam().lifted)->IsVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, SplitRefusalTest,
-    ::testing::Values(
-        // A dwelling of level 1 with a split configuration: the kind refuses first.
-        RefusalCase{"Dwelling",
-                    [](const std::filesystem::path& data) {
-                        GiveSplitConfig(data, 1, 1);
-                        EditTownRecord(data, 105, [](Json& house) {
-                            house["building_position"] = Json{{"x", 19}, {"y", 19}};
-                        });
-                    },
-                    105, false, SplitDragAndDropBehaviour::kInvalidObjectKey},
-        // The mill of level 1.
-        RefusalCase{"BaseLevel",
-                    [](const std::filesystem::path& data) {
-                        GiveSplitConfig(data, kMillType, 1);
-                        EditTownRecord(data, kMill, [](Json& mill) { mill["building_level"] = 1; });
-                    },
-                    kMill, false, SplitDragAndDropBehaviour::kBaseLevelKey},
-        RefusalCase{"NoSpace", {}, kMill, true, SplitDragAndDropBehaviour::kNoSpaceKey}),
-    [](const ::testing::TestParamInfo<RefusalCase>& each) { return std::string(each.param.name); });
+INSTANTIATE_TEST_SUITE_P(Refusals, SplitRefusalTest,
+                         ::testing::Values(
+                             // A dwelling of level 1 with a split configuration: the kind refuses first.
+                             RefusalCase{"Dwelling",
+                                         [](const std::filesystem::path& data) {
+                                             GiveSplitConfig(data, 1, 1);
+                                             EditTownRecord(data, 105, [](Json& house) {
+                                                 house["building_position"] = Json{{"x", 19}, {"y", 19}};
+                                             });
+                                         },
+                                         105, false, SplitDragAndDropBehaviour::kInvalidObjectKey},
+                             // The mill of level 1.
+                             RefusalCase{"BaseLevel",
+                                         [](const std::filesystem::path& data) {
+                                             GiveSplitConfig(data, kMillType, 1);
+                                             EditTownRecord(data, kMill,
+                                                            [](Json& mill) { mill["building_level"] = 1; });
+                                         },
+                                         kMill, false, SplitDragAndDropBehaviour::kBaseLevelKey},
+                             RefusalCase{"NoSpace", {}, kMill, true, SplitDragAndDropBehaviour::kNoSpaceKey}),
+                         [](const ::testing::TestParamInfo<RefusalCase>& each) {
+                             return std::string(each.param.name);
+                         });
 
 // Cancelling the price keeps the building: the two cells kept are those nearest to the drop cell
 // (its own among them when the free cells lie far away), and a building whose view has no landing
@@ -548,8 +555,8 @@ TEST_P(SplitCancelTest, CancellingLandsTheBuildingOnTheKeptCellNearestToTheDrop)
 INSTANTIATE_TEST_SUITE_P(
     Cancel, SplitCancelTest,
     ::testing::Values(CancelCase{"OwnCellKept", kMill, std::nullopt, std::nullopt, true, true},
-                      CancelCase{"FoundCellsKept", kWheat, engine::Vector2Int{12, 20}, engine::Vector2Int{20, 17},
-                                 false, false}),
+                      CancelCase{"FoundCellsKept", kWheat, engine::Vector2Int{12, 20},
+                                 engine::Vector2Int{20, 17}, false, false}),
     [](const ::testing::TestParamInfo<CancelCase>& each) { return std::string(each.param.name); });
 
 // A pending split survives the end of build mode at any frame while the price is asked; the

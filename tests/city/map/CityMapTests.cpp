@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "city/map/CitySectors.h"
+#include "city/map/EditModeRecords.h"
 #include "city/map/MCityGrid.h"
 #include "city/map/MCityMap.h"
 #include "city/mapobjects/IPlatformMapObject.h"
@@ -30,8 +31,6 @@
 #include "platform/engine/Log.h"
 #include "server/ServerEndpointStubs.h"
 #include "support/EditModeServiceStub.h"
-
-#include "city/map/EditModeRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -587,7 +586,8 @@ TEST_F(CityMapTest, RoadDeletionInEditModeGoesToTheLayoutById) {
     InitWith({4, 4}, {road, joined});
     int completed = 0;
     map->DeleteRoad({Vector2F(1, 1), Vector2F(3, 3)}, 1, [&completed] { ++completed; });
-    EXPECT_EQ(editMode.removedRoads, std::vector<Id_IMapObject>{Id_IMapObject(30)}) << "an empty cell adds no id";
+    EXPECT_EQ(editMode.removedRoads, std::vector<Id_IMapObject>{Id_IMapObject(30)})
+        << "an empty cell adds no id";
     EXPECT_EQ(completed, 0);
     EXPECT_TRUE(cityEndpoints.roadDeletions.empty());
     ASSERT_TRUE(editMode.answerRemoval);

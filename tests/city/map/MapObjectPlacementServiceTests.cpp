@@ -172,7 +172,8 @@ TEST_F(PlacementServiceTest, PositionsFoundAtOnceMatchSearchesOneAfterAnother) {
         world.Place(Vector2Int{(index * 7) % 30, (index * 11) % 30}, 100 + index, Vector2Int{1, 1});
     }
     const SearchData search = service.GetSearchData(BusinessSectorsTypes::Town, {2, 2});
-    const std::vector<Vector2Int> atOnce = service.LockConstructableCameraPositions({12, 12}, search, 3, {2, 2});
+    const std::vector<Vector2Int> atOnce =
+        service.LockConstructableCameraPositions({12, 12}, search, 3, {2, 2});
     for (const Vector2Int cell : atOnce) {
         service.UnlockLocation(cell, {2, 2}, BusinessSectorsTypes::Town);
     }

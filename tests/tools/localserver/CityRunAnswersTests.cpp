@@ -134,9 +134,9 @@ TEST_F(CityRunAnswersTest, RoadsJoinTheEntryRoadReplacePiecesAndComeOffAgain) {
     ASSERT_EQ(Road("/v1/user/road", R"([{ "x": 8, "y": 8}])").status, 200);
     EXPECT_TRUE(Pieces(1, 7).empty());
 
-    const CityAnswers::Answer cut = Call("/v1/user/road/extra/4", {{"positions", R"([{"x": 3, "y": 4}])"},
-                                                                    {"business_sector_id", "1"}},
-                                         {{"city-id", "1"}});
+    const CityAnswers::Answer cut =
+        Call("/v1/user/road/extra/4", {{"positions", R"([{"x": 3, "y": 4}])"}, {"business_sector_id", "1"}},
+             {{"city-id", "1"}});
     ASSERT_EQ(cut.status, 200) << cut.text;
     EXPECT_TRUE(exits(cut, "not_exit_main_road")) << cut.text;
     const auto roads = Pieces(1, 6);
@@ -144,8 +144,9 @@ TEST_F(CityRunAnswersTest, RoadsJoinTheEntryRoadReplacePiecesAndComeOffAgain) {
     EXPECT_EQ(std::count(roads.begin(), roads.end(), "2002:2,4:4"), 1);
 
     // A laid wall comes off with its type's DELETE.
-    ASSERT_EQ(Call("/v1/user/adornment/8", {{"sector_id", "1"}, {"positions", R"([{"x": 20, "y": 30}])"}}).status,
-              200);
+    ASSERT_EQ(
+        Call("/v1/user/adornment/8", {{"sector_id", "1"}, {"positions", R"([{"x": 20, "y": 30}])"}}).status,
+        200);
     EXPECT_EQ(Pieces(1, 8).size(), 1u);
     const auto removed = city.Handle("DELETE", "/v1/user/adornment/8",
                                      {{"sector_id", "1"}, {"positions", R"([{"x": 20, "y": 30}])"}}, {});
@@ -153,7 +154,6 @@ TEST_F(CityRunAnswersTest, RoadsJoinTheEntryRoadReplacePiecesAndComeOffAgain) {
     EXPECT_EQ(removed->status, 200) << removed->text;
     EXPECT_TRUE(Pieces(1, 8).empty());
 }
-
 
 }  // namespace city_run_answers_tests
 

@@ -1,5 +1,5 @@
-#include "ui/popups/ConfirmPopupsFixture.h"
 #include "contracts/ui/popups/SplitConfirmPopupSettings.h"
+#include "ui/popups/ConfirmPopupsFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
-#include "views/map/CityMapViewFixture.h"
-
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "views/map/CityMapViewFixture.h"
 #include "views/mapobjects/RoadMapObjectView.h"
 
 #include <gtest/gtest.h>
@@ -146,7 +145,8 @@ TEST_F(CityMapViewFixture, EgoisticWallsAndTheCityEntryAtTheEdge) {
     Load(MakeMap(Sector::Town), {Model(1, Kind::Walls, {5, 5}, 8), Model(2, Kind::Walls, {6, 5}, 9), entry,
                                  Model(4, Kind::Road, {0, 2}, 6)});
     EXPECT_EQ(As<CountingRoadView>(town.GetMapObjectById(1))->NewRoadTileType(), 0U);
-    EXPECT_EQ(As<CountingRoadView>(town.GetMapObjectById(3))->NewRoadTileType(), 1U << 26U) << "left, outside";
+    EXPECT_EQ(As<CountingRoadView>(town.GetMapObjectById(3))->NewRoadTileType(), 1U << 26U)
+        << "left, outside";
     EXPECT_EQ(As<CountingRoadView>(town.GetMapObjectById(4))->NewRoadTileType(), 0U) << "an ordinary road";
 }
 

@@ -41,7 +41,8 @@ TEST(RoadTileRulesTest, TheFirstFittingRuleAnswersElseTheDefault) {
     TileRulesSettings rules;
     rules.DefaultResponce.Sprite = "default";
     EXPECT_EQ(rules.GetTile(0xFFU).Sprite, "default") << "no rules";
-    rules._rulesList.push_back(RoadRulesBinary(RoadTileResponce{"needs 1", {}, RoadTileType::Turn}, 0b1U, 0b10U));
+    rules._rulesList.push_back(
+        RoadRulesBinary(RoadTileResponce{"needs 1", {}, RoadTileType::Turn}, 0b1U, 0b10U));
     rules._rulesList.push_back(RoadRulesBinary(RoadTileResponce{"any", {}, RoadTileType::Blank}, 0U, 0U));
     rules._rulesList.push_back(RoadRulesBinary(RoadTileResponce{"never", {}, RoadTileType::Blank}, 0U, 0U));
     EXPECT_EQ(rules.GetTile(0b1U).Sprite, "needs 1");
@@ -119,7 +120,8 @@ TEST(RoadRuleSetterTest, RotationsAndFlipsFollowTheirIndexRules) {
     const RoadRuleSetter::Matrix m = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
     EXPECT_EQ(RoadRuleSetter::RotateMatrix(m, 3), (RoadRuleSetter::Matrix{{7, 4, 1}, {8, 5, 2}, {9, 6, 3}}));
     EXPECT_EQ(RoadRuleSetter::FlipMatrix(m, true), (RoadRuleSetter::Matrix{{3, 2, 1}, {6, 5, 4}, {9, 8, 7}}));
-    EXPECT_EQ(RoadRuleSetter::FlipMatrix(m, false), (RoadRuleSetter::Matrix{{7, 8, 9}, {4, 5, 6}, {1, 2, 3}}));
+    EXPECT_EQ(RoadRuleSetter::FlipMatrix(m, false),
+              (RoadRuleSetter::Matrix{{7, 8, 9}, {4, 5, 6}, {1, 2, 3}}));
     EXPECT_EQ(RoadRuleSetter::BoolArrayToUint({true, false, true, true}), 0b1011U);
 }
 
@@ -157,7 +159,8 @@ TEST(RoadAdjacentDirectionsOptionsTest, OptionsNestAndConvert) {
     EXPECT_EQ(options.GetDirections().size(), 29U) << "stays at the last";
     EXPECT_EQ(RoadAdjacentDirectionsOptions::Get1DPosition({1, -1}, 3), 2);
     EXPECT_EQ(RoadAdjacentDirectionsOptions::Get2DPosition(2, 3), (Vector2Int{1, -1}));
-    EXPECT_EQ(RoadAdjacentDirectionsOptions::Get2DPosition(RoadAdjacentDirectionsOptions::Get1DPosition({-2, 1}, 5), 5),
+    EXPECT_EQ(RoadAdjacentDirectionsOptions::Get2DPosition(
+                  RoadAdjacentDirectionsOptions::Get1DPosition({-2, 1}, 5), 5),
               (Vector2Int{-2, 1}));
 
     engine::ScopedLogCapture log;
@@ -171,7 +174,9 @@ TEST(RoadAdjacentDirectionsOptionsTest, OptionsNestAndConvert) {
     options.ConvertRulesSetters(rules, 1, 2);
     EXPECT_EQ(rules[0].Cells, 5);
     EXPECT_EQ(rules[0].DirectionsRules.size(), 25U);
-    EXPECT_EQ(rules[0].DirectionsRules[static_cast<std::size_t>(RoadAdjacentDirectionsOptions::Get1DPosition({1, 0}, 5))], 1);
+    EXPECT_EQ(rules[0].DirectionsRules[static_cast<std::size_t>(
+                  RoadAdjacentDirectionsOptions::Get1DPosition({1, 0}, 5))],
+              1);
 }
 
 // The shipped assets are the baked rule sets, so that the content and the game agree. With

@@ -68,10 +68,8 @@ bool IsSplittableKind(MapObjectintTypes kind) {
         case MapObjectintTypes::Road:
         case MapObjectintTypes::Decoration:
         case MapObjectintTypes::Walls:
-        case MapObjectintTypes::Tiles:
-            return false;
-        default:
-            return true;
+        case MapObjectintTypes::Tiles: return false;
+        default: return true;
     }
 }
 
@@ -222,7 +220,8 @@ bool SplitDragAndDropBehaviour::CanDrop(MapObjectView& target) {
 
 void SplitDragAndDropBehaviour::OnDrop() {
     MapObjectView* target = TargetObjectView();
-    SplitterComponent* splitter = target != nullptr ? target->GetCachedComponent<SplitterComponent>() : nullptr;
+    SplitterComponent* splitter =
+        target != nullptr ? target->GetCachedComponent<SplitterComponent>() : nullptr;
     MapObjectView* view = DraggedObjectView();
     if (splitter == nullptr || view == nullptr || !m_buildingSplittableConfig.has_value()) {
         return;
@@ -292,13 +291,15 @@ void SplitDragAndDropBehaviour::OnDrop() {
         // Its vertical tween and its move towards the target stop on the next frame.
         const engine::ObjectRef<MapObjectView> lifted(view);
         rx::FrameScheduler(*jFrameHooks)
-            .Schedule(0.0, [lifted] {
-                if (MapObjectView* alive = lifted.Get()) {
-                    if (BuildingAnimationsComponent* component = alive->BuildingAnimationsComponent()) {
-                        component->CancelEveryUpdate();
+            .Schedule(
+                0.0,
+                [lifted] {
+                    if (MapObjectView* alive = lifted.Get()) {
+                        if (BuildingAnimationsComponent* component = alive->BuildingAnimationsComponent()) {
+                            component->CancelEveryUpdate();
+                        }
                     }
-                }
-            })
+                })
             .Forget();
     }
     view->SetVisible(false);
@@ -366,26 +367,26 @@ engine::Vector2Int SplitDragAndDropBehaviour::NearestCell(const std::vector<engi
 
 void SplitDragAndDropBehaviour::Purchase(const std::shared_ptr<SplitContext>& context) {
     auto settings = std::make_shared<SplitConfirmPopupSettings>(context->prices);
-    jPopupManager->ShowForResult(std::move(settings), [this, alive = std::weak_ptr<bool>(m_alive),
-                                                      context](PopupResult result) {
-        if (alive.expired()) {
-            return;
-        }
-        if (result != PopupResult::Ok) {
-            OnCanceled(context);
-            return;
-        }
-        // The popup closes with Ok when one entry is affordable: the split is made once, paying
-        // the first entry the wallet holds.
-        IPlayerResources& resources = jPlayerProfile->PlayerResources();
-        for (const WorthData& price : context->prices) {
-            if (resources.IsEnoughForBuy(&price, false, {})) {
-                OnPurchase(context, &price);
-                return;
-            }
-        }
-        OnCanceled(context);
-    });
+    jPopupManager->ShowForResult(std::move(settings),
+                                 [this, alive = std::weak_ptr<bool>(m_alive), context](PopupResult result) {
+                                     if (alive.expired()) {
+                                         return;
+                                     }
+                                     if (result != PopupResult::Ok) {
+                                         OnCanceled(context);
+                                         return;
+                                     }
+                                     // The popup closes with Ok when one entry is affordable: the split is
+                                     // made once, paying the first entry the wallet holds.
+                                     IPlayerResources& resources = jPlayerProfile->PlayerResources();
+                                     for (const WorthData& price : context->prices) {
+                                         if (resources.IsEnoughForBuy(&price, false, {})) {
+                                             OnPurchase(context, &price);
+                                             return;
+                                         }
+                                     }
+                                     OnCanceled(context);
+                                 });
 }
 
 void SplitDragAndDropBehaviour::OnPurchase(const std::shared_ptr<SplitContext>& context,
@@ -464,8 +465,8 @@ void SplitDragAndDropBehaviour::OnCanceled(const std::shared_ptr<SplitContext>& 
         const engine::Vector3 w1 = mapView->ConvertToWorldPos(nearest + engine::Vector2Int{1, 1});
         target = w0 + (w1 - w0) * 0.25f;
     }
-    animations->IdleToLanding(context->oldTargetPosition, context->oldSpriteLocalPosition, false, true, target,
-                              std::nullopt);
+    animations->IdleToLanding(context->oldTargetPosition, context->oldSpriteLocalPosition, false, true,
+                              target, std::nullopt);
     jSignalMoveMapObjectView->Dispatch(nearest, model, nullptr);
     if (ICityMap* map = jGameManager->GetMap(context->sectorId)) {
         map->MoveMapObject(oldCell, nearest, model, false);
@@ -490,7 +491,8 @@ void SplitDragAndDropBehaviour::OnResult(const std::shared_ptr<SplitContext>& co
 }
 
 void SplitDragAndDropBehaviour::AnimateBuildingsFlyingBack(
-    const std::shared_ptr<SplitContext>& context, const std::vector<std::shared_ptr<IMapBuilding>>& buildings) {
+    const std::shared_ptr<SplitContext>& context,
+    const std::vector<std::shared_ptr<IMapBuilding>>& buildings) {
     const engine::Vector3 from = context->initialPosition;
     std::vector<engine::ObjectRef<MapObjectView>> views;
     for (const std::shared_ptr<IMapBuilding>& building : buildings) {

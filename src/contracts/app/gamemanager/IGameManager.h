@@ -218,10 +218,8 @@ public:
         switch (type) {
             case ObjectType::Building:
                 return GetMapObjectView(GetMapObjectByMapId<IMapObject>(Id_IMapObject(id)));
-            case ObjectType::Character:
-                return GetMapCharacterView(id);
-            case ObjectType::None:
-                break;
+            case ObjectType::Character: return GetMapCharacterView(id);
+            case ObjectType::None: break;
         }
         return nullptr;
     }

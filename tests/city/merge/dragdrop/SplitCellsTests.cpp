@@ -29,18 +29,21 @@ INSTANTIATE_TEST_SUITE_P(
         ChooseCase{"TheFarthestOfThreeGoes", {{17, 24}, {30, 30}, {16, 23}}, {15, 24}, {{16, 23}, {17, 24}}},
         // The own cell and the second found cell lie as far from the drop: the own cell comes first.
         ChooseCase{"TheOwnCellWinsATie", {{17, 24}, {40, 40}, {13, 24}}, {15, 24}, {{17, 24}, {13, 24}}},
-        ChooseCase{"TheFirstFoundWinsATieWithTheSecond", {{30, 30}, {15, 26}, {15, 22}}, {15, 24},
+        ChooseCase{"TheFirstFoundWinsATieWithTheSecond",
+                   {{30, 30}, {15, 26}, {15, 22}},
+                   {15, 24},
                    {{15, 26}, {15, 22}}},
         ChooseCase{"TwoAreSentInListOrder", {{30, 30}, {15, 24}}, {15, 24}, {{30, 30}, {15, 24}}},
-        ChooseCase{"OneIsNoRoom", {{17, 24}}, {15, 24}, {}},
-        ChooseCase{"NoneIsNoRoom", {}, {15, 24}, {}}),
+        ChooseCase{"OneIsNoRoom", {{17, 24}}, {15, 24}, {}}, ChooseCase{"NoneIsNoRoom", {}, {15, 24}, {}}),
     [](const ::testing::TestParamInfo<ChooseCase>& each) { return std::string(each.param.name); });
 
 // A cancelled split lands the building on the kept cell nearest to the drop, the first at equal
 // distance: its own cell when that is as near as a found one.
 TEST(SplitCellsNearestTest, TheNearestKeptCellTheFirstOnATie) {
-    EXPECT_EQ(SplitDragAndDropBehaviour::NearestCell({{17, 24}, {13, 24}}, {15, 24}), (engine::Vector2Int{17, 24}));
-    EXPECT_EQ(SplitDragAndDropBehaviour::NearestCell({{17, 24}, {14, 24}}, {15, 24}), (engine::Vector2Int{14, 24}));
+    EXPECT_EQ(SplitDragAndDropBehaviour::NearestCell({{17, 24}, {13, 24}}, {15, 24}),
+              (engine::Vector2Int{17, 24}));
+    EXPECT_EQ(SplitDragAndDropBehaviour::NearestCell({{17, 24}, {14, 24}}, {15, 24}),
+              (engine::Vector2Int{14, 24}));
 }
 
 }  // namespace fd::test::split_cells_tests

@@ -23,7 +23,8 @@ using engine::Vector2;
 
 // A 1080 x 1920 screen with a booster carousel of three cards of the game's slot template on an
 // arc below (540, 700): the carousel area is the lower 800 pixels, the exit area the band above it
-// (800..1100); above that lies the map. The carousel reads the pointer from `pointer`, the cards from the event system.
+// (800..1100); above that lies the map. The carousel reads the pointer from `pointer`, the cards from the
+// event system.
 class CropCardTest : public ::testing::Test {
 protected:
     CropCardTest() {
@@ -49,7 +50,8 @@ protected:
             card.jFrameHooks = &engine;
             card.SetProduct(KitRecipe(i + 1), true, false);
             card.OnDragSignal
-                .AddListener([this](engine::Vector3 at, std::shared_ptr<IProducingItemData>) { drags.push_back(at); })
+                .AddListener(
+                    [this](engine::Vector3 at, std::shared_ptr<IProducingItemData>) { drags.push_back(at); })
                 .Forget();
             carousel->RegisterItem(card);
             cards.push_back(&card);
@@ -170,7 +172,8 @@ TEST_F(CropCardTest, AnUnavailableCardOrALapsedHoldNeverLeavesTheCarousel) {
     Frames(2);
     EXPECT_TRUE(locked.IsBeingDragged());
     EXPECT_FALSE(locked.HasExitedCarousel());
-    EXPECT_FLOAT_EQ(carousel->TargetRotation(), 1.0f - carousel->ItemStep()) << "it only turns the wheel to itself";
+    EXPECT_FLOAT_EQ(carousel->TargetRotation(), 1.0f - carousel->ItemStep())
+        << "it only turns the wheel to itself";
     Up({540.0f, 950.0f});
 
     Frames(120);
