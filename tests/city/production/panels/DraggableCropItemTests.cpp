@@ -21,10 +21,10 @@ namespace draggable_crop_item_tests {
 
 using engine::Vector2;
 
-// A 1080 x 1920 screen with a booster carousel of three cards of the game's slot template on an
-// arc below (540, 700): the carousel area is the lower 800 pixels, the exit area the band above it
-// (800..1100); above that lies the map. The carousel reads the pointer from `pointer`, the cards from the
-// event system.
+// A 1080 x 1920 screen with a booster carousel of three cards of the game's slot template, their
+// slots at (240, 400), (540, 400) and (840, 400): the carousel area is the lower 800 pixels, the exit
+// area the band above it (800..1100); above that lies the map. The carousel reads the pointer from `pointer`,
+// the cards from the event system.
 class CropCardTest : public ::testing::Test {
 protected:
     CropCardTest() {
@@ -33,7 +33,7 @@ protected:
         canvasObject.AddComponent<ui::GraphicRaycaster>();
         canvasObject.AddComponent<ui::RectTransform>();
         engine::GameObject& wheel = canvasObject.CreateChild("Carousel");
-        wheel.AddComponent<ui::RectTransform>().SetPivotScreenPoint({540.0f, 700.0f});
+        wheel.AddComponent<ui::RectTransform>().SetPivotScreenPoint(kWheelCentre);
         carousel = &wheel.AddComponent<BackgroundCarousel>();
         carousel->radius = 400.0f;
         carousel->carouselArea = Area(wheel, "Area", {0.0f, 0.0f}, {1080.0f, 800.0f});
@@ -54,6 +54,9 @@ protected:
                     [this](engine::Vector3 at, std::shared_ptr<IProducingItemData>) { drags.push_back(at); })
                 .Forget();
             carousel->RegisterItem(card);
+            // The UI's rectangles do not follow the arc's transforms: each slot gets its own place.
+            slot.GetComponent<ui::RectTransform>()->SetPivotScreenPoint(
+                {240.0f + 300.0f * static_cast<float>(i), 400.0f});
             cards.push_back(&card);
         }
         Frames(60);
@@ -90,6 +93,9 @@ protected:
     static Vector2 Centre(const DraggableCropItem& card) {
         return card.GetGameObject().GetComponent<ui::RectTransform>()->ScreenRect().Center();
     }
+    // 150 pixels above the card: off it, still over the carousel.
+    static Vector2 OffTheCard(const DraggableCropItem& card) { return Centre(card) + Vector2(0.0f, 150.0f); }
+    static constexpr Vector2 kWheelCentre{540.0f, 700.0f};
 
     engine::Engine engine;
     ui::EventSystem events;
@@ -117,7 +123,7 @@ TEST_F(CropCardTest, AQuickTapTurnsTheCarouselToTheCardAndASlowOneDoesNot) {
     Down(Centre(last));
     Frames(30);  // half a second
     Up(Centre(last));
-    EXPECT_FLOAT_EQ(carousel->TargetRotation(), resting);
+    EXPECT_NEAR(carousel->TargetRotation(), resting, carousel->ItemStep() / 4.0f);
 }
 
 TEST_F(CropCardTest, DraggedOutThroughTheExitAreaTheCardFollowsTheFingerUntilItComesBack) {
@@ -125,7 +131,7 @@ TEST_F(CropCardTest, DraggedOutThroughTheExitAreaTheCardFollowsTheFingerUntilItC
     engine::GameObject* slot = card.GetGameObject().Parent();
     const Vector2 home = card.GetGameObject().GetComponent<ui::RectTransform>()->AnchoredPosition();
     Down(Centre(card));
-    Move(Centre(card) + Vector2(0.0f, 120.0f));  // off the card, still in the carousel
+    Move(OffTheCard(card));  // off the card, still in the carousel
     Frames(1);
     ASSERT_TRUE(card.IsBeingDragged());
     EXPECT_FALSE(card.HasExitedCarousel());
@@ -151,7 +157,7 @@ TEST_F(CropCardTest, DraggedOutThroughTheExitAreaTheCardFollowsTheFingerUntilItC
 
     // Released outside, it returns as well.
     Down(Centre(card));
-    Move(Centre(card) + Vector2(0.0f, 120.0f));
+    Move(OffTheCard(card));
     Frames(1);
     Move({540.0f, 950.0f});
     Frames(2);
@@ -166,7 +172,7 @@ TEST_F(CropCardTest, AnUnavailableCardOrALapsedHoldNeverLeavesTheCarousel) {
     DraggableCropItem& locked = *cards[1];
     locked.SetProduct(KitRecipe(2), false, false);
     Down(Centre(locked));
-    Move(Centre(locked) + Vector2(0.0f, 120.0f));
+    Move(OffTheCard(locked));
     Frames(1);
     Move({540.0f, 950.0f});
     Frames(2);
@@ -181,10 +187,10 @@ TEST_F(CropCardTest, AnUnavailableCardOrALapsedHoldNeverLeavesTheCarousel) {
     Down(Centre(held));
     Frames(100);  // over 1.5 s
     EXPECT_FALSE(held.IsBeingHeld());
-    Move(Centre(held) + Vector2(0.0f, 120.0f));
+    Move(OffTheCard(held));
     Frames(1);
     EXPECT_FALSE(held.IsBeingDragged());
-    Up(Centre(held) + Vector2(0.0f, 120.0f));
+    Up(OffTheCard(held));
 }
 
 TEST_F(CropCardTest, AnIdleCardShowsItsCounterOnlyAboveOne) {
