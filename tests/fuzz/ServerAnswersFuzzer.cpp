@@ -225,8 +225,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 97>& Operations() {
-    static const std::array<Operation, 97> operations = {
+const std::array<Operation, 99>& Operations() {
+    static const std::array<Operation, 99> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
