@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,6 +68,10 @@ public:
     void ConfirmChangeObject() override { ++confirms; }
     void CancelChangeObject() override {
         ++cancels;
+        if (onCancel) {
+            onCancel();
+            return;
+        }
         if (!roadMode && stateSignal != nullptr) {
             buildMode = false;
             stateSignal->Dispatch(false);
@@ -82,6 +87,8 @@ public:
     int confirms = 0;
     int cancels = 0;
     SignalOnConstructControllerChangeState* stateSignal = nullptr;
+    // When set, a cancel runs this instead of ending build mode.
+    std::function<void()> onCancel;
 };
 
 class FakeRoads final : public IRoadConstructor {

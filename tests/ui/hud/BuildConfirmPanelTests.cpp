@@ -1,5 +1,7 @@
 #include "ui/hud/BuildConfirmPanelFixture.h"
 
+#include "ui/framework/PanelOpenedSignals.h"
+
 #include <gtest/gtest.h>
 
 namespace fd::test::build_confirm_panel_tests {
@@ -133,6 +135,21 @@ TEST_F(BuildConfirmPanelTest, CancellingAShopPlacementRemovesTheBuildingAndReope
     const auto* argument = std::any_cast<std::shared_ptr<IMapObject>>(&windows[0].second);
     ASSERT_NE(argument, nullptr);
     EXPECT_EQ(*argument, building);
+}
+
+TEST_F(BuildConfirmPanelTest, ACancelThatAsksForTheCloseAgainCancelsOnce) {
+    // Some constructors answer a cancel by asking the panel to close instead of ending build mode.
+    controller->onCancel = [this] { Instance<SignalCloseBuildingConfirmPanel>().Dispatch(); };
+    HeldBuilding(false);
+    BuildMode(true);
+    ASSERT_NE(Panel(), nullptr);
+
+    Instance<SignalCloseBuildingConfirmPanel>().Dispatch();
+    ASSERT_TRUE(TickUntil([&] { return controller->cancels > 0; }, 10));
+    engine.Tick(1.0f);
+
+    EXPECT_EQ(controller->cancels, 1);
+    EXPECT_EQ(cancelled, 1);
 }
 
 TEST_F(BuildConfirmPanelTest, CancellingWhileThePanelIsNotShownDoesNothing) {

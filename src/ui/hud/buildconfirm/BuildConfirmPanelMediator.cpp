@@ -497,7 +497,9 @@ void BuildConfirmPanelMediator::OnClose() {
 
 void BuildConfirmPanelMediator::CloseBuild(std::function<void()> followUp) {
     BuildConfirmPanelView* view = CurrentView();
-    if (!m_isShown || view == nullptr || view->IsClosing()) {
+    // A cancel that does not end build mode may ask for the close again (through the close
+    // signal): that second close would play the animation and cancel again, without end.
+    if (!m_isShown || view == nullptr || view->IsClosing() || m_cancellingBuild) {
         return;
     }
     const engine::ObjectRef<BuildConfirmPanelMediator> self(this);
@@ -506,13 +508,15 @@ void BuildConfirmPanelMediator::CloseBuild(std::function<void()> followUp) {
         if (mediator == nullptr) {
             return;
         }
-        if (mediator->m_isShown) {
+        if (mediator->m_isShown && !mediator->m_cancellingBuild) {
+            mediator->m_cancellingBuild = true;
             mediator->m_releaseListener.Disconnect();
             mediator->jConstructionController->CancelChangeObject();
             mediator->jGameManager->UpdateRoads();
             mediator->jSetBalancePanelElementActiveSignal->Dispatch(BalancePanelElement::ResourcesCurrency,
                                                                     false);
             mediator->jSignalOnCancelConstruct->Dispatch();
+            mediator->m_cancellingBuild = false;
         }
         if (followUp) {
             followUp();

@@ -157,6 +157,8 @@ private:
     void HidePanel();
 
     bool m_isShown = false;
+    // True while a finished close animation cancels the construction.
+    bool m_cancellingBuild = false;
     bool m_mouseIsDown = false;
     std::optional<Price> m_price;
     PurchaseData m_purchaseData;
