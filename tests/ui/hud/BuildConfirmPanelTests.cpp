@@ -1,6 +1,5 @@
-#include "ui/hud/BuildConfirmPanelFixture.h"
-
 #include "ui/framework/PanelOpenedSignals.h"
+#include "ui/hud/BuildConfirmPanelFixture.h"
 
 #include <gtest/gtest.h>
 
