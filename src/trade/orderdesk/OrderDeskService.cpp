@@ -632,54 +632,56 @@ bool OrderDeskService::AllMet(const std::vector<std::shared_ptr<IConditionTrigge
     });
 }
 
+OrderDeskService::Slot OrderDeskService::FireTrigger(const std::shared_ptr<IConditionTrigger>& trigger,
+                                                     TriggerList& list, bool disabling) {
+    const auto entry = std::find_if(list.begin(), list.end(),
+                                    [&trigger](const auto& listed) { return listed.first == trigger; });
+    if (entry == list.end()) {
+        return nullptr;
+    }
+    const Slot slot = entry->second;
+    m_firedTriggers.insert(trigger.get());
+    const auto& own = disabling ? slot->TriggersOff : slot->Triggers;
+    if (!AllMet(own)) {
+        return nullptr;
+    }
+    // All of the slot's triggers of this list are met: they are done with.
+    for (const auto& met : own) {
+        met->Deactivate();
+        m_firedTriggers.erase(met.get());
+        std::erase_if(list, [&met](const auto& listed) { return listed.first == met; });
+    }
+    return slot;
+}
+
 void OrderDeskService::OnConditionTriggered(const std::shared_ptr<IConditionTrigger>& trigger) {
     if (trigger == nullptr || trigger->ConditionData().ConditionSource != ConditionSource::UnlockOrder) {
         return;
     }
-    const auto enable = std::find_if(m_enableTriggers.begin(), m_enableTriggers.end(),
-                                     [&trigger](const auto& entry) { return entry.first == trigger; });
-    if (enable != m_enableTriggers.end()) {
-        const Slot slot = enable->second;
-        m_firedTriggers.insert(trigger.get());
-        if (AllMet(slot->Triggers)) {
-            for (const auto& own : slot->Triggers) {
-                own->Deactivate();
-                m_firedTriggers.erase(own.get());
-                std::erase_if(m_enableTriggers, [&own](const auto& entry) { return entry.first == own; });
-            }
-            slot->IsTriggeredOn = true;
-            if (m_initialization || m_checkTriggersOnStart) {
-                return;
-            }
-            ValidateOrders();
-            SetOrdersOfSlotsWithout(true);
-            jSignalOrderTriggeredDispatch->Dispatch();
-        }
+    const bool enabling = std::any_of(m_enableTriggers.begin(), m_enableTriggers.end(),
+                                      [&trigger](const auto& entry) { return entry.first == trigger; });
+    const Slot slot = enabling ? FireTrigger(trigger, m_enableTriggers, false)
+                               : FireTrigger(trigger, m_disableTriggers, true);
+    if (slot == nullptr) {
         return;
     }
-    const auto disable = std::find_if(m_disableTriggers.begin(), m_disableTriggers.end(),
-                                      [&trigger](const auto& entry) { return entry.first == trigger; });
-    if (disable != m_disableTriggers.end()) {
-        const Slot slot = disable->second;
-        m_firedTriggers.insert(trigger.get());
-        if (AllMet(slot->TriggersOff)) {
-            for (const auto& own : slot->TriggersOff) {
-                own->Deactivate();
-                m_firedTriggers.erase(own.get());
-                std::erase_if(m_disableTriggers, [&own](const auto& entry) { return entry.first == own; });
-            }
-            slot->IsTriggeredOn = false;
-            slot->IsTriggeredOff = true;
-            if (trigger->ConditionData().ConditionType == kCompleteOrderDeskOrders) {
-                slot->DisableImmediately = true;
-            }
-            if (m_initialization || m_checkTriggersOnStart) {
-                return;
-            }
-            ValidateOrders();
-            jSignalOrderTriggeredDispatch->Dispatch();
+    if (enabling) {
+        slot->IsTriggeredOn = true;
+    } else {
+        slot->IsTriggeredOn = false;
+        slot->IsTriggeredOff = true;
+        if (trigger->ConditionData().ConditionType == kCompleteOrderDeskOrders) {
+            slot->DisableImmediately = true;
         }
     }
+    if (m_initialization || m_checkTriggersOnStart) {
+        return;
+    }
+    ValidateOrders();
+    if (enabling) {
+        SetOrdersOfSlotsWithout(true);
+    }
+    jSignalOrderTriggeredDispatch->Dispatch();
 }
 
 void OrderDeskService::SetOrdersOfSlotsWithout(bool skipCompleted) {

@@ -175,6 +175,10 @@ private:
     const OrderScenario* ScenarioOf(const OrderDeskSlotData& slot, int index) const;
     void OnConditionTriggered(const std::shared_ptr<IConditionTrigger>& trigger);
     bool AllMet(const std::vector<std::shared_ptr<IConditionTrigger>>& triggers) const;
+    using TriggerList = std::vector<std::pair<std::shared_ptr<IConditionTrigger>, Slot>>;
+    // Marks a trigger of `list` fired; when all of its slot's triggers of that list (the slot's
+    // off-triggers when `disabling`) are met, deactivates and forgets them and returns the slot.
+    Slot FireTrigger(const std::shared_ptr<IConditionTrigger>& trigger, TriggerList& list, bool disabling);
     void OnLevelUp();
     void SetOrdersOfSlotsWithout(bool skipCompleted);
 
@@ -220,8 +224,8 @@ private:
     std::vector<std::shared_ptr<OrderDeskSlotData>> m_validOrders;
     std::map<OrderDeskType, std::unique_ptr<OrderDesk>> m_ordersDesks;
     OrderSlotTimers m_timers;
-    std::vector<std::pair<std::shared_ptr<IConditionTrigger>, Slot>> m_enableTriggers;
-    std::vector<std::pair<std::shared_ptr<IConditionTrigger>, Slot>> m_disableTriggers;
+    TriggerList m_enableTriggers;
+    TriggerList m_disableTriggers;
     std::set<const IConditionTrigger*> m_firedTriggers;
     std::set<const OrderDeskSlotData*> m_busySlots;
     std::set<const OrderDeskSlotData*> m_drawingSlots;

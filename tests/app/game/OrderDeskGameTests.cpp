@@ -358,7 +358,7 @@ TEST_F(OrderDeskGameTest, ASlotWithNothingToDrawGetsNoOrder) {
 
 // The switch-on condition of slot 4 (player level 5) fires once the player reaches it: the slot
 // takes part on the farm desk, draws its order and the HUD hears of it.
-TEST_F(OrderDeskGameTest, ASlotSwitchesOnWhenItsConditionFires) {
+TEST_F(OrderDeskGameTest, ASlotSwitchesOnAndOffWithItsConditions) {
     ASSERT_FALSE(Slot(4)->IsAvailable);
     int triggered = 0;
     auto heard = game->Get<SignalOrderTriggered>()->AddListener([&triggered] { ++triggered; });
@@ -371,6 +371,14 @@ TEST_F(OrderDeskGameTest, ASlotSwitchesOnWhenItsConditionFires) {
     EXPECT_EQ(Slot(4)->RequirementId, 401);
     EXPECT_EQ(triggered, 1);
     EXPECT_EQ(service->GetOrderDeskByType(OrderDeskType::Farm)->AvailableOrders().size(), 2u);
+
+    // Its off condition (level 8) switches it off again.
+    experience->CurrentLevel(8);
+    experience->LevelUpAnimationFinished().Dispatch();
+    RunSeconds(1);
+    EXPECT_FALSE(Slot(4)->IsTriggeredOn);
+    EXPECT_TRUE(Slot(4)->IsTriggeredOff);
+    EXPECT_EQ(triggered, 2);
 }
 
 }  // namespace order_desk_game_tests
