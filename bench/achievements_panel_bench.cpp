@@ -5,9 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "quests/achievements/Achievement.h"
-#include "quests/achievements/AchievementModels.h"
-#include "quests/conditions/Condition.h"
+#include "support/AchievementEntries.h"
 #include "ui/panels/achievements/AchievementPanelOrder.h"
 
 #include <benchmark/benchmark.h>
@@ -18,42 +16,16 @@ namespace {
 constexpr int kGroups = 60;
 constexpr int kPerGroup = 5;
 
-// A condition with a fixed requirement.
-class FixedCondition final : public Condition {
-public:
-    FixedCondition(int current, int needed) : m_current(current), m_needed(needed) {}
-    void InitServerBalanceData() override {}
-    void InitLocalStateData() override {}
-    void StartEvaluateCondition() override {}
-    Requirement GetConditionRequirement() const override { return {0, m_needed, m_current}; }
-
-protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override { return nullptr; }
-
-private:
-    int m_current;
-    int m_needed;
-};
-
 IUserAchievementsData::Groups Entries() {
     IUserAchievementsData::Groups groups;
     int id = 0;
     for (int g = 0; g < kGroups; ++g) {
         IUserAchievementsData::EntryList group;
         for (int i = 0; i < kPerGroup; ++i, ++id) {
-            auto achievement = std::make_shared<Achievement>();
-            achievement->AchievementID = id;
             const int needed = id % 5 == 0 ? 0 : 10 + id % 7;
-            achievement->AchiveConditions.push_back(std::make_shared<FixedCondition>(id % 13, needed));
-            auto entry = std::make_shared<UserAchievement>();
-            entry->BalanceID(id);
             // Earlier links of a chain are done, a few claimable.
             const bool earned = i < (g % kPerGroup);
-            entry->IsEarned(earned);
-            entry->AwardTaken(earned && (id % 3 != 0) ? 1 : 0);
-            entry->GroupKey(g);
-            entry->InitWithProgress(achievement);
-            group.push_back(std::move(entry));
+            group.push_back(test::AchievementEntry(id, earned, earned && (id % 3 != 0), g, id % 13, needed));
         }
         groups.emplace_back(g, std::move(group));
     }

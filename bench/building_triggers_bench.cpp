@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BenchGameContext.h"
+#include "GrownCity.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
@@ -26,8 +27,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/signals/Signal.h"
-#include "support/CityMapStubs.h"
-#include "support/GameManagerStub.h"
 #include "support/MapObjectStubs.h"
 #include "triggers/ConditionTrigger.h"
 #include "vocabulary/BusinessSectorsTypes.h"
@@ -46,60 +45,6 @@ constexpr std::pair<BusinessSectorsTypes, int> kMaps[] = {{BusinessSectorsTypes:
                                                           {BusinessSectorsTypes::HeavyIndustry, 1'000},
                                                           {BusinessSectorsTypes::Farm, 1'000},
                                                           {BusinessSectorsTypes::Global, 1'000}};
-
-class TriggerBenchBuilding final : public test::StubMapBuilding {
-public:
-    TriggerBenchBuilding(int typeId, int level, bool blocked, BusinessSectorsTypes sector)
-        : m_typeId(typeId),
-          m_level(level),
-          m_blocked(blocked),
-          m_sectors(std::make_shared<std::vector<BusinessSectorsTypes>>(1, sector)) {}
-    using StubMapBuilding::Level;
-    using StubMapBuilding::MapObjectType;
-    using StubMapBuilding::ObjectTypeID;
-    using StubMapBuilding::SectorIds;
-    MapObjectId Id() override { return MapObjectId::Make(m_typeId, 0, m_level); }
-    Id_IMapObjectType ObjectTypeID() const override { return Id_IMapObjectType(m_typeId); }
-    int Level() const override { return m_level; }
-    MapObjectintTypes MapObjectType() const override { return MapObjectintTypes::Decoration; }
-    std::shared_ptr<std::vector<BusinessSectorsTypes>> SectorIds() const override { return m_sectors; }
-    bool IsBlocked() const override { return m_blocked; }
-
-private:
-    int m_typeId;
-    int m_level;
-    bool m_blocked;
-    std::shared_ptr<std::vector<BusinessSectorsTypes>> m_sectors;
-};
-
-// A sector map with the city map's lookup lists by type id.
-class TriggerBenchMap final : public test::StubCityMap {
-public:
-    explicit TriggerBenchMap(BusinessSectorsTypes mapSector) { sector = mapSector; }
-    using StubCityMap::FindAllMapObjects;
-    void Add(const std::shared_ptr<IMapObject>& object) {
-        objects.push_back(object);
-        m_byId[object->ObjectTypeID().Value()].push_back(object);
-    }
-    const MapObjects* FindAllMapObjects(Id_IMapObjectType typeId) const override {
-        const auto found = m_byId.find(typeId.Value());
-        return found != m_byId.end() ? &found->second : nullptr;
-    }
-
-private:
-    std::map<int, MapObjects> m_byId;
-};
-
-class TriggerBenchGameManager final : public testing::GameManagerStub {
-public:
-    std::map<BusinessSectorsTypes, std::shared_ptr<TriggerBenchMap>> maps;
-
-protected:
-    const MapObjects* FindSectorListByTypeId(BusinessSectorsTypes sector, int typeId) const override {
-        const auto found = maps.find(sector);
-        return found != maps.end() ? found->second->FindAllMapObjects(Id_IMapObjectType(typeId)) : nullptr;
-    }
-};
 
 class TriggerBenchCatalogue final : public test::StubMapObjectsData {
 public:
@@ -121,7 +66,7 @@ ConditionData BenchCondition(int kind, const std::vector<std::string>& params) {
 
 void BM_BuildingTriggersBlockedStateBurst(benchmark::State& state) {
     engine::Engine engine;
-    auto gameManager = std::make_shared<TriggerBenchGameManager>();
+    auto gameManager = std::make_shared<bench::GrownCityGameManager>();
     auto catalogue = std::make_shared<TriggerBenchCatalogue>();
     testing::GameContextValues values;
     values.rebind = [gameManager, catalogue](FarrowdaleGameContext& started) {
@@ -136,11 +81,11 @@ void BM_BuildingTriggersBlockedStateBurst(benchmark::State& state) {
     IUserCity::CityMapList cityMaps;
     std::vector<std::shared_ptr<IMapObject>> reported;
     for (const auto& [sector, count] : kMaps) {
-        auto map = std::make_shared<TriggerBenchMap>(sector);
+        auto map = std::make_shared<bench::GrownCityMap>(sector);
         for (int i = 0; i < count; ++i) {
             const int typeId = kFirstBuildingId + i % kBuildingIds;
-            map->Add(
-                std::make_shared<TriggerBenchBuilding>(typeId, 1 + i / kBuildingIds % 5, i % 8 == 0, sector));
+            map->Add(std::make_shared<bench::GrownCityBuilding>(typeId, 1 + i / kBuildingIds % 5, i % 8 == 0,
+                                                                sector));
         }
         gameManager->maps[sector] = map;
         cityMaps.push_back(map);
@@ -149,7 +94,7 @@ void BM_BuildingTriggersBlockedStateBurst(benchmark::State& state) {
     for (int i = 0; i < kBuildingIds; ++i) {
         const BusinessSectorsTypes home = kMaps[static_cast<std::size_t>(i) % std::size(kMaps)].first;
         catalogue->byId[kFirstBuildingId + i] =
-            std::make_shared<TriggerBenchBuilding>(kFirstBuildingId + i, 5, false, home);
+            std::make_shared<bench::GrownCityBuilding>(kFirstBuildingId + i, 5, false, home);
     }
     // The reports: unblocked objects of every id in turn, taken from the town.
     const IUserCity::CityMapList& maps = binder.Get<IUserCity>().CityMaps();

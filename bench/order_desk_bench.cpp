@@ -10,13 +10,11 @@
 #include <vector>
 
 #include "BenchGameContext.h"
+#include "GrownCity.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/player/BalanceRecords.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "support/CityMapStubs.h"
-#include "support/GameManagerStub.h"
-#include "support/MapObjectStubs.h"
 #include "trade/orderdesk/OrderDeskService.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
@@ -33,51 +31,9 @@ constexpr double kGoalMilliseconds = 1.0;
 constexpr std::pair<BusinessSectorsTypes, int> kMaps[] = {{BusinessSectorsTypes::Town, 3'500},
                                                           {BusinessSectorsTypes::Farm, 1'500}};
 
-class OrderBenchBuilding final : public test::StubMapBuilding {
-public:
-    OrderBenchBuilding(int typeId, int level, bool blocked)
-        : m_typeId(typeId), m_level(level), m_blocked(blocked) {}
-    using StubMapBuilding::Level;
-    using StubMapBuilding::ObjectTypeID;
-    Id_IMapObjectType ObjectTypeID() const override { return Id_IMapObjectType(m_typeId); }
-    int Level() const override { return m_level; }
-    bool IsBlocked() const override { return m_blocked; }
-
-private:
-    int m_typeId;
-    int m_level;
-    bool m_blocked;
-};
-
-class OrderBenchMap final : public test::StubCityMap {
-public:
-    explicit OrderBenchMap(BusinessSectorsTypes mapSector) { sector = mapSector; }
-    using StubCityMap::FindAllMapObjects;
-    void Add(const std::shared_ptr<IMapObject>& object) {
-        objects.push_back(object);
-        m_byId[object->ObjectTypeID().Value()].push_back(object);
-    }
-    const MapObjects* FindAllMapObjects(Id_IMapObjectType typeId) const override {
-        const auto found = m_byId.find(typeId.Value());
-        return found != m_byId.end() ? &found->second : nullptr;
-    }
-
-private:
-    std::map<int, MapObjects> m_byId;
-};
-
-class OrderBenchGameManager final : public testing::GameManagerStub {
-public:
-    ICityMap* GetMap(BusinessSectorsTypes sector) const override {
-        const auto found = maps.find(sector);
-        return found != maps.end() ? found->second.get() : nullptr;
-    }
-    std::map<BusinessSectorsTypes, std::shared_ptr<OrderBenchMap>> maps;
-};
-
 void BM_OrderDeskReadyCheck(benchmark::State& state) {
     engine::Engine engine;
-    auto gameManager = std::make_shared<OrderBenchGameManager>();
+    auto gameManager = std::make_shared<bench::GrownCityGameManager>();
     testing::GameContextValues values;
     values.rebind = [gameManager](FarrowdaleGameContext& started) {
         started.GetInjectionBinder().Bind<IGameManager>().ToValue(
@@ -85,10 +41,11 @@ void BM_OrderDeskReadyCheck(benchmark::State& state) {
     };
     bench::BenchGameContext game(engine, std::move(values));
     for (const auto& [sector, count] : kMaps) {
-        auto map = std::make_shared<OrderBenchMap>(sector);
+        auto map = std::make_shared<bench::GrownCityMap>(sector);
         for (int i = 0; i < count; ++i) {
-            map->Add(std::make_shared<OrderBenchBuilding>(
-                kFirstBuildingId + i % kBuildingIds, 1 + i / kBuildingIds % 5, i / kBuildingIds % 8 == 0));
+            map->Add(std::make_shared<bench::GrownCityBuilding>(kFirstBuildingId + i % kBuildingIds,
+                                                                1 + i / kBuildingIds % 5,
+                                                                i / kBuildingIds % 8 == 0, sector));
         }
         gameManager->maps[sector] = map;
     }

@@ -17,7 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "support/OverlayUiManager.h"
+#include "support/CardScreen.h"
 #include "support/PlayerFakes.h"
 #include "trade/DraggableBuyBuilding.h"
 #include "trade/DraggableUpgradeItem.h"
@@ -96,7 +96,7 @@ private:
 };
 
 // A 1000 x 1000 screen with an overlay canvas on top and one drop target over (400..600, 400..600).
-class CardScreenTest : public ::testing::Test {
+class CardScreenTest : public CardScreen {
 protected:
     CardScreenTest() {
         canvas = &MakeCanvas("Canvas", 0);
@@ -108,42 +108,11 @@ protected:
             .Forget();
     }
 
-    engine::GameObject& MakeCanvas(const std::string& name, int order) {
-        engine::GameObject& object = engine.CreateGameObject(name);
-        ui::Canvas& c = object.AddComponent<ui::Canvas>();
-        c.SetPixelSize({1000.0f, 1000.0f});
-        c.SetSortingOrder(order);
-        object.AddComponent<ui::GraphicRaycaster>();
-        object.AddComponent<ui::RectTransform>();
-        return object;
-    }
     static engine::GameObject& MakeRect(engine::GameObject& parent, const std::string& name, Vector2 position,
                                         Vector2 size) {
-        engine::GameObject& object = parent.CreateChild(name);
-        ui::RectTransform& rect = object.AddComponent<ui::RectTransform>();
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0.5f, 0.5f});
-        rect.SetAnchoredPosition(position + size * 0.5f);
-        rect.SetSizeDelta(size);
-        return object;
-    }
-    // Ticks frames of 1/20 s until `seconds` have passed.
-    void Wait(float seconds) {
-        for (float passed = 0.0f; passed + 1e-4f < seconds; passed += 0.05f) {
-            engine.Tick(0.05f);
-        }
-    }
-    void Drag(Vector2 from, const std::vector<Vector2>& path) {
-        events.PointerDown(from);
-        for (const Vector2 point : path) {
-            events.PointerMove(point);
-        }
-        events.PointerUp(path.back());
+        return CardScreen::MakeRect(parent, name, position, size, {0.5f, 0.5f});
     }
 
-    engine::Engine engine;
-    ui::EventSystem events;
-    OverlayUiManager ui;
     engine::GameObject* canvas = nullptr;
     int puts = 0;
 };

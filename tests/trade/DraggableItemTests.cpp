@@ -7,7 +7,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "support/OverlayUiManager.h"
+#include "support/CardScreen.h"
 #include "trade/DraggableItem.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ using engine::Vector2;
 
 // A 1000 x 1000 screen: the card (50 x 50 at (100, 100)) in its home slot, two drop targets A
 // (400..600) and B (700..900, both on the x axis at the same height), and the overlay canvas on top.
-class DraggableItemTest : public ::testing::Test {
+class DraggableItemTest : public CardScreen {
 protected:
     DraggableItemTest() {
         engine::GameObject& canvas = MakeCanvas("Canvas", 0);
@@ -40,25 +40,6 @@ protected:
         card->OnItemClickSignal.AddListener([this](DraggableItem*) { record.push_back("down"); }).Forget();
     }
 
-    engine::GameObject& MakeCanvas(const std::string& name, int order) {
-        engine::GameObject& object = engine.CreateGameObject(name);
-        ui::Canvas& canvas = object.AddComponent<ui::Canvas>();
-        canvas.SetPixelSize({1000.0f, 1000.0f});
-        canvas.SetSortingOrder(order);
-        object.AddComponent<ui::GraphicRaycaster>();
-        object.AddComponent<ui::RectTransform>();
-        return object;
-    }
-    static engine::GameObject& MakeRect(engine::GameObject& parent, const std::string& name, Vector2 position,
-                                        Vector2 size) {
-        engine::GameObject& object = parent.CreateChild(name);
-        ui::RectTransform& rect = object.AddComponent<ui::RectTransform>();
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition(position);
-        rect.SetSizeDelta(size);
-        return object;
-    }
     void AddReceiver(engine::GameObject& canvas, const std::string& name, Vector2 position) {
         engine::GameObject& object = MakeRect(canvas, name, position, {200, 200});
         object.AddComponent<ui::Image>();
@@ -81,9 +62,6 @@ protected:
                card->GetGameObject().GetComponent<ui::RectTransform>()->ScreenRect().min == Vector2(100, 100);
     }
 
-    engine::Engine engine;
-    ui::EventSystem events;
-    OverlayUiManager ui;
     engine::GameObject* overlayCanvas = nullptr;
     engine::GameObject* home = nullptr;
     HoverDraggableItem* card = nullptr;

@@ -2,9 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "quests/achievements/Achievement.h"
-#include "quests/achievements/AchievementModels.h"
-#include "quests/conditions/Condition.h"
+#include "support/AchievementEntries.h"
 #include "ui/panels/achievements/AchievementPanelOrder.h"
 
 #include <gtest/gtest.h>
@@ -12,37 +10,12 @@
 namespace fd::test {
 namespace achievement_panel_order_tests {
 
-// A condition whose requirement the test sets.
-class FixedCondition final : public Condition {
-public:
-    FixedCondition(int current, int needed) : m_current(current), m_needed(needed) {}
-    void InitServerBalanceData() override {}
-    void InitLocalStateData() override {}
-    void StartEvaluateCondition() override {}
-    Requirement GetConditionRequirement() const override { return {0, m_needed, m_current}; }
-
-protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override { return nullptr; }
-
-private:
-    int m_current;
-    int m_needed;
-};
-
 enum class State { NotEarned, Earned, Completed };
 
 std::shared_ptr<IUserAchievement> Entry(int id, State state, int groupKey = 1, int current = 0,
                                         int needed = 1) {
-    auto achievement = std::make_shared<Achievement>();
-    achievement->AchievementID = id;
-    achievement->AchiveConditions.push_back(std::make_shared<FixedCondition>(current, needed));
-    auto entry = std::make_shared<UserAchievement>();
-    entry->BalanceID(id);
-    entry->IsEarned(state != State::NotEarned);
-    entry->AwardTaken(state == State::Completed ? 1 : 0);
-    entry->GroupKey(groupKey);
-    entry->InitWithProgress(achievement);
-    return entry;
+    return AchievementEntry(id, state != State::NotEarned, state == State::Completed, groupKey, current,
+                            needed);
 }
 
 std::vector<int> Ids(const std::vector<std::shared_ptr<IUserAchievement>>& entries) {
