@@ -32,10 +32,17 @@ bool InMask(int layer, int mask) {
     return layer >= 0 && layer < LayerMask::kLayerCount && (mask & (1 << layer)) != 0;
 }
 
-// The running colliders of every engine, in the order they started running.
+// The running colliders of every engine, in the order they started running. A collider that
+// stops leaves a hole (null), so that stopping is O(1); the holes are closed up, in order, once
+// they are half the list.
 std::vector<Collider*>& RunningColliders() {
     static std::vector<Collider*> colliders;
     return colliders;
+}
+
+std::size_t& RunningColliderHoles() {
+    static std::size_t holes = 0;
+    return holes;
 }
 
 // Calls `found(hit)` for each hit of a running collider of the current engine on a layer of
@@ -47,7 +54,7 @@ void ForEachHit(const Ray& ray, float radius, float maxDistance, int layerMask, 
         return;
     }
     for (Collider* collider : RunningColliders()) {
-        if (!collider->IsActiveAndEnabled() || collider->GetEngine() != current ||
+        if (collider == nullptr || !collider->IsActiveAndEnabled() || collider->GetEngine() != current ||
             !InMask(collider->GetGameObject().Layer(), layerMask)) {
             continue;
         }
@@ -375,18 +382,32 @@ void Collider::OnDisable() {
     Unlist();
 }
 
-// Out of the list in place: the remaining colliders keep their order.
+// Out of the list: the remaining colliders keep their order.
 void Collider::Unlist() {
     if (m_listSlot < 0) {
         return;
     }
     std::vector<Collider*>& colliders = RunningColliders();
-    const auto slot = static_cast<std::size_t>(m_listSlot);
-    colliders.erase(colliders.begin() + static_cast<std::ptrdiff_t>(slot));
-    for (std::size_t i = slot; i < colliders.size(); ++i) {
-        colliders[i]->m_listSlot = static_cast<int>(i);
-    }
+    std::size_t& holes = RunningColliderHoles();
+    colliders[static_cast<std::size_t>(m_listSlot)] = nullptr;
     m_listSlot = -1;
+    ++holes;
+    while (!colliders.empty() && colliders.back() == nullptr) {
+        colliders.pop_back();
+        --holes;
+    }
+    if (holes * 2 <= colliders.size()) {
+        return;
+    }
+    std::size_t kept = 0;
+    for (Collider* collider : colliders) {
+        if (collider != nullptr) {
+            collider->m_listSlot = static_cast<int>(kept);
+            colliders[kept++] = collider;
+        }
+    }
+    colliders.resize(kept);
+    holes = 0;
 }
 
 }  // namespace fd::input

@@ -160,6 +160,28 @@ TEST_F(PhysicsTest, SphereCastIntoABufferWritesEveryHitNearestFirst) {
         Physics::SphereCastNonAlloc(down, 0.6f, std::span<RaycastHit>(), 1000.0f, LayerMask::kEverything), 0);
 }
 
+// Colliders at one distance hit in the order they started running, also after many of them
+// stopped (in any order, also the last) and one started again, which puts it last.
+TEST_F(PhysicsTest, StoppingCollidersKeepsTheOrderOfTheOthers) {
+    std::vector<SphereCollider*> balls;
+    for (int i = 0; i < 12; ++i) {
+        auto& ball = Place<SphereCollider>("Ball", {0, 2, 0}, "Building");
+        ball.radius = 0.5f;
+        balls.push_back(&ball);
+    }
+    for (const int stopped : {11, 3, 0, 7, 5, 8, 10, 1}) {
+        balls[static_cast<std::size_t>(stopped)]->SetEnabled(false);
+    }
+    balls[3]->SetEnabled(true);
+    engine::DestroyImmediate(&balls[4]->GetGameObject());
+
+    std::array<RaycastHit, 12> hits;
+    ASSERT_EQ(Physics::RaycastNonAlloc(down, hits, 1000.0f, LayerMask::kEverything), 4);
+    const std::vector<Collider*> order{hits[0].collider, hits[1].collider, hits[2].collider,
+                                       hits[3].collider};
+    EXPECT_EQ(order, (std::vector<Collider*>{balls[2], balls[6], balls[9], balls[3]}));
+}
+
 // Unit squares in the x-y plane, two clockwise triangles each, at the given lower-left corners.
 std::shared_ptr<const engine::Mesh> Squares(std::initializer_list<Vector2> corners) {
     auto mesh = std::make_shared<engine::Mesh>();
