@@ -132,7 +132,7 @@ void Collect(GameObject& object, const Canvas* canvas, Walk& walk) {
             continue;
         }
         if (rect == nullptr || !rect->ScreenRect().Contains(walk.point) || !InsideAll(masks, walk.point) ||
-            !CanvasGroup::AllowsRaycasts(object)) {
+            !CanvasGroup::AllowsRaycasts(object) || !graphic->IsRaycastLocationValid(walk.point)) {
             continue;
         }
         walk.hits->push_back(RaycastResult{&object, graphic, canvas->EffectiveSortingOrder(), drawIndex});

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Vector2.h"
 
 namespace fd::ui {
 
@@ -36,6 +37,9 @@ public:
 
     bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool target) { m_raycastTarget = target; }
+    // The graphic's own say on a ray that reaches its rectangle at `screenPoint` (an image's alpha
+    // test, say); every point by default.
+    virtual bool IsRaycastLocationValid(engine::Vector2 /*screenPoint*/) { return true; }
 
     // The alpha a screen would show: colour alpha x render alpha x the alpha of the canvas groups
     // above (CanvasGroup::EffectiveAlphaOf).

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Vector2.h"
+#include "platform/ui/Texture.h"
 
 namespace fd::ui {
 
-// A named picture cut from a texture, as an Image or a SpriteRenderer shows it. A plain value: no
-// pixels are held, only what layout code measures and what colliders are cut from. `width` and
+// A named picture cut from a texture, as an Image or a SpriteRenderer shows it. A plain value:
+// what layout code measures and what colliders are cut from, and a shared reference to the texture
+// page it is cut from once that is loaded (see SpriteAtlas). `width` and
 // `height` are the size of the sprite's rectangle in pixels; `pivot` is the sprite's reference point
 // in sprite pixels, measured from the rectangle's bottom-left corner (so it may lie outside the
 // rectangle, below zero or beyond the size).
@@ -21,6 +24,17 @@ namespace fd::ui {
 // one texture coordinate per vertex in `outlineUv`); a sprite without one is drawn as its whole
 // rectangle. Vertices(), Triangles(), Uv() and LocalBounds() give the outline, or the rectangle
 // when there is none.
+// The unstretched margins of a sprite drawn sliced or tiled, in sprite pixels.
+struct SpriteBorder {
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+
+    bool Any() const { return left > 0.0f || bottom > 0.0f || right > 0.0f || top > 0.0f; }
+    friend bool operator==(const SpriteBorder&, const SpriteBorder&) = default;
+};
+
 struct Sprite {
     static constexpr float kPixelsPerUnit = 100.0f;
 
@@ -32,6 +46,12 @@ struct Sprite {
     std::vector<engine::Vector2> outlineVertices{};
     std::vector<std::uint16_t> outlineTriangles{};
     std::vector<engine::Vector2> outlineUv{};
+    // The margins kept unstretched when drawn sliced or tiled.
+    SpriteBorder border{};
+    // The texture page the sprite is cut from, where the sprite's rectangle starts on it (in
+    // pixels, from the bottom-left); none while the sprite waits for its atlas.
+    std::shared_ptr<const Texture> texture{};
+    engine::Vector2 textureOffset{};
 
     bool HasOutline() const { return !outlineVertices.empty(); }
 

@@ -9,23 +9,33 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAtlas.h"
 
 namespace fd {
 
 // An image that no mask cuts: drawn whole inside a masked scroll view or panel, and hit by the
 // pointer outside the mask. It is an image on the plain graphic, with the image's sprite, types
-// (simple, sliced, tiled, filled), fill settings and hit threshold. Differences from the image:
+// (simple, sliced, tiled, filled), fill settings and alpha hit test. Differences from the image:
 // the hit threshold and the pixels-per-unit multiplier are stored as given (the multiplier not
-// below 0.01, shown at the next rebuild), and resizing or re-parenting clears the sprite-swap
-// shortcuts. The headless UI holds no pixels, so an alpha test above 0 counts every point as a hit
-// and says why. A tiled image that would need more than 65,000 vertices draws larger tiles
-// (about 16,250), said once naming the object.
-class NonMaskableImage final : public engine::CloneableComponent<NonMaskableImage, ui::Graphic> {
+// below 0.01, shown at the next rebuild), resizing or re-parenting clears the sprite-swap
+// shortcuts, and the alpha test maps the point over the whole rectangle (preserve aspect aside).
+// A sprite whose texture cannot be read counts every point as a hit and says why. An image that
+// shows a sprite without a texture waits for the sprite's atlas (`ui::SpriteAtlasManager`) and,
+// once it registers, takes its page and is rebuilt. A tiled image that would need more than
+// 65,000 vertices draws larger tiles (about 16,250), said once naming the object.
+class NonMaskableImage final : public engine::CloneableComponent<NonMaskableImage, ui::Graphic>,
+                               public ui::SpriteAtlasWaiter {
 public:
     static constexpr int kMaxVertices = 65000;
 
     NonMaskableImage() { SetMaskable(false); }
-    NonMaskableImage(const NonMaskableImage&) = default;
+    // A copy waits for no atlas until it is switched on.
+    NonMaskableImage(const NonMaskableImage& other);
+    NonMaskableImage& operator=(const NonMaskableImage&) = delete;
+    ~NonMaskableImage() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     const std::optional<ui::Sprite>& sprite() const { return m_Sprite; }
     void sprite(std::optional<ui::Sprite> value);
@@ -69,10 +79,16 @@ public:
     void OnTransformParentChanged();
 
     // The alpha hit test of the screen point (see the class comment).
-    bool IsRaycastLocationValid(engine::Vector2 screenPoint);
+    bool IsRaycastLocationValid(engine::Vector2 screenPoint) override;
+    // Whether it waits for the atlas of the sprite it shows.
+    bool IsTracked() const { return ui::SpriteAtlasManager::IsWaiting(*this); }
+    bool OnAtlasRegistered(const ui::SpriteAtlas& atlas) override;
 
-    // Builds the mesh: four vertices per quad (the whole rectangle for the simple, sliced and filled
-    // types; one quad per tile for the tiled type). The buffer is kept between rebuilds.
+    // Builds the mesh in the rectangle's local space (lower-left corner at 0), four vertices per
+    // quad: simple one quad (fitted to the sprite's aspect when preserved); sliced up to nine
+    // (the borders kept, shrunk when the rectangle is smaller, the centre left out without
+    // fillCenter); tiled one per tile; filled the shown part, radial fills as a fan of triangles
+    // each written as a quad whose last two corners coincide. The buffer is kept between rebuilds.
     const std::vector<engine::Vector2>& Rebuild();
     const std::vector<engine::Vector2>& Vertices() const { return m_vertices; }
     // Dirty marks since the last rebuild.
@@ -83,7 +99,19 @@ public:
 private:
     void SetVerticesDirty() { m_verticesDirty = true; }
     void SetAllDirty() { m_verticesDirty = m_layoutDirty = m_materialDirty = true; }
+    // Waits for an atlas when switched on and the shown sprite has no texture.
+    void WaitForAtlasIfNeeded();
+    void Quad(engine::Vector2 min, engine::Vector2 max);
+    void BuildSimple(engine::Vector2 size, const std::optional<ui::Sprite>& sprite);
+    void BuildSliced(engine::Vector2 size, const ui::Sprite& sprite);
     void BuildTiled(engine::Vector2 size, const ui::Sprite& sprite);
+    void BuildFilled(engine::Vector2 size);
+    void BuildRadial(engine::Vector2 size);
+    // The sprite's borders in rectangle units, shrunk to fit `size`.
+    ui::SpriteBorder AdjustedBorders(engine::Vector2 size, const ui::Sprite& sprite) const;
+    // The sprite pixel under the local point, by the type's mapping.
+    engine::Vector2 SpritePixelAt(engine::Vector2 local, engine::Vector2 size,
+                                  const ui::Sprite& sprite) const;
 
     std::optional<ui::Sprite> m_Sprite;
     std::optional<ui::Sprite> m_OverrideSprite;
