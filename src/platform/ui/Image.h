@@ -17,7 +17,7 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
 // A UI widget that shows a sprite, or nothing when it has none. It keeps its own copy of the
 // sprite value. Its rectangle is the RectTransform of the same object, when there is one.
-class Image final : public engine::CloneableComponent<Image, Graphic> {
+class Image : public engine::CloneableComponent<Image, Graphic> {
 public:
     const std::optional<Sprite>& GetSprite() const { return m_sprite; }
     // An empty value removes the sprite.

@@ -5,6 +5,7 @@
 
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/quests/awards/IAwardActionKinds.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/logging/Logging.h"
 #include "ui/framework/RewardsContainerServiceProvider.h"
@@ -163,6 +164,27 @@ const engine::GameObject* RewardsContainer::GetView(const AwardIconKey& award) c
             return Currency(static_cast<int>(WorthType::EnergyBonusCapacity));
         default: return nullptr;
     }
+}
+
+AwardIconKey AwardIconKeyOf(const IAwardAction& award) {
+    AwardIconKey key;
+    key.Type = award.AwardType();
+    if (const auto* product = dynamic_cast<const IGiveProductAward*>(&award)) {
+        if (const auto id = product->Product()) {
+            key.ProductId = id->Value();
+        }
+    } else if (const auto* building = dynamic_cast<const IBuildingAwardAction*>(&award)) {
+        key.BuildingId = building->BuildingID();
+        key.BuildingLevel = building->BuildingLevel();
+    } else if (const auto* unlock = dynamic_cast<const IUnlockBuildingLevelAwardAction*>(&award)) {
+        key.BuildingId = unlock->BuildingID();
+        key.BuildingLevel = unlock->BuildingLevel();
+    }
+    return key;
+}
+
+const engine::GameObject* RewardsContainer::GetView(const IAwardAction& award) const {
+    return GetView(AwardIconKeyOf(award));
 }
 
 const engine::GameObject* RewardsContainer::GetView(const Price& price) const {

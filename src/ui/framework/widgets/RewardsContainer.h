@@ -11,6 +11,7 @@ class GameObject;
 
 namespace fd {
 
+class IAwardAction;
 class Price;
 class RewardsContainerServiceProvider;
 class WorthData;
@@ -61,6 +62,9 @@ struct AwardIconKey {
     int BuildingLevel = 0;
 };
 
+// The icon key of an award: a product award's product, a building or unlock award's building.
+AwardIconKey AwardIconKeyOf(const IAwardAction& award);
+
 // What an award item holds, for its icon.
 struct AwardItemIconKey {
     bool Coins = false;
@@ -84,6 +88,8 @@ public:
     // Currency of a WorthType value, whatever the type.
     const engine::GameObject* GetViewOfWorthType(int worthType) const;
     const engine::GameObject* GetView(const AwardIconKey& award) const;
+    // By the award's kind: its product, or its building and level (see AwardIconKeyOf).
+    const engine::GameObject* GetView(const IAwardAction& award) const;
     // A price that asks for products: its first product's; otherwise by its price type.
     const engine::GameObject* GetView(const Price& price) const;
     // Soft 1, Hard 2, Key 16, Brick 32, Energy 64, Workers 65; anything else (combinations too)

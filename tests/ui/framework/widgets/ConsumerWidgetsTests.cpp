@@ -1,9 +1,12 @@
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contracts/city/merge/IBaseConsumer.h"
+#include "contracts/quests/awards/IAwardActionKinds.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Animator.h"
@@ -12,11 +15,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "support/PlayerFakes.h"
 #include "ui/framework/widgets/ConstructionTimeBar.h"
+#include "ui/framework/widgets/LoadableImage.h"
 #include "ui/framework/widgets/RequirementPanels.h"
+#include "ui/framework/widgets/RewardView.h"
 #include "ui/framework/widgets/RewardsContainer.h"
 #include "ui/framework/widgets/TimePresenters.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
@@ -24,6 +30,7 @@
 #include "views/mapobjects/MapObjectViewComponent.h"
 #include "vocabulary/AwardActionTypes.h"
 #include "vocabulary/Price.h"
+#include "vocabulary/WorthData.h"
 #include "vocabulary/WorthType.h"
 
 #include <gtest/gtest.h>
@@ -325,6 +332,97 @@ TEST_F(RewardsContainerTest, EveryKeyKindFindsItsIcon) {
 TEST_F(RewardsContainerTest, AFallbackLoopEndsWithNothing) {
     fallbackCurrencies.Fallback = &currencies;
     EXPECT_EQ(container.GetView(WorthData(WorthType::Bricks, 0, 1)), nullptr);
+}
+
+// A product award of product 1, as the reward service converts the wheat record.
+class WheatAward final : public IGiveProductAward {
+public:
+    int AwardId() const override { return 0; }
+    AwardActionTypes AwardType() const override { return AwardActionTypes::Resources; }
+    int AwardCount() const override { return 7; }
+    int PreviousAwardCount() const override { return 0; }
+    void PreviousAwardCount(int) override {}
+    std::optional<std::pair<AwardActionTypes, std::string>> GetAwardProduct() override {
+        return std::nullopt;
+    }
+    void InitServerData() override {}
+    void CanExecute(std::function<void(bool)> onResult) override { onResult(true); }
+    void Execute(AwardSourcePlace) override {}
+    void Execute(AwardSourcePlace, SpawnedCallback) override {}
+    std::string GetAwardDescriptionText(IAwardActionDescription&) override { return {}; }
+    const engine::GameObject* ProductTemplate() const override { return nullptr; }
+    void ProductTemplate(const engine::GameObject*) override {}
+    std::optional<Id<fd::Product>> Product() const override { return Id<fd::Product>(1); }
+    void Product(std::optional<Id<fd::Product>>) override {}
+    int Amount() const override { return 7; }
+    void Amount(int) override {}
+};
+
+class WheatRewardService final : public FakeRewardService {
+public:
+    std::shared_ptr<IAwardAction> ConvertRewardDataToAwardAction(const WorthData& worth,
+                                                                 std::optional<engine::Vector2Int>) override {
+        return worth.Type == WorthType::Products ? std::make_shared<WheatAward>() : nullptr;
+    }
+};
+
+// The reward view shows the container's icon of its award under its root, with the count; a new
+// award replaces the icon; an award without an icon shows only its count. Pooled, it switches
+// on and off, and a clone keeps its own root and label.
+TEST_F(RewardsContainerTest, ARewardViewShowsTheAwardsIconAndCount) {
+    engine::GameObject& object = engine.CreateGameObject("Reward");
+    engine::GameObject& root = object.CreateChild("Root");
+    auto& rootRect = root.AddComponent<ui::RectTransform>();
+    auto& amount = object.CreateChild("Amount").AddComponent<ui::TextLabel>();
+    auto& view = object.AddComponent<RewardView>();
+    WheatRewardService rewards;
+    view.jRewardService = &rewards;
+    view.Setup(&container, &rootRect, &amount);
+
+    view.Init(WorthData(WorthType::Products, 1, 7));
+    ASSERT_NE(view.SpawnedReward(), nullptr);
+    EXPECT_EQ(view.SpawnedReward()->Name(), "wheat");
+    EXPECT_EQ(view.SpawnedReward()->Parent(), &root);
+    EXPECT_EQ(amount.Text(), "7");
+
+    auto coins = std::make_shared<FakeAwardAction>();
+    coins->count = 50;
+    view.Init(coins);
+    engine.Tick(0.0f);
+    ASSERT_EQ(root.ChildCount(), 1u) << "the wheat icon is gone";
+    EXPECT_EQ(view.SpawnedReward()->Name(), "currency 20");
+    EXPECT_EQ(amount.Text(), "50");
+
+    auto bricks = std::make_shared<FakeAwardAction>();
+    bricks->type = AwardActionTypes::Bricks;
+    bricks->count = 3;
+    view.Init(bricks);
+    EXPECT_EQ(view.SpawnedReward(), nullptr);
+    EXPECT_EQ(amount.Text(), "3");
+
+    view.OnPush();
+    EXPECT_FALSE(object.ActiveSelf());
+    view.OnPop();
+    EXPECT_TRUE(object.ActiveSelf());
+    auto* clone = dynamic_cast<RewardView*>(view.CloneObject());
+    ASSERT_NE(clone, nullptr);
+    clone->Init(coins);
+    ASSERT_NE(clone->SpawnedReward(), nullptr);
+    EXPECT_NE(clone->SpawnedReward()->Parent(), &root) << "under the clone's own root";
+    EXPECT_EQ(amount.Text(), "3") << "the original's label is untouched";
+}
+
+// Without a sprite the loadable image shows its spinner; a sprite brings the default material back.
+TEST(LoadableImageTest, TheSpinnerShowsUntilASpriteComes) {
+    engine::Engine engine;
+    auto& image = engine.CreateGameObject("Icon").AddComponent<LoadableImage>();
+    image.SetLoadingImage();
+    EXPECT_EQ(image.MaterialName(), "Spinner");
+    image.sprite(ui::Sprite{"Coin", 32, 32, {16, 16}});
+    EXPECT_EQ(image.MaterialName(), "");
+    EXPECT_EQ(image.GetSprite()->name, "Coin");
+    image.sprite(std::nullopt);
+    EXPECT_EQ(image.MaterialName(), "Spinner");
 }
 
 }  // namespace time_bar_tests
