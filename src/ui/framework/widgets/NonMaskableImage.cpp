@@ -508,16 +508,44 @@ void NonMaskableImage::BuildRadial(engine::Vector2 size) {
     }
 }
 
-void NonMaskableImage::BuildTiled(engine::Vector2 size, const ui::Sprite& sprite) {
-    const float ppu = pixelsPerUnit();
-    float tileWidth = sprite.width / ppu;
-    float tileHeight = sprite.height / ppu;
-    if (tileWidth <= 0.0f || tileHeight <= 0.0f || size.x <= 0.0f || size.y <= 0.0f) {
+void NonMaskableImage::TileRegion(engine::Vector2 min, engine::Vector2 max, float tileWidth,
+                                  float tileHeight) {
+    if (max.x - min.x <= 0.0f || max.y - min.y <= 0.0f || tileWidth <= 0.0f || tileHeight <= 0.0f) {
         return;
     }
-    double across = std::ceil(size.x / tileWidth);
-    double up = std::ceil(size.y / tileHeight);
-    if (across * up * 4.0 > static_cast<double>(kMaxVertices)) {
+    // Counted, not stepped, so that many small tiles add up to no extra sliver.
+    const int across = std::max(1, static_cast<int>(std::ceil((max.x - min.x) / tileWidth - 1e-4f)));
+    const int up = std::max(1, static_cast<int>(std::ceil((max.y - min.y) / tileHeight - 1e-4f)));
+    for (int y = 0; y < up; ++y) {
+        const float y0 = min.y + tileHeight * static_cast<float>(y);
+        const float y1 = std::min(max.y, y0 + tileHeight);
+        for (int x = 0; x < across; ++x) {
+            const float x0 = min.x + tileWidth * static_cast<float>(x);
+            Quad({x0, y0}, {std::min(max.x, x0 + tileWidth), y1});
+        }
+    }
+}
+
+void NonMaskableImage::BuildTiled(engine::Vector2 size, const ui::Sprite& sprite) {
+    if (size.x <= 0.0f || size.y <= 0.0f) {
+        return;
+    }
+    // A bordered sprite keeps its corners, repeats its edges along them and its centre inside.
+    const float ppu = pixelsPerUnit();
+    const ui::SpriteBorder borders = sprite.border.Any() ? AdjustedBorders(size, sprite) : ui::SpriteBorder{};
+    const engine::Vector2 low{borders.left, borders.bottom};
+    const engine::Vector2 high{size.x - borders.right, size.y - borders.top};
+    float tileWidth = (sprite.width - sprite.border.left - sprite.border.right) / ppu;
+    float tileHeight = (sprite.height - sprite.border.bottom - sprite.border.top) / ppu;
+    if (tileWidth <= 0.0f || tileHeight <= 0.0f) {
+        BuildSliced(size, sprite);  // nothing to repeat
+        return;
+    }
+    const engine::Vector2 centre = high - low;
+    const double across = std::ceil(std::max(centre.x, 0.0f) / tileWidth);
+    const double up = std::ceil(std::max(centre.y, 0.0f) / tileHeight);
+    const double edgeTiles = sprite.border.Any() ? 2.0 * (across + up) + 4.0 : 0.0;
+    if ((across * up + edgeTiles) * 4.0 > static_cast<double>(kMaxVertices)) {
         if (!m_loggedTiles) {
             m_loggedTiles = true;
             engine::Log::Error(
@@ -526,24 +554,31 @@ void NonMaskableImage::BuildTiled(engine::Vector2 size, const ui::Sprite& sprite
                     "set the Wrap mode to Repeat in the Image Import Settings",
                 this);
         }
-        const double maxTiles = static_cast<double>(kMaxVertices) / 4.0;
+        // About 16,250 tiles in all, keeping the ratio of tiles across to tiles up.
+        const double maxTiles = static_cast<double>(kMaxVertices) / 4.0 - edgeTiles;
         const double ratio = across / up;
-        across = std::max(1.0, std::floor(std::sqrt(maxTiles * ratio)));
-        up = std::max(1.0, std::floor(maxTiles / across));
-        tileWidth = size.x / static_cast<float>(across);
-        tileHeight = size.y / static_cast<float>(up);
+        const double newAcross = std::max(1.0, std::floor(std::sqrt(maxTiles * ratio)));
+        const double newUp = std::max(1.0, std::floor(maxTiles / newAcross));
+        tileWidth = centre.x / static_cast<float>(newAcross);
+        tileHeight = centre.y / static_cast<float>(newUp);
     }
-    m_vertices.reserve(static_cast<std::size_t>(across * up * 4.0));
-    for (int y = 0; y < static_cast<int>(up); ++y) {
-        const float y0 = tileHeight * static_cast<float>(y);
-        const float y1 = std::min(size.y, y0 + tileHeight);
-        for (int x = 0; x < static_cast<int>(across); ++x) {
-            const float x0 = tileWidth * static_cast<float>(x);
-            const float x1 = std::min(size.x, x0 + tileWidth);
-            m_vertices.push_back({x0, y0});
-            m_vertices.push_back({x0, y1});
-            m_vertices.push_back({x1, y1});
-            m_vertices.push_back({x1, y0});
+    m_vertices.reserve(static_cast<std::size_t>((across * up + edgeTiles) * 4.0));
+    if (m_FillCenter || !sprite.border.Any()) {
+        TileRegion(low, high, tileWidth, tileHeight);
+    }
+    if (!sprite.border.Any()) {
+        return;
+    }
+    TileRegion({low.x, 0.0f}, {high.x, low.y}, tileWidth, low.y);                // bottom edge
+    TileRegion({low.x, high.y}, {high.x, size.y}, tileWidth, size.y - high.y);   // top edge
+    TileRegion({0.0f, low.y}, {low.x, high.y}, low.x, tileHeight);               // left edge
+    TileRegion({high.x, low.y}, {size.x, high.y}, size.x - high.x, tileHeight);  // right edge
+    for (const auto& [min, max] :
+         {std::pair{engine::Vector2{0.0f, 0.0f}, low},
+          std::pair{engine::Vector2{high.x, 0.0f}, engine::Vector2{size.x, low.y}},
+          std::pair{engine::Vector2{0.0f, high.y}, engine::Vector2{low.x, size.y}}, std::pair{high, size}}) {
+        if (max.x - min.x > 0.0f && max.y - min.y > 0.0f) {
+            Quad(min, max);
         }
     }
 }

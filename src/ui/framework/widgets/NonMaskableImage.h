@@ -87,8 +87,9 @@ public:
     // Builds the mesh in the rectangle's local space (lower-left corner at 0), four vertices per
     // quad: simple one quad (fitted to the sprite's aspect when preserved); sliced up to nine
     // (the borders kept, shrunk when the rectangle is smaller, the centre left out without
-    // fillCenter); tiled one per tile; filled the shown part, radial fills as a fan of triangles
-    // each written as a quad whose last two corners coincide. The buffer is kept between rebuilds.
+    // fillCenter); tiled one per tile (a bordered sprite's corners kept, its edges repeated along them and
+    // its centre inside); filled the shown part, radial fills as a fan of triangles each written as a quad
+    // whose last two corners coincide. The buffer is kept between rebuilds.
     const std::vector<engine::Vector2>& Rebuild();
     const std::vector<engine::Vector2>& Vertices() const { return m_vertices; }
     // Dirty marks since the last rebuild.
@@ -105,6 +106,8 @@ private:
     void BuildSimple(engine::Vector2 size, const std::optional<ui::Sprite>& sprite);
     void BuildSliced(engine::Vector2 size, const ui::Sprite& sprite);
     void BuildTiled(engine::Vector2 size, const ui::Sprite& sprite);
+    // Quads of `tileWidth` x `tileHeight` from `min`, the last row and column cut at `max`.
+    void TileRegion(engine::Vector2 min, engine::Vector2 max, float tileWidth, float tileHeight);
     void BuildFilled(engine::Vector2 size);
     void BuildRadial(engine::Vector2 size);
     // The sprite's borders in rectangle units, shrunk to fit `size`.

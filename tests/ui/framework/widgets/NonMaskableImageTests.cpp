@@ -232,6 +232,21 @@ TEST_F(NonMaskableImageOnCanvasTest, ASlicedImageKeepsItsBorders) {
     }
 }
 
+// Tiled with a border: the four corners once, the edges repeated along them and the centre in
+// between, covering the rectangle exactly once.
+TEST_F(NonMaskableImageOnCanvasTest, ATiledBorderedImageRepeatsItsCentreAndEdges) {
+    ui::Sprite framed{"Frame", 30, 30, {0, 0}};
+    framed.border = {10, 10, 10, 10};  // a centre of 10 x 10 pixels
+    image->sprite(framed);
+    image->type(ui::ImageType::Tiled);
+    const std::size_t quads = image->Rebuild().size() / 4;
+    // The centre 80 x 80 takes 8 x 8 tiles, each edge 8, and the four corners.
+    EXPECT_EQ(quads, 64u + 4u * 8u + 4u);
+    EXPECT_NEAR(MeshArea(), 10000.0f, 1e-2f);
+    image->fillCenter(false);
+    EXPECT_EQ(image->Rebuild().size() / 4, 4u * 8u + 4u);
+}
+
 // Filled: the shown part covers the fill amount of a square image, on the origin's side and in
 // the fill's direction.
 TEST_F(NonMaskableImageOnCanvasTest, AFilledImageShowsItsAmount) {
