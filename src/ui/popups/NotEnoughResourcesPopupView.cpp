@@ -33,6 +33,7 @@
 #include "player/IPlayerResources.h"
 #include "trade/ProductCountCard.h"
 #include "ui/framework/ItemContainer.h"
+#include "ui/popups/BuyActionCommands.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupServices.h"
 #include "ui/popups/ThereIsNoVideoPanel.h"
@@ -208,19 +209,13 @@ void NotEnoughResourcesPopupView::OnBuy() {
     Hide();
     const auto* profile = jServices->Find<IPlayerProfile>();
     const std::shared_ptr<IUserCity> city = profile != nullptr ? profile->UserCity() : nullptr;
-    if (auto* server = jServices->Find<IProductionEndpoints>()) {
-        server->PurchaseProducts(city != nullptr ? city->Id().Value() : 0, missing, std::move(onServer));
-    } else {
-        FD_LOG_ERROR(
-            LoggingChannel::Ui,
-            "[NotEnoughResources] The purchase cannot be sent: the production endpoints are not bound.");
-    }
-    resources.AddProducts(missing);
-    resources.RemoveHardCurrency(cost);
-    jSignalWarehouseProductsAmountChanged->Dispatch();
-    ReportSpend(CurencyType::Bucks, cost, missing);
-    jSignalOnBuyMissingProductsAction->Dispatch(
-        MissingProductsInfo(std::map<int, int>(missing.begin(), missing.end()), cost));
+    MissingProductsPurchase{resources,
+                            jServices->Find<IProductionEndpoints>(),
+                            city != nullptr ? city->Id().Value() : 0,
+                            jServices->Find<IQueltAnalytics>(),
+                            *jSignalWarehouseProductsAmountChanged,
+                            *jSignalOnBuyMissingProductsAction}
+        .Book(missing, cost, std::move(onServer));
     jSignalTryToContinueMerge->Dispatch();
     if (callback) {
         callback(PopupResult::Ok);

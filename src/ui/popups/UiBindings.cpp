@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "contracts/city/mapobjects/MergeSignals.h"
+#include "contracts/ui/popups/BuyActionSignals.h"
 #include "contracts/ui/popups/NotEnoughResourcesSignals.h"
 #include "contracts/ui/popups/PopupSignals.h"
 #include "contracts/ui/popups/ShowInfoPopupSignal.h"
@@ -10,6 +11,7 @@
 #include "platform/ioc/Context.h"
 #include "ui/hud/panels/HudPanelTypes.h"
 #include "ui/panels/achievements/AchievementPanelBinds.h"
+#include "ui/popups/BuyActionCommands.h"
 #include "ui/popups/PopupManagerExtensions.h"
 #include "ui/popups/PopupServices.h"
 #include "ui/popups/PopupViewReader.h"
@@ -42,6 +44,8 @@ void UIsBinds(ioc::Context& context) {
     commands.BindSignal<SignalTryToContinueMerge>();
     // The info popups that map objects ask for (a reward box or debris with no reward).
     commands.Bind<ShowInfoPopupSignal>().To<ShowInfoPopupCommand>();
+    commands.Bind<BuyProductsActionSignal>().To<BuyProductsActionCommand>();
+    commands.Bind<BuyResoursesActionSignal>().To<BuyResoursesActionCommand>();
     // The no-video panel and its mediator.
     if (binder.HasBinding<assets::TemplateRegistry>()) {
         RegisterThereIsNoVideoPanel(*binder.GetInstance<assets::TemplateRegistry>(),

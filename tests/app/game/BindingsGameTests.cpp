@@ -7,12 +7,21 @@
 
 #include "app/loader/LoaderPanelView.h"
 #include "app/root/FarrowdaleGameContext.h"
+#include "city/mapobjects/Product.h"
 #include "contracts/data/resources/ResourceSignals.h"
+#include "contracts/ui/popups/BuyActionSignals.h"
 #include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
+#include "contracts/ui/popups/NotEnoughResourcesPopupSettings.h"
 #include "contracts/ui/popups/QualityPopupSettings.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/IPlayerResources.h"
 #include "support/WholeGame.h"
 #include "ui/framework/UIFilter.h"
+#include "vocabulary/Price.h"
+#include "vocabulary/PriceType.h"
+#include "vocabulary/WorthData.h"
+#include "vocabulary/WorthType.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +91,75 @@ INSTANTIATE_TEST_SUITE_P(Answers, GraphicQualityGameTest,
                          [](const ::testing::TestParamInfo<QualityRow>& row) {
                              return std::string(row.param.name);
                          });
+
+// The buy actions run their commands in the game. Buying resources books products the player can
+// pay for in hard currency at once and tells the server; one the player cannot pay for shows the
+// shortage and buys nothing. Buying products asks through the not-enough-resources popup.
+class BuyActionsGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fd::testing::WholeGame::Options options;
+        options.rebind = [this](FarrowdaleGameContext& context) {
+            context.GetInjectionBinder().Bind<IPopupManager>().ToValue(static_cast<IPopupManager&>(popups));
+        };
+        options.startUpStopsBefore = fd::testing::WholeGame::kWholeStart;
+        game = std::make_unique<fd::testing::WholeGame>(std::move(options));
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(fd::testing::WholeGame::kGameReadyLine); }))
+            << game->LogText();
+        resources = game->Get<IPlayerResources>();
+        ASSERT_NE(resources, nullptr);
+    }
+
+    static Price Products(Price::ProductAmounts products) {
+        Price price;
+        price.PriceType = PriceType::ListResources;
+        price.ProductsPrice = std::move(products);
+        return price;
+    }
+
+    AnsweringPopupManager popups;
+    std::unique_ptr<fd::testing::WholeGame> game;
+    std::shared_ptr<IPlayerResources> resources;
+};
+
+TEST_F(BuyActionsGameTest, BuyingResourcesPaysTheHardPriceOrShowsTheShortage) {
+    const int hard = resources->HardCurrency();
+    const int wheat = resources->GetProductCount(Id<Product>(1));
+    ASSERT_GE(hard, 5);
+    std::vector<PopupResult> results;
+    const auto heard = [&results](PopupResult result) { results.push_back(result); };
+
+    // Wheat (hard price 1) three times and flour (2) once: 5.
+    game->Get<BuyResoursesActionSignal>()->Dispatch(Products({{1, 3}, {2, 1}}), heard);
+    EXPECT_EQ(results, std::vector<PopupResult>{PopupResult::Ok});
+    EXPECT_EQ(resources->HardCurrency(), hard - 5);
+    EXPECT_EQ(resources->GetProductCount(Id<Product>(1)), wheat + 3);
+    ASSERT_TRUE(game->RunUntil([&] { return !game->RequestsTo("POST", "/v1/purchase/product").empty(); }));
+
+    // More than is left: the shortage shows, nothing is bought or sent.
+    game->Get<BuyResoursesActionSignal>()->Dispatch(Products({{1, 100}}), heard);
+    EXPECT_EQ(results, (std::vector<PopupResult>{PopupResult::Ok, PopupResult::Cancel}));
+    ASSERT_FALSE(popups.kinds.empty());
+    EXPECT_EQ(popups.kinds.back(),
+              NotEnoughMoneyPopupSettings(WorthData(WorthType::Hard, 0, 95)).PopupKind());
+    EXPECT_EQ(resources->HardCurrency(), hard - 5);
+    game->RunFrames(30);
+    EXPECT_EQ(game->RequestsTo("POST", "/v1/purchase/product").size(), 1u);
+}
+
+TEST_F(BuyActionsGameTest, BuyingProductsAsksThroughTheNotEnoughResourcesPopup) {
+    std::vector<bool> results;
+    game->Get<BuyProductsActionSignal>()->Dispatch(Products({{1, 50}}),
+                                                   [&results](bool ok) { results.push_back(ok); });
+    ASSERT_TRUE(static_cast<bool>(popups.waiting));
+    EXPECT_EQ(popups.kinds.back(), NotEnoughResourcesPopupSettings::kPopupKind);
+    EXPECT_TRUE(results.empty()) << "the command waits for the popup";
+    IPopupManager::PopupResultCallback answer = std::move(popups.waiting);
+    popups.waiting = nullptr;
+    answer(PopupResult::Ok);
+    EXPECT_EQ(results, std::vector<bool>{true});
+}
 
 // The loader panel, an application class, has its place in the filter the UI group binds: the
 // loader on top resets the background.
