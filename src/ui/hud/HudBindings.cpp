@@ -28,6 +28,7 @@
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 #include "ui/hud/worldspace/CloudTemplates.h"
+#include "ui/hud/worldspace/ConstructionProgressBar.h"
 
 namespace fd {
 
@@ -77,6 +78,7 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterCloudTemplates(registry);
     RegisterRockWorldButtonTemplate(registry);
     RegisterConstructionTimeBarTemplate(registry);
+    RegisterConstructionProgressBarTemplate(registry);
 }
 
 }  // namespace fd

@@ -4,15 +4,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/pools/VantorPool.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/signals/Signal.h"
 #include "ui/hud/worldbuttons/CloudWorldButtonView.h"
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
+#include "ui/hud/worldspace/ConstructionProgressBar.h"
 #include "vocabulary/Vector3F.h"
 
 namespace fd {
@@ -29,6 +32,8 @@ class Tweener;
 namespace ioc {
 class Injector;
 }
+
+class UpdateWorldSpaceDepth;
 
 // A floating hint shown by the world-space canvas: what it says, in which style. It rises for
 // WorldSpaceCanvas::kHintSeconds and then goes.
@@ -55,7 +60,12 @@ public:
 // The long-tap rings are clones of the "LongTapProgressView" template of the template registry,
 // built at the first pop; they register with the context when they wake, which gives each its
 // mediator. Without an engine the canvas has no scene objects; without a registry or the template
-// it hands out no ring (logged). Main thread only.
+// it hands out no ring (logged).
+//
+// The construction bars ("ProgressBars", under the root) are clones of the "ConstructionProgressBar"
+// template, pooled; their pool is made by InitializePools, which the first city map initialisation
+// runs (later ones do nothing), and the bars handed out are kept in drawing order by the depth of
+// the views they follow at each UpdateWorldSpaceDepth. Main thread only.
 class WorldSpaceCanvas final : public IWorldSpaceCanvas {
 public:
     static constexpr const char* kObjectName = "WorldSpaceCanvas";
@@ -66,6 +76,7 @@ public:
     static constexpr const char* kCloudLockedParentName = "CloudLockedParent";
     static constexpr const char* kCloudButtonsName = "CloudButtons";
     static constexpr const char* kMineButtonsName = "MineButtons";
+    static constexpr const char* kProgressBarsName = "ProgressBars";
     // The cloud buttons' canvas draws and takes touches beneath the game's UI (order 0).
     static constexpr int kCloudButtonsSortingOrder = -10;
     static constexpr const char* kAttentionTemplate = "BuildingStatesAttentionView";
@@ -94,6 +105,20 @@ public:
     IMineWorldButton* PopMineButton() override;
     void PushMineButton(IMineWorldButton* button) override;
     engine::GameObject* MineButtonsParent() const { return m_mineButtons.Get(); }
+    IConstructionProgressBar* GetConstractionProgressBar() override;
+    void RemoveConstractionProgressBar(IConstructionProgressBar* bar) override;
+    void OrderProgressBars() override;
+
+    // Makes the pools from their templates (logged and skipped where a template is missing); only
+    // the first call does anything. Pools are not to be used before.
+    void InitializePools();
+    bool PoolsInitialized() const { return m_poolsInitialized; }
+    engine::GameObject* ProgressBarsParent() const { return m_progressBars.Get(); }
+    // The bars handed out and not removed, in their drawing order after the last ordering.
+    std::vector<ConstructionProgressBar*> ActiveProgressBars() const;
+    std::size_t ProgressBarCount() const { return m_progressBarPool.InstanceCount(); }
+    // The sort key of a depth: round(depth x 100), halves to even.
+    static long long DepthOrderKey(float depth);
 
     engine::GameObject* Root() const { return m_root.Get(); }
     engine::GameObject* LongTapHolder() const { return m_longTapHolder.Get(); }
@@ -105,6 +130,8 @@ public:
     engine::Engine* jEngine = nullptr;               // not owned
     assets::TemplateRegistry* jTemplates = nullptr;  // not owned; when bound: the rings' template
     tween::Tweener* jTweener = nullptr;              // not owned; when bound: hints rise before they go
+    // Not owned; when bound: the bars are ordered at each depth sort.
+    UpdateWorldSpaceDepth* jUpdateWorldSpaceDepth = nullptr;
 
 private:
     bool EnsureLongTapTemplate();
@@ -127,6 +154,12 @@ private:
     engine::ObjectRef<engine::GameObject> m_mineButtons;
     std::unique_ptr<engine::GameObject> m_mineButtonTemplate;
     VantorPool<RockWorldButtonView> m_mineButtonPool;
+    engine::ObjectRef<engine::GameObject> m_progressBars;
+    std::unique_ptr<engine::GameObject> m_progressBarTemplate;
+    VantorPool<ConstructionProgressBar> m_progressBarPool;
+    std::vector<engine::ObjectRef<ConstructionProgressBar>> m_activeProgressBars;
+    bool m_poolsInitialized = false;
+    signals::ScopedConnection m_depthListener;
 };
 
 }  // namespace fd
