@@ -29,6 +29,7 @@
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 #include "ui/hud/worldspace/CloudTemplates.h"
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
+#include "ui/hud/worldspace/ParticleSpecialEffect.h"
 
 namespace fd {
 
@@ -79,6 +80,7 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterRockWorldButtonTemplate(registry);
     RegisterConstructionTimeBarTemplate(registry);
     RegisterConstructionProgressBarTemplate(registry);
+    RegisterParticleSpecialEffectTemplates(registry);
 }
 
 }  // namespace fd

@@ -7,6 +7,7 @@
 #include "contracts/camera/InputLayerSignals.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/ui/hud/IMapObjectEffect.h"
 #include "platform/engine/GameObject.h"
 #include "support/WholeGame.h"
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
@@ -15,6 +16,7 @@
 #include "views/map/WorldSpaceCanvasSignals.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/MapObjectProgressBarComponent.h"
+#include "views/mapobjects/components/MapObjectsVFXComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,7 @@ protected:
     void SetUp() override {
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.channels = options.channels | LoggingChannel::Ui;
         game = std::make_unique<WholeGame>(std::move(options));
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
@@ -60,8 +63,9 @@ protected:
         std::vector<MapObjectView*> found;
         for (MapObjectView* view : town->Objects()) {
             const std::shared_ptr<IMapObject> model = view->MapObjectModel();
-            if (model != nullptr && model->MapObjectType() != MapObjectintTypes::Road && model->IsConstructed() &&
-                view->FindComponent<MapObjectProgressBarComponent>() != nullptr && BarOf(*view) == nullptr) {
+            if (model != nullptr && model->MapObjectType() != MapObjectintTypes::Road &&
+                model->IsConstructed() && view->FindComponent<MapObjectProgressBarComponent>() != nullptr &&
+                BarOf(*view) == nullptr) {
                 found.push_back(view);
             }
         }
@@ -148,7 +152,8 @@ TEST_F(ConstructionBarsGameTest, BarsFollowTheirTargetsDepthsAtEachDepthUpdate) 
     MapObjectView* building = ViewOf(kBuildingMidBuild);
     ASSERT_NE(building, nullptr);
     ASSERT_NE(BarOf(*building), nullptr);
-    building->FindComponent<MapObjectProgressBarComponent>()->RemoveProgressBar();  // out of this test's order
+    building->FindComponent<MapObjectProgressBarComponent>()
+        ->RemoveProgressBar();  // out of this test's order
     IConstructionProgressBar* first = canvas->GetConstractionProgressBar();
     IConstructionProgressBar* second = canvas->GetConstractionProgressBar();
     IConstructionProgressBar* following = canvas->GetConstractionProgressBar();
@@ -175,10 +180,10 @@ TEST_F(ConstructionBarsGameTest, BarsFollowTheirTargetsDepthsAtEachDepthUpdate) 
         std::vector<ConstructionProgressBar*> expected;
     };
     const std::vector<Case> cases = {
-        {2.006f, 2.0f, {secondBar, firstBar}},   // ordered: the smaller depth first
-        {2.0f, 2.004f, {secondBar, firstBar}},   // equal: the last order stands
-        {2.0f, 2.006f, {firstBar, secondBar}},   // ordered again
-        {2.004f, 2.0f, {firstBar, secondBar}},   // equal
+        {2.006f, 2.0f, {secondBar, firstBar}},  // ordered: the smaller depth first
+        {2.0f, 2.004f, {secondBar, firstBar}},  // equal: the last order stands
+        {2.0f, 2.006f, {firstBar, secondBar}},  // ordered again
+        {2.004f, 2.0f, {firstBar, secondBar}},  // equal
     };
     for (const Case& c : cases) {
         idle[0]->Depth = c.firstDepth;
@@ -193,6 +198,49 @@ TEST_F(ConstructionBarsGameTest, BarsFollowTheirTargetsDepthsAtEachDepthUpdate) 
     canvas->RemoveConstractionProgressBar(first);
     canvas->RemoveConstractionProgressBar(second);
     EXPECT_TRUE(canvas->ActiveProgressBars().empty());
+}
+
+// A build's start plays the build effect over the building; a skipped build ends with the speed-up
+// effect and the skipped flag cleared, an unskipped one with the upgrade effect; each effect goes
+// back to its pool by itself once played, and the next show takes a fresh one.
+TEST_F(ConstructionBarsGameTest, BuildsStartAndEndWithTheirEffects) {
+    MapObjectView* building = ViewOf(kBuildingMidBuild);
+    ASSERT_NE(building, nullptr);
+    auto* effects = building->FindComponent<MapObjectsVFXComponent>();
+    ASSERT_NE(effects, nullptr) << "the building's kind lists the effects component";
+    const std::shared_ptr<IMapObject> model = building->MapObjectModel();
+
+    // Effects played at the start are back by now.
+    game->RunFrames(90);
+    EXPECT_EQ(canvas->BuildEffectsInUse(), 0u);
+    EXPECT_EQ(canvas->UpgradeEffectsInUse(), 0u);
+    model->EventOnMapObjectBuildStarted().Dispatch(*model);
+    ASSERT_NE(effects->BuildingBuildEffect(), nullptr);
+    EXPECT_EQ(effects->BuildingBuildEffect()->Target(), building);
+    EXPECT_TRUE(effects->BuildingBuildEffect()->IsPlaying());
+    EXPECT_EQ(canvas->BuildEffectsInUse(), 1u);
+
+    model->IsSkipped(true);
+    model->EventOnMapObjectBuildFinished().Dispatch(*model);
+    EXPECT_FALSE(model->IsSkipped()) << "the finish clears the skipped flag";
+    ASSERT_NE(effects->BuildingSpeedUpEffect(), nullptr);
+    EXPECT_TRUE(effects->BuildingSpeedUpEffect()->IsPlaying());
+    EXPECT_EQ(effects->BuildingUpgradeEffect(), nullptr) << "a skipped build shows no upgrade effect";
+    EXPECT_EQ(canvas->SpeedUpEffectsInUse(), 1u);
+
+    // Played out (a particle system's duration is 1 s), every effect is back in its pool.
+    for (int frame = 0; frame < 90; ++frame) {
+        game->Tick(1.0f / 60.0f);
+    }
+    EXPECT_EQ(canvas->BuildEffectsInUse(), 0u);
+    EXPECT_EQ(canvas->SpeedUpEffectsInUse(), 0u);
+
+    model->EventOnMapObjectBuildFinished().Dispatch(*model);
+    ASSERT_NE(effects->BuildingUpgradeEffect(), nullptr);
+    EXPECT_TRUE(effects->BuildingUpgradeEffect()->IsPlaying());
+    model->EventOnMapObjectBuildFinished().Dispatch(*model);
+    EXPECT_EQ(canvas->UpgradeEffectsInUse(), 1u)
+        << "the upgrade effect shown before went back for the fresh one";
 }
 
 }  // namespace construction_bars_game_tests

@@ -12,6 +12,7 @@ class GameObject;
 }
 
 class IConstructionProgressBar;
+class IMapObjectEffect;
 class ICloudLockedLabel;
 class ICloudWorldButton;
 class IHighwayUpgradeWorldButton;
@@ -86,6 +87,13 @@ public:
     // Orders the bars' drawing by the depth of the views they follow (smaller depth first); bars
     // destroyed or following nothing are dropped from the order.
     virtual void OrderProgressBars() {}
+
+    // The build start, speed-up and upgrade effects over buildings, from the canvas's pools (each
+    // is handed back by its Stop or FreeObject); null before the pools were made, or without the
+    // effect's template.
+    virtual IMapObjectEffect* GetBuildEffect() { return nullptr; }
+    virtual IMapObjectEffect* GetSpeedFxItem() { return nullptr; }
+    virtual IMapObjectEffect* GetUpgradeFxItem() { return nullptr; }
 };
 
 }  // namespace fd

@@ -8,6 +8,7 @@
 #include "contracts/citylife/IBuildingAttentionsController.h"
 #include "contracts/roads/IRoadConstructorContext.h"
 #include "contracts/ui/framework/IUIManager.h"
+#include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -23,8 +24,10 @@ namespace fd {
 
 void ConstructionProgressBar::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
-    in.IfBound(jConstructionController).IfBound(jRoadConstructorContext).IfBound(jUIManager).IfBound(
-        jAttentionsController);
+    in.IfBound(jConstructionController)
+        .IfBound(jRoadConstructorContext)
+        .IfBound(jUIManager)
+        .IfBound(jAttentionsController);
 }
 
 MapObjectLooker* ConstructionProgressBar::Looker() const {
@@ -73,8 +76,14 @@ void ConstructionProgressBar::TurnSpeedUpButton(bool enable) {
         jAttentionsController->SetActiveAttentions(!enable);
     }
     if (enable) {
+        const MapObjectView* target = Target();
+        const std::shared_ptr<IMapObject> model = target != nullptr ? target->MapObjectModel() : nullptr;
+        FD_LOG(LoggingChannel::Ui,
+               "[ConstructionProgressBar] Skip button shown over map object " +
+                   (model != nullptr ? std::to_string(model->MapID().Value()) : std::string("-")));
         // In front of the other bars.
-        GetGameObject().SetSiblingIndex(GetGameObject().Parent() != nullptr ? GetGameObject().Parent()->ChildCount() : 0);
+        GetGameObject().SetSiblingIndex(
+            GetGameObject().Parent() != nullptr ? GetGameObject().Parent()->ChildCount() : 0);
     }
 }
 

@@ -63,10 +63,10 @@ public:
     void Restore() override;
     bool IsRetained() const override { return m_retained; }
 
-    IConstructionController* jConstructionController = nullptr;        // not owned; when bound
-    IRoadConstructorContext* jRoadConstructorContext = nullptr;        // not owned; when bound
-    IUIManager* jUIManager = nullptr;                                  // not owned; when bound
-    IBuildingAttentionsController* jAttentionsController = nullptr;    // not owned; when bound
+    IConstructionController* jConstructionController = nullptr;      // not owned; when bound
+    IRoadConstructorContext* jRoadConstructorContext = nullptr;      // not owned; when bound
+    IUIManager* jUIManager = nullptr;                                // not owned; when bound
+    IBuildingAttentionsController* jAttentionsController = nullptr;  // not owned; when bound
 
 private:
     MapObjectLooker* Looker() const;

@@ -43,6 +43,7 @@ void WorldSpaceCanvas::PostConstruct() {
     mines.AddComponent<ui::GraphicRaycaster>();
     m_mineButtons = &mines;
     m_progressBars = &root.CreateChild(kProgressBarsName);
+    m_effects = &root.CreateChild(kEffectsName);
     if (jUpdateWorldSpaceDepth != nullptr) {
         m_depthListener = jUpdateWorldSpaceDepth->AddListener([this] { OrderProgressBars(); });
     }
@@ -231,23 +232,58 @@ void WorldSpaceCanvas::InitializePools() {
     if (m_root.Get() == nullptr) {
         return;
     }
-    m_progressBarTemplate = jTemplates->Build(ConstructionProgressBar::kTemplateName);
-    ConstructionProgressBar* bar = m_progressBarTemplate != nullptr
-                                       ? m_progressBarTemplate->GetComponent<ConstructionProgressBar>()
-                                       : nullptr;
-    if (bar == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Ui,
-                     std::string("Unable to load prefab ") + ConstructionProgressBar::kTemplateName);
-        m_progressBarTemplate.reset();
-    } else {
+    ConstructionProgressBar* bar = nullptr;
+    m_progressBarTemplate = LoadTemplate(ConstructionProgressBar::kTemplateName, bar);
+    if (bar != nullptr) {
         m_progressBarPool.InstanceProvider(std::make_shared<PrefabInstanceProvider>(*bar));
     }
+    InitEffectPool(m_buildEffects, ParticleSpecialEffect::kBuildTemplate);
+    InitEffectPool(m_speedUpEffects, ParticleSpecialEffect::kSpeedUpTemplate);
+    InitEffectPool(m_upgradeEffects, ParticleSpecialEffect::kUpgradeTemplate);
     // The pools that exist so far take their templates now too, and one ring is made ahead.
     EnsureCloudButtonTemplate();
     EnsureMineButtonTemplate();
     if (LongTapProgressView* ring = PopLongTapProgress()) {
         PushLongTapProgress(ring);
     }
+}
+
+template <typename T>
+std::unique_ptr<engine::GameObject> WorldSpaceCanvas::LoadTemplate(const char* name, T*& component) {
+    std::unique_ptr<engine::GameObject> prototype = jTemplates->Build(name);
+    component = prototype != nullptr ? prototype->GetComponent<T>() : nullptr;
+    if (component == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Ui, std::string("Unable to load prefab ") + name);
+        prototype.reset();
+    }
+    return prototype;
+}
+
+void WorldSpaceCanvas::InitEffectPool(EffectPool& effects, const char* name) {
+    ParticleSpecialEffect* effect = nullptr;
+    effects.prototype = LoadTemplate(name, effect);
+    if (effect != nullptr) {
+        effects.pool.InstanceProvider(std::make_shared<PrefabInstanceProvider>(*effect));
+    }
+}
+
+IMapObjectEffect* WorldSpaceCanvas::PopEffect(EffectPool& effects) {
+    if (effects.pool.InstanceProvider() == nullptr) {
+        return nullptr;
+    }
+    const std::shared_ptr<ParticleSpecialEffect> effect = effects.pool.Pop();
+    if (effect == nullptr) {
+        return nullptr;
+    }
+    effect->GetGameObject().SetParent(m_effects.Get(), true);
+    VantorPool<ParticleSpecialEffect>* pool = &effects.pool;
+    effect->SetFreeAction([pool, alive = std::weak_ptr<bool>(m_alive)](ParticleSpecialEffect& freed) {
+        // An effect back in its pool already stays as it is.
+        if (!alive.expired() && freed.IsRetained()) {
+            pool->Push(&freed);
+        }
+    });
+    return effect.get();
 }
 
 IConstructionProgressBar* WorldSpaceCanvas::GetConstractionProgressBar() {
@@ -260,8 +296,8 @@ IConstructionProgressBar* WorldSpaceCanvas::GetConstractionProgressBar() {
     }
     bar->GetGameObject().SetParent(m_progressBars.Get(), true);
     bar->GetGameObject().GetTransform().SetLocalScale(engine::Vector3{1.0f, 1.0f, 1.0f});
-    bar->SetFreeAction([this](ConstructionProgressBar& freed) {
-        if (freed.IsRetained()) {
+    bar->SetFreeAction([this, alive = std::weak_ptr<bool>(m_alive)](ConstructionProgressBar& freed) {
+        if (!alive.expired() && freed.IsRetained()) {
             m_progressBarPool.Push(&freed);
         }
     });

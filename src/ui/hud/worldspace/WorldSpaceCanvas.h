@@ -16,6 +16,7 @@
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
+#include "ui/hud/worldspace/ParticleSpecialEffect.h"
 #include "vocabulary/Vector3F.h"
 
 namespace fd {
@@ -77,6 +78,7 @@ public:
     static constexpr const char* kCloudButtonsName = "CloudButtons";
     static constexpr const char* kMineButtonsName = "MineButtons";
     static constexpr const char* kProgressBarsName = "ProgressBars";
+    static constexpr const char* kEffectsName = "Effects";
     // The cloud buttons' canvas draws and takes touches beneath the game's UI (order 0).
     static constexpr int kCloudButtonsSortingOrder = -10;
     static constexpr const char* kAttentionTemplate = "BuildingStatesAttentionView";
@@ -108,6 +110,14 @@ public:
     IConstructionProgressBar* GetConstractionProgressBar() override;
     void RemoveConstractionProgressBar(IConstructionProgressBar* bar) override;
     void OrderProgressBars() override;
+    IMapObjectEffect* GetBuildEffect() override { return PopEffect(m_buildEffects); }
+    IMapObjectEffect* GetSpeedFxItem() override { return PopEffect(m_speedUpEffects); }
+    IMapObjectEffect* GetUpgradeFxItem() override { return PopEffect(m_upgradeEffects); }
+    engine::GameObject* EffectsParent() const { return m_effects.Get(); }
+    // The effects of each kind out of their pools now.
+    std::size_t BuildEffectsInUse() const { return m_buildEffects.pool.InUseCount(); }
+    std::size_t SpeedUpEffectsInUse() const { return m_speedUpEffects.pool.InUseCount(); }
+    std::size_t UpgradeEffectsInUse() const { return m_upgradeEffects.pool.InUseCount(); }
 
     // Makes the pools from their templates (logged and skipped where a template is missing); only
     // the first call does anything. Pools are not to be used before.
@@ -134,6 +144,18 @@ public:
     UpdateWorldSpaceDepth* jUpdateWorldSpaceDepth = nullptr;
 
 private:
+    // One kind of effect: its template tree (of no scene) and the pool of its clones.
+    struct EffectPool {
+        std::unique_ptr<engine::GameObject> prototype;
+        VantorPool<ParticleSpecialEffect> pool;
+    };
+
+    // Makes the pool's template from the registry, or logs "Unable to load prefab <name>" and
+    // leaves the pool without one.
+    template <typename T>
+    std::unique_ptr<engine::GameObject> LoadTemplate(const char* name, T*& component);
+    void InitEffectPool(EffectPool& effects, const char* name);
+    IMapObjectEffect* PopEffect(EffectPool& effects);
     bool EnsureLongTapTemplate();
     bool EnsureCloudButtonTemplate();
     bool EnsureMineButtonTemplate();
@@ -158,7 +180,14 @@ private:
     std::unique_ptr<engine::GameObject> m_progressBarTemplate;
     VantorPool<ConstructionProgressBar> m_progressBarPool;
     std::vector<engine::ObjectRef<ConstructionProgressBar>> m_activeProgressBars;
+    engine::ObjectRef<engine::GameObject> m_effects;
+    EffectPool m_buildEffects;
+    EffectPool m_speedUpEffects;
+    EffectPool m_upgradeEffects;
     bool m_poolsInitialized = false;
+    // Lives as long as the canvas: the ways back of the bars and effects it handed out check it,
+    // since their scene objects may outlive it to the end of the frame.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     signals::ScopedConnection m_depthListener;
 };
 

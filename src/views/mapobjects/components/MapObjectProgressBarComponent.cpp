@@ -19,7 +19,8 @@ namespace {
 // Objects that never show a construction bar.
 bool HasNoProgressBar(const IMapObject& model) {
     const MapObjectintTypes type = model.MapObjectType();
-    return type == MapObjectintTypes::Road || type == MapObjectintTypes::Walls || type == MapObjectintTypes::Tiles;
+    return type == MapObjectintTypes::Road || type == MapObjectintTypes::Walls ||
+           type == MapObjectintTypes::Tiles;
 }
 
 }  // namespace
@@ -76,38 +77,41 @@ void MapObjectProgressBarComponent::AddProgressBar() {
     if (view == nullptr) {
         return;
     }
-    m_bar = jWorldSpaceCanvas->GetConstractionProgressBar();
-    if (m_bar == nullptr) {
+    IConstructionProgressBar* bar = jWorldSpaceCanvas->GetConstractionProgressBar();
+    if (bar == nullptr) {
         return;
     }
-    m_bar->StartTiming(*view);
-    m_bar->Show();
-    m_bar->TurnSpeedUpButton(false);
+    m_bar = engine::ObjectRef<IConstructionProgressBar>(dynamic_cast<const engine::Object*>(bar), bar);
+    bar->StartTiming(*view);
+    bar->Show();
+    bar->TurnSpeedUpButton(false);
     jWorldSpaceCanvas->OrderProgressBars();
-    m_input += jSignalOnMapObjectViewTap->AddListener([this](MapObjectView* tapped) { OnTapMapObjectView(tapped); });
+    m_input +=
+        jSignalOnMapObjectViewTap->AddListener([this](MapObjectView* tapped) { OnTapMapObjectView(tapped); });
     m_input += jSignalOnGroundTap->AddListener([this] { OnTapGroud(); });
     m_input += jWindowOpenedSignal->AddListener([this](std::type_index type) { OnViewOpen(type); });
 }
 
 void MapObjectProgressBarComponent::RemoveProgressBar() {
-    if (m_bar == nullptr) {
+    IConstructionProgressBar* bar = m_bar.Get();
+    m_bar.Reset();
+    if (bar == nullptr) {
         return;
     }
-    IConstructionProgressBar* bar = m_bar;
-    m_bar = nullptr;
     StopListeningToInput();
     jWorldSpaceCanvas->RemoveConstractionProgressBar(bar);
 }
 
 void MapObjectProgressBarComponent::SetActiveSkipButton(bool isActive) {
-    if (m_bar == nullptr) {
+    IConstructionProgressBar* bar = m_bar.Get();
+    if (bar == nullptr) {
         return;
     }
     if (isActive) {
-        m_bar->TrySetActiveSkipButton();
-    } else if (m_bar->IsSpeedUpButtonActive()) {
-        m_bar->TurnSpeedUpButton(false);
-        if (IBuildingAttentionsController* attentions = m_bar->AttentionsController()) {
+        bar->TrySetActiveSkipButton();
+    } else if (bar->IsSpeedUpButtonActive()) {
+        bar->TurnSpeedUpButton(false);
+        if (IBuildingAttentionsController* attentions = bar->AttentionsController()) {
             attentions->SetActiveAttentions(false);
         }
     }
@@ -126,8 +130,8 @@ void MapObjectProgressBarComponent::OnTapMapObjectView(MapObjectView* tapped) {
 
 void MapObjectProgressBarComponent::OnTapGroud() {
     SetActiveSkipButton(false);
-    if (m_bar != nullptr) {
-        if (IBuildingAttentionsController* attentions = m_bar->AttentionsController()) {
+    if (IConstructionProgressBar* bar = m_bar.Get()) {
+        if (IBuildingAttentionsController* attentions = bar->AttentionsController()) {
             attentions->SetActiveAttentions(true);
         }
     }
@@ -144,10 +148,9 @@ void MapObjectProgressBarComponent::StopListeningToInput() {
 void MapObjectProgressBarComponent::DisposeComponent() {
     m_modelEvents.DisconnectAll();
     StopListeningToInput();
-    if (m_bar != nullptr) {
+    if (IConstructionProgressBar* bar = m_bar.Get()) {
         // Straight back to its pool: the canvas drops bars that follow nothing at its next ordering.
-        IConstructionProgressBar* bar = m_bar;
-        m_bar = nullptr;
+        m_bar.Reset();
         bar->FreeObject();
     }
     MapObjectViewComponent::DisposeComponent();

@@ -2,6 +2,7 @@
 
 #include <typeindex>
 
+#include "platform/engine/Object.h"
 #include "platform/signals/Signal.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
 
@@ -44,9 +45,9 @@ public:
     void OnViewOpen(std::type_index windowType);
 
     // The bar shown; null while there is none.
-    IConstructionProgressBar* ConstructionProgressBar() const { return m_bar; }
+    IConstructionProgressBar* ConstructionProgressBar() const { return m_bar.Get(); }
 
-    IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;                // not owned
+    IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;                 // not owned
     SignalOnMapObjectViewTap* jSignalOnMapObjectViewTap = nullptr;  // not owned
     SignalOnGroundTap* jSignalOnGroundTap = nullptr;                // not owned
     WindowOpenedSignal* jWindowOpenedSignal = nullptr;              // not owned
@@ -54,7 +55,8 @@ public:
 private:
     void StopListeningToInput();
 
-    IConstructionProgressBar* m_bar = nullptr;  // not owned: the canvas's pool holds it
+    // The canvas's pool holds it; it goes with the canvas.
+    engine::ObjectRef<IConstructionProgressBar> m_bar;
     signals::ConnectionGroup m_modelEvents;
     signals::ConnectionGroup m_input;
 };
