@@ -29,7 +29,7 @@
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 #include "ui/hud/worldspace/CloudTemplates.h"
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
-#include "ui/hud/worldspace/ParticleSpecialEffect.h"
+#include "ui/hud/worldspace/MapObjectEffectTemplates.h"
 
 namespace fd {
 
@@ -80,7 +80,7 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterRockWorldButtonTemplate(registry);
     RegisterConstructionTimeBarTemplate(registry);
     RegisterConstructionProgressBarTemplate(registry);
-    RegisterParticleSpecialEffectTemplates(registry);
+    RegisterMapObjectEffectTemplates(registry);
 }
 
 }  // namespace fd

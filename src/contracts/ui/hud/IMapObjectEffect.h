@@ -11,8 +11,8 @@ public:
     IMapObjectEffect& operator=(const IMapObjectEffect&) = delete;
     virtual ~IMapObjectEffect() = default;
 
-    // Follows `view`; effects that adapt to size are scaled by its width.
-    virtual void SetTarget(MapObjectView& view) = 0;
+    // Follows `view` (null: nothing); effects that adapt to size are scaled by its width.
+    virtual void SetTarget(MapObjectView* view) = 0;
     // Switches the effect on and restarts it.
     virtual void Play() = 0;
     // Stops the effect and hands it back to its pool.

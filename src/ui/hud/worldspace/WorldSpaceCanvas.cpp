@@ -13,7 +13,10 @@
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/ItemContainer.h"
+#include "ui/framework/effects/ParticleSpecialEffect.h"
 #include "ui/hud/worldspace/CloudLockedLabelView.h"
+#include "ui/hud/worldspace/MapObjectEffectTemplates.h"
 #include "views/map/WorldSpaceCanvasSignals.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -237,9 +240,9 @@ void WorldSpaceCanvas::InitializePools() {
     if (bar != nullptr) {
         m_progressBarPool.InstanceProvider(std::make_shared<PrefabInstanceProvider>(*bar));
     }
-    InitEffectPool(m_buildEffects, ParticleSpecialEffect::kBuildTemplate);
-    InitEffectPool(m_speedUpEffects, ParticleSpecialEffect::kSpeedUpTemplate);
-    InitEffectPool(m_upgradeEffects, ParticleSpecialEffect::kUpgradeTemplate);
+    InitEffectPool(m_buildEffects, "BuildEffectItemContainer", kBuildingBuildEffectTemplate, 2);
+    InitEffectPool(m_speedUpEffects, "SpeedUpEffectItemContainer", kBuildingSpeedUpEffectTemplate, 1);
+    InitEffectPool(m_upgradeEffects, "UpgradeEffectItemContainer", kBuildingUpgradeEffectTemplate, 2);
     // The pools that exist so far take their templates now too, and one ring is made ahead.
     EnsureCloudButtonTemplate();
     EnsureMineButtonTemplate();
@@ -259,31 +262,41 @@ std::unique_ptr<engine::GameObject> WorldSpaceCanvas::LoadTemplate(const char* n
     return prototype;
 }
 
-void WorldSpaceCanvas::InitEffectPool(EffectPool& effects, const char* name) {
+void WorldSpaceCanvas::InitEffectPool(EffectPool& effects, const char* containerName,
+                                      const char* templateName, int ahead) {
+    engine::GameObject& holder = m_effects.Get()->CreateChild(containerName);
+    auto& container = holder.AddComponent<ItemContainer>();
+    container.SetContainer(&holder);
+    effects.container = &container;
     ParticleSpecialEffect* effect = nullptr;
-    effects.prototype = LoadTemplate(name, effect);
+    effects.prototype = LoadTemplate(templateName, effect);
     if (effect != nullptr) {
-        effects.pool.InstanceProvider(std::make_shared<PrefabInstanceProvider>(*effect));
+        container.InstaniteContainer(effect, ahead);
     }
 }
 
-IMapObjectEffect* WorldSpaceCanvas::PopEffect(EffectPool& effects) {
-    if (effects.pool.InstanceProvider() == nullptr) {
+IMapObjectEffect* WorldSpaceCanvas::TakeEffect(const EffectPool& effects) {
+    ItemContainer* container = effects.container.Get();
+    if (container == nullptr || !container->IsInstantiateed()) {
         return nullptr;
     }
-    const std::shared_ptr<ParticleSpecialEffect> effect = effects.pool.Pop();
-    if (effect == nullptr) {
-        return nullptr;
+    IPullableObject* item = container->AddItem();
+    auto* effect = dynamic_cast<IMapObjectEffect*>(item);
+    if (effect == nullptr && item != nullptr) {
+        // Of another type: nothing is handed out, and the item goes back.
+        item->FreeObject();
     }
-    effect->GetGameObject().SetParent(m_effects.Get(), true);
-    VantorPool<ParticleSpecialEffect>* pool = &effects.pool;
-    effect->SetFreeAction([pool, alive = std::weak_ptr<bool>(m_alive)](ParticleSpecialEffect& freed) {
-        // An effect back in its pool already stays as it is.
-        if (!alive.expired() && freed.IsRetained()) {
-            pool->Push(&freed);
-        }
-    });
-    return effect.get();
+    return effect;
+}
+
+std::size_t WorldSpaceCanvas::ShownItems(const EffectPool& effects) {
+    const ItemContainer* container = effects.container.Get();
+    const engine::GameObject* holder = container != nullptr ? container->Container() : nullptr;
+    std::size_t shown = 0;
+    for (std::size_t index = 0; holder != nullptr && index < holder->ChildCount(); ++index) {
+        shown += holder->GetChild(index).ActiveSelf() ? 1 : 0;
+    }
+    return shown;
 }
 
 IConstructionProgressBar* WorldSpaceCanvas::GetConstractionProgressBar() {

@@ -16,7 +16,6 @@
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
-#include "ui/hud/worldspace/ParticleSpecialEffect.h"
 #include "vocabulary/Vector3F.h"
 
 namespace fd {
@@ -34,6 +33,8 @@ namespace ioc {
 class Injector;
 }
 
+class IMapObjectEffect;
+class ItemContainer;
 class UpdateWorldSpaceDepth;
 
 // A floating hint shown by the world-space canvas: what it says, in which style. It rises for
@@ -110,14 +111,14 @@ public:
     IConstructionProgressBar* GetConstractionProgressBar() override;
     void RemoveConstractionProgressBar(IConstructionProgressBar* bar) override;
     void OrderProgressBars() override;
-    IMapObjectEffect* GetBuildEffect() override { return PopEffect(m_buildEffects); }
-    IMapObjectEffect* GetSpeedFxItem() override { return PopEffect(m_speedUpEffects); }
-    IMapObjectEffect* GetUpgradeFxItem() override { return PopEffect(m_upgradeEffects); }
+    IMapObjectEffect* GetBuildEffect() override { return TakeEffect(m_buildEffects); }
+    IMapObjectEffect* GetSpeedFxItem() override { return TakeEffect(m_speedUpEffects); }
+    IMapObjectEffect* GetUpgradeFxItem() override { return TakeEffect(m_upgradeEffects); }
     engine::GameObject* EffectsParent() const { return m_effects.Get(); }
-    // The effects of each kind out of their pools now.
-    std::size_t BuildEffectsInUse() const { return m_buildEffects.pool.InUseCount(); }
-    std::size_t SpeedUpEffectsInUse() const { return m_speedUpEffects.pool.InUseCount(); }
-    std::size_t UpgradeEffectsInUse() const { return m_upgradeEffects.pool.InUseCount(); }
+    // The effects of each kind playing now (out of their pools).
+    std::size_t BuildEffectsInUse() const { return ShownItems(m_buildEffects); }
+    std::size_t SpeedUpEffectsInUse() const { return ShownItems(m_speedUpEffects); }
+    std::size_t UpgradeEffectsInUse() const { return ShownItems(m_upgradeEffects); }
 
     // Makes the pools from their templates (logged and skipped where a template is missing); only
     // the first call does anything. Pools are not to be used before.
@@ -144,18 +145,20 @@ public:
     UpdateWorldSpaceDepth* jUpdateWorldSpaceDepth = nullptr;
 
 private:
-    // One kind of effect: its template tree (of no scene) and the pool of its clones.
+    // One kind of effect: its template tree (of no scene) and the item container that pools its
+    // clones.
     struct EffectPool {
         std::unique_ptr<engine::GameObject> prototype;
-        VantorPool<ParticleSpecialEffect> pool;
+        engine::ObjectRef<ItemContainer> container;
     };
 
     // Makes the pool's template from the registry, or logs "Unable to load prefab <name>" and
     // leaves the pool without one.
     template <typename T>
     std::unique_ptr<engine::GameObject> LoadTemplate(const char* name, T*& component);
-    void InitEffectPool(EffectPool& effects, const char* name);
-    IMapObjectEffect* PopEffect(EffectPool& effects);
+    void InitEffectPool(EffectPool& effects, const char* containerName, const char* templateName, int ahead);
+    static IMapObjectEffect* TakeEffect(const EffectPool& effects);
+    static std::size_t ShownItems(const EffectPool& effects);
     bool EnsureLongTapTemplate();
     bool EnsureCloudButtonTemplate();
     bool EnsureMineButtonTemplate();

@@ -51,7 +51,8 @@ void MapObjectsVFXComponent::OnMapObjectBuildingFinished(IMapObject& model) {
 
 void MapObjectsVFXComponent::ShowBuildingStartEffect(IMapObject& model) {
     const MapObjectintTypes type = model.MapObjectType();
-    if (type == MapObjectintTypes::Road || type == MapObjectintTypes::Walls || type == MapObjectintTypes::Tiles) {
+    if (type == MapObjectintTypes::Road || type == MapObjectintTypes::Walls ||
+        type == MapObjectintTypes::Tiles) {
         return;
     }
     PlayFresh(m_build, &IWorldSpaceCanvas::GetBuildEffect);
@@ -85,7 +86,7 @@ void MapObjectsVFXComponent::PlayFresh(engine::ObjectRef<IMapObjectEffect>& slot
         return;
     }
     slot = engine::ObjectRef<IMapObjectEffect>(dynamic_cast<const engine::Object*>(effect), effect);
-    effect->SetTarget(*view);
+    effect->SetTarget(view);
     effect->Play();
 }
 
