@@ -9,7 +9,9 @@
 #include "contracts/app/startup/PostLoadingActionsCompleteSignal.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/camera/IGameCameraModel.h"
+#include "contracts/camera/InputLayerSignals.h"
 #include "contracts/camera/InputSignals.h"
+#include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
@@ -27,6 +29,7 @@
 #include "platform/tween/Tween.h"
 #include "support/BuildingKindFakes.h"
 #include "support/ConstructionControllerStub.h"
+#include "support/EditModeServiceStub.h"
 #include "support/GameManagerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
@@ -123,6 +126,10 @@ struct MapObjectViewServices::Doubles {
         BindIfMissing<SignalOnDwellingHouseAttentionTap>(binder, dwellingTap);
         BindIfMissing<ShowWindowSignal>(binder, showWindow);
         BindIfMissing<HideWindowSignal>(binder, hideWindow);
+        BindIfMissing<WindowOpenedSignal>(binder, windowOpened);
+        BindIfMissing<SignalOnMapObjectViewTap>(binder, viewTap);
+        BindIfMissing<SignalOnGroundTap>(binder, groundTap);
+        BindIfMissing<IEditModeService>(binder, editMode);
         BindIfMissing<IBuildingShopService>(binder, shop);
         BindIfMissing<IPopupManager>(binder, popups);
         BindIfMissing<IMapObjectsData>(binder, catalogue);
@@ -159,6 +166,10 @@ struct MapObjectViewServices::Doubles {
     SignalOnDwellingHouseAttentionTap dwellingTap;
     ShowWindowSignal showWindow;
     HideWindowSignal hideWindow;
+    WindowOpenedSignal windowOpened;
+    SignalOnMapObjectViewTap viewTap;
+    SignalOnGroundTap groundTap;
+    testing::EditModeServiceStub editMode;
     BareBuildingShop shop;
     ShowingPopupManager popups;
     StubMapObjectsData catalogue;

@@ -28,6 +28,8 @@
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 #include "ui/hud/worldspace/CloudTemplates.h"
+#include "ui/hud/worldspace/ConstructionProgressBar.h"
+#include "ui/hud/worldspace/MapObjectEffectTemplates.h"
 
 namespace fd {
 
@@ -77,6 +79,8 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterCloudTemplates(registry);
     RegisterRockWorldButtonTemplate(registry);
     RegisterConstructionTimeBarTemplate(registry);
+    RegisterConstructionProgressBarTemplate(registry);
+    RegisterMapObjectEffectTemplates(registry);
 }
 
 }  // namespace fd

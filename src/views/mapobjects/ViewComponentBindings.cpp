@@ -19,8 +19,10 @@
 #include "views/mapobjects/components/LongTapMapObjectComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
 #include "views/mapobjects/components/MapObjectDrags.h"
+#include "views/mapobjects/components/MapObjectProgressBarComponent.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
+#include "views/mapobjects/components/MapObjectsVFXComponent.h"
 #include "views/mapobjects/components/OpenPanelLongTapComponent.h"
 #include "views/mapobjects/components/PlatformObjectSemiTransparentComponent.h"
 #include "views/mapobjects/components/RewardBuildingAnimationsComponent.h"
@@ -71,6 +73,8 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
         "OpenPanelLongTapComponent");
     binder.Bind<IMapObjectViewComponent>().To<HintFocusComponent>().ToName("HintFocusComponent");
     binder.Bind<IMapObjectViewComponent>().To<SplitterComponent>().ToName("SplitterComponent");
+    binder.Bind<IMapObjectViewComponent>().To<MapObjectProgressBarComponent>().ToName("ProgressBarComponent");
+    binder.Bind<IMapObjectViewComponent>().To<MapObjectsVFXComponent>().ToName("VFXComponent");
 }
 
 }  // namespace fd

@@ -16,6 +16,7 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/quests/conditions/ICondition.h"
+#include "contracts/ui/hud/IConstructionProgressBar.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
@@ -25,6 +26,8 @@
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "views/map/CityMapView.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/MapObjectProgressBarComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -380,6 +383,29 @@ TEST_F(ExampleScriptsGameTest, MineRockBuysTheRocksFirstPartitionAndReportsItsDr
     EXPECT_EQ(partition.value("need_to_delete", -1), 0);
     ASSERT_GE(coinsBefore, kPartitionPrice);
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore - kPartitionPrice);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// A tap on the building mid-build shows the skip button on its construction bar.
+TEST_F(ExampleScriptsGameTest, ShowSkipButtonShowsTheSkipButtonOverTheBuildingMidBuild) {
+    const auto skipShown = [&] {
+        const CityMapView* town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+        if (town == nullptr) {
+            return false;
+        }
+        for (MapObjectView* view : town->Objects()) {
+            const std::shared_ptr<IMapObject> model = view->MapObjectModel();
+            const auto* component = view->FindComponent<MapObjectProgressBarComponent>();
+            if (model != nullptr && model->MapID().Value() == 109 && component != nullptr &&
+                component->ConstructionProgressBar() != nullptr) {
+                return component->ConstructionProgressBar()->IsSpeedUpButtonActive();
+            }
+        }
+        return false;
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("show-skip-button.txt", skipShown));
+    EXPECT_TRUE(game->Logged("Scripted input: pressed map:109")) << game->LogText();
+    EXPECT_TRUE(game->Logged("[ConstructionProgressBar] Skip button shown over map object 109"));
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 

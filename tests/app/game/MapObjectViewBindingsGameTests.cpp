@@ -1,3 +1,4 @@
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,8 +29,10 @@
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
 #include "views/mapobjects/components/HintFocusComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
+#include "views/mapobjects/components/MapObjectProgressBarComponent.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
+#include "views/mapobjects/components/MapObjectsVFXComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -91,20 +94,27 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     EXPECT_NE(view->jUIManager, nullptr);
     EXPECT_NE(view->jSignalReloadApplication, nullptr);
 
-    ASSERT_EQ(view->Components().size(), 12u);
-    EXPECT_EQ(view->Components()[0].type, std::type_index(typeid(MapObjectSelect)));
-    EXPECT_EQ(view->Components()[1].type, std::type_index(typeid(MapObjectDrag)));
-    EXPECT_EQ(view->Components()[2].type, std::type_index(typeid(MapObjectStaticAnimations)));
-    EXPECT_EQ(view->Components()[3].type, std::type_index(typeid(BuildingAttentionComponent)));
-    EXPECT_EQ(view->Components()[4].type, std::type_index(typeid(ColorHighlightComponent)));
-    EXPECT_EQ(view->Components()[5].type, std::type_index(typeid(DefaultLongTapComponent)));
-    EXPECT_EQ(view->Components()[6].type, std::type_index(typeid(DwellingSemiTransparentComponent)));
-    EXPECT_EQ(view->Components()[7].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
-    EXPECT_EQ(view->Components()[8].type, std::type_index(typeid(BuildingAnimationsComponent)));
-    EXPECT_EQ(view->Components()[9].type, std::type_index(typeid(BuildingPlacementLockerComponent)));
-    EXPECT_EQ(view->Components()[10].type, std::type_index(typeid(HintFocusComponent)));
-    EXPECT_EQ(view->Components()[11].type, std::type_index(typeid(BlockByPathComponent)));
-    EXPECT_EQ(second->Components().size(), 12u);
+    ASSERT_EQ(view->Components().size(), 14u);
+    const std::type_index expected[] = {
+        typeid(MapObjectSelect),
+        typeid(MapObjectDrag),
+        typeid(MapObjectStaticAnimations),
+        typeid(MapObjectProgressBarComponent),
+        typeid(MapObjectsVFXComponent),
+        typeid(BuildingAttentionComponent),
+        typeid(ColorHighlightComponent),
+        typeid(DefaultLongTapComponent),
+        typeid(DwellingSemiTransparentComponent),
+        typeid(DwellingObjectAnimationComponent),
+        typeid(BuildingAnimationsComponent),
+        typeid(BuildingPlacementLockerComponent),
+        typeid(HintFocusComponent),
+        typeid(BlockByPathComponent),
+    };
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(view->Components()[i].type, expected[i]) << i;
+    }
+    EXPECT_EQ(second->Components().size(), 14u);
     // Every name the views list is bound by the game or awaits its class: none is warned about.
     EXPECT_EQ(game.LogCount("No component class is bound"), 0u) << game.LogText();
     // The attention component hears the game's signals.

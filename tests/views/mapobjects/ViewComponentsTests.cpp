@@ -23,8 +23,10 @@
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
 #include "views/mapobjects/components/HintFocusComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
+#include "views/mapobjects/components/MapObjectProgressBarComponent.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
+#include "views/mapobjects/components/MapObjectsVFXComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -158,13 +160,13 @@ TEST_F(ViewComponentsTest, TheAccessorFindsTheDwellingVariantThroughTheSubclassW
     EXPECT_NE(dwelling.BuildingAnimationsComponent(), nullptr);
     EXPECT_EQ(dwelling.DragComponent(), dwelling.GetViewComponent<MapObjectDrag>());
 
-    // The first component implementing the interface, in list order: the dwelling's fourth name
-    // (its first three are the real selection, drag and static animations).
+    // The first component implementing the interface, in list order: the dwelling's sixth name
+    // (its first five are the real selection, drag, static animations, progress bar and effects).
     EXPECT_EQ(dwelling.GetCachedComponent<IMarker>(), nullptr);
     const auto* marker = dwelling.FindComponent<IMarker>();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(dynamic_cast<const MapObjectViewComponent*>(marker),
-              dynamic_cast<const MapObjectViewComponent*>(dwelling.Components()[3].component.get()));
+              dynamic_cast<const MapObjectViewComponent*>(dwelling.Components()[5].component.get()));
 }
 
 // With only the classes built so far, a dwelling goes without the rest. A name awaiting its class
@@ -185,16 +187,18 @@ TEST_F(ViewComponentsTest, NamesWithoutABindingAreSkippedAndOnlyAnUnboundClassIs
     EXPECT_NE(second.DragComponent(), nullptr);
 
     const MapObjectView& dwelling = MakeView<testing::TestDwellingView>("Dwelling");
-    ASSERT_EQ(dwelling.Components().size(), 11u);
+    ASSERT_EQ(dwelling.Components().size(), 13u);
     EXPECT_EQ(dwelling.Components()[2].type, std::type_index(typeid(MapObjectStaticAnimations)));
-    EXPECT_EQ(dwelling.Components()[3].type, std::type_index(typeid(ColorHighlightComponent)));
-    EXPECT_EQ(dwelling.Components()[4].type, std::type_index(typeid(DefaultLongTapComponent)));
-    EXPECT_EQ(dwelling.Components()[5].type, std::type_index(typeid(DwellingSemiTransparentComponent)));
-    EXPECT_EQ(dwelling.Components()[6].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
-    EXPECT_EQ(dwelling.Components()[7].type, std::type_index(typeid(BuildingAnimationsComponent)));
-    EXPECT_EQ(dwelling.Components()[8].type, std::type_index(typeid(BuildingPlacementLockerComponent)));
-    EXPECT_EQ(dwelling.Components()[9].type, std::type_index(typeid(HintFocusComponent)));
-    EXPECT_EQ(dwelling.Components()[10].type, std::type_index(typeid(BlockByPathComponent)));
+    EXPECT_EQ(dwelling.Components()[3].type, std::type_index(typeid(MapObjectProgressBarComponent)));
+    EXPECT_EQ(dwelling.Components()[4].type, std::type_index(typeid(MapObjectsVFXComponent)));
+    EXPECT_EQ(dwelling.Components()[5].type, std::type_index(typeid(ColorHighlightComponent)));
+    EXPECT_EQ(dwelling.Components()[6].type, std::type_index(typeid(DefaultLongTapComponent)));
+    EXPECT_EQ(dwelling.Components()[7].type, std::type_index(typeid(DwellingSemiTransparentComponent)));
+    EXPECT_EQ(dwelling.Components()[8].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
+    EXPECT_EQ(dwelling.Components()[9].type, std::type_index(typeid(BuildingAnimationsComponent)));
+    EXPECT_EQ(dwelling.Components()[10].type, std::type_index(typeid(BuildingPlacementLockerComponent)));
+    EXPECT_EQ(dwelling.Components()[11].type, std::type_index(typeid(HintFocusComponent)));
+    EXPECT_EQ(dwelling.Components()[12].type, std::type_index(typeid(BlockByPathComponent)));
 }
 
 // A name listed twice gives one instance and one error; a name outside the table is an error and

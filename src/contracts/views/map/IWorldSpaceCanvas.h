@@ -11,6 +11,8 @@ namespace engine {
 class GameObject;
 }
 
+class IConstructionProgressBar;
+class IMapObjectEffect;
 class ICloudLockedLabel;
 class ICloudWorldButton;
 class IHighwayUpgradeWorldButton;
@@ -75,6 +77,23 @@ public:
     // keeps its offer without a button).
     virtual IHighwayUpgradeWorldButton* PopHighwayUpgradeWorldButton() { return nullptr; }
     virtual void PushHighwayUpgradeWorldButton(IHighwayUpgradeWorldButton* /*button*/) {}
+
+    // A construction bar from the canvas's pool, under the bars' parent and among the bars the
+    // canvas orders; null before the first city map initialisation made the pools, or without the
+    // bar's template.
+    virtual IConstructionProgressBar* GetConstractionProgressBar() { return nullptr; }
+    // Takes the bar out of the ordered bars and frees it to its pool.
+    virtual void RemoveConstractionProgressBar(IConstructionProgressBar* /*bar*/) {}
+    // Orders the bars' drawing by the depth of the views they follow (smaller depth first); bars
+    // destroyed or following nothing are dropped from the order.
+    virtual void OrderProgressBars() {}
+
+    // The build start, speed-up and upgrade effects over buildings, from the canvas's pools (each
+    // is handed back by its Stop or FreeObject); null before the pools were made, or without the
+    // effect's template.
+    virtual IMapObjectEffect* GetBuildEffect() { return nullptr; }
+    virtual IMapObjectEffect* GetSpeedFxItem() { return nullptr; }
+    virtual IMapObjectEffect* GetUpgradeFxItem() { return nullptr; }
 };
 
 }  // namespace fd

@@ -139,6 +139,11 @@ void ParticleSpecialEffect::SetTarget(MapObjectView* view) {
     }
 }
 
+MapObjectView* ParticleSpecialEffect::Target() const {
+    const MapObjectLooker* looker = Looker();
+    return looker != nullptr ? looker->Target() : nullptr;
+}
+
 float ParticleSpecialEffect::ShapeScale(float width) {
     if (width <= 1.0f) {
         return 0.5f;

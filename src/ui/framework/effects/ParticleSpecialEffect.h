@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "contracts/ui/hud/IMapObjectEffect.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
@@ -30,7 +31,8 @@ class MapObjectView;
 // object being switched off does not cancel it (CancelOnDisable is off): a stop always ends with
 // EffectStopped. Main thread only.
 class ParticleSpecialEffect : public engine::CloneableComponent<ParticleSpecialEffect, BaseSpecialEffect>,
-                              public IPullableObject {
+                              public IPullableObject,
+                              public IMapObjectEffect {
 public:
     ParticleSpecialEffect();
     ParticleSpecialEffect(const ParticleSpecialEffect& other);
@@ -49,7 +51,10 @@ public:
     void Stop() override;
 
     // Over `view` at once; with _bNeedShapeSetup sized by its footprint.
-    virtual void SetTarget(MapObjectView* view);
+    void SetTarget(MapObjectView* view) override;
+    // The view the looker follows; null when none.
+    MapObjectView* Target() const override;
+    bool IsPlaying() const override { return BaseSpecialEffect::IsPlaying(); }
     // Scales the container by the footprint's width (x): up to 1 cell 0.5, up to 3 0.9, up to 5
     // 1.2, wider 1.5; the height does not count.
     virtual void SetCorrectShape(engine::Vector2 dimensions);
@@ -86,6 +91,10 @@ private:
     bool m_releaseRunning = false;
     double m_releaseAt = 0.0;
 };
+
+// The dust over a building whose construction starts.
+class BuildingBuildEffect final
+    : public engine::CloneableComponent<BuildingBuildEffect, ParticleSpecialEffect> {};
 
 class BuildingSpeedUpEffect final
     : public engine::CloneableComponent<BuildingSpeedUpEffect, ParticleSpecialEffect> {};

@@ -1,5 +1,7 @@
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/logging/Logging.h"
@@ -11,12 +13,17 @@
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/ItemContainer.h"
+#include "ui/framework/effects/ParticleSpecialEffect.h"
 #include "ui/hud/worldspace/CloudLockedLabelView.h"
+#include "ui/hud/worldspace/MapObjectEffectTemplates.h"
+#include "views/map/WorldSpaceCanvasSignals.h"
+#include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
 
 void WorldSpaceCanvas::Inject(ioc::Injector& in) {
-    in(jEngine)(jTemplates)(jTweener);
+    in(jEngine)(jTemplates)(jTweener).IfBound(jUpdateWorldSpaceDepth);
 }
 
 void WorldSpaceCanvas::PostConstruct() {
@@ -38,9 +45,15 @@ void WorldSpaceCanvas::PostConstruct() {
     mines.AddComponent<ui::Canvas>().SetSortingOrder(kCloudButtonsSortingOrder);
     mines.AddComponent<ui::GraphicRaycaster>();
     m_mineButtons = &mines;
+    m_progressBars = &root.CreateChild(kProgressBarsName);
+    m_effects = &root.CreateChild(kEffectsName);
+    if (jUpdateWorldSpaceDepth != nullptr) {
+        m_depthListener = jUpdateWorldSpaceDepth->AddListener([this] { OrderProgressBars(); });
+    }
 }
 
 WorldSpaceCanvas::~WorldSpaceCanvas() {
+    m_depthListener.Disconnect();
     // Every ring and hint is under the root: they go with it.
     if (engine::GameObject* root = m_root.Get()) {
         engine::Destroy(root);
@@ -212,6 +225,149 @@ void WorldSpaceCanvas::PushMineButton(IMineWorldButton* button) {
     }
     m_mineButtonPool.Push(view);
     view->GetGameObject().SetParent(m_root.Get(), false);
+}
+
+void WorldSpaceCanvas::InitializePools() {
+    if (m_poolsInitialized) {
+        return;
+    }
+    m_poolsInitialized = true;
+    if (m_root.Get() == nullptr) {
+        return;
+    }
+    ConstructionProgressBar* bar = nullptr;
+    m_progressBarTemplate = LoadTemplate(ConstructionProgressBar::kTemplateName, bar);
+    if (bar != nullptr) {
+        m_progressBarPool.InstanceProvider(std::make_shared<PrefabInstanceProvider>(*bar));
+    }
+    InitEffectPool(m_buildEffects, "BuildEffectItemContainer", kBuildingBuildEffectTemplate, 2);
+    InitEffectPool(m_speedUpEffects, "SpeedUpEffectItemContainer", kBuildingSpeedUpEffectTemplate, 1);
+    InitEffectPool(m_upgradeEffects, "UpgradeEffectItemContainer", kBuildingUpgradeEffectTemplate, 2);
+    // The pools that exist so far take their templates now too, and one ring is made ahead.
+    EnsureCloudButtonTemplate();
+    EnsureMineButtonTemplate();
+    if (LongTapProgressView* ring = PopLongTapProgress()) {
+        PushLongTapProgress(ring);
+    }
+}
+
+template <typename T>
+std::unique_ptr<engine::GameObject> WorldSpaceCanvas::LoadTemplate(const char* name, T*& component) {
+    std::unique_ptr<engine::GameObject> prototype = jTemplates->Build(name);
+    component = prototype != nullptr ? prototype->GetComponent<T>() : nullptr;
+    if (component == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Ui, std::string("Unable to load prefab ") + name);
+        prototype.reset();
+    }
+    return prototype;
+}
+
+void WorldSpaceCanvas::InitEffectPool(EffectPool& effects, const char* containerName,
+                                      const char* templateName, int ahead) {
+    engine::GameObject& holder = m_effects.Get()->CreateChild(containerName);
+    auto& container = holder.AddComponent<ItemContainer>();
+    container.SetContainer(&holder);
+    effects.container = &container;
+    ParticleSpecialEffect* effect = nullptr;
+    effects.prototype = LoadTemplate(templateName, effect);
+    if (effect != nullptr) {
+        container.InstaniteContainer(effect, ahead);
+    }
+}
+
+IMapObjectEffect* WorldSpaceCanvas::TakeEffect(const EffectPool& effects) {
+    ItemContainer* container = effects.container.Get();
+    if (container == nullptr || !container->IsInstantiateed()) {
+        return nullptr;
+    }
+    IPullableObject* item = container->AddItem();
+    auto* effect = dynamic_cast<IMapObjectEffect*>(item);
+    if (effect == nullptr && item != nullptr) {
+        // Of another type: nothing is handed out, and the item goes back.
+        item->FreeObject();
+    }
+    return effect;
+}
+
+std::size_t WorldSpaceCanvas::ShownItems(const EffectPool& effects) {
+    const ItemContainer* container = effects.container.Get();
+    const engine::GameObject* holder = container != nullptr ? container->Container() : nullptr;
+    std::size_t shown = 0;
+    for (std::size_t index = 0; holder != nullptr && index < holder->ChildCount(); ++index) {
+        shown += holder->GetChild(index).ActiveSelf() ? 1 : 0;
+    }
+    return shown;
+}
+
+IConstructionProgressBar* WorldSpaceCanvas::GetConstractionProgressBar() {
+    if (m_progressBarPool.InstanceProvider() == nullptr) {
+        return nullptr;
+    }
+    const std::shared_ptr<ConstructionProgressBar> bar = m_progressBarPool.Pop();
+    if (bar == nullptr) {
+        return nullptr;
+    }
+    bar->GetGameObject().SetParent(m_progressBars.Get(), true);
+    bar->GetGameObject().GetTransform().SetLocalScale(engine::Vector3{1.0f, 1.0f, 1.0f});
+    bar->SetFreeAction([this, alive = std::weak_ptr<bool>(m_alive)](ConstructionProgressBar& freed) {
+        if (!alive.expired() && freed.IsRetained()) {
+            m_progressBarPool.Push(&freed);
+        }
+    });
+    m_activeProgressBars.emplace_back(bar.get());
+    return bar.get();
+}
+
+void WorldSpaceCanvas::RemoveConstractionProgressBar(IConstructionProgressBar* bar) {
+    auto* held = dynamic_cast<ConstructionProgressBar*>(bar);
+    if (held == nullptr) {
+        return;
+    }
+    std::erase_if(m_activeProgressBars, [held](const engine::ObjectRef<ConstructionProgressBar>& entry) {
+        return entry.Get() == held;
+    });
+    held->FreeObject();
+}
+
+std::vector<ConstructionProgressBar*> WorldSpaceCanvas::ActiveProgressBars() const {
+    std::vector<ConstructionProgressBar*> bars;
+    for (const engine::ObjectRef<ConstructionProgressBar>& entry : m_activeProgressBars) {
+        if (ConstructionProgressBar* bar = entry.Get()) {
+            bars.push_back(bar);
+        }
+    }
+    return bars;
+}
+
+long long WorldSpaceCanvas::DepthOrderKey(float depth) {
+    // The default rounding mode rounds halves to the even neighbour.
+    return std::llrint(static_cast<double>(depth) * 100.0);
+}
+
+void WorldSpaceCanvas::OrderProgressBars() {
+    std::erase_if(m_activeProgressBars, [](const engine::ObjectRef<ConstructionProgressBar>& entry) {
+        const ConstructionProgressBar* bar = entry.Get();
+        return bar == nullptr || bar->Target() == nullptr;
+    });
+    // A stable sort by the rounded depth: a tolerance compare ("equal within 0.005") is not a
+    // strict weak order, so bars of equal keys keep their last order instead.
+    std::vector<std::pair<long long, ConstructionProgressBar*>> keyed;
+    keyed.reserve(m_activeProgressBars.size());
+    for (const engine::ObjectRef<ConstructionProgressBar>& entry : m_activeProgressBars) {
+        keyed.emplace_back(DepthOrderKey(entry.Get()->Target()->Depth), entry.Get());
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    m_activeProgressBars.clear();
+    std::vector<engine::GameObject*> order;
+    order.reserve(keyed.size());
+    for (const auto& [key, bar] : keyed) {
+        m_activeProgressBars.emplace_back(bar);
+        order.push_back(&bar->GetGameObject());
+    }
+    if (engine::GameObject* parent = m_progressBars.Get(); parent != nullptr && !order.empty()) {
+        parent->SetChildrenOrder(order);
+    }
 }
 
 }  // namespace fd

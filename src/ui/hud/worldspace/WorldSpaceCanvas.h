@@ -4,15 +4,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/pools/VantorPool.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/signals/Signal.h"
 #include "ui/hud/worldbuttons/CloudWorldButtonView.h"
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
+#include "ui/hud/worldspace/ConstructionProgressBar.h"
 #include "vocabulary/Vector3F.h"
 
 namespace fd {
@@ -29,6 +32,10 @@ class Tweener;
 namespace ioc {
 class Injector;
 }
+
+class IMapObjectEffect;
+class ItemContainer;
+class UpdateWorldSpaceDepth;
 
 // A floating hint shown by the world-space canvas: what it says, in which style. It rises for
 // WorldSpaceCanvas::kHintSeconds and then goes.
@@ -55,7 +62,12 @@ public:
 // The long-tap rings are clones of the "LongTapProgressView" template of the template registry,
 // built at the first pop; they register with the context when they wake, which gives each its
 // mediator. Without an engine the canvas has no scene objects; without a registry or the template
-// it hands out no ring (logged). Main thread only.
+// it hands out no ring (logged).
+//
+// The construction bars ("ProgressBars", under the root) are clones of the "ConstructionProgressBar"
+// template, pooled; their pool is made by InitializePools, which the first city map initialisation
+// runs (later ones do nothing), and the bars handed out are kept in drawing order by the depth of
+// the views they follow at each UpdateWorldSpaceDepth. Main thread only.
 class WorldSpaceCanvas final : public IWorldSpaceCanvas {
 public:
     static constexpr const char* kObjectName = "WorldSpaceCanvas";
@@ -66,6 +78,8 @@ public:
     static constexpr const char* kCloudLockedParentName = "CloudLockedParent";
     static constexpr const char* kCloudButtonsName = "CloudButtons";
     static constexpr const char* kMineButtonsName = "MineButtons";
+    static constexpr const char* kProgressBarsName = "ProgressBars";
+    static constexpr const char* kEffectsName = "Effects";
     // The cloud buttons' canvas draws and takes touches beneath the game's UI (order 0).
     static constexpr int kCloudButtonsSortingOrder = -10;
     static constexpr const char* kAttentionTemplate = "BuildingStatesAttentionView";
@@ -94,6 +108,28 @@ public:
     IMineWorldButton* PopMineButton() override;
     void PushMineButton(IMineWorldButton* button) override;
     engine::GameObject* MineButtonsParent() const { return m_mineButtons.Get(); }
+    IConstructionProgressBar* GetConstractionProgressBar() override;
+    void RemoveConstractionProgressBar(IConstructionProgressBar* bar) override;
+    void OrderProgressBars() override;
+    IMapObjectEffect* GetBuildEffect() override { return TakeEffect(m_buildEffects); }
+    IMapObjectEffect* GetSpeedFxItem() override { return TakeEffect(m_speedUpEffects); }
+    IMapObjectEffect* GetUpgradeFxItem() override { return TakeEffect(m_upgradeEffects); }
+    engine::GameObject* EffectsParent() const { return m_effects.Get(); }
+    // The effects of each kind playing now (out of their pools).
+    std::size_t BuildEffectsInUse() const { return ShownItems(m_buildEffects); }
+    std::size_t SpeedUpEffectsInUse() const { return ShownItems(m_speedUpEffects); }
+    std::size_t UpgradeEffectsInUse() const { return ShownItems(m_upgradeEffects); }
+
+    // Makes the pools from their templates (logged and skipped where a template is missing); only
+    // the first call does anything. Pools are not to be used before.
+    void InitializePools();
+    bool PoolsInitialized() const { return m_poolsInitialized; }
+    engine::GameObject* ProgressBarsParent() const { return m_progressBars.Get(); }
+    // The bars handed out and not removed, in their drawing order after the last ordering.
+    std::vector<ConstructionProgressBar*> ActiveProgressBars() const;
+    std::size_t ProgressBarCount() const { return m_progressBarPool.InstanceCount(); }
+    // The sort key of a depth: round(depth x 100), halves to even.
+    static long long DepthOrderKey(float depth);
 
     engine::GameObject* Root() const { return m_root.Get(); }
     engine::GameObject* LongTapHolder() const { return m_longTapHolder.Get(); }
@@ -105,8 +141,24 @@ public:
     engine::Engine* jEngine = nullptr;               // not owned
     assets::TemplateRegistry* jTemplates = nullptr;  // not owned; when bound: the rings' template
     tween::Tweener* jTweener = nullptr;              // not owned; when bound: hints rise before they go
+    // Not owned; when bound: the bars are ordered at each depth sort.
+    UpdateWorldSpaceDepth* jUpdateWorldSpaceDepth = nullptr;
 
 private:
+    // One kind of effect: its template tree (of no scene) and the item container that pools its
+    // clones.
+    struct EffectPool {
+        std::unique_ptr<engine::GameObject> prototype;
+        engine::ObjectRef<ItemContainer> container;
+    };
+
+    // Makes the pool's template from the registry, or logs "Unable to load prefab <name>" and
+    // leaves the pool without one.
+    template <typename T>
+    std::unique_ptr<engine::GameObject> LoadTemplate(const char* name, T*& component);
+    void InitEffectPool(EffectPool& effects, const char* containerName, const char* templateName, int ahead);
+    static IMapObjectEffect* TakeEffect(const EffectPool& effects);
+    static std::size_t ShownItems(const EffectPool& effects);
     bool EnsureLongTapTemplate();
     bool EnsureCloudButtonTemplate();
     bool EnsureMineButtonTemplate();
@@ -127,6 +179,19 @@ private:
     engine::ObjectRef<engine::GameObject> m_mineButtons;
     std::unique_ptr<engine::GameObject> m_mineButtonTemplate;
     VantorPool<RockWorldButtonView> m_mineButtonPool;
+    engine::ObjectRef<engine::GameObject> m_progressBars;
+    std::unique_ptr<engine::GameObject> m_progressBarTemplate;
+    VantorPool<ConstructionProgressBar> m_progressBarPool;
+    std::vector<engine::ObjectRef<ConstructionProgressBar>> m_activeProgressBars;
+    engine::ObjectRef<engine::GameObject> m_effects;
+    EffectPool m_buildEffects;
+    EffectPool m_speedUpEffects;
+    EffectPool m_upgradeEffects;
+    bool m_poolsInitialized = false;
+    // Lives as long as the canvas: the ways back of the bars and effects it handed out check it,
+    // since their scene objects may outlive it to the end of the frame.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    signals::ScopedConnection m_depthListener;
 };
 
 }  // namespace fd

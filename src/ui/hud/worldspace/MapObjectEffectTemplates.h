@@ -1,0 +1,19 @@
+#pragma once
+
+namespace fd {
+
+namespace assets {
+class TemplateRegistry;
+}
+
+// The names of the templates of the effects over buildings the world-space canvas pools.
+inline constexpr const char* kBuildingBuildEffectTemplate = "BuildingBuildEffect";
+inline constexpr const char* kBuildingSpeedUpEffectTemplate = "BuildingSpeedUpEffect";
+inline constexpr const char* kBuildingUpgradeEffectTemplate = "BuildingUpgradeEffect";
+
+// Registers the build start, speed-up and upgrade effects' templates, built in code: a root with
+// the effect (freed when its particles have played, sized by the footprint) and a map object
+// looker, and a "Particles" child with one particle system.
+void RegisterMapObjectEffectTemplates(assets::TemplateRegistry& registry);
+
+}  // namespace fd

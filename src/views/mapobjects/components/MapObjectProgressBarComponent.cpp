@@ -1,0 +1,159 @@
+#include "views/mapobjects/components/MapObjectProgressBarComponent.h"
+
+#include <memory>
+
+#include "contracts/camera/InputLayerSignals.h"
+#include "contracts/camera/SignalOnMapObjectViewTap.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/citylife/IBuildingAttentionsController.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/IConstructionProgressBar.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "views/mapobjects/MapObjectView.h"
+
+namespace fd {
+
+namespace {
+
+// Objects that never show a construction bar.
+bool HasNoProgressBar(const IMapObject& model) {
+    const MapObjectintTypes type = model.MapObjectType();
+    return type == MapObjectintTypes::Road || type == MapObjectintTypes::Walls ||
+           type == MapObjectintTypes::Tiles;
+}
+
+}  // namespace
+
+MapObjectProgressBarComponent::MapObjectProgressBarComponent() = default;
+
+// A bar still held at the end goes with the canvas's scene objects.
+MapObjectProgressBarComponent::~MapObjectProgressBarComponent() = default;
+
+void MapObjectProgressBarComponent::Inject(ioc::Injector& in) {
+    in(jWorldSpaceCanvas)(jSignalOnMapObjectViewTap)(jSignalOnGroundTap)(jWindowOpenedSignal);
+}
+
+void MapObjectProgressBarComponent::InitializeComponent(MapObjectView& target) {
+    MapObjectViewComponent::InitializeComponent(target);
+    const std::shared_ptr<IMapObject> model = target.MapObjectModel();
+    if (model == nullptr || HasNoProgressBar(*model)) {
+        return;
+    }
+    m_modelEvents += model->EventOnMapObjectBuildStarted().AddListener(
+        [this](IMapObject& changed) { OnMapObjectBuildingStarted(changed); });
+    m_modelEvents += model->EventOnMapObjectTimerStarted().AddListener(
+        [this](IMapObject& changed) { OnMapObjectBuildingStarted(changed); });
+    m_modelEvents += model->EventOnMapObjectBuildFinished().AddListener(
+        [this](IMapObject& changed) { OnMapObjectBuildingFinished(changed); });
+    m_modelEvents += model->EventOnMapObjectTimerFinished().AddListener(
+        [this](IMapObject& changed) { OnMapObjectBuildingFinished(changed); });
+    m_modelEvents += model->EventOnMapObjectBuildMoved().AddListener(
+        [this](IMapObject& changed) { OnMapObjectBuildingMoved(changed); });
+    const bool building = !model->IsConstructed() && model->CurrentConstructTime() > 0;
+    const bool timing = !model->IsTimerFinished() && model->CurrentTimerTime() > 0;
+    if (building || model->IsUpgradingNow() || timing) {
+        AddProgressBar();
+    }
+}
+
+void MapObjectProgressBarComponent::OnMapObjectBuildingStarted(IMapObject& model) {
+    if (model.CurrentConstructTime() > 0 || model.CurrentTimerTime() > 0) {
+        AddProgressBar();
+    }
+}
+
+void MapObjectProgressBarComponent::OnMapObjectBuildingFinished(IMapObject& /*model*/) {
+    RemoveProgressBar();
+}
+
+void MapObjectProgressBarComponent::OnMapObjectBuildingMoved(IMapObject& /*model*/) {
+    jWorldSpaceCanvas->OrderProgressBars();
+}
+
+void MapObjectProgressBarComponent::AddProgressBar() {
+    RemoveProgressBar();
+    MapObjectView* view = Target();
+    if (view == nullptr) {
+        return;
+    }
+    IConstructionProgressBar* bar = jWorldSpaceCanvas->GetConstractionProgressBar();
+    if (bar == nullptr) {
+        return;
+    }
+    m_bar = engine::ObjectRef<IConstructionProgressBar>(dynamic_cast<const engine::Object*>(bar), bar);
+    bar->StartTiming(*view);
+    bar->Show();
+    bar->TurnSpeedUpButton(false);
+    jWorldSpaceCanvas->OrderProgressBars();
+    m_input +=
+        jSignalOnMapObjectViewTap->AddListener([this](MapObjectView* tapped) { OnTapMapObjectView(tapped); });
+    m_input += jSignalOnGroundTap->AddListener([this] { OnTapGroud(); });
+    m_input += jWindowOpenedSignal->AddListener([this](std::type_index type) { OnViewOpen(type); });
+}
+
+void MapObjectProgressBarComponent::RemoveProgressBar() {
+    IConstructionProgressBar* bar = m_bar.Get();
+    m_bar.Reset();
+    if (bar == nullptr) {
+        return;
+    }
+    StopListeningToInput();
+    jWorldSpaceCanvas->RemoveConstractionProgressBar(bar);
+}
+
+void MapObjectProgressBarComponent::SetActiveSkipButton(bool isActive) {
+    IConstructionProgressBar* bar = m_bar.Get();
+    if (bar == nullptr) {
+        return;
+    }
+    if (isActive) {
+        bar->TrySetActiveSkipButton();
+    } else if (bar->IsSpeedUpButtonActive()) {
+        bar->TurnSpeedUpButton(false);
+        if (IBuildingAttentionsController* attentions = bar->AttentionsController()) {
+            attentions->SetActiveAttentions(false);
+        }
+    }
+}
+
+void MapObjectProgressBarComponent::OnTapMapObjectView(MapObjectView* tapped) {
+    if (tapped == nullptr) {
+        return;
+    }
+    const std::shared_ptr<IMapObject> model = tapped->MapObjectModel();
+    if (model == nullptr || !model->IsTimerFinished()) {
+        return;
+    }
+    SetActiveSkipButton(tapped == Target());
+}
+
+void MapObjectProgressBarComponent::OnTapGroud() {
+    SetActiveSkipButton(false);
+    if (IConstructionProgressBar* bar = m_bar.Get()) {
+        if (IBuildingAttentionsController* attentions = bar->AttentionsController()) {
+            attentions->SetActiveAttentions(true);
+        }
+    }
+}
+
+void MapObjectProgressBarComponent::OnViewOpen(std::type_index /*windowType*/) {
+    SetActiveSkipButton(false);
+}
+
+void MapObjectProgressBarComponent::StopListeningToInput() {
+    m_input.DisconnectAll();
+}
+
+void MapObjectProgressBarComponent::DisposeComponent() {
+    m_modelEvents.DisconnectAll();
+    StopListeningToInput();
+    if (IConstructionProgressBar* bar = m_bar.Get()) {
+        // Straight back to its pool: the canvas drops bars that follow nothing at its next ordering.
+        m_bar.Reset();
+        bar->FreeObject();
+    }
+    MapObjectViewComponent::DisposeComponent();
+}
+
+}  // namespace fd

@@ -1,0 +1,111 @@
+#include "views/mapobjects/components/MapObjectsVFXComponent.h"
+
+#include <memory>
+
+#include "contracts/city/map/IEditModeService.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/ui/hud/IMapObjectEffect.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "views/mapobjects/MapObjectView.h"
+
+namespace fd {
+
+MapObjectsVFXComponent::MapObjectsVFXComponent() = default;
+// Effects still held at the end go with the canvas's scene objects.
+MapObjectsVFXComponent::~MapObjectsVFXComponent() = default;
+
+void MapObjectsVFXComponent::Inject(ioc::Injector& in) {
+    in(jWorldSpaceCanvas)(jEditModeService);
+}
+
+void MapObjectsVFXComponent::InitializeComponent(MapObjectView& target) {
+    MapObjectViewComponent::InitializeComponent(target);
+    const std::shared_ptr<IMapBuilding> building = TargetModel();
+    if (building == nullptr) {
+        return;
+    }
+    m_modelEvents += building->EventOnMapObjectBuildStarted().AddListener(
+        [this](IMapObject& model) { OnMapObjectBuildingStarted(model); });
+    m_modelEvents += building->EventOnMapObjectBuildFinished().AddListener(
+        [this](IMapObject& model) { OnMapObjectBuildingFinished(model); });
+}
+
+void MapObjectsVFXComponent::OnMapObjectBuildingStarted(IMapObject& model) {
+    ShowBuildingStartEffect(model);
+}
+
+void MapObjectsVFXComponent::OnMapObjectBuildingFinished(IMapObject& model) {
+    if (model.IsSkipped()) {
+        ShowSpeedUpEffect();
+    } else {
+        const MapObjectView* view = Target();
+        const std::shared_ptr<IMapObject> shown = view != nullptr ? view->MapObjectModel() : nullptr;
+        if (shown == nullptr || shown->MapObjectType() != MapObjectintTypes::Road) {
+            ShowUpgradeFxEffect();
+        }
+    }
+    model.IsSkipped(false);
+}
+
+void MapObjectsVFXComponent::ShowBuildingStartEffect(IMapObject& model) {
+    const MapObjectintTypes type = model.MapObjectType();
+    if (type == MapObjectintTypes::Road || type == MapObjectintTypes::Walls ||
+        type == MapObjectintTypes::Tiles) {
+        return;
+    }
+    PlayFresh(m_build, &IWorldSpaceCanvas::GetBuildEffect);
+}
+
+void MapObjectsVFXComponent::ShowSpeedUpEffect() {
+    if (jEditModeService->IsEditModeEnable()) {
+        return;
+    }
+    PlayFresh(m_speedUp, &IWorldSpaceCanvas::GetSpeedFxItem);
+}
+
+void MapObjectsVFXComponent::ShowUpgradeFxEffect() {
+    PlayFresh(m_upgrade, &IWorldSpaceCanvas::GetUpgradeFxItem);
+}
+
+void MapObjectsVFXComponent::ResetBuildingUpgradeEffect() {
+    // The effect plays on and goes back by itself; the next show takes a fresh one.
+    m_upgrade.Reset();
+}
+
+void MapObjectsVFXComponent::PlayFresh(engine::ObjectRef<IMapObjectEffect>& slot,
+                                       IMapObjectEffect* (IWorldSpaceCanvas::*take)()) {
+    MapObjectView* view = Target();
+    if (view == nullptr) {
+        return;
+    }
+    Free(slot, view);
+    IMapObjectEffect* effect = (jWorldSpaceCanvas->*take)();
+    if (effect == nullptr) {
+        return;
+    }
+    slot = engine::ObjectRef<IMapObjectEffect>(dynamic_cast<const engine::Object*>(effect), effect);
+    effect->SetTarget(view);
+    effect->Play();
+}
+
+void MapObjectsVFXComponent::Free(engine::ObjectRef<IMapObjectEffect>& slot, const MapObjectView* view) {
+    IMapObjectEffect* held = slot.Get();
+    slot.Reset();
+    // An effect that went back by itself follows nothing, or another view by now: it is not ours.
+    if (held != nullptr && view != nullptr && held->Target() == view) {
+        held->FreeObject();
+    }
+}
+
+void MapObjectsVFXComponent::DisposeComponent() {
+    m_modelEvents.DisconnectAll();
+    const MapObjectView* view = Target();
+    Free(m_build, view);
+    Free(m_speedUp, view);
+    Free(m_upgrade, view);
+    MapObjectViewComponent::DisposeComponent();
+}
+
+}  // namespace fd

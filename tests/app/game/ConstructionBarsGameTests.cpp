@@ -1,0 +1,247 @@
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/InputLayerSignals.h"
+#include "contracts/camera/SignalOnMapObjectViewTap.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/ui/hud/IMapObjectEffect.h"
+#include "platform/engine/GameObject.h"
+#include "support/WholeGame.h"
+#include "ui/hud/worldspace/ConstructionProgressBar.h"
+#include "ui/hud/worldspace/WorldSpaceCanvas.h"
+#include "views/map/CityMapView.h"
+#include "views/map/WorldSpaceCanvasSignals.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/MapObjectProgressBarComponent.h"
+#include "views/mapobjects/components/MapObjectsVFXComponent.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace construction_bars_game_tests {
+
+using fd::testing::WholeGame;
+
+// The sample Town's building that is still being built.
+constexpr long long kBuildingMidBuild = 109;
+
+// The whole game against the local server, ready, on the Town.
+class ConstructionBarsGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.channels = options.channels | LoggingChannel::Ui;
+        game = std::make_unique<WholeGame>(std::move(options));
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUpToTheChainsEnd());
+        ASSERT_TRUE(game->Logged(WholeGame::kGameReadyLine)) << game->LogText();
+        canvas = game->Get<WorldSpaceCanvas>();
+        ASSERT_NE(canvas, nullptr);
+        town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+        ASSERT_NE(town, nullptr);
+    }
+
+    MapObjectView* ViewOf(long long mapId) const {
+        for (MapObjectView* view : town->Objects()) {
+            const std::shared_ptr<IMapObject> model = view->MapObjectModel();
+            if (model != nullptr && model->MapID().Value() == mapId) {
+                return view;
+            }
+        }
+        return nullptr;
+    }
+    static IConstructionProgressBar* BarOf(const MapObjectView& view) {
+        const auto* component = view.FindComponent<MapObjectProgressBarComponent>();
+        return component != nullptr ? component->ConstructionProgressBar() : nullptr;
+    }
+    // Constructed views that are not roads, walls or tiles, without a bar.
+    std::vector<MapObjectView*> IdleBuildings() const {
+        std::vector<MapObjectView*> found;
+        for (MapObjectView* view : town->Objects()) {
+            const std::shared_ptr<IMapObject> model = view->MapObjectModel();
+            if (model != nullptr && model->MapObjectType() != MapObjectintTypes::Road &&
+                model->IsConstructed() && view->FindComponent<MapObjectProgressBarComponent>() != nullptr &&
+                BarOf(*view) == nullptr) {
+                found.push_back(view);
+            }
+        }
+        return found;
+    }
+
+    std::unique_ptr<WholeGame> game;
+    std::shared_ptr<WorldSpaceCanvas> canvas;
+    CityMapView* town = nullptr;
+};
+
+// The canvas made its pools at the map's first initialisation; a view whose building is mid-build
+// has its bar from its initialisation, following it under the bars' parent; roads have none.
+TEST_F(ConstructionBarsGameTest, TheBuildingMidBuildHasItsBarFromTheStartAndRoadsHaveNone) {
+    EXPECT_TRUE(canvas->PoolsInitialized());
+    MapObjectView* building = ViewOf(kBuildingMidBuild);
+    ASSERT_NE(building, nullptr);
+    IConstructionProgressBar* bar = BarOf(*building);
+    ASSERT_NE(bar, nullptr) << "the building mid-build shows its bar";
+    EXPECT_EQ(bar->Target(), building);
+    auto* shown = dynamic_cast<ConstructionProgressBar*>(bar);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->IsShown());
+    EXPECT_TRUE(shown->GetGameObject().IsChildOf(*canvas->ProgressBarsParent()));
+    EXPECT_FALSE(bar->IsSpeedUpButtonActive());
+    std::size_t bars = 0;
+    for (MapObjectView* view : town->Objects()) {
+        const std::shared_ptr<IMapObject> model = view->MapObjectModel();
+        if (BarOf(*view) != nullptr) {
+            ++bars;
+        }
+        if (model != nullptr && model->MapObjectType() == MapObjectintTypes::Road) {
+            EXPECT_EQ(BarOf(*view), nullptr) << "a road never shows a bar";
+        }
+    }
+    EXPECT_EQ(bars, canvas->ActiveProgressBars().size());
+    EXPECT_EQ(canvas->ProgressBarCount(), bars) << "one bar made per bar shown";
+
+    // A second build start replaces the bar instead of adding one.
+    const std::shared_ptr<IMapObject> model = building->MapObjectModel();
+    model->EventOnMapObjectBuildStarted().Dispatch(*model);
+    EXPECT_NE(BarOf(*building), nullptr);
+    EXPECT_EQ(canvas->ActiveProgressBars().size(), bars);
+    EXPECT_EQ(canvas->ProgressBarCount(), bars) << "the freed bar is reused";
+
+    // The finish hands it back.
+    model->EventOnMapObjectBuildFinished().Dispatch(*model);
+    EXPECT_EQ(BarOf(*building), nullptr);
+    EXPECT_EQ(canvas->ActiveProgressBars().size(), bars - 1);
+}
+
+// A tap on the building shows its skip button; a tap on the ground, or a tap on another idle
+// building, hides it again.
+TEST_F(ConstructionBarsGameTest, ATapOnTheBuildingShowsTheSkipButtonAndAGroundTapHidesIt) {
+    MapObjectView* building = ViewOf(kBuildingMidBuild);
+    ASSERT_NE(building, nullptr);
+    IConstructionProgressBar* bar = BarOf(*building);
+    ASSERT_NE(bar, nullptr);
+    const std::vector<MapObjectView*> idle = IdleBuildings();
+    ASSERT_FALSE(idle.empty());
+    auto tap = game->Get<SignalOnMapObjectViewTap>();
+
+    tap->Dispatch(building);
+    game->RunFrames(2);
+    EXPECT_TRUE(bar->IsSpeedUpButtonActive()) << game->LogText();
+    game->Get<SignalOnGroundTap>()->Dispatch();
+    game->RunFrames(2);
+    EXPECT_FALSE(bar->IsSpeedUpButtonActive());
+
+    tap->Dispatch(building);
+    game->RunFrames(2);
+    ASSERT_TRUE(bar->IsSpeedUpButtonActive());
+    tap->Dispatch(idle.front());
+    game->RunFrames(2);
+    EXPECT_FALSE(bar->IsSpeedUpButtonActive()) << "a tap on another idle building hides it";
+}
+
+// At each depth update the bars' drawing order follows their targets' depths: 0.006 apart they
+// are ordered, 0.004 apart they are equal and keep their order, and a bar following nothing is
+// dropped from the order.
+TEST_F(ConstructionBarsGameTest, BarsFollowTheirTargetsDepthsAtEachDepthUpdate) {
+    const std::vector<MapObjectView*> idle = IdleBuildings();
+    ASSERT_GE(idle.size(), 2u);
+    MapObjectView* building = ViewOf(kBuildingMidBuild);
+    ASSERT_NE(building, nullptr);
+    ASSERT_NE(BarOf(*building), nullptr);
+    building->FindComponent<MapObjectProgressBarComponent>()
+        ->RemoveProgressBar();  // out of this test's order
+    IConstructionProgressBar* first = canvas->GetConstractionProgressBar();
+    IConstructionProgressBar* second = canvas->GetConstractionProgressBar();
+    IConstructionProgressBar* following = canvas->GetConstractionProgressBar();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(following, nullptr);
+    first->StartTiming(*idle[0]);
+    second->StartTiming(*idle[1]);
+    auto order = [this] {
+        std::vector<ConstructionProgressBar*> bars = canvas->ActiveProgressBars();
+        std::vector<std::size_t> indexes;
+        for (ConstructionProgressBar* bar : bars) {
+            indexes.push_back(bar->GetGameObject().GetSiblingIndex());
+        }
+        return std::make_pair(bars, indexes);
+    };
+    auto* firstBar = dynamic_cast<ConstructionProgressBar*>(first);
+    auto* secondBar = dynamic_cast<ConstructionProgressBar*>(second);
+    const auto update = game->Get<UpdateWorldSpaceDepth>();
+
+    struct Case {
+        float firstDepth;
+        float secondDepth;
+        std::vector<ConstructionProgressBar*> expected;
+    };
+    const std::vector<Case> cases = {
+        {2.006f, 2.0f, {secondBar, firstBar}},  // ordered: the smaller depth first
+        {2.0f, 2.004f, {secondBar, firstBar}},  // equal: the last order stands
+        {2.0f, 2.006f, {firstBar, secondBar}},  // ordered again
+        {2.004f, 2.0f, {firstBar, secondBar}},  // equal
+    };
+    for (const Case& c : cases) {
+        idle[0]->Depth = c.firstDepth;
+        idle[1]->Depth = c.secondDepth;
+        update->Dispatch();
+        const auto [bars, indexes] = order();
+        EXPECT_EQ(bars, c.expected) << c.firstDepth << " against " << c.secondDepth;
+        ASSERT_EQ(indexes.size(), 2u) << "the bar following nothing is dropped";
+        EXPECT_EQ(indexes[0], 0u);
+        EXPECT_EQ(indexes[1], 1u);
+    }
+    canvas->RemoveConstractionProgressBar(first);
+    canvas->RemoveConstractionProgressBar(second);
+    EXPECT_TRUE(canvas->ActiveProgressBars().empty());
+}
+
+// A build's start plays the build effect over the building; a skipped build ends with the speed-up
+// effect and the skipped flag cleared, an unskipped one with the upgrade effect; each effect goes
+// back to its pool by itself once played, and the next show takes a fresh one.
+TEST_F(ConstructionBarsGameTest, BuildsStartAndEndWithTheirEffects) {
+    MapObjectView* building = ViewOf(kBuildingMidBuild);
+    ASSERT_NE(building, nullptr);
+    auto* effects = building->FindComponent<MapObjectsVFXComponent>();
+    ASSERT_NE(effects, nullptr) << "the building's kind lists the effects component";
+    const std::shared_ptr<IMapObject> model = building->MapObjectModel();
+
+    // Effects played at the start are back by now.
+    game->RunFrames(90);
+    EXPECT_EQ(canvas->BuildEffectsInUse(), 0u);
+    EXPECT_EQ(canvas->UpgradeEffectsInUse(), 0u);
+    model->EventOnMapObjectBuildStarted().Dispatch(*model);
+    ASSERT_NE(effects->BuildingBuildEffect(), nullptr);
+    EXPECT_EQ(effects->BuildingBuildEffect()->Target(), building);
+    EXPECT_TRUE(effects->BuildingBuildEffect()->IsPlaying());
+    EXPECT_EQ(canvas->BuildEffectsInUse(), 1u);
+
+    model->IsSkipped(true);
+    model->EventOnMapObjectBuildFinished().Dispatch(*model);
+    EXPECT_FALSE(model->IsSkipped()) << "the finish clears the skipped flag";
+    ASSERT_NE(effects->BuildingSpeedUpEffect(), nullptr);
+    EXPECT_TRUE(effects->BuildingSpeedUpEffect()->IsPlaying());
+    EXPECT_EQ(effects->BuildingUpgradeEffect(), nullptr) << "a skipped build shows no upgrade effect";
+    EXPECT_EQ(canvas->SpeedUpEffectsInUse(), 1u);
+
+    // Played out (a particle system's duration is 1 s), every effect is back in its pool.
+    for (int frame = 0; frame < 90; ++frame) {
+        game->Tick(1.0f / 60.0f);
+    }
+    EXPECT_EQ(canvas->BuildEffectsInUse(), 0u);
+    EXPECT_EQ(canvas->SpeedUpEffectsInUse(), 0u);
+
+    model->EventOnMapObjectBuildFinished().Dispatch(*model);
+    ASSERT_NE(effects->BuildingUpgradeEffect(), nullptr);
+    EXPECT_TRUE(effects->BuildingUpgradeEffect()->IsPlaying());
+    model->EventOnMapObjectBuildFinished().Dispatch(*model);
+    EXPECT_EQ(canvas->UpgradeEffectsInUse(), 1u)
+        << "the upgrade effect shown before went back for the fresh one";
+}
+
+}  // namespace construction_bars_game_tests
+}  // namespace fd::test
