@@ -7,8 +7,9 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Toggle.h"
-#include "ui/framework/UIPanelEffects.h"
+#include "ui/framework/effects/PanelEffects.h"
 
 namespace fd {
 
@@ -70,15 +71,15 @@ void UIPanelView::BeginShow() {
 
 void UIPanelView::InitSpecialEffects() {
     DetachEffects();
-    if (PanelFadeEffect* show = GetGameObject().GetComponent<UIPanelShowEffect>()) {
-        show->SetTweener(jTweener);
+    if (BaseSpecialEffect* show = GetGameObject().GetComponent<UIPanelShowEffect>()) {
+        show->ProvideTweener(jTweener);
         m_effectConnections +=
             show->EffectStopped().AddListener([this](ISpecialEffect* e) { ShowEffectEnded(e); });
         m_effectConnections +=
             show->EffectCanceled().AddListener([this](ISpecialEffect* e) { ShowEffectEnded(e); });
     }
-    if (PanelFadeEffect* hide = GetGameObject().GetComponent<UIPanelHideEffect>()) {
-        hide->SetTweener(jTweener);
+    if (BaseSpecialEffect* hide = GetGameObject().GetComponent<UIPanelHideEffect>()) {
+        hide->ProvideTweener(jTweener);
         m_effectConnections +=
             hide->EffectStopped().AddListener([this](ISpecialEffect* e) { HideEffectEnded(e); });
         m_effectConnections +=
@@ -112,7 +113,7 @@ void UIPanelView::Hide() {
     }
 }
 
-void UIPanelView::HideEffectEnded(ISpecialEffect* /*effect*/) {
+void UIPanelView::HideEffectEnded(ISpecialEffect* effect) {
     if (!m_visible) {
         return;
     }
@@ -120,6 +121,12 @@ void UIPanelView::HideEffectEnded(ISpecialEffect* /*effect*/) {
     DetachEffects();
     m_swipeConnection = signals::ScopedConnection();
     CallNeedToHide();
+    if (effect != nullptr) {
+        if (auto* group = GetGameObject().GetComponent<ui::CanvasGroup>()) {
+            // A faded-out panel waits in the cache at full alpha; a show effect starts its own fade.
+            group->SetAlpha(1.0f);
+        }
+    }
     if (jSignalOnHidePanel != nullptr) {
         jSignalOnHidePanel->Dispatch(this);
     }
