@@ -78,7 +78,9 @@ void UIPanelView::InitSpecialEffects() {
         m_effectConnections +=
             show->EffectCanceled().AddListener([this](ISpecialEffect* e) { ShowEffectEnded(e); });
     }
+    m_subscribedHide = nullptr;
     if (BaseSpecialEffect* hide = GetGameObject().GetComponent<UIPanelHideEffect>()) {
+        m_subscribedHide = hide;
         hide->ProvideTweener(jTweener);
         m_effectConnections +=
             hide->EffectStopped().AddListener([this](ISpecialEffect* e) { HideEffectEnded(e); });
@@ -102,8 +104,9 @@ void UIPanelView::ShowEffectEnded(ISpecialEffect* /*effect*/) {
 void UIPanelView::Hide() {
     FD_LOG(LoggingChannel::Ui, "Panel <b>" + Name() + "</b> Hide");
     m_swipeConnection = signals::ScopedConnection();
+    // Only the hide effect this show listens to can end the hide (one added since is not heard).
     ISpecialEffect* hide = SpecialHideEffect();
-    if (hide != nullptr && m_visible && m_effectConnections.Size() > 0) {
+    if (hide != nullptr && m_visible && m_subscribedHide.Get() == hide) {
         if (ISpecialEffect* show = SpecialShowEffect(); show != nullptr && show->IsPlaying()) {
             show->Stop();
         }
@@ -135,6 +138,7 @@ void UIPanelView::HideEffectEnded(ISpecialEffect* effect) {
 
 void UIPanelView::DetachEffects() {
     m_effectConnections.DisconnectAll();
+    m_subscribedHide = nullptr;
 }
 
 void UIPanelView::CameraSwiped(Vector3F /*swipe*/) {

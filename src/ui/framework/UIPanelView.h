@@ -22,6 +22,7 @@ namespace fd {
 
 class HideWindowSignal;
 class IPopupManager;
+class BaseSpecialEffect;
 class ISpecialEffect;
 class PopupSettings;
 class SignalOnCameraSwiped;
@@ -99,6 +100,8 @@ private:
     PanelViewSignal m_onShown;
     PanelViewSignal m_onHide;
     signals::ConnectionGroup m_effectConnections;
+    // The hide effect the present show listens to.
+    engine::ObjectRef<BaseSpecialEffect> m_subscribedHide;
     signals::ScopedConnection m_swipeConnection;
     std::vector<engine::ObjectRef<ui::Button>> m_buttons;
     std::vector<engine::ObjectRef<ui::Toggle>> m_toggles;

@@ -23,10 +23,12 @@ namespace effect_chain_tests {
 class EffectJournal {
 public:
     void Watch(ISpecialEffect& effect, const std::string& name) {
-        m_connections += effect.EffectStarted().AddListener([this, name](ISpecialEffect*) { lines.push_back(name + " started"); });
-        m_connections += effect.EffectStopped().AddListener([this, name](ISpecialEffect*) { lines.push_back(name + " stopped"); });
-        m_connections +=
-            effect.EffectCanceled().AddListener([this, name](ISpecialEffect*) { lines.push_back(name + " canceled"); });
+        m_connections += effect.EffectStarted().AddListener(
+            [this, name](ISpecialEffect*) { lines.push_back(name + " started"); });
+        m_connections += effect.EffectStopped().AddListener(
+            [this, name](ISpecialEffect*) { lines.push_back(name + " stopped"); });
+        m_connections += effect.EffectCanceled().AddListener(
+            [this, name](ISpecialEffect*) { lines.push_back(name + " canceled"); });
     }
     int Count(const std::string& line) const {
         return static_cast<int>(std::count(lines.begin(), lines.end(), line));
@@ -54,8 +56,9 @@ TEST_F(SpecialEffectChainTest, AContainerWithoutSubEffectsEndsInsidePlay) {
     for (bool hide : {false, true}) {
         SCOPED_TRACE(hide ? "hide" : "show");
         engine::GameObject& panel = Object("Panel");
-        BaseSpecialEffect& container = hide ? static_cast<BaseSpecialEffect&>(panel.AddComponent<UIPanelHideEffect>())
-                                            : panel.AddComponent<UIPanelShowEffect>();
+        BaseSpecialEffect& container =
+            hide ? static_cast<BaseSpecialEffect&>(panel.AddComponent<UIPanelHideEffect>())
+                 : panel.AddComponent<UIPanelShowEffect>();
         journal.lines.clear();
         journal.Watch(container, "panel");
         container.Play();
@@ -95,7 +98,8 @@ TEST_F(SpecialEffectChainTest, CancellingAWithParentParentRaisesItsCancelOnceBef
     journal.lines.clear();
     parent.Cancel();
     parent.Cancel();
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"parent canceled", "first canceled", "second canceled"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"parent canceled", "first canceled", "second canceled"}));
 }
 
 TEST_F(SpecialEffectChainTest, AHideContainerEndsInsideItsScaleSubEffectsStop) {
@@ -206,7 +210,8 @@ TEST_F(SpecialEffectChainTest, AnEmptySubEffectEntryIsSkippedWithOneWarning) {
     EXPECT_EQ(journal.Count("hide stopped"), 2);
     int warnings = 0;
     for (const std::string& line : log.PlainMessages()) {
-        warnings += line.find("empty sub-effect entry") != std::string::npos && line.find("Panel") != std::string::npos;
+        warnings += line.find("empty sub-effect entry") != std::string::npos &&
+                    line.find("Panel") != std::string::npos;
     }
     EXPECT_EQ(warnings, 1);
 }
@@ -231,7 +236,8 @@ TEST_F(SpecialEffectChainTest, AFadeWhoseTweenIsKilledFromOutsideIsCanceled) {
     EXPECT_FLOAT_EQ(panel.GetComponent<ui::CanvasGroup>()->Alpha(), 1.0f);
 }
 
-TEST_F(SpecialEffectChainTest, FadeAlphaEndsOnItsFirstFrameWhenAllHaveArrivedAndIsCanceledWhenAGraphicVanishes) {
+TEST_F(SpecialEffectChainTest,
+       FadeAlphaEndsOnItsFirstFrameWhenAllHaveArrivedAndIsCanceledWhenAGraphicVanishes) {
     engine::GameObject& shown = Object("Shown");
     shown.AddComponent<ui::Image>();
     engine::GameObject& hidden = Object("Hidden");
