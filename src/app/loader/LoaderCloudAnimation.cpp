@@ -15,26 +15,30 @@ void LoaderCloudAnimation::PlayReverse() {
 }
 
 void LoaderCloudAnimation::Begin(bool reversed) {
-    if (m_playing) {
-        m_playing = false;
-        m_canceled.Dispatch(this);
+    if (IsPlaying()) {
+        Cancel();
     }
     m_reversed = reversed;
     m_coverage = reversed ? 1.0f : 0.0f;
-    m_playing = true;
+    if (reversed) {
+        BaseSpecialEffect::PlayReverse();
+    } else {
+        BaseSpecialEffect::Play();
+    }
     if (Duration <= 0.0f) {
-        Finish();
+        Stop();
     }
 }
 
 void LoaderCloudAnimation::Stop() {
-    if (m_playing) {
-        Finish();
+    if (IsPlaying()) {
+        m_coverage = m_reversed ? 0.0f : 1.0f;
+        BaseSpecialEffect::Stop();
     }
 }
 
 void LoaderCloudAnimation::Update() {
-    if (!m_playing) {
+    if (!IsPlaying() || Duration <= 0.0f) {
         return;
     }
     const engine::Engine* engine = GetEngine();
@@ -42,14 +46,8 @@ void LoaderCloudAnimation::Update() {
     const float step = delta / Duration;
     m_coverage = std::clamp(m_reversed ? m_coverage - step : m_coverage + step, 0.0f, 1.0f);
     if ((m_reversed && m_coverage <= 0.0f) || (!m_reversed && m_coverage >= 1.0f)) {
-        Finish();
+        Stop();
     }
-}
-
-void LoaderCloudAnimation::Finish() {
-    m_playing = false;
-    m_coverage = m_reversed ? 0.0f : 1.0f;
-    m_stopped.Dispatch(this);
 }
 
 }  // namespace fd

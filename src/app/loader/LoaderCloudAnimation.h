@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "ui/framework/ISpecialEffect.h"
+#include "ui/framework/BaseSpecialEffect.h"
 
 namespace fd {
 
@@ -11,23 +10,20 @@ namespace fd {
 // is raised; a run replaced by another Play or PlayReverse raises EffectCanceled instead. Stop
 // ends a run at once as if it had reached its end. A duration of 0 or less ends a run inside the
 // call that starts it. Cloning keeps the duration only. Main thread only.
-class LoaderCloudAnimation final : public engine::CloneableComponent<LoaderCloudAnimation>,
-                                   public ISpecialEffect {
+class LoaderCloudAnimation final
+    : public engine::CloneableComponent<LoaderCloudAnimation, BaseSpecialEffect> {
 public:
     LoaderCloudAnimation() = default;
     LoaderCloudAnimation(const LoaderCloudAnimation& other)
-        : CloneableComponent(other), ISpecialEffect(other), Duration(other.Duration) {}
+        : CloneableComponent(other), Duration(other.Duration) {}
     LoaderCloudAnimation& operator=(const LoaderCloudAnimation&) = delete;
 
     float Duration = 1.0f;
 
     void Play() override;
-    void PlayReverse();
-    bool IsPlaying() const override { return m_playing; }
+    void PlayReverse() override;
     bool IsReversed() const { return m_reversed; }
     void Stop() override;
-    EffectEndedSignal& EffectStopped() override { return m_stopped; }
-    EffectEndedSignal& EffectCanceled() override { return m_canceled; }
 
     float Coverage() const { return m_coverage; }
 
@@ -36,12 +32,8 @@ protected:
 
 private:
     void Begin(bool reversed);
-    void Finish();
 
-    EffectEndedSignal m_stopped;
-    EffectEndedSignal m_canceled;
     float m_coverage = 0.0f;
-    bool m_playing = false;
     bool m_reversed = false;
 };
 

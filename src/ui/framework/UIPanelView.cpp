@@ -7,8 +7,9 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Toggle.h"
-#include "ui/framework/UIPanelEffects.h"
+#include "ui/framework/effects/PanelEffects.h"
 
 namespace fd {
 
@@ -70,15 +71,17 @@ void UIPanelView::BeginShow() {
 
 void UIPanelView::InitSpecialEffects() {
     DetachEffects();
-    if (PanelFadeEffect* show = GetGameObject().GetComponent<UIPanelShowEffect>()) {
-        show->SetTweener(jTweener);
+    if (BaseSpecialEffect* show = GetGameObject().GetComponent<UIPanelShowEffect>()) {
+        show->ProvideTweener(jTweener);
         m_effectConnections +=
             show->EffectStopped().AddListener([this](ISpecialEffect* e) { ShowEffectEnded(e); });
         m_effectConnections +=
             show->EffectCanceled().AddListener([this](ISpecialEffect* e) { ShowEffectEnded(e); });
     }
-    if (PanelFadeEffect* hide = GetGameObject().GetComponent<UIPanelHideEffect>()) {
-        hide->SetTweener(jTweener);
+    m_subscribedHide = nullptr;
+    if (BaseSpecialEffect* hide = GetGameObject().GetComponent<UIPanelHideEffect>()) {
+        m_subscribedHide = hide;
+        hide->ProvideTweener(jTweener);
         m_effectConnections +=
             hide->EffectStopped().AddListener([this](ISpecialEffect* e) { HideEffectEnded(e); });
         m_effectConnections +=
@@ -101,8 +104,9 @@ void UIPanelView::ShowEffectEnded(ISpecialEffect* /*effect*/) {
 void UIPanelView::Hide() {
     FD_LOG(LoggingChannel::Ui, "Panel <b>" + Name() + "</b> Hide");
     m_swipeConnection = signals::ScopedConnection();
+    // Only the hide effect this show listens to can end the hide (one added since is not heard).
     ISpecialEffect* hide = SpecialHideEffect();
-    if (hide != nullptr && m_visible && m_effectConnections.Size() > 0) {
+    if (hide != nullptr && m_visible && m_subscribedHide.Get() == hide) {
         if (ISpecialEffect* show = SpecialShowEffect(); show != nullptr && show->IsPlaying()) {
             show->Stop();
         }
@@ -112,7 +116,7 @@ void UIPanelView::Hide() {
     }
 }
 
-void UIPanelView::HideEffectEnded(ISpecialEffect* /*effect*/) {
+void UIPanelView::HideEffectEnded(ISpecialEffect* effect) {
     if (!m_visible) {
         return;
     }
@@ -120,6 +124,12 @@ void UIPanelView::HideEffectEnded(ISpecialEffect* /*effect*/) {
     DetachEffects();
     m_swipeConnection = signals::ScopedConnection();
     CallNeedToHide();
+    if (effect != nullptr) {
+        if (auto* group = GetGameObject().GetComponent<ui::CanvasGroup>()) {
+            // A faded-out panel waits in the cache at full alpha; a show effect starts its own fade.
+            group->SetAlpha(1.0f);
+        }
+    }
     if (jSignalOnHidePanel != nullptr) {
         jSignalOnHidePanel->Dispatch(this);
     }
@@ -128,6 +138,7 @@ void UIPanelView::HideEffectEnded(ISpecialEffect* /*effect*/) {
 
 void UIPanelView::DetachEffects() {
     m_effectConnections.DisconnectAll();
+    m_subscribedHide = nullptr;
 }
 
 void UIPanelView::CameraSwiped(Vector3F /*swipe*/) {

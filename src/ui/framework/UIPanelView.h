@@ -22,6 +22,7 @@ namespace fd {
 
 class HideWindowSignal;
 class IPopupManager;
+class BaseSpecialEffect;
 class ISpecialEffect;
 class PopupSettings;
 class SignalOnCameraSwiped;
@@ -36,7 +37,9 @@ class PanelViewSignal : public signals::Signal<UIPanelView*> {};
 // UIPanelShowEffect on its object); when that ends (at once without one) OnShown and
 // SignalOnShownPanel are raised. Hide plays the hide effect (a UIPanelHideEffect); when that ends
 // a visible panel becomes not visible, calls NeedToHide (its mediator's close step), then raises
-// SignalOnHidePanel and OnHide. Only the first end of a hide after a show has an effect.
+// SignalOnHidePanel and OnHide. Only the first end of a hide after a show has an effect, and only
+// the hide effect present at the show is played (one added later waits for the next show); a
+// panel whose hide has ended waits at full canvas-group alpha.
 //
 // An auto-closing panel hides on a camera swipe while shown. A hide of a panel that is not visible
 // has no effect. Injections are taken when bound. Main thread only.
@@ -99,6 +102,8 @@ private:
     PanelViewSignal m_onShown;
     PanelViewSignal m_onHide;
     signals::ConnectionGroup m_effectConnections;
+    // The hide effect the present show listens to.
+    engine::ObjectRef<BaseSpecialEffect> m_subscribedHide;
     signals::ScopedConnection m_swipeConnection;
     std::vector<engine::ObjectRef<ui::Button>> m_buttons;
     std::vector<engine::ObjectRef<ui::Toggle>> m_toggles;

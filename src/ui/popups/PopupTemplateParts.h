@@ -6,7 +6,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "ui/framework/UIPanelEffects.h"
+#include "ui/framework/effects/PanelEffects.h"
 
 namespace fd::ui {
 class RectTransform;
@@ -20,6 +20,8 @@ namespace fd::popup_templates {
 inline constexpr float kButtonWidth = 240.0f;
 inline constexpr float kButtonHeight = 100.0f;
 inline constexpr float kButtonSpacing = 40.0f;
+// How long a popup fades in and out.
+inline constexpr double kFadeSeconds = 0.25;
 
 // Anchors the object's rectangle to its parent's whole area.
 ui::RectTransform& Stretch(engine::GameObject& object);
@@ -46,8 +48,8 @@ View& PopupRoot(engine::GameObject& root) {
     root.AddComponent<ui::Image>();
     root.AddComponent<ui::CanvasGroup>();
     View& view = root.AddComponent<View>();
-    root.AddComponent<UIPanelShowEffect>();
-    root.AddComponent<UIPanelHideEffect>();
+    AddFadeInShowEffect(root, kFadeSeconds);
+    AddFadeOutHideEffect(root, kFadeSeconds);
     return view;
 }
 

@@ -11,7 +11,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/framework/UIPanelEffects.h"
+#include "ui/framework/effects/PanelEffects.h"
 #include "ui/popups/BasePopupView.h"
 #include "ui/popups/MaintenancePopup.h"
 #include "ui/popups/NetworkErrorPopup.h"

@@ -15,9 +15,9 @@
 #include "ui/framework/OverlayPopupPanel.h"
 #include "ui/framework/UIMediator.h"
 #include "ui/framework/UIMediatorContainer.h"
-#include "ui/framework/UIPanelEffects.h"
 #include "ui/framework/UIPanelView.h"
 #include "ui/framework/UiBackground.h"
+#include "ui/framework/effects/PanelEffects.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ void RegisterPanel(assets::TemplateRegistry& registry, engine::Vector2 position,
         root.AddComponent<ui::CanvasGroup>();
         root.AddComponent<View>().SetOpenMode(mode);
         if (withHideEffect) {
-            root.AddComponent<UIPanelHideEffect>().Duration = 0.5;
+            AddFadeOutHideEffect(root, 0.5);
         }
         engine::GameObject& close = root.CreateChild("Close");
         auto& closeRect = close.AddComponent<ui::RectTransform>();

@@ -1,0 +1,270 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/signals/Signal.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "ui/framework/effects/FadeEffects.h"
+#include "ui/framework/effects/PanelEffects.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace effect_chain_tests {
+
+// Writes "<name> started|stopped|canceled" for every signal of the effects it watches.
+class EffectJournal {
+public:
+    void Watch(ISpecialEffect& effect, const std::string& name) {
+        m_connections += effect.EffectStarted().AddListener(
+            [this, name](ISpecialEffect*) { lines.push_back(name + " started"); });
+        m_connections += effect.EffectStopped().AddListener(
+            [this, name](ISpecialEffect*) { lines.push_back(name + " stopped"); });
+        m_connections += effect.EffectCanceled().AddListener(
+            [this, name](ISpecialEffect*) { lines.push_back(name + " canceled"); });
+    }
+    int Count(const std::string& line) const {
+        return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+    }
+    std::vector<std::string> lines;
+
+private:
+    signals::ConnectionGroup m_connections;
+};
+
+class SpecialEffectChainTest : public ::testing::Test {
+protected:
+    engine::GameObject& Object(const std::string& name) { return engine.CreateGameObject(name); }
+    void Frames(int count, float seconds = 0.05f) {
+        for (int i = 0; i < count; ++i) {
+            engine.Tick(seconds);
+        }
+    }
+
+    engine::Engine engine;
+    EffectJournal journal;
+};
+
+TEST_F(SpecialEffectChainTest, AContainerWithoutSubEffectsEndsInsidePlay) {
+    for (bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "hide" : "show");
+        engine::GameObject& panel = Object("Panel");
+        BaseSpecialEffect& container =
+            hide ? static_cast<BaseSpecialEffect&>(panel.AddComponent<UIPanelHideEffect>())
+                 : panel.AddComponent<UIPanelShowEffect>();
+        journal.lines.clear();
+        journal.Watch(container, "panel");
+        container.Play();
+        EXPECT_EQ(journal.lines, (std::vector<std::string>{"panel started", "panel stopped"}));
+        EXPECT_FALSE(container.IsPlaying());
+    }
+}
+
+TEST_F(SpecialEffectChainTest, APlayingContainerIgnoresPlayWhileTheBaseRaisesStartedEachTime) {
+    engine::GameObject& panel = Object("Panel");
+    auto& wait = panel.AddComponent<WaitForSecondsEffect>();
+    auto& show = panel.AddComponent<UIPanelShowEffect>();
+    show.AddSubEffect(wait);
+    journal.Watch(show, "show");
+    journal.Watch(wait, "wait");
+    show.Play();
+    show.Play();
+    EXPECT_EQ(journal.Count("show started"), 1);
+    wait.Play();
+    EXPECT_EQ(journal.Count("wait started"), 2) << "the base raises EffectStarted on every call";
+    Frames(7);
+    EXPECT_EQ(journal.Count("show stopped"), 1);
+    EXPECT_FALSE(show.IsPlaying());
+}
+
+TEST_F(SpecialEffectChainTest, CancellingAWithParentParentRaisesItsCancelOnceBeforeTheChildren) {
+    engine::GameObject& object = Object("Parent");
+    auto& parent = object.AddComponent<WaitForSecondsEffect>();
+    auto& first = Object("First").AddComponent<WaitForSecondsEffect>();
+    auto& second = Object("Second").AddComponent<WaitForSecondsEffect>();
+    parent.AddSubEffect(first);
+    parent.AddSubEffect(second);
+    journal.Watch(parent, "parent");
+    journal.Watch(first, "first");
+    journal.Watch(second, "second");
+    parent.Play();
+    journal.lines.clear();
+    parent.Cancel();
+    parent.Cancel();
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"parent canceled", "first canceled", "second canceled"}));
+}
+
+TEST_F(SpecialEffectChainTest, AHideContainerEndsInsideItsScaleSubEffectsStop) {
+    engine::GameObject& panel = Object("Panel");
+    auto& scale = panel.AddComponent<SceneObjectScaleEffect>();
+    scale.SetTarget(&panel);
+    auto& hide = panel.AddComponent<UIPanelHideEffect>();
+    hide.AddSubEffect(scale);
+    hide.Play();
+    EXPECT_FLOAT_EQ(panel.GetTransform().LocalScale().x, 1.0f) << "backwards from (1, 1, 1) × curve(1)";
+    // Heard after the container's own listener: the container ends while the scale's stop is
+    // being delivered.
+    bool scaleStopDelivered = false;
+    bool hideEndedInsideScaleStop = false;
+    signals::ScopedConnection heardHide = hide.EffectStopped().AddListener(
+        [&](ISpecialEffect*) { hideEndedInsideScaleStop = !scale.IsPlaying() && !scaleStopDelivered; });
+    signals::ScopedConnection heardScale =
+        scale.EffectStopped().AddListener([&](ISpecialEffect*) { scaleStopDelivered = true; });
+    Frames(2, 0.1f);
+    EXPECT_LT(panel.GetTransform().LocalScale().x, 0.8f);
+    EXPECT_GT(panel.GetTransform().LocalScale().x, 0.3f);
+    EXPECT_TRUE(hide.IsPlaying());
+    Frames(1, 0.1f);
+    EXPECT_FALSE(hide.IsPlaying());
+    EXPECT_TRUE(hideEndedInsideScaleStop);
+    EXPECT_TRUE(scaleStopDelivered);
+    EXPECT_FLOAT_EQ(panel.GetTransform().LocalScale().x, 1.0f) << "stop snaps to CustomBaseVector × curve(1)";
+}
+
+TEST_F(SpecialEffectChainTest, AnAfterParentContainerEndsOnceWhenItsLastSubEffectHasEnded) {
+    engine::GameObject& panel = Object("Panel");
+    auto& wait = Object("Wait").AddComponent<WaitForSecondsEffect>();
+    auto& hide = panel.AddComponent<UIPanelHideEffect>();
+    hide.SubEffectsMode = SubEffectsPlayMode::AfterParent;
+    hide.AddSubEffect(wait);
+    journal.Watch(hide, "hide");
+    hide.Play();
+    EXPECT_TRUE(hide.IsPlaying());
+    EXPECT_TRUE(wait.IsPlaying());
+    Frames(5);
+    EXPECT_EQ(journal.Count("hide stopped"), 0);
+    Frames(1);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"hide started", "hide stopped"}));
+    hide.Stop();
+    EXPECT_EQ(journal.Count("hide stopped"), 1) << "one end per play";
+}
+
+TEST_F(SpecialEffectChainTest, AfterParentTimedEffectsRunTheirSubEffectsThenEndOnce) {
+    engine::GameObject& object = Object("Timed");
+    auto& wait = object.AddComponent<WaitForSecondsEffect>();
+    wait.AnimationPlayTime = 0.1f;
+    wait.SubEffectsMode = SubEffectsPlayMode::AfterParent;
+    auto& next = Object("Next").AddComponent<WaitForSecondsEffect>();
+    next.AnimationPlayTime = 0.1f;
+    wait.AddSubEffect(next);
+    journal.Watch(wait, "wait");
+    journal.Watch(next, "next");
+    wait.Play();
+    Frames(2);
+    EXPECT_EQ(journal.Count("next started"), 1) << "the sub-effect starts in the frame the timer ends";
+    EXPECT_EQ(journal.Count("wait stopped"), 0);
+    Frames(2);
+    EXPECT_EQ(journal.lines.back(), "wait stopped");
+    wait.Stop();
+    wait.Stop();
+    EXPECT_EQ(journal.Count("wait stopped"), 1);
+}
+
+TEST_F(SpecialEffectChainTest, ADestroyedEffectEndsItsPlayAndItsParentCountsItAsEnded) {
+    struct Case {
+        const char* name;
+        SubEffectsPlayMode mode;
+    };
+    for (const Case& c : {Case{"with parent", SubEffectsPlayMode::WithParent},
+                          Case{"after parent", SubEffectsPlayMode::AfterParent}}) {
+        SCOPED_TRACE(c.name);
+        EffectJournal heard;
+        engine::GameObject& panel = Object("Panel");
+        engine::GameObject& waitObject = Object("Wait");
+        auto& wait = waitObject.AddComponent<WaitForSecondsEffect>();
+        wait.CancelOnDisable = false;
+        auto& hide = panel.AddComponent<UIPanelHideEffect>();
+        hide.SubEffectsMode = c.mode;
+        hide.AddSubEffect(wait);
+        heard.Watch(hide, "hide");
+        heard.Watch(wait, "wait");
+        hide.Play();
+        Frames(1);
+        engine::Destroy(&waitObject);
+        Frames(1);
+        EXPECT_EQ(heard.Count("wait canceled"), 1);
+        EXPECT_EQ(heard.Count("hide canceled"), 1);
+        EXPECT_FALSE(hide.IsPlaying());
+        Frames(10);
+        EXPECT_EQ(heard.lines.size(), 4u);
+    }
+}
+
+TEST_F(SpecialEffectChainTest, AnEmptySubEffectEntryIsSkippedWithOneWarning) {
+    engine::ScopedLogCapture log;
+    engine::GameObject& panel = Object("Panel");
+    auto& hide = panel.AddComponent<UIPanelHideEffect>();
+    hide.SubEffects().emplace_back();
+    hide.SubEffectsMode = SubEffectsPlayMode::AfterParent;
+    journal.Watch(hide, "hide");
+    hide.Play();
+    hide.Play();
+    EXPECT_EQ(journal.Count("hide stopped"), 2);
+    int warnings = 0;
+    for (const std::string& line : log.PlainMessages()) {
+        warnings += line.find("empty sub-effect entry") != std::string::npos &&
+                    line.find("Panel") != std::string::npos;
+    }
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(SpecialEffectChainTest, AFadeWhoseTweenIsKilledFromOutsideIsCanceled) {
+    tween::Tweener tweener{engine};
+    engine::GameObject& panel = Object("Panel");
+    auto& show = AddFadeInShowEffect(panel, 0.25);
+    show.ProvideTweener(&tweener);
+    journal.Watch(show, "show");
+    show.Play();
+    Frames(2);
+    EXPECT_GT(panel.GetComponent<ui::CanvasGroup>()->Alpha(), 0.0f);
+    tweener.KillAll();
+    Frames(1);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"show started", "show canceled"}));
+
+    journal.lines.clear();
+    show.Play();
+    Frames(6);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"show started", "show stopped"}));
+    EXPECT_FLOAT_EQ(panel.GetComponent<ui::CanvasGroup>()->Alpha(), 1.0f);
+}
+
+TEST_F(SpecialEffectChainTest,
+       FadeAlphaEndsOnItsFirstFrameWhenAllHaveArrivedAndIsCanceledWhenAGraphicVanishes) {
+    engine::GameObject& shown = Object("Shown");
+    shown.AddComponent<ui::Image>();
+    engine::GameObject& hidden = Object("Hidden");
+    hidden.AddComponent<ui::Image>().SetAlpha(0.0f);
+    engine::GameObject& owner = Object("Fader");
+    auto& fade = owner.AddComponent<FadeAlphaEffect>();
+    fade.TargetsToActivate.emplace_back(&shown);
+    fade.TargetsToDeactivate.emplace_back(&hidden);
+    journal.Watch(fade, "fade");
+    fade.Play();
+    Frames(1);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"fade started", "fade stopped"}));
+
+    hidden.GetComponent<ui::Image>()->SetAlpha(1.0f);
+    journal.lines.clear();
+    engine::ScopedLogCapture log;
+    fade.Play();
+    Frames(1);
+    engine::Destroy(&hidden);
+    Frames(2);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"fade started", "fade canceled"}));
+    bool warned = false;
+    for (const std::string& line : log.PlainMessages()) {
+        warned = warned || line.find("Something wrong. target is null") != std::string::npos;
+    }
+    EXPECT_TRUE(warned);
+}
+
+}  // namespace effect_chain_tests
+}  // namespace fd::test
