@@ -23,6 +23,7 @@ void ConditionBinds(ioc::Context& context) {
     BindProgressConditions(binder);
     BindCityLifeConditions(binder);
     BindTradeConditions(binder);
+    BindSocialConditions(binder);
 }
 
 }  // namespace fd
