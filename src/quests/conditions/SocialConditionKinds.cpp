@@ -66,13 +66,12 @@ void DateTimeCondition::StartEvaluateCondition() {
     if (clock == nullptr) {
         return;
     }
-    m_timer = clock->StartServerTimerWithEndTime(
-        m_time,
-        [this] {
-            m_timer = nullptr;
-            IsAchived(true);
-        },
-        {});
+    m_timer = clock->StartServerTimerWithEndTime(m_time,
+                                                 [this] {
+                                                     m_timer = nullptr;
+                                                     IsAchived(true);
+                                                 },
+                                                 {});
 }
 
 void DateTimeCondition::CancelTimer() {

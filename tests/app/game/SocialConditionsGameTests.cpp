@@ -1,0 +1,181 @@
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "core/clock/IClockEnvironment.h"
+#include "core/clock/ITimerManager.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "quests/conditions/SocialConditionKinds.h"
+#include "support/FrameClock.h"
+#include "support/GameConditions.h"
+#include "support/WholeGame.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace social_conditions_game_tests {
+
+using fd::testing::WholeGame;
+
+constexpr int kResearchingsAmount = 18;
+constexpr int kDateTime = 44;
+constexpr int kPlayNDays = 127;
+
+nlohmann::json Record(int id, int type, std::optional<std::string> value1, int status = 3) {
+    nlohmann::json params = nlohmann::json::array();
+    if (value1) {
+        params.push_back({{"attribute_name", "value_1"}, {"value", *value1}});
+    }
+    return {{"condition_id", id}, {"condition_type", type}, {"status", status}, {"params", params}};
+}
+
+// The game started to the end of its start-up chain, its clock on the frames.
+struct ClockedGame {
+    ClockedGame() {
+        WholeGame::Options options;
+        options.rebind = [this](FarrowdaleGameContext& context) {
+            context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
+        };
+        game = std::make_unique<WholeGame>(options);
+        clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
+    }
+
+    std::int64_t Now() const { return game->Get<ITimerManager>()->CurrentTime(); }
+
+    std::shared_ptr<ICondition> Started(const nlohmann::json& record) {
+        auto read = fd::testing::ReadConditions(*game, nlohmann::json::array({record}));
+        if (read.empty()) {
+            return nullptr;
+        }
+        read[0]->InitServerBalanceData();
+        read[0]->StartEvaluateCondition();
+        return read[0];
+    }
+
+    std::unique_ptr<WholeGame> game;
+    std::unique_ptr<fd::testing::FrameClock> clock;
+};
+
+// The clock time at which a condition was first reported achieved.
+struct AchievedAt {
+    AchievedAt(ICondition& condition, const ITimerManager& clock)
+        : heard(condition.SignalOnAchieved().AddListener([this, &clock](ICondition*) {
+              if (!at) {
+                  at = clock.CurrentTime();
+              }
+          })) {}
+    std::optional<std::int64_t> at;
+    signals::ScopedConnection heard;
+};
+
+// A date 10 s ahead fires at the first tick of the game clock at least 10 s later; a disposed one
+// never fires (its timer is cancelled); a date past 2038 is read whole and waits; a time that is no
+// number is logged and never fires; a past date fires at the next tick.
+TEST(SocialConditionsGameTest, ADateFiresAtTheFirstTickAtOrAfterIt) {
+    ClockedGame clocked;
+    WholeGame& game = *clocked.game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    const ITimerManager& clock = *game.Get<ITimerManager>();
+
+    const std::int64_t start = clocked.Now();
+    const auto ahead = clocked.Started(Record(1, kDateTime, std::to_string(start + 10)));
+    const auto disposed = clocked.Started(Record(2, kDateTime, std::to_string(start + 10)));
+    const auto far = clocked.Started(Record(3, kDateTime, "4102444800"));
+    const auto garbage = clocked.Started(Record(4, kDateTime, "soon"));
+    const auto past = clocked.Started(Record(5, kDateTime, std::to_string(start - 100)));
+    ASSERT_TRUE(ahead && disposed && far && garbage && past);
+    ASSERT_NE(dynamic_cast<DateTimeCondition*>(ahead.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<IDateTimeCondition&>(*far).Time(), 4102444800);
+    EXPECT_TRUE(game.Logged("the time \"soon\" is no whole number of seconds")) << game.LogText();
+    EXPECT_EQ(dynamic_cast<IDateTimeCondition&>(*ahead).TimeLeft(), 10);
+
+    AchievedAt aheadAt(*ahead, clock);
+    AchievedAt pastAt(*past, clock);
+    disposed->Dispose();
+
+    ASSERT_TRUE(game.RunUntil([&] { return clocked.Now() >= start + 12; }));
+    ASSERT_TRUE(aheadAt.at.has_value());
+    EXPECT_GE(*aheadAt.at, start + 10);
+    EXPECT_LE(*aheadAt.at, start + 11);
+    ASSERT_TRUE(pastAt.at.has_value());
+    EXPECT_LE(*pastAt.at, start + 1);
+    EXPECT_FALSE(disposed->IsAchived());
+    EXPECT_FALSE(far->IsAchived());
+    EXPECT_FALSE(garbage->IsAchived());
+    EXPECT_EQ(dynamic_cast<IDateTimeCondition&>(*ahead).TimeLeft(), 0);
+    const Requirement requirement = ahead->GetConditionRequirement();
+    EXPECT_EQ(requirement.Id, 0);
+    EXPECT_EQ(requirement.NeededCount, 0);
+
+    // A clone keeps the date and fires for itself; a disposed condition freed early is harmless.
+    const auto clone = far->Clone();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(dynamic_cast<IDateTimeCondition&>(*clone).Time(), 4102444800);
+}
+
+struct DaysCase {
+    const char* name;
+    std::optional<std::string> saved;
+    int required;
+    int shown;
+    bool achieved;
+};
+
+// The days played come from the saved state, at least 1; the start tests them against the goal.
+TEST(SocialConditionsGameTest, DaysPlayedFollowTheSavedStateAndResearchesNeverComplete) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+
+    const DaysCase rows[] = {{"SavedZeroShowsOne", "0", 2, 1, false},
+                             {"SavedAtGoal", "3", 3, 3, true},
+                             {"Unparsable", "x", 2, 1, false},
+                             {"Missing", std::nullopt, 1, 1, true},
+                             {"AboveGoal", "5", 2, 5, true}};
+    for (const DaysCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto read = fd::testing::ReadConditions(
+            game, nlohmann::json::array({Record(1, kPlayNDays, std::to_string(row.required)),
+                                         Record(1, kPlayNDays, row.saved)}));
+        ASSERT_EQ(read.size(), 2u);
+        const auto& prototype = read[0];
+        const auto& state = read[1];
+        ASSERT_NE(dynamic_cast<PlayNDaysCondition*>(state.get()), nullptr);
+        prototype->InitServerBalanceData();
+        state->InitFromPrototype(*prototype);
+        state->InitServerStatesData();
+        state->StartEvaluateCondition();
+        EXPECT_EQ(state->IsAchived(), row.achieved);
+        const Requirement requirement = state->GetConditionRequirement();
+        EXPECT_EQ(requirement.NeededCount, row.required);
+        EXPECT_EQ(requirement.CurrentCount, row.shown);
+        const auto clone = state->Clone();
+        ASSERT_NE(clone, nullptr);
+        EXPECT_EQ(dynamic_cast<IPlayNDaysCondition&>(*clone).CurrentNumber(), row.shown);
+    }
+
+    // A prototype of another kind is refused by the days kind.
+    auto mixed = fd::testing::ReadConditions(
+        game, nlohmann::json::array({Record(1, kPlayNDays, "2"), Record(2, kResearchingsAmount, {})}));
+    ASSERT_EQ(mixed.size(), 2u);
+    EXPECT_THROW(mixed[0]->InitFromPrototype(*mixed[1]), std::bad_cast);
+
+    const auto& research = mixed[1];
+    ASSERT_NE(dynamic_cast<ResearchCondition*>(research.get()), nullptr);
+    research->InitLocalStateData();
+    research->StartEvaluateCondition();
+    EXPECT_FALSE(research->IsAchived());
+    EXPECT_EQ(game.LogCount("Condition not implemented"), 2u);
+    const Requirement requirement = research->GetConditionRequirement();
+    EXPECT_EQ(requirement.Id, 0);
+    EXPECT_EQ(requirement.NeededCount, 0);
+    EXPECT_EQ(requirement.CurrentCount, 0);
+}
+
+}  // namespace social_conditions_game_tests
+}  // namespace fd::test
