@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -8,10 +10,14 @@
 
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimerManager.h"
+#include "localserver/LocalServer.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "quests/IQuest.h"
+#include "quests/QuestsService.h"
 #include "quests/conditions/SocialConditionKinds.h"
 #include "support/FrameClock.h"
 #include "support/GameConditions.h"
+#include "support/TempFolder.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +181,64 @@ TEST(SocialConditionsGameTest, DaysPlayedFollowTheSavedStateAndResearchesNeverCo
     EXPECT_EQ(requirement.Id, 0);
     EXPECT_EQ(requirement.NeededCount, 0);
     EXPECT_EQ(requirement.CurrentCount, 0);
+}
+
+// A level quest asking for two days played, restored in progress with two days saved: the quests
+// service verifies it during its initialisation, with the server time of that moment.
+TEST(SocialConditionsGameTest, ALevelQuestOfDaysPlayedIsVerifiedDuringTheInitialisation) {
+    constexpr int kDaysQuest = 3002;
+    fd::testing::TempFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    std::filesystem::copy(localserver::LocalServer::DefaultDataDir(), data,
+                          std::filesystem::copy_options::recursive);
+    const auto readJson = [&](const char* file) {
+        std::ifstream in(data / file);
+        return nlohmann::json::parse(in);
+    };
+    const auto writeJson = [&](const char* file, const nlohmann::json& json) {
+        std::ofstream(data / file) << json.dump();
+    };
+    nlohmann::json level = readJson("quests/level.json");
+    nlohmann::json quest = level["quests"][0]["quests"][0];
+    quest["quest_id"] = kDaysQuest;
+    quest["title"] = "Play on two days";
+    quest["conditions_achieve"] = nlohmann::json::array({Record(1, kPlayNDays, "2")});
+    level["quests"][0]["quests"].push_back(quest);
+    writeJson("quests/level.json", level);
+    nlohmann::json player = readJson("quests/player-quest.json");
+    player["available"].push_back(
+        {{"quest_id", kDaysQuest},
+         {"status", 3},
+         {"created_at", 1700000000},
+         {"conditions_current_achieve", nlohmann::json::array({Record(1, kPlayNDays, "2")})}});
+    writeJson("quests/player-quest.json", player);
+
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    options.server.dataDir = data.string();
+    WholeGame game(options);
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ASSERT_TRUE(game.Logged(WholeGame::kGameReadyLine)) << game.LogText();
+    const std::string path = "/v1/quest/player-quest/" + std::to_string(kDaysQuest);
+    ASSERT_TRUE(game.RunUntil([&] {
+        const auto sent = game.RequestsTo("PUT", path);
+        return !sent.empty() && sent.front().status != 0;
+    })) << game.LogText();
+    const auto sent = game.RequestsTo("PUT", path);
+    ASSERT_EQ(sent.size(), 1u);
+    bool hasOffset = false;
+    for (const auto& [key, value] : sent.front().parameters) {
+        hasOffset = hasOffset || (key == "offset" && !value.empty());
+    }
+    EXPECT_TRUE(hasOffset);
+    const auto restored = game.Get<QuestsService>()->GetQuestById(kDaysQuest);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->QuestState(), UserQuestStates::Achived);
+    const auto& conditions = restored->AchiveConditions();
+    ASSERT_EQ(conditions.size(), 1u);
+    ASSERT_NE(dynamic_cast<const PlayNDaysCondition*>(conditions.front().get()), nullptr);
+    EXPECT_EQ(conditions.front()->GetConditionRequirement().NeededCount, 2);
 }
 
 }  // namespace social_conditions_game_tests
