@@ -24,6 +24,7 @@ void ConditionBinds(ioc::Context& context) {
     BindCityLifeConditions(binder);
     BindTradeConditions(binder);
     BindSocialConditions(binder);
+    BindWorldObjectConditions(binder);
 }
 
 }  // namespace fd

@@ -67,6 +67,16 @@ protected:
     // dispatched, at it the condition is achieved.
     template <typename Matches, typename Reached>
     void ListenToUnblocked(Matches matches, Reached reached);
+    // Counts one for each dispatch of the signal S (an id) that names the subject, or any id while
+    // the subject is 0.
+    template <typename S>
+    void ListenToMatchingIds() {
+        ListenTo<S>([this](int id) {
+            if (m_subject == 0 || id == m_subject) {
+                CountOne();
+            }
+        });
+    }
     // Passes each shop-storage building merged onto a map building to `report` with `asBlocked`.
     template <typename Report>
     void ListenToShopMerges(bool asBlocked, Report report);

@@ -25,5 +25,7 @@ void BindCityLifeConditions(ioc::InjectionBinder& binder);
 void BindTradeConditions(ioc::InjectionBinder& binder);
 // The kinds of social play, the tutorial, dates and days played.
 void BindSocialConditions(ioc::InjectionBinder& binder);
+// The kinds of rocks, debris, huts, generators and their boosters.
+void BindWorldObjectConditions(ioc::InjectionBinder& binder);
 
 }  // namespace fd

@@ -12,9 +12,11 @@
 #include "core/clock/ITimerManager.h"
 #include "localserver/LocalServer.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/IGeneratorBoosterService.h"
 #include "quests/IQuest.h"
 #include "quests/QuestsService.h"
 #include "quests/conditions/SocialConditionKinds.h"
+#include "quests/conditions/WorldObjectConditionKinds.h"
 #include "support/FrameClock.h"
 #include "support/GameConditions.h"
 #include "support/TempFolder.h"
@@ -37,6 +39,79 @@ nlohmann::json Record(int id, int type, std::optional<std::string> value1, int s
         params.push_back({{"attribute_name", "value_1"}, {"value", *value1}});
     }
     return {{"condition_id", id}, {"condition_type", type}, {"status", status}, {"params", params}};
+}
+
+// The local server's sample data copied into a folder of the test, with a quest added to one
+// quest catalogue and its saved state to the player's quests.
+class SampleQuestData {
+public:
+    SampleQuestData() {
+        std::filesystem::copy(localserver::LocalServer::DefaultDataDir(), Dir(),
+                              std::filesystem::copy_options::recursive);
+    }
+
+    std::filesystem::path Dir() const { return m_folder.Path() / "data"; }
+
+    // Adds a copy of the first quest of `catalogue` ("quests/<name>.json", whose "quests" list
+    // holds either quests or level blocks of them) as `questId` with `condition`, and its saved
+    // state in progress with `state`.
+    void AddQuest(const std::string& catalogue, int questId, const nlohmann::json& condition,
+                  const nlohmann::json& state) {
+        nlohmann::json quests = ReadJson("quests/" + catalogue + ".json");
+        nlohmann::json& list =
+            quests["quests"][0].contains("quests") ? quests["quests"][0]["quests"] : quests["quests"];
+        nlohmann::json quest = list[0];
+        quest["quest_id"] = questId;
+        quest["conditions_unlock"] = nlohmann::json::array();
+        quest["conditions_achieve"] = nlohmann::json::array({condition});
+        list.push_back(quest);
+        WriteJson("quests/" + catalogue + ".json", quests);
+        nlohmann::json player = ReadJson("quests/player-quest.json");
+        player["available"].push_back({{"quest_id", questId},
+                                       {"status", 3},
+                                       {"created_at", 1700000000},
+                                       {"conditions_current_achieve", nlohmann::json::array({state})}});
+        WriteJson("quests/player-quest.json", player);
+    }
+
+    WholeGame::Options Options() const {
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.server.dataDir = Dir().string();
+        return options;
+    }
+
+private:
+    nlohmann::json ReadJson(const std::string& file) const {
+        std::ifstream in(Dir() / file);
+        return nlohmann::json::parse(in);
+    }
+    void WriteJson(const std::string& file, const nlohmann::json& json) const {
+        std::ofstream(Dir() / file) << json.dump();
+    }
+
+    fd::testing::TempFolder m_folder;
+};
+
+// Whether the quest's achievement was sent to the server with its moment, and answered.
+::testing::AssertionResult VerifiedOnTheServer(WholeGame& game, int questId) {
+    const std::string path = "/v1/quest/player-quest/" + std::to_string(questId);
+    if (!game.RunUntil([&] {
+            const auto sent = game.RequestsTo("PUT", path);
+            return !sent.empty() && sent.front().status != 0;
+        })) {
+        return ::testing::AssertionFailure() << "no answered PUT " << path << "\n" << game.LogText();
+    }
+    const auto sent = game.RequestsTo("PUT", path);
+    if (sent.size() != 1u) {
+        return ::testing::AssertionFailure() << sent.size() << " PUT " << path;
+    }
+    for (const auto& [key, value] : sent.front().parameters) {
+        if (key == "offset" && !value.empty()) {
+            return ::testing::AssertionSuccess();
+        }
+    }
+    return ::testing::AssertionFailure() << "PUT " << path << " without its offset";
 }
 
 // The game started to the end of its start-up chain, its clock on the frames.
@@ -187,51 +262,13 @@ TEST(SocialConditionsGameTest, DaysPlayedFollowTheSavedStateAndResearchesNeverCo
 // service verifies it during its initialisation, with the server time of that moment.
 TEST(SocialConditionsGameTest, ALevelQuestOfDaysPlayedIsVerifiedDuringTheInitialisation) {
     constexpr int kDaysQuest = 3002;
-    fd::testing::TempFolder folder;
-    const std::filesystem::path data = folder.Path() / "data";
-    std::filesystem::copy(localserver::LocalServer::DefaultDataDir(), data,
-                          std::filesystem::copy_options::recursive);
-    const auto readJson = [&](const char* file) {
-        std::ifstream in(data / file);
-        return nlohmann::json::parse(in);
-    };
-    const auto writeJson = [&](const char* file, const nlohmann::json& json) {
-        std::ofstream(data / file) << json.dump();
-    };
-    nlohmann::json level = readJson("quests/level.json");
-    nlohmann::json quest = level["quests"][0]["quests"][0];
-    quest["quest_id"] = kDaysQuest;
-    quest["title"] = "Play on two days";
-    quest["conditions_achieve"] = nlohmann::json::array({Record(1, kPlayNDays, "2")});
-    level["quests"][0]["quests"].push_back(quest);
-    writeJson("quests/level.json", level);
-    nlohmann::json player = readJson("quests/player-quest.json");
-    player["available"].push_back(
-        {{"quest_id", kDaysQuest},
-         {"status", 3},
-         {"created_at", 1700000000},
-         {"conditions_current_achieve", nlohmann::json::array({Record(1, kPlayNDays, "2")})}});
-    writeJson("quests/player-quest.json", player);
-
-    WholeGame::Options options;
-    options.startUpStopsBefore = WholeGame::kWholeStart;
-    options.server.dataDir = data.string();
-    WholeGame game(options);
+    SampleQuestData data;
+    data.AddQuest("level", kDaysQuest, Record(1, kPlayNDays, "2"), Record(1, kPlayNDays, "2"));
+    WholeGame game(data.Options());
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
     ASSERT_TRUE(game.Logged(WholeGame::kGameReadyLine)) << game.LogText();
-    const std::string path = "/v1/quest/player-quest/" + std::to_string(kDaysQuest);
-    ASSERT_TRUE(game.RunUntil([&] {
-        const auto sent = game.RequestsTo("PUT", path);
-        return !sent.empty() && sent.front().status != 0;
-    })) << game.LogText();
-    const auto sent = game.RequestsTo("PUT", path);
-    ASSERT_EQ(sent.size(), 1u);
-    bool hasOffset = false;
-    for (const auto& [key, value] : sent.front().parameters) {
-        hasOffset = hasOffset || (key == "offset" && !value.empty());
-    }
-    EXPECT_TRUE(hasOffset);
+    EXPECT_TRUE(VerifiedOnTheServer(game, kDaysQuest));
     const auto restored = game.Get<QuestsService>()->GetQuestById(kDaysQuest);
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(restored->QuestState(), UserQuestStates::Achived);
@@ -239,6 +276,38 @@ TEST(SocialConditionsGameTest, ALevelQuestOfDaysPlayedIsVerifiedDuringTheInitial
     ASSERT_EQ(conditions.size(), 1u);
     ASSERT_NE(dynamic_cast<const PlayNDaysCondition*>(conditions.front().get()), nullptr);
     EXPECT_EQ(conditions.front()->GetConditionRequirement().NeededCount, 2);
+}
+
+// A weekly quest asking for one booster 1 applied, restored in progress at 0: applying booster 1
+// to character 7 through the generator booster service achieves it, and the quest is verified.
+TEST(SocialConditionsGameTest, ApplyingABoosterAchievesTheWeeklyCoffeeQuest) {
+    constexpr int kCoffeeQuest = 2002;
+    SampleQuestData data;
+    const auto coffee = [](const char* second) {
+        return nlohmann::json{
+            {"condition_id", 1},
+            {"condition_type", 102},
+            {"status", 3},
+            {"params", nlohmann::json::array({{{"attribute_name", "value_1"}, {"value", "1"}},
+                                              {{"attribute_name", "value_2"}, {"value", second}}})}};
+    };
+    data.AddQuest("weekly", kCoffeeQuest, coffee("1"), coffee("0"));
+    WholeGame game(data.Options());
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ASSERT_TRUE(game.Logged(WholeGame::kGameReadyLine)) << game.LogText();
+    const auto quest = game.Get<QuestsService>()->GetQuestById(kCoffeeQuest);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(quest->AchiveConditions().size(), 1u);
+    EXPECT_NE(dynamic_cast<const UseCoffeeTimesCondition*>(quest->AchiveConditions().front().get()), nullptr);
+    EXPECT_EQ(quest->QuestState(), UserQuestStates::InProgress);
+    EXPECT_TRUE(game.RequestsTo("PUT", "/v1/quest/player-quest/" + std::to_string(kCoffeeQuest)).empty());
+
+    const auto boosters = game.Get<IGeneratorBoosterService>();
+    ASSERT_TRUE(game.RunUntil([&] { return boosters->GetBoosterData(1) != nullptr; })) << game.LogText();
+    boosters->ApplyBooster(7, 1, {});
+    EXPECT_TRUE(VerifiedOnTheServer(game, kCoffeeQuest));
+    EXPECT_EQ(quest->QuestState(), UserQuestStates::Achived);
 }
 
 }  // namespace social_conditions_game_tests

@@ -10,3 +10,4 @@
 #include "contracts/quests/conditions/IResourceConditionKinds.h"
 #include "contracts/quests/conditions/ISocialConditionKinds.h"
 #include "contracts/quests/conditions/ITradeConditionKinds.h"
+#include "contracts/quests/conditions/IWorldObjectConditionKinds.h"
