@@ -26,9 +26,9 @@ void UseCoffeeTimesCondition::StartEvaluateCondition() {
 
 std::string UseCoffeeTimesCondition::Description() const {
     const auto* table = Service<localization::TranslationTable>();
-    return FormatDescription(-1, {std::to_string(m_requiredNumber),
-                                  table != nullptr ? LocalizationUtils::GetBoosterText(*table, m_subject)
-                                                   : std::string()});
+    return FormatDescription(
+        -1, {std::to_string(m_requiredNumber),
+             table != nullptr ? LocalizationUtils::GetBoosterText(*table, m_subject) : std::string()});
 }
 
 }  // namespace fd

@@ -8,10 +8,12 @@
 #include <typeinfo>
 #include <vector>
 
+#include "city/mapobjects/MineSignals.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimerManager.h"
 #include "localserver/LocalServer.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/BoosterSignals.h"
 #include "player/IGeneratorBoosterService.h"
 #include "quests/IQuest.h"
 #include "quests/QuestsService.h"
@@ -308,6 +310,70 @@ TEST(SocialConditionsGameTest, ApplyingABoosterAchievesTheWeeklyCoffeeQuest) {
     boosters->ApplyBooster(7, 1, {});
     EXPECT_TRUE(VerifiedOnTheServer(game, kCoffeeQuest));
     EXPECT_EQ(quest->QuestState(), UserQuestStates::Achived);
+}
+
+struct IdCountCase {
+    const char* name;
+    int kind;
+    int subject;
+    std::vector<int> dispatched;
+    int count;
+    bool achieved;
+    int updates;
+};
+
+// The booster and rock kinds count each dispatch of their signal that names their id (any id for
+// 0) toward the goal of 2, announce the progress below it and stop at it.
+TEST(SocialConditionsGameTest, BoosterAndRockKindsCountTheirIds) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ioc::InjectionBinder& binder = game.Context()->GetInjectionBinder();
+    const auto dispatch = [&](int kind, int id) {
+        if (kind == 102) {
+            binder.Get<SignalUseCoffee>().Dispatch(id);
+        } else {
+            binder.Get<OnExtractRocksSignal>().Dispatch(id);
+        }
+    };
+    const IdCountCase rows[] = {{"CoffeeOfTheId", 102, 1, {2, 1, 1, 1}, 2, true, 1},
+                                {"CoffeeOfAnyId", 102, 0, {5}, 1, false, 1},
+                                {"RocksOfTheId", 111, 30, {31, 32}, 0, false, 0},
+                                {"RocksOfAnyId", 111, 0, {31, 32, 33}, 2, true, 1}};
+    for (const IdCountCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        const nlohmann::json record = {
+            {"condition_id", 1},
+            {"condition_type", row.kind},
+            {"status", 3},
+            {"params",
+             nlohmann::json::array({{{"attribute_name", "value_1"}, {"value", std::to_string(row.subject)}},
+                                    {{"attribute_name", "value_2"}, {"value", "2"}}})}};
+        auto read = fd::testing::ReadConditions(game, nlohmann::json::array({record}));
+        ASSERT_EQ(read.size(), 1u);
+        const auto& condition = read[0];
+        condition->InitServerBalanceData();
+        int updates = 0;
+        signals::ScopedConnection heard(
+            binder.Get<AchievementConditionUpdateSignal>().AddListener([&updates] { ++updates; }));
+        condition->StartEvaluateCondition();
+        for (const int id : row.dispatched) {
+            dispatch(row.kind, id);
+        }
+        EXPECT_EQ(condition->IsAchived(), row.achieved);
+        EXPECT_EQ(updates, row.updates);
+        const Requirement requirement = condition->GetConditionRequirement();
+        EXPECT_EQ(requirement.Id, row.subject);
+        EXPECT_EQ(requirement.NeededCount, 2);
+        EXPECT_EQ(requirement.CurrentCount, row.count);
+        // Disposed, it hears no more.
+        condition->Dispose();
+        dispatch(row.kind, row.subject);
+        EXPECT_EQ(condition->GetConditionRequirement().CurrentCount, row.count);
+        const auto clone = condition->Clone();
+        ASSERT_NE(clone, nullptr);
+        EXPECT_EQ(clone->GetConditionRequirement().Id, row.subject);
+    }
 }
 
 }  // namespace social_conditions_game_tests
