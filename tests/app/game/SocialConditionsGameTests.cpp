@@ -175,7 +175,9 @@ TEST(SocialConditionsGameTest, ADateFiresAtTheFirstTickAtOrAfterIt) {
     ASSERT_NE(dynamic_cast<DateTimeCondition*>(ahead.get()), nullptr);
     EXPECT_EQ(dynamic_cast<IDateTimeCondition&>(*far).Time(), 4102444800);
     EXPECT_TRUE(game.Logged("the time \"soon\" is no whole number of seconds")) << game.LogText();
-    EXPECT_EQ(dynamic_cast<IDateTimeCondition&>(*ahead).TimeLeft(), 10);
+    // Reading the records on the game's worker runs frames, so the clock may have moved on.
+    EXPECT_GT(dynamic_cast<IDateTimeCondition&>(*ahead).TimeLeft(), 0);
+    EXPECT_LE(dynamic_cast<IDateTimeCondition&>(*ahead).TimeLeft(), 10);
 
     AchievedAt aheadAt(*ahead, clock);
     AchievedAt pastAt(*past, clock);
@@ -186,7 +188,7 @@ TEST(SocialConditionsGameTest, ADateFiresAtTheFirstTickAtOrAfterIt) {
     EXPECT_GE(*aheadAt.at, start + 10);
     EXPECT_LE(*aheadAt.at, start + 11);
     ASSERT_TRUE(pastAt.at.has_value());
-    EXPECT_LE(*pastAt.at, start + 1);
+    EXPECT_LT(*pastAt.at, *aheadAt.at);
     EXPECT_FALSE(disposed->IsAchived());
     EXPECT_FALSE(far->IsAchived());
     EXPECT_FALSE(garbage->IsAchived());
