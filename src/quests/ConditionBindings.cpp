@@ -23,6 +23,8 @@ void ConditionBinds(ioc::Context& context) {
     BindProgressConditions(binder);
     BindCityLifeConditions(binder);
     BindTradeConditions(binder);
+    BindSocialConditions(binder);
+    BindWorldObjectConditions(binder);
 }
 
 }  // namespace fd

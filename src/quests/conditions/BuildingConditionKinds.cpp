@@ -91,6 +91,42 @@ void BuildingKindCondition::ForEachCityObject(Visit&& visit) const {
     }
 }
 
+template <typename Matches>
+int BuildingKindCondition::CountCityObjects(Matches&& matches) const {
+    int count = 0;
+    ForEachCityObject([&](const IMapObject& object) {
+        if (matches(object)) {
+            ++count;
+        }
+    });
+    return count;
+}
+
+template <typename Matches, typename Reached>
+void BuildingKindCondition::ListenToUnblocked(Matches matches, Reached reached) {
+    ListenTo<SignalOnMapObjectBlockedStateChange>(
+        [this, matches, reached](const std::shared_ptr<IMapObject>& object, bool blocked) {
+            if (blocked || object == nullptr || !matches(*object)) {
+                return;
+            }
+            if (!reached()) {
+                DispatchUpdate();
+                return;
+            }
+            Achieve();
+        });
+}
+
+template <typename Report>
+void BuildingKindCondition::ListenToShopMerges(bool asBlocked, Report report) {
+    ListenTo<SignalOnMergePerform>([asBlocked, report](MapObjectView*, MapObjectView* removed) {
+        const std::shared_ptr<IMapObject> model = removed != nullptr ? removed->MapObjectModel() : nullptr;
+        if (model != nullptr && model->MapID().Value() < 0) {
+            report(model, asBlocked);
+        }
+    });
+}
+
 BuildingSubCategories BuildingKindCondition::SubCategoryOf(int buildingId) const {
     auto* catalogue = Service<IMapObjectsData>();
     return catalogue != nullptr ? catalogue->GetSubCategoryByBuildingId(buildingId)
@@ -112,8 +148,8 @@ void BuildingConstructByIdCondition::StartEvaluateCondition() {
             [this](const std::shared_ptr<IMapObject>& object, bool blocked) {
                 OnBuildFinishVerificated(object, blocked);
             });
-        ListenTo<SignalOnMergePerform>([this](MapObjectView* upgraded, MapObjectView* removed) {
-            OnMergeFromBuildingShop(upgraded, removed);
+        ListenToShopMerges(false, [this](const std::shared_ptr<IMapObject>& object, bool blocked) {
+            OnBuildFinishVerificated(object, blocked);
         });
     });
 }
@@ -125,13 +161,6 @@ void BuildingConstructByIdCondition::OnBuildFinishVerificated(const std::shared_
         return;
     }
     CountOne();
-}
-
-void BuildingConstructByIdCondition::OnMergeFromBuildingShop(MapObjectView*, MapObjectView* removed) {
-    const std::shared_ptr<IMapObject> model = removed != nullptr ? removed->MapObjectModel() : nullptr;
-    if (model != nullptr && model->MapID().Value() < 0) {
-        OnBuildFinishVerificated(model, false);
-    }
 }
 
 Requirement BuildingConstructByIdCondition::GetConditionRequirement() const {
@@ -166,12 +195,8 @@ void BuildingConstructByTypeCondition::StartEvaluateCondition() {
             [this](const std::shared_ptr<IMapObject>& object, bool blocked) {
                 OnBuildFinishVerificated(object, blocked);
             });
-        ListenTo<SignalOnMergePerform>([this](MapObjectView*, MapObjectView* removed) {
-            const std::shared_ptr<IMapObject> model =
-                removed != nullptr ? removed->MapObjectModel() : nullptr;
-            if (model != nullptr && model->MapID().Value() < 0) {
-                OnBuildFinishVerificated(model, false);
-            }
+        ListenToShopMerges(false, [this](const std::shared_ptr<IMapObject>& object, bool blocked) {
+            OnBuildFinishVerificated(object, blocked);
         });
     });
 }
@@ -194,26 +219,22 @@ std::string BuildingConstructByTypeCondition::Description() const {
 // ---- 57 ----
 
 void BuildingHaveByTypeCondition::RecalculateCurrentCount() {
-    int count = 0;
-    ForEachCityObject([&](const IMapObject& object) {
-        if (static_cast<int>(object.MapObjectType()) == m_subject && object.Level() >= Level() &&
-            !object.IsBlocked()) {
-            ++count;
-        }
+    m_currentNumber = CountCityObjects([this](const IMapObject& object) {
+        return static_cast<int>(object.MapObjectType()) == m_subject && object.Level() >= Level() &&
+               !object.IsBlocked();
     });
-    m_currentNumber = count;
 }
 
 void BuildingHaveByTypeCondition::StartEvaluateCondition() {
     RecalculateCurrentCount();
     StartCounting([this] {
-        ListenTo<SignalOnMapObjectBlockedStateChange>(
-            [this](const std::shared_ptr<IMapObject>& object, bool blocked) {
-                if (blocked || object == nullptr || static_cast<int>(object->MapObjectType()) != m_subject) {
-                    return;
-                }
+        ListenToUnblocked(
+            [this](const IMapObject& object) {
+                return static_cast<int>(object.MapObjectType()) == m_subject;
+            },
+            [this] {
                 RecalculateCurrentCount();
-                Progressed(true);
+                return m_currentNumber >= m_requiredNumber;
             });
     });
 }
@@ -231,12 +252,8 @@ void ConstructBuildingWithSubCategoryCondition::StartEvaluateCondition() {
                 OnBuildFinishVerificated(object, blocked);
             });
         // A building merged in from the shop storage is passed on as blocked: it counts nothing.
-        ListenTo<SignalOnMergePerform>([this](MapObjectView*, MapObjectView* removed) {
-            const std::shared_ptr<IMapObject> model =
-                removed != nullptr ? removed->MapObjectModel() : nullptr;
-            if (model != nullptr && model->MapID().Value() < 0) {
-                OnBuildFinishVerificated(model, true);
-            }
+        ListenToShopMerges(true, [this](const std::shared_ptr<IMapObject>& object, bool blocked) {
+            OnBuildFinishVerificated(object, blocked);
         });
     });
 }
@@ -260,27 +277,22 @@ std::string ConstructBuildingWithSubCategoryCondition::Description() const {
 // ---- 59 ----
 
 void BuildingHaveWithSubCategoryCondition::RecalculateCurrentCount() {
-    int count = 0;
-    ForEachCityObject([&](const IMapObject& object) {
-        if (object.Level() >= Level() && OutsideLockedSectors(object) && !object.IsBlocked() &&
-            static_cast<int>(SubCategoryOf(object.ObjectTypeID().Value())) == m_subject) {
-            ++count;
-        }
+    m_currentNumber = CountCityObjects([this](const IMapObject& object) {
+        return object.Level() >= Level() && OutsideLockedSectors(object) && !object.IsBlocked() &&
+               static_cast<int>(SubCategoryOf(object.ObjectTypeID().Value())) == m_subject;
     });
-    m_currentNumber = count;
 }
 
 void BuildingHaveWithSubCategoryCondition::StartEvaluateCondition() {
     RecalculateCurrentCount();
     StartCounting([this] {
-        ListenTo<SignalOnMapObjectBlockedStateChange>(
-            [this](const std::shared_ptr<IMapObject>& object, bool blocked) {
-                if (blocked || object == nullptr ||
-                    static_cast<int>(SubCategoryOf(object->ObjectTypeID().Value())) != m_subject) {
-                    return;
-                }
+        ListenToUnblocked(
+            [this](const IMapObject& object) {
+                return static_cast<int>(SubCategoryOf(object.ObjectTypeID().Value())) == m_subject;
+            },
+            [this] {
                 RecalculateCurrentCount();
-                Progressed(true);
+                return m_currentNumber >= m_requiredNumber;
             });
     });
 }
@@ -354,14 +366,10 @@ std::string HaveAdornmentByIdCondition::Description() const {
 // ---- 95 ----
 
 bool HaveAdornmentByTypeCondition::CheckForAchieved() {
-    int count = 0;
-    ForEachCityObject([&](const IMapObject& object) {
-        if (static_cast<int>(object.MapObjectType()) == m_subject && OutsideLockedSectors(object) &&
-            !object.IsBlocked()) {
-            ++count;
-        }
+    m_currentNumber = CountCityObjects([this](const IMapObject& object) {
+        return static_cast<int>(object.MapObjectType()) == m_subject && OutsideLockedSectors(object) &&
+               !object.IsBlocked();
     });
-    m_currentNumber = count;
     return m_currentNumber >= m_requiredNumber;
 }
 
@@ -371,17 +379,9 @@ void HaveAdornmentByTypeCondition::StartEvaluateCondition() {
         IsAchived(true);
         return;
     }
-    ListenTo<SignalOnMapObjectBlockedStateChange>(
-        [this](const std::shared_ptr<IMapObject>& object, bool blocked) {
-            if (blocked || object == nullptr || static_cast<int>(object->MapObjectType()) != m_subject) {
-                return;
-            }
-            if (!CheckForAchieved()) {
-                DispatchUpdate();
-                return;
-            }
-            Achieve();
-        });
+    ListenToUnblocked(
+        [this](const IMapObject& object) { return static_cast<int>(object.MapObjectType()) == m_subject; },
+        [this] { return CheckForAchieved(); });
     ListenTo<SignalRemoveAdornmentsCount>([this](const std::shared_ptr<IMapObject>& object, int count) {
         if (object != nullptr && static_cast<int>(object->MapObjectType()) == m_subject) {
             m_currentNumber -= count;
@@ -396,13 +396,9 @@ std::string HaveAdornmentByTypeCondition::Description() const {
 // ---- 94 ----
 
 int ConstructAdornmentByIdCondition::CountOnMaps() const {
-    int count = 0;
-    ForEachCityObject([&](const IMapObject& object) {
-        if (object.ObjectTypeID().Value() == m_subject && !object.IsBlocked()) {
-            ++count;
-        }
+    return CountCityObjects([this](const IMapObject& object) {
+        return object.ObjectTypeID().Value() == m_subject && !object.IsBlocked();
     });
-    return count;
 }
 
 bool ConstructAdornmentByIdCondition::CheckForAchieved() {
@@ -422,18 +418,14 @@ void ConstructAdornmentByIdCondition::StartEvaluateCondition() {
         IsAchived(true);
         return;
     }
-    ListenTo<SignalOnMapObjectBlockedStateChange>(
-        [this](const std::shared_ptr<IMapObject>& object, bool blocked) {
-            if (blocked || object == nullptr || object->ObjectTypeID().Value() != m_subject) {
-                return;
-            }
-            if (!CheckForAchieved()) {
-                DispatchUpdate();
-                return;
-            }
-            m_currentNumber = m_requiredNumber;
-            Achieve();
-        });
+    ListenToUnblocked([this](const IMapObject& object) { return object.ObjectTypeID().Value() == m_subject; },
+                      [this] {
+                          if (!CheckForAchieved()) {
+                              return false;
+                          }
+                          m_currentNumber = m_requiredNumber;
+                          return true;
+                      });
 }
 
 std::string ConstructAdornmentByIdCondition::Description() const {
@@ -443,13 +435,9 @@ std::string ConstructAdornmentByIdCondition::Description() const {
 // ---- 96 ----
 
 int ConstructAdornmentByTypeCondition::CountOnMaps() const {
-    int count = 0;
-    ForEachCityObject([&](const IMapObject& object) {
-        if (static_cast<int>(object.MapObjectType()) == m_subject && !object.IsBlocked()) {
-            ++count;
-        }
+    return CountCityObjects([this](const IMapObject& object) {
+        return static_cast<int>(object.MapObjectType()) == m_subject && !object.IsBlocked();
     });
-    return count;
 }
 
 bool ConstructAdornmentByTypeCondition::CheckForAchieved() {
@@ -468,17 +456,9 @@ void ConstructAdornmentByTypeCondition::StartEvaluateCondition() {
         IsAchived(true);
         return;
     }
-    ListenTo<SignalOnMapObjectBlockedStateChange>(
-        [this](const std::shared_ptr<IMapObject>& object, bool blocked) {
-            if (blocked || object == nullptr || static_cast<int>(object->MapObjectType()) != m_subject) {
-                return;
-            }
-            if (!CheckForAchieved()) {
-                DispatchUpdate();
-                return;
-            }
-            Achieve();
-        });
+    ListenToUnblocked(
+        [this](const IMapObject& object) { return static_cast<int>(object.MapObjectType()) == m_subject; },
+        [this] { return CheckForAchieved(); });
 }
 
 std::string ConstructAdornmentByTypeCondition::Description() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contracts/quests/conditions/IConditionKinds.h"
+#include "quests/conditions/ConditionKindOf.h"
 #include "quests/conditions/CountingCondition.h"
 #include "vocabulary/MapObjectId.h"
 
@@ -58,6 +59,27 @@ protected:
     // Calls `visit` with every map object of the player's city maps.
     template <typename Visit>
     void ForEachCityObject(Visit&& visit) const;
+    // The objects of the player's city maps for which `matches` holds.
+    template <typename Matches>
+    int CountCityObjects(Matches&& matches) const;
+    // Listens to the unblocked reports of the objects for which `matches` holds: each calls
+    // `reached`, which recounts and says whether the goal is reached; below the goal the update is
+    // dispatched, at it the condition is achieved.
+    template <typename Matches, typename Reached>
+    void ListenToUnblocked(Matches matches, Reached reached);
+    // Counts one for each dispatch of the signal S (an id) that names the subject, or any id while
+    // the subject is 0.
+    template <typename S>
+    void ListenToMatchingIds() {
+        ListenTo<S>([this](int id) {
+            if (m_subject == 0 || id == m_subject) {
+                CountOne();
+            }
+        });
+    }
+    // Passes each shop-storage building merged onto a map building to `report` with `asBlocked`.
+    template <typename Report>
+    void ListenToShopMerges(bool asBlocked, Report report);
     // The subcategory of a building id in the catalogue; None without one.
     BuildingSubCategories SubCategoryOf(int buildingId) const;
     std::string SubCategoryText(BuildingSubCategories subCategory) const;
@@ -69,25 +91,40 @@ private:
     std::vector<std::weak_ptr<IMapObject>> m_counted;
 };
 
+// A building kind over its interface I: the subject, goal and Level are copied from a prototype
+// and into a clone; a prototype of another kind raises std::bad_cast.
+template <typename I>
+class BuildingKindConditionOf : public ConditionKindOf<I, BuildingKindCondition> {
+public:
+    void InitFromPrototype(const ICondition& prototype) override {
+        Condition::InitFromPrototype(prototype);
+        this->template CopyFromPrototype<I>(prototype);
+    }
+
+protected:
+    using ConditionKindOf<I, BuildingKindCondition>::ConditionKindOf;
+
+    void CopyMembers(ICondition& target) const override {
+        Condition::CopyMembers(target);
+        this->template CopyToTarget<I>(target);
+    }
+};
+
 // 54: buildings of BuildingId at exactly Level built while the condition runs (revealed ones do not
 // count), and shop-storage buildings of the id merged onto a map building. Each building counts
 // once. Requirement with the catalogue key (BuildingId, 0, Level).
-class BuildingConstructByIdCondition : public BuildingKindCondition, public IBuildingConstructByIdCondition {
+class BuildingConstructByIdCondition : public BuildingKindConditionOf<IBuildingConstructByIdCondition> {
 public:
     static constexpr int ConditionTextTypeGems = 293;
     static constexpr int ConditionTextTypeDefault = 0;
 
-    BuildingConstructByIdCondition() : BuildingKindCondition(true) {}
+    BuildingConstructByIdCondition() : BuildingKindConditionOf(true) {}
     int BuildingId() const override { return m_subject; }
     void BuildingId(int value) override { m_subject = value; }
     int RequiredCount() const override { return m_requiredNumber; }
     void RequiredCount(int value) override { m_requiredNumber = value; }
     int CurrentCount() const { return m_currentNumber; }
 
-    void InitFromPrototype(const ICondition& prototype) override {
-        Condition::InitFromPrototype(prototype);
-        CopyFromPrototype<IBuildingConstructByIdCondition>(prototype);
-    }
     void StartEvaluateCondition() override;
     Requirement GetConditionRequirement() const override;
     std::string Description() const override;
@@ -95,18 +132,10 @@ public:
     int GetConditionTextType() const;
 
 protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IBuildingConstructByIdCondition>();
-    }
-    void CopyMembers(ICondition& target) const override {
-        Condition::CopyMembers(target);
-        CopyToTarget<IBuildingConstructByIdCondition>(target);
-    }
     void ParametersRead() override { m_mapObjectId = MapObjectId::Make(m_subject, 0, Level()); }
 
 private:
     void OnBuildFinishVerificated(const std::shared_ptr<IMapObject>& mapObject, bool blocked);
-    void OnMergeFromBuildingShop(MapObjectView* upgraded, MapObjectView* removed);
 
     MapObjectId m_mapObjectId;
 };
@@ -114,30 +143,16 @@ private:
 // 56: buildings of the kind BuildingType at exactly Level built while the condition runs (not
 // revealed, not upgrading, not waiting for upgrade products), and such shop-storage buildings
 // merged in. Each building counts once.
-class BuildingConstructByTypeCondition : public BuildingKindCondition,
-                                         public IBuildingConstructByTypeCondition {
+class BuildingConstructByTypeCondition : public BuildingKindConditionOf<IBuildingConstructByTypeCondition> {
 public:
-    BuildingConstructByTypeCondition() : BuildingKindCondition(true) {}
+    BuildingConstructByTypeCondition() : BuildingKindConditionOf(true) {}
     MapObjectintTypes BuildingType() const override { return static_cast<MapObjectintTypes>(m_subject); }
     void BuildingType(MapObjectintTypes value) override { m_subject = static_cast<int>(value); }
     int RequiredNumber() const override { return m_requiredNumber; }
     void RequiredNumber(int value) override { m_requiredNumber = value; }
 
-    void InitFromPrototype(const ICondition& prototype) override {
-        Condition::InitFromPrototype(prototype);
-        CopyFromPrototype<IBuildingConstructByTypeCondition>(prototype);
-    }
     void StartEvaluateCondition() override;
     std::string Description() const override;
-
-protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IBuildingConstructByTypeCondition>();
-    }
-    void CopyMembers(ICondition& target) const override {
-        Condition::CopyMembers(target);
-        CopyToTarget<IBuildingConstructByTypeCondition>(target);
-    }
 
 private:
     void OnBuildFinishVerificated(const std::shared_ptr<IMapObject>& mapObject, bool blocked);
@@ -145,39 +160,26 @@ private:
 
 // 57: the unblocked objects of the kind BuildingType of at least Level on the player's maps,
 // recounted at the start and at each unblocked report of that kind.
-class BuildingHaveByTypeCondition : public BuildingKindCondition, public IBuildingHaveByTypeCondition {
+class BuildingHaveByTypeCondition : public BuildingKindConditionOf<IBuildingHaveByTypeCondition> {
 public:
-    BuildingHaveByTypeCondition() : BuildingKindCondition(true) {}
+    BuildingHaveByTypeCondition() : BuildingKindConditionOf(true) {}
     MapObjectintTypes BuildingType() const override { return static_cast<MapObjectintTypes>(m_subject); }
     void BuildingType(MapObjectintTypes value) override { m_subject = static_cast<int>(value); }
     int RequiredNumber() const override { return m_requiredNumber; }
     void RequiredNumber(int value) override { m_requiredNumber = value; }
     int CurrentNumber() const { return m_currentNumber; }
 
-    void InitFromPrototype(const ICondition& prototype) override {
-        Condition::InitFromPrototype(prototype);
-        CopyFromPrototype<IBuildingHaveByTypeCondition>(prototype);
-    }
     void StartEvaluateCondition() override;
     std::string Description() const override;
     void RecalculateCurrentCount();
-
-protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IBuildingHaveByTypeCondition>();
-    }
-    void CopyMembers(ICondition& target) const override {
-        Condition::CopyMembers(target);
-        CopyToTarget<IBuildingHaveByTypeCondition>(target);
-    }
 };
 
 // 58: buildings of a subcategory at exactly Level built while the condition runs (not revealed);
 // a merge from the shop storage counts nothing. Each building counts once.
-class ConstructBuildingWithSubCategoryCondition : public BuildingKindCondition,
-                                                  public IConstructBuildingWithSubCategoryCondition {
+class ConstructBuildingWithSubCategoryCondition
+    : public BuildingKindConditionOf<IConstructBuildingWithSubCategoryCondition> {
 public:
-    ConstructBuildingWithSubCategoryCondition() : BuildingKindCondition(true) {}
+    ConstructBuildingWithSubCategoryCondition() : BuildingKindConditionOf(true) {}
     BuildingSubCategories BuildingSubCategory() const override {
         return static_cast<BuildingSubCategories>(m_subject);
     }
@@ -185,21 +187,8 @@ public:
     int RequiredCount() const override { return m_requiredNumber; }
     void RequiredCount(int value) override { m_requiredNumber = value; }
 
-    void InitFromPrototype(const ICondition& prototype) override {
-        Condition::InitFromPrototype(prototype);
-        CopyFromPrototype<IConstructBuildingWithSubCategoryCondition>(prototype);
-    }
     void StartEvaluateCondition() override;
     std::string Description() const override;
-
-protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IConstructBuildingWithSubCategoryCondition>();
-    }
-    void CopyMembers(ICondition& target) const override {
-        Condition::CopyMembers(target);
-        CopyToTarget<IConstructBuildingWithSubCategoryCondition>(target);
-    }
 
 private:
     void OnBuildFinishVerificated(const std::shared_ptr<IMapObject>& mapObject, bool blocked);
@@ -207,10 +196,10 @@ private:
 
 // 59: the unblocked buildings of a subcategory of at least Level outside locked sectors on the
 // player's maps, recounted at the start and at each unblocked report of that subcategory.
-class BuildingHaveWithSubCategoryCondition : public BuildingKindCondition,
-                                             public IBuildingHaveWithSubCategoryCondition {
+class BuildingHaveWithSubCategoryCondition
+    : public BuildingKindConditionOf<IBuildingHaveWithSubCategoryCondition> {
 public:
-    BuildingHaveWithSubCategoryCondition() : BuildingKindCondition(true) {}
+    BuildingHaveWithSubCategoryCondition() : BuildingKindConditionOf(true) {}
     BuildingSubCategories BuildingSubCategory() const override {
         return static_cast<BuildingSubCategories>(m_subject);
     }
@@ -218,150 +207,83 @@ public:
     int RequiredCount() const override { return m_requiredNumber; }
     void RequiredCount(int value) override { m_requiredNumber = value; }
 
-    void InitFromPrototype(const ICondition& prototype) override {
-        Condition::InitFromPrototype(prototype);
-        CopyFromPrototype<IBuildingHaveWithSubCategoryCondition>(prototype);
-    }
     void StartEvaluateCondition() override;
     std::string Description() const override;
     void RecalculateCurrentCount();
-
-protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IBuildingHaveWithSubCategoryCondition>();
-    }
-    void CopyMembers(ICondition& target) const override {
-        Condition::CopyMembers(target);
-        CopyToTarget<IBuildingHaveWithSubCategoryCondition>(target);
-    }
 };
 
 // 93 and 95: the pieces of a building id (93: of at least Level, through the game manager's
 // per-sector lookup) or of a map object kind (95) outside locked sectors on the player's maps,
 // recounted at the start, at each matching report and (93) at each matching removal; a removal
 // lowers 95's count by the pieces removed.
-class HaveAdornmentByIdCondition : public BuildingKindCondition, public IHaveAdornmentByIdCondition {
+class HaveAdornmentByIdCondition : public BuildingKindConditionOf<IHaveAdornmentByIdCondition> {
 public:
-    HaveAdornmentByIdCondition() : BuildingKindCondition(false) {}
+    HaveAdornmentByIdCondition() : BuildingKindConditionOf(false) {}
     int BuildingId() const override { return m_subject; }
     void BuildingId(int value) override { m_subject = value; }
     int RequiredCount() const override { return m_requiredNumber; }
     void RequiredCount(int value) override { m_requiredNumber = value; }
     int CurrentCount() const { return m_currentNumber; }
 
-    void InitFromPrototype(const ICondition& prototype) override {
-        Condition::InitFromPrototype(prototype);
-        CopyFromPrototype<IHaveAdornmentByIdCondition>(prototype);
-    }
     void InitLocalStateData() override { CheckForAchieved(); }
     void StartEvaluateCondition() override;
     std::string Description() const override;
     bool CheckForAchieved();
 
-protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IHaveAdornmentByIdCondition>();
-    }
-    void CopyMembers(ICondition& target) const override {
-        Condition::CopyMembers(target);
-        CopyToTarget<IHaveAdornmentByIdCondition>(target);
-    }
-
 private:
     void OnMatching(const std::shared_ptr<IMapObject>& mapObject);
 };
 
-class HaveAdornmentByTypeCondition : public BuildingKindCondition, public IHaveAdornmentByTypeCondition {
+class HaveAdornmentByTypeCondition : public BuildingKindConditionOf<IHaveAdornmentByTypeCondition> {
 public:
-    HaveAdornmentByTypeCondition() : BuildingKindCondition(false) {}
+    HaveAdornmentByTypeCondition() : BuildingKindConditionOf(false) {}
     MapObjectintTypes BuildingType() const override { return static_cast<MapObjectintTypes>(m_subject); }
     void BuildingType(MapObjectintTypes value) override { m_subject = static_cast<int>(value); }
     int RequiredCount() const override { return m_requiredNumber; }
     void RequiredCount(int value) override { m_requiredNumber = value; }
     int CurrentNumber() const { return m_currentNumber; }
 
-    void InitFromPrototype(const ICondition& prototype) override {
-        Condition::InitFromPrototype(prototype);
-        CopyFromPrototype<IHaveAdornmentByTypeCondition>(prototype);
-    }
     void InitLocalStateData() override { CheckForAchieved(); }
     void StartEvaluateCondition() override;
     std::string Description() const override;
     bool CheckForAchieved();
-
-protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IHaveAdornmentByTypeCondition>();
-    }
-    void CopyMembers(ICondition& target) const override {
-        Condition::CopyMembers(target);
-        CopyToTarget<IHaveAdornmentByTypeCondition>(target);
-    }
 };
 
 // 94 and 96: new pieces of a building id (94) or a map object kind (96): the count grows by how far
 // the unblocked pieces on the maps exceed the number seen at the previous look, so a quest counts
 // the pieces laid after its start and an achievement (given its local state first) every piece.
-class ConstructAdornmentByIdCondition : public BuildingKindCondition,
-                                        public IConstructAdornmentByIdCondition {
+class ConstructAdornmentByIdCondition : public BuildingKindConditionOf<IConstructAdornmentByIdCondition> {
 public:
-    ConstructAdornmentByIdCondition() : BuildingKindCondition(false) {}
+    ConstructAdornmentByIdCondition() : BuildingKindConditionOf(false) {}
     int BuildingId() const override { return m_subject; }
     void BuildingId(int value) override { m_subject = value; }
     int RequiredCount() const override { return m_requiredNumber; }
     void RequiredCount(int value) override { m_requiredNumber = value; }
     int CurrentCount() const { return m_currentNumber; }
 
-    void InitFromPrototype(const ICondition& prototype) override {
-        Condition::InitFromPrototype(prototype);
-        CopyFromPrototype<IConstructAdornmentByIdCondition>(prototype);
-    }
     void InitLocalStateData() override { CheckForAchieved(); }
     void StartEvaluateCondition() override;
     std::string Description() const override;
     bool CheckForAchieved();
-
-protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IConstructAdornmentByIdCondition>();
-    }
-    void CopyMembers(ICondition& target) const override {
-        Condition::CopyMembers(target);
-        CopyToTarget<IConstructAdornmentByIdCondition>(target);
-    }
 
 private:
     int CountOnMaps() const;
     int m_cacheAmount = 0;
 };
 
-class ConstructAdornmentByTypeCondition : public BuildingKindCondition,
-                                          public IConstructAdornmentByTypeCondition {
+class ConstructAdornmentByTypeCondition : public BuildingKindConditionOf<IConstructAdornmentByTypeCondition> {
 public:
-    ConstructAdornmentByTypeCondition() : BuildingKindCondition(false) {}
+    ConstructAdornmentByTypeCondition() : BuildingKindConditionOf(false) {}
     MapObjectintTypes BuildingType() const override { return static_cast<MapObjectintTypes>(m_subject); }
     void BuildingType(MapObjectintTypes value) override { m_subject = static_cast<int>(value); }
     int RequiredCount() const override { return m_requiredNumber; }
     void RequiredCount(int value) override { m_requiredNumber = value; }
     int CurrentNumber() const { return m_currentNumber; }
 
-    void InitFromPrototype(const ICondition& prototype) override {
-        Condition::InitFromPrototype(prototype);
-        CopyFromPrototype<IConstructAdornmentByTypeCondition>(prototype);
-    }
     void InitLocalStateData() override { CheckForAchieved(); }
     void StartEvaluateCondition() override;
     std::string Description() const override;
     bool CheckForAchieved();
-
-protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IConstructAdornmentByTypeCondition>();
-    }
-    void CopyMembers(ICondition& target) const override {
-        Condition::CopyMembers(target);
-        CopyToTarget<IConstructAdornmentByTypeCondition>(target);
-    }
 
 private:
     int CountOnMaps() const;
@@ -370,88 +292,49 @@ private:
 
 // 99 and 100: the amounts of paid map objects of a kind (99) or a building id (100) bought while
 // the condition runs, added to the saved count.
-class BuyMapObjectByTypeCondition : public BuildingKindCondition, public IBuyMapObjectByTypeCondition {
+class BuyMapObjectByTypeCondition : public BuildingKindConditionOf<IBuyMapObjectByTypeCondition> {
 public:
-    BuyMapObjectByTypeCondition() : BuildingKindCondition(false) {}
+    BuyMapObjectByTypeCondition() : BuildingKindConditionOf(false) {}
     MapObjectintTypes BuildingType() const override { return static_cast<MapObjectintTypes>(m_subject); }
     void BuildingType(MapObjectintTypes value) override { m_subject = static_cast<int>(value); }
     int RequiredCount() const override { return m_requiredNumber; }
     void RequiredCount(int value) override { m_requiredNumber = value; }
 
-    void InitFromPrototype(const ICondition& prototype) override {
-        Condition::InitFromPrototype(prototype);
-        CopyFromPrototype<IBuyMapObjectByTypeCondition>(prototype);
-    }
     void StartEvaluateCondition() override;
     std::string Description() const override;
-
-protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IBuyMapObjectByTypeCondition>();
-    }
-    void CopyMembers(ICondition& target) const override {
-        Condition::CopyMembers(target);
-        CopyToTarget<IBuyMapObjectByTypeCondition>(target);
-    }
 };
 
-class BuyMapObjectByIdCondition : public BuildingKindCondition, public IBuyMapObjectByIdCondition {
+class BuyMapObjectByIdCondition : public BuildingKindConditionOf<IBuyMapObjectByIdCondition> {
 public:
-    BuyMapObjectByIdCondition() : BuildingKindCondition(false) {}
+    BuyMapObjectByIdCondition() : BuildingKindConditionOf(false) {}
     int BuildingId() const override { return m_subject; }
     void BuildingId(int value) override { m_subject = value; }
     int RequiredCount() const override { return m_requiredNumber; }
     void RequiredCount(int value) override { m_requiredNumber = value; }
     int CurrentCount() const { return m_currentNumber; }
 
-    void InitFromPrototype(const ICondition& prototype) override {
-        Condition::InitFromPrototype(prototype);
-        CopyFromPrototype<IBuyMapObjectByIdCondition>(prototype);
-    }
     void StartEvaluateCondition() override;
     std::string Description() const override;
-
-protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IBuyMapObjectByIdCondition>();
-    }
-    void CopyMembers(ICondition& target) const override {
-        Condition::CopyMembers(target);
-        CopyToTarget<IBuyMapObjectByIdCondition>(target);
-    }
 };
 
 // 126: complete reward claims of map objects of the building id Id (0 any) at Level (0 any).
-class CollectBuildingRewardCondition : public BuildingKindCondition, public ICollectBuildingRewardCondition {
+class CollectBuildingRewardCondition : public BuildingKindConditionOf<ICollectBuildingRewardCondition> {
 public:
-    CollectBuildingRewardCondition() : BuildingKindCondition(true) {}
+    CollectBuildingRewardCondition() : BuildingKindConditionOf(true) {}
     int Id() const override { return m_subject; }
     void Id(int value) override { m_subject = value; }
     int RequiredCount() const override { return m_requiredNumber; }
     void RequiredCount(int value) override { m_requiredNumber = value; }
     int CurrentNumber() const { return m_currentNumber; }
 
-    void InitFromPrototype(const ICondition& prototype) override {
-        Condition::InitFromPrototype(prototype);
-        CopyFromPrototype<ICollectBuildingRewardCondition>(prototype);
-    }
     void StartEvaluateCondition() override;
     std::string Description() const override { return FormatDescription(-1, {}); }
-
-protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<ICollectBuildingRewardCondition>();
-    }
-    void CopyMembers(ICondition& target) const override {
-        Condition::CopyMembers(target);
-        CopyToTarget<ICollectBuildingRewardCondition>(target);
-    }
 };
 
 // 2: a building of BuildingTypeId stands unblocked on a map at Level (a dwelling house of level 0
 // counts as level 1 for the start test); in progress while one of level 0 stands or one has started
 // construction. Requirement (id, Level + 1, the found building's level + 1, or 1).
-class HaveBuildingCondition : public CountingCondition, public IBuildingBuildCondition {
+class HaveBuildingCondition : public ConditionKindOf<IBuildingBuildCondition> {
 public:
     int BuildingTypeId() const override { return m_buildingTypeId; }
     void BuildingTypeId(int value) override { m_buildingTypeId = value; }
@@ -476,9 +359,6 @@ public:
     }
 
 protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IBuildingBuildCondition>();
-    }
     void CopyMembers(ICondition& target) const override;
 
 private:
@@ -493,7 +373,7 @@ private:
 // 3: the unblocked buildings of BuildingId of at least Level outside locked sectors on the player's
 // maps, recounted at the local state and at each report; clamped to Amount when reached. It keeps
 // listening when it is reached at the start. A reported building counts once, through the recount.
-class ConstructBuildingCondition : public CountingCondition, public IBuildBuildingsCondition {
+class ConstructBuildingCondition : public ConditionKindOf<IBuildBuildingsCondition> {
 public:
     int BuildingId() const override { return m_buildingId; }
     void BuildingId(int value) override { m_buildingId = value; }
@@ -514,9 +394,6 @@ public:
     bool CheckForAchiev();
 
 protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IBuildBuildingsCondition>();
-    }
     void CopyMembers(ICondition& target) const override;
 
 private:
@@ -527,7 +404,7 @@ private:
 
 // 11: buildings of the kind BuildingType: the count at exactly Level when the owner gives the local
 // state, then +1 for each unblocked report of the kind of at least Level; clamped when reached.
-class BuildBuildingByTypeCondition : public CountingCondition, public IBuildBuildingByTypeCondition {
+class BuildBuildingByTypeCondition : public ConditionKindOf<IBuildBuildingByTypeCondition> {
 public:
     int Amout() const override { return m_requiredNumber; }
     void Amout(int value) override { m_requiredNumber = value; }
@@ -546,9 +423,6 @@ public:
     bool CheckForAchiev();
 
 protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IBuildBuildingByTypeCondition>();
-    }
     void CopyMembers(ICondition& target) const override;
 
 private:
@@ -558,7 +432,7 @@ private:
 // 5 and 43: one-shot kinds of a building id, reached when the id is reported unlocked (5) or a
 // building of the id reports a connection to the general road (43); the state at the start is not
 // looked at. Requirement (id, 1, 1 when reached else 0).
-class MBuildingUnlockedCondition : public CountingCondition, public IBuildingUnlockedCondition {
+class MBuildingUnlockedCondition : public ConditionKindOf<IBuildingUnlockedCondition> {
 public:
     int UnlockedBuildingID() const override { return m_buildingId; }
     void UnlockedBuildingID(int value) override { m_buildingId = value; }
@@ -572,16 +446,13 @@ public:
     std::string Description() const override { return FormatDescription(-1, {BuildingText(m_buildingId)}); }
 
 protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IBuildingUnlockedCondition>();
-    }
     void CopyMembers(ICondition& target) const override;
 
 private:
     int m_buildingId = 0;
 };
 
-class ConnectBuildingToRoadCondition : public CountingCondition, public IConnectBuildingToRoadCondition {
+class ConnectBuildingToRoadCondition : public ConditionKindOf<IConnectBuildingToRoadCondition> {
 public:
     int BuildingTypeId() const override { return m_buildingId; }
     void BuildingTypeId(int value) override { m_buildingId = value; }
@@ -595,9 +466,6 @@ public:
     std::string Description() const override { return FormatDescription(-1, {BuildingText(m_buildingId)}); }
 
 protected:
-    std::shared_ptr<ICondition> GetNewConditionInstance() const override {
-        return NewInstanceOf<IConnectBuildingToRoadCondition>();
-    }
     void CopyMembers(ICondition& target) const override;
 
 private:

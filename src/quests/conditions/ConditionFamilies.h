@@ -23,5 +23,9 @@ void BindProgressConditions(ioc::InjectionBinder& binder);
 void BindCityLifeConditions(ioc::InjectionBinder& binder);
 // The kinds of orders, the seaport, the bazaar and the auction.
 void BindTradeConditions(ioc::InjectionBinder& binder);
+// The kinds of social play, the tutorial, dates and days played.
+void BindSocialConditions(ioc::InjectionBinder& binder);
+// The kinds of rocks, debris, huts, generators and their boosters.
+void BindWorldObjectConditions(ioc::InjectionBinder& binder);
 
 }  // namespace fd

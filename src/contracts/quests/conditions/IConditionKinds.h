@@ -8,4 +8,6 @@
 #include "contracts/quests/conditions/IProgressConditionKinds.h"
 #include "contracts/quests/conditions/IQuestProgressConditionKinds.h"
 #include "contracts/quests/conditions/IResourceConditionKinds.h"
+#include "contracts/quests/conditions/ISocialConditionKinds.h"
 #include "contracts/quests/conditions/ITradeConditionKinds.h"
+#include "contracts/quests/conditions/IWorldObjectConditionKinds.h"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "contracts/quests/conditions/ICondition.h"
+
+namespace fd {
+
+// The interfaces of the condition kinds of social play, the tutorial, dates and days played.
+
+// Reached at a moment of the server clock.
+class IDateTimeCondition : public virtual ICondition {
+public:
+    // The moment, in Unix seconds of the server clock.
+    virtual std::int64_t Time() const = 0;
+    // Seconds from the clock's time to Time while it is ahead; 0 after it.
+    virtual std::int64_t TimeLeft() const = 0;
+    virtual void SetTime(std::int64_t unixTimestamp) = 0;
+};
+
+// Reached when the player has played on a number of days (the server counts them).
+class IPlayNDaysCondition : public virtual ICondition {
+public:
+    virtual int RequiredCount() const = 0;
+    virtual void RequiredCount(int value) = 0;
+    virtual int CurrentNumber() const = 0;
+    virtual void CurrentNumber(int value) = 0;
+};
+
+// A kind of researches that this game does not build: never reached.
+class IResearchCondition : public virtual ICondition {};
+
+}  // namespace fd

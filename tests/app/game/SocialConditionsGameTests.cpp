@@ -1,0 +1,382 @@
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "city/mapobjects/MineSignals.h"
+#include "core/clock/IClockEnvironment.h"
+#include "core/clock/ITimerManager.h"
+#include "localserver/LocalServer.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/BoosterSignals.h"
+#include "player/IGeneratorBoosterService.h"
+#include "quests/IQuest.h"
+#include "quests/QuestsService.h"
+#include "quests/conditions/SocialConditionKinds.h"
+#include "quests/conditions/WorldObjectConditionKinds.h"
+#include "support/FrameClock.h"
+#include "support/GameConditions.h"
+#include "support/TempFolder.h"
+#include "support/WholeGame.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace social_conditions_game_tests {
+
+using fd::testing::WholeGame;
+
+constexpr int kResearchingsAmount = 18;
+constexpr int kDateTime = 44;
+constexpr int kPlayNDays = 127;
+
+nlohmann::json Record(int id, int type, std::optional<std::string> value1, int status = 3) {
+    nlohmann::json params = nlohmann::json::array();
+    if (value1) {
+        params.push_back({{"attribute_name", "value_1"}, {"value", *value1}});
+    }
+    return {{"condition_id", id}, {"condition_type", type}, {"status", status}, {"params", params}};
+}
+
+// The local server's sample data copied into a folder of the test, with a quest added to one
+// quest catalogue and its saved state to the player's quests.
+class SampleQuestData {
+public:
+    SampleQuestData() {
+        std::filesystem::copy(localserver::LocalServer::DefaultDataDir(), Dir(),
+                              std::filesystem::copy_options::recursive);
+    }
+
+    std::filesystem::path Dir() const { return m_folder.Path() / "data"; }
+
+    // Adds a copy of the first quest of `catalogue` ("quests/<name>.json", whose "quests" list
+    // holds either quests or level blocks of them) as `questId` with `condition`, and its saved
+    // state in progress with `state`.
+    void AddQuest(const std::string& catalogue, int questId, const nlohmann::json& condition,
+                  const nlohmann::json& state) {
+        nlohmann::json quests = ReadJson("quests/" + catalogue + ".json");
+        nlohmann::json& list =
+            quests["quests"][0].contains("quests") ? quests["quests"][0]["quests"] : quests["quests"];
+        nlohmann::json quest = list[0];
+        quest["quest_id"] = questId;
+        quest["conditions_unlock"] = nlohmann::json::array();
+        quest["conditions_achieve"] = nlohmann::json::array({condition});
+        list.push_back(quest);
+        WriteJson("quests/" + catalogue + ".json", quests);
+        nlohmann::json player = ReadJson("quests/player-quest.json");
+        player["available"].push_back({{"quest_id", questId},
+                                       {"status", 3},
+                                       {"created_at", 1700000000},
+                                       {"conditions_current_achieve", nlohmann::json::array({state})}});
+        WriteJson("quests/player-quest.json", player);
+    }
+
+    WholeGame::Options Options() const {
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.server.dataDir = Dir().string();
+        return options;
+    }
+
+private:
+    nlohmann::json ReadJson(const std::string& file) const {
+        std::ifstream in(Dir() / file);
+        return nlohmann::json::parse(in);
+    }
+    void WriteJson(const std::string& file, const nlohmann::json& json) const {
+        std::ofstream(Dir() / file) << json.dump();
+    }
+
+    fd::testing::TempFolder m_folder;
+};
+
+// Whether the quest's achievement was sent to the server with its moment, and answered.
+::testing::AssertionResult VerifiedOnTheServer(WholeGame& game, int questId) {
+    const std::string path = "/v1/quest/player-quest/" + std::to_string(questId);
+    if (!game.RunUntil([&] {
+            const auto sent = game.RequestsTo("PUT", path);
+            return !sent.empty() && sent.front().status != 0;
+        })) {
+        return ::testing::AssertionFailure() << "no answered PUT " << path << "\n" << game.LogText();
+    }
+    const auto sent = game.RequestsTo("PUT", path);
+    if (sent.size() != 1u) {
+        return ::testing::AssertionFailure() << sent.size() << " PUT " << path;
+    }
+    for (const auto& [key, value] : sent.front().parameters) {
+        if (key == "offset" && !value.empty()) {
+            return ::testing::AssertionSuccess();
+        }
+    }
+    return ::testing::AssertionFailure() << "PUT " << path << " without its offset";
+}
+
+// The game started to the end of its start-up chain, its clock on the frames.
+struct ClockedGame {
+    ClockedGame() {
+        WholeGame::Options options;
+        options.rebind = [this](FarrowdaleGameContext& context) {
+            context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
+        };
+        game = std::make_unique<WholeGame>(options);
+        clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
+    }
+
+    std::int64_t Now() const { return game->Get<ITimerManager>()->CurrentTime(); }
+
+    std::shared_ptr<ICondition> Started(const nlohmann::json& record) {
+        auto read = fd::testing::ReadConditions(*game, nlohmann::json::array({record}));
+        if (read.empty()) {
+            return nullptr;
+        }
+        read[0]->InitServerBalanceData();
+        read[0]->StartEvaluateCondition();
+        return read[0];
+    }
+
+    std::unique_ptr<WholeGame> game;
+    std::unique_ptr<fd::testing::FrameClock> clock;
+};
+
+// The clock time at which a condition was first reported achieved.
+struct AchievedAt {
+    AchievedAt(ICondition& condition, const ITimerManager& clock)
+        : heard(condition.SignalOnAchieved().AddListener([this, &clock](ICondition*) {
+              if (!at) {
+                  at = clock.CurrentTime();
+              }
+          })) {}
+    std::optional<std::int64_t> at;
+    signals::ScopedConnection heard;
+};
+
+// A date 10 s ahead fires at the first tick of the game clock at least 10 s later; a disposed one
+// never fires (its timer is cancelled); a date past 2038 is read whole and waits; a time that is no
+// number is logged and never fires; a past date fires at the next tick.
+TEST(SocialConditionsGameTest, ADateFiresAtTheFirstTickAtOrAfterIt) {
+    ClockedGame clocked;
+    WholeGame& game = *clocked.game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    const ITimerManager& clock = *game.Get<ITimerManager>();
+
+    const std::int64_t start = clocked.Now();
+    const auto ahead = clocked.Started(Record(1, kDateTime, std::to_string(start + 10)));
+    const auto disposed = clocked.Started(Record(2, kDateTime, std::to_string(start + 10)));
+    const auto far = clocked.Started(Record(3, kDateTime, "4102444800"));
+    const auto garbage = clocked.Started(Record(4, kDateTime, "soon"));
+    const auto past = clocked.Started(Record(5, kDateTime, std::to_string(start - 100)));
+    ASSERT_TRUE(ahead && disposed && far && garbage && past);
+    ASSERT_NE(dynamic_cast<DateTimeCondition*>(ahead.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<IDateTimeCondition&>(*far).Time(), 4102444800);
+    EXPECT_TRUE(game.Logged("the time \"soon\" is no whole number of seconds")) << game.LogText();
+    // Reading the records on the game's worker runs frames, so the clock may have moved on.
+    EXPECT_GT(dynamic_cast<IDateTimeCondition&>(*ahead).TimeLeft(), 0);
+    EXPECT_LE(dynamic_cast<IDateTimeCondition&>(*ahead).TimeLeft(), 10);
+
+    AchievedAt aheadAt(*ahead, clock);
+    AchievedAt pastAt(*past, clock);
+    disposed->Dispose();
+
+    ASSERT_TRUE(game.RunUntil([&] { return clocked.Now() >= start + 12; }));
+    ASSERT_TRUE(aheadAt.at.has_value());
+    EXPECT_GE(*aheadAt.at, start + 10);
+    EXPECT_LE(*aheadAt.at, start + 11);
+    ASSERT_TRUE(pastAt.at.has_value());
+    EXPECT_LT(*pastAt.at, *aheadAt.at);
+    EXPECT_FALSE(disposed->IsAchived());
+    EXPECT_FALSE(far->IsAchived());
+    EXPECT_FALSE(garbage->IsAchived());
+    EXPECT_EQ(dynamic_cast<IDateTimeCondition&>(*ahead).TimeLeft(), 0);
+    const Requirement requirement = ahead->GetConditionRequirement();
+    EXPECT_EQ(requirement.Id, 0);
+    EXPECT_EQ(requirement.NeededCount, 0);
+
+    // A clone keeps the date and fires for itself; a disposed condition freed early is harmless.
+    const auto clone = far->Clone();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(dynamic_cast<IDateTimeCondition&>(*clone).Time(), 4102444800);
+}
+
+struct DaysCase {
+    const char* name;
+    std::optional<std::string> saved;
+    int required;
+    int shown;
+    bool achieved;
+};
+
+// The days played come from the saved state, at least 1; the start tests them against the goal.
+TEST(SocialConditionsGameTest, DaysPlayedFollowTheSavedStateAndResearchesNeverComplete) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+
+    const DaysCase rows[] = {{"SavedZeroShowsOne", "0", 2, 1, false},
+                             {"SavedAtGoal", "3", 3, 3, true},
+                             {"Unparsable", "x", 2, 1, false},
+                             {"Missing", std::nullopt, 1, 1, true},
+                             {"AboveGoal", "5", 2, 5, true}};
+    for (const DaysCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto read = fd::testing::ReadConditions(
+            game, nlohmann::json::array({Record(1, kPlayNDays, std::to_string(row.required)),
+                                         Record(1, kPlayNDays, row.saved)}));
+        ASSERT_EQ(read.size(), 2u);
+        const auto& prototype = read[0];
+        const auto& state = read[1];
+        ASSERT_NE(dynamic_cast<PlayNDaysCondition*>(state.get()), nullptr);
+        prototype->InitServerBalanceData();
+        state->InitFromPrototype(*prototype);
+        state->InitServerStatesData();
+        state->StartEvaluateCondition();
+        EXPECT_EQ(state->IsAchived(), row.achieved);
+        const Requirement requirement = state->GetConditionRequirement();
+        EXPECT_EQ(requirement.NeededCount, row.required);
+        EXPECT_EQ(requirement.CurrentCount, row.shown);
+        const auto clone = state->Clone();
+        ASSERT_NE(clone, nullptr);
+        EXPECT_EQ(dynamic_cast<IPlayNDaysCondition&>(*clone).CurrentNumber(), row.shown);
+    }
+
+    // A prototype of another kind is refused by the days kind.
+    auto mixed = fd::testing::ReadConditions(
+        game, nlohmann::json::array({Record(1, kPlayNDays, "2"), Record(2, kResearchingsAmount, {})}));
+    ASSERT_EQ(mixed.size(), 2u);
+    EXPECT_THROW(mixed[0]->InitFromPrototype(*mixed[1]), std::bad_cast);
+
+    const auto& research = mixed[1];
+    ASSERT_NE(dynamic_cast<ResearchCondition*>(research.get()), nullptr);
+    research->InitLocalStateData();
+    research->StartEvaluateCondition();
+    EXPECT_FALSE(research->IsAchived());
+    EXPECT_EQ(game.LogCount("Condition not implemented"), 2u);
+    const Requirement requirement = research->GetConditionRequirement();
+    EXPECT_EQ(requirement.Id, 0);
+    EXPECT_EQ(requirement.NeededCount, 0);
+    EXPECT_EQ(requirement.CurrentCount, 0);
+}
+
+// A level quest asking for two days played, restored in progress with two days saved: the quests
+// service verifies it during its initialisation, with the server time of that moment.
+TEST(SocialConditionsGameTest, ALevelQuestOfDaysPlayedIsVerifiedDuringTheInitialisation) {
+    constexpr int kDaysQuest = 3002;
+    SampleQuestData data;
+    data.AddQuest("level", kDaysQuest, Record(1, kPlayNDays, "2"), Record(1, kPlayNDays, "2"));
+    WholeGame game(data.Options());
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ASSERT_TRUE(game.Logged(WholeGame::kGameReadyLine)) << game.LogText();
+    EXPECT_TRUE(VerifiedOnTheServer(game, kDaysQuest));
+    const auto restored = game.Get<QuestsService>()->GetQuestById(kDaysQuest);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->QuestState(), UserQuestStates::Achived);
+    const auto& conditions = restored->AchiveConditions();
+    ASSERT_EQ(conditions.size(), 1u);
+    ASSERT_NE(dynamic_cast<const PlayNDaysCondition*>(conditions.front().get()), nullptr);
+    EXPECT_EQ(conditions.front()->GetConditionRequirement().NeededCount, 2);
+}
+
+// A weekly quest asking for one booster 1 applied, restored in progress at 0: applying booster 1
+// to character 7 through the generator booster service achieves it, and the quest is verified.
+TEST(SocialConditionsGameTest, ApplyingABoosterAchievesTheWeeklyCoffeeQuest) {
+    constexpr int kCoffeeQuest = 2002;
+    SampleQuestData data;
+    const auto coffee = [](const char* second) {
+        return nlohmann::json{
+            {"condition_id", 1},
+            {"condition_type", 102},
+            {"status", 3},
+            {"params", nlohmann::json::array({{{"attribute_name", "value_1"}, {"value", "1"}},
+                                              {{"attribute_name", "value_2"}, {"value", second}}})}};
+    };
+    data.AddQuest("weekly", kCoffeeQuest, coffee("1"), coffee("0"));
+    WholeGame game(data.Options());
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ASSERT_TRUE(game.Logged(WholeGame::kGameReadyLine)) << game.LogText();
+    const auto quest = game.Get<QuestsService>()->GetQuestById(kCoffeeQuest);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(quest->AchiveConditions().size(), 1u);
+    EXPECT_NE(dynamic_cast<const UseCoffeeTimesCondition*>(quest->AchiveConditions().front().get()), nullptr);
+    EXPECT_EQ(quest->QuestState(), UserQuestStates::InProgress);
+    EXPECT_TRUE(game.RequestsTo("PUT", "/v1/quest/player-quest/" + std::to_string(kCoffeeQuest)).empty());
+
+    const auto boosters = game.Get<IGeneratorBoosterService>();
+    ASSERT_TRUE(game.RunUntil([&] { return boosters->GetBoosterData(1) != nullptr; })) << game.LogText();
+    boosters->ApplyBooster(7, 1, {});
+    EXPECT_TRUE(VerifiedOnTheServer(game, kCoffeeQuest));
+    EXPECT_EQ(quest->QuestState(), UserQuestStates::Achived);
+}
+
+struct IdCountCase {
+    const char* name;
+    int kind;
+    int subject;
+    std::vector<int> dispatched;
+    int count;
+    bool achieved;
+    int updates;
+};
+
+// The booster and rock kinds count each dispatch of their signal that names their id (any id for
+// 0) toward the goal of 2, announce the progress below it and stop at it.
+TEST(SocialConditionsGameTest, BoosterAndRockKindsCountTheirIds) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ioc::InjectionBinder& binder = game.Context()->GetInjectionBinder();
+    const auto dispatch = [&](int kind, int id) {
+        if (kind == 102) {
+            binder.Get<SignalUseCoffee>().Dispatch(id);
+        } else {
+            binder.Get<OnExtractRocksSignal>().Dispatch(id);
+        }
+    };
+    const IdCountCase rows[] = {{"CoffeeOfTheId", 102, 1, {2, 1, 1, 1}, 2, true, 1},
+                                {"CoffeeOfAnyId", 102, 0, {5}, 1, false, 1},
+                                {"RocksOfTheId", 111, 30, {31, 32}, 0, false, 0},
+                                {"RocksOfAnyId", 111, 0, {31, 32, 33}, 2, true, 1}};
+    for (const IdCountCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        const nlohmann::json record = {
+            {"condition_id", 1},
+            {"condition_type", row.kind},
+            {"status", 3},
+            {"params",
+             nlohmann::json::array({{{"attribute_name", "value_1"}, {"value", std::to_string(row.subject)}},
+                                    {{"attribute_name", "value_2"}, {"value", "2"}}})}};
+        auto read = fd::testing::ReadConditions(game, nlohmann::json::array({record}));
+        ASSERT_EQ(read.size(), 1u);
+        const auto& condition = read[0];
+        condition->InitServerBalanceData();
+        int updates = 0;
+        signals::ScopedConnection heard(
+            binder.Get<AchievementConditionUpdateSignal>().AddListener([&updates] { ++updates; }));
+        condition->StartEvaluateCondition();
+        for (const int id : row.dispatched) {
+            dispatch(row.kind, id);
+        }
+        EXPECT_EQ(condition->IsAchived(), row.achieved);
+        EXPECT_EQ(updates, row.updates);
+        const Requirement requirement = condition->GetConditionRequirement();
+        EXPECT_EQ(requirement.Id, row.subject);
+        EXPECT_EQ(requirement.NeededCount, 2);
+        EXPECT_EQ(requirement.CurrentCount, row.count);
+        // Disposed, it hears no more.
+        condition->Dispose();
+        dispatch(row.kind, row.subject);
+        EXPECT_EQ(condition->GetConditionRequirement().CurrentCount, row.count);
+        const auto clone = condition->Clone();
+        ASSERT_NE(clone, nullptr);
+        EXPECT_EQ(clone->GetConditionRequirement().Id, row.subject);
+    }
+}
+
+}  // namespace social_conditions_game_tests
+}  // namespace fd::test
