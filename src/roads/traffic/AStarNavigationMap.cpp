@@ -52,9 +52,9 @@ void AStarNavigationMap::Build() {
     m_walkable.assign(size, 0);
     m_sectors.assign(size, -1);
     for (const auto& [cell, object] : m_baked) {
-        const std::size_t index = static_cast<std::size_t>(cell.y - m_origin.y) *
-                                      static_cast<std::size_t>(m_width) +
-                                  static_cast<std::size_t>(cell.x - m_origin.x);
+        const std::size_t index =
+            static_cast<std::size_t>(cell.y - m_origin.y) * static_cast<std::size_t>(m_width) +
+            static_cast<std::size_t>(cell.x - m_origin.x);
         m_walkable[index] =
             object.Value == PositionObject::None || object.Value == PositionObject::Entry ? 1 : 0;
         m_sectors[index] = static_cast<std::int16_t>(object.SectorId);

@@ -37,8 +37,7 @@ public:
     virtual void Clear() = 0;
     virtual void SetObject(engine::Vector2Int cell, PositionObject object) = 0;
     virtual void Build() = 0;
-    virtual std::vector<engine::Vector2Int> FindPath(engine::Vector2Int from,
-                                                     engine::Vector2Int to) = 0;
+    virtual std::vector<engine::Vector2Int> FindPath(engine::Vector2Int from, engine::Vector2Int to) = 0;
     virtual std::vector<engine::Vector2Int> Collect(int sectorId) const = 0;
     virtual engine::Vector2Int Origin() const = 0;
 };
@@ -51,8 +50,7 @@ public:
     void Clear() override;
     void SetObject(engine::Vector2Int cell, PositionObject object) override;
     void Build() override;
-    std::vector<engine::Vector2Int> FindPath(engine::Vector2Int from,
-                                             engine::Vector2Int to) override;
+    std::vector<engine::Vector2Int> FindPath(engine::Vector2Int from, engine::Vector2Int to) override;
     std::vector<engine::Vector2Int> Collect(int sectorId) const override;
     engine::Vector2Int Origin() const override { return m_origin; }
 

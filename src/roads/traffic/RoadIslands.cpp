@@ -17,8 +17,8 @@ using engine::Vector2Int;
 namespace {
 
 // Up, right, down, left: the order in which a flood looks at a tile's neighbours.
-constexpr std::array<Vector2Int, 4> kIslandSteps = {
-    Vector2Int{0, 1}, Vector2Int{1, 0}, Vector2Int{0, -1}, Vector2Int{-1, 0}};
+constexpr std::array<Vector2Int, 4> kIslandSteps = {Vector2Int{0, 1}, Vector2Int{1, 0}, Vector2Int{0, -1},
+                                                    Vector2Int{-1, 0}};
 
 int TileCount(const RoadIsland& island) {
     return static_cast<int>(island.Coords().size());
@@ -74,8 +74,7 @@ void IslandsCollection::CollectIslands(const SectorRoadsSnapshot& roads) {
     std::vector<RoadIsland> islands;
     std::size_t firstCandidate = 0;
     for (int tries = 0; tries < PARSE_MAX_TRIES; ++tries) {
-        while (firstCandidate < freeCells.size() &&
-               visited[roads.IndexOf(freeCells[firstCandidate])] != 0) {
+        while (firstCandidate < freeCells.size() && visited[roads.IndexOf(freeCells[firstCandidate])] != 0) {
             ++firstCandidate;
         }
         if (firstCandidate == freeCells.size()) {
@@ -104,9 +103,7 @@ void IslandsCollection::CollectIslands(const SectorRoadsSnapshot& roads) {
         islands.emplace_back(std::move(coords));
     }
     std::stable_sort(islands.begin(), islands.end(),
-                     [](const RoadIsland& a, const RoadIsland& b) {
-                         return TileCount(a) < TileCount(b);
-                     });
+                     [](const RoadIsland& a, const RoadIsland& b) { return TileCount(a) < TileCount(b); });
     RoadIslandList list;
     list.reserve(islands.size());
     for (RoadIsland& island : islands) {
@@ -120,9 +117,9 @@ RoadIslandList IslandsCollection::GetIslandsOf(BusinessSectorsTypes sector) cons
     return found == m_islandsBySectors.end() ? RoadIslandList{} : found->second;
 }
 
-SimetricCarsPlacementService::SimetricCarsPlacementService(
-    int minTilesPerCar, int minDistance, std::shared_ptr<const IIslandsCollection> islands,
-    const std::map<int, int>& carsCountBySectors)
+SimetricCarsPlacementService::SimetricCarsPlacementService(int minTilesPerCar, int minDistance,
+                                                           std::shared_ptr<const IIslandsCollection> islands,
+                                                           const std::map<int, int>& carsCountBySectors)
     : m_minTilesPerCar(minTilesPerCar), m_minDistance(minDistance), m_islands(std::move(islands)) {
     m_isInitializing = true;
     for (const auto& [sector, count] : carsCountBySectors) {
@@ -137,8 +134,7 @@ void SimetricCarsPlacementService::RecalculateSpacing(int sectorId, int count) {
     state.validIslands.clear();
     int total = 0;
     if (m_islands != nullptr) {
-        for (const auto& island :
-             m_islands->GetIslandsOf(static_cast<BusinessSectorsTypes>(sectorId))) {
+        for (const auto& island : m_islands->GetIslandsOf(static_cast<BusinessSectorsTypes>(sectorId))) {
             if (TileCount(*island) >= m_minTilesPerCar) {
                 state.validIslands.push_back(island);
                 total += TileCount(*island);
@@ -186,11 +182,11 @@ bool SimetricCarsPlacementService::GetNextCoord(const CarWithConditions& car, Ve
     SectorState& state = m_sectors[static_cast<int>(car.SectorId)];
     const int islandCount = static_cast<int>(state.validIslands.size());
     if (state.islandIndex >= islandCount) {
-        FD_LOG_WARNING(LoggingChannel::Map,
-                       "Car with id: " + std::to_string(car.Id) +
-                           " can not get next coord. Last island index (" +
-                           std::to_string(state.islandIndex) + ") >= valid islands count (" +
-                           std::to_string(islandCount) + ")");
+        FD_LOG_WARNING(LoggingChannel::Map, "Car with id: " + std::to_string(car.Id) +
+                                                " can not get next coord. Last island index (" +
+                                                std::to_string(state.islandIndex) +
+                                                ") >= valid islands count (" + std::to_string(islandCount) +
+                                                ")");
         return false;
     }
     const auto& current = state.validIslands[static_cast<std::size_t>(state.islandIndex)];
@@ -198,9 +194,8 @@ bool SimetricCarsPlacementService::GetNextCoord(const CarWithConditions& car, Ve
     if (state.position < 0 || state.position >= tiles) {
         FD_LOG_WARNING(LoggingChannel::Map,
                        "Car with id: " + std::to_string(car.Id) + " can not get next coord. [" +
-                           std::to_string(state.position) + " < 0 || >= " + std::to_string(tiles) +
-                           "] (" + std::to_string(state.islandIndex) + "/" +
-                           std::to_string(islandCount) + ")");
+                           std::to_string(state.position) + " < 0 || >= " + std::to_string(tiles) + "] (" +
+                           std::to_string(state.islandIndex) + "/" + std::to_string(islandCount) + ")");
         return false;
     }
     coord = current->Coords()[static_cast<std::size_t>(state.position)];

@@ -34,9 +34,7 @@ struct SectorRoadsSnapshot {
         return static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(width) +
                static_cast<std::size_t>(cell.x);
     }
-    bool IsFreeRoad(engine::Vector2Int cell) const {
-        return Inside(cell) && freeRoad[IndexOf(cell)] != 0;
-    }
+    bool IsFreeRoad(engine::Vector2Int cell) const { return Inside(cell) && freeRoad[IndexOf(cell)] != 0; }
 };
 
 }  // namespace fd
