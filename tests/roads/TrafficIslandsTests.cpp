@@ -39,8 +39,7 @@ SectorRoadsSnapshot RoadsOf(BusinessSectorsTypes sector, const std::vector<std::
             const std::size_t index = roads.IndexOf({x, y});
             if (mark == '.' || mark == 'E') {
                 roads.freeRoad[index] = 1;
-                roads.values[index] =
-                    mark == 'E' ? SectorRoadsSnapshot::kEntry : SectorRoadsSnapshot::kFree;
+                roads.values[index] = mark == 'E' ? SectorRoadsSnapshot::kEntry : SectorRoadsSnapshot::kFree;
             }
         }
     }
@@ -84,8 +83,7 @@ std::vector<std::pair<int, int>> Place(SimetricCarsPlacementService& placement, 
             continue;
         }
         const auto& coords = island->Coords();
-        const int index = static_cast<int>(std::find(coords.begin(), coords.end(), coord) -
-                                           coords.begin());
+        const int index = static_cast<int>(std::find(coords.begin(), coords.end(), coord) - coords.begin());
         placed.emplace_back(static_cast<int>(coords.size()), index);
     }
     return placed;
@@ -102,7 +100,8 @@ TEST(RoadIslandsTest, IslandsAreTheConnectedFreeRoadsBySizeWithTheirCorners) {
         {"2 x 2 block", {"..", ".."}, {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}}},
         {"single tile", {" . "}, {{{1, 0}}}},
         {"a blocked tile splits a road", {"..x..."}, {{{0, 0}, {1, 0}}, {{3, 0}, {5, 0}}}},
-        {"closed loop: every tile", {"...", ". .", "..."},
+        {"closed loop: every tile",
+         {"...", ". .", "..."},
          {{{0, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 0}, {1, 0}, {0, 0}, {0, 1}}}},
         {"a tee has three dead ends", {"...", " . "}, {{{0, 1}, {2, 1}, {1, 0}}}},
     };
@@ -125,8 +124,7 @@ TEST(RoadIslandsTest, TheFloodListsTilesDepthFirstUpRightDownLeft) {
     islands.CollectIslands(RoadsOf(BusinessSectorsTypes::Town, {"...", ".  ", "..."}));
     const RoadIslandList list = islands.GetIslandsOf(BusinessSectorsTypes::Town);
     ASSERT_EQ(list.size(), 1u);
-    const std::vector<Vector2Int> order = {{0, 2}, {1, 2}, {2, 2}, {0, 1},
-                                           {0, 0}, {1, 0}, {2, 0}};
+    const std::vector<Vector2Int> order = {{0, 2}, {1, 2}, {2, 2}, {0, 1}, {0, 0}, {1, 0}, {2, 0}};
     EXPECT_EQ(list.front()->Coords(), order);
 }
 
@@ -147,11 +145,12 @@ TEST_F(CarsPlacementTest, TheCursorCarriesIntoTheNextIslandAndStopsAfterTheLast)
     SimetricCarsPlacementService placement(1, 4, IslandsOfSizes({10, 10, 10}), {{1, 9}});
     EXPECT_EQ(placement.SpacingOf(1), 4);
     engine::ScopedLogCapture log;
-    const std::vector<std::pair<int, int>> expected = {
-        {10, 0}, {10, 4}, {10, 8}, {10, 2}, {10, 6}, {10, 0}, {10, 4}, {10, 8}, {0, -1}};
+    const std::vector<std::pair<int, int>> expected = {{10, 0}, {10, 4}, {10, 8}, {10, 2}, {10, 6},
+                                                       {10, 0}, {10, 4}, {10, 8}, {0, -1}};
     EXPECT_EQ(Place(placement, 9), expected);
-    EXPECT_EQ(CountLogged(log, "Car with id: 9 can not get next coord. Last island index (3) >= "
-                               "valid islands count (3)"),
+    EXPECT_EQ(CountLogged(log,
+                          "Car with id: 9 can not get next coord. Last island index (3) >= "
+                          "valid islands count (3)"),
               1);
 }
 
@@ -187,8 +186,7 @@ TEST_F(NavigationMapTest, ACellBakedTwiceKeepsTheSmallerValue) {
     const std::vector<Case> cases = {
         {"free over blocked stays free", PositionObject::Blocked, PositionObject::None, true},
         {"blocked over free stays free", PositionObject::None, PositionObject::Blocked, true},
-        {"entry under blocked becomes blocked", PositionObject::Entry, PositionObject::Blocked,
-         false},
+        {"entry under blocked becomes blocked", PositionObject::Entry, PositionObject::Blocked, false},
         {"entry alone is walkable", PositionObject::Entry, PositionObject::Entry, true},
     };
     for (const Case& c : cases) {
@@ -205,8 +203,8 @@ TEST_F(NavigationMapTest, ACellBakedTwiceKeepsTheSmallerValue) {
 
 TEST_F(NavigationMapTest, SearchesRunInMapCellsAndAnOffGridSearchGivesTheTarget) {
     AStarNavigationMap map;
-    const TrafficBakeResult baked = BakeTraffic(
-        {RoadsOf(BusinessSectorsTypes::Town, {"....", ".  .", "E..."}, {10, 20})});
+    const TrafficBakeResult baked =
+        BakeTraffic({RoadsOf(BusinessSectorsTypes::Town, {"....", ".  .", "E..."}, {10, 20})});
     AStarNavigationMap& built = *baked.map;
     EXPECT_EQ(built.Origin(), Vector2Int(10, 20));
     EXPECT_EQ(built.FindPath({0, 0}, {3, 2}).size(), 6u);
@@ -220,19 +218,16 @@ TEST_F(NavigationMapTest, SearchesRunInMapCellsAndAnOffGridSearchGivesTheTarget)
 }
 
 TEST_F(NavigationMapTest, TheBakeJoinsSectorsAtTheirOffsetsAndCollectsEachOnesIslands) {
-    const TrafficBakeResult baked =
-        BakeTraffic({RoadsOf(BusinessSectorsTypes::Town, {"...", "x.."}, {0, 0}),
-                     RoadsOf(BusinessSectorsTypes::Farm, {"..", " ."}, {3, 0})});
+    const TrafficBakeResult baked = BakeTraffic({RoadsOf(BusinessSectorsTypes::Town, {"...", "x.."}, {0, 0}),
+                                                 RoadsOf(BusinessSectorsTypes::Farm, {"..", " ."}, {3, 0})});
     EXPECT_EQ(baked.map->Width(), 5);
     EXPECT_EQ(baked.map->Height(), 2);
     // The roads of the two sectors meet: a car drives from one into the other.
     EXPECT_EQ(baked.map->FindPath({1, 0}, {4, 0}).size(), 6u);
     EXPECT_FALSE(baked.map->IsWalkable({0, 0}));
     EXPECT_EQ(baked.map->SectorOf({4, 1}), static_cast<int>(BusinessSectorsTypes::Farm));
-    EXPECT_EQ(baked.islands->GetIslandsOf(BusinessSectorsTypes::Town).front()->Coords().size(),
-              5u);
-    EXPECT_EQ(baked.islands->GetIslandsOf(BusinessSectorsTypes::Farm).front()->Coords().size(),
-              3u);
+    EXPECT_EQ(baked.islands->GetIslandsOf(BusinessSectorsTypes::Town).front()->Coords().size(), 5u);
+    EXPECT_EQ(baked.islands->GetIslandsOf(BusinessSectorsTypes::Farm).front()->Coords().size(), 3u);
 }
 
 TEST_F(NavigationMapTest, ASecondMapOnATakenOriginCellGetsNoOffset) {

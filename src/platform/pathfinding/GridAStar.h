@@ -25,8 +25,7 @@ public:
     static constexpr int kDefaultSearchLimit = 2000;
 
     // `cells` holds rows × columns values, row by row.
-    GridAStar(std::vector<std::uint16_t> cells, int columns, int rows,
-              int searchLimit = kDefaultSearchLimit);
+    GridAStar(std::vector<std::uint16_t> cells, int columns, int rows, int searchLimit = kDefaultSearchLimit);
 
     int Columns() const { return m_columns; }
     int Rows() const { return m_rows; }

@@ -29,8 +29,7 @@ SectorRoadsSnapshot CopySectorRoads(const CityMapView& view, Vector2Int offset,
             const Vector2Int cell{x, y};
             const std::size_t index = roads.IndexOf(cell);
             const MapObjectView* road = grid != nullptr ? grid->GetRoad(cell) : nullptr;
-            const std::shared_ptr<IMapObject> model =
-                road != nullptr ? road->MapObjectModel() : nullptr;
+            const std::shared_ptr<IMapObject> model = road != nullptr ? road->MapObjectModel() : nullptr;
             if (model != nullptr && !model->IsBlocked() &&
                 (model->MapObjectType() == MapObjectintTypes::Road ||
                  model->MapObjectType() == MapObjectintTypes::IntercityRoad)) {

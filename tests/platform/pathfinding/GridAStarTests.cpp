@@ -23,9 +23,7 @@ GridAStar GridOf(const std::vector<std::string>& rows, int limit = GridAStar::kD
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             cells[static_cast<std::size_t>(y * width + x)] =
-                rows[static_cast<std::size_t>(height - 1 - y)][static_cast<std::size_t>(x)] == '.'
-                    ? 1
-                    : 0;
+                rows[static_cast<std::size_t>(height - 1 - y)][static_cast<std::size_t>(x)] == '.' ? 1 : 0;
         }
     }
     return GridAStar(std::move(cells), width, height, limit);
