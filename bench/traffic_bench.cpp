@@ -22,8 +22,7 @@ constexpr int kTrafficSectorSize = 200;
 
 std::vector<SectorRoadsSnapshot> MakeTrafficSectors() {
     const BusinessSectorsTypes kinds[] = {BusinessSectorsTypes::Town, BusinessSectorsTypes::Farm,
-                                          BusinessSectorsTypes::HeavyIndustry,
-                                          BusinessSectorsTypes::Global};
+                                          BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Global};
     std::vector<SectorRoadsSnapshot> sectors;
     for (int i = 0; i < 4; ++i) {
         SectorRoadsSnapshot roads;
@@ -58,8 +57,7 @@ void BM_TrafficRebuild(benchmark::State& state) {
         benchmark::DoNotOptimize(result.map.get());
     }
     const double ms = std::chrono::duration<double, std::milli>(elapsed).count();
-    state.counters["measured"] =
-        state.iterations() > 0 ? ms / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["measured"] = state.iterations() > 0 ? ms / static_cast<double>(state.iterations()) : 0.0;
     state.counters["goal"] = 20.0;
 }
 BENCHMARK(BM_TrafficRebuild)->Unit(benchmark::kMillisecond);
@@ -84,8 +82,7 @@ void BM_CarPathSearches(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(cells);
     const double ms = std::chrono::duration<double, std::milli>(elapsed).count();
-    state.counters["measured"] =
-        state.iterations() > 0 ? ms / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["measured"] = state.iterations() > 0 ? ms / static_cast<double>(state.iterations()) : 0.0;
     state.counters["goal"] = 5.0;
 }
 BENCHMARK(BM_CarPathSearches)->Unit(benchmark::kMillisecond);

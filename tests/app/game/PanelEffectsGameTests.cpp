@@ -41,7 +41,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
         ASSERT_TRUE(game.StartUpToTheChainsEnd());
-        closed = game.Get<WindowClosedSignal>()->AddListener([this](std::type_index type) { closedTypes.push_back(type); });
+        closed = game.Get<WindowClosedSignal>()->AddListener(
+            [this](std::type_index type) { closedTypes.push_back(type); });
     }
 
     int Closed(std::type_index type) const {
@@ -91,7 +92,8 @@ protected:
             ASSERT_TRUE(game.RunUntil(hideRuns, 600));
             midHide();
         }
-        ASSERT_TRUE(game.RunUntil([&] { return game.Logged("Panel LevelUpPanelView popped from queue"); }, 600))
+        ASSERT_TRUE(
+            game.RunUntil([&] { return game.Logged("Panel LevelUpPanelView popped from queue"); }, 600))
             << "the hide never ended and the queue stalled";
         EXPECT_EQ(Closed(typeid(LevelUpPanelView)), 1);
         ASSERT_TRUE(game.RunUntil([&] { return LevelUp() != nullptr; }, 600)) << "the second level-up shows";
@@ -103,13 +105,13 @@ protected:
 };
 
 TEST_F(PanelEffectsGameTest, TheConfirmPopupFadesInOverItsFadeAndOutAgainAndClosesOnce) {
-    game.Get<IPopupManager>()->Show(std::make_shared<ConfirmPopupSettings>(std::string("Title"), std::string("Text")),
-                                    nullptr);
+    game.Get<IPopupManager>()->Show(
+        std::make_shared<ConfirmPopupSettings>(std::string("Title"), std::string("Text")), nullptr);
     ConfirmPopupView* popup = game.Find<ConfirmPopupView>();
     ASSERT_NE(popup, nullptr);
     int popupsClosed = 0;
-    signals::ScopedConnection heardClose =
-        game.Get<PopupClosedSignal>()->AddListener([&](BasePopupView* view) { popupsClosed += view == popup ? 1 : 0; });
+    signals::ScopedConnection heardClose = game.Get<PopupClosedSignal>()->AddListener(
+        [&](BasePopupView* view) { popupsClosed += view == popup ? 1 : 0; });
     auto* group = popup->GetGameObject().GetComponent<ui::CanvasGroup>();
     ASSERT_NE(group, nullptr);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f) << "the show starts transparent";
