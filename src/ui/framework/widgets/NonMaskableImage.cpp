@@ -562,7 +562,9 @@ void NonMaskableImage::BuildTiled(engine::Vector2 size, const ui::Sprite& sprite
         tileWidth = centre.x / static_cast<float>(newAcross);
         tileHeight = centre.y / static_cast<float>(newUp);
     }
-    m_vertices.reserve(static_cast<std::size_t>((across * up + edgeTiles) * 4.0));
+    const double tiles =
+        std::ceil(std::max(centre.x, 0.0f) / tileWidth) * std::ceil(std::max(centre.y, 0.0f) / tileHeight);
+    m_vertices.reserve(static_cast<std::size_t>((tiles + edgeTiles) * 4.0));
     if (m_FillCenter || !sprite.border.Any()) {
         TileRegion(low, high, tileWidth, tileHeight);
     }
