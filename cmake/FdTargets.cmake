@@ -81,8 +81,8 @@ endif()
 # One precompiled header of the standard headers that src/ includes most, built once (target
 # fd_pch) and reused by every library and test program: they all share one set of flags, which
 # reuse needs. It is force-included, so a file that forgets one of these includes still compiles
-# here; the header check (which does not use it) is what keeps every header's own includes
-# complete. Under ccache the launcher sets the sloppiness that lets precompiled headers be cached.
+# in every build that has it; the header check keeps every header's other includes complete (see
+# fd_add_header_check). Under ccache the launcher sets the sloppiness that lets precompiled headers be cached.
 option(FD_PCH "Build with the shared precompiled header of standard headers" ON)
 set(FD_PCH_HEADERS
     <algorithm> <any> <array> <cmath> <cstddef> <cstdint> <exception> <functional> <map> <memory>
@@ -126,6 +126,12 @@ function(fd_apply_flags target)
     if(FD_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
             -fno-omit-frame-pointer)
+        # g++ collects its own garbage from a few megabytes of heap on, which was a tenth of a
+        # sanitized unit's compile; a unit of this build peaks near 1 GB, so collecting from 1 GB
+        # on leaves most units uncollected (a tenth faster, about 40% more memory at the peak).
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE --param=ggc-min-expand=100 --param=ggc-min-heapsize=1048576)
+        endif()
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     elseif(FD_TSAN)
         target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
@@ -138,6 +144,18 @@ function(fd_apply_flags target)
     endif()
     if(ENABLE_LOG)
         target_compile_definitions(${target} PUBLIC ENABLE_LOG=1)
+    endif()
+endfunction()
+
+# The flags of test code (test programs, their support libraries and their precompiled header):
+# the game's own flags, and under the sanitizers without UndefinedBehaviorSanitizer's null and
+# alignment checks, which are a quarter of a sanitized test file's compile (a check at every member
+# access of a test body). The game's libraries keep every check; a null dereference in a test body
+# still stops the run through AddressSanitizer's report of the fault.
+function(fd_apply_test_flags target)
+    fd_apply_flags(${target})
+    if(FD_SANITIZE)
+        target_compile_options(${target} PRIVATE -fno-sanitize=null,alignment)
     endif()
 endfunction()
 
@@ -179,7 +197,7 @@ function(fd_use_test_pch target)
         endif()
         add_library(fd_test_pch OBJECT ${source})
         target_link_libraries(fd_test_pch PRIVATE GTest::gtest GTest::gmock)
-        fd_apply_flags(fd_test_pch)
+        fd_apply_test_flags(fd_test_pch)
         target_precompile_headers(fd_test_pch PRIVATE ${FD_TEST_PCH_HEADERS})
     endif()
     target_precompile_headers(${target} REUSE_FROM fd_test_pch)
@@ -294,7 +312,7 @@ function(fd_add_test_support name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} GTest::gtest GTest::gmock)
     target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
-    fd_apply_flags(${name})
+    fd_apply_test_flags(${name})
     fd_use_test_pch(${name})
 endfunction()
 
@@ -311,7 +329,7 @@ function(fd_add_test name)
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     set_property(GLOBAL APPEND PROPERTY FD_TEST_PROGRAMS ${name}_tests)
     target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-    fd_apply_flags(${name}_tests)
+    fd_apply_test_flags(${name}_tests)
     fd_use_test_pch(${name}_tests)
     if(FD_CTEST_MODE STREQUAL "tests")
         gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
@@ -344,7 +362,11 @@ endfunction()
 
 # One translation unit per public header of src/, each including only that header and compiled for
 # syntax only: a header that forgets an include of its own fails here, not in whichever file
-# happens to include it first. One build of CI has it (the clang preset).
+# happens to include it first. One build of CI has it (the clang preset). With FD_PCH the units
+# use the shared precompiled header, which takes four fifths off the check: a forgotten include
+# of a project header, a third-party header or a standard header outside FD_PCH_HEADERS still
+# fails; a forgotten one of FD_PCH_HEADERS shows only in a build with -DFD_PCH=OFF, the one build
+# where it would break.
 function(fd_add_header_check)
     file(GLOB_RECURSE headers RELATIVE ${FD_SOURCE_ROOT} CONFIGURE_DEPENDS ${FD_SOURCE_ROOT}/*.h)
     set(sources "")
@@ -370,6 +392,7 @@ function(fd_add_header_check)
         target_compile_definitions(fd_header_check PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_COMPILE_DEFINITIONS>)
     endforeach()
     fd_apply_flags(fd_header_check)
+    fd_use_pch(fd_header_check)
     # Syntax only: whether a header's own includes are complete shows in parsing it; code
     # generation would add nothing but time.
     set_target_properties(fd_header_check PROPERTIES UNITY_BUILD OFF

@@ -7,14 +7,15 @@
 #          without the desktop renderer (-DFD_RENDERER=OFF: the form without SDL2);
 #   clang  clang++ 14, Debug without sanitizers, warnings as errors, the benchmarks compiled and
 #          every header compiled on its own (syntax only): the tests without what the sanitizers
-#          change (memory layout, initialised stacks, timing), each in a process of its own, and a
+#          change (memory layout, initialised stacks, timing), in shares of their own (a share per
+#          source file of each program, so a test runs beside other neighbours than in dev), and a
 #          tree that both compilers accept; with the desktop renderer, whose window it opens under
 #          Xvfb for 120 frames;
 #   fuzz   clang++ 14, the libFuzzer targets of tests/fuzz/ and the libraries they link only, each
 #          target run for 30 seconds on its seed corpus, all at once (tests/fuzz/run.sh),
 #          failing on any crash, leak, time-out or sanitizer report.
 # It stops at the first phase that fails. Extra arguments go to both ctest runs (for example
-# -R core_tests: the dev run's tests are named after their program's shards). FD_CI_BUILDS picks builds by hand (for example FD_CI_BUILDS=clang runs the set-up
+# -R core_tests: both runs' tests are named after their program's shards). FD_CI_BUILDS picks builds by hand (for example FD_CI_BUILDS=clang runs the set-up
 # and the clang phases only); CI runs all three. After each build it prints the build's ten
 # slowest translation units, its largest links and its size on disk; at the end (also after a
 # failure) the wall time of every phase.
@@ -53,7 +54,8 @@ phase "set-up" scripts/setup.sh
 # What each preset's configure adds for CI.
 # The desktop renderer is built and tested in clang (with its benchmarks and a window under Xvfb);
 # dev builds without it, so the form without SDL2 stays green too.
-declare -A configure_options=([dev]="-DFD_CTEST_MODE=shards -DFD_RENDERER=OFF" [clang]="")
+declare -A configure_options=([dev]="-DFD_CTEST_MODE=shards -DFD_RENDERER=OFF"
+    [clang]="-DFD_CTEST_MODE=shards -DFD_TEST_FILES_PER_SHARD=1")
 for preset in dev clang; do
     [[ "${builds}" == *" ${preset} "* ]] || continue
     # shellcheck disable=SC2086 # the options are words

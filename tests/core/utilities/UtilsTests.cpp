@@ -19,9 +19,11 @@ std::string GzipBase64(const std::string& text) {
     return Base64Of(Gzip(text));
 }
 
+// The input is made when the row's test runs: an oversized row compresses 32 MB, which at the
+// suite's registration would be paid by every process of the program.
 struct DecompressRow {
     const char* name;
-    std::string input;
+    std::string (*input)();
     bool ok;
     std::string expected;  // the text, or a part of the error
 };
@@ -34,7 +36,7 @@ protected:
 };
 
 TEST_P(DecompressGZipTest, DecodesOrFailsWithALoggedError) {
-    const Result<std::string> result = Utils::DecompressGZip(GetParam().input);
+    const Result<std::string> result = Utils::DecompressGZip(GetParam().input());
     ASSERT_EQ(result.Ok(), GetParam().ok);
     if (GetParam().ok) {
         EXPECT_EQ(result.Value(), GetParam().expected);
@@ -50,21 +52,30 @@ TEST_P(DecompressGZipTest, DecodesOrFailsWithALoggedError) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, DecompressGZipTest,
     ::testing::Values(
-        DecompressRow{"Json", GzipBase64("{\"coins\":[1,2]}"), true, "{\"coins\":[1,2]}"},
-        DecompressRow{"Utf8MarkDropped", GzipBase64("\xEF\xBB\xBFok \xC3\xA9"), true, "ok \xC3\xA9"},
+        DecompressRow{"Json", [] { return GzipBase64("{\"coins\":[1,2]}"); }, true, "{\"coins\":[1,2]}"},
+        DecompressRow{"Utf8MarkDropped", [] { return GzipBase64("\xEF\xBB\xBFok \xC3\xA9"); }, true,
+                      "ok \xC3\xA9"},
         // "a", U+1F600 as a surrogate pair, little-endian with its mark.
         DecompressRow{"Utf16LittleEndian",
-                      GzipBase64(std::string("\xFF\xFE"
-                                             "a\0"
-                                             "\x3D\xD8\x00\xDE",
-                                             8)),
+                      [] {
+                          return GzipBase64(
+                              std::string("\xFF\xFE"
+                                          "a\0"
+                                          "\x3D\xD8\x00\xDE",
+                                          8));
+                      },
                       true, "a\xF0\x9F\x98\x80"},
-        DecompressRow{"Utf16BigEndian", GzipBase64(std::string("\xFE\xFF\0a", 4)), true, "a"},
-        DecompressRow{"NotBase64", "not base64!", false, "Base64"},
-        DecompressRow{"Base64ButNotGzip", Base64Of({'p', 'l', 'a', 'i', 'n'}), false, "gzip"},
-        DecompressRow{"Empty", "", false, "empty"},
-        DecompressRow{"TooLargeWhenExpanded", GzipBase64(std::string(Utils::kMaxDecompressedBytes + 1, ' ')),
-                      false, "larger than"}),
+        DecompressRow{"Utf16BigEndian", [] { return GzipBase64(std::string("\xFE\xFF\0a", 4)); }, true, "a"},
+        DecompressRow{"NotBase64", [] { return std::string("not base64!"); }, false, "Base64"},
+        DecompressRow{"Base64ButNotGzip",
+                      [] {
+                          return Base64Of({'p', 'l', 'a', 'i', 'n'});
+                      },
+                      false, "gzip"},
+        DecompressRow{"Empty", [] { return std::string(); }, false, "empty"},
+        DecompressRow{"TooLargeWhenExpanded",
+                      [] { return GzipBase64(std::string(Utils::kMaxDecompressedBytes + 1, ' ')); }, false,
+                      "larger than"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(StringExtensionsTest, WrapsAnArrayInAnObjectField) {
