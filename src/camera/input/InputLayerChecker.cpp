@@ -28,6 +28,7 @@
 #include "views/map/RoadViewGrid.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
+#include "views/mapobjects/kinds/LockedSectorView.h"
 #include "views/mapobjects/kinds/ICropBuildingView.h"
 #include "views/mapobjects/kinds/IDebrisBuildingView.h"
 #include "vocabulary/BuildingSubCategories.h"
@@ -660,9 +661,13 @@ void InputLayerChecker::Tap(float /*time*/, engine::GameObject* selectedObject) 
     } else if (layer == m_layers.ground || layer == m_layers.cars) {
         HandleTapOnGround(hit);
     } else if (layer == m_layers.lockedSector) {
-        // A locked sector's own view takes the tap when the locked sector views land.
+        // A locked sector's own view takes the tap.
         if (MapObjectView* view = ViewOf(object)) {
             view->OnMapObjectViewTap();
+        } else if (LockedSectorView* sector = object.GetComponentInParent<LockedSectorView>(true)) {
+            if (Allowed(InputActionType::Tap)) {
+                sector->OnTap();
+            }
         }
         m_currentLayer = InputLayerType::Ground;
     } else if (layer == m_layers.nonPlayableBuilding) {

@@ -3,7 +3,7 @@
 
 #include "city/map/CitySectors.h"
 #include "contracts/city/map/CityMapSignals.h"
-#include "views/map/LockedSubMapView.h"
+#include "views/map/locked/LockedSubMapView.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
 
 #include <gtest/gtest.h>
