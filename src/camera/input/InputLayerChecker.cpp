@@ -28,9 +28,9 @@
 #include "views/map/RoadViewGrid.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
-#include "views/mapobjects/kinds/LockedSectorView.h"
 #include "views/mapobjects/kinds/ICropBuildingView.h"
 #include "views/mapobjects/kinds/IDebrisBuildingView.h"
+#include "views/mapobjects/kinds/LockedSectorView.h"
 #include "vocabulary/BuildingSubCategories.h"
 #include "vocabulary/MapObjectintTypes.h"
 

@@ -47,7 +47,8 @@ std::string_view CityMapSettings::GetLockedSectorTemplateName(std::string_view n
             return panel.TemplateName;
         }
     }
-    FD_LOG_ERROR(LoggingChannel::Core, "ViewPrefab of type " + std::string(name) + " not found in PrefabsLinks.");
+    FD_LOG_ERROR(LoggingChannel::Core,
+                 "ViewPrefab of type " + std::string(name) + " not found in PrefabsLinks.");
     return {};
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "contracts/app/gamemanager/IGameManager.h"
-#include "contracts/camera/SignalOnMapObjectChangedSelect.h"
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
+#include "contracts/camera/SignalOnMapObjectChangedSelect.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"

@@ -62,7 +62,9 @@ public:
         }
         return nullptr;
     }
-    void UnlockFreeSector(const std::shared_ptr<CityLockedSector>& sector) override { unlocked.push_back(sector); }
+    void UnlockFreeSector(const std::shared_ptr<CityLockedSector>& sector) override {
+        unlocked.push_back(sector);
+    }
     void DecreaseMultiSector(const std::shared_ptr<CityLockedSector>& sector) override {
         decreased.push_back(sector);
     }
@@ -79,7 +81,8 @@ protected:
     LockedSectorArtTest() {
         Logging::ActiveChannels(LoggingChannel::All);
         RegisterLockedSectorTemplates(templates);
-        settings.lockedSectorTemplates = {{"plain", kLockedAreaTemplate}, {"multi", kMultilevelLockedAreaTemplate}};
+        settings.lockedSectorTemplates = {{"plain", kLockedAreaTemplate},
+                                          {"multi", kMultilevelLockedAreaTemplate}};
         LockedSubMapView::Scene scene;
         scene.root = &map;
         scene.templates = &templates;
@@ -89,7 +92,8 @@ protected:
         scene.tapSignal = &tapSignal;
         subMap.SetScene(scene);
         subMap.SetChangedStateSignal(&changedState);
-        taps = tapSignal.AddListener([this](const std::shared_ptr<CityLockedSector>& sector) { tapped.push_back(sector); });
+        taps = tapSignal.AddListener(
+            [this](const std::shared_ptr<CityLockedSector>& sector) { tapped.push_back(sector); });
     }
 
     ~LockedSectorArtTest() override { Logging::ActiveChannels(LoggingChannel::None); }
@@ -147,7 +151,8 @@ TEST_F(LockedSectorArtTest, TheLayersFollowTheStateWithTheirTransitions) {
     EXPECT_TRUE(Shown(veiled, "Ground"));
     EXPECT_FALSE(Shown(veiled, "Cloud"));
     EXPECT_FALSE(Layers(veiled).IsTransitionPlaying());
-    EXPECT_EQ(Sprite(veiled).GetSpriteRendererForCurrentState()->GetColor(), (engine::Color{0.8f, 0.85f, 1.0f, 1.0f}));
+    EXPECT_EQ(Sprite(veiled).GetSpriteRendererForCurrentState()->GetColor(),
+              (engine::Color{0.8f, 0.85f, 1.0f, 1.0f}));
 
     LockedSectorView& clouded = AddSector(Locked(3, {5, 0}, {4, 4}));
     Cover(LockedSectorState::Cloud);
@@ -198,7 +203,8 @@ TEST_F(LockedSectorArtTest, HighlightsRevertToTheFirstMaterialAndStatesDropFromT
     LockedSectorSprite& states = Sprite(stacked);
     ASSERT_EQ(states.GetStatesNumber(), 5);
     std::vector<int> announced;
-    const signals::ScopedConnection counts = states.StateIndexChanged.AddListener([&announced](int left) { announced.push_back(left); });
+    const signals::ScopedConnection counts =
+        states.StateIndexChanged.AddListener([&announced](int left) { announced.push_back(left); });
     states.DecreaseStateCount(2);
     EXPECT_EQ(states.GetStatesNumber(), 2);
     EXPECT_EQ(announced, std::vector<int>{2});
@@ -292,7 +298,10 @@ TEST_F(LockedSectorArtTest, ViewsComeFromTheirPoolsAndAReusedViewStartsAfresh) {
 
     subMap.Add(Locked(6, {20, 20}, {2, 2}, SectorType::Regular, "unknown"));
     EXPECT_EQ(subMap.GetSectorView(6), nullptr);
-    EXPECT_EQ(CountLogged(log, "[LockedSubMapView] The locked sector 6 has no art template (unknown): it gets no view."), 1);
+    EXPECT_EQ(
+        CountLogged(log,
+                    "[LockedSubMapView] The locked sector 6 has no art template (unknown): it gets no view."),
+        1);
     ASSERT_NE(subMap.GetLockedSectorByGridPoint({21, 21}), nullptr);
     EXPECT_EQ(subMap.GetLockedSectorByGridPoint({21, 21})->SectorId().Value(), 6);
 
@@ -310,7 +319,8 @@ TEST_F(LockedSectorArtTest, TheClosestAvailableSectorIsTheNearestUnlockable) {
     const auto closed = Locked(4, {4, 0}, {2, 2});
     closed->LockedSector->UnlockableValue = false;
     AddSector(closed);
-    const LockedSectorView* found = subMap.GetClosestAvailableSector(BusinessSectorsTypes::Town, {6.0f, 0.0f, 1.0f});
+    const LockedSectorView* found =
+        subMap.GetClosestAvailableSector(BusinessSectorsTypes::Town, {6.0f, 0.0f, 1.0f});
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->LockedSectorId(), 2);
     EXPECT_EQ(subMap.GetClosestAvailableSector(BusinessSectorsTypes::Farm, {0.0f, 0.0f, 0.0f}), nullptr);
@@ -329,7 +339,8 @@ TEST_F(LockedSectorArtTest, TheBorderMeshHasFourStripsPerSectorOrTheFencesShow) 
     EXPECT_EQ(mesh.name, "borderMesh");
     ASSERT_EQ(mesh.vertices.size(), 16u);
     EXPECT_EQ(mesh.triangles.size(), 24u);
-    EXPECT_EQ(std::vector<int>(mesh.triangles.begin(), mesh.triangles.begin() + 6), (std::vector<int>{0, 1, 2, 2, 3, 0}));
+    EXPECT_EQ(std::vector<int>(mesh.triangles.begin(), mesh.triangles.begin() + 6),
+              (std::vector<int>{0, 1, 2, 2, 3, 0}));
     EXPECT_NEAR(mesh.vertices[0].x, 1.9f, 1e-5f);
     EXPECT_NEAR(mesh.vertices[2].x, 2.1f, 1e-5f);
     EXPECT_NEAR(mesh.vertices[0].z, 4.0f, 1e-5f);

@@ -90,7 +90,7 @@ void LockedSectorLayersView::Awake() {
 
 const LockedSectorLayer* LockedSectorLayersView::Layer(int index) const {
     return index >= 0 && index < static_cast<int>(_layers.size()) ? &_layers[static_cast<std::size_t>(index)]
-                                                                   : nullptr;
+                                                                  : nullptr;
 }
 
 void LockedSectorLayersView::HideLayer(int index) {

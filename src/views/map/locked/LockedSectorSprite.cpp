@@ -34,7 +34,10 @@ void SetSpritesActive(const LockedSectorSpriteState& state, bool active) {
 }  // namespace
 
 LockedSectorSprite::LockedSectorSprite(const LockedSectorSprite& other)
-    : CloneableComponent(other), artName(other.artName), spriteList(other.spriteList), stateList(other.stateList) {}
+    : CloneableComponent(other),
+      artName(other.artName),
+      spriteList(other.spriteList),
+      stateList(other.stateList) {}
 
 void LockedSectorSprite::OnCloned(const engine::CloneMap& clones) {
     for (auto& ref : spriteList) {
@@ -48,7 +51,8 @@ void LockedSectorSprite::OnCloned(const engine::CloneMap& clones) {
 }
 
 void LockedSectorSprite::Awake() {
-    m_layersView = engine::ObjectRef<LockedSectorLayersView>(GetGameObject().GetComponent<LockedSectorLayersView>());
+    m_layersView =
+        engine::ObjectRef<LockedSectorLayersView>(GetGameObject().GetComponent<LockedSectorLayersView>());
     m_spriteColors.clear();
     for (const auto& ref : spriteList) {
         m_spriteColors.push_back(ref.Get() != nullptr ? ref.Get()->GetColor() : engine::Color{1, 1, 1, 1});

@@ -70,8 +70,8 @@ void BuildMultilevelArea(engine::GameObject& root) {
     sprite.artName = kMultilevelLockedAreaTemplate;
     for (int level = 0; level < 5; ++level) {
         ui::SpriteRenderer& renderer = AddPart(root, "Level" + std::to_string(level));
-        sprite.stateList.push_back(
-            LockedSectorSpriteState{"Level" + std::to_string(level), {engine::ObjectRef<ui::SpriteRenderer>(&renderer)}});
+        sprite.stateList.push_back(LockedSectorSpriteState{
+            "Level" + std::to_string(level), {engine::ObjectRef<ui::SpriteRenderer>(&renderer)}});
         sprite.spriteList.emplace_back(&renderer);
         // Only the front state shows.
         renderer.GetGameObject().SetActive(level == 0);
@@ -82,7 +82,9 @@ void BuildMultilevelArea(engine::GameObject& root) {
     layers._layers = {
         {LockedSectorState::Cloud, {}, false, {1.0f, 1.0f, 1.0f, 1.0f}},
         {LockedSectorState::Veil, {}, false, {1.0f, 1.0f, 1.0f, 1.0f}},
-        {LockedSectorState::Available, {engine::ObjectRef<engine::GameObject>(&available.GetGameObject())}, false,
+        {LockedSectorState::Available,
+         {engine::ObjectRef<engine::GameObject>(&available.GetGameObject())},
+         false,
          {1.0f, 1.0f, 1.0f, 1.0f}},
     };
 }
@@ -90,8 +92,9 @@ void BuildMultilevelArea(engine::GameObject& root) {
 }  // namespace
 
 void RegisterLockedSectorTemplates(assets::TemplateRegistry& registry) {
-    for (const LockedSectorView::Kind kind : {LockedSectorView::Kind::Plain, LockedSectorView::Kind::Hut,
-                                              LockedSectorView::Kind::Multilevel, LockedSectorView::Kind::Reward}) {
+    for (const LockedSectorView::Kind kind :
+         {LockedSectorView::Kind::Plain, LockedSectorView::Kind::Hut, LockedSectorView::Kind::Multilevel,
+          LockedSectorView::Kind::Reward}) {
         RegisterView(registry, kind);
     }
     if (!registry.Has(kLockedAreaTemplate)) {

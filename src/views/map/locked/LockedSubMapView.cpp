@@ -53,8 +53,9 @@ void LockedSubMapView::SetScene(const Scene& scene) {
     if (m_scene.templates == nullptr) {
         return;
     }
-    for (const LockedSectorView::Kind kind : {LockedSectorView::Kind::Plain, LockedSectorView::Kind::Hut,
-                                              LockedSectorView::Kind::Multilevel, LockedSectorView::Kind::Reward}) {
+    for (const LockedSectorView::Kind kind :
+         {LockedSectorView::Kind::Plain, LockedSectorView::Kind::Hut, LockedSectorView::Kind::Multilevel,
+          LockedSectorView::Kind::Reward}) {
         if (m_viewTemplates[Slot(kind)] == nullptr) {
             m_viewTemplates[Slot(kind)] = m_scene.templates->Build(TemplateName(kind));
         }
@@ -80,8 +81,9 @@ LockedSectorView* LockedSubMapView::TakeView(LockedSectorView::Kind kind) {
         prototype != nullptr ? engine::Instantiate(*prototype, m_scene.root) : nullptr;
     LockedSectorView* view = clone != nullptr ? clone->GetComponent<LockedSectorView>() : nullptr;
     if (view == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Debug, std::string("[LockedSubMapView] No locked sector view: the template ") +
-                                                TemplateName(kind) + " is missing or holds no view.");
+        FD_LOG_ERROR(LoggingChannel::Debug,
+                     std::string("[LockedSubMapView] No locked sector view: the template ") +
+                         TemplateName(kind) + " is missing or holds no view.");
         if (clone != nullptr) {
             engine::Destroy(clone);
         }
@@ -112,10 +114,12 @@ const engine::GameObject* LockedSubMapView::AreaTemplate(std::string_view artNam
     }
     auto found = m_areaTemplates.find(templateName);
     if (found == m_areaTemplates.end()) {
-        found = m_areaTemplates.emplace(std::string(templateName), m_scene.templates->Build(templateName)).first;
+        found =
+            m_areaTemplates.emplace(std::string(templateName), m_scene.templates->Build(templateName)).first;
         if (found->second == nullptr) {
-            FD_LOG_ERROR(LoggingChannel::Debug, "[LockedSubMapView] The art template " + std::string(templateName) +
-                                                    " of " + std::string(artName) + " is not registered.");
+            FD_LOG_ERROR(LoggingChannel::Debug, "[LockedSubMapView] The art template " +
+                                                    std::string(templateName) + " of " +
+                                                    std::string(artName) + " is not registered.");
         }
     }
     return found->second.get();
@@ -150,9 +154,9 @@ void LockedSubMapView::Add(const std::shared_ptr<ICityLockedSector>& sector) {
             const engine::GameObject* area = AreaTemplate(artName);
             LockedSectorView* view = area != nullptr ? TakeView(kind) : nullptr;
             if (area == nullptr) {
-                FD_LOG_ERROR(LoggingChannel::Debug, "[LockedSubMapView] The locked sector " + std::to_string(id) +
-                                                        " has no art template (" + artName +
-                                                        "): it gets no view.");
+                FD_LOG_ERROR(LoggingChannel::Debug, "[LockedSubMapView] The locked sector " +
+                                                        std::to_string(id) + " has no art template (" +
+                                                        artName + "): it gets no view.");
             }
             if (view != nullptr) {
                 view->Initialize(sector, m_changedState, m_scene.gridCellScale, area);
@@ -233,9 +237,9 @@ LockedSectorView* LockedSubMapView::GetClosestAvailableSector(BusinessSectorsTyp
         }
         const engine::Vector2 at = entry.view->WorldSpacePosition();
         const engine::Vector2 size = entry.view->WorldSpaceDimensions();
-        const engine::Vector3 centre = entry.view->HasGameObject()
-                                           ? entry.view->CenteredWorldPosition()
-                                           : engine::Vector3{at.x + size.x / 2.0f, 0.0f, at.y + size.y / 2.0f};
+        const engine::Vector3 centre =
+            entry.view->HasGameObject() ? entry.view->CenteredWorldPosition()
+                                        : engine::Vector3{at.x + size.x / 2.0f, 0.0f, at.y + size.y / 2.0f};
         const engine::Vector3 d{centre.x - point.x, centre.y - point.y, centre.z - point.z};
         const float distance = d.x * d.x + d.y * d.y + d.z * d.z;
         if (distance < best) {
@@ -313,8 +317,8 @@ void LockedSubMapView::OnViewTapped(LockedSectorView& view) {
                     return;
                 }
                 const std::shared_ptr<ILockedSector> sector = tapped.Model()->GetLockedSector();
-                if (sector != nullptr && (!sector->GetPrice().has_value() ||
-                                          sector->GetPrice()->PriceType == PriceType::None)) {
+                if (sector != nullptr &&
+                    (!sector->GetPrice().has_value() || sector->GetPrice()->PriceType == PriceType::None)) {
                     unlock->UnlockFreeSector(city);
                 }
             });

@@ -27,7 +27,8 @@ void LockedSubSectorBorderGenerator::ShowBorders(const std::vector<LockedSectorV
 
 void LockedSubSectorBorderGenerator::CreateMesh(const std::vector<LockedSectorView*>& sectors, float depth) {
     ++m_builds;
-    if (!sectors.empty() && sectors.front() != nullptr && sectors.front()->LockedSectorSpriteGO() != nullptr) {
+    if (!sectors.empty() && sectors.front() != nullptr &&
+        sectors.front()->LockedSectorSpriteGO() != nullptr) {
         ShowBorders(sectors);
         return;
     }
@@ -65,7 +66,7 @@ void LockedSubSectorBorderGenerator::AddVertex(float posX, float posY, float siz
     const float x2 = posX + sizeX;
     const float y2 = posY + sizeY;
     const float t = TilingPerUnit;
-    const auto quad = [this](const engine::Vector2 (&points)[4], const engine::Vector2 (&uv)[4]) {
+    const auto quad = [this](const engine::Vector2(&points)[4], const engine::Vector2(&uv)[4]) {
         for (int i = 0; i < 4; ++i) {
             m_vertexes.push_back({points[i].x, 0.0f, points[i].y});
             m_uv.push_back(uv[i]);

@@ -189,8 +189,9 @@ bool LockedSectorView::AnimateTap() {
         }
         if (EnableBounceEffect && m_tweener != nullptr) {
             const float share = kBounceShare;
-            m_changeStateAnimation = tween::PunchScale(*m_tweener, area->GetTransform(), {share, share, share},
-                                                       kBounceSeconds, kBounceVibrato, kBounceElasticity);
+            m_changeStateAnimation =
+                tween::PunchScale(*m_tweener, area->GetTransform(), {share, share, share}, kBounceSeconds,
+                                  kBounceVibrato, kBounceElasticity);
             m_changeStateAnimation.SetEase(tween::Ease::OutElastic).SetLink(*area);
         }
     }
