@@ -285,6 +285,11 @@ bool InputLayerChecker::CountsAsHit(const input::RaycastHit& hit) const {
         return !ShouldIgnoreMapObjectView(*view);
     }
     const int layer = object.Layer();
+    if (layer >= 0 && layer == m_layers.lockedSector &&
+        object.GetComponentInParent<LockedSectorView>(true) != nullptr) {
+        // The art of a locked sector takes the touch before the ground under it.
+        return true;
+    }
     return layer >= 0 && (layer == m_layers.orb || layer == m_layers.bubble || layer == m_layers.ships);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/input/Camera.h"
+#include "platform/input/Physics.h"
 #include "platform/input/PointerScript.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "support/SceneCamera.h"
@@ -54,6 +55,9 @@ protected:
                                                ->GetComponent<LockedSectorSprite>()
                                                ->GetSpriteRendererForCurrentState();
         ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->GetGameObject().GetComponent<input::MeshCollider>(), nullptr);
+        ASSERT_EQ(sprite->GetGameObject().Layer(), input::LayerMask::NameToLayer("LockedSubSector"));
+        ASSERT_TRUE(sprite->GetGameObject().ActiveInHierarchy());
         const Vector3 at = sprite->GetGameObject().GetTransform().Position();
         input::Camera& camera = fd::testing::SceneMainCamera(game->Engine());
         camera.GetTransform().SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
@@ -75,7 +79,7 @@ protected:
 
 // The sample's Town sectors are scene views under the map from the plain pool, each with a copy
 // of its art and its cells: the one beside open land under a cloud whose conditions hold shows
-// its veil layer (no transition from None, the override colour on) and hides its fence; the open
+// its veil layer and hides its fence; the open
 // corner shows its available layer and its fence. The first view has art, so the border is the
 // fences, no mesh.
 TEST_F(LockedSectorViewsGameTest, TheSampleSectorsLoadAsViewsWithTheirArtStateAndCells) {
@@ -94,13 +98,19 @@ TEST_F(LockedSectorViewsGameTest, TheSampleSectorsLoadAsViewsWithTheirArtStateAn
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->SectorId().Value(), view->LockedSectorId());
     }
+    // The cloud's conditions are known after the first evaluation: the sector came to its veil
+    // through the cloud, by the transition, which has ended.
     EXPECT_EQ(veiled->CurrentState(), LockedSectorState::Veil);
     const auto& veilLayers = *veiled->LockedSectorSpriteGO()->GetComponent<LockedSectorLayersView>();
     ASSERT_NE(veilLayers.ActiveLayer(), nullptr);
     EXPECT_EQ(veilLayers.ActiveLayer()->State, LockedSectorState::Veil);
     EXPECT_FALSE(veilLayers.IsTransitionPlaying());
-    const auto& veilSprite = *veiled->LockedSectorSpriteGO()->GetComponent<LockedSectorSprite>();
-    EXPECT_EQ(veilSprite.GetSpriteRendererForCurrentState()->GetColor(), veilLayers.ActiveLayer()->Color);
+    for (const auto& part : veilLayers.Layers()) {
+        for (const auto& object : part.ActiveParts) {
+            const bool veilPart = part.State == LockedSectorState::Veil;
+            EXPECT_TRUE(!veilPart || object.Get()->ActiveSelf()) << object.Get()->Name();
+        }
+    }
     EXPECT_FALSE(veiled->_sign.Get()->ActiveSelf());
 
     EXPECT_EQ(corner->CurrentState(), LockedSectorState::Available);

@@ -141,8 +141,9 @@ protected:
 
 // The layers follow the state: the first state shows without a transition (the veil's override
 // colour on), a clip from the cloud to the veil keeps the shared ground shown while it plays and
-// hides the cloud when it ends, a switch without a clip hides the old layer at once, and a state
-// without a layer leaves the layer shown.
+// hides the cloud when it ends, a switch without a clip hides the old layer at once without
+// recolouring, one between layers without a transition shows the new layer in its colours, and a
+// state without a layer leaves the layer shown.
 TEST_F(LockedSectorArtTest, TheLayersFollowTheStateWithTheirTransitions) {
     LockedSectorView& veiled = AddSector(Locked(2, {0, 0}, {4, 4}));
     Cover(LockedSectorState::Veil);
@@ -176,10 +177,19 @@ TEST_F(LockedSectorArtTest, TheLayersFollowTheStateWithTheirTransitions) {
     subMap.UpdateMap();
     EXPECT_TRUE(Shown(clouded, "Available"));
     EXPECT_FALSE(Shown(clouded, "Veil"));
-    EXPECT_FALSE(Shown(clouded, "Ground"));
+    EXPECT_TRUE(Shown(clouded, "Ground"));
+
+    // Between layers without a transition the new one shows in its own colours: the tinted veil
+    // goes back to a cloud in the sprites' own colours.
+    Cover(LockedSectorState::Cloud);
+    subMap.UpdateMap();
+    EXPECT_FALSE(Shown(clouded, "Available"));
+    EXPECT_FALSE(Shown(veiled, "Veil"));
+    EXPECT_EQ(Sprite(veiled).GetSpriteRendererForCurrentState()->GetColor(),
+              (engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
     Layers(clouded).SetActiveLayer(LockedSectorState::None);
-    EXPECT_TRUE(Shown(clouded, "Available"));
-    EXPECT_EQ(Layers(clouded).ActiveLayer()->State, LockedSectorState::Available);
+    EXPECT_TRUE(Shown(clouded, "Cloud"));
+    EXPECT_EQ(Layers(clouded).ActiveLayer()->State, LockedSectorState::Cloud);
 }
 
 // Materials: highlighting twice and reverting once brings the first material back; stacked states

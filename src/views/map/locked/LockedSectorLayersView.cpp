@@ -166,8 +166,7 @@ void LockedSectorLayersView::SetActiveLayer(LockedSectorState state) {
             part.Get()->SetActive(true);
         }
     }
-    const LockedSectorLayer* previous = Layer(m_prevLayer);
-    if (previous == nullptr) {
+    const auto showColours = [this, &found] {
         if (LockedSectorSprite* sprite = _lockedSectorSprite.Get()) {
             if (found->OverrideColor) {
                 sprite->SetColor(found->Color);
@@ -175,6 +174,10 @@ void LockedSectorLayersView::SetActiveLayer(LockedSectorState state) {
                 sprite->SetDefaultColors();
             }
         }
+    };
+    const LockedSectorLayer* previous = Layer(m_prevLayer);
+    if (previous == nullptr) {
+        showColours();
         return;
     }
     const auto transition = std::find_if(
@@ -182,7 +185,9 @@ void LockedSectorLayersView::SetActiveLayer(LockedSectorState state) {
             return candidate.FromState == previous->State && candidate.ToState == state;
         });
     if (transition == _animationTransitions.end()) {
+        // No transition between the two: the new layer shows as a first one does, in its colours.
         HideLayer(m_prevLayer);
+        showColours();
         return;
     }
     if (transition->Effect != nullptr && _effectSpawnRoot.Get() != nullptr) {

@@ -51,11 +51,11 @@ void BuildPlainArea(engine::GameObject& root) {
     const auto part = [](ui::SpriteRenderer& renderer) {
         return engine::ObjectRef<engine::GameObject>(&renderer.GetGameObject());
     };
-    // The ground shows under the cloud and the veil alike; the veil is tinted.
+    // The ground (the sprite that takes the taps) shows in every state; the veil is tinted.
     layers._layers = {
         {LockedSectorState::Cloud, {part(ground), part(cloud)}, false, {1.0f, 1.0f, 1.0f, 1.0f}},
         {LockedSectorState::Veil, {part(ground), part(veil)}, true, {0.8f, 0.85f, 1.0f, 1.0f}},
-        {LockedSectorState::Available, {part(available)}, false, {1.0f, 1.0f, 1.0f, 1.0f}},
+        {LockedSectorState::Available, {part(ground), part(available)}, false, {1.0f, 1.0f, 1.0f, 1.0f}},
     };
     auto& fade = veil.GetGameObject().AddComponent<LockedAreaColorWithoutAlphaAnimation>();
     fade.Collect();

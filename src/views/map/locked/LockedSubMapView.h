@@ -58,9 +58,9 @@ public:
         engine::GameObject* root = nullptr;  // the parent of the views
         assets::TemplateRegistry* templates = nullptr;
         ICityMapSettings* settings = nullptr;
-        tween::Tweener* tweener = nullptr;                        // may be null: no bounce
-        IUnlockSectorService* unlockService = nullptr;            // may be null: taps do nothing
-        SignalOnLockedSubSectorTap* tapSignal = nullptr;          // may be null
+        tween::Tweener* tweener = nullptr;                // may be null: no bounce
+        IUnlockSectorService* unlockService = nullptr;    // may be null: taps do nothing
+        SignalOnLockedSubSectorTap* tapSignal = nullptr;  // may be null
         float gridCellScale = 1.0f;
     };
 
