@@ -18,13 +18,13 @@ namespace fd {
 
 namespace {
 
-constexpr std::size_t Slot(LockedSectorView::Kind kind) {
+constexpr std::size_t PoolSlot(LockedSectorView::Kind kind) {
     return static_cast<std::size_t>(kind);
 }
 
 // The pool a sector's view comes from: multi-level and hut sectors have their own, every other
 // kind takes the plain one.
-LockedSectorView::Kind KindOf(const ILockedSector& sector) {
+LockedSectorView::Kind PoolKindOf(const ILockedSector& sector) {
     switch (sector.TypeValue()) {
         case 1: return LockedSectorView::Kind::Hut;
         case 3: return LockedSectorView::Kind::Multilevel;
@@ -56,18 +56,18 @@ void LockedSubMapView::SetScene(const Scene& scene) {
     for (const LockedSectorView::Kind kind :
          {LockedSectorView::Kind::Plain, LockedSectorView::Kind::Hut, LockedSectorView::Kind::Multilevel,
           LockedSectorView::Kind::Reward}) {
-        if (m_viewTemplates[Slot(kind)] == nullptr) {
-            m_viewTemplates[Slot(kind)] = m_scene.templates->Build(TemplateName(kind));
+        if (m_viewTemplates[PoolSlot(kind)] == nullptr) {
+            m_viewTemplates[PoolSlot(kind)] = m_scene.templates->Build(TemplateName(kind));
         }
     }
 }
 
 std::size_t LockedSubMapView::IdleViews(LockedSectorView::Kind kind) const {
-    return m_pools[Slot(kind)].size();
+    return m_pools[PoolSlot(kind)].size();
 }
 
 LockedSectorView* LockedSubMapView::TakeView(LockedSectorView::Kind kind) {
-    auto& pool = m_pools[Slot(kind)];
+    auto& pool = m_pools[PoolSlot(kind)];
     while (!pool.empty()) {
         LockedSectorView* idle = pool.back().Get();
         pool.pop_back();
@@ -76,7 +76,7 @@ LockedSectorView* LockedSubMapView::TakeView(LockedSectorView::Kind kind) {
             return idle;
         }
     }
-    const engine::GameObject* prototype = m_viewTemplates[Slot(kind)].get();
+    const engine::GameObject* prototype = m_viewTemplates[PoolSlot(kind)].get();
     engine::GameObject* clone =
         prototype != nullptr ? engine::Instantiate(*prototype, m_scene.root) : nullptr;
     LockedSectorView* view = clone != nullptr ? clone->GetComponent<LockedSectorView>() : nullptr;
@@ -98,7 +98,7 @@ void LockedSubMapView::FreeView(Entry& entry) {
     entry.view->Release();
     if (entry.owned == nullptr && entry.view->HasGameObject()) {
         entry.view->GetGameObject().SetActive(false);
-        m_pools[Slot(entry.view->ViewKind)].emplace_back(entry.view);
+        m_pools[PoolSlot(entry.view->ViewKind)].emplace_back(entry.view);
     }
     entry.view = nullptr;
     entry.owned.reset();
@@ -144,7 +144,7 @@ void LockedSubMapView::Add(const std::shared_ptr<ICityLockedSector>& sector) {
             entry.view->SetCover(m_cover);
             m_sectorViews.push_back(std::move(entry));
         } else {
-            const LockedSectorView::Kind kind = KindOf(*record);
+            const LockedSectorView::Kind kind = PoolKindOf(*record);
             if (kind == LockedSectorView::Kind::Hut) {
                 // A hut opens by the population alone.
                 record->Unlockable(false);
