@@ -14,11 +14,12 @@ namespace fd {
 
 namespace {
 
-// A part of an area's art: a child with a sprite of 4 by 4 world units centred on it.
+// A part of an area's art: a child with a small sprite centred on it (the look is the art's; the
+// sprite is the spot that takes a touch).
 ui::SpriteRenderer& AddPart(engine::GameObject& parent, const std::string& name) {
     engine::GameObject& part = parent.CreateChild(name);
     auto& sprite = part.AddComponent<ui::SpriteRenderer>();
-    sprite.SetSprite(ui::Sprite{name, 400.0f, 400.0f, {200.0f, 200.0f}});
+    sprite.SetSprite(ui::Sprite{name, 40.0f, 40.0f, {20.0f, 20.0f}});
     return sprite;
 }
 
