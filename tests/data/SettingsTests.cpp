@@ -301,6 +301,21 @@ TEST_F(CityMapTemplates, EntriesWithoutTemplatesAreWarnedAboutOnEveryLookup) {
                                         "ViewPrefab of type A not found in PrefabsLinks."}));
 }
 
+// The art templates are named: the first entry of the art name with a template name answers; an
+// art without one answers nothing, with one error.
+TEST_F(CityMapTemplates, ArtNamesGiveTheNamesOfTheirRegisteredTemplates) {
+    CityMapSettings settings;
+    settings._lockedSectorPanelData = {
+        {"A", 0, "", nullptr}, {"A", 0, "ArtA", nullptr}, {"B", 0, "ArtB", nullptr}};
+    engine::ScopedLogCapture capture;
+    EXPECT_EQ(settings.GetLockedSectorTemplateName("A"), "ArtA");
+    EXPECT_EQ(settings.GetLockedSectorTemplateName("B"), "ArtB");
+    EXPECT_TRUE(Messages(capture).empty());
+    EXPECT_EQ(settings.GetLockedSectorTemplateName("C"), "");
+    EXPECT_EQ(Messages(capture),
+              (std::vector<std::string>{"ViewPrefab of type C not found in PrefabsLinks."}));
+}
+
 TEST(SettingsAssets, ShippedJsonFillsStoredFieldsAndKeepsTheRestAtDefaults) {
     testing_support::TempFolder folder;
     std::ofstream(folder.Path() / "BuildSettings.json")

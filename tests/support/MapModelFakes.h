@@ -36,7 +36,14 @@ public:
     Vector3F BuildingViewOffset() const override { return {}; }
     float BuildingViewCellDifference() const override { return 0.0f; }
     const engine::GameObject* GetLockedSectorGameObject(std::string_view) override { return nullptr; }
+    std::string_view GetLockedSectorTemplateName(std::string_view name) const override {
+        const auto found = lockedSectorTemplates.find(std::string(name));
+        return found != lockedSectorTemplates.end() ? std::string_view(found->second) : std::string_view();
+    }
     void Init() override {}
+
+    // Art name -> registered template name of the locked sector arts.
+    std::map<std::string, std::string> lockedSectorTemplates;
 
     float gridCellScale = 1.0f;
 };

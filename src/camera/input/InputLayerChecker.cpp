@@ -30,6 +30,7 @@
 #include "views/mapobjects/RoadMapObjectView.h"
 #include "views/mapobjects/kinds/ICropBuildingView.h"
 #include "views/mapobjects/kinds/IDebrisBuildingView.h"
+#include "views/mapobjects/kinds/LockedSectorView.h"
 #include "vocabulary/BuildingSubCategories.h"
 #include "vocabulary/MapObjectintTypes.h"
 
@@ -284,6 +285,11 @@ bool InputLayerChecker::CountsAsHit(const input::RaycastHit& hit) const {
         return !ShouldIgnoreMapObjectView(*view);
     }
     const int layer = object.Layer();
+    if (layer >= 0 && layer == m_layers.lockedSector &&
+        object.GetComponentInParent<LockedSectorView>(true) != nullptr) {
+        // The art of a locked sector takes the touch before the ground under it.
+        return true;
+    }
     return layer >= 0 && (layer == m_layers.orb || layer == m_layers.bubble || layer == m_layers.ships);
 }
 
@@ -660,9 +666,13 @@ void InputLayerChecker::Tap(float /*time*/, engine::GameObject* selectedObject) 
     } else if (layer == m_layers.ground || layer == m_layers.cars) {
         HandleTapOnGround(hit);
     } else if (layer == m_layers.lockedSector) {
-        // A locked sector's own view takes the tap when the locked sector views land.
+        // A locked sector's own view takes the tap.
         if (MapObjectView* view = ViewOf(object)) {
             view->OnMapObjectViewTap();
+        } else if (LockedSectorView* sector = object.GetComponentInParent<LockedSectorView>(true)) {
+            if (Allowed(InputActionType::Tap)) {
+                sector->OnTap();
+            }
         }
         m_currentLayer = InputLayerType::Ground;
     } else if (layer == m_layers.nonPlayableBuilding) {

@@ -89,6 +89,9 @@ public:
     int GetY() const override { return Y; }
     int GetWidth() const override { return Width; }
     int GetHeight() const override { return Height; }
+    int TypeValue() const override { return static_cast<int>(Type); }
+    std::string_view ArtNameValue() const override { return ArtName; }
+    int PopulationValue() const override { return Population; }
 
     // Fails on a value of the wrong kind; absent members keep their values.
     void ReadJson(const nlohmann::json& json, ConversionContext& context) override;
@@ -119,6 +122,7 @@ struct CityLockedSector final : public ICityLockedSector {
 
     Id<IBusinessSector> GetBusinessSectorId() const override { return BusinessSectorId; }
     std::shared_ptr<ILockedSector> GetLockedSector() const override { return LockedSector; }
+    int GetCurrentLevel() const override { return CurrentLevel; }
 
     // Reads the members; the sector of "map_sub_sector" is read into a new LockedSector and
     // initialised (Init). Fails on a value of the wrong kind.

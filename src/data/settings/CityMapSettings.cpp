@@ -41,4 +41,15 @@ const engine::GameObject* CityMapSettings::GetLockedSectorGameObject(std::string
     return it->second;
 }
 
+std::string_view CityMapSettings::GetLockedSectorTemplateName(std::string_view name) const {
+    for (const PanelData& panel : _lockedSectorPanelData) {
+        if (panel.Name == name && !panel.TemplateName.empty()) {
+            return panel.TemplateName;
+        }
+    }
+    FD_LOG_ERROR(LoggingChannel::Core,
+                 "ViewPrefab of type " + std::string(name) + " not found in PrefabsLinks.");
+    return {};
+}
+
 }  // namespace fd

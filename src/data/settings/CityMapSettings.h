@@ -38,6 +38,7 @@ public:
     Vector3F BuildingViewOffset() const override { return _buildingViewOffset; }
     float BuildingViewCellDifference() const override { return _buildingViewCellDifference; }
     const engine::GameObject* GetLockedSectorGameObject(std::string_view name) override;
+    std::string_view GetLockedSectorTemplateName(std::string_view name) const override;
     void Init() override;
 
     // Stored fields, in declared order.

@@ -13,6 +13,7 @@
 #include "contracts/tutorial/IHardTutorial.h"
 #include "contracts/views/map/IHighlightController.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/TypeName.h"
 #include "ui/framework/PanelArgument.h"
@@ -141,7 +142,9 @@ bool MapViewPanelServices::ClosesOnGroundTap(const MapObjectView* view) const {
 }
 
 bool MapViewPanelServices::ClosesOnLockedSectorTap(const MapObjectView* view) const {
-    return ClosesOnGroundTap(view) && dynamic_cast<const LockedSectorView*>(view) == nullptr;
+    // A locked area's view carries its locked sector view beside it.
+    return ClosesOnGroundTap(view) &&
+           (!view->HasGameObject() || view->GetGameObject().GetComponent<LockedSectorView>() == nullptr);
 }
 
 engine::ObjectRef<MapObjectView> MapViewPanelServices::ViewArgument(const std::any& param,

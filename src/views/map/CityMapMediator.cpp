@@ -148,7 +148,7 @@ void CityMapMediator::OnSubSectorUnlocked(const std::shared_ptr<ICityLockedSecto
         return;
     }
     view->LockedSubMapView().UnlockSector(sector);
-    view->RedrawSubSectorsBorders(view->LockedSubMapView().GetViews());
+    view->RedrawSubSectorsBorders(view->LockedSubMapView().SectorViews());
 }
 
 }  // namespace fd

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/camera/SignalOnMapObjectChangedSelect.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
@@ -21,11 +22,13 @@
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/logging/IDebug.h"
 #include "core/logging/Logging.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "platform/tasks/WorkerPool.h"
+#include "platform/tween/Tween.h"
 #include "views/map/MapViewSignals.h"
 #include "views/map/WorldSpaceCanvasSignals.h"
 #include "views/mapobjects/IsometricDepthSorter.h"
@@ -71,10 +74,12 @@ CityMapView::CityMapView(const CityMapView& other)
       GridCellScale(other.GridCellScale) {}
 
 void CityMapView::Inject(ioc::Injector& in) {
-    in(jMapObjectsGenerator)(jGameManager)(jCityMapSettings)(jConstructionController)(jEditModeService)(jDebug)(jSignalOnMapObjectViewTap)(jSignalOnMapObjectChangedSelect)(jSignalRoadMapReselect)(jSignalOnMapObjectViewMoved)(jSignalTutorialRoadCreate)(jSignalTutorialRoadRemove)(jUpdateWorldSpaceDepth)(jSignalChangeBuildingMapId)(jWorkerPool)(jDispatcher);
+    in(jMapObjectsGenerator)(jGameManager)(jCityMapSettings)(jConstructionController)(jEditModeService)(jDebug)(jSignalOnMapObjectViewTap)(jSignalOnMapObjectChangedSelect)(jSignalRoadMapReselect)(jSignalOnMapObjectViewMoved)(jSignalTutorialRoadCreate)(jSignalTutorialRoadRemove)(jUpdateWorldSpaceDepth)(jSignalChangeBuildingMapId)(jWorkerPool)(jDispatcher)(jTweener);
     in.IfBound(jUnlockSectorService)
         .IfBound(jRoadConstructorContext)
-        .IfBound(jSignalLockedSectorChangedState);
+        .IfBound(jSignalLockedSectorChangedState)
+        .IfBound(jSignalOnLockedSubSectorTap)
+        .IfBound(jTemplates);
     m_lockedSubMapView.SetChangedStateSignal(jSignalLockedSectorChangedState);
     GridCellScale = jCityMapSettings->GridCellScale();
     // A second injection refills the services and listens once.
@@ -517,8 +522,20 @@ void CityMapView::AddLockedSector(const std::shared_ptr<ICityLockedSector>& city
     if (cityLockedSector == nullptr) {
         return;
     }
+    // Without the template registry (the map views' unit fixtures) the views stay plain objects.
+    if (HasGameObject() && jTemplates != nullptr) {
+        LockedSubMapView::Scene scene;
+        scene.root = &GetGameObject();
+        scene.templates = jTemplates;
+        scene.settings = jCityMapSettings;
+        scene.tweener = jTweener;
+        scene.unlockService = jUnlockSectorService;
+        scene.tapSignal = jSignalOnLockedSubSectorTap;
+        scene.gridCellScale = GridCellScale;
+        m_lockedSubMapView.SetScene(scene);
+    }
     m_lockedSubMapView.Add(cityLockedSector);
-    RedrawSubSectorsBorders(m_lockedSubMapView.GetViews());
+    RedrawSubSectorsBorders(m_lockedSubMapView.SectorViews());
     const std::shared_ptr<ILockedSector> sector = cityLockedSector->GetLockedSector();
     if (sector == nullptr) {
         return;
@@ -546,8 +563,8 @@ void CityMapView::AddLockedSector(const std::shared_ptr<ICityLockedSector>& city
     }
 }
 
-void CityMapView::RedrawSubSectorsBorders(const LockedSubMapView::Views& views) {
-    m_borderGenerator.CreateMesh(views, false);
+void CityMapView::RedrawSubSectorsBorders(const std::vector<LockedSectorView*>& views) {
+    m_borderGenerator.CreateMesh(views, 0.0f);
     m_borderGenerator.SetActive(true);
 }
 

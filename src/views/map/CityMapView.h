@@ -14,8 +14,9 @@
 #include "platform/engine/Vector3.h"
 #include "platform/ioc/View.h"
 #include "platform/signals/Signal.h"
-#include "views/map/LockedSubMapView.h"
 #include "views/map/RoadViewGrid.h"
+#include "views/map/locked/LockedSubMapView.h"
+#include "views/map/locked/LockedSubSectorBorderGenerator.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/Id.h"
 #include "vocabulary/Id_IMapObject.h"
@@ -57,6 +58,13 @@ class SignalTutorialRoadCreate;
 class SignalTutorialRoadRemove;
 class UpdateWorldSpaceDepth;
 class ICityLockedSector;
+class SignalOnLockedSubSectorTap;
+namespace assets {
+class TemplateRegistry;
+}
+namespace tween {
+class Tweener;
+}
 
 // The scene object of one business sector's city map: every map object view of the sector hangs
 // under it. Its transform places the sector in the world, cells of `GridCellScale` world units
@@ -204,7 +212,7 @@ public:
     // Adds the locked sector and redraws the borders; the paving tiles under it are hidden (their
     // models wait on the hidden list), roads and walls stay.
     void AddLockedSector(const std::shared_ptr<ICityLockedSector>& cityLockedSector);
-    void RedrawSubSectorsBorders(const LockedSubMapView::Views& views);
+    void RedrawSubSectorsBorders(const std::vector<LockedSectorView*>& views);
 
     // --- Taps ---
 
@@ -234,6 +242,10 @@ public:
     // What the locked sector views announce their changes of state with (optional).
     SignalLockedSectorChangedState* jSignalLockedSectorChangedState = nullptr;
     IRoadConstructorContext* jRoadConstructorContext = nullptr;
+    // The locked sector views' templates and bounce; their taps leave through the signal (optional).
+    assets::TemplateRegistry* jTemplates = nullptr;
+    tween::Tweener* jTweener = nullptr;
+    SignalOnLockedSubSectorTap* jSignalOnLockedSubSectorTap = nullptr;
     // The depth sort compares on the worker pool and applies its result through the dispatcher.
     tasks::WorkerPool* jWorkerPool = nullptr;
     rx::MainThreadDispatcher* jDispatcher = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/ioc/Context.h"
 #include "views/map/MapObjectViewTemplates.h"
 #include "views/map/MapViewBindings.h"
+#include "views/map/locked/LockedSectorTemplates.h"
 
 namespace fd {
 namespace {
@@ -11,13 +12,18 @@ void Bind(ioc::Context& context) {
     BindMapObjectsGenerator(context);
 }
 
+void RegisterTemplates(assets::TemplateRegistry& registry) {
+    RegisterMapObjectViewTemplates(registry);
+    RegisterLockedSectorTemplates(registry);
+}
+
 }  // namespace
 
 Subsystem ViewsMapSubsystem() {
     Subsystem subsystem;
     subsystem.name = "views/map";
     subsystem.bind = &Bind;
-    subsystem.templates = &RegisterMapObjectViewTemplates;
+    subsystem.templates = &RegisterTemplates;
     return subsystem;
 }
 

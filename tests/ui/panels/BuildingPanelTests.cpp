@@ -154,12 +154,6 @@ public:
     void Highlight(MapObjectView& view) override { Note("highlight " + view.Name()); }
 };
 
-// A map view of a locked area.
-class LockedAreaView final : public MapObjectView, public LockedSectorView {
-public:
-    LockedAreaView() : LockedSectorView(nullptr, nullptr) {}
-};
-
 // A UI scene with the test panels mapped to the mediator container, over buildings whose views the
 // game manager knows, a build mode, an opening tutorial, a camera and a highlight controller the
 // test switches and reads.
@@ -484,10 +478,12 @@ TEST_F(BuildingPanelTest, APanelAboutAMapViewClosesOnTapsExceptALockedAreaPanelO
     buildMode.on = true;
     for (const AreaCase& row : cases) {
         SCOPED_TRACE(row.name);
-        MapObjectView* view =
-            row.lockedAreaView
-                ? static_cast<MapObjectView*>(&engine.CreateGameObject("Area").AddComponent<LockedAreaView>())
-                : &engine.CreateGameObject("View").AddComponent<MapObjectView>();
+        // A locked area's view: a map object view with the locked sector view beside it.
+        engine::GameObject& object = engine.CreateGameObject(row.lockedAreaView ? "Area" : "View");
+        MapObjectView* view = &object.AddComponent<MapObjectView>();
+        if (row.lockedAreaView) {
+            object.AddComponent<LockedSectorView>();
+        }
         tutorial->completed = row.tutorialCompleted;
         events.clear();
         Open<AreaPanelView>(std::any(view));

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Mesh.h"
 #include "views/map/CityMapViewFixture.h"
 #include "views/mapobjects/RoadMapObjectView.h"
 
@@ -100,7 +101,10 @@ TEST_F(CityMapViewFixture, ALockedSectorOverTilesHidesThemAndKeepsRoads) {
     EXPECT_EQ(underToo->lockedSectorId, "11");
     EXPECT_EQ(beside->lockedSectorId, "");
     EXPECT_EQ(unlock.hidden, (std::vector<std::shared_ptr<IMapObject>>{under, underToo}));
-    EXPECT_EQ(town.SubSectorBorderGenerator().MeshSectors(), LockedSubMapView::Views{locked});
+    // Views without art: the border is a mesh of the four strips of the sector.
+    EXPECT_EQ(town.SubSectorBorderGenerator().Builds(), 1u);
+    ASSERT_NE(town.SubSectorBorderGenerator().Mesh(), nullptr);
+    EXPECT_EQ(town.SubSectorBorderGenerator().Mesh()->vertices.size(), 16u);
     EXPECT_TRUE(town.SubSectorBorderGenerator().IsActive());
 
     // Unlocked: the sector leaves the map and the borders are drawn again without it.
@@ -108,7 +112,8 @@ TEST_F(CityMapViewFixture, ALockedSectorOverTilesHidesThemAndKeepsRoads) {
     Get<LockedSectorAddedSignal>().Dispatch(second);
     Get<SignalOnSubSectorUnlocked>().Dispatch(MakeLockedSector(11, Sector::Town, {0, 0}, {4, 4}));
     EXPECT_EQ(town.LockedSubMapView().GetViews(), LockedSubMapView::Views{second});
-    EXPECT_EQ(town.SubSectorBorderGenerator().MeshSectors(), LockedSubMapView::Views{second});
+    EXPECT_EQ(town.SubSectorBorderGenerator().Builds(), 3u);
+    EXPECT_EQ(town.SubSectorBorderGenerator().Mesh()->vertices.size(), 16u);
     Get<SignalOnSubSectorsUpdated>().Dispatch();
     EXPECT_EQ(town.LockedSubMapView().Updates(), 1u);
 }

@@ -1,9 +1,11 @@
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "city/map/CitySectors.h"
 #include "contracts/city/map/CityMapSignals.h"
-#include "views/map/LockedSubMapView.h"
+#include "views/map/locked/LockedSubMapView.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +88,32 @@ TEST(LockedSubMapViewTest, ARefreshAnnouncesEachChangeOfStateOnce) {
     EXPECT_EQ(heard.back(), LockedSectorState::Veil);
     EXPECT_EQ(view.GetSectorView(3)->PrevState(), LockedSectorState::Cloud);
     EXPECT_EQ(heard.size(), 3u);
+}
+
+// The block service's worker reads the cells while the main thread adds sectors and removes
+// their cells: every answer is a whole sector or none (ThreadSanitizer checks the access).
+TEST(LockedSubMapViewConcurrencyTest, AWorkerReadsTheCellsWhileTheMainThreadWritesThem) {
+    LockedSubMapView view;
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrong{0};
+    std::thread reader([&view, &stop, &wrong] {
+        while (!stop.load()) {
+            for (int x = 0; x < 40; ++x) {
+                const std::shared_ptr<ILockedSector> sector = view.GetLockedSectorByGridPoint({x, 1});
+                if (sector != nullptr && !sector->Contains({x, 1})) {
+                    ++wrong;
+                }
+            }
+        }
+    });
+    for (int round = 0; round < 200; ++round) {
+        const auto sector = Locked(round + 2, (round % 10) * 4, 0, 4, 4);
+        view.Add(sector);
+        view.RemoveLockedSectorGridPositions(*sector->LockedSector);
+    }
+    stop = true;
+    reader.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 }  // namespace locked_sub_map_view_tests

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "contracts/data/IGameBalanceData.h"
@@ -43,6 +44,11 @@ public:
     virtual int GetY() const = 0;
     virtual int GetWidth() const = 0;
     virtual int GetHeight() const = 0;
+    // The kind (SectorType: 0 regular, 1 hut, 2 reward, 3 multi-level), the name of its art and
+    // the population a hut opens at.
+    virtual int TypeValue() const { return 0; }
+    virtual std::string_view ArtNameValue() const { return {}; }
+    virtual int PopulationValue() const { return 0; }
 };
 
 // An area of a sector whose allowed building types are known.
@@ -61,6 +67,8 @@ public:
     virtual Id<IBusinessSector> GetBusinessSectorId() const = 0;
     // The sector's record; null when the city's entry carried none.
     virtual std::shared_ptr<ILockedSector> GetLockedSector() const = 0;
+    // The levels left of a multi-level sector.
+    virtual int GetCurrentLevel() const { return 0; }
 
 protected:
     ICityLockedSector() = default;

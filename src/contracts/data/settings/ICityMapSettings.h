@@ -30,6 +30,9 @@ public:
     virtual float BuildingViewCellDifference() const = 0;
     // The template of the locked-sector view with that name (not owned), or null (logged).
     virtual const engine::GameObject* GetLockedSectorGameObject(std::string_view name) = 0;
+    // The name of the registered template of the locked sector art with that name; empty (logged)
+    // when the settings name none.
+    virtual std::string_view GetLockedSectorTemplateName(std::string_view name) const = 0;
     virtual void Init() = 0;
 };
 

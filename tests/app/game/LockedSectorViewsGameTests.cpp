@@ -1,0 +1,153 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "city/map/CitySectors.h"
+#include "city/map/UnlockSectorService.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/SignalOnLockedSubSectorTap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Mesh.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Physics.h"
+#include "platform/input/PointerScript.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "support/SceneCamera.h"
+#include "support/WholeGame.h"
+#include "views/map/CityMapView.h"
+#include "views/map/locked/LockedSectorLayersView.h"
+#include "views/map/locked/LockedSectorSprite.h"
+#include "views/mapobjects/kinds/LockedSectorView.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace locked_sector_views_game_tests {
+
+using engine::Vector2;
+using engine::Vector3;
+using fd::testing::WholeGame;
+
+// The sample Town's sector under the priced cloud beside open land, and the open priced corner.
+constexpr int kVeiledSector = 2;
+constexpr int kCornerSector = 6;
+constexpr float kFrame = 1.0f / 60.0f;
+
+class LockedSectorViewsGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        game = std::make_unique<WholeGame>(options);
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }));
+        town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+        ASSERT_NE(town, nullptr);
+    }
+
+    LockedSectorView* View(int id) const { return town->LockedSubMapView().GetSectorView(id); }
+
+    // A tap through the input layer on the front sprite of a sector's art, the camera looking
+    // straight down on it from close by.
+    void TapArt(const LockedSectorView& view) {
+        const ui::SpriteRenderer* sprite = view.LockedSectorSpriteGO()
+                                               ->GetComponent<LockedSectorSprite>()
+                                               ->GetSpriteRendererForCurrentState();
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->GetGameObject().GetComponent<input::MeshCollider>(), nullptr);
+        ASSERT_EQ(sprite->GetGameObject().Layer(), input::LayerMask::NameToLayer("LockedSubSector"));
+        ASSERT_TRUE(sprite->GetGameObject().ActiveInHierarchy());
+        const Vector3 at = sprite->GetGameObject().GetTransform().Position();
+        input::Camera& camera = fd::testing::SceneMainCamera(game->Engine());
+        camera.GetTransform().SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+        camera.GetTransform().SetPosition(at + Vector3{0.0f, 3.0f, 0.0f});
+        game->Platform().Pointer().SetScreenSize(camera.pixelWidth, camera.pixelHeight);
+        const Vector3 point = camera.WorldToScreenPoint(at);
+        input::PointerScript script(game->Platform().Pointer());
+        script.Press(Vector2{point.x, point.y}).Hold(2).Release();
+        for (int frame = 0; frame < 60 && !script.Done(); ++frame) {
+            script.Step();
+            game->Tick(kFrame);
+        }
+        game->Tick(kFrame);
+    }
+
+    std::unique_ptr<WholeGame> game;
+    CityMapView* town = nullptr;
+};
+
+// The sample's Town sectors are scene views under the map from the plain pool, each with a copy
+// of its art and its cells: the one beside open land under a cloud whose conditions hold shows
+// its veil layer and hides its fence; the open
+// corner shows its available layer and its fence. The first view has art, so the border is the
+// fences, no mesh.
+TEST_F(LockedSectorViewsGameTest, TheSampleSectorsLoadAsViewsWithTheirArtStateAndCells) {
+    const LockedSectorView* veiled = View(kVeiledSector);
+    const LockedSectorView* corner = View(kCornerSector);
+    ASSERT_NE(veiled, nullptr);
+    ASSERT_NE(corner, nullptr);
+    for (const LockedSectorView* view : {veiled, corner}) {
+        ASSERT_TRUE(view->HasGameObject());
+        EXPECT_EQ(view->GetGameObject().Parent(), &town->GetGameObject());
+        EXPECT_TRUE(view->GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(view->ViewKind, LockedSectorView::Kind::Plain);
+        ASSERT_NE(view->LockedSectorSpriteGO(), nullptr) << game->LogText();
+        const engine::Vector2Int corner0 = view->LeftBottomGridPos();
+        const auto record = town->LockedSubMapView().GetLockedSectorByGridPoint(corner0);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->SectorId().Value(), view->LockedSectorId());
+    }
+    // The cloud's conditions are known after the first evaluation: the sector came to its veil
+    // through the cloud, by the transition, which has ended.
+    EXPECT_EQ(veiled->CurrentState(), LockedSectorState::Veil);
+    const auto& veilLayers = *veiled->LockedSectorSpriteGO()->GetComponent<LockedSectorLayersView>();
+    ASSERT_NE(veilLayers.ActiveLayer(), nullptr);
+    EXPECT_EQ(veilLayers.ActiveLayer()->State, LockedSectorState::Veil);
+    EXPECT_FALSE(veilLayers.IsTransitionPlaying());
+    for (const auto& part : veilLayers.Layers()) {
+        for (const auto& object : part.ActiveParts) {
+            const bool veilPart = part.State == LockedSectorState::Veil;
+            EXPECT_TRUE(!veilPart || object.Get()->ActiveSelf()) << object.Get()->Name();
+        }
+    }
+    EXPECT_FALSE(veiled->_sign.Get()->ActiveSelf());
+
+    EXPECT_EQ(corner->CurrentState(), LockedSectorState::Available);
+    EXPECT_EQ(corner->LockedSectorSpriteGO()->GetComponent<LockedSectorLayersView>()->ActiveLayer()->State,
+              LockedSectorState::Available);
+    EXPECT_TRUE(corner->_sign.Get()->ActiveSelf());
+    EXPECT_EQ(town->SubSectorBorderGenerator().Mesh(), nullptr) << "fences only";
+    EXPECT_TRUE(town->SubSectorBorderGenerator().IsActive());
+    EXPECT_FALSE(game->Logged("[LockedSubMapView]")) << game->LogText();
+}
+
+// A tap through the input layer on the open corner's art dispatches the sector tap (a bounce
+// when it is unlockable); the veiled sector's view is handed back to its pool when the sector
+// opens, and a later sector reuses it from None.
+TEST_F(LockedSectorViewsGameTest, ATapOnTheArtReachesTheSectorAndAnOpenedSectorsViewIsPooled) {
+    std::vector<int> taps;
+    const signals::ScopedConnection heard = game->Get<SignalOnLockedSubSectorTap>()->AddListener(
+        [&taps](const std::shared_ptr<CityLockedSector>& sector) {
+            taps.push_back(sector->LockedSector->Id.Value());
+        });
+    LockedSectorView* corner = View(kCornerSector);
+    ASSERT_NE(corner, nullptr);
+    TapArt(*corner);
+    EXPECT_EQ(taps, std::vector<int>{kCornerSector}) << game->LogText();
+    const bool unlockable = corner->Model()->GetLockedSector()->Unlockable();
+    EXPECT_EQ(corner->ChangeStateAnimation().IsActive(), unlockable);
+
+    auto service = game->Get<UnlockSectorService>();
+    const std::shared_ptr<CityLockedSector> veiled = service->GetLockedSectorById(kVeiledSector);
+    ASSERT_NE(veiled, nullptr);
+    LockedSectorView* pooled = View(kVeiledSector);
+    service->UnlockFreeSector(veiled);
+    ASSERT_TRUE(game->RunUntil([this] { return View(kVeiledSector) == nullptr; }));
+    EXPECT_FALSE(pooled->GetGameObject().ActiveSelf());
+    EXPECT_EQ(pooled->CurrentState(), LockedSectorState::None);
+    EXPECT_EQ(town->LockedSubMapView().IdleViews(LockedSectorView::Kind::Plain), 1u);
+}
+
+}  // namespace locked_sector_views_game_tests
+}  // namespace fd::test
