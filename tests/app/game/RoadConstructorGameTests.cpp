@@ -8,6 +8,7 @@
 #include "camera/GameCameraSettings.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/IGameCamera.h"
+#include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IConstructionController.h"
@@ -15,10 +16,13 @@
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/data/shop/BuildingItemData.h"
+#include "contracts/ui/hud/SignalOnClickAdornmentItem.h"
 #include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "platform/analytics/AnalyticsValue.h"
 #include "platform/engine/Vector3.h"
 #include "platform/input/Camera.h"
+#include "platform/input/Physics.h"
 #include "platform/input/PointerScript.h"
 #include "roads/IRoadConstructor.h"
 #include "roads/constructor/RoadConstructor.h"
@@ -26,6 +30,7 @@
 #include "support/RequestParameter.h"
 #include "support/SceneCamera.h"
 #include "support/WholeGame.h"
+#include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
@@ -45,6 +50,7 @@ using fd::testing::WholeGame;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kRoad = 6;
 constexpr int kLayoutRoad = 31;
+constexpr int kWall = 8;
 constexpr int kTown = 1;
 
 // The whole game against the local server, its camera straight over the cells the roads are drawn
@@ -370,6 +376,81 @@ TEST_F(RoadCellsGameTest, BadInputIsRefusedAndArmsNothing) {
     model.FromPoint = {12, 30};
     Draw({{12, 30}});
     EXPECT_TRUE(Sketch().empty()) << "the drawing began in another sector";
+}
+
+// The pieces drawn, as views. A wall's tap offers the terrain shop's wall; a tap on any road piece
+// plays the terrain road effect at its sprite. Road pieces are touched on their cell's box only.
+TEST_F(RoadConstructorGameTest, ADrawnWallOffersItsTerrainItemAndATapPlaysTheRoadEffect) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_TRUE(PickStyle(kWall)) << game->LogText();
+    Swipe({{12, 30}});
+    Confirm();
+    ASSERT_TRUE(game->RunUntil(
+        [&] { return PieceAt(12, 30) != nullptr && PieceAt(12, 30)->MapID().Value() > 0; }, 600))
+        << game->LogText();
+    game->RunFrames(30);
+    auto* wall = dynamic_cast<RoadMapObjectView*>(town->GetRoadElement(Vector2F(12, 30), false));
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->MeshCollider() == nullptr || !wall->MeshCollider()->IsEnabled(), true);
+    EXPECT_EQ(wall->GetTransform().Rotation(), engine::Quaternion::Identity()) << "lies flat";
+    auto* canvas = dynamic_cast<WorldSpaceCanvas*>(game->Get<IWorldSpaceCanvas>().get());
+    ASSERT_NE(canvas, nullptr);
+    const std::size_t effects = canvas->TerrainRoadEffectsInUse();
+    std::vector<MapObjectId> offered;
+    signals::ScopedConnection heard =
+        game->Get<SignalOnClickAdornmentItem>()->AddListener([&](MapObjectId id) { offered.push_back(id); });
+
+    game->Get<SignalOnMapObjectViewTap>()->Dispatch(wall);
+    ASSERT_EQ(offered.size(), 1U) << game->LogText();
+    EXPECT_EQ(offered.front(), wall->VisualId());
+    EXPECT_EQ(canvas->TerrainRoadEffectsInUse(), effects + 1);
+
+    // A road's tap plays the effect too, and offers nothing.
+    auto* road = dynamic_cast<RoadMapObjectView*>(town->GetRoadElement(Vector2F(5, 4), false));
+    ASSERT_NE(road, nullptr);
+    game->Get<SignalOnMapObjectViewTap>()->Dispatch(road);
+    EXPECT_EQ(offered.size(), 1U);
+    EXPECT_GE(canvas->TerrainRoadEffectsInUse(), effects + 1);
+}
+
+// In road removal mode a drawn road selects itself alone in the delete look; the city entry road
+// (level 200) and the sample's level-1 roads are never selected.
+TEST_F(RoadConstructorGameTest, RemovalSelectsTheTappedLevelZeroRoadAloneAndNeverTheCityEntry) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_TRUE(PickStyle(kRoad));
+    Swipe({{12, 30}, {13, 30}});
+    Confirm();
+    ASSERT_TRUE(game->RunUntil([&] { return !game->RequestsTo("POST", "/v1/user/road").empty(); }, 600));
+    game->RunFrames(30);
+    game->Get<RoadConstructSetActiveSignal>()->Dispatch(true);
+    ASSERT_TRUE(controller->StartDeleteMapObject(Id_IMapObjectType(kRoad), kTown, Vector3::Zero()));
+    int edited = 0;
+    signals::ScopedConnection heard = game->Get<TileOfRoadEditedSignal>()->AddListener([&] { ++edited; });
+
+    auto* first = dynamic_cast<RoadMapObjectView*>(town->GetRoadElement(Vector2F(12, 30), false));
+    auto* second = dynamic_cast<RoadMapObjectView*>(town->GetRoadElement(Vector2F(13, 30), false));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const std::vector<RoadMapObjectView*> selected = first->SelectRoadSegment();
+    EXPECT_EQ(selected, std::vector<RoadMapObjectView*>{first});
+    EXPECT_TRUE(first->IsSelected());
+    EXPECT_FALSE(second->IsSelected());
+    EXPECT_EQ(first->StateMaterial(), "DeleteMaterial");
+    EXPECT_EQ(edited, 1);
+
+    int entries = 0;
+    for (MapObjectView* view : town->Objects()) {
+        auto* piece = dynamic_cast<RoadMapObjectView*>(view);
+        if (piece == nullptr || piece->MapObjectModel() == nullptr || piece->MapObjectModel()->Level() == 0) {
+            continue;
+        }
+        entries += piece->MapObjectModel()->Level() == RoadMapObjectView::kCityEntryLevel ? 1 : 0;
+        EXPECT_FALSE(piece->IsSelectionAllowed());
+        EXPECT_TRUE(piece->SelectRoadSegment().empty());
+        EXPECT_FALSE(piece->IsSelected());
+    }
+    EXPECT_EQ(entries, 1) << "the Town's entry road";
+    controller->CancelChangeObject();
 }
 
 }  // namespace road_constructor_game_tests

@@ -1,3 +1,7 @@
+#include <string>
+#include <vector>
+
+#include "contracts/city/map/CityMapSignals.h"
 #include "views/map/CityMapViewFixture.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
                 false, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The model of a road view of the fixture.
+MapModel& Piece(RoadMapObjectView& road) {
+    return dynamic_cast<MapModel&>(*road.MapObjectModel());
+}
+
 struct RoadSelectionCase {
     const char* name;
     std::function<void(RoadModeController&, MapViewsManager&, SteeredRoadConstructor&, RoadMapObjectView&)>
@@ -75,7 +84,9 @@ class CityMapViewRoadSelectionTest : public CityMapViewFixture,
 TEST_P(CityMapViewRoadSelectionTest, SelectsARoadSegmentOnlyWhenAllowed) {
     const RoadSelectionCase& c = GetParam();
     CityMapView& town = MakeMapView(Sector::Town);
-    Load(MakeMap(Sector::Town), {Model(1, Kind::Road, {2, 2}, 6)});
+    const auto model = Model(1, Kind::Road, {2, 2}, 6);
+    model->level = 0;
+    Load(MakeMap(Sector::Town), {model});
     auto* road = As<CountingRoadView>(town.GetMapObjectById(1));
     controller.roadMode = true;
     c.setUp(controller, manager, roadConstructor, *road);
@@ -88,6 +99,41 @@ TEST_P(CityMapViewRoadSelectionTest, SelectsARoadSegmentOnlyWhenAllowed) {
     EXPECT_EQ(town.CurrentSelectedRoads().size(), c.selected ? 1u : 0u);
     EXPECT_EQ(reselected, c.selected ? 1 : 0);
     EXPECT_EQ(manager.deselections, c.selected ? 1 : 0);
+    EXPECT_EQ(road->IsSelected(), c.selected || c.name == std::string("AlreadySelected"));
+}
+
+// A segment selected for removal is the tapped road alone: selected, in the delete look while build
+// mode is on, the build confirm panel told; its neighbour stays as it was. A blocked road keeps its
+// look whatever its state.
+TEST_F(CityMapViewFixture, ASelectedSegmentIsTheTappedRoadAloneInTheDeleteLook) {
+    CityMapView& town = MakeMapView(Sector::Town);
+    const auto tapped = Model(1, Kind::Road, {2, 2}, 6);
+    const auto beside = Model(2, Kind::Road, {2, 3}, 6);
+    const auto blocked = Model(3, Kind::Road, {8, 8}, 6);
+    tapped->level = beside->level = blocked->level = 0;
+    Load(MakeMap(Sector::Town), {tapped, beside, blocked});
+    controller.roadMode = controller.buildMode = true;
+    int edited = 0;
+    const signals::ScopedConnection listening = Get<TileOfRoadEditedSignal>().AddListener([&] { ++edited; });
+    auto* road = As<CountingRoadView>(town.GetMapObjectById(1));
+    auto* next = As<CountingRoadView>(town.GetMapObjectById(2));
+
+    town.SelectRoad(*road);
+    EXPECT_EQ(town.CurrentSelectedRoads(), std::vector<RoadMapObjectView*>{road});
+    EXPECT_TRUE(road->IsSelected());
+    EXPECT_EQ(road->StateMaterial(), "DeleteMaterial");
+    EXPECT_EQ(edited, 1);
+    EXPECT_FALSE(next->IsSelected());
+    EXPECT_EQ(next->StateMaterial(), "NormalMaterial");
+    road->SelectToggle();
+    EXPECT_FALSE(road->IsSelected());
+    EXPECT_EQ(road->StateMaterial(), "NormalMaterial");
+
+    auto* stuck = As<CountingRoadView>(town.GetMapObjectById(3));
+    blocked->blocked = true;
+    stuck->ShowRoadEnd(nullptr, true, false, RoadTileSelectionState::Delete);
+    EXPECT_EQ(stuck->StateMaterial(), "NormalMaterial");
+    EXPECT_TRUE(stuck->SelectRoadSegment().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,8 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
                           [](auto& controller, auto&, auto&, auto&) { controller.createRoad = true; }, false},
         RoadSelectionCase{"SelectionOff",
                           [](auto&, auto& manager, auto&, auto&) { manager.selectEnabled = false; }, false},
-        RoadSelectionCase{"RoadRefuses",
-                          [](auto&, auto&, auto&, auto& road) { road.IsSelectionAllowed(false); }, false},
+        RoadSelectionCase{"TheCityEntry", [](auto&, auto&, auto&, auto& road) { Piece(road).level = 200; },
+                          false},
+        RoadSelectionCase{"ALevelOneRoad", [](auto&, auto&, auto&, auto& road) { Piece(road).level = 1; },
+                          false},
+        RoadSelectionCase{"Blocked", [](auto&, auto&, auto&, auto& road) { Piece(road).blocked = true; },
+                          false},
         RoadSelectionCase{"AlreadySelected",
                           [](auto&, auto&, auto&, auto& road) { road.SelectRoadSegment(); }, false},
         RoadSelectionCase{"WaitingForTheServer",
