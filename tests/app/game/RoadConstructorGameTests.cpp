@@ -116,6 +116,14 @@ protected:
         return controller->CreateMapObject(Id_IMapObjectType(typeId), kTown, Vector3::Zero(),
                                            BuildingSubCategories::None);
     }
+    // Draws and confirms roads at (12, 30) and (13, 30), and waits for them to be laid.
+    void LayTwoRoads() {
+        ASSERT_TRUE(PickStyle(kRoad));
+        Swipe({{12, 30}, {13, 30}});
+        Confirm();
+        ASSERT_TRUE(game->RunUntil([&] { return !game->RequestsTo("POST", "/v1/user/road").empty(); }, 600));
+        game->RunFrames(30);
+    }
     void Confirm() {
         game->Get<SignalOnConfirmConstractInView>()->Dispatch();
         game->RunFrames(5);
@@ -231,11 +239,7 @@ TEST_F(RoadConstructorGameTest, DrawingOverAnotherStyleCancelsBackAndConfirmsAsA
 
 TEST_F(RoadConstructorGameTest, ASwipeRemovesTwoRoadsAndANewSelectionWorksAfterTheAnswer) {
     ASSERT_NO_FATAL_FAILURE(StartGame());
-    ASSERT_TRUE(PickStyle(kRoad));
-    Swipe({{12, 30}, {13, 30}});
-    Confirm();
-    ASSERT_TRUE(game->RunUntil([&] { return !game->RequestsTo("POST", "/v1/user/road").empty(); }, 600));
-    game->RunFrames(30);
+    ASSERT_NO_FATAL_FAILURE(LayTwoRoads());
 
     std::vector<int> removedCounts;
     signals::ScopedConnection counted = game->Get<SignalRemoveAdornmentsCount>()->AddListener(
@@ -417,11 +421,7 @@ TEST_F(RoadConstructorGameTest, ADrawnWallOffersItsTerrainItemAndATapPlaysTheRoa
 // (level 200) and the sample's level-1 roads are never selected.
 TEST_F(RoadConstructorGameTest, RemovalSelectsTheTappedLevelZeroRoadAloneAndNeverTheCityEntry) {
     ASSERT_NO_FATAL_FAILURE(StartGame());
-    ASSERT_TRUE(PickStyle(kRoad));
-    Swipe({{12, 30}, {13, 30}});
-    Confirm();
-    ASSERT_TRUE(game->RunUntil([&] { return !game->RequestsTo("POST", "/v1/user/road").empty(); }, 600));
-    game->RunFrames(30);
+    ASSERT_NO_FATAL_FAILURE(LayTwoRoads());
     game->Get<RoadConstructSetActiveSignal>()->Dispatch(true);
     ASSERT_TRUE(controller->StartDeleteMapObject(Id_IMapObjectType(kRoad), kTown, Vector3::Zero()));
     int edited = 0;
