@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -5,6 +7,7 @@
 #include <vector>
 
 #include "core/utilities/MapObjectGeometry.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "views/map/CityMapViewFixture.h"
 #include "views/mapobjects/RoadMapObjectView.h"
 #include "views/mapobjects/RoadTileRules.h"
@@ -275,6 +278,46 @@ TEST_F(CityMapViewFixture, RoadPiecesArePlacedByTheirRules) {
     flat->IgnoreDepthSort(false);
     flat->UpdateRoadTileType(0, {});
     EXPECT_TRUE(flat->IgnoreDepthSort());
+}
+
+// NextSelection follows the live neighbours of the same tile type: a straight run is taken whole,
+// the crossing it meets and a lone road are not. The fade gives each selected piece an alpha of
+// its distance from the first / 100.
+TEST_F(CityMapViewFixture, NextSelectionFollowsTheRunOfOneTileType) {
+    CityMapView& town = MakeMapView(Sector::Town);
+    std::vector<std::shared_ptr<MapModel>> models;
+    int id = 0;
+    for (const engine::Vector2Int cell :
+         {engine::Vector2Int{4, 3}, {4, 4}, {4, 5}, {4, 6}, {3, 6}, {5, 6}, {4, 7}, {12, 12}}) {
+        models.push_back(Model(++id, Kind::Road, cell, 6));
+        models.back()->level = 0;
+    }
+    Load(MakeMap(Sector::Town), {models.begin(), models.end()});
+    const auto road = [&](int mapId) { return As<CountingRoadView>(town.GetMapObjectById(mapId)); };
+    ASSERT_EQ(road(2)->CurrentTileType(), RoadTileType::Straight_Vertical);
+    ASSERT_EQ(road(3)->CurrentTileType(), RoadTileType::Straight_Vertical);
+    ASSERT_EQ(road(4)->CurrentTileType(), RoadTileType::Intersection);
+
+    std::vector<RoadMapObjectView*> list;
+    road(2)->NextSelection(list);
+    std::vector<RoadMapObjectView*> expected{road(2), road(3)};
+    if (road(1)->CurrentTileType() == RoadTileType::Straight_Vertical) {
+        expected.insert(expected.begin() + 1, road(1));
+    }
+    std::sort(list.begin(), list.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(list, expected);
+    EXPECT_FALSE(road(4)->IsSelected()) << "the crossing";
+    EXPECT_FALSE(road(8)->IsSelected()) << "the lone road";
+
+    for (int mapId : {2, 3, 8}) {
+        road(mapId)->SpriteRenderer(&road(mapId)->GetGameObject().AddComponent<ui::SpriteRenderer>());
+    }
+    road(2)->AnimateSelectionFx({road(2), road(3), road(8)});
+    EXPECT_FLOAT_EQ(road(2)->SpriteRenderer()->GetColor().a, 0.0f);
+    EXPECT_NEAR(road(3)->SpriteRenderer()->GetColor().a, 0.01f, 1e-6f);
+    EXPECT_NEAR(road(8)->SpriteRenderer()->GetColor().a, std::sqrt(64.0f + 64.0f) / 100.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(road(8)->SpriteRenderer()->GetColor().r, 1.0f);
 }
 
 }  // namespace fd::test::city_map_view_roads_and_tiles_tests
