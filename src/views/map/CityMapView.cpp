@@ -595,7 +595,7 @@ void CityMapView::SelectRoad(RoadMapObjectView& road) {
 }
 
 void CityMapView::CancelRoadSelection(MapObjectView* sender, bool isSelected) {
-    if (sender == nullptr || isSelected) {
+    if (sender == nullptr || isSelected || RoadMapObjectView::IsReselecting()) {
         return;
     }
     const std::shared_ptr<IMapObject> model = sender->MapObjectModel();

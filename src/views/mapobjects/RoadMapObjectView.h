@@ -137,6 +137,9 @@ public:
     virtual void Deselect();
     // Deselects a selected piece, otherwise selects its segment.
     void SelectToggle();
+    // Whether a piece's DispatchConfirmPanel is selecting it again: the deselection announced
+    // meanwhile cancels no road selection.
+    static bool IsReselecting() { return s_reselecting > 0; }
 
     SignalOnMapObjectViewTap* jSignalOnMapObjectViewTap = nullptr;
     SignalOnClickAdornmentItem* jSignalOnClickAdornmentItem = nullptr;

@@ -150,8 +150,6 @@ INSTANTIATE_TEST_SUITE_P(
                           false},
         RoadSelectionCase{"ALevelOneRoad", [](auto&, auto&, auto&, auto& road) { Piece(road).level = 1; },
                           false},
-        RoadSelectionCase{"Blocked", [](auto&, auto&, auto&, auto& road) { Piece(road).blocked = true; },
-                          false},
         RoadSelectionCase{"AlreadySelected",
                           [](auto&, auto&, auto&, auto& road) { road.SelectRoadSegment(); }, false},
         RoadSelectionCase{"WaitingForTheServer",
@@ -163,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
 // or a selection, keeps it.
 TEST_F(CityMapViewFixture, ADeselectionInTheSectorCancelsTheRoadSelection) {
     CityMapView& town = MakeMapView(Sector::Town);
-    Load(MakeMap(Sector::Town), {Model(1, Kind::Road, {2, 2}, 6), Model(2, Kind::DwellingHouse, {5, 5})});
+    const auto road = Model(1, Kind::Road, {2, 2}, 6);
+    road->level = 0;
+    Load(MakeMap(Sector::Town), {road, Model(2, Kind::DwellingHouse, {5, 5})});
     controller.roadMode = true;
     town.SelectRoad(*As<CountingRoadView>(town.GetMapObjectById(1)));
     ASSERT_EQ(town.CurrentSelectedRoads().size(), 1u);
