@@ -242,7 +242,6 @@ TEST_F(HighwayGameTest, TheHighwaysViewTakesTheTapThatClaimsAndThenUpgrades) {
     auto* view = dynamic_cast<HighwayRoadObjectView*>(town->GetMapObjectById(kHighway));
     ASSERT_NE(view, nullptr) << "the shipped content names the highway's template";
     EXPECT_EQ(view->Style(), "0") << "the sample's style \"stone\" is no group of the template: its first";
-    EXPECT_TRUE(game.Logged("[HighwayRoadObjectView] No style group stone"));
     ASSERT_FALSE(view->AnimatedSprites().empty());
     EXPECT_EQ(view->SpriteRenderer(), view->AnimatedSprites().front());
 

@@ -55,8 +55,8 @@ void HighwayRoadObjectView::ApplyStyle() {
     });
     if (!known && !_groups.empty()) {
         // A style the template lacks would leave the piece invisible: it shows its first look.
-        FD_LOG_WARNING(LoggingChannel::Debug, "[HighwayRoadObjectView] No style group " + m_style + " in " +
-                                                  GetGameObject().Name() + "; the first one is shown.");
+        FD_LOG(LoggingChannel::Debug, "[HighwayRoadObjectView] No style group " + m_style + " in " +
+                                          GetGameObject().Name() + "; the first one is shown.");
         m_style = std::to_string(_groups.front().styleId);
     }
     std::vector<ui::SpriteRenderer*> shown;
