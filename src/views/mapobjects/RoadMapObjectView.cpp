@@ -9,7 +9,6 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/mapobjects/IMapObject.h"
-#include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/player/IPlayerProfile.h"
@@ -30,7 +29,7 @@ namespace fd {
 
 void RoadMapObjectView::Inject(ioc::Injector& in) {
     MapObjectView::Inject(in);
-    in(jSignalOnMapObjectViewTap)(jSignalOnClickAdornmentItem)(jTileOfRoadEditedSignal)(jBuildingShopService)(jMapObjectsData);
+    in(jSignalOnMapObjectViewTap)(jSignalOnClickAdornmentItem)(jTileOfRoadEditedSignal)(jBuildingShopService);
 }
 
 std::span<const std::string_view> RoadMapObjectView::GetComponentsNames() const {

@@ -16,7 +16,6 @@
 namespace fd {
 
 class IBuildingShopService;
-class IMapObjectsData;
 class IWorldSpaceCanvas;
 class SignalOnClickAdornmentItem;
 class SignalOnMapObjectViewTap;
@@ -145,7 +144,6 @@ public:
     SignalOnClickAdornmentItem* jSignalOnClickAdornmentItem = nullptr;
     TileOfRoadEditedSignal* jTileOfRoadEditedSignal = nullptr;
     IBuildingShopService* jBuildingShopService = nullptr;
-    IMapObjectsData* jMapObjectsData = nullptr;
 
 protected:
     void AddListeners() override;

@@ -33,6 +33,7 @@ TEST_P(CityMapViewTapTest, RoutesTheTap) {
     MakeMapView(Sector::Town);
     const auto model = c.road ? Model(1, Kind::Road, {2, 2}, 6, c.sector)
                               : Model(1, Kind::DwellingHouse, {2, 2}, 1, c.sector);
+    model->level = c.road ? 0 : 1;  // a drawn road is of level 0
     CityMapView& own = c.sector == Sector::Town ? *manager.GetMapView(Sector::Town) : MakeMapView(c.sector);
     Load(MakeMap(c.sector), {model});
     MapObjectView* view = own.GetMapObjectById(1);
