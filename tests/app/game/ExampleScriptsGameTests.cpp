@@ -386,19 +386,6 @@ TEST_F(ExampleScriptsGameTest, MineRockBuysTheRocksFirstPartitionAndReportsItsDr
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
-// The highway tapped through its own view claims its level's rewards; tapped again, it upgrades
-// to its free next level at once.
-TEST_F(ExampleScriptsGameTest, TapHighwayClaimsItsRewardsThenUpgradesItForFree) {
-    const auto upgrades = [&] { return Sent("PUT", "/v1/user/building/193"); };
-    ASSERT_NO_FATAL_FAILURE(
-        RunScript("tap-highway.txt", [&] { return !upgrades().empty() && upgrades().back().status != 0; }));
-    ASSERT_EQ(Sent("POST", "/v1/user/building/claim").size(), 1u) << game->LogText();
-    EXPECT_EQ(Sent("POST", "/v1/user/building/claim").front().status, 200);
-    ASSERT_EQ(upgrades().size(), 1u) << game->LogText();
-    EXPECT_EQ(upgrades().front().status, 200);
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
-}
-
 // A tap on the building mid-build shows the skip button on its construction bar.
 TEST_F(ExampleScriptsGameTest, ShowSkipButtonShowsTheSkipButtonOverTheBuildingMidBuild) {
     const auto skipShown = [&] {

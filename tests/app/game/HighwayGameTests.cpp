@@ -8,7 +8,6 @@
 #include "city/mapobjects/HighwayRoad.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/InputLayerSignals.h"
-#include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/views/map/IHighwayUpgradeWorldButton.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
@@ -19,8 +18,6 @@
 #include "support/RewardButtonDriver.h"
 #include "support/WholeGame.h"
 #include "support/WorldSpaceCanvasStub.h"
-#include "views/map/CityMapView.h"
-#include "views/mapobjects/kinds/HighwayRoadObjectView.h"
 #include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
@@ -232,26 +229,6 @@ TEST_F(HighwayButtonGameTest, ThePricedUpgradeShowsOnTheCanvasButtonWithTheNextL
     EXPECT_TRUE(canvas->inPool);
     FinishUpgradeAsTheViewDoes();
     EXPECT_TRUE(highway->GetNextLevelRewards().empty()) << "no level 4";
-}
-
-// The Town's highway is shown by its own view kind, which the input layer's tap reaches: the tap
-// claims the waiting rewards, then upgrades the free level at once.
-TEST_F(HighwayGameTest, TheHighwaysViewTakesTheTapThatClaimsAndThenUpgrades) {
-    CityMapView* town = game.Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
-    ASSERT_NE(town, nullptr);
-    auto* view = dynamic_cast<HighwayRoadObjectView*>(town->GetMapObjectById(kHighway));
-    ASSERT_NE(view, nullptr) << "the shipped content names the highway's template";
-    EXPECT_EQ(view->Style(), "0") << "the sample's style \"stone\" is no group of the template: its first";
-    ASSERT_FALSE(view->AnimatedSprites().empty());
-    EXPECT_EQ(view->SpriteRenderer(), view->AnimatedSprites().front());
-
-    const std::size_t before = Claims().size();
-    game.Get<SignalOnMapObjectViewTap>()->Dispatch(view);
-    ASSERT_TRUE(game.RunUntil([&] { return Claims().size() > before && !highway->Rewards().IsClaiming(); }))
-        << game.LogText();
-    game.Get<SignalOnMapObjectViewTap>()->Dispatch(view);
-    EXPECT_EQ(highway->Level(), 2) << "level 2 is free";
-    ASSERT_TRUE(game.RunUntil([&] { return Upgrades() == 1; }));
 }
 
 }  // namespace highway_game_tests

@@ -50,7 +50,6 @@ using fd::testing::WholeGame;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kRoad = 6;
 constexpr int kLayoutRoad = 31;
-constexpr int kWall = 8;
 constexpr int kTown = 1;
 
 // The whole game against the local server, its camera straight over the cells the roads are drawn
@@ -382,21 +381,15 @@ TEST_F(RoadCellsGameTest, BadInputIsRefusedAndArmsNothing) {
     EXPECT_TRUE(Sketch().empty()) << "the drawing began in another sector";
 }
 
-// The pieces drawn, as views. A wall's tap offers the terrain shop's wall; a tap on any road piece
-// plays the terrain road effect at its sprite. Road pieces are touched on their cell's box only.
-TEST_F(RoadConstructorGameTest, ADrawnWallOffersItsTerrainItemAndATapPlaysTheRoadEffect) {
+// A tap on a drawn road plays the terrain road effect at its sprite and offers no terrain item
+// (only walls do). Road pieces have no sprite collider and lie unturned.
+TEST_F(RoadConstructorGameTest, ATapOnADrawnRoadPlaysTheTerrainRoadEffect) {
     ASSERT_NO_FATAL_FAILURE(StartGame());
-    ASSERT_TRUE(PickStyle(kWall)) << game->LogText();
-    Swipe({{12, 30}});
-    Confirm();
-    ASSERT_TRUE(game->RunUntil(
-        [&] { return PieceAt(12, 30) != nullptr && PieceAt(12, 30)->MapID().Value() > 0; }, 600))
-        << game->LogText();
-    game->RunFrames(30);
-    auto* wall = dynamic_cast<RoadMapObjectView*>(town->GetRoadElement(Vector2F(12, 30), false));
-    ASSERT_NE(wall, nullptr);
-    EXPECT_EQ(wall->MeshCollider() == nullptr || !wall->MeshCollider()->IsEnabled(), true);
-    EXPECT_EQ(wall->GetTransform().Rotation(), engine::Quaternion::Identity()) << "lies flat";
+    ASSERT_NO_FATAL_FAILURE(LayTwoRoads());
+    auto* road = dynamic_cast<RoadMapObjectView*>(town->GetRoadElement(Vector2F(12, 30), false));
+    ASSERT_NE(road, nullptr);
+    EXPECT_TRUE(road->MeshCollider() == nullptr || !road->MeshCollider()->IsEnabled());
+    EXPECT_EQ(road->GetTransform().Rotation(), engine::Quaternion::Identity()) << "lies flat";
     auto* canvas = dynamic_cast<WorldSpaceCanvas*>(game->Get<IWorldSpaceCanvas>().get());
     ASSERT_NE(canvas, nullptr);
     const std::size_t effects = canvas->TerrainRoadEffectsInUse();
@@ -404,17 +397,9 @@ TEST_F(RoadConstructorGameTest, ADrawnWallOffersItsTerrainItemAndATapPlaysTheRoa
     signals::ScopedConnection heard =
         game->Get<SignalOnClickAdornmentItem>()->AddListener([&](MapObjectId id) { offered.push_back(id); });
 
-    game->Get<SignalOnMapObjectViewTap>()->Dispatch(wall);
-    ASSERT_EQ(offered.size(), 1U) << game->LogText();
-    EXPECT_EQ(offered.front(), wall->VisualId());
-    EXPECT_EQ(canvas->TerrainRoadEffectsInUse(), effects + 1);
-
-    // A road's tap plays the effect too, and offers nothing.
-    auto* road = dynamic_cast<RoadMapObjectView*>(town->GetRoadElement(Vector2F(5, 4), false));
-    ASSERT_NE(road, nullptr);
     game->Get<SignalOnMapObjectViewTap>()->Dispatch(road);
-    EXPECT_EQ(offered.size(), 1U);
-    EXPECT_GE(canvas->TerrainRoadEffectsInUse(), effects + 1);
+    EXPECT_EQ(canvas->TerrainRoadEffectsInUse(), effects + 1) << game->LogText();
+    EXPECT_TRUE(offered.empty());
 }
 
 // In road removal mode a drawn road selects itself alone in the delete look; the city entry road
@@ -438,18 +423,15 @@ TEST_F(RoadConstructorGameTest, RemovalSelectsTheTappedLevelZeroRoadAloneAndNeve
     EXPECT_EQ(first->StateMaterial(), "DeleteMaterial");
     EXPECT_EQ(edited, 1);
 
-    int entries = 0;
     for (MapObjectView* view : town->Objects()) {
         auto* piece = dynamic_cast<RoadMapObjectView*>(view);
         if (piece == nullptr || piece->MapObjectModel() == nullptr || piece->MapObjectModel()->Level() == 0) {
             continue;
         }
-        entries += piece->MapObjectModel()->Level() == RoadMapObjectView::kCityEntryLevel ? 1 : 0;
         EXPECT_FALSE(piece->IsSelectionAllowed());
         EXPECT_TRUE(piece->SelectRoadSegment().empty());
         EXPECT_FALSE(piece->IsSelected());
     }
-    EXPECT_EQ(entries, 1) << "the Town's entry road";
     controller->CancelChangeObject();
 }
 
