@@ -324,10 +324,10 @@ void RoadMapObjectView::AnimateSelectionFx(const std::vector<RoadMapObjectView*>
 
 void RoadMapObjectView::DispatchConfirmPanel() {
     if (MapObjectSelect* select = SelectComponent()) {
-        ++s_reselecting;
+        m_reselecting = true;
         select->ChangeSelect(false);
         select->ChangeSelect(true);
-        --s_reselecting;
+        m_reselecting = false;
     }
     if (jTileOfRoadEditedSignal != nullptr) {
         jTileOfRoadEditedSignal->Dispatch();
@@ -348,7 +348,7 @@ void RoadMapObjectView::NextSelection(std::vector<RoadMapObjectView*>& list) {
 }
 
 void RoadMapObjectView::Deselect() {
-    if (s_reselecting > 0) {
+    if (m_reselecting) {
         return;
     }
     const RoadTileSelectionState previous = m_selectionState;

@@ -136,9 +136,9 @@ public:
     virtual void Deselect();
     // Deselects a selected piece, otherwise selects its segment.
     void SelectToggle();
-    // Whether a piece's DispatchConfirmPanel is selecting it again: the deselection announced
+    // Whether DispatchConfirmPanel is selecting the piece again: the deselection it announces
     // meanwhile cancels no road selection.
-    static bool IsReselecting() { return s_reselecting > 0; }
+    bool IsReselecting() const { return m_reselecting; }
 
     SignalOnMapObjectViewTap* jSignalOnMapObjectViewTap = nullptr;
     SignalOnClickAdornmentItem* jSignalOnClickAdornmentItem = nullptr;
@@ -167,10 +167,10 @@ private:
     void DrawTile();
 
     bool m_selected = false;
-    // Above 0 while a DispatchConfirmPanel selects its piece again: the deselection it announces
-    // deselects no road piece (the map views answer it by deselecting every road), so no piece
-    // loses its delete look or its place in the removal selection. Main thread only.
-    static inline int s_reselecting = 0;
+    // Set while DispatchConfirmPanel selects the piece again: the deselection it announces cancels
+    // no road selection (the map views would answer it by deselecting every road), so no piece
+    // loses its delete look or its place in the removal selection.
+    bool m_reselecting = false;
     signals::ScopedConnection m_tapListener;
     bool m_endVisible = false;
     bool m_endIsHead = false;
