@@ -2,7 +2,8 @@
 // 200 x 200 cells: the breadth-first search from the start, capped at 99 steps and asking each cell
 // once (goal 1 ms), beside the whole-grid sweeps the field was first made with (no goal). The road
 // view grid with 5,000 road views: the refresh of the views within reach of one drawn cell (goal
-// 0.2 ms a cell) and a full pass over every view (goal 3 ms).
+// 0.2 ms a cell), one road edit redrawn by the dirty list (goal 0.1 ms) beside one redrawn by a walk
+// over every view (no goal), and a full pass over every view (goal 3 ms).
 #include <chrono>
 #include <memory>
 #include <random>
@@ -100,8 +101,19 @@ struct RoadCity {
     std::vector<RoadMapObjectView*> views;
 };
 
+void MeasureEdits(benchmark::State& state, bool fullWalk, double goal);
+
+// Each iteration takes a cell off and draws it again: two cell refreshes.
 void BM_RoadGridDrawnCellRefresh5000(benchmark::State& state) {
+    MeasureEdits(state, false, 0.2);
+}
+BENCHMARK(BM_RoadGridDrawnCellRefresh5000)->Unit(benchmark::kMillisecond);
+
+// One road taken off or drawn again among 5,000: the redraw by the dirty list (goal 0.1 ms an
+// edit) beside the redraw that walks every road view (no goal), in the same run.
+void MeasureEdits(benchmark::State& state, bool fullWalk, double goal) {
     RoadCity city;
+    city.grid.redrawByFullWalk = fullWalk;
     std::size_t next = 0;
     std::chrono::steady_clock::duration elapsed{};
     for ([[maybe_unused]] auto _ : state) {
@@ -111,13 +123,23 @@ void BM_RoadGridDrawnCellRefresh5000(benchmark::State& state) {
         city.grid.AddRoad(view);
         elapsed += std::chrono::steady_clock::now() - start;
     }
-    // Each iteration takes a cell off and draws it again: two cell refreshes.
     const double ms = std::chrono::duration<double, std::milli>(elapsed).count();
     state.counters["measured"] =
         state.iterations() > 0 ? ms / (2.0 * static_cast<double>(state.iterations())) : 0.0;
-    state.counters["goal"] = 0.2;
+    if (goal > 0.0) {
+        state.counters["goal"] = goal;
+    }
 }
-BENCHMARK(BM_RoadGridDrawnCellRefresh5000)->Unit(benchmark::kMillisecond);
+
+void BM_RoadGridEditByDirtyList5000(benchmark::State& state) {
+    MeasureEdits(state, false, 0.1);
+}
+BENCHMARK(BM_RoadGridEditByDirtyList5000)->Unit(benchmark::kMillisecond);
+
+void BM_RoadGridEditByFullWalk5000(benchmark::State& state) {
+    MeasureEdits(state, true, 0.0);
+}
+BENCHMARK(BM_RoadGridEditByFullWalk5000)->Unit(benchmark::kMillisecond);
 
 void BM_RoadGridFullPass5000(benchmark::State& state) {
     RoadCity city;

@@ -106,10 +106,16 @@ public:
 
 class FakeHighwayRoad final : public PlacedModel, public IHighwayRoad {
 public:
+    using StubMapBuilding::MapObjectType;
     signals::Signal<>& OnUpgraded() override { return upgraded; }
     signals::Signal<>& OnFinishedUpgrade() override { return finishedUpgrade; }
+    const std::string& StyleId() const override { return style; }
+    MapObjectintTypes MapObjectType() const override { return MapObjectintTypes::IntercityRoad; }
+    void OnBuildingTap() override { ++taps; }
     signals::Signal<> upgraded;
     signals::Signal<> finishedUpgrade;
+    std::string style;
+    int taps = 0;
 };
 
 // A ruin: a consumer of drops whose timer states the test sets.

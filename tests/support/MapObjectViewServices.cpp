@@ -21,6 +21,7 @@
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/ui/framework/HideWindowSignal.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/SignalOnClickAdornmentItem.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "contracts/ui/panels/RepairSeaportPanelSignals.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
@@ -138,6 +139,8 @@ struct MapObjectViewServices::Doubles {
         BindIfMissing<ICityPopulation>(binder, population);
         BindIfMissing<SignalMapObjectViewDrag>(binder, drag);
         BindIfMissing<SignalInitializeDwellingView>(binder, dwellingShown);
+        BindIfMissing<TileOfRoadEditedSignal>(binder, tileEdited);
+        BindIfMissing<SignalOnClickAdornmentItem>(binder, adornmentTap);
     }
 
     MissingViewComponents missingComponents;
@@ -178,6 +181,8 @@ struct MapObjectViewServices::Doubles {
     FakeCityPopulation population;
     SignalMapObjectViewDrag drag;
     SignalInitializeDwellingView dwellingShown;
+    TileOfRoadEditedSignal tileEdited;
+    SignalOnClickAdornmentItem adornmentTap;
 
 private:
     bool m_all = false;

@@ -36,7 +36,7 @@ public:
     bool HasUnclaimedRewards() const override {
         return m_rewards.HasUnclaimedRewards() || m_rewards.IsClaiming();
     }
-    const std::string& StyleId() const { return m_styleId; }
+    const std::string& StyleId() const override { return m_styleId; }
 
     // IHighwayRoad.
     signals::Signal<>& OnUpgraded() override { return m_onUpgraded; }
@@ -58,7 +58,7 @@ public:
     const ClaimableRewards& Rewards() const { return m_rewards; }
 
     // A tap on the highway's view: claims what waits, else upgrades or offers the upgrade.
-    void OnBuildingTap();
+    void OnBuildingTap() override;
     const std::optional<HighwayUpgradeOffer>& UpgradeOffer() const { return m_offer; }
     // The upgrade button shown now, or null (also while the canvas has none to give).
     IHighwayUpgradeWorldButton* UpgradeWorldButtonView() const { return m_button; }

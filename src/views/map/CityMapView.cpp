@@ -612,7 +612,8 @@ void CityMapView::SelectRoad(RoadMapObjectView& road) {
 }
 
 void CityMapView::CancelRoadSelection(MapObjectView* sender, bool isSelected) {
-    if (sender == nullptr || isSelected) {
+    const auto* road = dynamic_cast<const RoadMapObjectView*>(sender);
+    if (sender == nullptr || isSelected || (road != nullptr && road->IsReselecting())) {
         return;
     }
     const std::shared_ptr<IMapObject> model = sender->MapObjectModel();

@@ -1,7 +1,11 @@
 #include "views/map/MapObjectViewTemplates.h"
 
+#include <memory>
+#include <string>
+
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/input/Physics.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -9,6 +13,7 @@
 #include "views/mapobjects/kinds/CastleMapObjectView.h"
 #include "views/mapobjects/kinds/DecorationMapObjectView.h"
 #include "views/mapobjects/kinds/DwellingMapObjectView.h"
+#include "views/mapobjects/kinds/HighwayRoadObjectView.h"
 #include "views/mapobjects/kinds/MapCharacterView.h"
 #include "views/mapobjects/kinds/NonPlayableView.h"
 #include "views/mapobjects/kinds/RockBuildingView.h"
@@ -59,7 +64,8 @@ void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
     if (!registry.Has(kRoadMapObjectViewTemplate)) {
         // A road cell is touched on a flat box of a child object on the ground layer (the view
         // sizes it to the cell), which the material modes leave on: a touch on a road is a touch
-        // on the ground, and the road modes find the road under it by its cell.
+        // on the ground, and the road modes find the road under it by its cell. The sprite hangs
+        // under a holder that carries the tile's rotation, while the view itself lies unturned.
         registry.Register(kRoadMapObjectViewTemplate, [](engine::GameObject& root) {
             engine::GameObject& cell = root.CreateChild(RoadMapObjectView::kCellColliderName);
             if (const int buildings = input::LayerMask::NameToLayer("Buildings"); buildings >= 0) {
@@ -68,11 +74,34 @@ void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
             if (const int ground = input::LayerMask::NameToLayer("Ground"); ground >= 0) {
                 cell.SetLayer(ground);
             }
-            auto& sprite = root.AddComponent<ui::SpriteRenderer>();
             cell.AddComponent<input::BoxCollider>();
+            auto& sprite =
+                root.CreateChild("SpriteHolder").CreateChild("Sprite").AddComponent<ui::SpriteRenderer>();
             auto& view = root.AddComponent<RoadMapObjectView>();
             view.SpriteRenderer(&sprite);
             view.Root(&root.GetTransform());
+            view.NormalMaterial = std::make_shared<engine::Material>("RoadNormal", "Sprites/Default");
+            view.NewMaterial = std::make_shared<engine::Material>("RoadNew", "Sprites/Default");
+            view.DeleteMaterial = std::make_shared<engine::Material>("RoadDelete", "Sprites/Default");
+        });
+    }
+    if (!registry.Has(kHighwayRoadObjectViewTemplate)) {
+        // A highway piece is tapped on a box over its cell on the buildings layer; its looks are
+        // three style groups of one sprite each.
+        registry.Register(kHighwayRoadObjectViewTemplate, [](engine::GameObject& root) {
+            if (const int buildings = input::LayerMask::NameToLayer("Buildings"); buildings >= 0) {
+                root.SetLayer(buildings);
+            }
+            root.AddComponent<input::BoxCollider>();
+            auto& view = root.AddComponent<HighwayRoadObjectView>();
+            view.Root(&root.GetTransform());
+            for (int style = 0; style < kHighwayStyleCount; ++style) {
+                const std::string name = "Highway_" + std::to_string(style);
+                auto& sprite = root.CreateChild(name).AddComponent<ui::SpriteRenderer>();
+                sprite.SetSprite(ui::Sprite{name, 100.0f, 100.0f, {50.0f, 0.0f}});
+                view._groups.push_back({style, {engine::ObjectRef<ui::SpriteRenderer>(&sprite)}});
+            }
+            view.SpriteRenderer(view._groups.front().sprites.front().Get());
         });
     }
     if (!registry.Has(kMapCharacterViewTemplate)) {

@@ -22,6 +22,9 @@ inline constexpr const char* kNonPlayableViewTemplate = "NonPlayableView";
 inline constexpr const char* kRockBuildingViewTemplate = "RockBuildingView";
 // The view of roads, walls and ground tiles.
 inline constexpr const char* kRoadMapObjectViewTemplate = "RoadMapObjectView";
+// The highway piece's view, with its style groups.
+inline constexpr const char* kHighwayRoadObjectViewTemplate = "HighwayRoadObjectView";
+inline constexpr int kHighwayStyleCount = 3;
 // The template of a map character standing on the map: a sprite of a standing figure and the
 // character view on the "Character" layer (its fields name the character, its sector and its cell).
 inline constexpr const char* kMapCharacterViewTemplate = "MapCharacterView";

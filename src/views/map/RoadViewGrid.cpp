@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "contracts/city/mapobjects/IHighwayRoad.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "core/logging/Logging.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
 #include "views/mapobjects/RoadTileRules.h"
@@ -25,7 +27,25 @@ bool IsHighwayView(const MapObjectView& view) {
 RoadViewGrid::RoadViewGrid(int width, int height)
     : m_width(std::max(width, 0)),
       m_height(std::max(height, 0)),
-      m_cells(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)) {}
+      m_cells(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)) {
+    for (const engine::Vector2Int d : DefaultAdjacentDirections()) {
+        m_reach = std::max({m_reach, std::abs(d.x), std::abs(d.y)});
+    }
+}
+
+void RoadViewGrid::TakeReachOf(const TileRulesSettings& rules) {
+    if (!m_rulesSeen.insert(&rules).second) {
+        return;
+    }
+    if (rules.AdjacentDirections.size() < 4) {
+        FD_LOG_WARNING(LoggingChannel::Debug,
+                       "[RoadViewGrid] Tile rules with " + std::to_string(rules.AdjacentDirections.size()) +
+                           " directions, fewer than four: the grid uses those present.");
+    }
+    for (const engine::Vector2Int d : rules.AdjacentDirections) {
+        m_reach = std::max({m_reach, std::abs(d.x), std::abs(d.y)});
+    }
+}
 
 bool RoadViewGrid::InRange(engine::Vector2Int cell) const {
     return cell.x >= 0 && cell.x < m_width && cell.y >= 0 && cell.y < m_height;
@@ -101,9 +121,43 @@ void RoadViewGrid::UpdateRoadTile(MapObjectView& view) {
     if (road == nullptr || IsHighwayView(view)) {
         return;
     }
+    TakeReachOf(road->TileRules());
     std::array<RoadMapObjectView*, 4> adjacent{};
     const std::uint32_t mask = ComputeMask(*road, adjacent);
     road->UpdateRoadTileType(mask, adjacent);
+    m_dirty.emplace_back(road);
+}
+
+std::size_t RoadViewGrid::RedrawDirty() {
+    std::size_t drawn = 0;
+    // Drawing a view changes no other view's tile: the list is taken whole, then emptied.
+    const std::vector<engine::ObjectRef<RoadMapObjectView>> dirty = std::exchange(m_dirty, {});
+    for (const engine::ObjectRef<RoadMapObjectView>& entry : dirty) {
+        RoadMapObjectView* road = entry.Get();
+        if (road != nullptr && !road->IsViewUpdated() && m_roadsCache.contains(road) &&
+            !IsHighwayView(*road)) {
+            road->UpdateRoadView();
+            ++drawn;
+        }
+    }
+    return drawn;
+}
+
+std::size_t RoadViewGrid::RedrawByFullWalk() {
+    std::size_t drawn = 0;
+    for (const engine::ObjectRef<MapObjectView>& cell : m_cells) {
+        auto* road = dynamic_cast<RoadMapObjectView*>(cell.Get());
+        if (road != nullptr && !road->IsViewUpdated() && !IsHighwayView(*road)) {
+            road->UpdateRoadView();
+            ++drawn;
+        }
+    }
+    m_dirty.clear();
+    return drawn;
+}
+
+std::size_t RoadViewGrid::Redraw() {
+    return redrawByFullWalk ? RedrawByFullWalk() : RedrawDirty();
 }
 
 void RoadViewGrid::UpdateRoadTiles(engine::Vector2Int cell) {
@@ -111,10 +165,7 @@ void RoadViewGrid::UpdateRoadTiles(engine::Vector2Int cell) {
         return;
     }
     // A view at most `reach` cells away on each axis has the cell among its directions.
-    int reach = 1;
-    for (const engine::Vector2Int d : DefaultAdjacentDirections()) {
-        reach = std::max({reach, std::abs(d.x), std::abs(d.y)});
-    }
+    const int reach = m_reach;
     std::vector<MapObjectView*> touched;
     for (int x = cell.x - reach; x <= cell.x + reach; ++x) {
         for (int y = cell.y - reach; y <= cell.y + reach; ++y) {
@@ -133,12 +184,7 @@ void RoadViewGrid::UpdateRoadTiles(engine::Vector2Int cell) {
     for (MapObjectView* view : touched) {
         UpdateRoadTile(*view);
     }
-    for (MapObjectView* view : touched) {
-        auto* road = dynamic_cast<RoadMapObjectView*>(view);
-        if (road != nullptr && !road->IsViewUpdated() && !IsHighwayView(*view)) {
-            road->UpdateRoadView();
-        }
-    }
+    Redraw();
 }
 
 void RoadViewGrid::UpdateRoads() {
@@ -147,12 +193,7 @@ void RoadViewGrid::UpdateRoads() {
             UpdateRoadTile(*view);
         }
     }
-    for (const engine::ObjectRef<MapObjectView>& road : m_cells) {
-        auto* view = dynamic_cast<RoadMapObjectView*>(road.Get());
-        if (view != nullptr && !view->IsViewUpdated() && !IsHighwayView(*view)) {
-            view->UpdateRoadView();
-        }
-    }
+    Redraw();
     m_changedRoads.clear();
 }
 
@@ -168,12 +209,7 @@ void RoadViewGrid::SetUnderConstruction(bool value) {
         }
         UpdateRoadTile(*view);
     }
-    for (MapObjectView* view : changed) {
-        auto* road = dynamic_cast<RoadMapObjectView*>(view);
-        if (road != nullptr && !road->IsViewUpdated() && !IsHighwayView(*view)) {
-            road->UpdateRoadView();
-        }
-    }
+    Redraw();
 }
 
 void RoadViewGrid::DeselectRoads() {
@@ -199,6 +235,7 @@ void RoadViewGrid::Clear() {
     std::fill(m_cells.begin(), m_cells.end(), engine::ObjectRef<MapObjectView>());
     m_roadsCache.clear();
     m_changedRoads.clear();
+    m_dirty.clear();
 }
 
 MapObjectView* RoadViewGrid::GetRoad(engine::Vector2Int cell) const {

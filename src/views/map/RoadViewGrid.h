@@ -17,6 +17,7 @@ namespace fd {
 class IMapObject;
 class MapObjectView;
 class RoadMapObjectView;
+struct TileRulesSettings;
 
 // The road views of one sector map by cell: one grid holds roads, walls and intercity roads, the
 // other paving tiles, so that roads never join tiles. A view's cell is its grid position. The grid
@@ -24,12 +25,14 @@ class RoadMapObjectView;
 // first direction the highest bit; a neighbour counts unless either rule set is egoistic and the
 // types differ; a city entry road, level 200, sees the map's edge as a neighbour at unit
 // directions) and the view takes its look from it. While `updateRoadTiles` is on, a road entering
-// or leaving a cell recomputes the views within reach of the directions (Chebyshev distance 3 for
-// the shipped rules), which gives the looks a full pass would, and redraws them; while it is off
-// (a map being loaded) roads are only stored, and the next UpdateRoads computes every tile once.
-// Under construction (a removal of several roads) the touched views are collected and recomputed
-// once when it ends. Highway views count as neighbours but keep their own look. A view destroyed
-// elsewhere reads as an empty cell. Main thread only.
+// or leaving a cell recomputes the views within reach of the directions of the rules seen so far
+// (Chebyshev distance 3 for the shipped rules), which gives the looks a full pass would; every
+// recomputed view goes on a dirty list, and a redraw draws that list, never walking the whole
+// grid. While it is off (a map being loaded) roads are only stored, and the next UpdateRoads
+// computes every tile once. Under construction (a removal of several roads) the touched views are
+// collected and recomputed once when it ends. Highway views count as neighbours but keep their own
+// look. A view destroyed elsewhere reads as an empty cell. Rules with fewer than four directions
+// are logged once and their directions used as they are. Main thread only.
 class RoadViewGrid {
 public:
     RoadViewGrid(int width, int height);
@@ -73,6 +76,16 @@ public:
     // models from the map, which takes their views out through RemoveRoad.
     std::vector<std::shared_ptr<IMapObject>> RemoveTilesByPosition(Vector2F position, Vector2F dimensions);
 
+    // Draws the views waiting on the dirty list (live, not yet drawn, not highways); returns how
+    // many it drew.
+    std::size_t RedrawDirty();
+    // The same by walking every view of the grid: what the dirty list must match.
+    std::size_t RedrawByFullWalk();
+    // Whether redraws walk every view instead of the dirty list (for comparisons).
+    bool redrawByFullWalk = false;
+    // How many views wait on the dirty list.
+    std::size_t DirtyCount() const { return m_dirty.size(); }
+
     // How many views the grid holds.
     std::size_t RoadCount() const { return m_roadsCache.size(); }
     // How many tiles were recomputed so far.
@@ -84,6 +97,10 @@ private:
     void UpdateRoadTiles(engine::Vector2Int cell);
     // Recomputes one view's look (not for highway views); counts it.
     void UpdateRoadTile(MapObjectView& view);
+    std::size_t Redraw();
+    // The reach of a cell update for these rules (logged once when they hold fewer than four
+    // directions).
+    void TakeReachOf(const TileRulesSettings& rules);
 
     int m_width;
     int m_height;
@@ -92,6 +109,9 @@ private:
     std::size_t m_tileUpdates = 0;
     bool m_isUnderConstruction = false;
     std::unordered_set<MapObjectView*> m_changedRoads;
+    std::vector<engine::ObjectRef<RoadMapObjectView>> m_dirty;
+    int m_reach = 1;
+    std::unordered_set<const TileRulesSettings*> m_rulesSeen;
 };
 
 }  // namespace fd

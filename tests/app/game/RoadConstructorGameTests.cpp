@@ -8,6 +8,7 @@
 #include "camera/GameCameraSettings.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/IGameCamera.h"
+#include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IConstructionController.h"
@@ -15,10 +16,13 @@
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/data/shop/BuildingItemData.h"
+#include "contracts/ui/hud/SignalOnClickAdornmentItem.h"
 #include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "platform/analytics/AnalyticsValue.h"
 #include "platform/engine/Vector3.h"
 #include "platform/input/Camera.h"
+#include "platform/input/Physics.h"
 #include "platform/input/PointerScript.h"
 #include "roads/IRoadConstructor.h"
 #include "roads/constructor/RoadConstructor.h"
@@ -26,6 +30,7 @@
 #include "support/RequestParameter.h"
 #include "support/SceneCamera.h"
 #include "support/WholeGame.h"
+#include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
@@ -109,6 +114,14 @@ protected:
         game->Get<RoadConstructSetActiveSignal>()->Dispatch(true);
         return controller->CreateMapObject(Id_IMapObjectType(typeId), kTown, Vector3::Zero(),
                                            BuildingSubCategories::None);
+    }
+    // Draws and confirms roads at (12, 30) and (13, 30), and waits for them to be laid.
+    void LayTwoRoads() {
+        ASSERT_TRUE(PickStyle(kRoad));
+        Swipe({{12, 30}, {13, 30}});
+        Confirm();
+        ASSERT_TRUE(game->RunUntil([&] { return !game->RequestsTo("POST", "/v1/user/road").empty(); }, 600));
+        game->RunFrames(30);
     }
     void Confirm() {
         game->Get<SignalOnConfirmConstractInView>()->Dispatch();
@@ -225,11 +238,7 @@ TEST_F(RoadConstructorGameTest, DrawingOverAnotherStyleCancelsBackAndConfirmsAsA
 
 TEST_F(RoadConstructorGameTest, ASwipeRemovesTwoRoadsAndANewSelectionWorksAfterTheAnswer) {
     ASSERT_NO_FATAL_FAILURE(StartGame());
-    ASSERT_TRUE(PickStyle(kRoad));
-    Swipe({{12, 30}, {13, 30}});
-    Confirm();
-    ASSERT_TRUE(game->RunUntil([&] { return !game->RequestsTo("POST", "/v1/user/road").empty(); }, 600));
-    game->RunFrames(30);
+    ASSERT_NO_FATAL_FAILURE(LayTwoRoads());
 
     std::vector<int> removedCounts;
     signals::ScopedConnection counted = game->Get<SignalRemoveAdornmentsCount>()->AddListener(
@@ -370,6 +379,60 @@ TEST_F(RoadCellsGameTest, BadInputIsRefusedAndArmsNothing) {
     model.FromPoint = {12, 30};
     Draw({{12, 30}});
     EXPECT_TRUE(Sketch().empty()) << "the drawing began in another sector";
+}
+
+// A tap on a drawn road plays the terrain road effect at its sprite and offers no terrain item
+// (only walls do). Road pieces have no sprite collider and lie unturned.
+TEST_F(RoadConstructorGameTest, ATapOnADrawnRoadPlaysTheTerrainRoadEffect) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(LayTwoRoads());
+    auto* road = dynamic_cast<RoadMapObjectView*>(town->GetRoadElement(Vector2F(12, 30), false));
+    ASSERT_NE(road, nullptr);
+    EXPECT_TRUE(road->MeshCollider() == nullptr || !road->MeshCollider()->IsEnabled());
+    EXPECT_EQ(road->GetTransform().Rotation(), engine::Quaternion::Identity()) << "lies flat";
+    auto* canvas = dynamic_cast<WorldSpaceCanvas*>(game->Get<IWorldSpaceCanvas>().get());
+    ASSERT_NE(canvas, nullptr);
+    const std::size_t effects = canvas->TerrainRoadEffectsInUse();
+    std::vector<MapObjectId> offered;
+    signals::ScopedConnection heard =
+        game->Get<SignalOnClickAdornmentItem>()->AddListener([&](MapObjectId id) { offered.push_back(id); });
+
+    game->Get<SignalOnMapObjectViewTap>()->Dispatch(road);
+    EXPECT_EQ(canvas->TerrainRoadEffectsInUse(), effects + 1) << game->LogText();
+    EXPECT_TRUE(offered.empty());
+}
+
+// In road removal mode a drawn road selects itself alone in the delete look; the city entry road
+// (level 200) and the sample's level-1 roads are never selected.
+TEST_F(RoadConstructorGameTest, RemovalSelectsTheTappedLevelZeroRoadAloneAndNeverTheCityEntry) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(LayTwoRoads());
+    game->Get<RoadConstructSetActiveSignal>()->Dispatch(true);
+    ASSERT_TRUE(controller->StartDeleteMapObject(Id_IMapObjectType(kRoad), kTown, Vector3::Zero()));
+    int edited = 0;
+    signals::ScopedConnection heard = game->Get<TileOfRoadEditedSignal>()->AddListener([&] { ++edited; });
+
+    auto* first = dynamic_cast<RoadMapObjectView*>(town->GetRoadElement(Vector2F(12, 30), false));
+    auto* second = dynamic_cast<RoadMapObjectView*>(town->GetRoadElement(Vector2F(13, 30), false));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const std::vector<RoadMapObjectView*> selected = first->SelectRoadSegment();
+    EXPECT_EQ(selected, std::vector<RoadMapObjectView*>{first});
+    EXPECT_TRUE(first->IsSelected());
+    EXPECT_FALSE(second->IsSelected());
+    EXPECT_EQ(first->StateMaterial(), "DeleteMaterial");
+    EXPECT_EQ(edited, 1);
+
+    for (MapObjectView* view : town->Objects()) {
+        auto* piece = dynamic_cast<RoadMapObjectView*>(view);
+        if (piece == nullptr || piece->MapObjectModel() == nullptr || piece->MapObjectModel()->Level() == 0) {
+            continue;
+        }
+        EXPECT_FALSE(piece->IsSelectionAllowed());
+        EXPECT_TRUE(piece->SelectRoadSegment().empty());
+        EXPECT_FALSE(piece->IsSelected());
+    }
+    controller->CancelChangeObject();
 }
 
 }  // namespace road_constructor_game_tests

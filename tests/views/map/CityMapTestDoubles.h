@@ -62,6 +62,7 @@ public:
     void Dimensions(Vector2F value) override { dimensions = value; }
     bool RestoredBuilding() const override { return restored; }
     void RestoredBuilding(bool value) override { restored = value; }
+    bool IsBlocked() const override { return blocked; }
     std::string LockedSectorId() const override { return lockedSectorId; }
     void LockedSectorId(std::string value) override { lockedSectorId = std::move(value); }
 
@@ -80,6 +81,7 @@ public:
     Vector2F position;
     Vector2F dimensions{1.0f, 1.0f};
     bool restored = false;
+    bool blocked = false;
     std::string lockedSectorId;
 };
 

@@ -1,10 +1,17 @@
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "core/utilities/MapObjectGeometry.h"
 #include "platform/engine/Mesh.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "views/map/CityMapViewFixture.h"
 #include "views/mapobjects/RoadMapObjectView.h"
+#include "views/mapobjects/RoadTileRules.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +187,142 @@ TEST_F(CityMapViewFixture, CellUpdatesGiveTheLooksOfAFullPass) {
     for (const auto& [id, mask] : masks) {
         EXPECT_EQ(As<CountingRoadView>(town.GetMapObjectById(id))->NewRoadTileType(), mask) << id;
     }
+}
+
+// Redraws draw the dirty list only, and leave nothing a walk over every road would still draw:
+// after each of many random additions and removals every road shows its tile.
+TEST_F(CityMapViewFixture, RedrawsByTheDirtyListLeaveNothingForAFullWalk) {
+    CityMapView& town = MakeMapView(Sector::Town);
+    Load(MakeMap(Sector::Town), {});
+    RoadViewGrid& grid = *town.RoadGrid();
+    std::uint32_t seed = 67;
+    const auto next = [&seed] {
+        seed = seed * 1664525U + 1013904223U;
+        return seed >> 8U;
+    };
+    std::vector<std::shared_ptr<MapModel>> placed;
+    for (int step = 1; step <= 200; ++step) {
+        if (!placed.empty() && next() % 3 == 0) {
+            const std::size_t index = next() % placed.size();
+            Get<SignalOnMapObjectRemoved>().Dispatch(placed[index]);
+            placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(index));
+        } else {
+            const engine::Vector2Int cell{static_cast<int>(next() % 12), static_cast<int>(next() % 10)};
+            if (grid.GetRoad(cell) != nullptr) {
+                continue;
+            }
+            placed.push_back(Model(step, Kind::Road, cell, 6));
+            Add(placed.back());
+        }
+        ASSERT_EQ(grid.DirtyCount(), 0u) << step;
+        ASSERT_EQ(grid.RedrawByFullWalk(), 0u) << "step " << step << ": the dirty list missed a road";
+    }
+    for (MapObjectView* view : town.Objects()) {
+        const auto* road = As<CountingRoadView>(view);
+        EXPECT_EQ(road->DrawnSprite(), road->TileVisualData().Sprite) << road->MapId()->Value();
+    }
+}
+
+// Tile rules with fewer than four directions are logged once; the grid uses the two present, the
+// first the higher bit.
+TEST_F(CityMapViewFixture, TileRulesWithFewerThanFourDirectionsAreLoggedOnceAndUsed) {
+    TileRulesSettings rules;
+    rules.AdjacentDirections = {{0, 1}, {1, 0}};
+    RoadViewGrid grid(6, 6);
+    std::vector<RoadMapObjectView*> views;
+    for (const engine::Vector2Int cell : {engine::Vector2Int{1, 1}, {1, 2}, {2, 1}}) {
+        auto& view = engine.CreateGameObject("Road").AddComponent<RoadMapObjectView>();
+        view.TileRules(&rules);
+        view.SetGridPosition(cell);
+        grid.AddRoad(view);
+        views.push_back(&view);
+    }
+    EXPECT_EQ(views[0]->NewRoadTileType(), 0b11U) << "up, then right";
+    EXPECT_EQ(views[1]->NewRoadTileType(), 0U);
+    EXPECT_EQ(Logged("[RoadViewGrid] Tile rules with 2 directions, fewer than four"), 1);
+}
+
+// Road pieces lie flat at their cell, unturned; walls whose rules sort them stand in depth by
+// their Depth, other pieces with sorting rules where the plain view would. A tile change takes a
+// piece out of the depth sort.
+TEST_F(CityMapViewFixture, RoadPiecesArePlacedByTheirRules) {
+    CityMapView& town = MakeMapView(Sector::Town);
+    Load(MakeMap(Sector::Town), {Model(1, Kind::Road, {3, 4}, 6), Model(2, Kind::Walls, {6, 2}, 8),
+                                 Model(3, Kind::Road, {9, 9}, 6)});
+    TileRulesSettings sorted;
+    sorted.IsoSorting = true;
+    auto* flat = As<CountingRoadView>(town.GetMapObjectById(1));
+    auto* wall = As<CountingRoadView>(town.GetMapObjectById(2));
+    auto* road = As<CountingRoadView>(town.GetMapObjectById(3));
+    wall->TileRules(&sorted);
+    road->TileRules(&sorted);
+    wall->Depth = 7.0f;
+    for (RoadMapObjectView* view : {flat, wall, road}) {
+        view->SortObject();
+        EXPECT_EQ(view->GetTransform().Rotation(), engine::Quaternion::Identity()) << view->MapId()->Value();
+    }
+    const engine::Vector2 world = flat->WorldSpacePosition();
+    EXPECT_EQ(flat->GetTransform().LocalPosition(), (engine::Vector3{world.x, 0.0f, world.y}));
+
+    // Where a plain view's local position lands in the world, pushed in depth by a shift.
+    engine::GameObject& probe = engine.CreateGameObject("Probe");
+    probe.SetParent(&town.GetGameObject(), false);
+    const auto expectPlaced = [&](const RoadMapObjectView& view, float shift) {
+        probe.GetTransform().SetLocalPosition(view.IzoPosition());
+        const engine::Vector3 expected =
+            MapObjectGeometry::PlaceObjectInDepth(probe.GetTransform().Position(), shift, 0.0f);
+        const engine::Vector3 actual = view.GetTransform().Position();
+        EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+        EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+        EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+    };
+    expectPlaced(*wall, 7.0f);
+    expectPlaced(*road, road->DepthShift());
+
+    EXPECT_EQ(flat->IsoSize(), (engine::Vector3{1.0f, 1.0f, 1.5f}));
+    flat->IgnoreDepthSort(false);
+    flat->UpdateRoadTileType(0, {});
+    EXPECT_TRUE(flat->IgnoreDepthSort());
+}
+
+// NextSelection follows the live neighbours of the same tile type: a straight run is taken whole,
+// the crossing it meets and a lone road are not. The fade gives each selected piece an alpha of
+// its distance from the first / 100.
+TEST_F(CityMapViewFixture, NextSelectionFollowsTheRunOfOneTileType) {
+    CityMapView& town = MakeMapView(Sector::Town);
+    std::vector<std::shared_ptr<MapModel>> models;
+    int id = 0;
+    for (const engine::Vector2Int cell :
+         {engine::Vector2Int{4, 3}, {4, 4}, {4, 5}, {4, 6}, {3, 6}, {5, 6}, {4, 7}, {12, 12}}) {
+        models.push_back(Model(++id, Kind::Road, cell, 6));
+        models.back()->level = 0;
+    }
+    Load(MakeMap(Sector::Town), {models.begin(), models.end()});
+    const auto road = [&](int mapId) { return As<CountingRoadView>(town.GetMapObjectById(mapId)); };
+    ASSERT_EQ(road(2)->CurrentTileType(), RoadTileType::Straight_Vertical);
+    ASSERT_EQ(road(3)->CurrentTileType(), RoadTileType::Straight_Vertical);
+    ASSERT_EQ(road(4)->CurrentTileType(), RoadTileType::Intersection);
+
+    std::vector<RoadMapObjectView*> list;
+    road(2)->NextSelection(list);
+    std::vector<RoadMapObjectView*> expected{road(2), road(3)};
+    if (road(1)->CurrentTileType() == RoadTileType::Straight_Vertical) {
+        expected.insert(expected.begin() + 1, road(1));
+    }
+    std::sort(list.begin(), list.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(list, expected);
+    EXPECT_FALSE(road(4)->IsSelected()) << "the crossing";
+    EXPECT_FALSE(road(8)->IsSelected()) << "the lone road";
+
+    for (int mapId : {2, 3, 8}) {
+        road(mapId)->SpriteRenderer(&road(mapId)->GetGameObject().AddComponent<ui::SpriteRenderer>());
+    }
+    road(2)->AnimateSelectionFx({road(2), road(3), road(8)});
+    EXPECT_FLOAT_EQ(road(2)->SpriteRenderer()->GetColor().a, 0.0f);
+    EXPECT_NEAR(road(3)->SpriteRenderer()->GetColor().a, 0.01f, 1e-6f);
+    EXPECT_NEAR(road(8)->SpriteRenderer()->GetColor().a, std::sqrt(64.0f + 64.0f) / 100.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(road(8)->SpriteRenderer()->GetColor().r, 1.0f);
 }
 
 }  // namespace fd::test::city_map_view_roads_and_tiles_tests

@@ -1,3 +1,7 @@
+#include <string>
+#include <vector>
+
+#include "contracts/city/map/CityMapSignals.h"
 #include "views/map/CityMapViewFixture.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +33,7 @@ TEST_P(CityMapViewTapTest, RoutesTheTap) {
     MakeMapView(Sector::Town);
     const auto model = c.road ? Model(1, Kind::Road, {2, 2}, 6, c.sector)
                               : Model(1, Kind::DwellingHouse, {2, 2}, 1, c.sector);
+    model->level = c.road ? 0 : 1;  // a drawn road is of level 0
     CityMapView& own = c.sector == Sector::Town ? *manager.GetMapView(Sector::Town) : MakeMapView(c.sector);
     Load(MakeMap(c.sector), {model});
     MapObjectView* view = own.GetMapObjectById(1);
@@ -59,6 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                 false, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The model of a road view of the fixture.
+MapModel& Piece(RoadMapObjectView& road) {
+    return dynamic_cast<MapModel&>(*road.MapObjectModel());
+}
+
 struct RoadSelectionCase {
     const char* name;
     std::function<void(RoadModeController&, MapViewsManager&, SteeredRoadConstructor&, RoadMapObjectView&)>
@@ -75,7 +85,9 @@ class CityMapViewRoadSelectionTest : public CityMapViewFixture,
 TEST_P(CityMapViewRoadSelectionTest, SelectsARoadSegmentOnlyWhenAllowed) {
     const RoadSelectionCase& c = GetParam();
     CityMapView& town = MakeMapView(Sector::Town);
-    Load(MakeMap(Sector::Town), {Model(1, Kind::Road, {2, 2}, 6)});
+    const auto model = Model(1, Kind::Road, {2, 2}, 6);
+    model->level = 0;
+    Load(MakeMap(Sector::Town), {model});
     auto* road = As<CountingRoadView>(town.GetMapObjectById(1));
     controller.roadMode = true;
     c.setUp(controller, manager, roadConstructor, *road);
@@ -88,6 +100,41 @@ TEST_P(CityMapViewRoadSelectionTest, SelectsARoadSegmentOnlyWhenAllowed) {
     EXPECT_EQ(town.CurrentSelectedRoads().size(), c.selected ? 1u : 0u);
     EXPECT_EQ(reselected, c.selected ? 1 : 0);
     EXPECT_EQ(manager.deselections, c.selected ? 1 : 0);
+    EXPECT_EQ(road->IsSelected(), c.selected || c.name == std::string("AlreadySelected"));
+}
+
+// A segment selected for removal is the tapped road alone: selected, in the delete look while build
+// mode is on, the build confirm panel told; its neighbour stays as it was. A blocked road keeps its
+// look whatever its state.
+TEST_F(CityMapViewFixture, ASelectedSegmentIsTheTappedRoadAloneInTheDeleteLook) {
+    CityMapView& town = MakeMapView(Sector::Town);
+    const auto tapped = Model(1, Kind::Road, {2, 2}, 6);
+    const auto beside = Model(2, Kind::Road, {2, 3}, 6);
+    const auto blocked = Model(3, Kind::Road, {8, 8}, 6);
+    tapped->level = beside->level = blocked->level = 0;
+    Load(MakeMap(Sector::Town), {tapped, beside, blocked});
+    controller.roadMode = controller.buildMode = true;
+    int edited = 0;
+    const signals::ScopedConnection listening = Get<TileOfRoadEditedSignal>().AddListener([&] { ++edited; });
+    auto* road = As<CountingRoadView>(town.GetMapObjectById(1));
+    auto* next = As<CountingRoadView>(town.GetMapObjectById(2));
+
+    town.SelectRoad(*road);
+    EXPECT_EQ(town.CurrentSelectedRoads(), std::vector<RoadMapObjectView*>{road});
+    EXPECT_TRUE(road->IsSelected());
+    EXPECT_EQ(road->StateMaterial(), "DeleteMaterial");
+    EXPECT_EQ(edited, 1);
+    EXPECT_FALSE(next->IsSelected());
+    EXPECT_EQ(next->StateMaterial(), "NormalMaterial");
+    road->SelectToggle();
+    EXPECT_FALSE(road->IsSelected());
+    EXPECT_EQ(road->StateMaterial(), "NormalMaterial");
+
+    auto* stuck = As<CountingRoadView>(town.GetMapObjectById(3));
+    blocked->blocked = true;
+    stuck->ShowRoadEnd(nullptr, true, false, RoadTileSelectionState::Delete);
+    EXPECT_EQ(stuck->StateMaterial(), "NormalMaterial");
+    EXPECT_TRUE(stuck->SelectRoadSegment().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,8 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
                           [](auto& controller, auto&, auto&, auto&) { controller.createRoad = true; }, false},
         RoadSelectionCase{"SelectionOff",
                           [](auto&, auto& manager, auto&, auto&) { manager.selectEnabled = false; }, false},
-        RoadSelectionCase{"RoadRefuses",
-                          [](auto&, auto&, auto&, auto& road) { road.IsSelectionAllowed(false); }, false},
+        RoadSelectionCase{"TheCityEntry", [](auto&, auto&, auto&, auto& road) { Piece(road).level = 200; },
+                          false},
+        RoadSelectionCase{"ALevelOneRoad", [](auto&, auto&, auto&, auto& road) { Piece(road).level = 1; },
+                          false},
         RoadSelectionCase{"AlreadySelected",
                           [](auto&, auto&, auto&, auto& road) { road.SelectRoadSegment(); }, false},
         RoadSelectionCase{"WaitingForTheServer",
@@ -113,7 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
 // or a selection, keeps it.
 TEST_F(CityMapViewFixture, ADeselectionInTheSectorCancelsTheRoadSelection) {
     CityMapView& town = MakeMapView(Sector::Town);
-    Load(MakeMap(Sector::Town), {Model(1, Kind::Road, {2, 2}, 6), Model(2, Kind::DwellingHouse, {5, 5})});
+    const auto road = Model(1, Kind::Road, {2, 2}, 6);
+    road->level = 0;
+    Load(MakeMap(Sector::Town), {road, Model(2, Kind::DwellingHouse, {5, 5})});
     controller.roadMode = true;
     town.SelectRoad(*As<CountingRoadView>(town.GetMapObjectById(1)));
     ASSERT_EQ(town.CurrentSelectedRoads().size(), 1u);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Vector3.h"
+
 namespace fd {
 
 class MapObjectView;
@@ -13,6 +15,9 @@ public:
 
     // Follows `view` (null: nothing); effects that adapt to size are scaled by its width.
     virtual void SetTarget(MapObjectView* view) = 0;
+    // Places the effect at a world point, following nothing (an effect without a place of its own
+    // ignores it).
+    virtual void SetPosition(const engine::Vector3& /*world*/) {}
     // Switches the effect on and restarts it.
     virtual void Play() = 0;
     // Stops the effect and hands it back to its pool.

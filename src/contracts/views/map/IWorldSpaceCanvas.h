@@ -94,6 +94,9 @@ public:
     virtual IMapObjectEffect* GetBuildEffect() { return nullptr; }
     virtual IMapObjectEffect* GetSpeedFxItem() { return nullptr; }
     virtual IMapObjectEffect* GetUpgradeFxItem() { return nullptr; }
+    // The effect played where a road is tapped, and the dust of a road just built; null as above.
+    virtual IMapObjectEffect* GetTerrainRoadFxItem() { return nullptr; }
+    virtual IMapObjectEffect* GetRoadFinishedItem() { return nullptr; }
 };
 
 }  // namespace fd

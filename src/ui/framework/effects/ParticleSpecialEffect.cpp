@@ -139,6 +139,13 @@ void ParticleSpecialEffect::SetTarget(MapObjectView* view) {
     }
 }
 
+void ParticleSpecialEffect::SetPosition(const engine::Vector3& world) {
+    if (MapObjectLooker* looker = Looker()) {
+        looker->SetTarget(nullptr);
+    }
+    GetTransform().SetPosition(world);
+}
+
 MapObjectView* ParticleSpecialEffect::Target() const {
     const MapObjectLooker* looker = Looker();
     return looker != nullptr ? looker->Target() : nullptr;

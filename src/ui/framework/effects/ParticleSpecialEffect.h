@@ -52,6 +52,8 @@ public:
 
     // Over `view` at once; with _bNeedShapeSetup sized by its footprint.
     void SetTarget(MapObjectView* view) override;
+    // Follows nothing and stands at the world point.
+    void SetPosition(const engine::Vector3& world) override;
     // The view the looker follows; null when none.
     MapObjectView* Target() const override;
     bool IsPlaying() const override { return BaseSpecialEffect::IsPlaying(); }

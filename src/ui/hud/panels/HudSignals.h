@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "contracts/ui/hud/SignalOnClickAdornmentItem.h"
 #include "platform/signals/Signal.h"
 #include "ui/framework/BackgroundMoveState.h"
 #include "ui/hud/panels/HudType.h"
@@ -22,8 +23,6 @@ class OnHudBottomPanelWithoutPanelVisibleSignal : public signals::Signal<HudType
 class SwitchHudPanelButtonVisibleStateSignal : public signals::Signal<HudType, bool> {};
 // The road panels' road controls appeared or disappeared.
 class SignalOnRoadControlsSetVisible : public signals::Signal<bool> {};
-// A terrain item (or a wall on the map) was tapped.
-class SignalOnClickAdornmentItem : public signals::Signal<MapObjectId> {};
 // The road panel goes back to the terrain panel.
 class SignalOnShowTilesMenu : public signals::Signal<> {};
 // The terrain panel's remove-tiles button was pressed.

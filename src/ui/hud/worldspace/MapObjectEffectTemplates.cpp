@@ -35,6 +35,8 @@ void RegisterMapObjectEffectTemplates(assets::TemplateRegistry& registry) {
     RegisterMapObjectEffect<BuildingBuildEffect>(registry, kBuildingBuildEffectTemplate);
     RegisterMapObjectEffect<BuildingSpeedUpEffect>(registry, kBuildingSpeedUpEffectTemplate);
     RegisterMapObjectEffect<BuildingUpgradeEffect>(registry, kBuildingUpgradeEffectTemplate);
+    RegisterMapObjectEffect<RoadFinishedEffect>(registry, kRoadFinishedEffectTemplate);
+    RegisterMapObjectEffect<ParticleSpecialEffect>(registry, kTerrainRoadEffectTemplate);
 }
 
 }  // namespace fd

@@ -10,10 +10,13 @@ class TemplateRegistry;
 inline constexpr const char* kBuildingBuildEffectTemplate = "BuildingBuildEffect";
 inline constexpr const char* kBuildingSpeedUpEffectTemplate = "BuildingSpeedUpEffect";
 inline constexpr const char* kBuildingUpgradeEffectTemplate = "BuildingUpgradeEffect";
+// The dust of a road just built, and the effect where a road is tapped.
+inline constexpr const char* kRoadFinishedEffectTemplate = "RoadFinishedEffect";
+inline constexpr const char* kTerrainRoadEffectTemplate = "TerrainRoadEffect";
 
-// Registers the build start, speed-up and upgrade effects' templates, built in code: a root with
-// the effect (freed when its particles have played, sized by the footprint) and a map object
-// looker, and a "Particles" child with one particle system.
+// Registers the build start, speed-up, upgrade, road-finished and terrain road effects' templates, built in
+// code: a root with the effect (freed when its particles have played, sized by the footprint) and a map
+// object looker, and a "Particles" child with one particle system.
 void RegisterMapObjectEffectTemplates(assets::TemplateRegistry& registry);
 
 }  // namespace fd

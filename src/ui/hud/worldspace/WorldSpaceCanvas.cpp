@@ -243,6 +243,8 @@ void WorldSpaceCanvas::InitializePools() {
     InitEffectPool(m_buildEffects, "BuildEffectItemContainer", kBuildingBuildEffectTemplate, 2);
     InitEffectPool(m_speedUpEffects, "SpeedUpEffectItemContainer", kBuildingSpeedUpEffectTemplate, 1);
     InitEffectPool(m_upgradeEffects, "UpgradeEffectItemContainer", kBuildingUpgradeEffectTemplate, 2);
+    InitEffectPool(m_roadFinishedEffects, "RoadFinishItemContainer", kRoadFinishedEffectTemplate, 10);
+    InitEffectPool(m_terrainRoadEffects, "TerrainRoadEffectItemContainer", kTerrainRoadEffectTemplate, 1);
     // The pools that exist so far take their templates now too, and one ring is made ahead.
     EnsureCloudButtonTemplate();
     EnsureMineButtonTemplate();

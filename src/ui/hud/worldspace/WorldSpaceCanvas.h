@@ -114,11 +114,15 @@ public:
     IMapObjectEffect* GetBuildEffect() override { return TakeEffect(m_buildEffects); }
     IMapObjectEffect* GetSpeedFxItem() override { return TakeEffect(m_speedUpEffects); }
     IMapObjectEffect* GetUpgradeFxItem() override { return TakeEffect(m_upgradeEffects); }
+    IMapObjectEffect* GetTerrainRoadFxItem() override { return TakeEffect(m_terrainRoadEffects); }
+    IMapObjectEffect* GetRoadFinishedItem() override { return TakeEffect(m_roadFinishedEffects); }
     engine::GameObject* EffectsParent() const { return m_effects.Get(); }
     // The effects of each kind playing now (out of their pools).
     std::size_t BuildEffectsInUse() const { return ShownItems(m_buildEffects); }
     std::size_t SpeedUpEffectsInUse() const { return ShownItems(m_speedUpEffects); }
     std::size_t UpgradeEffectsInUse() const { return ShownItems(m_upgradeEffects); }
+    std::size_t TerrainRoadEffectsInUse() const { return ShownItems(m_terrainRoadEffects); }
+    std::size_t RoadFinishedEffectsInUse() const { return ShownItems(m_roadFinishedEffects); }
 
     // Makes the pools from their templates (logged and skipped where a template is missing); only
     // the first call does anything. Pools are not to be used before.
@@ -187,6 +191,8 @@ private:
     EffectPool m_buildEffects;
     EffectPool m_speedUpEffects;
     EffectPool m_upgradeEffects;
+    EffectPool m_roadFinishedEffects;
+    EffectPool m_terrainRoadEffects;
     bool m_poolsInitialized = false;
     // Lives as long as the canvas: the ways back of the bars and effects it handed out check it,
     // since their scene objects may outlive it to the end of the frame.
