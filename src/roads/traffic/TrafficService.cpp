@@ -98,16 +98,24 @@ void TrafficService::Dispose() {
     *m_alive = false;
     m_alive = std::make_shared<bool>(true);
     m_rebuilding = false;
+    DropLostCars();
     for (MapCarView* car : m_cars) {
         car->Release();
     }
     m_cars.clear();
     m_pools.clear();
-    if (m_carsRoot != nullptr) {
-        engine::Destroy(m_carsRoot);
-        m_carsRoot = nullptr;
+    if (engine::GameObject* root = m_carsRoot.Get()) {
+        engine::Destroy(root);
     }
+    m_carsRoot = nullptr;
     m_reference = nullptr;
+}
+
+void TrafficService::DropLostCars() {
+    if (!m_carsRoot) {
+        m_cars.clear();
+        m_pools.clear();
+    }
 }
 
 void TrafficService::UpdateRoads(BusinessSectorsTypes /*sector*/) {
@@ -126,7 +134,7 @@ void TrafficService::OnApplicationInitFinished() {
             break;
         }
     }
-    if (m_reference == nullptr) {
+    if (!m_reference) {
         FD_LOG_ERROR(LoggingChannel::Map, "Why? No town?");
         return;
     }
@@ -150,14 +158,13 @@ Vector3 TrafficService::TransformCoordToPositionOnMap(Vector2Int cell) const {
 Vector3 TrafficService::TransformCoordToPositionOnMap(Vector2F cell) const {
     const float scale = jCityMapSettings->GridCellScale();
     const Vector3 local{scale * cell.X, 0.0f, scale * cell.Y};
-    return m_reference != nullptr ? m_reference->GetGameObject().GetTransform().TransformPoint(local) : local;
+    return m_reference ? m_reference->GetGameObject().GetTransform().TransformPoint(local) : local;
 }
 
 Vector2Int TrafficService::TransformPositionOnMapToCoord(const Vector3& position) const {
     const float scale = jCityMapSettings->GridCellScale();
-    const Vector3 local = m_reference != nullptr
-                              ? m_reference->GetGameObject().GetTransform().InverseTransformPoint(position)
-                              : position;
+    const Vector3 local =
+        m_reference ? m_reference->GetGameObject().GetTransform().InverseTransformPoint(position) : position;
     // Halves go to the even integer (the default rounding mode).
     return {static_cast<int>(std::nearbyint(local.x / scale)),
             static_cast<int>(std::nearbyint(local.z / scale))};
@@ -298,6 +305,7 @@ void TrafficService::DeactivateTrafficTriggers() {
 
 void TrafficService::HideCars() {
     m_carsHidden = true;
+    DropLostCars();
     for (MapCarView* car : m_cars) {
         car->Release();
         car->GetGameObject().SetActive(false);
@@ -443,11 +451,11 @@ void TrafficService::PassConditions(const CarWithConditions& car) {
 }
 
 engine::GameObject* TrafficService::CarsRoot() {
-    if (m_carsRoot == nullptr && m_reference != nullptr &&
-        m_reference->GetGameObject().GetScene() != nullptr) {
+    DropLostCars();
+    if (!m_carsRoot && m_reference && m_reference->GetGameObject().GetScene() != nullptr) {
         m_carsRoot = &m_reference->GetGameObject().GetScene()->CreateGameObject("Cars");
     }
-    return m_carsRoot;
+    return m_carsRoot.Get();
 }
 
 MapCarView* TrafficService::SpawnCar(const CarWithConditions& car) {

@@ -8,6 +8,7 @@
 
 #include "contracts/roads/CarsData.h"
 #include "contracts/roads/ITrafficService.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
 #include "platform/rx/Disposable.h"
@@ -122,6 +123,8 @@ private:
     void MoveCarTo(MapCarView& view, engine::Vector2Int cell);
     void OnEditModeChanged(bool isEditing);
     void DeactivateTrafficTriggers();
+    // Forgets car views whose objects went with the scene.
+    void DropLostCars();
     engine::GameObject* CarsRoot();
 
     IGameManager* jGameManager = nullptr;
@@ -142,7 +145,7 @@ private:
     std::shared_ptr<bool> m_alive;
     signals::ConnectionGroup m_connections;
     signals::ScopedConnection m_initConnection;
-    CityMapView* m_reference = nullptr;
+    engine::ObjectRef<CityMapView> m_reference;
     std::map<BusinessSectorsTypes, engine::Vector2Int> m_offsets;
     std::shared_ptr<AStarNavigationMap> m_map;
     std::shared_ptr<const IIslandsCollection> m_islands;
@@ -158,7 +161,8 @@ private:
 
     std::vector<MapCarView*> m_cars;
     std::map<int, std::vector<engine::GameObject*>> m_pools;
-    engine::GameObject* m_carsRoot = nullptr;
+    // The cars' objects are its children: once it is gone, so are they.
+    engine::ObjectRef<engine::GameObject> m_carsRoot;
     std::vector<CarWithConditions> m_delayedSpawnQueue;
     std::vector<int> m_passedCars;
     bool m_isInitialTriggersActivation = false;
