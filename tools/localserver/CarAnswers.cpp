@@ -1,26 +1,23 @@
 #include "localserver/CarAnswers.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <utility>
+
+#include "localserver/AnswerHelpers.h"
 
 namespace fd::localserver {
 
 bool CarAnswers::Load(const std::string& dir, std::string& error) {
-    const std::filesystem::path path = std::filesystem::path(dir) / "car.json";
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot read " + path.string();
+    std::string text;
+    if (!ReadDataFile(dir, "car.json", text, error)) {
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!nlohmann::json::parse(text.str(), nullptr, false).is_object()) {
-        error = path.string() + " is no JSON object";
+    if (!nlohmann::json::parse(text, nullptr, false).is_object()) {
+        error = (std::filesystem::path(dir) / "car.json").string() + " is no JSON object";
         return false;
     }
-    m_cars = text.str();
+    m_cars = std::move(text);
     return true;
 }
 
