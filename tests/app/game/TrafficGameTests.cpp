@@ -220,5 +220,28 @@ TEST_F(TrafficGameTest, TwoRoadChangesInOneFrameGiveTwoRebuildsAndTwoRequests) {
     EXPECT_EQ(CarIds(), std::vector<int>{1});
 }
 
+// Cars the game cannot drive: a look without a config is logged and skipped, a condition of an
+// unknown kind leaves its car waiting (the trigger framework logs it), and a car without conditions
+// is never unlocked by triggers.
+TEST_F(TrafficGameTest, CarsWithoutALookOrWithAnUnknownConditionAreLeftOut) {
+    game->Server().SetCars(R"({"config": {"min_tiles_per_car": 2, "min_distance": 1}, "data": [
+        {"id": 1, "art_id": 1, "bss_id": 1, "conditions": [{"condition_id": 701, "condition_type": 1,
+         "params": [{"attribute_name": "value_1", "value": "0"}]}]},
+        {"id": 10, "art_id": 9, "bss_id": 1, "conditions": [{"condition_id": 710, "condition_type": 1,
+         "params": [{"attribute_name": "value_1", "value": "0"}]}]},
+        {"id": 11, "art_id": 2, "bss_id": 1, "conditions": [{"condition_id": 711, "condition_type": 9999}]},
+        {"id": 12, "art_id": 2, "bss_id": 1, "conditions": []}]})");
+    traffic->UpdateRoads(BusinessSectorsTypes::Town);
+    ASSERT_TRUE(game->RunUntil([this] { return Count("ready") == 2; }, 600)) << game->LogText();
+    EXPECT_TRUE(game->Logged("[RoadsSystem] No car config for art id 9; car 10 is skipped"))
+        << game->LogText();
+    EXPECT_TRUE(game->Logged("conditionType 9999 is not exist")) << game->LogText();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(TrafficService::UnlockedCarKey(10)), 1)
+        << "its conditions were met";
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(TrafficService::UnlockedCarKey(11)));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(TrafficService::UnlockedCarKey(12)));
+    EXPECT_EQ(CarIds(), std::vector<int>{1});
+}
+
 }  // namespace traffic_game_tests
 }  // namespace fd::test
