@@ -7,10 +7,15 @@
 #include "app/startup/StartApplicationSequenceBindings.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
+#include "roads/traffic/TrafficService.h"
 
 namespace fd {
 namespace {
 constexpr std::string_view kNeeds[] = {"ui/framework"};
+// The traffic makes its cars' triggers and reads the sector maps once the start-up has finished.
+constexpr GameServiceDeclaration kServices[] = {
+    {"jTrafficSystem", {}, &FindGameService<TrafficService>},
+};
 void Bind(ioc::Context& context) {
     GameManagerBinds(context);
     StartApplicationSequenceBinds(context);
@@ -24,6 +29,7 @@ Subsystem AppSubsystem() {
     subsystem.name = "app";
     subsystem.needs = kNeeds;
     subsystem.bind = &Bind;
+    subsystem.services = kServices;
     subsystem.templates = &assets::RegisterSampleTemplates;
     return subsystem;
 }

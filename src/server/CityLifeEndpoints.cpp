@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "city/mapobjects/MapAnswerModelsJson.h"
+#include "contracts/roads/CarsData.h"
 #include "contracts/server/IServerRequest.h"
+#include "data/traffic/CarsDataJson.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/SelectRewardDataJson.h"
 #include "server/internal/ServerCommunicatorJson.h"
@@ -55,6 +57,15 @@ void CityLifeEndpoints::GetRandomReward(
     constexpr const char* kPath = "/v1/game/building/reward";
     if (!callback) {
         callback = [](const std::vector<std::shared_ptr<SelectRewardData>>& /*entries*/) {};
+    }
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
+                                ReadAsync(std::move(callback), kPath), CommonErrorCallback());
+}
+
+void CityLifeEndpoints::GetCarsData(std::function<void(CarsData)> callback) {
+    constexpr const char* kPath = "/v1/game/car";
+    if (!callback) {
+        callback = [](const CarsData& /*cars*/) {};
     }
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
                                 ReadAsync(std::move(callback), kPath), CommonErrorCallback());

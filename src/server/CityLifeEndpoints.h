@@ -29,6 +29,7 @@ public:
                                 std::function<void(std::vector<MapCharacterData>)> callback) override;
     void GetRandomReward(
         std::function<void(std::vector<std::shared_ptr<SelectRewardData>>)> callback) override;
+    void GetCarsData(std::function<void(CarsData)> callback) override;
 
     // The "points" text of a claim: an indented JSON array of "id", "x", "y", "building_id" and
     // "level", in that order.

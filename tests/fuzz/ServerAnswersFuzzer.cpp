@@ -36,6 +36,7 @@
 #include "contracts/city/production/CityServiceRecords.h"
 #include "contracts/player/BalanceRecords.h"
 #include "contracts/player/IPlayerProfile.h"
+#include "contracts/roads/CarsData.h"
 #include "contracts/server/IErrorData.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "core/logging/Logging.h"
@@ -225,8 +226,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 99>& Operations() {
-    static const std::array<Operation, 99> operations = {
+const std::array<Operation, 100>& Operations() {
+    static const std::array<Operation, 100> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -496,6 +497,8 @@ const std::array<Operation, 99>& Operations() {
         [](Link& l, std::string_view) {
             l.communicator.SkipOrder(1, {1, 1, 3, 4, 0});
         },
+        // The cars of the city's roads.
+        [](Link& l, std::string_view) { l.communicator.GetCarsData([](const auto&) {}); },
     };
     return operations;
 }

@@ -195,6 +195,10 @@ SERVER_ANSWERS = {
                                {"model": {"building_map_id": 1002, "building_id": 3, "building_logic_type": 2,
                                           "building_level": 1, "building_position": {"x": 17, "y": 27}}}])),
          ("split-no-model", json.dumps([{"model": None}, 3, "x"]))],
+    # The cars of the city's roads.
+    99: [("cars", sample("car.json")),
+         ("cars-huge", '{"config": {"min_tiles_per_car": 1e100}, "data": [{"id": 1, "bss_id": -1e100, '
+                       '"conditions": [{"condition_type": 1e100}]}]}')],
 }
 
 

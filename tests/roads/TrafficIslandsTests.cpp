@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/roads/CarsData.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Vector2Int.h"
 #include "roads/traffic/AStarNavigationMap.h"
-#include "roads/traffic/CarWithConditions.h"
 #include "roads/traffic/RoadIslands.h"
 #include "roads/traffic/SectorRoadsSnapshot.h"
 #include "roads/traffic/TrafficBake.h"

@@ -8,6 +8,7 @@
 #include "ServerTestDoubles.h"
 #include "city/map/MUserCity.h"
 #include "city/mapobjects/MapAnswerModels.h"
+#include "contracts/roads/CarsData.h"
 #include "contracts/server/IErrorData.h"
 #include "localserver/WireRules.h"
 #include "player/SelectRewardData.h"
@@ -495,6 +496,46 @@ TEST_F(CityLifeEndpointsTest, TheRewardPoolsAreAListReadOnAWorker) {
     DeliverConversions();
     EXPECT_FALSE(pools.has_value());
     EXPECT_FALSE(errors.empty());
+}
+
+// The cars are one GET without parameters, read on a worker into the config and the cars with
+// their conditions; an answer of the wrong shape, or a number outside its field, fails the request
+// and calls nothing back.
+TEST_F(CityLifeEndpointsTest, TheCarsAreOneRecordReadOnAWorker) {
+    std::optional<CarsData> cars;
+    communicator.GetCarsData([&](CarsData value) { cars = std::move(value); });
+    ASSERT_EQ(transport.calls.size(), 1u);
+    EXPECT_EQ(transport.Last().method, "GET");
+    EXPECT_EQ(PathOf(transport.Last()), "/v1/game/car");
+    EXPECT_TRUE(production_endpoints_tests::FieldsOf(transport.Last()).empty());
+    transport.AnswerLast(200, R"({"config":{"min_tiles_per_car":5,"min_distance":3},"data":[
+        {"id":7,"name":"van","art_id":2,"bss_id":3,"conditions":[{"condition_id":70,"condition_type":1,
+         "params":[{"attribute_name":"value_1","value":"4"}]}]},{"id":8,"art_id":1}]})");
+    DeliverConversions();
+    ASSERT_TRUE(cars.has_value());
+    EXPECT_EQ(cars->Config.MinTilesPerCar, 5);
+    EXPECT_EQ(cars->Config.MinDistance, 3);
+    ASSERT_EQ(cars->Cars.size(), 2u);
+    EXPECT_EQ(cars->Cars[0].Id, 7);
+    EXPECT_EQ(cars->Cars[0].Name, "van");
+    EXPECT_EQ(cars->Cars[0].ArtId, 2);
+    EXPECT_EQ(cars->Cars[0].SectorId, BusinessSectorsTypes::HeavyIndustry);
+    ASSERT_EQ(cars->Cars[0].Conditions.size(), 1u);
+    EXPECT_EQ(cars->Cars[0].Conditions[0].ConditionId, 70);
+    ASSERT_EQ(cars->Cars[0].Conditions[0].ServerParams.size(), 1u);
+    EXPECT_TRUE(cars->Cars[1].Conditions.empty());
+    EXPECT_TRUE(errors.empty());
+
+    for (const char* bad : {R"([{"id":7}])", R"({"data":{"id":7}})", R"({"data":[{"id":1e100}]})",
+                            R"({"config":{"min_distance":"far"}})"}) {
+        cars.reset();
+        errors.clear();
+        communicator.GetCarsData([&](CarsData value) { cars = std::move(value); });
+        transport.AnswerLast(200, bad);
+        DeliverConversions();
+        EXPECT_FALSE(cars.has_value()) << bad;
+        EXPECT_FALSE(errors.empty()) << bad;
+    }
 }
 
 }  // namespace city_life_endpoints_tests

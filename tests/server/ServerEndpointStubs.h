@@ -327,6 +327,7 @@ public:
                         std::function<void(CollectBuildingsResponse)>) override {}
     void GetSingleCharacterData(int, std::function<void(std::vector<MapCharacterData>)>) override {}
     void GetRandomReward(std::function<void(std::vector<std::shared_ptr<SelectRewardData>>)>) override {}
+    void GetCarsData(std::function<void(CarsData)>) override {}
 };
 
 template <typename Base = IDepositEndpoints>

@@ -1,6 +1,9 @@
 #include "localserver/AnswerHelpers.h"
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace fd::localserver {
 
@@ -19,6 +22,19 @@ RouteAnswer ErrorAnswer(int status, const std::string& message) {
         nlohmann::json{
             {"code", status}, {"status", status}, {"name", "Error"}, {"message", message}, {"type", ""}}
             .dump()};
+}
+
+bool ReadDataFile(const std::string& dir, std::string_view name, std::string& text, std::string& error) {
+    const std::filesystem::path path = std::filesystem::path(dir) / name;
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot read " + path.string();
+        return false;
+    }
+    std::stringstream content;
+    content << file.rdbuf();
+    text = content.str();
+    return true;
 }
 
 }  // namespace fd::localserver

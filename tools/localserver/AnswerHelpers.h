@@ -13,4 +13,8 @@ std::string Param(const Parameters& parameters, std::string_view name);
 // An error answer of that status, with the message, in the game server's error form.
 RouteAnswer ErrorAnswer(int status, const std::string& message);
 
+// The text of the data file `name` in `dir`; false with `error` ("cannot read <path>") when it
+// cannot be read.
+bool ReadDataFile(const std::string& dir, std::string_view name, std::string& text, std::string& error);
+
 }  // namespace fd::localserver

@@ -17,6 +17,7 @@
 #include <unordered_set>
 
 #include "localserver/BuildingAnswers.h"
+#include "localserver/CarAnswers.h"
 #include "localserver/CharacterAnswers.h"
 #include "localserver/CityAnswers.h"
 #include "localserver/CityServicesAnswers.h"
@@ -191,6 +192,7 @@ struct LocalServer::State {
     FarmAnswers farmAnswers;
     ProductionAnswers productionAnswers;
     RewardAnswers rewardAnswers;
+    CarAnswers carAnswers;
     RepairAnswers repairAnswers;
     DepositAnswers depositAnswers;
     MineAnswers mineAnswers;
@@ -255,6 +257,9 @@ struct LocalServer::State {
             return false;
         }
         if (!rewardAnswers.Load(dir.string(), lastError)) {
+            return false;
+        }
+        if (!carAnswers.Load(dir.string(), lastError)) {
             return false;
         }
         if (!foodSupplyAnswers.Load(dir.string(), lastError)) {
@@ -404,6 +409,7 @@ struct LocalServer::State {
             {[this] { return balances["/v1/game/building"]; }, [this] { return cityAnswers.Partitions(); }});
         rewardAnswers.Register(routes, buildingAnswers, cityAnswers,
                                {[this] { return balances["/v1/game/building"]; }});
+        carAnswers.Register(routes);
         // Called under the server's lock, as every route is.
         buildingAnswers.UnlockConditionsFrom([this] { return balances["/v1/game/building"]; });
         buildingAnswers.Register(
@@ -1243,6 +1249,11 @@ bool LocalServer::SetWorkersData(const std::string& json) {
 void LocalServer::SetEventData(std::string json) {
     const std::lock_guard lock(m_state->mutex);
     m_state->eventData = std::move(json);
+}
+
+void LocalServer::SetCars(std::string json) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->carAnswers.Cars(std::move(json));
 }
 
 void LocalServer::SetMigrationRewards(std::string json) {

@@ -139,6 +139,9 @@ public:
     bool SetWorkersData(const std::string& json);
     // The answer of GET "/v1/event", the live event; "[]" (no event) until set.
     void SetEventData(std::string json);
+    // The answer of GET "/v1/game/car", the cars of the city's roads; "car.json" of the data folder
+    // until set.
+    void SetCars(std::string json);
     // The answer of GET "/v1/user/migration/reward" (JSON with "reset_reward", "migrate_reward" and
     // "general_reward"); three empty lists until set.
     void SetMigrationRewards(std::string json);

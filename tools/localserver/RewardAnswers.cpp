@@ -1,9 +1,7 @@
 #include "localserver/RewardAnswers.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -46,19 +44,15 @@ std::optional<int> KindOf(const Json& catalogue, int typeId, int level) {
 }  // namespace
 
 bool RewardAnswers::Load(const std::string& dir, std::string& error) {
-    const std::filesystem::path path = std::filesystem::path(dir) / "building_rewards.json";
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot read " + path.string();
+    std::string text;
+    if (!ReadDataFile(dir, "building_rewards.json", text, error)) {
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!Json::parse(text.str(), nullptr, false).is_array()) {
-        error = path.string() + " is no JSON array";
+    if (!Json::parse(text, nullptr, false).is_array()) {
+        error = (std::filesystem::path(dir) / "building_rewards.json").string() + " is no JSON array";
         return false;
     }
-    m_pools = text.str();
+    m_pools = std::move(text);
     return true;
 }
 

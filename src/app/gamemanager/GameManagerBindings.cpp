@@ -6,8 +6,10 @@
 #include "contracts/app/gamemanager/SignalOnFinishRestoreCity.h"
 #include "contracts/app/startup/GameDataLoadedSignal.h"
 #include "contracts/city/map/CityMapSignals.h"
+#include "contracts/roads/TrafficSignals.h"
 #include "core/clock/SignalOnApplicationPause.h"
 #include "platform/ioc/Context.h"
+#include "roads/traffic/TrafficService.h"
 
 namespace fd {
 
@@ -21,7 +23,13 @@ void GameManagerBinds(ioc::Context& context) {
     commands.BindSignal<SignalOnFinishLoadCityMapSequence>();
     // The game manager announces the player's sectors when the city map load hands the city over.
     commands.BindSignal<SignalOnUserBusinessSectorsUpdate>();
-    context.GetInjectionBinder().Bind<IGameManager, GameManager>().To<GameManager>().ToSingleton();
+    // The traffic on the roads and what it tells.
+    commands.BindSignal<SignalOnTrafficServiceReady>();
+    commands.BindSignal<SignalOnRoadsUpdated>();
+    commands.BindSignal<SignalOnCarsUpdated>();
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<IGameManager, GameManager>().To<GameManager>().ToSingleton();
+    binder.Bind<ITrafficService, TrafficService>().To<TrafficService>().ToSingleton();
 }
 
 }  // namespace fd

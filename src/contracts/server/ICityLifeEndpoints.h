@@ -6,14 +6,15 @@
 
 namespace fd {
 
+struct CarsData;
 struct ClaimedWishData;
 struct CollectBuildingsResponse;
 struct MapCharacterData;
 struct SelectRewardData;
 
 // The living city on the game server: a generator character's claimed wishes, one character's
-// data and the random reward pools of buildings. Answers are read on a worker; a failed request goes to the
-// common error handler and calls no callback. Main thread only.
+// data, the random reward pools of buildings and the cars. Answers are read on a worker; a failed request
+// goes to the common error handler and calls no callback. Main thread only.
 class ICityLifeEndpoints {
 public:
     virtual ~ICityLifeEndpoints() = default;
@@ -28,6 +29,9 @@ public:
     // GET "/v1/game/building/reward": every building's reward pool entries, a JSON array.
     virtual void GetRandomReward(
         std::function<void(std::vector<std::shared_ptr<SelectRewardData>>)> callback) = 0;
+    // GET "/v1/game/car": the cars of the city's roads with their unlock conditions and the
+    // placement config ("config", "data").
+    virtual void GetCarsData(std::function<void(CarsData)> callback) = 0;
 };
 
 }  // namespace fd

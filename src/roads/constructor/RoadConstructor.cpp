@@ -21,6 +21,7 @@
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "roads/ITrafficService.h"
 #include "roads/constructor/RoadConstructorContext.h"
 #include "roads/constructor/RoadConstructorParts.h"
 #include "views/map/CityMapView.h"
@@ -47,6 +48,7 @@ RoadConstructor::~RoadConstructor() = default;
 void RoadConstructor::Inject(ioc::Injector& in) {
     BaseConstructor::Inject(in);
     in.IfBound(jInputController);
+    in.IfBound(jTrafficService);
     in(jContext)(jGridBlockerService)(jFrameHooks)(jSignalStartRoadCreation)(jSignalOnSwipe)(jSignalOnReleaseTouch)(jSignalRoadMapReselect)(jTileOfRoadEditedSignal)(jSignalFreeItemsCountUpdateViewDispatch)(jSignalUpdateAdornmentsFreeBuildingsCount);
 }
 
@@ -577,6 +579,10 @@ void RoadConstructor::SaveRoad() {
             roads.push_back(road);
         }
         map->MountRoads(roads, oldMapIds);
+        // The cars follow the new roads.
+        if (jTrafficService != nullptr && !roads.empty()) {
+            jTrafficService->UpdateRoads(map->BusinessSector());
+        }
     }
     jContext->SketchData().ClearAndShowEffects();
     jContext->SketchData().ClearReserve();

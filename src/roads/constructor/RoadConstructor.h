@@ -15,6 +15,7 @@ class IFrameHooks;
 
 class IGridBlockerService;
 class IInputController;
+class ITrafficService;
 class RoadConstructorCheckers;
 class RoadConstructorContext;
 class RoadConstructorPathFinder;
@@ -107,6 +108,7 @@ public:
 
     RoadConstructorContext* jContext = nullptr;                     // not owned
     IInputController* jInputController = nullptr;                   // not owned; may be null
+    ITrafficService* jTrafficService = nullptr;                     // not owned; may be null
     IGridBlockerService* jGridBlockerService = nullptr;             // not owned
     engine::IFrameHooks* jFrameHooks = nullptr;                     // not owned
     SignalOnStartRoadCreation* jSignalStartRoadCreation = nullptr;  // not owned

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "contracts/roads/CarsData.h"
 #include "core/logging/Logging.h"
-#include "roads/traffic/CarWithConditions.h"
 #include "roads/traffic/SectorRoadsSnapshot.h"
 
 namespace fd {

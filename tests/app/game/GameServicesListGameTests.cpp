@@ -30,6 +30,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IGeneratorBoosterService.h"
 #include "quests/QuestsService.h"
+#include "roads/traffic/TrafficService.h"
 #include "support/WholeGame.h"
 #include "vocabulary/IGameService.h"
 
@@ -108,7 +109,8 @@ constexpr const char* kExpectedOrder =
     "  31 jDragAndDropService\n"
     "  32 jFlyingObjectListService\n"
     "  33 jBuildingShopService\n"
-    "  34 jGreetingService\n";
+    "  34 jTrafficSystem\n"
+    "  35 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -172,6 +174,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jDragAndDropService",
                                                "jFlyingObjectListService",
                                                "jBuildingShopService",
+                                               "jTrafficSystem",
                                                "jGreetingService"}));
 
     const auto service = [&services](std::string_view name) {
@@ -204,6 +207,9 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jDragAndDropService"),
               dynamic_cast<IGameService*>(game.Get<IDragAndDropService>().get()));
     EXPECT_EQ(service("jHintService"), game.Get<HintService>().get());
+    EXPECT_EQ(service("jTrafficSystem"), game.Get<TrafficService>().get());
+    EXPECT_EQ(dynamic_cast<TrafficService*>(game.Get<ITrafficService>().get()),
+              game.Get<TrafficService>().get());
     EXPECT_EQ(service("jGeneratorBoosterService"),
               dynamic_cast<IGameService*>(game.Get<IGeneratorBoosterService>().get()));
 }

@@ -27,6 +27,8 @@
 #include "roads/IRoadConstructor.h"
 #include "roads/constructor/RoadConstructor.h"
 #include "roads/constructor/RoadConstructorContext.h"
+#include "roads/traffic/RoadIslands.h"
+#include "roads/traffic/TrafficService.h"
 #include "support/RequestParameter.h"
 #include "support/SceneCamera.h"
 #include "support/WholeGame.h"
@@ -185,6 +187,20 @@ TEST_F(RoadConstructorGameTest, ASwipeDrawsTwoCellsAndTheConfirmationLaysThemUnd
     EXPECT_GT(first->MapID().Value(), 0) << "the answer's ids are taken";
     EXPECT_GT(second->MapID().Value(), 0);
     const int firstId = first->MapID().Value();
+
+    // The traffic follows the new roads: a rebuild, and the cars asked for again.
+    ASSERT_TRUE(game->RunUntil([&] { return game->RequestCount("/v1/game/car") == 2; }, 600))
+        << game->LogText();
+    const auto traffic = game->Get<TrafficService>();
+    ASSERT_TRUE(game->RunUntil([&] { return !traffic->HasPendingRebuild(); }, 600));
+    bool newIsland = false;
+    for (const auto& island : traffic->Islands()->GetIslandsOf(BusinessSectorsTypes::Town)) {
+        const auto& tiles = island->Coords();
+        newIsland = newIsland ||
+                    (tiles.size() == 2 && std::count(tiles.begin(), tiles.end(), Vector2Int{12, 30}) == 1 &&
+                     std::count(tiles.begin(), tiles.end(), Vector2Int{13, 30}) == 1);
+    }
+    EXPECT_TRUE(newIsland);
 
     // After a restart the pieces stand where they were drawn, under the server's ids.
     ASSERT_TRUE(game->Reload()) << game->LogText();

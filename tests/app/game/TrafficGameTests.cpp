@@ -1,0 +1,247 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/root/FarrowdaleGameContext.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/player/IPlayerExperience.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/roads/TrafficSignals.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Vector2Int.h"
+#include "roads/traffic/AStarNavigationMap.h"
+#include "roads/traffic/MapCarView.h"
+#include "roads/traffic/RoadIslands.h"
+#include "roads/traffic/TrafficService.h"
+#include "support/WholeGame.h"
+#include "vocabulary/BusinessSectorsTypes.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace traffic_game_tests {
+
+using engine::Vector2Int;
+using fd::testing::WholeGame;
+
+constexpr const char* kCarsPath = "/v1/game/car";
+
+// The whole game against the local server with the traffic's signals recorded from the start, each
+// with the number of cars requests the server had seen when it came.
+class TrafficGameTest : public ::testing::Test {
+protected:
+    struct Event {
+        std::string name;
+        std::size_t carRequests = 0;
+        int frame = 0;
+    };
+
+    void SetUp() override {
+        engine::PlayerPrefs::DeleteAll();
+        WholeGame::Options options;
+        options.channels = options.channels | LoggingChannel::Map;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.rebind = [this](FarrowdaleGameContext& context) {
+            ioc::InjectionBinder& binder = context.GetInjectionBinder();
+            m_connections +=
+                binder.GetInstance<SignalOnRoadsUpdated>()->AddListener([this] { Record("roads"); });
+            m_connections +=
+                binder.GetInstance<SignalOnTrafficServiceReady>()->AddListener([this] { Record("ready"); });
+            m_connections +=
+                binder.GetInstance<SignalOnCarsUpdated>()->AddListener([this] { Record("cars"); });
+        };
+        game = std::make_unique<WholeGame>(std::move(options));
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUpToTheChainsEnd());
+        traffic = game->Get<TrafficService>().get();
+        ASSERT_NE(traffic, nullptr);
+        ASSERT_EQ(game->Get<ITrafficService>().get(), traffic);
+        ASSERT_TRUE(game->RunUntil([this] { return Count("ready") == 1; }, 600)) << game->LogText();
+    }
+    void TearDown() override {
+        m_connections.DisconnectAll();
+        game.reset();
+    }
+
+    void Record(const char* name) {
+        events.push_back({name, game != nullptr ? game->RequestCount(kCarsPath) : 0, frameCount});
+    }
+    std::size_t Count(const std::string& name) const {
+        return static_cast<std::size_t>(std::count_if(
+            events.begin(), events.end(), [&name](const Event& event) { return event.name == name; }));
+    }
+    void Frame() {
+        ++frameCount;
+        game->Tick();
+    }
+    std::vector<int> CarIds() const {
+        std::vector<int> ids;
+        for (const MapCarView* car : traffic->Cars()) {
+            ids.push_back(car->CharacterId());
+        }
+        return ids;
+    }
+    const CarWithConditions* CarData(int id) const {
+        for (const CarWithConditions& car : traffic->Data().Cars) {
+            if (car.Id == id) {
+                return &car;
+            }
+        }
+        return nullptr;
+    }
+    void ReachLevel(int level) {
+        const auto profile = game->Get<IPlayerProfile>();
+        profile->CurrentLevelData().CurrentLevel(level);
+        profile->CurrentLevelData().LevelUpAnimationFinished().Dispatch();
+    }
+
+    std::unique_ptr<WholeGame> game;
+    TrafficService* traffic = nullptr;
+    std::vector<Event> events;
+    // The frames run through Frame().
+    int frameCount = 0;
+
+private:
+    signals::ConnectionGroup m_connections;
+};
+
+// The start-up: the roads are baked before the cars are asked for, once; the cars come one per look
+// first (in reverse), the unlocked ones are remembered and the Town's car drives corner to corner
+// over road cells only. The industry's one road tile is too short for a car.
+TEST_F(TrafficGameTest, TheStartBakesTheRoadsAsksForTheCarsOnceAndDrivesTheUnlockedOnes) {
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[0].name, "roads");
+    EXPECT_EQ(events[0].carRequests, 0u);
+    const auto ready =
+        std::find_if(events.begin(), events.end(), [](const Event& event) { return event.name == "ready"; });
+    EXPECT_EQ(ready->carRequests, 1u);
+    EXPECT_EQ(game->RequestCount(kCarsPath), 1u);
+    EXPECT_EQ(Count("roads"), 1u);
+
+    std::vector<int> order;
+    for (const CarWithConditions& car : traffic->Data().Cars) {
+        order.push_back(car.Id);
+    }
+    EXPECT_EQ(order, (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(traffic->Data().Config.MinTilesPerCar, 2);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(TrafficService::UnlockedCarKey(1)), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(TrafficService::UnlockedCarKey(3)), 1);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(TrafficService::UnlockedCarKey(2)));
+    EXPECT_TRUE(game->Logged("Car with id: 3 couldn't be spawned. No coord found")) << game->LogText();
+    ASSERT_EQ(CarIds(), std::vector<int>{1});
+
+    MapCarView& car = *traffic->Cars().front();
+    ASSERT_NE(car.Island(), nullptr);
+    const std::vector<Vector2Int>& tiles = car.Island()->Coords();
+    const std::vector<Vector2Int>& corners = car.Island()->Corners();
+    const auto onIsland = [&tiles](Vector2Int cell) {
+        return std::find(tiles.begin(), tiles.end(), cell) != tiles.end();
+    };
+    EXPECT_TRUE(onIsland(car.CityGridPosition()));
+    bool reachedCorner = false;
+    int drives = 0;
+    for (int frame = 0; frame < 1200 && drives < 2; ++frame) {
+        const bool wasDriving = car.State() == CarState::Drive;
+        Frame();
+        // Every cell the car stands on or heads for is a road tile of its island.
+        ASSERT_TRUE(onIsland(car.CityGridPosition()))
+            << car.CityGridPosition().x << ", " << car.CityGridPosition().y;
+        for (const Vector2Int cell : car.Path()) {
+            ASSERT_TRUE(onIsland(cell));
+        }
+        const Vector2F at = car.Position();
+        ASSERT_TRUE(onIsland({static_cast<int>(std::lround(at.X)), static_cast<int>(std::lround(at.Y))}));
+        if (wasDriving && car.State() == CarState::Idle) {
+            ++drives;
+            reachedCorner =
+                std::find(corners.begin(), corners.end(), car.CityGridPosition()) != corners.end();
+            ASSERT_TRUE(reachedCorner);
+        }
+    }
+    EXPECT_TRUE(car.DestinationReached());
+    EXPECT_FLOAT_EQ(car.Alpha(), 1.0f);
+}
+
+// A car of three conditions: each level-up meets one, which leaves its list; the third unlocks it.
+TEST_F(TrafficGameTest, ACarOfThreeConditionsSpawnsAfterTheThird) {
+    ASSERT_NE(CarData(2), nullptr);
+    ASSERT_EQ(CarData(2)->Conditions.size(), 3u);
+    for (const int level : {2, 3}) {
+        ReachLevel(level);
+        game->RunFrames(2);
+        EXPECT_EQ(CarData(2)->Conditions.size(), static_cast<std::size_t>(4 - level));
+        EXPECT_EQ(traffic->GetCarView(2), nullptr);
+    }
+    EXPECT_EQ(CarData(2)->Conditions.front().ConditionId, 704);
+    ReachLevel(4);
+    game->RunFrames(2);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(TrafficService::UnlockedCarKey(2)), 1);
+    ASSERT_NE(traffic->GetCarView(2), nullptr);
+    EXPECT_EQ(CarIds(), (std::vector<int>{1, 2}));
+}
+
+// Entering edit mode with a rebuild pending cancels it: the cars go a frame later and the notice
+// follows a frame after that; leaving edit mode rebuilds from the record held, without a request.
+TEST_F(TrafficGameTest, EditModeCancelsThePendingRebuildAndLeavingItRebuildsWithoutARequest) {
+    auto changeState = game->Get<SignalOnConstructControllerChangeState>();
+    const std::size_t roadsBefore = Count("roads");
+    // The start-up's set-up took the (no) cars off first.
+    const std::size_t noticesBefore = Count("cars");
+    traffic->UpdateRoads(BusinessSectorsTypes::Town);
+    changeState->Dispatch(true);
+    EXPECT_EQ(CarIds(), std::vector<int>{1});
+    const int entered = frameCount;
+    Frame();
+    EXPECT_TRUE(traffic->Cars().empty());
+    EXPECT_EQ(Count("cars"), noticesBefore);
+    Frame();
+    ASSERT_EQ(Count("cars"), noticesBefore + 1);
+    EXPECT_EQ(events.back().frame, entered + 2);
+    game->RunFrames(30);
+    EXPECT_EQ(Count("roads"), roadsBefore) << "the pending rebuild ran";
+    EXPECT_EQ(game->RequestCount(kCarsPath), 1u);
+    EXPECT_FALSE(traffic->HasPendingRebuild());
+
+    changeState->Dispatch(false);
+    ASSERT_TRUE(game->RunUntil([this] { return !traffic->Cars().empty(); }, 600));
+    EXPECT_EQ(Count("roads"), roadsBefore + 1);
+    EXPECT_EQ(game->RequestCount(kCarsPath), 1u);
+    EXPECT_EQ(CarIds(), std::vector<int>{1});
+}
+
+// Two road changes in one frame give two rebuilds, one after the other, and two cars requests.
+TEST_F(TrafficGameTest, TwoRoadChangesInOneFrameGiveTwoRebuildsAndTwoRequests) {
+    traffic->UpdateRoads(BusinessSectorsTypes::Town);
+    traffic->UpdateRoads(BusinessSectorsTypes::Farm);
+    ASSERT_TRUE(game->RunUntil([this] { return Count("ready") == 3; }, 600)) << game->LogText();
+    EXPECT_EQ(Count("roads"), 3u);
+    EXPECT_EQ(game->RequestCount(kCarsPath), 3u);
+    EXPECT_EQ(CarIds(), std::vector<int>{1});
+}
+
+// Cars the game cannot drive: a look without a config is logged and skipped, a condition of an
+// unknown kind leaves its car waiting (the trigger framework logs it), and a car without conditions
+// is never unlocked by triggers.
+TEST_F(TrafficGameTest, CarsWithoutALookOrWithAnUnknownConditionAreLeftOut) {
+    game->Server().SetCars(R"({"config": {"min_tiles_per_car": 2, "min_distance": 1}, "data": [
+        {"id": 1, "art_id": 1, "bss_id": 1, "conditions": [{"condition_id": 701, "condition_type": 1,
+         "params": [{"attribute_name": "value_1", "value": "0"}]}]},
+        {"id": 10, "art_id": 9, "bss_id": 1, "conditions": [{"condition_id": 710, "condition_type": 1,
+         "params": [{"attribute_name": "value_1", "value": "0"}]}]},
+        {"id": 11, "art_id": 2, "bss_id": 1, "conditions": [{"condition_id": 711, "condition_type": 9999}]},
+        {"id": 12, "art_id": 2, "bss_id": 1, "conditions": []}]})");
+    traffic->UpdateRoads(BusinessSectorsTypes::Town);
+    ASSERT_TRUE(game->RunUntil([this] { return Count("ready") == 2; }, 600)) << game->LogText();
+    EXPECT_TRUE(game->Logged("[RoadsSystem] No car config for art id 9; car 10 is skipped"))
+        << game->LogText();
+    EXPECT_TRUE(game->Logged("conditionType 9999 is not exist")) << game->LogText();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(TrafficService::UnlockedCarKey(10)), 1)
+        << "its conditions were met";
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(TrafficService::UnlockedCarKey(11)));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(TrafficService::UnlockedCarKey(12)));
+    EXPECT_EQ(CarIds(), std::vector<int>{1});
+}
+
+}  // namespace traffic_game_tests
+}  // namespace fd::test
