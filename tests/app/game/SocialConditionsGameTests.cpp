@@ -1,6 +1,4 @@
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -11,7 +9,6 @@
 #include "city/mapobjects/MineSignals.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimerManager.h"
-#include "localserver/LocalServer.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/BoosterSignals.h"
 #include "player/IGeneratorBoosterService.h"
@@ -21,7 +18,6 @@
 #include "quests/conditions/WorldObjectConditionKinds.h"
 #include "support/FrameClock.h"
 #include "support/GameConditions.h"
-#include "support/TempFolder.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +25,8 @@
 namespace fd::test {
 namespace social_conditions_game_tests {
 
+using fd::testing::SampleQuestData;
+using fd::testing::VerifiedOnTheServer;
 using fd::testing::WholeGame;
 
 constexpr int kResearchingsAmount = 18;
@@ -41,79 +39,6 @@ nlohmann::json Record(int id, int type, std::optional<std::string> value1, int s
         params.push_back({{"attribute_name", "value_1"}, {"value", *value1}});
     }
     return {{"condition_id", id}, {"condition_type", type}, {"status", status}, {"params", params}};
-}
-
-// The local server's sample data copied into a folder of the test, with a quest added to one
-// quest catalogue and its saved state to the player's quests.
-class SampleQuestData {
-public:
-    SampleQuestData() {
-        std::filesystem::copy(localserver::LocalServer::DefaultDataDir(), Dir(),
-                              std::filesystem::copy_options::recursive);
-    }
-
-    std::filesystem::path Dir() const { return m_folder.Path() / "data"; }
-
-    // Adds a copy of the first quest of `catalogue` ("quests/<name>.json", whose "quests" list
-    // holds either quests or level blocks of them) as `questId` with `condition`, and its saved
-    // state in progress with `state`.
-    void AddQuest(const std::string& catalogue, int questId, const nlohmann::json& condition,
-                  const nlohmann::json& state) {
-        nlohmann::json quests = ReadJson("quests/" + catalogue + ".json");
-        nlohmann::json& list =
-            quests["quests"][0].contains("quests") ? quests["quests"][0]["quests"] : quests["quests"];
-        nlohmann::json quest = list[0];
-        quest["quest_id"] = questId;
-        quest["conditions_unlock"] = nlohmann::json::array();
-        quest["conditions_achieve"] = nlohmann::json::array({condition});
-        list.push_back(quest);
-        WriteJson("quests/" + catalogue + ".json", quests);
-        nlohmann::json player = ReadJson("quests/player-quest.json");
-        player["available"].push_back({{"quest_id", questId},
-                                       {"status", 3},
-                                       {"created_at", 1700000000},
-                                       {"conditions_current_achieve", nlohmann::json::array({state})}});
-        WriteJson("quests/player-quest.json", player);
-    }
-
-    WholeGame::Options Options() const {
-        WholeGame::Options options;
-        options.startUpStopsBefore = WholeGame::kWholeStart;
-        options.server.dataDir = Dir().string();
-        return options;
-    }
-
-private:
-    nlohmann::json ReadJson(const std::string& file) const {
-        std::ifstream in(Dir() / file);
-        return nlohmann::json::parse(in);
-    }
-    void WriteJson(const std::string& file, const nlohmann::json& json) const {
-        std::ofstream(Dir() / file) << json.dump();
-    }
-
-    fd::testing::TempFolder m_folder;
-};
-
-// Whether the quest's achievement was sent to the server with its moment, and answered.
-::testing::AssertionResult VerifiedOnTheServer(WholeGame& game, int questId) {
-    const std::string path = "/v1/quest/player-quest/" + std::to_string(questId);
-    if (!game.RunUntil([&] {
-            const auto sent = game.RequestsTo("PUT", path);
-            return !sent.empty() && sent.front().status != 0;
-        })) {
-        return ::testing::AssertionFailure() << "no answered PUT " << path << "\n" << game.LogText();
-    }
-    const auto sent = game.RequestsTo("PUT", path);
-    if (sent.size() != 1u) {
-        return ::testing::AssertionFailure() << sent.size() << " PUT " << path;
-    }
-    for (const auto& [key, value] : sent.front().parameters) {
-        if (key == "offset" && !value.empty()) {
-            return ::testing::AssertionSuccess();
-        }
-    }
-    return ::testing::AssertionFailure() << "PUT " << path << " without its offset";
 }
 
 // The game started to the end of its start-up chain, its clock on the frames.
@@ -267,7 +192,8 @@ TEST(SocialConditionsGameTest, DaysPlayedFollowTheSavedStateAndResearchesNeverCo
 TEST(SocialConditionsGameTest, ALevelQuestOfDaysPlayedIsVerifiedDuringTheInitialisation) {
     constexpr int kDaysQuest = 3002;
     SampleQuestData data;
-    data.AddQuest("level", kDaysQuest, Record(1, kPlayNDays, "2"), Record(1, kPlayNDays, "2"));
+    data.AddQuest("level", kDaysQuest, nlohmann::json::array({Record(1, kPlayNDays, "2")}),
+                  nlohmann::json::array({Record(1, kPlayNDays, "2")}));
     WholeGame game(data.Options());
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
@@ -295,7 +221,8 @@ TEST(SocialConditionsGameTest, ApplyingABoosterAchievesTheWeeklyCoffeeQuest) {
             {"params", nlohmann::json::array({{{"attribute_name", "value_1"}, {"value", "1"}},
                                               {{"attribute_name", "value_2"}, {"value", second}}})}};
     };
-    data.AddQuest("weekly", kCoffeeQuest, coffee("1"), coffee("0"));
+    data.AddQuest("weekly", kCoffeeQuest, nlohmann::json::array({coffee("1")}),
+                  nlohmann::json::array({coffee("0")}));
     WholeGame game(data.Options());
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
