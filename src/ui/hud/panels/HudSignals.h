@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "contracts/ui/hud/OnCityNameChangedOnServerSignal.h"
 #include "platform/signals/Signal.h"
 #include "ui/framework/BackgroundMoveState.h"
 #include "ui/hud/panels/HudType.h"
@@ -32,8 +33,6 @@ class SignalOnRemoveTilesMode : public signals::Signal<> {};
 class BackgroundMoveSignal : public signals::Signal<std::optional<BackgroundMoveState>> {};
 // The rename-city panel's new name.
 class SignalOnNeedToRenameCity : public signals::Signal<std::string> {};
-// The server accepted a new city name.
-class OnCityNameChangedOnServerSignal : public signals::Signal<> {};
 // Bound for the HUD's counters and tooltips; nothing sends or hears them yet.
 class SignalOnHudViewSoftCurrencyUpdated : public signals::Signal<int> {};
 class SignalOnHudViewHardCurrencyUpdated : public signals::Signal<int> {};
