@@ -10,6 +10,8 @@ void BindDiscoveryConditions(ioc::InjectionBinder& binder) {
     binder.Bind<IDiscoverBuildingByIdLevelCondition>().To<DiscoverBuildingByIdLevelCondition>();
     binder.Bind<IAddRequirementToPlatformCondition>().To<AddRequirementToPlatformCondition>();
     binder.Bind<ICompletePlatformCondition>().To<CompletePlatformCondition>();
+    // No record makes it: a quest gets it only through a prototype.
+    binder.Bind<IDiscoveryInBuildingShopCondition>().To<DiscoveryInBuildingShopCondition>();
 }
 
 }  // namespace fd

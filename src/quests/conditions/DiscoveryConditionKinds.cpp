@@ -9,6 +9,11 @@
 #include "contracts/city/merge/IFulfillable.h"
 #include "contracts/citylife/DiscoverySignals.h"
 #include "contracts/citylife/IDiscoveryService.h"
+#include "contracts/data/shop/BuildingItemData.h"
+#include "contracts/data/shop/BuildingSectorData.h"
+#include "contracts/ui/panels/DiscoveryMapObject.h"
+#include "contracts/ui/panels/IBuildingShopService.h"
+#include "vocabulary/TextForm.h"
 
 namespace fd {
 
@@ -246,6 +251,51 @@ void CompletePlatformCondition::StartEvaluateCondition() {
                 Add(1, false);
             }
         });
+    });
+}
+
+// ---- the building shop kind ----
+
+void DiscoveryInBuildingShopCondition::InitServerBalanceData() {
+    const auto id = ParseDecimalInt32(GetParameterValue("value_1"));
+    const auto level = ParseDecimalInt32(GetParameterValue("value_2"));
+    if (id.has_value() && level.has_value()) {
+        m_key = MapObjectId::Make(*id, 0, *level);
+    }
+}
+
+void DiscoveryInBuildingShopCondition::InitFromPrototype(const ICondition& prototype) {
+    Condition::InitFromPrototype(prototype);
+    if (const auto* same = dynamic_cast<const IDiscoveryInBuildingShopCondition*>(&prototype)) {
+        m_key = same->MapObjectId();
+    }
+}
+
+void DiscoveryInBuildingShopCondition::CopyMembers(ICondition& target) const {
+    Condition::CopyMembers(target);
+    dynamic_cast<IDiscoveryInBuildingShopCondition&>(target).MapObjectId(m_key);
+}
+
+void DiscoveryInBuildingShopCondition::StartEvaluateCondition() {
+    StopListening();
+    if (IsAchived()) {
+        return;
+    }
+    if (const auto* shop = Service<IBuildingShopService>()) {
+        if (const BuildingItemDataList* items = shop->GetBuildingDataListById(m_key.Id)) {
+            for (const std::shared_ptr<BuildingItemData>& item : *items) {
+                if (item != nullptr && item->IsAvailable &&
+                    LevelMatches(item->Instance != nullptr ? item->Instance->BuildingLevel : 0)) {
+                    IsAchived(true);
+                    return;
+                }
+            }
+        }
+    }
+    ListenTo<DiscoveryMapObject>([this](const fd::MapObjectId& key) {
+        if (key.Id == m_key.Id && LevelMatches(key.Level)) {
+            Achieve();
+        }
     });
 }
 

@@ -143,4 +143,30 @@ protected:
     void CopyMembers(ICondition& target) const override;
 };
 
+// Not made from a record: the building shop makes the key's building id available at the key's
+// level or above (any level for 0): at the start when its list holds such an available item, else
+// at the first DiscoveryMapObject of such a key. The key comes from "value_1" (building id) and
+// "value_2" (level) when both parse. Requirement (the key's building id, 1, 1 once achieved).
+class DiscoveryInBuildingShopCondition final : public ConditionKindOf<IDiscoveryInBuildingShopCondition> {
+public:
+    fd::MapObjectId MapObjectId() const override { return m_key; }
+    void MapObjectId(const fd::MapObjectId& value) override { m_key = value; }
+
+    void InitLocalStateData() override {}
+    void InitAchievedStateData() override { Condition::InitAchievedStateData(); }
+    void InitServerBalanceData() override;
+    void InitFromPrototype(const ICondition& prototype) override;
+    void StartEvaluateCondition() override;
+    Requirement GetConditionRequirement() const override { return {m_key.Id, 1, IsAchived() ? 1 : 0}; }
+    std::string Description() const override { return FormatDescription(-1, {BuildingText(m_key.Id)}); }
+
+protected:
+    void CopyMembers(ICondition& target) const override;
+
+private:
+    bool LevelMatches(int level) const { return m_key.Level == 0 || level >= m_key.Level; }
+
+    fd::MapObjectId m_key;
+};
+
 }  // namespace fd

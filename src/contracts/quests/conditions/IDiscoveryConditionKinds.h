@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/quests/conditions/ICondition.h"
+#include "vocabulary/MapObjectId.h"
 
 namespace fd {
 
@@ -21,6 +22,14 @@ class IDiscoverBuildingByIdLevelCondition : public virtual ICondition {
 public:
     virtual int BuildingId() const = 0;
     virtual void BuildingId(int value) = 0;
+};
+
+// Reached when the building shop makes the key's building id available at the key's level or
+// above (any level for level 0).
+class IDiscoveryInBuildingShopCondition : public virtual ICondition {
+public:
+    virtual fd::MapObjectId MapObjectId() const = 0;
+    virtual void MapObjectId(const fd::MapObjectId& value) = 0;
 };
 
 // Reached after a number of buildings (of RequirementId, 0 any) accepted by platforms (of
