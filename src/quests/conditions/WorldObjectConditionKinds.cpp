@@ -152,10 +152,6 @@ std::string RocksSpawnAmountCondition::Description() const {
 
 // ---- 83 ----
 
-CollectDebrisTimesCondition::~CollectDebrisTimesCondition() {
-    Highlight(false);
-}
-
 void CollectDebrisTimesCondition::Highlight(bool on) {
     if (on == m_highlighted) {
         return;

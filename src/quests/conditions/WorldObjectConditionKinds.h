@@ -92,7 +92,6 @@ private:
 class CollectDebrisTimesCondition : public BuildingKindConditionOf<ICollectDebrisTimesCondition> {
 public:
     CollectDebrisTimesCondition() : BuildingKindConditionOf(true) {}
-    ~CollectDebrisTimesCondition() override;
     int IdDebris() const override { return m_subject; }
     void IdDebris(int value) override { m_subject = value; }
     int RequiredNumber() const override { return m_requiredNumber; }

@@ -26,6 +26,9 @@
 #include "contracts/citylife/CityLifeSignals.h"
 #include "contracts/citylife/DiscoverySignals.h"
 #include "contracts/citylife/IDiscoveryService.h"
+#include "contracts/city/map/CityRecords.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/player/IPlayerProfile.h"
 #include "contracts/quests/conditions/IConditionKinds.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/HeardCondition.h"
@@ -367,6 +370,34 @@ TEST(WorldConditionsGameTest, CloudSectorAndDepositKindsFollowTheTown) {
         {"AGoneArea", kReachDepositsPoints, {"9999", "5", std::to_string(town)}, nullptr, {true, 0, 0, 5, 5}},
     };
     RunRows(started, rows);
+}
+
+struct LocalStateCase {
+    const char* name;
+    std::vector<std::string> values;
+    int unlockedSubSectors;
+    bool achieved;
+    int current;
+};
+
+// The local state of the sector kind takes the city's unlocked sub-sectors, capped at the amount; an
+// area that is no longer locked counts as the whole amount.
+TEST(WorldConditionsGameTest, TheSectorKindsLocalStateReadsTheCityAndTheLockedAreas) {
+    StartedGame started;
+    auto& statistics = started.game.Get<IPlayerProfile>()->UserCity()->CityStatistics();
+    const LocalStateCase rows[] = {{"FiveOfThree", {"0", "3"}, 5, true, 3},
+                                   {"TwoOfThree", {"0", "3"}, 2, false, 2},
+                                   {"TheAreaStillLocked", {"0", "3", std::to_string(kTownCloudSector)}, 0, false, 0},
+                                   {"TheAreaOpen", {"0", "3", "9999"}, 0, true, 1}};
+    for (const LocalStateCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        statistics.UnlockedSubSectors = row.unlockedSubSectors;
+        const auto condition = started.Read(kUnlockSectors, row.values);
+        ASSERT_NE(condition, nullptr);
+        condition->InitLocalStateData();
+        EXPECT_EQ(condition->IsAchived(), row.achieved);
+        EXPECT_EQ(condition->GetConditionRequirement().CurrentCount, row.current);
+    }
 }
 
 // A deposit goal on a building that takes no deposits, and a deposit reported on a view that is no
