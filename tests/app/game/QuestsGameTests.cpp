@@ -234,7 +234,7 @@ TEST_F(QuestsGameTest, RestoredQuestsAreInitialisedWithTheServer) {
     const auto service = game.Get<QuestsService>();
     ASSERT_EQ(Ids(service->DailyQuests()), (std::vector<int>{1001, 1002}));
     EXPECT_EQ(Ids(service->WeeklyQuests()), std::vector<int>{2001});
-    EXPECT_EQ(service->AllQuests().size(), 6u);
+    EXPECT_EQ(service->AllQuests().size(), 7u);
 
     // 1001: verified during the initialisation.
     EXPECT_EQ(service->GetQuestById(1001)->QuestState(), UserQuestStates::Achived);

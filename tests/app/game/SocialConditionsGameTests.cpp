@@ -350,6 +350,7 @@ public:
 struct SocialGame {
     SocialGame() {
         WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
         options.rebind = [this](FarrowdaleGameContext& context) {
             context.GetInjectionBinder().Bind<IGeneralTutorial>().ToValue(
                 static_cast<IGeneralTutorial&>(tutorial));

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <tuple>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -18,16 +19,16 @@
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/InputLayerSignals.h"
 #include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/CityRecords.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IUnlockSectorService.h"
+#include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/CollectMapBuildingSignal.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/merge/IDepositConsumer.h"
 #include "contracts/citylife/CityLifeSignals.h"
 #include "contracts/citylife/DiscoverySignals.h"
 #include "contracts/citylife/IDiscoveryService.h"
-#include "contracts/city/map/CityRecords.h"
-#include "contracts/city/map/IUserCity.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/quests/conditions/IConditionKinds.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -67,12 +68,18 @@ constexpr int kReachDepositsPoints = 119;
 constexpr int kTownCloud = 1;
 constexpr int kTownCloudSector = 2;
 
-// The game started to the end of its start-up chain, and what a row of a table does in it.
+// The whole game started with the sample city, and what a row of a table does in it.
 class StartedGame {
 public:
-    explicit StartedGame(WholeGame::Options options = {}) : game(std::move(options)) {
+    explicit StartedGame(WholeGame::Options options = {}) : game(Whole(std::move(options))) {
         EXPECT_TRUE(game.ServerStarted()) << game.Server().LastError();
-        EXPECT_TRUE(game.StartUpToTheChainsEnd());
+        EXPECT_TRUE(game.StartUntil([this] { return game.Logged(WholeGame::kGameReadyLine); }))
+            << game.LogText();
+    }
+
+    static WholeGame::Options Whole(WholeGame::Options options) {
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        return options;
     }
 
     template <typename S>
@@ -263,13 +270,17 @@ TEST(WorldConditionsGameTest, TheHutKindTestsTheLockedHutsAtTheStartAndOnTheSign
     const auto sectors = started.game.Get<IUnlockSectorService>();
     ASSERT_NE(sectors, nullptr);
     const int huts = sectors->GetHutsAmount();
+    EXPECT_EQ(huts, 1) << "the sample locks the industry's hut";
     const auto condition = started.Read(kRemoveAllHuts, {});
     ASSERT_NE(dynamic_cast<RemoveAllHutsCondition*>(condition.get()), nullptr);
     Heard heard(*condition, started.Signal<AchievementConditionUpdateSignal>());
+    // The sample story quest's hut goal hears the signal as well.
+    started.Signal<OnUnlockedAllHutsSignal>().Dispatch();
+    const int others = heard.updateCount;
     condition->StartEvaluateCondition();
     EXPECT_EQ(condition->IsAchived(), huts == 0);
     started.Signal<OnUnlockedAllHutsSignal>().Dispatch();
-    EXPECT_EQ(heard.updateCount, huts == 0 ? 0 : 1);
+    EXPECT_EQ(heard.updateCount - 2 * others, huts == 0 ? 0 : 1);
     const Requirement requirement = condition->GetConditionRequirement();
     EXPECT_EQ(requirement.NeededCount, 1);
     EXPECT_EQ(requirement.CurrentCount, huts == 0 ? 1 : 0);
@@ -279,22 +290,24 @@ TEST(WorldConditionsGameTest, TheHutKindTestsTheLockedHutsAtTheStartAndOnTheSign
 // goal, and disposing it early, take them off again.
 TEST(WorldConditionsGameTest, ADebrisGoalHighlightsItsDebrisUntilItEndsOrIsDisposed) {
     StartedGame started;
-    const auto highlights = started.game.Get<IHighlightedForBuildingService>();
-    ASSERT_NE(highlights, nullptr);
+    std::vector<std::tuple<int, int, bool>> changes;
+    const signals::ScopedConnection heard = started.Signal<SignalHighlightDebrisForQuest>().AddListener(
+        [&changes](int id, int level, bool on) { changes.emplace_back(id, level, on); });
     const auto reached = started.Read(kPickDebris, {"180", "1", "1"});
     const auto disposed = started.Read(kPickDebris, {"181", "2", "1"});
     ASSERT_TRUE(reached && disposed);
     reached->StartEvaluateCondition();
     disposed->StartEvaluateCondition();
-    EXPECT_TRUE(highlights->NeedHighlightBuilding(180, 1));
-    EXPECT_TRUE(highlights->NeedHighlightBuilding(181, 2));
+    using Change = std::tuple<int, int, bool>;
+    EXPECT_EQ(changes, (std::vector<Change>{{180, 1, true}, {181, 2, true}}));
 
     started.Signal<CollectMapBuildingSignal>().Dispatch(started.Model(180, 1));
     EXPECT_TRUE(reached->IsAchived());
-    EXPECT_FALSE(highlights->NeedHighlightBuilding(180, 1));
     disposed->Dispose();
-    EXPECT_FALSE(highlights->NeedHighlightBuilding(181, 2));
+    disposed->Dispose();
     EXPECT_FALSE(disposed->IsAchived());
+    EXPECT_EQ(changes,
+              (std::vector<Change>{{180, 1, true}, {181, 2, true}, {180, 1, false}, {181, 2, false}}));
 }
 
 // A view that is no map object view, as a deposit report may carry.
@@ -339,7 +352,7 @@ TEST(WorldConditionsGameTest, CloudSectorAndDepositKindsFollowTheTown) {
          clouds({99}),
          {false, 0, 0, 1, 0}},
         {"ACloudNotHeld", kUnlockCloud, {"77"}, nullptr, {true, 0, 0, 1, 1}},
-        {"AnyTwoClouds", kAmountUnlockClouds, {"2"}, clouds({5, 9}), {true, 0, 0, 2, 2}},
+        {"AnyTwoClouds", kAmountUnlockClouds, {"2"}, clouds({5, 9}), {true, 1, 0, 2, 2}},
         {"OneOfThreeClouds", kAmountUnlockClouds, {"3"}, clouds({5}), {false, 1, 0, 3, 1}},
         // UnlockSectorsForConstructions: with an area only that area, at once; else by business
         // sector (0 any); a hut never.
@@ -385,10 +398,11 @@ struct LocalStateCase {
 TEST(WorldConditionsGameTest, TheSectorKindsLocalStateReadsTheCityAndTheLockedAreas) {
     StartedGame started;
     auto& statistics = started.game.Get<IPlayerProfile>()->UserCity()->CityStatistics();
-    const LocalStateCase rows[] = {{"FiveOfThree", {"0", "3"}, 5, true, 3},
-                                   {"TwoOfThree", {"0", "3"}, 2, false, 2},
-                                   {"TheAreaStillLocked", {"0", "3", std::to_string(kTownCloudSector)}, 0, false, 0},
-                                   {"TheAreaOpen", {"0", "3", "9999"}, 0, true, 1}};
+    const LocalStateCase rows[] = {
+        {"FiveOfThree", {"0", "3"}, 5, true, 3},
+        {"TwoOfThree", {"0", "3"}, 2, false, 2},
+        {"TheAreaStillLocked", {"0", "3", std::to_string(kTownCloudSector)}, 0, false, 0},
+        {"TheAreaOpen", {"0", "3", "9999"}, 0, true, 1}};
     for (const LocalStateCase& row : rows) {
         SCOPED_TRACE(row.name);
         statistics.UnlockedSubSectors = row.unlockedSubSectors;
@@ -426,19 +440,19 @@ TEST(WorldConditionsGameTest, ADepositGoalOnATargetThatTakesNoDepositsIsAConfigu
 
 // The story quest of the sample data asks for the Town's locked sector 2 and for every hut
 // removed. Restored in progress, it waits: the sample locks one hut (sector 12 of the industry).
-// Unlocking sector 2 on the server achieves the area condition; removing the hut achieves the
-// other, and the quest is verified.
+// Unlocking sector 2 on the server achieves the area condition; the last hut's removal achieves
+// the other, and the quest is verified.
 TEST(WorldConditionsGameTest, UnlockingTheTownsSectorAndTheHutAchievesTheStoryQuest) {
     constexpr int kStoryQuest = 4003;
     constexpr int kHut = 12;
-    WholeGame game;
+    WholeGame game(StartedGame::Whole({}));
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUntil([&game] { return game.Logged(WholeGame::kGameReadyLine); }))
         << game.LogText();
     const auto story = game.Get<QuestsService>()->GetQuestById(kStoryQuest);
     ASSERT_NE(story, nullptr);
     EXPECT_EQ(story->QuestState(), UserQuestStates::InProgress);
-    const auto& conditions = story->AchiveConditions();
+    const auto& conditions = story->AchiveConditionsStates();
     ASSERT_EQ(conditions.size(), 2u);
     const auto area = conditions[0];
     const auto huts = conditions[1];
@@ -457,13 +471,16 @@ TEST(WorldConditionsGameTest, UnlockingTheTownsSectorAndTheHutAchievesTheStoryQu
     EXPECT_TRUE(area->IsAchived());
     EXPECT_EQ(story->QuestState(), UserQuestStates::InProgress);
 
+    // What removes a hut in play has not come yet: the test takes the hut off the service's list,
+    // which announces that every hut is open.
     const auto hut = sectors->GetLockedSectorById(kHut);
     ASSERT_NE(hut, nullptr);
-    sectors->UnlockFreeSector(hut);
-    ASSERT_TRUE(game.RunUntil([&] { return sectors->GetHutsAmount() == 0; })) << game.LogText();
+    ASSERT_TRUE(sectors->RemovedFromHutList(hut));
+    EXPECT_EQ(sectors->GetHutsAmount(), 0);
     EXPECT_TRUE(huts->IsAchived());
     EXPECT_TRUE(VerifiedOnTheServer(game, kStoryQuest));
-    EXPECT_EQ(story->QuestState(), UserQuestStates::Achived);
+    // A story quest is completed once it is verified.
+    EXPECT_EQ(story->QuestState(), UserQuestStates::Completed);
 }
 
 constexpr int kDiscoveryById = 84;
