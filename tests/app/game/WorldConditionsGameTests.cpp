@@ -40,7 +40,6 @@
 #include "quests/conditions/WorldObjectConditionKinds.h"
 #include "support/GameConditions.h"
 #include "support/WholeGame.h"
-#include "views/mapobjects/IMapObjectView.h"
 
 #include <gtest/gtest.h>
 
@@ -171,7 +170,9 @@ void RunRows(StartedGame& started, const std::vector<KindCase>& rows) {
         EXPECT_EQ(condition->GetConditionRequirement().CurrentCount, row.expected.current);
         const auto clone = condition->Clone();
         ASSERT_NE(clone, nullptr);
-        EXPECT_EQ(typeid(*clone), typeid(*condition));
+        const ICondition& cloned = *clone;
+        const ICondition& original = *condition;
+        EXPECT_EQ(typeid(cloned), typeid(original));
         EXPECT_EQ(clone->GetConditionRequirement().NeededCount, row.expected.needed);
     }
 }
@@ -309,9 +310,6 @@ TEST(WorldConditionsGameTest, ADebrisGoalHighlightsItsDebrisUntilItEndsOrIsDispo
     EXPECT_EQ(changes,
               (std::vector<Change>{{180, 1, true}, {181, 2, true}, {180, 1, false}, {181, 2, false}}));
 }
-
-// A view that is no map object view, as a deposit report may carry.
-class BareView final : public IMapObjectView {};
 
 // The cloud, locked sector and deposit kinds through the game's signals and the started Town.
 TEST(WorldConditionsGameTest, CloudSectorAndDepositKindsFollowTheTown) {
