@@ -25,6 +25,8 @@ void ConditionBinds(ioc::Context& context) {
     BindTradeConditions(binder);
     BindSocialConditions(binder);
     BindWorldObjectConditions(binder);
+    BindAreaConditions(binder);
+    BindDiscoveryConditions(binder);
 }
 
 }  // namespace fd

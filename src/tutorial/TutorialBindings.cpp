@@ -2,6 +2,7 @@
 
 #include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
+#include "contracts/tutorial/OnTutorialInited.h"
 #include "contracts/tutorial/TutorialRoadSignals.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -18,6 +19,8 @@ void TutorialBinds(ioc::Context& context) {
     commands.BindSignal<ConditionTriggeredSignal>();
     commands.BindSignal<CurrentTutorialStepFinishSignal>();
     commands.BindSignal<SignalOnTriggerSystemInitialized>();
+    // The general tutorial tells who waits for its step data that it has them.
+    commands.BindSignal<OnTutorialInited>();
     TriggersBinds(context);
     // The hints' completion table, which the food supply asks whether its cooking hint is done.
     context.GetInjectionBinder().Bind<IHintTutorial>().To<HintTutorial>().ToSingleton();

@@ -183,7 +183,7 @@ TEST_F(QuestEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "GET",
          "/v1/game/quest/story",
          {},
-         "story 4001(1c2a0s) 4002(1c1a0s)"},
+         "story 4001(1c2a0s) 4002(1c1a0s) 4003(2c1a0s)"},
         {"LoadUserQuestsData",
          [&] {
              c.LoadUserQuestsData([this](UserQuestRecords records) {
@@ -195,7 +195,7 @@ TEST_F(QuestEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "/v1/quest/player-quest",
          {},
          "available 1001(0c0a1s) 1002(0c0a0s) 1004(0c0a1s) 1005(0c0a1s) 1006(0c0a1s) 1007(0c0a1s) "
-         "2001(0c0a1s) 4001(0c0a1s) part "
+         "2001(0c0a1s) 4001(0c0a1s) 4003(0c0a2s) part "
          "4002(0c0a0s)"},
         {"LoadUserAchievementsData",
          [&] { c.LoadUserAchievementsData(Members({"completed"})); },

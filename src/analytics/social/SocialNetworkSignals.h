@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/analytics/social/AuthorizeResult.h"
+#include "contracts/analytics/social/FriendSignals.h"
 #include "platform/signals/Signal.h"
 
 namespace fd {
@@ -11,11 +12,5 @@ class SignalOnAuthorizeSocialProfile : public signals::Signal<AuthorizeResult> {
 // Dispatched after the player was logged out of a social network whose account was not linked to
 // the profile.
 class SocialNetworkLogout : public signals::Signal<> {};
-
-// The player invited a friend.
-class OnFriendInvitedSignal : public signals::Signal<> {};
-
-// The friend list changed: the number of friends.
-class OnFriendsUpdatedSignal : public signals::Signal<int> {};
 
 }  // namespace fd

@@ -17,14 +17,14 @@ class ServiceFinder {
 public:
     explicit ServiceFinder(InjectionBinder& binder) : m_binder(&binder) {}
 
-    // The single instance or value bound to T, made now if needed; null when T is not bound (or
-    // bound per request). Main thread only.
+    // The single instance or value bound to T (under `name`), made now if needed; null when T is
+    // not bound (or bound per request). Main thread only.
     template <typename T>
-    T* Find() const {
-        if (!m_binder->HasBinding<T>() || !m_binder->IsContainerOwned<T>()) {
+    T* Find(const BindingName& name = {}) const {
+        if (!m_binder->HasBinding<T>(name) || !m_binder->IsContainerOwned<T>(name)) {
             return nullptr;
         }
-        return &m_binder->Get<T>();
+        return &m_binder->Get<T>(name);
     }
 
     // A new injected instance of what T is bound to per request (a map object model of a kind);

@@ -100,10 +100,11 @@ protected:
     std::shared_ptr<ICondition> NewInstanceOf() const {
         return jConditionServices != nullptr ? jConditionServices->Make<I>() : nullptr;
     }
-    // The service bound to T, resolved now on the main thread; null when it is not bound.
+    // The service bound to T (under `name`), resolved now on the main thread; null when it is not
+    // bound.
     template <typename T>
-    T* Service() const {
-        return jConditionServices != nullptr ? jConditionServices->Find<T>() : nullptr;
+    T* Service(const ioc::BindingName& name = {}) const {
+        return jConditionServices != nullptr ? jConditionServices->Find<T>(name) : nullptr;
     }
 
     // Reads the parameter `key` of `params` into `field` when it is a decimal 32-bit integer;

@@ -27,5 +27,9 @@ void BindTradeConditions(ioc::InjectionBinder& binder);
 void BindSocialConditions(ioc::InjectionBinder& binder);
 // The kinds of rocks, debris, huts, generators and their boosters.
 void BindWorldObjectConditions(ioc::InjectionBinder& binder);
+// The kinds of discovered buildings and filled platforms.
+void BindDiscoveryConditions(ioc::InjectionBinder& binder);
+// The kinds of clouds, locked sectors and areas, and deposits.
+void BindAreaConditions(ioc::InjectionBinder& binder);
 
 }  // namespace fd

@@ -77,4 +77,111 @@ public:
     Requirement GetConditionRequirement() const override { return {0, 0, 0}; }
 };
 
+// 63: reached when the general tutorial completes the step TriggerTutorialId ("value_1", also of
+// the saved state; CurrentTutorialStepFinishSignal), or at once when its steps hold no such id.
+// Until the tutorial has its steps it waits for OnTutorialInited. Requirement (TriggerTutorialId, 1,
+// 1 once achieved).
+class CompleteTutorialCondition : public ConditionKindOf<ICompleteTutorialCondition> {
+public:
+    int TriggerTutorialId() const override { return m_stepId; }
+    void TriggerTutorialId(int value) override { m_stepId = value; }
+
+    void InitServerBalanceData() override { ReadIntParameter("value_1", m_stepId); }
+    void InitServerStatesData() override;
+    void InitAchievedStateData() override { Condition::InitAchievedStateData(); }
+    void InitFromPrototype(const ICondition& prototype) override;
+    void StartEvaluateCondition() override;
+    Requirement GetConditionRequirement() const override { return {m_stepId, 1, IsAchived() ? 1 : 0}; }
+    std::string Description() const override { return FormatDescription(-1, {m_stepId}); }
+
+protected:
+    void CopyMembers(ICondition& target) const override;
+
+private:
+    int m_stepId = 0;
+};
+
+// 38: reached when a communicator bound as Primary or Secondary has a signed-in user (the local
+// state), or at the first successful sign-in (SignalOnSocialConnectAction). A communicator that is
+// not bound counts as signed out. Requirement (0, 1, 1 once achieved).
+class LoginSocialNetworkCondition : public ConditionKindOf<ILoginSocialNetworkCondition> {
+public:
+    void InitServerBalanceData() override {}
+    void InitLocalStateData() override;
+    void StartEvaluateCondition() override;
+    Requirement GetConditionRequirement() const override { return {0, 1, IsAchived() ? 1 : 0}; }
+    std::string Description() const override { return FormatDescription(-1, {}); }
+};
+
+// 32: renames of the city that the server accepted (OnCityNameChangedOnServerSignal) toward
+// RenamesNeed ("value_1"); the saved state holds the count, which never goes down. A city whose
+// name is no longer the default is reached at the start. The local state adds the city's renames.
+// Requirement (0, goal, count).
+class CityRenamedCondition : public ConditionKindOf<ICityRenamedCondition> {
+public:
+    static constexpr const char* kDefaultCityName = "QueltCity";
+
+    int RenamesNeed() const override { return m_requiredNumber; }
+    void RenamesNeed(int value) override { m_requiredNumber = value; }
+
+    void InitServerBalanceData() override { ReadIntParameter("value_1", m_requiredNumber); }
+    void InitServerStatesData() override;
+    void InitLocalStateData() override;
+    void InitFromPrototype(const ICondition& prototype) override;
+    void StartEvaluateCondition() override;
+    std::string Description() const override { return FormatDescription(-1, {}); }
+
+protected:
+    void CopyMembers(ICondition& target) const override;
+
+private:
+    // At the goal: the count becomes the goal and the condition is achieved; the update either way.
+    void TestAndAnnounce();
+};
+
+// 26: the player's number of friends (OnFriendsUpdatedSignal) reaches AmountFriends ("value_1");
+// the count restarts at 0 with the local state. Requirement (0, goal, the goal once achieved, else
+// the count).
+class AmountFriendsCondition : public ConditionKindOf<IAmountFriendsCondition> {
+public:
+    AmountFriendsCondition() : ConditionKindOf(false) {}
+    int AmountFriends() const override { return m_requiredNumber; }
+    void AmountFriends(int value) override { m_requiredNumber = value; }
+
+    void InitServerBalanceData() override { ReadIntParameter("value_1", m_requiredNumber); }
+    void InitLocalStateData() override;
+    void InitFromPrototype(const ICondition& prototype) override;
+    void StartEvaluateCondition() override;
+    Requirement GetConditionRequirement() const override {
+        return {0, m_requiredNumber, IsAchived() ? m_requiredNumber : m_currentNumber};
+    }
+    std::string Description() const override {
+        return FormatDescription(-1, {m_currentNumber, m_requiredNumber});
+    }
+
+protected:
+    void CopyMembers(ICondition& target) const override;
+};
+
+// 30: friends invited (OnFriendInvitedSignal) toward InvitesCount ("value_1"); the saved state
+// holds the count, never lowered; the local state takes the city's invites. Requirement (0, goal,
+// count).
+class InviteFriendsCondition : public ConditionKindOf<IInviteFriendsCondition> {
+public:
+    int InvitesCount() const override { return m_requiredNumber; }
+    void InvitesCount(int value) override { m_requiredNumber = value; }
+
+    void InitServerBalanceData() override { ReadIntParameter("value_1", m_requiredNumber); }
+    void InitServerStatesData() override;
+    void InitLocalStateData() override;
+    void InitFromPrototype(const ICondition& prototype) override;
+    void StartEvaluateCondition() override;
+    std::string Description() const override {
+        return FormatDescription(-1, {m_currentNumber, m_requiredNumber});
+    }
+
+protected:
+    void CopyMembers(ICondition& target) const override;
+};
+
 }  // namespace fd

@@ -181,7 +181,7 @@ TEST_F(QuestsGameTest, TheWholeStartLoadsTheQuestDataSets) {
     EXPECT_EQ(game.Get<IWeeklyQuestsData>()->Quests().count(2001), 1u);
     ASSERT_EQ(game.Get<ILevelQuestsData>()->Data().Levels.size(), 1u);
     EXPECT_EQ(Ids(game.Get<ILevelQuestsData>()->Data().Levels.front().Quests), std::vector<int>{3001});
-    EXPECT_EQ(Ids(game.Get<IQuestBalanceData>()->StoryQuests()), (std::vector<int>{4001, 4002}));
+    EXPECT_EQ(Ids(game.Get<IQuestBalanceData>()->StoryQuests()), (std::vector<int>{4001, 4002, 4003}));
     EXPECT_EQ(game.Get<IUserQuestData>()->AvailableQuestsData().size(), 4u);
     for (const char* path :
          {"/v1/game/quest/daily", "/v1/game/quest/weekly", "/v1/game/quest/level", "/v1/game/quest/story",
@@ -234,7 +234,7 @@ TEST_F(QuestsGameTest, RestoredQuestsAreInitialisedWithTheServer) {
     const auto service = game.Get<QuestsService>();
     ASSERT_EQ(Ids(service->DailyQuests()), (std::vector<int>{1001, 1002}));
     EXPECT_EQ(Ids(service->WeeklyQuests()), std::vector<int>{2001});
-    EXPECT_EQ(service->AllQuests().size(), 6u);
+    EXPECT_EQ(service->AllQuests().size(), 7u);
 
     // 1001: verified during the initialisation.
     EXPECT_EQ(service->GetQuestById(1001)->QuestState(), UserQuestStates::Achived);

@@ -1,6 +1,4 @@
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -9,19 +7,32 @@
 #include <vector>
 
 #include "city/mapobjects/MineSignals.h"
+#include "contracts/analytics/AnalyticsSignals.h"
+#include "contracts/analytics/social/FriendSignals.h"
+#include "contracts/analytics/social/ISocialNetworkCommunicator.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
+#include "contracts/tutorial/OnTutorialInited.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/ui/hud/OnCityNameChangedOnServerSignal.h"
+#include "contracts/ui/panels/DiscoveryMapObject.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimerManager.h"
-#include "localserver/LocalServer.h"
+#include "data/tutorial/TutorialData.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/BoosterSignals.h"
 #include "player/IGeneratorBoosterService.h"
+#include "quests/HeardCondition.h"
 #include "quests/IQuest.h"
 #include "quests/QuestsService.h"
+#include "quests/conditions/AreaConditionKinds.h"
+#include "quests/conditions/DiscoveryConditionKinds.h"
 #include "quests/conditions/SocialConditionKinds.h"
 #include "quests/conditions/WorldObjectConditionKinds.h"
 #include "support/FrameClock.h"
 #include "support/GameConditions.h"
-#include "support/TempFolder.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +40,8 @@
 namespace fd::test {
 namespace social_conditions_game_tests {
 
+using fd::testing::SampleQuestData;
+using fd::testing::VerifiedOnTheServer;
 using fd::testing::WholeGame;
 
 constexpr int kResearchingsAmount = 18;
@@ -41,79 +54,6 @@ nlohmann::json Record(int id, int type, std::optional<std::string> value1, int s
         params.push_back({{"attribute_name", "value_1"}, {"value", *value1}});
     }
     return {{"condition_id", id}, {"condition_type", type}, {"status", status}, {"params", params}};
-}
-
-// The local server's sample data copied into a folder of the test, with a quest added to one
-// quest catalogue and its saved state to the player's quests.
-class SampleQuestData {
-public:
-    SampleQuestData() {
-        std::filesystem::copy(localserver::LocalServer::DefaultDataDir(), Dir(),
-                              std::filesystem::copy_options::recursive);
-    }
-
-    std::filesystem::path Dir() const { return m_folder.Path() / "data"; }
-
-    // Adds a copy of the first quest of `catalogue` ("quests/<name>.json", whose "quests" list
-    // holds either quests or level blocks of them) as `questId` with `condition`, and its saved
-    // state in progress with `state`.
-    void AddQuest(const std::string& catalogue, int questId, const nlohmann::json& condition,
-                  const nlohmann::json& state) {
-        nlohmann::json quests = ReadJson("quests/" + catalogue + ".json");
-        nlohmann::json& list =
-            quests["quests"][0].contains("quests") ? quests["quests"][0]["quests"] : quests["quests"];
-        nlohmann::json quest = list[0];
-        quest["quest_id"] = questId;
-        quest["conditions_unlock"] = nlohmann::json::array();
-        quest["conditions_achieve"] = nlohmann::json::array({condition});
-        list.push_back(quest);
-        WriteJson("quests/" + catalogue + ".json", quests);
-        nlohmann::json player = ReadJson("quests/player-quest.json");
-        player["available"].push_back({{"quest_id", questId},
-                                       {"status", 3},
-                                       {"created_at", 1700000000},
-                                       {"conditions_current_achieve", nlohmann::json::array({state})}});
-        WriteJson("quests/player-quest.json", player);
-    }
-
-    WholeGame::Options Options() const {
-        WholeGame::Options options;
-        options.startUpStopsBefore = WholeGame::kWholeStart;
-        options.server.dataDir = Dir().string();
-        return options;
-    }
-
-private:
-    nlohmann::json ReadJson(const std::string& file) const {
-        std::ifstream in(Dir() / file);
-        return nlohmann::json::parse(in);
-    }
-    void WriteJson(const std::string& file, const nlohmann::json& json) const {
-        std::ofstream(Dir() / file) << json.dump();
-    }
-
-    fd::testing::TempFolder m_folder;
-};
-
-// Whether the quest's achievement was sent to the server with its moment, and answered.
-::testing::AssertionResult VerifiedOnTheServer(WholeGame& game, int questId) {
-    const std::string path = "/v1/quest/player-quest/" + std::to_string(questId);
-    if (!game.RunUntil([&] {
-            const auto sent = game.RequestsTo("PUT", path);
-            return !sent.empty() && sent.front().status != 0;
-        })) {
-        return ::testing::AssertionFailure() << "no answered PUT " << path << "\n" << game.LogText();
-    }
-    const auto sent = game.RequestsTo("PUT", path);
-    if (sent.size() != 1u) {
-        return ::testing::AssertionFailure() << sent.size() << " PUT " << path;
-    }
-    for (const auto& [key, value] : sent.front().parameters) {
-        if (key == "offset" && !value.empty()) {
-            return ::testing::AssertionSuccess();
-        }
-    }
-    return ::testing::AssertionFailure() << "PUT " << path << " without its offset";
 }
 
 // The game started to the end of its start-up chain, its clock on the frames.
@@ -267,7 +207,8 @@ TEST(SocialConditionsGameTest, DaysPlayedFollowTheSavedStateAndResearchesNeverCo
 TEST(SocialConditionsGameTest, ALevelQuestOfDaysPlayedIsVerifiedDuringTheInitialisation) {
     constexpr int kDaysQuest = 3002;
     SampleQuestData data;
-    data.AddQuest("level", kDaysQuest, Record(1, kPlayNDays, "2"), Record(1, kPlayNDays, "2"));
+    data.AddQuest("level", kDaysQuest, nlohmann::json::array({Record(1, kPlayNDays, "2")}),
+                  nlohmann::json::array({Record(1, kPlayNDays, "2")}));
     WholeGame game(data.Options());
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
@@ -295,7 +236,8 @@ TEST(SocialConditionsGameTest, ApplyingABoosterAchievesTheWeeklyCoffeeQuest) {
             {"params", nlohmann::json::array({{{"attribute_name", "value_1"}, {"value", "1"}},
                                               {{"attribute_name", "value_2"}, {"value", second}}})}};
     };
-    data.AddQuest("weekly", kCoffeeQuest, coffee("1"), coffee("0"));
+    data.AddQuest("weekly", kCoffeeQuest, nlohmann::json::array({coffee("1")}),
+                  nlohmann::json::array({coffee("0")}));
     WholeGame game(data.Options());
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
@@ -376,6 +318,219 @@ TEST(SocialConditionsGameTest, BoosterAndRockKindsCountTheirIds) {
         ASSERT_NE(clone, nullptr);
         EXPECT_EQ(clone->GetConditionRequirement().Id, row.subject);
     }
+}
+
+// A general tutorial whose steps the test hands it (none until then).
+class StepsTutorial final : public IGeneralTutorial {
+public:
+    std::shared_ptr<ActionStep> GetCurrentStepAction() const override { return nullptr; }
+    const std::vector<std::shared_ptr<StepData>>* CurStepsData() const override {
+        return ready ? &steps : nullptr;
+    }
+    bool NeedDisableHighlightSector() const override { return false; }
+    void NeedDisableHighlightSector(bool) override {}
+    bool NeedDisableHighlightProductForSector() const override { return false; }
+    void NeedDisableHighlightProductForSector(bool) override {}
+
+    bool ready = false;
+    std::vector<std::shared_ptr<StepData>> steps;
+};
+
+// A social network communicator whose signed-in user the test switches.
+class SwitchedNetwork final : public ISocialNetworkCommunicator {
+public:
+    std::string SocialNetworkName() const override { return "test"; }
+    fd::SocialNetworkName SocialNetworkType() const override { return {}; }
+    bool HasAuthorizedUser() const override { return signedIn; }
+    bool signedIn = false;
+};
+
+// The game with a general tutorial of the test and a communicator bound as Secondary (the game
+// binds neither); none is bound as Primary.
+struct SocialGame {
+    SocialGame() {
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.rebind = [this](FarrowdaleGameContext& context) {
+            context.GetInjectionBinder().Bind<IGeneralTutorial>().ToValue(
+                static_cast<IGeneralTutorial&>(tutorial));
+            context.GetInjectionBinder()
+                .Bind<ISocialNetworkCommunicator>()
+                .ToValue(static_cast<ISocialNetworkCommunicator&>(secondary))
+                .ToName(SocialNetworkCommunicatorTypes::Secondary);
+        };
+        game = std::make_unique<WholeGame>(options);
+    }
+    template <typename S>
+    S& Signal() {
+        return game->Context()->GetInjectionBinder().Get<S>();
+    }
+    std::shared_ptr<ICondition> Started(int kind, const std::vector<std::string>& values) {
+        auto read = fd::testing::ReadConditions(
+            *game, nlohmann::json::array({fd::testing::ConditionRecord(1, kind, values)}));
+        if (read.empty()) {
+            return nullptr;
+        }
+        read[0]->InitServerBalanceData();
+        read[0]->StartEvaluateCondition();
+        return read[0];
+    }
+
+    StepsTutorial tutorial;
+    SwitchedNetwork secondary;
+    std::unique_ptr<WholeGame> game;
+};
+
+// The tutorial kind waits for the tutorial's steps; a step id it does not list is reached at once;
+// another step's completion changes nothing.
+TEST(SocialConditionsGameTest, ATutorialStepGoalWaitsForTheTutorialsSteps) {
+    SocialGame social;
+    WholeGame& game = *social.game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    const auto listed = social.Started(63, {"5"});
+    const auto unlisted = social.Started(63, {"9"});
+    ASSERT_NE(dynamic_cast<CompleteTutorialCondition*>(listed.get()), nullptr);
+    social.Signal<CurrentTutorialStepFinishSignal>().Dispatch(5);
+    EXPECT_FALSE(listed->IsAchived()) << "no steps yet: it does not listen to them";
+    EXPECT_FALSE(unlisted->IsAchived());
+
+    auto step = std::make_shared<StepData>();
+    step->StepId = 5;
+    social.tutorial.steps = {step};
+    social.tutorial.ready = true;
+    social.Signal<OnTutorialInited>().Dispatch();
+    EXPECT_TRUE(unlisted->IsAchived());
+    EXPECT_FALSE(listed->IsAchived());
+    social.Signal<CurrentTutorialStepFinishSignal>().Dispatch(4);
+    EXPECT_FALSE(listed->IsAchived());
+    social.Signal<CurrentTutorialStepFinishSignal>().Dispatch(5);
+    EXPECT_TRUE(listed->IsAchived());
+    const Requirement requirement = listed->GetConditionRequirement();
+    EXPECT_EQ(requirement.Id, 5);
+    EXPECT_EQ(requirement.CurrentCount, 1);
+    // Another kind's prototype is refused.
+    EXPECT_THROW(listed->InitFromPrototype(*social.Started(38, {})), std::bad_cast);
+}
+
+// Signing in: the local state asks the communicators (Primary is not bound, so only Secondary can
+// have a user), and a successful sign-in reaches the goal; a failed one does not.
+TEST(SocialConditionsGameTest, ASignInGoalFollowsTheCommunicatorsAndTheSignIns) {
+    SocialGame social;
+    WholeGame& game = *social.game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    const auto signedOut = social.Started(38, {});
+    signedOut->InitLocalStateData();
+    EXPECT_FALSE(signedOut->IsAchived());
+    social.Signal<SignalOnSocialConnectAction>().Dispatch(AuthorizeResult{});
+    EXPECT_FALSE(signedOut->IsAchived());
+    AuthorizeResult success;
+    success.IsAuthorized = true;
+    social.Signal<SignalOnSocialConnectAction>().Dispatch(success);
+    EXPECT_TRUE(signedOut->IsAchived());
+    EXPECT_EQ(signedOut->GetConditionRequirement().CurrentCount, 1);
+
+    social.secondary.signedIn = true;
+    const auto signedIn = social.Started(38, {});
+    signedIn->InitLocalStateData();
+    EXPECT_TRUE(signedIn->IsAchived());
+}
+
+// City renames the server accepted count toward the goal, each with an update; a city already
+// renamed is reached at the start.
+TEST(SocialConditionsGameTest, ARenameGoalCountsTheAcceptedRenames) {
+    SocialGame social;
+    WholeGame& game = *social.game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    const auto city = game.Get<IPlayerProfile>()->UserCity();
+    ASSERT_NE(city, nullptr);
+    const auto renamedBefore = social.Started(32, {"3"});
+    EXPECT_EQ(renamedBefore->IsAchived(), city->CityName() != CityRenamedCondition::kDefaultCityName);
+
+    city->CityName(CityRenamedCondition::kDefaultCityName);
+    const auto renames = social.Started(32, {"2"});
+    ASSERT_NE(renames, nullptr);
+    Heard heard(*renames, social.Signal<AchievementConditionUpdateSignal>());
+    EXPECT_FALSE(renames->IsAchived());
+    social.Signal<OnCityNameChangedOnServerSignal>().Dispatch();
+    EXPECT_FALSE(renames->IsAchived());
+    social.Signal<OnCityNameChangedOnServerSignal>().Dispatch();
+    EXPECT_TRUE(renames->IsAchived());
+    EXPECT_EQ(heard.updateCount, 2);
+    EXPECT_EQ(renames->GetConditionRequirement().CurrentCount, 2);
+    city->CityName("Harbour");
+    EXPECT_TRUE(social.Started(32, {"3"})->IsAchived());
+}
+
+// The friends kinds: the number of friends as reported (a repeated number is ignored), and the
+// invitations, which announce only the goal.
+TEST(SocialConditionsGameTest, FriendsAndInvitationsCountTowardTheirGoals) {
+    SocialGame social;
+    WholeGame& game = *social.game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    const auto friends = social.Started(26, {"5"});
+    ASSERT_NE(dynamic_cast<AmountFriendsCondition*>(friends.get()), nullptr);
+    Heard heardFriends(*friends, social.Signal<AchievementConditionUpdateSignal>());
+    social.Signal<OnFriendsUpdatedSignal>().Dispatch(3);
+    social.Signal<OnFriendsUpdatedSignal>().Dispatch(3);
+    EXPECT_EQ(heardFriends.updateCount, 1);
+    EXPECT_EQ(friends->GetConditionRequirement().CurrentCount, 3);
+    social.Signal<OnFriendsUpdatedSignal>().Dispatch(7);
+    EXPECT_TRUE(friends->IsAchived());
+    EXPECT_EQ(friends->GetConditionRequirement().CurrentCount, 5);
+
+    const auto invites = social.Started(30, {"2"});
+    ASSERT_NE(dynamic_cast<InviteFriendsCondition*>(invites.get()), nullptr);
+    invites->InitLocalStateData();
+    const int before = invites->GetConditionRequirement().CurrentCount;
+    Heard heardInvites(*invites, social.Signal<AchievementConditionUpdateSignal>());
+    for (int i = before; i < 2; ++i) {
+        social.Signal<OnFriendInvitedSignal>().Dispatch();
+    }
+    EXPECT_TRUE(invites->IsAchived());
+    EXPECT_EQ(heardInvites.updateCount, before < 2 ? 1 : 0);
+}
+
+// The two kinds that no record makes are bound: a business sector update that lists the sector,
+// and a shop discovery of the key's building at its level or above, reach them; disposed, the
+// sector kind hears no more.
+TEST(SocialConditionsGameTest, TheKindsWithoutARecordAreMadeThroughTheirInterfaces) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ioc::InjectionBinder& binder = game.Context()->GetInjectionBinder();
+
+    const auto sector = game.Get<IBusinessSectorOpendCondition>();
+    ASSERT_NE(dynamic_cast<BusinessSectorOpenedCondition*>(sector.get()), nullptr);
+    sector->InitServerBalanceData();
+    EXPECT_TRUE(game.Logged("reading balance parameters is not implemented"));
+    sector->BusinessSectorId(BusinessSectorsTypes::HeavyIndustry);
+    const auto disposed = sector->Clone();
+    ASSERT_NE(disposed, nullptr);
+    sector->StartEvaluateCondition();
+    disposed->StartEvaluateCondition();
+    disposed->Dispose();
+    binder.Get<SignalOnUserBusinessSectorsUpdate>().Dispatch({BusinessSectorsTypes::Town});
+    EXPECT_FALSE(sector->IsAchived());
+    binder.Get<SignalOnUserBusinessSectorsUpdate>().Dispatch(
+        {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry});
+    EXPECT_TRUE(sector->IsAchived());
+    EXPECT_FALSE(disposed->IsAchived());
+    EXPECT_EQ(sector->GetConditionRequirement().CurrentCount, 0);
+
+    const auto shop = game.Get<IDiscoveryInBuildingShopCondition>();
+    ASSERT_NE(dynamic_cast<DiscoveryInBuildingShopCondition*>(shop.get()), nullptr);
+    shop->MapObjectId(MapObjectId::Make(987654, 0, 3));
+    shop->StartEvaluateCondition();
+    EXPECT_FALSE(shop->IsAchived());
+    binder.Get<DiscoveryMapObject>().Dispatch(MapObjectId::Make(987654, 0, 2));
+    EXPECT_FALSE(shop->IsAchived());
+    binder.Get<DiscoveryMapObject>().Dispatch(MapObjectId::Make(987654, 0, 4));
+    EXPECT_TRUE(shop->IsAchived());
+    EXPECT_EQ(shop->GetConditionRequirement().Id, 987654);
 }
 
 }  // namespace social_conditions_game_tests

@@ -6,6 +6,9 @@
 
 namespace fd {
 
+// The names under which the social network communicators are bound.
+enum class SocialNetworkCommunicatorTypes : int { Primary = 0, Secondary = 1, Tertiary = 2 };
+
 // The game's adapter to one platform social network, as far as analytics and the account binding read it.
 class ISocialNetworkCommunicator {
 public:
@@ -18,6 +21,8 @@ public:
     virtual std::string SocialNetworkName() const = 0;
     // The network's kind.
     virtual fd::SocialNetworkName SocialNetworkType() const = 0;
+    // Whether a user is signed in through it; none for a communicator that signs in nobody.
+    virtual bool HasAuthorizedUser() const { return false; }
 };
 
 }  // namespace fd

@@ -2,8 +2,10 @@
 
 // The interfaces through which the condition kinds are made and read, one header per family.
 
+#include "contracts/quests/conditions/IAreaConditionKinds.h"
 #include "contracts/quests/conditions/IBuildingConditionKinds.h"
 #include "contracts/quests/conditions/ICityLifeConditionKinds.h"
+#include "contracts/quests/conditions/IDiscoveryConditionKinds.h"
 #include "contracts/quests/conditions/IMergeConditionKinds.h"
 #include "contracts/quests/conditions/IProgressConditionKinds.h"
 #include "contracts/quests/conditions/IQuestProgressConditionKinds.h"

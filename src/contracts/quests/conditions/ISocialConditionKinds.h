@@ -30,4 +30,35 @@ public:
 // A kind of researches that this game does not build: never reached.
 class IResearchCondition : public virtual ICondition {};
 
+// Reached when a step of the general tutorial (TriggerTutorialId) is completed.
+class ICompleteTutorialCondition : public virtual ICondition {
+public:
+    virtual int TriggerTutorialId() const = 0;
+    virtual void TriggerTutorialId(int value) = 0;
+};
+
+// Reached when the player is signed in to a social network.
+class ILoginSocialNetworkCondition : public virtual ICondition {};
+
+// Reached when the player renamed the city a number of times (or renamed it before).
+class ICityRenamedCondition : public virtual ICondition {
+public:
+    virtual int RenamesNeed() const = 0;
+    virtual void RenamesNeed(int value) = 0;
+};
+
+// Reached when the player has a number of friends.
+class IAmountFriendsCondition : public virtual ICondition {
+public:
+    virtual int AmountFriends() const = 0;
+    virtual void AmountFriends(int value) = 0;
+};
+
+// Reached when the player invited a number of friends.
+class IInviteFriendsCondition : public virtual ICondition {
+public:
+    virtual int InvitesCount() const = 0;
+    virtual void InvitesCount(int value) = 0;
+};
+
 }  // namespace fd

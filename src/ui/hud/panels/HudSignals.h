@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "contracts/ui/hud/OnCityNameChangedOnServerSignal.h"
 #include "contracts/ui/hud/SignalOnClickAdornmentItem.h"
 #include "platform/signals/Signal.h"
 #include "ui/framework/BackgroundMoveState.h"
@@ -31,8 +32,6 @@ class SignalOnRemoveTilesMode : public signals::Signal<> {};
 class BackgroundMoveSignal : public signals::Signal<std::optional<BackgroundMoveState>> {};
 // The rename-city panel's new name.
 class SignalOnNeedToRenameCity : public signals::Signal<std::string> {};
-// The server accepted a new city name.
-class OnCityNameChangedOnServerSignal : public signals::Signal<> {};
 // Bound for the HUD's counters and tooltips; nothing sends or hears them yet.
 class SignalOnHudViewSoftCurrencyUpdated : public signals::Signal<int> {};
 class SignalOnHudViewHardCurrencyUpdated : public signals::Signal<int> {};

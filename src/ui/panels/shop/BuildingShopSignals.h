@@ -2,6 +2,7 @@
 
 // The building shop's own signals.
 
+#include "contracts/ui/panels/DiscoveryMapObject.h"
 #include "platform/signals/Signal.h"
 #include "vocabulary/MapObjectId.h"
 
@@ -9,7 +10,5 @@ namespace fd {
 
 // Asks the building shop to load its building catalogue again.
 class UpdateBuiuldingShopSignal : public signals::Signal<> {};
-// A hidden shop entry was discovered.
-class DiscoveryMapObject : public signals::Signal<fd::MapObjectId> {};
 
 }  // namespace fd
