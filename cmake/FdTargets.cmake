@@ -82,7 +82,8 @@ endif()
 # fd_pch) and reused by every library and test program: they all share one set of flags, which
 # reuse needs. It is force-included, so a file that forgets one of these includes still compiles
 # in every build that has it; the header check keeps every header's other includes complete (see
-# fd_add_header_check). Under ccache the launcher sets the sloppiness that lets precompiled headers be cached.
+# fd_add_header_check). Under ccache the launcher sets the sloppiness that lets precompiled headers
+# be cached.
 option(FD_PCH "Build with the shared precompiled header of standard headers" ON)
 set(FD_PCH_HEADERS
     <algorithm> <any> <array> <cmath> <cstddef> <cstdint> <exception> <functional> <map> <memory>
@@ -149,8 +150,8 @@ endfunction()
 
 # The flags of test code (test programs, their support libraries and their precompiled header):
 # the game's own flags, and under the sanitizers without UndefinedBehaviorSanitizer's null and
-# alignment checks, which are a quarter of a sanitized test file's compile (a check at every member
-# access of a test body). The game's libraries keep every check; a null dereference in a test body
+# alignment checks, a check at every member access of a test body (a sixth of a sampled test file's
+# compile, a quarter of the slowest one's). The game's libraries keep every check; a null dereference in a test body
 # still stops the run through AddressSanitizer's report of the fault.
 function(fd_apply_test_flags target)
     fd_apply_flags(${target})
