@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/engine/RichText.h"
+#include "platform/http/CurlHttpClient.h"
+#include "platform/tasks/WorkerPool.h"
 
 #ifndef FD_SHIPPED_DATA_DIR
 #error "the whole-game fixture is built with FD_SHIPPED_DATA_DIR (the source tree's data/)"
@@ -49,17 +54,16 @@ WholeGame::~WholeGame() {
 }
 
 void WholeGame::Start() {
-    GameProcess::Options process;
-    process.logChannels = m_options.channels;
-    process.serverUrl = m_server.BaseUrl();
-    process.afterBindings = AfterBindings();
-    process.subsystems = m_options.subsystems;
-    m_process = std::make_unique<GameProcess>(m_engine, std::move(process));
-    m_process->RegisterScenes();
-    m_engine.Scenes().LoadScene(0);
+    StartWith(m_server.BaseUrl());
+    m_framesWaitForAnswers = true;
 }
 
 void WholeGame::StartAgainst(const std::string& serverUrl) {
+    StartWith(serverUrl);
+    m_framesWaitForAnswers = false;
+}
+
+void WholeGame::StartWith(const std::string& serverUrl) {
     GameProcess::Options process;
     process.logChannels = m_options.channels;
     process.serverUrl = serverUrl;
@@ -94,7 +98,13 @@ void WholeGame::ReopenPreferences() {
 }
 
 std::size_t WholeGame::StartUpEnds() const {
-    return LogCount(kGameReadyLine) + LogCount(kStartUpStopLine);
+    const std::vector<std::string>& lines = PlainLines();
+    for (; m_startUpLinesRead < lines.size(); ++m_startUpLinesRead) {
+        const std::string& line = lines[m_startUpLinesRead];
+        m_startUpEnds += (line.find(kGameReadyLine) != std::string::npos ? 1u : 0u) +
+                         (line.find(kStartUpStopLine) != std::string::npos ? 1u : 0u);
+    }
+    return m_startUpEnds;
 }
 
 ::testing::AssertionResult WholeGame::StartUpToTheChainsEnd() {
@@ -102,6 +112,23 @@ std::size_t WholeGame::StartUpEnds() const {
 }
 
 void WholeGame::Tick(float seconds) {
+    // A frame starts once every request sent so far has its answer waiting on the main thread and
+    // every worker job has ended, so how many frames pass before an answer is read does not depend
+    // on how fast the machine is. Frames do not wait while the local server keeps answers back (a
+    // test that holds or delays them), nor for a server in front of it (StartAgainst), nor for a
+    // pool the test runs by hand. A wait that runs past its bound (a job that waits for the test)
+    // ends the waiting for the rest of the run, so such a test runs as the game does.
+    if (m_process != nullptr && m_framesWaitForAnswers && !m_server.MayHoldAnswers()) {
+        constexpr std::chrono::seconds kWaitBound{5};
+        PlatformServices& platform = m_process->Platform();
+        const bool idle = platform.Http().WaitIdleFor(kWaitBound) &&
+                          (platform.Workers().IsManual() || platform.Workers().WaitIdleFor(kWaitBound));
+        if (!idle) {
+            m_framesWaitForAnswers = false;
+            std::cerr << "[whole game] a request or worker job ran past " << kWaitBound.count()
+                      << " s; frames no longer wait for answers in this run\n";
+        }
+    }
     m_engine.Tick(seconds);
 }
 
@@ -129,8 +156,16 @@ bool WholeGame::Press(engine::GameObject& root, std::string_view path) {
     return target != nullptr && Press(*target);
 }
 
+const std::vector<std::string>& WholeGame::PlainLines() const {
+    const std::vector<engine::LogEntry>& entries = m_capture.Entries();
+    for (std::size_t index = m_plainLines.size(); index < entries.size(); ++index) {
+        m_plainLines.push_back(engine::StripRichText(entries[index].message));
+    }
+    return m_plainLines;
+}
+
 std::vector<std::string> WholeGame::LogLines() const {
-    return m_capture.PlainMessages();
+    return PlainLines();
 }
 
 const std::vector<engine::LogEntry>& WholeGame::LogEntries() const {
@@ -142,7 +177,7 @@ bool WholeGame::Logged(std::string_view text) const {
 }
 
 std::size_t WholeGame::LogCount(std::string_view text) const {
-    const std::vector<std::string> lines = LogLines();
+    const std::vector<std::string>& lines = PlainLines();
     return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
         return line.find(text) != std::string::npos;
     }));
@@ -168,7 +203,7 @@ std::size_t WholeGame::LogCount(std::string_view text) const {
 
 std::string WholeGame::LogText() const {
     std::string text;
-    for (const std::string& line : LogLines()) {
+    for (const std::string& line : PlainLines()) {
         text += line;
         text += '\n';
     }
@@ -177,6 +212,9 @@ std::string WholeGame::LogText() const {
 
 void WholeGame::ClearLog() {
     m_capture.Clear();
+    m_plainLines.clear();
+    m_startUpLinesRead = 0;
+    m_startUpEnds = 0;
 }
 
 std::vector<localserver::RecordedRequest> WholeGame::Requests() const {

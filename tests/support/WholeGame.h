@@ -121,7 +121,10 @@ public:
     std::size_t StartUpEnds() const;
     // Runs until the start-up has reached its end.
     ::testing::AssertionResult StartUpToTheChainsEnd();
+    // Ticks one frame. A frame first waits for the requests and worker jobs under way to end (see
+    // the comment in Tick); a test that holds a worker job itself says so with FramesDoNotWait.
     void Tick(float seconds = 1.0f / 60.0f);
+    void FramesDoNotWait() { m_framesWaitForAnswers = false; }
     void RunFrames(int frames);
 
     engine::Engine& Engine() { return m_engine; }
@@ -184,6 +187,8 @@ private:
     static localserver::LocalServer::Options WithSubsystemAnswers(const Options& options);
     // The test's rebinding, then the start-up chain cut short when the test asks for it.
     std::function<void(FarrowdaleGameContext&)> AfterBindings() const;
+    // Makes the process with `serverUrl` as the game server's address and loads the first scene.
+    void StartWith(const std::string& serverUrl);
 
     // This game's process-wide state (the log's channels), made first and gone last, so a game
     // starts with nothing of the one before it.
@@ -194,6 +199,14 @@ private:
     bool m_started = false;
     std::unique_ptr<prefs::FilePlayerPrefs> m_prefs;
     engine::ScopedLogCapture m_capture;
+    // The captured log without markup, converted once per entry as it grows (a whole-game test
+    // asks after every frame whether its start has ended), and how far StartUpEnds has read it.
+    const std::vector<std::string>& PlainLines() const;
+    mutable std::vector<std::string> m_plainLines;
+    mutable std::size_t m_startUpLinesRead = 0;
+    mutable std::size_t m_startUpEnds = 0;
+    // Whether a frame first waits for the answers and jobs under way (see Tick).
+    bool m_framesWaitForAnswers = false;
     engine::Engine m_engine;
     std::unique_ptr<GameProcess> m_process;
 };

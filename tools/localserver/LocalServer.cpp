@@ -1203,6 +1203,13 @@ int LocalServer::HeldCount() const {
     return m_state->held;
 }
 
+bool LocalServer::MayHoldAnswers() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->held > 0 || m_state->delay.count() > 0 ||
+           std::any_of(m_state->injections.begin(), m_state->injections.end(),
+                       [](const auto& injection) { return injection.kind == InjectionKind::Hold; });
+}
+
 void LocalServer::SetDelay(std::chrono::milliseconds delay) {
     const std::lock_guard lock(m_state->mutex);
     m_state->delay = delay;

@@ -116,6 +116,9 @@ public:
     void ReleaseHeld();
     // Number of requests currently held.
     int HeldCount() const;
+    // Whether an answer may now be kept back: a request is held, a hold waits for its request, or
+    // every answer is delayed.
+    bool MayHoldAnswers() const;
     // Waits wall-clock time before every answer (for trying the game by hand; tests hold instead).
     void SetDelay(std::chrono::milliseconds delay);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <curl/curl.h>
@@ -361,6 +362,21 @@ public:
         }
     }
 
+    bool WaitIdleFor(std::chrono::milliseconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!m_running.empty()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                return false;
+            }
+            curl_multi_poll(m_multi, nullptr, 0, static_cast<int>(std::min<long long>(left.count(), 1000)),
+                            nullptr);
+            Drive();
+        }
+        return true;
+    }
+
     // Ends what still runs: every transfer's completion is posted, "aborted" for those without an
     // answer, and no pump does anything any more. Runs once; main thread.
     void Close() {
@@ -602,6 +618,10 @@ void CurlHttpClient::WaitIdle() {
     if (m_transfers) {
         m_transfers->WaitIdle();
     }
+}
+
+bool CurlHttpClient::WaitIdleFor(std::chrono::milliseconds limit) {
+    return !m_transfers || m_transfers->WaitIdleFor(limit);
 }
 
 }  // namespace fd::http

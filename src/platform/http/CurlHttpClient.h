@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -52,6 +53,8 @@ public:
     // Runs every request sent so far to its end, blocking on their sockets without spinning; their
     // completions run at the dispatcher's next drain (for tests, benchmarks and shutdown).
     void WaitIdle();
+    // WaitIdle with a limit on the wall clock: false when requests were still running after it.
+    bool WaitIdleFor(std::chrono::milliseconds limit);
 
 private:
     class Transfers;

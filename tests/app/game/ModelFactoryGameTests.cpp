@@ -84,6 +84,8 @@ TEST(ModelFactoryGameTest, AnAnswerReadAcrossAReloadFailsWithoutTouchingTheNewCo
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
 
+    // The gate holds a worker job across frames.
+    game.FramesDoNotWait();
     // Not kept: the serializer goes with its context.
     IStringSerializer* serializer = game.Get<IStringSerializer>().get();
     bool heard = false;

@@ -435,6 +435,24 @@ TEST_F(CurlHttpClientTransferTest, AClientThatSentNothingOrEverythingIsIdle) {
     EXPECT_NE(responses[0].error.find("only http"), std::string::npos);
 }
 
+// A bounded wait gives up while an answer is kept back and leaves the request running; once the
+// answer is let out, the wait ends with the transfer done and its completion posted.
+TEST_F(CurlHttpClientTransferTest, ABoundedWaitGivesUpOnAKeptAnswerAndEndsOnceItCame) {
+    CurlHttpClient client(dispatcher);
+    EXPECT_TRUE(client.WaitIdleFor(std::chrono::milliseconds(0))) << "nothing sent yet";
+    Fetch(client, server.Url("/wait/0"));
+    ASSERT_TRUE(DrainUntil([this] { return server.Waiting() == 1; }));
+    EXPECT_FALSE(client.WaitIdleFor(std::chrono::milliseconds(50)));
+    dispatcher.Drain();
+    EXPECT_TRUE(responses.empty()) << "the kept answer was delivered";
+
+    server.Open(0);
+    EXPECT_TRUE(client.WaitIdleFor(std::chrono::seconds(30)));
+    dispatcher.Drain();
+    ASSERT_EQ(responses.size(), 1u);
+    EXPECT_EQ(responses[0].statusCode, 200) << responses[0].ErrorText();
+}
+
 // A request that changes something is sent once, also when a kept connection dies under it after
 // the server took it: the caller hears the failure, and nothing is bought twice.
 TEST_F(CurlHttpClientTransferTest, ARequestThatChangesSomethingIsNeverSentAgainWhenItsConnectionDies) {
