@@ -2,6 +2,8 @@
 
 #include <limits>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "city/map/BuildingConstructor.h"
 #include "contracts/app/gamemanager/IGameManager.h"
@@ -32,6 +34,7 @@
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/HintFocusComponent.h"
+#include "vocabulary/MapObjectId.h"
 #include "vocabulary/Price.h"
 
 namespace fd {
@@ -265,6 +268,27 @@ void HintService::CollectGroups(std::span<MapObjectView* const> views, BusinessS
             list.clear();
         }
     }
+    // Only objects of one catalogue key (type, level and art) can merge, as the merge service's pair
+    // test compares them first, so each kind's objects are bucketed by key once, in their order, and
+    // a view is tested against its own bucket: the grouping stays linear in the city's size.
+    using Bucket = std::vector<const std::shared_ptr<IMapObject>*>;
+    std::unordered_map<MapObjectintTypes, std::unordered_map<MapObjectId, Bucket>> bucketsByKind;
+    const auto bucketOf = [&](IMapObject& model) -> const Bucket* {
+        const MapObjectintTypes kind = model.MapObjectType();
+        auto [buckets, made] = bucketsByKind.try_emplace(kind);
+        if (made) {
+            if (const IGameManager::MapObjects* sameKind =
+                    jGameManager->FindAllMapObjectsOnMapByType(sector, kind)) {
+                for (const std::shared_ptr<IMapObject>& other : *sameKind) {
+                    if (other != nullptr) {
+                        buckets->second[other->Id()].push_back(&other);
+                    }
+                }
+            }
+        }
+        const auto bucket = buckets->second.find(model.Id());
+        return bucket != buckets->second.end() ? &bucket->second : nullptr;
+    };
     for (MapObjectView* view : views) {
         if (!m_checkedObjects.insert(view).second) {
             continue;
@@ -274,14 +298,16 @@ void HintService::CollectGroups(std::span<MapObjectView* const> views, BusinessS
             jMapObjectsData->GetNextBuildingLevelData<IMapObject>(*model) == nullptr) {
             continue;
         }
-        const IGameManager::MapObjects* sameKind =
-            jGameManager->FindAllMapObjectsOnMapByType(sector, model->MapObjectType());
-        if (sameKind == nullptr) {
+        const Bucket* sameKey = bucketOf(*model);
+        if (sameKey == nullptr) {
             continue;
         }
-        for (const std::shared_ptr<IMapObject>& other : *sameKind) {
-            MapObjectView* otherView = other != nullptr ? jGameManager->GetMapObjectView(other) : nullptr;
-            if (otherView == nullptr || !jMergeService->IsMergeable(model, other)) {
+        for (const std::shared_ptr<IMapObject>* other : *sameKey) {
+            if (!jMergeService->IsMergeable(model, *other)) {
+                continue;
+            }
+            MapObjectView* otherView = jGameManager->GetMapObjectView(*other);
+            if (otherView == nullptr) {
                 continue;
             }
             m_checkedObjects.insert(otherView);

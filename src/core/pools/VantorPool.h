@@ -6,6 +6,7 @@
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,7 @@ public:
         Entry entry = std::move(m_available.back());
         m_available.pop_back();
         std::shared_ptr<T> instance = entry.instance;
+        m_inUsePlace[instance.get()] = m_inUse.size();
         m_inUse.push_back(std::move(entry));
         instance->Retain();
         return instance;
@@ -76,16 +78,12 @@ public:
             return;
         }
         poolable->Release();
-        const auto it = std::find_if(m_inUse.begin(), m_inUse.end(), [poolable](const Entry& entry) {
-            return entry.instance.get() == poolable;
-        });
-        if (it == m_inUse.end()) {
+        const auto place = m_inUsePlace.find(poolable);
+        if (place == m_inUsePlace.end()) {
             return;
         }
         poolable->Restore();
-        Entry entry = std::move(*it);
-        m_inUse.erase(it);
-        m_available.push_back(std::move(entry));
+        m_available.push_back(TakeInUse(place->second));
     }
 
     void Dispose() override {
@@ -94,6 +92,8 @@ public:
                    std::make_move_iterator(m_inUse.end()));
         m_available.clear();
         m_inUse.clear();
+        m_inUsePlace.clear();
+        m_sweepAt = kFirstSweep;
         for (const Entry& entry : all) {
             if (entry.IsGone()) {
                 continue;
@@ -139,19 +139,57 @@ private:
         return entry;
     }
 
+    // Takes the in-use entry at `index` out; the last one takes its place. An entry of an instance
+    // destroyed outside the pool may share its address with a newer one, so the place of an address
+    // is changed only where it is that entry's.
+    Entry TakeInUse(std::size_t index) {
+        Entry entry = std::move(m_inUse[index]);
+        if (const auto place = m_inUsePlace.find(entry.instance.get());
+            place != m_inUsePlace.end() && place->second == index) {
+            m_inUsePlace.erase(place);
+        }
+        const std::size_t last = m_inUse.size() - 1;
+        if (index != last) {
+            m_inUse[index] = std::move(m_inUse[last]);
+            if (const auto place = m_inUsePlace.find(m_inUse[index].instance.get());
+                place != m_inUsePlace.end() && place->second == last) {
+                place->second = index;
+            }
+        }
+        m_inUse.pop_back();
+        return entry;
+    }
+
+    // Drops instances destroyed outside the pool: the idle ones before they are handed out, and the
+    // ones in use whenever their number has doubled since they were last looked at, so that a pop
+    // costs the same however many instances are out.
     void DropDestroyed() {
-        const auto gone = [](const Entry& entry) { return entry.IsGone(); };
-        const std::size_t before = InstanceCount();
-        std::erase_if(m_available, gone);
-        std::erase_if(m_inUse, gone);
-        if (InstanceCount() != before) {
+        bool dropped = false;
+        while (!m_available.empty() && m_available.back().IsGone()) {
+            m_available.pop_back();
+            dropped = true;
+        }
+        if (m_inUse.size() >= m_sweepAt) {
+            for (std::size_t index = m_inUse.size(); index-- > 0;) {
+                if (m_inUse[index].IsGone()) {
+                    TakeInUse(index);
+                    dropped = true;
+                }
+            }
+            m_sweepAt = std::max(kFirstSweep, 2 * m_inUse.size());
+        }
+        if (dropped) {
             engine::Log::Warning("VantorPool: dropped pooled objects that were destroyed outside the pool.");
         }
     }
 
+    static constexpr std::size_t kFirstSweep = 16;
+
     std::shared_ptr<ioc::IInstanceProvider> m_provider;
-    std::vector<Entry> m_available;  // idle; the back is the next one handed out
-    std::vector<Entry> m_inUse;      // in the order they were handed out
+    std::vector<Entry> m_available;                          // idle; the back is the next one handed out
+    std::vector<Entry> m_inUse;                              // in no particular order
+    std::unordered_map<const T*, std::size_t> m_inUsePlace;  // where each instance in use is listed
+    std::size_t m_sweepAt = kFirstSweep;  // the number in use at which the destroyed ones are next looked for
 };
 
 }  // namespace fd

@@ -103,7 +103,15 @@ AudioSystem::AudioSystem(engine::IFrameHooks& hooks) : m_hooks(hooks) {
                 }
             }
             std::erase_if(m_playing, [](const engine::ObjectRef<AudioSource>& source) {
-                return source.Get() == nullptr || !source.Get()->IsPlaying();
+                AudioSource* live = source.Get();
+                if (live == nullptr) {
+                    return true;
+                }
+                if (live->IsPlaying()) {
+                    return false;
+                }
+                live->m_enlisted = false;
+                return true;
             });
         });
 }
@@ -123,11 +131,11 @@ double AudioSystem::Now() const {
 }
 
 void AudioSystem::Enlist(AudioSource& source) {
-    for (const auto& entry : m_playing) {
-        if (entry.Get() == &source) {
-            return;
-        }
+    // A source is listed once, however often it starts before it is stepped.
+    if (source.m_enlisted) {
+        return;
     }
+    source.m_enlisted = true;
     m_playing.emplace_back(&source);
 }
 

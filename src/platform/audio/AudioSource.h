@@ -77,6 +77,7 @@ private:
     bool m_mute = false;
     bool m_playing = false;
     double m_played = 0.0;
+    bool m_enlisted = false;  // listed by the audio system among the sources it steps
 };
 
 // The headless audio output: steps the playing sources on unscaled frame time (in the LateUpdate

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -206,6 +207,61 @@ TEST_F(PrefabPoolTest, ComponentDestroyedOutsideThePoolIsNotHandedOutAgain) {
     EXPECT_FALSE(next->IsDestroyed());
     EXPECT_EQ(pool.InstanceCount(), 1u);
     ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].type, engine::LogType::Warning);
+}
+
+// Many instances out at once, returned in another order and some destroyed while in use: every
+// live one comes back exactly once, a destroyed one is never handed out, and the pool forgets it.
+TEST_F(PrefabPoolTest, InstancesReturnedInAnyOrderWhileOthersAreDestroyedInUseComeBackOnce) {
+    auto provider = std::make_shared<PrefabInstanceProvider>(*m_template.GetComponent<PooledSource>());
+    VantorPool<PooledSource> pool(provider);
+    std::vector<std::shared_ptr<PooledSource>> out;
+    for (int i = 0; i < 40; ++i) {
+        out.push_back(pool.Pop());
+        ASSERT_NE(out.back(), nullptr);
+    }
+    std::vector<PooledSource*> live;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (i % 4 == 1) {
+            engine::DestroyImmediate(&out[i]->GetGameObject());
+        } else {
+            live.push_back(out[i].get());
+        }
+    }
+    // Back to front, then the rest of the odd places first: neither order is the order handed out.
+    for (std::size_t i = live.size(); i-- > 0;) {
+        if (i % 2 == 0) {
+            pool.Push(live[i]);
+        }
+    }
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        if (i % 2 == 1) {
+            pool.Push(live[i]);
+        }
+    }
+    for (PooledSource* source : live) {
+        EXPECT_EQ(source->restores, 1);
+    }
+    pool.Push(live.front());  // not in use any more: released only
+    EXPECT_EQ(live.front()->restores, 1);
+    EXPECT_EQ(pool.AvailableCount(), live.size());
+
+    engine::ScopedLogCapture log;
+    std::vector<PooledSource*> again;
+    // Enough pops for the instances out to double: the pool then looks for destroyed ones.
+    constexpr std::size_t kPops = 100;
+    for (std::size_t i = 0; i < kPops; ++i) {
+        std::shared_ptr<PooledSource> next = pool.Pop();
+        ASSERT_NE(next, nullptr);
+        EXPECT_FALSE(next->IsDestroyed());
+        again.push_back(next.get());
+    }
+    for (PooledSource* source : live) {
+        EXPECT_EQ(std::count(again.begin(), again.end(), source), 1)
+            << "a returned instance not handed out once";
+    }
+    EXPECT_EQ(pool.InUseCount(), kPops) << "the destroyed ones are still counted";
+    ASSERT_FALSE(log.Entries().empty());
     EXPECT_EQ(log.Entries()[0].type, engine::LogType::Warning);
 }
 
