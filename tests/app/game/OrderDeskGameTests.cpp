@@ -19,11 +19,16 @@
 #include "core/clock/ITimer.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ui/UiQueries.h"
 #include "player/IOrderDeskData.h"
 #include "support/FrameClock.h"
 #include "support/WholeGame.h"
 #include "trade/orderdesk/OrderDeskService.h"
+#include "ui/panels/orderdesk/OrderDeskPanelView.h"
+#include "ui/panels/orderdesk/OrderView.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +116,46 @@ public:
             }
         }
         return nullptr;
+    }
+
+    // The city panel once open, and its cards in the order they stand in the column.
+    OrderDeskCityPanelView* CityPanel() const { return game->Find<OrderDeskCityPanelView>(); }
+    std::vector<OrderView*> Cards() const {
+        std::vector<OrderView*> cards;
+        OrderDeskCityPanelView* panel = CityPanel();
+        engine::GameObject* container = panel != nullptr ? panel->OrdersContainer() : nullptr;
+        if (container == nullptr) {
+            return cards;
+        }
+        for (std::size_t index = 0; index < container->ChildCount(); ++index) {
+            engine::GameObject& child = container->GetChild(index);
+            if (auto* card = child.GetComponent<OrderView>(); card != nullptr && child.ActiveSelf()) {
+                cards.push_back(card);
+            }
+        }
+        return cards;
+    }
+    // The slot id a card shows (0 for a placeholder).
+    int SlotIdOf(const OrderView* card) const {
+        for (const auto& [shown, info] : CityPanel()->ActiveOrders) {
+            if (shown == card) {
+                return info != nullptr && info->Order != nullptr ? info->Order->Id : 0;
+            }
+        }
+        return -1;
+    }
+    OrderView* CardOf(int slotId) const {
+        for (OrderView* card : Cards()) {
+            if (SlotIdOf(card) == slotId) {
+                return card;
+            }
+        }
+        return nullptr;
+    }
+    void RunFor(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0 + 0.5); ++frame) {
+            game->Tick(1.0f / 60.0f);
+        }
     }
 
     std::unique_ptr<fd::testing::FrameClock> clock;
@@ -379,6 +424,151 @@ TEST_F(OrderDeskGameTest, ASlotSwitchesOnAndOffWithItsConditions) {
     EXPECT_FALSE(Slot(4)->IsTriggeredOn);
     EXPECT_TRUE(Slot(4)->IsTriggeredOff);
     EXPECT_EQ(triggered, 2);
+}
+
+// The city panel, opened by the desk and pressed through the event system: two orders as two cards
+// and four placeholders, sorted (the ready Before order of position 2 before the After order of
+// position 1 whose statues are gone); the ready order's send hands its bench over and the card
+// shows the cooldown with its price; at the cooldown's end the card offers the claim, whose press
+// pays and draws the next order.
+TEST_F(OrderDeskGameTest, TheCityPanelSortsItsCardsAndSendsAndClaimsThroughThem) {
+    ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    for (const int x : {21, 25}) {
+        const auto statue = TownObject(21, x, 22);
+        ASSERT_NE(statue, nullptr);
+        town->RemoveMapObject(statue);
+    }
+    service->OpenOrdersPanel(OrderDeskType::City);
+    RunFor(0.5);
+    ASSERT_NE(CityPanel(), nullptr);
+    std::vector<OrderView*> cards = Cards();
+    ASSERT_EQ(cards.size(), 6u);
+    std::vector<int> shown;
+    for (const OrderView* card : cards) {
+        shown.push_back(SlotIdOf(card));
+    }
+    EXPECT_EQ(shown, (std::vector<int>{2, 1, 0, 0, 0, 0})) << "ready first, then unmet, then placeholders";
+    EXPECT_TRUE(cards[0]->PartActive(OrderView::kBgOrderReady));
+    EXPECT_TRUE(cards[0]->PartActive(OrderView::kSendEnabled));
+    EXPECT_TRUE(cards[1]->PartActive(OrderView::kSendDisabled));
+    for (std::size_t index = 2; index < cards.size(); ++index) {
+        EXPECT_TRUE(cards[index]->PartActive(OrderView::kBgOrderInactive));
+    }
+    EXPECT_EQ(CityPanel()->GetButtonSendById(7), nullptr) << "no card shows slot 7";
+
+    // A placeholder does not react.
+    std::size_t sendsHeard = 0;
+    auto heard = game->Get<SignalSendOrder>()->AddListener(
+        [&sendsHeard](
+            const std::shared_ptr<OrderDeskSlotData>&, const std::vector<std::shared_ptr<IMapObject>>&,
+            const std::unordered_map<Id<Product>, int>&, const std::function<void(bool)>&) { ++sendsHeard; });
+    game->Press(*cards[2]->SendButton());
+    EXPECT_EQ(sendsHeard, 0u);
+
+    // The unmet order's press is refused by the desk: the notice rises, nothing is sent.
+    const std::size_t before = game->RequestsTo("POST", "/v1/user/orders/send").size();
+    ASSERT_TRUE(game->Press(*cards[1]->SendButton()));
+    EXPECT_EQ(sendsHeard, 1u);
+    engine::GameObject* notice = CityPanel()->NoSpaceNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->ActiveSelf());
+    const float start = notice->GetTransform().Position().y;
+    RunFor(1.0);
+    EXPECT_GT(notice->GetTransform().Position().y, start);
+    RunFor(1.1);
+    EXPECT_FALSE(notice->ActiveSelf());
+    EXPECT_NEAR(notice->GetTransform().Position().y, OrderDeskPanelViewBase::kNoSpaceHeight, 0.5f);
+    EXPECT_EQ(Slot(1)->CurrentStatus, OrderStatus::New);
+
+    // The ready Before order goes: its bench leaves the map and the card shows the cooldown.
+    ASSERT_TRUE(game->Press(*CardOf(2)->SendButton()));
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/orders/send", before + 1));
+    const auto sends = game->RequestsTo("POST", "/v1/user/orders/send");
+    EXPECT_EQ(ParameterOf(sends[before], "order_id"), "2");
+    EXPECT_EQ(ParameterOf(sends[before], "reward"), "null");
+    EXPECT_EQ(TownObject(26, 29, 22), nullptr);
+    RunFor(0.5);
+    OrderView* cooling = CardOf(2);
+    ASSERT_NE(cooling, nullptr);
+    EXPECT_EQ(cooling, Cards()[0]) << "the card keeps its place after the send";
+    EXPECT_TRUE(cooling->PartActive(OrderView::kTimerFolder));
+    EXPECT_FALSE(cooling->TimerText(false).empty());
+    EXPECT_TRUE(cooling->PartActive(OrderView::kButtonPriceIcon));
+    EXPECT_EQ(cooling->ButtonText(), "5") << "a minute left costs the band from 60 s";
+
+    // At its end the card offers the claim; the press pays and the next order comes.
+    int completed = 0;
+    auto done = game->Get<SignalOrderCompleted>()->AddListener(
+        [&completed](const std::shared_ptr<OrderDeskSlotData>&) { ++completed; });
+    RunSeconds(61);
+    OrderView* claimable = CardOf(2);
+    ASSERT_NE(claimable, nullptr);
+    EXPECT_TRUE(claimable->PartActive(OrderView::kClaimableBg));
+    ASSERT_TRUE(game->Press(*claimable->SendButton()));
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/orders/send", before + 3));
+    RunSeconds(1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(Slot(2)->CurrentIndex, 2);
+    EXPECT_EQ(Slot(2)->CurrentStatus, OrderStatus::New);
+    ASSERT_NE(CardOf(2), nullptr);
+    EXPECT_TRUE(CardOf(2)->PartActive(OrderView::kRequirementsContainer)) << "the next order on show";
+
+    // The close button plays the closing sequence before the panel goes.
+    ASSERT_TRUE(game->Press(*CityPanel()->Close()));
+    RunFor(0.3);
+    EXPECT_TRUE(CityPanel() != nullptr && CityPanel()->Visible());
+    RunFor(1.0);
+    EXPECT_TRUE(CityPanel() == nullptr || !CityPanel()->Visible());
+}
+
+// The main button locks itself for a second after a press; a send within the refresh wait after a
+// done send is ignored by the panel.
+TEST_F(OrderDeskGameTest, TheCardsMainButtonActsOnceASecond) {
+    // Slot 1's statues are gone: its sends are refused and its card stays as it is.
+    ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    for (const int x : {21, 25}) {
+        const auto statue = TownObject(21, x, 22);
+        ASSERT_NE(statue, nullptr);
+        town->RemoveMapObject(statue);
+    }
+    service->OpenOrdersPanel(OrderDeskType::City);
+    RunFor(0.5);
+    ASSERT_NE(CityPanel(), nullptr);
+    std::size_t sendsHeard = 0;
+    auto heard = game->Get<SignalSendOrder>()->AddListener(
+        [&sendsHeard](
+            const std::shared_ptr<OrderDeskSlotData>&, const std::vector<std::shared_ptr<IMapObject>>&,
+            const std::unordered_map<Id<Product>, int>&, const std::function<void(bool)>&) { ++sendsHeard; });
+    struct Case {
+        double apart;
+        std::size_t heard;
+    };
+    for (const Case& row : {Case{0.5, 1}, Case{1.2, 2}}) {
+        OrderView* card = CardOf(1);
+        ASSERT_NE(card, nullptr);
+        sendsHeard = 0;
+        card->OnClickSend();
+        RunFor(row.apart);
+        card = CardOf(1);
+        ASSERT_NE(card, nullptr);
+        card->OnClickSend();
+        EXPECT_EQ(sendsHeard, row.heard) << "presses " << row.apart << " s apart";
+        RunFor(2.0);
+    }
+
+    // Slot 2's send goes; a press of another card within the refresh wait is ignored.
+    sendsHeard = 0;
+    CardOf(2)->OnClickSend();
+    RunFor(0.1);
+    ASSERT_EQ(sendsHeard, 1u);
+    ASSERT_TRUE(service->TimerOf(*Slot(2)) != nullptr) << "the send went";
+    CardOf(1)->OnClickSend();
+    EXPECT_EQ(sendsHeard, 1u);
+    RunFor(0.5);
+    CardOf(1)->OnClickSend();
+    EXPECT_EQ(sendsHeard, 2u);
 }
 
 }  // namespace order_desk_game_tests
