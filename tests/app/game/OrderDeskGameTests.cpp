@@ -22,6 +22,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IOrderDeskData.h"
 #include "support/FrameClock.h"
@@ -441,7 +442,7 @@ TEST_F(OrderDeskGameTest, TheCityPanelSortsItsCardsAndSendsAndClaimsThroughThem)
     }
     service->OpenOrdersPanel(OrderDeskType::City);
     RunFor(0.5);
-    ASSERT_NE(CityPanel(), nullptr);
+    ASSERT_NE(CityPanel(), nullptr) << game->LogText();
     std::vector<OrderView*> cards = Cards();
     ASSERT_EQ(cards.size(), 6u);
     std::vector<int> shown;
@@ -492,10 +493,12 @@ TEST_F(OrderDeskGameTest, TheCityPanelSortsItsCardsAndSendsAndClaimsThroughThem)
     OrderView* cooling = CardOf(2);
     ASSERT_NE(cooling, nullptr);
     EXPECT_EQ(cooling, Cards()[0]) << "the card keeps its place after the send";
-    EXPECT_TRUE(cooling->PartActive(OrderView::kTimerFolder));
-    EXPECT_FALSE(cooling->TimerText(false).empty());
+    // Slot 2 is a special order: its cooldown shows the special timer.
+    EXPECT_TRUE(cooling->PartActive(OrderView::kTimerFolderSpecial));
+    EXPECT_FALSE(cooling->PartActive(OrderView::kTimerFolder));
+    EXPECT_FALSE(cooling->TimerText(true).empty());
     EXPECT_TRUE(cooling->PartActive(OrderView::kButtonPriceIcon));
-    EXPECT_EQ(cooling->ButtonText(), "5") << "a minute left costs the band from 60 s";
+    EXPECT_EQ(cooling->ButtonText(), "1") << "under a minute left costs the first band's price";
 
     // At its end the card offers the claim; the press pays and the next order comes.
     int completed = 0;
@@ -515,7 +518,7 @@ TEST_F(OrderDeskGameTest, TheCityPanelSortsItsCardsAndSendsAndClaimsThroughThem)
     EXPECT_TRUE(CardOf(2)->PartActive(OrderView::kRequirementsContainer)) << "the next order on show";
 
     // The close button plays the closing sequence before the panel goes.
-    ASSERT_TRUE(game->Press(*CityPanel()->Close()));
+    ASSERT_TRUE(game->Press(CityPanel()->Close()->GetGameObject()));
     RunFor(0.3);
     EXPECT_TRUE(CityPanel() != nullptr && CityPanel()->Visible());
     RunFor(1.0);
@@ -566,7 +569,8 @@ TEST_F(OrderDeskGameTest, TheCardsMainButtonActsOnceASecond) {
     ASSERT_TRUE(service->TimerOf(*Slot(2)) != nullptr) << "the send went";
     CardOf(1)->OnClickSend();
     EXPECT_EQ(sendsHeard, 1u);
-    RunFor(0.5);
+    // That press still locked its card's button for a second.
+    RunFor(1.1);
     CardOf(1)->OnClickSend();
     EXPECT_EQ(sendsHeard, 2u);
 }

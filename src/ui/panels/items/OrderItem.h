@@ -11,6 +11,7 @@
 namespace fd {
 
 class MapBuilding;
+using OrderItemBuilding = std::shared_ptr<MapBuilding>;
 
 // A requirement item of an order card: the icon of the building asked for, how many of them the
 // player has over how many the order needs, and the catalogue building whose info panel a press
@@ -27,16 +28,16 @@ public:
     // Writes "have/need".
     void SetQuantity(int have, int need);
 
-    std::shared_ptr<MapBuilding> MapBuilding;
+    OrderItemBuilding MapBuilding;
     // Raised by a press on the item with its building (null when it has none).
-    signals::Signal<std::shared_ptr<fd::MapBuilding>>& OpenInfoPanelAction() { return m_openInfoPanel; }
+    signals::Signal<OrderItemBuilding>& OpenInfoPanelAction() { return m_openInfoPanel; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    signals::Signal<std::shared_ptr<fd::MapBuilding>> m_openInfoPanel;
+    signals::Signal<OrderItemBuilding> m_openInfoPanel;
     signals::ScopedConnection m_press;
 };
 
