@@ -15,7 +15,10 @@
 #include "contracts/trade/orderdesk/IOrderDesk.h"
 #include "contracts/trade/orderdesk/IOrderDeskService.h"
 #include "contracts/trade/orderdesk/SlotInfo.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/SkipTimerPopupSettings.h"
 #include "core/clock/IClockEnvironment.h"
+#include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/Engine.h"
@@ -68,6 +71,7 @@ public:
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.rebind = [this](FarrowdaleGameContext& context) {
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
+            Rebind(context);
         };
         game = std::make_unique<WholeGame>(options);
         clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
@@ -79,6 +83,9 @@ public:
         ASSERT_NE(service, nullptr);
         RunSeconds(1);
     }
+
+    // What a derived fixture binds in place of the game's services.
+    virtual void Rebind(FarrowdaleGameContext& /*context*/) {}
 
     void RunSeconds(int seconds) {
         for (int second = 0; second < seconds; ++second) {
@@ -573,6 +580,98 @@ TEST_F(OrderDeskGameTest, TheCardsMainButtonActsOnceASecond) {
     RunFor(1.1);
     CardOf(1)->OnClickSend();
     EXPECT_EQ(sendsHeard, 2u);
+}
+
+// Sends slot 1's After order through its card and runs until the card shows the cooldown.
+OrderView* SendSlotOneAndWaitForItsCooldown(OrderDeskGameTest& test) {
+    test.service->OpenOrdersPanel(OrderDeskType::City);
+    test.RunFor(0.5);
+    OrderView* card = test.CityPanel() != nullptr ? test.CardOf(1) : nullptr;
+    if (card == nullptr || !test.game->Press(*card->SendButton())) {
+        return nullptr;
+    }
+    test.RunFor(1.0);
+    return test.CardOf(1);
+}
+
+// Records the popups asked for and keeps the last answer callback; shows nothing.
+class RecordingPopups final : public IPopupManager {
+public:
+    bool IsPopupActive(std::string_view) const override { return false; }
+    bool HasNoActivePopup() const override { return true; }
+    void Show(std::shared_ptr<PopupSettings> settings, ResultCallback) override {
+        kinds.emplace_back(settings->PopupKind());
+    }
+    void ShowForResult(std::shared_ptr<PopupSettings> settings, PopupResultCallback onResult) override {
+        kinds.emplace_back(settings->PopupKind());
+        waiting = std::move(onResult);
+    }
+
+    std::vector<std::string> kinds;
+    IPopupManager::PopupResultCallback waiting;
+};
+
+class OrderDeskPopupGameTest : public OrderDeskGameTest {
+public:
+    void Rebind(FarrowdaleGameContext& context) override {
+        context.GetInjectionBinder().Bind<IPopupManager>().ToValue(static_cast<IPopupManager&>(popups));
+    }
+    RecordingPopups popups;
+};
+
+// A priced cooldown: the card's main button asks for the skip-timer popup and skips nothing
+// itself; the popup's Ok ends the cooldown and the slot's next order follows.
+TEST_F(OrderDeskPopupGameTest, APricedCooldownAsksForTheSkipPopup) {
+    OrderView* cooling = SendSlotOneAndWaitForItsCooldown(*this);
+    ASSERT_NE(cooling, nullptr);
+    ASSERT_NE(service->TimerOf(*Slot(1)), nullptr);
+    EXPECT_TRUE(cooling->PartActive(OrderView::kButtonPriceIcon));
+    popups.kinds.clear();
+    ASSERT_TRUE(game->Press(*cooling->SendButton()));
+    RunFor(0.2);
+    EXPECT_EQ(popups.kinds, std::vector<std::string>{std::string(SkipTimerPopupSettings::kPopupKind)});
+    EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/timers/skip/91").empty());
+    EXPECT_NE(service->TimerOf(*Slot(1)), nullptr);
+    ASSERT_TRUE(static_cast<bool>(popups.waiting));
+    popups.waiting(PopupResult::Ok);
+    RunSeconds(1);
+    EXPECT_EQ(service->TimerOf(*Slot(1)), nullptr);
+    EXPECT_EQ(Slot(1)->CurrentStatus, OrderStatus::New);
+}
+
+// Skip prices of 0, as the tutorial's skip step makes them.
+class ZeroSkipPrice final : public ISkipTimerHelper {
+public:
+    std::shared_ptr<WorthData> GetWorthDataForTime(int) const override { return Free(); }
+    std::shared_ptr<WorthData> GetWorthDataForTime(float) const override { return Free(); }
+
+private:
+    static std::shared_ptr<WorthData> Free() { return std::make_shared<WorthData>(WorthType::Hard, 0, 0, 0); }
+};
+
+class OrderDeskZeroPriceGameTest : public OrderDeskGameTest {
+public:
+    void Rebind(FarrowdaleGameContext& context) override {
+        context.GetInjectionBinder().Bind<ISkipTimerHelper>().ToValue(
+            std::static_pointer_cast<ISkipTimerHelper>(std::make_shared<ZeroSkipPrice>()));
+    }
+};
+
+// A cooldown priced 0 shows as free and its press ends it without a popup, not reported as a
+// free skip; the slot's next order follows.
+TEST_F(OrderDeskZeroPriceGameTest, ACooldownPricedZeroIsSkippedWithoutAPopup) {
+    OrderView* cooling = SendSlotOneAndWaitForItsCooldown(*this);
+    ASSERT_NE(cooling, nullptr);
+    EXPECT_FALSE(cooling->PartActive(OrderView::kButtonPriceIcon));
+    ASSERT_TRUE(game->Press(*cooling->SendButton()));
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/timers/skip/91", 1));
+    RunSeconds(1);
+    EXPECT_FALSE(game->Get<IPopupManager>()->IsPopupActive(SkipTimerPopupSettings::kPopupKind));
+    EXPECT_NE(ParameterOf(game->RequestsTo("POST", "/v1/user/timers/skip/91")[0], "for_free"), "1");
+    EXPECT_EQ(service->TimerOf(*Slot(1)), nullptr);
+    EXPECT_EQ(Slot(1)->CurrentStatus, OrderStatus::New);
+    ASSERT_NE(CardOf(1), nullptr);
+    EXPECT_TRUE(CardOf(1)->PartActive(OrderView::kRequirementsContainer)) << "the next order on show";
 }
 
 }  // namespace order_desk_game_tests
