@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "city/map/IContinuousLocationRetriever.h"
 #include "city/mapobjects/OrderSignals.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/UiQueries.h"
 #include "player/IOrderDeskData.h"
 #include "support/FrameClock.h"
+#include "support/QuietPopupManager.h"
 #include "support/WholeGame.h"
 #include "trade/orderdesk/OrderDeskService.h"
 #include "ui/panels/orderdesk/OrderDeskPanelView.h"
@@ -124,6 +126,17 @@ public:
             }
         }
         return nullptr;
+    }
+
+    // Takes the two statues that slot 1's order asks for off the Town.
+    void RemoveTheStatues() {
+        ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+        ASSERT_NE(town, nullptr);
+        for (const int x : {21, 25}) {
+            const auto statue = TownObject(21, x, 22);
+            ASSERT_NE(statue, nullptr);
+            town->RemoveMapObject(statue);
+        }
     }
 
     // The city panel once open, and its cards in the order they stand in the column.
@@ -358,13 +371,7 @@ TEST_F(OrderDeskGameTest, AnAfterOrderIsPaidAtTheSendAndItsCooldownCanBeSkippedF
 // no request, no timer, the order stays on show; the same holds for a second send of a slot that
 // is already on its cooldown.
 TEST_F(OrderDeskGameTest, AnOrderThatIsNotReadyIsRefused) {
-    ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
-    ASSERT_NE(town, nullptr);
-    for (const int x : {21, 25}) {
-        const auto statue = TownObject(21, x, 22);
-        ASSERT_NE(statue, nullptr);
-        town->RemoveMapObject(statue);
-    }
+    RemoveTheStatues();
     const auto slot = Slot(1);
     const std::size_t sends = game->RequestsTo("POST", "/v1/user/orders/send").size();
     std::vector<bool> answers;
@@ -440,13 +447,7 @@ TEST_F(OrderDeskGameTest, ASlotSwitchesOnAndOffWithItsConditions) {
 // shows the cooldown with its price; at the cooldown's end the card offers the claim, whose press
 // pays and draws the next order.
 TEST_F(OrderDeskGameTest, TheCityPanelSortsItsCardsAndSendsAndClaimsThroughThem) {
-    ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
-    ASSERT_NE(town, nullptr);
-    for (const int x : {21, 25}) {
-        const auto statue = TownObject(21, x, 22);
-        ASSERT_NE(statue, nullptr);
-        town->RemoveMapObject(statue);
-    }
+    RemoveTheStatues();
     service->OpenOrdersPanel(OrderDeskType::City);
     RunFor(0.5);
     ASSERT_NE(CityPanel(), nullptr) << game->LogText();
@@ -536,13 +537,7 @@ TEST_F(OrderDeskGameTest, TheCityPanelSortsItsCardsAndSendsAndClaimsThroughThem)
 // done send is ignored by the panel.
 TEST_F(OrderDeskGameTest, TheCardsMainButtonActsOnceASecond) {
     // Slot 1's statues are gone: its sends are refused and its card stays as it is.
-    ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
-    ASSERT_NE(town, nullptr);
-    for (const int x : {21, 25}) {
-        const auto statue = TownObject(21, x, 22);
-        ASSERT_NE(statue, nullptr);
-        town->RemoveMapObject(statue);
-    }
+    RemoveTheStatues();
     service->OpenOrdersPanel(OrderDeskType::City);
     RunFor(0.5);
     ASSERT_NE(CityPanel(), nullptr);
@@ -594,29 +589,12 @@ OrderView* SendSlotOneAndWaitForItsCooldown(OrderDeskGameTest& test) {
     return test.CardOf(1);
 }
 
-// Records the popups asked for and keeps the last answer callback; shows nothing.
-class RecordingPopups final : public IPopupManager {
-public:
-    bool IsPopupActive(std::string_view) const override { return false; }
-    bool HasNoActivePopup() const override { return true; }
-    void Show(std::shared_ptr<PopupSettings> settings, ResultCallback) override {
-        kinds.emplace_back(settings->PopupKind());
-    }
-    void ShowForResult(std::shared_ptr<PopupSettings> settings, PopupResultCallback onResult) override {
-        kinds.emplace_back(settings->PopupKind());
-        waiting = std::move(onResult);
-    }
-
-    std::vector<std::string> kinds;
-    IPopupManager::PopupResultCallback waiting;
-};
-
 class OrderDeskPopupGameTest : public OrderDeskGameTest {
 public:
     void Rebind(FarrowdaleGameContext& context) override {
         context.GetInjectionBinder().Bind<IPopupManager>().ToValue(static_cast<IPopupManager&>(popups));
     }
-    RecordingPopups popups;
+    fd::testing::QuietPopupManager popups;
 };
 
 // A priced cooldown: the card's main button asks for the skip-timer popup and skips nothing
@@ -626,14 +604,17 @@ TEST_F(OrderDeskPopupGameTest, APricedCooldownAsksForTheSkipPopup) {
     ASSERT_NE(cooling, nullptr);
     ASSERT_NE(service->TimerOf(*Slot(1)), nullptr);
     EXPECT_TRUE(cooling->PartActive(OrderView::kButtonPriceIcon));
-    popups.kinds.clear();
+    popups.shown.clear();
+    popups.closes.clear();
     ASSERT_TRUE(game->Press(*cooling->SendButton()));
     RunFor(0.2);
-    EXPECT_EQ(popups.kinds, std::vector<std::string>{std::string(SkipTimerPopupSettings::kPopupKind)});
+    ASSERT_EQ(popups.shown.size(), 1u);
+    EXPECT_EQ(popups.shown[0]->PopupKind(), SkipTimerPopupSettings::kPopupKind);
     EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/timers/skip/91").empty());
     EXPECT_NE(service->TimerOf(*Slot(1)), nullptr);
-    ASSERT_TRUE(static_cast<bool>(popups.waiting));
-    popups.waiting(PopupResult::Ok);
+    popups.shown[0]->Result = PopupResult::Ok;
+    ASSERT_TRUE(static_cast<bool>(popups.closes[0]));
+    popups.closes[0]();
     RunSeconds(1);
     EXPECT_EQ(service->TimerOf(*Slot(1)), nullptr);
     EXPECT_EQ(Slot(1)->CurrentStatus, OrderStatus::New);
@@ -672,6 +653,106 @@ TEST_F(OrderDeskZeroPriceGameTest, ACooldownPricedZeroIsSkippedWithoutAPopup) {
     EXPECT_EQ(Slot(1)->CurrentStatus, OrderStatus::New);
     ASSERT_NE(CardOf(1), nullptr);
     EXPECT_TRUE(CardOf(1)->PartActive(OrderView::kRequirementsContainer)) << "the next order on show";
+}
+
+// The city's place search with only `budget` places left: the searches after them find none.
+class PlacesLeft final : public IContinuousLocationRetriever {
+public:
+    explicit PlacesLeft(IContinuousLocationRetriever& city) : m_city(city) {}
+    int budget = 0;
+
+    void EnqueueGetConstructablePositionAsync(engine::Vector2Int startPosition, const SearchData& searchData,
+                                              bool removeExistingTask, SearchType type,
+                                              CellCallback callback) override {
+        if (budget <= 0) {
+            callback(std::nullopt);
+            return;
+        }
+        --budget;
+        m_city.EnqueueGetConstructablePositionAsync(startPosition, searchData, removeExistingTask, type,
+                                                    std::move(callback));
+    }
+    void EnqueueGetConstructablePositionAsync(engine::Vector2Int startPosition, const SearchData& searchData,
+                                              SearchType type, CellCallback callback) override {
+        EnqueueGetConstructablePositionAsync(startPosition, searchData, true, type, std::move(callback));
+    }
+    signals::Signal<>& OnFreeLocationsChanged() override { return m_city.OnFreeLocationsChanged(); }
+
+private:
+    IContinuousLocationRetriever& m_city;
+};
+
+// An After order paying three reward buildings that takes one building from the map: with one
+// place left the send is refused, the notice rises to its height in two seconds and nothing
+// changes; with two places left it goes.
+TEST_F(OrderDeskGameTest, AnAfterOrderNeedsPlacesForItsRewardsLessTheBuildingsItTakes) {
+    std::vector<OrderDeskSlotData> config = game->Get<IOrderDeskData>()->GetSlotDataList();
+    for (OrderDeskSlotData& slot : config) {
+        if (slot.Id == 1) {
+            auto requirement = std::make_shared<OrderRequirement>(*slot.Requirements[10].at(0));
+            auto reward = std::make_shared<OrderReward>(*requirement->PossibleRewards.at(0));
+            reward->Rewards = {std::make_shared<WorthData>(WorthType::Building, 21, 3, 1)};
+            requirement->PossibleRewards = {reward};
+            slot.Requirements[10] = {requirement};
+        }
+    }
+    service->Dispose();
+    service->SetConfig(config);
+    service->SetPlayerOrders({});
+    service->Init();
+    RunSeconds(1);
+    PlacesLeft places(*service->jContinuousLocationRetriever);
+    // The desk gets the city's search back however the test ends.
+    struct Restore {
+        OrderDeskService& desk;
+        IContinuousLocationRetriever* city;
+        ~Restore() { desk.jContinuousLocationRetriever = city; }
+    } restore{*service, service->jContinuousLocationRetriever};
+    service->jContinuousLocationRetriever = &places;
+    service->OpenOrdersPanel(OrderDeskType::City);
+    RunFor(0.5);
+    ASSERT_NE(CardOf(1), nullptr);
+
+    const std::size_t sends = game->RequestsTo("POST", "/v1/user/orders/send").size();
+    places.budget = 1;
+    ASSERT_TRUE(game->Press(*CardOf(1)->SendButton()));
+    RunFor(0.5);
+    engine::GameObject* notice = CityPanel()->NoSpaceNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->ActiveSelf());
+    RunFor(1.6);
+    EXPECT_FALSE(notice->ActiveSelf());
+    EXPECT_NEAR(notice->GetTransform().Position().y, OrderDeskPanelViewBase::kNoSpaceHeight, 0.5f);
+    EXPECT_EQ(Slot(1)->CurrentStatus, OrderStatus::New);
+    EXPECT_EQ(service->TimerOf(*Slot(1)), nullptr);
+    EXPECT_NE(TownObject(21, 21, 22), nullptr) << "the statue stays";
+    EXPECT_EQ(game->RequestsTo("POST", "/v1/user/orders/send").size(), sends);
+
+    places.budget = 2;
+    ASSERT_TRUE(game->Press(*CardOf(1)->SendButton()));
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/orders/send", sends + 1));
+    RunSeconds(1);
+    EXPECT_EQ(Slot(1)->CurrentStatus, OrderStatus::Completed);
+    EXPECT_FALSE(notice->ActiveSelf());
+}
+
+// The farm panel shows only its desk's available orders, without placeholders, with the farm's
+// captions; the city panel opened beside it is another view.
+TEST_F(OrderDeskGameTest, TheFarmPanelShowsOnlyItsOrders) {
+    service->OpenOrdersPanel(OrderDeskType::Farm);
+    RunFor(0.5);
+    auto* farm = game->Find<OrderDeskFarmPanelView>();
+    ASSERT_NE(farm, nullptr);
+    EXPECT_EQ(CityPanel(), nullptr);
+    ASSERT_EQ(farm->ActiveOrders.size(), 1u);
+    const auto& [card, info] = farm->ActiveOrders.front();
+    ASSERT_NE(info->Order, nullptr);
+    EXPECT_EQ(info->Order->Id, 3);
+    EXPECT_TRUE(card->FarmOrder);
+    EXPECT_TRUE(card->PartActive(OrderView::kRewardText));
+    EXPECT_NE(farm->GetButtonSendById(3), nullptr);
+    EXPECT_NE(farm->GetButtonSkipById(3), nullptr);
+    EXPECT_EQ(farm->GetButtonSendById(1), nullptr) << "slot 1 is the city's";
 }
 
 }  // namespace order_desk_game_tests

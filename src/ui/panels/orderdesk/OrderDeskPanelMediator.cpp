@@ -193,6 +193,9 @@ OrderView* OrderDeskPanelLogic::GetOrderView(const std::shared_ptr<SlotInfo>& in
                       std::to_string(container->ChildCount()));
         made->SetActive(true);
         card = made->GetComponent<OrderView>();
+        if (card != nullptr) {
+            card->Id = ++m_madeCards;
+        }
     } else {
         card = m_orderViewPool.front();
         m_orderViewPool.erase(m_orderViewPool.begin());

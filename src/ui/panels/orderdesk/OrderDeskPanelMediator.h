@@ -122,6 +122,7 @@ private:
     signals::ConnectionGroup m_timerConnections;
     signals::ScopedConnection m_displayFirst;
     rx::Disposable m_updateViewSubscription;
+    int m_madeCards = 0;
     bool m_enableSort = false;
     bool m_isUpdatingView = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

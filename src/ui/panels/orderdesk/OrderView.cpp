@@ -8,14 +8,7 @@
 #include "platform/ui/UiQueries.h"
 
 namespace fd {
-namespace {
-int g_nextOrderViewId = 0;
-}  // namespace
-
-OrderView::OrderView() : m_id(++g_nextOrderViewId) {}
-
-OrderView::OrderView(const OrderView& other)
-    : CloneableComponent(other), FarmOrder(other.FarmOrder), m_id(++g_nextOrderViewId) {}
+OrderView::OrderView(const OrderView& other) : CloneableComponent(other), FarmOrder(other.FarmOrder) {}
 
 engine::GameObject* OrderView::Part(std::string_view path) const {
     return ui::FindDescendant(GetGameObject(), path);

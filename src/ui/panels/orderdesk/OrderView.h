@@ -89,15 +89,16 @@ public:
     // The seconds the main button stays locked after a press.
     static constexpr double kButtonLockSeconds = 1.0;
 
-    OrderView();
+    OrderView() = default;
     OrderView(const OrderView& other);
 
     bool FarmOrder = false;
     bool SpecialOrder = false;
     bool PlayAppearAnimation = false;
     OrderDisplayPriority DisplayPriority = OrderDisplayPriority::First;
-    // A number unique among the cards of this run.
-    int Id() const { return m_id; }
+    // A number unique among the cards of its panel, given by the panel when it makes the card (a
+    // copy starts at 0).
+    int Id = 0;
 
     signals::Signal<OrderView&>& OnSendButtonClicked() { return m_onSend; }
     signals::Signal<OrderView&>& OnSkipButtonClicked() { return m_onSkip; }
@@ -151,7 +152,6 @@ private:
     void SetTrigger(std::string_view trigger);
     double Now() const;
 
-    int m_id = 0;
     double m_buttonBlockedUntil = -1.0;
     signals::Signal<OrderView&> m_onSend;
     signals::Signal<OrderView&> m_onSkip;
