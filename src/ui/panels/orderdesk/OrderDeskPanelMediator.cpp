@@ -51,7 +51,7 @@ OrderDeskPanelLogic::~OrderDeskPanelLogic() {
     m_updateViewSubscription.Dispose();
 }
 
-void OrderDeskPanelLogic::InjectLogic(ioc::Injector& in) {
+void OrderDeskPanelLogic::Inject(ioc::Injector& in) {
     in(jGameManager)(jOrderDeskService)(jMapObjectsData)(jShowWindowSignal)(jSignalSendOrder)(jSignalSkipOrder);
     in(jSkipTimerHelper)(jSignalDisplayOrderFirst)(jTranslationTable)(jFrameHooks);
 }

@@ -54,7 +54,7 @@ public:
 
     virtual ~OrderDeskPanelLogic();
 
-    void InjectLogic(ioc::Injector& in);
+    void Inject(ioc::Injector& in);
 
     IGameManager* jGameManager = nullptr;
     IOrderDeskService* jOrderDeskService = nullptr;
@@ -135,7 +135,7 @@ class OrderDeskBasePanelMediator : public UIMediator<TView, TKey>, public OrderD
 public:
     void Inject(ioc::Injector& in) override {
         UIMediator<TView, TKey>::Inject(in);
-        InjectLogic(in);
+        OrderDeskPanelLogic::Inject(in);
     }
     OrderDeskType DeskType() const override { return kDesk; }
     OrderDeskPanelViewBase* DeskView() const override { return this->ViewVisible() ? this->View() : nullptr; }
