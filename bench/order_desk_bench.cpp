@@ -6,12 +6,15 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "BenchGameContext.h"
 #include "GrownCity.h"
+#include "city/map/SnapshotCellTests.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/SearchData.h"
 #include "contracts/player/BalanceRecords.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -81,6 +84,78 @@ void BM_OrderDeskReadyCheck(benchmark::State& state) {
     state.counters["goal"] = kGoalMilliseconds;
 }
 BENCHMARK(BM_OrderDeskReadyCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The places of an order's ten reward buildings (2 x 2 each) on a Town grid of 100 x 100 cells
+// whose first 80 columns are held by the grid blocker: each search walks its rings from cell (0, 0)
+// across the held columns, and each found place is locked before the next search, as the desk
+// places one reward after the other. Goal: the ten searches under 200 ms in all. `measured` is the
+// milliseconds of the ten, `goal` the milliseconds allowed.
+constexpr int kGridSide = 100;
+constexpr int kHeldColumns = 80;
+constexpr int kRewardPlacements = 10;
+constexpr double kPlacementsGoalMilliseconds = 200.0;
+
+PlacementSnapshot RewardPlacementGrid() {
+    PlacementSnapshot snapshot;
+    snapshot.Size = {2, 2};
+    snapshot.BuildingMapId = SearchData::kNoId;
+    SectorSnapshot& cells = snapshot.Sector;
+    cells.Width = kGridSide;
+    cells.Height = kGridSide;
+    const auto count = static_cast<std::size_t>(kGridSide) * static_cast<std::size_t>(kGridSide);
+    cells.ObjectAt.assign(count, SectorSnapshot::kEmpty);
+    cells.LockedSubSector.assign(count, 0);
+    cells.Reasons.assign(count, 0);
+    cells.EmptyCell.assign(count, 1);
+    cells.PlatformPoint.assign(count, 0);
+    for (int x = 0; x < kHeldColumns; ++x) {
+        for (int y = 0; y < kGridSide; ++y) {
+            cells.Reasons[cells.Index(x, y)] = 1;
+        }
+    }
+    CellMask free;
+    free.Width = kGridSide;
+    free.Height = kGridSide;
+    free.Taken.assign(count, 0);
+    snapshot.Locked = free;
+    return snapshot;
+}
+
+void BM_OrderDeskRewardPlacements(benchmark::State& state) {
+    const PlacementSnapshot grid = RewardPlacementGrid();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration total{};
+    int placed = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        PlacementSnapshot snapshot = grid;
+        const Clock::time_point start = Clock::now();
+        placed = 0;
+        for (int reward = 0; reward < kRewardPlacements; ++reward) {
+            const std::optional<engine::Vector2Int> found =
+                FindPlacement(snapshot, {0, 0}, PlacementTest::Constructable, {});
+            if (!found.has_value()) {
+                break;
+            }
+            ++placed;
+            for (int dx = 0; dx < snapshot.Size.x; ++dx) {
+                for (int dy = 0; dy < snapshot.Size.y; ++dy) {
+                    snapshot.Locked->Taken[snapshot.Sector.Index(found->x + dx, found->y + dy)] = 1;
+                }
+            }
+        }
+        total += Clock::now() - start;
+        benchmark::DoNotOptimize(placed);
+    }
+    if (placed != kRewardPlacements) {
+        state.SkipWithError("a reward found no place: the searches measured less than the desk does");
+        return;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["measured"] =
+        runs > 0 ? std::chrono::duration<double, std::milli>(total).count() / runs : 0.0;
+    state.counters["goal"] = kPlacementsGoalMilliseconds;
+}
+BENCHMARK(BM_OrderDeskRewardPlacements)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace fd

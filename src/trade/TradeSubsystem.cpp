@@ -28,6 +28,7 @@ void Bind(ioc::Context& context) {
     commands.BindSignal<SignalAnyOrderReady>();
     commands.BindSignal<SignalUpdateOrderDeskHudButton>();
     commands.BindSignal<SignalOrderTimerFinished>();
+    commands.BindSignal<SignalDisplayOrderFirst>();
 }
 
 }  // namespace

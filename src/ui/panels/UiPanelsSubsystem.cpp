@@ -6,6 +6,7 @@
 #include "platform/ioc/Context.h"
 #include "ui/panels/PanelsBindings.h"
 #include "ui/panels/RepairSeaportPanelBindings.h"
+#include "ui/panels/orderdesk/OrderDeskPanelView.h"
 #include "ui/panels/shop/BuildingShopPanelBindings.h"
 #include "ui/panels/shop/BuildingShopServiceBindings.h"
 
@@ -19,6 +20,7 @@ void Bind(ioc::Context& context) {
     RepairSeaportPanelBinds(context);
     BindBuildingShopService(context);
     BindBuildingShopPanel(context);
+    OrderDeskPanelsBinds(context);
 }
 
 }  // namespace

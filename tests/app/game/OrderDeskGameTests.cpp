@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "city/map/IContinuousLocationRetriever.h"
 #include "city/mapobjects/OrderSignals.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
@@ -15,15 +16,25 @@
 #include "contracts/trade/orderdesk/IOrderDesk.h"
 #include "contracts/trade/orderdesk/IOrderDeskService.h"
 #include "contracts/trade/orderdesk/SlotInfo.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/SkipTimerPopupSettings.h"
 #include "core/clock/IClockEnvironment.h"
+#include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiQueries.h"
 #include "player/IOrderDeskData.h"
 #include "support/FrameClock.h"
+#include "support/QuietPopupManager.h"
 #include "support/WholeGame.h"
 #include "trade/orderdesk/OrderDeskService.h"
+#include "ui/panels/orderdesk/OrderDeskPanelView.h"
+#include "ui/panels/orderdesk/OrderView.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +73,7 @@ public:
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.rebind = [this](FarrowdaleGameContext& context) {
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
+            Rebind(context);
         };
         game = std::make_unique<WholeGame>(options);
         clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
@@ -73,6 +85,9 @@ public:
         ASSERT_NE(service, nullptr);
         RunSeconds(1);
     }
+
+    // What a derived fixture binds in place of the game's services.
+    virtual void Rebind(FarrowdaleGameContext& /*context*/) {}
 
     void RunSeconds(int seconds) {
         for (int second = 0; second < seconds; ++second) {
@@ -111,6 +126,57 @@ public:
             }
         }
         return nullptr;
+    }
+
+    // Takes the two statues that slot 1's order asks for off the Town.
+    void RemoveTheStatues() {
+        ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+        ASSERT_NE(town, nullptr);
+        for (const int x : {21, 25}) {
+            const auto statue = TownObject(21, x, 22);
+            ASSERT_NE(statue, nullptr);
+            town->RemoveMapObject(statue);
+        }
+    }
+
+    // The city panel once open, and its cards in the order they stand in the column.
+    OrderDeskCityPanelView* CityPanel() const { return game->Find<OrderDeskCityPanelView>(); }
+    std::vector<OrderView*> Cards() const {
+        std::vector<OrderView*> cards;
+        OrderDeskCityPanelView* panel = CityPanel();
+        engine::GameObject* container = panel != nullptr ? panel->OrdersContainer() : nullptr;
+        if (container == nullptr) {
+            return cards;
+        }
+        for (std::size_t index = 0; index < container->ChildCount(); ++index) {
+            engine::GameObject& child = container->GetChild(index);
+            if (auto* card = child.GetComponent<OrderView>(); card != nullptr && child.ActiveSelf()) {
+                cards.push_back(card);
+            }
+        }
+        return cards;
+    }
+    // The slot id a card shows (0 for a placeholder).
+    int SlotIdOf(const OrderView* card) const {
+        for (const auto& [shown, info] : CityPanel()->ActiveOrders) {
+            if (shown == card) {
+                return info != nullptr && info->Order != nullptr ? info->Order->Id : 0;
+            }
+        }
+        return -1;
+    }
+    OrderView* CardOf(int slotId) const {
+        for (OrderView* card : Cards()) {
+            if (SlotIdOf(card) == slotId) {
+                return card;
+            }
+        }
+        return nullptr;
+    }
+    void RunFor(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0 + 0.5); ++frame) {
+            game->Tick(1.0f / 60.0f);
+        }
     }
 
     std::unique_ptr<fd::testing::FrameClock> clock;
@@ -305,13 +371,7 @@ TEST_F(OrderDeskGameTest, AnAfterOrderIsPaidAtTheSendAndItsCooldownCanBeSkippedF
 // no request, no timer, the order stays on show; the same holds for a second send of a slot that
 // is already on its cooldown.
 TEST_F(OrderDeskGameTest, AnOrderThatIsNotReadyIsRefused) {
-    ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
-    ASSERT_NE(town, nullptr);
-    for (const int x : {21, 25}) {
-        const auto statue = TownObject(21, x, 22);
-        ASSERT_NE(statue, nullptr);
-        town->RemoveMapObject(statue);
-    }
+    RemoveTheStatues();
     const auto slot = Slot(1);
     const std::size_t sends = game->RequestsTo("POST", "/v1/user/orders/send").size();
     std::vector<bool> answers;
@@ -379,6 +439,320 @@ TEST_F(OrderDeskGameTest, ASlotSwitchesOnAndOffWithItsConditions) {
     EXPECT_FALSE(Slot(4)->IsTriggeredOn);
     EXPECT_TRUE(Slot(4)->IsTriggeredOff);
     EXPECT_EQ(triggered, 2);
+}
+
+// The city panel, opened by the desk and pressed through the event system: two orders as two cards
+// and four placeholders, sorted (the ready Before order of position 2 before the After order of
+// position 1 whose statues are gone); the ready order's send hands its bench over and the card
+// shows the cooldown with its price; at the cooldown's end the card offers the claim, whose press
+// pays and draws the next order.
+TEST_F(OrderDeskGameTest, TheCityPanelSortsItsCardsAndSendsAndClaimsThroughThem) {
+    RemoveTheStatues();
+    service->OpenOrdersPanel(OrderDeskType::City);
+    RunFor(0.5);
+    ASSERT_NE(CityPanel(), nullptr) << game->LogText();
+    std::vector<OrderView*> cards = Cards();
+    ASSERT_EQ(cards.size(), 6u);
+    std::vector<int> shown;
+    for (const OrderView* card : cards) {
+        shown.push_back(SlotIdOf(card));
+    }
+    EXPECT_EQ(shown, (std::vector<int>{2, 1, 0, 0, 0, 0})) << "ready first, then unmet, then placeholders";
+    EXPECT_TRUE(cards[0]->PartActive(OrderView::kBgOrderReady));
+    EXPECT_TRUE(cards[0]->PartActive(OrderView::kSendEnabled));
+    EXPECT_TRUE(cards[1]->PartActive(OrderView::kSendDisabled));
+    for (std::size_t index = 2; index < cards.size(); ++index) {
+        EXPECT_TRUE(cards[index]->PartActive(OrderView::kBgOrderInactive));
+    }
+    EXPECT_EQ(CityPanel()->GetButtonSendById(7), nullptr) << "no card shows slot 7";
+
+    // A placeholder does not react.
+    std::size_t sendsHeard = 0;
+    auto heard = game->Get<SignalSendOrder>()->AddListener(
+        [&sendsHeard](
+            const std::shared_ptr<OrderDeskSlotData>&, const std::vector<std::shared_ptr<IMapObject>>&,
+            const std::unordered_map<Id<Product>, int>&, const std::function<void(bool)>&) { ++sendsHeard; });
+    game->Press(*cards[2]->SendButton());
+    EXPECT_EQ(sendsHeard, 0u);
+
+    // The unmet order's press is refused by the desk: the notice rises, nothing is sent.
+    const std::size_t before = game->RequestsTo("POST", "/v1/user/orders/send").size();
+    ASSERT_TRUE(game->Press(*cards[1]->SendButton()));
+    EXPECT_EQ(sendsHeard, 1u);
+    engine::GameObject* notice = CityPanel()->NoSpaceNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->ActiveSelf());
+    const float start = notice->GetTransform().Position().y;
+    RunFor(1.0);
+    EXPECT_GT(notice->GetTransform().Position().y, start);
+    RunFor(1.1);
+    EXPECT_FALSE(notice->ActiveSelf());
+    EXPECT_NEAR(notice->GetTransform().Position().y, OrderDeskPanelViewBase::kNoSpaceHeight, 0.5f);
+    EXPECT_EQ(Slot(1)->CurrentStatus, OrderStatus::New);
+
+    // The ready Before order goes: its bench leaves the map and the card shows the cooldown.
+    ASSERT_TRUE(game->Press(*CardOf(2)->SendButton()));
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/orders/send", before + 1));
+    const auto sends = game->RequestsTo("POST", "/v1/user/orders/send");
+    EXPECT_EQ(ParameterOf(sends[before], "order_id"), "2");
+    EXPECT_EQ(ParameterOf(sends[before], "reward"), "null");
+    EXPECT_EQ(TownObject(26, 29, 22), nullptr);
+    RunFor(0.5);
+    OrderView* cooling = CardOf(2);
+    ASSERT_NE(cooling, nullptr);
+    EXPECT_EQ(cooling, Cards()[0]) << "the card keeps its place after the send";
+    // Slot 2 is a special order: its cooldown shows the special timer.
+    EXPECT_TRUE(cooling->PartActive(OrderView::kTimerFolderSpecial));
+    EXPECT_FALSE(cooling->PartActive(OrderView::kTimerFolder));
+    EXPECT_FALSE(cooling->TimerText(true).empty());
+    EXPECT_TRUE(cooling->PartActive(OrderView::kButtonPriceIcon));
+    EXPECT_EQ(cooling->ButtonText(), "1") << "under a minute left costs the first band's price";
+
+    // At its end the card offers the claim; the press pays and the next order comes.
+    int completed = 0;
+    auto done = game->Get<SignalOrderCompleted>()->AddListener(
+        [&completed](const std::shared_ptr<OrderDeskSlotData>&) { ++completed; });
+    RunSeconds(61);
+    OrderView* claimable = CardOf(2);
+    ASSERT_NE(claimable, nullptr);
+    EXPECT_TRUE(claimable->PartActive(OrderView::kClaimableBg));
+    ASSERT_TRUE(game->Press(*claimable->SendButton()));
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/orders/send", before + 3));
+    RunSeconds(1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(Slot(2)->CurrentIndex, 2);
+    EXPECT_EQ(Slot(2)->CurrentStatus, OrderStatus::New);
+    ASSERT_NE(CardOf(2), nullptr);
+    EXPECT_TRUE(CardOf(2)->PartActive(OrderView::kRequirementsContainer)) << "the next order on show";
+
+    // The close button plays the closing sequence before the panel goes.
+    ASSERT_TRUE(game->Press(CityPanel()->Close()->GetGameObject()));
+    RunFor(0.3);
+    EXPECT_TRUE(CityPanel() != nullptr && CityPanel()->Visible());
+    RunFor(1.0);
+    EXPECT_TRUE(CityPanel() == nullptr || !CityPanel()->Visible());
+}
+
+// The main button locks itself for a second after a press; a send within the refresh wait after a
+// done send is ignored by the panel.
+TEST_F(OrderDeskGameTest, TheCardsMainButtonActsOnceASecond) {
+    // Slot 1's statues are gone: its sends are refused and its card stays as it is.
+    RemoveTheStatues();
+    service->OpenOrdersPanel(OrderDeskType::City);
+    RunFor(0.5);
+    ASSERT_NE(CityPanel(), nullptr);
+    std::size_t sendsHeard = 0;
+    auto heard = game->Get<SignalSendOrder>()->AddListener(
+        [&sendsHeard](
+            const std::shared_ptr<OrderDeskSlotData>&, const std::vector<std::shared_ptr<IMapObject>>&,
+            const std::unordered_map<Id<Product>, int>&, const std::function<void(bool)>&) { ++sendsHeard; });
+    struct Case {
+        double apart;
+        std::size_t heard;
+    };
+    for (const Case& row : {Case{0.5, 1}, Case{1.2, 2}}) {
+        OrderView* card = CardOf(1);
+        ASSERT_NE(card, nullptr);
+        sendsHeard = 0;
+        card->OnClickSend();
+        RunFor(row.apart);
+        card = CardOf(1);
+        ASSERT_NE(card, nullptr);
+        card->OnClickSend();
+        EXPECT_EQ(sendsHeard, row.heard) << "presses " << row.apart << " s apart";
+        RunFor(2.0);
+    }
+
+    // Slot 2's send goes; a press of another card within the refresh wait is ignored.
+    sendsHeard = 0;
+    CardOf(2)->OnClickSend();
+    RunFor(0.1);
+    ASSERT_EQ(sendsHeard, 1u);
+    ASSERT_TRUE(service->TimerOf(*Slot(2)) != nullptr) << "the send went";
+    CardOf(1)->OnClickSend();
+    EXPECT_EQ(sendsHeard, 1u);
+    // That press still locked its card's button for a second.
+    RunFor(1.1);
+    CardOf(1)->OnClickSend();
+    EXPECT_EQ(sendsHeard, 2u);
+}
+
+// Sends slot 1's After order through its card and runs until the card shows the cooldown.
+OrderView* SendSlotOneAndWaitForItsCooldown(OrderDeskGameTest& test) {
+    test.service->OpenOrdersPanel(OrderDeskType::City);
+    test.RunFor(0.5);
+    OrderView* card = test.CityPanel() != nullptr ? test.CardOf(1) : nullptr;
+    if (card == nullptr || !test.game->Press(*card->SendButton())) {
+        return nullptr;
+    }
+    test.RunFor(1.0);
+    return test.CardOf(1);
+}
+
+class OrderDeskPopupGameTest : public OrderDeskGameTest {
+public:
+    void Rebind(FarrowdaleGameContext& context) override {
+        context.GetInjectionBinder().Bind<IPopupManager>().ToValue(static_cast<IPopupManager&>(popups));
+    }
+    fd::testing::QuietPopupManager popups;
+};
+
+// A priced cooldown: the card's main button asks for the skip-timer popup and skips nothing
+// itself; the popup's Ok ends the cooldown and the slot's next order follows.
+TEST_F(OrderDeskPopupGameTest, APricedCooldownAsksForTheSkipPopup) {
+    OrderView* cooling = SendSlotOneAndWaitForItsCooldown(*this);
+    ASSERT_NE(cooling, nullptr);
+    ASSERT_NE(service->TimerOf(*Slot(1)), nullptr);
+    EXPECT_TRUE(cooling->PartActive(OrderView::kButtonPriceIcon));
+    popups.shown.clear();
+    popups.closes.clear();
+    ASSERT_TRUE(game->Press(*cooling->SendButton()));
+    RunFor(0.2);
+    ASSERT_EQ(popups.shown.size(), 1u);
+    EXPECT_EQ(popups.shown[0]->PopupKind(), SkipTimerPopupSettings::kPopupKind);
+    EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/timers/skip/91").empty());
+    EXPECT_NE(service->TimerOf(*Slot(1)), nullptr);
+    popups.shown[0]->Result = PopupResult::Ok;
+    ASSERT_TRUE(static_cast<bool>(popups.closes[0]));
+    popups.closes[0]();
+    RunSeconds(1);
+    EXPECT_EQ(service->TimerOf(*Slot(1)), nullptr);
+    EXPECT_EQ(Slot(1)->CurrentStatus, OrderStatus::New);
+}
+
+// Skip prices of 0, as the tutorial's skip step makes them.
+class ZeroSkipPrice final : public ISkipTimerHelper {
+public:
+    std::shared_ptr<WorthData> GetWorthDataForTime(int) const override { return Free(); }
+    std::shared_ptr<WorthData> GetWorthDataForTime(float) const override { return Free(); }
+
+private:
+    static std::shared_ptr<WorthData> Free() { return std::make_shared<WorthData>(WorthType::Hard, 0, 0, 0); }
+};
+
+class OrderDeskZeroPriceGameTest : public OrderDeskGameTest {
+public:
+    void Rebind(FarrowdaleGameContext& context) override {
+        context.GetInjectionBinder().Bind<ISkipTimerHelper>().ToValue(
+            std::static_pointer_cast<ISkipTimerHelper>(std::make_shared<ZeroSkipPrice>()));
+    }
+};
+
+// A cooldown priced 0 shows as free and its press ends it without a popup, not reported as a
+// free skip; the slot's next order follows.
+TEST_F(OrderDeskZeroPriceGameTest, ACooldownPricedZeroIsSkippedWithoutAPopup) {
+    OrderView* cooling = SendSlotOneAndWaitForItsCooldown(*this);
+    ASSERT_NE(cooling, nullptr);
+    EXPECT_FALSE(cooling->PartActive(OrderView::kButtonPriceIcon));
+    ASSERT_TRUE(game->Press(*cooling->SendButton()));
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/timers/skip/91", 1));
+    RunSeconds(1);
+    EXPECT_FALSE(game->Get<IPopupManager>()->IsPopupActive(SkipTimerPopupSettings::kPopupKind));
+    EXPECT_NE(ParameterOf(game->RequestsTo("POST", "/v1/user/timers/skip/91")[0], "for_free"), "1");
+    EXPECT_EQ(service->TimerOf(*Slot(1)), nullptr);
+    EXPECT_EQ(Slot(1)->CurrentStatus, OrderStatus::New);
+    ASSERT_NE(CardOf(1), nullptr);
+    EXPECT_TRUE(CardOf(1)->PartActive(OrderView::kRequirementsContainer)) << "the next order on show";
+}
+
+// The city's place search with only `budget` places left: the searches after them find none.
+class PlacesLeft final : public IContinuousLocationRetriever {
+public:
+    explicit PlacesLeft(IContinuousLocationRetriever& city) : m_city(city) {}
+    int budget = 0;
+
+    void EnqueueGetConstructablePositionAsync(engine::Vector2Int startPosition, const SearchData& searchData,
+                                              bool removeExistingTask, SearchType type,
+                                              CellCallback callback) override {
+        if (budget <= 0) {
+            callback(std::nullopt);
+            return;
+        }
+        --budget;
+        m_city.EnqueueGetConstructablePositionAsync(startPosition, searchData, removeExistingTask, type,
+                                                    std::move(callback));
+    }
+    void EnqueueGetConstructablePositionAsync(engine::Vector2Int startPosition, const SearchData& searchData,
+                                              SearchType type, CellCallback callback) override {
+        EnqueueGetConstructablePositionAsync(startPosition, searchData, true, type, std::move(callback));
+    }
+    signals::Signal<>& OnFreeLocationsChanged() override { return m_city.OnFreeLocationsChanged(); }
+
+private:
+    IContinuousLocationRetriever& m_city;
+};
+
+// An After order paying three reward buildings that takes one building from the map: with one
+// place left the send is refused, the notice rises to its height in two seconds and nothing
+// changes; with two places left it goes.
+TEST_F(OrderDeskGameTest, AnAfterOrderNeedsPlacesForItsRewardsLessTheBuildingsItTakes) {
+    std::vector<OrderDeskSlotData> config = game->Get<IOrderDeskData>()->GetSlotDataList();
+    for (OrderDeskSlotData& slot : config) {
+        if (slot.Id == 1) {
+            auto requirement = std::make_shared<OrderRequirement>(*slot.Requirements[10].at(0));
+            auto reward = std::make_shared<OrderReward>(*requirement->PossibleRewards.at(0));
+            reward->Rewards = {std::make_shared<WorthData>(WorthType::Building, 21, 3, 1)};
+            requirement->PossibleRewards = {reward};
+            slot.Requirements[10] = {requirement};
+        }
+    }
+    service->Dispose();
+    service->SetConfig(config);
+    service->SetPlayerOrders({});
+    service->Init();
+    RunSeconds(1);
+    PlacesLeft places(*service->jContinuousLocationRetriever);
+    // The desk gets the city's search back however the test ends.
+    struct Restore {
+        OrderDeskService& desk;
+        IContinuousLocationRetriever* city;
+        ~Restore() { desk.jContinuousLocationRetriever = city; }
+    } restore{*service, service->jContinuousLocationRetriever};
+    service->jContinuousLocationRetriever = &places;
+    service->OpenOrdersPanel(OrderDeskType::City);
+    RunFor(0.5);
+    ASSERT_NE(CardOf(1), nullptr);
+
+    const std::size_t sends = game->RequestsTo("POST", "/v1/user/orders/send").size();
+    places.budget = 1;
+    ASSERT_TRUE(game->Press(*CardOf(1)->SendButton()));
+    RunFor(0.5);
+    engine::GameObject* notice = CityPanel()->NoSpaceNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->ActiveSelf());
+    RunFor(1.6);
+    EXPECT_FALSE(notice->ActiveSelf());
+    EXPECT_NEAR(notice->GetTransform().Position().y, OrderDeskPanelViewBase::kNoSpaceHeight, 0.5f);
+    EXPECT_EQ(Slot(1)->CurrentStatus, OrderStatus::New);
+    EXPECT_EQ(service->TimerOf(*Slot(1)), nullptr);
+    EXPECT_NE(TownObject(21, 21, 22), nullptr) << "the statue stays";
+    EXPECT_EQ(game->RequestsTo("POST", "/v1/user/orders/send").size(), sends);
+
+    places.budget = 2;
+    ASSERT_TRUE(game->Press(*CardOf(1)->SendButton()));
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/orders/send", sends + 1));
+    RunSeconds(1);
+    EXPECT_EQ(Slot(1)->CurrentStatus, OrderStatus::Completed);
+    EXPECT_FALSE(notice->ActiveSelf());
+}
+
+// The farm panel shows only its desk's available orders, without placeholders, with the farm's
+// captions; the city panel opened beside it is another view.
+TEST_F(OrderDeskGameTest, TheFarmPanelShowsOnlyItsOrders) {
+    service->OpenOrdersPanel(OrderDeskType::Farm);
+    RunFor(0.5);
+    auto* farm = game->Find<OrderDeskFarmPanelView>();
+    ASSERT_NE(farm, nullptr);
+    EXPECT_EQ(CityPanel(), nullptr);
+    ASSERT_EQ(farm->ActiveOrders.size(), 1u);
+    const auto& [card, info] = farm->ActiveOrders.front();
+    ASSERT_NE(info->Order, nullptr);
+    EXPECT_EQ(info->Order->Id, 3);
+    EXPECT_TRUE(card->FarmOrder);
+    EXPECT_TRUE(card->PartActive(OrderView::kRewardText));
+    EXPECT_NE(farm->GetButtonSendById(3), nullptr);
+    EXPECT_NE(farm->GetButtonSkipById(3), nullptr);
+    EXPECT_EQ(farm->GetButtonSendById(1), nullptr) << "slot 1 is the city's";
 }
 
 }  // namespace order_desk_game_tests

@@ -1,0 +1,328 @@
+#include "ui/panels/orderdesk/OrderDeskPanelView.h"
+
+#include <string>
+
+#include "contracts/player/BalanceRecords.h"
+#include "contracts/trade/orderdesk/SlotInfo.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/ioc/MediationBinder.h"
+#include "platform/ioc/TypeName.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiQueries.h"
+#include "ui/framework/UIMediatorContainer.h"
+#include "ui/panels/items/OrderItem.h"
+#include "ui/panels/items/ShipRewardItem.h"
+#include "ui/panels/orderdesk/OrderDeskPanelMediator.h"
+#include "ui/panels/orderdesk/OrderView.h"
+
+namespace fd {
+
+OrderDeskPanelViewBase::OrderDeskPanelViewBase(const OrderDeskPanelViewBase& other)
+    : UIPanelView(other),
+      WaitTimeHidePanel(other.WaitTimeHidePanel),
+      DisappearAnimationTime(other.DisappearAnimationTime) {}
+
+engine::GameObject* OrderDeskPanelViewBase::OrderTemplate() const {
+    return ui::FindDescendant(GetGameObject(), kOrderTemplate);
+}
+
+engine::GameObject* OrderDeskPanelViewBase::OrdersContainer() const {
+    return ui::FindDescendant(GetGameObject(), kOrdersContainer);
+}
+
+engine::GameObject* OrderDeskPanelViewBase::NoSpaceNotice() const {
+    return ui::FindDescendant(GetGameObject(), kNoSpaceNotice);
+}
+
+ui::Button* OrderDeskPanelViewBase::Close() const {
+    engine::GameObject* close = ui::FindDescendant(GetGameObject(), kClose);
+    return close != nullptr ? close->GetComponent<ui::Button>() : nullptr;
+}
+
+ui::Button* OrderDeskPanelViewBase::ButtonOfOrder(int id, bool send) const {
+    for (const auto& [card, slot] : ActiveOrders) {
+        if (card == nullptr || slot == nullptr || slot->Order == nullptr || slot->Order->Id != id) {
+            continue;
+        }
+        engine::GameObject* button = send ? card->SendButton() : card->SkipButton();
+        return button != nullptr ? button->GetComponent<ui::Button>() : nullptr;
+    }
+    return nullptr;
+}
+
+ui::Button* OrderDeskPanelViewBase::GetButtonSendById(int id) const {
+    return ButtonOfOrder(id, true);
+}
+
+ui::Button* OrderDeskPanelViewBase::GetButtonSkipById(int id) const {
+    return ButtonOfOrder(id, false);
+}
+
+void OrderDeskPanelViewBase::Initialize(const std::any& param) {
+    UIPanelView::Initialize(param);
+    if (!m_noSpaceStartPosition.has_value()) {
+        if (engine::GameObject* notice = NoSpaceNotice()) {
+            m_noSpaceStartPosition = notice->GetTransform().Position();
+        }
+    }
+}
+
+void OrderDeskPanelViewBase::ShowNoSpace() {
+    engine::GameObject* notice = NoSpaceNotice();
+    if (notice == nullptr) {
+        return;
+    }
+    if (jTweener != nullptr) {
+        jTweener->Kill(notice);
+    }
+    notice->SetActive(true);
+    engine::Transform& transform = notice->GetTransform();
+    if (m_noSpaceStartPosition.has_value()) {
+        transform.SetPosition(*m_noSpaceStartPosition);
+    }
+    if (jTweener == nullptr) {
+        notice->SetActive(false);
+        return;
+    }
+    jTweener
+        ->To([&transform] { return transform.Position().y; },
+             [&transform](const float& y) {
+                 engine::Vector3 position = transform.Position();
+                 position.y = y;
+                 transform.SetPosition(position);
+             },
+             kNoSpaceHeight, kNoSpaceSeconds)
+        .SetTarget(notice)
+        .SetLink(*notice)
+        .OnComplete([notice] { notice->SetActive(false); });
+}
+
+void OrderDeskPanelViewBase::ResetScrollRect() {
+    engine::GameObject* scroll = ui::FindDescendant(GetGameObject(), kScroll);
+    auto* rect = scroll != nullptr ? scroll->GetComponent<ui::ScrollRect>() : nullptr;
+    if (rect == nullptr) {
+        return;
+    }
+    if (rect->Vertical()) {
+        rect->SetVerticalNormalizedPosition(1.0f);
+    } else {
+        rect->SetHorizontalNormalizedPosition(1.0f);
+    }
+}
+
+void OrderDeskPanelViewBase::Show() {
+    UIPanelView::Show();
+    ResetScrollRect();
+    m_isEndDisappearAnimation = false;
+    m_disappearing = false;
+    m_close.Disconnect();
+    if (ui::Button* close = Close()) {
+        m_close = close->OnClick().AddListener([this] { Disappear(); });
+    }
+}
+
+void OrderDeskPanelViewBase::Hide() {
+    if (!m_isEndDisappearAnimation) {
+        Disappear();
+        return;
+    }
+    UIPanelView::Hide();
+    m_close.Disconnect();
+}
+
+void OrderDeskPanelViewBase::Disappear() {
+    if (m_disappearing) {
+        return;
+    }
+    m_disappearing = true;
+    for (const auto& [card, slot] : ActiveOrders) {
+        if (card != nullptr) {
+            card->DisappearAnimation();
+        }
+    }
+    DisappearAnimation();
+}
+
+void OrderDeskPanelViewBase::AfterSeconds(double seconds, std::function<void()> then) {
+    if (jTweener == nullptr) {
+        then();
+        return;
+    }
+    jTweener->NewSequence()
+        .AppendInterval(seconds)
+        .AppendCallback(std::move(then))
+        .AsTween()
+        .SetLink(GetGameObject());
+}
+
+void OrderDeskPanelViewBase::EndDisappearAnimation() {
+    m_isEndDisappearAnimation = true;
+    m_disappearing = false;
+    Hide();
+}
+
+void OrderDeskPanelViewBase::Trigger(std::string_view animatorPath, std::string_view trigger) {
+    engine::GameObject* object =
+        animatorPath.empty() ? &GetGameObject() : ui::FindDescendant(GetGameObject(), animatorPath);
+    if (object == nullptr) {
+        return;
+    }
+    if (auto* animator = object->GetComponent<engine::Animator>()) {
+        animator->SetTrigger(trigger);
+    }
+}
+
+void OrderDeskCityPanelView::DisappearAnimation() {
+    Trigger(kEightBall, "Disappear");
+    AfterSeconds(WaitTimeForSeaportAnimator, [this] {
+        Trigger({}, "Disappear");
+        AfterSeconds(WaitTimeHidePanel, [this] { EndDisappearAnimation(); });
+    });
+}
+
+void OrderDeskFarmPanelView::DisappearAnimation() {
+    Trigger({}, "Disappear");
+    AfterSeconds(WaitTimeHidePanel, [this] { EndDisappearAnimation(); });
+}
+
+// ---- templates ----
+
+namespace {
+
+engine::GameObject& OrderDeskRect(engine::GameObject& parent, std::string_view name, engine::Vector2 position,
+                                  engine::Vector2 size) {
+    engine::GameObject& child = parent.CreateChild(std::string(name));
+    auto& transform = child.AddComponent<ui::RectTransform>();
+    transform.SetSizeDelta(size);
+    transform.SetAnchoredPosition(position);
+    return child;
+}
+
+engine::GameObject& OrderDeskLabel(engine::GameObject& parent, std::string_view name,
+                                   engine::Vector2 position) {
+    engine::GameObject& child = OrderDeskRect(parent, name, position, {280.0f, 40.0f});
+    child.AddComponent<ui::TextLabel>().SetRaycastTarget(false);
+    return child;
+}
+
+engine::GameObject& OrderDeskButton(engine::GameObject& parent, std::string_view name,
+                                    engine::Vector2 position, engine::Vector2 size) {
+    engine::GameObject& child = OrderDeskRect(parent, name, position, size);
+    auto& image = child.AddComponent<ui::Image>();
+    child.AddComponent<ui::Button>().SetTargetGraphic(&image);
+    return child;
+}
+
+// The order card: its switched parts start off; the looks switch them.
+void BuildOrderCard(engine::GameObject& card, bool farm) {
+    card.AddComponent<OrderView>().FarmOrder = farm;
+    card.AddComponent<engine::Animator>();
+    for (std::string_view part : OrderView::kSwitchedParts) {
+        OrderDeskRect(card, part, {0.0f, 0.0f}, {300.0f, 400.0f}).SetActive(false);
+    }
+    engine::GameObject& requirements = *ui::FindDescendant(card, OrderView::kRequirementsContainer);
+    requirements.GetComponent<ui::RectTransform>()->SetAnchoredPosition({0.0f, 110.0f});
+    requirements.GetComponent<ui::RectTransform>()->SetSizeDelta({300.0f, 90.0f});
+    requirements.AddComponent<ui::HorizontalLayoutGroup>().SetSpacing(10.0f);
+    engine::GameObject& rewards = *ui::FindDescendant(card, OrderView::kRewardsContainer);
+    rewards.GetComponent<ui::RectTransform>()->SetAnchoredPosition({0.0f, 0.0f});
+    rewards.GetComponent<ui::RectTransform>()->SetSizeDelta({300.0f, 90.0f});
+    rewards.AddComponent<ui::HorizontalLayoutGroup>().SetSpacing(10.0f);
+    OrderDeskLabel(*ui::FindDescendant(card, OrderView::kTimerFolder), "Timer", {0.0f, 40.0f});
+    OrderDeskLabel(*ui::FindDescendant(card, OrderView::kTimerFolderSpecial), "Timer", {0.0f, 40.0f});
+    OrderDeskLabel(card, OrderView::kRewardTextLabel, {0.0f, -60.0f});
+    OrderDeskLabel(card, OrderView::kLabelCd, {0.0f, 170.0f});
+
+    engine::GameObject& send =
+        OrderDeskButton(card, OrderView::kSendButton, {0.0f, -150.0f}, {200.0f, 70.0f});
+    OrderDeskLabel(send, "Label", {0.0f, 0.0f});
+    OrderDeskRect(send, "PriceIcon", {80.0f, 0.0f}, {40.0f, 40.0f}).SetActive(false);
+    OrderDeskButton(card, OrderView::kSkipButton, {120.0f, 170.0f}, {50.0f, 50.0f}).SetActive(false);
+
+    engine::GameObject& requirement =
+        OrderDeskRect(card, OrderView::kRequirementTemplate, {0.0f, 0.0f}, {80.0f, 80.0f});
+    requirement.AddComponent<OrderItem>();
+    auto& icon =
+        OrderDeskRect(requirement, OrderItem::kIcon, {0.0f, 0.0f}, {80.0f, 80.0f}).AddComponent<ui::Image>();
+    requirement.AddComponent<ui::Button>().SetTargetGraphic(&icon);
+    OrderDeskLabel(requirement, OrderItem::kQuantity, {0.0f, -30.0f});
+    requirement.SetActive(false);
+
+    engine::GameObject& reward =
+        OrderDeskRect(card, OrderView::kRewardTemplate, {0.0f, 0.0f}, {80.0f, 80.0f});
+    reward.AddComponent<ShipRewardItem>();
+    OrderDeskRect(reward, ShipRewardItem::kContainer, {0.0f, 0.0f}, {80.0f, 80.0f});
+    OrderDeskLabel(reward, ShipRewardItem::kQuantity, {0.0f, -30.0f});
+    reward.SetActive(false);
+}
+
+template <typename TView>
+void RegisterOrderDeskPanelTemplate(assets::TemplateRegistry& registry, const std::type_info& key,
+                                    bool farm) {
+    const std::string name = ioc::ShortTypeName(key);
+    if (registry.Has(name)) {
+        return;
+    }
+    registry.Register(name, [farm](engine::GameObject& root) {
+        auto& panel = root.AddComponent<ui::RectTransform>();
+        panel.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        panel.SetSizeDelta({0.0f, 0.0f});
+        root.AddComponent<ui::Image>();
+        root.AddComponent<ui::CanvasGroup>();
+        root.AddComponent<engine::Animator>();
+        root.AddComponent<TView>();
+        OrderDeskButton(root, OrderDeskPanelViewBase::kClose, {440.0f, 800.0f}, {100.0f, 100.0f});
+        if (!farm) {
+            OrderDeskRect(root, OrderDeskCityPanelView::kEightBall, {-400.0f, 800.0f}, {150.0f, 150.0f})
+                .AddComponent<engine::Animator>();
+        }
+        engine::GameObject& notice =
+            OrderDeskRect(root, OrderDeskPanelViewBase::kNoSpaceNotice, {0.0f, 0.0f}, {600.0f, 80.0f});
+        notice.AddComponent<ui::TextLabel>().SetRaycastTarget(false);
+        notice.SetActive(false);
+
+        // Cards in a grid of three columns, from the top of the list down.
+        engine::GameObject& scroll =
+            OrderDeskRect(root, OrderDeskPanelViewBase::kScroll, {0.0f, 100.0f}, {1000.0f, 1300.0f});
+        scroll.AddComponent<ui::ScrollRect>();
+        engine::GameObject& orders = OrderDeskRect(scroll, "Orders", {0.0f, 0.0f}, {1000.0f, 1300.0f});
+        auto& grid = orders.AddComponent<ui::GridLayoutGroup>();
+        grid.SetCellSize({320.0f, 420.0f});
+        grid.SetSpacing({10.0f, 10.0f});
+        engine::GameObject& card =
+            OrderDeskRect(root, OrderDeskPanelViewBase::kOrderTemplate, {0.0f, 0.0f}, {320.0f, 420.0f});
+        BuildOrderCard(card, farm);
+        card.SetActive(false);
+    });
+}
+
+}  // namespace
+
+void RegisterOrderDeskPanels(assets::TemplateRegistry& registry, ioc::MediationBinder& mediationBinder) {
+    RegisterOrderDeskPanelTemplate<OrderDeskCityPanelView>(registry, typeid(IOrderDeskCityPanelView), false);
+    RegisterOrderDeskPanelTemplate<OrderDeskFarmPanelView>(registry, typeid(IOrderDeskFarmPanelView), true);
+    mediationBinder.Bind<UIMediatorContainer>().To<OrderDeskCityPanelMediator>();
+    mediationBinder.Bind<UIMediatorContainer>().To<OrderDeskFarmPanelMediator>();
+}
+
+void OrderDeskPanelsBinds(ioc::Context& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    if (binder.HasBinding<assets::TemplateRegistry>()) {
+        RegisterOrderDeskPanels(*binder.GetInstance<assets::TemplateRegistry>(),
+                                context.GetMediationBinder());
+    }
+}
+
+}  // namespace fd
