@@ -15,8 +15,8 @@
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
-#include "trade/seaport/ISeaportService.h"
-#include "trade/seaport/ShipOrder.h"
+#include "contracts/trade/seaport/ISeaportService.h"
+#include "trade/seaport/ShipRecords.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/IPlatformMapObjectView.h"
 

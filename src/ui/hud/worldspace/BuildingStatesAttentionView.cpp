@@ -18,7 +18,7 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/MediationBinder.h"
-#include "trade/seaport/ISeaportService.h"
+#include "contracts/trade/seaport/ISeaportService.h"
 #include "ui/framework/widgets/ConstructionTimeBar.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectView.h"

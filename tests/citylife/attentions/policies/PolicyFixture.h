@@ -35,8 +35,8 @@
 #include "support/GameManagerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/PlayerFakes.h"
-#include "trade/seaport/ISeaportService.h"
-#include "trade/seaport/ShipOrder.h"
+#include "contracts/trade/seaport/ISeaportService.h"
+#include "trade/seaport/ShipRecords.h"
 #include "views/mapobjects/MapObjectView.h"
 
 #include <gtest/gtest.h>
