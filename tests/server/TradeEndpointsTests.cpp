@@ -76,6 +76,7 @@ TEST_F(TradeEndpointsTest, SendAndSkipWriteTheirFieldsInOrder) {
         std::function<void()> send;
         std::string path;
         Fields fields;
+        std::string answer = "[]";
     };
     const std::vector<Row> rows = {
         {"a send without reward buildings",
@@ -126,7 +127,8 @@ TEST_F(TradeEndpointsTest, SendAndSkipWriteTheirFieldsInOrder) {
         {"the wait skip of a ship paid without a video",
          [&] { communicator.ConfirmSkipShuffleOrder(5, false, {}); },
          "/v1/user/seaport/skip-wait/5",
-         {{"id", "5"}, {"type", "0"}}},
+         {{"id", "5"}, {"type", "0"}},
+         "{}"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -136,7 +138,7 @@ TEST_F(TradeEndpointsTest, SendAndSkipWriteTheirFieldsInOrder) {
         EXPECT_EQ(transport.Last().method, "POST");
         EXPECT_EQ(PathOf(transport.Last()), row.path);
         EXPECT_EQ(localserver::ParseParameters(transport.Last().body), row.fields);
-        transport.AnswerLast(200, "[]");
+        transport.AnswerLast(200, row.answer);
         DeliverConversions();
     }
     EXPECT_TRUE(errors.empty());

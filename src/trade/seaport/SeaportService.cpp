@@ -40,6 +40,7 @@
 #include "platform/tween/UiTweens.h"
 #include "player/IPlayerResources.h"
 #include "player/IRewardService.h"
+#include "trade/OrderHandOver.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -561,15 +562,15 @@ void SeaportService::SendOrderAsync(std::shared_ptr<ShipOrder> order,
             }
             ship->ShipOnCooldown = true;
             ship->TimerType = TimerType::ShipTimer;
-            RemoveUsedMapObjects(toRemove);
-            RemoveUsedProducts(usedProducts);
+            RemoveHandedOverBuildings(*jGameManager, toRemove);
+            RemoveHandedOverProducts(*jPlayerResources, usedProducts);
             HasValidOrder(*ship, false, true);
             if (std::shared_ptr<ITimer> timer =
                     jTimerService->GetTimer(TimerType::ShipTimer, ship->Id, ship->Id, 1)) {
                 AddShipWithTimer(*ship, timer);
                 HandleTimerActions(timer, ship);
             }
-            const SendOrderData data = CreateSendData(toRemove, usedProducts);
+            const SendOrderData data = MakeSendOrderData(toRemove, usedProducts);
             AddRewardsForCompletedOrderAsync(
                 rewards, Vector3F(0, 0, 0), [this, order, data, answer, alive](Placed placed) {
                     if (!*alive) {
@@ -583,7 +584,7 @@ void SeaportService::SendOrderAsync(std::shared_ptr<ShipOrder> order,
                     }
                     jTradeEndpoints->SendShipOrder(order->Id, data, used,
                                                    [objects](std::vector<MapBuildingResponse> made) {
-                                                       OnSendAnswer(objects, std::move(made));
+                                                       CommitRewardBuildings(objects, std::move(made));
                                                    });
                     auto completed = std::make_shared<OrderDeskSlotData>();
                     completed->Id = order->Id;
@@ -707,61 +708,6 @@ void SeaportService::AddRewardsForCompletedOrderAsync(const std::vector<std::sha
     }
     if (grant->toWait <= 0) {
         complete();
-    }
-}
-
-SendOrderData SeaportService::CreateSendData(const std::vector<std::shared_ptr<IMapObject>>& toRemove,
-                                             const std::unordered_map<Id<Product>, int>& usedProducts) const {
-    SendOrderData data;
-    for (const auto& object : toRemove) {
-        if (object == nullptr) {
-            continue;
-        }
-        const Vector2F position = object->MapPosition();
-        data.buildings.push_back({position.intX(), position.intY(), object->SectorId().Value(),
-                                  object->ObjectTypeID().Value(), object->Level()});
-    }
-    for (const auto& [product, count] : usedProducts) {
-        data.products.push_back({product.Value(), count});
-    }
-    return data;
-}
-
-void SeaportService::RemoveUsedMapObjects(const std::vector<std::shared_ptr<IMapObject>>& toRemove) {
-    for (const auto& object : toRemove) {
-        if (object == nullptr) {
-            continue;
-        }
-        object->Removed(true);
-        if (ICityMap* map =
-                jGameManager->GetMap(static_cast<BusinessSectorsTypes>(object->SectorId().Value()))) {
-            map->RemoveMapObject(object);
-        }
-    }
-}
-
-void SeaportService::RemoveUsedProducts(const std::unordered_map<Id<Product>, int>& usedProducts) {
-    if (usedProducts.empty()) {
-        return;
-    }
-    IPlayerResources::ProductMap products;
-    for (const auto& [product, count] : usedProducts) {
-        products.emplace_back(product.Value(), count);
-    }
-    jPlayerResources->RemoveProducts(&products);
-}
-
-void SeaportService::OnSendAnswer(const std::vector<std::shared_ptr<IMapObject>>& placed,
-                                  std::vector<MapBuildingResponse> answer) {
-    std::reverse(answer.begin(), answer.end());
-    for (std::size_t i = 0; i < placed.size() && i < answer.size(); ++i) {
-        if (answer[i].Building == nullptr || placed[i] == nullptr) {
-            continue;
-        }
-        placed[i]->CommitBuilding(answer[i].Building->MapID());
-        if (auto building = std::dynamic_pointer_cast<IMapBuilding>(placed[i])) {
-            building->SyncServerModel(answer[i].Building.get());
-        }
     }
 }
 

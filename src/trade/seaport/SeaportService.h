@@ -164,12 +164,6 @@ private:
                              std::function<void(bool)> done);
     void AddRewardsForCompletedOrderAsync(const std::vector<std::shared_ptr<WorthData>>& rewards,
                                           Vector3F shipPosition, std::function<void(Placed)> done);
-    SendOrderData CreateSendData(const std::vector<std::shared_ptr<IMapObject>>& toRemove,
-                                 const std::unordered_map<Id<Product>, int>& usedProducts) const;
-    void RemoveUsedMapObjects(const std::vector<std::shared_ptr<IMapObject>>& toRemove);
-    void RemoveUsedProducts(const std::unordered_map<Id<Product>, int>& usedProducts);
-    static void OnSendAnswer(const std::vector<std::shared_ptr<IMapObject>>& placed,
-                             std::vector<MapBuildingResponse> answer);
     void SkipOrder(const std::shared_ptr<ShipOrder>& order);
 
     // Timers.
