@@ -181,8 +181,8 @@ void TradeEndpoints::SendShipOrder(int orderId, const SendOrderData& removedObje
 
 void TradeEndpoints::SkipShipOrder(int orderId) {
     jServerRequest->SendRequest(
-        RequestMethod::POST, RequestParameters{{"ship_order_id", std::to_string(orderId)}}, "/v1/user/ship/skip",
-        [](const std::string&) { return AnswerResult::Ok(); }, CommonErrorCallback());
+        RequestMethod::POST, RequestParameters{{"ship_order_id", std::to_string(orderId)}},
+        "/v1/user/ship/skip", [](const std::string&) { return AnswerResult::Ok(); }, CommonErrorCallback());
 }
 
 void TradeEndpoints::ConfirmSkipShuffleOrder(int orderId, bool adsSkip,

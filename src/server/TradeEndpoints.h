@@ -31,7 +31,8 @@ public:
                        const std::vector<UsedReward>& spawnedBuildings,
                        std::function<void(std::vector<MapBuildingResponse>)> onComplete) override;
     void SkipShipOrder(int orderId) override;
-    void ConfirmSkipShuffleOrder(int orderId, bool adsSkip, std::function<void(SkipAnswer)> resultCallback) override;
+    void ConfirmSkipShuffleOrder(int orderId, bool adsSkip,
+                                 std::function<void(SkipAnswer)> resultCallback) override;
 };
 
 // The field form of the order records: one compact JSON object, the members in their declared

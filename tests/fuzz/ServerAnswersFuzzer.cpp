@@ -513,7 +513,9 @@ const std::array<Operation, 100>& Operations() {
             l.communicator.SendShipOrder(11, data, {reward}, [](const auto&) {});
         },
         [](Link& l, std::string_view) { l.communicator.SkipShipOrder(11); },
-        [](Link& l, std::string_view) { l.communicator.ConfirmSkipShuffleOrder(11, true, [](const auto&) {}); },
+        [](Link& l, std::string_view) {
+            l.communicator.ConfirmSkipShuffleOrder(11, true, [](const auto&) {});
+        },
     };
     return operations;
 }

@@ -27,11 +27,11 @@
 #include "localserver/MineAnswers.h"
 #include "localserver/Numbers.h"
 #include "localserver/OrderAnswers.h"
-#include "localserver/ShipAnswers.h"
 #include "localserver/ProductionAnswers.h"
 #include "localserver/QuestAnswers.h"
 #include "localserver/RepairAnswers.h"
 #include "localserver/RewardAnswers.h"
+#include "localserver/ShipAnswers.h"
 #include "localserver/ShopAnswers.h"
 #include "localserver/SplitAnswers.h"
 #include "platform/http/Decoding.h"
@@ -437,20 +437,19 @@ struct LocalServer::State {
                                           }
                                           return slots;
                                       }});
-        shipAnswers.Register(
-            routes, profile,
-            {[this](int sector, int typeId, int x, int y) {
-                 return cityAnswers.FindBuildingAt(sector, typeId, x, y);
-             },
-             [this](int mapId) {
-                 if (!cityAnswers.RemoveBuilding(mapId)) {
-                     buildingAnswers.Remove(mapId);
-                 }
-             },
-             [this](int typeId, int level, int x, int y, int sector) {
-                 return PlaceCatalogueBuilding(typeId, level, x, y, sector);
-             },
-             [this](int action, int shipId) { StartActionTimer(action, shipId); }});
+        shipAnswers.Register(routes, profile,
+                             {[this](int sector, int typeId, int x, int y) {
+                                  return cityAnswers.FindBuildingAt(sector, typeId, x, y);
+                              },
+                              [this](int mapId) {
+                                  if (!cityAnswers.RemoveBuilding(mapId)) {
+                                      buildingAnswers.Remove(mapId);
+                                  }
+                              },
+                              [this](int typeId, int level, int x, int y, int sector) {
+                                  return PlaceCatalogueBuilding(typeId, level, x, y, sector);
+                              },
+                              [this](int action, int shipId) { StartActionTimer(action, shipId); }});
         for (const auto& family : options.families) {
             family(routes);
         }
@@ -482,8 +481,8 @@ struct LocalServer::State {
                 std::erase_if(activeTimers, [timerId, typeId](const ActiveTimer& timer) {
                     return timer.timerId == timerId && timer.mapObjectId == typeId;
                 });
-                activeTimers.push_back(
-                    {nextTimerId++, timerId, action, typeId, Now() + definition.value("value", std::int64_t{0})});
+                activeTimers.push_back({nextTimerId++, timerId, action, typeId,
+                                        Now() + definition.value("value", std::int64_t{0})});
                 return;
             }
         }
