@@ -11,6 +11,7 @@
 #include "player/OrderDeskDataJson.h"
 #include "server/ItemCollectionText.h"
 #include "server/internal/ServerCommunicatorJson.h"
+#include "trade/seaport/ShipRecordsJson.h"
 
 namespace fd {
 
@@ -128,6 +129,71 @@ void TradeEndpoints::SkipOrder(int /*orderId*/, const ItemDisplayedOrder& status
                           {"order_reward_id", std::to_string(status.order_reward_id)},
                           {"order_index", std::to_string(status.order_index)}},
         "/v1/user/orders/skip", [](const std::string&) { return AnswerResult::Ok(); }, CommonErrorCallback());
+}
+
+void TradeEndpoints::GetShips(std::function<void(std::vector<std::shared_ptr<ShipData>>)> callback) {
+    jServerRequest->SendRequest(
+        RequestMethod::GET, std::nullopt, "/v1/game/ship",
+        [callback = std::move(callback)](const std::string& answer) {
+            auto ships = answers::ReadAnswerNow<std::vector<std::shared_ptr<ShipData>>>(
+                answer, [](const nlohmann::json& json) { return ReadShips(json); });
+            if (!ships.Ok()) {
+                return AnswerResult::Failed(ships.Error().message);
+            }
+            if (callback) {
+                callback(std::move(ships).Value());
+            }
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
+
+void TradeEndpoints::GetPlayerShips(std::function<void(std::vector<ShipLastOrderData>)> callback) {
+    jServerRequest->SendRequest(
+        RequestMethod::GET, std::nullopt, "/v1/user/ship",
+        [callback = std::move(callback)](const std::string& answer) {
+            auto last = answers::ReadAnswerNow<std::vector<ShipLastOrderData>>(
+                answer, [](const nlohmann::json& json) { return ReadShipLastOrders(json); });
+            if (!last.Ok()) {
+                return AnswerResult::Failed(last.Error().message);
+            }
+            if (callback) {
+                callback(std::move(last).Value());
+            }
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
+
+void TradeEndpoints::SendShipOrder(int orderId, const SendOrderData& removedObjects,
+                                   const std::vector<UsedReward>& spawnedBuildings,
+                                   std::function<void(std::vector<MapBuildingResponse>)> onComplete) {
+    constexpr const char* kPath = "/v1/user/ship/send";
+    RequestParameters parameters{{"ship_order_id", std::to_string(orderId)},
+                                 {"item_collection", SendOrderDataText(removedObjects)},
+                                 {"reward", UsedRewardsText(spawnedBuildings)}};
+    if (!onComplete) {
+        onComplete = [](std::vector<MapBuildingResponse> /*made*/) {};
+    }
+    jServerRequest->SendRequest(RequestMethod::POST, std::move(parameters), kPath,
+                                ReadAsync(std::move(onComplete), kPath), CommonErrorCallback());
+}
+
+void TradeEndpoints::SkipShipOrder(int orderId) {
+    jServerRequest->SendRequest(
+        RequestMethod::POST, RequestParameters{{"ship_order_id", std::to_string(orderId)}},
+        "/v1/user/ship/skip", [](const std::string&) { return AnswerResult::Ok(); }, CommonErrorCallback());
+}
+
+void TradeEndpoints::ConfirmSkipShuffleOrder(int orderId, bool adsSkip,
+                                             std::function<void(SkipAnswer)> resultCallback) {
+    const std::string path = "/v1/user/seaport/skip-wait/" + std::to_string(orderId);
+    RequestParameters parameters{{"id", std::to_string(orderId)}, {"type", adsSkip ? "1" : "0"}};
+    if (!resultCallback) {
+        resultCallback = [](SkipAnswer /*answer*/) {};
+    }
+    jServerRequest->SendRequest(RequestMethod::POST, std::move(parameters), path,
+                                ReadAsync(std::move(resultCallback), path), CommonErrorCallback());
 }
 
 }  // namespace fd

@@ -25,6 +25,14 @@ public:
                    const std::vector<UsedReward>& spawnedBuildings,
                    std::function<void(std::vector<MapBuildingResponse>)> onComplete) override;
     void SkipOrder(int orderId, const ItemDisplayedOrder& status) override;
+    void GetShips(std::function<void(std::vector<std::shared_ptr<ShipData>>)> callback) override;
+    void GetPlayerShips(std::function<void(std::vector<ShipLastOrderData>)> callback) override;
+    void SendShipOrder(int orderId, const SendOrderData& removedObjects,
+                       const std::vector<UsedReward>& spawnedBuildings,
+                       std::function<void(std::vector<MapBuildingResponse>)> onComplete) override;
+    void SkipShipOrder(int orderId) override;
+    void ConfirmSkipShuffleOrder(int orderId, bool adsSkip,
+                                 std::function<void(SkipAnswer)> resultCallback) override;
 };
 
 // The field form of the order records: one compact JSON object, the members in their declared

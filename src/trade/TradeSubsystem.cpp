@@ -7,12 +7,14 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "trade/orderdesk/OrderDeskService.h"
+#include "trade/seaport/SeaportService.h"
 
 namespace fd {
 namespace {
 
 // The order desk service (its lifecycle row stands in the player's list, before the reward
-// service) and the order desk's signals.
+// service) and the order desk's signals; the seaport service (its row follows the timer service in
+// the city map's list) and its send and skip signals.
 void Bind(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<IOrderDeskService, OrderDeskService>().To<OrderDeskService>().ToSingleton();
@@ -29,6 +31,9 @@ void Bind(ioc::Context& context) {
     commands.BindSignal<SignalUpdateOrderDeskHudButton>();
     commands.BindSignal<SignalOrderTimerFinished>();
     commands.BindSignal<SignalDisplayOrderFirst>();
+    binder.Bind<ISeaportService, SeaportService>().To<SeaportService>().ToSingleton();
+    commands.BindSignal<SignalSendShipOrder>();
+    commands.BindSignal<SignalSkipShipOrder>();
 }
 
 }  // namespace

@@ -499,6 +499,23 @@ const std::array<Operation, 100>& Operations() {
         },
         // The cars of the city's roads.
         [](Link& l, std::string_view) { l.communicator.GetCarsData([](const auto&) {}); },
+        // The seaport: the ships, their last orders, a sent ship order with a reward building, a
+        // skip and the wait skip.
+        [](Link& l, std::string_view) { l.communicator.GetShips([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetPlayerShips([](const auto&) {}); },
+        [](Link& l, std::string_view) {
+            SendOrderData data;
+            data.buildings.push_back({17, 24, 1, 26, 2});
+            UsedReward reward;
+            reward.Id = 26;
+            reward.Level = 1;
+            reward.Claimed = RewardPartitionState::Completed;
+            l.communicator.SendShipOrder(11, data, {reward}, [](const auto&) {});
+        },
+        [](Link& l, std::string_view) { l.communicator.SkipShipOrder(11); },
+        [](Link& l, std::string_view) {
+            l.communicator.ConfirmSkipShuffleOrder(11, true, [](const auto&) {});
+        },
     };
     return operations;
 }

@@ -369,6 +369,12 @@ public:
     void SendOrder(int, const SendOrderData&, const ItemDisplayedOrders&, const std::vector<UsedReward>&,
                    std::function<void(std::vector<MapBuildingResponse>)>) override {}
     void SkipOrder(int, const ItemDisplayedOrder&) override {}
+    void GetShips(std::function<void(std::vector<std::shared_ptr<ShipData>>)>) override {}
+    void GetPlayerShips(std::function<void(std::vector<ShipLastOrderData>)>) override {}
+    void SendShipOrder(int, const SendOrderData&, const std::vector<UsedReward>&,
+                       std::function<void(std::vector<MapBuildingResponse>)>) override {}
+    void SkipShipOrder(int) override {}
+    void ConfirmSkipShuffleOrder(int, bool, std::function<void(SkipAnswer)>) override {}
 };
 
 }  // namespace fd::test

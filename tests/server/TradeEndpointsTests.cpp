@@ -9,6 +9,7 @@
 #include "localserver/WireRules.h"
 #include "server/ItemCollectionText.h"
 #include "server/TradeEndpoints.h"
+#include "trade/seaport/ShipRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,7 @@ TEST_F(TradeEndpointsTest, SendAndSkipWriteTheirFieldsInOrder) {
         std::function<void()> send;
         std::string path;
         Fields fields;
+        std::string answer = "[]";
     };
     const std::vector<Row> rows = {
         {"a send without reward buildings",
@@ -110,6 +112,23 @@ TEST_F(TradeEndpointsTest, SendAndSkipWriteTheirFieldsInOrder) {
           {"order_requirement_id", "91"},
           {"order_reward_id", "901"},
           {"order_index", "2"}}},
+        {"a ship order with a reward building",
+         [&] { communicator.SendShipOrder(14, sent, {statue}, {}); },
+         "/v1/user/ship/send",
+         {{"ship_order_id", "14"}, {"item_collection", kItems}, {"reward", UsedRewardsText({statue})}}},
+        {"a ship order paying no buildings sends an empty reward list",
+         [&] { communicator.SendShipOrder(14, sent, {}, {}); },
+         "/v1/user/ship/send",
+         {{"ship_order_id", "14"}, {"item_collection", kItems}, {"reward", "[]"}}},
+        {"a ship order's skip",
+         [&] { communicator.SkipShipOrder(14); },
+         "/v1/user/ship/skip",
+         {{"ship_order_id", "14"}}},
+        {"the wait skip of a ship paid without a video",
+         [&] { communicator.ConfirmSkipShuffleOrder(5, false, {}); },
+         "/v1/user/seaport/skip-wait/5",
+         {{"id", "5"}, {"type", "0"}},
+         "{}"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -119,7 +138,7 @@ TEST_F(TradeEndpointsTest, SendAndSkipWriteTheirFieldsInOrder) {
         EXPECT_EQ(transport.Last().method, "POST");
         EXPECT_EQ(PathOf(transport.Last()), row.path);
         EXPECT_EQ(localserver::ParseParameters(transport.Last().body), row.fields);
-        transport.AnswerLast(200, "[]");
+        transport.AnswerLast(200, row.answer);
         DeliverConversions();
     }
     EXPECT_TRUE(errors.empty());
@@ -140,6 +159,65 @@ TEST_F(TradeEndpointsTest, TheAnswerOfASendBringsTheNewBuildings) {
     DeliverConversions();
     EXPECT_EQ(delivered, 1);
     EXPECT_TRUE(made.empty());
+}
+
+// The ship balance and the last orders are read at once; a ship or entry that cannot be read is
+// left out, absent condition groups stay absent and an empty list is kept empty.
+TEST_F(TradeEndpointsTest, TheShipsAndTheirLastOrdersAreRead) {
+    std::vector<std::shared_ptr<ShipData>> ships;
+    communicator.GetShips([&](std::vector<std::shared_ptr<ShipData>> read) { ships = std::move(read); });
+    EXPECT_EQ(PathOf(transport.Last()), "/v1/game/ship");
+    transport.AnswerLast(200, R"([{"id": 1, "level_from": 2, "level_to": 9, "character_id": 7,
+        "orders": [{"id": 11, "index": 1, "on_discovery": true,
+                    "requirements": [{"id": 111, "building_id": 21, "building_level": 2, "amount": 3}],
+                    "reward": [{"type": 20, "id": 0, "amount": 5, "level": 0}]}]},
+      {"id": 2, "condition_groups": [{"id": 201, "unlock_conditions": [{"condition_id": 1, "condition_type": 1}]}]},
+      {"id": 3, "condition_groups": []},
+      {"id": "four"}])");
+    ASSERT_EQ(ships.size(), 3u);
+    EXPECT_EQ(ships[0]->LevelTo, 9);
+    EXPECT_EQ(ships[0]->CharacterId, 7);
+    EXPECT_FALSE(ships[0]->ConditionGroups.has_value());
+    ASSERT_EQ(ships[0]->Orders.size(), 1u);
+    const ShipOrder& order = *ships[0]->Orders[0];
+    EXPECT_TRUE(order.OnDiscoveryReward);
+    ASSERT_EQ(order.Requirements.size(), 1u);
+    EXPECT_EQ(order.Requirements[0]->Amount, 3);
+    ASSERT_EQ(order.Rewards.size(), 1u);
+    EXPECT_EQ(order.Rewards[0]->Amount, 5);
+    ASSERT_TRUE(ships[1]->ConditionGroups.has_value());
+    ASSERT_EQ(ships[1]->ConditionGroups->size(), 1u);
+    EXPECT_EQ((*ships[1]->ConditionGroups)[0].ConditionData.size(), 1u);
+    ASSERT_TRUE(ships[2]->ConditionGroups.has_value());
+    EXPECT_TRUE(ships[2]->ConditionGroups->empty());
+
+    std::vector<ShipLastOrderData> last;
+    communicator.GetPlayerShips([&](std::vector<ShipLastOrderData> read) { last = std::move(read); });
+    EXPECT_EQ(PathOf(transport.Last()), "/v1/user/ship");
+    transport.AnswerLast(200, R"([{"ship_id": 1, "index": 3}, {"ship_id": []}])");
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0].ShipId, 1);
+    EXPECT_EQ(last[0].Index, 3);
+    EXPECT_TRUE(errors.empty());
+}
+
+// Two ship requirements that differ only in their id or discovery flag are equal and hash alike.
+TEST(ShipRecordsTest, RequirementsCompareTypeLevelAndAmount) {
+    const ShipRequirements a{1, 21, 2, 3, false};
+    struct Row {
+        const char* name;
+        ShipRequirements other;
+        bool equal;
+    };
+    for (const Row& row :
+         {Row{"another id and flag", {9, 21, 2, 3, true}, true},
+          Row{"another type", {1, 22, 2, 3, false}, false}, Row{"another level", {1, 21, 3, 3, false}, false},
+          Row{"another amount", {1, 21, 2, 4, false}, false}}) {
+        EXPECT_EQ(a == row.other, row.equal) << row.name;
+        if (row.equal) {
+            EXPECT_EQ(ShipRequirementsHash{}(a), ShipRequirementsHash{}(row.other)) << row.name;
+        }
+    }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "localserver/QuestAnswers.h"
 #include "localserver/RepairAnswers.h"
 #include "localserver/RewardAnswers.h"
+#include "localserver/ShipAnswers.h"
 #include "localserver/ShopAnswers.h"
 #include "localserver/SplitAnswers.h"
 #include "platform/http/Decoding.h"
@@ -200,6 +201,7 @@ struct LocalServer::State {
     OrderAnswers orderAnswers;
     FoodSupplyAnswers foodSupplyAnswers;
     CityServicesAnswers cityServicesAnswers;
+    ShipAnswers shipAnswers;
     Routes routes;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -266,6 +268,9 @@ struct LocalServer::State {
             return false;
         }
         if (!cityServicesAnswers.Load(dir.string(), lastError)) {
+            return false;
+        }
+        if (!shipAnswers.Load(dir.string(), lastError)) {
             return false;
         }
         cityAnswers.TakeMapIdsFrom([this] { return buildingAnswers.TakeMapId(); });
@@ -432,8 +437,54 @@ struct LocalServer::State {
                                           }
                                           return slots;
                                       }});
+        shipAnswers.Register(routes, profile,
+                             {[this](int sector, int typeId, int x, int y) {
+                                  return cityAnswers.FindBuildingAt(sector, typeId, x, y);
+                              },
+                              [this](int mapId) {
+                                  if (!cityAnswers.RemoveBuilding(mapId)) {
+                                      buildingAnswers.Remove(mapId);
+                                  }
+                              },
+                              [this](int typeId, int level, int x, int y, int sector) {
+                                  return PlaceCatalogueBuilding(typeId, level, x, y, sector);
+                              },
+                              [this](int action, int shipId) { StartActionTimer(action, shipId); }});
         for (const auto& family : options.families) {
             family(routes);
+        }
+    }
+
+    // Places a building of the catalogue's kind for that type and level; its map record.
+    std::string PlaceCatalogueBuilding(int typeId, int level, int x, int y, int sector) {
+        int kind = 0;
+        const Json catalogue = Json::parse(balances["/v1/game/building"], nullptr, false);
+        if (catalogue.is_object() && catalogue.contains("buildings") && catalogue["buildings"].is_array()) {
+            for (const Json& entry : catalogue["buildings"]) {
+                if (entry.value("building_id", -1) == typeId && entry.value("building_level", -1) == level) {
+                    kind = entry.value("building_logic_type", 0);
+                }
+            }
+        }
+        return buildingAnswers.RecordText(buildingAnswers.Place(typeId, kind, level, x, y, sector));
+    }
+
+    // Starts the configured timer of that action whose "building_id" is `typeId`, for the map id
+    // `typeId` (a running one of that configuration and id is replaced).
+    void StartActionTimer(int action, int typeId) {
+        const Json definitions = Json::parse(timers, nullptr, false);
+        for (const Json& definition : definitions.is_array() ? definitions : Json::array()) {
+            const Json data = definition.value("action_data", Json::object());
+            if (definition.value("action", -1) == action && data.is_object() &&
+                data.value("building_id", -1) == typeId) {
+                const int timerId = definition.value("id", 0);
+                std::erase_if(activeTimers, [timerId, typeId](const ActiveTimer& timer) {
+                    return timer.timerId == timerId && timer.mapObjectId == typeId;
+                });
+                activeTimers.push_back({nextTimerId++, timerId, action, typeId,
+                                        Now() + definition.value("value", std::int64_t{0})});
+                return;
+            }
         }
     }
 

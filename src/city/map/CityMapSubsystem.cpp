@@ -18,6 +18,7 @@
 #include "contracts/city/map/IGridBlockerService.h"
 #include "contracts/city/map/ITimerService.h"
 #include "contracts/city/map/IUnlockSectorService.h"
+#include "contracts/trade/seaport/ISeaportService.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {
@@ -28,6 +29,8 @@ constexpr std::string_view kDepositNeeds[] = {"jWorkersService"};
 constexpr std::string_view kTimerNeeds[] = {"jDepositService"};
 // The clouds judge their sectors by the Unlockable flags the city sector service sets.
 constexpr std::string_view kCloudsNeeds[] = {"jCitySectorService"};
+// The seaport (bound by the trade unit) reads the ship timers and the triggers in its Init.
+constexpr std::string_view kSeaportNeeds[] = {"jTimerService"};
 constexpr GameServiceDeclaration kServices[] = {
     {"jCitySectorService", {}, &FindGameService<ICitySectorService>},
     {"jBuildingService", {}, &FindGameService<IBuildingService>},
@@ -39,6 +42,7 @@ constexpr GameServiceDeclaration kServices[] = {
     {"jUnlockSectorService", {}, &FindGameService<IUnlockSectorService>},
     {"jDepositService", kDepositNeeds, &FindGameService<IDepositService>},
     {"jTimerService", kTimerNeeds, &FindGameService<ITimerService>},
+    {"jSeaportService", kSeaportNeeds, &FindGameService<ISeaportService>},
     {"jCloudsService", kCloudsNeeds, &FindGameService<CloudsService>},
 };
 void Bind(ioc::Context& context) {

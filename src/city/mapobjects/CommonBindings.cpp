@@ -6,6 +6,7 @@
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/CollectMapBuildingSignal.h"
 #include "contracts/city/mapobjects/MergeSignals.h"
+#include "contracts/trade/seaport/SeaportSignals.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 // Complete, so that the merge signal's view arguments are typed alike in every library.
@@ -32,6 +33,8 @@ void CommonBinds(ioc::Context& context) {
     commands.BindSignal<ClearMineRockSignal>();
     commands.BindSignal<OnDigBuildingsCountSignal>();
     commands.BindSignal<CollectMapBuildingSignal>();
+    // A tap on a ship order marker, for the HUD's ship button.
+    commands.BindSignal<OnShipNotificationClickedSignal>();
     binder.Bind<IServicesBuildingsService>().To<ServicesBuildingsService>().ToSingleton();
     binder.Bind<IHouseUpgradeService>().To<HouseUpgradeService>().ToSingleton();
 }

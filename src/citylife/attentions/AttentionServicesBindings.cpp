@@ -15,7 +15,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/RewardSignals.h"
 #include "quests/IQuest.h"
-#include "trade/seaport/ShipOrder.h"
+#include "trade/seaport/ShipRecords.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 
 namespace fd {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace fd {
@@ -10,11 +11,15 @@ struct ItemDisplayedOrders;
 struct MapBuildingResponse;
 struct OrderStatusData;
 struct SendOrderData;
+class ShipData;
+struct ShipLastOrderData;
+struct SkipAnswer;
 struct UsedReward;
 
 // The order desk's requests of the player's orders: the history, sending a fulfilled or claimed
 // order or the set of displayed orders, and skipping an order (the slot balance itself is
-// IBalanceEndpoints::GetOrders). A failed request goes to the common error handler and calls no
+// IBalanceEndpoints::GetOrders); the seaport's ship balance, the ships' last orders, sending and
+// skipping a ship order. A failed request goes to the common error handler and calls no
 // callback. Main thread only.
 class ITradeEndpoints {
 public:
@@ -35,6 +40,23 @@ public:
     // POST "/v1/user/orders/skip": "order_id", "order_requirement_id", "order_reward_id",
     // "order_index", all from `status` (`orderId` is not sent); the answer is ignored.
     virtual void SkipOrder(int orderId, const ItemDisplayedOrder& status) = 0;
+
+    // GET "/v1/game/ship": the ship balance (a ship that cannot be read is logged and left out).
+    virtual void GetShips(std::function<void(std::vector<std::shared_ptr<ShipData>>)> callback) = 0;
+    // GET "/v1/user/ship": each ship's last order (an entry that cannot be read is left out).
+    virtual void GetPlayerShips(std::function<void(std::vector<ShipLastOrderData>)> callback) = 0;
+    // POST "/v1/user/ship/send": "ship_order_id", "item_collection" (the record, compact, in
+    // declared field order), "reward" (the reward buildings as the game's serializer writes them,
+    // "[]" for none); the answer's new buildings go to `onComplete`.
+    virtual void SendShipOrder(int orderId, const SendOrderData& removedObjects,
+                               const std::vector<UsedReward>& spawnedBuildings,
+                               std::function<void(std::vector<MapBuildingResponse>)> onComplete) = 0;
+    // POST "/v1/user/ship/skip": "ship_order_id"; the answer is ignored.
+    virtual void SkipShipOrder(int orderId) = 0;
+    // POST "/v1/user/seaport/skip-wait/{orderId}": "id", "type" ("1" for a skip paid by a video,
+    // else "0"); the answer goes to `resultCallback` when given. Nothing in the game calls it.
+    virtual void ConfirmSkipShuffleOrder(int orderId, bool adsSkip,
+                                         std::function<void(SkipAnswer)> resultCallback) = 0;
 };
 
 }  // namespace fd

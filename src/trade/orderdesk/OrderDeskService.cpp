@@ -41,6 +41,7 @@
 #include "platform/rx/FrameScheduler.h"
 #include "player/IPlayerResources.h"
 #include "player/IRewardService.h"
+#include "trade/OrderHandOver.h"
 
 namespace fd {
 
@@ -984,57 +985,20 @@ void OrderDeskService::AddRewardsForCompletedOrder(
 SendOrderData OrderDeskService::CreateSendData(
     const std::vector<std::shared_ptr<IMapObject>>& toRemove,
     const std::unordered_map<Id<Product>, int>& usedProducts) const {
-    SendOrderData data;
-    for (const auto& object : toRemove) {
-        if (object == nullptr) {
-            continue;
-        }
-        const Vector2F position = object->MapPosition();
-        data.buildings.push_back({position.intX(), position.intY(), object->SectorId().Value(),
-                                  object->ObjectTypeID().Value(), object->Level()});
-    }
-    for (const auto& [product, count] : usedProducts) {
-        data.products.push_back({product.Value(), count});
-    }
-    return data;
+    return MakeSendOrderData(toRemove, usedProducts);
 }
 
 void OrderDeskService::RemoveUsedMapObjects(const std::vector<std::shared_ptr<IMapObject>>& toRemove) {
-    for (const auto& object : toRemove) {
-        if (object == nullptr) {
-            continue;
-        }
-        object->Removed(true);
-        if (ICityMap* map =
-                jGameManager->GetMap(static_cast<BusinessSectorsTypes>(object->SectorId().Value()))) {
-            map->RemoveMapObject(object);
-        }
-    }
+    RemoveHandedOverBuildings(*jGameManager, toRemove);
 }
 
 void OrderDeskService::RemoveUsedProducts(const std::unordered_map<Id<Product>, int>& usedProducts) {
-    if (usedProducts.empty()) {
-        return;
-    }
-    IPlayerResources::ProductMap products;
-    for (const auto& [product, count] : usedProducts) {
-        products.emplace_back(product.Value(), count);
-    }
-    jPlayerResources->RemoveProducts(&products);
+    RemoveHandedOverProducts(*jPlayerResources, usedProducts);
 }
 
 void OrderDeskService::OnResponse(const std::vector<std::shared_ptr<IMapObject>>& placed,
                                   std::vector<MapBuildingResponse> answer) {
-    std::reverse(answer.begin(), answer.end());
-    for (std::size_t i = 0; i < placed.size() && i < answer.size(); ++i) {
-        if (answer[i].Building == nullptr || placed[i] == nullptr) {
-            continue;
-        }
-        placed[i]->CommitBuilding(answer[i].Building->MapID());
-        if (auto building = std::dynamic_pointer_cast<IMapBuilding>(placed[i])) {
-            building->SyncServerModel(answer[i].Building.get());
-        }
-    }
+    CommitRewardBuildings(placed, std::move(answer));
 }
 
 void OrderDeskService::SendOrderAsync(const Slot& slot, std::vector<std::shared_ptr<IMapObject>> toRemove,

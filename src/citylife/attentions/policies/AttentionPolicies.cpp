@@ -12,11 +12,11 @@
 #include "contracts/city/merge/IFulfillable.h"
 #include "contracts/city/merge/IRequirementsProvider.h"
 #include "contracts/city/production/IFoodSupplyService.h"
+#include "contracts/trade/seaport/ISeaportService.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
-#include "trade/seaport/ISeaportService.h"
-#include "trade/seaport/ShipOrder.h"
+#include "trade/seaport/ShipRecords.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/IPlatformMapObjectView.h"
 

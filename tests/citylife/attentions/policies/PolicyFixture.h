@@ -23,6 +23,7 @@
 #include "contracts/city/map/ITimerService.h"
 #include "contracts/city/production/IFoodSupplyService.h"
 #include "contracts/data/IGameConfigData.h"
+#include "contracts/trade/seaport/ISeaportService.h"
 #include "contracts/tutorial/IHardTutorial.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
@@ -35,8 +36,7 @@
 #include "support/GameManagerStub.h"
 #include "support/MapModelFakes.h"
 #include "support/PlayerFakes.h"
-#include "trade/seaport/ISeaportService.h"
-#include "trade/seaport/ShipOrder.h"
+#include "trade/seaport/ShipRecords.h"
 #include "views/mapobjects/MapObjectView.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@ class ShipData;
 class ShipOrder;
 
 // The seaport's ships with their queues of orders, their cooldown timers and skips. A game service
-// that the service list does not hold. Main thread only.
+// whose row in the game service list follows the timer service. Main thread only.
 class ISeaportService : public IGameService {
 public:
     // Every ship, in the order of the ship balance, with its running cooldown timer or null.

@@ -1,0 +1,351 @@
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "city/mapobjects/OrderSignals.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/ITimerService.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/player/IPlayerExperience.h"
+#include "contracts/player/OrderDeskRecords.h"
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/trade/seaport/ISeaportService.h"
+#include "core/clock/IClockEnvironment.h"
+#include "core/clock/ISkipTimerHelper.h"
+#include "core/clock/ITimer.h"
+#include "localserver/LocalServer.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "support/FrameClock.h"
+#include "support/WholeGame.h"
+#include "trade/seaport/SeaportService.h"
+#include "vocabulary/WorthData.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace seaport_game_tests {
+
+using fd::testing::WholeGame;
+
+constexpr std::int64_t kServerTime = 1700000000;
+
+std::string ShipParameter(const localserver::RecordedRequest& request, const std::string& name) {
+    for (const auto& [key, value] : request.parameters) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return {};
+}
+
+std::vector<int> IndexesOf(const ShipData& ship) {
+    std::vector<int> indexes;
+    for (const auto& order : ship.Orders) {
+        indexes.push_back(order->Index);
+    }
+    return indexes;
+}
+
+// Prices every skip at 0, as the tutorial's free skips do.
+class FreeSkips final : public ISkipTimerHelper {
+public:
+    std::shared_ptr<WorthData> GetWorthDataForTime(int /*seconds*/) const override { return Free(); }
+    std::shared_ptr<WorthData> GetWorthDataForTime(float /*seconds*/) const override { return Free(); }
+
+private:
+    static std::shared_ptr<WorthData> Free() {
+        auto price = std::make_shared<WorthData>();
+        price->Type = WorthType::Hard;
+        return price;
+    }
+};
+
+// The whole game against the local server's sample seaport ("ship.json"): ship 1 with last order
+// index 3, ship 2 behind two condition groups of level conditions; the game clock on the frames,
+// the server's clock with it.
+class SeaportGameTest : public ::testing::Test {
+public:
+    void SetUp() override { Start(false); }
+
+    void Start(bool freeSkips) {
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.rebind = [this, freeSkips](FarrowdaleGameContext& context) {
+            context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
+            if (freeSkips) {
+                context.GetInjectionBinder().Bind<ISkipTimerHelper>().ToValue(skips);
+            }
+        };
+        game = std::make_unique<WholeGame>(options);
+        clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
+        game->Server().SetServerTime(kServerTime);
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
+            << game->LogText();
+        service = game->Get<SeaportService>();
+        ASSERT_NE(service, nullptr);
+        ASSERT_TRUE(game->RunUntil([this] { return service->Ships().size() == 2; }, 3000));
+        RunSeconds(1);
+    }
+
+    void RunSeconds(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            game->Server().SetServerTime(kServerTime +
+                                         static_cast<std::int64_t>(game->Engine().Time().unscaledTime) + 1);
+            game->Tick(1.0f);
+        }
+    }
+
+    ::testing::AssertionResult WaitForRequests(const char* method, const char* path, std::size_t count) {
+        return game->RunUntil([&] { return game->RequestsTo(method, path).size() >= count; }, 3000);
+    }
+
+    // The level conditions hear the end of the level-up animation; the seaport the level-up.
+    void LevelUpTo(int level) {
+        const auto experience = game->Get<IPlayerExperience>();
+        experience->CurrentLevel(level);
+        experience->LevelUpAnimationFinished().Dispatch();
+        game->Get<UserLevelUpSignal>()->Dispatch();
+    }
+
+    std::vector<std::shared_ptr<IMapObject>> TownObjects(int typeId, int level) const {
+        std::vector<std::shared_ptr<IMapObject>> found;
+        ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+        const auto* objects = town != nullptr ? town->FindAllMapObjects(Id_IMapObjectType(typeId)) : nullptr;
+        for (const auto& object : objects != nullptr ? *objects : ICityMap::MapObjects{}) {
+            if (object->Level() == level) {
+                found.push_back(object);
+            }
+        }
+        return found;
+    }
+
+    FreeSkips skips;
+    std::unique_ptr<fd::testing::FrameClock> clock;
+    std::unique_ptr<WholeGame> game;
+    std::shared_ptr<SeaportService> service;
+};
+
+// Start-up asks for the last orders before the balance, rotates ship 1's queue past its last
+// order 3 and shows order 4 (which then goes to the end); ship 2 waits for its conditions. The
+// statues of order 4 stand on the Town, so it is the ready order, and the captain shows it.
+TEST_F(SeaportGameTest, StartUpRotatesTheQueueAndShowsTheNextOrder) {
+    const auto requests = game->Requests();
+    const auto position = [&requests](const char* path) {
+        return std::find_if(requests.begin(), requests.end(),
+                            [path](const auto& request) { return request.path == path; }) -
+               requests.begin();
+    };
+    ASSERT_LT(position("/v1/user/ship"), static_cast<long>(requests.size()));
+    ASSERT_LT(position("/v1/game/ship"), static_cast<long>(requests.size()));
+    EXPECT_LT(position("/v1/user/ship"), position("/v1/game/ship"));
+    EXPECT_EQ(game->RequestsTo("GET", "/v1/game/ship").size(), 1u);
+
+    const auto ship = service->ShipById(1);
+    ASSERT_NE(ship, nullptr);
+    ASSERT_NE(ship->ActiveOrder, nullptr);
+    EXPECT_EQ(ship->ActiveOrder->Index, 4);
+    EXPECT_EQ(IndexesOf(*ship), (std::vector<int>{5, 1, 2, 3, 4}));
+    EXPECT_EQ(service->SeaportCharacterId(), 7);
+    EXPECT_EQ(service->ShipById(2)->ActiveOrder, nullptr) << "behind its condition groups";
+    EXPECT_EQ(service->AnyOrderReadyToComplete(), ship->ActiveOrder);
+    ASSERT_EQ(service->GetOrdersInfo().size(), 1u);
+    EXPECT_EQ(service->GetOrdersInfo()[0]->Order, ship->ActiveOrder);
+    EXPECT_FALSE(game->Logged("has no condition groups"));
+}
+
+// Ship 2 opens only once both conditions of one group have fired: level 3 (one of group 201) and
+// level 4 (one of group 202) leave it shut, level 5 completes group 201.
+TEST_F(SeaportGameTest, AShipOpensWhenOneConditionGroupIsMetInFull) {
+    const auto ship = service->ShipById(2);
+    struct Row {
+        int level;
+        bool open;
+    };
+    for (const Row row : {Row{3, false}, Row{4, false}, Row{5, true}}) {
+        LevelUpTo(row.level);
+        RunSeconds(1);
+        EXPECT_EQ(ship->ShipTriggered, row.open) << "level " << row.level;
+        EXPECT_EQ(ship->ActiveOrder != nullptr, row.open) << "level " << row.level;
+    }
+    ASSERT_NE(ship->ActiveOrder, nullptr);
+    EXPECT_EQ(ship->ActiveOrder->Id, 21);
+    // Both ships ready: the later one's order is the ready one.
+    EXPECT_EQ(service->AnyOrderReadyToComplete(), ship->ActiveOrder);
+}
+
+// Readiness counts unblocked buildings of exactly the asked level on the Town (and Farm), each
+// requirement on its own.
+TEST_F(SeaportGameTest, ReadinessCountsUnblockedBuildingsOfTheExactLevel) {
+    // Three roads of level 1 on the Town; the Farm's are blocked out of the count.
+    auto roads = TownObjects(6, 1);
+    ASSERT_GE(roads.size(), 3u);
+    roads.resize(3);
+    for (const auto& road : roads) {
+        road->SetBlockedState(BlockReason::LockedArea, false);
+    }
+    ICityMap* farm = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Farm);
+    ASSERT_NE(farm, nullptr);
+    if (const auto* farmRoads = farm->FindAllMapObjects(Id_IMapObjectType(6))) {
+        for (const auto& road : *farmRoads) {
+            road->SetBlockedState(BlockReason::UnplayableArea, true);
+        }
+    }
+    const auto requirement = [](int type, int level, int amount) {
+        auto made = std::make_shared<ShipRequirements>();
+        made->BuildingId = type;
+        made->BuildingLevel = level;
+        made->Amount = amount;
+        return std::vector<std::shared_ptr<ShipRequirements>>{made};
+    };
+    struct Row {
+        const char* name;
+        int blocked;
+        int level;
+        bool met;
+    };
+    for (const Row row : {Row{"none blocked", 0, 1, true}, Row{"one blocked", 1, 1, true},
+                          Row{"two blocked", 2, 1, false}, Row{"another level", 0, 2, false}}) {
+        for (int i = 0; i < 3; ++i) {
+            roads[static_cast<std::size_t>(i)]->SetBlockedState(BlockReason::UnplayableArea, i < row.blocked);
+        }
+        EXPECT_EQ(service->OrderCanBeCompleted(requirement(6, row.level, 2)), row.met) << row.name;
+    }
+    EXPECT_TRUE(service->OrderCanBeCompleted({})) << "nothing asked";
+}
+
+// A send gives the statues up, grants the rewards once and sends the ship away on its ShipTimer
+// cooldown; the request carries the cells and the placed reward buildings, and the answer's ids
+// commit in reverse. A second send of the same order is refused with false.
+TEST_F(SeaportGameTest, ASentOrderGivesTheBuildingsUpAndSendsTheShipAway) {
+    const auto ship = service->ShipById(1);
+    const std::shared_ptr<ShipOrder> order = ship->ActiveOrder;
+    ASSERT_EQ(order->Id, 14);
+    const auto statues = TownObjects(21, 2);
+    ASSERT_EQ(statues.size(), 2u);
+    std::vector<std::shared_ptr<OrderDeskSlotData>> completed;
+    auto heard = game->Get<SignalOrderCompleted>()->AddListener(
+        [&completed](const std::shared_ptr<OrderDeskSlotData>& slot) { completed.push_back(slot); });
+
+    std::vector<bool> answers;
+    game->Get<SignalSendShipOrder>()->Dispatch(order, statues, {},
+                                               [&answers](bool done) { answers.push_back(done); });
+    game->Get<SignalSendShipOrder>()->Dispatch(order, statues, {},
+                                               [&answers](bool done) { answers.push_back(done); });
+    ASSERT_TRUE(game->RunUntil([&answers] { return answers.size() == 2; }, 3000));
+    EXPECT_EQ(answers, (std::vector<bool>{false, true})) << "the second send of a ship being sent is refused";
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/ship/send", 1));
+    RunSeconds(1);
+
+    const auto sends = game->RequestsTo("POST", "/v1/user/ship/send");
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(ShipParameter(sends[0], "ship_order_id"), "14");
+    EXPECT_EQ(ShipParameter(sends[0], "item_collection"),
+              R"({"buildings":[{"x":21,"y":22,"bss_id":1,"building_id":21,"building_level":2},)"
+              R"({"x":25,"y":22,"bss_id":1,"building_id":21,"building_level":2}],)"
+              R"("products":[],"displayedOrder":[],"requirementId":0,"rewardId":0,"index":0})");
+    const std::string rewardText = ShipParameter(sends[0], "reward");
+    EXPECT_NE(rewardText.find('\n'), std::string::npos) << "indented";
+    const nlohmann::json reward = nlohmann::json::parse(rewardText);
+    ASSERT_EQ(reward.size(), 2u);
+    for (const auto& entry : reward) {
+        EXPECT_EQ(entry["building_id"], 26);
+        EXPECT_EQ(entry["building_level"], 1);
+        EXPECT_EQ(entry["bss_id"], 1) << "the sector each building stands in";
+    }
+    EXPECT_TRUE(TownObjects(21, 2).empty()) << "the statues left the map";
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0]->Id, 14);
+
+    EXPECT_TRUE(ship->ShipOnCooldown);
+    EXPECT_EQ(ship->TimerType, TimerType::ShipTimer);
+    EXPECT_EQ(ship->ActiveOrder->Index, 5) << "the next order is chosen at once";
+    const auto infos = service->GetOrdersInfo();
+    ASSERT_EQ(infos.size(), 1u);
+    ASSERT_NE(infos[0]->CooldownTimer, nullptr);
+    EXPECT_EQ(infos[0]->CooldownTimer, game->Get<ITimerService>()->GetActiveTimer(TimerType::ShipTimer, 1));
+    EXPECT_EQ(service->AnyOrderReadyToComplete(), nullptr) << "a ship away never counts";
+
+    // The benches took the server's ids: the first placed one the last answered.
+    const auto benches = TownObjects(26, 1);
+    ASSERT_EQ(benches.size(), 2u);
+    EXPECT_TRUE(game->RunUntil(
+        [&benches] { return benches[0]->MapID().Value() > 0 && benches[1]->MapID().Value() > 0; }, 3000));
+
+    // The cooldown's end brings the ship back with its next order.
+    RunSeconds(121);
+    EXPECT_FALSE(ship->ShipOnCooldown);
+    EXPECT_EQ(service->FirstTimerToFinish(), nullptr);
+}
+
+// An order whose buildings are not all there is refused with false and changes nothing.
+TEST_F(SeaportGameTest, AnOrderThatIsNotReadyIsRefused) {
+    const auto ship = service->ShipById(1);
+    const std::shared_ptr<ShipOrder> order = ship->ActiveOrder;
+    const auto statues = TownObjects(21, 2);
+    statues[0]->SetBlockedState(BlockReason::UnplayableArea, true);
+    std::vector<bool> answers;
+    game->Get<SignalSendShipOrder>()->Dispatch(order, {statues[1]}, {},
+                                               [&answers](bool done) { answers.push_back(done); });
+    RunSeconds(1);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_FALSE(ship->ShipOnCooldown);
+    EXPECT_EQ(ship->ActiveOrder, order);
+    EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/ship/send").empty());
+    EXPECT_EQ(TownObjects(21, 2).size(), 2u);
+}
+
+// A skip tells the server, starts the ShipSkipOrder wait and shows the next order after it.
+TEST_F(SeaportGameTest, ASkipSendsTheShipAwayForItsSkipWait) {
+    const auto ship = service->ShipById(1);
+    game->Get<SignalSkipShipOrder>()->Dispatch(ship->ActiveOrder);
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/ship/skip", 1));
+    const auto skipsSent = game->RequestsTo("POST", "/v1/user/ship/skip");
+    EXPECT_EQ(ShipParameter(skipsSent[0], "ship_order_id"), "14");
+    EXPECT_TRUE(ship->ShipOnCooldown);
+    EXPECT_EQ(ship->TimerType, TimerType::ShipSkipOrder);
+    EXPECT_EQ(ship->ActiveOrder->Index, 5);
+    EXPECT_NE(game->Get<ITimerService>()->GetActiveTimer(TimerType::ShipSkipOrder, 1), nullptr);
+    RunSeconds(41);
+    EXPECT_FALSE(ship->ShipOnCooldown);
+    EXPECT_EQ(service->GetOrdersInfo()[0]->Order, ship->ActiveOrder);
+}
+
+// A cooldown priced 0 ends without a popup through the timer service's skip request, which names
+// the ship as the map object.
+class SeaportFreeSkipGameTest : public SeaportGameTest {
+public:
+    void SetUp() override { Start(true); }
+};
+
+TEST_F(SeaportFreeSkipGameTest, AFreeCooldownSkipEndsTheWaitWithoutAPopup) {
+    const auto ship = service->ShipById(1);
+    game->Get<SignalSkipShipOrder>()->Dispatch(ship->ActiveOrder);
+    RunSeconds(1);
+    const std::shared_ptr<ITimer> timer = service->FirstTimerToFinish();
+    ASSERT_NE(timer, nullptr);
+    service->ShowSkipPopup(timer);
+    ASSERT_TRUE(game->RunUntil(
+        [this] {
+            const auto all = game->Requests();
+            return std::any_of(all.begin(), all.end(), [](const auto& request) {
+                return request.method == "POST" && request.path.starts_with("/v1/user/timers/skip/");
+            });
+        },
+        3000));
+    RunSeconds(1);
+    const auto all = game->Requests();
+    const auto skip = std::find_if(all.begin(), all.end(), [](const auto& request) {
+        return request.path.starts_with("/v1/user/timers/skip/");
+    });
+    EXPECT_EQ(ShipParameter(*skip, "map_object_id"), "1");
+    EXPECT_FALSE(ship->ShipOnCooldown);
+    EXPECT_EQ(service->FirstTimerToFinish(), nullptr);
+}
+
+}  // namespace seaport_game_tests
+}  // namespace fd::test
