@@ -226,8 +226,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 100>& Operations() {
-    static const std::array<Operation, 100> operations = {
+const std::array<Operation, 105>& Operations() {
+    static const std::array<Operation, 105> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
