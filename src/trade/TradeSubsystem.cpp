@@ -1,15 +1,25 @@
 #include "trade/TradeSubsystem.h"
 
+#include <string_view>
+
 #include "city/mapobjects/OrderSignals.h"
 #include "contracts/trade/orderdesk/IOrderDeskService.h"
 #include "core/clock/SkipTimerHelper.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "trade/marketplace/IMarketplaceService.h"
+#include "trade/marketplace/MarketplaceBindings.h"
 #include "trade/orderdesk/OrderDeskService.h"
 
 namespace fd {
 namespace {
+
+// The marketplace's unlock triggers wait on the sectors and buildings of the loaded city.
+constexpr std::string_view kMarketplaceNeeds[] = {"jUnlockSectorService"};
+constexpr GameServiceDeclaration kServices[] = {
+    {"jMarketplaceService", kMarketplaceNeeds, &FindGameService<IMarketplaceService>},
+};
 
 // The order desk service (its lifecycle row stands in the player's list, before the reward
 // service) and the order desk's signals.
@@ -28,6 +38,7 @@ void Bind(ioc::Context& context) {
     commands.BindSignal<SignalAnyOrderReady>();
     commands.BindSignal<SignalUpdateOrderDeskHudButton>();
     commands.BindSignal<SignalOrderTimerFinished>();
+    MarketplaceBinds(context);
 }
 
 }  // namespace
@@ -36,6 +47,7 @@ Subsystem TradeSubsystem() {
     Subsystem subsystem;
     subsystem.name = "trade";
     subsystem.bind = &Bind;
+    subsystem.services = kServices;
     return subsystem;
 }
 
