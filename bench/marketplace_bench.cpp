@@ -36,7 +36,7 @@ std::shared_ptr<IMarketplaceData> MarketplaceCatalogue(int offers, int withCondi
         }
         if (id <= withConditions) {
             fields.conditions.emplace_back(
-                id, static_cast<ConditionTypes>(68), ConditionSource::None,
+                id, static_cast<ConditionTypes>(68), ConditionSource{},
                 std::vector<SerializebleKeyValuePair>{{"value_1", "568"}, {"value_2", "100000000"}});
         }
         children[static_cast<std::size_t>(id % kCategories)].push_back(

@@ -149,7 +149,8 @@ RouteAnswer MarketplaceAnswers::Buy(const RouteRequest& request) {
         return ErrorAnswer(400, "market_item_id is no number");
     }
     const Json data = Json::parse(m_catalogue, nullptr, false);
-    const Json* offer = data.is_object() ? FindOffer(data.value("categories", Json::array()), *id) : nullptr;
+    const Json categories = data.is_object() ? data.value("categories", Json::array()) : Json::array();
+    const Json* offer = FindOffer(categories, *id);
     if (offer == nullptr) {
         return ErrorAnswer(404, "no marketplace offer " + std::to_string(*id));
     }

@@ -104,13 +104,14 @@ constexpr const char* kExpectedOrder =
     "  26 jTimerService\n"
     "  27 jGeneratorQueue\n"
     "  28 jQuestsService\n"
-    "  29 jHintService\n"
-    "  30 jMergeService\n"
-    "  31 jDragAndDropService\n"
-    "  32 jFlyingObjectListService\n"
-    "  33 jBuildingShopService\n"
-    "  34 jTrafficSystem\n"
-    "  35 jGreetingService\n";
+    "  29 jMarketplaceService\n"
+    "  30 jHintService\n"
+    "  31 jMergeService\n"
+    "  32 jDragAndDropService\n"
+    "  33 jFlyingObjectListService\n"
+    "  34 jBuildingShopService\n"
+    "  35 jTrafficSystem\n"
+    "  36 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -169,6 +170,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jTimerService",
                                                "jGeneratorQueue",
                                                "jQuestsService",
+                                               "jMarketplaceService",
                                                "jHintService",
                                                "jMergeService",
                                                "jDragAndDropService",

@@ -16,6 +16,7 @@
 #include "support/WholeGame.h"
 #include "trade/marketplace/MarketplaceModels.h"
 #include "trade/marketplace/MarketplaceService.h"
+#include "ui/hud/panels/HudPanelModel.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,7 @@ public:
         game.reset();
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.channels = options.channels | LoggingChannel::Purchases | LoggingChannel::Ui;
         options.rebind = [this](FarrowdaleGameContext& context) {
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
             context.GetInjectionBinder().Bind<IBubbleService>().ToValue(bubbles);
@@ -217,6 +219,7 @@ TEST_F(MarketplaceGameTest, ANullCatalogueLeavesTheMarketplaceUnusable) {
     EXPECT_FALSE(service->Valid());
     EXPECT_EQ(service->MarketplaceData(), nullptr);
     EXPECT_EQ(game->RequestsTo("GET", "/v1/user/marketplace").size(), 0u);
+    EXPECT_FALSE(game->Get<HudPanelModel>()->Marketplace.IsActive) << "the HUD's marketplace part is off";
 }
 
 // The queries over a catalogue the test gives the game's service: one offer per row.
@@ -268,7 +271,7 @@ TEST_F(MarketplaceGameTest, TheCountsLeftAndTheFreeOffersFollowLimitsUsesAndPric
     MarketplaceItem::Fields locked;
     locked.id = 200;
     locked.conditions.emplace_back(
-        1, static_cast<ConditionTypes>(68), ConditionSource::None,
+        1, static_cast<ConditionTypes>(68), ConditionSource{},
         std::vector<SerializebleKeyValuePair>{{"value_1", "568"}, {"value_2", "100000000"}});
     service->SetData(
         std::make_shared<MarketplaceData>(
