@@ -1,9 +1,6 @@
 #include "localserver/MarketplaceAnswers.h"
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <utility>
 
 #include "localserver/AnswerHelpers.h"
@@ -13,18 +10,6 @@ namespace fd::localserver {
 namespace {
 
 using Json = nlohmann::json;
-
-std::optional<int> MarketIntegerText(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        const int value = std::stoi(text, &used);
-        if (used == text.size()) {
-            return value;
-        }
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
-}
 
 int MarketIntOf(const Json& object, const char* key) {
     const auto it = object.find(key);
@@ -60,15 +45,16 @@ void MarketplaceAnswers::Register(Routes& routes, std::string& profile, std::fun
 }
 
 bool MarketplaceAnswers::Load(const std::string& dir, std::string& error) {
-    std::ifstream file(std::filesystem::path(dir) / "marketplace.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    const Json data = Json::parse(text.str(), nullptr, false);
-    if (!file || data.is_discarded()) {
-        error = "cannot read " + (std::filesystem::path(dir) / "marketplace.json").string() + " as JSON";
+    std::string text;
+    if (!ReadDataFile(dir, "marketplace.json", text, error)) {
         return false;
     }
-    m_catalogue = text.str();
+    const Json data = Json::parse(text, nullptr, false);
+    if (data.is_discarded()) {
+        error = "marketplace.json of " + dir + " is not JSON";
+        return false;
+    }
+    m_catalogue = std::move(text);
     m_usedCounts.clear();
     if (data.is_object()) {
         for (const Json& entry : data.value("user", Json::array())) {
@@ -144,7 +130,7 @@ bool MarketplaceAnswers::Charge(int type, int amount) {
 }
 
 RouteAnswer MarketplaceAnswers::Buy(const RouteRequest& request) {
-    const std::optional<int> id = MarketIntegerText(Param(request.parameters, "market_item_id"));
+    const std::optional<int> id = IntegerOfText(Param(request.parameters, "market_item_id"));
     if (!id) {
         return ErrorAnswer(400, "market_item_id is no number");
     }

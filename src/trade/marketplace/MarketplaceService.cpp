@@ -208,7 +208,8 @@ IMarketplaceService::Items MarketplaceService::GetItemsInCategory(
     return items;
 }
 
-IMarketplaceService::ItemsByCategory MarketplaceService::GetItems() const {
+IMarketplaceService::ItemsByCategory MarketplaceService::ByTopCategory(
+    Items (MarketplaceService::*query)(const IMarketplaceCategory&) const) const {
     ItemsByCategory result;
     if (m_data == nullptr) {
         return result;
@@ -217,12 +218,16 @@ IMarketplaceService::ItemsByCategory MarketplaceService::GetItems() const {
         if (category == nullptr) {
             continue;
         }
-        Items items = GetItemsInCategory(*category);
+        Items items = (this->*query)(*category);
         if (!items.empty()) {
             result.emplace_back(category, std::move(items));
         }
     }
     return result;
+}
+
+IMarketplaceService::ItemsByCategory MarketplaceService::GetItems() const {
+    return ByTopCategory(&MarketplaceService::GetItemsInCategory);
 }
 
 int MarketplaceService::GetItemsCountLeft(int itemId) const {
@@ -266,20 +271,7 @@ IMarketplaceService::Items MarketplaceService::GetFreeItemsInCategory(
 }
 
 IMarketplaceService::ItemsByCategory MarketplaceService::GetFreeItems() const {
-    ItemsByCategory result;
-    if (m_data == nullptr) {
-        return result;
-    }
-    for (const std::shared_ptr<IMarketplaceCategory>& category : m_data->Categories()) {
-        if (category == nullptr) {
-            continue;
-        }
-        Items items = GetFreeItemsInCategory(*category);
-        if (!items.empty()) {
-            result.emplace_back(category, std::move(items));
-        }
-    }
-    return result;
+    return ByTopCategory(&MarketplaceService::GetFreeItemsInCategory);
 }
 
 void MarketplaceService::BuyMarketplaceItem(std::shared_ptr<IMarketplaceItem> item,

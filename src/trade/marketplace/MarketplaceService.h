@@ -86,6 +86,9 @@ private:
     void OnConditionTriggered(const std::shared_ptr<IConditionTrigger>& trigger);
     void OnTimerFinished();
     void InitBubbleService();
+    // `query` of each top-level category, in catalogue order, leaving out the empty lists.
+    ItemsByCategory ByTopCategory(Items (MarketplaceService::*query)(const IMarketplaceCategory&)
+                                      const) const;
     void SendGift(const IMarketplaceItem& item, std::function<void()> created);
 
     std::shared_ptr<IMarketplaceData> m_data;
