@@ -22,7 +22,9 @@
 #include "core/clock/ITimer.h"
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ioc/TypeName.h"
 #include "trade/marketplace/MarketplaceModels.h"
 
 namespace fd {
@@ -37,6 +39,7 @@ void MarketplaceService::Inject(ioc::Injector& in) {
     in(jServerCommunicator)(jMapObjectsData)(jBuildingService)(jTimerManager)(jTriggersService)(jShowWindowSignal)(OnFinishApplicationInitSignal)(jConditionTriggeredSignal);
     in.IfBound(jBubbleService);
     in.IfBound(jHudPart);
+    in.IfBound(jTemplateRegistry);
 }
 
 void MarketplaceService::Init() {
@@ -59,6 +62,12 @@ void MarketplaceService::Dispose() {
 }
 
 void MarketplaceService::InitBubbleService() {
+    // Until the game has the bubble's view, there is nothing to show (and no panel to ask for).
+    if (jTemplateRegistry == nullptr ||
+        !jTemplateRegistry->Has(ioc::ShortTypeName(typeid(IMarketPlaceBubbleView)))) {
+        FD_LOG(LoggingChannel::Ui, "[Marketplace] No bubble view to show");
+        return;
+    }
     jShowWindowSignal->Dispatch(std::type_index(typeid(IMarketPlaceBubbleView)), std::any{});
 }
 

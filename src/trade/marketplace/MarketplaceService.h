@@ -12,6 +12,9 @@ namespace fd {
 namespace ioc {
 class Injector;
 }
+namespace assets {
+class TemplateRegistry;
+}
 
 class ConditionTriggeredSignal;
 class FinishApplicationInitSignal;
@@ -75,6 +78,7 @@ public:
     ITimerManager* jTimerManager = nullptr;
     ITriggersService* jTriggersService = nullptr;
     IMarketplaceHudPart* jHudPart = nullptr;
+    assets::TemplateRegistry* jTemplateRegistry = nullptr;
     ShowWindowSignal* jShowWindowSignal = nullptr;
     FinishApplicationInitSignal* OnFinishApplicationInitSignal = nullptr;
     ConditionTriggeredSignal* jConditionTriggeredSignal = nullptr;
