@@ -128,10 +128,20 @@ void MarketplaceService::OnDataInitialized() {
         jTriggersService->DeactivateHintTriggers(ConditionSource::MarketplaceItems);
     }
     m_itemsById.clear();
+    m_topLevelLimits.clear();
     for (const std::shared_ptr<IMarketplaceCategory>& category : m_data->Categories()) {
-        if (category != nullptr) {
-            LoadConditionsRecursive(*category);
+        if (category == nullptr) {
+            continue;
         }
+        // The limit of the first direct child of a top-level category with each id (0 for a
+        // category node).
+        for (const std::shared_ptr<IBaseMarketplaceItem>& child : category->Children()) {
+            if (child != nullptr) {
+                const auto item = std::dynamic_pointer_cast<IMarketplaceItem>(child);
+                m_topLevelLimits.emplace(child->Id(), item != nullptr ? item->Limit() : 0);
+            }
+        }
+        LoadConditionsRecursive(*category);
     }
     if (jTriggersService->GetConditionsList(ConditionSource::MarketplaceItems) != nullptr) {
         jTriggersService->ActivateHintTriggers(ConditionSource::MarketplaceItems);
@@ -239,27 +249,13 @@ IMarketplaceService::ItemsByCategory MarketplaceService::GetItems() const {
     return ByTopCategory(&MarketplaceService::GetItemsInCategory);
 }
 
+int MarketplaceService::TopLevelLimit(int itemId) const {
+    const auto found = m_topLevelLimits.find(itemId);
+    return found != m_topLevelLimits.end() ? found->second : 0;
+}
+
 int MarketplaceService::GetItemsCountLeft(int itemId) const {
-    int limit = 0;
-    if (m_data != nullptr) {
-        bool found = false;
-        for (const std::shared_ptr<IMarketplaceCategory>& category : m_data->Categories()) {
-            if (category == nullptr) {
-                continue;
-            }
-            for (const std::shared_ptr<IBaseMarketplaceItem>& child : category->Children()) {
-                if (child != nullptr && child->Id() == itemId) {
-                    const auto item = std::dynamic_pointer_cast<IMarketplaceItem>(child);
-                    limit = item != nullptr ? item->Limit() : 0;
-                    found = true;
-                    break;
-                }
-            }
-            if (found) {
-                break;
-            }
-        }
-    }
+    const int limit = TopLevelLimit(itemId);
     for (const std::shared_ptr<IMarketplaceUserData>& entry : m_userData) {
         if (entry != nullptr && entry->MarketplaceItemId() == itemId) {
             return limit - entry->UsedCount();
@@ -270,9 +266,19 @@ int MarketplaceService::GetItemsCountLeft(int itemId) const {
 
 IMarketplaceService::Items MarketplaceService::GetFreeItemsInCategory(
     const IMarketplaceCategory& category) const {
+    // The first use entry of each offer, as GetItemsCountLeft takes it.
+    std::unordered_map<int, int> used;
+    used.reserve(m_userData.size());
+    for (const std::shared_ptr<IMarketplaceUserData>& entry : m_userData) {
+        if (entry != nullptr) {
+            used.emplace(entry->MarketplaceItemId(), entry->UsedCount());
+        }
+    }
     Items free;
     for (std::shared_ptr<IMarketplaceItem>& item : GetItemsInCategory(category)) {
-        if (item->Price().empty() && GetItemsCountLeft(item->Id()) > 0) {
+        const auto entry = used.find(item->Id());
+        const int left = TopLevelLimit(item->Id()) - (entry != used.end() ? entry->second : 0);
+        if (item->Price().empty() && left > 0) {
             free.push_back(std::move(item));
         }
     }

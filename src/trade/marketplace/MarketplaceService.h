@@ -93,12 +93,15 @@ private:
     // `query` of each top-level category, in catalogue order, leaving out the empty lists.
     ItemsByCategory ByTopCategory(Items (MarketplaceService::*query)(const IMarketplaceCategory&)
                                       const) const;
+    // The limit of the first direct child of a top-level category with that id; 0 when none.
+    int TopLevelLimit(int itemId) const;
     void SendGift(const IMarketplaceItem& item, std::function<void()> created);
 
     std::shared_ptr<IMarketplaceData> m_data;
     std::vector<std::shared_ptr<IMarketplaceUserData>> m_userData;
     std::shared_ptr<ITimer> m_timer;
     std::unordered_map<int, std::shared_ptr<IMarketplaceItem>> m_itemsById;
+    std::unordered_map<int, int> m_topLevelLimits;
     signals::Signal<> m_onInitialized;
     signals::Signal<std::shared_ptr<IMarketplaceItem>> m_onUnlocked;
     signals::Signal<std::shared_ptr<IMarketplaceItem>> m_onBought;
