@@ -20,6 +20,7 @@
 #include "server/LocalReuqestDataKeeper.h"
 #include "server/LoginEndpoints.h"
 #include "server/MServerRequest.h"
+#include "server/MarketplaceEndpoints.h"
 #include "server/MigrationEndpoints.h"
 #include "server/NotificationEndpoints.h"
 #include "server/ProductionEndpoints.h"
@@ -87,6 +88,7 @@ void RegisterEndpointFamilies(ioc::InjectionBinder& binder) {
     DepositEndpoints::Register(binder);
     CityServicesEndpoints::Register(binder);
     TradeEndpoints::Register(binder);
+    MarketplaceEndpoints::Register(binder);
 }
 
 void ServerBinds(ioc::Context& context) {

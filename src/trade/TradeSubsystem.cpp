@@ -1,16 +1,26 @@
 #include "trade/TradeSubsystem.h"
 
+#include <string_view>
+
 #include "city/mapobjects/OrderSignals.h"
 #include "contracts/trade/orderdesk/IOrderDeskService.h"
 #include "core/clock/SkipTimerHelper.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "trade/marketplace/IMarketplaceService.h"
+#include "trade/marketplace/MarketplaceBindings.h"
 #include "trade/orderdesk/OrderDeskService.h"
 #include "trade/seaport/SeaportService.h"
 
 namespace fd {
 namespace {
+
+// The marketplace's unlock triggers wait on the sectors and buildings of the loaded city.
+constexpr std::string_view kMarketplaceNeeds[] = {"jUnlockSectorService"};
+constexpr GameServiceDeclaration kServices[] = {
+    {"jMarketplaceService", kMarketplaceNeeds, &FindGameService<IMarketplaceService>},
+};
 
 // The order desk service (its lifecycle row stands in the player's list, before the reward
 // service) and the order desk's signals; the seaport service (its row follows the timer service in
@@ -34,6 +44,7 @@ void Bind(ioc::Context& context) {
     binder.Bind<ISeaportService, SeaportService>().To<SeaportService>().ToSingleton();
     commands.BindSignal<SignalSendShipOrder>();
     commands.BindSignal<SignalSkipShipOrder>();
+    MarketplaceBinds(context);
 }
 
 }  // namespace
@@ -42,6 +53,7 @@ Subsystem TradeSubsystem() {
     Subsystem subsystem;
     subsystem.name = "trade";
     subsystem.bind = &Bind;
+    subsystem.services = kServices;
     return subsystem;
 }
 

@@ -65,6 +65,7 @@
 #include "server/ServerFakes.h"
 #include "store/BaseEventData.h"
 #include "support/CatalogueEntryFakes.h"
+#include "trade/marketplace/MarketplaceModels.h"
 #include "views/map/VantorMapObjectsGenerator.h"
 #include "vocabulary/MaintenanceData.h"
 #include "vocabulary/MapCharacterData.h"
@@ -174,6 +175,7 @@ struct Link {
         queue.jFrameHooks = &frames;
         communicator.Wire({&queue, &serializer, &localData, &prefs, &build, &network, &reload, nullptr});
         serializer.jWorkerPool = &Pool();
+        RegisterMarketplaceConverters(serializer.Converters());
 
         // The balance cache announces the level table, so that it is asked for.
         auto keeper = std::make_shared<LocalReuqestDataKeeper>();
@@ -226,8 +228,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 105>& Operations() {
-    static const std::array<Operation, 105> operations = {
+const std::array<Operation, 109>& Operations() {
+    static const std::array<Operation, 109> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -516,6 +518,11 @@ const std::array<Operation, 105>& Operations() {
         [](Link& l, std::string_view) {
             l.communicator.ConfirmSkipShuffleOrder(11, true, [](const auto&) {});
         },
+        // The marketplace's catalogue, use counts, a purchase and the paid refresh.
+        [](Link& l, std::string_view) { l.communicator.GetMarketplaceData([](const auto&) {}, {}); },
+        [](Link& l, std::string_view) { l.communicator.GetMarketplaceUserData([](const auto&) {}, {}); },
+        [](Link& l, std::string_view) { l.communicator.BuyMarketplaceItem(2, [](const auto&) {}, {}); },
+        [](Link& l, std::string_view) { l.communicator.BuyRefreshMarketplace([] {}, {}); },
     };
     return operations;
 }

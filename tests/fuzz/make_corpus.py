@@ -199,6 +199,17 @@ SERVER_ANSWERS = {
     99: [("cars", sample("car.json")),
          ("cars-huge", '{"config": {"min_tiles_per_car": 1e100}, "data": [{"id": 1, "bss_id": -1e100, '
                        '"conditions": [{"condition_type": 1e100}]}]}')],
+    # The marketplace's catalogue (as the local server answers it), use counts, a purchase, a refresh.
+    105: [("marketplace", json.dumps({"refresh_time": 1700003600,
+                                      "refresh_price": json.loads(sample("marketplace.json"))["refresh_price"],
+                                      "categories": json.loads(sample("marketplace.json"))["categories"]})),
+          ("marketplace-null", "null"),
+          ("marketplace-bad-item", json.dumps({"refresh_time": 1e100, "categories": [
+              {"id": 1, "items": [{"id": 1, "building_id": "x"}, {"id": 2, "items": {}}, 3]}]}))],
+    106: [("marketplace-user", json.dumps(json.loads(sample("marketplace.json"))["user"])),
+          ("marketplace-user-bad", json.dumps([{"market_item_id": 1e100, "count": "x"}, None]))],
+    107: [("marketplace-buy", json.dumps({"type": 25, "id": 21, "amount": 2, "level": 1}))],
+    108: [("marketplace-skip", "{}")],
 }
 
 

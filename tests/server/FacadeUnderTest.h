@@ -16,6 +16,7 @@
 #include "server/EditModeEndpoints.h"
 #include "server/EventEndpoints.h"
 #include "server/LoginEndpoints.h"
+#include "server/MarketplaceEndpoints.h"
 #include "server/MigrationEndpoints.h"
 #include "server/NotificationEndpoints.h"
 #include "server/ProductionEndpoints.h"
@@ -50,7 +51,8 @@ class FacadeUnderTest final : public IServerCommunicator,
                               public CityLifeEndpoints,
                               public DepositEndpoints,
                               public CityServicesEndpoints,
-                              public TradeEndpoints {
+                              public TradeEndpoints,
+                              public MarketplaceEndpoints {
 public:
     const std::string& AccessToken() const override { return core.AccessToken(); }
     void AccessToken(std::string value) override { core.AccessToken(std::move(value)); }
@@ -128,6 +130,7 @@ public:
         wire(static_cast<DepositEndpoints&>(*this));
         wire(static_cast<CityServicesEndpoints&>(*this));
         wire(static_cast<TradeEndpoints&>(*this));
+        wire(static_cast<MarketplaceEndpoints&>(*this));
     }
     // The analytics every family that reports to it uses.
     void QueltAnalytics(IQueltAnalytics* analytics) {
@@ -157,6 +160,11 @@ protected:
     }
 
 private:
+    static void ServerFamilyOf(MarketplaceEndpoints& f, std::type_index key, void*& found) {
+        if (key == std::type_index(typeid(IMarketplaceCommunicator))) {
+            found = static_cast<IMarketplaceCommunicator*>(&f);
+        }
+    }
     static void ServerFamilyOf(TradeEndpoints& f, std::type_index key, void*& found) {
         if (key == std::type_index(typeid(ITradeEndpoints))) {
             found = static_cast<ITradeEndpoints*>(&f);

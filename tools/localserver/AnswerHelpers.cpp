@@ -24,6 +24,18 @@ RouteAnswer ErrorAnswer(int status, const std::string& message) {
             .dump()};
 }
 
+std::optional<int> IntegerOfText(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const int value = std::stoi(text, &used);
+        if (used == text.size()) {
+            return value;
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
 bool ReadDataFile(const std::string& dir, std::string_view name, std::string& text, std::string& error) {
     const std::filesystem::path path = std::filesystem::path(dir) / name;
     std::ifstream file(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@ namespace fd::localserver {
 
 // The value of a request's first parameter of that name; empty when it has none.
 std::string Param(const Parameters& parameters, std::string_view name);
+
+// The whole text as a decimal int; none for anything else (empty, trailing characters, out of range).
+std::optional<int> IntegerOfText(const std::string& text);
 
 // An error answer of that status, with the message, in the game server's error form.
 RouteAnswer ErrorAnswer(int status, const std::string& message);

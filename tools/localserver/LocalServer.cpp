@@ -24,6 +24,7 @@
 #include "localserver/DepositAnswers.h"
 #include "localserver/FarmAnswers.h"
 #include "localserver/FoodSupplyAnswers.h"
+#include "localserver/MarketplaceAnswers.h"
 #include "localserver/MineAnswers.h"
 #include "localserver/Numbers.h"
 #include "localserver/OrderAnswers.h"
@@ -199,6 +200,7 @@ struct LocalServer::State {
     MineAnswers mineAnswers;
     SplitAnswers splitAnswers;
     OrderAnswers orderAnswers;
+    MarketplaceAnswers marketplaceAnswers;
     FoodSupplyAnswers foodSupplyAnswers;
     CityServicesAnswers cityServicesAnswers;
     ShipAnswers shipAnswers;
@@ -241,6 +243,9 @@ struct LocalServer::State {
                 lastError = "cannot read " + (dir / name).string() + " as JSON";
                 return false;
             }
+        }
+        if (!marketplaceAnswers.Load(dir.string(), lastError)) {
+            return false;
         }
         if (!cityAnswers.Load((dir / "city").string(), lastError)) {
             return false;
@@ -428,6 +433,7 @@ struct LocalServer::State {
              [this] { return balances["/v1/game/product"]; }, [this] { return factorySlots; },
              [this](int mapId) { return PlacedBuilding(mapId); }},
             [this] { SettleProfileExperience(); });
+        marketplaceAnswers.Register(routes, profile, [this] { return Now(); });
         cityServicesAnswers.Register(routes, profile,
                                      {[this] { return Now(); },
                                       [this] {
@@ -1285,6 +1291,16 @@ void LocalServer::SetPlayerLevel(int level, int afterProfileAnswers) {
 void LocalServer::SetServerTime(std::int64_t seconds) {
     const std::lock_guard lock(m_state->mutex);
     m_state->serverTime = seconds;
+}
+
+void LocalServer::SetMarketplaceCatalogue(std::string json) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->marketplaceAnswers.SetCatalogue(std::move(json));
+}
+
+int LocalServer::MarketplaceUsedCount(int itemId) const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->marketplaceAnswers.UsedCount(itemId);
 }
 
 void LocalServer::SetEnergyConfig(std::string json) {

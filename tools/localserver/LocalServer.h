@@ -134,6 +134,10 @@ public:
     void SetServerTime(std::int64_t seconds);
     // Replaces the answer of a balance path ("/v1/game/level"), which changes its ETag.
     void SetBalance(const std::string& path, std::string json);
+    // Replaces the text of "marketplace.json" ("null": the server has no catalogue).
+    void SetMarketplaceCatalogue(std::string json);
+    // The uses of a marketplace offer the server has counted.
+    int MarketplaceUsedCount(int itemId) const;
     // The answer of GET "/v1/user/energy", the energy configuration; "energy.json" until set.
     void SetEnergyConfig(std::string json);
     // The profile's temporary workers ("workers_data" of "/v1/user"), a JSON list of {"created_at",

@@ -105,13 +105,14 @@ constexpr const char* kExpectedOrder =
     "  27 jSeaportService\n"
     "  28 jGeneratorQueue\n"
     "  29 jQuestsService\n"
-    "  30 jHintService\n"
-    "  31 jMergeService\n"
-    "  32 jDragAndDropService\n"
-    "  33 jFlyingObjectListService\n"
-    "  34 jBuildingShopService\n"
-    "  35 jTrafficSystem\n"
-    "  36 jGreetingService\n";
+    "  30 jMarketplaceService\n"
+    "  31 jHintService\n"
+    "  32 jMergeService\n"
+    "  33 jDragAndDropService\n"
+    "  34 jFlyingObjectListService\n"
+    "  35 jBuildingShopService\n"
+    "  36 jTrafficSystem\n"
+    "  37 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -171,6 +172,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jSeaportService",
                                                "jGeneratorQueue",
                                                "jQuestsService",
+                                               "jMarketplaceService",
                                                "jHintService",
                                                "jMergeService",
                                                "jDragAndDropService",

@@ -11,6 +11,7 @@
 #include "ui/hud/panels/HudSignals.h"
 #include "ui/hud/panels/HudView.h"
 #include "ui/hud/panels/HudViewTemplate.h"
+#include "ui/hud/panels/MarketplaceHudPart.h"
 
 namespace fd {
 
@@ -19,6 +20,7 @@ void BindHudPanels(ioc::Context& context) {
     ioc::CommandBinder& commands = context.GetCommandBinder();
     binder.Bind<HudPanelModel>().ToSingleton();
     binder.Bind<HudPanelTypes>().ToValue(std::make_shared<HudPanelTypes>());
+    binder.Bind<IMarketplaceHudPart>().To<MarketplaceHudPart>().ToSingleton();
 
     commands.BindSignal<SignalEnableNewItemOnHudShopButton>();
     commands.BindSignal<OnHudBottomPanelWithoutPanelVisibleSignal>();
