@@ -41,6 +41,33 @@ public:
     std::map<int, MapObjects> byType;
 };
 
+// A town map whose lookup lists by kind and by type id follow its objects as the test changes them.
+class ListedTownMap final : public StubCityMap {
+public:
+    const MapObjects* FindAllMapObjects(MapObjectintTypes kind) const override {
+        return Listed(m_byKind[static_cast<int>(kind)],
+                      [kind](const IMapObject& object) { return object.MapObjectType() == kind; });
+    }
+    const MapObjects* FindAllMapObjects(Id_IMapObjectType typeId) const override {
+        return Listed(m_byId[typeId.Value()],
+                      [typeId](const IMapObject& object) { return object.ObjectTypeID() == typeId; });
+    }
+
+private:
+    template <typename Matches>
+    const MapObjects* Listed(MapObjects& list, Matches matches) const {
+        list.clear();
+        for (const auto& object : objects) {
+            if (object != nullptr && matches(*object)) {
+                list.push_back(object);
+            }
+        }
+        return list.empty() ? nullptr : &list;
+    }
+    mutable std::map<int, MapObjects> m_byKind;
+    mutable std::map<int, MapObjects> m_byId;
+};
+
 // The kinds' context with a city of one town map the test fills, and the signals of the building
 // families bound.
 class BuildingKindsTest : public ::testing::Test {
@@ -53,7 +80,7 @@ protected:
         Bind<BuildingConstructionStartedSignal>();
         Bind<SignalOnBuildingUnlocked>();
         Bind<SignalOnBuildingRoadConnectionChanged>();
-        town = std::make_shared<StubCityMap>();
+        town = std::make_shared<ListedTownMap>();
         town->sector = BusinessSectorsTypes::Town;
         auto city = std::make_shared<MUserCity>();
         city->CityMaps({town});

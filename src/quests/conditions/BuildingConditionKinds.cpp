@@ -30,6 +30,29 @@ bool OutsideLockedSectors(const IMapObject& object) {
     return object.LockedSectorId().empty();
 }
 
+// The objects of the player's city maps in each map's lookup list for `key` (a map object kind or
+// a type id) for which `matches` holds: a report costs the objects of its kind, not the whole city.
+template <typename Key, typename Matches>
+int CountListedCityObjects(const IPlayerProfile* profile, Key key, Matches&& matches) {
+    const std::shared_ptr<IUserCity> city = profile != nullptr ? profile->UserCity() : nullptr;
+    if (city == nullptr) {
+        return 0;
+    }
+    int count = 0;
+    for (const std::shared_ptr<ICityMap>& map : city->CityMaps()) {
+        const ICityMap::MapObjects* listed = map != nullptr ? map->FindAllMapObjects(key) : nullptr;
+        if (listed == nullptr) {
+            continue;
+        }
+        for (const std::shared_ptr<IMapObject>& object : *listed) {
+            if (object != nullptr && matches(*object)) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 // ---- shared ----
@@ -219,10 +242,11 @@ std::string BuildingConstructByTypeCondition::Description() const {
 // ---- 57 ----
 
 void BuildingHaveByTypeCondition::RecalculateCurrentCount() {
-    m_currentNumber = CountCityObjects([this](const IMapObject& object) {
-        return static_cast<int>(object.MapObjectType()) == m_subject && object.Level() >= Level() &&
-               !object.IsBlocked();
-    });
+    m_currentNumber =
+        CountListedCityObjects(Service<IPlayerProfile>(), BuildingType(), [this](const IMapObject& object) {
+            return static_cast<int>(object.MapObjectType()) == m_subject && object.Level() >= Level() &&
+                   !object.IsBlocked();
+        });
 }
 
 void BuildingHaveByTypeCondition::StartEvaluateCondition() {
@@ -366,10 +390,11 @@ std::string HaveAdornmentByIdCondition::Description() const {
 // ---- 95 ----
 
 bool HaveAdornmentByTypeCondition::CheckForAchieved() {
-    m_currentNumber = CountCityObjects([this](const IMapObject& object) {
-        return static_cast<int>(object.MapObjectType()) == m_subject && OutsideLockedSectors(object) &&
-               !object.IsBlocked();
-    });
+    m_currentNumber =
+        CountListedCityObjects(Service<IPlayerProfile>(), BuildingType(), [this](const IMapObject& object) {
+            return static_cast<int>(object.MapObjectType()) == m_subject && OutsideLockedSectors(object) &&
+                   !object.IsBlocked();
+        });
     return m_currentNumber >= m_requiredNumber;
 }
 
@@ -396,9 +421,10 @@ std::string HaveAdornmentByTypeCondition::Description() const {
 // ---- 94 ----
 
 int ConstructAdornmentByIdCondition::CountOnMaps() const {
-    return CountCityObjects([this](const IMapObject& object) {
-        return object.ObjectTypeID().Value() == m_subject && !object.IsBlocked();
-    });
+    return CountListedCityObjects(
+        Service<IPlayerProfile>(), Id_IMapObjectType(m_subject), [this](const IMapObject& object) {
+            return object.ObjectTypeID().Value() == m_subject && !object.IsBlocked();
+        });
 }
 
 bool ConstructAdornmentByIdCondition::CheckForAchieved() {
@@ -435,9 +461,10 @@ std::string ConstructAdornmentByIdCondition::Description() const {
 // ---- 96 ----
 
 int ConstructAdornmentByTypeCondition::CountOnMaps() const {
-    return CountCityObjects([this](const IMapObject& object) {
-        return static_cast<int>(object.MapObjectType()) == m_subject && !object.IsBlocked();
-    });
+    return CountListedCityObjects(
+        Service<IPlayerProfile>(), BuildingType(), [this](const IMapObject& object) {
+            return static_cast<int>(object.MapObjectType()) == m_subject && !object.IsBlocked();
+        });
 }
 
 bool ConstructAdornmentByTypeCondition::CheckForAchieved() {
@@ -663,23 +690,14 @@ void ConstructBuildingCondition::CopyMembers(ICondition& target) const {
 
 void ConstructBuildingCondition::RecalculateCurrentCount() {
     const auto* profile = Service<IPlayerProfile>();
-    const std::shared_ptr<IUserCity> city = profile != nullptr ? profile->UserCity() : nullptr;
-    if (city == nullptr) {
+    if (profile == nullptr || profile->UserCity() == nullptr) {
         return;
     }
-    int count = 0;
-    for (const std::shared_ptr<ICityMap>& map : city->CityMaps()) {
-        if (map == nullptr) {
-            continue;
-        }
-        for (const std::shared_ptr<IMapObject>& object : map->GetMapObjects()) {
-            if (Unblocked(object) && object->ObjectTypeID().Value() == m_buildingId &&
-                object->Level() >= Level() && OutsideLockedSectors(*object)) {
-                ++count;
-            }
-        }
-    }
-    m_currentNumber = count;
+    m_currentNumber =
+        CountListedCityObjects(profile, Id_IMapObjectType(m_buildingId), [this](const IMapObject& object) {
+            return !object.IsBlocked() && object.ObjectTypeID().Value() == m_buildingId &&
+                   object.Level() >= Level() && OutsideLockedSectors(object);
+        });
 }
 
 bool ConstructBuildingCondition::CheckForAchiev() {
