@@ -301,6 +301,32 @@ TEST_F(BuildingKindsTest, ConstructBuildingCountsAReportedBuildingOnce) {
     EXPECT_EQ(Current(*condition), 3) << "clamped at the goal";
 }
 
+// The counting kinds keep their tally from report to report: a reported building that is on no
+// map never joins it, and pieces taken away are dropped at the next report.
+TEST_F(BuildingKindsTest, CountsFollowUnplacedAndRemovedObjects) {
+    Place(kRoad, 1, kRoadKind);
+    auto owned = Start(57, {static_cast<int>(kRoadKind), 0, 50});
+    auto pieces = Start(95, {static_cast<int>(kRoadKind), 50});
+    auto built = Start(3, {kRoad, 0, 50});
+    const std::vector<ICondition*> all = {owned.get(), pieces.get(), built.get()};
+    Report(Place(kRoad, 1, kRoadKind));
+    Report(Place(kRoad, 1, kRoadKind));
+    for (ICondition* condition : all) {
+        EXPECT_EQ(Current(*condition), 3) << static_cast<int>(condition->ConditionType());
+    }
+    Report(Building(kRoad, 1, kRoadKind));
+    for (ICondition* condition : all) {
+        EXPECT_EQ(Current(*condition), 3)
+            << "an object on no map: " << static_cast<int>(condition->ConditionType());
+    }
+    town->objects.resize(1);
+    Report(Place(kRoad, 1, kRoadKind));
+    for (ICondition* condition : all) {
+        EXPECT_EQ(Current(*condition), 2)
+            << "two taken away: " << static_cast<int>(condition->ConditionType());
+    }
+}
+
 // Kind 11 counts buildings at exactly its level for the local state, then at least its level.
 TEST_F(BuildingKindsTest, BuildByTypeCountsTheLevelThenAtLeastIt) {
     Place(12, 2);

@@ -17,6 +17,7 @@
 #include "core/logging/Logging.h"
 #include "platform/localization/TranslationTable.h"
 #include "player/RewardSignals.h"
+#include "quests/conditions/ListedObjectCount.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
@@ -28,29 +29,6 @@ bool Unblocked(const std::shared_ptr<IMapObject>& object) {
 
 bool OutsideLockedSectors(const IMapObject& object) {
     return object.LockedSectorId().empty();
-}
-
-// The objects of the player's city maps in each map's lookup list for `key` (a map object kind or
-// a type id) for which `matches` holds: a report costs the objects of its kind, not the whole city.
-template <typename Key, typename Matches>
-int CountListedCityObjects(const IPlayerProfile* profile, Key key, Matches&& matches) {
-    const std::shared_ptr<IUserCity> city = profile != nullptr ? profile->UserCity() : nullptr;
-    if (city == nullptr) {
-        return 0;
-    }
-    int count = 0;
-    for (const std::shared_ptr<ICityMap>& map : city->CityMaps()) {
-        const ICityMap::MapObjects* listed = map != nullptr ? map->FindAllMapObjects(key) : nullptr;
-        if (listed == nullptr) {
-            continue;
-        }
-        for (const std::shared_ptr<IMapObject>& object : *listed) {
-            if (object != nullptr && matches(*object)) {
-                ++count;
-            }
-        }
-    }
-    return count;
 }
 
 }  // namespace
@@ -125,14 +103,18 @@ int BuildingKindCondition::CountCityObjects(Matches&& matches) const {
     return count;
 }
 
-template <typename Matches, typename Reached>
-void BuildingKindCondition::ListenToUnblocked(Matches matches, Reached reached) {
+template <typename Matches, typename Reached, typename Blocked>
+void BuildingKindCondition::ListenToUnblocked(Matches matches, Reached reached, Blocked onBlocked) {
     ListenTo<SignalOnMapObjectBlockedStateChange>(
-        [this, matches, reached](const std::shared_ptr<IMapObject>& object, bool blocked) {
-            if (blocked || object == nullptr || !matches(*object)) {
+        [this, matches, reached, onBlocked](const std::shared_ptr<IMapObject>& object, bool blocked) {
+            if (object == nullptr || !matches(*object)) {
                 return;
             }
-            if (!reached()) {
+            if (blocked) {
+                onBlocked(object);
+                return;
+            }
+            if (!reached(object)) {
                 DispatchUpdate();
                 return;
             }
@@ -241,9 +223,9 @@ std::string BuildingConstructByTypeCondition::Description() const {
 
 // ---- 57 ----
 
-void BuildingHaveByTypeCondition::RecalculateCurrentCount() {
+void BuildingHaveByTypeCondition::RecalculateCurrentCount(const std::shared_ptr<IMapObject>& reported) {
     m_currentNumber =
-        CountListedCityObjects(Service<IPlayerProfile>(), BuildingType(), [this](const IMapObject& object) {
+        m_listed.Count(Service<IPlayerProfile>(), reported, BuildingType(), [this](const IMapObject& object) {
             return static_cast<int>(object.MapObjectType()) == m_subject && object.Level() >= Level() &&
                    !object.IsBlocked();
         });
@@ -256,9 +238,15 @@ void BuildingHaveByTypeCondition::StartEvaluateCondition() {
             [this](const IMapObject& object) {
                 return static_cast<int>(object.MapObjectType()) == m_subject;
             },
-            [this] {
-                RecalculateCurrentCount();
+            [this](const std::shared_ptr<IMapObject>& object) {
+                RecalculateCurrentCount(object);
                 return m_currentNumber >= m_requiredNumber;
+            },
+            // A blocked report only keeps the tally: the shown count changes at the next report.
+            [this](const std::shared_ptr<IMapObject>& object) {
+                const int shown = m_currentNumber;
+                RecalculateCurrentCount(object);
+                m_currentNumber = shown;
             });
     });
 }
@@ -314,10 +302,11 @@ void BuildingHaveWithSubCategoryCondition::StartEvaluateCondition() {
             [this](const IMapObject& object) {
                 return static_cast<int>(SubCategoryOf(object.ObjectTypeID().Value())) == m_subject;
             },
-            [this] {
+            [this](const std::shared_ptr<IMapObject>&) {
                 RecalculateCurrentCount();
                 return m_currentNumber >= m_requiredNumber;
-            });
+            },
+            [](const std::shared_ptr<IMapObject>&) {});
     });
 }
 
@@ -389,9 +378,9 @@ std::string HaveAdornmentByIdCondition::Description() const {
 
 // ---- 95 ----
 
-bool HaveAdornmentByTypeCondition::CheckForAchieved() {
+bool HaveAdornmentByTypeCondition::CheckForAchieved(const std::shared_ptr<IMapObject>& reported) {
     m_currentNumber =
-        CountListedCityObjects(Service<IPlayerProfile>(), BuildingType(), [this](const IMapObject& object) {
+        m_listed.Count(Service<IPlayerProfile>(), reported, BuildingType(), [this](const IMapObject& object) {
             return static_cast<int>(object.MapObjectType()) == m_subject && OutsideLockedSectors(object) &&
                    !object.IsBlocked();
         });
@@ -406,7 +395,12 @@ void HaveAdornmentByTypeCondition::StartEvaluateCondition() {
     }
     ListenToUnblocked(
         [this](const IMapObject& object) { return static_cast<int>(object.MapObjectType()) == m_subject; },
-        [this] { return CheckForAchieved(); });
+        [this](const std::shared_ptr<IMapObject>& object) { return CheckForAchieved(object); },
+        [this](const std::shared_ptr<IMapObject>& object) {
+            const int shown = m_currentNumber;
+            CheckForAchieved(object);
+            m_currentNumber = shown;
+        });
     ListenTo<SignalRemoveAdornmentsCount>([this](const std::shared_ptr<IMapObject>& object, int count) {
         if (object != nullptr && static_cast<int>(object->MapObjectType()) == m_subject) {
             m_currentNumber -= count;
@@ -420,15 +414,15 @@ std::string HaveAdornmentByTypeCondition::Description() const {
 
 // ---- 94 ----
 
-int ConstructAdornmentByIdCondition::CountOnMaps() const {
-    return CountListedCityObjects(
-        Service<IPlayerProfile>(), Id_IMapObjectType(m_subject), [this](const IMapObject& object) {
-            return object.ObjectTypeID().Value() == m_subject && !object.IsBlocked();
-        });
+int ConstructAdornmentByIdCondition::CountOnMaps(const std::shared_ptr<IMapObject>& reported) {
+    return m_listed.Count(Service<IPlayerProfile>(), reported, Id_IMapObjectType(m_subject),
+                          [this](const IMapObject& object) {
+                              return object.ObjectTypeID().Value() == m_subject && !object.IsBlocked();
+                          });
 }
 
-bool ConstructAdornmentByIdCondition::CheckForAchieved() {
-    const int count = CountOnMaps();
+bool ConstructAdornmentByIdCondition::CheckForAchieved(const std::shared_ptr<IMapObject>& reported) {
+    const int count = CountOnMaps(reported);
     if (m_cacheAmount < count) {
         m_currentNumber += count - m_cacheAmount;
     }
@@ -445,13 +439,14 @@ void ConstructAdornmentByIdCondition::StartEvaluateCondition() {
         return;
     }
     ListenToUnblocked([this](const IMapObject& object) { return object.ObjectTypeID().Value() == m_subject; },
-                      [this] {
-                          if (!CheckForAchieved()) {
+                      [this](const std::shared_ptr<IMapObject>& object) {
+                          if (!CheckForAchieved(object)) {
                               return false;
                           }
                           m_currentNumber = m_requiredNumber;
                           return true;
-                      });
+                      },
+                      [this](const std::shared_ptr<IMapObject>& object) { CountOnMaps(object); });
 }
 
 std::string ConstructAdornmentByIdCondition::Description() const {
@@ -460,15 +455,15 @@ std::string ConstructAdornmentByIdCondition::Description() const {
 
 // ---- 96 ----
 
-int ConstructAdornmentByTypeCondition::CountOnMaps() const {
-    return CountListedCityObjects(
-        Service<IPlayerProfile>(), BuildingType(), [this](const IMapObject& object) {
+int ConstructAdornmentByTypeCondition::CountOnMaps(const std::shared_ptr<IMapObject>& reported) {
+    return m_listed.Count(
+        Service<IPlayerProfile>(), reported, BuildingType(), [this](const IMapObject& object) {
             return static_cast<int>(object.MapObjectType()) == m_subject && !object.IsBlocked();
         });
 }
 
-bool ConstructAdornmentByTypeCondition::CheckForAchieved() {
-    const int count = CountOnMaps();
+bool ConstructAdornmentByTypeCondition::CheckForAchieved(const std::shared_ptr<IMapObject>& reported) {
+    const int count = CountOnMaps(reported);
     if (m_cacheAmount < count) {
         m_currentNumber += count - m_cacheAmount;
     }
@@ -485,7 +480,9 @@ void ConstructAdornmentByTypeCondition::StartEvaluateCondition() {
     }
     ListenToUnblocked(
         [this](const IMapObject& object) { return static_cast<int>(object.MapObjectType()) == m_subject; },
-        [this] { return CheckForAchieved(); });
+        [this](const std::shared_ptr<IMapObject>& object) { return CheckForAchieved(object); },
+        // A blocked report only keeps the tally; the reference moves at the next unblocked one.
+        [this](const std::shared_ptr<IMapObject>& object) { CountOnMaps(object); });
 }
 
 std::string ConstructAdornmentByTypeCondition::Description() const {
@@ -688,13 +685,13 @@ void ConstructBuildingCondition::CopyMembers(ICondition& target) const {
     }
 }
 
-void ConstructBuildingCondition::RecalculateCurrentCount() {
+void ConstructBuildingCondition::RecalculateCurrentCount(const std::shared_ptr<IMapObject>& reported) {
     const auto* profile = Service<IPlayerProfile>();
     if (profile == nullptr || profile->UserCity() == nullptr) {
         return;
     }
     m_currentNumber =
-        CountListedCityObjects(profile, Id_IMapObjectType(m_buildingId), [this](const IMapObject& object) {
+        m_listed.Count(profile, reported, Id_IMapObjectType(m_buildingId), [this](const IMapObject& object) {
             return !object.IsBlocked() && object.ObjectTypeID().Value() == m_buildingId &&
                    object.Level() >= Level() && OutsideLockedSectors(object);
         });
@@ -720,10 +717,17 @@ void ConstructBuildingCondition::StartEvaluateCondition() {
 
 void ConstructBuildingCondition::OnBuildFinishVerificated(const std::shared_ptr<IMapObject>& mapObject,
                                                           bool blocked) {
-    if (blocked || mapObject == nullptr) {
+    if (mapObject == nullptr) {
         return;
     }
-    RecalculateCurrentCount();
+    if (blocked) {
+        // Only the tally: the shown count changes at the next unblocked report.
+        const int shown = m_currentNumber;
+        RecalculateCurrentCount(mapObject);
+        m_currentNumber = shown;
+        return;
+    }
+    RecalculateCurrentCount(mapObject);
     if (mapObject->ObjectTypeID().Value() != m_buildingId || mapObject->Level() < Level() ||
         mapObject->WasDiscovered()) {
         return;
