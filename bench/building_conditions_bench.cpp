@@ -27,8 +27,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/signals/Signal.h"
-#include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/BuildingSubCategories.h"
+#include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/MapObjectintTypes.h"
 
 #include <benchmark/benchmark.h>
@@ -68,7 +68,8 @@ std::shared_ptr<ICondition> ReadBenchCondition(ioc::InjectionBinder& binder, int
         params.push_back(
             {{"attribute_name", "value_" + std::to_string(i + 1)}, {"value", std::to_string(values[i])}});
     }
-    const nlohmann::json record = {{"condition_id", 1}, {"condition_type", kind}, {"status", 3}, {"params", params}};
+    const nlohmann::json record = {
+        {"condition_id", 1}, {"condition_type", kind}, {"status", 3}, {"params", params}};
     ModelFactory factory(binder);
     ConversionContext conversion(&factory, true);
     std::vector<std::shared_ptr<ICondition>> conditions;
@@ -86,8 +87,8 @@ void BM_BuildingConditionsOverARoadOf500Pieces(benchmark::State& state) {
     for (const auto& [sector, count] : kMaps) {
         auto map = std::make_shared<bench::GrownCityMap>(sector);
         for (int i = 0; i < count; ++i) {
-            map->Add(std::make_shared<bench::GrownCityBuilding>(kFirstBuildingId + i % kBuildingIds,
-                                                                1 + i / kBuildingIds % 5, i % 8 == 0, sector));
+            map->Add(std::make_shared<bench::GrownCityBuilding>(
+                kFirstBuildingId + i % kBuildingIds, 1 + i / kBuildingIds % 5, i % 8 == 0, sector));
         }
         if (sector == BusinessSectorsTypes::Town) {
             town = map;
@@ -99,8 +100,8 @@ void BM_BuildingConditionsOverARoadOf500Pieces(benchmark::State& state) {
     binder.Get<IPlayerProfile>().UserCity(city);
     std::vector<std::shared_ptr<IMapObject>> road;
     for (std::size_t i = 0; i < kRoadPieces; ++i) {
-        road.push_back(std::make_shared<bench::GrownCityBuilding>(kRoadId, 1, false, BusinessSectorsTypes::Town,
-                                                                  MapObjectintTypes::Road));
+        road.push_back(std::make_shared<bench::GrownCityBuilding>(
+            kRoadId, 1, false, BusinessSectorsTypes::Town, MapObjectintTypes::Road));
     }
     auto& reports = binder.Get<SignalOnMapObjectBlockedStateChange>();
     using Clock = std::chrono::steady_clock;
@@ -123,17 +124,18 @@ void BM_BuildingConditionsOverARoadOf500Pieces(benchmark::State& state) {
         std::vector<signals::ScopedConnection> walkers;
         int counted = 0;
         for (int i = 0; i < kListeners; ++i) {
-            walkers.push_back(reports.AddListener([&cityMaps, &counted](const std::shared_ptr<IMapObject>&, bool) {
-                int count = 0;
-                for (const auto& map : cityMaps) {
-                    for (const auto& object : map->GetMapObjects()) {
-                        if (object->MapObjectType() == MapObjectintTypes::Road && !object->IsBlocked()) {
-                            ++count;
+            walkers.push_back(
+                reports.AddListener([&cityMaps, &counted](const std::shared_ptr<IMapObject>&, bool) {
+                    int count = 0;
+                    for (const auto& map : cityMaps) {
+                        for (const auto& object : map->GetMapObjects()) {
+                            if (object->MapObjectType() == MapObjectintTypes::Road && !object->IsBlocked()) {
+                                ++count;
+                            }
                         }
                     }
-                }
-                counted = count;
-            }));
+                    counted = count;
+                }));
         }
         plain = layRoad();
         benchmark::DoNotOptimize(counted);
@@ -175,7 +177,8 @@ void BM_BuildingConditionsOverARoadOf500Pieces(benchmark::State& state) {
         }
     }
     const double roads = static_cast<double>(state.iterations());
-    state.counters["measured"] = roads > 0 ? std::chrono::duration<double, std::milli>(total).count() / roads : 0.0;
+    state.counters["measured"] =
+        roads > 0 ? std::chrono::duration<double, std::milli>(total).count() / roads : 0.0;
     state.counters["goal"] = kGoalMilliseconds;
     state.counters["plain"] = std::chrono::duration<double, std::milli>(plain).count();
 }

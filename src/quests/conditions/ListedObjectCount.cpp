@@ -27,8 +27,9 @@ std::size_t ListedObjectCount::VisitLists(const IPlayerProfile* profile, Visit&&
         if (map == nullptr) {
             continue;
         }
-        const ICityMap::MapObjects* list = m_byKind ? map->FindAllMapObjects(static_cast<MapObjectintTypes>(m_key))
-                                                    : map->FindAllMapObjects(Id_IMapObjectType(m_key));
+        const ICityMap::MapObjects* list = m_byKind
+                                               ? map->FindAllMapObjects(static_cast<MapObjectintTypes>(m_key))
+                                               : map->FindAllMapObjects(Id_IMapObjectType(m_key));
         if (list != nullptr) {
             listed += list->size();
             visit(*list);
@@ -52,7 +53,8 @@ int ListedObjectCount::Recount(const IPlayerProfile* profile, const Matches& mat
 
 bool ListedObjectCount::Holds(const std::shared_ptr<IMapObject>& object) const {
     const auto found = m_counted.find(object.get());
-    return found != m_counted.end() && !found->second.owner_before(object) && !object.owner_before(found->second);
+    return found != m_counted.end() && !found->second.owner_before(object) &&
+           !object.owner_before(found->second);
 }
 
 int ListedObjectCount::Update(const IPlayerProfile* profile, const std::shared_ptr<IMapObject>& object,

@@ -35,7 +35,8 @@ public:
     // Counts the lists' objects that pass `matches`.
     int Recount(const IPlayerProfile* profile, const Matches& matches);
     // The count after a report of `object`.
-    int Update(const IPlayerProfile* profile, const std::shared_ptr<IMapObject>& object, const Matches& matches);
+    int Update(const IPlayerProfile* profile, const std::shared_ptr<IMapObject>& object,
+               const Matches& matches);
     int Count() const { return static_cast<int>(m_counted.size()); }
 
 private:
