@@ -41,6 +41,33 @@ public:
     std::map<int, MapObjects> byType;
 };
 
+// A town map whose lookup lists by kind and by type id follow its objects as the test changes them.
+class ListedTownMap final : public StubCityMap {
+public:
+    const MapObjects* FindAllMapObjects(MapObjectintTypes kind) const override {
+        return Listed(m_byKind[static_cast<int>(kind)],
+                      [kind](const IMapObject& object) { return object.MapObjectType() == kind; });
+    }
+    const MapObjects* FindAllMapObjects(Id_IMapObjectType typeId) const override {
+        return Listed(m_byId[typeId.Value()],
+                      [typeId](const IMapObject& object) { return object.ObjectTypeID() == typeId; });
+    }
+
+private:
+    template <typename Matches>
+    const MapObjects* Listed(MapObjects& list, Matches matches) const {
+        list.clear();
+        for (const auto& object : objects) {
+            if (object != nullptr && matches(*object)) {
+                list.push_back(object);
+            }
+        }
+        return list.empty() ? nullptr : &list;
+    }
+    mutable std::map<int, MapObjects> m_byKind;
+    mutable std::map<int, MapObjects> m_byId;
+};
+
 // The kinds' context with a city of one town map the test fills, and the signals of the building
 // families bound.
 class BuildingKindsTest : public ::testing::Test {
@@ -53,7 +80,7 @@ protected:
         Bind<BuildingConstructionStartedSignal>();
         Bind<SignalOnBuildingUnlocked>();
         Bind<SignalOnBuildingRoadConnectionChanged>();
-        town = std::make_shared<StubCityMap>();
+        town = std::make_shared<ListedTownMap>();
         town->sector = BusinessSectorsTypes::Town;
         auto city = std::make_shared<MUserCity>();
         city->CityMaps({town});
@@ -272,6 +299,32 @@ TEST_F(BuildingKindsTest, ConstructBuildingCountsAReportedBuildingOnce) {
     Report(Place(12, 4));
     EXPECT_TRUE(condition->IsAchived());
     EXPECT_EQ(Current(*condition), 3) << "clamped at the goal";
+}
+
+// The counting kinds keep their tally from report to report: a reported building that is on no
+// map never joins it, and pieces taken away are dropped at the next report.
+TEST_F(BuildingKindsTest, CountsFollowUnplacedAndRemovedObjects) {
+    Place(kRoad, 1, kRoadKind);
+    auto owned = Start(57, {static_cast<int>(kRoadKind), 0, 50});
+    auto pieces = Start(95, {static_cast<int>(kRoadKind), 50});
+    auto built = Start(3, {kRoad, 0, 50});
+    const std::vector<ICondition*> all = {owned.get(), pieces.get(), built.get()};
+    Report(Place(kRoad, 1, kRoadKind));
+    Report(Place(kRoad, 1, kRoadKind));
+    for (ICondition* condition : all) {
+        EXPECT_EQ(Current(*condition), 3) << static_cast<int>(condition->ConditionType());
+    }
+    Report(Building(kRoad, 1, kRoadKind));
+    for (ICondition* condition : all) {
+        EXPECT_EQ(Current(*condition), 3)
+            << "an object on no map: " << static_cast<int>(condition->ConditionType());
+    }
+    town->objects.resize(1);
+    Report(Place(kRoad, 1, kRoadKind));
+    for (ICondition* condition : all) {
+        EXPECT_EQ(Current(*condition), 2)
+            << "two taken away: " << static_cast<int>(condition->ConditionType());
+    }
 }
 
 // Kind 11 counts buildings at exactly its level for the local state, then at least its level.

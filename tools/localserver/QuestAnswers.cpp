@@ -54,6 +54,13 @@ long long FirstValue(const Json& record) {
     return 0;
 }
 
+// Whether an achievement of the balance is one level goal (kind 1) that `level` reaches.
+bool LevelGoalReached(const Json& achievement, long long level) {
+    const Json conditions = achievement.value("unlock_conditions", Json::array());
+    return conditions.is_array() && conditions.size() == 1 && conditions[0].is_object() &&
+           conditions[0].value("condition_type", -1LL) == 1 && FirstValue(conditions[0]) <= level;
+}
+
 void Credit(Json& profile, const char* member, long long amount) {
     if (amount != 0) {
         profile[member] = profile.value(member, 0LL) + amount;
@@ -257,27 +264,37 @@ QuestAnswers::Answer QuestAnswers::Data::TakeAchievement(long long achievementId
     if (Integer(Param(parameters, "id")) != achievementId) {
         return Refused(400, "\"id\" must be the achievement id of the path");
     }
-    for (Json& entry : playerAchievements["completed"]) {
-        if (entry.value("achieve_id", -1LL) != achievementId) {
-            continue;
+    const Json* balance = nullptr;
+    for (const Json& candidate : achievements) {
+        if (candidate.is_object() && candidate.value("id", -1LL) == achievementId) {
+            balance = &candidate;
+            break;
         }
-        if (entry.value("status", 0) > 0) {
-            return Refused(400, "the award of achievement " + std::to_string(achievementId) + " is taken");
-        }
-        entry["status"] = 1;
-        Json awards = Json::array();
-        for (const Json& balance : achievements) {
-            if (balance.is_object() && balance.value("id", -1LL) == achievementId) {
-                awards = balance.value("award_actions", Json::array());
-                break;
-            }
-        }
-        Json stored = Json::parse(profile);
-        CreditAwards(awards, stored);
-        profile = stored.dump();
-        return {200, awards.dump()};
     }
-    return Refused(400, "achievement " + std::to_string(achievementId) + " is not earned");
+    Json stored = Json::parse(profile);
+    Json* record = nullptr;
+    for (Json& entry : playerAchievements["completed"]) {
+        if (entry.value("achieve_id", -1LL) == achievementId) {
+            record = &entry;
+            break;
+        }
+    }
+    // The client reports no unlock: a level goal is earned here once the player's level reaches it.
+    if (record == nullptr && balance != nullptr && LevelGoalReached(*balance, stored.value("level", 0LL))) {
+        playerAchievements["completed"].push_back({{"achieve_id", achievementId}, {"status", 0}});
+        record = &playerAchievements["completed"].back();
+    }
+    if (record == nullptr) {
+        return Refused(400, "achievement " + std::to_string(achievementId) + " is not earned");
+    }
+    if (record->value("status", 0) > 0) {
+        return Refused(400, "the award of achievement " + std::to_string(achievementId) + " is taken");
+    }
+    (*record)["status"] = 1;
+    const Json awards = balance != nullptr ? balance->value("award_actions", Json::array()) : Json::array();
+    CreditAwards(awards, stored);
+    profile = stored.dump();
+    return {200, awards.dump()};
 }
 
 QuestAnswers::Answer QuestAnswers::Data::ClaimChainStep(long long index, const Parameters& parameters,

@@ -17,6 +17,7 @@
 #include "core/logging/Logging.h"
 #include "platform/localization/TranslationTable.h"
 #include "player/RewardSignals.h"
+#include "quests/conditions/ListedObjectCount.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
@@ -102,14 +103,18 @@ int BuildingKindCondition::CountCityObjects(Matches&& matches) const {
     return count;
 }
 
-template <typename Matches, typename Reached>
-void BuildingKindCondition::ListenToUnblocked(Matches matches, Reached reached) {
+template <typename Matches, typename Reached, typename Blocked>
+void BuildingKindCondition::ListenToUnblocked(Matches matches, Reached reached, Blocked onBlocked) {
     ListenTo<SignalOnMapObjectBlockedStateChange>(
-        [this, matches, reached](const std::shared_ptr<IMapObject>& object, bool blocked) {
-            if (blocked || object == nullptr || !matches(*object)) {
+        [this, matches, reached, onBlocked](const std::shared_ptr<IMapObject>& object, bool blocked) {
+            if (object == nullptr || !matches(*object)) {
                 return;
             }
-            if (!reached()) {
+            if (blocked) {
+                onBlocked(object);
+                return;
+            }
+            if (!reached(object)) {
                 DispatchUpdate();
                 return;
             }
@@ -218,11 +223,12 @@ std::string BuildingConstructByTypeCondition::Description() const {
 
 // ---- 57 ----
 
-void BuildingHaveByTypeCondition::RecalculateCurrentCount() {
-    m_currentNumber = CountCityObjects([this](const IMapObject& object) {
-        return static_cast<int>(object.MapObjectType()) == m_subject && object.Level() >= Level() &&
-               !object.IsBlocked();
-    });
+void BuildingHaveByTypeCondition::RecalculateCurrentCount(const std::shared_ptr<IMapObject>& reported) {
+    m_currentNumber =
+        m_listed.Count(Service<IPlayerProfile>(), reported, BuildingType(), [this](const IMapObject& object) {
+            return static_cast<int>(object.MapObjectType()) == m_subject && object.Level() >= Level() &&
+                   !object.IsBlocked();
+        });
 }
 
 void BuildingHaveByTypeCondition::StartEvaluateCondition() {
@@ -232,9 +238,15 @@ void BuildingHaveByTypeCondition::StartEvaluateCondition() {
             [this](const IMapObject& object) {
                 return static_cast<int>(object.MapObjectType()) == m_subject;
             },
-            [this] {
-                RecalculateCurrentCount();
+            [this](const std::shared_ptr<IMapObject>& object) {
+                RecalculateCurrentCount(object);
                 return m_currentNumber >= m_requiredNumber;
+            },
+            // A blocked report only keeps the tally: the shown count changes at the next report.
+            [this](const std::shared_ptr<IMapObject>& object) {
+                const int shown = m_currentNumber;
+                RecalculateCurrentCount(object);
+                m_currentNumber = shown;
             });
     });
 }
@@ -290,10 +302,11 @@ void BuildingHaveWithSubCategoryCondition::StartEvaluateCondition() {
             [this](const IMapObject& object) {
                 return static_cast<int>(SubCategoryOf(object.ObjectTypeID().Value())) == m_subject;
             },
-            [this] {
+            [this](const std::shared_ptr<IMapObject>&) {
                 RecalculateCurrentCount();
                 return m_currentNumber >= m_requiredNumber;
-            });
+            },
+            [](const std::shared_ptr<IMapObject>&) {});
     });
 }
 
@@ -365,11 +378,12 @@ std::string HaveAdornmentByIdCondition::Description() const {
 
 // ---- 95 ----
 
-bool HaveAdornmentByTypeCondition::CheckForAchieved() {
-    m_currentNumber = CountCityObjects([this](const IMapObject& object) {
-        return static_cast<int>(object.MapObjectType()) == m_subject && OutsideLockedSectors(object) &&
-               !object.IsBlocked();
-    });
+bool HaveAdornmentByTypeCondition::CheckForAchieved(const std::shared_ptr<IMapObject>& reported) {
+    m_currentNumber =
+        m_listed.Count(Service<IPlayerProfile>(), reported, BuildingType(), [this](const IMapObject& object) {
+            return static_cast<int>(object.MapObjectType()) == m_subject && OutsideLockedSectors(object) &&
+                   !object.IsBlocked();
+        });
     return m_currentNumber >= m_requiredNumber;
 }
 
@@ -381,7 +395,12 @@ void HaveAdornmentByTypeCondition::StartEvaluateCondition() {
     }
     ListenToUnblocked(
         [this](const IMapObject& object) { return static_cast<int>(object.MapObjectType()) == m_subject; },
-        [this] { return CheckForAchieved(); });
+        [this](const std::shared_ptr<IMapObject>& object) { return CheckForAchieved(object); },
+        [this](const std::shared_ptr<IMapObject>& object) {
+            const int shown = m_currentNumber;
+            CheckForAchieved(object);
+            m_currentNumber = shown;
+        });
     ListenTo<SignalRemoveAdornmentsCount>([this](const std::shared_ptr<IMapObject>& object, int count) {
         if (object != nullptr && static_cast<int>(object->MapObjectType()) == m_subject) {
             m_currentNumber -= count;
@@ -395,14 +414,15 @@ std::string HaveAdornmentByTypeCondition::Description() const {
 
 // ---- 94 ----
 
-int ConstructAdornmentByIdCondition::CountOnMaps() const {
-    return CountCityObjects([this](const IMapObject& object) {
-        return object.ObjectTypeID().Value() == m_subject && !object.IsBlocked();
-    });
+int ConstructAdornmentByIdCondition::CountOnMaps(const std::shared_ptr<IMapObject>& reported) {
+    return m_listed.Count(Service<IPlayerProfile>(), reported, Id_IMapObjectType(m_subject),
+                          [this](const IMapObject& object) {
+                              return object.ObjectTypeID().Value() == m_subject && !object.IsBlocked();
+                          });
 }
 
-bool ConstructAdornmentByIdCondition::CheckForAchieved() {
-    const int count = CountOnMaps();
+bool ConstructAdornmentByIdCondition::CheckForAchieved(const std::shared_ptr<IMapObject>& reported) {
+    const int count = CountOnMaps(reported);
     if (m_cacheAmount < count) {
         m_currentNumber += count - m_cacheAmount;
     }
@@ -419,13 +439,14 @@ void ConstructAdornmentByIdCondition::StartEvaluateCondition() {
         return;
     }
     ListenToUnblocked([this](const IMapObject& object) { return object.ObjectTypeID().Value() == m_subject; },
-                      [this] {
-                          if (!CheckForAchieved()) {
+                      [this](const std::shared_ptr<IMapObject>& object) {
+                          if (!CheckForAchieved(object)) {
                               return false;
                           }
                           m_currentNumber = m_requiredNumber;
                           return true;
-                      });
+                      },
+                      [this](const std::shared_ptr<IMapObject>& object) { CountOnMaps(object); });
 }
 
 std::string ConstructAdornmentByIdCondition::Description() const {
@@ -434,14 +455,15 @@ std::string ConstructAdornmentByIdCondition::Description() const {
 
 // ---- 96 ----
 
-int ConstructAdornmentByTypeCondition::CountOnMaps() const {
-    return CountCityObjects([this](const IMapObject& object) {
-        return static_cast<int>(object.MapObjectType()) == m_subject && !object.IsBlocked();
-    });
+int ConstructAdornmentByTypeCondition::CountOnMaps(const std::shared_ptr<IMapObject>& reported) {
+    return m_listed.Count(
+        Service<IPlayerProfile>(), reported, BuildingType(), [this](const IMapObject& object) {
+            return static_cast<int>(object.MapObjectType()) == m_subject && !object.IsBlocked();
+        });
 }
 
-bool ConstructAdornmentByTypeCondition::CheckForAchieved() {
-    const int count = CountOnMaps();
+bool ConstructAdornmentByTypeCondition::CheckForAchieved(const std::shared_ptr<IMapObject>& reported) {
+    const int count = CountOnMaps(reported);
     if (m_cacheAmount < count) {
         m_currentNumber += count - m_cacheAmount;
     }
@@ -458,7 +480,9 @@ void ConstructAdornmentByTypeCondition::StartEvaluateCondition() {
     }
     ListenToUnblocked(
         [this](const IMapObject& object) { return static_cast<int>(object.MapObjectType()) == m_subject; },
-        [this] { return CheckForAchieved(); });
+        [this](const std::shared_ptr<IMapObject>& object) { return CheckForAchieved(object); },
+        // A blocked report only keeps the tally; the reference moves at the next unblocked one.
+        [this](const std::shared_ptr<IMapObject>& object) { CountOnMaps(object); });
 }
 
 std::string ConstructAdornmentByTypeCondition::Description() const {
@@ -661,25 +685,16 @@ void ConstructBuildingCondition::CopyMembers(ICondition& target) const {
     }
 }
 
-void ConstructBuildingCondition::RecalculateCurrentCount() {
+void ConstructBuildingCondition::RecalculateCurrentCount(const std::shared_ptr<IMapObject>& reported) {
     const auto* profile = Service<IPlayerProfile>();
-    const std::shared_ptr<IUserCity> city = profile != nullptr ? profile->UserCity() : nullptr;
-    if (city == nullptr) {
+    if (profile == nullptr || profile->UserCity() == nullptr) {
         return;
     }
-    int count = 0;
-    for (const std::shared_ptr<ICityMap>& map : city->CityMaps()) {
-        if (map == nullptr) {
-            continue;
-        }
-        for (const std::shared_ptr<IMapObject>& object : map->GetMapObjects()) {
-            if (Unblocked(object) && object->ObjectTypeID().Value() == m_buildingId &&
-                object->Level() >= Level() && OutsideLockedSectors(*object)) {
-                ++count;
-            }
-        }
-    }
-    m_currentNumber = count;
+    m_currentNumber =
+        m_listed.Count(profile, reported, Id_IMapObjectType(m_buildingId), [this](const IMapObject& object) {
+            return !object.IsBlocked() && object.ObjectTypeID().Value() == m_buildingId &&
+                   object.Level() >= Level() && OutsideLockedSectors(object);
+        });
 }
 
 bool ConstructBuildingCondition::CheckForAchiev() {
@@ -702,10 +717,17 @@ void ConstructBuildingCondition::StartEvaluateCondition() {
 
 void ConstructBuildingCondition::OnBuildFinishVerificated(const std::shared_ptr<IMapObject>& mapObject,
                                                           bool blocked) {
-    if (blocked || mapObject == nullptr) {
+    if (mapObject == nullptr) {
         return;
     }
-    RecalculateCurrentCount();
+    if (blocked) {
+        // Only the tally: the shown count changes at the next unblocked report.
+        const int shown = m_currentNumber;
+        RecalculateCurrentCount(mapObject);
+        m_currentNumber = shown;
+        return;
+    }
+    RecalculateCurrentCount(mapObject);
     if (mapObject->ObjectTypeID().Value() != m_buildingId || mapObject->Level() < Level() ||
         mapObject->WasDiscovered()) {
         return;

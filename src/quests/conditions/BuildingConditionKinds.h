@@ -7,6 +7,7 @@
 #include "contracts/quests/conditions/IConditionKinds.h"
 #include "quests/conditions/ConditionKindOf.h"
 #include "quests/conditions/CountingCondition.h"
+#include "quests/conditions/ListedObjectCount.h"
 #include "vocabulary/MapObjectId.h"
 
 namespace fd {
@@ -62,11 +63,11 @@ protected:
     // The objects of the player's city maps for which `matches` holds.
     template <typename Matches>
     int CountCityObjects(Matches&& matches) const;
-    // Listens to the unblocked reports of the objects for which `matches` holds: each calls
-    // `reached`, which recounts and says whether the goal is reached; below the goal the update is
-    // dispatched, at it the condition is achieved.
-    template <typename Matches, typename Reached>
-    void ListenToUnblocked(Matches matches, Reached reached);
+    // Listens to the reports of the objects for which `matches` holds: an unblocked one calls
+    // `reached` with the object, which counts and says whether the goal is reached; below the goal
+    // the update is dispatched, at it the condition is achieved. A blocked one calls `onBlocked`.
+    template <typename Matches, typename Reached, typename Blocked>
+    void ListenToUnblocked(Matches matches, Reached reached, Blocked onBlocked);
     // Counts one for each dispatch of the signal S (an id) that names the subject, or any id while
     // the subject is 0.
     template <typename S>
@@ -171,7 +172,11 @@ public:
 
     void StartEvaluateCondition() override;
     std::string Description() const override;
-    void RecalculateCurrentCount();
+    // A recount of the maps' lists, or with `reported` the count after that report.
+    void RecalculateCurrentCount(const std::shared_ptr<IMapObject>& reported = nullptr);
+
+private:
+    ListedObjectCount m_listed;
 };
 
 // 58: buildings of a subcategory at exactly Level built while the condition runs (not revealed);
@@ -246,7 +251,11 @@ public:
     void InitLocalStateData() override { CheckForAchieved(); }
     void StartEvaluateCondition() override;
     std::string Description() const override;
-    bool CheckForAchieved();
+    // A recount of the maps' lists, or with `reported` the count after that report.
+    bool CheckForAchieved(const std::shared_ptr<IMapObject>& reported = nullptr);
+
+private:
+    ListedObjectCount m_listed;
 };
 
 // 94 and 96: new pieces of a building id (94) or a map object kind (96): the count grows by how far
@@ -264,11 +273,12 @@ public:
     void InitLocalStateData() override { CheckForAchieved(); }
     void StartEvaluateCondition() override;
     std::string Description() const override;
-    bool CheckForAchieved();
+    bool CheckForAchieved(const std::shared_ptr<IMapObject>& reported = nullptr);
 
 private:
-    int CountOnMaps() const;
+    int CountOnMaps(const std::shared_ptr<IMapObject>& reported = nullptr);
     int m_cacheAmount = 0;
+    ListedObjectCount m_listed;
 };
 
 class ConstructAdornmentByTypeCondition : public BuildingKindConditionOf<IConstructAdornmentByTypeCondition> {
@@ -283,11 +293,12 @@ public:
     void InitLocalStateData() override { CheckForAchieved(); }
     void StartEvaluateCondition() override;
     std::string Description() const override;
-    bool CheckForAchieved();
+    bool CheckForAchieved(const std::shared_ptr<IMapObject>& reported = nullptr);
 
 private:
-    int CountOnMaps() const;
+    int CountOnMaps(const std::shared_ptr<IMapObject>& reported = nullptr);
     int m_cacheAmount = 0;
+    ListedObjectCount m_listed;
 };
 
 // 99 and 100: the amounts of paid map objects of a kind (99) or a building id (100) bought while
@@ -390,7 +401,8 @@ public:
         return {m_buildingId, m_requiredNumber, m_currentNumber};
     }
     std::string Description() const override;
-    void RecalculateCurrentCount();
+    // A recount of the maps' lists, or with `reported` the count after that report.
+    void RecalculateCurrentCount(const std::shared_ptr<IMapObject>& reported = nullptr);
     bool CheckForAchiev();
 
 protected:
@@ -400,6 +412,7 @@ private:
     void OnBuildFinishVerificated(const std::shared_ptr<IMapObject>& mapObject, bool blocked);
 
     int m_buildingId = 0;
+    ListedObjectCount m_listed;
 };
 
 // 11: buildings of the kind BuildingType: the count at exactly Level when the owner gives the local

@@ -11,6 +11,7 @@
 #include "platform/ioc/Context.h"
 #include "ui/hud/panels/HudPanelTypes.h"
 #include "ui/panels/achievements/AchievementPanelBinds.h"
+#include "ui/panels/achievements/AchievementPanelView.h"
 #include "ui/popups/BuyActionCommands.h"
 #include "ui/popups/PopupManagerExtensions.h"
 #include "ui/popups/PopupServices.h"
@@ -55,6 +56,8 @@ void UIsBinds(ioc::Context& context) {
     AchievementsPanelBinds(context);
     // The HUD's settings button opens the settings panel.
     binder.GetInstance<HudPanelTypes>()->Settings = typeid(SettingsPanelView);
+    // Its achievements button opens the achievements panel.
+    binder.GetInstance<HudPanelTypes>()->Achievements = typeid(AchievementPanelView);
 }
 
 }  // namespace fd

@@ -23,6 +23,7 @@
 #include "player/IPlayerResources.h"
 #include "quests/IQuest.h"
 #include "quests/IQuestsService.h"
+#include "quests/IUserAchievementsData.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "views/map/CityMapView.h"
@@ -406,6 +407,33 @@ TEST_F(ExampleScriptsGameTest, ShowSkipButtonShowsTheSkipButtonOverTheBuildingMi
     ASSERT_NO_FATAL_FAILURE(RunScript("show-skip-button.txt", skipShown));
     EXPECT_TRUE(game->Logged("Scripted input: pressed map:109")) << game->LogText();
     EXPECT_TRUE(game->Logged("[ConstructionProgressBar] Skip button shown over map object 109"));
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// The HUD's achievements button opens the panel and the first row's claim takes the first level
+// goal: one claim request, answered with its coins, credited once; the row then shows the next goal
+// of the chain and the count of claimable achievements drops by one.
+TEST_F(ExampleScriptsGameTest, ClaimAchievementTakesTheFirstLevelGoalOnce) {
+    constexpr int kLevelGoal = 11;
+    constexpr int kLevelGoalCoins = 20;
+    const std::string claimPath = "/v1/quest/player-award/" + std::to_string(kLevelGoal);
+    const auto claims = [&] { return Sent("PUT", claimPath); };
+    int coinsBefore = -1;
+    int earnedBefore = -1;
+    eachFrame = [&] {
+        if (coinsBefore < 0 && game->Logged("Scripted input: pressed AchievementsButton")) {
+            coinsBefore = game->Get<IPlayerResources>()->SoftCurrency();
+            earnedBefore = game->Get<IUserAchievementsData>()->EarnedAchievementsNumber();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("claim-achievement.txt", [&] { return !claims().empty() && claims().back().status != 0; }));
+    ASSERT_EQ(claims().size(), 1u) << game->LogText();
+    EXPECT_EQ(claims().front().status, 200);
+    EXPECT_EQ(fd::testing::Parameter(claims().front(), "type"), "achieve");
+    ASSERT_GE(coinsBefore, 0);
+    EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + kLevelGoalCoins) << "paid once";
+    EXPECT_EQ(game->Get<IUserAchievementsData>()->EarnedAchievementsNumber(), earnedBefore - 1);
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 

@@ -166,6 +166,19 @@ TEST_F(QuestAnswersTest, AnEarnedAchievementAwardIsTakenOnce) {
     EXPECT_EQ(Call("PUT", "/v1/quest/player-award/1", {{"id", "2"}, {"type", "achieve"}}).status, 400);
 }
 
+// A level goal the player's level reaches is earned on the server at its claim (the client reports
+// no unlock), once; one above the level is refused.
+TEST_F(QuestAnswersTest, AReachedLevelGoalIsEarnedAtItsClaim) {
+    const Parameters achieve = {{"id", "11"}, {"type", "achieve"}};
+    const auto taken = Call("PUT", "/v1/quest/player-award/11", achieve);
+    ASSERT_EQ(taken.status, 200) << taken.text;
+    EXPECT_EQ(Member("quelt_coins"), 520);
+    const Json data = Json::parse(Call("GET", "/v1/quest/player-achieve").text);
+    EXPECT_EQ(data.at("completed").back(), (Json{{"achieve_id", 11}, {"status", 1}}));
+    EXPECT_EQ(Call("PUT", "/v1/quest/player-award/11", achieve).status, 400);
+    EXPECT_EQ(Member("quelt_coins"), 520) << "a second claim credits nothing";
+}
+
 // The sample data the quests rely on: a daily merge quest on a building the sample town holds, and
 // saved states that name conditions of their balance quests.
 TEST_F(QuestAnswersTest, ShipsQuestDataThatMatchesTheSampleCity) {

@@ -11,6 +11,7 @@ namespace fd {
 struct HudPanelTypes {
     std::optional<std::type_index> Settings;
     std::optional<std::type_index> LayoutEditor;
+    std::optional<std::type_index> Achievements;
 };
 
 }  // namespace fd

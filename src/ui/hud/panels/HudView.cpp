@@ -117,6 +117,7 @@ void HudView::OnEnable() {
     wire(kOffersButton, &HudView::OnOffersClick);
     wire(kTerrainButton, &HudView::OnTerrainClick);
     wire(kBuildingShopButton, &HudView::OnBuildingShopClick);
+    wire(kAchievementsButton, &HudView::OnAchievementsClick);
 }
 
 void HudView::OnDisable() {
@@ -356,6 +357,11 @@ void HudView::OpenPanel(std::optional<std::type_index> type, const std::any& arg
 
 void HudView::OnSettingsClick() {
     OpenPanel(jHudPanelTypes != nullptr ? jHudPanelTypes->Settings : std::nullopt, std::any());
+    EndRoadsAndReportPanel();
+}
+
+void HudView::OnAchievementsClick() {
+    OpenPanel(jHudPanelTypes != nullptr ? jHudPanelTypes->Achievements : std::nullopt, std::any());
     EndRoadsAndReportPanel();
 }
 

@@ -65,6 +65,7 @@ public:
     static constexpr std::string_view kHudBuildingsPanel = "HudBuildingsPanel";
     static constexpr std::string_view kHudRoadPanel = "HudRoadPanel";
     static constexpr std::string_view kAchievementsButtons = "AchievementsButtons";
+    static constexpr std::string_view kAchievementsButton = "AchievementsButton";
     static constexpr std::string_view kStoryQuestsButtons = "StoryQuestsButtons";
     static constexpr std::string_view kSettingsButton = "SettingsButton";
     static constexpr std::string_view kQuestButton = "QuestButton";
@@ -184,6 +185,7 @@ private:
     void OnOffersClick();
     void OnTerrainClick();
     void OnBuildingShopClick();
+    void OnAchievementsClick();
     void EndRoadsAndReportPanel();
 
     std::vector<HudObject> m_hidingElements;

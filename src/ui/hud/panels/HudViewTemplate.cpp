@@ -72,7 +72,9 @@ void BuildHud(engine::GameObject& root) {
     element(Group(holder, HudView::kHudBuildingsPanel, {0.0f, -420.0f}), HudType::Buildings);
     element(Group(holder, HudView::kHudRoadPanel, {0.0f, -320.0f}), HudType::Roads);
     button(HudView::kSettingsButton, {-460.0f, 420.0f}, HudType::Settings);
-    element(Group(holder, HudView::kAchievementsButtons, {-460.0f, 300.0f}), HudType::Achivements);
+    engine::GameObject& achievements =
+        element(Group(holder, HudView::kAchievementsButtons, {-460.0f, 300.0f}), HudType::Achivements);
+    Button(achievements, HudView::kAchievementsButton, {0.0f, 0.0f});
     button(HudView::kQuestButton, {-460.0f, 180.0f}, HudType::Quests);
     element(Group(holder, HudView::kStoryQuestsButtons, {-460.0f, 60.0f}), HudType::StoryQuest);
     button(HudView::kEditButton, {-460.0f, -60.0f}, HudType::None);

@@ -20,6 +20,10 @@ void AchievementPanelMediator::Inject(ioc::Injector& in) {
     in(jTranslationTable);
 }
 
+InfiniteScroll* AchievementPanelMediator::ShownScroll() const {
+    return ViewVisible() ? View()->Scroll() : nullptr;
+}
+
 void AchievementPanelMediator::FilterAndSort() {
     m_displayed = Context->UserAchievementData != nullptr
                       ? FilterUserAchievements(Context->UserAchievementData->UserAchievements())
@@ -37,7 +41,7 @@ void AchievementPanelMediator::OnShown() {
             UpdateAchievements();
         });
     FilterAndSort();
-    InfiniteScroll* scroll = jUIManager->GetView<AchievementPanelView>().Scroll();
+    InfiniteScroll* scroll = ShownScroll();
     if (scroll == nullptr) {
         return;
     }
@@ -54,7 +58,7 @@ void AchievementPanelMediator::OnShown() {
 
 void AchievementPanelMediator::ListenToRows() {
     m_rowListeners.DisconnectAll();
-    InfiniteScroll* scroll = jUIManager->GetView<AchievementPanelView>().Scroll();
+    InfiniteScroll* scroll = ShownScroll();
     if (scroll == nullptr) {
         return;
     }
@@ -69,7 +73,7 @@ void AchievementPanelMediator::ListenToRows() {
 void AchievementPanelMediator::OnHidden() {
     m_listeners.DisconnectAll();
     m_rowListeners.DisconnectAll();
-    if (InfiniteScroll* scroll = jUIManager->GetView<AchievementPanelView>().Scroll()) {
+    if (InfiniteScroll* scroll = ShownScroll()) {
         scroll->OnFill = nullptr;
         scroll->OnHeight = nullptr;
     }
@@ -78,7 +82,7 @@ void AchievementPanelMediator::OnHidden() {
 
 void AchievementPanelMediator::UpdateAchievements() {
     FilterAndSort();
-    InfiniteScroll* scroll = jUIManager->GetView<AchievementPanelView>().Scroll();
+    InfiniteScroll* scroll = ShownScroll();
     if (scroll == nullptr) {
         return;
     }

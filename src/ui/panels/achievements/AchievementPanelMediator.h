@@ -40,6 +40,9 @@ protected:
     void OnHidden() override;
 
 private:
+    // The shown view's scroll list; nullptr once the view is gone (a view being destroyed, as at
+    // the game's end, is not made again).
+    InfiniteScroll* ShownScroll() const;
     void FilterAndSort();
     void ListenToRows();
 

@@ -1,0 +1,90 @@
+#include "quests/conditions/ListedObjectCount.h"
+
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IUserCity.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/player/IPlayerProfile.h"
+
+namespace fd {
+
+void ListedObjectCount::Key(bool byKind, int key) {
+    if (m_byKind != byKind || m_key != key) {
+        m_byKind = byKind;
+        m_key = key;
+        m_countedOnce = false;
+        m_counted.clear();
+    }
+}
+
+template <typename Visit>
+std::size_t ListedObjectCount::VisitLists(const IPlayerProfile* profile, Visit&& visit) const {
+    const std::shared_ptr<IUserCity> city = profile != nullptr ? profile->UserCity() : nullptr;
+    if (city == nullptr) {
+        return 0;
+    }
+    std::size_t listed = 0;
+    for (const std::shared_ptr<ICityMap>& map : city->CityMaps()) {
+        if (map == nullptr) {
+            continue;
+        }
+        const ICityMap::MapObjects* list = m_byKind
+                                               ? map->FindAllMapObjects(static_cast<MapObjectintTypes>(m_key))
+                                               : map->FindAllMapObjects(Id_IMapObjectType(m_key));
+        if (list != nullptr) {
+            listed += list->size();
+            visit(*list);
+        }
+    }
+    return listed;
+}
+
+int ListedObjectCount::Recount(const IPlayerProfile* profile, const Matches& matches) {
+    m_counted.clear();
+    m_listed = VisitLists(profile, [&](const ICityMap::MapObjects& list) {
+        for (const std::shared_ptr<IMapObject>& object : list) {
+            if (object != nullptr && matches(*object)) {
+                m_counted.insert_or_assign(object.get(), object);
+            }
+        }
+    });
+    m_countedOnce = true;
+    return Count();
+}
+
+bool ListedObjectCount::Holds(const std::shared_ptr<IMapObject>& object) const {
+    const auto found = m_counted.find(object.get());
+    return found != m_counted.end() && !found->second.owner_before(object) &&
+           !object.owner_before(found->second);
+}
+
+int ListedObjectCount::Update(const IPlayerProfile* profile, const std::shared_ptr<IMapObject>& object,
+                              const Matches& matches) {
+    if (!m_countedOnce || object == nullptr) {
+        return Recount(profile, matches);
+    }
+    bool appended = false;
+    const std::size_t listed = VisitLists(profile, [&](const ICityMap::MapObjects& list) {
+        appended = appended || (!list.empty() && list.back() == object);
+    });
+    const bool held = Holds(object);
+    const bool passes = matches(*object);
+    if (listed == m_listed && held) {
+        if (!passes) {
+            m_counted.erase(object.get());
+        }
+        return Count();
+    }
+    if (listed == m_listed && !passes) {
+        return Count();
+    }
+    if (listed == m_listed + 1 && appended && !held) {
+        m_listed = listed;
+        if (passes) {
+            m_counted.insert_or_assign(object.get(), object);
+        }
+        return Count();
+    }
+    return Recount(profile, matches);
+}
+
+}  // namespace fd
