@@ -20,6 +20,7 @@
 #include "localserver/LocalServer.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/FrameClock.h"
+#include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "trade/seaport/SeaportService.h"
 #include "vocabulary/WorthData.h"
@@ -29,18 +30,10 @@
 namespace fd::test {
 namespace seaport_game_tests {
 
+using fd::testing::Parameter;
 using fd::testing::WholeGame;
 
 constexpr std::int64_t kServerTime = 1700000000;
-
-std::string ShipParameter(const localserver::RecordedRequest& request, const std::string& name) {
-    for (const auto& [key, value] : request.parameters) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return {};
-}
 
 std::vector<int> IndexesOf(const ShipData& ship) {
     std::vector<int> indexes;
@@ -243,12 +236,12 @@ TEST_F(SeaportGameTest, ASentOrderGivesTheBuildingsUpAndSendsTheShipAway) {
 
     const auto sends = game->RequestsTo("POST", "/v1/user/ship/send");
     ASSERT_EQ(sends.size(), 1u);
-    EXPECT_EQ(ShipParameter(sends[0], "ship_order_id"), "14");
-    EXPECT_EQ(ShipParameter(sends[0], "item_collection"),
+    EXPECT_EQ(Parameter(sends[0], "ship_order_id"), "14");
+    EXPECT_EQ(Parameter(sends[0], "item_collection"),
               R"({"buildings":[{"x":21,"y":22,"bss_id":1,"building_id":21,"building_level":2},)"
               R"({"x":25,"y":22,"bss_id":1,"building_id":21,"building_level":2}],)"
               R"("products":[],"displayedOrder":[],"requirementId":0,"rewardId":0,"index":0})");
-    const std::string rewardText = ShipParameter(sends[0], "reward");
+    const std::string rewardText = Parameter(sends[0], "reward");
     EXPECT_NE(rewardText.find('\n'), std::string::npos) << "indented";
     const nlohmann::json reward = nlohmann::json::parse(rewardText);
     ASSERT_EQ(reward.size(), 2u);
@@ -305,7 +298,7 @@ TEST_F(SeaportGameTest, ASkipSendsTheShipAwayForItsSkipWait) {
     game->Get<SignalSkipShipOrder>()->Dispatch(ship->ActiveOrder);
     ASSERT_TRUE(WaitForRequests("POST", "/v1/user/ship/skip", 1));
     const auto skipsSent = game->RequestsTo("POST", "/v1/user/ship/skip");
-    EXPECT_EQ(ShipParameter(skipsSent[0], "ship_order_id"), "14");
+    EXPECT_EQ(Parameter(skipsSent[0], "ship_order_id"), "14");
     EXPECT_TRUE(ship->ShipOnCooldown);
     EXPECT_EQ(ship->TimerType, TimerType::ShipSkipOrder);
     EXPECT_EQ(ship->ActiveOrder->Index, 5);
@@ -342,7 +335,7 @@ TEST_F(SeaportFreeSkipGameTest, AFreeCooldownSkipEndsTheWaitWithoutAPopup) {
     const auto skip = std::find_if(all.begin(), all.end(), [](const auto& request) {
         return request.path.starts_with("/v1/user/timers/skip/");
     });
-    EXPECT_EQ(ShipParameter(*skip, "map_object_id"), "1");
+    EXPECT_EQ(Parameter(*skip, "map_object_id"), "1");
     EXPECT_FALSE(ship->ShipOnCooldown);
     EXPECT_EQ(service->FirstTimerToFinish(), nullptr);
 }
