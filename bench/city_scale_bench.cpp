@@ -1,7 +1,7 @@
 // The whole game at the size players grow their city to: the release game executable runs in a
 // process of its own against the local server (in this process, so the server's CPU is not counted)
-// serving the sample city grown 1, 10, 100 and 1000 times (17 to 17,000 map objects), side by side
-// in one run. For each size, the median of a few runs of:
+// serving the sample city grown 1, 10, 100 and 1000 times (51 to 51,000 map objects on the sector maps), side
+// by side in one run. For each size, the median of a few runs of:
 // - the client's CPU to the last start-up answer: its CPU when the log shows the last answer it
 //   received ("Request Received") before "The game is ready.";
 // - its CPU to "The game is ready.";
@@ -42,8 +42,9 @@ namespace fd {
 namespace {
 
 constexpr std::array<int, 4> kScales{1, 10, 100, 1000};
-// Map objects on the sample city's sector maps.
-constexpr int kSampleObjects = 16;
+// Map objects on the sample city's sector maps (the town's 40, the farm's 2, the industry's 9),
+// each of which the local server repeats `--scale` times.
+constexpr int kSampleObjects = 51;
 constexpr int kRuns = 3;
 constexpr int kFramesPerSecond = 60;
 constexpr std::string_view kReadyLine = "The game is ready.";
@@ -305,7 +306,7 @@ BENCHMARK(BM_CityScaleStartUpAnswers1000xOver100x)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Goal: peak memory of the city of 17,000 map objects under 200 MB.
+// Goal: peak memory of the city of 51,000 map objects under 200 MB.
 void BM_CityScalePeakMemoryAt1000x(benchmark::State& state) {
     WithFigures(state, [&](const std::map<int, RunFigures>& bySize) {
         state.counters["measured"] = bySize.at(1000).peakMb;

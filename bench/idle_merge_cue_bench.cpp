@@ -1,7 +1,8 @@
 // The idle merge cue over a sector of 200 identical crop fields, all on screen: collecting their
 // groups (each field against every field of its kind, through the merge service's pair test) and
 // computing the pairs on screen from the groups. Goals: the grouping under 2 ms, the pairs under
-// 0.2 ms.
+// 0.2 ms. And a grown sector of 2,000 fields that wait for a road, none of which can take a merge:
+// the grouping stays under 2 ms (each field tried against the 2,000 was 4 million pair tests).
 #include <chrono>
 #include <map>
 #include <memory>
@@ -24,6 +25,7 @@ namespace fd {
 namespace {
 
 constexpr int kFields = 200;
+constexpr int kFieldsWithoutRoad = 2000;
 constexpr double kGroupingGoalMilliseconds = 2.0;
 constexpr double kPairsGoalMilliseconds = 0.2;
 
@@ -35,7 +37,7 @@ public:
     using test::StubMapBuilding::MapObjectType;
     using test::StubMapBuilding::ObjectTypeID;
 
-    explicit Field(int mapId) : m_mapId(mapId) {}
+    explicit Field(int mapId, bool onRoad = true) : m_mapId(mapId), m_onRoad(onRoad) {}
     Id_IMapObjectType ObjectTypeID() const override { return Id_IMapObjectType(45); }
     int Level() const override { return 1; }
     Id_IMapObject MapID() const override { return Id_IMapObject(m_mapId); }
@@ -43,9 +45,11 @@ public:
     bool IsVerificated() const override { return true; }
     bool IsConstructed() const override { return true; }
     bool MergeIsEnabled() const override { return true; }
+    bool CanBeMergedDependsOnConnectToRoad() const override { return m_onRoad; }
 
 private:
     int m_mapId;
+    bool m_onRoad;
 };
 
 class FieldsManager final : public testing::GameManagerStub {
@@ -78,10 +82,10 @@ struct Sector {
     HintService hints;
     std::vector<MapObjectView*> views;
 
-    Sector() {
+    explicit Sector(int fields = kFields, bool onRoad = true) {
         catalogue.entries[{45, 2}] = std::make_shared<Field>(0);
-        for (int i = 0; i < kFields; ++i) {
-            auto model = std::make_shared<Field>(i + 1);
+        for (int i = 0; i < fields; ++i) {
+            auto model = std::make_shared<Field>(i + 1, onRoad);
             auto& view = engine.CreateGameObject("Field").AddComponent<MapObjectView>();
             view.MapObjectModel(model);
             manager.views[model.get()] = &view;
@@ -96,8 +100,7 @@ struct Sector {
     }
 };
 
-void BM_IdleMergeCueGrouping(benchmark::State& state) {
-    Sector sector;
+void MeasureGrouping(benchmark::State& state, Sector& sector) {
     double seconds = 0.0;
     std::int64_t runs = 0;
     for (auto _ : state) {
@@ -109,7 +112,18 @@ void BM_IdleMergeCueGrouping(benchmark::State& state) {
     state.counters["measured"] = runs > 0 ? seconds * 1e3 / static_cast<double>(runs) : 0.0;
     state.counters["goal"] = kGroupingGoalMilliseconds;
 }
+
+void BM_IdleMergeCueGrouping(benchmark::State& state) {
+    Sector sector;
+    MeasureGrouping(state, sector);
+}
 BENCHMARK(BM_IdleMergeCueGrouping);
+
+void BM_IdleMergeCueGroupingOf2000FieldsWithoutRoad(benchmark::State& state) {
+    Sector sector(kFieldsWithoutRoad, false);
+    MeasureGrouping(state, sector);
+}
+BENCHMARK(BM_IdleMergeCueGroupingOf2000FieldsWithoutRoad);
 
 void BM_IdleMergeCuePairs(benchmark::State& state) {
     Sector sector;

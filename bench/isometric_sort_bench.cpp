@@ -45,9 +45,9 @@ void SetCounters(benchmark::State& state, std::chrono::steady_clock::duration el
     state.counters["goal"] = goalMs;
 }
 
-void BM_IsometricPairPass2000Views(benchmark::State& state) {
+void MeasurePairPass(benchmark::State& state, int views, double goalMs) {
     std::vector<IsoSortEntry> entries;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < views; ++i) {
         const engine::Vector2Int cell = CellOf(i);
         const engine::Vector2Int footprint = FootprintOf(i);
         const engine::Vector3 position{static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0f};
@@ -63,9 +63,20 @@ void BM_IsometricPairPass2000Views(benchmark::State& state) {
         elapsed += std::chrono::steady_clock::now() - start;
         benchmark::DoNotOptimize(behind.data());
     }
-    SetCounters(state, elapsed, 20.0);
+    SetCounters(state, elapsed, goalMs);
+}
+
+void BM_IsometricPairPass2000Views(benchmark::State& state) {
+    MeasurePairPass(state, 2000, 20.0);
 }
 BENCHMARK(BM_IsometricPairPass2000Views)->Unit(benchmark::kMillisecond);
+
+// A grown city's sector: the pass stays linear in the views, so the goal is twenty times the one
+// of 2,000.
+void BM_IsometricPairPass40000Views(benchmark::State& state) {
+    MeasurePairPass(state, 40000, 400.0);
+}
+BENCHMARK(BM_IsometricPairPass40000Views)->Unit(benchmark::kMillisecond);
 
 // A building with its footprint, the only field the view's isometry reads.
 class FootprintModel final : public test::StubMapBuilding {

@@ -298,6 +298,11 @@ void HintService::CollectGroups(std::span<MapObjectView* const> views, BusinessS
             jMapObjectsData->GetNextBuildingLevelData<IMapObject>(*model) == nullptr) {
             continue;
         }
+        // A building nothing can merge into tries no partner: a sector of a thousand copies that
+        // wait for a road would otherwise test each against the thousand others.
+        if (!jMergeService->CanBeMergeTarget(model)) {
+            continue;
+        }
         const Bucket* sameKey = bucketOf(*model);
         if (sameKey == nullptr) {
             continue;

@@ -424,28 +424,32 @@ bool MergeService::IsMergeable(const std::shared_ptr<IMapObject>& buildingToUpgr
     return !TutorialRestrictsTo(only) || only->MapObjectModel() == buildingToUpgrade;
 }
 
-bool MergeService::IsMergeable(const std::shared_ptr<IMapObject>& buildingToUpgrade,
-                               const std::shared_ptr<IMapObject>& buildingToRemove) const {
+bool MergeService::CanBeMergeTarget(const std::shared_ptr<IMapObject>& buildingToUpgrade) const {
     if (const auto* mergeable = dynamic_cast<const IMergeable*>(buildingToUpgrade.get());
         mergeable != nullptr && !mergeable->CanBeMergedDependsOnConnectToRoad()) {
         return false;
     }
-    if (buildingToUpgrade == nullptr || buildingToRemove == nullptr ||
-        buildingToUpgrade->Level() != buildingToRemove->Level()) {
+    if (buildingToUpgrade == nullptr) {
         return false;
     }
     const auto* target = AsBuilding(buildingToUpgrade);
-    const auto* source = AsBuilding(buildingToRemove);
-    if (target == nullptr || source == nullptr || !buildingToUpgrade->IsVerificated() ||
-        buildingToUpgrade->IsUpgradingNow() || target->HaveProductsForUpgrade() ||
+    return target != nullptr && buildingToUpgrade->IsVerificated() && !buildingToUpgrade->IsUpgradingNow() &&
+           !target->HaveProductsForUpgrade() && buildingToUpgrade->IsConstructed();
+}
+
+bool MergeService::IsMergeable(const std::shared_ptr<IMapObject>& buildingToUpgrade,
+                               const std::shared_ptr<IMapObject>& buildingToRemove) const {
+    if (!CanBeMergeTarget(buildingToUpgrade) || buildingToRemove == nullptr ||
+        buildingToUpgrade->Level() != buildingToRemove->Level() ||
         !(buildingToUpgrade->Id() == buildingToRemove->Id())) {
         return false;
     }
-    if (buildingToUpgrade == buildingToRemove || source->HaveProductsForUpgrade() ||
+    const auto* source = AsBuilding(buildingToRemove);
+    if (source == nullptr || buildingToUpgrade == buildingToRemove || source->HaveProductsForUpgrade() ||
         buildingToRemove->IsUpgradingNow()) {
         return false;
     }
-    return buildingToUpgrade->MapID() != buildingToRemove->MapID() && buildingToUpgrade->IsConstructed();
+    return buildingToUpgrade->MapID() != buildingToRemove->MapID();
 }
 
 // --- Preview ---------------------------------------------------------------------------------

@@ -128,6 +128,7 @@ public:
                          const std::shared_ptr<IMapObject>& buildingToRemove) override;
     bool IsMergeable(const std::shared_ptr<IMapObject>& buildingToUpgrade,
                      const std::shared_ptr<IMapObject>& buildingToRemove) const override;
+    bool CanBeMergeTarget(const std::shared_ptr<IMapObject>& buildingToUpgrade) const override;
     // The candidate test against the building being dragged now.
     bool IsMergeable(const std::shared_ptr<IMapObject>& buildingToUpgrade) const;
 

@@ -15,7 +15,7 @@ namespace fd {
 
 SoundManager::~SoundManager() {
     for (auto& [channel, sources] : _activeSoundSources) {
-        const std::vector<engine::ObjectRef<SoundSource>> copy = sources;
+        const std::vector<engine::ObjectRef<SoundSource>> copy = sources.entries;
         for (const auto& source : copy) {
             if (SoundSource* live = source.Get()) {
                 live->Stop();
@@ -105,7 +105,7 @@ SoundSource* SoundManager::Play(const std::string& audioClipName, SoundChannel c
                                  " not bound in active sources list.");
             return nullptr;
         }
-        active->second.emplace_back(source);
+        active->second.Add(*source);
         return source;
     } catch (...) {
         engine::Log::Exception(std::current_exception());
@@ -122,16 +122,44 @@ void SoundManager::OnSoundSourcePlayFinished(SoundSource& source, int handlerId)
         engine::Log::Warning("[Sound] SoundSource isn't contains in active sources list.");
         return;
     }
-    std::erase_if(active->second, [&source](const engine::ObjectRef<SoundSource>& entry) {
-        return entry.Get() == nullptr || entry.Get() == &source;
-    });
+    active->second.Remove(source);
+}
+
+void SoundManager::ChannelSources::Add(SoundSource& source) {
+    // A source listed already (or a destroyed one whose address came back) gives up its old place.
+    if (const auto old = places.find(&source); old != places.end()) {
+        entries[old->second] = {};
+        ++gaps;
+    }
+    places[&source] = entries.size();
+    entries.emplace_back(&source);
+}
+
+void SoundManager::ChannelSources::Remove(const SoundSource& source) {
+    const auto place = places.find(&source);
+    if (place == places.end()) {
+        return;
+    }
+    entries[place->second] = {};
+    places.erase(place);
+    ++gaps;
+    if (gaps * 2 < entries.size()) {
+        return;
+    }
+    std::erase_if(entries,
+                  [](const engine::ObjectRef<SoundSource>& entry) { return entry.Get() == nullptr; });
+    places.clear();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        places[entries[i].Get()] = i;
+    }
+    gaps = 0;
 }
 
 std::vector<SoundSource*> SoundManager::ActiveSources(SoundChannel channel) const {
     std::vector<SoundSource*> sources;
     const auto active = _activeSoundSources.find(channel);
     if (active != _activeSoundSources.end()) {
-        for (const auto& entry : active->second) {
+        for (const auto& entry : active->second.entries) {
             if (SoundSource* live = entry.Get()) {
                 sources.push_back(live);
             }

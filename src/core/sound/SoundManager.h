@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/pools/VantorPool.h"
@@ -74,7 +76,19 @@ private:
     void OnSoundSourcePlayFinished(SoundSource& source, int handlerId);
     void SetChannelSourcesMuted(SoundChannel channel, bool isMute);
 
-    std::map<SoundChannel, std::vector<engine::ObjectRef<SoundSource>>> _activeSoundSources = {
+    // The playing sources of one channel in start order. A finished source leaves an empty place,
+    // found through `places`, and the gaps are closed once they are half the list: when thousands
+    // of sounds end in one frame each costs the same as one alone.
+    struct ChannelSources {
+        std::vector<engine::ObjectRef<SoundSource>> entries;
+        std::unordered_map<const SoundSource*, std::size_t> places;
+        std::size_t gaps = 0;
+
+        void Add(SoundSource& source);
+        void Remove(const SoundSource& source);
+    };
+
+    std::map<SoundChannel, ChannelSources> _activeSoundSources = {
         {SoundChannel::None, {}}, {SoundChannel::Music, {}}, {SoundChannel::SoundFX, {}}};
     VantorPool<SoundSource> _soundSourcesPool;
     std::unique_ptr<PlaylistPlayer> _playlistPlayer;

@@ -21,13 +21,41 @@ Animator::LayerState* Animator::Layer(int layer) {
     return &m_layers[index];
 }
 
+double Animator::Now() const {
+    const Engine* engine = GetEngine();
+    return engine != nullptr ? engine->Time().time : 0.0;
+}
+
+float Animator::TimeOf(const LayerState& state) const {
+    if (!m_advancing || state.name.empty()) {
+        return state.normalizedTime;
+    }
+    const double elapsed = Now() - state.since;
+    if (elapsed <= 0.0) {
+        return state.normalizedTime;
+    }
+    const float length = StateLength(state.name);
+    // A state without length has run through as soon as any time has passed.
+    return length > 0.0f ? state.normalizedTime + static_cast<float>(elapsed / static_cast<double>(length))
+                         : 1.0f;
+}
+
+void Animator::Settle(LayerState& state) {
+    Restart(state, TimeOf(state), Now());
+}
+
+void Animator::Restart(LayerState& state, float normalizedTime, double since) const {
+    state.normalizedTime = normalizedTime;
+    state.since = since;
+}
+
 void Animator::Play(std::string_view stateName, int layer) {
     LayerState* state = Layer(layer);
     if (state == nullptr || state->name == stateName) {
         return;
     }
     state->name = std::string(stateName);
-    state->normalizedTime = 0.0f;
+    Restart(*state, 0.0f, Now());
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
@@ -36,7 +64,31 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
         return;
     }
     state->name = std::string(stateName);
-    state->normalizedTime = normalizedTime;
+    Restart(*state, normalizedTime, Now());
+}
+
+void Animator::SetStateLength(std::string_view stateName, float seconds) {
+    for (LayerState& state : m_layers) {
+        if (state.name == stateName) {
+            Settle(state);
+        }
+    }
+    m_lengths[std::string(stateName)] = seconds;
+}
+
+void Animator::OnEnable() {
+    m_advancing = true;
+    const double now = Now();
+    for (LayerState& state : m_layers) {
+        state.since = now;
+    }
+}
+
+void Animator::OnDisable() {
+    for (LayerState& state : m_layers) {
+        Settle(state);
+    }
+    m_advancing = false;
 }
 
 const std::string& Animator::CurrentStateName(int layer) const {
@@ -60,7 +112,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (state.name.empty()) {
         return {};
     }
-    return {state.name, state.normalizedTime, StateLength(state.name)};
+    return {state.name, TimeOf(state), StateLength(state.name)};
 }
 
 float Animator::StateLength(std::string_view stateName) const {
@@ -83,6 +135,11 @@ Animator::Animator(const Animator& other)
       m_bools(other.m_bools),
       m_ints(other.m_ints),
       m_floats(other.m_floats) {
+    // The copy starts from the original's times now; it runs once it is enabled.
+    for (std::size_t i = 0; i < m_layers.size(); ++i) {
+        m_layers[i].normalizedTime = other.TimeOf(other.m_layers[i]);
+    }
+    SetUpdateCalls(false);
     if (other.m_controller != nullptr) {
         const std::vector<LayerState> layers = m_layers;
         SetController(other.m_controller);
@@ -97,8 +154,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     m_controller = std::move(controller);
     if (LayerState* layer = Layer(0)) {
         layer->name.clear();
-        layer->normalizedTime = 0.0f;
+        Restart(*layer, 0.0f, Now());
     }
+    // Only a state machine has per-frame work: its transitions and behaviours.
+    SetUpdateCalls(m_controller != nullptr);
     if (m_controller == nullptr) {
         return;
     }
@@ -174,39 +233,38 @@ void Animator::CallBehaviours(const std::string& state, Hook hook) {
 }
 
 void Animator::Update() {
-    const Engine* engine = Engine::Current();
-    if (engine == nullptr) {
+    const Engine* engine = GetEngine();
+    if (engine == nullptr || m_controller == nullptr) {
         return;
     }
-    if (m_controller != nullptr) {
-        LayerState* layer = Layer(0);
-        if (layer->name.empty()) {
-            if (m_controller->FindState(m_controller->defaultState) != nullptr) {
-                layer->name = m_controller->defaultState;
-                layer->normalizedTime = 0.0f;
-                CallBehaviours(layer->name, &StateMachineBehaviour::OnStateEnter);
-            }
-        } else if (const AnimatorTransition* transition = NextTransition(layer->name)) {
-            const std::string from = layer->name;
-            CallBehaviours(from, &StateMachineBehaviour::OnStateExit);
-            layer = Layer(0);
-            layer->name = transition->to;
-            layer->normalizedTime = 0.0f;
+    const double now = Now();
+    LayerState* layer = Layer(0);
+    bool entered = false;
+    if (layer->name.empty()) {
+        if (m_controller->FindState(m_controller->defaultState) != nullptr) {
+            layer->name = m_controller->defaultState;
+            Restart(*layer, 0.0f, now);
+            entered = true;
             CallBehaviours(layer->name, &StateMachineBehaviour::OnStateEnter);
         }
-        const std::string current = Layer(0)->name;
-        if (!current.empty()) {
-            CallBehaviours(current, &StateMachineBehaviour::OnStateUpdate);
-        }
+    } else if (const AnimatorTransition* transition = NextTransition(layer->name)) {
+        const std::string from = layer->name;
+        CallBehaviours(from, &StateMachineBehaviour::OnStateExit);
+        layer = Layer(0);
+        layer->name = transition->to;
+        Restart(*layer, 0.0f, now);
+        entered = true;
+        CallBehaviours(layer->name, &StateMachineBehaviour::OnStateEnter);
     }
-    const float delta = engine->Time().deltaTime;
-    for (LayerState& state : m_layers) {
-        if (state.name.empty()) {
-            continue;
-        }
-        const float length = StateLength(state.name);
-        // A state without length has run through as soon as it is played.
-        state.normalizedTime = length > 0.0f ? state.normalizedTime + delta / length : 1.0f;
+    const std::string current = Layer(0)->name;
+    if (!current.empty()) {
+        CallBehaviours(current, &StateMachineBehaviour::OnStateUpdate);
+    }
+    // A state entered in this update has run this frame once its behaviours saw it start, as one
+    // played before the frame has.
+    layer = Layer(0);
+    if (entered && layer->name == current && layer->since == now && layer->normalizedTime == 0.0f) {
+        layer->since = now - static_cast<double>(engine->Time().deltaTime);
     }
 }
 

@@ -80,11 +80,16 @@ struct AnimatorController {
 // state's normalised time advances with the scaled frame time while the component is enabled,
 // by the frame's duration over the state's length (SetStateLength; kDefaultStateLength when not
 // given). Tests and game code read the current state, its time and the parameters.
+//
+// The time is worked out when it is read, from the scaled time at which the state was played (or
+// the animator enabled), so an animator without a controller has no per-frame work and the engine
+// does not call it: a city of thousands of animated buildings costs an idle frame nothing for
+// them. With a controller it is called every frame for its transitions and behaviours.
 class Animator final : public CloneableComponent<Animator> {
 public:
     static constexpr float kDefaultStateLength = 1.0f;
 
-    Animator() = default;
+    Animator() { SetUpdateCalls(false); }
     // A copy runs the same controller with behaviours of its own.
     Animator(const Animator& other);
     ~Animator() override;
@@ -102,9 +107,7 @@ public:
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
 
     // The length in seconds of a state's run; a length of zero or less runs the state at once.
-    void SetStateLength(std::string_view stateName, float seconds) {
-        m_lengths[std::string(stateName)] = seconds;
-    }
+    void SetStateLength(std::string_view stateName, float seconds);
     float StateLength(std::string_view stateName) const;
 
     void SetBool(std::string_view name, bool value) { m_bools[std::string(name)] = value; }
@@ -144,14 +147,26 @@ public:
 
 protected:
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct LayerState {
         std::string name;
+        // The normalised time at `since` (scaled engine time); it grows from there while the
+        // animator runs.
         float normalizedTime = 0.0f;
+        double since = 0.0;
     };
 
     LayerState* Layer(int layer);
+    double Now() const;
+    // A layer's normalised time now.
+    float TimeOf(const LayerState& state) const;
+    // Makes `state` start again from its time now (before its length or the running changes).
+    void Settle(LayerState& state);
+    // Makes `state` run from `normalizedTime`, counted from `since`.
+    void Restart(LayerState& state, float normalizedTime, double since) const;
     bool Holds(const AnimatorCondition& condition) const;
     const AnimatorTransition* NextTransition(const std::string& current) const;
     using Hook = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&, int);
@@ -165,6 +180,8 @@ private:
     std::shared_ptr<const AnimatorController> m_controller;
     // The behaviours of each state, in the controller's order.
     std::vector<std::pair<std::string, std::vector<std::unique_ptr<StateMachineBehaviour>>>> m_behaviours;
+    // Between OnEnable and OnDisable: the layers' times grow.
+    bool m_advancing = false;
 };
 
 }  // namespace fd::engine

@@ -41,6 +41,22 @@ void Component::SetEnabled(bool enabled) {
     Engine::ComponentChanged(*this);
 }
 
+void Component::SetUpdateCalls(bool on) {
+    if (m_updateCallsOff != on) {
+        return;
+    }
+    m_updateCallsOff = !on;
+    Engine::UpdateCallsChanged(*this);
+}
+
+void Component::SetLateUpdateCalls(bool on) {
+    if (m_lateUpdateCallsOff != on) {
+        return;
+    }
+    m_lateUpdateCallsOff = !on;
+    Engine::UpdateCallsChanged(*this);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     Engine* engine = Engine::EngineOf(*this);
     if (engine == nullptr || !Engine::IsLive(*m_gameObject) || IsDestroyed()) {

@@ -125,6 +125,12 @@ protected:
     // An override therefore never calls Component::Update or Component::LateUpdate.
     virtual void Update() { m_noUpdate = true; }
     virtual void LateUpdate() { m_noLateUpdate = true; }
+    // Switches the engine's calls of this component's Update (LateUpdate) off or on; on by
+    // default. A component with no per-frame work for a while (an animator without a state
+    // machine) switches them off and costs a frame nothing until it switches them on again; a call
+    // switched on during a frame runs from the next one.
+    void SetUpdateCalls(bool on);
+    void SetLateUpdateCalls(bool on);
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -163,6 +169,9 @@ private:
     // The class has no Update (or LateUpdate) of its own: the base's ran once.
     bool m_noUpdate = false;
     bool m_noLateUpdate = false;
+    // Switched off by the class (SetUpdateCalls, SetLateUpdateCalls).
+    bool m_updateCallsOff = false;
+    bool m_lateUpdateCallsOff = false;
 };
 
 // Gives `Derived` a Clone() made from its copy constructor:

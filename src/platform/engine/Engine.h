@@ -124,6 +124,8 @@ private:
     static void RefreshActive(GameObject& root);
     static void HierarchyChanged(GameObject& root);
     static void ComponentChanged(Component& component);
+    // A running component switched its Update or LateUpdate calls: it joins or leaves the lists.
+    static void UpdateCallsChanged(Component& component);
     void SyncTree(GameObject& root);
     void SyncComponent(Component& component);
     void Enlist(Component& component);

@@ -88,6 +88,26 @@ void Engine::ComponentChanged(Component& component) {
     }
 }
 
+void Engine::UpdateCallsChanged(Component& component) {
+    Engine* engine = EngineOf(component);
+    if (engine == nullptr || !component.m_running) {
+        return;  // Enlist reads the flags when the component starts running
+    }
+    const auto sync = [engine, &component](std::vector<Component*>& list, int Component::*slot, bool wanted) {
+        if (wanted && component.*slot < 0) {
+            component.*slot = static_cast<int>(list.size());
+            list.push_back(&component);
+        } else if (!wanted && component.*slot >= 0) {
+            list[static_cast<std::size_t>(component.*slot)] = nullptr;
+            component.*slot = -1;
+            engine->m_listsHaveGaps = true;
+        }
+    };
+    sync(engine->m_updating, &Component::m_updateSlot, !component.m_noUpdate && !component.m_updateCallsOff);
+    sync(engine->m_lateUpdating, &Component::m_lateUpdateSlot,
+         !component.m_noLateUpdate && !component.m_lateUpdateCallsOff);
+}
+
 void Engine::SyncTree(GameObject& root) {
     // Callbacks may change the tree under us: walk snapshots and re-check each entry. Entries
     // destroyed meanwhile are still in memory (the engine is busy), so the checks are safe.
@@ -133,11 +153,11 @@ void Engine::SyncComponent(Component& component) {
 }
 
 void Engine::Enlist(Component& component) {
-    if (!component.m_noUpdate) {
+    if (!component.m_noUpdate && !component.m_updateCallsOff) {
         component.m_updateSlot = static_cast<int>(m_updating.size());
         m_updating.push_back(&component);
     }
-    if (!component.m_noLateUpdate) {
+    if (!component.m_noLateUpdate && !component.m_lateUpdateCallsOff) {
         component.m_lateUpdateSlot = static_cast<int>(m_lateUpdating.size());
         m_lateUpdating.push_back(&component);
     }

@@ -37,9 +37,11 @@ public:
         return SortObjects(std::vector<IIsometryObject*>(objects.begin(), objects.end()));
     }
 
-    // The pair pass over copied shapes, in the order of SortObjects (i ascending, j > i
-    // ascending): behind[k] receives the indices of the entries behind entry k in the order the
-    // pass found them. Resizes `behind` to the entries and reuses the lists' storage.
+    // The pair pass over copied shapes, with the result of SortObjects' pass over every pair (i
+    // ascending, j > i ascending): behind[k] receives the indices of the entries behind entry k in
+    // ascending order. From a few dozen entries on, only pairs whose silhouettes share a cell of a
+    // grid are compared, so a grown city costs about its size rather than its square. Resizes
+    // `behind` to the entries and reuses the lists' storage.
     static void ComparePairs(const std::vector<IsoSortEntry>& entries,
                              std::vector<std::vector<std::uint32_t>>& behind);
 

@@ -116,6 +116,34 @@ protected:
 
 using SoundManagerTest = SoundFixture;
 
+// Many sounds at once, ending out of their start order: those still playing stay listed in their
+// start order, each ended one leaves the list and goes back to the pool, and a pooled source
+// played again is listed once, at the end.
+TEST_F(SoundManagerTest, ManySoundsEndingOutOfOrderLeaveTheOthersListedInStartOrder) {
+    std::vector<SoundSource*> sources;
+    for (int i = 0; i < 40; ++i) {
+        SoundSource* source = manager->Play(i % 2 == 0 ? "CollectItems" : "TapEarth", SoundChannel::SoundFX);
+        ASSERT_NE(source, nullptr);
+        sources.push_back(source);
+    }
+    manager->Stop("TapEarth", SoundChannel::SoundFX);
+    std::vector<SoundSource*> evens;
+    for (std::size_t i = 0; i < sources.size(); i += 2) {
+        evens.push_back(sources[i]);
+    }
+    EXPECT_EQ(manager->ActiveSources(SoundChannel::SoundFX), evens);
+    for (std::size_t i = 1; i < sources.size(); i += 2) {
+        EXPECT_FALSE(sources[i]->IsRetained());
+    }
+
+    SoundSource* again = manager->Play("TapEarth", SoundChannel::SoundFX);
+    ASSERT_NE(again, nullptr);
+    evens.push_back(again);
+    EXPECT_EQ(manager->ActiveSources(SoundChannel::SoundFX), evens);
+    Run(1.0);
+    EXPECT_TRUE(manager->ActiveSources(SoundChannel::SoundFX).empty());
+}
+
 TEST_F(SoundManagerTest, EffectFileIsPlayedByItsEnumName) {
     SoundSource* source = manager->Play(SfxSoundTypes::CollectItems, SoundChannel::SoundFX, false, Record());
     ASSERT_NE(source, nullptr);

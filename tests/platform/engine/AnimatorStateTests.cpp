@@ -2,6 +2,7 @@
 
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,39 @@ TEST_F(AnimatorStateTest, ADisabledAnimatorHoldsAndAStateWithoutLengthRunsThroug
     animator.Play("Blink");
     engine.Tick(0.1f);
     EXPECT_FLOAT_EQ(TimeOf(), 1.0f);
+}
+
+// The time is worked out from when the state was played: a change of length counts from then on,
+// time scale and disabled stretches count as they do for a frame-by-frame count, and a copy
+// starts where the original is.
+TEST_F(AnimatorStateTest, TheTimeFollowsLengthChangesTimeScaleDisablingAndCopies) {
+    animator.SetStateLength("Spin", 2.0f);
+    animator.Play("Spin");
+    engine.Tick(0.5f);
+    animator.SetStateLength("Spin", 1.0f);
+    EXPECT_FLOAT_EQ(TimeOf(), 0.25f) << "a new length does not change the time run so far";
+    engine.Tick(0.5f);
+    EXPECT_FLOAT_EQ(TimeOf(), 0.75f);
+
+    engine.SetTimeScale(0.5f);
+    engine.Tick(0.5f);
+    EXPECT_FLOAT_EQ(TimeOf(), 1.0f) << "scaled frame time";
+    engine.SetTimeScale(1.0f);
+
+    animator.SetEnabled(false);
+    engine.Tick(1.0f);
+    animator.SetEnabled(true);
+    engine.Tick(0.25f);
+    EXPECT_FLOAT_EQ(TimeOf(), 1.25f) << "a disabled stretch does not count";
+
+    GameObject* copy = engine.Instantiate(animator.GetGameObject());
+    ASSERT_NE(copy, nullptr);
+    Animator* copied = copy->GetComponent<Animator>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_FLOAT_EQ(copied->GetCurrentAnimatorStateInfo().normalizedTime, 1.25f);
+    engine.Tick(0.5f);
+    EXPECT_FLOAT_EQ(copied->GetCurrentAnimatorStateInfo().normalizedTime, 1.75f);
+    EXPECT_FLOAT_EQ(TimeOf(), 1.75f);
 }
 
 }  // namespace animator_state_tests

@@ -90,5 +90,72 @@ TEST(UpdateListTest, ComponentsWithoutPerFrameWorkLeaveTheFramesListsAndTheOther
     EXPECT_THAT(h.Errors(), IsEmpty());
 }
 
+// A component that switches its own frame calls: off, it is not called however many frames pass;
+// switched on again (also from another component's callback) it is called from the next frame,
+// at the end of the list; off while disabled, enabling it does not bring its calls back.
+class Switching : public CloneableComponent<Switching> {
+public:
+    Switching(EventLog& events, std::string label) : m_events(&events), m_label(std::move(label)) {}
+
+    void Calls(bool on) {
+        SetUpdateCalls(on);
+        SetLateUpdateCalls(on);
+    }
+    bool offAfterUpdate = false;
+
+protected:
+    void Update() override {
+        m_events->push_back(m_label + ".Update");
+        if (offAfterUpdate) {
+            SetUpdateCalls(false);
+        }
+    }
+    void LateUpdate() override { m_events->push_back(m_label + ".LateUpdate"); }
+
+private:
+    EventLog* m_events;
+    std::string m_label;
+};
+
+TEST(UpdateListTest, AComponentSwitchesItsFrameCallsOffAndOnAgain) {
+    Harness h;
+    GameObject& object = h.engine.CreateGameObject("go");
+    Switching& first = object.AddComponent<Switching>(h.events, "first");
+    object.AddComponent<OnlyUpdate>(h.events, "other");
+    first.Calls(false);
+    h.engine.Tick(0.1f);
+    h.engine.Tick(0.1f);
+    EXPECT_THAT(h.events, ElementsAre("other.Update", "other.Update"));
+
+    h.events.clear();
+    first.Calls(true);
+    h.engine.Tick(0.1f);
+    EXPECT_THAT(h.events, ElementsAre("other.Update", "first.Update", "first.LateUpdate"));
+
+    // Off from its own Update: that frame's LateUpdate still runs, the next frame has neither Update.
+    h.events.clear();
+    first.offAfterUpdate = true;
+    h.engine.Tick(0.1f);
+    h.engine.Tick(0.1f);
+    EXPECT_THAT(h.events, ElementsAre("other.Update", "first.Update", "first.LateUpdate", "other.Update",
+                                      "first.LateUpdate"));
+
+    // Switched off while disabled, it stays off when enabled again; the same call twice is one.
+    h.events.clear();
+    first.offAfterUpdate = false;
+    first.SetEnabled(false);
+    first.Calls(false);
+    first.Calls(false);
+    first.SetEnabled(true);
+    h.engine.Tick(0.1f);
+    EXPECT_THAT(h.events, ElementsAre("other.Update"));
+    h.events.clear();
+    first.Calls(true);
+    first.Calls(true);
+    h.engine.Tick(0.1f);
+    EXPECT_THAT(h.events, ElementsAre("other.Update", "first.Update", "first.LateUpdate"));
+    EXPECT_THAT(h.Errors(), IsEmpty());
+}
+
 }  // namespace update_list_tests
 }  // namespace fd::engine::test

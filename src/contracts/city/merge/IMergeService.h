@@ -60,6 +60,11 @@ public:
                              const std::shared_ptr<IMapObject>& /*buildingToRemove*/) const {
         return false;
     }
+    // The part of the pair test that looks at the building to upgrade alone: false when no
+    // building could be merged into it (a scan of merge pairs skips it without trying partners).
+    virtual bool CanBeMergeTarget(const std::shared_ptr<IMapObject>& /*buildingToUpgrade*/) const {
+        return true;
+    }
 };
 
 }  // namespace fd
