@@ -12,6 +12,7 @@
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/app/startup/PostLoadingActionsCompleteSignal.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IDepositService.h"
 #include "contracts/city/map/IGlobalCityMap.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/data/settings/IBuildSettings.h"
@@ -181,6 +182,7 @@ void PostLoadingActionBeginTutorial::Execute() {
 
 void PostLoadingActionsComplete::Inject(ioc::Injector& in) {
     in(jPostLoadingActionsCompleteSignal)(jGameLoadingModel)(jGameManager)(jMemoryObserver);
+    in.IfBound(jDepositService);
 }
 
 void PostLoadingActionsComplete::Execute() {
@@ -199,6 +201,9 @@ void PostLoadingActionsComplete::StartBuildingTimers() const {
         {BusinessSectorsTypes::HeavyIndustry, "HeavyIndustry"},
         {BusinessSectorsTypes::Farm, "Farm"},
     }};
+    // A grown city finishes thousands of constructions here, each of which asks the deposits to
+    // refresh every provider's attention: held, they are refreshed once, after the loop.
+    const DepositRefreshHold hold(jDepositService);
     for (const auto& [sector, name] : kSectors) {
         ICityMap* map = jGameManager->GetMap(sector);
         if (map == nullptr) {

@@ -14,6 +14,7 @@ class Injector;
 class BasePopupView;
 class GameLoadingModel;
 class IBuildSettings;
+class IDepositService;
 class IGameManager;
 class IGeneralTutorial;
 class IMaintenanceModel;
@@ -133,6 +134,7 @@ public:
     GameLoadingModel* jGameLoadingModel = nullptr;
     IGameManager* jGameManager = nullptr;
     IMemoryObserver* jMemoryObserver = nullptr;
+    IDepositService* jDepositService = nullptr;  // when bound
 
 private:
     void StartBuildingTimers() const;

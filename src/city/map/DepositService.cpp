@@ -1,6 +1,7 @@
 #include "city/map/DepositService.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "city/mapobjects/IUnlockableByCondition.h"
@@ -20,6 +21,7 @@
 #include "contracts/city/merge/IMapObjectConsumer.h"
 #include "contracts/city/merge/IMapObjectProvider.h"
 #include "contracts/city/merge/IRequirementsProvider.h"
+#include "core/logging/Logging.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
@@ -235,7 +237,27 @@ IBuildingAttentionComponent* DepositService::AttentionOf(const std::shared_ptr<I
     return view != nullptr ? view->FindComponent<IBuildingAttentionComponent>() : nullptr;
 }
 
+void DepositService::ReleaseRefreshes() {
+    if (m_holds == 0 || --m_holds > 0) {
+        return;
+    }
+    try {
+        if (std::exchange(m_providersHeld, false)) {
+            RefreshProvidersAttentions();
+        }
+        if (std::exchange(m_consumersHeld, false)) {
+            RefreshConsumersAttentions();
+        }
+    } catch (...) {
+        Logging::LogException(std::current_exception(), LoggingChannel::Debug);
+    }
+}
+
 void DepositService::RefreshProvidersAttentions() {
+    if (m_holds > 0) {
+        m_providersHeld = true;
+        return;
+    }
     // Copies: an attention view may ask the registry to change while it updates.
     const List<IMapObjectProvider> providers = m_mapObjectProviders;
     for (const auto& pair : providers) {
@@ -246,6 +268,10 @@ void DepositService::RefreshProvidersAttentions() {
 }
 
 void DepositService::RefreshConsumersAttentions() {
+    if (m_holds > 0) {
+        m_consumersHeld = true;
+        return;
+    }
     const List<IRequirementsProvider> consumers = m_mapObjectConsumers;
     for (const auto& pair : consumers) {
         if (auto* attention = AttentionOf(pair.mapObject)) {

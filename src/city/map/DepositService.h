@@ -56,6 +56,9 @@ public:
 
     void AddMapObject(const std::shared_ptr<IMapObject>& mapObject) override;
     void RemoveMapObject(const std::shared_ptr<IMapObject>& mapObject) override;
+    void HoldRefreshes() override { ++m_holds; }
+    // Never throws: an attention that fails to update is logged and the others still are.
+    void ReleaseRefreshes() override;
 
     void Init() override;
     void PostInit() override {}
@@ -102,6 +105,10 @@ private:
     rx::CompositeDisposable m_availabilityWaits;
     // Requirement attentions waiting for the next frame.
     rx::CompositeDisposable m_nextFrame;
+    // HoldRefreshes calls not released yet, and the refreshes asked for meanwhile.
+    int m_holds = 0;
+    bool m_providersHeld = false;
+    bool m_consumersHeld = false;
 };
 
 }  // namespace fd

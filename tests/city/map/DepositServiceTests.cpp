@@ -471,6 +471,36 @@ TEST_F(DepositServiceTest, EachSignalUpdatesTheListsAndTheAttentionsAsItShould) 
     }
 }
 
+// Refreshes asked for while held (nested holds too) are made once each, when the last hold goes;
+// the lists change at once all the same, and after the hold each signal refreshes again at once.
+TEST_F(DepositServiceTest, HeldRefreshesAreMadeOnceWhenTheLastHoldGoes) {
+    service.Init();
+    service.AddMapObject(debris);
+    service.AddMapObject(ruin);
+    RecordingAttention& providerAttention = ViewFor(debris);
+    RecordingAttention& consumerAttention = ViewFor(ruin);
+    {
+        const DepositRefreshHold outer(&service);
+        {
+            const DepositRefreshHold inner(&service);
+            dwellingUpgrade.Dispatch(std::make_shared<Dwelling>());
+            dwellingUpgrade.Dispatch(std::make_shared<Dwelling>());
+            EXPECT_EQ(service.MapObjectProviders().size(), 3u) << "the lists change at once";
+        }
+        dwellingUpgrade.Dispatch(std::make_shared<Dwelling>());
+        EXPECT_EQ(providerAttention.updates, 0);
+    }
+    EXPECT_EQ(providerAttention.updates, 1);
+    EXPECT_EQ(consumerAttention.updates, 0) << "only the kind asked for";
+
+    claimReward.Dispatch(ruin, true);
+    EXPECT_EQ(providerAttention.updates, 2);
+    EXPECT_EQ(consumerAttention.updates, 1);
+    service.ReleaseRefreshes();  // a release without a hold changes nothing
+    EXPECT_EQ(providerAttention.updates, 2);
+    service.Dispose();
+}
+
 // An object freed later (unblocked, or its locked area opened) is listed at once, and the
 // consumers that require it show their requirement attention one frame later; the seaport never
 // shows it.

@@ -50,6 +50,33 @@ public:
     virtual void AddMapObject(const std::shared_ptr<IMapObject>& mapObject) = 0;
     // Takes the object out of every list.
     virtual void RemoveMapObject(const std::shared_ptr<IMapObject>& mapObject) = 0;
+
+    // Holds back the refreshes of the providers' and consumers' attentions asked for from now on,
+    // until the matching ReleaseRefreshes; the last release makes each held kind of refresh once.
+    // A loop that changes many objects (the start's building timers) then costs one refresh
+    // rather than one per object. See DepositRefreshHold.
+    virtual void HoldRefreshes() {}
+    virtual void ReleaseRefreshes() {}
+};
+
+// Holds the deposit service's attention refreshes for its scope (nothing without a service).
+class DepositRefreshHold {
+public:
+    explicit DepositRefreshHold(IDepositService* service) : m_service(service) {
+        if (m_service != nullptr) {
+            m_service->HoldRefreshes();
+        }
+    }
+    ~DepositRefreshHold() {
+        if (m_service != nullptr) {
+            m_service->ReleaseRefreshes();
+        }
+    }
+    DepositRefreshHold(const DepositRefreshHold&) = delete;
+    DepositRefreshHold& operator=(const DepositRefreshHold&) = delete;
+
+private:
+    IDepositService* m_service;
 };
 
 }  // namespace fd
