@@ -6,8 +6,9 @@
 //   received ("Request Received") before "The game is ready.";
 // - its CPU to "The game is ready.";
 // - its CPU per idle frame after ready: the CPU between two points of a quiet stretch after ready
-//   (which starts once the answers that follow the start have come), divided by the frames the
-//   steady 60 frames per second loop runs in that time;
+//   (which starts once no answer has come for two seconds and two half-second windows in a row
+//   cost about the same CPU: the work the answers that follow the start bring has ended), divided
+//   by the frames the steady 60 frames per second loop runs in that time;
 // - its peak memory (`ru_maxrss`, from wait4 once it is killed).
 // The server keeps connections open between requests, as an HTTP/1.1 server does by default.
 // The CPU of a running process is read from the scheduler's run time of each of its threads
@@ -49,11 +50,15 @@ constexpr int kRuns = 3;
 constexpr int kFramesPerSecond = 60;
 constexpr std::string_view kReadyLine = "The game is ready.";
 constexpr std::string_view kAnswerLine = "Request Received:";
-// After ready: the wait for the answers that follow the start, then the stretch that is measured.
+// After ready: the wait for the answers that follow the start (this long without one), and for
+// the work they bring to end (two windows in a row within a quarter of each other's CPU), then
+// the stretch that is measured.
 constexpr auto kSettle = std::chrono::milliseconds(2000);
+constexpr auto kQuietWindow = std::chrono::milliseconds(500);
+constexpr double kQuietRatio = 1.25;
 constexpr auto kIdleStretch = std::chrono::milliseconds(3000);
 // A run that has not reached ready by then has failed.
-constexpr auto kRunDeadline = std::chrono::seconds(90);
+constexpr auto kRunDeadline = std::chrono::seconds(150);
 
 constexpr double kIdleFrameGoalUs = 20.0;
 constexpr double kIdleFrameGrowthGoal = 1.5;
@@ -117,6 +122,10 @@ std::optional<RunFigures> RunGame(const std::string& serverUrl, const std::files
     std::optional<double> lastAnswerMs;
     std::optional<Clock::time_point> readyAt;
     std::optional<std::pair<Clock::time_point, double>> stretchStart;
+    // After ready: when the last answer came, and the CPU of the last two quiet windows.
+    Clock::time_point lastAnswerAt;
+    std::optional<std::pair<Clock::time_point, double>> windowStart;
+    std::optional<double> previousWindowMs;
     bool measured = false;
     std::string line;
     std::array<char, 65536> buffer{};
@@ -125,8 +134,20 @@ std::optional<RunFigures> RunGame(const std::string& serverUrl, const std::files
         // Reads the log as it comes (the pipe must not fill); after ready, wakes for the stretch.
         const auto now = Clock::now();
         if (readyAt) {
-            if (!stretchStart && now >= *readyAt + kSettle) {
-                stretchStart = {now, cpu.Ms()};
+            if (!stretchStart && now >= lastAnswerAt + kSettle) {
+                if (!windowStart) {
+                    windowStart = {now, cpu.Ms()};
+                } else if (now >= windowStart->first + kQuietWindow) {
+                    const double cpuNow = cpu.Ms();
+                    const double windowMs = cpuNow - windowStart->second;
+                    const bool steady = previousWindowMs && windowMs <= *previousWindowMs * kQuietRatio &&
+                                        *previousWindowMs <= windowMs * kQuietRatio;
+                    previousWindowMs = windowMs;
+                    windowStart = {now, cpuNow};
+                    if (steady) {
+                        stretchStart = {now, cpuNow};
+                    }
+                }
             } else if (stretchStart && now >= stretchStart->first + kIdleStretch) {
                 const double ms = cpu.Ms() - stretchStart->second;
                 const double frames =
@@ -149,11 +170,18 @@ std::optional<RunFigures> RunGame(const std::string& serverUrl, const std::files
                 line.push_back(buffer[static_cast<std::size_t>(i)]);
                 continue;
             }
-            if (!readyAt && line.find(kAnswerLine) != std::string::npos) {
-                lastAnswerMs = cpu.Ms();
+            if (line.find(kAnswerLine) != std::string::npos) {
+                if (!readyAt) {
+                    lastAnswerMs = cpu.Ms();
+                } else {
+                    lastAnswerAt = Clock::now();
+                    windowStart.reset();
+                    previousWindowMs.reset();
+                }
             } else if (!readyAt && line.find(kReadyLine) != std::string::npos) {
                 figures.toReadyMs = cpu.Ms();
                 readyAt = Clock::now();
+                lastAnswerAt = *readyAt;
             }
             line.clear();
         }

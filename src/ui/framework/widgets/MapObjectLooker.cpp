@@ -60,10 +60,12 @@ void MapObjectLooker::Inject(ioc::Injector& in) {
 
 void MapObjectLooker::OnCloned(const engine::CloneMap& clones) {
     m_target = clones.Remap(m_target);
+    m_roadCheckedFor = nullptr;
 }
 
 void MapObjectLooker::SetTarget(MapObjectView* view) {
     m_target = view;
+    m_roadCheckedFor = nullptr;
     if (m_offsetOverriden) {
         TargetCustomOffset = m_defaultOffset;
         m_offsetOverriden = false;
@@ -86,8 +88,10 @@ void MapObjectLooker::RevertOverridenOffset() {
     m_offsetOverriden = false;
 }
 
-engine::Bounds MapObjectLooker::TargetBox(const MapObjectView& view) {
-    if (dynamic_cast<const RoadMapObjectView*>(&view) != nullptr) {
+namespace {
+
+engine::Bounds BoxOf(const MapObjectView& view, bool isRoad) {
+    if (isRoad) {
         if (const input::MeshCollider* collider = view.MeshCollider();
             collider != nullptr && collider->sharedMesh != nullptr) {
             return collider->sharedMesh->bounds;
@@ -98,6 +102,72 @@ engine::Bounds MapObjectLooker::TargetBox(const MapObjectView& view) {
         return renderer->GetSprite()->LocalBounds();
     }
     return {};
+}
+
+// The anchors of a box placed by a transform, only those `pivot` reads (the others stay zero):
+// each is a walk up the transform's parents.
+LookerAnchors AnchorsFor(MapObjectLooker::PivotModes pivot, const engine::Transform& transform,
+                         const engine::Bounds& box) {
+    using Pivot = MapObjectLooker::PivotModes;
+    const engine::Vector3 c = box.center;
+    const engine::Vector3 e = box.Extents();
+    bool center = false;
+    bool topLeft = false;
+    bool topRight = false;
+    bool bottomLeft = false;
+    bool bottomRight = false;
+    switch (pivot) {
+        case Pivot::Center:
+        case Pivot::CenterRoad: center = true; break;
+        case Pivot::Bottom: bottomLeft = bottomRight = true; break;
+        case Pivot::Top:
+        case Pivot::TopSomeMore:
+        case Pivot::TopMiddleRight:
+        case Pivot::Random: topLeft = topRight = true; break;
+        case Pivot::Left: topLeft = bottomLeft = true; break;
+        case Pivot::Right: topRight = bottomRight = true; break;
+        case Pivot::BottomLeft: bottomLeft = true; break;
+        case Pivot::BottomRight: bottomRight = true; break;
+        case Pivot::TopLeft: topLeft = true; break;
+        case Pivot::TopRight: topRight = true; break;
+    }
+    LookerAnchors anchors;
+    if (center) {
+        anchors.center = transform.TransformPoint(c);
+    }
+    if (topLeft) {
+        anchors.topLeft = transform.TransformPoint({c.x - e.x, c.y + e.y, c.z - e.z});
+    }
+    if (topRight) {
+        anchors.topRight = transform.TransformPoint({c.x + e.x, c.y + e.y, c.z - e.z});
+    }
+    if (bottomLeft) {
+        anchors.bottomLeft = transform.TransformPoint({c.x - e.x, c.y - e.y, c.z - e.z});
+    }
+    if (bottomRight) {
+        anchors.bottomRight = transform.TransformPoint({c.x + e.x, c.y - e.y, c.z - e.z});
+    }
+    return anchors;
+}
+
+bool IsKnownPivot(MapObjectLooker::PivotModes pivot) {
+    const auto value = static_cast<std::int32_t>(pivot);
+    return value >= static_cast<std::int32_t>(MapObjectLooker::PivotModes::Center) &&
+           value <= static_cast<std::int32_t>(MapObjectLooker::PivotModes::CenterRoad);
+}
+
+}  // namespace
+
+engine::Bounds MapObjectLooker::TargetBox(const MapObjectView& view) {
+    return BoxOf(view, dynamic_cast<const RoadMapObjectView*>(&view) != nullptr);
+}
+
+bool MapObjectLooker::TargetIsRoad(const MapObjectView& target) {
+    if (m_roadCheckedFor != &target) {
+        m_roadCheckedFor = &target;
+        m_targetIsRoad = dynamic_cast<const RoadMapObjectView*>(&target) != nullptr;
+    }
+    return m_targetIsRoad;
 }
 
 engine::Vector3 MapObjectLooker::AnchorPoint(PivotModes pivot, const LookerAnchors& anchors,
@@ -146,21 +216,24 @@ void MapObjectLooker::UpdatePosition() {
         own.SetLocalScale(TargetCustomScale);
     }
 
-    const LookerAnchors anchors = LookerAnchors::Of(targetTransform, TargetBox(*target));
-    own.SetPosition(AnchorPoint(m_pivot, anchors, targetTransform.Position(), RandomedOffset) +
-                    TargetCustomOffset);
+    const bool isRoad = TargetIsRoad(*target);
+    const LookerAnchors anchors = AnchorsFor(m_pivot, targetTransform, BoxOf(*target, isRoad));
+    // The target's own position is the answer only for a pivot outside the table.
+    const engine::Vector3 targetPosition =
+        IsKnownPivot(m_pivot) ? engine::Vector3{} : targetTransform.Position();
+    own.SetPosition(AnchorPoint(m_pivot, anchors, targetPosition, RandomedOffset) + TargetCustomOffset);
 
-    engine::Quaternion rotation = targetTransform.Rotation();
-    if (SqrMagnitude(TargetCustomRotation) >= kZeroSquared) {
-        rotation = engine::Quaternion::Euler(TargetCustomRotation);
-    } else if (dynamic_cast<const RoadMapObjectView*>(target) != nullptr) {
-        // A road's view stays flat on the map; its sprite is what faces the camera.
-        if (const ui::SpriteRenderer* renderer = target->SpriteRenderer()) {
-            rotation = renderer->GetTransform().Rotation();
-        }
-    }
+    engine::Quaternion rotation;
     if (LockRotation) {
         rotation = engine::Quaternion::Euler(kLockedRotation);
+    } else if (SqrMagnitude(TargetCustomRotation) >= kZeroSquared) {
+        rotation = engine::Quaternion::Euler(TargetCustomRotation);
+    } else {
+        rotation = targetTransform.Rotation();
+        // A road's view stays flat on the map; its sprite is what faces the camera.
+        if (const ui::SpriteRenderer* renderer = isRoad ? target->SpriteRenderer() : nullptr) {
+            rotation = renderer->GetTransform().Rotation();
+        }
     }
     own.SetRotation(rotation);
 }

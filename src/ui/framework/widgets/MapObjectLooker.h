@@ -114,7 +114,12 @@ protected:
     static engine::Bounds TargetBox(const MapObjectView& view);
 
 private:
+    // Whether the target is a road's view (remembered per target: a view's class never changes).
+    bool TargetIsRoad(const MapObjectView& target);
+
     engine::ObjectRef<MapObjectView> m_target;
+    const MapObjectView* m_roadCheckedFor = nullptr;
+    bool m_targetIsRoad = false;
     PivotModes m_pivot = PivotModes::Center;
     engine::Vector3 m_defaultOffset;
     bool m_offsetOverriden = false;
