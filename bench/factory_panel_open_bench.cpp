@@ -8,10 +8,9 @@
 #include <any>
 #include <chrono>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "BenchGameContext.h"
 #include "BenchPanelManager.h"
@@ -67,14 +66,15 @@ std::shared_ptr<FactoryObject> TenRecipeFactory() {
     }
     auto factory = std::make_shared<FactoryObject>();
     ConversionContext conversion;
-    factory->ReadJson(nlohmann::json{{"building_id", 3},
-                                     {"building_level", 1},
-                                     {"building_logic_type", 2},
-                                     {"building_map_id", 230},
-                                     {"business_sector_id", 1},
-                                     {"slots_available", kSlots},
-                                     {"rules", {{"slot_hard_cost", 8}, {"available_producing_goods", recipes}}}},
-                      conversion);
+    factory->ReadJson(
+        nlohmann::json{{"building_id", 3},
+                       {"building_level", 1},
+                       {"building_logic_type", 2},
+                       {"building_map_id", 230},
+                       {"business_sector_id", 1},
+                       {"slots_available", kSlots},
+                       {"rules", {{"slot_hard_cost", 8}, {"available_producing_goods", recipes}}}},
+        conversion);
     std::vector<std::shared_ptr<IProduceSlot>> slots;
     for (int i = 0; i < kSlots; ++i) {
         auto slot = std::make_shared<ProduceSlot>();
@@ -127,21 +127,18 @@ void BM_FactoryPanelOpenWithWarmPools(benchmark::State& state) {
     close();
 
     std::chrono::steady_clock::duration elapsed{};
-    FactoryPanelView* panel = nullptr;
+    bool opened = true;
     for ([[maybe_unused]] auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         open();
         elapsed += std::chrono::steady_clock::now() - start;
         state.PauseTiming();
-        panel = dynamic_cast<FactoryPanelView*>(manager.GetActiveView(typeid(IFactoryPanelView)));
-        if (panel == nullptr || panel->ProduceSlotViews().size() != kSlots) {
-            state.ResumeTiming();
-            break;
-        }
+        const auto* panel = dynamic_cast<FactoryPanelView*>(manager.GetActiveView(typeid(IFactoryPanelView)));
+        opened = opened && panel != nullptr && panel->ProduceSlotViews().size() == kSlots;
         close();
         state.ResumeTiming();
     }
-    if (panel == nullptr || panel->ProduceSlotViews().size() != kSlots) {
+    if (!opened) {
         state.SkipWithError("the panel did not open with its six slot views");
         return;
     }
