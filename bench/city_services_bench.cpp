@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "BenchGameContext.h"
-#include "BenchPanelManager.h"
+#include "app/root/GameSceneUi.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/production/CityStatusEffectService.h"
 #include "city/production/CityTaxesService.h"
@@ -38,6 +38,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/FrameClock.h"
+#include "ui/framework/RegistryPanelTemplates.h"
 #include "ui/framework/UIManager.h"
 
 #include <benchmark/benchmark.h>
@@ -150,12 +151,13 @@ void BM_ServerClockSecondWithCityServicesAndFoodSupplyPanel(benchmark::State& st
     engine::Engine engine;
     fd::testing::FrameClock clock(engine);
     CityServicesWithBuff server;
-    // The game's UI manager over a canvas, with the panel's template: made switched off and handed
-    // to the context, as the game scene does.
+    // The game scene's UI with the panel's template: made switched off and its UI manager handed
+    // to the context, as the game root does.
     assets::TemplateRegistry registry;
     RegisterFoodSupplyPanelTemplate(registry);
-    bench::BenchPanelManager panels(engine, registry);
-    UIManager& manager = panels.Manager();
+    RegistryPanelTemplates templates(registry);
+    const GameSceneUi scene = BuildGameSceneUi(engine, templates);
+    UIManager& manager = *scene.uiManager;
     testing::GameContextValues values;
     values.uiManager = &manager;
     bench::BenchGameContext context{engine, std::move(values)};
@@ -163,7 +165,7 @@ void BM_ServerClockSecondWithCityServicesAndFoodSupplyPanel(benchmark::State& st
     binder.Bind<IClockEnvironment>().ToValue(static_cast<IClockEnvironment&>(clock));
     binder.Bind<ICityServicesEndpoints>().ToValue(static_cast<ICityServicesEndpoints&>(server));
     binder.Get<ITimerManager>().Init(kServerTime);
-    panels.Activate();
+    scene.Activate();
 
     auto& effects = dynamic_cast<CityStatusEffectService&>(binder.Get<ICityStatusEffectService>());
     auto& taxes = dynamic_cast<CityTaxesService&>(binder.Get<ICityTaxesService>());

@@ -1,6 +1,6 @@
 // Opening the factory panel (budget 2 ms of game logic): a factory of ten recipes and six unlocked
-// slots (two running, one finished, three empty) on the game's UI manager over a 1080 x 1920
-// canvas, with the panel's template and every binding of the game. The pools are warm: the panel
+// slots (two running, one finished, three empty) on the game scene's UI and UI manager, with the
+// panel's template and every binding of the game. The pools are warm: the panel
 // was opened and closed once before the measured runs, so its view is cached and the six slot
 // views wait in the shared slot pool. Each measured run dispatches ShowWindowSignal with the
 // factory, as the factory's view does, and runs the frame that follows; the close after it is not
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "BenchGameContext.h"
-#include "BenchPanelManager.h"
+#include "app/root/GameSceneUi.h"
 #include "city/mapobjects/ProductsData.h"
 #include "city/mapobjects/production/FactoryObject.h"
 #include "city/mapobjects/production/ProduceSlot.h"
@@ -29,6 +29,7 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "ui/framework/RegistryPanelTemplates.h"
 #include "ui/framework/UIManager.h"
 
 #include <benchmark/benchmark.h>
@@ -96,9 +97,10 @@ void BM_FactoryPanelOpenWithWarmPools(benchmark::State& state) {
     engine::Engine engine;
     assets::TemplateRegistry registry;
     RegisterProductionPanelTemplates(registry);
-    bench::BenchPanelManager panels(engine, registry);
+    RegistryPanelTemplates templates(registry);
+    const GameSceneUi scene = BuildGameSceneUi(engine, templates);
     testing::GameContextValues values;
-    values.uiManager = &panels.Manager();
+    values.uiManager = scene.uiManager;
     bench::BenchGameContext context{engine, std::move(values)};
     ioc::InjectionBinder& binder = context.Binder();
     auto* catalogue = dynamic_cast<ProductsData*>(&binder.Get<IProductsData>());
@@ -107,8 +109,8 @@ void BM_FactoryPanelOpenWithWarmPools(benchmark::State& state) {
         return;
     }
     FillCatalogue(*catalogue);
-    panels.Activate();
-    UIManager& manager = panels.Manager();
+    scene.Activate();
+    UIManager& manager = *scene.uiManager;
 
     const std::shared_ptr<FactoryObject> factory = TenRecipeFactory();
     const std::any shown(std::static_pointer_cast<IMapBuilding>(factory));
