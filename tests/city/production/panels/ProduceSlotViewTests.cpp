@@ -89,16 +89,16 @@ TEST_F(ProduceSlotViewTest, EachConditionShowsItsPartsAndSize) {
         float size;
     };
     for (const Case& row : {
-             Case{"standby", 'e', true, SlotCondition::Standby, false, true, false, false, false, false, false,
-                  false, 100.0f},
-             Case{"running head", 'r', true, SlotCondition::MakingProduct, true, false, true, false, true, true,
-                  false, true, 160.0f},
+             Case{"standby", 'e', true, SlotCondition::Standby, false, true, false, false, false, false,
+                  false, false, 100.0f},
+             Case{"running head", 'r', true, SlotCondition::MakingProduct, true, false, true, false, true,
+                  true, false, true, 160.0f},
              Case{"running behind", 'r', false, SlotCondition::MakingProduct, true, false, true, false, false,
                   false, false, true, 100.0f},
-             Case{"finished", 'f', false, SlotCondition::Finished, true, false, false, true, false, false, true,
-                  true, 160.0f},
-             Case{"waiting", 'w', true, SlotCondition::WaitingResponse, true, false, false, true, false, false,
-                  false, true, 160.0f},
+             Case{"finished", 'f', false, SlotCondition::Finished, true, false, false, true, false, false,
+                  true, true, 160.0f},
+             Case{"waiting", 'w', true, SlotCondition::WaitingResponse, true, false, false, true, false,
+                  false, false, true, 160.0f},
          }) {
         ProduceSlotView& view = *views[0];
         view.IsFirstInSlotQueue(row.head);
