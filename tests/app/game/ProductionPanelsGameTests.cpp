@@ -542,6 +542,22 @@ TEST_F(ThreeOfAKindGameTest, TheAnimalsFoodDraggedOntoTheBuildingProducesTheSele
     const auto slot = cowshed->CurrentProduceSlots().front();
     ASSERT_NE(slot->ItemDataIsProducing(), nullptr);
     EXPECT_EQ(slot->ItemDataIsProducing()->OutcomingProducts(), 7);
+
+    // Closed, the animals panel undoes what it did, as the factory's does.
+    auto* pool = dynamic_cast<VantorPool<FactoryProduceSlotView>*>(
+        game->Get<IVantorPool<FactoryProduceSlotView>>().get());
+    ASSERT_NE(pool, nullptr);
+    EXPECT_GT(pool->InUseCount(), 0u);
+    highlights->calls.clear();
+    game->Get<HideWindowSignal>()->Dispatch(typeid(IAnimalsPanelView));
+    game->RunFrames(2);
+    EXPECT_EQ(AnimalsPanel(), nullptr);
+    EXPECT_EQ(pool->InUseCount(), 0u);
+    ASSERT_FALSE(hudBottomVisible.empty());
+    EXPECT_TRUE(hudBottomVisible.back());
+    ASSERT_FALSE(filters.empty());
+    EXPECT_EQ(filters.back(), (std::pair<int, bool>{311, false}));
+    EXPECT_EQ(highlights->calls, (std::vector<std::string>{"lift", "clear"}));
 }
 
 }  // namespace fd::test::production_panels_game_tests
