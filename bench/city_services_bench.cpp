@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BenchGameContext.h"
+#include "app/root/GameSceneUi.h"
 #include "city/mapobjects/FoodSupplyBuilding.h"
 #include "city/production/CityStatusEffectService.h"
 #include "city/production/CityTaxesService.h"
@@ -35,15 +36,10 @@
 #include "data/foodsupply/FoodSupplyData.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "support/FrameClock.h"
-#include "ui/framework/IUiBackground.h"
 #include "ui/framework/RegistryPanelTemplates.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/UIMediatorContainer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -151,41 +147,17 @@ private:
     }
 };
 
-class StillBackground final : public IUiBackground {
-public:
-    void SetBackground(const BackgroundMoveState& /*state*/) override {}
-    void ResetBackground() override {}
-};
-
-engine::GameObject& StretchedChild(engine::GameObject& parent, std::string name) {
-    engine::GameObject& child = parent.CreateChild(std::move(name));
-    auto& rect = child.AddComponent<ui::RectTransform>();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    return child;
-}
-
 void BM_ServerClockSecondWithCityServicesAndFoodSupplyPanel(benchmark::State& state) {
     engine::Engine engine;
     fd::testing::FrameClock clock(engine);
     CityServicesWithBuff server;
-    // The game's UI manager over a canvas, with the panel's template: made switched off and handed
-    // to the context, as the game scene does.
+    // The game scene's UI with the panel's template: made switched off and its UI manager handed
+    // to the context, as the game root does.
     assets::TemplateRegistry registry;
     RegisterFoodSupplyPanelTemplate(registry);
     RegistryPanelTemplates templates(registry);
-    StillBackground background;
-    engine::GameObject& canvas = engine.CreateGameObject("Canvas");
-    canvas.AddComponent<ui::Canvas>();
-    canvas.AddComponent<ui::RectTransform>();
-    engine::GameObject& cached = StretchedChild(canvas, "Cached");
-    cached.GetComponent<ui::RectTransform>()->SetAnchoredPosition({-100000.0f, -100000.0f});
-    engine::GameObject& managerObject = StretchedChild(canvas, "UIManager");
-    managerObject.SetActive(false);
-    auto& manager = managerObject.AddComponent<UIManager>();
-    manager.SetParents({&StretchedChild(canvas, "Active"), &StretchedChild(canvas, "Fullscreen"), &cached});
-    manager.SetBackground(&background);
-    manager.SetTemplates(&templates);
+    const GameSceneUi scene = BuildGameSceneUi(engine, templates);
+    UIManager& manager = *scene.uiManager;
     testing::GameContextValues values;
     values.uiManager = &manager;
     bench::BenchGameContext context{engine, std::move(values)};
@@ -193,8 +165,7 @@ void BM_ServerClockSecondWithCityServicesAndFoodSupplyPanel(benchmark::State& st
     binder.Bind<IClockEnvironment>().ToValue(static_cast<IClockEnvironment&>(clock));
     binder.Bind<ICityServicesEndpoints>().ToValue(static_cast<ICityServicesEndpoints&>(server));
     binder.Get<ITimerManager>().Init(kServerTime);
-    managerObject.SetActive(true);
-    engine.CreateGameObject("Mediators").AddComponent<UIMediatorContainer>();
+    scene.Activate();
 
     auto& effects = dynamic_cast<CityStatusEffectService&>(binder.Get<ICityStatusEffectService>());
     auto& taxes = dynamic_cast<CityTaxesService&>(binder.Get<ICityTaxesService>());

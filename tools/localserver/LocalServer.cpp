@@ -561,7 +561,7 @@ struct LocalServer::State {
     }
     // The type and the unlocked slots ("slots_available") of the building `mapId` on the stored
     // maps or among the buildings constructed through the server; none when it stands nowhere.
-    std::optional<std::pair<int, int>> PlacedBuilding(int mapId) {
+    std::optional<PlacedProducer> PlacedBuilding(int mapId) {
         for (const int sector : {1, 3, 5, 0}) {
             const auto map = cityAnswers.Handle("GET", "/v1/user/map",
                                                 {{"type", std::to_string(sector)}, {"player_id", "1"}}, {});
@@ -570,14 +570,17 @@ struct LocalServer::State {
             for (const Json& building :
                  buildings.is_object() ? buildings.value("map_buildings", Json::array()) : Json::array()) {
                 if (building.value("building_map_id", -1) == mapId) {
-                    return std::pair{building.value("building_id", 0), building.value("slots_available", 0)};
+                    return PlacedProducer{building.value("building_id", 0),
+                                          building.value("slots_available", 0),
+                                          building.value("building_level", 1)};
                 }
             }
         }
         const Json constructed = Json::parse(buildingAnswers.ConstructedText(), nullptr, false);
         for (const Json& building : constructed.is_array() ? constructed : Json::array()) {
             if (building.value("building_map_id", -1) == mapId) {
-                return std::pair{building.value("building_id", 0), building.value("slots_available", 0)};
+                return PlacedProducer{building.value("building_id", 0), building.value("slots_available", 0),
+                                      building.value("building_level", 1)};
             }
         }
         return std::nullopt;

@@ -15,8 +15,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The catalogue entry of `typeId` (its first level that carries recipes), or null.
-Json EntryOf(const Json& catalogue, int typeId) {
+// The catalogue entry of `typeId` at `level` when that level carries recipes, else its first
+// level that does, or null.
+Json EntryOf(const Json& catalogue, int typeId, int level) {
     if (!catalogue.is_object() || !catalogue.contains("buildings") || !catalogue["buildings"].is_array()) {
         return nullptr;
     }
@@ -24,6 +25,9 @@ Json EntryOf(const Json& catalogue, int typeId) {
     for (const Json& entry : catalogue["buildings"]) {
         if (entry.value("building_id", -1) != typeId) {
             continue;
+        }
+        if (entry.contains("rules") && entry.value("building_level", 0) == level) {
+            return entry;
         }
         if (found.is_null() || (entry.contains("rules") && !found.contains("rules"))) {
             found = entry;
@@ -111,10 +115,10 @@ std::optional<RouteAnswer> ProductionAnswers::Start(const RouteRequest& request,
         return ErrorAnswer(404, "no building " + std::to_string(*mapId));
     }
     const Json catalogue = Json::parse(m_sources.buildings(), nullptr, false);
-    const Json entry = EntryOf(catalogue, placed->first);
+    const Json entry = EntryOf(catalogue, placed->type, placed->level);
     const Json recipe = RecipeOf(entry, static_cast<int>(*product));
     if (recipe.is_null()) {
-        return ErrorAnswer(404, "building type " + std::to_string(placed->first) +
+        return ErrorAnswer(404, "building type " + std::to_string(placed->type) +
                                     " has no recipe of product " + std::to_string(*product));
     }
     for (const auto& [id, run] : m_runs) {
@@ -241,13 +245,13 @@ std::optional<RouteAnswer> ProductionAnswers::Unlock(int mapId, std::string& pro
     if (!placed) {
         return ErrorAnswer(404, "no building " + std::to_string(mapId));
     }
-    const int available = m_unlocked.contains(mapId) ? m_unlocked[mapId] : placed->second;
+    const int available = m_unlocked.contains(mapId) ? m_unlocked[mapId] : placed->slotsAvailable;
     const Json slots = Json::parse(m_sources.factorySlots(), nullptr, false);
     std::optional<int> price;
     if (slots.is_array()) {
         for (const Json& entry : slots) {
             const Json& list = entry.value("slots", Json::array());
-            if (entry.value("building_id", -1) == placed->first && list.is_array() && available >= 0 &&
+            if (entry.value("building_id", -1) == placed->type && list.is_array() && available >= 0 &&
                 available < static_cast<int>(list.size())) {
                 price = list[static_cast<std::size_t>(available)].value("price", 0);
             }

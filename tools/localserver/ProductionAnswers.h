@@ -25,6 +25,14 @@ namespace fd::localserver {
 // "premium_coins", and answers the count of unlocked slots (409 when none is left or the coins are
 // short). Unknown runs and buildings answer 404. Deterministic; not thread-safe (the server calls
 // it under its lock).
+// A producing building on the stored maps: its type, its unlocked slots and its level (whose
+// catalogue entry names its recipes).
+struct PlacedProducer {
+    int type = 0;
+    int slotsAvailable = 0;
+    int level = 1;
+};
+
 class ProductionAnswers {
 public:
     // What the answers read of the rest of the server, each called under its lock.
@@ -35,9 +43,9 @@ public:
         std::function<std::string()> buildings;
         std::function<std::string()> products;
         std::function<std::string()> factorySlots;
-        // The building type and the "slots_available" of a map id on the stored maps; none when
-        // no map holds it.
-        std::function<std::optional<std::pair<int, int>>(int mapId)> placed;
+        // The building type, the "slots_available" and the level of a map id on the stored maps;
+        // none when no map holds it.
+        std::function<std::optional<PlacedProducer>(int mapId)> placed;
     };
 
     // One run of a slot.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "city/mapobjects/IProducingItemData.h"
@@ -26,7 +27,8 @@
 #include "contracts/ui/hud/AddRewardItemSignal.h"
 #include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
-#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/panels/IUpgradeWithProductsPanelView.h"
+#include "contracts/views/map/IHighlightController.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ISkipTimerHelper.h"
 #include "core/pools/IVantorPool.h"
@@ -44,9 +46,11 @@
 #include "support/WholeGame.h"
 #include "ui/panels/items/BuildingHeaderViews.h"
 #include "ui/panels/items/IngredientItem.h"
+#include "ui/popups/ConfirmPopupView.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
 #include "ui/popups/NotEnoughResourcesPopupView.h"
 #include "ui/popups/PurchaseByPremiumPopupView.h"
+#include "ui/popups/WarehousePopUpView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/AddItemSettings.h"
 #include "vocabulary/BusinessSectorsTypes.h"
@@ -66,6 +70,19 @@ constexpr int kHay = 6;
 constexpr int kFlour = 2;
 constexpr int kBread = 3;
 
+// What the panels ask of the map's highlights: "grey" greys the city around a view, "lift" lets
+// the buildings animate again, "clear" takes the last highlight off.
+class RecordingHighlights final : public IHighlightController {
+public:
+    void ChangeHighlightForProduct(MapObjectView& /*view*/, bool /*on*/) override {}
+    void ChangeHighlightForQuest(MapObjectView& /*view*/, bool /*on*/) override {}
+    void RemoveLastHighlight() override { calls.emplace_back("clear"); }
+    void SetGrayscale(MapObjectView& /*view*/) override { calls.emplace_back("grey"); }
+    void EnableBuildingsAnimation(MapObjectView& /*view*/) override { calls.emplace_back("lift"); }
+
+    std::vector<std::string> calls;
+};
+
 // The whole start against the local server with the player at the level of every mill recipe and
 // the game clock on the frames.
 class ProductionPanelsGameTest : public ::testing::Test {
@@ -77,6 +94,8 @@ public:
         options.channels = options.channels | LoggingChannel::Ui;
         options.rebind = [this](FarrowdaleGameContext& context) {
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
+            context.GetInjectionBinder().Bind<IHighlightController>().ToValue(
+                std::static_pointer_cast<IHighlightController>(highlights));
         };
         game = std::make_unique<WholeGame>(options);
         clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
@@ -147,6 +166,24 @@ public:
         Events().PointerUp(to);
         game->RunFrames(2);
     }
+    // Forward to the bread, which needs two flour of the one held: dropped, it asks to buy the
+    // missing flour; bought, the bread starts.
+    void StartBreadBuyingTheMissingFlour(FactoryPanelView& panel) {
+        ASSERT_TRUE(game->Press(panel.Carousel()->ButtonDown()->GetGameObject()));
+        game->RunFrames(30);
+        ASSERT_EQ(panel.Carousel()->Value(), 2);
+        DragSelectedCardOntoTheBuilding(panel);
+        auto* popup = game->Find<NotEnoughResourcesPopupView>();
+        ASSERT_NE(popup, nullptr) << game->LogText();
+        EXPECT_EQ(Sent("POST", "/v1/factory/production"), 0u);
+        game->RunFrames(30);
+        ASSERT_TRUE(game->Press(popup->GetGameObject(), NotEnoughResourcesPopupView::kBuyButton));
+        ASSERT_TRUE(WaitFor([this] { return Sent("POST", "/v1/factory/production") == 1u; }))
+            << game->LogText();
+        EXPECT_EQ(Sent("POST", "/v1/purchase/product"), 1u);
+        ASSERT_NE(FirstSlot()->ItemDataIsProducing(), nullptr);
+        EXPECT_EQ(FirstSlot()->ItemDataIsProducing()->OutcomingProducts(), kBread);
+    }
     std::size_t Sent(const std::string& method, const std::string& pathPrefix) const {
         std::size_t count = 0;
         for (const localserver::RecordedRequest& request : game->Requests()) {
@@ -161,6 +198,7 @@ public:
 
     std::unique_ptr<WholeGame> game;
     std::unique_ptr<fd::testing::FrameClock> clock;
+    std::shared_ptr<RecordingHighlights> highlights = std::make_shared<RecordingHighlights>();
     std::shared_ptr<IPlayerResources> resources;
     std::shared_ptr<IFactoryObject> mill;
     signals::ConnectionGroup listeners;
@@ -177,6 +215,7 @@ TEST_F(ProductionPanelsGameTest, TheFactoryPanelOpensOverTheBuildingWithTheSecon
     ASSERT_NE(panel, nullptr) << game->LogText();
     EXPECT_EQ(hudBottomVisible, std::vector<bool>{false});
     EXPECT_EQ(filters, (std::vector<std::pair<int, bool>>{{kMill, true}}));
+    EXPECT_EQ(highlights->calls, std::vector<std::string>{"grey"}) << "the city greys around the mill";
     MapObjectView* view = game->Get<IGameManager>()->GetMapObjectView(mill);
     ASSERT_NE(view, nullptr);
     engine::GameObject* podium = nullptr;
@@ -228,6 +267,7 @@ TEST_F(ProductionPanelsGameTest, TheFactoryPanelOpensOverTheBuildingWithTheSecon
     EXPECT_EQ(filters, (std::vector<std::pair<int, bool>>{{kMill, true}, {kMill, false}}));
     EXPECT_FALSE(podium->ActiveInHierarchy());
     EXPECT_EQ(panel->RelayListenerCount(), 0u);
+    EXPECT_EQ(highlights->calls, (std::vector<std::string>{"grey", "lift", "clear"})) << "ungreyed";
 
     // Opened again: one listener per relay.
     panel = Open(mill);
@@ -297,19 +337,7 @@ TEST_F(ProductionPanelsGameTest, AFinishedSlotCollectsIntoTheWarehouse) {
 TEST_F(ProductionPanelsGameTest, AMissingInputIsBoughtBeforeProductionStarts) {
     FactoryPanelView* panel = Open(mill);
     ASSERT_NE(panel, nullptr);
-    // Forward to the bread, which needs two flour of the one held.
-    ASSERT_TRUE(game->Press(panel->Carousel()->ButtonDown()->GetGameObject()));
-    game->RunFrames(30);
-    ASSERT_EQ(panel->Carousel()->Value(), 2);
-    DragSelectedCardOntoTheBuilding(*panel);
-    auto* popup = game->Find<NotEnoughResourcesPopupView>();
-    ASSERT_NE(popup, nullptr) << game->LogText();
-    EXPECT_EQ(Sent("POST", "/v1/factory/production"), 0u);
-    game->RunFrames(30);
-    ASSERT_TRUE(game->Press(popup->GetGameObject(), NotEnoughResourcesPopupView::kBuyButton));
-    ASSERT_TRUE(WaitFor([this] { return Sent("POST", "/v1/factory/production") == 1u; })) << game->LogText();
-    EXPECT_EQ(Sent("POST", "/v1/purchase/product"), 1u);
-    EXPECT_EQ(FirstSlot()->ItemDataIsProducing()->OutcomingProducts(), kBread);
+    StartBreadBuyingTheMissingFlour(*panel);
 }
 
 // The next slot costs 8 premium coins: one coin short opens the not-enough-money popup with 1;
@@ -353,11 +381,78 @@ TEST_F(ProductionPanelsGameTest, AFullWarehouseKeepsTheSkipButtonClickable) {
     FactoryProduceSlotView* head = HeadSlotView();
     ASSERT_TRUE(game->Press(head->GetGameObject(), FactoryProduceSlotView::kSkipButton));
     game->RunFrames(5);
-    EXPECT_TRUE(game->Get<IPopupManager>()->IsPopupActive("NotEnoughSpacePopupView") ||
-                game->Logged("NotEnoughSpacePopupView"))
-        << game->LogText();
+    EXPECT_NE(game->Find<WarehousePopUpView>(), nullptr) << game->LogText();
     EXPECT_TRUE(head->SkipButton()->IsInteractable());
     EXPECT_EQ(Sent("GET", "/v1/factory/production-skip/extra/"), 0u);
+}
+
+// The head slot's skip price follows the seconds left from frame to frame: the bread's run, longer
+// than a minute, costs five premium coins until a minute is left, then one.
+TEST_F(ProductionPanelsGameTest, TheHeadSlotsSkipPriceFollowsTheSecondsLeft) {
+    FactoryPanelView* panel = Open(mill);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartBreadBuyingTheMissingFlour(*panel));
+    ASSERT_TRUE(WaitFor([this] { return FirstSlot()->Id() != 0; }, 300)) << game->LogText();
+    game->RunFrames(70);
+    FactoryProduceSlotView* head = HeadSlotView();
+    ASSERT_NE(head, nullptr);
+    ASSERT_GT(FirstSlot()->CurrentProducingTime(), 61.0f);
+    EXPECT_EQ(head->SkipCostText(), "5");
+    const std::string before = head->TimeText();
+    // The seconds pass on the server's clock and on the game's frames.
+    for (int second = 1; second <= 300 && FirstSlot()->CurrentProducingTime() > 59.0f; ++second) {
+        game->Server().SetServerTime(kServerTime + second);
+        game->Tick(1.0f);
+    }
+    ASSERT_LE(FirstSlot()->CurrentProducingTime(), 60.0f);
+    game->RunFrames(2);
+    EXPECT_EQ(head->SkipCostText(), "1");
+    EXPECT_EQ(head->ShownSkipPrice(), 1);
+    EXPECT_NE(head->TimeText(), before);
+}
+
+// An upgrade asked while a slot runs: the error popup, then the premium popup priced at what
+// skipping the unfinished slots costs now (not "free"); paid, every unfinished slot is skipped and
+// the upgrade panel stays closed.
+TEST_F(ProductionPanelsGameTest, AnUpgradeWhileProducingSkipsTheRunningSlotsAtTheirPrice) {
+    FactoryPanelView* panel = Open(mill);
+    ASSERT_NE(panel, nullptr);
+    DragSelectedCardOntoTheBuilding(*panel);
+    ASSERT_TRUE(WaitFor([this] { return FirstSlot()->Id() != 0; }, 300)) << game->LogText();
+    ASSERT_TRUE(mill->IsProduced());
+    game->RunFrames(70);  // past the first-start animation
+    const int hard = resources->HardCurrency();
+    int upgradePanels = 0;
+    listeners +=
+        game->Get<ShowWindowSignal>()->AddListener([&upgradePanels](std::type_index type, const std::any&) {
+            upgradePanels += type == std::type_index(typeid(IUpgradeWithProductsPanelView)) ? 1 : 0;
+        });
+    auto* mediator = game->Find<FactoryPanelMediator>();
+    ASSERT_NE(mediator, nullptr);
+    mediator->OnUpgradeBuildingClick();
+    game->RunFrames(30);
+    auto* error = game->Find<ConfirmPopupView>();
+    ASSERT_NE(error, nullptr) << game->LogText();
+    ASSERT_TRUE(game->Press(error->GetGameObject(), ConfirmPopupView::kConfirmButton));
+    game->RunFrames(30);
+    auto* premium = game->Find<PurchaseByPremiumPopupView>();
+    ASSERT_NE(premium, nullptr) << game->LogText();
+    // What the head slot shows for its seconds left, and never "free".
+    ASSERT_NE(HeadSlotView(), nullptr);
+    EXPECT_GT(premium->CurrentPrice(), 0);
+    EXPECT_EQ(premium->CurrentPrice(), HeadSlotView()->ShownSkipPrice());
+    EXPECT_EQ(Sent("GET", "/v1/factory/production-skip/extra/"), 0u);
+    ASSERT_TRUE(game->Press(premium->GetGameObject(), PurchaseByPremiumPopupView::kYesButton));
+    ASSERT_TRUE(WaitFor([this] { return Sent("GET", "/v1/factory/production-skip/extra/") == 1u; }))
+        << game->LogText();
+    ASSERT_TRUE(WaitFor([this] { return !FirstSlot()->IsWaitingResponse(); }, 300)) << game->LogText();
+    EXPECT_TRUE(FirstSlot()->IsEmpty());
+    EXPECT_LT(resources->HardCurrency(), hard) << "the skips are paid";
+    EXPECT_EQ(upgradePanels, 0);
+
+    // Idle now, the same press opens the upgrade panel with the building.
+    mediator->OnUpgradeBuildingClick();
+    EXPECT_EQ(upgradePanels, 1);
 }
 
 // With the sample grown three times the Town has three mills and the heavy industry three
@@ -447,6 +542,22 @@ TEST_F(ThreeOfAKindGameTest, TheAnimalsFoodDraggedOntoTheBuildingProducesTheSele
     const auto slot = cowshed->CurrentProduceSlots().front();
     ASSERT_NE(slot->ItemDataIsProducing(), nullptr);
     EXPECT_EQ(slot->ItemDataIsProducing()->OutcomingProducts(), 7);
+
+    // Closed, the animals panel undoes what it did, as the factory's does.
+    auto* pool = dynamic_cast<VantorPool<FactoryProduceSlotView>*>(
+        game->Get<IVantorPool<FactoryProduceSlotView>>().get());
+    ASSERT_NE(pool, nullptr);
+    EXPECT_GT(pool->InUseCount(), 0u);
+    highlights->calls.clear();
+    game->Get<HideWindowSignal>()->Dispatch(typeid(IAnimalsPanelView));
+    game->RunFrames(2);
+    EXPECT_EQ(AnimalsPanel(), nullptr);
+    EXPECT_EQ(pool->InUseCount(), 0u);
+    ASSERT_FALSE(hudBottomVisible.empty());
+    EXPECT_TRUE(hudBottomVisible.back());
+    ASSERT_FALSE(filters.empty());
+    EXPECT_EQ(filters.back(), (std::pair<int, bool>{311, false}));
+    EXPECT_EQ(highlights->calls, (std::vector<std::string>{"lift", "clear"}));
 }
 
 }  // namespace fd::test::production_panels_game_tests

@@ -16,8 +16,9 @@ namespace fd::localserver::production_answers_tests {
 
 using Json = nlohmann::json;
 
-// A factory 7 (type 2) with one slot unlocked of three and a mine 8 (type 14) with two, a wallet of
-// 3 premium coins and 3 wheat, and a clock the test moves.
+// A factory 7 (type 2) with one slot unlocked of three, the same type at level 2 as 9 (whose level
+// adds a recipe), a mine 8 (type 14) with two, a wallet of 3 premium coins and 3 wheat, and a clock
+// the test moves.
 class ProductionAnswersTest : public ::testing::Test {
 public:
     ProductionAnswersTest() {
@@ -27,6 +28,9 @@ public:
             return R"({"buildings": [
                 {"building_id": 2, "building_level": 1, "building_logic_type": 2, "rules": {"available_producing_goods": [
                     {"incoming_goods": {"1": 2}, "out_coming_good": 3, "amount": 1, "producing_time": 60}]}},
+                {"building_id": 2, "building_level": 2, "building_logic_type": 2, "rules": {"available_producing_goods": [
+                    {"incoming_goods": {"1": 2}, "out_coming_good": 3, "amount": 1, "producing_time": 60},
+                    {"incoming_goods": {"1": 1}, "out_coming_good": 6, "amount": 2, "producing_time": 40}]}},
                 {"building_id": 14, "building_level": 1, "building_logic_type": 14, "rules": {"available_producing_goods": [
                     {"incoming_goods": {"1": 9}, "out_coming_good": 5, "amount": 2, "producing_time": 30}]}}]})";
         };
@@ -34,12 +38,15 @@ public:
         sources.factorySlots = [] {
             return R"([{"building_id": 2, "slots": [{"slot": 1, "price": 0}, {"slot": 2, "price": 2}, {"slot": 3, "price": 9}]}])";
         };
-        sources.placed = [](int mapId) -> std::optional<std::pair<int, int>> {
+        sources.placed = [](int mapId) -> std::optional<PlacedProducer> {
             if (mapId == 7) {
-                return std::pair{2, 1};
+                return PlacedProducer{2, 1, 1};
             }
             if (mapId == 8) {
-                return std::pair{14, 2};
+                return PlacedProducer{14, 2, 1};
+            }
+            if (mapId == 9) {
+                return PlacedProducer{2, 1, 2};
             }
             return std::nullopt;
         };
@@ -89,6 +96,17 @@ TEST_F(ProductionAnswersTest, RunsAreKeptOnTheClockAndShippedOnceFinished) {
     EXPECT_EQ(Stored()["user_products"]["3"], 1);
     EXPECT_EQ(Stored()["experience"], 4);
     EXPECT_EQ(settled, 1);
+}
+
+// A building's recipes are those of its level: the level-2 factory makes what the level-1 one
+// cannot.
+TEST_F(ProductionAnswersTest, ARunStartsOnlyARecipeOfTheBuildingsLevel) {
+    const RouteAnswer refused = Start(7, 1, 6);
+    EXPECT_EQ(refused.status, 404) << refused.text;
+    const RouteAnswer started = Start(9, 1, 6);
+    ASSERT_EQ(started.status, 200) << started.text;
+    EXPECT_EQ(Json::parse(started.text)["time_left"], 40);
+    EXPECT_EQ(Stored()["user_products"]["1"], 2);
 }
 
 // A skip ends the slot's run at once for a premium coin per started minute left and credits it.

@@ -9,6 +9,7 @@
 #include "contracts/ui/hud/IIconProvider.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -95,9 +96,23 @@ void DraggableProductItem::SetIcon(bool halfTransparent) {
     }
 }
 
+bool DraggableProductItem::KnowsOutput(const IProducingItemData& recipe) const {
+    if (jProductsData == nullptr || jProductsData->GetProduct(recipe.OutcomingProducts()) != nullptr) {
+        return true;
+    }
+    engine::Log::Error("[DraggableProductItem] The catalogue has no product " +
+                           std::to_string(recipe.OutcomingProducts()) + "; the card stays empty.",
+                       this);
+    return false;
+}
+
 void DraggableProductItem::SetProduct(std::shared_ptr<IProducingItemData> data, bool availableByLevel,
                                       bool /*isAgricultural*/) {
     if (data == nullptr) {
+        return;
+    }
+    if (!KnowsOutput(*data)) {
+        SetEmpty();
         return;
     }
     ItemTransform().SetActive(true);
@@ -313,6 +328,10 @@ void DraggableProductItem::OnApplicationPause(bool paused) {
 void DraggableFactoryProductItem::SetProduct(std::shared_ptr<IProducingItemData> data, bool availableByLevel,
                                              bool /*isAgricultural*/) {
     if (data == nullptr) {
+        return;
+    }
+    if (!KnowsOutput(*data)) {
+        SetEmpty();
         return;
     }
     ItemTransform().SetActive(true);

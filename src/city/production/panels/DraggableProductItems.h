@@ -124,6 +124,9 @@ protected:
 
     // The stock of the recipe's output.
     int OutputStock() const;
+    // False, logged, when the catalogue (once injected) does not know the recipe's output: the
+    // card then stays empty rather than showing a product nobody can name.
+    bool KnowsOutput(const IProducingItemData& recipe) const;
     void SetIcon(bool halfTransparent);
     void SetTargetGraphicHitTestable(bool hitTestable);
     void SetGray(bool gray);

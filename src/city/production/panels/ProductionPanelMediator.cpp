@@ -24,6 +24,7 @@
 #include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "contracts/ui/hud/OnHudButtonsIsClickableSignal.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/panels/IUpgradeWithProductsPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
@@ -708,7 +709,7 @@ void ProductionPanelMediator<B, V, K>::OnUpgradeBuildingClick() {
     }
     if (!model->IsProduced()) {
         if (this->jShowWindowSignal != nullptr) {
-            this->jShowWindowSignal->Dispatch(std::type_index(typeid(IUpgradePanelView)),
+            this->jShowWindowSignal->Dispatch(std::type_index(typeid(IUpgradeWithProductsPanelView)),
                                               std::any(std::shared_ptr<IMapBuilding>(model)));
         }
         return;

@@ -41,6 +41,7 @@ protected:
         carousel->itemContainer = Area(wheel, "Items", {0.0f, 0.0f}, {1080.0f, 800.0f});
         carousel->SetInput(&pointer);
         for (int i = 0; i < 3; ++i) {
+            products.Add(i + 1, 0);
             engine::GameObject& slot = canvasObject.CreateChild("Slot" + std::to_string(i));
             BuildCropCardSlot(slot);
             DraggableCropItem& card = *slot.GetComponentInChildren<DraggableCropItem>();

@@ -10,6 +10,7 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -135,6 +136,31 @@ TEST_F(ProductCardTest, LocksCountersAndLooksFollowTheKindOfCard) {
     product.SetEmpty();
     EXPECT_FALSE(product.GetGameObject().ActiveSelf());
     EXPECT_EQ(product.ProducingItemData(), nullptr);
+}
+
+// A recipe of a product the catalogue does not know leaves either kind of card empty, logged;
+// the next known recipe fills it again.
+TEST_F(ProductCardTest, AnOutputTheCatalogueLacksLeavesTheCardEmpty) {
+    DraggableProductItem& product = Make<DraggableProductItem>("ProductCard");
+    DraggableFactoryProductItem& factory = Make<DraggableFactoryProductItem>("FactoryProductCard");
+    for (DraggableProductItem* card : {&product, static_cast<DraggableProductItem*>(&factory)}) {
+        card->SetProduct(KitRecipe(1), true, false);
+        ASSERT_TRUE(card->GetGameObject().ActiveSelf());
+        engine::ScopedLogCapture log;
+        card->SetProduct(KitRecipe(77), true, false);
+        EXPECT_FALSE(card->GetGameObject().ActiveSelf());
+        EXPECT_EQ(card->ProducingItemData(), nullptr);
+        std::size_t errors = 0;
+        for (const engine::LogEntry& entry : log.Entries()) {
+            errors += entry.type == engine::LogType::Error &&
+                      entry.message.find("no product 77") != std::string::npos;
+        }
+        EXPECT_EQ(errors, 1u);
+        card->SetProduct(KitRecipe(2), true, false);
+        EXPECT_TRUE(card->GetGameObject().ActiveSelf());
+        ASSERT_NE(card->ProducingItemData(), nullptr);
+        EXPECT_EQ(card->ProducingItemData()->OutcomingProducts(), 2);
+    }
 }
 
 TEST_F(ProductCardTest, PressingShowsTheRequirementsUntilTheReleaseOrTheExit) {
