@@ -1,6 +1,7 @@
 #include "app/root/GameScenes.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -35,6 +36,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
@@ -48,6 +50,7 @@
 #include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/map/MapObjectViewTemplates.h"
+#include "views/map/overlays/SectorGridVew.h"
 #include "views/mapobjects/kinds/MapCharacterView.h"
 #include "views/rendering/GlobalMapPlaceholder.h"
 #include "vocabulary/BusinessSectorsTypes.h"
@@ -109,6 +112,24 @@ void BuildMapCharacters(engine::Engine& engine, engine::GameObject& town) {
     view.StartCell = kSplitterCell;
 }
 
+// The placement grid over the sector of a building being placed: the grid mesh (hidden until asked
+// for, one world unit a cell) and where it stands for each sector. The sector map views stand at
+// the world's origin, so the grid does too.
+void BuildSectorGrid(engine::Engine& engine, engine::GameObject& city,
+                     std::span<const std::pair<BusinessSectorsTypes, const char*>> sectors) {
+    engine::GameObject& object = engine.CreateGameObject("SectorGrid", &city);
+    engine::GameObject& grid = engine.CreateGameObject("Grid", &object);
+    grid.SetActive(false);
+    auto material = std::make_shared<engine::Material>("SectorGrid", "Farrowdale/SectorGrid");
+    grid.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+    auto& view = object.AddComponent<SectorGridVew>();
+    view.Grid = &grid.GetTransform();
+    view.GridMaterial = material;
+    for (const auto& [sector, name] : sectors) {
+        view._gridPositions.push_back({sector, engine::Vector3{0.0f, 0.0f, 0.0f}});
+    }
+}
+
 // The city's map views: one per business sector, the global map around them and the placeholder of
 // the global map's scenery. They register with the running context when they wake, after the root
 // has started it.
@@ -125,6 +146,7 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
             BuildMapCharacters(engine, map);
         }
     }
+    BuildSectorGrid(engine, city, sectors);
     engine.CreateGameObject("GlobalCityMapView", &city).AddComponent<GlobalCityMapView>();
     engine.CreateGameObject("GlobalMapPlaceholder", &city).AddComponent<GlobalMapPlaceholder>();
 }

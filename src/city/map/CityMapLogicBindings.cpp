@@ -13,6 +13,7 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/map/CityMapView.h"
+#include "views/map/HighlightController.h"
 #include "views/map/MapViewSignals.h"
 #include "views/map/WorldSpaceCanvasSignals.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -81,6 +82,9 @@ void CityMapLogicBings(ioc::Context& context) {
     commands.BindSignal<CityMapViewInitializedSignal>();
     // The dark focus mode's signal, which the map's views follow (its service comes with the mode).
     commands.BindSignal<DarkModeStateChangedSignal>();
+    // The one building highlighted for an open panel, and its announcement.
+    binder.Bind<HighlightController, IHighlightController>().To<HighlightController>().ToSingleton();
+    commands.BindSignal<SignalOnHighlightChanged>();
 }
 
 }  // namespace fd

@@ -301,6 +301,7 @@ public:
     SignalOnRestartToOriginalPosition restart;
     SignalAddLockedBuildingLocation addLocked;
     SignalRemoveLockedBuildingLocation removeLocked;
+    SignalLocationUnlocked locationUnlocked;
     std::vector<std::shared_ptr<AnimatedModel>> models;
     int mergesCompleted = 0;
 
