@@ -112,20 +112,21 @@ void BuildMapCharacters(engine::Engine& engine, engine::GameObject& town) {
     view.StartCell = kSplitterCell;
 }
 
-// The placement grid over the sector of a building being placed: the grid mesh (hidden until asked
-// for, one world unit a cell) and where it stands for each sector. The sector map views stand at
-// the world's origin, so the grid does too.
-void BuildSectorGrid(engine::Engine& engine, engine::GameObject& city,
-                     std::span<const std::pair<BusinessSectorsTypes, const char*>> sectors) {
-    engine::GameObject& object = engine.CreateGameObject("SectorGrid", &city);
+// A grid mesh over a sector (hidden until asked for, one world unit a cell) and where it stands for
+// each sector: the placement grid and the dark overlay. The sector map views stand at the world's
+// origin, so the grids do too.
+template <typename GridView>
+void BuildSectorOverlayGrid(engine::Engine& engine, engine::GameObject& city, const char* name,
+                            std::span<const std::pair<BusinessSectorsTypes, const char*>> sectors) {
+    engine::GameObject& object = engine.CreateGameObject(name, &city);
     engine::GameObject& grid = engine.CreateGameObject("Grid", &object);
     grid.SetActive(false);
-    auto material = std::make_shared<engine::Material>("SectorGrid", "Farrowdale/SectorGrid");
+    auto material = std::make_shared<engine::Material>(name, std::string("Farrowdale/") + name);
     grid.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
-    auto& view = object.AddComponent<SectorGridVew>();
+    auto& view = object.AddComponent<GridView>();
     view.Grid = &grid.GetTransform();
     view.GridMaterial = material;
-    for (const auto& [sector, name] : sectors) {
+    for (const auto& [sector, sectorName] : sectors) {
         view._gridPositions.push_back({sector, engine::Vector3{0.0f, 0.0f, 0.0f}});
     }
 }
@@ -146,7 +147,8 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
             BuildMapCharacters(engine, map);
         }
     }
-    BuildSectorGrid(engine, city, sectors);
+    BuildSectorOverlayGrid<SectorGridVew>(engine, city, "SectorGrid", sectors);
+    BuildSectorOverlayGrid<DarkOverlayGridVew>(engine, city, "DarkOverlayGrid", sectors);
     engine.CreateGameObject("GlobalCityMapView", &city).AddComponent<GlobalCityMapView>();
     engine.CreateGameObject("GlobalMapPlaceholder", &city).AddComponent<GlobalMapPlaceholder>();
 }

@@ -18,6 +18,7 @@ void BindMapViews(ioc::Context& context) {
     context.GetMediationBinder().Bind<MapObjectView>().To<MapObjectMediator>();
     context.GetMediationBinder().Bind<CloudParent>().To<CloudParentMediator>();
     context.GetMediationBinder().Bind<SectorGridVew>().To<SectorGridMediator>();
+    context.GetMediationBinder().Bind<DarkOverlayGridVew>().To<DarkOverlayGridMediator>();
 }
 
 void BindMapObjectsGenerator(ioc::Context& context) {

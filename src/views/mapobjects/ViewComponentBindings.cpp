@@ -77,7 +77,6 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
     binder.Bind<IMapObjectViewComponent>().To<HintFocusComponent>().ToName("HintFocusComponent");
     binder.Bind<IMapObjectViewComponent>().To<PickFocusComponent>().ToName("PickFocusComponent");
     binder.Bind<IMapObjectViewComponent>().To<ColorFocusComponent>().ToName("ColorFocusComponent");
-    binder.Bind<IMapObjectViewComponent>().To<MapObjectDarkComponent>().ToName("MapObjectDarkComponent");
     binder.Bind<IMapObjectViewComponent>().To<GlobalMapObjectDarkComponent>().ToName(
         "GlobalMapObjectDarkComponent");
     binder.Bind<IMapObjectViewComponent>().To<SplitterComponent>().ToName("SplitterComponent");

@@ -121,9 +121,9 @@ TEST_F(PlacementOverlaysGameTest, TheScenesGridShowsTheBuildingsSectorAndFollows
 TEST_F(PlacementOverlaysGameTest, TheColourFocusLaysTheShippedFocusMaterialAndTakesItOff) {
     auto* focus = view->GetViewComponent<ColorFocusComponent>();
     ASSERT_NE(focus, nullptr);
-    ASSERT_NE(focus->FocusMaterial, nullptr) << "loaded from the content";
     const engine::MaterialPtr earlier = view->SpriteRenderer()->SharedMaterial();
     focus->SetFocusing();
+    ASSERT_NE(focus->FocusMaterial, nullptr) << "loaded from the content";
     focus->SetFocusing();
     EXPECT_EQ(view->SpriteRenderer()->SharedMaterial(), focus->FocusMaterial);
     placed.game->RunFrames(90);

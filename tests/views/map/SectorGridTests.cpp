@@ -1,3 +1,4 @@
+#include <map>
 #include <memory>
 #include <random>
 #include <vector>
@@ -5,6 +6,9 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IGridBlockerService.h"
 #include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/triggers/DarkModeRegionSignals.h"
+#include "contracts/triggers/DarkModeStateChangedSignal.h"
+#include "contracts/triggers/IDarkModeService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Texture.h"
@@ -170,6 +174,124 @@ TEST_F(SectorGridTest, ASectorWithoutAGridPositionShowsNoGrid) {
     Get<SignalEnableGrid>().Dispatch(nullptr);
     EXPECT_EQ(Logged("Invalid map Object to enable grid!"), 1);
     EXPECT_FALSE(view->IsGridActive());
+}
+
+// A dark mode service that keeps the regions the test gives, and tells of each change as the
+// service does.
+class RegionsDarkMode final : public IDarkModeService {
+public:
+    explicit RegionsDarkMode(DarkModeRegionAddedSignal& changed) : m_changed(changed) {}
+    bool IsDarkMode() const override { return true; }
+    void Init() override {}
+    void PostInit() override {}
+    void Dispose() override {}
+    void AddRegion(BusinessSectorsTypes sector, Vector2Int position, Vector2Int size) override {
+        regions[sector].push_back({position, size});
+        m_changed.Dispatch(sector, position, size);
+    }
+    void RemoveRegion(BusinessSectorsTypes sector, Vector2Int position, Vector2Int size) override {
+        std::erase(regions[sector], DarkModeRegion{position, size});
+        m_changed.Dispatch(sector, position, size);
+    }
+    const std::vector<DarkModeRegion>* GetRegions(BusinessSectorsTypes sector) const override {
+        const auto found = regions.find(sector);
+        return found != regions.end() ? &found->second : nullptr;
+    }
+    std::map<BusinessSectorsTypes, std::vector<DarkModeRegion>> regions;
+
+private:
+    DarkModeRegionAddedSignal& m_changed;
+};
+
+// The dark overlay over the Town, fed from the dark mode service's regions.
+class DarkOverlayGridTest : public CityMapViewFixture {
+protected:
+    DarkOverlayGridTest() {
+        context.GetCommandBinder().BindSignal<DarkModeStateChangedSignal>();
+        context.GetCommandBinder().BindSignal<DarkModeRegionAddedSignal>();
+        context.GetCommandBinder().BindSignal<DarkModeRegionRemovedSignal>();
+        Binder().Bind<IConstructionController>().ToValue(static_cast<IConstructionController&>(holding));
+        darkMode = std::make_shared<RegionsDarkMode>(Get<DarkModeRegionAddedSignal>());
+        Binder().Bind<IDarkModeService>().ToValue(std::static_pointer_cast<IDarkModeService>(darkMode));
+        map = MakeMap(Sector::Town, 20, 30);
+        MakeMapView(Sector::Town);
+        engine::GameObject& object = engine.CreateGameObject("DarkOverlayGrid");
+        engine::GameObject& mesh = engine.CreateGameObject("Grid", &object);
+        mesh.SetActive(false);
+        mesh.AddComponent<engine::MeshRenderer>();
+        object.SetActive(false);
+        view = &object.AddComponent<DarkOverlayGridVew>();
+        view->Grid = &mesh.GetTransform();
+        view->GridMaterial = std::make_shared<engine::Material>("Dark", "Dark");
+        view->_gridPositions = {{Sector::Town, {0.0f, 0.0f, 0.0f}}};
+        object.SetActive(true);
+    }
+    int BlackTexels() const {
+        int black = 0;
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                black += view->GridTexture()->GetPixel(x, y).r < 0.5f;
+            }
+        }
+        return black;
+    }
+    Vector4 BuildingPosition() const {
+        return view->GridMaterial->GetVector(SectorGridVew::kBuildingPosition);
+    }
+    engine::Vector2 Size() const {
+        return {view->GridMaterial->GetFloat(SectorGridVew::kBuildingSizeX),
+                view->GridMaterial->GetFloat(SectorGridVew::kBuildingSizeY)};
+    }
+
+    HoldingController holding;
+    std::shared_ptr<RegionsDarkMode> darkMode;
+    std::shared_ptr<GriddedMap> map;
+    DarkOverlayGridVew* view = nullptr;
+};
+
+// Two one-cell regions and a 4 x 3 one give two black texels and the rectangle; a second large
+// one is logged and ignored, a cell outside the sector too; removing the last region leaves the
+// sector all dimmed and the rectangle reset.
+TEST_F(DarkOverlayGridTest, RegionsLightTheirCellsAndTheOneRectangle) {
+    Load(map, {});
+    Get<DarkModeStateChangedSignal>().Dispatch(true);
+    EXPECT_FALSE(view->IsGridActive()) << "nothing is placed and no region lit yet";
+    darkMode->AddRegion(Sector::Town, {3, 4}, {1, 1});
+    ASSERT_TRUE(view->IsGridActive());
+    darkMode->AddRegion(Sector::Town, {5, 4}, {1, 1});
+    darkMode->AddRegion(Sector::Town, {10, 10}, {4, 3});
+    darkMode->AddRegion(Sector::Town, {0, 0}, {2, 2});
+    darkMode->AddRegion(Sector::Town, {25, 4}, {1, 1});
+    EXPECT_EQ(BlackTexels(), 2);
+    EXPECT_LT(view->GridTexture()->GetPixel(3, 4).r, 0.5f);
+    EXPECT_EQ(BuildingPosition(), (Vector4{-10.0f, -10.0f, -10.0f, -10.0f}));
+    EXPECT_EQ(Size(), (engine::Vector2{4.0f, 3.0f}));
+    EXPECT_GE(Logged("A Big region was already provided"), 1);
+    EXPECT_GE(Logged("(25, 4) of 1 x 1 lies outside the sector"), 1);
+
+    for (const DarkModeRegion region : std::vector<DarkModeRegion>(darkMode->regions[Sector::Town])) {
+        darkMode->RemoveRegion(Sector::Town, region.Position, region.Size);
+    }
+    EXPECT_EQ(BlackTexels(), 0);
+    EXPECT_EQ(BuildingPosition(), (Vector4{1.0f, 0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(Size(), (engine::Vector2{1.0f, 1.0f}));
+
+    Get<DarkModeStateChangedSignal>().Dispatch(false);
+    for (int i = 0; i < 20; ++i) {
+        engine.Tick(kFrame);
+    }
+    EXPECT_FALSE(view->IsGridActive());
+}
+
+// Dark mode switched on while a building is placed shows the overlay over its sector at once.
+TEST_F(DarkOverlayGridTest, DarkModeWhilePlacingShowsTheOverlayAtOnce) {
+    auto house = Model(1, Kind::DwellingHouse, {4, 7});
+    Load(map, {house});
+    holding.model = house;
+    Get<DarkModeStateChangedSignal>().Dispatch(true);
+    ASSERT_TRUE(view->IsGridActive());
+    EXPECT_EQ(BlackTexels(), 0);
+    EXPECT_EQ(view->GridMaterial->GetFloat(SectorGridVew::kSectorResolutionY), 30.0f);
 }
 
 // The count bitmap gives the texture the plain list form gives, on random sectors whose covers

@@ -164,6 +164,7 @@ TEST_F(FocusComponentsTest, TheDarkComponentsFollowDarkModeAndOnlyTheCommonOneTh
         std::string_view name;
         bool followsBuildMode;
     };
+    binder.Bind<IMapObjectViewComponent>().To<MapObjectDarkComponent>().ToName("MapObjectDarkComponent");
     for (const Row row : {Row{"MapObjectDarkComponent", true}, Row{"GlobalMapObjectDarkComponent", false}}) {
         SCOPED_TRACE(row.name);
         MapObjectView& view = Place({"StaticAnimationsComponent", row.name});

@@ -40,7 +40,7 @@ engine::Vector2Int SectorGridFootprintOf(const IMapObject& model) {
 
 // --- View ---
 
-std::optional<engine::Vector3> SectorGridVew::PositionOf(BusinessSectorsTypes sector) const {
+std::optional<engine::Vector3> SectorOverlayGridView::PositionOf(BusinessSectorsTypes sector) const {
     for (const SectorPosition& entry : _gridPositions) {
         if (entry.Sector == sector) {
             return entry.Position;
@@ -49,24 +49,72 @@ std::optional<engine::Vector3> SectorGridVew::PositionOf(BusinessSectorsTypes se
     return std::nullopt;
 }
 
-engine::MeshRenderer* SectorGridVew::MeshRenderer() const {
+engine::MeshRenderer* SectorOverlayGridView::MeshRenderer() const {
     return Grid != nullptr ? Grid->GetGameObject().GetComponent<engine::MeshRenderer>() : nullptr;
 }
 
-void SectorGridVew::EnableGrid() {
+void SectorOverlayGridView::EnableGrid() {
     if (Grid != nullptr) {
         Grid->GetGameObject().SetActive(true);
     }
 }
 
-void SectorGridVew::DisableGrid() {
+void SectorOverlayGridView::DisableGrid() {
     if (Grid != nullptr) {
         Grid->GetGameObject().SetActive(false);
     }
 }
 
-bool SectorGridVew::IsGridActive() const {
+bool SectorOverlayGridView::IsGridActive() const {
     return Grid != nullptr && Grid->GetGameObject().ActiveSelf();
+}
+
+engine::TexturePtr SectorOverlayGridView::NewCellTexture(int width, int height) {
+    auto texture = std::make_shared<engine::RuntimeTexture>(width, height, engine::TextureFormat::R8);
+    texture->filterMode = engine::FilterMode::Point;
+    texture->anisoLevel = 0;
+    return texture;
+}
+
+void SectorOverlayGridView::ShowAt(const engine::Vector3& position, float cellScale, int width, int height) {
+    if (Grid == nullptr) {
+        return;
+    }
+    Grid->SetPosition(position);
+    EnableGrid();
+    if (engine::MeshRenderer* renderer = MeshRenderer()) {
+        const float halfWidth = cellScale * static_cast<float>(width) * 0.5f;
+        const float halfHeight = cellScale * static_cast<float>(height) * 0.5f;
+        renderer->SetBounds({{position.x + halfWidth, 0.0f, position.z + halfHeight},
+                             {halfWidth * 2.0f, 0.0f, halfHeight * 2.0f}});
+    }
+}
+
+void SectorOverlayGridView::FadeIn(tween::Tweener& tweener) {
+    const engine::MaterialPtr shared = GridMaterial;
+    tweener.Kill(shared.get());
+    tweener
+        .To([shared] { return shared->GetFloat(kProgressIn); },
+            [shared](const float& value) { shared->SetFloat(kProgressIn, value); }, 1.0f, ProgressInTime)
+        .SetTarget(shared.get());
+}
+
+void SectorOverlayGridView::FadeOut(tween::Tweener& tweener) {
+    const engine::MaterialPtr shared = GridMaterial;
+    tweener.Kill(shared.get());
+    shared->SetFloat(kGridBase, 0.0f);
+    shared->SetFloat(kProgressIn, 1.0f);
+    engine::ObjectRef<SectorOverlayGridView> alive(this);
+    tweener
+        .To([shared] { return shared->GetFloat(kProgressOut); },
+            [shared](const float& value) { shared->SetFloat(kProgressOut, value); }, 1.0f, ProgressOutTime)
+        .SetTarget(shared.get())
+        .OnComplete([alive] {
+            if (SectorOverlayGridView* grid = alive.Get()) {
+                grid->DisableGrid();
+                grid->GridTexture(nullptr);
+            }
+        });
 }
 
 // --- Mediator ---
@@ -135,8 +183,7 @@ void SectorGridMediator::EnableGrid(const std::shared_ptr<IMapObject>& mapObject
     m_targetView = targetView;
     m_mapView = mapView;
 
-    view->Grid->SetPosition(*position);
-    view->EnableGrid();
+    view->ShowAt(*position, m_cellScale, mapView->MapWidth, mapView->MapHeight);
     const engine::Vector2Int cell = SectorGridCellOf(mapObject->MapPosition());
     m_startPositionX = -mapObject->MapPosition().X;
     m_startPositionY = -mapObject->MapPosition().Y;
@@ -163,20 +210,7 @@ void SectorGridMediator::EnableGrid(const std::shared_ptr<IMapObject>& mapObject
     }
     BuildTexture();
 
-    const engine::MaterialPtr& shared = view->GridMaterial;
-    jTweener->Kill(shared.get());
-    jTweener
-        ->To([shared] { return shared->GetFloat(SectorGridVew::kProgressIn); },
-             [shared](const float& value) { shared->SetFloat(SectorGridVew::kProgressIn, value); }, 1.0f,
-             view->ProgressInTime)
-        .SetTarget(shared.get());
-
-    if (engine::MeshRenderer* renderer = view->MeshRenderer()) {
-        const float halfWidth = m_cellScale * static_cast<float>(mapView->MapWidth) * 0.5f;
-        const float halfHeight = m_cellScale * static_cast<float>(mapView->MapHeight) * 0.5f;
-        renderer->SetBounds({{position->x + halfWidth, 0.0f, position->z + halfHeight},
-                             {halfWidth * 2.0f, 0.0f, halfHeight * 2.0f}});
-    }
+    view->FadeIn(*jTweener);
     m_gridIsEnabled = true;
 }
 
@@ -301,22 +335,7 @@ void SectorGridMediator::DisableGrid() {
     if (view == nullptr || view->GridMaterial == nullptr) {
         return;
     }
-    const engine::MaterialPtr shared = view->GridMaterial;
-    jTweener->Kill(shared.get());
-    shared->SetFloat(SectorGridVew::kGridBase, 0.0f);
-    shared->SetFloat(SectorGridVew::kProgressIn, 1.0f);
-    engine::ObjectRef<SectorGridVew> alive(view);
-    jTweener
-        ->To([shared] { return shared->GetFloat(SectorGridVew::kProgressOut); },
-             [shared](const float& value) { shared->SetFloat(SectorGridVew::kProgressOut, value); }, 1.0f,
-             view->ProgressOutTime)
-        .SetTarget(shared.get())
-        .OnComplete([alive] {
-            if (SectorGridVew* grid = alive.Get()) {
-                grid->DisableGrid();
-                grid->GridTexture(nullptr);
-            }
-        });
+    view->FadeOut(*jTweener);
 }
 
 }  // namespace fd

@@ -33,14 +33,17 @@ class IGridBlockerService;
 class IMapObject;
 class IMapObjectPlacementService;
 class MapObjectView;
+class DarkModeRegionAddedSignal;
+class DarkModeRegionRemovedSignal;
+class DarkModeStateChangedSignal;
+class IDarkModeService;
 class SignalDisableGrid;
 class SignalEnableGrid;
 
-// The placement grid over a business sector while a building is placed or moved: one grid mesh
-// whose shader draws the cells from a few parameters and an occupancy texture of one texel per cell
-// (white where something stands). Its mediator switches it on and off and feeds it. Main thread
-// only.
-class SectorGridVew final : public engine::CloneableComponent<SectorGridVew, ioc::View> {
+// A grid mesh over one business sector whose shader draws it from a few parameters and a texture of
+// one texel per cell: the scene data of where it stands for each sector, the material and the fade
+// times. The placement grid and the dark overlay are two of them. Main thread only.
+class SectorOverlayGridView : public ioc::View {
 public:
     static constexpr const char* kSectorResolutionX = "_SectorResolutionX";
     static constexpr const char* kSectorResolutionY = "_SectorResolutionY";
@@ -55,9 +58,6 @@ public:
         BusinessSectorsTypes Sector = BusinessSectorsTypes::Town;
         engine::Vector3 Position;
     };
-
-    SectorGridVew() = default;
-    SectorGridVew(const SectorGridVew& other) = default;
 
     std::vector<SectorPosition> _gridPositions;
     // The grid mesh's object; its local scale x is the world size of a cell.
@@ -75,13 +75,33 @@ public:
     void DisableGrid();
     bool IsGridActive() const;
 
-    // The occupancy texture the material draws with (its main texture); null while there is none.
+    // The texture the material draws with (its main texture); null while there is none.
     const engine::TexturePtr& GridTexture() const { return m_texture; }
     void GridTexture(engine::TexturePtr texture) { m_texture = std::move(texture); }
+
+    // A texture of one 8-bit texel per cell, point filtered, without mipmaps.
+    static engine::TexturePtr NewCellTexture(int width, int height);
+    // Puts the grid over a sector of `width` x `height` cells at `position` (made active), with
+    // the mesh renderer's bounds around the sector.
+    void ShowAt(const engine::Vector3& position, float cellScale, int width, int height);
+    // Stops the material's tweens and fades "_ProgressIn" in.
+    void FadeIn(tween::Tweener& tweener);
+    // Stops the material's tweens, "_GridBase" 0 and "_ProgressIn" 1, then fades "_ProgressOut" in;
+    // at its end the grid goes inactive and the texture goes.
+    void FadeOut(tween::Tweener& tweener);
 
 private:
     engine::TexturePtr m_texture;
 };
+
+// The placement grid over a business sector while a building is placed or moved: white texels
+// where something stands.
+class SectorGridVew final : public engine::CloneableComponent<SectorGridVew, SectorOverlayGridView> {};
+
+// The overlay that dims a business sector in dark mode: black texels where the mode keeps a cell
+// lit, and the one lit rectangle larger than a cell as the "building" of the shader.
+class DarkOverlayGridVew final
+    : public engine::CloneableComponent<DarkOverlayGridVew, SectorOverlayGridView> {};
 
 // Switches the placement grid on for the object of SignalEnableGrid and off on SignalDisableGrid:
 // places the grid over the object's sector, builds the occupancy texture (map objects, locked
@@ -131,6 +151,48 @@ private:
     signals::ConnectionGroup m_signals;
     signals::ScopedConnection m_onCell;
     signals::ScopedConnection m_onPreview;
+};
+
+// Dims the sector while dark mode is on, leaving the cells the mode lights clear: on the mode's
+// switch it shows over the sector of the building being placed (or waits for the first lit region,
+// whose sector it then shows) and fades out when the mode ends; each region change rebuilds the
+// texture from the service's regions. One-cell regions are black texels; the first larger one is
+// the shader's rectangle, a further one is logged and ignored. Regions reaching outside the sector
+// are logged and drawn only inside it. Main thread only.
+class DarkOverlayGridMediator final : public ioc::Mediator {
+public:
+    DarkOverlayGridMediator();
+    ~DarkOverlayGridMediator() override;
+
+    void Inject(ioc::Injector& in) override;
+    void OnRegister() override;
+    void OnRemove() override;
+
+    bool GridIsEnabled() const { return m_gridIsEnabled; }
+    // The lit single cells of the texture last built.
+    const std::vector<engine::Vector2Int>& OccupiedCells() const { return m_occupiedCells; }
+
+    IConstructionController* jBuildingConstructor = nullptr;
+    DarkModeStateChangedSignal* jOnDarkModeStateChanged = nullptr;
+    DarkModeRegionAddedSignal* jOnDarkModeRegionAdded = nullptr;
+    DarkModeRegionRemovedSignal* jOnDarkModeRegionRemoved = nullptr;
+    IGameManager* jGameManager = nullptr;
+    IDarkModeService* jDarkModeService = nullptr;  // when bound
+    tween::Tweener* jTweener = nullptr;
+
+private:
+    DarkOverlayGridVew* View() const;
+    void OnDarkModeStateChanged(bool active);
+    void EnableGrid();
+    void EnableGridAtSector(BusinessSectorsTypes sector);
+    void DisableGrid();
+    void Rebuild();
+
+    engine::ObjectRef<CityMapView> m_mapView;
+    std::vector<engine::Vector2Int> m_occupiedCells;
+    bool m_gridIsEnabled = false;
+    float m_cellScale = 1.0f;
+    signals::ConnectionGroup m_signals;
 };
 
 }  // namespace fd

@@ -60,7 +60,9 @@ void ColorFocusComponent::InitializeComponent(MapObjectView& target) {
 void ColorFocusComponent::InitializeSpriteRenderer() {
     const ui::SpriteRenderer* renderer = Target() != nullptr ? Target()->SpriteRenderer() : nullptr;
     IdleMaterial = renderer != nullptr ? renderer->SharedMaterial() : nullptr;
-    FocusMaterial = nullptr;
+}
+
+void ColorFocusComponent::LoadFocusMaterial() {
     // Settings without a focus material (a unit fixture's defaults) leave the sprites' own.
     if (jGlobalMapObjectViewSettings == nullptr ||
         jGlobalMapObjectViewSettings->FocusedBuildingMaterial().AssetGuid().empty()) {
@@ -101,6 +103,10 @@ void ColorFocusComponent::SetFocusing() {
     MapObjectView* view = Target();
     if (view == nullptr) {
         return;
+    }
+    // Loaded at the first focus, not with every view: most views are never focused.
+    if (FocusMaterial == nullptr) {
+        LoadFocusMaterial();
     }
     // Without a focus material (none authored) the sprites keep theirs and only the outline blinks.
     auto* animations = view->GetCachedComponent<MapObjectStaticAnimations>();

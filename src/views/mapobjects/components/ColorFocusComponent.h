@@ -63,6 +63,7 @@ public:
 
     void Inject(ioc::Injector& in);
 
+    // The settings' focus material, loaded at the first focus of a use (a caller may give another).
     engine::MaterialPtr FocusMaterial;
     engine::MaterialPtr IdleMaterial;
     bool IsFocusActive() const { return m_isFocusActive; }
@@ -84,6 +85,7 @@ public:
     engine::IFrameHooks* jFrameHooks = nullptr;
 
 private:
+    void LoadFocusMaterial();
     void StartBlink();
     void StopBlink();
     void BlinkStep(double delta);
