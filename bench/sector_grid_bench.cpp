@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -35,16 +36,16 @@ GridOccupancySources FullSector() {
     return sources;
 }
 
-// `measured`: milliseconds of one occupancy pass and texture write when the grid is switched on,
-// with the count bitmap; `goal`: 2 ms.
-void BM_SectorGridOccupancyBitmap(benchmark::State& state) {
+// Times `pass` (one occupancy pass and texture write over the full sector) per run, in ms.
+template <typename Pass>
+void MeasureOccupancy(benchmark::State& state, const Pass& pass) {
     const GridOccupancySources sources = FullSector();
     double seconds = 0.0;
     std::int64_t runs = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         engine::RuntimeTexture texture(sources.width, sources.height, engine::TextureFormat::R8);
-        GridOccupancy(sources).WriteTo(texture);
+        pass(sources, texture);
         benchmark::DoNotOptimize(texture.GetPixel(0, 0));
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++runs;
@@ -52,24 +53,22 @@ void BM_SectorGridOccupancyBitmap(benchmark::State& state) {
     state.counters["measured"] = runs > 0 ? seconds * 1e3 / static_cast<double>(runs) : 0.0;
     state.counters["goal"] = 2.0;
 }
+
+// `measured`: milliseconds of the pass when the grid is switched on, with the count bitmap;
+// `goal`: 2 ms.
+void BM_SectorGridOccupancyBitmap(benchmark::State& state) {
+    MeasureOccupancy(state, [](const GridOccupancySources& sources, engine::RuntimeTexture& texture) {
+        GridOccupancy(sources).WriteTo(texture);
+    });
+}
 BENCHMARK(BM_SectorGridOccupancyBitmap);
 
 // The same with the plain list form ("not yet in the list" checks, removal per cell), beside the
 // bitmap in the same run; `goal` is the bitmap's.
 void BM_SectorGridOccupancyList(benchmark::State& state) {
-    const GridOccupancySources sources = FullSector();
-    double seconds = 0.0;
-    std::int64_t runs = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        engine::RuntimeTexture texture(sources.width, sources.height, engine::TextureFormat::R8);
+    MeasureOccupancy(state, [](const GridOccupancySources& sources, engine::RuntimeTexture& texture) {
         WriteOccupiedCells(texture, OccupiedCellsList(sources));
-        benchmark::DoNotOptimize(texture.GetPixel(0, 0));
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++runs;
-    }
-    state.counters["measured"] = runs > 0 ? seconds * 1e3 / static_cast<double>(runs) : 0.0;
-    state.counters["goal"] = 2.0;
+    });
 }
 BENCHMARK(BM_SectorGridOccupancyList);
 

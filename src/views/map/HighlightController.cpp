@@ -10,7 +10,7 @@
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/ColorHighlightComponent.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
-#include "views/mapobjects/components/PickFocusComponent.h"
+#include "views/mapobjects/components/FootprintEffectFocusComponent.h"
 
 namespace fd {
 

@@ -14,7 +14,7 @@
 #include "views/mapobjects/components/ColorFocusComponent.h"
 #include "views/mapobjects/components/MapObjectDarkComponent.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
-#include "views/mapobjects/components/PickFocusComponent.h"
+#include "views/mapobjects/components/FootprintEffectFocusComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "views/mapobjects/components/PickFocusComponent.h"
+#include "views/mapobjects/components/FootprintEffectFocusComponent.h"
 
 #include "contracts/views/rendering/DimensionToVFXMap.h"
 #include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
@@ -9,34 +9,42 @@
 
 namespace fd {
 
-PickFocusComponent::PickFocusComponent() = default;
-PickFocusComponent::~PickFocusComponent() = default;
+FootprintEffectFocusComponent::FootprintEffectFocusComponent() = default;
+FootprintEffectFocusComponent::~FootprintEffectFocusComponent() = default;
 
-void PickFocusComponent::Inject(ioc::Injector& in) {
+void FootprintEffectFocusComponent::Inject(ioc::Injector& in) {
     in.IfBound(jGlobalMapObjectViewSettings).IfBound(jAddressables);
 }
 
-void PickFocusComponent::DisposeComponent() {
+void FootprintEffectFocusComponent::DisposeComponent() {
     MapObjectParticleComponent::DisposeComponent();
+    // A view back in its pool holds no loaded effect.
     if (m_addressableCache != nullptr) {
         m_addressableCache->Dispose();
     }
 }
 
-std::shared_ptr<assets::TemplateAsset> PickFocusComponent::GetFocusPrefab() {
+std::shared_ptr<assets::TemplateAsset> FootprintEffectFocusComponent::GetFocusPrefab() {
     const MapObjectView* view = Target();
     if (view == nullptr || jGlobalMapObjectViewSettings == nullptr || jAddressables == nullptr) {
         return nullptr;
     }
-    // Looked up as the other effect maps are: a footprint without an entry has no effect.
     addressables::AssetReference reference;
-    if (!jGlobalMapObjectViewSettings->VFXPickMap().TryGetValue(view->GridDimensions(), reference)) {
+    if (!EffectMap(*jGlobalMapObjectViewSettings).TryGetValue(view->GridDimensions(), reference)) {
         return nullptr;
     }
     if (m_addressableCache == nullptr) {
         m_addressableCache = std::make_unique<LocalAddressableCache<assets::TemplateAsset>>(*jAddressables);
     }
     return m_addressableCache->LoadAsset(&reference);
+}
+
+const DimensionToVFXMap& HintFocusComponent::EffectMap(const IGlobalMapObjectViewSettings& settings) const {
+    return settings.VFXMergeMap();
+}
+
+const DimensionToVFXMap& PickFocusComponent::EffectMap(const IGlobalMapObjectViewSettings& settings) const {
+    return settings.VFXPickMap();
 }
 
 }  // namespace fd
