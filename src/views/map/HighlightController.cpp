@@ -9,8 +9,8 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/ColorHighlightComponent.h"
-#include "views/mapobjects/components/MapObjectStaticAnimations.h"
 #include "views/mapobjects/components/FootprintEffectFocusComponent.h"
+#include "views/mapobjects/components/MapObjectStaticAnimations.h"
 
 namespace fd {
 

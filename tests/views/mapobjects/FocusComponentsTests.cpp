@@ -12,9 +12,9 @@
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/ViewTestFixture.h"
 #include "views/mapobjects/components/ColorFocusComponent.h"
+#include "views/mapobjects/components/FootprintEffectFocusComponent.h"
 #include "views/mapobjects/components/MapObjectDarkComponent.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
-#include "views/mapobjects/components/FootprintEffectFocusComponent.h"
 
 #include <gtest/gtest.h>
 
