@@ -7,11 +7,11 @@ namespace fd::engine {
 
 namespace {
 
-std::uint8_t ToByte(float channel) {
+std::uint8_t TexelChannelToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
-float FromByte(std::uint8_t value) {
+float TexelByteToChannel(std::uint8_t value) {
     return static_cast<float>(value) / 255.0f;
 }
 
@@ -31,11 +31,11 @@ bool RuntimeTexture::SetPixel(int x, int y, const Color& color) {
     const std::size_t at =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) *
         static_cast<std::size_t>(Channels());
-    m_texels[at] = ToByte(color.r);
+    m_texels[at] = TexelChannelToByte(color.r);
     if (m_format == TextureFormat::RGBA32) {
-        m_texels[at + 1] = ToByte(color.g);
-        m_texels[at + 2] = ToByte(color.b);
-        m_texels[at + 3] = ToByte(color.a);
+        m_texels[at + 1] = TexelChannelToByte(color.g);
+        m_texels[at + 2] = TexelChannelToByte(color.b);
+        m_texels[at + 3] = TexelChannelToByte(color.a);
     }
     return true;
 }
@@ -48,10 +48,10 @@ Color RuntimeTexture::GetPixel(int x, int y) const {
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) *
         static_cast<std::size_t>(Channels());
     if (m_format == TextureFormat::R8) {
-        return Color{FromByte(m_texels[at]), 0.0f, 0.0f, 1.0f};
+        return Color{TexelByteToChannel(m_texels[at]), 0.0f, 0.0f, 1.0f};
     }
-    return Color{FromByte(m_texels[at]), FromByte(m_texels[at + 1]), FromByte(m_texels[at + 2]),
-                 FromByte(m_texels[at + 3])};
+    return Color{TexelByteToChannel(m_texels[at]), TexelByteToChannel(m_texels[at + 1]),
+                 TexelByteToChannel(m_texels[at + 2]), TexelByteToChannel(m_texels[at + 3])};
 }
 
 }  // namespace fd::engine

@@ -19,6 +19,7 @@
 #include "views/mapobjects/components/HighwayObjectAnimationComponent.h"
 #include "views/mapobjects/components/LongTapMapObjectComponent.h"
 #include "views/mapobjects/components/MapObjectDarkComponent.h"
+#include "views/mapobjects/components/MergeblePlaceIndicatorComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
 #include "views/mapobjects/components/MapObjectDrags.h"
 #include "views/mapobjects/components/MapObjectProgressBarComponent.h"
@@ -76,6 +77,8 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
     binder.Bind<IMapObjectViewComponent>().To<HintFocusComponent>().ToName("HintFocusComponent");
     binder.Bind<IMapObjectViewComponent>().To<PickFocusComponent>().ToName("PickFocusComponent");
     binder.Bind<IMapObjectViewComponent>().To<ColorFocusComponent>().ToName("ColorFocusComponent");
+    binder.Bind<IMapObjectViewComponent>().To<MergeblePlaceIndicatorComponent>().ToName(
+        "MergeblePlaceIndicatorComponent");
     binder.Bind<IMapObjectViewComponent>().To<GlobalMapObjectDarkComponent>().ToName(
         "GlobalMapObjectDarkComponent");
     binder.Bind<IMapObjectViewComponent>().To<SplitterComponent>().ToName("SplitterComponent");

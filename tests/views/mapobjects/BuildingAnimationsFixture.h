@@ -252,7 +252,7 @@ public:
 };
 
 constexpr std::string_view kNames[] = {"SelectComponent", "DragComponent", "BuildingAnimationsComponent",
-                                       "BuildingPlacementLockerComponent"};
+                                       "BuildingPlacementLockerComponent", "MergeblePlaceIndicatorComponent"};
 
 class BuildingAnimationsTest : public testing::ViewFixture {
 public:

@@ -1,4 +1,5 @@
 #include "views/mapobjects/BuildingAnimationsFixture.h"
+#include "views/mapobjects/components/MergeblePlaceIndicatorComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,39 @@ TEST_F(BuildingAnimationsTest, TheLiftReservesTheFootprintAndAnOutsideUnlockIsFo
     EXPECT_EQ(unlocks, static_cast<long>(placement.locks.size()) - unlocks)
         << "the landing unlocks only what it locked itself";
     EXPECT_FALSE(Locked(view).has_value());
+}
+
+// --- Mergeable quad ---
+
+// A 3 x 2 building's quad lies over its footprint, 3 by 2 cells, at the footprint's centre below
+// the building, and shows only while the building is marked mergeable; the pooled view reuses it.
+TEST_F(BuildingAnimationsTest, TheMergeableQuadCoversTheFootprintOnlyWhileMergeable) {
+    MapObjectView& view = Place({3, 3}, 1, {3.0f, 2.0f});
+    auto* indicator = view.GetViewComponent<MergeblePlaceIndicatorComponent>();
+    ASSERT_NE(indicator, nullptr);
+    engine::GameObject* quad = indicator->Quad();
+    ASSERT_NE(quad, nullptr);
+    const float s = settings.GridCellScale();
+    EXPECT_EQ(quad->GetTransform().LocalScale(), (Vector3{3.0f * s, 2.0f * s, 1.0f}));
+    EXPECT_FALSE(quad->ActiveSelf());
+
+    Animations(view).OnChangedMergebleState.Dispatch(true);
+    EXPECT_TRUE(quad->ActiveSelf());
+    const Vector3 p = view.Transform().Position();
+    const Vector3F b = settings.BuildingViewOffset();
+    const Vector3 centre{p.x + 1.5f * s - 1.5f * s * b.X, p.y, p.z + s - s * b.Z};
+    const Vector3 expected = MapObjectGeometry::PlaceObjectInDepth(centre, -10.0f, 0.0f);
+    EXPECT_NEAR(quad->GetTransform().Position().x, expected.x, 1e-4f);
+    EXPECT_NEAR(quad->GetTransform().Position().y, expected.y, 1e-4f);
+    EXPECT_NEAR(quad->GetTransform().Position().z, expected.z, 1e-4f);
+    Animations(view).OnChangedMergebleState.Dispatch(false);
+    EXPECT_FALSE(quad->ActiveSelf());
+
+    view.Dispose();
+    Animations(view).OnChangedMergebleState.Dispatch(true);
+    EXPECT_FALSE(quad->ActiveSelf()) << "a disposed use hears nothing";
+    Show(view, models.back(), {5, 5});
+    EXPECT_EQ(indicator->Quad(), quad) << "the quad is reused";
 }
 
 // --- Select ---

@@ -9,7 +9,7 @@ namespace fd {
 
 namespace {
 
-constexpr engine::Color kOccupied{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kGridOccupiedTexel{1.0f, 1.0f, 1.0f, 1.0f};
 
 }  // namespace
 
@@ -78,7 +78,7 @@ void GridOccupancy::WriteTo(engine::RuntimeTexture& texture) const {
         const std::uint16_t* row = m_counts.data() + static_cast<std::size_t>(y) * m_width;
         for (int x = 0; x < width; ++x) {
             if (row[x] > 0) {
-                texture.SetPixel(x, y, kOccupied);
+                texture.SetPixel(x, y, kGridOccupiedTexel);
             }
         }
     }
@@ -125,7 +125,7 @@ std::vector<Vector2F> OccupiedCellsList(const GridOccupancySources& sources) {
 
 void WriteOccupiedCells(engine::RuntimeTexture& texture, const std::vector<Vector2F>& cells) {
     for (const Vector2F& cell : cells) {
-        texture.SetPixel(static_cast<int>(cell.X), static_cast<int>(cell.Y), kOccupied);
+        texture.SetPixel(static_cast<int>(cell.X), static_cast<int>(cell.Y), kGridOccupiedTexel);
     }
     texture.Apply();
 }
