@@ -141,6 +141,7 @@ struct MapObjectViewServices::Doubles {
         BindIfMissing<SignalInitializeDwellingView>(binder, dwellingShown);
         BindIfMissing<TileOfRoadEditedSignal>(binder, tileEdited);
         BindIfMissing<SignalOnClickAdornmentItem>(binder, adornmentTap);
+        BindIfMissing<SignalLocationUnlocked>(binder, locationUnlocked);
     }
 
     MissingViewComponents missingComponents;
@@ -183,6 +184,7 @@ struct MapObjectViewServices::Doubles {
     SignalInitializeDwellingView dwellingShown;
     TileOfRoadEditedSignal tileEdited;
     SignalOnClickAdornmentItem adornmentTap;
+    SignalLocationUnlocked locationUnlocked;
 
 private:
     bool m_all = false;

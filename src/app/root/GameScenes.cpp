@@ -1,6 +1,7 @@
 #include "app/root/GameScenes.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -35,6 +36,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
@@ -48,6 +50,7 @@
 #include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/map/MapObjectViewTemplates.h"
+#include "views/map/overlays/SectorGridVew.h"
 #include "views/mapobjects/kinds/MapCharacterView.h"
 #include "views/rendering/GlobalMapPlaceholder.h"
 #include "vocabulary/BusinessSectorsTypes.h"
@@ -109,6 +112,25 @@ void BuildMapCharacters(engine::Engine& engine, engine::GameObject& town) {
     view.StartCell = kSplitterCell;
 }
 
+// A grid mesh over a sector (hidden until asked for, one world unit a cell) and where it stands for
+// each sector: the placement grid and the dark overlay. The sector map views stand at the world's
+// origin, so the grids do too.
+template <typename GridView>
+void BuildSectorOverlayGrid(engine::Engine& engine, engine::GameObject& city, const char* name,
+                            std::span<const std::pair<BusinessSectorsTypes, const char*>> sectors) {
+    engine::GameObject& object = engine.CreateGameObject(name, &city);
+    engine::GameObject& grid = engine.CreateGameObject("Grid", &object);
+    grid.SetActive(false);
+    auto material = std::make_shared<engine::Material>(name, std::string("Farrowdale/") + name);
+    grid.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+    auto& view = object.AddComponent<GridView>();
+    view.Grid = &grid.GetTransform();
+    view.GridMaterial = material;
+    for (const auto& [sector, sectorName] : sectors) {
+        view._gridPositions.push_back({sector, engine::Vector3{0.0f, 0.0f, 0.0f}});
+    }
+}
+
 // The city's map views: one per business sector, the global map around them and the placeholder of
 // the global map's scenery. They register with the running context when they wake, after the root
 // has started it.
@@ -125,6 +147,8 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
             BuildMapCharacters(engine, map);
         }
     }
+    BuildSectorOverlayGrid<SectorGridVew>(engine, city, "SectorGrid", sectors);
+    BuildSectorOverlayGrid<DarkOverlayGridVew>(engine, city, "DarkOverlayGrid", sectors);
     engine.CreateGameObject("GlobalCityMapView", &city).AddComponent<GlobalCityMapView>();
     engine.CreateGameObject("GlobalMapPlaceholder", &city).AddComponent<GlobalMapPlaceholder>();
 }

@@ -8,11 +8,13 @@
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/triggers/DarkModeRegionSignals.h"
 #include "contracts/triggers/DarkModeStateChangedSignal.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/map/CityMapView.h"
+#include "views/map/HighlightController.h"
 #include "views/map/MapViewSignals.h"
 #include "views/map/WorldSpaceCanvasSignals.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -81,6 +83,11 @@ void CityMapLogicBings(ioc::Context& context) {
     commands.BindSignal<CityMapViewInitializedSignal>();
     // The dark focus mode's signal, which the map's views follow (its service comes with the mode).
     commands.BindSignal<DarkModeStateChangedSignal>();
+    commands.BindSignal<DarkModeRegionAddedSignal>();
+    commands.BindSignal<DarkModeRegionRemovedSignal>();
+    // The one building highlighted for an open panel, and its announcement.
+    binder.Bind<HighlightController, IHighlightController>().To<HighlightController>().ToSingleton();
+    commands.BindSignal<SignalOnHighlightChanged>();
 }
 
 }  // namespace fd

@@ -33,7 +33,7 @@
 #include "triggers/prompts/SignalOnShowMergePrompt.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
-#include "views/mapobjects/components/HintFocusComponent.h"
+#include "views/mapobjects/components/FootprintEffectFocusComponent.h"
 #include "vocabulary/MapObjectId.h"
 #include "vocabulary/Price.h"
 

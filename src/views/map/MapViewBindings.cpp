@@ -8,6 +8,7 @@
 #include "views/map/CloudParent.h"
 #include "views/map/MapObjectMediator.h"
 #include "views/map/VantorMapObjectsGenerator.h"
+#include "views/map/overlays/SectorGridVew.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
@@ -16,6 +17,8 @@ void BindMapViews(ioc::Context& context) {
     context.GetMediationBinder().Bind<CityMapView>().To<CityMapMediator>();
     context.GetMediationBinder().Bind<MapObjectView>().To<MapObjectMediator>();
     context.GetMediationBinder().Bind<CloudParent>().To<CloudParentMediator>();
+    context.GetMediationBinder().Bind<SectorGridVew>().To<SectorGridMediator>();
+    context.GetMediationBinder().Bind<DarkOverlayGridVew>().To<DarkOverlayGridMediator>();
 }
 
 void BindMapObjectsGenerator(ioc::Context& context) {

@@ -238,7 +238,7 @@ engine::MaterialPtr MapObjectSemiTransparentComponent::GetMaterial(MaterialMode 
 // --- Build and dark modes ---
 
 void MapObjectSemiTransparentComponent::OnConstructionControllerStateChangedSignal(bool on) {
-    if (on == m_isConstructionEnabled) {
+    if (on == m_isConstructionEnabled || !FollowsConstructionMode()) {
         return;
     }
     m_isConstructionEnabled = on;
@@ -250,6 +250,9 @@ void MapObjectSemiTransparentComponent::OnDarkModeStateChanged(bool on) {
 }
 
 void MapObjectSemiTransparentComponent::RefreshModeState() {
+    if (!FollowsConstructionMode()) {
+        return;
+    }
     const MapObjectView* view = Target();
     const IConstructionController* controller = view != nullptr ? view->jConstructionController : nullptr;
     m_isConstructionEnabled = controller != nullptr && controller->IsBuildModeEnabled();

@@ -120,6 +120,8 @@ protected:
     virtual void OnConstructionControllerStateChangedSignal(bool on);
     virtual void SetMode(MaterialMode mode);
     virtual void UpdateVisualMode();
+    // Whether the Construction mode follows the build mode (a kind that ignores it says no).
+    virtual bool FollowsConstructionMode() const { return true; }
 
     MapObjectStaticAnimations* StaticAnimations() const;
 

@@ -10,19 +10,22 @@
 #include "views/mapobjects/components/BlockByPathComponent.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/components/BuildingPlacementLockerComponent.h"
+#include "views/mapobjects/components/ColorFocusComponent.h"
 #include "views/mapobjects/components/ColorHighlightComponent.h"
 #include "views/mapobjects/components/DefaultLongTapComponent.h"
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
+#include "views/mapobjects/components/FootprintEffectFocusComponent.h"
 #include "views/mapobjects/components/HighwayObjectAnimationComponent.h"
-#include "views/mapobjects/components/HintFocusComponent.h"
 #include "views/mapobjects/components/LongTapMapObjectComponent.h"
+#include "views/mapobjects/components/MapObjectDarkComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
 #include "views/mapobjects/components/MapObjectDrags.h"
 #include "views/mapobjects/components/MapObjectProgressBarComponent.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
 #include "views/mapobjects/components/MapObjectsVFXComponent.h"
+#include "views/mapobjects/components/MergeblePlaceIndicatorComponent.h"
 #include "views/mapobjects/components/OpenPanelLongTapComponent.h"
 #include "views/mapobjects/components/PlatformObjectSemiTransparentComponent.h"
 #include "views/mapobjects/components/RewardBuildingAnimationsComponent.h"
@@ -72,6 +75,12 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
     binder.Bind<IMapObjectViewComponent>().To<OpenPanelLongTapComponent>().ToName(
         "OpenPanelLongTapComponent");
     binder.Bind<IMapObjectViewComponent>().To<HintFocusComponent>().ToName("HintFocusComponent");
+    binder.Bind<IMapObjectViewComponent>().To<PickFocusComponent>().ToName("PickFocusComponent");
+    binder.Bind<IMapObjectViewComponent>().To<ColorFocusComponent>().ToName("ColorFocusComponent");
+    binder.Bind<IMapObjectViewComponent>().To<MergeblePlaceIndicatorComponent>().ToName(
+        "MergeblePlaceIndicatorComponent");
+    binder.Bind<IMapObjectViewComponent>().To<GlobalMapObjectDarkComponent>().ToName(
+        "GlobalMapObjectDarkComponent");
     binder.Bind<IMapObjectViewComponent>().To<SplitterComponent>().ToName("SplitterComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectProgressBarComponent>().ToName("ProgressBarComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectsVFXComponent>().ToName("VFXComponent");

@@ -35,8 +35,11 @@
 #include "ui/popups/WarehouseSelectionPopupView.h"
 #include "ui/popups/WarehouseSelectionProductView.h"
 #include "views/map/CityMapView.h"
+#include "views/map/HighlightController.h"
+#include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
+#include "views/mapobjects/components/ColorHighlightComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -67,19 +70,6 @@ protected:
     }
 };
 
-// Greys the city out through the game's camera, as the highlight controller does.
-class GreyingHighlight final : public IHighlightController {
-public:
-    explicit GreyingHighlight(IGameCamera& camera) : m_camera(camera) {}
-    void ChangeHighlightForProduct(MapObjectView& /*view*/, bool /*on*/) override {}
-    void ChangeHighlightForQuest(MapObjectView& /*view*/, bool /*on*/) override {}
-    void RemoveLastHighlight() override {}
-    void SetGrayscale(MapObjectView& /*view*/) override { m_camera.SetGrayscaleActive(true); }
-
-private:
-    IGameCamera& m_camera;
-};
-
 WholeGame::Options PanelOptions() {
     WholeGame::Options options;
     options.startUpStopsBefore = WholeGame::kWholeStart;
@@ -94,8 +84,6 @@ WholeGame::Options PanelOptions() {
                                                                      root.AddComponent<GreyOutPanelView>();
                                                                  });
         context.GetMediationBinder().Bind<UIMediatorContainer>().To<GreyOutPanelMediator>();
-        binder.Bind<IHighlightController>().ToValue(std::static_pointer_cast<IHighlightController>(
-            std::make_shared<GreyingHighlight>(*binder.GetInstance<IGameCamera>())));
     };
     return options;
 }
@@ -123,7 +111,9 @@ protected:
         for (MapObjectView* view : town->Objects()) {
             building = std::dynamic_pointer_cast<IMapBuilding>(view->MapObjectModel());
             if (building != nullptr && building->MapID().Value() > 0 &&
-                dynamic_cast<RoadMapObjectView*>(view) == nullptr) {
+                dynamic_cast<RoadMapObjectView*>(view) == nullptr &&
+                view->GetCachedComponent<ColorHighlightComponent>() != nullptr) {
+                buildingView = view;
                 // Far beside the city: only the ground is under the finger there.
                 const Vector3 aside = view->GetTransform().Position() + Vector3{-500.0f, 0.0f, -500.0f};
                 input::Camera& camera = fd::testing::SceneMainCamera(game->Engine());
@@ -159,6 +149,7 @@ protected:
 
     std::optional<WholeGame> game;
     std::shared_ptr<IMapBuilding> building;
+    MapObjectView* buildingView = nullptr;
     Vector2 ground;
     signals::ConnectionGroup connections;
     int groundTaps = 0;
@@ -177,6 +168,59 @@ TEST_F(BuildingPanelGameTest, ABuildingPanelOpenedByATouchClosesAtTheNextGroundT
     EXPECT_EQ(groundTaps, 1);
     EXPECT_FALSE(PanelOpen());
     EXPECT_FALSE(Grey()) << "closing the panel ends the grey-out";
+}
+
+// The game's highlight controller lights the building of an open panel and only the building
+// highlighted last: a panel for A, closed, then one for B, then A and B highlighted directly as
+// the mediators do, leave B alone lit with the one selected-building material.
+TEST_F(BuildingPanelGameTest, TheHighlightControllerLightsOnlyTheBuildingHighlightedLast) {
+    auto controller = game->Get<HighlightController>();
+    ASSERT_EQ(static_cast<IHighlightController*>(controller.get()), game->Get<IHighlightController>().get());
+    MapObjectView* other = nullptr;
+    for (MapObjectView* view : game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town)->Objects()) {
+        if (view != buildingView && view->GetCachedComponent<ColorHighlightComponent>() != nullptr &&
+            std::dynamic_pointer_cast<IMapBuilding>(view->MapObjectModel()) != nullptr &&
+            dynamic_cast<RoadMapObjectView*>(view) == nullptr) {
+            other = view;
+            break;
+        }
+    }
+    ASSERT_NE(other, nullptr);
+    auto lit = [](const MapObjectView& view) {
+        return view.GetCachedComponent<ColorHighlightComponent>()->IsHighlightActive();
+    };
+    std::vector<std::pair<MapObjectView*, bool>> heard;
+    signals::ScopedConnection changes = game->Get<SignalOnHighlightChanged>()->AddListener(
+        [&heard](MapObjectView* view, bool on) { heard.emplace_back(view, on); });
+
+    TapGround(
+        [this]() { game->Get<ShowWindowSignal>()->Dispatch(typeid(GreyOutPanelView), std::any(building)); });
+    ASSERT_TRUE(PanelOpen());
+    EXPECT_TRUE(lit(*buildingView));
+    EXPECT_EQ(heard, (std::vector<std::pair<MapObjectView*, bool>>{{buildingView, true}}));
+    TapGround();
+    EXPECT_FALSE(lit(*buildingView)) << "the closing panel takes the highlight off";
+    EXPECT_EQ(controller->LastHighlightComponent(),
+              buildingView->GetCachedComponent<ColorHighlightComponent>())
+        << "and the view stays the last one";
+
+    controller->Highlight(*buildingView);
+    controller->Highlight(*other);
+    EXPECT_FALSE(lit(*buildingView));
+    EXPECT_TRUE(lit(*other));
+    const auto* modes = other->SemiTransparentComponent();
+    ASSERT_NE(modes, nullptr);
+    EXPECT_EQ(modes->ActiveMods().contains(MaterialMode::Highlight),
+              modes->HasMaterial(MaterialMode::Highlight));
+    const engine::MaterialPtr& material =
+        other->GetCachedComponent<ColorHighlightComponent>()->HighlightMaterial;
+    ASSERT_NE(material, nullptr) << "the shipped selected-building material";
+    EXPECT_EQ(buildingView->GetCachedComponent<ColorHighlightComponent>()->HighlightMaterial, material)
+        << "loaded once, shared by every highlight";
+    controller->RemoveLastHighlight();
+    EXPECT_FALSE(lit(*other));
+    controller->RemoveLastHighlight();
+    EXPECT_FALSE(lit(*other));
 }
 
 // The game's popup manager shows the warehouse selection from its own template: a card pressed

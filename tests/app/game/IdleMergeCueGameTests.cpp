@@ -15,7 +15,7 @@
 #include "support/WholeGame.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
-#include "views/mapobjects/components/HintFocusComponent.h"
+#include "views/mapobjects/components/FootprintEffectFocusComponent.h"
 
 #include <gtest/gtest.h>
 

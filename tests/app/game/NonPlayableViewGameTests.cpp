@@ -13,6 +13,7 @@
 #include "views/map/CityMapView.h"
 #include "views/map/MapObjectViewTemplates.h"
 #include "views/mapobjects/ViewComponentNames.h"
+#include "views/mapobjects/components/MapObjectDarkComponent.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
 #include "views/mapobjects/kinds/NonPlayableView.h"
 
@@ -55,10 +56,9 @@ TEST(NonPlayableViewGameTest, TheViewMakesItsOwnModelAndRunsAWholeUseOnIt) {
     EXPECT_EQ(view->GridDimensions(), engine::Vector2Int(1, 1));
     EXPECT_FALSE(view->IsMovable());
     // The components its kind lists that have a class.
-    ASSERT_EQ(view->Components().size(), 1u);
+    ASSERT_EQ(view->Components().size(), ViewComponentNames::kNonPlayableView.size());
     EXPECT_EQ(view->Components()[0].type, std::type_index(typeid(MapObjectStaticAnimations)));
-    EXPECT_EQ(view->Components().size(), ViewComponentNames::kNonPlayableView.size() - 1)
-        << "GlobalMapObjectDarkComponent awaits its class";
+    EXPECT_EQ(view->Components()[1].type, std::type_index(typeid(GlobalMapObjectDarkComponent)));
 
     view->SetGridPosition({5, 7});
     view->OnPositionSet();

@@ -213,7 +213,11 @@ public:
 TEST_F(ProductionPanelsGameTest, TheFactoryPanelOpensOverTheBuildingWithTheSecondRecipeSelected) {
     FactoryPanelView* panel = Open(mill);
     ASSERT_NE(panel, nullptr) << game->LogText();
-    EXPECT_EQ(hudBottomVisible, std::vector<bool>{false});
+    // The panel hides the HUD's bottom panel, as the camera's grey-out and highlight around the
+    // building do.
+    EXPECT_EQ(hudBottomVisible, std::vector<bool>(hudBottomVisible.size(), false));
+    ASSERT_FALSE(hudBottomVisible.empty());
+    hudBottomVisible.clear();
     EXPECT_EQ(filters, (std::vector<std::pair<int, bool>>{{kMill, true}}));
     EXPECT_EQ(highlights->calls, std::vector<std::string>{"grey"}) << "the city greys around the mill";
     MapObjectView* view = game->Get<IGameManager>()->GetMapObjectView(mill);
@@ -263,7 +267,8 @@ TEST_F(ProductionPanelsGameTest, TheFactoryPanelOpensOverTheBuildingWithTheSecon
     game->RunFrames(2);
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(concrete->InUseCount(), 0u);
-    EXPECT_EQ(hudBottomVisible, (std::vector<bool>{false, true}));
+    ASSERT_FALSE(hudBottomVisible.empty());
+    EXPECT_TRUE(hudBottomVisible.back()) << "shown again when the panel closes";
     EXPECT_EQ(filters, (std::vector<std::pair<int, bool>>{{kMill, true}, {kMill, false}}));
     EXPECT_FALSE(podium->ActiveInHierarchy());
     EXPECT_EQ(panel->RelayListenerCount(), 0u);

@@ -39,6 +39,7 @@ BuildingAnimationsTest::BuildingAnimationsTest() {
     binder.Bind<SignalOnRestartToOriginalPosition>().ToValue(restart);
     binder.Bind<SignalAddLockedBuildingLocation>().ToValue(addLocked);
     binder.Bind<SignalRemoveLockedBuildingLocation>().ToValue(removeLocked);
+    binder.Bind<SignalLocationUnlocked>().ToValue(locationUnlocked);
     manager.map = &map;
     for (int level = 1; level <= 3; ++level) {
         auto prototype = std::make_shared<AnimatedModel>();

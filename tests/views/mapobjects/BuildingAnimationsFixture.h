@@ -252,7 +252,7 @@ public:
 };
 
 constexpr std::string_view kNames[] = {"SelectComponent", "DragComponent", "BuildingAnimationsComponent",
-                                       "BuildingPlacementLockerComponent"};
+                                       "BuildingPlacementLockerComponent", "MergeblePlaceIndicatorComponent"};
 
 class BuildingAnimationsTest : public testing::ViewFixture {
 public:
@@ -301,6 +301,7 @@ public:
     SignalOnRestartToOriginalPosition restart;
     SignalAddLockedBuildingLocation addLocked;
     SignalRemoveLockedBuildingLocation removeLocked;
+    SignalLocationUnlocked locationUnlocked;
     std::vector<std::shared_ptr<AnimatedModel>> models;
     int mergesCompleted = 0;
 

@@ -1,4 +1,5 @@
 #include "views/mapobjects/BuildingAnimationsFixture.h"
+#include "views/mapobjects/components/MergeblePlaceIndicatorComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,75 @@ TEST_F(BuildingAnimationsTest, TheLockersReservationFollowsTheViewsCellUntilItIs
     addLocked.Dispatch(&other, {8, 8});
     EXPECT_FALSE(Locked(other).has_value());
     EXPECT_TRUE(placement.locks.empty());
+}
+
+// The lift by selection reserves the footprint at the view's cell; the landing releases it. An
+// unlock of the held rectangle by another party is forgotten, so the landing does not unlock twice;
+// one at another cell changes nothing.
+TEST_F(BuildingAnimationsTest, TheLiftReservesTheFootprintAndAnOutsideUnlockIsForgotten) {
+    MapObjectView& view = Place({3, 3});
+    view.SelectComponent()->ChangeSelect(true);
+    EXPECT_EQ(Locked(view), (Vector2Int{3, 3}));
+    ASSERT_EQ(placement.locks.size(), 1U);
+    EXPECT_TRUE(placement.locks[0].locked);
+    Frames(0.4f);
+    placement.answer = Vector2Int{3, 3};
+    view.SelectComponent()->ChangeSelect(false);
+    Frames(0.5f);
+    EXPECT_FALSE(Locked(view).has_value()) << "released when the landing ends";
+    ASSERT_FALSE(placement.locks.empty());
+    EXPECT_FALSE(placement.locks.back().locked);
+
+    placement.locks.clear();
+    view.SelectComponent()->ChangeSelect(true);
+    ASSERT_EQ(Locked(view), (Vector2Int{3, 3}));
+    locationUnlocked.Dispatch({9, 9}, {1, 1});
+    EXPECT_EQ(Locked(view), (Vector2Int{3, 3})) << "another rectangle";
+    locationUnlocked.Dispatch({3, 3}, {1, 1});
+    EXPECT_FALSE(Locked(view).has_value());
+    EXPECT_EQ(locationUnlocked.ListenerCount(), 0U) << "a forgotten reservation listens no more";
+    placement.locks.clear();
+    Frames(0.4f);
+    view.SelectComponent()->ChangeSelect(false);
+    Frames(0.5f);
+    const auto unlocks = std::count_if(placement.locks.begin(), placement.locks.end(),
+                                       [](const ScriptedPlacement::Lock& lock) { return !lock.locked; });
+    EXPECT_EQ(unlocks, static_cast<long>(placement.locks.size()) - unlocks)
+        << "the landing unlocks only what it locked itself";
+    EXPECT_FALSE(Locked(view).has_value());
+}
+
+// --- Mergeable quad ---
+
+// A 3 x 2 building's quad lies over its footprint, 3 by 2 cells, at the footprint's centre below
+// the building, and shows only while the building is marked mergeable; the pooled view reuses it.
+TEST_F(BuildingAnimationsTest, TheMergeableQuadCoversTheFootprintOnlyWhileMergeable) {
+    MapObjectView& view = Place({3, 3}, 1, {3.0f, 2.0f});
+    auto* indicator = view.GetViewComponent<MergeblePlaceIndicatorComponent>();
+    ASSERT_NE(indicator, nullptr);
+    engine::GameObject* quad = indicator->Quad();
+    ASSERT_NE(quad, nullptr);
+    const float s = settings.GridCellScale();
+    EXPECT_EQ(quad->GetTransform().LocalScale(), (Vector3{3.0f * s, 2.0f * s, 1.0f}));
+    EXPECT_FALSE(quad->ActiveSelf());
+
+    Animations(view).OnChangedMergebleState.Dispatch(true);
+    EXPECT_TRUE(quad->ActiveSelf());
+    const Vector3 p = view.Transform().Position();
+    const Vector3F b = settings.BuildingViewOffset();
+    const Vector3 centre{p.x + 1.5f * s - 1.5f * s * b.X, p.y, p.z + s - s * b.Z};
+    const Vector3 expected = MapObjectGeometry::PlaceObjectInDepth(centre, -10.0f, 0.0f);
+    EXPECT_NEAR(quad->GetTransform().Position().x, expected.x, 1e-4f);
+    EXPECT_NEAR(quad->GetTransform().Position().y, expected.y, 1e-4f);
+    EXPECT_NEAR(quad->GetTransform().Position().z, expected.z, 1e-4f);
+    Animations(view).OnChangedMergebleState.Dispatch(false);
+    EXPECT_FALSE(quad->ActiveSelf());
+
+    view.Dispose();
+    Animations(view).OnChangedMergebleState.Dispatch(true);
+    EXPECT_FALSE(quad->ActiveSelf()) << "a disposed use hears nothing";
+    Show(view, models.back(), {5, 5});
+    EXPECT_EQ(indicator->Quad(), quad) << "the quad is reused";
 }
 
 // --- Select ---

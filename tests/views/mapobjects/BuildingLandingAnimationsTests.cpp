@@ -121,6 +121,8 @@ TEST_F(BuildingAnimationsTest, UnusableOrMissingLandingCellsFallBackToTheReserva
         DragOnto(view, {7, 5});
         if (row.reserved.has_value()) {
             addLocked.Dispatch(&view, *row.reserved);
+        } else {
+            removeLocked.Dispatch(&view);  // the lift's own reservation given up
         }
         placement.answer = row.answer;
         const int before = Logged(row.logged);

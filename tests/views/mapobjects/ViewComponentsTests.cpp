@@ -21,7 +21,7 @@
 #include "views/mapobjects/components/DefaultLongTapComponent.h"
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
-#include "views/mapobjects/components/HintFocusComponent.h"
+#include "views/mapobjects/components/FootprintEffectFocusComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
 #include "views/mapobjects/components/MapObjectProgressBarComponent.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
@@ -174,13 +174,13 @@ TEST_F(ViewComponentsTest, TheAccessorFindsTheDwellingVariantThroughTheSubclassW
 // components are bound by a group above the views) is warned about once, whatever the number of
 // views.
 TEST_F(ViewComponentsTest, NamesWithoutABindingAreSkippedAndOnlyAnUnboundClassIsWarnedAbout) {
-    ASSERT_TRUE(ViewComponentNames::IsAwaitingClass("PickFocusComponent"));
+    ASSERT_TRUE(ViewComponentNames::IsAwaitingClass("ConstractAnimationsComponent"));
     ASSERT_FALSE(ViewComponentNames::IsAwaitingClass("BuildingAttentionComponent"));
-    const std::initializer_list<std::string_view> names = {"SelectComponent", "PickFocusComponent",
+    const std::initializer_list<std::string_view> names = {"SelectComponent", "ConstractAnimationsComponent",
                                                            "BuildingAttentionComponent", "DragComponent"};
     MakeView<NamedComponentsView>("First", names);
     const MapObjectView& second = MakeView<NamedComponentsView>("Second", names);
-    EXPECT_EQ(Logged("No component class is bound for PickFocusComponent"), 0);
+    EXPECT_EQ(Logged("No component class is bound for ConstractAnimationsComponent"), 0);
     EXPECT_EQ(Logged("No component class is bound for BuildingAttentionComponent"), 1);
     ASSERT_EQ(second.Components().size(), 2u);
     EXPECT_NE(second.SelectComponent(), nullptr);
@@ -245,8 +245,8 @@ TEST_F(ViewComponentsTest, AViewOfNoContextWaitsForItsInjection) {
 TEST_F(ViewComponentsTest, TheLifecycleFansOutInListOrderForEachUse) {
     BindAllNames();
     MapObjectView& view = MakeView<NamedComponentsView>(
-        "Cycle", std::initializer_list<std::string_view>{"ColorFocusComponent", "SelectComponent",
-                                                         "PickFocusComponent"});
+        "Cycle", std::initializer_list<std::string_view>{"ConstractAnimationsComponent", "SelectComponent",
+                                                         "NewConstructionComponent"});
     auto* select = view.SelectComponent();
     for (int use = 0; use < 2; ++use) {
         SCOPED_TRACE(use);
@@ -258,11 +258,11 @@ TEST_F(ViewComponentsTest, TheLifecycleFansOutInListOrderForEachUse) {
         view.SetGridPosition({use, 0});
         view.OnPositionSet();
         view.Dispose();
-        EXPECT_EQ(Calls(),
-                  (std::vector<std::string>{"init ColorFocusComponent", "init PickFocusComponent",
-                                            "position ColorFocusComponent", "position PickFocusComponent",
-                                            "colliders ColorFocusComponent", "colliders PickFocusComponent",
-                                            "dispose ColorFocusComponent", "dispose PickFocusComponent"}));
+        EXPECT_EQ(Calls(), (std::vector<std::string>{
+                               "init ConstractAnimationsComponent", "init NewConstructionComponent",
+                               "position ConstractAnimationsComponent", "position NewConstructionComponent",
+                               "colliders ConstractAnimationsComponent", "colliders NewConstructionComponent",
+                               "dispose ConstractAnimationsComponent", "dispose NewConstructionComponent"}));
         EXPECT_EQ(select->Target(), nullptr);
         EXPECT_EQ(view.SelectComponent(), select);
     }

@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/framework/widgets/ButtonFeedback.h"
+#include "ui/hud/panels/HideBuildingsButtonView.h"
 #include "ui/hud/panels/HudView.h"
 #include "ui/hud/panels/HudViewMediator.h"
 
@@ -86,7 +87,12 @@ void BuildHud(engine::GameObject& root) {
     button(HudView::kMarketButton, {460.0f, 180.0f}, HudType::Marketplace);
     button(HudView::kCityOrderButton, {460.0f, 60.0f}, HudType::Orders);
     button(HudView::kFarmOrderButton, {460.0f, -60.0f}, HudType::Orders);
-    button(HudView::kHideMapObjectsButton, {-300.0f, -420.0f}, HudType::HideMapObjects);
+    // The toggle that makes the Town's houses see-through: one image a state.
+    engine::GameObject& hide =
+        button(HudView::kHideMapObjectsButton, {-300.0f, -420.0f}, HudType::HideMapObjects);
+    Stretched(hide, HideBuildingsButtonView::kShownImage).AddComponent<ui::Image>().SetRaycastTarget(false);
+    Stretched(hide, HideBuildingsButtonView::kHiddenImage).AddComponent<ui::Image>().SetRaycastTarget(false);
+    hide.AddComponent<HideBuildingsButtonView>();
     button(HudView::kTerrainButton, {-180.0f, -420.0f}, HudType::Terrain);
     engine::GameObject& shop = button(HudView::kBuildingShopButton, {180.0f, -420.0f}, HudType::None);
     engine::GameObject& marker = Group(shop, HudView::kNewItemMarker, {30.0f, 30.0f});
@@ -103,6 +109,7 @@ void RegisterHudView(assets::TemplateRegistry& registry, ioc::MediationBinder& m
         registry.Register(name, &BuildHud);
     }
     mediationBinder.Bind<UIMediatorContainer>().To<HudViewMediator>();
+    mediationBinder.Bind<HideBuildingsButtonView>().To<HideBuildingsButtonMediator>();
 }
 
 }  // namespace fd

@@ -1,5 +1,6 @@
 #include "views/mapobjects/components/BuildingPlacementLockerComponent.h"
 
+#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IMapObjectPlacementService.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -21,7 +22,7 @@ BusinessSectorsTypes SectorOf(const MapObjectView& view) {
 }  // namespace
 
 void BuildingPlacementLockerComponent::Inject(ioc::Injector& in) {
-    in(jBuildingPlacementLockers)(jAddLockedLocation)(jRemoveLockedLocation)(jMapPlacementService);
+    in(jBuildingPlacementLockers)(jAddLockedLocation)(jRemoveLockedLocation)(jMapPlacementService)(jOnLocationLocked);
 }
 
 void BuildingPlacementLockerComponent::InitializeComponent(MapObjectView& target) {
@@ -31,6 +32,8 @@ void BuildingPlacementLockerComponent::InitializeComponent(MapObjectView& target
     m_serving = true;
     if (fd::BuildingAnimationsComponent* animations = target.BuildingAnimationsComponent()) {
         m_onLandingFinished = animations->OnLandingFinished.AddListener([this] { Release(); });
+        m_onStatus = animations->OnChangedBuildingStatusDispatch.AddListener(
+            this, &BuildingPlacementLockerComponent::OnStatusChanged);
     }
     m_onGridPosition = target.OnGridPositionChanged.AddListener(
         this, &BuildingPlacementLockerComponent::OnGridPositionChanged);
@@ -39,7 +42,9 @@ void BuildingPlacementLockerComponent::InitializeComponent(MapObjectView& target
 void BuildingPlacementLockerComponent::DisposeComponent() {
     m_serving = false;
     m_onLandingFinished.Disconnect();
+    m_onStatus.Disconnect();
     m_onGridPosition.Disconnect();
+    m_onUnlocked.Disconnect();
     // The pooled view serves another model next: the reservation is dropped, not carried over.
     m_location.reset();
     MapObjectViewComponent::DisposeComponent();
@@ -56,6 +61,22 @@ void BuildingPlacementLockerComponent::OnAdd(MapObjectView* view, engine::Vector
 void BuildingPlacementLockerComponent::OnRemove(MapObjectView* view) {
     if (m_serving && view != nullptr && view == Target()) {
         Release();
+    }
+}
+
+void BuildingPlacementLockerComponent::OnStatusChanged(BuildingStatus status) {
+    if (status != BuildingStatus::LiftingAsSelected || Target() == nullptr) {
+        return;
+    }
+    // A lift while a reservation is held (a second selection before the landing ended) moves it.
+    Release();
+    Lock(Target()->GridPosition());
+}
+
+void BuildingPlacementLockerComponent::OnLocationUnlocked(engine::Vector2Int cell,
+                                                          engine::Vector2Int /*size*/) {
+    if (m_location.has_value() && *m_location == cell) {
+        Forget();
     }
 }
 
@@ -77,6 +98,13 @@ void BuildingPlacementLockerComponent::Lock(engine::Vector2Int cell) {
     (void)jMapPlacementService->GetSearchData(sector, m_size);
     jMapPlacementService->LockLocation(cell, m_size, sector);
     m_location = cell;
+    m_onUnlocked =
+        jOnLocationLocked->AddListener(this, &BuildingPlacementLockerComponent::OnLocationUnlocked);
+}
+
+void BuildingPlacementLockerComponent::Forget() {
+    m_onUnlocked.Disconnect();
+    m_location.reset();
 }
 
 void BuildingPlacementLockerComponent::Release() {
@@ -84,7 +112,7 @@ void BuildingPlacementLockerComponent::Release() {
         return;
     }
     const engine::Vector2Int cell = *m_location;
-    m_location.reset();
+    Forget();
     if (Target() != nullptr) {
         jMapPlacementService->UnlockLocation(cell, m_size, SectorOf(*Target()));
     }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Vector2Int.h"
 #include "platform/signals/Signal.h"
+#include "views/mapobjects/BuildingStatus.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
 
 namespace fd {
@@ -15,13 +16,18 @@ class Injector;
 class BuildingPlacementLockers;
 class IMapObjectPlacementService;
 class SignalAddLockedBuildingLocation;
+class SignalLocationUnlocked;
 class SignalRemoveLockedBuildingLocation;
 
-// Holds the reservation of a building's footprint while it lands ("BuildingPlacementLockerComponent"):
-// SignalAddLockedBuildingLocation for its view reserves the footprint at the cell (in the
-// placement service, so that its searches skip it), SignalRemoveLockedBuildingLocation
-// for its view and the end of the view's landing release it. While it holds a reservation, the
-// reservation follows the view's cell, so it always covers the cells the building stands on.
+// Holds the reservation of a building's footprint from its lift by selection to the end of its
+// landing ("BuildingPlacementLockerComponent"): the lift (LiftingAsSelected) reserves the footprint
+// at the view's cell in the placement service, so that its searches skip it;
+// SignalAddLockedBuildingLocation for its view reserves it at the given cell,
+// SignalRemoveLockedBuildingLocation for its view and the end of the view's landing release it.
+// While it holds a reservation, the reservation follows the view's cell, so it always covers the
+// cells the building stands on. When another party unlocks the rectangle at the held cell
+// (SignalLocationUnlocked), the reservation is forgotten and not released a second time. A view
+// without lift and land animations has no lift to follow: there only the two signals reserve.
 // Disposal drops the reservation. Main thread only.
 class BuildingPlacementLockerComponent final : public MapObjectViewComponent {
 public:
@@ -42,16 +48,23 @@ public:
     SignalAddLockedBuildingLocation* jAddLockedLocation = nullptr;
     SignalRemoveLockedBuildingLocation* jRemoveLockedLocation = nullptr;
     IMapObjectPlacementService* jMapPlacementService = nullptr;
+    SignalLocationUnlocked* jOnLocationLocked = nullptr;
 
 private:
     void OnGridPositionChanged(engine::Vector2Int cell);
+    void OnStatusChanged(BuildingStatus status);
+    void OnLocationUnlocked(engine::Vector2Int cell, engine::Vector2Int size);
     void Lock(engine::Vector2Int cell);
     void Release();
+    // Drops the held reservation without releasing it.
+    void Forget();
 
     std::optional<engine::Vector2Int> m_location;
     engine::Vector2Int m_size{1, 1};
     bool m_serving = false;
     signals::ScopedConnection m_onLandingFinished;
+    signals::ScopedConnection m_onStatus;
+    signals::ScopedConnection m_onUnlocked;
     signals::ScopedConnection m_onGridPosition;
 };
 

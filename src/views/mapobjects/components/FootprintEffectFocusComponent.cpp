@@ -1,4 +1,4 @@
-#include "views/mapobjects/components/HintFocusComponent.h"
+#include "views/mapobjects/components/FootprintEffectFocusComponent.h"
 
 #include "contracts/views/rendering/DimensionToVFXMap.h"
 #include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
@@ -9,14 +9,14 @@
 
 namespace fd {
 
-HintFocusComponent::HintFocusComponent() = default;
-HintFocusComponent::~HintFocusComponent() = default;
+FootprintEffectFocusComponent::FootprintEffectFocusComponent() = default;
+FootprintEffectFocusComponent::~FootprintEffectFocusComponent() = default;
 
-void HintFocusComponent::Inject(ioc::Injector& in) {
+void FootprintEffectFocusComponent::Inject(ioc::Injector& in) {
     in.IfBound(jGlobalMapObjectViewSettings).IfBound(jAddressables);
 }
 
-void HintFocusComponent::DisposeComponent() {
+void FootprintEffectFocusComponent::DisposeComponent() {
     MapObjectParticleComponent::DisposeComponent();
     // A view back in its pool holds no loaded effect.
     if (m_addressableCache != nullptr) {
@@ -24,19 +24,27 @@ void HintFocusComponent::DisposeComponent() {
     }
 }
 
-std::shared_ptr<assets::TemplateAsset> HintFocusComponent::GetFocusPrefab() {
+std::shared_ptr<assets::TemplateAsset> FootprintEffectFocusComponent::GetFocusPrefab() {
     const MapObjectView* view = Target();
     if (view == nullptr || jGlobalMapObjectViewSettings == nullptr || jAddressables == nullptr) {
         return nullptr;
     }
     addressables::AssetReference reference;
-    if (!jGlobalMapObjectViewSettings->VFXMergeMap().TryGetValue(view->GridDimensions(), reference)) {
+    if (!EffectMap(*jGlobalMapObjectViewSettings).TryGetValue(view->GridDimensions(), reference)) {
         return nullptr;
     }
     if (m_addressableCache == nullptr) {
         m_addressableCache = std::make_unique<LocalAddressableCache<assets::TemplateAsset>>(*jAddressables);
     }
     return m_addressableCache->LoadAsset(&reference);
+}
+
+const DimensionToVFXMap& HintFocusComponent::EffectMap(const IGlobalMapObjectViewSettings& settings) const {
+    return settings.VFXMergeMap();
+}
+
+const DimensionToVFXMap& PickFocusComponent::EffectMap(const IGlobalMapObjectViewSettings& settings) const {
+    return settings.VFXPickMap();
 }
 
 }  // namespace fd

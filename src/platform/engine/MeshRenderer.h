@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/Bounds.h"
+#include "platform/engine/Renderer.h"
+
+namespace fd::engine {
+
+// A renderer of a mesh whose shader draws beyond the vertices (the sector grids): its bounds are
+// whatever was set last, so that culling keeps it while any of it shows; before a set, those of
+// every renderer. Main thread only.
+class MeshRenderer final : public CloneableComponent<MeshRenderer, Renderer> {
+public:
+    void SetBounds(const Bounds& bounds) {
+        m_bounds = bounds;
+        m_hasBounds = true;
+    }
+    Bounds WorldBounds() const override { return m_hasBounds ? m_bounds : Renderer::WorldBounds(); }
+
+private:
+    Bounds m_bounds;
+    bool m_hasBounds = false;
+};
+
+}  // namespace fd::engine
