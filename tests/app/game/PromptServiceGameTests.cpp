@@ -4,13 +4,18 @@
 
 #include "contracts/app/startup/HidePreloaderAfterGameLaunchSignal.h"
 #include "contracts/server/ICityLifeEndpoints.h"
+#include "data/tutorial/VeilParams.h"
 #include "localserver/LocalServer.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/WholeGame.h"
 #include "triggers/prompts/CompletePromptSignal.h"
 #include "triggers/prompts/IPromptService.h"
 #include "triggers/prompts/PromptData.h"
 #include "triggers/prompts/PromptService.h"
+#include "triggers/views/IPromptController.h"
+#include "ui/hud/prompts/PromptCanvases.h"
+#include "ui/hud/prompts/UIPointer.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +140,30 @@ TEST_F(PromptServiceGameTest, AnEmptyListStillInitializes) {
     EXPECT_TRUE(initializedAtHide);
     EXPECT_TRUE(service->AllPrompts().empty());
     EXPECT_EQ(service->GetPromptData(7), nullptr);
+}
+
+// The root puts the prompt display in the game scene and the context serves it as the prompt
+// controller; an overlay tip shown through it gets its marker and arrow on the game's frames.
+TEST_F(PromptServiceGameTest, TheScenesPromptControllerShowsAnOverlayArrow) {
+    Start();
+    auto* scene = game->Find<PromptCanvasController>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(game->Get<IPromptController>().get(), static_cast<IPromptController*>(scene));
+
+    engine::GameObject& button = game->Engine().CreateGameObject("PromptedButton");
+    PromptTip tip;
+    tip.CanvasType = &typeid(PromptOverlay);
+    tip.TargetObject = &button;
+    game->Get<IPromptController>()->Show(
+        std::make_shared<VeilParams>(PointerMode::Tap, TutorialPointerType::Arrow), tip);
+    game->RunFrames(10);
+    EXPECT_EQ(scene->Overlay()->PointerOf(tip), nullptr) << "not before 0.3 s";
+    game->RunFrames(12);
+    auto* arrow = dynamic_cast<AnimatedArrow*>(scene->Overlay()->PointerOf(tip));
+    ASSERT_NE(arrow, nullptr) << game->LogText();
+    EXPECT_TRUE(arrow->GetGameObject().ActiveInHierarchy());
+    game->Get<IPromptController>()->HidePrompt(tip);
+    EXPECT_FALSE(arrow->GetGameObject().ActiveSelf());
 }
 
 }  // namespace prompt_service_game_tests
