@@ -40,8 +40,8 @@ public:
         controller = &root.AddComponent<PromptCanvasController>();
         auto overlay = std::make_shared<PromptOverlay>(engine.CreateGameObject("Overlay", &root));
         auto world = std::make_shared<PromptCanvasWorldSpace>(engine.CreateGameObject("World", &root));
-        for (PromptCanvasBase* canvas : {static_cast<PromptCanvasBase*>(overlay.get()),
-                                         static_cast<PromptCanvasBase*>(world.get())}) {
+        for (PromptCanvasBase* canvas :
+             {static_cast<PromptCanvasBase*>(overlay.get()), static_cast<PromptCanvasBase*>(world.get())}) {
             canvas->Use(engine, tweener);
             canvas->UseTemplates({arrow, hand, marker});
         }
@@ -54,7 +54,8 @@ public:
         tip->TargetObject = &target;
         return tip;
     }
-    static std::shared_ptr<VeilParams> Params(PointerMode mode, TutorialPointerType type = TutorialPointerType::Arrow) {
+    static std::shared_ptr<VeilParams> Params(PointerMode mode,
+                                              TutorialPointerType type = TutorialPointerType::Arrow) {
         return std::make_shared<VeilParams>(mode, type);
     }
     void Run(float seconds) {
@@ -144,7 +145,8 @@ TEST_F(PromptCanvasesTest, AnArrowTurnsToItsSideShowsWithoutImageForTapOrDragAnd
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         AnimatedArrow& shown = engine.CreateGameObject("Shown").AddComponent<AnimatedArrow>();
-        shown._arrowImage = &engine.CreateGameObject("Image", &shown.GetGameObject()).AddComponent<ui::Image>();
+        shown._arrowImage =
+            &engine.CreateGameObject("Image", &shown.GetGameObject()).AddComponent<ui::Image>();
         shown._arrowImage->SetEnabled(!c.image);
         shown.ShowPointer(c.mode, nullptr);
         EXPECT_EQ(shown.GetGameObject().ActiveSelf(), c.active);
@@ -227,13 +229,15 @@ TEST_F(PromptCanvasesTest, TheTransformFollowStopsAtTheHide) {
     EXPECT_EQ(pointer->GetGameObject().GetTransform().LocalPosition().x, -1.0f);
 
     std::vector<std::string> lines;
-    const auto sink = engine::Log::AddSink([&lines](const engine::LogEntry& entry) { lines.push_back(entry.message); });
+    const auto sink =
+        engine::Log::AddSink([&lines](const engine::LogEntry& entry) { lines.push_back(entry.message); });
     auto other = Tip(typeid(PromptCanvasWorldSpace), target);
     controller->Show(Params(PointerMode::Tap), *other);
     controller->ChangeTarget(*other, &target);
     engine::Log::RemoveSink(sink);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Not implemented 'ChangeTarget' in PromptCanvasWorldSpace"),
-              lines.end());
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "Not implemented 'ChangeTarget' in PromptCanvasWorldSpace"),
+        lines.end());
 }
 
 TEST_F(PromptCanvasesTest, TheControllerRecordsATipOnceAndIgnoresOtherCanvasTypes) {

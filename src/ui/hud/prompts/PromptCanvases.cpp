@@ -5,15 +5,15 @@
 #include "core/pools/PrefabInstanceProvider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameTime.h"
-#include "platform/ioc/InjectionBinder.h"
-#include "platform/ui/Image.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/UiTweens.h"
+#include "platform/ui/Image.h"
 #include "triggers/prompts/PromptData.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -140,7 +140,8 @@ void PromptOverlay::Place(const std::shared_ptr<VeilParams>& parameters, PromptT
     transform.SetPosition(target->GetTransform().Position());
     transform.SetLocalScale(engine::Vector3::One());
     transform.SetLocalPosition(transform.LocalPosition() + OffsetOf(*parameters));
-    if (engine::GameObject* drag = parameters->DragTargetObject.Get(); drag != nullptr && m_tweener != nullptr) {
+    if (engine::GameObject* drag = parameters->DragTargetObject.Get();
+        drag != nullptr && m_tweener != nullptr) {
         tween::LocalMoveTo(*m_tweener, transform, drag->GetTransform().LocalPosition(), kDuration)
             .SetLoops(-1, tween::LoopType::Restart);
     }
@@ -251,7 +252,7 @@ void PromptCanvasWorldSpace::Show(std::shared_ptr<VeilParams> parameters, Prompt
 }
 
 void PromptCanvasWorldSpace::FollowTargetsTransform(const PromptTip& tip, UIPointer& pointer,
-                                                     engine::GameObject& target, engine::Vector3 offset) {
+                                                    engine::GameObject& target, engine::Vector3 offset) {
     if (m_frames == nullptr) {
         return;
     }
@@ -260,23 +261,23 @@ void PromptCanvasWorldSpace::FollowTargetsTransform(const PromptTip& tip, UIPoin
     auto steps = std::make_shared<int>(0);
     engine::ObjectRef<UIPointer> held(&pointer);
     engine::ObjectRef<engine::GameObject> followed(&target);
-    m_follows[&tip].Set(rx::FrameScheduler(*m_frames).EveryUpdate(
-        [this, &tip, steps, held, followed, offset, elapsed = 0.0](double delta) mutable {
-            elapsed += delta;
-            while (elapsed + rx::FrameScheduler::kTolerance >= kFollowStepSeconds && *steps < kFollowSteps) {
-                elapsed -= kFollowStepSeconds;
-                ++*steps;
-                UIPointer* alive = held.Get();
-                engine::GameObject* aim = followed.Get();
-                if (alive != nullptr && aim != nullptr) {
-                    alive->GetGameObject().GetTransform().SetLocalPosition(aim->GetTransform().LocalPosition() +
-                                                                           offset);
-                }
+    m_follows[&tip].Set(rx::FrameScheduler(*m_frames).EveryUpdate([this, &tip, steps, held, followed, offset,
+                                                                   elapsed = 0.0](double delta) mutable {
+        elapsed += delta;
+        while (elapsed + rx::FrameScheduler::kTolerance >= kFollowStepSeconds && *steps < kFollowSteps) {
+            elapsed -= kFollowStepSeconds;
+            ++*steps;
+            UIPointer* alive = held.Get();
+            engine::GameObject* aim = followed.Get();
+            if (alive != nullptr && aim != nullptr) {
+                alive->GetGameObject().GetTransform().SetLocalPosition(aim->GetTransform().LocalPosition() +
+                                                                       offset);
             }
-            if (*steps >= kFollowSteps) {
-                m_follows.erase(&tip);
-            }
-        }));
+        }
+        if (*steps >= kFollowSteps) {
+            m_follows.erase(&tip);
+        }
+    }));
 }
 
 void PromptCanvasWorldSpace::DragLoop(UIPointer& pointer, engine::ObjectRef<engine::GameObject> target,
@@ -419,10 +420,12 @@ PromptCanvasController& BuildPromptCanvases(engine::Engine& engine, engine::Game
     engine::GameObject& handObject = engine.CreateGameObject("AnimatedHand", &templates);
     auto& hand = handObject.AddComponent<AnimatedHand>();
     handObject.AddComponent<MapObjectLooker>();
-    auto& marker = engine.CreateGameObject("PromptTargetPosition", &templates).AddComponent<PromptTargetPosition>();
+    auto& marker =
+        engine.CreateGameObject("PromptTargetPosition", &templates).AddComponent<PromptTargetPosition>();
 
     auto overlay = std::make_shared<PromptOverlay>(engine.CreateGameObject("PromptOverlay", &root));
-    auto worldSpace = std::make_shared<PromptCanvasWorldSpace>(engine.CreateGameObject("PromptCanvasWorldSpace", &root));
+    auto worldSpace =
+        std::make_shared<PromptCanvasWorldSpace>(engine.CreateGameObject("PromptCanvasWorldSpace", &root));
     overlay->UseTemplates({&arrow, &hand, &marker});
     worldSpace->UseTemplates({&arrow, &hand, nullptr});
     auto& controller = root.AddComponent<PromptCanvasController>();

@@ -152,7 +152,8 @@ public:
     void Inject(ioc::Injector& in) override;
 
     // The overlay and world-space canvases (the root makes them under this object).
-    void UseCanvases(std::shared_ptr<PromptOverlay> overlay, std::shared_ptr<PromptCanvasWorldSpace> worldSpace);
+    void UseCanvases(std::shared_ptr<PromptOverlay> overlay,
+                     std::shared_ptr<PromptCanvasWorldSpace> worldSpace);
     PromptOverlay* Overlay() const { return m_overlay.get(); }
     PromptCanvasWorldSpace* WorldSpace() const { return m_worldSpace.get(); }
 

@@ -44,8 +44,8 @@ void AnimatedArrow::ShowPointer(PointerMode mode, std::function<void()> /*onComp
         object.SetActive(true);
         // The turn about z that carries up (0, 1, 0) onto the mode's side.
         const float degrees =
-            (std::atan2(direction->second.y, direction->second.x) - std::numbers::pi_v<float> / 2.0f) * 180.0f /
-            std::numbers::pi_v<float>;
+            (std::atan2(direction->second.y, direction->second.x) - std::numbers::pi_v<float> / 2.0f) *
+            180.0f / std::numbers::pi_v<float>;
         object.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, degrees));
         EnablePointerImage(true);
         return;

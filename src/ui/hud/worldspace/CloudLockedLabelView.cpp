@@ -17,7 +17,7 @@ constexpr int kUserLevel = 1;
 constexpr int kDiscoverBuildingByIdLevel = 92;
 constexpr int kFindCharacter = 103;
 
-engine::GameObject* Child(const engine::GameObject& root, std::string_view name) {
+engine::GameObject* LabelRowChild(const engine::GameObject& root, std::string_view name) {
     for (std::size_t index = 0; index < root.ChildCount(); ++index) {
         engine::GameObject& child = root.GetChild(index);
         if (child.Name() == name) {
@@ -43,7 +43,7 @@ void CloudLockedLabelView::Inject(ioc::Injector& in) {
 }
 
 engine::GameObject* CloudLockedLabelView::Row(int conditionType) const {
-    return Child(GetGameObject(), RowName(conditionType));
+    return LabelRowChild(GetGameObject(), RowName(conditionType));
 }
 
 void CloudLockedLabelView::SetTriggers(std::vector<CloudConditionRow> rows) {
@@ -66,7 +66,7 @@ void CloudLockedLabelView::UpdateText() {
         if (row == nullptr) {
             continue;
         }
-        engine::GameObject* textObject = Child(*row, kConditionText);
+        engine::GameObject* textObject = LabelRowChild(*row, kConditionText);
         ui::Label* text = textObject != nullptr ? textObject->GetComponent<ui::Label>() : nullptr;
         std::string filled = text != nullptr ? text->Text() : std::string();
         if (type == kUserLevel) {
@@ -94,7 +94,7 @@ void CloudLockedLabelView::UpdateText() {
         if (text != nullptr) {
             text->SetText(filled);
         }
-        if (engine::GameObject* mark = Child(*row, kCheckmark)) {
+        if (engine::GameObject* mark = LabelRowChild(*row, kCheckmark)) {
             mark->SetActive(condition.Met);
         }
         row->SetActive(true);
@@ -128,7 +128,7 @@ void CloudLockedLabelView::Destroy() {
 
 std::string CloudLockedLabelView::RowText(int conditionType) const {
     const engine::GameObject* row = Row(conditionType);
-    const engine::GameObject* text = row != nullptr ? Child(*row, kConditionText) : nullptr;
+    const engine::GameObject* text = row != nullptr ? LabelRowChild(*row, kConditionText) : nullptr;
     const auto* label = text != nullptr ? text->GetComponent<ui::Label>() : nullptr;
     return label != nullptr ? label->Text() : std::string();
 }
@@ -140,7 +140,7 @@ bool CloudLockedLabelView::RowShown(int conditionType) const {
 
 bool CloudLockedLabelView::RowChecked(int conditionType) const {
     const engine::GameObject* row = Row(conditionType);
-    const engine::GameObject* mark = row != nullptr ? Child(*row, kCheckmark) : nullptr;
+    const engine::GameObject* mark = row != nullptr ? LabelRowChild(*row, kCheckmark) : nullptr;
     return mark != nullptr && mark->ActiveSelf();
 }
 
