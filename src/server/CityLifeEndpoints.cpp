@@ -10,6 +10,8 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/SelectRewardDataJson.h"
 #include "server/internal/ServerCommunicatorJson.h"
+#include "triggers/prompts/PromptData.h"
+#include "triggers/prompts/PromptDataJson.h"
 #include "vocabulary/MapCharacterData.h"
 
 namespace fd {
@@ -69,6 +71,20 @@ void CityLifeEndpoints::GetCarsData(std::function<void(CarsData)> callback) {
     }
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
                                 ReadAsync(std::move(callback), kPath), CommonErrorCallback());
+}
+
+void CityLifeEndpoints::GetPrompts(std::function<void(PromptsAnswer)> callback) {
+    constexpr const char* kPath = "/v1/user/prompt";
+    if (!callback) {
+        callback = [](const PromptsAnswer& /*answer*/) {};
+    }
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
+                                ReadAsync(std::move(callback), kPath), CommonErrorCallback());
+}
+
+void CityLifeEndpoints::SendPromptCompleted(int id) {
+    jServerRequest->SendRequest(RequestMethod::PUT, std::nullopt, "/v1/user/prompt/" + std::to_string(id),
+                                answers::CallWithoutArguments({}), CommonErrorCallback());
 }
 
 }  // namespace fd

@@ -30,6 +30,8 @@ public:
     void GetRandomReward(
         std::function<void(std::vector<std::shared_ptr<SelectRewardData>>)> callback) override;
     void GetCarsData(std::function<void(CarsData)> callback) override;
+    void GetPrompts(std::function<void(PromptsAnswer)> callback) override;
+    void SendPromptCompleted(int id) override;
 
     // The "points" text of a claim: an indented JSON array of "id", "x", "y", "building_id" and
     // "level", in that order.

@@ -66,6 +66,7 @@
 #include "store/BaseEventData.h"
 #include "support/CatalogueEntryFakes.h"
 #include "trade/marketplace/MarketplaceModels.h"
+#include "triggers/prompts/PromptData.h"
 #include "views/map/VantorMapObjectsGenerator.h"
 #include "vocabulary/MaintenanceData.h"
 #include "vocabulary/MapCharacterData.h"
@@ -228,8 +229,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 109>& Operations() {
-    static const std::array<Operation, 109> operations = {
+const std::array<Operation, 111>& Operations() {
+    static const std::array<Operation, 111> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -523,6 +524,9 @@ const std::array<Operation, 109>& Operations() {
         [](Link& l, std::string_view) { l.communicator.GetMarketplaceUserData([](const auto&) {}, {}); },
         [](Link& l, std::string_view) { l.communicator.BuyMarketplaceItem(2, [](const auto&) {}, {}); },
         [](Link& l, std::string_view) { l.communicator.BuyRefreshMarketplace([] {}, {}); },
+        // The player's hint prompts and the report of an ended one.
+        [](Link& l, std::string_view) { l.communicator.GetPrompts([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.SendPromptCompleted(7); },
     };
     return operations;
 }

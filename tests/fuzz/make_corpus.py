@@ -210,6 +210,15 @@ SERVER_ANSWERS = {
           ("marketplace-user-bad", json.dumps([{"market_item_id": 1e100, "count": "x"}, None]))],
     107: [("marketplace-buy", json.dumps({"type": 25, "id": 21, "amount": 2, "level": 1}))],
     108: [("marketplace-skip", "{}")],
+    # The player's hint prompts (as the local server answers them, with entries left out) and a report.
+    109: [("prompts", sample("prompt.json")),
+          ("prompts-empty", "[]"),
+          ("prompts-bad-entries", json.dumps([{"id": 1, "prompt_tip": [{"target": []}, {"target": [{"type": 99}]},
+                                                                      {"target": [{"type": 1}], "action": 1e100}]},
+                                              {"name": "no id"}, 3, {"id": 2, "delay": -5,
+                                                                     "tip_data": {"type": 8}}])),
+          ("prompts-not-a-list", '{"id": 7}')],
+    110: [("prompt-completed", "{}")],
 }
 
 

@@ -328,6 +328,8 @@ public:
     void GetSingleCharacterData(int, std::function<void(std::vector<MapCharacterData>)>) override {}
     void GetRandomReward(std::function<void(std::vector<std::shared_ptr<SelectRewardData>>)>) override {}
     void GetCarsData(std::function<void(CarsData)>) override {}
+    void GetPrompts(std::function<void(PromptsAnswer)>) override {}
+    void SendPromptCompleted(int) override {}
 };
 
 template <typename Base = IDepositEndpoints>

@@ -29,6 +29,7 @@
 #include "localserver/Numbers.h"
 #include "localserver/OrderAnswers.h"
 #include "localserver/ProductionAnswers.h"
+#include "localserver/PromptAnswers.h"
 #include "localserver/QuestAnswers.h"
 #include "localserver/RepairAnswers.h"
 #include "localserver/RewardAnswers.h"
@@ -201,6 +202,7 @@ struct LocalServer::State {
     SplitAnswers splitAnswers;
     OrderAnswers orderAnswers;
     MarketplaceAnswers marketplaceAnswers;
+    PromptAnswers promptAnswers;
     FoodSupplyAnswers foodSupplyAnswers;
     CityServicesAnswers cityServicesAnswers;
     ShipAnswers shipAnswers;
@@ -245,6 +247,9 @@ struct LocalServer::State {
             }
         }
         if (!marketplaceAnswers.Load(dir.string(), lastError)) {
+            return false;
+        }
+        if (!promptAnswers.Load(dir.string(), lastError)) {
             return false;
         }
         if (!cityAnswers.Load((dir / "city").string(), lastError)) {
@@ -434,6 +439,7 @@ struct LocalServer::State {
              [this](int mapId) { return PlacedBuilding(mapId); }},
             [this] { SettleProfileExperience(); });
         marketplaceAnswers.Register(routes, profile, [this] { return Now(); });
+        promptAnswers.Register(routes);
         cityServicesAnswers.Register(routes, profile,
                                      {[this] { return Now(); },
                                       [this] {
@@ -1304,6 +1310,16 @@ void LocalServer::SetMarketplaceCatalogue(std::string json) {
 int LocalServer::MarketplaceUsedCount(int itemId) const {
     const std::lock_guard lock(m_state->mutex);
     return m_state->marketplaceAnswers.UsedCount(itemId);
+}
+
+void LocalServer::SetPrompts(std::string json) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->promptAnswers.SetPrompts(std::move(json));
+}
+
+std::string LocalServer::Prompts() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->promptAnswers.Prompts();
 }
 
 void LocalServer::SetEnergyConfig(std::string json) {

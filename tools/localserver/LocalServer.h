@@ -138,6 +138,10 @@ public:
     void SetMarketplaceCatalogue(std::string json);
     // The uses of a marketplace offer the server has counted.
     int MarketplaceUsedCount(int itemId) const;
+    // Replaces the prompts that GET "/v1/user/prompt" answers (a JSON array; "prompt.json" until set).
+    void SetPrompts(std::string json);
+    // The prompts as the server holds them now (a PUT of one makes it inactive).
+    std::string Prompts() const;
     // The answer of GET "/v1/user/energy", the energy configuration; "energy.json" until set.
     void SetEnergyConfig(std::string json);
     // The profile's temporary workers ("workers_data" of "/v1/user"), a JSON list of {"created_at",

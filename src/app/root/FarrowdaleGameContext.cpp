@@ -22,6 +22,7 @@
 #include "platform/localization/TranslationTable.h"
 #include "platform/tween/Tween.h"
 #include "server/DeviceClientEnvironment.h"
+#include "triggers/views/IPromptController.h"
 #include "vocabulary/NetworkSettings.h"
 
 namespace fd {
@@ -85,6 +86,7 @@ void FarrowdaleGameContext::AddCoreComponents() {
     BindValue<IUIManager>(binder, UIManagerObject);
     BindValue<IPopupManager>(binder, PopupManager);
     BindValue<IInputController>(binder, InputController);
+    BindValue<IPromptController>(binder, PromptController);
     BindValue<fd::LogErrorReporter>(binder, LogErrorReporter);
     if (Platform != nullptr) {
         Platform->BindTo(binder);

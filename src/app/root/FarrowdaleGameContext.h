@@ -24,6 +24,7 @@ class ICityMapSettings;
 class IGlobalMapObjectViewSettings;
 class IBuildSettings;
 class IInputController;
+class IPromptController;
 class IPopupManager;
 class LogErrorReporter;
 class IUIManager;
@@ -64,6 +65,8 @@ public:
     IUIManager* UIManagerObject = nullptr;
     IPopupManager* PopupManager = nullptr;
     IInputController* InputController = nullptr;
+    // The scene's prompt display (a component of the scene, not owned).
+    IPromptController* PromptController = nullptr;
     // The scene's problem-report log (a component of the scene, not owned).
     fd::LogErrorReporter* LogErrorReporter = nullptr;
     engine::Engine* Engine = nullptr;

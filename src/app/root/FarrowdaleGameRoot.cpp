@@ -67,6 +67,7 @@ void FarrowdaleGameRoot::Awake() {
     context.PopupManager = m_fields.popupManager;
     context.LogErrorReporter = m_fields.logErrorReporter;
     context.InputController = m_fields.touchInputController;
+    context.PromptController = m_fields.promptController;
     context.Engine = GetEngine();
     context.SettingsAssets = m_fields.settingsAssets;
     context.Platform = m_fields.platformServices;

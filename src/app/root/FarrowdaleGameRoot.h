@@ -22,6 +22,7 @@ class ICityMapSettings;
 class IGlobalMapObjectViewSettings;
 class IBuildSettings;
 class IInputController;
+class IPromptController;
 class IPopupManager;
 class LogErrorReporter;
 class IUIManager;
@@ -49,6 +50,8 @@ struct FarrowdaleGameRootFields {
     LogErrorReporter* logErrorReporter = nullptr;
     // The game reads touch input only: the mouse controller is switched off.
     IInputController* touchInputController = nullptr;
+    // The scene's prompt display, bound as the value of IPromptController.
+    IPromptController* promptController = nullptr;
     engine::Component* mouseInputController = nullptr;
     // Not owned; unloaded on quit.
     assets::SettingsAssetStore* settingsAssets = nullptr;
@@ -91,6 +94,8 @@ public:
         m_fields.touchInputController = touch;
         m_fields.mouseInputController = mouse;
     }
+    // The scene's prompt display, made after the root as the input controllers are.
+    void UsePromptController(IPromptController* controller) { m_fields.promptController = controller; }
     // False when the context's start failed (a build configuration error): nothing runs then.
     bool IsContextStarted() const { return m_contextStarted; }
     bool IsUpdateTickSet() const { return m_updateTickSignal != nullptr; }

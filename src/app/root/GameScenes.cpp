@@ -46,6 +46,7 @@
 #include "ui/framework/LoadRawImageFromResourcesEffect.h"
 #include "ui/framework/RegistryPanelTemplates.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/prompts/PromptCanvases.h"
 #include "ui/popups/PopupsManager.h"
 #include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
@@ -311,7 +312,9 @@ void GameProcess::RegisterScenes() {
         // The problem-report log of this scene, served to its context.
         engine::GameObject& reporter = current.CreateGameObject("LogErrorReporter", &root);
         fields.logErrorReporter = &reporter.AddComponent<LogErrorReporter>();
-        BuildInput(current, root, root.AddComponent<FarrowdaleGameRoot>(std::move(fields)));
+        FarrowdaleGameRoot& gameRoot = root.AddComponent<FarrowdaleGameRoot>(std::move(fields));
+        BuildInput(current, root, gameRoot);
+        gameRoot.UsePromptController(&BuildPromptCanvases(current, root));
         current.CreateGameObject("ApplicationEvents", &root).AddComponent<ApplicationEventsView>();
         BuildCityMapViews(current, root);
         const std::shared_ptr<CameraStateMachine> cameraStates =

@@ -29,7 +29,8 @@ namespace fd {
 void FinishInitAppSequenceCommand::Inject(ioc::Injector& in) {
     in(jBuildSettings)(jFinishApplicationInitSignal)(jHidePreloaderSignal)(jGameManager)(jSoundManager)(jTimerManager)(jServerCommunicator)(jMemoryObserver)(jEngine);
     in(jGameCamera)(jCameraModel)(jBuildingShopService);
-    // The prompts are not built yet: until they are bound the loader does not wait for them.
+    // The prompts are bound with the triggers service; a context without them (a test's) does not
+    // wait for them.
     in.IfBound(jPromptService);
 }
 

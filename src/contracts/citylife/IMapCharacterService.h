@@ -36,6 +36,9 @@ public:
     virtual MapCharacterData::Type GetCharacterTypeById(int characterId) const = 0;
     // Whether a reload of the characters' data is scheduled and not yet done.
     virtual bool IsPendingCharactersUpdate() const { return false; }
+    // Whether the character services have made their characters from the loaded data (the
+    // prompts wait for it before they load).
+    virtual bool CharacterServicesInited() const { return true; }
 };
 
 }  // namespace fd

@@ -10,6 +10,7 @@ struct CarsData;
 struct ClaimedWishData;
 struct CollectBuildingsResponse;
 struct MapCharacterData;
+struct PromptsAnswer;
 struct SelectRewardData;
 
 // The living city on the game server: a generator character's claimed wishes, one character's
@@ -32,6 +33,12 @@ public:
     // GET "/v1/game/car": the cars of the city's roads with their unlock conditions and the
     // placement config ("config", "data").
     virtual void GetCarsData(std::function<void(CarsData)> callback) = 0;
+    // GET "/v1/user/prompt": the player's hint prompts, a JSON array (entries that cannot be read
+    // are left out and named in the answer).
+    virtual void GetPrompts(std::function<void(PromptsAnswer)> callback) = 0;
+    // PUT "/v1/user/prompt/{id}" without parameters: the prompt ended for good. The answer is
+    // ignored.
+    virtual void SendPromptCompleted(int id) = 0;
 };
 
 }  // namespace fd

@@ -6,13 +6,13 @@
 
 namespace fd {
 
-// A rectangle of the sector lit by the dark focus mode changed while the mode is on: the sector, the
-// rectangle's first cell and its size. The dark mode service dispatches it for added and for removed
-// rectangles alike; the lit rectangles themselves are asked of IDarkModeService::GetRegions.
+// A lit rectangle of the dark focus mode changed: the sector, its first cell and its size. The
+// dark-mode service dispatches it while the mode is on when a rectangle is added and also when
+// one is removed (then with the removed rectangle), so a listener reads GetRegions again.
 class DarkModeRegionAddedSignal
     : public signals::Signal<BusinessSectorsTypes, engine::Vector2Int, engine::Vector2Int> {};
 
-// A rectangle lit by the dark focus mode was removed (same arguments).
+// Bound beside DarkModeRegionAddedSignal; the dark-mode service does not dispatch it.
 class DarkModeRegionRemovedSignal
     : public signals::Signal<BusinessSectorsTypes, engine::Vector2Int, engine::Vector2Int> {};
 

@@ -13,6 +13,7 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/citylife/IBuildingAttentionsController.h"
+#include "contracts/triggers/IDarkModeService.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -20,6 +21,7 @@
 #include "support/MapModelFakes.h"
 #include "support/SceneAttentionsController.h"
 #include "support/WholeGame.h"
+#include "triggers/DarkModeService.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -109,6 +111,52 @@ TEST_F(AttentionComponentsGameTest, ALocallyBuiltHouseShowsItsAttentionOnceItHas
     EXPECT_TRUE(bubble->IsVisible());
     EXPECT_EQ(std::count(controller->adds.begin(), controller->adds.end(), 900), 1);
     EXPECT_EQ(NotificationSounds(), soundsBefore + 1);
+}
+
+// In dark mode the house's attention shows only while the dark-mode service keeps the view lit:
+// the component follows the real service's state and view signals.
+TEST_F(AttentionComponentsGameTest, InDarkModeOnlyTheAttentionsOfLitViewsShow) {
+    // The kind whose bubble the mode hides unless its view is lit.
+    controller->kinds = AttentionsTypes::Requirements;
+    const auto town = maps.at(BusinessSectorsTypes::Town);
+    const auto reward = game->Get<IMapObjectsData>()->GetByBuildingIdAndLevel(kHouse, 1)->Clone();
+    std::shared_ptr<IMapObject> built;
+    game->Get<BuildingService>()->ConstructMapObjectLocal(
+        *town, reward, engine::Vector2Int{5, 6},
+        [&built](std::shared_ptr<IMapObject> model) { built = std::move(model); });
+    ASSERT_NE(built, nullptr) << game->LogText();
+    const auto record = reward->Clone();
+    record->MapPosition(Vector2F(5.0f, 6.0f));
+    record->MapID(Id_IMapObject(901));
+    game->Get<BuildingService>()->SyncBuildings(
+        {{engine::Vector2Int{5, 6}, std::dynamic_pointer_cast<IMapBuilding>(built)}},
+        {MapObjectData{record}});
+    MapObjectView* view = manager->GetMapView(BusinessSectorsTypes::Town)->GetMapObjectById(built->MapID());
+    ASSERT_NE(view, nullptr);
+    auto* attention = dynamic_cast<BuildingAttentionComponent*>(view->AttentionComponent());
+    ASSERT_NE(attention, nullptr);
+    ASSERT_TRUE(game->RunUntil([&] { return attention->IsShown(); }));
+    const BuildingStatesAttentionView* bubble = attention->StatesAttentionView();
+    ASSERT_TRUE(bubble->IsVisible());
+
+    const auto darkMode = game->Get<IDarkModeService>();
+    ASSERT_NE(dynamic_cast<DarkModeService*>(darkMode.get()), nullptr) << "the game's own service";
+    darkMode->EnterDarkMode(true);
+    game->RunFrames(2);
+    EXPECT_FALSE(attention->StatesAttentionView() != nullptr &&
+                 attention->StatesAttentionView()->IsVisible());
+    darkMode->AddAttention(*view);
+    game->RunFrames(2);
+    ASSERT_NE(attention->StatesAttentionView(), nullptr);
+    EXPECT_TRUE(attention->StatesAttentionView()->IsVisible()) << "a lit view keeps its attention";
+    darkMode->RemoveAttention(*view);
+    game->RunFrames(2);
+    EXPECT_FALSE(attention->StatesAttentionView() != nullptr &&
+                 attention->StatesAttentionView()->IsVisible());
+    darkMode->EnterDarkMode(false);
+    game->RunFrames(2);
+    ASSERT_NE(attention->StatesAttentionView(), nullptr);
+    EXPECT_TRUE(attention->StatesAttentionView()->IsVisible());
 }
 
 }  // namespace attention_components_game_tests

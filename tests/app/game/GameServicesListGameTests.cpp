@@ -32,6 +32,8 @@
 #include "quests/QuestsService.h"
 #include "roads/traffic/TrafficService.h"
 #include "support/WholeGame.h"
+#include "triggers/DarkModeService.h"
+#include "triggers/prompts/PromptService.h"
 #include "vocabulary/IGameService.h"
 
 #include <gtest/gtest.h>
@@ -109,10 +111,12 @@ constexpr const char* kExpectedOrder =
     "  31 jHintService\n"
     "  32 jMergeService\n"
     "  33 jDragAndDropService\n"
-    "  34 jFlyingObjectListService\n"
-    "  35 jBuildingShopService\n"
-    "  36 jTrafficSystem\n"
-    "  37 jGreetingService\n";
+    "  34 jDarkModeService\n"
+    "  35 jPromptService\n"
+    "  36 jFlyingObjectListService\n"
+    "  37 jBuildingShopService\n"
+    "  38 jTrafficSystem\n"
+    "  39 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -176,6 +180,8 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jHintService",
                                                "jMergeService",
                                                "jDragAndDropService",
+                                               "jDarkModeService",
+                                               "jPromptService",
                                                "jFlyingObjectListService",
                                                "jBuildingShopService",
                                                "jTrafficSystem",
@@ -193,6 +199,8 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jBuildingService"), game.Get<BuildingService>().get());
     EXPECT_EQ(service("jEditModeService"), game.Get<EditModeService>().get());
     EXPECT_EQ(service("jQuestsService"), game.Get<QuestsService>().get());
+    EXPECT_EQ(service("jDarkModeService"), game.Get<DarkModeService>().get());
+    EXPECT_EQ(service("jPromptService"), game.Get<PromptService>().get());
     EXPECT_EQ(service("jHighlightedForBuildingService"), game.Get<HighlightedForBuildingService>().get());
     EXPECT_EQ(service("jBlockService"), game.Get<BlockService>().get());
     EXPECT_EQ(service("jGridBlockerService"), game.Get<GridBlockerService>().get());

@@ -2,10 +2,9 @@
 
 #include <functional>
 
-namespace fd {
+#include "data/tutorial/PointerMode.h"
 
-// How the tutorial's pointer shows itself over a highlighted object.
-enum class PointerMode : int { Tap = 0, Drag = 1, LongTap = 2 };
+namespace fd {
 
 // Lets a highlighted object drive the rhythm of the tutorial's pointer: the animator calls the
 // callback whenever the pointer is to be shown, and the pointer's owner calls the action it was
