@@ -7,7 +7,8 @@
 // - its CPU to "The game is ready.";
 // - its CPU per idle frame after ready: the CPU between two points of a quiet stretch after ready
 //   (which starts once no answer has come for two seconds and two half-second windows in a row
-//   cost about the same CPU: the work the answers that follow the start bring has ended), divided
+//   cost about the same CPU, under half a core: the work the answers that follow the start bring
+//   has ended), divided
 //   by the frames the steady 60 frames per second loop runs in that time;
 // - its peak memory (`ru_maxrss`, from wait4 once it is killed).
 // The server keeps connections open between requests, as an HTTP/1.1 server does by default.
@@ -51,8 +52,8 @@ constexpr int kFramesPerSecond = 60;
 constexpr std::string_view kReadyLine = "The game is ready.";
 constexpr std::string_view kAnswerLine = "Request Received:";
 // After ready: the wait for the answers that follow the start (this long without one), and for
-// the work they bring to end (two windows in a row within a quarter of each other's CPU), then
-// the stretch that is measured.
+// the work they bring to end (two windows in a row within a quarter of each other's CPU, each
+// under half a core), then the stretch that is measured.
 constexpr auto kSettle = std::chrono::milliseconds(2000);
 constexpr auto kQuietWindow = std::chrono::milliseconds(500);
 constexpr double kQuietRatio = 1.25;
@@ -140,8 +141,13 @@ std::optional<RunFigures> RunGame(const std::string& serverUrl, const std::files
                 } else if (now >= windowStart->first + kQuietWindow) {
                     const double cpuNow = cpu.Ms();
                     const double windowMs = cpuNow - windowStart->second;
+                    // A loop that never sleeps costs the same each window too: quiet is also
+                    // less than half a core.
+                    const double wallMs =
+                        std::chrono::duration<double, std::milli>(now - windowStart->first).count();
                     const bool steady = previousWindowMs && windowMs <= *previousWindowMs * kQuietRatio &&
-                                        *previousWindowMs <= windowMs * kQuietRatio;
+                                        *previousWindowMs <= windowMs * kQuietRatio &&
+                                        windowMs < wallMs / 2.0;
                     previousWindowMs = windowMs;
                     windowStart = {now, cpuNow};
                     if (steady) {
