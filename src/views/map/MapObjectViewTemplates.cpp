@@ -121,6 +121,7 @@ void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
     RegisterViewTemplate<LaboratoryMapObjectView>(registry, kLaboratoryMapObjectViewTemplate);
     RegisterViewTemplate<GeneratorBuildingObjectView>(registry, kGeneratorBuildingObjectViewTemplate);
     RegisterViewTemplate<SeaportMapObjectView>(registry, kSeaportMapObjectViewTemplate);
+    RegisterViewTemplate<CityHallMapObjectView>(registry, kCityHallMapObjectViewTemplate);
     RegisterViewTemplate<WarehouseBuildingView>(registry, kWarehouseBuildingViewTemplate);
     RegisterViewTemplate<UnknownBuildingView>(registry, kUnknownBuildingViewTemplate);
     RegisterViewTemplate<EventBuildingMapObjectView>(registry, kEventBuildingMapObjectViewTemplate, &AddTapParticles);

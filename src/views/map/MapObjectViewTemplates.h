@@ -42,6 +42,7 @@ inline constexpr const char* kEntertaimentMapObjectViewTemplate = "EntertaimentM
 inline constexpr const char* kLaboratoryMapObjectViewTemplate = "LaboratoryMapObjectView";
 inline constexpr const char* kGeneratorBuildingObjectViewTemplate = "GeneratorBuildingObjectView";
 inline constexpr const char* kSeaportMapObjectViewTemplate = "SeaportMapObjectView";
+inline constexpr const char* kCityHallMapObjectViewTemplate = "CityHallMapObjectView";
 inline constexpr const char* kWarehouseBuildingViewTemplate = "WarehouseBuildingView";
 inline constexpr const char* kUnknownBuildingViewTemplate = "UnknownBuildingView";
 inline constexpr const char* kEventBuildingMapObjectViewTemplate = "EventBuildingMapObjectView";

@@ -5,21 +5,30 @@
 #include <string>
 #include <typeinfo>
 
+#include "contracts/analytics/AnalyticsSignals.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/production/ICityTaxesService.h"
 #include "contracts/citylife/attentions/AttentionSignals.h"
+#include "contracts/ui/hud/AddRewardItemSignal.h"
+#include "contracts/ui/panels/IKindPanelViews.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/IUpgradeWithProductsPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
 #include "contracts/ui/panels/RepairSeaportPanelSignals.h"
+#include "contracts/views/map/ICityMapView.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/IMapObjectsVfxComponent.h"
+#include "vocabulary/AddItemSettings.h"
 #include "views/mapobjects/ViewComponentNames.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
@@ -43,9 +52,11 @@ void GeneratorBuildingObjectView::InitializeView(const std::shared_ptr<IMapObjec
     if (object == nullptr) {
         return;
     }
-    // The map's own views are known by map id: announcing a model one of them shows would have the
-    // map make a second view, whose initialisation would announce it again.
-    const bool shown = jGameManager != nullptr && jGameManager->GetMapObjectView(object) != nullptr;
+    // A model a map shows already (one placed by a map view, or known by map id) is not announced:
+    // the map would make a second view, whose initialisation would announce it again.
+    const engine::GameObject* parent = GetGameObject().Parent();
+    const bool shown = (parent != nullptr && parent->GetComponent<ICityMapView>() != nullptr) ||
+                       (jGameManager != nullptr && jGameManager->GetMapObjectView(object) != nullptr);
     if (!shown && jMapObjectAddedSignal != nullptr) {
         jMapObjectAddedSignal->Dispatch(GridPosition(), object, {});
     }
@@ -113,6 +124,90 @@ void GeneratorBuildingObjectView::OnUpgradeAttentionTap() {
 
 void GeneratorBuildingObjectView::OnMapObjectBuildingRepaired() {
     AGlobalCityBuildingView::OnMapObjectBuildingRepaired();
+}
+
+// --- City hall ---
+
+void CityHallMapObjectView::Inject(ioc::Injector& in) {
+    AGlobalCityBuildingView::Inject(in);
+    in(jCityTaxesService)(jAddRewardItemSignal)(jSignalOnTaxesAttentionTap)(jOnUnlockedAllHutsSignal);
+}
+
+void CityHallMapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
+    AGlobalCityBuildingView::InitializeView(model);
+    m_isCollectedFromAttention = false;
+    if (model != nullptr) {
+        jCityTaxesService->LoadNewTaxes({});
+    }
+}
+
+void CityHallMapObjectView::AddListeners() {
+    AGlobalCityBuildingView::AddListeners();
+    m_taxesListeners.DisconnectAll();
+    m_taxesListeners += jCityTaxesService->TaxesCollected().AddListener([this](int coins) { OnTaxesCountCollected(coins); });
+    m_taxesListeners += jCityTaxesService->TaxesChanged().AddListener([this] { ShowIndicators(); });
+    m_taxesListeners += jSignalOnTaxesAttentionTap->AddListener([this] { OnAttentionClick(); });
+    m_taxesListeners += jOnUnlockedAllHutsSignal->AddListener([this] { SetRepairAttention(); });
+}
+
+void CityHallMapObjectView::RemoveListeners() {
+    AGlobalCityBuildingView::RemoveListeners();
+    m_taxesListeners.DisconnectAll();
+}
+
+void CityHallMapObjectView::OnAttentionClick() {
+    if (!jCityTaxesService->AnyTaxesAccrued()) {
+        return;
+    }
+    // The coins fly from the attention's button; without one shown they are collected unflown.
+    const IBuildingAttentionComponent* attention = AttentionComponent();
+    const engine::GameObject* button = attention != nullptr ? attention->AttentionView() : nullptr;
+    m_isCollectedFromAttention = button != nullptr;
+    if (button != nullptr) {
+        m_attentionViewPosition = button->GetTransform().Position();
+    }
+    jCityTaxesService->Collect();
+}
+
+void CityHallMapObjectView::OnTaxesCountCollected(int coins) {
+    if (jSignalOnTaxesCollection != nullptr) {
+        jSignalOnTaxesCollection->Dispatch(coins);
+    }
+    if (m_isCollectedFromAttention) {
+        m_isCollectedFromAttention = false;
+        jAddRewardItemSignal->Dispatch(AddItemSettings(FlyDestinationType::SoftCoins,
+                                                       Vector3F::ConverterVect3(m_attentionViewPosition),
+                                                       std::to_string(coins), false, nullptr));
+    }
+    ShowIndicators();
+}
+
+void CityHallMapObjectView::SetRepairAttention() {
+    if (const std::shared_ptr<IMapBuilding> building = MapBuildingModel()) {
+        building->FreeRepair(true);
+    }
+    if (IBuildingAttentionComponent* attention = AttentionComponent()) {
+        attention->UpdateAttentionView();
+    }
+}
+
+void CityHallMapObjectView::OnBuildingTap() {
+    ShowWindow(typeid(ICityHallTaxesView), MapBuildingModel());
+}
+
+void CityHallMapObjectView::OnUpgradeAttentionTap() {
+    const std::shared_ptr<IMapBuilding> building = MapBuildingModel();
+    if (building == nullptr) {
+        return;
+    }
+    if (jGameCamera != nullptr) {
+        jGameCamera->FocusOnMapObject(MapObjectModel(), std::nullopt, true);
+    }
+    if (building->FreeRepair() || building->ProductsToUnlock() != nullptr) {
+        OnLockedBuildingTap();
+        return;
+    }
+    ShowWindow(typeid(IUpgradeWithProductsPanelView), building);
 }
 
 // --- Seaport ---

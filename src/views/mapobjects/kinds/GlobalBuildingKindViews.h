@@ -10,7 +10,11 @@
 
 namespace fd {
 
+class AddRewardItemSignal;
+class ICityTaxesService;
 class IGeneratorHouseMapObject;
+class OnUnlockedAllHutsSignal;
+class SignalOnTaxesAttentionTap;
 class MapObjectAddedSignal;
 class ShowRepairSeaportPanelSignal;
 class SignalRefreshWishNumber;
@@ -59,6 +63,45 @@ private:
 
     signals::ScopedConnection m_refreshWish;
     int m_wishRefreshes = 0;
+};
+
+// The city hall: a tap opens its taxes panel; a tap on its taxes attention collects the taxes and,
+// when the attention shows its button, flies the coins from there (a collect from the panel flies
+// none); once every hut is unlocked it is repaired for free.
+class CityHallMapObjectView final
+    : public engine::CloneableComponent<CityHallMapObjectView, AGlobalCityBuildingView> {
+public:
+    CityHallMapObjectView() = default;
+    CityHallMapObjectView(const CityHallMapObjectView& other) : CloneableComponent(other) {}
+    CityHallMapObjectView& operator=(const CityHallMapObjectView&) = delete;
+    ~CityHallMapObjectView() override = default;
+
+    void Inject(ioc::Injector& in) override;
+    // The global building's initialisation, then the taxes asked for again.
+    void InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) override;
+
+    // A tap on the taxes attention: collects when taxes accrued.
+    void OnAttentionClick();
+    // The taxes service collected `coins`.
+    void OnTaxesCountCollected(int coins);
+    // Every hut is unlocked: the city hall is repaired for free.
+    void SetRepairAttention();
+
+    ICityTaxesService* jCityTaxesService = nullptr;
+    AddRewardItemSignal* jAddRewardItemSignal = nullptr;
+    SignalOnTaxesAttentionTap* jSignalOnTaxesAttentionTap = nullptr;
+    OnUnlockedAllHutsSignal* jOnUnlockedAllHutsSignal = nullptr;
+
+protected:
+    void AddListeners() override;
+    void RemoveListeners() override;
+    void OnBuildingTap() override;
+    void OnUpgradeAttentionTap() override;
+
+private:
+    signals::ConnectionGroup m_taxesListeners;
+    bool m_isCollectedFromAttention = false;
+    engine::Vector3 m_attentionViewPosition;
 };
 
 // The seaport: it ignores taps, always stands in the town, and its collider follows its sprite.

@@ -1,0 +1,281 @@
+#include <algorithm>
+#include <any>
+#include <functional>
+#include <typeinfo>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "city/mapobjects/MapBuilding.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/SignalOnMapObjectViewTap.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/production/ICityTaxesService.h"
+#include "contracts/citylife/attentions/AttentionSignals.h"
+#include "contracts/ui/hud/AddRewardItemSignal.h"
+#include "contracts/ui/hud/ShowPickButtonSignal.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/panels/RepairSeaportPanelSignals.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
+#include "support/WholeGame.h"
+#include "ui/hud/worldspace/WorldSpaceCanvas.h"
+#include "views/map/CityMapView.h"
+#include "views/mapobjects/BuildingStatus.h"
+#include "views/mapobjects/IBuildingAttentionComponent.h"
+#include "views/mapobjects/components/BuildingAnimationsComponent.h"
+#include "views/mapobjects/kinds/CollectableViews.h"
+#include "views/mapobjects/kinds/DecorationMapObjectView.h"
+#include "views/mapobjects/kinds/DwellingMapObjectView.h"
+#include "views/mapobjects/kinds/GlobalBuildingKindViews.h"
+#include "views/mapobjects/kinds/PlatformMapObjectView.h"
+#include "views/mapobjects/kinds/ProductionBuildingViews.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace kind_views_game_tests {
+
+using fd::testing::WholeGame;
+
+// The sample Town's map ids of the kinds.
+constexpr int kMill = 230;
+constexpr int kWheatField = 120;
+constexpr int kWarehouse = 104;
+constexpr int kHouse = 105;
+constexpr int kStatue = 111;
+constexpr int kGenerator = 130;
+constexpr int kChest = 140;
+constexpr int kGem = 142;
+constexpr int kTerrace = 158;
+constexpr int kRubble = 212;
+constexpr int kCityHall = 113;
+
+// The panel requests of the game, recorded.
+class PanelRecorder {
+public:
+    explicit PanelRecorder(ShowWindowSignal& signal)
+        : m_connection(signal.AddListener([this](std::type_index type, const std::any& argument) {
+              opened.push_back({type, argument});
+          })) {}
+    struct Opened {
+        std::type_index type;
+        std::any argument;
+    };
+    std::vector<Opened> opened;
+
+private:
+    signals::ScopedConnection m_connection;
+};
+
+// A building open to the player whatever its copy number.
+class OpenBuilding final : public MapBuilding {
+public:
+    int BuildingUnlockLevel() const override { return 0; }
+};
+
+// The game started as the executable starts it, against the local server, up to the game being
+// ready: the sample city's sectors are shown by the game scene's map views.
+class KindViewsGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        game.emplace(std::move(options));
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUpToTheChainsEnd());
+        ASSERT_TRUE(game->Logged(WholeGame::kGameReadyLine)) << game->LogText();
+        town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+        ASSERT_NE(town, nullptr);
+    }
+
+    MapObjectView* View(int mapId) const { return town->GetMapObjectById(Id_IMapObject(mapId)); }
+
+    void Tap(MapObjectView* view) { game->Get<SignalOnMapObjectViewTap>()->Dispatch(view); }
+
+    // A built, confirmed building of the catalogue's type and level, of kind `kind`.
+    std::shared_ptr<IMapObject> Building(int typeId, int level, MapObjectintTypes kind) {
+        const std::shared_ptr<IMapObject> prototype =
+            game->Get<IMapObjectsGenerator>()->GetMapObjectModel(Id_IMapObjectType(typeId), level);
+        if (prototype == nullptr) {
+            return nullptr;
+        }
+        auto building = std::make_shared<OpenBuilding>();
+        prototype->CopyMembersTo(*building);
+        building->MapObjectType(kind);
+        building->IsVerificated(true);
+        building->IsConstructFinished(true);
+        building->IsConnectedToGeneralRoad(true);
+        return building;
+    }
+
+    // Places `model` on the Town map at `cell` through the map view (and so the game's factory)
+    // and returns its view as a `View`.
+    template <typename View>
+    View* Place(const std::shared_ptr<IMapObject>& model, engine::Vector2Int cell) {
+        model->SectorId(Id<IBusinessSector>(static_cast<int>(BusinessSectorsTypes::Town)));
+        model->MapID(Id_IMapObject(900 + cell.x + 40 * cell.y));
+        placed.push_back(model);
+        town->SetMapObject(cell, model, nullptr);
+        return dynamic_cast<View*>(town->GetMapObjectById(model->MapID()));
+    }
+
+    std::optional<WholeGame> game;
+    CityMapView* town = nullptr;
+    std::vector<std::shared_ptr<IMapObject>> placed;
+};
+
+// The shipped content shows each placed kind of the Town by its kind's view, and the generator's
+// initialisation does not announce a model the map already shows (which would make a second view).
+TEST_F(KindViewsGameTest, TheTownsObjectsAreShownByTheirKindsViews) {
+    struct Row {
+        int mapId;
+        const char* kind;
+        std::function<bool(MapObjectView*)> is;
+    };
+    const std::vector<Row> rows = {
+        {kMill, "factory", [](MapObjectView* v) { return dynamic_cast<FactoryMapObjectView*>(v) != nullptr; }},
+        {kWheatField, "crop", [](MapObjectView* v) { return dynamic_cast<CropBuildingView*>(v) != nullptr; }},
+        {kWarehouse, "warehouse", [](MapObjectView* v) { return dynamic_cast<WarehouseBuildingView*>(v) != nullptr; }},
+        {kHouse, "dwelling", [](MapObjectView* v) { return dynamic_cast<DwellingMapObjectView*>(v) != nullptr; }},
+        {kStatue, "decoration", [](MapObjectView* v) { return dynamic_cast<DecorationMapObjectView*>(v) != nullptr; }},
+        {kGenerator, "generator",
+         [](MapObjectView* v) { return dynamic_cast<GeneratorBuildingObjectView*>(v) != nullptr; }},
+        {kChest, "chest", [](MapObjectView* v) { return dynamic_cast<RewardMapObjectView*>(v) != nullptr; }},
+        {kGem, "gem", [](MapObjectView* v) { return dynamic_cast<GemBuildingView*>(v) != nullptr; }},
+        {kTerrace, "platform", [](MapObjectView* v) { return dynamic_cast<PlatformMapObjectView*>(v) != nullptr; }},
+        {kRubble, "debris", [](MapObjectView* v) { return dynamic_cast<DebrisBuildingView*>(v) != nullptr; }},
+    };
+    for (const Row& row : rows) {
+        MapObjectView* view = View(row.mapId);
+        ASSERT_NE(view, nullptr) << row.kind;
+        EXPECT_TRUE(row.is(view)) << row.kind << " " << row.mapId << " is shown by " << typeid(*view).name();
+    }
+    const std::vector<MapObjectView*> shown = town->Objects();
+    const auto generators = std::count_if(shown.begin(), shown.end(), [](MapObjectView* view) {
+        return view->MapObjectModel() != nullptr && view->MapObjectModel()->MapID().Value() == kGenerator;
+    });
+    EXPECT_EQ(generators, 1) << "the generator's initialisation made no second view";
+    EXPECT_FALSE(game->Logged("Building prefab missing")) << game->LogText();
+}
+
+// A tap on the mill opens the factory panel with the mill.
+TEST_F(KindViewsGameTest, AFactoryTapOpensTheFactoryPanelWithItsModel) {
+    PanelRecorder panels(*game->Get<ShowWindowSignal>());
+    MapObjectView* mill = View(kMill);
+    ASSERT_NE(mill, nullptr);
+    // The sample's mill stands off the road: here it is joined to it, so that it works.
+    mill->MapObjectModel()->IsConnectedToGeneralRoad(true);
+    Tap(mill);
+    ASSERT_EQ(panels.opened.size(), 1u) << game->LogText();
+    EXPECT_EQ(panels.opened[0].type, std::type_index(typeid(IFactoryPanelView))) << panels.opened[0].type.name();
+    const auto* argument = std::any_cast<std::shared_ptr<IMapBuilding>>(&panels.opened[0].argument);
+    ASSERT_NE(argument, nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<IMapObject>(*argument), mill->MapObjectModel());
+    const std::shared_ptr<IUIManager> ui = game->Get<IUIManager>();
+    EXPECT_TRUE(game->RunUntil([&] { return ui->IsViewVisible(typeid(IFactoryPanelView)); })) << game->LogText();
+}
+
+// A tap on a crop field while it lands after a drag is ignored; once landed, the field's tap
+// reaches the field (its pick button or its harvest).
+TEST_F(KindViewsGameTest, ACropTapDuringItsLandingIsIgnored) {
+    MapObjectView* field = View(kWheatField);
+    ASSERT_NE(field, nullptr);
+    BuildingAnimationsComponent* animations = field->BuildingAnimationsComponent();
+    ASSERT_NE(animations, nullptr);
+    int picks = 0;
+    const signals::ScopedConnection counting =
+        game->Get<ShowPickButtonSignal>()->AddListener([&picks](MapObjectView*) { ++picks; });
+    const auto reached = [&] { return picks > 0 || game->RequestCount("/v1/factory/agricultural-field/120") > 0; };
+
+    animations->Status(BuildingStatus::Landing);
+    Tap(field);
+    game->RunFrames(30);
+    EXPECT_FALSE(reached()) << "ignored while landing";
+    animations->Status(BuildingStatus::Default);
+    Tap(field);
+    EXPECT_TRUE(game->RunUntil(reached)) << game->LogText();
+}
+
+// A tap on the rubble while it lands after a drag is ignored; once landed, its tap closes the open
+// panels before the rubble reacts.
+TEST_F(KindViewsGameTest, ADebrisTapDuringItsLandingIsIgnoredAndAfterItClosesThePanels) {
+    MapObjectView* rubble = View(kRubble);
+    ASSERT_NE(dynamic_cast<DebrisBuildingView*>(rubble), nullptr);
+    BuildingAnimationsComponent* animations = rubble->BuildingAnimationsComponent();
+    ASSERT_NE(animations, nullptr);
+    MapObjectView* mill = View(kMill);
+    ASSERT_NE(mill, nullptr);
+    mill->MapObjectModel()->IsConnectedToGeneralRoad(true);
+    const std::shared_ptr<IUIManager> ui = game->Get<IUIManager>();
+    Tap(mill);
+    ASSERT_TRUE(game->RunUntil([&] { return ui->IsViewVisible(typeid(IFactoryPanelView)); }));
+
+    animations->Status(BuildingStatus::Landing);
+    Tap(rubble);
+    game->RunFrames(30);
+    EXPECT_TRUE(ui->IsViewVisible(typeid(IFactoryPanelView))) << "ignored while landing";
+    animations->Status(BuildingStatus::Default);
+    Tap(rubble);
+    EXPECT_TRUE(game->RunUntil([&] { return !ui->IsViewVisible(typeid(IFactoryPanelView)); }));
+}
+
+// A tap on the city hall's taxes attention collects the taxes through the server; with no bubble
+// shown to fly them from, the coins are collected without a flight, as a collect from the panel is.
+TEST_F(KindViewsGameTest, ACityHallAttentionTapCollectsTheTaxes) {
+    MapObjectView* hall = View(kCityHall);
+    ASSERT_NE(dynamic_cast<CityHallMapObjectView*>(hall), nullptr);
+    const std::shared_ptr<ICityTaxesService> taxes = game->Get<ICityTaxesService>();
+    ASSERT_TRUE(game->RunUntil([&] { return taxes->AnyTaxesAccrued(); }));
+    ASSERT_EQ(hall->AttentionComponent()->AttentionView(), nullptr) << "no taxes bubble in the sample";
+    std::vector<AddItemSettings> flights;
+    const signals::ScopedConnection flying = game->Get<AddRewardItemSignal>()->AddListener(
+        [&flights](const AddItemSettings& item) { flights.push_back(item); });
+    std::vector<int> collected;
+    const signals::ScopedConnection counting =
+        taxes->TaxesCollected().AddListener([&collected](int coins) { collected.push_back(coins); });
+
+    game->Get<SignalOnTaxesAttentionTap>()->Dispatch();
+    ASSERT_TRUE(game->RunUntil([&] { return !collected.empty(); })) << game->LogText();
+    EXPECT_EQ(game->RequestCount("/v1/user/taxes/1"), 1u);
+    game->RunFrames(30);
+    EXPECT_TRUE(flights.empty());
+}
+
+// A building of type 12 whose kind has no view of its own is shown by the fallback view, whose tap
+// shows a hint naming its type id and kind.
+TEST_F(KindViewsGameTest, AnUnknownBuildingsTapShowsItsTypeAndKind) {
+    const std::shared_ptr<IMapObject> shop = Building(12, 1, MapObjectintTypes::Factory);
+    ASSERT_NE(shop, nullptr);
+    auto* view = Place<UnknownBuildingView>(shop, {6, 30});
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->IsGlobal());
+    Tap(view);
+    const auto* hint = game->Find<WorldSpaceHint>(true);
+    ASSERT_NE(hint, nullptr) << game->LogText();
+    EXPECT_EQ(hint->Text, "Unknown building (id: 12 type: Factory)");
+}
+
+// The seaport's view ignores taps: no panel and no repair bubble.
+TEST_F(KindViewsGameTest, TheSeaportIgnoresTaps) {
+    const std::shared_ptr<IMapObject> seaport = Building(71, 1, MapObjectintTypes::Seaport);
+    ASSERT_NE(seaport, nullptr);
+    auto* view = Place<SeaportMapObjectView>(seaport, {6, 30});
+    ASSERT_NE(view, nullptr);
+    PanelRecorder panels(*game->Get<ShowWindowSignal>());
+    int bubbles = 0;
+    const signals::ScopedConnection counting =
+        game->Get<ShowRepairSeaportPanelSignal>()->AddListener([&](MapObjectView*) { ++bubbles; });
+    Tap(view);
+    game->RunFrames(10);
+    EXPECT_TRUE(panels.opened.empty());
+    EXPECT_EQ(bubbles, 0);
+    EXPECT_EQ(view->SectorId(), Id<IBusinessSector>(static_cast<int>(BusinessSectorsTypes::Town)));
+}
+
+}  // namespace kind_views_game_tests
+}  // namespace fd::test
