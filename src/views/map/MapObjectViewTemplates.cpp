@@ -4,13 +4,13 @@
 #include <string>
 
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/input/Physics.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
-#include "platform/engine/Animator.h"
 #include "views/mapobjects/kinds/CastleMapObjectView.h"
 #include "views/mapobjects/kinds/CollectableViews.h"
 #include "views/mapobjects/kinds/DecorationMapObjectView.h"
@@ -112,7 +112,8 @@ void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
     RegisterViewTemplate<FactoryMapObjectView>(registry, kFactoryMapObjectViewTemplate);
     RegisterViewTemplate<MineMapObjectView>(registry, kMineMapObjectViewTemplate);
     RegisterViewTemplate<AnimalBuildingView>(registry, kAnimalBuildingViewTemplate);
-    RegisterViewTemplate<CropBuildingView>(registry, kCropBuildingViewTemplate, &AddCompleteFx<CropBuildingView>);
+    RegisterViewTemplate<CropBuildingView>(registry, kCropBuildingViewTemplate,
+                                           &AddCompleteFx<CropBuildingView>);
     RegisterViewTemplate<ServiceBuildingMapObjectView>(registry, kServiceBuildingMapObjectViewTemplate);
     RegisterViewTemplate<HospitalMapObjectView>(registry, kHospitalMapObjectViewTemplate);
     RegisterViewTemplate<PoliceMapObjectView>(registry, kPoliceMapObjectViewTemplate);
@@ -124,11 +125,15 @@ void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
     RegisterViewTemplate<CityHallMapObjectView>(registry, kCityHallMapObjectViewTemplate);
     RegisterViewTemplate<WarehouseBuildingView>(registry, kWarehouseBuildingViewTemplate);
     RegisterViewTemplate<UnknownBuildingView>(registry, kUnknownBuildingViewTemplate);
-    RegisterViewTemplate<EventBuildingMapObjectView>(registry, kEventBuildingMapObjectViewTemplate, &AddTapParticles);
-    RegisterViewTemplate<RewardedEventBuildingMapObjectView>(registry, kRewardedEventBuildingMapObjectViewTemplate);
+    RegisterViewTemplate<EventBuildingMapObjectView>(registry, kEventBuildingMapObjectViewTemplate,
+                                                     &AddTapParticles);
+    RegisterViewTemplate<RewardedEventBuildingMapObjectView>(registry,
+                                                             kRewardedEventBuildingMapObjectViewTemplate);
     RegisterViewTemplate<RuinMapObjectView>(registry, kRuinMapObjectViewTemplate);
-    RegisterViewTemplate<DebrisBuildingView>(registry, kDebrisBuildingViewTemplate, &AddCompleteFx<DebrisBuildingView>);
-    RegisterViewTemplate<GemBuildingView>(registry, kGemBuildingViewTemplate, &AddCompleteFx<GemBuildingView>);
+    RegisterViewTemplate<DebrisBuildingView>(registry, kDebrisBuildingViewTemplate,
+                                             &AddCompleteFx<DebrisBuildingView>);
+    RegisterViewTemplate<GemBuildingView>(registry, kGemBuildingViewTemplate,
+                                          &AddCompleteFx<GemBuildingView>);
     RegisterViewTemplate<FloraBuildingView>(registry, kFloraBuildingViewTemplate);
     RegisterViewTemplate<RewardMapObjectView>(registry, kRewardMapObjectViewTemplate, &AddChestAnimator);
     RegisterViewTemplate<PlatformMapObjectView>(registry, kPlatformMapObjectViewTemplate, &AddPlatformGroups);

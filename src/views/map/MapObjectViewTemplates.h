@@ -46,7 +46,8 @@ inline constexpr const char* kCityHallMapObjectViewTemplate = "CityHallMapObject
 inline constexpr const char* kWarehouseBuildingViewTemplate = "WarehouseBuildingView";
 inline constexpr const char* kUnknownBuildingViewTemplate = "UnknownBuildingView";
 inline constexpr const char* kEventBuildingMapObjectViewTemplate = "EventBuildingMapObjectView";
-inline constexpr const char* kRewardedEventBuildingMapObjectViewTemplate = "RewardedEventBuildingMapObjectView";
+inline constexpr const char* kRewardedEventBuildingMapObjectViewTemplate =
+    "RewardedEventBuildingMapObjectView";
 inline constexpr const char* kRuinMapObjectViewTemplate = "RuinMapObjectView";
 inline constexpr const char* kDebrisBuildingViewTemplate = "DebrisBuildingView";
 inline constexpr const char* kGemBuildingViewTemplate = "GemBuildingView";

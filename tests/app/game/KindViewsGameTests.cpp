@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <any>
 #include <functional>
-#include <typeinfo>
 #include <memory>
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "city/mapobjects/MapBuilding.h"
@@ -15,10 +15,10 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/production/ICityTaxesService.h"
 #include "contracts/citylife/attentions/AttentionSignals.h"
-#include "contracts/ui/hud/AddRewardItemSignal.h"
-#include "contracts/ui/hud/ShowPickButtonSignal.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/AddRewardItemSignal.h"
+#include "contracts/ui/hud/ShowPickButtonSignal.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/RepairSeaportPanelSignals.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
@@ -138,16 +138,21 @@ TEST_F(KindViewsGameTest, TheTownsObjectsAreShownByTheirKindsViews) {
         std::function<bool(MapObjectView*)> is;
     };
     const std::vector<Row> rows = {
-        {kMill, "factory", [](MapObjectView* v) { return dynamic_cast<FactoryMapObjectView*>(v) != nullptr; }},
+        {kMill, "factory",
+         [](MapObjectView* v) { return dynamic_cast<FactoryMapObjectView*>(v) != nullptr; }},
         {kWheatField, "crop", [](MapObjectView* v) { return dynamic_cast<CropBuildingView*>(v) != nullptr; }},
-        {kWarehouse, "warehouse", [](MapObjectView* v) { return dynamic_cast<WarehouseBuildingView*>(v) != nullptr; }},
-        {kHouse, "dwelling", [](MapObjectView* v) { return dynamic_cast<DwellingMapObjectView*>(v) != nullptr; }},
-        {kStatue, "decoration", [](MapObjectView* v) { return dynamic_cast<DecorationMapObjectView*>(v) != nullptr; }},
+        {kWarehouse, "warehouse",
+         [](MapObjectView* v) { return dynamic_cast<WarehouseBuildingView*>(v) != nullptr; }},
+        {kHouse, "dwelling",
+         [](MapObjectView* v) { return dynamic_cast<DwellingMapObjectView*>(v) != nullptr; }},
+        {kStatue, "decoration",
+         [](MapObjectView* v) { return dynamic_cast<DecorationMapObjectView*>(v) != nullptr; }},
         {kGenerator, "generator",
          [](MapObjectView* v) { return dynamic_cast<GeneratorBuildingObjectView*>(v) != nullptr; }},
         {kChest, "chest", [](MapObjectView* v) { return dynamic_cast<RewardMapObjectView*>(v) != nullptr; }},
         {kGem, "gem", [](MapObjectView* v) { return dynamic_cast<GemBuildingView*>(v) != nullptr; }},
-        {kTerrace, "platform", [](MapObjectView* v) { return dynamic_cast<PlatformMapObjectView*>(v) != nullptr; }},
+        {kTerrace, "platform",
+         [](MapObjectView* v) { return dynamic_cast<PlatformMapObjectView*>(v) != nullptr; }},
         {kRubble, "debris", [](MapObjectView* v) { return dynamic_cast<DebrisBuildingView*>(v) != nullptr; }},
     };
     for (const Row& row : rows) {
@@ -172,12 +177,14 @@ TEST_F(KindViewsGameTest, AFactoryTapOpensTheFactoryPanelWithItsModel) {
     mill->MapObjectModel()->IsConnectedToGeneralRoad(true);
     Tap(mill);
     ASSERT_EQ(panels.opened.size(), 1u) << game->LogText();
-    EXPECT_EQ(panels.opened[0].type, std::type_index(typeid(IFactoryPanelView))) << panels.opened[0].type.name();
+    EXPECT_EQ(panels.opened[0].type, std::type_index(typeid(IFactoryPanelView)))
+        << panels.opened[0].type.name();
     const auto* argument = std::any_cast<std::shared_ptr<IMapBuilding>>(&panels.opened[0].argument);
     ASSERT_NE(argument, nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<IMapObject>(*argument), mill->MapObjectModel());
     const std::shared_ptr<IUIManager> ui = game->Get<IUIManager>();
-    EXPECT_TRUE(game->RunUntil([&] { return ui->IsViewVisible(typeid(IFactoryPanelView)); })) << game->LogText();
+    EXPECT_TRUE(game->RunUntil([&] { return ui->IsViewVisible(typeid(IFactoryPanelView)); }))
+        << game->LogText();
 }
 
 // A tap on a crop field while it lands after a drag is ignored; once landed, the field's tap
@@ -190,7 +197,9 @@ TEST_F(KindViewsGameTest, ACropTapDuringItsLandingIsIgnored) {
     int picks = 0;
     const signals::ScopedConnection counting =
         game->Get<ShowPickButtonSignal>()->AddListener([&picks](MapObjectView*) { ++picks; });
-    const auto reached = [&] { return picks > 0 || game->RequestCount("/v1/factory/agricultural-field/120") > 0; };
+    const auto reached = [&] {
+        return picks > 0 || game->RequestCount("/v1/factory/agricultural-field/120") > 0;
+    };
 
     animations->Status(BuildingStatus::Landing);
     Tap(field);

@@ -2,16 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "contracts/analytics/AnalyticsSignals.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/IRewardMapObject.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
-#include "contracts/analytics/AnalyticsSignals.h"
 #include "contracts/city/production/ICityTaxesService.h"
 #include "contracts/citylife/attentions/AttentionSignals.h"
-#include "contracts/ui/hud/AddRewardItemSignal.h"
-#include "vocabulary/AddItemSettings.h"
 #include "contracts/store/EventBuildingSignals.h"
+#include "contracts/ui/hud/AddRewardItemSignal.h"
 #include "contracts/ui/panels/IKindPanelViews.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -19,6 +18,7 @@
 #include "views/mapobjects/kinds/CollectableViews.h"
 #include "views/mapobjects/kinds/EventAndRuinViews.h"
 #include "views/mapobjects/kinds/GlobalBuildingKindViews.h"
+#include "vocabulary/AddItemSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -230,7 +230,9 @@ TEST_F(KindFamilyViewTest, TheEventRewardBuildingOpensNothingDuringAPlacement) {
 
 // --- Ruin ---
 
-class FakeRuin final : public test::KindModelState, public IRuinMapObject, public test::RecordingConsumer<IBaseConsumer> {};
+class FakeRuin final : public test::KindModelState,
+                       public IRuinMapObject,
+                       public test::RecordingConsumer<IBaseConsumer> {};
 
 // A locked ruin still reacts to taps: its running timer is skipped, and once run it opens.
 TEST_F(KindFamilyViewTest, ALockedRuinSkipsItsTimerAndOpens) {
@@ -260,9 +262,8 @@ TEST_F(KindFamilyViewTest, TheGeneratorHearsItsOwnMapIdAndAnnouncesOnlyAModelWit
     auto house = std::make_shared<FakeGeneratorHouse>();
     int announced = 0;
     const signals::ScopedConnection counting =
-        added.AddListener([&](engine::Vector2Int, const std::shared_ptr<IMapObject>&, const std::function<void()>&) {
-            ++announced;
-        });
+        added.AddListener([&](engine::Vector2Int, const std::shared_ptr<IMapObject>&,
+                              const std::function<void()>&) { ++announced; });
     auto& view = Shown<GeneratorBuildingObjectView>(house);
     EXPECT_EQ(announced, 1) << "the fixture's map knows no view of it";
     EXPECT_FALSE(view.IsMovable());

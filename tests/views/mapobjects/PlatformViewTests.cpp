@@ -183,7 +183,8 @@ TEST_F(PlatformViewTest, APooledPlatformTakesTheSlotsOfItsNextModel) {
 // shows its slots, and filling the last slot swaps the art.
 TEST_F(PlatformViewTest, AFulfilledSwapArtPlatformShowsItsFulfilledArtOnly) {
     auto platform = std::make_shared<FakePlatform>();
-    platform->slots = {{0, 64, 1, 159, PlatformSlotStatus::Complete}, {1, 61, 1, 155, PlatformSlotStatus::Complete}};
+    platform->slots = {{0, 64, 1, 159, PlatformSlotStatus::Complete},
+                       {1, 61, 1, 155, PlatformSlotStatus::Complete}};
     platform->fulfilled = true;
     PlatformMapObjectView& view = Shown(platform, true);
     EXPECT_TRUE(view.ActiveGroups().empty());
@@ -209,7 +210,8 @@ TEST_F(PlatformViewTest, AFulfilledSwapArtPlatformShowsItsFulfilledArtOnly) {
 // platform. A fulfilled one opens its panel.
 TEST_F(PlatformViewTest, ATapOpensTheRequirementsPopupUnlessEveryPlacedBuildingHoldsRewards) {
     auto platform = std::make_shared<FakePlatform>();
-    platform->slots = {{0, 64, 1, 159, PlatformSlotStatus::Complete}, {1, 64, 1, 160, PlatformSlotStatus::Complete}};
+    platform->slots = {{0, 64, 1, 159, PlatformSlotStatus::Complete},
+                       {1, 64, 1, 160, PlatformSlotStatus::Complete}};
     Placed(159, true);
     const auto second = Placed(160, true);
 

@@ -37,7 +37,7 @@ class PlatformMapObject final : public MapBuilding,
                                 public IPopulationProvider,
                                 public IRewardAttention,
                                 public ITimedRewards,
-                               public IPlatformSlots {
+                                public IPlatformSlots {
 public:
     PlatformMapObject();
     ~PlatformMapObject() override;

@@ -78,9 +78,9 @@ void CollectableBuildingView::UpgradeVfx() {
         return;
     }
     const std::shared_ptr<IMapObject> object = MapObjectModel();
-    FD_LOG_ERROR(LoggingChannel::Debug, "Lost FX link, prefab :" +
-                                            std::to_string(object != nullptr ? object->ArtId() : 0) +
-                                            ", level : " + std::to_string(object != nullptr ? object->Level() : 0));
+    FD_LOG_ERROR(LoggingChannel::Debug,
+                 "Lost FX link, prefab :" + std::to_string(object != nullptr ? object->ArtId() : 0) +
+                     ", level : " + std::to_string(object != nullptr ? object->Level() : 0));
 }
 
 void CollectableBuildingView::AddListeners() {
@@ -102,10 +102,9 @@ void CollectableBuildingView::OnMapBuildingSync(const std::shared_ptr<IMapObject
         return;
     }
     // A model the server has not numbered yet is told apart by its type and copy number.
-    const bool same = synced->MapID().Value() != -1
-                          ? synced->MapID() == own->MapID()
-                          : synced->MapObjectType() == own->MapObjectType() &&
-                                synced->InstanceIndex() == own->InstanceIndex();
+    const bool same = synced->MapID().Value() != -1 ? synced->MapID() == own->MapID()
+                                                    : synced->MapObjectType() == own->MapObjectType() &&
+                                                          synced->InstanceIndex() == own->InstanceIndex();
     if (same) {
         UpgradeVfx();
     }
@@ -166,7 +165,9 @@ void GemBuildingView::AddListeners() {
     CollectableBuildingView::AddListeners();
     if (jSignalOnMapObjectBlockedStateChange != nullptr) {
         m_blocked = jSignalOnMapObjectBlockedStateChange->AddListener(
-            [this](const std::shared_ptr<IMapObject>& model, bool blocked) { BlockedStateChange(model, blocked); });
+            [this](const std::shared_ptr<IMapObject>& model, bool blocked) {
+                BlockedStateChange(model, blocked);
+            });
     }
 }
 

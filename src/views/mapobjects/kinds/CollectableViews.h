@@ -63,8 +63,9 @@ private:
 };
 
 // Debris lying on the map.
-class DebrisBuildingView final : public engine::CloneableComponent<DebrisBuildingView, CollectableBuildingView>,
-                                 public IDebrisBuildingView {
+class DebrisBuildingView final
+    : public engine::CloneableComponent<DebrisBuildingView, CollectableBuildingView>,
+      public IDebrisBuildingView {
 public:
     DebrisBuildingView() = default;
     DebrisBuildingView(const DebrisBuildingView& other) : CloneableComponent(other) {}

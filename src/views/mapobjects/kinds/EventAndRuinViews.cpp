@@ -37,8 +37,7 @@ void EventBuildingMapObjectView::OnCloned(const engine::CloneMap& clones) {
 
 void EventBuildingMapObjectView::Inject(ioc::Injector& in) {
     AGlobalCityBuildingView::Inject(in);
-    in(jSignalOpenUpgradeWindowEventBuilding)(jSignalCheckUnclaimedStageRewards)(
-        jSignalClickOnTheEventBuildingWhenCannotUpgrade)(jSignalDisableAttentionViewOnEventBuilding);
+    in(jSignalOpenUpgradeWindowEventBuilding)(jSignalCheckUnclaimedStageRewards)(jSignalClickOnTheEventBuildingWhenCannotUpgrade)(jSignalDisableAttentionViewOnEventBuilding);
 }
 
 bool EventBuildingMapObjectView::KeepConstructAnimation() const {
@@ -131,8 +130,8 @@ void RewardedEventBuildingMapObjectView::OnComponentsInitialize() {
     AMapBuildingView::OnComponentsInitialize();
     m_disableTap = false;
     if (jSignalOnConstructControllerChangeState != nullptr) {
-        m_constructState =
-            jSignalOnConstructControllerChangeState->AddListener([this](bool state) { m_disableTap = state; });
+        m_constructState = jSignalOnConstructControllerChangeState->AddListener(
+            [this](bool state) { m_disableTap = state; });
     }
 }
 

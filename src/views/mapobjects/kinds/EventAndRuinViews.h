@@ -69,7 +69,8 @@ class RewardedEventBuildingMapObjectView final
     : public engine::CloneableComponent<RewardedEventBuildingMapObjectView, AMapBuildingView> {
 public:
     RewardedEventBuildingMapObjectView() = default;
-    RewardedEventBuildingMapObjectView(const RewardedEventBuildingMapObjectView& other) : CloneableComponent(other) {}
+    RewardedEventBuildingMapObjectView(const RewardedEventBuildingMapObjectView& other)
+        : CloneableComponent(other) {}
     RewardedEventBuildingMapObjectView& operator=(const RewardedEventBuildingMapObjectView&) = delete;
     ~RewardedEventBuildingMapObjectView() override = default;
 

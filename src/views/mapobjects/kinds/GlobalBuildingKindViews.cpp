@@ -15,21 +15,21 @@
 #include "contracts/city/production/ICityTaxesService.h"
 #include "contracts/citylife/attentions/AttentionSignals.h"
 #include "contracts/ui/hud/AddRewardItemSignal.h"
-#include "contracts/ui/panels/IKindPanelViews.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/panels/IKindPanelViews.h"
 #include "contracts/ui/panels/IUpgradeWithProductsPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
 #include "contracts/ui/panels/RepairSeaportPanelSignals.h"
 #include "contracts/views/map/ICityMapView.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/Logging.h"
-#include "platform/ioc/InjectionBinder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/IMapObjectsVfxComponent.h"
-#include "vocabulary/AddItemSettings.h"
 #include "views/mapobjects/ViewComponentNames.h"
+#include "vocabulary/AddItemSettings.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
 namespace fd {
@@ -73,7 +73,8 @@ void GeneratorBuildingObjectView::DisposeView() {
 void GeneratorBuildingObjectView::AddListeners() {
     AGlobalCityBuildingView::AddListeners();
     if (JSignalRefreshWishNumber != nullptr) {
-        m_refreshWish = JSignalRefreshWishNumber->AddListener([this](int mapId) { OnRefreshWishNumber(mapId); });
+        m_refreshWish =
+            JSignalRefreshWishNumber->AddListener([this](int mapId) { OnRefreshWishNumber(mapId); });
     }
 }
 
@@ -144,7 +145,8 @@ void CityHallMapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewM
 void CityHallMapObjectView::AddListeners() {
     AGlobalCityBuildingView::AddListeners();
     m_taxesListeners.DisconnectAll();
-    m_taxesListeners += jCityTaxesService->TaxesCollected().AddListener([this](int coins) { OnTaxesCountCollected(coins); });
+    m_taxesListeners +=
+        jCityTaxesService->TaxesCollected().AddListener([this](int coins) { OnTaxesCountCollected(coins); });
     m_taxesListeners += jCityTaxesService->TaxesChanged().AddListener([this] { ShowIndicators(); });
     m_taxesListeners += jSignalOnTaxesAttentionTap->AddListener([this] { OnAttentionClick(); });
     m_taxesListeners += jOnUnlockedAllHutsSignal->AddListener([this] { SetRepairAttention(); });
@@ -253,7 +255,8 @@ void WarehouseBuildingView::OnBuildingTap() {
 }
 
 void WarehouseBuildingView::OnUpgradeAttentionTap() {
-    if (const std::shared_ptr<IMapObject> model = MapObjectModel(); model != nullptr && jGameCamera != nullptr) {
+    if (const std::shared_ptr<IMapObject> model = MapObjectModel();
+        model != nullptr && jGameCamera != nullptr) {
         jGameCamera->FocusOnMapObject(model, std::nullopt, true);
     }
     ShowWindow(typeid(IWarehouseView), MapBuildingModel());
@@ -263,7 +266,8 @@ void WarehouseBuildingView::OnUpgradeAttentionTap() {
 
 void UnknownBuildingView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
     const std::shared_ptr<IMapObject> object = std::dynamic_pointer_cast<IMapObject>(model);
-    IsGlobal(object != nullptr && object->SectorId().Value() == static_cast<int>(BusinessSectorsTypes::Global));
+    IsGlobal(object != nullptr &&
+             object->SectorId().Value() == static_cast<int>(BusinessSectorsTypes::Global));
     AGlobalCityBuildingView::InitializeView(model);
     if (object != nullptr && !IsGlobal()) {
         const Vector2F size = object->Dimensions();

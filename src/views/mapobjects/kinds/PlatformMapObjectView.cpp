@@ -67,7 +67,7 @@ RequirementStatus BuildingGroup::GetRequirementStatus() const {
         return RequirementStatus::None;
     }
     return m_requirement->Status == PlatformSlotStatus::Complete ? RequirementStatus::Complete
-                                                                  : RequirementStatus::InProgress;
+                                                                 : RequirementStatus::InProgress;
 }
 
 engine::GameObject* BuildingGroup::GetGameObject() const {
@@ -374,7 +374,8 @@ std::vector<engine::Vector2Int> PlatformMapObjectView::GetCellsInsidePolygon(
 
 void PlatformMapObjectView::CacheIndividualCells() {
     const std::shared_ptr<IMapObject> model = MapObjectModel();
-    ICityMap* map = model != nullptr && jGameManager != nullptr ? jGameManager->GetMap(model->SectorId()) : nullptr;
+    ICityMap* map =
+        model != nullptr && jGameManager != nullptr ? jGameManager->GetMap(model->SectorId()) : nullptr;
     if (map == nullptr) {
         return;
     }
@@ -387,10 +388,10 @@ void PlatformMapObjectView::CacheIndividualCells() {
         if (!grid.Contains(at.x, at.y)) {
             // A polygon that reaches past the grid keeps the cells inside it.
             if (!reported) {
-                FD_LOG_WARNING(LoggingChannel::Debug, "[PlatformMapObjectView] Platform " +
-                                                          std::to_string(model->MapID().Value()) +
-                                                          " reaches past the grid at " + std::to_string(at.x) +
-                                                          ", " + std::to_string(at.y) + ": such cells are skipped.");
+                FD_LOG_WARNING(LoggingChannel::Debug,
+                               "[PlatformMapObjectView] Platform " + std::to_string(model->MapID().Value()) +
+                                   " reaches past the grid at " + std::to_string(at.x) + ", " +
+                                   std::to_string(at.y) + ": such cells are skipped.");
                 reported = true;
             }
             continue;
@@ -401,7 +402,8 @@ void PlatformMapObjectView::CacheIndividualCells() {
 
 void PlatformMapObjectView::OnObjectTapInternal() {
     const std::shared_ptr<IMapObject> model = MapObjectModel();
-    if (!Interactable || model == nullptr || kinds::IsBuildConfirmActive(*jUIManager) || model->GetVeiledType() != VeiledType::Open) {
+    if (!Interactable || model == nullptr || kinds::IsBuildConfirmActive(*jUIManager) ||
+        model->GetVeiledType() != VeiledType::Open) {
         return;
     }
     PlayScaleTap();
@@ -432,14 +434,17 @@ void PlatformMapObjectView::OnBuildingTap() {
         if (!requirement.MapId.has_value() || jGameManager == nullptr) {
             continue;
         }
-        if (std::shared_ptr<IMapObject> building = jGameManager->GetMapObjectByMapId<IMapObject>(Id_IMapObject(*requirement.MapId))) {
+        if (std::shared_ptr<IMapObject> building =
+                jGameManager->GetMapObjectByMapId<IMapObject>(Id_IMapObject(*requirement.MapId))) {
             placed.push_back(std::move(building));
         }
     }
     const auto holdsRewards = [](const std::shared_ptr<IMapObject>& building) {
-        return dynamic_cast<const ITimedRewards*>(building.get()) == nullptr || building->HasUnclaimedRewards();
+        return dynamic_cast<const ITimedRewards*>(building.get()) == nullptr ||
+               building->HasUnclaimedRewards();
     };
-    std::stable_partition(placed.begin(), placed.end(), [&](const auto& building) { return !holdsRewards(building); });
+    std::stable_partition(placed.begin(), placed.end(),
+                          [&](const auto& building) { return !holdsRewards(building); });
     if (_replaceArtWhenFulfilled) {
         return;
     }

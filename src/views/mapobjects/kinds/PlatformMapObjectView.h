@@ -37,8 +37,11 @@ public:
     void Hide() { ShowCustomMaterial(m_materialDefault, false); }
     void ShowSelected() { ShowCustomMaterial(m_materialPreview, true); }
     void ShowSemiTransparent() { ShowCustomMaterial(m_materialRequired, true); }
-    void SetMaterials(engine::MaterialPtr defaultMaterial, engine::MaterialPtr preview, engine::MaterialPtr required);
-    void SetRequirement(std::optional<PlatformSlotState> requirement) { m_requirement = std::move(requirement); }
+    void SetMaterials(engine::MaterialPtr defaultMaterial, engine::MaterialPtr preview,
+                      engine::MaterialPtr required);
+    void SetRequirement(std::optional<PlatformSlotState> requirement) {
+        m_requirement = std::move(requirement);
+    }
     const std::optional<PlatformSlotState>& GetRequirement() const { return m_requirement; }
     RequirementStatus GetRequirementStatus() const override;
     // The object of the first sprite; null without one.
@@ -108,7 +111,8 @@ public:
 
     // The cells inside the polygon, x-major within its bounding box (even-odd rule on the cell
     // corners: a cell on a right or top edge that runs along an axis lies outside).
-    static std::vector<engine::Vector2Int> GetCellsInsidePolygon(std::span<const engine::Vector2Int> vertices);
+    static std::vector<engine::Vector2Int> GetCellsInsidePolygon(
+        std::span<const engine::Vector2Int> vertices);
 
     IPopupManager* jPopupManager = nullptr;
 

@@ -64,9 +64,9 @@ void CropBuildingView::InitializeView(const std::shared_ptr<IMapObjectViewModel>
         m_isNextLevelExist = false;
         return;
     }
-    m_isNextLevelExist = jMapObjectsData != nullptr &&
-                         jMapObjectsData->GetByBuildingIdAndLevel(object->ObjectTypeID().Value(),
-                                                                  object->Level() + 1) != nullptr;
+    m_isNextLevelExist =
+        jMapObjectsData != nullptr && jMapObjectsData->GetByBuildingIdAndLevel(
+                                          object->ObjectTypeID().Value(), object->Level() + 1) != nullptr;
     if (m_isNextLevelExist) {
         return;
     }

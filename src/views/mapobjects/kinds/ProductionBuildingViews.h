@@ -49,7 +49,8 @@ class CropBuildingView final : public engine::CloneableComponent<CropBuildingVie
                                public ICropBuildingView {
 public:
     CropBuildingView() = default;
-    CropBuildingView(const CropBuildingView& other) : CloneableComponent(other), OnCompleteFx(other.OnCompleteFx) {}
+    CropBuildingView(const CropBuildingView& other)
+        : CloneableComponent(other), OnCompleteFx(other.OnCompleteFx) {}
     CropBuildingView& operator=(const CropBuildingView&) = delete;
     ~CropBuildingView() override = default;
 
