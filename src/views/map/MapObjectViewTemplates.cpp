@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/assets/TemplateRegistry.h"
-#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/input/Physics.h"
@@ -60,10 +59,6 @@ engine::GameObject& InactiveChild(engine::GameObject& root, const char* name) {
 template <typename View>
 void AddCompleteFx(engine::GameObject& root, View& view) {
     view.OnCompleteFx = &InactiveChild(root, "OnCompleteFx");
-}
-
-void AddChestAnimator(engine::GameObject& root, RewardMapObjectView& view) {
-    view.Animator(&root.AddComponent<engine::Animator>());
 }
 
 void AddTapParticles(engine::GameObject& root, EventBuildingMapObjectView& view) {
@@ -135,7 +130,7 @@ void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
     RegisterViewTemplate<GemBuildingView>(registry, kGemBuildingViewTemplate,
                                           &AddCompleteFx<GemBuildingView>);
     RegisterViewTemplate<FloraBuildingView>(registry, kFloraBuildingViewTemplate);
-    RegisterViewTemplate<RewardMapObjectView>(registry, kRewardMapObjectViewTemplate, &AddChestAnimator);
+    RegisterViewTemplate<RewardMapObjectView>(registry, kRewardMapObjectViewTemplate);
     RegisterViewTemplate<PlatformMapObjectView>(registry, kPlatformMapObjectViewTemplate, &AddPlatformGroups);
     if (!registry.Has(kRoadMapObjectViewTemplate)) {
         // A road cell is touched on a flat box of a child object on the ground layer (the view

@@ -27,7 +27,7 @@ inline constexpr const char* kHighwayRoadObjectViewTemplate = "HighwayRoadObject
 inline constexpr int kHighwayStyleCount = 3;
 // The templates of the other building kinds, each made like the plain one with the kind's view in
 // place of the plain view. The crop field, debris and gem templates carry an inactive child
-// "OnCompleteFx" (their completion effect), the chest an animator, the event building an inactive
+// "OnCompleteFx" (their completion effect), the event building an inactive
 // child "TapParticles", and the platform two slot groups ("Group_0", "Group_1") over a square
 // footprint of kPlatformTemplateSide cells with a child "Center".
 inline constexpr const char* kFactoryMapObjectViewTemplate = "FactoryMapObjectView";

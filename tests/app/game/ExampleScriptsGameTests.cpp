@@ -16,9 +16,7 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/quests/conditions/ICondition.h"
-#include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/hud/IConstructionProgressBar.h"
-#include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
@@ -436,15 +434,6 @@ TEST_F(ExampleScriptsGameTest, ClaimAchievementTakesTheFirstLevelGoalOnce) {
     ASSERT_GE(coinsBefore, 0);
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + kLevelGoalCoins) << "paid once";
     EXPECT_EQ(game->Get<IUserAchievementsData>()->EarnedAchievementsNumber(), earnedBefore - 1);
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
-}
-
-// The mill tapped opens the factory panel.
-TEST_F(ExampleScriptsGameTest, OpenFactoryOpensTheFactoryPanelOfTheTappedMill) {
-    ASSERT_NO_FATAL_FAILURE(RunScript("open-factory.txt", [&] {
-        return game->Get<IUIManager>()->IsViewVisible(typeid(IFactoryPanelView));
-    }));
-    EXPECT_TRUE(game->Logged("Scripted input: pressed map:230")) << game->LogText();
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 

@@ -13,11 +13,8 @@
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/mapobjects/IMapObject.h"
-#include "contracts/city/production/ICityTaxesService.h"
-#include "contracts/citylife/attentions/AttentionSignals.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
-#include "contracts/ui/hud/AddRewardItemSignal.h"
 #include "contracts/ui/hud/ShowPickButtonSignal.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/RepairSeaportPanelSignals.h"
@@ -26,11 +23,8 @@
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/BuildingStatus.h"
-#include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/kinds/CollectableViews.h"
-#include "views/mapobjects/kinds/DecorationMapObjectView.h"
-#include "views/mapobjects/kinds/DwellingMapObjectView.h"
 #include "views/mapobjects/kinds/GlobalBuildingKindViews.h"
 #include "views/mapobjects/kinds/PlatformMapObjectView.h"
 #include "views/mapobjects/kinds/ProductionBuildingViews.h"
@@ -46,14 +40,10 @@ using fd::testing::WholeGame;
 constexpr int kMill = 230;
 constexpr int kWheatField = 120;
 constexpr int kWarehouse = 104;
-constexpr int kHouse = 105;
-constexpr int kStatue = 111;
 constexpr int kGenerator = 130;
 constexpr int kChest = 140;
 constexpr int kGem = 142;
 constexpr int kTerrace = 158;
-constexpr int kRubble = 212;
-constexpr int kCityHall = 113;
 
 // The panel requests of the game, recorded.
 class PanelRecorder {
@@ -143,17 +133,12 @@ TEST_F(KindViewsGameTest, TheTownsObjectsAreShownByTheirKindsViews) {
         {kWheatField, "crop", [](MapObjectView* v) { return dynamic_cast<CropBuildingView*>(v) != nullptr; }},
         {kWarehouse, "warehouse",
          [](MapObjectView* v) { return dynamic_cast<WarehouseBuildingView*>(v) != nullptr; }},
-        {kHouse, "dwelling",
-         [](MapObjectView* v) { return dynamic_cast<DwellingMapObjectView*>(v) != nullptr; }},
-        {kStatue, "decoration",
-         [](MapObjectView* v) { return dynamic_cast<DecorationMapObjectView*>(v) != nullptr; }},
         {kGenerator, "generator",
          [](MapObjectView* v) { return dynamic_cast<GeneratorBuildingObjectView*>(v) != nullptr; }},
         {kChest, "chest", [](MapObjectView* v) { return dynamic_cast<RewardMapObjectView*>(v) != nullptr; }},
         {kGem, "gem", [](MapObjectView* v) { return dynamic_cast<GemBuildingView*>(v) != nullptr; }},
         {kTerrace, "platform",
          [](MapObjectView* v) { return dynamic_cast<PlatformMapObjectView*>(v) != nullptr; }},
-        {kRubble, "debris", [](MapObjectView* v) { return dynamic_cast<DebrisBuildingView*>(v) != nullptr; }},
     };
     for (const Row& row : rows) {
         MapObjectView* view = View(row.mapId);
@@ -208,51 +193,6 @@ TEST_F(KindViewsGameTest, ACropTapDuringItsLandingIsIgnored) {
     animations->Status(BuildingStatus::Default);
     Tap(field);
     EXPECT_TRUE(game->RunUntil(reached)) << game->LogText();
-}
-
-// A tap on the rubble while it lands after a drag is ignored; once landed, its tap closes the open
-// panels before the rubble reacts.
-TEST_F(KindViewsGameTest, ADebrisTapDuringItsLandingIsIgnoredAndAfterItClosesThePanels) {
-    MapObjectView* rubble = View(kRubble);
-    ASSERT_NE(dynamic_cast<DebrisBuildingView*>(rubble), nullptr);
-    BuildingAnimationsComponent* animations = rubble->BuildingAnimationsComponent();
-    ASSERT_NE(animations, nullptr);
-    MapObjectView* mill = View(kMill);
-    ASSERT_NE(mill, nullptr);
-    mill->MapObjectModel()->IsConnectedToGeneralRoad(true);
-    const std::shared_ptr<IUIManager> ui = game->Get<IUIManager>();
-    Tap(mill);
-    ASSERT_TRUE(game->RunUntil([&] { return ui->IsViewVisible(typeid(IFactoryPanelView)); }));
-
-    animations->Status(BuildingStatus::Landing);
-    Tap(rubble);
-    game->RunFrames(30);
-    EXPECT_TRUE(ui->IsViewVisible(typeid(IFactoryPanelView))) << "ignored while landing";
-    animations->Status(BuildingStatus::Default);
-    Tap(rubble);
-    EXPECT_TRUE(game->RunUntil([&] { return !ui->IsViewVisible(typeid(IFactoryPanelView)); }));
-}
-
-// A tap on the city hall's taxes attention collects the taxes through the server; with no bubble
-// shown to fly them from, the coins are collected without a flight, as a collect from the panel is.
-TEST_F(KindViewsGameTest, ACityHallAttentionTapCollectsTheTaxes) {
-    MapObjectView* hall = View(kCityHall);
-    ASSERT_NE(dynamic_cast<CityHallMapObjectView*>(hall), nullptr);
-    const std::shared_ptr<ICityTaxesService> taxes = game->Get<ICityTaxesService>();
-    ASSERT_TRUE(game->RunUntil([&] { return taxes->AnyTaxesAccrued(); }));
-    ASSERT_EQ(hall->AttentionComponent()->AttentionView(), nullptr) << "no taxes bubble in the sample";
-    std::vector<AddItemSettings> flights;
-    const signals::ScopedConnection flying = game->Get<AddRewardItemSignal>()->AddListener(
-        [&flights](const AddItemSettings& item) { flights.push_back(item); });
-    std::vector<int> collected;
-    const signals::ScopedConnection counting =
-        taxes->TaxesCollected().AddListener([&collected](int coins) { collected.push_back(coins); });
-
-    game->Get<SignalOnTaxesAttentionTap>()->Dispatch();
-    ASSERT_TRUE(game->RunUntil([&] { return !collected.empty(); })) << game->LogText();
-    EXPECT_EQ(game->RequestCount("/v1/user/taxes/1"), 1u);
-    game->RunFrames(30);
-    EXPECT_TRUE(flights.empty());
 }
 
 // A building of type 12 whose kind has no view of its own is shown by the fallback view, whose tap

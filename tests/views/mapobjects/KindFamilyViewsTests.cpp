@@ -14,7 +14,9 @@
 #include "contracts/ui/panels/IKindPanelViews.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "views/mapobjects/BuildingStatus.h"
 #include "views/mapobjects/KindViewFixture.h"
+#include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/kinds/CollectableViews.h"
 #include "views/mapobjects/kinds/EventAndRuinViews.h"
 #include "views/mapobjects/kinds/GlobalBuildingKindViews.h"
@@ -149,6 +151,30 @@ TEST_F(ChestViewTest, AnOpenedChestIgnoresTapsAndRemovesItselfTwoSecondsLater) {
     EXPECT_EQ(chest->removals, 1);
     Run(3.0f);
     EXPECT_EQ(chest->removals, 1);
+}
+
+// --- Debris ---
+
+// Debris that counts the taps it got.
+class FakeDebris final : public test::KindModelState, public IDebrisBuilding {
+public:
+    FakeDebris() { typeId = 18; }
+    void OnBuildingTap(Vector3F /*position*/) override { ++taps; }
+    int taps = 0;
+};
+
+// A tap on debris while it lands after a drag is ignored; once landed the debris gets it.
+TEST_F(KindFamilyViewTest, ADebrisTapDuringItsLandingIsIgnored) {
+    auto debris = std::make_shared<FakeDebris>();
+    auto& view = Shown<DebrisBuildingView>(debris);
+    BuildingAnimationsComponent* animations = view.BuildingAnimationsComponent();
+    ASSERT_NE(animations, nullptr);
+    animations->Status(BuildingStatus::Landing);
+    view.OnMapObjectViewTap();
+    EXPECT_EQ(debris->taps, 0);
+    animations->Status(BuildingStatus::Default);
+    view.OnMapObjectViewTap();
+    EXPECT_EQ(debris->taps, 1);
 }
 
 // --- Event building ---

@@ -33,6 +33,15 @@
 #include "vocabulary/BusinessSectorsTypes.h"
 
 namespace fd {
+namespace {
+
+// Whether the model stands on the global map.
+bool OnTheGlobalMap(const std::shared_ptr<IMapObjectViewModel>& model) {
+    const auto object = std::dynamic_pointer_cast<IMapObject>(model);
+    return object != nullptr && object->SectorId().Value() == static_cast<int>(BusinessSectorsTypes::Global);
+}
+
+}  // namespace
 
 // --- Generator house ---
 
@@ -135,6 +144,7 @@ void CityHallMapObjectView::Inject(ioc::Injector& in) {
 }
 
 void CityHallMapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
+    IsGlobal(OnTheGlobalMap(model));
     AGlobalCityBuildingView::InitializeView(model);
     m_isCollectedFromAttention = false;
     if (model != nullptr) {
@@ -250,6 +260,11 @@ void SeaportMapObjectView::ShowRepairBubble() {
 
 // --- Warehouse ---
 
+void WarehouseBuildingView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
+    IsGlobal(OnTheGlobalMap(model));
+    AGlobalCityBuildingView::InitializeView(model);
+}
+
 void WarehouseBuildingView::OnBuildingTap() {
     ShowWindow(typeid(IWarehouseView), MapBuildingModel());
 }
@@ -266,8 +281,7 @@ void WarehouseBuildingView::OnUpgradeAttentionTap() {
 
 void UnknownBuildingView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
     const std::shared_ptr<IMapObject> object = std::dynamic_pointer_cast<IMapObject>(model);
-    IsGlobal(object != nullptr &&
-             object->SectorId().Value() == static_cast<int>(BusinessSectorsTypes::Global));
+    IsGlobal(OnTheGlobalMap(model));
     AGlobalCityBuildingView::InitializeView(model);
     if (object != nullptr && !IsGlobal()) {
         const Vector2F size = object->Dimensions();

@@ -77,7 +77,8 @@ public:
     ~CityHallMapObjectView() override = default;
 
     void Inject(ioc::Injector& in) override;
-    // The global building's initialisation, then the taxes asked for again.
+    // Global (fixed) on the global map only; then the global building's initialisation and the
+    // taxes asked for again.
     void InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) override;
 
     // A tap on the taxes attention: collects when taxes accrued.
@@ -130,6 +131,10 @@ protected:
 // camera to it.
 class WarehouseBuildingView final
     : public engine::CloneableComponent<WarehouseBuildingView, AGlobalCityBuildingView> {
+public:
+    // Global (fixed) on the global map only; the town's warehouse moves as other buildings do.
+    void InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) override;
+
 protected:
     void OnBuildingTap() override;
     void OnUpgradeAttentionTap() override;
