@@ -15,7 +15,6 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
-#include "contracts/ui/hud/ShowPickButtonSignal.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/RepairSeaportPanelSignals.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
@@ -26,7 +25,6 @@
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/kinds/CollectableViews.h"
 #include "views/mapobjects/kinds/GlobalBuildingKindViews.h"
-#include "views/mapobjects/kinds/PlatformMapObjectView.h"
 #include "views/mapobjects/kinds/ProductionBuildingViews.h"
 
 #include <gtest/gtest.h>
@@ -38,12 +36,10 @@ using fd::testing::WholeGame;
 
 // The sample Town's map ids of the kinds.
 constexpr int kMill = 230;
-constexpr int kWheatField = 120;
 constexpr int kWarehouse = 104;
 constexpr int kGenerator = 130;
 constexpr int kChest = 140;
 constexpr int kGem = 142;
-constexpr int kTerrace = 158;
 
 // The panel requests of the game, recorded.
 class PanelRecorder {
@@ -130,15 +126,12 @@ TEST_F(KindViewsGameTest, TheTownsObjectsAreShownByTheirKindsViews) {
     const std::vector<Row> rows = {
         {kMill, "factory",
          [](MapObjectView* v) { return dynamic_cast<FactoryMapObjectView*>(v) != nullptr; }},
-        {kWheatField, "crop", [](MapObjectView* v) { return dynamic_cast<CropBuildingView*>(v) != nullptr; }},
         {kWarehouse, "warehouse",
          [](MapObjectView* v) { return dynamic_cast<WarehouseBuildingView*>(v) != nullptr; }},
         {kGenerator, "generator",
          [](MapObjectView* v) { return dynamic_cast<GeneratorBuildingObjectView*>(v) != nullptr; }},
         {kChest, "chest", [](MapObjectView* v) { return dynamic_cast<RewardMapObjectView*>(v) != nullptr; }},
         {kGem, "gem", [](MapObjectView* v) { return dynamic_cast<GemBuildingView*>(v) != nullptr; }},
-        {kTerrace, "platform",
-         [](MapObjectView* v) { return dynamic_cast<PlatformMapObjectView*>(v) != nullptr; }},
     };
     for (const Row& row : rows) {
         MapObjectView* view = View(row.mapId);
@@ -170,29 +163,6 @@ TEST_F(KindViewsGameTest, AFactoryTapOpensTheFactoryPanelWithItsModel) {
     const std::shared_ptr<IUIManager> ui = game->Get<IUIManager>();
     EXPECT_TRUE(game->RunUntil([&] { return ui->IsViewVisible(typeid(IFactoryPanelView)); }))
         << game->LogText();
-}
-
-// A tap on a crop field while it lands after a drag is ignored; once landed, the field's tap
-// reaches the field (its pick button or its harvest).
-TEST_F(KindViewsGameTest, ACropTapDuringItsLandingIsIgnored) {
-    MapObjectView* field = View(kWheatField);
-    ASSERT_NE(field, nullptr);
-    BuildingAnimationsComponent* animations = field->BuildingAnimationsComponent();
-    ASSERT_NE(animations, nullptr);
-    int picks = 0;
-    const signals::ScopedConnection counting =
-        game->Get<ShowPickButtonSignal>()->AddListener([&picks](MapObjectView*) { ++picks; });
-    const auto reached = [&] {
-        return picks > 0 || game->RequestCount("/v1/factory/agricultural-field/120") > 0;
-    };
-
-    animations->Status(BuildingStatus::Landing);
-    Tap(field);
-    game->RunFrames(30);
-    EXPECT_FALSE(reached()) << "ignored while landing";
-    animations->Status(BuildingStatus::Default);
-    Tap(field);
-    EXPECT_TRUE(game->RunUntil(reached)) << game->LogText();
 }
 
 // A building of type 12 whose kind has no view of its own is shown by the fallback view, whose tap

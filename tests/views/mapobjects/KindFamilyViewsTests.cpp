@@ -20,6 +20,7 @@
 #include "views/mapobjects/kinds/CollectableViews.h"
 #include "views/mapobjects/kinds/EventAndRuinViews.h"
 #include "views/mapobjects/kinds/GlobalBuildingKindViews.h"
+#include "views/mapobjects/kinds/ProductionBuildingViews.h"
 #include "vocabulary/AddItemSettings.h"
 
 #include <gtest/gtest.h>
@@ -163,18 +164,34 @@ public:
     int taps = 0;
 };
 
-// A tap on debris while it lands after a drag is ignored; once landed the debris gets it.
-TEST_F(KindFamilyViewTest, ADebrisTapDuringItsLandingIsIgnored) {
+// A crop field that counts the taps it got.
+class FakeCrop final : public test::KindModelState, public ICropBuilding {
+public:
+    FakeCrop() { typeId = 45; }
+    void OnBuildingTap() override { ++taps; }
+    int taps = 0;
+};
+
+// A tap on debris or a crop field while it lands after a drag is ignored; once landed the model
+// gets it.
+TEST_F(KindFamilyViewTest, ADebrisOrCropTapDuringItsLandingIsIgnored) {
     auto debris = std::make_shared<FakeDebris>();
-    auto& view = Shown<DebrisBuildingView>(debris);
-    BuildingAnimationsComponent* animations = view.BuildingAnimationsComponent();
-    ASSERT_NE(animations, nullptr);
-    animations->Status(BuildingStatus::Landing);
-    view.OnMapObjectViewTap();
-    EXPECT_EQ(debris->taps, 0);
-    animations->Status(BuildingStatus::Default);
-    view.OnMapObjectViewTap();
-    EXPECT_EQ(debris->taps, 1);
+    auto crop = std::make_shared<FakeCrop>();
+    struct Row {
+        MapObjectView* view;
+        const int* taps;
+    };
+    for (const Row& row : {Row{&Shown<DebrisBuildingView>(debris, "Debris"), &debris->taps},
+                           Row{&Shown<CropBuildingView>(crop, "Crop"), &crop->taps}}) {
+        BuildingAnimationsComponent* animations = row.view->BuildingAnimationsComponent();
+        ASSERT_NE(animations, nullptr);
+        animations->Status(BuildingStatus::Landing);
+        row.view->OnMapObjectViewTap();
+        EXPECT_EQ(*row.taps, 0) << row.view->GetGameObject().Name();
+        animations->Status(BuildingStatus::Default);
+        row.view->OnMapObjectViewTap();
+        EXPECT_EQ(*row.taps, 1) << row.view->GetGameObject().Name();
+    }
 }
 
 // --- Event building ---
