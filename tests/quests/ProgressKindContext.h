@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "city/map/MUserCity.h"
-#include "city/production/ICityTaxesService.h"
+#include "contracts/city/production/ICityTaxesService.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/PlayerFakes.h"

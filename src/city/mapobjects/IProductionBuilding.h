@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "contracts/city/mapobjects/IClickableBuilding.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "platform/signals/Signal.h"
 
@@ -74,12 +75,11 @@ class IFactoryObject : public virtual IProductionBuilding {};
 class IMineObject : public virtual IProductionBuilding {};
 
 // An animal building: a factory with one fixed set of slots, mergeable while it produces nothing.
-class IAnimalBuilding : public virtual IFactoryObject {
+// A tap on the building (IClickableBuilding) opens the animals panel with it.
+class IAnimalBuilding : public virtual IFactoryObject, public IClickableBuilding {
 public:
     // Some slot holds a recipe.
     virtual bool IsProducingProduct() const = 0;
-    // A tap on the building: opens the animals panel with it.
-    virtual void OnBuildingTap() = 0;
 };
 
 }  // namespace fd

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "city/production/ICityGiftsService.h"
+#include "contracts/city/production/ICityGiftsService.h"
 #include "platform/signals/Signal.h"
 #include "vocabulary/IGameService.h"
 

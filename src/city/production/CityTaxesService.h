@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "city/production/ICityTaxesService.h"
 #include "contracts/city/map/CityRecords.h"
+#include "contracts/city/production/ICityTaxesService.h"
 #include "platform/signals/Signal.h"
 #include "vocabulary/IGameService.h"
 

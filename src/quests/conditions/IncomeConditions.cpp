@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "city/production/ICityTaxesService.h"
 #include "contracts/city/map/CityRecords.h"
+#include "contracts/city/production/ICityTaxesService.h"
 #include "core/localization/LocalizationUtils.h"
 
 namespace fd {

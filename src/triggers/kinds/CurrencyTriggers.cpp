@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "city/production/ICityTaxesService.h"
 #include "citylife/ObtainProductSignals.h"
+#include "contracts/city/production/ICityTaxesService.h"
 #include "contracts/player/PlayerRecords.h"
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/ui/popups/IPopupManager.h"

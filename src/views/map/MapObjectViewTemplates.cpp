@@ -11,11 +11,16 @@
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
 #include "views/mapobjects/kinds/CastleMapObjectView.h"
+#include "views/mapobjects/kinds/CollectableViews.h"
 #include "views/mapobjects/kinds/DecorationMapObjectView.h"
 #include "views/mapobjects/kinds/DwellingMapObjectView.h"
+#include "views/mapobjects/kinds/EventAndRuinViews.h"
+#include "views/mapobjects/kinds/GlobalBuildingKindViews.h"
 #include "views/mapobjects/kinds/HighwayRoadObjectView.h"
 #include "views/mapobjects/kinds/MapCharacterView.h"
 #include "views/mapobjects/kinds/NonPlayableView.h"
+#include "views/mapobjects/kinds/PlatformMapObjectView.h"
+#include "views/mapobjects/kinds/ProductionBuildingViews.h"
 #include "views/mapobjects/kinds/RockBuildingView.h"
 
 namespace fd {
@@ -23,12 +28,14 @@ namespace {
 
 // A scene object with a sprite renderer and the view of the kind on it, on the "Buildings" layer
 // when the scene names it (the colliders the view makes sit on its object).
+// `extras` adds what the kind's template carries beside them.
 template <typename View>
-void RegisterViewTemplate(assets::TemplateRegistry& registry, const char* name) {
+void RegisterViewTemplate(assets::TemplateRegistry& registry, const char* name,
+                          void (*extras)(engine::GameObject&, View&) = nullptr) {
     if (registry.Has(name)) {
         return;
     }
-    registry.Register(name, [](engine::GameObject& root) {
+    registry.Register(name, [extras](engine::GameObject& root) {
         if (const int buildings = input::LayerMask::NameToLayer("Buildings"); buildings >= 0) {
             root.SetLayer(buildings);
         }
@@ -36,7 +43,43 @@ void RegisterViewTemplate(assets::TemplateRegistry& registry, const char* name) 
         auto& view = root.AddComponent<View>();
         view.SpriteRenderer(&sprite);
         view.Root(&root.GetTransform());
+        if (extras != nullptr) {
+            extras(root, view);
+        }
     });
+}
+
+// An inactive child of that name.
+engine::GameObject& InactiveChild(engine::GameObject& root, const char* name) {
+    engine::GameObject& child = root.CreateChild(name);
+    child.SetActive(false);
+    return child;
+}
+
+template <typename View>
+void AddCompleteFx(engine::GameObject& root, View& view) {
+    view.OnCompleteFx = &InactiveChild(root, "OnCompleteFx");
+}
+
+void AddTapParticles(engine::GameObject& root, EventBuildingMapObjectView& view) {
+    view._particlesToPlayOnTap.push_back(&InactiveChild(root, "TapParticles"));
+}
+
+void AddPlatformGroups(engine::GameObject& root, PlatformMapObjectView& view) {
+    view._center = engine::ObjectRef<engine::GameObject>(&root.CreateChild("Center"));
+    for (int index = 0; index < 2; ++index) {
+        const std::string name = "Group_" + std::to_string(index);
+        auto& sprite = root.CreateChild(name).AddComponent<ui::SpriteRenderer>();
+        sprite.SetSprite(ui::Sprite{name, 100.0f, 100.0f, {50.0f, 0.0f}});
+        BuildingGroup group;
+        group.sprites.emplace_back(&sprite);
+        view._groups.push_back(group);
+    }
+    constexpr int side = kPlatformTemplateSide;
+    view._vertices = {{0, 0}, {side, 0}, {side, side}, {0, side}};
+    view._materialDefault = std::make_shared<engine::Material>("PlatformSlotDefault", "Sprites/Default");
+    view._materialPreview = std::make_shared<engine::Material>("PlatformSlotPreview", "Sprites/Default");
+    view._materialRequired = std::make_shared<engine::Material>("PlatformSlotRequired", "Sprites/Default");
 }
 
 }  // namespace
@@ -61,6 +104,34 @@ void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
     RegisterViewTemplate<CastleMapObjectView>(registry, kCastleMapObjectViewTemplate);
     RegisterViewTemplate<NonPlayableView>(registry, kNonPlayableViewTemplate);
     RegisterViewTemplate<RockBuildingView>(registry, kRockBuildingViewTemplate);
+    RegisterViewTemplate<FactoryMapObjectView>(registry, kFactoryMapObjectViewTemplate);
+    RegisterViewTemplate<MineMapObjectView>(registry, kMineMapObjectViewTemplate);
+    RegisterViewTemplate<AnimalBuildingView>(registry, kAnimalBuildingViewTemplate);
+    RegisterViewTemplate<CropBuildingView>(registry, kCropBuildingViewTemplate,
+                                           &AddCompleteFx<CropBuildingView>);
+    RegisterViewTemplate<ServiceBuildingMapObjectView>(registry, kServiceBuildingMapObjectViewTemplate);
+    RegisterViewTemplate<HospitalMapObjectView>(registry, kHospitalMapObjectViewTemplate);
+    RegisterViewTemplate<PoliceMapObjectView>(registry, kPoliceMapObjectViewTemplate);
+    RegisterViewTemplate<SchoolMapObjectView>(registry, kSchoolMapObjectViewTemplate);
+    RegisterViewTemplate<EntertaimentMapObjectView>(registry, kEntertaimentMapObjectViewTemplate);
+    RegisterViewTemplate<LaboratoryMapObjectView>(registry, kLaboratoryMapObjectViewTemplate);
+    RegisterViewTemplate<GeneratorBuildingObjectView>(registry, kGeneratorBuildingObjectViewTemplate);
+    RegisterViewTemplate<SeaportMapObjectView>(registry, kSeaportMapObjectViewTemplate);
+    RegisterViewTemplate<CityHallMapObjectView>(registry, kCityHallMapObjectViewTemplate);
+    RegisterViewTemplate<WarehouseBuildingView>(registry, kWarehouseBuildingViewTemplate);
+    RegisterViewTemplate<UnknownBuildingView>(registry, kUnknownBuildingViewTemplate);
+    RegisterViewTemplate<EventBuildingMapObjectView>(registry, kEventBuildingMapObjectViewTemplate,
+                                                     &AddTapParticles);
+    RegisterViewTemplate<RewardedEventBuildingMapObjectView>(registry,
+                                                             kRewardedEventBuildingMapObjectViewTemplate);
+    RegisterViewTemplate<RuinMapObjectView>(registry, kRuinMapObjectViewTemplate);
+    RegisterViewTemplate<DebrisBuildingView>(registry, kDebrisBuildingViewTemplate,
+                                             &AddCompleteFx<DebrisBuildingView>);
+    RegisterViewTemplate<GemBuildingView>(registry, kGemBuildingViewTemplate,
+                                          &AddCompleteFx<GemBuildingView>);
+    RegisterViewTemplate<FloraBuildingView>(registry, kFloraBuildingViewTemplate);
+    RegisterViewTemplate<RewardMapObjectView>(registry, kRewardMapObjectViewTemplate);
+    RegisterViewTemplate<PlatformMapObjectView>(registry, kPlatformMapObjectViewTemplate, &AddPlatformGroups);
     if (!registry.Has(kRoadMapObjectViewTemplate)) {
         // A road cell is touched on a flat box of a child object on the ground layer (the view
         // sizes it to the cell), which the material modes leave on: a touch on a road is a touch

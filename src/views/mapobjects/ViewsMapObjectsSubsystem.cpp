@@ -1,5 +1,7 @@
 #include "views/mapobjects/ViewsMapObjectsSubsystem.h"
 
+#include "contracts/store/EventBuildingSignals.h"
+#include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/Context.h"
 #include "views/mapobjects/ViewComponentBindings.h"
 
@@ -7,6 +9,12 @@ namespace fd {
 namespace {
 void Bind(ioc::Context& context) {
     BindViewComponents(context.GetInjectionBinder());
+    // The event building's signals, until the live event service binds them.
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    ioc::BindSignalOnce<SignalOpenUpgradeWindowEventBuilding>(binder);
+    ioc::BindSignalOnce<SignalCheckUnclaimedStageRewards>(binder);
+    ioc::BindSignalOnce<SignalClickOnTheEventBuildingWhenCannotUpgrade>(binder);
+    ioc::BindSignalOnce<SignalDisableAttentionViewOnEventBuilding>(binder);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include "CityServicesRig.h"
 #include "city/production/CityGiftsService.h"
-#include "city/production/ICityGiftsService.h"
 #include "contracts/city/production/CityServiceRecords.h"
+#include "contracts/city/production/ICityGiftsService.h"
 #include "contracts/city/production/ICityStatusEffectService.h"
 #include "platform/engine/Log.h"
 #include "support/LogCounts.h"

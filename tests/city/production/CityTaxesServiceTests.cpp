@@ -3,8 +3,8 @@
 
 #include "CityServicesRig.h"
 #include "city/production/CityTaxesService.h"
-#include "city/production/ICityTaxesService.h"
 #include "contracts/city/map/CityRecords.h"
+#include "contracts/city/production/ICityTaxesService.h"
 #include "contracts/player/AwardSourcePlace.h"
 #include "contracts/player/PlayerRecords.h"
 

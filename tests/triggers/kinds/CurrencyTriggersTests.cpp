@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "city/production/ICityTaxesService.h"
 #include "citylife/ObtainProductSignals.h"
 #include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/city/map/CityRecords.h"
+#include "contracts/city/production/ICityTaxesService.h"
 #include "contracts/player/PlayerRecords.h"
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/server/ICityServicesEndpoints.h"

@@ -91,6 +91,15 @@ void PlatformMapObject::ReadJson(const nlohmann::json& json, ConversionContext& 
     }
 }
 
+std::vector<PlatformSlotState> PlatformMapObject::SlotStates() const {
+    std::vector<PlatformSlotState> states;
+    for (const auto& slot : PlatformRequirements()) {
+        states.push_back({slot->Index, slot->BuildingId(), slot->BuildingLevel(), slot->MapId,
+                          static_cast<PlatformSlotStatus>(slot->RequirementStatus)});
+    }
+    return states;
+}
+
 std::vector<std::shared_ptr<PlatformRequirement>> PlatformMapObject::PlatformRequirements() const {
     std::vector<std::shared_ptr<PlatformRequirement>> slots;
     for (const std::shared_ptr<IMapObjectRequirement>& requirement : m_requirements) {

@@ -9,6 +9,7 @@
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/consumers/PlatformRequirement.h"
 #include "city/mapobjects/consumers/TimedRewardCycle.h"
+#include "contracts/city/mapobjects/IPlatformSlots.h"
 #include "contracts/city/mapobjects/IPopulationProvider.h"
 #include "contracts/city/mapobjects/IRewardAttention.h"
 #include "contracts/city/mapobjects/ITimedRewards.h"
@@ -35,7 +36,8 @@ class PlatformMapObject final : public MapBuilding,
                                 public IFulfillable,
                                 public IPopulationProvider,
                                 public IRewardAttention,
-                                public ITimedRewards {
+                                public ITimedRewards,
+                                public IPlatformSlots {
 public:
     PlatformMapObject();
     ~PlatformMapObject() override;
@@ -50,6 +52,8 @@ public:
     std::vector<engine::Vector2Int> Points() const override;
     bool ContainsPoint(engine::Vector2Int cell) const override;
     std::vector<std::shared_ptr<PlatformRequirement>> PlatformRequirements() const override;
+    // IPlatformSlots: the slots as the view draws them, in the same order.
+    std::vector<PlatformSlotState> SlotStates() const override;
     void InitRequirementsAfterMap(CityMapView& mapView) override;
     bool IsRequirementValid(const IMapObject& building) const override;
     bool IsRequirementHaveLockedParent(const IMapObject& building) const override;

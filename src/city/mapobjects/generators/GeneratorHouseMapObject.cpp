@@ -11,6 +11,7 @@
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/ValueReadersJson.h"
+#include "player/IGeneratorBoosterService.h"
 #include "player/IPlayerResources.h"
 
 namespace fd {
@@ -158,6 +159,12 @@ void GeneratorHouseMapObject::OnClaimAnswered(const CollectBuildingsResponse& an
         return;
     }
     ReportTap(*snapshot, m_generatorCharacterId);
+}
+
+bool GeneratorHouseMapObject::CanOfferBooster() const {
+    const auto* boosters = Service<IGeneratorBoosterService>();
+    return boosters != nullptr && !boosters->BoosterIsActive() &&
+           boosters->BoosterAttentionIconCanBeShown(m_generatorCharacterId);
 }
 
 }  // namespace fd

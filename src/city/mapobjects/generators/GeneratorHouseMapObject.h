@@ -38,6 +38,8 @@ public:
     using MapBuilding::SetData;
     void SetData(std::shared_ptr<MapCharacterData> data) override;
     void CollectAtBuildings(engine::Vector3 position) override;
+    bool CanOfferBooster() const override;
+    void OpenBoosterMenu() override { GeneratorBuilding::OpenBoosterMenu(); }
 
     int GeneratorCharacterId() const { return m_generatorCharacterId; }
     void GeneratorCharacterId(int value) { m_generatorCharacterId = value; }

@@ -56,7 +56,10 @@ public:
     // The tap at `position`: nothing while the build confirm panel is active; a consumer that
     // requires the debris gets the use-deposit button; then the pick button, the collect or the
     // info button.
-    void OnBuildingTap(Vector3F position);
+    void OnBuildingTap(Vector3F position) override;
+    // The collectable flag, for the object's view too.
+    using Collectable::IsCollectable;
+    bool IsCollectable() const override { return Collectable::IsCollectable(); }
 
     // ICommonDepositProvider.
     IUseDepositButton* UseDepositButtonView() const override { return m_useDepositButton; }

@@ -28,7 +28,10 @@ public:
     bool CanBeMergedDependsOnConnectToRoad() const override { return true; }
 
     // The tap at `position` of a verified gem: the pick button, the collect or the info button.
-    void OnBuildingTap(Vector3F position);
+    void OnBuildingTap(Vector3F position) override;
+    // The collectable flag, for the object's view too.
+    using Collectable::IsCollectable;
+    bool IsCollectable() const override { return Collectable::IsCollectable(); }
 
     std::shared_ptr<IMapObject> Clone() override;
 

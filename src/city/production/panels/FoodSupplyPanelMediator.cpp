@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "city/mapobjects/FoodSupplyBuilding.h"
-#include "city/production/ICityGiftsService.h"
 #include "city/production/panels/FoodSupplyPanelContext.h"
 #include "city/production/panels/FoodSupplyPanelView.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/IGameCamera.h"
+#include "contracts/city/production/ICityGiftsService.h"
 #include "contracts/city/production/IFoodSupplyService.h"
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"

@@ -9,7 +9,9 @@
 
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObjectViewModel.h"
+#include "platform/engine/Vector3.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/Vector3F.h"
 
 namespace fd {
 
@@ -96,10 +98,19 @@ public:
 
 // Kinds whose models come with their own issues, declared as far as the attention policies name
 // them; until their models land no map object is of these kinds.
+// What the views of debris and gems ask of their models. The defaults serve the doubles that are
+// of the kind only.
+class ICollectableBuilding : public virtual IMapBuilding {
+public:
+    // Whether the object can be collected now (its view lights its completion effect).
+    virtual bool IsCollectable() const { return false; }
+    // The tap on the object's view at the view's world position.
+    virtual void OnBuildingTap(Vector3F /*position*/) {}
+};
 // Debris: delivered whole to the consumer that requires it (a map object provider).
-class IDebrisBuilding : public virtual IMapBuilding {};
+class IDebrisBuilding : public virtual ICollectableBuilding {};
 // A gem lying on the map: collected for its rewards, merged with an equal one.
-class IGemBuilding : public virtual IMapBuilding {};
+class IGemBuilding : public virtual ICollectableBuilding {};
 // A ruin: repaired by bringing its requirements, then by its upgrade timer, into the next level of
 // its type (perhaps a ruin again) or, at its last level, a building drawn from its reward pool.
 class IRuinMapObject : public virtual IMapBuilding {
@@ -109,9 +120,24 @@ public:
     virtual std::shared_ptr<IMapObject> BuildingToUnlock() { return nullptr; }
 };
 // A flora building whose character grows seeds.
-class IFloraBuilding : public virtual IMapBuilding {};
-// A generator house whose character's wishes spawn goods.
-class IGeneratorHouseMapObject : public virtual IMapBuilding {};
+class IFloraBuilding : public virtual IMapBuilding {
+public:
+    // Collects the grown seeds, the buildings flying in from `position`. The default serves the
+    // doubles that are of the kind only.
+    virtual void CollectAtBuildings(engine::Vector3 /*position*/) {}
+};
+// A generator house whose character's wishes spawn goods. The defaults serve the doubles that are of
+// the kind only.
+class IGeneratorHouseMapObject : public virtual IMapBuilding {
+public:
+    // Claims the ripe wishes, the buildings flying in from `position`.
+    virtual void CollectAtBuildings(engine::Vector3 /*position*/) {}
+    // Whether a tap offers the character's booster: no booster is active and the character's
+    // booster may be shown.
+    virtual bool CanOfferBooster() const { return false; }
+    // Opens the booster panel with the house.
+    virtual void OpenBoosterMenu() {}
+};
 
 // The food supply centre whose feeding slots the food supply service runs.
 class IFoodSupplyBuilding : public virtual IMapBuilding {};

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/root/PlatformServices.h"
-#include "city/production/ICityGiftsService.h"
 #include "city/production/panels/FoodSupplyCookingPanel.h"
 #include "city/production/panels/FoodSupplyFeedingPanel.h"
 #include "city/production/panels/FoodSupplyPanelMediator.h"
 #include "city/production/panels/FoodSupplyPanelView.h"
+#include "contracts/city/production/ICityGiftsService.h"
 #include "core/clock/EngineClockEnvironment.h"
 #include "core/input/TouchInputController.h"
 #include "data/config/GameConfigRecords.h"

@@ -1,0 +1,200 @@
+#include <algorithm>
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+#include "city/mapobjects/MapBuilding.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/SignalOnMapObjectViewTap.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/panels/RepairSeaportPanelSignals.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
+#include "support/WholeGame.h"
+#include "ui/hud/worldspace/WorldSpaceCanvas.h"
+#include "views/map/CityMapView.h"
+#include "views/mapobjects/BuildingStatus.h"
+#include "views/mapobjects/components/BuildingAnimationsComponent.h"
+#include "views/mapobjects/kinds/CollectableViews.h"
+#include "views/mapobjects/kinds/GlobalBuildingKindViews.h"
+#include "views/mapobjects/kinds/ProductionBuildingViews.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace kind_views_game_tests {
+
+using fd::testing::WholeGame;
+
+// The sample Town's map ids of the kinds.
+constexpr int kMill = 230;
+constexpr int kWarehouse = 104;
+constexpr int kGenerator = 130;
+constexpr int kChest = 140;
+constexpr int kGem = 142;
+
+// The panel requests of the game, recorded.
+class PanelRecorder {
+public:
+    explicit PanelRecorder(ShowWindowSignal& signal)
+        : m_connection(signal.AddListener([this](std::type_index type, const std::any& argument) {
+              opened.push_back({type, argument});
+          })) {}
+    struct Opened {
+        std::type_index type;
+        std::any argument;
+    };
+    std::vector<Opened> opened;
+
+private:
+    signals::ScopedConnection m_connection;
+};
+
+// A building open to the player whatever its copy number.
+class OpenBuilding final : public MapBuilding {
+public:
+    int BuildingUnlockLevel() const override { return 0; }
+};
+
+// The game started as the executable starts it, against the local server, up to the game being
+// ready: the sample city's sectors are shown by the game scene's map views.
+class KindViewsGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        game.emplace(std::move(options));
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUpToTheChainsEnd());
+        ASSERT_TRUE(game->Logged(WholeGame::kGameReadyLine)) << game->LogText();
+        town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+        ASSERT_NE(town, nullptr);
+    }
+
+    MapObjectView* View(int mapId) const { return town->GetMapObjectById(Id_IMapObject(mapId)); }
+
+    void Tap(MapObjectView* view) { game->Get<SignalOnMapObjectViewTap>()->Dispatch(view); }
+
+    // A built, confirmed building of the catalogue's type and level, of kind `kind`.
+    std::shared_ptr<IMapObject> Building(int typeId, int level, MapObjectintTypes kind) {
+        const std::shared_ptr<IMapObject> prototype =
+            game->Get<IMapObjectsGenerator>()->GetMapObjectModel(Id_IMapObjectType(typeId), level);
+        if (prototype == nullptr) {
+            return nullptr;
+        }
+        auto building = std::make_shared<OpenBuilding>();
+        prototype->CopyMembersTo(*building);
+        building->MapObjectType(kind);
+        building->IsVerificated(true);
+        building->IsConstructFinished(true);
+        building->IsConnectedToGeneralRoad(true);
+        return building;
+    }
+
+    // Places `model` on the Town map at `cell` through the map view (and so the game's factory)
+    // and returns its view as a `View`.
+    template <typename View>
+    View* Place(const std::shared_ptr<IMapObject>& model, engine::Vector2Int cell) {
+        model->SectorId(Id<IBusinessSector>(static_cast<int>(BusinessSectorsTypes::Town)));
+        model->MapID(Id_IMapObject(900 + cell.x + 40 * cell.y));
+        placed.push_back(model);
+        town->SetMapObject(cell, model, nullptr);
+        return dynamic_cast<View*>(town->GetMapObjectById(model->MapID()));
+    }
+
+    std::optional<WholeGame> game;
+    CityMapView* town = nullptr;
+    std::vector<std::shared_ptr<IMapObject>> placed;
+};
+
+// The shipped content shows each placed kind of the Town by its kind's view, and the generator's
+// initialisation does not announce a model the map already shows (which would make a second view).
+TEST_F(KindViewsGameTest, TheTownsObjectsAreShownByTheirKindsViews) {
+    struct Row {
+        int mapId;
+        const char* kind;
+        std::function<bool(MapObjectView*)> is;
+    };
+    const std::vector<Row> rows = {
+        {kMill, "factory",
+         [](MapObjectView* v) { return dynamic_cast<FactoryMapObjectView*>(v) != nullptr; }},
+        {kWarehouse, "warehouse",
+         [](MapObjectView* v) { return dynamic_cast<WarehouseBuildingView*>(v) != nullptr; }},
+        {kGenerator, "generator",
+         [](MapObjectView* v) { return dynamic_cast<GeneratorBuildingObjectView*>(v) != nullptr; }},
+        {kChest, "chest", [](MapObjectView* v) { return dynamic_cast<RewardMapObjectView*>(v) != nullptr; }},
+        {kGem, "gem", [](MapObjectView* v) { return dynamic_cast<GemBuildingView*>(v) != nullptr; }},
+    };
+    for (const Row& row : rows) {
+        MapObjectView* view = View(row.mapId);
+        ASSERT_NE(view, nullptr) << row.kind;
+        EXPECT_TRUE(row.is(view)) << row.kind << " " << row.mapId << " is shown by " << typeid(*view).name();
+    }
+    const std::vector<MapObjectView*> shown = town->Objects();
+    const auto generators = std::count_if(shown.begin(), shown.end(), [](MapObjectView* view) {
+        return view->MapObjectModel() != nullptr && view->MapObjectModel()->MapID().Value() == kGenerator;
+    });
+    EXPECT_EQ(generators, 1) << "the generator's initialisation made no second view";
+    EXPECT_FALSE(game->Logged("Building prefab missing")) << game->LogText();
+}
+
+// A tap on the mill opens the factory panel with the mill.
+TEST_F(KindViewsGameTest, AFactoryTapOpensTheFactoryPanelWithItsModel) {
+    PanelRecorder panels(*game->Get<ShowWindowSignal>());
+    MapObjectView* mill = View(kMill);
+    ASSERT_NE(mill, nullptr);
+    // The sample's mill stands off the road: here it is joined to it, so that it works.
+    mill->MapObjectModel()->IsConnectedToGeneralRoad(true);
+    Tap(mill);
+    ASSERT_EQ(panels.opened.size(), 1u) << game->LogText();
+    EXPECT_EQ(panels.opened[0].type, std::type_index(typeid(IFactoryPanelView)))
+        << panels.opened[0].type.name();
+    const auto* argument = std::any_cast<std::shared_ptr<IMapBuilding>>(&panels.opened[0].argument);
+    ASSERT_NE(argument, nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<IMapObject>(*argument), mill->MapObjectModel());
+    const std::shared_ptr<IUIManager> ui = game->Get<IUIManager>();
+    EXPECT_TRUE(game->RunUntil([&] { return ui->IsViewVisible(typeid(IFactoryPanelView)); }))
+        << game->LogText();
+}
+
+// A building of type 12 whose kind has no view of its own is shown by the fallback view, whose tap
+// shows a hint naming its type id and kind.
+TEST_F(KindViewsGameTest, AnUnknownBuildingsTapShowsItsTypeAndKind) {
+    const std::shared_ptr<IMapObject> shop = Building(12, 1, MapObjectintTypes::Factory);
+    ASSERT_NE(shop, nullptr);
+    auto* view = Place<UnknownBuildingView>(shop, {6, 30});
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->IsGlobal());
+    Tap(view);
+    const auto* hint = game->Find<WorldSpaceHint>(true);
+    ASSERT_NE(hint, nullptr) << game->LogText();
+    EXPECT_EQ(hint->Text, "Unknown building (id: 12 type: Factory)");
+}
+
+// The seaport's view ignores taps: no panel and no repair bubble.
+TEST_F(KindViewsGameTest, TheSeaportIgnoresTaps) {
+    const std::shared_ptr<IMapObject> seaport = Building(71, 1, MapObjectintTypes::Seaport);
+    ASSERT_NE(seaport, nullptr);
+    auto* view = Place<SeaportMapObjectView>(seaport, {6, 30});
+    ASSERT_NE(view, nullptr);
+    PanelRecorder panels(*game->Get<ShowWindowSignal>());
+    int bubbles = 0;
+    const signals::ScopedConnection counting =
+        game->Get<ShowRepairSeaportPanelSignal>()->AddListener([&](MapObjectView*) { ++bubbles; });
+    Tap(view);
+    game->RunFrames(10);
+    EXPECT_TRUE(panels.opened.empty());
+    EXPECT_EQ(bubbles, 0);
+    EXPECT_EQ(view->SectorId(), Id<IBusinessSector>(static_cast<int>(BusinessSectorsTypes::Town)));
+}
+
+}  // namespace kind_views_game_tests
+}  // namespace fd::test
