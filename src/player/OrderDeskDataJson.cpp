@@ -9,29 +9,6 @@
 #include "vocabulary/RewardsJson.h"
 
 namespace fd {
-namespace {
-
-template <typename T>
-void ReadSharedList(const nlohmann::json& object, std::string_view key,
-                    std::vector<std::shared_ptr<T>>& list) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) {
-        return;
-    }
-    if (!it->is_array()) {
-        throw JsonSerializationError("\"" + std::string(key) + "\" is not a JSON array but " +
-                                     it->type_name());
-    }
-    std::vector<std::shared_ptr<T>> read;
-    for (const nlohmann::json& entry : *it) {
-        auto value = std::make_shared<T>();
-        from_json(entry, *value);
-        read.push_back(std::move(value));
-    }
-    list = std::move(read);
-}
-
-}  // namespace
 
 void from_json(const nlohmann::json& json, OrderScenario& value) {
     RequireJsonObject(json, "an order scenario");
@@ -42,15 +19,15 @@ void from_json(const nlohmann::json& json, OrderScenario& value) {
 void from_json(const nlohmann::json& json, OrderReward& value) {
     RequireJsonObject(json, "an order reward");
     ReadMember(json, "id", value.Id);
-    ReadSharedList(json, "reward", value.Rewards);
+    ReadSharedListMember(json, "reward", value.Rewards);
 }
 
 void from_json(const nlohmann::json& json, OrderRequirement& value) {
     RequireJsonObject(json, "an order requirement");
     ReadMember(json, "id", value.Id);
     ReadMember(json, "scenario_id", value.ScenarioId);
-    ReadSharedList(json, "requirement", value.Requirement);
-    ReadSharedList(json, "rewards", value.PossibleRewards);
+    ReadSharedListMember(json, "requirement", value.Requirement);
+    ReadSharedListMember(json, "rewards", value.PossibleRewards);
 }
 
 void from_json(const nlohmann::json& json, OrderDeskSlotData& value) {
@@ -90,7 +67,7 @@ void from_json(const nlohmann::json& json, OrderDeskSlotData& value) {
             }
             nlohmann::json holder = {{"list", list}};
             std::vector<std::shared_ptr<OrderRequirement>> pool;
-            ReadSharedList(holder, "list", pool);
+            ReadSharedListMember(holder, "list", pool);
             read[scenario] = std::move(pool);
         }
         value.Requirements = std::move(read);

@@ -7,6 +7,7 @@
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/MapObjectRecords.h"
 #include "player/IPlayerResources.h"
 
 namespace fd {
@@ -66,6 +67,18 @@ void CommitRewardBuildings(const std::vector<std::shared_ptr<IMapObject>>& place
             building->SyncServerModel(answer[i].Building.get());
         }
     }
+}
+
+UsedReward PlacedRewardRecord(const IMapObject& placed) {
+    UsedReward used;
+    used.Id = placed.ObjectTypeID().Value();
+    used.Level = placed.Level();
+    used.X = placed.MapPosition().intX();
+    used.Y = placed.MapPosition().intY();
+    used.RewardId = 0;
+    used.Claimed = RewardPartitionState::Completed;
+    used.SectorId = placed.SectorId().Value();
+    return used;
 }
 
 }  // namespace fd

@@ -14,6 +14,7 @@ class IMapObject;
 class IPlayerResources;
 class Product;
 struct MapBuildingResponse;
+struct UsedReward;
 
 // What the order desk and the seaport share when an order hands buildings and products over and
 // its reward buildings come back from the server. Main thread only.
@@ -32,5 +33,8 @@ void RemoveHandedOverProducts(IPlayerResources& resources,
 // i-th placed building takes the i-th answer from the end, committing its map id and model.
 void CommitRewardBuildings(const std::vector<std::shared_ptr<IMapObject>>& placed,
                            std::vector<MapBuildingResponse> answer);
+// The record a reward building placed for an order is reported with: its type, level, cell and
+// sector, claimed in full, without a reward id.
+UsedReward PlacedRewardRecord(const IMapObject& placed);
 
 }  // namespace fd

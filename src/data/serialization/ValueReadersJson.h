@@ -5,6 +5,7 @@
 // .cpp files include this header.
 
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -139,6 +140,29 @@ void ReadListMember(const nlohmann::json& object, std::string_view key, std::vec
     for (const nlohmann::json& entry : *it) {
         T value{};
         ReadValue(entry, value);
+        read.push_back(std::move(value));
+    }
+    list = std::move(read);
+}
+
+// A list member of records held by shared pointers, each made anew and read by ReadValue; null or
+// absent keeps the list as it is, anything else than a JSON array is refused.
+template <typename T>
+void ReadSharedListMember(const nlohmann::json& object, std::string_view key,
+                          std::vector<std::shared_ptr<T>>& list) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) {
+        return;
+    }
+    if (!it->is_array()) {
+        throw JsonSerializationError("\"" + std::string(key) + "\" is not a JSON array but " +
+                                     it->type_name());
+    }
+    std::vector<std::shared_ptr<T>> read;
+    read.reserve(it->size());
+    for (const nlohmann::json& entry : *it) {
+        auto value = std::make_shared<T>();
+        ReadValue(entry, *value);
         read.push_back(std::move(value));
     }
     list = std::move(read);

@@ -963,15 +963,7 @@ void OrderDeskService::AddRewardsForCompletedOrder(
                 if (object == nullptr) {
                     continue;
                 }
-                UsedReward used;
-                used.Id = object->ObjectTypeID().Value();
-                used.Level = object->Level();
-                used.X = object->MapPosition().intX();
-                used.Y = object->MapPosition().intY();
-                used.RewardId = 0;
-                used.Claimed = RewardPartitionState::Completed;
-                used.SectorId = object->SectorId().Value();
-                grant->placed.emplace_back(object, used);
+                grant->placed.emplace_back(object, PlacedRewardRecord(*object));
             }
             if (--grant->toWait <= 0) {
                 complete();

@@ -690,16 +690,7 @@ void SeaportService::AddRewardsForCompletedOrderAsync(const std::vector<std::sha
                     if (object == nullptr) {
                         continue;
                     }
-                    UsedReward used;
-                    used.Id = object->ObjectTypeID().Value();
-                    used.Level = object->Level();
-                    used.X = object->MapPosition().intX();
-                    used.Y = object->MapPosition().intY();
-                    used.RewardId = 0;
-                    used.Claimed = RewardPartitionState::Completed;
-                    // The sector the building stands in, as the order desk sends it.
-                    used.SectorId = object->SectorId().Value();
-                    grant->placed.emplace_back(object, used);
+                    grant->placed.emplace_back(object, PlacedRewardRecord(*object));
                 }
                 if (--grant->toWait <= 0) {
                     complete();

@@ -12,26 +12,6 @@ namespace fd {
 namespace {
 
 template <typename T>
-void ReadSharedShipList(const nlohmann::json& object, std::string_view key,
-                        std::vector<std::shared_ptr<T>>& list) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) {
-        return;
-    }
-    if (!it->is_array()) {
-        throw JsonSerializationError("\"" + std::string(key) + "\" is not a JSON array but " +
-                                     it->type_name());
-    }
-    std::vector<std::shared_ptr<T>> read;
-    for (const nlohmann::json& entry : *it) {
-        auto value = std::make_shared<T>();
-        from_json(entry, *value);
-        read.push_back(std::move(value));
-    }
-    list = std::move(read);
-}
-
-template <typename T>
 std::vector<T> ReadEachOrLog(const nlohmann::json& json, const char* what, const char* path, auto&& make) {
     if (!json.is_array()) {
         throw JsonSerializationError(std::string("the ") + what + " are not a list");
@@ -66,8 +46,8 @@ void from_json(const nlohmann::json& json, ShipOrder& value) {
     ReadMember(json, "level_to", value.LevelTo);
     ReadMember(json, "index", value.Index);
     ReadMember(json, "on_discovery", value.OnDiscoveryReward);
-    ReadSharedShipList(json, "requirements", value.Requirements);
-    ReadSharedShipList(json, "reward", value.Rewards);
+    ReadSharedListMember(json, "requirements", value.Requirements);
+    ReadSharedListMember(json, "reward", value.Rewards);
 }
 
 void from_json(const nlohmann::json& json, ShipData& value) {
@@ -77,7 +57,7 @@ void from_json(const nlohmann::json& json, ShipData& value) {
     ReadMember(json, "level_to", value.LevelTo);
     ReadMember(json, "art_id", value.ArtId);
     ReadMember(json, "position", value.Position);
-    ReadSharedShipList(json, "orders", value.Orders);
+    ReadSharedListMember(json, "orders", value.Orders);
     ReadMember(json, "character_id", value.CharacterId);
     if (const auto groups = json.find("condition_groups"); groups != json.end() && !groups->is_null()) {
         std::vector<ConditionGroup> read;
