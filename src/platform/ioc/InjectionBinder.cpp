@@ -1,6 +1,6 @@
 #include "platform/ioc/InjectionBinder.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 namespace fd::ioc {
 namespace {
@@ -328,9 +328,16 @@ void InjectionBinder::Dispose() {
         callback();
     }
     std::vector<Completed> completed;
+    // Bound values (and instances made by other means) outlive the single instances: a single
+    // instance torn down may still hold a pointer to a value it was given.
+    std::vector<std::shared_ptr<void>> values;
     {
         const std::lock_guard lock(m_mutex);
         completed.swap(m_completed);
+        std::unordered_set<const detail::BindingCore*> singles;
+        for (const Completed& made : completed) {
+            singles.insert(made.core);
+        }
         for (std::atomic<Slot*>& block : m_blocks) {
             if (Slot* slots = block.load(std::memory_order_relaxed)) {
                 std::for_each(slots, slots + kBlockSize,
@@ -339,13 +346,21 @@ void InjectionBinder::Dispose() {
         }
         m_named.clear();
         for (const std::unique_ptr<detail::KeyEntry>& entry : m_entries) {
-            entry->core->ready.store(nullptr, std::memory_order_release);
-            entry->core->instance.reset();
+            detail::BindingCore& core = *entry->core;
+            core.ready.store(nullptr, std::memory_order_release);
+            if (core.instance != nullptr && !singles.contains(&core)) {
+                values.push_back(std::move(core.instance));
+            }
+            core.instance.reset();
         }
     }
     // Outside the lock: a destructor may still ask the (now empty) binder for something.
     while (!completed.empty()) {
         completed.pop_back();
+    }
+    // Values go in the order they were bound, as they always have: callers rely on it.
+    for (std::shared_ptr<void>& value : values) {
+        value.reset();
     }
 }
 

@@ -25,6 +25,7 @@
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/kinds/CollectableViews.h"
 #include "views/mapobjects/kinds/GlobalBuildingKindViews.h"
+#include "views/mapobjects/kinds/PlatformMapObjectView.h"
 #include "views/mapobjects/kinds/ProductionBuildingViews.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@ constexpr int kWarehouse = 104;
 constexpr int kGenerator = 130;
 constexpr int kChest = 140;
 constexpr int kGem = 142;
+constexpr int kTerrace = 158;
 
 // The panel requests of the game, recorded.
 class PanelRecorder {
@@ -132,6 +134,8 @@ TEST_F(KindViewsGameTest, TheTownsObjectsAreShownByTheirKindsViews) {
          [](MapObjectView* v) { return dynamic_cast<GeneratorBuildingObjectView*>(v) != nullptr; }},
         {kChest, "chest", [](MapObjectView* v) { return dynamic_cast<RewardMapObjectView*>(v) != nullptr; }},
         {kGem, "gem", [](MapObjectView* v) { return dynamic_cast<GemBuildingView*>(v) != nullptr; }},
+        {kTerrace, "platform",
+         [](MapObjectView* v) { return dynamic_cast<PlatformMapObjectView*>(v) != nullptr; }},
     };
     for (const Row& row : rows) {
         MapObjectView* view = View(row.mapId);

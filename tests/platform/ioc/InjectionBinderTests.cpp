@@ -293,6 +293,23 @@ TEST_F(InjectionBinderTest, DisposeTearsDownTheLastCompletedFirst) {
     EXPECT_FALSE(m_binder.HasBinding<Service>());
 }
 
+// Reads the clock it was given while it is torn down, as a model that unregisters itself does.
+class ReadsClockAtEnd {
+public:
+    void Inject(Injector& in) { in(jClock); }
+    ~ReadsClockAtEnd() { Record(jClock->Now() == 42 ? "ReadsClockAtEnd" : "ReadsClockAtEnd: wrong clock"); }
+    IClock* jClock = nullptr;
+};
+
+TEST_F(InjectionBinderTest, DisposeKeepsBoundValuesUntilTheSingleInstancesAreGone) {
+    m_binder.Bind<IClock>().ToValue(std::make_shared<Clock>());
+    m_binder.Bind<ReadsClockAtEnd>().ToSingleton();
+    m_binder.GetInstance<ReadsClockAtEnd>();
+    m_binder.Dispose();
+    EXPECT_EQ(m_counters.destroyed, (std::vector<std::string>{"ReadsClockAtEnd", "Clock"}))
+        << "a single instance may still use a value it was given while it is torn down";
+}
+
 TEST_F(InjectionBinderTest, ResolutionFromWorkerThreadsCreatesOneSingleton) {
     m_binder.Bind<IClock>().To<Clock>().ToSingleton();
     m_binder.Bind<Request>().To<Request>();

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "city/mapobjects/MapObjectServices.h"
 #include "city/mapobjects/consumers/ConsumerOperations.h"
 #include "city/mapobjects/consumers/PlatformGroupRewardAttention.h"
 #include "city/mapobjects/consumers/Requirements.h"
@@ -76,9 +77,15 @@ PlatformMapObject::~PlatformMapObject() {
 }
 
 void PlatformMapObject::DropGroupAttentions() {
-    for (const auto& attention : m_groupAttentions) {
-        if (m_attentions != nullptr) {
-            m_attentions->Remove(attention.get());
+    if (m_groupAttentions.empty()) {
+        return;
+    }
+    // Asked now, not remembered: at the context's end the service goes before the platform (the
+    // finder then answers null), and the finder itself may be gone too.
+    auto* attentions = !m_servicesLifetime.expired() ? Service<IAttentionService>() : nullptr;
+    if (attentions != nullptr) {
+        for (const auto& attention : m_groupAttentions) {
+            attentions->Remove(attention.get());
         }
     }
     m_groupAttentions.clear();
@@ -380,7 +387,7 @@ void PlatformMapObject::AddGroupAttention(int slotIndex, const std::shared_ptr<I
     if (rewards == nullptr || attentions == nullptr || view == nullptr) {
         return;
     }
-    m_attentions = attentions;
+    m_servicesLifetime = jServices->Lifetime();
     m_groupAttentions.push_back(std::make_unique<PlatformGroupRewardAttention>(
         Service<IWorldSpaceCanvas>(), *view, slotIndex, std::move(rewards)));
     attentions->Add(m_groupAttentions.back().get());

@@ -20,7 +20,6 @@
 namespace fd {
 
 class CityMapView;
-class IAttentionService;
 class IPlatformMapObjectView;
 class PlatformGroupRewardAttention;
 
@@ -129,10 +128,11 @@ private:
 
     MapObjectRequirements m_requirements;  // "platform_requirements"
     TimedRewardCycle m_cycle;
-    // The reward attentions of the buildings in the slots, registered with `m_attentions` (which
-    // outlives them: the platform drops them when it leaves the map or goes).
+    // The reward attentions of the buildings in the slots, registered with the attention service
+    // (the platform takes them out when it leaves the map or goes).
     std::vector<std::unique_ptr<PlatformGroupRewardAttention>> m_groupAttentions;
-    IAttentionService* m_attentions = nullptr;
+    // The service finder's lifetime, kept while there are group attentions to take out.
+    std::weak_ptr<const void> m_servicesLifetime;
 };
 
 }  // namespace fd
