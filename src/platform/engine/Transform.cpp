@@ -28,6 +28,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(const Vector3& position) {
     const Transform* parent = ParentTransform();
     m_localPosition = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+    ++m_version;
 }
 
 Quaternion Transform::Rotation() const {
@@ -38,6 +39,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* parent = ParentTransform();
     m_localRotation = parent != nullptr ? parent->Rotation().Inverse() * rotation : rotation;
+    ++m_version;
 }
 
 Vector3 Transform::LossyScale() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector3.h"
 
@@ -22,11 +24,25 @@ public:
     GameObject& GetGameObject() const { return m_owner; }
 
     const Vector3& LocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(const Vector3& position) { m_localPosition = position; }
+    void SetLocalPosition(const Vector3& position) {
+        m_localPosition = position;
+        ++m_version;
+    }
     const Quaternion& LocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { m_localRotation = rotation; }
+    void SetLocalRotation(const Quaternion& rotation) {
+        m_localRotation = rotation;
+        ++m_version;
+    }
     const Vector3& LocalScale() const { return m_localScale; }
-    void SetLocalScale(const Vector3& scale) { m_localScale = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        m_localScale = scale;
+        ++m_version;
+    }
+
+    // Counts the writes of the local values (any setter, equal value or not; it wraps). With the
+    // parent chain it tells a reader that cached a world value whether it still holds: the same
+    // parents with the same versions give the same world values.
+    std::uint32_t Version() const { return m_version; }
 
     Vector3 Position() const;
     // Sets the local position so that the world position becomes `position`.
@@ -48,6 +64,7 @@ private:
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();
+    std::uint32_t m_version = 0;
 };
 
 }  // namespace fd::engine

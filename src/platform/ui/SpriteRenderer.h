@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -18,7 +19,12 @@ class SpriteRenderer final : public engine::CloneableComponent<SpriteRenderer, e
 public:
     const std::optional<Sprite>& GetSprite() const { return m_sprite; }
     // An empty value removes the sprite.
-    void SetSprite(std::optional<Sprite> sprite) { m_sprite = std::move(sprite); }
+    void SetSprite(std::optional<Sprite> sprite) {
+        m_sprite = std::move(sprite);
+        ++m_spriteVersion;
+    }
+    // Counts SetSprite calls (it wraps): a reader that cached the sprite's geometry compares it.
+    std::uint32_t SpriteVersion() const { return m_spriteVersion; }
 
     const engine::Color& GetColor() const { return m_color; }
     void SetColor(const engine::Color& color) { m_color = color; }
@@ -35,6 +41,7 @@ private:
     std::optional<Sprite> m_sprite;
     engine::Color m_color{1.0f, 1.0f, 1.0f, 1.0f};
     bool m_flipX = false;
+    std::uint32_t m_spriteVersion = 0;
 };
 
 }  // namespace fd::ui

@@ -61,11 +61,13 @@ void MapObjectLooker::Inject(ioc::Injector& in) {
 void MapObjectLooker::OnCloned(const engine::CloneMap& clones) {
     m_target = clones.Remap(m_target);
     m_roadCheckedFor = nullptr;
+    m_placed.valid = false;
 }
 
 void MapObjectLooker::SetTarget(MapObjectView* view) {
     m_target = view;
     m_roadCheckedFor = nullptr;
+    m_placed.valid = false;
     if (m_offsetOverriden) {
         TargetCustomOffset = m_defaultOffset;
         m_offsetOverriden = false;
@@ -194,6 +196,84 @@ engine::Vector3 MapObjectLooker::AnchorPoint(PivotModes pivot, const LookerAncho
     return targetPosition;
 }
 
+namespace {
+
+const engine::Transform* ParentOf(const engine::Transform& transform) {
+    const engine::GameObject* parent = transform.GetGameObject().Parent();
+    return parent != nullptr ? &parent->GetTransform() : nullptr;
+}
+
+}  // namespace
+
+MapObjectLooker::Placement MapObjectLooker::ReadPlacement(const MapObjectView& target, bool isRoad) {
+    Placement placed;
+    placed.target = &target;
+    bool complete = true;
+    const auto addChain = [&placed, &complete](const engine::Transform* from, const engine::Transform* stop) {
+        for (const engine::Transform* link = from; link != nullptr && link != stop; link = ParentOf(*link)) {
+            if (placed.linkCount == Placement::kMaxLinks) {
+                complete = false;
+                return;
+            }
+            placed.links[placed.linkCount++] = {link, link->Version()};
+        }
+    };
+    addChain(&GetTransform(), nullptr);
+    addChain(&target.GetTransform(), nullptr);
+    placed.renderer = target.SpriteRenderer();
+    if (placed.renderer != nullptr) {
+        placed.spriteVersion = placed.renderer->SpriteVersion();
+        if (isRoad) {
+            // A road's looker turns with its sprite's object, below the view.
+            addChain(&placed.renderer->GetTransform(), &target.GetTransform());
+        }
+    }
+    if (isRoad) {
+        if (const input::MeshCollider* collider = target.MeshCollider()) {
+            placed.roadMesh = collider->sharedMesh.get();
+        }
+    }
+    if (AdaptToCameraZoom && jGameCameraModel != nullptr) {
+        placed.zoom = jGameCameraModel->CurrentZoom();
+        placed.minZoom = jGameCameraModel->MinZoom();
+        placed.zoomPercent = jGameCameraModel->CurrentZoomPercent();
+    }
+    placed.offset = TargetCustomOffset;
+    placed.scale = TargetCustomScale;
+    placed.rotation = TargetCustomRotation;
+    placed.randomed = RandomedOffset;
+    placed.pivot = m_pivot;
+    placed.lockRotation = LockRotation;
+    placed.adaptToZoom = AdaptToCameraZoom;
+    placed.valid = complete;
+    return placed;
+}
+
+bool MapObjectLooker::SamePlacement(const Placement& a, const Placement& b) {
+    if (!a.valid || !b.valid || a.target != b.target || a.linkCount != b.linkCount ||
+        a.renderer != b.renderer || a.spriteVersion != b.spriteVersion || a.roadMesh != b.roadMesh ||
+        a.pivot != b.pivot || a.lockRotation != b.lockRotation || a.adaptToZoom != b.adaptToZoom) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.linkCount; ++i) {
+        if (a.links[i].transform != b.links[i].transform || a.links[i].version != b.links[i].version) {
+            return false;
+        }
+    }
+    // Exact comparisons: any write that changed a value places again.
+    return a.zoom == b.zoom && a.minZoom == b.minZoom && a.zoomPercent == b.zoomPercent &&
+           a.offset == b.offset && a.scale == b.scale && a.rotation == b.rotation && a.randomed == b.randomed;
+}
+
+void MapObjectLooker::LateUpdate() {
+    const MapObjectView* target = m_target.Get();
+    if (target != nullptr && m_placed.valid &&
+        SamePlacement(m_placed, ReadPlacement(*target, TargetIsRoad(*target)))) {
+        return;
+    }
+    UpdatePosition();
+}
+
 void MapObjectLooker::UpdatePosition() {
     const MapObjectView* target = m_target.Get();
     if (target == nullptr) {
@@ -236,6 +316,8 @@ void MapObjectLooker::UpdatePosition() {
         }
     }
     own.SetRotation(rotation);
+    // After the writes above, so that the next frame compares with the versions they left.
+    m_placed = ReadPlacement(*target, isRoad);
 }
 
 }  // namespace fd

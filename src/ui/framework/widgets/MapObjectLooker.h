@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/engine/Bounds.h"
@@ -14,6 +15,9 @@ namespace fd {
 
 namespace engine {
 class Transform;
+}
+namespace ui {
+class SpriteRenderer;
 }
 namespace ioc {
 class Injector;
@@ -41,10 +45,14 @@ struct LookerAnchors {
 // Keeps world-space UI (attention icons, buttons, bars, effects, the long-tap ring) on a map
 // object view: after every frame update (late update) it puts its own scene object at the chosen
 // anchor point of the target's visible box, scales it (with the camera's zoom when asked) and turns
-// it. The box is the mesh collider's mesh for a road, otherwise the main sprite's bounds (a box of
-// no size at the view's origin without a sprite). A view carrying an ILookerProvider replaces
-// TargetCustomOffset while it is the target. Nothing happens without a target, or for a target
-// whose scene object is gone. Without a camera model the zoom adaption is left out. Main thread only.
+// it. The late update places it again only when something the last placement read has changed
+// (the transforms up from the looker and from the target, the target's sprite or road mesh, the
+// camera's zoom when adapted to, the looker's own settings), so a city of still buildings costs
+// a frame a few comparisons per looker. The box is the mesh collider's mesh for a road, otherwise the main
+// sprite's bounds (a box of no size at the view's origin without a sprite). A view carrying an
+// ILookerProvider replaces TargetCustomOffset while it is the target. Nothing happens without a target, or
+// for a target whose scene object is gone. Without a camera model the zoom adaption is left out. Main thread
+// only.
 class MapObjectLooker : public engine::CloneableComponent<MapObjectLooker, ioc::View> {
 public:
     enum class PivotModes : std::int32_t {
@@ -108,14 +116,46 @@ public:
     IGameCameraModel* jGameCameraModel = nullptr;  // when bound: the zoom adaption needs it
 
 protected:
-    void LateUpdate() override { UpdatePosition(); }
+    void LateUpdate() override;
     void OnCloned(const engine::CloneMap& clones) override;
     // The target's box in its own space.
     static engine::Bounds TargetBox(const MapObjectView& view);
 
 private:
+    // What a placement read, to tell whether the next one would come out the same.
+    struct Placement {
+        struct Link {
+            const engine::Transform* transform = nullptr;
+            std::uint32_t version = 0;
+        };
+        static constexpr std::size_t kMaxLinks = 16;
+
+        bool valid = false;
+        const MapObjectView* target = nullptr;
+        // The looker's transforms up to its root, then the target's (and a road's sprite's).
+        std::array<Link, kMaxLinks> links{};
+        std::uint8_t linkCount = 0;
+        const ui::SpriteRenderer* renderer = nullptr;
+        std::uint32_t spriteVersion = 0;
+        const void* roadMesh = nullptr;
+        float zoom = 0.0f;
+        float minZoom = 0.0f;
+        float zoomPercent = 0.0f;
+        engine::Vector3 offset;
+        engine::Vector3 scale;
+        engine::Vector3 rotation;
+        engine::Vector3 randomed;
+        PivotModes pivot = PivotModes::Center;
+        bool lockRotation = false;
+        bool adaptToZoom = false;
+    };
+
     // Whether the target is a road's view (remembered per target: a view's class never changes).
     bool TargetIsRoad(const MapObjectView& target);
+    // The record of a placement from the present state (valid false when a chain is too long to
+    // keep, so that every frame places again).
+    Placement ReadPlacement(const MapObjectView& target, bool isRoad);
+    static bool SamePlacement(const Placement& a, const Placement& b);
 
     engine::ObjectRef<MapObjectView> m_target;
     const MapObjectView* m_roadCheckedFor = nullptr;
@@ -123,6 +163,7 @@ private:
     PivotModes m_pivot = PivotModes::Center;
     engine::Vector3 m_defaultOffset;
     bool m_offsetOverriden = false;
+    Placement m_placed;
 };
 
 // Gives a map object view's lookers an offset of its own (a tall building's icons higher up).

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <utility>
@@ -164,6 +165,63 @@ TEST_F(LookerTest, TheLookerFollowsItsTargetAfterEachFrame) {
     view.GetTransform().SetPosition({50.0f, 0.0f, 0.0f});
     engine.Tick(0.02f);
     ExpectNear(looker.GetTransform().Position(), {2.0f, 2.0f, 0.0f}, "without a target it stays");
+}
+
+// A looker whose inputs stand still writes nothing in later frames; each thing its placement reads
+// places it again on the next frame: a parent of the target moved, the sprite changed, the zoom it
+// adapts to, a setting written, its own object moved under another parent.
+TEST_F(LookerTest, AStillLookerIsLeftAloneUntilSomethingItReadsChanges) {
+    engine::GameObject& block = engine.CreateGameObject("Block");
+    PlainView& view = MakeView();
+    view.GetGameObject().SetParent(&block);
+    auto& looker = MakeLooker<MapObjectLooker>();
+    looker.jGameCameraModel = &camera;
+    looker.AdaptToCameraZoom = true;
+    looker.Pivot(Pivot::TopRight);
+    looker.SetTarget(&view);
+    engine.Tick(0.02f);
+    ExpectNear(looker.GetTransform().Position(), {11.0f, 1.0f, 5.0f}, "the first frame places it");
+
+    const auto stillFrame = [&](const char* what) {
+        const std::uint32_t before = looker.GetTransform().Version();
+        engine.Tick(0.02f);
+        EXPECT_EQ(looker.GetTransform().Version(), before) << what << ": a still frame writes nothing";
+    };
+    const auto placedAgain = [&](const char* what) {
+        const std::uint32_t before = looker.GetTransform().Version();
+        engine.Tick(0.02f);
+        EXPECT_NE(looker.GetTransform().Version(), before) << what << ": the next frame places it again";
+    };
+    stillFrame("nothing changed");
+
+    block.GetTransform().SetPosition({1.0f, 0.0f, 0.0f});
+    placedAgain("the target's parent moved");
+    ExpectNear(looker.GetTransform().Position(), {12.0f, 1.0f, 5.0f}, "it follows the parent's move");
+    stillFrame("after the parent's move");
+
+    view.SpriteRenderer()->SetSprite(ui::Sprite{"tower", 200.0f, 300.0f, {100.0f, 0.0f}});
+    placedAgain("the sprite changed");
+    ExpectNear(looker.GetTransform().Position(), {12.0f, 3.0f, 5.0f}, "the taller sprite's corner");
+
+    camera.zoom = 20.0f;
+    placedAgain("the zoom changed");
+    ExpectNear(looker.GetTransform().LocalScale(), {3.4f, 3.4f, 3.4f}, "scaled with the zoom");
+    stillFrame("at the new zoom");
+
+    looker.TargetCustomOffset = {0.0f, 1.0f, 0.0f};
+    placedAgain("the offset was written");
+    ExpectNear(looker.GetTransform().Position(), {12.0f, 4.0f, 5.0f}, "with the offset");
+
+    looker.Pivot(Pivot::Bottom);
+    placedAgain("the pivot changed");
+    ExpectNear(looker.GetTransform().Position(), {11.0f, 1.0f, 5.0f}, "at the bottom, with the offset");
+
+    engine::GameObject& holder = engine.CreateGameObject("Holder");
+    holder.GetTransform().SetPosition({-5.0f, 2.0f, 0.0f});
+    looker.GetGameObject().SetParent(&holder, false);
+    placedAgain("its own object moved under another parent");
+    ExpectNear(looker.GetTransform().Position(), {11.0f, 1.0f, 5.0f}, "the same point in the world");
+    stillFrame("under the new parent");
 }
 
 struct ScaleRow {
