@@ -1,8 +1,11 @@
 #include "city/map/DepositService.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "city/mapobjects/IUnlockableByCondition.h"
 #include "contracts/app/gamemanager/IGameManager.h"
@@ -158,6 +161,7 @@ void DepositService::Dispose() {
     m_handlers.DisconnectAll();
     m_availabilityWaits.Clear();
     m_nextFrame.Clear();
+    m_nextFrameProviders.clear();
 }
 
 void DepositService::RegisterMapObjects() {
@@ -292,13 +296,19 @@ void DepositService::ShowAllRequirementsAttentions(const std::shared_ptr<IMapObj
     }
     if (dynamic_cast<const IMapObjectProvider*>(mapObject.get()) != nullptr) {
         if (!nextFrame) {
-            ShowConsumersRequirementsAttentions(*mapObject);
+            ShowConsumersRequirementsAttentions({mapObject});
             return;
         }
-        // The provider is kept until then: the consumers are asked about this very object.
-        m_nextFrame += rx::FrameScheduler(*jFrameHooks).Schedule(0.0, [this, mapObject] {
-            ShowConsumersRequirementsAttentions(*mapObject);
-        });
+        // The provider is kept until then: the consumers are asked about this very object. The
+        // providers of one frame are taken together, so that each consumer is read once.
+        m_nextFrameProviders.push_back(mapObject);
+        if (m_nextFrameProviders.size() == 1) {
+            m_nextFrame += rx::FrameScheduler(*jFrameHooks).Schedule(0.0, [this] {
+                std::vector<std::shared_ptr<IMapObject>> providers;
+                providers.swap(m_nextFrameProviders);
+                ShowConsumersRequirementsAttentions(providers);
+            });
+        }
         return;
     }
     if (const auto* consumer = dynamic_cast<const IMapObjectConsumer*>(mapObject.get());
@@ -307,10 +317,59 @@ void DepositService::ShowAllRequirementsAttentions(const std::shared_ptr<IMapObj
     }
 }
 
-void DepositService::ShowConsumersRequirementsAttentions(const IMapObject& provider) {
+namespace {
+
+using ProvidersByKind = std::unordered_map<std::uint64_t, std::vector<const IMapObject*>>;
+
+std::uint64_t KindKey(int typeId, int level) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(typeId)) << 32U) |
+           static_cast<std::uint32_t>(level);
+}
+
+// Whether the consumer requires one of the providers. A consumer that keeps requirement records
+// requires only objects of a kind and level a record names, so it is asked only about those; one
+// without records is asked about each.
+bool RequiresAny(const IRequirementsProvider& consumer, const ProvidersByKind& byKind,
+                 const std::vector<std::shared_ptr<IMapObject>>& providers) {
+    const MapObjectRequirements& records = consumer.Requirements();
+    if (records.empty()) {
+        return std::any_of(providers.begin(), providers.end(),
+                           [&consumer](const auto& provider) { return consumer.Requires(*provider); });
+    }
+    for (const std::shared_ptr<IMapObjectRequirement>& record : records) {
+        if (record == nullptr) {
+            continue;
+        }
+        const auto kind = byKind.find(KindKey(record->BuildingId(), record->BuildingLevel()));
+        if (kind == byKind.end()) {
+            continue;
+        }
+        if (std::any_of(kind->second.begin(), kind->second.end(),
+                        [&consumer](const IMapObject* provider) { return consumer.Requires(*provider); })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void DepositService::ShowConsumersRequirementsAttentions(
+    const std::vector<std::shared_ptr<IMapObject>>& providers) {
+    if (providers.empty()) {
+        return;
+    }
+    ProvidersByKind byKind;
+    for (const std::shared_ptr<IMapObject>& provider : providers) {
+        auto& kind = byKind[KindKey(provider->ObjectTypeID().Value(), provider->Level())];
+        if (std::find(kind.begin(), kind.end(), provider.get()) == kind.end()) {
+            kind.push_back(provider.get());
+        }
+    }
+    // A copy: an attention view may ask the registry to change while it shows.
     const List<IRequirementsProvider> consumers = m_mapObjectConsumers;
     for (const auto& pair : consumers) {
-        if (pair.role->Requires(provider)) {
+        if (RequiresAny(*pair.role, byKind, providers)) {
             ShowRequirementsAttention(pair.mapObject);
         }
     }

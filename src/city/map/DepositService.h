@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "contracts/city/map/IDepositService.h"
 #include "platform/rx/Disposable.h"
@@ -90,7 +91,8 @@ private:
     void RefreshProvidersAttentions();
     void RefreshConsumersAttentions();
     void RefreshAllAttentions();
-    void ShowConsumersRequirementsAttentions(const IMapObject& provider);
+    // The consumers that require one of the providers show their requirement attention, once each.
+    void ShowConsumersRequirementsAttentions(const std::vector<std::shared_ptr<IMapObject>>& providers);
     void ShowRequirementsAttention(const std::shared_ptr<IMapObject>& mapObject);
     IBuildingAttentionComponent* AttentionOf(const std::shared_ptr<IMapObject>& mapObject) const;
     bool StandsOnBlockedCell(const std::shared_ptr<IMapObject>& mapObject) const;
@@ -103,8 +105,9 @@ private:
     signals::ConnectionGroup m_handlers;
     // The global buildings waiting to become available.
     rx::CompositeDisposable m_availabilityWaits;
-    // Requirement attentions waiting for the next frame.
+    // Requirement attentions waiting for the next frame, and the providers they are for.
     rx::CompositeDisposable m_nextFrame;
+    std::vector<std::shared_ptr<IMapObject>> m_nextFrameProviders;
     // HoldRefreshes calls not released yet, and the refreshes asked for meanwhile.
     int m_holds = 0;
     bool m_providersHeld = false;

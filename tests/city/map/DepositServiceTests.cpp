@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -49,10 +50,18 @@ public:
     MapObjectintTypes kind = MapObjectintTypes::DwellingHouse;
     BusinessSectorsTypes sector = BusinessSectorsTypes::Town;
 
+    int typeId = 0;
+    int level = 0;
+
     using StubMapBuilding::IsRemovedBuilding;
+    using StubMapBuilding::Level;
     using StubMapBuilding::LockedSectorId;
     using StubMapBuilding::MapObjectType;
+    using StubMapBuilding::ObjectTypeID;
     using StubMapBuilding::SectorId;
+
+    Id_IMapObjectType ObjectTypeID() const override { return Id_IMapObjectType(typeId); }
+    int Level() const override { return level; }
 
     std::string LockedSectorId() const override { return locked; }
     bool IsBlocked() const override { return blocked; }
@@ -94,6 +103,22 @@ public:
         return std::find(required.begin(), required.end(), &mapObject) != required.end();
     }
     bool HasAvailableProviders() const override { return availableProviders; }
+};
+
+// Keeps requirement records, as the game's consumers do, and requires what an open one names.
+class RecordedRuin final : public Thing, public IMapObjectConsumer, public IFulfillable {
+public:
+    MapObjectRequirements records;
+    bool IsFulfilled() const override { return false; }
+    const MapObjectRequirements& Requirements() const override { return records; }
+    bool Requires(const IMapObject& mapObject) const override {
+        return !mapObject.IsBlocked() &&
+               std::any_of(records.begin(), records.end(), [&mapObject](const auto& record) {
+                   return record->Status() == 0 && record->BuildingId() == mapObject.ObjectTypeID().Value() &&
+                          record->BuildingLevel() == mapObject.Level();
+               });
+    }
+    bool HasAvailableProviders() const override { return false; }
 };
 
 class Debris final : public Thing, public IDepositProvider, public IMapObjectProvider {
@@ -499,6 +524,60 @@ TEST_F(DepositServiceTest, HeldRefreshesAreMadeOnceWhenTheLastHoldGoes) {
     service.ReleaseRefreshes();  // a release without a hold changes nothing
     EXPECT_EQ(providerAttention.updates, 2);
     service.Dispose();
+}
+
+// The providers freed in one frame are taken together on the next: a consumer that requires two
+// of them shows its attention once; one whose records name another kind or level, or a closed
+// requirement, shows none; a consumer without records is asked about each provider.
+TEST_F(DepositServiceTest, TheProvidersFreedInOneFrameAreTakenTogether) {
+    DepositService fresh;
+    SetUpService(fresh);
+    fresh.Init();
+    const auto makeDebris = [](int typeId, int level) {
+        auto made = std::make_shared<Debris>();
+        made->typeId = typeId;
+        made->level = level;
+        made->blocked = true;
+        return made;
+    };
+    const auto first = makeDebris(5, 1);
+    const auto second = makeDebris(6, 2);
+    const auto recorded = [](std::vector<std::tuple<int, int, int>> rows) {
+        auto made = std::make_shared<RecordedRuin>();
+        for (const auto& [typeId, level, status] : rows) {
+            made->records.push_back(std::make_shared<MapObjectRequirement>(1, typeId, level, status));
+        }
+        return made;
+    };
+    const auto both = recorded({{5, 1, 0}, {6, 2, 0}});
+    const auto otherLevel = recorded({{5, 2, 0}, {7, 2, 0}});
+    const auto closed = recorded({{6, 2, 1}});
+    auto withoutRecords = std::make_shared<Ruin>();
+    withoutRecords->required = {second.get()};
+    for (const std::shared_ptr<IMapObject>& consumer :
+         std::vector<std::shared_ptr<IMapObject>>{both, otherLevel, closed, withoutRecords}) {
+        fresh.AddMapObject(consumer);
+    }
+    RecordingAttention& bothAttention = ViewFor(both);
+    RecordingAttention& otherLevelAttention = ViewFor(otherLevel);
+    RecordingAttention& closedAttention = ViewFor(closed);
+    RecordingAttention& withoutRecordsAttention = ViewFor(withoutRecords);
+    fresh.AddMapObject(first);
+    fresh.AddMapObject(second);
+
+    for (const auto& debrisFreed : {first, second}) {
+        debrisFreed->blocked = false;
+        blockedChange.Dispatch(debrisFreed, false);
+    }
+    EXPECT_TRUE(bothAttention.shown.empty()) << "nothing before the next frame";
+    engine.Tick(0.016F);
+    EXPECT_EQ(bothAttention.shown, std::vector<AttentionsTypes>{AttentionsTypes::Requirements});
+    EXPECT_TRUE(otherLevelAttention.shown.empty());
+    EXPECT_TRUE(closedAttention.shown.empty());
+    EXPECT_EQ(withoutRecordsAttention.shown, std::vector<AttentionsTypes>{AttentionsTypes::Requirements});
+    engine.Tick(0.016F);
+    EXPECT_EQ(bothAttention.shown.size(), 1u) << "nothing again on a later frame";
+    fresh.Dispose();
 }
 
 // An object freed later (unblocked, or its locked area opened) is listed at once, and the
