@@ -19,13 +19,7 @@ void AStarNavigationMap::Clear() {
 }
 
 void AStarNavigationMap::SetObject(Vector2Int cell, PositionObject object) {
-    const auto found = m_baked.find(cell);
-    if (found != m_baked.end()) {
-        object.Value = std::min(object.Value, found->second.Value);
-        found->second = object;
-        return;
-    }
-    m_baked.emplace(cell, object);
+    m_baked.emplace_back(cell, object);
 }
 
 void AStarNavigationMap::Build() {
@@ -51,10 +45,25 @@ void AStarNavigationMap::Build() {
     const std::size_t size = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
     m_walkable.assign(size, 0);
     m_sectors.assign(size, -1);
+    // The value each cell ends with: the smallest set, with the sector of the last setting.
+    std::vector<PositionObject> cells(size);
+    std::vector<std::uint8_t> set(size, 0);
     for (const auto& [cell, object] : m_baked) {
         const std::size_t index =
             static_cast<std::size_t>(cell.y - m_origin.y) * static_cast<std::size_t>(m_width) +
             static_cast<std::size_t>(cell.x - m_origin.x);
+        PositionObject merged = object;
+        if (set[index] != 0) {
+            merged.Value = std::min(merged.Value, cells[index].Value);
+        }
+        cells[index] = merged;
+        set[index] = 1;
+    }
+    for (std::size_t index = 0; index < size; ++index) {
+        if (set[index] == 0) {
+            continue;
+        }
+        const PositionObject& object = cells[index];
         m_walkable[index] =
             object.Value == PositionObject::None || object.Value == PositionObject::Entry ? 1 : 0;
         m_sectors[index] = static_cast<std::int16_t>(object.SectorId);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -60,13 +59,9 @@ public:
     int SectorOf(engine::Vector2Int mapCell) const;
 
 private:
-    struct CellOrder {
-        bool operator()(engine::Vector2Int a, engine::Vector2Int b) const {
-            return a.y != b.y ? a.y < b.y : a.x < b.x;
-        }
-    };
-
-    std::map<engine::Vector2Int, PositionObject, CellOrder> m_baked;
+    // The cells set since the last Clear, in the order they were set (a cell set twice keeps the
+    // smaller value and the later sector, resolved by Build).
+    std::vector<std::pair<engine::Vector2Int, PositionObject>> m_baked;
     engine::Vector2Int m_origin;
     int m_width = 0;
     int m_height = 0;

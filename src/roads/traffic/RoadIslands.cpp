@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -31,12 +32,37 @@ RoadIsland::RoadIsland(std::vector<Vector2Int> coords) : m_coords(std::move(coor
 }
 
 void RoadIsland::CreateCorners() {
+    if (m_coords.empty()) {
+        m_corners.clear();
+        return;
+    }
+    // The island's tiles marked on a grid over its bounding box, so that a neighbour is looked up
+    // at once rather than searched for among all the tiles.
+    Vector2Int low = m_coords.front();
+    Vector2Int high = m_coords.front();
+    for (const Vector2Int tile : m_coords) {
+        low = {std::min(low.x, tile.x), std::min(low.y, tile.y)};
+        high = {std::max(high.x, tile.x), std::max(high.y, tile.y)};
+    }
+    const auto width = static_cast<std::size_t>(high.x - low.x + 1);
+    const auto height = static_cast<std::size_t>(high.y - low.y + 1);
+    std::vector<std::uint8_t> onIsland(width * height, 0);
+    const auto indexOf = [&low, width](Vector2Int tile) {
+        return static_cast<std::size_t>(tile.y - low.y) * width + static_cast<std::size_t>(tile.x - low.x);
+    };
+    for (const Vector2Int tile : m_coords) {
+        onIsland[indexOf(tile)] = 1;
+    }
+    const auto isOnIsland = [&](Vector2Int tile) {
+        return tile.x >= low.x && tile.x <= high.x && tile.y >= low.y && tile.y <= high.y &&
+               onIsland[indexOf(tile)] != 0;
+    };
     std::vector<int> missing;
     missing.reserve(m_coords.size());
     for (const Vector2Int tile : m_coords) {
         int count = 0;
         for (const Vector2Int step : kIslandSteps) {
-            if (std::find(m_coords.begin(), m_coords.end(), tile + step) == m_coords.end()) {
+            if (!isOnIsland(tile + step)) {
                 ++count;
             }
         }
