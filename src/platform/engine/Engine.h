@@ -164,7 +164,7 @@ private:
     void StepRoutines(bool endOfFrame);
     bool IsWaitOver(detail::RoutineSlot& slot, detail::WaitRequest& wait, bool endOfFrame) const;
     void Resume(const std::shared_ptr<detail::RoutineSlot>& slot, std::coroutine_handle<> point);
-    void Arm(detail::WaitRequest& wait) const;
+    void Arm(const detail::RoutineSlot& slot, detail::WaitRequest& wait);
     void CompactRoutines();
 
     // Frame.
@@ -191,7 +191,16 @@ private:
     std::vector<Component*> m_lateUpdating;
     std::vector<Component*> m_pendingStart;  // active and enabled, not started yet; gaps are null
     bool m_listsHaveGaps = false;
-    std::vector<std::shared_ptr<detail::RoutineSlot>> m_routines;  // in start order
+    // A started routine and, copied when its wait is armed, the earliest it may go on, so that a
+    // frame passes over a routine that still waits without reading the routine itself.
+    struct RoutineEntry {
+        std::shared_ptr<detail::RoutineSlot> slot;
+        double until = 0.0;  // for a timed wait: the (scaled or unscaled) time it ends
+        std::int64_t frame = 0;
+        detail::WaitKind kind = detail::WaitKind::None;
+        bool armed = false;
+    };
+    std::vector<RoutineEntry> m_routines;  // in start order
     std::vector<ObjectRef<Object>> m_destroyQueue;
     std::vector<std::function<void()>> m_endOfFrameCallbacks;
     std::vector<std::unique_ptr<Object>> m_graveyard;  // destroyed, memory not yet released

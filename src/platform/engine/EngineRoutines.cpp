@@ -31,7 +31,8 @@ RoutineHandle Engine::StartRoutineOf(Component& owner, Routine routine) {
     const Routine::Handle root = slot->routine.m_handle;
     root.promise().m_started = true;
     owner.m_routines.push_back(slot);
-    m_routines.push_back(slot);
+    slot->index = m_routines.size();
+    m_routines.push_back({slot});
     {
         BusyScope busy(*this);
         Resume(slot, root);
@@ -73,10 +74,10 @@ void Engine::Resume(const std::shared_ptr<detail::RoutineSlot>& slot, std::corou
         }
         return;
     }
-    Arm(Leaf(root).promise().m_wait);
+    Arm(*slot, Leaf(root).promise().m_wait);
 }
 
-void Engine::Arm(detail::WaitRequest& wait) const {
+void Engine::Arm(const detail::RoutineSlot& slot, detail::WaitRequest& wait) {
     const std::int64_t frame = m_time.frameCount;
     wait.armed = true;
     wait.frame = frame + 1;
@@ -90,6 +91,13 @@ void Engine::Arm(detail::WaitRequest& wait) const {
         case detail::WaitKind::NextFrame:
         case detail::WaitKind::Until:
         case detail::WaitKind::While: break;
+    }
+    if (slot.index < m_routines.size() && m_routines[slot.index].slot.get() == &slot) {
+        RoutineEntry& entry = m_routines[slot.index];
+        entry.armed = true;
+        entry.kind = wait.kind;
+        entry.frame = wait.frame;
+        entry.until = wait.until;
     }
 }
 
@@ -140,7 +148,17 @@ void Engine::StepRoutines(bool endOfFrame) {
     // Routines started during the step have already run their first part and wait for later.
     const std::size_t count = m_routines.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<detail::RoutineSlot> slot = m_routines[i];
+        {
+            // What the wait's arming copied tells most waiting routines apart without reading them.
+            const RoutineEntry& entry = m_routines[i];
+            if (!entry.armed || (entry.kind == detail::WaitKind::EndOfFrame) != endOfFrame ||
+                m_time.frameCount < entry.frame ||
+                (entry.kind == detail::WaitKind::Seconds && m_time.time < entry.until) ||
+                (entry.kind == detail::WaitKind::SecondsRealtime && m_time.unscaledTime < entry.until)) {
+                continue;
+            }
+        }
+        const std::shared_ptr<detail::RoutineSlot> slot = m_routines[i].slot;
         if (slot->stopped || slot->running) {
             continue;
         }
@@ -150,12 +168,17 @@ void Engine::StepRoutines(bool endOfFrame) {
             continue;
         }
         wait = {};
+        // The list does not shrink during a frame, so the place still holds this routine.
+        m_routines[i].armed = false;
         Resume(slot, leaf);
     }
 }
 
 void Engine::CompactRoutines() {
-    std::erase_if(m_routines, [](const std::shared_ptr<detail::RoutineSlot>& slot) { return slot->stopped; });
+    std::erase_if(m_routines, [](const RoutineEntry& entry) { return entry.slot->stopped; });
+    for (std::size_t i = 0; i < m_routines.size(); ++i) {
+        m_routines[i].slot->index = i;
+    }
 }
 
 }  // namespace fd::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -159,8 +160,9 @@ namespace detail {
 struct RoutineSlot {
     Routine routine;
     Component* owner = nullptr;
-    bool running = false;  // inside a resume right now
-    bool stopped = false;  // finished or stopped; the frame is gone (or goes when the resume returns)
+    bool running = false;   // inside a resume right now
+    bool stopped = false;   // finished or stopped; the frame is gone (or goes when the resume returns)
+    std::size_t index = 0;  // its place in the engine's list of routines
 };
 
 }  // namespace detail

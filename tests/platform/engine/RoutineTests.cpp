@@ -286,6 +286,24 @@ TEST_F(RoutineTest, StopRoutineAndStopAllDestroyTheFrames) {
     EXPECT_THAT(TakeEvents(), IsEmpty());
 }
 
+// A stopped routine leaves the engine's list at a frame's end; those after it, and those started
+// later, still go on at their time.
+TEST_F(RoutineTest, RoutinesGoOnAfterAnEarlierOneLeftTheList) {
+    const RoutineHandle first = runner->StartRoutine(runner->Ticker("first", 10));
+    runner->StartRoutine(runner->Ticker("second", 3));
+    runner->StartRoutine(runner->Ticker("third", 3));
+    engine.Tick(0.1f);
+    runner->StopRoutine(first);
+    engine.Tick(0.1f);
+    TakeEvents();
+    runner->StartRoutine(runner->AwaitOnce(WaitForSeconds(0.15f)));
+    engine.Tick(0.1f);
+    EXPECT_THAT(TakeEvents(), ElementsAre("waiting", "second done", "second frame destroyed", "third done",
+                                          "third frame destroyed"));
+    engine.Tick(0.1f);
+    EXPECT_THAT(TakeEvents(), ElementsAre("resumed"));
+}
+
 TEST_F(RoutineTest, RoutineStoppingItselfEndsAtItsNextSuspension) {
     runner->self = runner->StartRoutine(runner->StopsItself());
     engine.Tick(0.1f);

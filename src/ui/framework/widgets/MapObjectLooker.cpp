@@ -208,6 +208,7 @@ const engine::Transform* ParentOf(const engine::Transform& transform) {
 MapObjectLooker::Placement MapObjectLooker::ReadPlacement(const MapObjectView& target, bool isRoad) {
     Placement placed;
     placed.target = &target;
+    placed.road = isRoad;
     bool complete = true;
     const auto addChain = [&placed, &complete](const engine::Transform* from, const engine::Transform* stop) {
         for (const engine::Transform* link = from; link != nullptr && link != stop; link = ParentOf(*link)) {
@@ -249,26 +250,57 @@ MapObjectLooker::Placement MapObjectLooker::ReadPlacement(const MapObjectView& t
     return placed;
 }
 
-bool MapObjectLooker::SamePlacement(const Placement& a, const Placement& b) {
-    if (!a.valid || !b.valid || a.target != b.target || a.linkCount != b.linkCount ||
-        a.renderer != b.renderer || a.spriteVersion != b.spriteVersion || a.roadMesh != b.roadMesh ||
-        a.pivot != b.pivot || a.lockRotation != b.lockRotation || a.adaptToZoom != b.adaptToZoom) {
+bool MapObjectLooker::StillPlaced(const MapObjectView& target) const {
+    const Placement& placed = m_placed;
+    // Exact comparisons: any write that changed a value places again.
+    if (!placed.valid || placed.target != &target || placed.pivot != m_pivot ||
+        placed.lockRotation != LockRotation || placed.adaptToZoom != AdaptToCameraZoom ||
+        placed.offset != TargetCustomOffset || placed.scale != TargetCustomScale ||
+        placed.rotation != TargetCustomRotation || placed.randomed != RandomedOffset) {
         return false;
     }
-    for (std::size_t i = 0; i < a.linkCount; ++i) {
-        if (a.links[i].transform != b.links[i].transform || a.links[i].version != b.links[i].version) {
+    const ui::SpriteRenderer* renderer = target.SpriteRenderer();
+    if (placed.renderer != renderer ||
+        (renderer != nullptr && placed.spriteVersion != renderer->SpriteVersion())) {
+        return false;
+    }
+    if (placed.road) {
+        const input::MeshCollider* collider = target.MeshCollider();
+        if ((collider != nullptr ? collider->sharedMesh.get() : nullptr) != placed.roadMesh) {
             return false;
         }
     }
-    // Exact comparisons: any write that changed a value places again.
-    return a.zoom == b.zoom && a.minZoom == b.minZoom && a.zoomPercent == b.zoomPercent &&
-           a.offset == b.offset && a.scale == b.scale && a.rotation == b.rotation && a.randomed == b.randomed;
+    if (AdaptToCameraZoom && jGameCameraModel != nullptr &&
+        (placed.zoom != jGameCameraModel->CurrentZoom() || placed.minZoom != jGameCameraModel->MinZoom() ||
+         placed.zoomPercent != jGameCameraModel->CurrentZoomPercent())) {
+        return false;
+    }
+    // The chains in the order ReadPlacement wrote them: the looker's, the target's, then (for a
+    // road) the sprite's up to the view.
+    std::size_t next = 0;
+    const auto chainHolds = [&placed, &next](const engine::Transform* from, const engine::Transform* stop) {
+        for (const engine::Transform* link = from; link != nullptr && link != stop; link = ParentOf(*link)) {
+            if (next == placed.linkCount || placed.links[next].transform != link ||
+                placed.links[next].version != link->Version()) {
+                return false;
+            }
+            ++next;
+        }
+        return true;
+    };
+    if (!chainHolds(&GetTransform(), nullptr) || !chainHolds(&target.GetTransform(), nullptr)) {
+        return false;
+    }
+    if (renderer != nullptr && placed.road &&
+        !chainHolds(&renderer->GetTransform(), &target.GetTransform())) {
+        return false;
+    }
+    return next == placed.linkCount;
 }
 
 void MapObjectLooker::LateUpdate() {
     const MapObjectView* target = m_target.Get();
-    if (target != nullptr && m_placed.valid &&
-        SamePlacement(m_placed, ReadPlacement(*target, TargetIsRoad(*target)))) {
+    if (target != nullptr && StillPlaced(*target)) {
         return;
     }
     UpdatePosition();

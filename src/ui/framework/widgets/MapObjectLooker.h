@@ -137,6 +137,7 @@ private:
         std::uint8_t linkCount = 0;
         const ui::SpriteRenderer* renderer = nullptr;
         std::uint32_t spriteVersion = 0;
+        bool road = false;
         const void* roadMesh = nullptr;
         float zoom = 0.0f;
         float minZoom = 0.0f;
@@ -155,7 +156,8 @@ private:
     // The record of a placement from the present state (valid false when a chain is too long to
     // keep, so that every frame places again).
     Placement ReadPlacement(const MapObjectView& target, bool isRoad);
-    static bool SamePlacement(const Placement& a, const Placement& b);
+    // Whether a placement now would read what the last one read.
+    bool StillPlaced(const MapObjectView& target) const;
 
     engine::ObjectRef<MapObjectView> m_target;
     const MapObjectView* m_roadCheckedFor = nullptr;
