@@ -104,6 +104,17 @@ public:
     ::testing::AssertionResult WaitForRequests(const char* method, const char* path, std::size_t count) {
         return game->RunUntil([&] { return game->RequestsTo(method, path).size() >= count; }, 3000);
     }
+    // Until the timer service's skip request ("/v1/user/timers/skip/{id}") has gone.
+    ::testing::AssertionResult WaitForTimerSkip() {
+        return game->RunUntil(
+            [this] {
+                const auto all = game->Requests();
+                return std::any_of(all.begin(), all.end(), [](const auto& request) {
+                    return request.method == "POST" && request.path.starts_with("/v1/user/timers/skip/");
+                });
+            },
+            3000);
+    }
 
     // The level conditions hear the end of the level-up animation; the seaport the level-up.
     void LevelUpTo(int level) {
@@ -420,14 +431,7 @@ TEST_F(SeaportFreeSkipGameTest, AFreeCooldownSkipEndsTheWaitWithoutAPopup) {
     const std::shared_ptr<ITimer> timer = service->FirstTimerToFinish();
     ASSERT_NE(timer, nullptr);
     service->ShowSkipPopup(timer);
-    ASSERT_TRUE(game->RunUntil(
-        [this] {
-            const auto all = game->Requests();
-            return std::any_of(all.begin(), all.end(), [](const auto& request) {
-                return request.method == "POST" && request.path.starts_with("/v1/user/timers/skip/");
-            });
-        },
-        3000));
+    ASSERT_TRUE(WaitForTimerSkip());
     RunSeconds(1);
     const auto all = game->Requests();
     const auto skip = std::find_if(all.begin(), all.end(), [](const auto& request) {
@@ -561,14 +565,7 @@ TEST_F(SeaportFreeSkipGameTest, ThePanelEndsAFreeCooldownFromItsCard) {
     EXPECT_EQ(cooling->ButtonText(), SeaportOrdersPanelMediator::kFreeText)
         << "the sample has no translations";
     ASSERT_TRUE(game->Press(*cooling->SendButton()));
-    ASSERT_TRUE(game->RunUntil(
-        [this] {
-            const auto all = game->Requests();
-            return std::any_of(all.begin(), all.end(), [](const auto& request) {
-                return request.method == "POST" && request.path.starts_with("/v1/user/timers/skip/");
-            });
-        },
-        3000));
+    ASSERT_TRUE(WaitForTimerSkip());
     RunSeconds(1);
     EXPECT_FALSE(service->ShipById(1)->ShipOnCooldown);
     ASSERT_NE(CardOf(1), nullptr);
