@@ -346,6 +346,24 @@ void QueltAnalytics::PlatformIsCompleted(const std::string& id) {
     jAnalyticsManager->LogEventFirebase(data);
 }
 
+void QueltAnalytics::SendSeaportOrder(const std::string& orderId) {
+    LogSeaportOrderEvent("seaport_send_order", orderId);
+}
+
+void QueltAnalytics::SkipSeaportOrder(const std::string& orderId) {
+    LogSeaportOrderEvent("seaport_skip_order", orderId);
+}
+
+void QueltAnalytics::LogSeaportOrderEvent(const std::string& name, const std::string& orderId) {
+    if (jAnalyticsManager == nullptr) {
+        return;
+    }
+    CustomEventData data(name);
+    data.Parameters =
+        std::vector<analytics::FirebaseParameter>{analytics::FirebaseParameter("order_id", orderId)};
+    jAnalyticsManager->LogEventFirebase(data);
+}
+
 void QueltAnalytics::OnPolicyPopupShown() {
     SendPolicyEvent("shown", "true");
     StartPolicyPing();

@@ -67,6 +67,8 @@ public:
     void UseBuildingItem(const std::string& targetId, const std::string& targetLevel,
                          const std::string& sourceId, const std::string& sourceLevel) override;
     void PlatformIsCompleted(const std::string& id) override;
+    void SendSeaportOrder(const std::string& orderId) override;
+    void SkipSeaportOrder(const std::string& orderId) override;
     void OnBuildingShopClicked() override;
     void OnGeneratorTapped(std::int64_t timerValue, int amount, int characterId) override;
     void OnClaimBuilding(int typeId, const std::string& name, MapObjectintTypes kind, int level,
@@ -122,6 +124,7 @@ public:
     GameDataLoadedSignal* jGameDataLoadedSignal = nullptr;
 
 private:
+    void LogSeaportOrderEvent(const std::string& name, const std::string& orderId);
     void OnLaunchCompleted();
     void StartPolicyPing();
     void SendPolicyEvent(const char* key, const char* value) const;

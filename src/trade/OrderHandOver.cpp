@@ -11,6 +11,41 @@
 #include "player/IPlayerResources.h"
 
 namespace fd {
+namespace {
+
+template <typename Visit>
+void VisitFreeOrderBuildings(const IGameManager& gameManager, int typeId, int level, Visit&& visit) {
+    for (const BusinessSectorsTypes sector : {BusinessSectorsTypes::Town, BusinessSectorsTypes::Farm}) {
+        ICityMap* map = gameManager.GetMap(sector);
+        const ICityMap::MapObjects* objects =
+            map != nullptr ? map->FindAllMapObjects(Id_IMapObjectType(typeId)) : nullptr;
+        if (objects == nullptr) {
+            continue;
+        }
+        for (const auto& object : *objects) {
+            if (object != nullptr && object->Level() == level && !object->IsBlocked()) {
+                visit(object);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<IMapObject>> FreeOrderBuildings(const IGameManager& gameManager, int typeId,
+                                                            int level) {
+    std::vector<std::shared_ptr<IMapObject>> found;
+    VisitFreeOrderBuildings(gameManager, typeId, level,
+                            [&found](const std::shared_ptr<IMapObject>& object) { found.push_back(object); });
+    return found;
+}
+
+int CountFreeOrderBuildings(const IGameManager& gameManager, int typeId, int level) {
+    int count = 0;
+    VisitFreeOrderBuildings(gameManager, typeId, level,
+                            [&count](const std::shared_ptr<IMapObject>&) { ++count; });
+    return count;
+}
 
 SendOrderData MakeSendOrderData(const std::vector<std::shared_ptr<IMapObject>>& toRemove,
                                 const std::unordered_map<Id<Product>, int>& usedProducts) {

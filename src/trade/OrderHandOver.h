@@ -19,6 +19,12 @@ struct UsedReward;
 // What the order desk and the seaport share when an order hands buildings and products over and
 // its reward buildings come back from the server. Main thread only.
 
+// The unblocked buildings of that type and exactly that level that an order may take, those of the
+// Town map first, then the Farm map's.
+std::vector<std::shared_ptr<IMapObject>> FreeOrderBuildings(const IGameManager& gameManager, int typeId,
+                                                            int level);
+// Their number, without making the list.
+int CountFreeOrderBuildings(const IGameManager& gameManager, int typeId, int level);
 // The send record of the buildings given up (type, level, sector, cell; null entries left out) and
 // the products used, in map order; the desk's own fields keep their defaults.
 SendOrderData MakeSendOrderData(const std::vector<std::shared_ptr<IMapObject>>& toRemove,

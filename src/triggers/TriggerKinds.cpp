@@ -12,7 +12,7 @@ std::vector<TriggerKind> JoinKinds() {
     std::vector<TriggerKind> kinds;
     for (const std::span<const TriggerKind> part :
          {BuildingTriggerKinds(), MergeTriggerKinds(), AreaTriggerKinds(), CurrencyTriggerKinds(),
-          ProgressTriggerKinds()}) {
+          ProgressTriggerKinds(), QuestOrderTriggerKinds()}) {
         kinds.insert(kinds.end(), part.begin(), part.end());
     }
     std::sort(kinds.begin(), kinds.end(),

@@ -34,6 +34,7 @@ std::span<const TriggerKind> MergeTriggerKinds();
 std::span<const TriggerKind> AreaTriggerKinds();
 std::span<const TriggerKind> CurrencyTriggerKinds();
 std::span<const TriggerKind> ProgressTriggerKinds();
+std::span<const TriggerKind> QuestOrderTriggerKinds();
 
 // The one table of the game's trigger kinds, joined from the lists above on first use (so owners
 // can make triggers before the triggers service's Init). Throws std::logic_error when two entries

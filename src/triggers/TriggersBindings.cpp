@@ -3,6 +3,8 @@
 #include "contracts/triggers/DarkModeRegionSignals.h"
 #include "contracts/triggers/DarkModeStateChangedSignal.h"
 #include "contracts/triggers/ITriggersService.h"
+#include "contracts/tutorial/configurable/SignalOnCharacterSwitchState.h"
+#include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "triggers/DarkModeService.h"
@@ -36,6 +38,10 @@ void TriggersBinds(ioc::Context& context) {
     binder.Bind<PromptService, IPromptService>().To<PromptService>().ToSingleton();
     commands.BindSignal<CompletePromptSignal>();
     commands.BindSignal<SignalOnShowMergePrompt>();
+
+    // The animation states the general tutorial switches, which the animation-state kind hears;
+    // bound here until the tutorial has its group.
+    ioc::BindSignalOnce<SignalOnCharacterSwitchState>(binder);
 }
 
 }  // namespace fd

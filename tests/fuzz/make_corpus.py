@@ -199,6 +199,23 @@ SERVER_ANSWERS = {
     99: [("cars", sample("car.json")),
          ("cars-huge", '{"config": {"min_tiles_per_car": 1e100}, "data": [{"id": 1, "bss_id": -1e100, '
                        '"conditions": [{"condition_type": 1e100}]}]}')],
+    # The seaport: the ship balance (as the local server answers it), the last orders, a sent order's
+    # reward buildings, a skip and the wait skip.
+    100: [("ships", json.dumps(json.loads(sample("ship.json"))["ships"])),
+          ("ships-null", "null"),
+          ("ships-bad-entries", json.dumps([{"id": 1e100, "orders": [{"id": 1, "requirements": [3, None],
+                                                                      "reward": {"type": 20}}]},
+                                            {"id": 2, "condition_groups": [{"unlock_conditions": "x"}]},
+                                            7, None]))],
+    101: [("last-orders", json.dumps(json.loads(sample("ship.json"))["last_orders"])),
+          ("last-orders-bad", json.dumps([{"ship_id": "x", "index": 1e100}, None, 5]))],
+    102: [("ship-send", json.dumps([{"model": {"building_map_id": 1201, "building_id": 26, "building_logic_type": 6,
+                                              "building_level": 1, "building_position": {"x": 17, "y": 24}}}])),
+          ("ship-send-no-model", json.dumps([{"model": None}, {}, "x"])),
+          ("ship-send-not-a-list", '{"model": 3}')],
+    103: [("ship-skip", "{}")],
+    104: [("ship-skip-wait", json.dumps({"skip_price": 5})),
+          ("ship-skip-wait-huge", '{"skip_price": 1e100}')],
     # The marketplace's catalogue (as the local server answers it), use counts, a purchase, a refresh.
     105: [("marketplace", json.dumps({"refresh_time": 1700003600,
                                       "refresh_price": json.loads(sample("marketplace.json"))["refresh_price"],

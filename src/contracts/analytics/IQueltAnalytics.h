@@ -137,6 +137,10 @@ public:
     // "platform_complete" (Firebase Analytics only): "platform_id" (the platform's type id): the
     // last slot of a platform was filled. Nothing by default.
     virtual void PlatformIsCompleted(const std::string& /*id*/) {}
+    // "seaport_send_order" and "seaport_skip_order" (Firebase Analytics only): "order_id" (the ship
+    // order's id in decimal): a ship order was sent or skipped. Nothing by default.
+    virtual void SendSeaportOrder(const std::string& /*orderId*/) {}
+    virtual void SkipSeaportOrder(const std::string& /*orderId*/) {}
     // Removes the facade's listeners; afterwards no facade of this process reports loading steps.
     virtual void Dispose() = 0;
 };

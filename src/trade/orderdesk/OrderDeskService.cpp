@@ -761,22 +761,7 @@ bool OrderDeskService::ReadyToSend(const OrderDeskSlotData& slot) const {
         if (item == nullptr) {
             continue;
         }
-        int count = 0;
-        for (const BusinessSectorsTypes sector : {BusinessSectorsTypes::Town, BusinessSectorsTypes::Farm}) {
-            ICityMap* map = jGameManager->GetMap(sector);
-            if (map == nullptr) {
-                continue;
-            }
-            const ICityMap::MapObjects* objects = map->FindAllMapObjects(Id_IMapObjectType(item->Id));
-            if (objects == nullptr) {
-                continue;
-            }
-            for (const auto& object : *objects) {
-                if (object != nullptr && object->Level() == item->Level && !object->IsBlocked()) {
-                    ++count;
-                }
-            }
-        }
+        const int count = CountFreeOrderBuildings(*jGameManager, item->Id, item->Level);
         if (count < item->Amount) {
             return false;
         }

@@ -414,22 +414,8 @@ bool SeaportService::IsRewardValid(const ShipOrder& order, WorthData& reward) {
 bool SeaportService::OrderCanBeCompleted(
     const std::vector<std::shared_ptr<ShipRequirements>>& requirements) const {
     for (const auto& requirement : requirements) {
-        int count = 0;
-        for (const BusinessSectorsTypes sector : {BusinessSectorsTypes::Town, BusinessSectorsTypes::Farm}) {
-            ICityMap* map = jGameManager->GetMap(sector);
-            const ICityMap::MapObjects* objects =
-                map != nullptr ? map->FindAllMapObjects(Id_IMapObjectType(requirement->BuildingId)) : nullptr;
-            if (objects == nullptr) {
-                continue;
-            }
-            for (const auto& object : *objects) {
-                if (object != nullptr && object->Level() == requirement->BuildingLevel &&
-                    !object->IsBlocked()) {
-                    ++count;
-                }
-            }
-        }
-        if (count < requirement->Amount) {
+        if (CountFreeOrderBuildings(*jGameManager, requirement->BuildingId, requirement->BuildingLevel) <
+            requirement->Amount) {
             return false;
         }
     }

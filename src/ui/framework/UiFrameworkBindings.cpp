@@ -3,17 +3,31 @@
 #include <memory>
 
 #include "contracts/ui/framework/HideWindowSignal.h"
+#include "contracts/ui/framework/IPanelViewKinds.h"
 #include "contracts/ui/framework/SignalOnShownPanel.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/panels/IQuestCompletedPanelView.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "ui/framework/PanelOpenedSignals.h"
 #include "ui/framework/RewardClaimedSignal.h"
 #include "ui/framework/UIFilter.h"
+#include "ui/framework/UIPanelView.h"
 #include "ui/framework/UIPiece.h"
 
 namespace fd {
+namespace {
+
+// The panel kinds the units below the UI ask about, told by the interfaces the panels implement.
+class FrameworkPanelViewKinds final : public IPanelViewKinds {
+public:
+    bool IsQuestCompletedPanel(const UIPanelView* panel) const override {
+        return dynamic_cast<const IQuestCompletedPanelView*>(panel) != nullptr;
+    }
+};
+
+}  // namespace
 
 void UiFrameworkBinds(ioc::Context& context) {
     // The HUD and balance panels (shown at start-up, reset the background), the dialog, editor,
@@ -21,6 +35,8 @@ void UiFrameworkBinds(ioc::Context& context) {
     // (never hard-closed) and the full-screen new item and quest panels join their sets as their
     // units bind them.
     context.GetInjectionBinder().Bind<UIFilter>().ToValue(std::make_shared<UIFilter>());
+    context.GetInjectionBinder().Bind<IPanelViewKinds>().ToValue(
+        std::shared_ptr<IPanelViewKinds>(std::make_shared<FrameworkPanelViewKinds>()));
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnShownPanel>();
     commands.BindSignal<SignalOnHidePanel>();

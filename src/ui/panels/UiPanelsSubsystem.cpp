@@ -7,6 +7,7 @@
 #include "ui/panels/PanelsBindings.h"
 #include "ui/panels/RepairSeaportPanelBindings.h"
 #include "ui/panels/orderdesk/OrderDeskPanelView.h"
+#include "ui/panels/seaport/SeaportOrdersPanelView.h"
 #include "ui/panels/shop/BuildingShopPanelBindings.h"
 #include "ui/panels/shop/BuildingShopServiceBindings.h"
 
@@ -21,6 +22,7 @@ void Bind(ioc::Context& context) {
     BindBuildingShopService(context);
     BindBuildingShopPanel(context);
     OrderDeskPanelsBinds(context);
+    SeaportOrdersPanelBinds(context);
 }
 
 }  // namespace

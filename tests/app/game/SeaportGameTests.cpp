@@ -14,15 +14,23 @@
 #include "contracts/player/OrderDeskRecords.h"
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/trade/seaport/ISeaportService.h"
+#include "contracts/ui/panels/ISeaportOrdersPanelView.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
 #include "localserver/LocalServer.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiQueries.h"
 #include "support/FrameClock.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "trade/seaport/SeaportService.h"
+#include "ui/panels/items/OrderItem.h"
+#include "ui/panels/orderdesk/OrderView.h"
+#include "ui/panels/seaport/SeaportOrdersPanelMediator.h"
+#include "ui/panels/seaport/SeaportOrdersPanelView.h"
 #include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +104,17 @@ public:
     ::testing::AssertionResult WaitForRequests(const char* method, const char* path, std::size_t count) {
         return game->RunUntil([&] { return game->RequestsTo(method, path).size() >= count; }, 3000);
     }
+    // Until the timer service's skip request ("/v1/user/timers/skip/{id}") has gone.
+    ::testing::AssertionResult WaitForTimerSkip() {
+        return game->RunUntil(
+            [this] {
+                const auto all = game->Requests();
+                return std::any_of(all.begin(), all.end(), [](const auto& request) {
+                    return request.method == "POST" && request.path.starts_with("/v1/user/timers/skip/");
+                });
+            },
+            3000);
+    }
 
     // The level conditions hear the end of the level-up animation; the seaport the level-up.
     void LevelUpTo(int level) {
@@ -115,6 +134,96 @@ public:
             }
         }
         return found;
+    }
+
+    void RunFor(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0 + 0.5); ++frame) {
+            game->Tick(1.0f / 60.0f);
+        }
+    }
+
+    // The orders panel once open, its cards in the order they stand, and the ship each shows.
+    SeaportOrdersPanelView* Panel() const { return game->Find<SeaportOrdersPanelView>(); }
+    std::vector<OrderView*> Cards() const {
+        std::vector<OrderView*> cards;
+        SeaportOrdersPanelView* panel = Panel();
+        engine::GameObject* container = panel != nullptr ? panel->OrdersContainer() : nullptr;
+        for (std::size_t index = 0; container != nullptr && index < container->ChildCount(); ++index) {
+            engine::GameObject& child = container->GetChild(index);
+            if (auto* card = child.GetComponent<OrderView>(); card != nullptr && child.ActiveSelf()) {
+                cards.push_back(card);
+            }
+        }
+        return cards;
+    }
+    int ShipOf(const OrderView* card) const {
+        for (const auto& [shown, info] : Panel()->ActiveOrders) {
+            if (shown == card) {
+                return info->ShipId;
+            }
+        }
+        return 0;
+    }
+    std::vector<int> ShipsInColumn() const {
+        std::vector<int> ships;
+        for (const OrderView* card : Cards()) {
+            ships.push_back(ShipOf(card));
+        }
+        return ships;
+    }
+    OrderView* CardOf(int shipId) const {
+        for (OrderView* card : Cards()) {
+            if (ShipOf(card) == shipId) {
+                return card;
+            }
+        }
+        return nullptr;
+    }
+    // What the card's requirement items show, in order.
+    static std::vector<std::string> Quantities(const OrderView& card) {
+        std::vector<std::string> shown;
+        engine::GameObject* row = card.RequirementsContainer();
+        for (std::size_t index = 0; row != nullptr && index < row->ChildCount(); ++index) {
+            engine::GameObject& item = row->GetChild(index);
+            if (!item.ActiveSelf() || item.GetComponent<OrderItem>() == nullptr) {
+                continue;
+            }
+            for (std::string_view label : {OrderItem::kQuantity, OrderItem::kQuantityNotReady}) {
+                engine::GameObject* part = ui::FindDescendant(item, label);
+                if (part != nullptr && part->ActiveSelf()) {
+                    shown.push_back(ui::ShownText(*part));
+                }
+            }
+        }
+        return shown;
+    }
+    void OpenPanel() {
+        service->OpenOrdersPanel();
+        RunFor(0.5);
+    }
+    // Sets ship 1's order on show to ask for `amount` houses of level 1 (the Town has four), with
+    // `free` of them unblocked and the Farm's blocked; the unblocked ones, in map order.
+    std::vector<std::shared_ptr<IMapObject>> AskForHouses(int amount, std::size_t free) {
+        constexpr int kHouse = 1;
+        ShipRequirements& asked = *service->ShipById(1)->ActiveOrder->Requirements.at(0);
+        asked.BuildingId = kHouse;
+        asked.BuildingLevel = 1;
+        asked.Amount = amount;
+        std::vector<std::shared_ptr<IMapObject>> houses = TownObjects(kHouse, 1);
+        EXPECT_GE(houses.size(), free);
+        for (std::size_t index = 0; index < houses.size(); ++index) {
+            houses[index]->SetBlockedState(BlockReason::LockedArea, false);
+            houses[index]->SetBlockedState(BlockReason::UnplayableArea, index >= free);
+        }
+        if (ICityMap* farm = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Farm)) {
+            if (const auto* farmHouses = farm->FindAllMapObjects(Id_IMapObjectType(kHouse))) {
+                for (const auto& house : *farmHouses) {
+                    house->SetBlockedState(BlockReason::UnplayableArea, true);
+                }
+            }
+        }
+        houses.resize(std::min(houses.size(), free));
+        return houses;
     }
 
     FreeSkips skips;
@@ -322,14 +431,7 @@ TEST_F(SeaportFreeSkipGameTest, AFreeCooldownSkipEndsTheWaitWithoutAPopup) {
     const std::shared_ptr<ITimer> timer = service->FirstTimerToFinish();
     ASSERT_NE(timer, nullptr);
     service->ShowSkipPopup(timer);
-    ASSERT_TRUE(game->RunUntil(
-        [this] {
-            const auto all = game->Requests();
-            return std::any_of(all.begin(), all.end(), [](const auto& request) {
-                return request.method == "POST" && request.path.starts_with("/v1/user/timers/skip/");
-            });
-        },
-        3000));
+    ASSERT_TRUE(WaitForTimerSkip());
     RunSeconds(1);
     const auto all = game->Requests();
     const auto skip = std::find_if(all.begin(), all.end(), [](const auto& request) {
@@ -338,6 +440,136 @@ TEST_F(SeaportFreeSkipGameTest, AFreeCooldownSkipEndsTheWaitWithoutAPopup) {
     EXPECT_EQ(Parameter(*skip, "map_object_id"), "1");
     EXPECT_FALSE(ship->ShipOnCooldown);
     EXPECT_EQ(service->FirstTimerToFinish(), nullptr);
+}
+
+// The panel sorts its cards when it opens: a ready order before one with nothing met, and one with
+// nothing met before a ship away; refreshes while it stays open keep each ship's place.
+TEST_F(SeaportGameTest, TheOrdersPanelSortsReadyNothingMetAndAway) {
+    for (int level = 3; level <= 5; ++level) {
+        LevelUpTo(level);
+    }
+    RunSeconds(1);
+    ASSERT_NE(service->ShipById(2)->ActiveOrder, nullptr);
+    // Ship 1's statues are out of reach: nothing of its order is met; ship 2's bench is there.
+    for (const auto& statue : TownObjects(21, 2)) {
+        statue->SetBlockedState(BlockReason::UnplayableArea, true);
+    }
+    OpenPanel();
+    ASSERT_NE(Panel(), nullptr) << game->LogText();
+    EXPECT_EQ(ShipsInColumn(), (std::vector<int>{2, 1})) << "ready, then nothing met";
+    EXPECT_TRUE(CardOf(2)->PartActive(OrderView::kSendEnabled));
+    EXPECT_TRUE(CardOf(1)->PartActive(OrderView::kSendDisabled));
+
+    // Ship 1's skip sends it away; its card stays second while the panel is open.
+    ASSERT_TRUE(game->Press(*CardOf(1)->SkipButton()));
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/ship/skip", 1));
+    EXPECT_EQ(Parameter(game->RequestsTo("POST", "/v1/user/ship/skip")[0], "ship_order_id"), "14");
+    EXPECT_NE(game->Get<ITimerService>()->GetActiveTimer(TimerType::ShipSkipOrder, 1), nullptr);
+    EXPECT_EQ(ShipsInColumn(), (std::vector<int>{2, 1}));
+    ASSERT_NE(CardOf(1), nullptr);
+    EXPECT_TRUE(CardOf(1)->PartActive(OrderView::kTimerFolder)) << "the cooldown look";
+    EXPECT_FALSE(CardOf(1)->TimerText(false).empty());
+
+    // Reopened with ship 2's bench out of reach: nothing met comes before the ship away... and
+    // closing plays the sequence before the panel goes.
+    ASSERT_TRUE(game->Press(Panel()->Close()->GetGameObject()));
+    RunFor(0.3);
+    EXPECT_TRUE(Panel() != nullptr && Panel()->Visible()) << "the closing sequence runs first";
+    RunFor(1.0);
+    EXPECT_TRUE(Panel() == nullptr || !Panel()->Visible());
+    for (const auto& bench : TownObjects(26, 2)) {
+        bench->SetBlockedState(BlockReason::UnplayableArea, true);
+    }
+    ASSERT_FALSE(service->OrderCanBeCompleted(service->ShipById(2)->ActiveOrder->Requirements));
+    OpenPanel();
+    EXPECT_EQ(ShipsInColumn(), (std::vector<int>{2, 1})) << "nothing met, then away";
+    EXPECT_TRUE(CardOf(1)->PartActive(OrderView::kTimerFolder));
+}
+
+// A requirement of 3 with 4 such buildings shows 3/3, and a press on send gives up the first 3
+// only: the request carries their cells, the card turns to the ShipTimer cooldown, the rewards
+// come once and the completed order is reported with the order's id.
+TEST_F(SeaportGameTest, ThePanelSendsAReadyOrderWithTheFirstBuildingsFound) {
+    const std::vector<std::shared_ptr<IMapObject>> houses = AskForHouses(3, 4);
+    ASSERT_EQ(houses.size(), 4u);
+    const std::shared_ptr<ShipOrder> order = service->ShipById(1)->ActiveOrder;
+    OpenPanel();
+    ASSERT_NE(Panel(), nullptr) << game->LogText();
+    OrderView* card = CardOf(1);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(Quantities(*card), std::vector<std::string>{"3/3"});
+    EXPECT_TRUE(card->PartActive(OrderView::kBgOrderReady));
+    EXPECT_EQ(Panel()->GetButtonSendById(order->Id), card->SendButton()->GetComponent<ui::Button>());
+
+    std::vector<int> completed;
+    auto heard = game->Get<SignalOrderCompleted>()->AddListener(
+        [&completed](const std::shared_ptr<OrderDeskSlotData>& slot) { completed.push_back(slot->Id); });
+    ASSERT_TRUE(game->Press(*card->SendButton()));
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/ship/send", 1));
+    RunSeconds(1);
+    const auto sends = game->RequestsTo("POST", "/v1/user/ship/send");
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(Parameter(sends[0], "ship_order_id"), "14");
+    const nlohmann::json collection = nlohmann::json::parse(Parameter(sends[0], "item_collection"));
+    ASSERT_EQ(collection["buildings"].size(), 3u);
+    for (std::size_t index = 0; index < 3; ++index) {
+        EXPECT_EQ(collection["buildings"][index]["x"], houses[index]->MapPosition().intX()) << index;
+        EXPECT_EQ(collection["buildings"][index]["y"], houses[index]->MapPosition().intY()) << index;
+    }
+    const auto left = TownObjects(1, 1);
+    for (std::size_t index = 0; index < houses.size(); ++index) {
+        EXPECT_EQ(std::find(left.begin(), left.end(), houses[index]) != left.end(), index >= 3)
+            << "only the first three are given up: house " << index;
+    }
+    EXPECT_EQ(completed, std::vector<int>{14});
+    OrderView* cooling = CardOf(1);
+    ASSERT_NE(cooling, nullptr);
+    EXPECT_TRUE(cooling->PartActive(OrderView::kTimerFolder));
+    EXPECT_EQ(service->GetOrdersInfo()[0]->CooldownTimer,
+              game->Get<ITimerService>()->GetActiveTimer(TimerType::ShipTimer, 1));
+}
+
+// One building of 3: the item shows the 1 in red, the card the send-disabled look, and a press on
+// send hands nothing on.
+TEST_F(SeaportGameTest, AnOrderShortOfBuildingsIsNotPassedOnByThePanel) {
+    AskForHouses(3, 1);
+    OpenPanel();
+    ASSERT_NE(Panel(), nullptr) << game->LogText();
+    OrderView* card = CardOf(1);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(Quantities(*card), std::vector<std::string>{"<#ff483a>1</color>/3"});
+    EXPECT_TRUE(card->PartActive(OrderView::kSendDisabled));
+    EXPECT_FALSE(card->PartActive(OrderView::kSendEnabled));
+    int dispatched = 0;
+    auto heard = game->Get<SignalSendShipOrder>()->AddListener(
+        [&dispatched](const std::shared_ptr<ShipOrder>&, const std::vector<std::shared_ptr<IMapObject>>&,
+                      const std::unordered_map<Id<Product>, int>&,
+                      const std::function<void(bool)>&) { ++dispatched; });
+    ASSERT_TRUE(game->Press(*card->SendButton()));
+    RunSeconds(1);
+    EXPECT_EQ(dispatched, 0);
+    EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/ship/send").empty());
+    EXPECT_FALSE(service->ShipById(1)->ShipOnCooldown);
+}
+
+// A cooldown priced 0 shows the free label; its press ends the wait without a popup and the card
+// shows the ship's next order.
+TEST_F(SeaportFreeSkipGameTest, ThePanelEndsAFreeCooldownFromItsCard) {
+    OpenPanel();
+    ASSERT_NE(Panel(), nullptr) << game->LogText();
+    ASSERT_TRUE(game->Press(*CardOf(1)->SkipButton()));
+    RunSeconds(1);
+    OrderView* cooling = CardOf(1);
+    ASSERT_NE(cooling, nullptr);
+    ASSERT_TRUE(cooling->PartActive(OrderView::kTimerFolder));
+    EXPECT_EQ(cooling->ButtonText(), SeaportOrdersPanelMediator::kFreeText)
+        << "the sample has no translations";
+    ASSERT_TRUE(game->Press(*cooling->SendButton()));
+    ASSERT_TRUE(WaitForTimerSkip());
+    RunSeconds(1);
+    EXPECT_FALSE(service->ShipById(1)->ShipOnCooldown);
+    ASSERT_NE(CardOf(1), nullptr);
+    EXPECT_TRUE(CardOf(1)->PartActive(OrderView::kRequirementsContainer)) << "the next order on show";
 }
 
 }  // namespace seaport_game_tests

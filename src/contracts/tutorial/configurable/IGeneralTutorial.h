@@ -11,6 +11,7 @@ namespace fd {
 
 class MapObjectView;
 class StepData;
+struct GeneralTutorialData;
 
 // The server-configured general tutorial.
 class IGeneralTutorial {
@@ -63,6 +64,10 @@ public:
     virtual void IsCameraControlledByTutorial(bool /*value*/) {}
     // Whether the active step keeps the idle merge cue from starting.
     virtual bool NeedDisableMergingCue() const { return false; }
+    // The step of that id among the tutorial's steps; null when it has none.
+    virtual std::shared_ptr<StepData> GetStep(int /*stepId*/) const { return nullptr; }
+    // The tutorial's configuration (steps and switch states); null while none is loaded.
+    virtual const GeneralTutorialData* TutorialData() const { return nullptr; }
     // Starts the general tutorial from the player's saved step.
     virtual void StartTutorial() {}
     // Saves every step as completed without showing it; `onSkipped` (may be empty) runs after.

@@ -20,11 +20,22 @@ void OrderItem::SetSprite(std::optional<ui::Sprite> sprite) {
 }
 
 void OrderItem::SetQuantity(int have, int need) {
-    if (engine::GameObject* quantity = ui::FindDescendant(GetGameObject(), kQuantity)) {
-        if (auto* label = quantity->GetComponent<ui::Label>()) {
-            label->SetText(std::to_string(have) + "/" + std::to_string(need));
+    const bool ready = have >= need;
+    engine::GameObject* readyLabel = ui::FindDescendant(GetGameObject(), kQuantity);
+    engine::GameObject* notReadyLabel = ui::FindDescendant(GetGameObject(), kQuantityNotReady);
+    engine::GameObject* shown = ready || notReadyLabel == nullptr ? readyLabel : notReadyLabel;
+    if (notReadyLabel != nullptr) {
+        notReadyLabel->SetActive(!ready);
+        if (readyLabel != nullptr) {
+            readyLabel->SetActive(ready);
         }
     }
+    auto* label = shown != nullptr ? shown->GetComponent<ui::Label>() : nullptr;
+    if (label == nullptr) {
+        return;
+    }
+    const std::string count = ready ? std::to_string(have) : "<#ff483a>" + std::to_string(have) + "</color>";
+    label->SetText(count + "/" + std::to_string(need));
 }
 
 void OrderItem::OnEnable() {

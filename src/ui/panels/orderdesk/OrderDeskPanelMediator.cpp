@@ -29,6 +29,7 @@
 #include "platform/localization/TranslationTable.h"
 #include "platform/rx/FrameScheduler.h"
 #include "platform/ui/RectTransform.h"
+#include "trade/OrderHandOver.h"
 #include "ui/panels/items/OrderItem.h"
 #include "ui/panels/items/ShipRewardItem.h"
 #include "ui/panels/orderdesk/OrderView.h"
@@ -281,20 +282,8 @@ void OrderDeskPanelLogic::FillRequirements(OrderView& card, OrderDeskSlotData& o
         }
         // The buildings of that id and level on the Town and the Farm maps that are not blocked;
         // a type neither map holds is not counted.
-        std::vector<std::shared_ptr<IMapObject>> candidates;
-        for (const BusinessSectorsTypes sector : {BusinessSectorsTypes::Town, BusinessSectorsTypes::Farm}) {
-            ICityMap* map = jGameManager->GetMap(sector);
-            const ICityMap::MapObjects* objects =
-                map != nullptr ? map->FindAllMapObjects(Id_IMapObjectType(item->Id)) : nullptr;
-            if (objects == nullptr) {
-                continue;
-            }
-            for (const auto& object : *objects) {
-                if (object != nullptr && object->Level() == item->Level && !object->IsBlocked()) {
-                    candidates.push_back(object);
-                }
-            }
-        }
+        const std::vector<std::shared_ptr<IMapObject>> candidates =
+            FreeOrderBuildings(*jGameManager, item->Id, item->Level);
         if (static_cast<int>(candidates.size()) >= item->Amount) {
             ++met;
             order.MapObjectsToRemoveOnCompleteOrder.insert(order.MapObjectsToRemoveOnCompleteOrder.end(),
@@ -304,7 +293,7 @@ void OrderDeskPanelLogic::FillRequirements(OrderView& card, OrderDeskSlotData& o
         if (original == nullptr || parent == nullptr) {
             continue;
         }
-        engine::GameObject* made = TakeFromPool(*original, *parent);
+        engine::GameObject* made = m_pools.TakeItem(*original, *parent);
         auto* requirement = made != nullptr ? made->GetComponent<OrderItem>() : nullptr;
         if (requirement == nullptr) {
             continue;
@@ -338,7 +327,7 @@ void OrderDeskPanelLogic::FillRewards(OrderView& card, const OrderDeskSlotData& 
         if (reward == nullptr) {
             continue;
         }
-        engine::GameObject* made = GetOrderRewardItem(card);
+        engine::GameObject* made = m_pools.TakeRewardItem(card);
         auto* item = made != nullptr ? made->GetComponent<ShipRewardItem>() : nullptr;
         if (item == nullptr) {
             continue;
@@ -384,7 +373,7 @@ void OrderDeskPanelLogic::FillRewardsSpecial(OrderView& card, const OrderDeskSlo
             continue;
         }
         shown.push_back(reward->Id);
-        engine::GameObject* made = GetOrderRewardItem(card);
+        engine::GameObject* made = m_pools.TakeRewardItem(card);
         if (auto* item = made != nullptr ? made->GetComponent<ShipRewardItem>() : nullptr) {
             item->DisableQuantity();
         }
@@ -583,20 +572,7 @@ void OrderDeskPanelLogic::Clear() {
     m_cardConnections.DisconnectAll();
     m_timerConnections.DisconnectAll();
     m_orderItems.clear();
-    for (auto& [original, made] : m_pools) {
-        for (const auto& object : made) {
-            if (engine::GameObject* live = object.Get()) {
-                live->SetActive(false);
-            }
-        }
-    }
-    for (auto& [card, made] : m_orderRewardItemsPool) {
-        for (const auto& object : made) {
-            if (engine::GameObject* live = object.Get()) {
-                live->SetActive(false);
-            }
-        }
-    }
+    m_pools.DeactivateAll();
     for (const auto& [card, info] : m_activeOrders) {
         card->Clear();
         m_orderViewPool.push_back(card);
@@ -607,51 +583,6 @@ void OrderDeskPanelLogic::Clear() {
     }
     m_updateViewSubscription.Dispose();
     m_isUpdatingView = false;
-}
-
-engine::GameObject* OrderDeskPanelLogic::TakeFromPool(engine::GameObject& original,
-                                                      engine::GameObject& parent) {
-    std::vector<engine::ObjectRef<engine::GameObject>>& made = m_pools[&original];
-    for (const auto& object : made) {
-        engine::GameObject* live = object.Get();
-        if (live == nullptr || live->ActiveInHierarchy()) {
-            continue;
-        }
-        live->SetActive(true);
-        live->SetParent(&parent, false);
-        if (auto* rect = live->GetComponent<ui::RectTransform>()) {
-            rect->SetOffsetMin({0.0f, 0.0f});
-            rect->SetOffsetMax({0.0f, 0.0f});
-        }
-        live->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-        live->SetSiblingIndex(parent.ChildCount());
-        return live;
-    }
-    engine::GameObject* fresh = engine::Instantiate(original, &parent);
-    fresh->SetActive(true);
-    made.emplace_back(fresh);
-    return fresh;
-}
-
-engine::GameObject* OrderDeskPanelLogic::GetOrderRewardItem(OrderView& card) {
-    std::vector<engine::ObjectRef<engine::GameObject>>& made = m_orderRewardItemsPool[&card];
-    for (const auto& object : made) {
-        engine::GameObject* live = object.Get();
-        if (live != nullptr && !live->ActiveInHierarchy()) {
-            live->SetActive(true);
-            return live;
-        }
-    }
-    engine::GameObject* original = card.RewardTemplate();
-    engine::GameObject* parent = card.RewardsContainer();
-    if (original == nullptr || parent == nullptr) {
-        return nullptr;
-    }
-    engine::GameObject* fresh = engine::Instantiate(*original, parent);
-    fresh->SetActive(true);
-    fresh->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    made.emplace_back(fresh);
-    return fresh;
 }
 
 }  // namespace fd

@@ -9,6 +9,7 @@
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
 #include "ui/framework/UIMediator.h"
+#include "ui/panels/orderdesk/OrderCardPools.h"
 #include "ui/panels/orderdesk/OrderDeskPanelView.h"
 
 namespace fd::engine {
@@ -105,8 +106,6 @@ private:
     void SavePosition();
     void RestorePositions();
     std::shared_ptr<SlotInfo> SlotOfCard(const OrderView& card) const;
-    engine::GameObject* TakeFromPool(engine::GameObject& original, engine::GameObject& parent);
-    engine::GameObject* GetOrderRewardItem(OrderView& card);
     std::string Localize(std::string_view key) const;
     void OpenInfoPanelAction(const std::shared_ptr<MapBuilding>& building);
 
@@ -114,8 +113,7 @@ private:
     std::vector<OrderItem*> m_orderItems;
     OrderDeskActiveOrders m_activeOrders;
     std::map<int, std::size_t> m_ordersIndex;
-    std::map<const engine::GameObject*, std::vector<engine::ObjectRef<engine::GameObject>>> m_pools;
-    std::map<const OrderView*, std::vector<engine::ObjectRef<engine::GameObject>>> m_orderRewardItemsPool;
+    OrderCardPools m_pools;
     std::vector<OrderView*> m_orderViewPool;
     std::vector<const OrderView*> m_orderTimerForAnimations;
     signals::ConnectionGroup m_cardConnections;

@@ -29,48 +29,63 @@
 
 namespace fd {
 
-OrderDeskPanelViewBase::OrderDeskPanelViewBase(const OrderDeskPanelViewBase& other)
+OrderCardsPanelView::OrderCardsPanelView(const OrderCardsPanelView& other)
     : UIPanelView(other),
       WaitTimeHidePanel(other.WaitTimeHidePanel),
       DisappearAnimationTime(other.DisappearAnimationTime) {}
 
-engine::GameObject* OrderDeskPanelViewBase::OrderTemplate() const {
+engine::GameObject* OrderCardsPanelView::OrderTemplate() const {
     return ui::FindDescendant(GetGameObject(), kOrderTemplate);
 }
 
-engine::GameObject* OrderDeskPanelViewBase::OrdersContainer() const {
+engine::GameObject* OrderCardsPanelView::OrdersContainer() const {
     return ui::FindDescendant(GetGameObject(), kOrdersContainer);
 }
 
-engine::GameObject* OrderDeskPanelViewBase::NoSpaceNotice() const {
+engine::GameObject* OrderCardsPanelView::NoSpaceNotice() const {
     return ui::FindDescendant(GetGameObject(), kNoSpaceNotice);
 }
 
-ui::Button* OrderDeskPanelViewBase::Close() const {
+ui::Button* OrderCardsPanelView::Close() const {
     engine::GameObject* close = ui::FindDescendant(GetGameObject(), kClose);
     return close != nullptr ? close->GetComponent<ui::Button>() : nullptr;
 }
 
-ui::Button* OrderDeskPanelViewBase::ButtonOfOrder(int id, bool send) const {
+std::vector<OrderView*> OrderDeskPanelViewBase::ShownCards() const {
+    std::vector<OrderView*> cards;
     for (const auto& [card, slot] : ActiveOrders) {
-        if (card == nullptr || slot == nullptr || slot->Order == nullptr || slot->Order->Id != id) {
-            continue;
+        cards.push_back(card);
+    }
+    return cards;
+}
+
+OrderView* OrderDeskPanelViewBase::CardOfOrder(int id) const {
+    for (const auto& [card, slot] : ActiveOrders) {
+        if (card != nullptr && slot != nullptr && slot->Order != nullptr && slot->Order->Id == id) {
+            return card;
         }
-        engine::GameObject* button = send ? card->SendButton() : card->SkipButton();
-        return button != nullptr ? button->GetComponent<ui::Button>() : nullptr;
     }
     return nullptr;
 }
 
-ui::Button* OrderDeskPanelViewBase::GetButtonSendById(int id) const {
-    return ButtonOfOrder(id, true);
+namespace {
+
+ui::Button* ButtonOfCard(const OrderView* card, bool send) {
+    engine::GameObject* button = card == nullptr ? nullptr : (send ? card->SendButton() : card->SkipButton());
+    return button != nullptr ? button->GetComponent<ui::Button>() : nullptr;
 }
 
-ui::Button* OrderDeskPanelViewBase::GetButtonSkipById(int id) const {
-    return ButtonOfOrder(id, false);
+}  // namespace
+
+ui::Button* OrderCardsPanelView::GetButtonSendById(int id) const {
+    return ButtonOfCard(CardOfOrder(id), true);
 }
 
-void OrderDeskPanelViewBase::Initialize(const std::any& param) {
+ui::Button* OrderCardsPanelView::GetButtonSkipById(int id) const {
+    return ButtonOfCard(CardOfOrder(id), false);
+}
+
+void OrderCardsPanelView::Initialize(const std::any& param) {
     UIPanelView::Initialize(param);
     if (!m_noSpaceStartPosition.has_value()) {
         if (engine::GameObject* notice = NoSpaceNotice()) {
@@ -79,7 +94,7 @@ void OrderDeskPanelViewBase::Initialize(const std::any& param) {
     }
 }
 
-void OrderDeskPanelViewBase::ShowNoSpace() {
+void OrderCardsPanelView::ShowNoSpace() {
     engine::GameObject* notice = NoSpaceNotice();
     if (notice == nullptr) {
         return;
@@ -109,7 +124,7 @@ void OrderDeskPanelViewBase::ShowNoSpace() {
         .OnComplete([notice] { notice->SetActive(false); });
 }
 
-void OrderDeskPanelViewBase::ResetScrollRect() {
+void OrderCardsPanelView::ResetScrollRect() {
     engine::GameObject* scroll = ui::FindDescendant(GetGameObject(), kScroll);
     auto* rect = scroll != nullptr ? scroll->GetComponent<ui::ScrollRect>() : nullptr;
     if (rect == nullptr) {
@@ -122,7 +137,7 @@ void OrderDeskPanelViewBase::ResetScrollRect() {
     }
 }
 
-void OrderDeskPanelViewBase::Show() {
+void OrderCardsPanelView::Show() {
     UIPanelView::Show();
     ResetScrollRect();
     m_isEndDisappearAnimation = false;
@@ -133,7 +148,7 @@ void OrderDeskPanelViewBase::Show() {
     }
 }
 
-void OrderDeskPanelViewBase::Hide() {
+void OrderCardsPanelView::Hide() {
     if (!m_isEndDisappearAnimation) {
         Disappear();
         return;
@@ -142,12 +157,12 @@ void OrderDeskPanelViewBase::Hide() {
     m_close.Disconnect();
 }
 
-void OrderDeskPanelViewBase::Disappear() {
+void OrderCardsPanelView::Disappear() {
     if (m_disappearing) {
         return;
     }
     m_disappearing = true;
-    for (const auto& [card, slot] : ActiveOrders) {
+    for (OrderView* card : ShownCards()) {
         if (card != nullptr) {
             card->DisappearAnimation();
         }
@@ -155,7 +170,7 @@ void OrderDeskPanelViewBase::Disappear() {
     DisappearAnimation();
 }
 
-void OrderDeskPanelViewBase::AfterSeconds(double seconds, std::function<void()> then) {
+void OrderCardsPanelView::AfterSeconds(double seconds, std::function<void()> then) {
     if (jTweener == nullptr) {
         then();
         return;
@@ -167,13 +182,13 @@ void OrderDeskPanelViewBase::AfterSeconds(double seconds, std::function<void()> 
         .SetLink(GetGameObject());
 }
 
-void OrderDeskPanelViewBase::EndDisappearAnimation() {
+void OrderCardsPanelView::EndDisappearAnimation() {
     m_isEndDisappearAnimation = true;
     m_disappearing = false;
     Hide();
 }
 
-void OrderDeskPanelViewBase::Trigger(std::string_view animatorPath, std::string_view trigger) {
+void OrderCardsPanelView::Trigger(std::string_view animatorPath, std::string_view trigger) {
     engine::GameObject* object =
         animatorPath.empty() ? &GetGameObject() : ui::FindDescendant(GetGameObject(), animatorPath);
     if (object == nullptr) {
@@ -184,12 +199,16 @@ void OrderDeskPanelViewBase::Trigger(std::string_view animatorPath, std::string_
     }
 }
 
-void OrderDeskCityPanelView::DisappearAnimation() {
-    Trigger(kEightBall, "Disappear");
-    AfterSeconds(WaitTimeForSeaportAnimator, [this] {
-        Trigger({}, "Disappear");
+void OrderCardsPanelView::EightBallDisappearAnimation(std::string_view trigger, double firstWait) {
+    Trigger(kEightBall, trigger);
+    AfterSeconds(firstWait, [this, trigger] {
+        Trigger({}, trigger);
         AfterSeconds(WaitTimeHidePanel, [this] { EndDisappearAnimation(); });
     });
+}
+
+void OrderDeskCityPanelView::DisappearAnimation() {
+    EightBallDisappearAnimation("Disappear", WaitTimeForSeaportAnimator);
 }
 
 void OrderDeskFarmPanelView::DisappearAnimation() {
@@ -258,6 +277,7 @@ void BuildOrderCard(engine::GameObject& card, bool farm) {
         OrderDeskRect(requirement, OrderItem::kIcon, {0.0f, 0.0f}, {80.0f, 80.0f}).AddComponent<ui::Image>();
     requirement.AddComponent<ui::Button>().SetTargetGraphic(&icon);
     OrderDeskLabel(requirement, OrderItem::kQuantity, {0.0f, -30.0f});
+    OrderDeskLabel(requirement, OrderItem::kQuantityNotReady, {0.0f, -30.0f}).SetActive(false);
     requirement.SetActive(false);
 
     engine::GameObject& reward =
@@ -268,51 +288,54 @@ void BuildOrderCard(engine::GameObject& card, bool farm) {
     reward.SetActive(false);
 }
 
-template <typename TView>
-void RegisterOrderDeskPanelTemplate(assets::TemplateRegistry& registry, const std::type_info& key,
-                                    bool farm) {
+}  // namespace
+
+void RegisterOrderCardsPanelTemplate(assets::TemplateRegistry& registry, const std::type_info& key, bool farm,
+                                     bool eightBall, void (*addView)(engine::GameObject& root)) {
     const std::string name = ioc::ShortTypeName(key);
     if (registry.Has(name)) {
         return;
     }
-    registry.Register(name, [farm](engine::GameObject& root) {
+    registry.Register(name, [farm, eightBall, addView](engine::GameObject& root) {
         auto& panel = root.AddComponent<ui::RectTransform>();
         panel.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
         panel.SetSizeDelta({0.0f, 0.0f});
         root.AddComponent<ui::Image>();
         root.AddComponent<ui::CanvasGroup>();
         root.AddComponent<engine::Animator>();
-        root.AddComponent<TView>();
-        OrderDeskButton(root, OrderDeskPanelViewBase::kClose, {440.0f, 800.0f}, {100.0f, 100.0f});
-        if (!farm) {
-            OrderDeskRect(root, OrderDeskCityPanelView::kEightBall, {-400.0f, 800.0f}, {150.0f, 150.0f})
+        addView(root);
+        OrderDeskButton(root, OrderCardsPanelView::kClose, {440.0f, 800.0f}, {100.0f, 100.0f});
+        if (eightBall) {
+            OrderDeskRect(root, OrderCardsPanelView::kEightBall, {-400.0f, 800.0f}, {150.0f, 150.0f})
                 .AddComponent<engine::Animator>();
         }
         engine::GameObject& notice =
-            OrderDeskRect(root, OrderDeskPanelViewBase::kNoSpaceNotice, {0.0f, 0.0f}, {600.0f, 80.0f});
+            OrderDeskRect(root, OrderCardsPanelView::kNoSpaceNotice, {0.0f, 0.0f}, {600.0f, 80.0f});
         notice.AddComponent<ui::TextLabel>().SetRaycastTarget(false);
         notice.SetActive(false);
 
         // Cards in a grid of three columns, from the top of the list down.
         engine::GameObject& scroll =
-            OrderDeskRect(root, OrderDeskPanelViewBase::kScroll, {0.0f, 100.0f}, {1000.0f, 1300.0f});
+            OrderDeskRect(root, OrderCardsPanelView::kScroll, {0.0f, 100.0f}, {1000.0f, 1300.0f});
         scroll.AddComponent<ui::ScrollRect>();
         engine::GameObject& orders = OrderDeskRect(scroll, "Orders", {0.0f, 0.0f}, {1000.0f, 1300.0f});
         auto& grid = orders.AddComponent<ui::GridLayoutGroup>();
         grid.SetCellSize({320.0f, 420.0f});
         grid.SetSpacing({10.0f, 10.0f});
         engine::GameObject& card =
-            OrderDeskRect(root, OrderDeskPanelViewBase::kOrderTemplate, {0.0f, 0.0f}, {320.0f, 420.0f});
+            OrderDeskRect(root, OrderCardsPanelView::kOrderTemplate, {0.0f, 0.0f}, {320.0f, 420.0f});
         BuildOrderCard(card, farm);
         card.SetActive(false);
     });
 }
 
-}  // namespace
-
 void RegisterOrderDeskPanels(assets::TemplateRegistry& registry, ioc::MediationBinder& mediationBinder) {
-    RegisterOrderDeskPanelTemplate<OrderDeskCityPanelView>(registry, typeid(IOrderDeskCityPanelView), false);
-    RegisterOrderDeskPanelTemplate<OrderDeskFarmPanelView>(registry, typeid(IOrderDeskFarmPanelView), true);
+    RegisterOrderCardsPanelTemplate(
+        registry, typeid(IOrderDeskCityPanelView), false, true,
+        [](engine::GameObject& root) { root.AddComponent<OrderDeskCityPanelView>(); });
+    RegisterOrderCardsPanelTemplate(
+        registry, typeid(IOrderDeskFarmPanelView), true, false,
+        [](engine::GameObject& root) { root.AddComponent<OrderDeskFarmPanelView>(); });
     mediationBinder.Bind<UIMediatorContainer>().To<OrderDeskCityPanelMediator>();
     mediationBinder.Bind<UIMediatorContainer>().To<OrderDeskFarmPanelMediator>();
 }
