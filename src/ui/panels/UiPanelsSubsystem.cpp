@@ -6,12 +6,15 @@
 #include "platform/ioc/Context.h"
 #include "ui/panels/PanelsBindings.h"
 #include "ui/panels/RepairSeaportPanelBindings.h"
+#include "ui/panels/marketplace/MarketplaceUIBindings.h"
 #include "ui/panels/orderdesk/OrderDeskPanelView.h"
 #include "ui/panels/shop/BuildingShopPanelBindings.h"
 #include "ui/panels/shop/BuildingShopServiceBindings.h"
 
 namespace fd {
 namespace {
+// The marketplace bubble joins the UI filter's set of views that stay up.
+constexpr std::string_view kNeeds[] = {"ui/framework"};
 constexpr GameServiceDeclaration kServices[] = {
     {"jBuildingShopService", {}, &FindGameService<IBuildingShopService>},
 };
@@ -21,6 +24,7 @@ void Bind(ioc::Context& context) {
     BindBuildingShopService(context);
     BindBuildingShopPanel(context);
     OrderDeskPanelsBinds(context);
+    MarketplaceUIBinds(context);
 }
 
 }  // namespace
@@ -28,6 +32,7 @@ void Bind(ioc::Context& context) {
 Subsystem UiPanelsSubsystem() {
     Subsystem subsystem;
     subsystem.name = "ui/panels";
+    subsystem.needs = kNeeds;
     subsystem.bind = &Bind;
     subsystem.services = kServices;
     return subsystem;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GiftBubbleDoubles.h"
 #include "citylife/IBubbleService.h"
 #include "contracts/server/IMarketplaceCommunicator.h"
 #include "core/clock/IClockEnvironment.h"
@@ -26,21 +27,6 @@ namespace marketplace_game_tests {
 using fd::testing::WholeGame;
 
 constexpr std::int64_t kServerTime = 1700000000;
-
-// The gift bubbles, recorded: each is made at once (its creation callback runs at the call).
-class RecordingBubbleService final : public IBubbleService {
-public:
-    std::vector<std::vector<BubbleBuildingData>> gifts;
-
-    Vector3F GetNextRandomBubblePosition(bool /*cameraPivot*/) override { return {1, 0, 1}; }
-    void CreateOrUpdateBubble(const std::vector<BubbleBuildingData>& buildings, Vector3F /*position*/,
-                              bool /*visible*/, std::function<void()> callback) override {
-        gifts.push_back(buildings);
-        if (callback) {
-            callback();
-        }
-    }
-};
 
 // The whole game against the local server's "marketplace.json": category 1 with the free house 1
 // (limit 2, used once), the statue offer 2 (two statues 21 of level 1 for 40 coins, limit 3), the
