@@ -18,6 +18,7 @@
 #include "trade/marketplace/MarketplaceModels.h"
 #include "trade/marketplace/MarketplaceService.h"
 #include "ui/hud/panels/HudPanelModel.h"
+#include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,9 @@ TEST_F(MarketplaceGameTest, ANullCatalogueLeavesTheMarketplaceUnusable) {
     EXPECT_EQ(service->MarketplaceData(), nullptr);
     EXPECT_EQ(game->RequestsTo("GET", "/v1/user/marketplace").size(), 0u);
     EXPECT_FALSE(game->Get<HudPanelModel>()->Marketplace.IsActive) << "the HUD's marketplace part is off";
+    auto* button = game->Find<MarketplaceOffersTimerGlobalView>(true);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->GetGameObject().ActiveInHierarchy()) << "no HUD button";
 }
 
 // The queries over a catalogue the test gives the game's service: one offer per row.

@@ -232,13 +232,16 @@ TEST_F(MarketplacePanelGameTest, BuyingTheStatueChargesAndTheBubbleHoldsTheGifts
     EXPECT_TRUE(game->Logged("[Marketplace] The bubble pops: 2 gift bubbles released"));
 }
 
-// A bubble made by something else stays visible, and closing a panel that is not a docking panel
-// leaves the collected icons in place.
-TEST_F(MarketplacePanelGameTest, OtherGiftsStayVisible) {
+// While the bubble collects the statue, a gift bubble of another building stays visible; only the
+// statue's is held.
+TEST_F(MarketplacePanelGameTest, WhileCollectingOtherGiftsStayVisible) {
+    game->Get<IPlayerResources>()->AddSoftCurrency(100);
     ASSERT_TRUE(OpenFromHud()) << game->LogText();
+    ASSERT_TRUE(Buy(2, 1)) << game->LogText();
     bubbles->CreateOrUpdateBubble({BubbleBuildingData{7, 2, BusinessSectorsTypes::Town}}, {}, true, nullptr);
-    ASSERT_EQ(bubbles->views.size(), 1u);
-    EXPECT_TRUE(bubbles->views[0]->IsVisible());
+    ASSERT_EQ(bubbles->views.size(), 2u);
+    EXPECT_FALSE(bubbles->views[0]->IsVisible());
+    EXPECT_TRUE(bubbles->views[1]->IsVisible());
 }
 
 // Without the coins the statue is not bought: the not-enough popup, no request, no use counted.
@@ -274,6 +277,28 @@ TEST_F(MarketplacePanelGameTest, TheSkipChargesAndTheReloadMakesThePanelClickabl
     EXPECT_EQ(game->RequestsTo("GET", "/v1/game/marketplace").size(), 2u);
     EXPECT_EQ(game->RequestsTo("GET", "/v1/user/marketplace").size(), 2u);
     EXPECT_EQ(Shown(*Card(1), MarketPlaceItemView::kLeft), "2") << "the refresh cleared the uses";
+}
+
+// The refresh timer's end leaves the open panel unclickable; the catalogue loaded again makes it
+// take input, and the HUD button counts down the new period.
+TEST_F(MarketplacePanelGameTest, TheTimersEndReloadsAndThePanelTakesInputAgain) {
+    ASSERT_TRUE(OpenFromHud()) << game->LogText();
+    int initialized = 0;
+    bool unclickable = false;
+    const signals::ScopedConnection listening =
+        service->OnMarketplaceInitialized().AddListener([&] { ++initialized; });
+    for (int second = 0; second < 3605 && initialized == 0; ++second) {
+        game->Server().SetServerTime(kServerTime +
+                                     static_cast<std::int64_t>(game->Engine().Time().unscaledTime) + 1);
+        game->Tick(1.0f);
+        unclickable = unclickable || !Panel()->Clickable();
+    }
+    ASSERT_TRUE(game->RunUntil([&] { return initialized == 1; }, 3000)) << game->LogText();
+    EXPECT_TRUE(unclickable) << "the panel took no input between the end and the reload";
+    EXPECT_TRUE(Panel()->Clickable());
+    EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/marketplace/skip").empty());
+    game->RunFrames(90);
+    EXPECT_EQ(HudButton()->TimerText().substr(0, 3), "59m") << HudButton()->TimerText();
 }
 
 }  // namespace marketplace_panel_game_tests
