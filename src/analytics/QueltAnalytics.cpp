@@ -196,6 +196,21 @@ void QueltAnalytics::OnGeneratorTapped(std::int64_t timerValue, int amount, int 
     SendCustomEvent(&data);
 }
 
+void QueltAnalytics::OnMarketplacePurchaseItem(int buildingId, int buildingLevel) {
+    CustomEventData data("market_item_bought");
+    data.Params.emplace();
+    data.Params->Set("building_id", analytics::Value(std::int32_t{buildingId}));
+    data.Params->Set("building_level", analytics::Value(std::int32_t{buildingLevel}));
+    SendCustomEvent(&data);
+}
+
+void QueltAnalytics::OnMarketplaceSkipTimer(float timeLeft) {
+    CustomEventData data("market_skip_refresh");
+    data.Params.emplace();
+    data.Params->Set("time_left", analytics::Value(static_cast<double>(timeLeft)));
+    SendCustomEvent(&data);
+}
+
 void QueltAnalytics::OnClaimBuilding(int typeId, const std::string& name, MapObjectintTypes kind, int level,
                                      const std::string& position, BusinessSectorsTypes sector) {
     CustomEventData data("claim_building");

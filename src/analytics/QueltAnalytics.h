@@ -71,6 +71,8 @@ public:
     void SkipSeaportOrder(const std::string& orderId) override;
     void OnBuildingShopClicked() override;
     void OnGeneratorTapped(std::int64_t timerValue, int amount, int characterId) override;
+    void OnMarketplacePurchaseItem(int buildingId, int buildingLevel) override;
+    void OnMarketplaceSkipTimer(float timeLeft) override;
     void OnClaimBuilding(int typeId, const std::string& name, MapObjectintTypes kind, int level,
                          const std::string& position, BusinessSectorsTypes sector) override;
     void BuildingsRemoval(int buildingId, int buildingLevel, const std::vector<Vector2F>& positions) override;

@@ -1,5 +1,6 @@
 #include "citylife/CityLifeSignalsBindings.h"
 
+#include "citylife/BubbleView.h"
 #include "citylife/ObtainProductSignals.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/citylife/CityLifeSignals.h"
@@ -22,6 +23,7 @@ void CityLifeSignalsBinds(ioc::Context& context) {
     ioc::BindSignalOnce<SignalOnDwellingHouseAttentionTap>(binder);
     ioc::BindSignalOnce<SignalMapObjectLevelDiscovered>(binder);
     ioc::BindSignalOnce<SignalMapObjectTypeDiscovered>(binder);
+    ioc::BindSignalOnce<SignalBubbleViewAdded>(binder);
 }
 
 }  // namespace fd

@@ -100,6 +100,12 @@ public:
     // "seed_wisher_tap": a ready generator was tapped and claimed; "timer_value" (seconds until its
     // next wish, 0 when every wish is done), "character_id" and "amount" (its wishes).
     virtual void OnGeneratorTapped(std::int64_t /*timerValue*/, int /*amount*/, int /*characterId*/) {}
+    // "market_item_bought": "building_id" and "building_level" of the marketplace offer bought.
+    // Nothing by default.
+    virtual void OnMarketplacePurchaseItem(int /*buildingId*/, int /*buildingLevel*/) {}
+    // "market_skip_refresh": "time_left" (seconds): the marketplace's refresh was bought early.
+    // Nothing by default.
+    virtual void OnMarketplaceSkipTimer(float /*timeLeft*/) {}
     // "claim_building": "building_id", "buildingName", "buildingType" (the kind's name),
     // "buildingLevel", "building_Position" and "business_sectors_type" (the sector's name): a map
     // object was collected or claimed. Nothing by default.

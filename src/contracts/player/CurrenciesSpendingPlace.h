@@ -20,6 +20,8 @@ enum class CurrenciesSpendingPlace : int {
     SplitBuilding = 31,
     UnlockCloud = 32,
     MineBuilding = 33,
+    RefreshMarketplace = 35,
+    BuyMerketplaceItem = 36,
 };
 
 // The place's name ("ConstructMapObject"); a value without a name as its decimal text.
@@ -37,6 +39,8 @@ inline std::string CurrenciesSpendingPlaceName(CurrenciesSpendingPlace place) {
         case CurrenciesSpendingPlace::SplitBuilding: return "SplitBuilding";
         case CurrenciesSpendingPlace::UnlockCloud: return "UnlockCloud";
         case CurrenciesSpendingPlace::MineBuilding: return "MineBuilding";
+        case CurrenciesSpendingPlace::RefreshMarketplace: return "RefreshMarketplace";
+        case CurrenciesSpendingPlace::BuyMerketplaceItem: return "BuyMerketplaceItem";
     }
     return std::to_string(static_cast<int>(place));
 }

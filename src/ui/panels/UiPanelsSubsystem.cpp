@@ -6,6 +6,7 @@
 #include "platform/ioc/Context.h"
 #include "ui/panels/PanelsBindings.h"
 #include "ui/panels/RepairSeaportPanelBindings.h"
+#include "ui/panels/marketplace/MarketplaceUIBindings.h"
 #include "ui/panels/orderdesk/OrderDeskPanelView.h"
 #include "ui/panels/seaport/SeaportOrdersPanelView.h"
 #include "ui/panels/shop/BuildingShopPanelBindings.h"
@@ -13,6 +14,8 @@
 
 namespace fd {
 namespace {
+// The marketplace bubble joins the UI filter's set of views that stay up.
+constexpr std::string_view kNeeds[] = {"ui/framework"};
 constexpr GameServiceDeclaration kServices[] = {
     {"jBuildingShopService", {}, &FindGameService<IBuildingShopService>},
 };
@@ -23,6 +26,7 @@ void Bind(ioc::Context& context) {
     BindBuildingShopPanel(context);
     OrderDeskPanelsBinds(context);
     SeaportOrdersPanelBinds(context);
+    MarketplaceUIBinds(context);
 }
 
 }  // namespace
@@ -30,6 +34,7 @@ void Bind(ioc::Context& context) {
 Subsystem UiPanelsSubsystem() {
     Subsystem subsystem;
     subsystem.name = "ui/panels";
+    subsystem.needs = kNeeds;
     subsystem.bind = &Bind;
     subsystem.services = kServices;
     return subsystem;

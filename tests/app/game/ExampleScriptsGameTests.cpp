@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "GiftBubbleDoubles.h"
 #include "app/root/ScriptedInput.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
@@ -26,6 +27,8 @@
 #include "quests/IUserAchievementsData.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
+#include "trade/marketplace/IMarketplaceService.h"
+#include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/MapObjectProgressBarComponent.h"
@@ -59,6 +62,9 @@ protected:
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.channels = options.channels | LoggingChannel::Buildings | LoggingChannel::Ui;
         options.deadline = std::chrono::seconds(60);
+        if (rebind) {
+            options.rebind = rebind;
+        }
         game = std::make_unique<WholeGame>(std::move(options));
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         profileBefore = Json::parse(game->Server().StoredProfile());
@@ -155,6 +161,8 @@ protected:
     std::vector<ScriptedInputEntry> entries;
     // Called after each frame of the script's run.
     std::function<void()> eachFrame;
+    // Bindings of the test's over the game's, when set before the run.
+    std::function<void(FarrowdaleGameContext&)> rebind;
     std::unique_ptr<WholeGame> game;
     std::unique_ptr<ScriptedInput> input;
     std::int64_t frames = 0;
@@ -434,6 +442,31 @@ TEST_F(ExampleScriptsGameTest, ClaimAchievementTakesTheFirstLevelGoalOnce) {
     ASSERT_GE(coinsBefore, 0);
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + kLevelGoalCoins) << "paid once";
     EXPECT_EQ(game->Get<IUserAchievementsData>()->EarnedAchievementsNumber(), earnedBefore - 1);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// The HUD's marketplace button opens the marketplace on its first category, and the first card's
+// buy button takes the free house: one buy request of that offer, counted by the server; the card
+// then has none left and the HUD's dot of free offers is gone.
+TEST_F(ExampleScriptsGameTest, TakeFreeHouseTakesTheMarketplacesFreeOfferOnce) {
+    // The gift bubbles are the test's until the game has them.
+    auto bubbles = std::make_shared<RecordingBubbleService>();
+    rebind = [bubbles](FarrowdaleGameContext& context) {
+        context.GetInjectionBinder().Bind<IBubbleService>().ToValue(bubbles);
+    };
+    const auto buys = [&] { return Sent("POST", "/v1/user/marketplace/buy"); };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("take-free-house.txt", [&] { return !buys().empty() && buys().back().status != 0; }));
+    ASSERT_EQ(buys().size(), 1u) << game->LogText();
+    EXPECT_EQ(buys().front().status, 200);
+    EXPECT_EQ(fd::testing::Parameter(buys().front(), "market_item_id"), "1");
+    EXPECT_EQ(game->Server().MarketplaceUsedCount(1), 2);
+    EXPECT_EQ(game->Get<IMarketplaceService>()->GetItemsCountLeft(1), 0);
+    ASSERT_EQ(bubbles->gifts.size(), 1u);
+    EXPECT_EQ(bubbles->gifts[0].size(), 1u) << "one house";
+    auto* hudButton = game->Find<MarketplaceOffersTimerGlobalView>();
+    ASSERT_NE(hudButton, nullptr);
+    EXPECT_FALSE(hudButton->Notification()->ActiveSelf());
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GiftBubbleDoubles.h"
 #include "citylife/IBubbleService.h"
 #include "contracts/server/IMarketplaceCommunicator.h"
 #include "core/clock/IClockEnvironment.h"
@@ -17,6 +18,7 @@
 #include "trade/marketplace/MarketplaceModels.h"
 #include "trade/marketplace/MarketplaceService.h"
 #include "ui/hud/panels/HudPanelModel.h"
+#include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
 
 #include <gtest/gtest.h>
 
@@ -26,21 +28,6 @@ namespace marketplace_game_tests {
 using fd::testing::WholeGame;
 
 constexpr std::int64_t kServerTime = 1700000000;
-
-// The gift bubbles, recorded: each is made at once (its creation callback runs at the call).
-class RecordingBubbleService final : public IBubbleService {
-public:
-    std::vector<std::vector<BubbleBuildingData>> gifts;
-
-    Vector3F GetNextRandomBubblePosition(bool /*cameraPivot*/) override { return {1, 0, 1}; }
-    void CreateOrUpdateBubble(const std::vector<BubbleBuildingData>& buildings, Vector3F /*position*/,
-                              bool /*visible*/, std::function<void()> callback) override {
-        gifts.push_back(buildings);
-        if (callback) {
-            callback();
-        }
-    }
-};
 
 // The whole game against the local server's "marketplace.json": category 1 with the free house 1
 // (limit 2, used once), the statue offer 2 (two statues 21 of level 1 for 40 coins, limit 3), the
@@ -220,6 +207,9 @@ TEST_F(MarketplaceGameTest, ANullCatalogueLeavesTheMarketplaceUnusable) {
     EXPECT_EQ(service->MarketplaceData(), nullptr);
     EXPECT_EQ(game->RequestsTo("GET", "/v1/user/marketplace").size(), 0u);
     EXPECT_FALSE(game->Get<HudPanelModel>()->Marketplace.IsActive) << "the HUD's marketplace part is off";
+    auto* button = game->Find<MarketplaceOffersTimerGlobalView>(true);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->GetGameObject().ActiveInHierarchy()) << "no HUD button";
 }
 
 // The queries over a catalogue the test gives the game's service: one offer per row.

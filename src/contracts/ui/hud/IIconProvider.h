@@ -36,6 +36,10 @@ public:
     // The rewards container's icon template of a price (its first product, else its currency);
     // nullptr when it has none.
     virtual const engine::GameObject* GetPriceView(const Price& /*price*/) const { return nullptr; }
+    // The rewards container's icon template of a building at a level; nullptr when it has none.
+    virtual const engine::GameObject* GetBuildingView(int /*buildingId*/, int /*level*/) const {
+        return nullptr;
+    }
     // The badge of a product's special order (its SpecialOrderType as a number); nullptr when the
     // kind has none.
     virtual const ui::Sprite* GetSpecialOrderIcon(int /*specialOrder*/) const { return nullptr; }

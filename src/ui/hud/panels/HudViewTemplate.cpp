@@ -17,6 +17,7 @@
 #include "ui/hud/panels/HideBuildingsButtonView.h"
 #include "ui/hud/panels/HudView.h"
 #include "ui/hud/panels/HudViewMediator.h"
+#include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
 
 namespace fd {
 namespace {
@@ -84,7 +85,13 @@ void BuildHud(engine::GameObject& root) {
     theEvent.SetActive(false);
     Stretched(theEvent, HudView::kTheEventTimer).AddComponent<ui::TextLabel>().SetRaycastTarget(false);
     button(HudView::kOffersButton, {460.0f, 300.0f}, HudType::Offers);
-    button(HudView::kMarketButton, {460.0f, 180.0f}, HudType::Marketplace);
+    // The marketplace's countdown and its dot of free offers.
+    engine::GameObject& market = button(HudView::kMarketButton, {460.0f, 180.0f}, HudType::Marketplace);
+    Stretched(market, MarketplaceOffersTimerGlobalView::kTimerText)
+        .AddComponent<ui::TextLabel>()
+        .SetRaycastTarget(false);
+    Group(market, MarketplaceOffersTimerGlobalView::kNotification, {30.0f, 30.0f}).SetActive(false);
+    market.AddComponent<MarketplaceOffersTimerGlobalView>();
     button(HudView::kCityOrderButton, {460.0f, 60.0f}, HudType::Orders);
     button(HudView::kFarmOrderButton, {460.0f, -60.0f}, HudType::Orders);
     // The toggle that makes the Town's houses see-through: one image a state.
