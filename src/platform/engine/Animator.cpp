@@ -149,6 +149,25 @@ Animator::Animator(const Animator& other)
 
 Animator::~Animator() = default;
 
+void Animator::Rebind() {
+    for (LayerState& layer : m_layers) {
+        layer.name.clear();
+        Restart(layer, 0.0f, Now());
+    }
+    m_bools.clear();
+    m_ints.clear();
+    m_floats.clear();
+    if (m_controller == nullptr) {
+        return;
+    }
+    for (const auto& [name, value] : m_controller->bools) {
+        m_bools[name] = value;
+    }
+    for (const auto& [name, value] : m_controller->ints) {
+        m_ints[name] = value;
+    }
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     m_behaviours.clear();
     m_controller = std::move(controller);

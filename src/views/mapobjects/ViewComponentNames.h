@@ -386,14 +386,10 @@ struct ViewComponentNames {
     // without that component, quietly: the game is known to lack it. A class that lands is bound
     // under its name and its name leaves this list; every name of kAll is bound by a group of the
     // game's context or listed here.
-    static constexpr std::array<std::string_view, 20> kAwaitingClass = {
-        "ProductionBuildingAnimationComponent",
-        "ConstractAnimationsComponent",
-        "NewConstructionComponent",
+    static constexpr std::array<std::string_view, 16> kAwaitingClass = {
         "MapObjectDarkComponent",
         "LockedAreaDarkComponent",
         "MotionArrowsComponent",
-        "ProductionInProgressComponent",
         "ConstructPlaceIndicatorComponent",
         "ReadyProductsComponent",
         "AiCharacterComponent",
