@@ -17,6 +17,22 @@
 
 namespace fd {
 
+namespace {
+
+// The view's model as a production building into `model` and `building`; false (both empty) for
+// any other model.
+bool TakeProductionModel(const MapObjectView& view, std::shared_ptr<IMapObject>& model,
+                         IProductionActivity*& building) {
+    model = view.MapObjectModel();
+    building = dynamic_cast<IProductionActivity*>(model.get());
+    if (building == nullptr) {
+        model.reset();
+    }
+    return building != nullptr;
+}
+
+}  // namespace
+
 // --- ProductionBuildingAnimationComponent ---
 
 ProductionBuildingAnimationComponent::ProductionBuildingAnimationComponent() = default;
@@ -24,14 +40,13 @@ ProductionBuildingAnimationComponent::~ProductionBuildingAnimationComponent() = 
 
 void ProductionBuildingAnimationComponent::InitializeComponent(MapObjectView& target) {
     MapObjectViewComponent::InitializeComponent(target);
-    m_model = target.MapObjectModel();
-    m_productionBuilding = dynamic_cast<IProductionActivity*>(m_model.get());
-    if (m_productionBuilding == nullptr) {
-        m_model.reset();
+    if (!TakeProductionModel(target, m_model, m_productionBuilding)) {
         return;
     }
-    m_events += m_productionBuilding->StartedProduction().AddListener([this](auto&&...) { OnStartProduction(); });
-    m_events += m_productionBuilding->OnConfirmFinishProduction().AddListener([this](auto&&...) { OnSlotDone(); });
+    m_events +=
+        m_productionBuilding->StartedProduction().AddListener([this](auto&&...) { OnStartProduction(); });
+    m_events +=
+        m_productionBuilding->OnConfirmFinishProduction().AddListener([this](auto&&...) { OnSlotDone(); });
     m_events += m_productionBuilding->OnSlotShipped().AddListener([this](auto&&...) { OnSlotDone(); });
     SetTrigger();
 }
@@ -79,20 +94,17 @@ ProductionInProgressComponent::ProductionInProgressComponent() = default;
 ProductionInProgressComponent::~ProductionInProgressComponent() = default;
 
 void ProductionInProgressComponent::Inject(ioc::Injector& in) {
-    in(jWorldSpaceCanvas)(jConstructionController)(jSignalOnConstructControllerChangeState)(
-        jOnProductProduceAndCollectSignal)(jGameCameraModel);
+    in(jWorldSpaceCanvas)(jConstructionController)(jSignalOnConstructControllerChangeState)(jOnProductProduceAndCollectSignal)(jGameCameraModel);
 }
 
 void ProductionInProgressComponent::InitializeComponent(MapObjectView& target) {
     MapObjectViewComponent::InitializeComponent(target);
-    m_model = target.MapObjectModel();
-    m_productionBuilding = dynamic_cast<IProductionActivity*>(m_model.get());
-    if (m_productionBuilding == nullptr) {
-        m_model.reset();
+    if (!TakeProductionModel(target, m_model, m_productionBuilding)) {
         return;
     }
     m_events += m_model->EventOnMapObjectBuildStarted().AddListener([this](IMapObject&) { StopEffects(); });
-    m_events += m_model->EventOnMapObjectBuildFinished().AddListener([this](IMapObject&) { UpdateEffects(); });
+    m_events +=
+        m_model->EventOnMapObjectBuildFinished().AddListener([this](IMapObject&) { UpdateEffects(); });
     m_events += jSignalOnConstructControllerChangeState->AddListener([this](bool) { UpdateEffects(); });
     m_events += jOnProductProduceAndCollectSignal->AddListener(
         [this](const std::shared_ptr<IMapObject>& collected, int, int) {
