@@ -387,22 +387,14 @@ struct ViewComponentNames {
     // under its name and its name leaves this list; every name of kAll is bound by a group of the
     // game's context or listed here.
     static constexpr std::array<std::string_view, 16> kAwaitingClass = {
-        "MapObjectDarkComponent",
-        "LockedAreaDarkComponent",
-        "MotionArrowsComponent",
-        "ConstructPlaceIndicatorComponent",
-        "ReadyProductsComponent",
-        "AiCharacterComponent",
-        "MergeInProgressViewComponent",
-        "CitizenGiftBuildingComponent",
-        "LockedAreaFocusComponent",
-        "AnimationWorkerTweetiComponent",
-        "RewardAttentionComponent",
-        "PlatformRewardAttentionComponent",
-        "ChestRewardAttentionComponent",
-        "ChestRewardSwitcherAttentionComponent",
-        "PartitionAttentionComponent",
-        "TimerAttentionComponent",
+        "MapObjectDarkComponent",        "LockedAreaDarkComponent",
+        "MotionArrowsComponent",         "ConstructPlaceIndicatorComponent",
+        "ReadyProductsComponent",        "AiCharacterComponent",
+        "MergeInProgressViewComponent",  "CitizenGiftBuildingComponent",
+        "LockedAreaFocusComponent",      "AnimationWorkerTweetiComponent",
+        "RewardAttentionComponent",      "PlatformRewardAttentionComponent",
+        "ChestRewardAttentionComponent", "ChestRewardSwitcherAttentionComponent",
+        "PartitionAttentionComponent",   "TimerAttentionComponent",
     };
 
     // Whether the name is one of kAll.

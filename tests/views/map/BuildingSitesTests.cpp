@@ -4,9 +4,8 @@
 
 #include "contracts/city/merge/IMergeConsumer.h"
 #include "contracts/ui/hud/FlyingRewardSignals.h"
-#include "core/pools/IObjectsPull.h"
-#include "vocabulary/IPullableObject.h"
 #include "core/logging/Logging.h"
+#include "core/pools/IObjectsPull.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
@@ -27,6 +26,7 @@
 #include "views/mapobjects/components/BuildingSiteView.h"
 #include "views/mapobjects/components/ConstructionComponent.h"
 #include "views/mapobjects/components/NewConstructionComponent.h"
+#include "vocabulary/IPullableObject.h"
 
 #include <gtest/gtest.h>
 

@@ -129,7 +129,8 @@ protected:
         engine::GameObject& object = engine.CreateGameObject("Factory");
         object.AddComponent<engine::Animator>();
         auto& view = object.AddComponent<NamedComponentsView>(std::initializer_list<std::string_view>{
-            "ProductionBuildingAnimationComponent", "ProductionInProgressComponent", "BuildingAttentionComponent"});
+            "ProductionBuildingAnimationComponent", "ProductionInProgressComponent",
+            "BuildingAttentionComponent"});
         binder.InjectInto(view);
         view.InitializeView(model);
         return view;
@@ -137,7 +138,9 @@ protected:
     static ProductionInProgressComponent& EffectsOf(const MapObjectView& view) {
         return *view.FindComponent<ProductionInProgressComponent>();
     }
-    static bool Triggered(const MapObjectView& view, const char* trigger) { return view.Animator()->GetBool(trigger); }
+    static bool Triggered(const MapObjectView& view, const char* trigger) {
+        return view.Animator()->GetBool(trigger);
+    }
     int CanvasInUse() const {
         int playing = 0;
         for (const auto* effects : {&canvas.work, &canvas.downtime}) {
@@ -212,8 +215,9 @@ TEST_F(ProductionComponentsTest, OneEffectShowsUnlessSomethingMoreImportantIs) {
         const ProductionInProgressComponent& effects = EffectsOf(view);
         EXPECT_EQ(effects.WorkInProgressEffect() != nullptr, row.shows == Shows::Work);
         EXPECT_EQ(effects.DowntimeEffect() != nullptr, row.shows == Shows::Downtime);
-        if (IMapObjectEffect* shown = effects.WorkInProgressEffect() != nullptr ? effects.WorkInProgressEffect()
-                                                                                : effects.DowntimeEffect()) {
+        if (IMapObjectEffect* shown = effects.WorkInProgressEffect() != nullptr
+                                          ? effects.WorkInProgressEffect()
+                                          : effects.DowntimeEffect()) {
             EXPECT_EQ(shown->Target(), &view);
             EXPECT_TRUE(shown->IsPlaying());
         }

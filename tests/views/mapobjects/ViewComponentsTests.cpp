@@ -260,11 +260,12 @@ TEST_F(ViewComponentsTest, TheLifecycleFansOutInListOrderForEachUse) {
         view.SetGridPosition({use, 0});
         view.OnPositionSet();
         view.Dispose();
-        EXPECT_EQ(Calls(), (std::vector<std::string>{
-                               "init MotionArrowsComponent", "init ConstructPlaceIndicatorComponent",
-                               "position MotionArrowsComponent", "position ConstructPlaceIndicatorComponent",
-                               "colliders MotionArrowsComponent", "colliders ConstructPlaceIndicatorComponent",
-                               "dispose MotionArrowsComponent", "dispose ConstructPlaceIndicatorComponent"}));
+        EXPECT_EQ(Calls(),
+                  (std::vector<std::string>{
+                      "init MotionArrowsComponent", "init ConstructPlaceIndicatorComponent",
+                      "position MotionArrowsComponent", "position ConstructPlaceIndicatorComponent",
+                      "colliders MotionArrowsComponent", "colliders ConstructPlaceIndicatorComponent",
+                      "dispose MotionArrowsComponent", "dispose ConstructPlaceIndicatorComponent"}));
         EXPECT_EQ(select->Target(), nullptr);
         EXPECT_EQ(view.SelectComponent(), select);
     }

@@ -6,6 +6,7 @@
 namespace fd {
 
 // The effect over a production building while some slot produces.
-class WorkInProgressEffect final : public engine::CloneableComponent<WorkInProgressEffect, ParticleSpecialEffect> {};
+class WorkInProgressEffect final
+    : public engine::CloneableComponent<WorkInProgressEffect, ParticleSpecialEffect> {};
 
 }  // namespace fd

@@ -72,11 +72,11 @@ public:
     IMapObjectEffect* WorkInProgressEffect() const;
     IMapObjectEffect* DowntimeEffect() const;
 
-    IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;                                          // not owned
-    IConstructionController* jConstructionController = nullptr;                              // not owned
+    IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;                                             // not owned
+    IConstructionController* jConstructionController = nullptr;                                 // not owned
     SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;  // not owned
-    OnProductProduceAndCollectSignal* jOnProductProduceAndCollectSignal = nullptr;             // not owned
-    IGameCameraModel* jGameCameraModel = nullptr;                                            // not owned
+    OnProductProduceAndCollectSignal* jOnProductProduceAndCollectSignal = nullptr;              // not owned
+    IGameCameraModel* jGameCameraModel = nullptr;                                               // not owned
 
 private:
     // The effect in `slot` while it still plays over this view; a stale one is forgotten.
