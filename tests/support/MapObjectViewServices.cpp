@@ -21,6 +21,7 @@
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/ui/framework/HideWindowSignal.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/FlyingRewardSignals.h"
 #include "contracts/ui/hud/SignalOnClickAdornmentItem.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "contracts/ui/panels/RepairSeaportPanelSignals.h"
@@ -37,6 +38,7 @@
 #include "support/PlayerFakes.h"
 #include "support/ViewTemplatesStub.h"
 #include "views/mapobjects/ViewComponentBindings.h"
+#include "views/mapobjects/components/IBuildingSitesContainer.h"
 #include "views/rendering/GlobalMapObjectViewSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 
@@ -78,6 +80,20 @@ public:
     void PushLongTapProgress(LongTapProgressView*) override {}
 };
 
+// Site and box containers without templates: loaded, handing out nothing.
+template <typename Interface>
+class BareSiteViews final : public Interface {
+public:
+    const std::vector<BuildingSiteView*>& AnimationViewPrefabs() const override { return m_none; }
+    void AnimationViewPrefabs(std::vector<BuildingSiteView*>) override {}
+    BuildingSiteView* GetAnimationView(int) override { return nullptr; }
+    std::shared_ptr<const engine::Mesh> GetBuildingSiteMesh(int) override { return nullptr; }
+    bool IsLoaded() const override { return true; }
+
+private:
+    std::vector<BuildingSiteView*> m_none;
+};
+
 // A shop that lists nothing and forgets the tapped view.
 class BareBuildingShop final : public IBuildingShopService {
 public:
@@ -108,6 +124,9 @@ struct MapObjectViewServices::Doubles {
         BindIfMissing<IGameManager>(binder, gameManager);
         BindIfMissing<ISoundManager>(binder, sound);
         BindIfMissing<IWorldSpaceCanvas>(binder, canvas);
+        BindIfMissing<IBuildingSitesContainer>(binder, sites);
+        BindIfMissing<IRewardBoxesContainer>(binder, boxes);
+        BindIfMissing<SignalAddFlyingObject>(binder, addFlyingObject);
         BindIfMissing<IPlayerProfile>(binder, profile);
         BindIfMissing<ICityMapSettings>(binder, mapSettings);
         BindIfMissing<IResourcesManager>(binder, templates);
@@ -151,6 +170,9 @@ struct MapObjectViewServices::Doubles {
     testing::GameManagerStub gameManager;
     RecordingSoundManager sound;
     BareWorldSpaceCanvas canvas;
+    BareSiteViews<IBuildingSitesContainer> sites;
+    BareSiteViews<IRewardBoxesContainer> boxes;
+    SignalAddFlyingObject addFlyingObject;
     FakePlayerProfile profile;
     FakeCityMapSettings mapSettings;
     ViewTemplatesStub templates;

@@ -6,6 +6,7 @@
 
 #include "contracts/city/mapobjects/IClickableBuilding.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IProductionActivity.h"
 #include "platform/signals/Signal.h"
 
 namespace fd {
@@ -16,10 +17,10 @@ class IProducingItemData;
 // A building that turns recipes into products in production slots: factories, mines and animal
 // buildings. Each operation changes the building at once, marks the slot as waiting and sends one
 // request; the answer fills in the server's run id, the confirmation or the skip price. Main
-// thread only.
-class IProductionBuilding : public virtual IMapBuilding {
+// thread only. The slot events and the produced and to-collect questions are IProductionActivity's.
+class IProductionBuilding : public virtual IMapBuilding, public IProductionActivity {
 public:
-    using SlotEvent = signals::Signal<std::shared_ptr<IProduceSlot>, std::shared_ptr<IProducingItemData>>;
+    using SlotEvent = IProductionActivity::SlotEvent;
     using SlotCallback = std::function<void(std::shared_ptr<IProduceSlot>)>;
 
     // The slot entries of the building type's slot configuration.
@@ -32,23 +33,12 @@ public:
     virtual const std::vector<std::shared_ptr<IProduceSlot>>& CurrentProduceSlots() const = 0;
     virtual void CurrentProduceSlots(std::vector<std::shared_ptr<IProduceSlot>> slots) = 0;
 
-    // A slot started a recipe (also when a loaded run resumes); its timer ran out; the server
-    // confirmed it finished; its product was shipped or skipped.
-    virtual SlotEvent& StartedProduction() = 0;
-    virtual SlotEvent& OnFinishProduction() = 0;
-    virtual SlotEvent& OnConfirmFinishProduction() = 0;
-    virtual SlotEvent& OnSlotShipped() = 0;
-
     // Some slot is unlocked, empty and not waiting for the server.
     virtual bool HasEmptySlot() const = 0;
     // The price of the slot after the unlocked ones; -1 when there is none.
     virtual int CalculateSlotUnlockPrice() const = 0;
     // True when nothing is produced or waiting to be collected.
     virtual bool IsProductionEmpty() const = 0;
-    // Some slot is finished and its product can be shipped.
-    virtual bool HasProductsToCollect() const = 0;
-    // Some slot has time left.
-    virtual bool IsProduced() const = 0;
 
     // Starts `recipe` in `slot`, which must be unlocked, empty and not waiting; `onSuccess` gets
     // the building's map id once the server gave the run its id.

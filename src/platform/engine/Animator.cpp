@@ -149,6 +149,35 @@ Animator::Animator(const Animator& other)
 
 Animator::~Animator() = default;
 
+namespace {
+
+// The controller's initial parameter values over `bools` and `ints`.
+void TakeInitialValues(const AnimatorController& controller, std::map<std::string, bool, std::less<>>& bools,
+                       std::map<std::string, int, std::less<>>& ints) {
+    for (const auto& [name, value] : controller.bools) {
+        bools[name] = value;
+    }
+    for (const auto& [name, value] : controller.ints) {
+        ints[name] = value;
+    }
+}
+
+}  // namespace
+
+void Animator::Rebind() {
+    for (LayerState& layer : m_layers) {
+        layer.name.clear();
+        Restart(layer, 0.0f, Now());
+    }
+    m_bools.clear();
+    m_ints.clear();
+    m_floats.clear();
+    if (m_controller == nullptr) {
+        return;
+    }
+    TakeInitialValues(*m_controller, m_bools, m_ints);
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     m_behaviours.clear();
     m_controller = std::move(controller);
@@ -161,12 +190,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     if (m_controller == nullptr) {
         return;
     }
-    for (const auto& [name, value] : m_controller->bools) {
-        m_bools[name] = value;
-    }
-    for (const auto& [name, value] : m_controller->ints) {
-        m_ints[name] = value;
-    }
+    TakeInitialValues(*m_controller, m_bools, m_ints);
     for (const AnimatorControllerState& state : m_controller->states) {
         std::vector<std::unique_ptr<StateMachineBehaviour>> made;
         for (const auto& make : state.behaviours) {

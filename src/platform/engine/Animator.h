@@ -128,6 +128,10 @@ public:
     // behaviours get OnStateUpdate. An exception escaping a behaviour is written to the engine log
     // and the others still run.
     void SetController(std::shared_ptr<const AnimatorController> controller);
+    // Starts the machine over: every layer loses its state (with a controller the next Update
+    // enters the default state again, without one the layers stay without a state until played) and
+    // the parameters are cleared, then take the controller's initial values. State lengths stay.
+    void Rebind();
     const AnimatorController* Controller() const { return m_controller.get(); }
     // The behaviours of `stateName` (none for a state the controller does not have).
     std::vector<StateMachineBehaviour*> GetBehaviours(std::string_view stateName) const;

@@ -12,6 +12,7 @@
 #include "views/mapobjects/components/BuildingPlacementLockerComponent.h"
 #include "views/mapobjects/components/ColorFocusComponent.h"
 #include "views/mapobjects/components/ColorHighlightComponent.h"
+#include "views/mapobjects/components/ConstructionComponent.h"
 #include "views/mapobjects/components/DefaultLongTapComponent.h"
 #include "views/mapobjects/components/DwellingObjectAnimationComponent.h"
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
@@ -26,8 +27,10 @@
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
 #include "views/mapobjects/components/MapObjectsVFXComponent.h"
 #include "views/mapobjects/components/MergeblePlaceIndicatorComponent.h"
+#include "views/mapobjects/components/NewConstructionComponent.h"
 #include "views/mapobjects/components/OpenPanelLongTapComponent.h"
 #include "views/mapobjects/components/PlatformObjectSemiTransparentComponent.h"
+#include "views/mapobjects/components/ProductionComponents.h"
 #include "views/mapobjects/components/RewardBuildingAnimationsComponent.h"
 #include "views/mapobjects/components/RuinObjectAnimationComponent.h"
 #include "views/mapobjects/components/SplitterComponent.h"
@@ -84,6 +87,12 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
     binder.Bind<IMapObjectViewComponent>().To<SplitterComponent>().ToName("SplitterComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectProgressBarComponent>().ToName("ProgressBarComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectsVFXComponent>().ToName("VFXComponent");
+    binder.Bind<IMapObjectViewComponent>().To<ConstructionComponent>().ToName("ConstractAnimationsComponent");
+    binder.Bind<IMapObjectViewComponent>().To<NewConstructionComponent>().ToName("NewConstructionComponent");
+    binder.Bind<IMapObjectViewComponent>().To<ProductionBuildingAnimationComponent>().ToName(
+        "ProductionBuildingAnimationComponent");
+    binder.Bind<IMapObjectViewComponent>().To<ProductionInProgressComponent>().ToName(
+        "ProductionInProgressComponent");
 }
 
 }  // namespace fd

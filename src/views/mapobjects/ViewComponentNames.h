@@ -386,27 +386,15 @@ struct ViewComponentNames {
     // without that component, quietly: the game is known to lack it. A class that lands is bound
     // under its name and its name leaves this list; every name of kAll is bound by a group of the
     // game's context or listed here.
-    static constexpr std::array<std::string_view, 20> kAwaitingClass = {
-        "ProductionBuildingAnimationComponent",
-        "ConstractAnimationsComponent",
-        "NewConstructionComponent",
-        "MapObjectDarkComponent",
-        "LockedAreaDarkComponent",
-        "MotionArrowsComponent",
-        "ProductionInProgressComponent",
-        "ConstructPlaceIndicatorComponent",
-        "ReadyProductsComponent",
-        "AiCharacterComponent",
-        "MergeInProgressViewComponent",
-        "CitizenGiftBuildingComponent",
-        "LockedAreaFocusComponent",
-        "AnimationWorkerTweetiComponent",
-        "RewardAttentionComponent",
-        "PlatformRewardAttentionComponent",
-        "ChestRewardAttentionComponent",
-        "ChestRewardSwitcherAttentionComponent",
-        "PartitionAttentionComponent",
-        "TimerAttentionComponent",
+    static constexpr std::array<std::string_view, 16> kAwaitingClass = {
+        "MapObjectDarkComponent",        "LockedAreaDarkComponent",
+        "MotionArrowsComponent",         "ConstructPlaceIndicatorComponent",
+        "ReadyProductsComponent",        "AiCharacterComponent",
+        "MergeInProgressViewComponent",  "CitizenGiftBuildingComponent",
+        "LockedAreaFocusComponent",      "AnimationWorkerTweetiComponent",
+        "RewardAttentionComponent",      "PlatformRewardAttentionComponent",
+        "ChestRewardAttentionComponent", "ChestRewardSwitcherAttentionComponent",
+        "PartitionAttentionComponent",   "TimerAttentionComponent",
     };
 
     // Whether the name is one of kAll.

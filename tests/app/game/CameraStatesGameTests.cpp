@@ -81,10 +81,11 @@ protected:
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
         ASSERT_TRUE(game->Logged(WholeGame::kGameReadyLine)) << game->LogText();
         game->RunFrames(120);
-        machine = game->Find<engine::Animator>();
+        camera = &fd::testing::SceneMainCamera(game->Engine());
+        // The state machine runs on the main camera's object (other objects have animators too).
+        machine = camera->GetGameObject().GetComponent<engine::Animator>();
         ASSERT_NE(machine, nullptr);
         ASSERT_NE(machine->Controller(), nullptr);
-        camera = &fd::testing::SceneMainCamera(game->Engine());
         state = game->Get<IGameCameraModel>();
         manager = game->Get<IGameManager>();
     }

@@ -33,6 +33,7 @@
 #include "views/mapobjects/components/MapObjectSelect.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
 #include "views/mapobjects/components/MapObjectsVFXComponent.h"
+#include "views/mapobjects/components/NewConstructionComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     EXPECT_NE(view->jUIManager, nullptr);
     EXPECT_NE(view->jSignalReloadApplication, nullptr);
 
-    ASSERT_EQ(view->Components().size(), 14u);
+    ASSERT_EQ(view->Components().size(), 15u);
     const std::type_index expected[] = {
         typeid(MapObjectSelect),
         typeid(MapObjectDrag),
@@ -107,6 +108,7 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
         typeid(DwellingSemiTransparentComponent),
         typeid(DwellingObjectAnimationComponent),
         typeid(BuildingAnimationsComponent),
+        typeid(NewConstructionComponent),
         typeid(BuildingPlacementLockerComponent),
         typeid(HintFocusComponent),
         typeid(BlockByPathComponent),
@@ -114,7 +116,7 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(view->Components()[i].type, expected[i]) << i;
     }
-    EXPECT_EQ(second->Components().size(), 14u);
+    EXPECT_EQ(second->Components().size(), 15u);
     // Every name the views list is bound by the game or awaits its class: none is warned about.
     EXPECT_EQ(game.LogCount("No component class is bound"), 0u) << game.LogText();
     // The attention component hears the game's signals.

@@ -27,6 +27,7 @@
 #include "views/mapobjects/components/MapObjectSelect.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
 #include "views/mapobjects/components/MapObjectsVFXComponent.h"
+#include "views/mapobjects/components/NewConstructionComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -174,20 +175,20 @@ TEST_F(ViewComponentsTest, TheAccessorFindsTheDwellingVariantThroughTheSubclassW
 // components are bound by a group above the views) is warned about once, whatever the number of
 // views.
 TEST_F(ViewComponentsTest, NamesWithoutABindingAreSkippedAndOnlyAnUnboundClassIsWarnedAbout) {
-    ASSERT_TRUE(ViewComponentNames::IsAwaitingClass("ConstractAnimationsComponent"));
+    ASSERT_TRUE(ViewComponentNames::IsAwaitingClass("AiCharacterComponent"));
     ASSERT_FALSE(ViewComponentNames::IsAwaitingClass("BuildingAttentionComponent"));
-    const std::initializer_list<std::string_view> names = {"SelectComponent", "ConstractAnimationsComponent",
+    const std::initializer_list<std::string_view> names = {"SelectComponent", "AiCharacterComponent",
                                                            "BuildingAttentionComponent", "DragComponent"};
     MakeView<NamedComponentsView>("First", names);
     const MapObjectView& second = MakeView<NamedComponentsView>("Second", names);
-    EXPECT_EQ(Logged("No component class is bound for ConstractAnimationsComponent"), 0);
+    EXPECT_EQ(Logged("No component class is bound for AiCharacterComponent"), 0);
     EXPECT_EQ(Logged("No component class is bound for BuildingAttentionComponent"), 1);
     ASSERT_EQ(second.Components().size(), 2u);
     EXPECT_NE(second.SelectComponent(), nullptr);
     EXPECT_NE(second.DragComponent(), nullptr);
 
     const MapObjectView& dwelling = MakeView<testing::TestDwellingView>("Dwelling");
-    ASSERT_EQ(dwelling.Components().size(), 13u);
+    ASSERT_EQ(dwelling.Components().size(), 14u);
     EXPECT_EQ(dwelling.Components()[2].type, std::type_index(typeid(MapObjectStaticAnimations)));
     EXPECT_EQ(dwelling.Components()[3].type, std::type_index(typeid(MapObjectProgressBarComponent)));
     EXPECT_EQ(dwelling.Components()[4].type, std::type_index(typeid(MapObjectsVFXComponent)));
@@ -196,9 +197,10 @@ TEST_F(ViewComponentsTest, NamesWithoutABindingAreSkippedAndOnlyAnUnboundClassIs
     EXPECT_EQ(dwelling.Components()[7].type, std::type_index(typeid(DwellingSemiTransparentComponent)));
     EXPECT_EQ(dwelling.Components()[8].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
     EXPECT_EQ(dwelling.Components()[9].type, std::type_index(typeid(BuildingAnimationsComponent)));
-    EXPECT_EQ(dwelling.Components()[10].type, std::type_index(typeid(BuildingPlacementLockerComponent)));
-    EXPECT_EQ(dwelling.Components()[11].type, std::type_index(typeid(HintFocusComponent)));
-    EXPECT_EQ(dwelling.Components()[12].type, std::type_index(typeid(BlockByPathComponent)));
+    EXPECT_EQ(dwelling.Components()[10].type, std::type_index(typeid(NewConstructionComponent)));
+    EXPECT_EQ(dwelling.Components()[11].type, std::type_index(typeid(BuildingPlacementLockerComponent)));
+    EXPECT_EQ(dwelling.Components()[12].type, std::type_index(typeid(HintFocusComponent)));
+    EXPECT_EQ(dwelling.Components()[13].type, std::type_index(typeid(BlockByPathComponent)));
 }
 
 // A name listed twice gives one instance and one error; a name outside the table is an error and
@@ -245,8 +247,8 @@ TEST_F(ViewComponentsTest, AViewOfNoContextWaitsForItsInjection) {
 TEST_F(ViewComponentsTest, TheLifecycleFansOutInListOrderForEachUse) {
     BindAllNames();
     MapObjectView& view = MakeView<NamedComponentsView>(
-        "Cycle", std::initializer_list<std::string_view>{"ConstractAnimationsComponent", "SelectComponent",
-                                                         "NewConstructionComponent"});
+        "Cycle", std::initializer_list<std::string_view>{"MotionArrowsComponent", "SelectComponent",
+                                                         "ConstructPlaceIndicatorComponent"});
     auto* select = view.SelectComponent();
     for (int use = 0; use < 2; ++use) {
         SCOPED_TRACE(use);
@@ -258,11 +260,12 @@ TEST_F(ViewComponentsTest, TheLifecycleFansOutInListOrderForEachUse) {
         view.SetGridPosition({use, 0});
         view.OnPositionSet();
         view.Dispose();
-        EXPECT_EQ(Calls(), (std::vector<std::string>{
-                               "init ConstractAnimationsComponent", "init NewConstructionComponent",
-                               "position ConstractAnimationsComponent", "position NewConstructionComponent",
-                               "colliders ConstractAnimationsComponent", "colliders NewConstructionComponent",
-                               "dispose ConstractAnimationsComponent", "dispose NewConstructionComponent"}));
+        EXPECT_EQ(Calls(),
+                  (std::vector<std::string>{
+                      "init MotionArrowsComponent", "init ConstructPlaceIndicatorComponent",
+                      "position MotionArrowsComponent", "position ConstructPlaceIndicatorComponent",
+                      "colliders MotionArrowsComponent", "colliders ConstructPlaceIndicatorComponent",
+                      "dispose MotionArrowsComponent", "dispose ConstructPlaceIndicatorComponent"}));
         EXPECT_EQ(select->Target(), nullptr);
         EXPECT_EQ(view.SelectComponent(), select);
     }

@@ -97,6 +97,10 @@ public:
     // The effect played where a road is tapped, and the dust of a road just built; null as above.
     virtual IMapObjectEffect* GetTerrainRoadFxItem() { return nullptr; }
     virtual IMapObjectEffect* GetRoadFinishedItem() { return nullptr; }
+    // The looping work and downtime effects over production buildings (handed back by their Stop);
+    // null as above.
+    virtual IMapObjectEffect* GetWorkInProgressItem() { return nullptr; }
+    virtual IMapObjectEffect* GetDowntimeItem() { return nullptr; }
 };
 
 }  // namespace fd

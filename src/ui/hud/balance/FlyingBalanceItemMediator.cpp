@@ -9,6 +9,7 @@
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/hud/AddRewardItemSignal.h"
+#include "contracts/ui/hud/FlyingRewardSignals.h"
 #include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/hud/ScheduleAfterFlyingObjectSignal.h"
 #include "contracts/ui/hud/SignalExperienceUpdate.h"
@@ -26,7 +27,6 @@
 #include "ui/hud/balance/BalancePanelModel.h"
 #include "ui/hud/balance/BalancePanelView.h"
 #include "ui/hud/balance/FlyingBalanceItemPanel.h"
-#include "ui/hud/balance/FlyingRewardSignals.h"
 #include "ui/hud/balance/IFlyingObjectListService.h"
 #include "vocabulary/AddItemSettings.h"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "contracts/ui/hud/FlyingRewardSignals.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "ui/framework/effects/SceneObjectFlyEffect.h"
-#include "ui/hud/balance/FlyingRewardSignals.h"
 
 namespace fd {
 

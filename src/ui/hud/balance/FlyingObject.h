@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/ui/hud/IFlyingObject.h"
 #include "core/pools/IPoolable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector3.h"
 #include "platform/signals/Signal.h"
-#include "ui/hud/balance/IFlyingObject.h"
 
 namespace fd::engine {
 class GameObject;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "contracts/ui/hud/FlyingRewardSignals.h"
+#include "contracts/ui/hud/IFlyingObject.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "ui/hud/balance/FlyingRewardSignals.h"
-#include "ui/hud/balance/IFlyingObject.h"
 #include "ui/hud/balance/IFlyingObjectExecutor.h"
 
 namespace fd {

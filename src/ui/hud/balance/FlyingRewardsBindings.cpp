@@ -3,6 +3,7 @@
 #include <typeindex>
 
 #include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/ui/hud/FlyingRewardSignals.h"
 #include "contracts/ui/hud/ScheduleAfterFlyingObjectSignal.h"
 #include "contracts/ui/hud/SignalExperienceUpdate.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -16,7 +17,6 @@
 #include "ui/hud/balance/FlyingBalanceItemPanel.h"
 #include "ui/hud/balance/FlyingObjectExecutor.h"
 #include "ui/hud/balance/FlyingObjectList.h"
-#include "ui/hud/balance/FlyingRewardSignals.h"
 
 namespace fd {
 

@@ -13,10 +13,14 @@ inline constexpr const char* kBuildingUpgradeEffectTemplate = "BuildingUpgradeEf
 // The dust of a road just built, and the effect where a road is tapped.
 inline constexpr const char* kRoadFinishedEffectTemplate = "RoadFinishedEffect";
 inline constexpr const char* kTerrainRoadEffectTemplate = "TerrainRoadEffect";
+// The work and downtime effects over production buildings; they loop until stopped.
+inline constexpr const char* kWorkInProgressEffectTemplate = "WorkInProgressEffect";
+inline constexpr const char* kBuildingDowntimeEffectTemplate = "BuildingDowntimeEffect";
 
 // Registers the build start, speed-up, upgrade, road-finished and terrain road effects' templates, built in
 // code: a root with the effect (freed when its particles have played, sized by the footprint) and a map
-// object looker, and a "Particles" child with one particle system.
+// object looker, and a "Particles" child with one particle system; the work and downtime effects
+// alike, looping and kept until stopped.
 void RegisterMapObjectEffectTemplates(assets::TemplateRegistry& registry);
 
 }  // namespace fd

@@ -245,6 +245,8 @@ void WorldSpaceCanvas::InitializePools() {
     InitEffectPool(m_upgradeEffects, "UpgradeEffectItemContainer", kBuildingUpgradeEffectTemplate, 2);
     InitEffectPool(m_roadFinishedEffects, "RoadFinishItemContainer", kRoadFinishedEffectTemplate, 10);
     InitEffectPool(m_terrainRoadEffects, "TerrainRoadEffectItemContainer", kTerrainRoadEffectTemplate, 1);
+    InitEffectPool(m_workInProgressEffects, "WorkInProgressItemContainer", kWorkInProgressEffectTemplate, 1);
+    InitEffectPool(m_downtimeEffects, "DowntimeItemContainer", kBuildingDowntimeEffectTemplate, 1);
     // The pools that exist so far take their templates now too, and one ring is made ahead.
     EnsureCloudButtonTemplate();
     EnsureMineButtonTemplate();

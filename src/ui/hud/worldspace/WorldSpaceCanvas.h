@@ -116,6 +116,8 @@ public:
     IMapObjectEffect* GetUpgradeFxItem() override { return TakeEffect(m_upgradeEffects); }
     IMapObjectEffect* GetTerrainRoadFxItem() override { return TakeEffect(m_terrainRoadEffects); }
     IMapObjectEffect* GetRoadFinishedItem() override { return TakeEffect(m_roadFinishedEffects); }
+    IMapObjectEffect* GetWorkInProgressItem() override { return TakeEffect(m_workInProgressEffects); }
+    IMapObjectEffect* GetDowntimeItem() override { return TakeEffect(m_downtimeEffects); }
     engine::GameObject* EffectsParent() const { return m_effects.Get(); }
     // The effects of each kind playing now (out of their pools).
     std::size_t BuildEffectsInUse() const { return ShownItems(m_buildEffects); }
@@ -123,6 +125,8 @@ public:
     std::size_t UpgradeEffectsInUse() const { return ShownItems(m_upgradeEffects); }
     std::size_t TerrainRoadEffectsInUse() const { return ShownItems(m_terrainRoadEffects); }
     std::size_t RoadFinishedEffectsInUse() const { return ShownItems(m_roadFinishedEffects); }
+    std::size_t WorkInProgressEffectsInUse() const { return ShownItems(m_workInProgressEffects); }
+    std::size_t DowntimeEffectsInUse() const { return ShownItems(m_downtimeEffects); }
 
     // Makes the pools from their templates (logged and skipped where a template is missing); only
     // the first call does anything. Pools are not to be used before.
@@ -193,6 +197,8 @@ private:
     EffectPool m_upgradeEffects;
     EffectPool m_roadFinishedEffects;
     EffectPool m_terrainRoadEffects;
+    EffectPool m_workInProgressEffects;
+    EffectPool m_downtimeEffects;
     bool m_poolsInitialized = false;
     // Lives as long as the canvas: the ways back of the bars and effects it handed out check it,
     // since their scene objects may outlive it to the end of the frame.
