@@ -6,7 +6,7 @@
 
 #include "app/LoaderTestSupport.h"
 #include "app/loader/ApplicationReloadState.h"
-#include "app/loader/LoaderCloudAnimation.h"
+#include "app/loader/CloudCoverEffect.h"
 #include "app/loader/ReloadApplicationCommand.h"
 #include "app/startup/SignalDisposeGameServices.h"
 #include "contracts/app/gamemanager/IGameManager.h"
@@ -134,7 +134,11 @@ protected:
 };
 
 TEST_F(ReloadTest, WithTheLoaderHiddenNothingIsClearedUntilTheCloudsHaveCoveredTheScreen) {
+    // The start showed the loader once (its first cloud play ends at once) and hid it.
+    ShowLoader();
+    Instance<HideWindowSignal>().Dispatch(typeid(LoaderPanelView));
     Frames(1);
+    ASSERT_FALSE(LoaderVisible());
     Reload();
     EXPECT_TRUE(Instance<ApplicationReloadState>().IsReloading());
     EXPECT_TRUE(LoaderVisible()) << "the loader panel covers the screen";
@@ -166,7 +170,7 @@ TEST_F(ReloadTest, WithTheLoaderShownTheClearingStartsAtOnce) {
 
 TEST_F(ReloadTest, CloudsThatCloseAtOnceClearInsideTheRequest) {
     ShowLoader();
-    Loader()->CloudAnimation()->Duration = 0.0f;
+    Loader()->CloudAnimation()->Clouds()->Duration = 0.0f;
     Instance<HideWindowSignal>().Dispatch(typeid(LoaderPanelView));
     Frames(1);
     ASSERT_FALSE(LoaderVisible());
