@@ -357,7 +357,7 @@ TEST(PreloaderCloudAnimationTest, TheFirstPlayEndsAtOnceAndLaterOnesRunTheClouds
     EXPECT_EQ(stopped, 1);
     EXPECT_FALSE(clouds.IsPlaying());
     EXPECT_FALSE(cover.IsPlaying());
-    EXPECT_FLOAT_EQ(cover.Coverage(), 0.0f) << "no clouds closed";
+    EXPECT_FLOAT_EQ(cover.Coverage(), 1.0f) << "the clouds are prepared closed, without a run";
 
     clouds.Play();
     EXPECT_TRUE(cover.IsPlaying());

@@ -94,6 +94,14 @@ protected:
     }
 
     void Reload() { Instance<SignalReloadApplication>().Dispatch(); }
+    // As the start does: the loader shown once (its first cloud play ends at once) and hidden.
+    void LoaderShownAtTheStart() {
+        ShowLoader();
+        Instance<HideWindowSignal>().Dispatch(typeid(LoaderPanelView));
+        Frames(1);
+        ASSERT_FALSE(LoaderVisible());
+        sound.calls.clear();
+    }
 
     // A bundle file in the local layout, loaded into the bundle manager's table.
     void LoadLocalBundle(const std::string& name) {
@@ -134,11 +142,7 @@ protected:
 };
 
 TEST_F(ReloadTest, WithTheLoaderHiddenNothingIsClearedUntilTheCloudsHaveCoveredTheScreen) {
-    // The start showed the loader once (its first cloud play ends at once) and hid it.
-    ShowLoader();
-    Instance<HideWindowSignal>().Dispatch(typeid(LoaderPanelView));
-    Frames(1);
-    ASSERT_FALSE(LoaderVisible());
+    LoaderShownAtTheStart();
     Reload();
     EXPECT_TRUE(Instance<ApplicationReloadState>().IsReloading());
     EXPECT_TRUE(LoaderVisible()) << "the loader panel covers the screen";
@@ -183,6 +187,7 @@ TEST_F(ReloadTest, CloudsThatCloseAtOnceClearInsideTheRequest) {
 }
 
 TEST_F(ReloadTest, ASecondRequestWhileTheScreenIsBeingCoveredIsIgnored) {
+    LoaderShownAtTheStart();
     Reload();
     Reload();
     Frames(30);

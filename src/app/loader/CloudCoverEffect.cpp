@@ -7,6 +7,13 @@
 
 namespace fd {
 
+void CloudCoverEffect::Initialize() {
+    if (!IsPlaying()) {
+        m_coverage = 1.0f;
+        m_reversed = false;
+    }
+}
+
 void CloudCoverEffect::Play() {
     Begin(false);
 }

@@ -12,16 +12,16 @@ namespace fd {
 // is raised; a run replaced by another Play or PlayReverse raises EffectCanceled instead. Stop
 // ends a run at once as if it had reached its end. A duration of 0 or less ends a run inside the
 // call that starts it. Cloning keeps the duration only. Main thread only.
-class CloudCoverEffect final
-    : public engine::CloneableComponent<CloudCoverEffect, BaseSpecialEffect> {
+class CloudCoverEffect final : public engine::CloneableComponent<CloudCoverEffect, BaseSpecialEffect> {
 public:
     CloudCoverEffect() = default;
-    CloudCoverEffect(const CloudCoverEffect& other)
-        : CloneableComponent(other), Duration(other.Duration) {}
+    CloudCoverEffect(const CloudCoverEffect& other) : CloneableComponent(other), Duration(other.Duration) {}
     CloudCoverEffect& operator=(const CloudCoverEffect&) = delete;
 
     float Duration = 1.0f;
 
+    // Shows the clouds closed (an idle effect only): what a first screen starts covered by.
+    void Initialize() override;
     void Play() override;
     void PlayReverse() override;
     bool IsReversed() const { return m_reversed; }
@@ -41,9 +41,10 @@ private:
 
 class UIPanelView;
 
-// The loader panel's cloud effect. Its first play after it is made ends at once, inside the call
-// (the start's screen needs no clouds closing over it); every later play is the common course
-// with its sub-effects, the clouds (CloudCoverEffect). Initialize prepares the sub-effects.
+// The loader panel's cloud effect. Its first play after it is made ends at once, inside the call,
+// with the clouds prepared closed (the start's first screen is covered from its first frame); every later
+// play is the common course with its sub-effects, the clouds (CloudCoverEffect). Initialize prepares the
+// sub-effects.
 class PreloaderCloudAnimation final
     : public engine::CloneableComponent<PreloaderCloudAnimation, BaseSpecialEffect> {
 public:

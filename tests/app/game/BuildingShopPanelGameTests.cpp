@@ -468,8 +468,9 @@ using fd::testing::WholeGame;
 bool SameCircle(const BackgroundMaterial& material, const BackgroundMoveState& look) {
     const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-4f; };
     return near(material.Circle[0], look.circleCenter.x) && near(material.Circle[1], look.circleCenter.y) &&
-           near(material.Circle[2], look.circleLightRadius) && near(material.Circle[3], look.circleShadowRadius) &&
-           near(material.Line[0], look.lineEnd) && near(material.Line[1], look.lineStart);
+           near(material.Circle[2], look.circleLightRadius) &&
+           near(material.Circle[3], look.circleShadowRadius) && near(material.Line[0], look.lineEnd) &&
+           near(material.Line[1], look.lineStart);
 }
 
 // Shown, the shop moves the background to its default look (from the fourth frame on, over the
@@ -482,10 +483,9 @@ TEST(BuildingShopLooksGameTest, TheShopMovesTheBackgroundAndItsSectorMarker) {
     WholeGame game(std::move(options));
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
-    game.RunFrames(60);
     auto* background = game.Find<UiBackground>();
     ASSERT_NE(background, nullptr);
-    ASSERT_FALSE(background->IsMoving());
+    ASSERT_TRUE(game.RunUntil([&] { return !background->IsMoving(); }, 300));
     const BackgroundMaterial before = background->Material();
     const BackgroundMoveState defaultLook = BuildingsShopPanelView::DefaultLook();
 

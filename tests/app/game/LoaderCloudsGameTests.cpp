@@ -15,9 +15,9 @@ namespace loader_clouds_game_tests {
 
 using fd::testing::WholeGame;
 
-// At the start the loader's first cloud play ends inside its call: the clouds never close over the
-// start. A reload shows the same loader again: its clouds close over their second and the panel
-// raises PreloaderCloudShowEnded once before the scene is loaded again.
+// At the start the loader's first cloud play ends inside its call (the first screen is covered from
+// its first frame) and the loaded game opens the clouds. A reload shows the same loader again: its clouds
+// close over their second and the panel raises PreloaderCloudShowEnded once before the scene is loaded again.
 TEST(LoaderCloudsGameTest, TheStartSkipsTheCloudsAndAReloadClosesThemOnce) {
     WholeGame::Options options;
     options.startUpStopsBefore = WholeGame::kWholeStart;
@@ -29,8 +29,10 @@ TEST(LoaderCloudsGameTest, TheStartSkipsTheCloudsAndAReloadClosesThemOnce) {
     PreloaderCloudAnimation* clouds = loader->CloudAnimation();
     ASSERT_NE(clouds, nullptr);
     ASSERT_NE(clouds->Clouds(), nullptr);
-    EXPECT_FALSE(clouds->IsPlaying());
-    EXPECT_FALSE(clouds->Clouds()->IsReversed()) << "the start's clouds never closed, so never opened";
+    // The start's screen was covered from the first play on; the loaded game opens the clouds.
+    ASSERT_TRUE(game.RunUntil([&] { return !clouds->IsPlaying(); }, 200));
+    EXPECT_TRUE(clouds->Clouds()->IsReversed());
+    EXPECT_FLOAT_EQ(clouds->Clouds()->Coverage(), 0.0f);
 
     int showEnded = 0;
     float coverageAtEnd = -1.0f;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/root/FarrowdaleGameContext.h"
 #include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "data/prefs/GamePrefs.h"
@@ -19,13 +20,14 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "platform/tasks/WorkerPool.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiQueries.h"
 #include "server/MServerRequest.h"
 #include "support/WholeGame.h"
-#include "platform/localization/TranslationTable.h"
 #include "ui/framework/widgets/TextButton.h"
 #include "ui/popups/BasePopupView.h"
 #include "ui/popups/MaintenancePopup.h"
@@ -234,17 +236,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameSettingsMemoryTest,
                                            MemoryCase{"TooLittle", 3499, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-
 // A "server_transition" notice shows both text buttons with their translated terms; the old-balance
 // button's click closes the notice and asks the server to let the player stay, which reloads.
 TEST(MaintenanceButtonsGameTest, TheTransitionNoticesTextButtonsShowTheirTermsAndRunTheirHandlers) {
-    fd::testing::WholeGame game;
+    fd::testing::WholeGame::Options options;
+    options.rebind = [](FarrowdaleGameContext& context) {
+        const auto table = context.GetInjectionBinder().GetInstance<localization::TranslationTable>();
+        table->AddLanguage("game", {"English", "en"},
+                           {{"UICommon/SERVER_TRANSITION_NEW_BALANCE_BUTTON", "Start anew"},
+                            {"UICommon/SERVER_TRANSITION_OLD_BALANCE_BUTTON", "Keep playing here"}});
+        table->SetCurrentLanguage("en");
+    };
+    fd::testing::WholeGame game(std::move(options));
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
-    localization::TranslationTable& table = game.Platform().Translations();
-    table.AddLanguage("game", {"English", "en"},
-                      {{"UICommon/SERVER_TRANSITION_NEW_BALANCE_BUTTON", "Start anew"},
-                       {"UICommon/SERVER_TRANSITION_OLD_BALANCE_BUTTON", "Keep playing here"}});
-    table.SetCurrentLanguage("en");
     game.Server().MaintenanceNext("server_transition", "/v1/event");
     game.Start();
     MaintenancePopup* popup = nullptr;
