@@ -1,8 +1,8 @@
 #include "ui/framework/widgets/ProgressBars.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 #include "core/localization/LocalizationKeyConstants.h"
 #include "core/logging/Logging.h"
@@ -23,6 +23,25 @@ std::string BarNumberText(float value) {
     char text[32];
     const std::to_chars_result written = std::to_chars(text, text + sizeof(text), value);
     return std::string(text, written.ptr);
+}
+
+// Stops the stepping routine a bar runs, if any.
+void StopBarRoutine(engine::Component& bar, engine::RoutineHandle& routine, bool& isPlaying) {
+    if (routine.IsRunning()) {
+        bar.StopRoutine(routine);
+    }
+    routine = {};
+    isPlaying = false;
+}
+
+// Starts a bar's stepping routine in place of the running one; on an object that is not active in
+// the hierarchy nothing starts (the target waits).
+void RestartBarRoutine(engine::Component& bar, engine::RoutineHandle& routine, bool& isPlaying,
+                       engine::Routine (*step)(engine::Component&)) {
+    StopBarRoutine(bar, routine, isPlaying);
+    if (bar.HasGameObject() && bar.GetGameObject().ActiveInHierarchy()) {
+        routine = bar.StartRoutine(step(bar));
+    }
 }
 
 }  // namespace
@@ -118,18 +137,13 @@ void ResizableProgressBar::SwapSprites() {
 }
 
 void ResizableProgressBar::Play() {
-    Stop();
-    if (HasGameObject() && GetGameObject().ActiveInHierarchy()) {
-        m_routine = StartRoutine(StepToNewValue());
-    }
+    RestartBarRoutine(*this, m_routine, _isPlaying, [](engine::Component& bar) {
+        return static_cast<ResizableProgressBar&>(bar).StepToNewValue();
+    });
 }
 
 void ResizableProgressBar::Stop() {
-    if (m_routine.IsRunning()) {
-        StopRoutine(m_routine);
-    }
-    m_routine = {};
-    _isPlaying = false;
+    StopBarRoutine(*this, m_routine, _isPlaying);
 }
 
 void ResizableProgressBar::UpdateProgressBarAnimated() {
@@ -143,10 +157,7 @@ void ResizableProgressBar::UpdateProgressBarAnimated() {
     }
     // Equal widths draw nothing but the empty bar.
     _currentValue = span != 0.0f ? (drawn - _emptyWidth) / span : 0.0f;
-    Stop();
-    if (HasGameObject() && GetGameObject().ActiveInHierarchy()) {
-        m_routine = StartRoutine(StepToNewValue());
-    }
+    Play();
 }
 
 engine::Routine ResizableProgressBar::StepToNewValue() {
@@ -235,45 +246,37 @@ void HorizontalProgressBar::SetFillAmount(float value) {
     SetImage();
 }
 
-void HorizontalProgressBar::SetPlainImage() {
+void HorizontalProgressBar::DrawFill(bool shown, float amount) {
     ui::RectTransform* fill = _fillImage.Get();
     if (fill == nullptr) {
         return;
     }
     const float background = _background.Get() != nullptr ? _background->Width() : 0.0f;
     const float width = background * (fill->AnchorMax().x - fill->AnchorMin().x);
-    fill->GetGameObject().SetActive(_fillAmount > _minFillAmount);
-    fill->SetSizeDelta({(_fillAmount - 1.0f) * width, 0.0f});
+    fill->GetGameObject().SetActive(shown);
+    fill->SetSizeDelta({(amount - 1.0f) * width, 0.0f});
+}
+
+void HorizontalProgressBar::SetPlainImage() {
+    DrawFill(_fillAmount > _minFillAmount, _fillAmount);
 }
 
 void HorizontalProgressBar::SetImage() {
-    if (!_doNotHide) {
+    if (_doNotHide) {
+        DrawFill(true, std::max(_minFillAmount, _fillAmount));
+    } else {
         SetPlainImage();
-        return;
     }
-    ui::RectTransform* fill = _fillImage.Get();
-    if (fill == nullptr) {
-        return;
-    }
-    const float background = _background.Get() != nullptr ? _background->Width() : 0.0f;
-    const float width = background * (fill->AnchorMax().x - fill->AnchorMin().x);
-    fill->GetGameObject().SetActive(true);
-    fill->SetSizeDelta({(std::max(_minFillAmount, _fillAmount) - 1.0f) * width, 0.0f});
 }
 
 void HorizontalProgressBar::Play() {
-    Stop();
-    if (HasGameObject() && GetGameObject().ActiveInHierarchy()) {
-        m_routine = StartRoutine(StepToNewValue());
-    }
+    RestartBarRoutine(*this, m_routine, _isPlaying, [](engine::Component& bar) {
+        return static_cast<HorizontalProgressBar&>(bar).StepToNewValue();
+    });
 }
 
 void HorizontalProgressBar::Stop() {
-    if (m_routine.IsRunning()) {
-        StopRoutine(m_routine);
-    }
-    m_routine = {};
-    _isPlaying = false;
+    StopBarRoutine(*this, m_routine, _isPlaying);
 }
 
 void HorizontalProgressBar::SetValueImmediate(float ratio) {
@@ -314,9 +317,9 @@ AnimatedProgressBar::~AnimatedProgressBar() {
 
 void AnimatedProgressBar::FillAmountTo(float value, std::function<void()> onComplete) {
     m_tween.Kill(false);
-    if (value > FillAmount() && jTweener != nullptr) {
-        m_tween = jTweener->To([this] { return FillAmount(); }, [this](const float& v) { SetFillAmount(v); },
-                               value, 1.0);
+    if (value > FillAmount() && m_tweener != nullptr) {
+        m_tween = m_tweener->To([this] { return FillAmount(); }, [this](const float& v) { SetFillAmount(v); },
+                                value, 1.0);
         m_tween.SetLink(GetGameObject());
         if (onComplete) {
             m_tween.OnComplete(std::move(onComplete));
@@ -517,13 +520,15 @@ engine::GameObject* ProgressBarWithPartsBase::AddElementObject(
     const engine::GameObject& prefab, float value,
     const std::function<engine::Component*(engine::GameObject&)>& element) {
     ui::RectTransform* root = _elementsRoot.Get();
-    engine::GameObject* made = engine::Instantiate(prefab, root != nullptr ? &root->GetGameObject() : nullptr);
+    engine::GameObject* made =
+        engine::Instantiate(prefab, root != nullptr ? &root->GetGameObject() : nullptr);
     if (made == nullptr) {
         return nullptr;
     }
     engine::Component* marker = element(*made);
     if (marker == nullptr) {
-        Logging::LogError(LoggingChannel::Debug, "A marker template without its element: " + prefab.Name(), this);
+        Logging::LogError(LoggingChannel::Debug, "A marker template without its element: " + prefab.Name(),
+                          this);
         engine::Destroy(made);
         return nullptr;
     }
@@ -537,7 +542,8 @@ engine::GameObject* ProgressBarWithPartsBase::AddElementObject(
     return made;
 }
 
-engine::Routine ProgressBarWithPartsBase::SetCurrentAnimated(float value, tasks::CancellationToken cancellationToken) {
+engine::Routine ProgressBarWithPartsBase::SetCurrentAnimated(float value,
+                                                             tasks::CancellationToken cancellationToken) {
     if (value < _current) {
         // Only a rise is animated: a lower value is drawn at once, its markers reported.
         SetCurrent(value, false);
@@ -585,7 +591,8 @@ void ProgressBarWithPartsBase::UpdateText(float current) {
         return;
     }
     const float shown = std::clamp(current, std::min(_min, _max), std::max(_min, _max));
-    counter->SetText(LocalizationKeyConstants::Fill(_counterFormat, BarNumberText(shown), BarNumberText(_range)));
+    counter->SetText(
+        LocalizationKeyConstants::Fill(_counterFormat, BarNumberText(shown), BarNumberText(_range)));
 }
 
 void ProgressBarWithPartsBase::InvokeReachedElements(float current) {

@@ -179,25 +179,32 @@ protected:
     void SetPlainImage();
 
 private:
+    // Shows or hides the fill and draws it `amount` of the background's width long.
+    void DrawFill(bool shown, float amount);
+
     engine::Routine StepToNewValue();
 
     engine::RoutineHandle m_routine;
 };
 
 // A horizontal bar that tweens up to a higher value over a second.
-class AnimatedProgressBar final : public engine::CloneableComponent<AnimatedProgressBar, HorizontalProgressBar> {
+class AnimatedProgressBar final
+    : public engine::CloneableComponent<AnimatedProgressBar, HorizontalProgressBar> {
 public:
     AnimatedProgressBar() = default;
-    AnimatedProgressBar(const AnimatedProgressBar& other) : CloneableComponent(other), jTweener(other.jTweener) {}
+    AnimatedProgressBar(const AnimatedProgressBar& other)
+        : CloneableComponent(other), m_tweener(other.m_tweener) {}
     ~AnimatedProgressBar() override;
 
     // A higher value is tweened to (through SetFillAmount) and `onComplete` called at the end; any
     // other value, or a bar without a tweener, is set at once and `onComplete` called.
     void FillAmountTo(float value, std::function<void()> onComplete = {});
 
-    tween::Tweener* jTweener = nullptr;
+    // The tweener its rises run on, given by its owner (a panel hands its own).
+    void SetTweener(tween::Tweener* tweener) { m_tweener = tweener; }
 
 private:
+    tween::Tweener* m_tweener = nullptr;
     tween::Tween m_tween;
 };
 
@@ -237,7 +244,9 @@ class FillImagePercentSprites final : public engine::CloneableComponent<FillImag
 public:
     FillImagePercentSprites() = default;
     FillImagePercentSprites(const FillImagePercentSprites& other)
-        : CloneableComponent(other), SliderFills(other.SliderFills), _image(other._image),
+        : CloneableComponent(other),
+          SliderFills(other.SliderFills),
+          _image(other._image),
           _progressBar(other._progressBar) {}
 
     std::vector<SliderFill> SliderFills;
@@ -253,7 +262,8 @@ protected:
 class ValueStageImage final : public engine::CloneableComponent<ValueStageImage> {
 public:
     ValueStageImage() = default;
-    ValueStageImage(const ValueStageImage& other) : CloneableComponent(other), SliderFills(other.SliderFills) {}
+    ValueStageImage(const ValueStageImage& other)
+        : CloneableComponent(other), SliderFills(other.SliderFills) {}
 
     float Value() const { return _value; }
     void SetValue(float value) { _value = value; }
@@ -383,8 +393,9 @@ protected:
     void OnCloned(const engine::CloneMap& clones) override;
 
     // Makes a marker from `prefab` under the root at `value`; null when it cannot be made.
-    engine::GameObject* AddElementObject(const engine::GameObject& prefab, float value,
-                                         const std::function<engine::Component*(engine::GameObject&)>& element);
+    engine::GameObject* AddElementObject(
+        const engine::GameObject& prefab, float value,
+        const std::function<engine::Component*(engine::GameObject&)>& element);
     virtual void RaiseElementReached(engine::Component* element) = 0;
 
     // The normalised place of `value`; 0 for an empty range.
@@ -394,7 +405,8 @@ protected:
 };
 
 template <typename T>
-class ProgressBarWithParts : public engine::CloneableComponent<ProgressBarWithParts<T>, ProgressBarWithPartsBase> {
+class ProgressBarWithParts
+    : public engine::CloneableComponent<ProgressBarWithParts<T>, ProgressBarWithPartsBase> {
 public:
     ProgressBarWithParts() = default;
     ProgressBarWithParts(const ProgressBarWithParts& other)
@@ -429,7 +441,8 @@ private:
 
 // The segmented bar of the level quests tab: its markers are plain rectangles.
 class DefaultProgressBarWithParts final
-    : public engine::CloneableComponent<DefaultProgressBarWithParts, ProgressBarWithParts<ui::RectTransform>> {
+    : public engine::CloneableComponent<DefaultProgressBarWithParts,
+                                        ProgressBarWithParts<ui::RectTransform>> {
 public:
     DefaultProgressBarWithParts() = default;
     DefaultProgressBarWithParts(const DefaultProgressBarWithParts& other) : CloneableComponent(other) {}

@@ -411,7 +411,7 @@ TEST_F(ProgressBarsTest, AnAnimatedBarTweensUpAndSetsDownAtOnce) {
     engine::GameObject& object = engine.CreateGameObject("Animated");
     object.AddComponent<ui::RectTransform>().SetSizeDelta({400.0f, 20.0f});
     auto& bar = object.AddComponent<AnimatedProgressBar>();
-    bar.jTweener = &tweener;
+    bar.SetTweener(&tweener);
     bar.IsPlayAnimation = false;
     int completed = 0;
     bar.FillAmountTo(0.6f, [&] { ++completed; });
