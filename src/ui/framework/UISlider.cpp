@@ -9,7 +9,8 @@ namespace fd {
 
 void UISlider::UpdateSlider(int current, int max) {
     if (ui::RichTextLabel* counter = _counter.Get()) {
-        counter->SetText(max >= 1 ? std::to_string(current) + "/" + std::to_string(max) : std::to_string(current));
+        counter->SetText(max >= 1 ? std::to_string(current) + "/" + std::to_string(max)
+                                  : std::to_string(current));
     }
     if (HorizontalProgressBar* bar = _slider.Get()) {
         bar->SetFillAmount(max >= 1 ? static_cast<float>(current) / static_cast<float>(max) : 0.0f);

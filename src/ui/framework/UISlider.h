@@ -23,7 +23,8 @@ public:
 class UISlider final : public engine::CloneableComponent<UISlider>, public IUISlider {
 public:
     UISlider() = default;
-    UISlider(const UISlider& other) : CloneableComponent(other), _slider(other._slider), _counter(other._counter) {}
+    UISlider(const UISlider& other)
+        : CloneableComponent(other), _slider(other._slider), _counter(other._counter) {}
 
     void UpdateSlider(int current, int max) override;
 

@@ -91,7 +91,8 @@ void MaintenancePopup::SetButton(std::string_view path, std::string_view term,
     }
     auto* button = object->GetComponent<TextButton>();
     if (button == nullptr) {
-        Logging::LogError(LoggingChannel::Ui, "MaintenancePopup: " + std::string(path) + " is no text button", this);
+        Logging::LogError(LoggingChannel::Ui, "MaintenancePopup: " + std::string(path) + " is no text button",
+                          this);
         return;
     }
     m_buttons += button->Clicked.AddListener([this, handler]() { (this->*handler)(); });

@@ -114,7 +114,8 @@ void ButtonSelector::DisappearSelector() {
         selector->SetActive(false);
         return;
     }
-    m_scaleTweener = tween::ScaleTo(*jTweener, selector->GetTransform(), {0.0f, 0.0f, 0.0f}, _appearingDuration);
+    m_scaleTweener =
+        tween::ScaleTo(*jTweener, selector->GetTransform(), {0.0f, 0.0f, 0.0f}, _appearingDuration);
     m_scaleTweener.SetLink(*selector);
     m_disappearing = true;
     engine::ObjectRef<engine::GameObject> hidden(selector);

@@ -20,7 +20,8 @@ class UIPanelView;
 
 // Each frame, the image of its own object takes the sprite of the entry that holds the slider's
 // percent (only when the percent changed). Does nothing in a frame without its slider or image.
-class SliderChangePercentageGraphics final : public engine::CloneableComponent<SliderChangePercentageGraphics> {
+class SliderChangePercentageGraphics final
+    : public engine::CloneableComponent<SliderChangePercentageGraphics> {
 public:
     SliderChangePercentageGraphics() = default;
     SliderChangePercentageGraphics(const SliderChangePercentageGraphics& other)
@@ -71,7 +72,8 @@ private:
 class LoadingIconView final : public engine::CloneableComponent<LoadingIconView> {
 public:
     LoadingIconView() = default;
-    LoadingIconView(const LoadingIconView& other) : CloneableComponent(other), RotationSpeed(other.RotationSpeed) {}
+    LoadingIconView(const LoadingIconView& other)
+        : CloneableComponent(other), RotationSpeed(other.RotationSpeed) {}
 
     void Show();
     void Hide();

@@ -29,7 +29,7 @@ protected:
         engine::GameObject& object = engine.CreateGameObject("List");
         object.SetActive(false);
         object.AddComponent<ui::RectTransform>().SetSizeDelta(vertical ? engine::Vector2{400.0f, viewport}
-                                                                        : engine::Vector2{viewport, 400.0f});
+                                                                       : engine::Vector2{viewport, 400.0f});
         engine::GameObject& port = object.CreateChild("Viewport");
         auto& portRect = port.AddComponent<ui::RectTransform>();
         portRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
@@ -107,10 +107,8 @@ TEST_F(InfiniteScrollTest, TheRingFollowsTheFirstSizesItSees) {
         int ring;
     };
     const Row rows[] = {
-        {"3 items in a ring of 6", 200.0f, 100, 3, 3, 6},
-        {"2.5 rounds to 2", 250.0f, 100, 10, 10, 6},
-        {"3.5 rounds to 4", 350.0f, 100, 10, 10, 8},
-        {"zero sizes", 2.0f, 0, 3, 3, 6},
+        {"3 items in a ring of 6", 200.0f, 100, 3, 3, 6}, {"2.5 rounds to 2", 250.0f, 100, 10, 10, 6},
+        {"3.5 rounds to 4", 350.0f, 100, 10, 10, 8},      {"zero sizes", 2.0f, 0, 3, 3, 6},
         {"no items first, then 3", 200.0f, 100, 0, 3, 6},
     };
     for (const Row& row : rows) {

@@ -78,7 +78,8 @@ TEST_F(ProgressBarsTest, AFillBarSkipsChangesOfAtMostItsDelta) {
     auto& bar = object.AddComponent<FillImageProgressBar>();
     bar._progressFillImage = engine::ObjectRef<ui::Image>(&image);
     std::vector<float> heard;
-    signals::ScopedConnection listener = bar.ProgressChanged.AddListener([&](float value) { heard.push_back(value); });
+    signals::ScopedConnection listener =
+        bar.ProgressChanged.AddListener([&](float value) { heard.push_back(value); });
 
     struct Row {
         float set;
@@ -119,7 +120,8 @@ TEST_F(ProgressBarsTest, AHorizontalBarShowsItsFirstValueAtOnceAndStepsTheNext) 
         Frames(1);
         ++steps;
         EXPECT_LE(previous - bar.FillAmount(), 0.005f + 1e-4f);
-        EXPECT_EQ(fill.GetGameObject().ActiveSelf(), bar.FillAmount() > bar._minFillAmount) << bar.FillAmount();
+        EXPECT_EQ(fill.GetGameObject().ActiveSelf(), bar.FillAmount() > bar._minFillAmount)
+            << bar.FillAmount();
     }
     EXPECT_FLOAT_EQ(bar.FillAmount(), 0.02f);
     EXPECT_FALSE(fill.GetGameObject().ActiveSelf());
@@ -146,7 +148,8 @@ TEST_F(ProgressBarsTest, AResizableBarStepsUpDropsAtOnceAndReportsArrival) {
     bar.SetValue(0.4f);
     EXPECT_FLOAT_EQ(Width(bar), 180.0f);
     std::vector<float> heard;
-    signals::ScopedConnection listener = bar.ProgressChanged.AddListener([&](float value) { heard.push_back(value); });
+    signals::ScopedConnection listener =
+        bar.ProgressChanged.AddListener([&](float value) { heard.push_back(value); });
 
     bar.SetValue(0.9f);
     EXPECT_NEAR(bar.Value(), 0.405f, 1e-5f);
@@ -203,7 +206,8 @@ TEST_F(ProgressBarsTest, BarStatesPickTheEntryOfThePercentOrTheFirst) {
         float fill;
         const char* sprite;
     };
-    for (const Row& row : {Row{0.305f, "first"}, Row{0.35f, "second"}, Row{1.5f, "first"}, Row{-0.5f, "first"}}) {
+    for (const Row& row :
+         {Row{0.305f, "first"}, Row{0.35f, "second"}, Row{1.5f, "first"}, Row{-0.5f, "first"}}) {
         const std::optional<ui::Sprite> sprite = states.GetSprite(row.fill);
         ASSERT_TRUE(sprite.has_value()) << row.fill;
         EXPECT_EQ(sprite->name, row.sprite) << row.fill;
@@ -246,7 +250,8 @@ protected:
         bar->Init(0.0f, 10.0f);
         three = bar->Add(*marker, 3.0f);
         seven = bar->Add(*marker, 7.0f);
-        reached = bar->OnElementReached.AddListener([this](ui::RectTransform* element) { heard.push_back(element); });
+        reached = bar->OnElementReached.AddListener(
+            [this](ui::RectTransform* element) { heard.push_back(element); });
     }
 
     void Animate(float to) {

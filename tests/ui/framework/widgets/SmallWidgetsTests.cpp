@@ -41,8 +41,8 @@ TEST_F(SmallWidgetsTest, ASliderReadOutShowsItsCountAndPercent) {
         const char* units;
         const char* percents;
     };
-    for (const Row& row : {Row{0.5f, "5", "50%"}, Row{0.0f, "1", "0%"}, Row{1.0f, "10", "100%"},
-                           Row{0.61f, "6", "61%"}}) {
+    for (const Row& row :
+         {Row{0.5f, "5", "50%"}, Row{0.0f, "1", "0%"}, Row{1.0f, "10", "100%"}, Row{0.61f, "6", "61%"}}) {
         slider.SetNormalizedValue(row.value);
         engine.Tick(1.0f / 60.0f);
         EXPECT_EQ(units.Text(), row.units) << row.value;

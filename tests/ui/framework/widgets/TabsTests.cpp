@@ -13,7 +13,8 @@ namespace fd::test {
 namespace tabs_tests {
 
 // A quest page of a given kind with a claim and a chain button.
-class TestQuestPage final : public engine::CloneableComponent<TestQuestPage, TabPageView>, public IQuestTabPage {
+class TestQuestPage final : public engine::CloneableComponent<TestQuestPage, TabPageView>,
+                            public IQuestTabPage {
 public:
     QuestTabKind TabKind() const override { return kind; }
     ui::Button* GetAnyClaimQuestButton() const override { return claim; }
@@ -60,8 +61,10 @@ protected:
             }
             strip->_tabs.push_back(pair);
         }
-        connections += strip->OnTabActivate.AddListener([this](int i) { log.push_back("activate " + std::to_string(i)); });
-        connections += strip->OnTabDeactivate.AddListener([this](int i) { log.push_back("deactivate " + std::to_string(i)); });
+        connections += strip->OnTabActivate.AddListener(
+            [this](int i) { log.push_back("activate " + std::to_string(i)); });
+        connections += strip->OnTabDeactivate.AddListener(
+            [this](int i) { log.push_back("deactivate " + std::to_string(i)); });
         connections += strip->OnTabChanged.AddListener([this] { log.push_back("changed"); });
     }
 
