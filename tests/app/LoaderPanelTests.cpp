@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/LoaderTestSupport.h"
-#include "app/loader/LoaderCloudAnimation.h"
+#include "app/loader/CloudCoverEffect.h"
 #include "data/resources/AssetBundleManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -162,13 +162,13 @@ TEST_P(LoaderPanelLaunchTest, AtLaunchTheBarRunsToOneThenTheCloudsOpenAndThePane
         ASSERT_LT(++frames, 100) << "the bar did not reach 1";
         Frames(1);
     }
-    LoaderCloudAnimation* clouds = Loader()->CloudAnimation();
+    PreloaderCloudAnimation* clouds = Loader()->CloudAnimation();
     ASSERT_NE(clouds, nullptr);
     EXPECT_EQ(postLoadingActions, 0);
 
     // The next frame the bar's run ends: the clouds open, and the panel hides now or a second later.
     Frames(1);
-    EXPECT_TRUE(clouds->IsReversed()) << "the clouds open";
+    EXPECT_TRUE(clouds->Clouds()->IsReversed()) << "the clouds open";
     int framesToHide = 0;
     while (LoaderVisible()) {
         ASSERT_LT(++framesToHide, 100) << "the panel did not hide";
@@ -272,14 +272,28 @@ TEST_F(LoaderPanelTest, HintsAreTheNineteenDefaultsAndChangeEveryEightSeconds) {
     EXPECT_EQ(draws, 2) << "at 8 and 16 seconds";
 }
 
+// The first cloud play after the panel is made ends inside the call, so an action given to the
+// first show runs at once; a later show (a reload) closes the clouds over their second first, and
+// runs its action once when they have closed.
 TEST_F(LoaderPanelTest, ShownWithAnActionItRunsTheActionOnceWhenTheCloudsHaveClosed) {
+    int firstRuns = 0;
+    ShowLoader(std::function<void()>([&firstRuns] { ++firstRuns; }));
+    ASSERT_TRUE(LoaderVisible());
+    EXPECT_EQ(firstRuns, 1) << "the first play ends inside the call";
+    PreloaderCloudAnimation* clouds = Loader()->CloudAnimation();
+    ASSERT_NE(clouds, nullptr);
+    ASSERT_NE(clouds->Clouds(), nullptr);
+    EXPECT_FALSE(clouds->IsPlaying());
+    Instance<HideWindowSignal>().Dispatch(typeid(LoaderPanelView));
+    Frames(30);
+    ASSERT_FALSE(LoaderVisible());
+
     int runs = 0;
     ShowLoader(std::function<void()>([&runs] { ++runs; }));
     ASSERT_TRUE(LoaderVisible());
+    ASSERT_EQ(Loader()->CloudAnimation(), clouds) << "the same panel comes back";
     EXPECT_EQ(runs, 0);
     EXPECT_FALSE(Contains(sound.calls, kLoadingMusic)) << "the music is left alone";
-    LoaderCloudAnimation* clouds = Loader()->CloudAnimation();
-    ASSERT_NE(clouds, nullptr);
     engine::GameObject& root = Loader()->GetGameObject();
     EXPECT_EQ(&root.GetChild(root.ChildCount() - 1), &clouds->GetGameObject())
         << "the clouds cover the panel";
@@ -288,19 +302,20 @@ TEST_F(LoaderPanelTest, ShownWithAnActionItRunsTheActionOnceWhenTheCloudsHaveClo
     while (runs == 0) {
         ASSERT_LT(++frames, 100) << "the action never ran";
         EXPECT_TRUE(clouds->IsPlaying());
+        EXPECT_TRUE(clouds->Clouds()->IsPlaying());
         Frames(1);
     }
     EXPECT_GE(frames, 9) << "the clouds take their second";
-    EXPECT_FLOAT_EQ(clouds->Coverage(), 1.0f);
+    EXPECT_FLOAT_EQ(clouds->Clouds()->Coverage(), 1.0f);
     EXPECT_TRUE(PartShown(LoaderPanelView::kPreloaderHolder));
     Frames(30);
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(Progress(), 0.0f) << "the bar is left alone";
+    EXPECT_EQ(firstRuns, 1);
 }
 
-TEST(LoaderCloudAnimationTest, RunsForItsDurationAndReportsOnlyTheRunThatEnds) {
+TEST(CloudCoverEffectTest, RunsForItsDurationAndReportsOnlyTheRunThatEnds) {
     engine::Engine engine;
-    auto& clouds = engine.CreateGameObject("Clouds").AddComponent<LoaderCloudAnimation>();
+    auto& clouds = engine.CreateGameObject("Clouds").AddComponent<CloudCoverEffect>();
     clouds.Duration = 0.5f;
     int stopped = 0;
     int canceled = 0;
@@ -324,6 +339,39 @@ TEST(LoaderCloudAnimationTest, RunsForItsDurationAndReportsOnlyTheRunThatEnds) {
     clouds.Play();
     EXPECT_EQ(stopped, 2) << "no duration ends inside Play";
     EXPECT_FLOAT_EQ(clouds.Coverage(), 1.0f);
+}
+
+// The first play ends inside the call without starting the clouds; later plays run the clouds,
+// forwards and backwards, and end with them, once each.
+TEST(PreloaderCloudAnimationTest, TheFirstPlayEndsAtOnceAndLaterOnesRunTheClouds) {
+    engine::Engine engine;
+    engine::GameObject& object = engine.CreateGameObject("Clouds");
+    auto& cover = object.AddComponent<CloudCoverEffect>();
+    cover.Duration = 0.5f;
+    auto& clouds = object.AddComponent<PreloaderCloudAnimation>();
+    clouds.AddSubEffect(cover);
+    int stopped = 0;
+    signals::ScopedConnection heard = clouds.EffectStopped().AddListener([&](ISpecialEffect*) { ++stopped; });
+
+    clouds.Play();
+    EXPECT_EQ(stopped, 1);
+    EXPECT_FALSE(clouds.IsPlaying());
+    EXPECT_FALSE(cover.IsPlaying());
+    EXPECT_FLOAT_EQ(cover.Coverage(), 1.0f) << "the clouds are prepared closed, without a run";
+
+    clouds.Play();
+    EXPECT_TRUE(cover.IsPlaying());
+    engine.Tick(0.25f);
+    EXPECT_EQ(stopped, 1);
+    engine.Tick(0.3f);
+    EXPECT_EQ(stopped, 2);
+    EXPECT_FLOAT_EQ(cover.Coverage(), 1.0f);
+
+    clouds.PlayReverse();
+    EXPECT_TRUE(cover.IsReversed());
+    engine.Tick(0.6f);
+    EXPECT_EQ(stopped, 3);
+    EXPECT_FLOAT_EQ(cover.Coverage(), 0.0f);
 }
 
 }  // namespace loader_panel_tests

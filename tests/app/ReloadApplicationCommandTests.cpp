@@ -6,7 +6,7 @@
 
 #include "app/LoaderTestSupport.h"
 #include "app/loader/ApplicationReloadState.h"
-#include "app/loader/LoaderCloudAnimation.h"
+#include "app/loader/CloudCoverEffect.h"
 #include "app/loader/ReloadApplicationCommand.h"
 #include "app/startup/SignalDisposeGameServices.h"
 #include "contracts/app/gamemanager/IGameManager.h"
@@ -94,6 +94,14 @@ protected:
     }
 
     void Reload() { Instance<SignalReloadApplication>().Dispatch(); }
+    // As the start does: the loader shown once (its first cloud play ends at once) and hidden.
+    void LoaderShownAtTheStart() {
+        ShowLoader();
+        Instance<HideWindowSignal>().Dispatch(typeid(LoaderPanelView));
+        Frames(1);
+        ASSERT_FALSE(LoaderVisible());
+        sound.calls.clear();
+    }
 
     // A bundle file in the local layout, loaded into the bundle manager's table.
     void LoadLocalBundle(const std::string& name) {
@@ -134,7 +142,7 @@ protected:
 };
 
 TEST_F(ReloadTest, WithTheLoaderHiddenNothingIsClearedUntilTheCloudsHaveCoveredTheScreen) {
-    Frames(1);
+    LoaderShownAtTheStart();
     Reload();
     EXPECT_TRUE(Instance<ApplicationReloadState>().IsReloading());
     EXPECT_TRUE(LoaderVisible()) << "the loader panel covers the screen";
@@ -166,7 +174,7 @@ TEST_F(ReloadTest, WithTheLoaderShownTheClearingStartsAtOnce) {
 
 TEST_F(ReloadTest, CloudsThatCloseAtOnceClearInsideTheRequest) {
     ShowLoader();
-    Loader()->CloudAnimation()->Duration = 0.0f;
+    Loader()->CloudAnimation()->Clouds()->Duration = 0.0f;
     Instance<HideWindowSignal>().Dispatch(typeid(LoaderPanelView));
     Frames(1);
     ASSERT_FALSE(LoaderVisible());
@@ -179,6 +187,7 @@ TEST_F(ReloadTest, CloudsThatCloseAtOnceClearInsideTheRequest) {
 }
 
 TEST_F(ReloadTest, ASecondRequestWhileTheScreenIsBeingCoveredIsIgnored) {
+    LoaderShownAtTheStart();
     Reload();
     Reload();
     Frames(30);

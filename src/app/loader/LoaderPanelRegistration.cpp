@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/loader/LoaderCloudAnimation.h"
+#include "app/loader/CloudCoverEffect.h"
 #include "app/loader/LoaderPanelMediator.h"
 #include "app/loader/LoaderPanelView.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -82,7 +82,11 @@ void BuildLoaderPanel(engine::GameObject& root) {
 
     engine::GameObject& clouds = Stretched(root, LoaderPanelView::kCloudAnimation);
     clouds.AddComponent<ui::Image>().SetRaycastTarget(false);
-    clouds.AddComponent<LoaderCloudAnimation>().Duration = kCloudSeconds;
+    auto& cover = clouds.AddComponent<CloudCoverEffect>();
+    cover.Duration = kCloudSeconds;
+    auto& preloader = clouds.AddComponent<PreloaderCloudAnimation>();
+    preloader.AddSubEffect(cover);
+    preloader._preloaderPanel = engine::ObjectRef<UIPanelView>(root.GetComponent<UIPanelView>());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/loader/LoaderCloudAnimation.h"
+#include "app/loader/CloudCoverEffect.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -38,13 +38,13 @@ void LoaderPanelView::Hide() {
     SetPartActive(kPreloaderHolder, false);
 }
 
-LoaderCloudAnimation* LoaderPanelView::CloudAnimation() const {
+PreloaderCloudAnimation* LoaderPanelView::CloudAnimation() const {
     engine::GameObject* object = ui::FindDescendant(GetGameObject(), kCloudAnimation);
-    return object != nullptr ? object->GetComponent<LoaderCloudAnimation>() : nullptr;
+    return object != nullptr ? object->GetComponent<PreloaderCloudAnimation>() : nullptr;
 }
 
 void LoaderPanelView::StartCurrentCloudAnimation(bool isReload) {
-    LoaderCloudAnimation* clouds = CloudAnimation();
+    PreloaderCloudAnimation* clouds = CloudAnimation();
     if (clouds == nullptr) {
         // Nothing to wait for: the screen counts as covered at once.
         OnBeginCloudAnimationFinish();
@@ -83,7 +83,7 @@ void LoaderPanelView::OnBeginCloudAnimationFinish() {
 void LoaderPanelView::PlayReverseCloudAnimation() {
     SetPartActive(kBackground, false);
     SetPartActive(kPreloaderHolder, false);
-    if (LoaderCloudAnimation* clouds = CloudAnimation()) {
+    if (PreloaderCloudAnimation* clouds = CloudAnimation()) {
         clouds->PlayReverse();
     }
 }

@@ -18,7 +18,7 @@ namespace localization {
 class TranslationTable;
 }
 
-class LoaderCloudAnimation;
+class PreloaderCloudAnimation;
 
 // The panel that covers the screen while the game starts and while it reloads: a progress bar
 // with its percent label, a rotating hint, the bundle-loading panel with its two labels, a logo,
@@ -72,7 +72,7 @@ public:
     // "{0}%" with value * 100 rounded to the nearest whole number, halves to even.
     static std::string PercentText(float value);
 
-    LoaderCloudAnimation* CloudAnimation() const;
+    PreloaderCloudAnimation* CloudAnimation() const;
 
 private:
     void OnBeginCloudAnimationFinish();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace fd::ui {
@@ -180,8 +181,28 @@ void ScrollRect::ClampAndReport(engine::Vector2 before) {
         content->SetAnchoredPosition(content->AnchoredPosition() + ToParentPixels(*content, ClampOffset()));
     }
     if (content->AnchoredPosition() != before) {
+        const engine::Engine* engine = HasGameObject() ? GetEngine() : nullptr;
+        const float delta = engine != nullptr ? engine->Time().unscaledDeltaTime : 0.0f;
+        // Between frames (a move by code before the first tick) a frame of 1/60 s is assumed.
+        SetVelocity((content->AnchoredPosition() - before) / (delta > 0.0f ? delta : 1.0f / 60.0f));
         m_onValueChanged.Dispatch(NormalizedPosition());
     }
+}
+
+void ScrollRect::SetVelocity(engine::Vector2 velocity) {
+    m_velocity = velocity;
+    m_movedThisFrame = true;
+    SetLateUpdateCalls(true);
+}
+
+void ScrollRect::LateUpdate() {
+    if (m_movedThisFrame) {
+        m_movedThisFrame = false;
+        return;
+    }
+    m_velocity = {};
+    // Nothing to clear until the next move.
+    SetLateUpdateCalls(false);
 }
 
 engine::Vector2 ScrollRect::ClampOffset() const {

@@ -70,6 +70,12 @@ public:
     float ScrollSensitivity() const { return m_scrollSensitivity; }
     void SetScrollSensitivity(float sensitivity) { m_scrollSensitivity = sensitivity; }
 
+    // The content's speed in its parent's pixels a second: that of the latest move (a drag, a wheel
+    // step or a move by code) over the frame it came in, or what code set. It falls to 0 at the end
+    // of the first frame without a move. There is no inertia: a velocity moves nothing by itself.
+    engine::Vector2 Velocity() const { return m_velocity; }
+    void SetVelocity(engine::Vector2 velocity);
+
     // Dispatched with the normalized position after each move that changed the content position.
     signals::Signal<engine::Vector2>& OnValueChanged() { return m_onValueChanged; }
 
@@ -80,6 +86,7 @@ public:
 
 protected:
     void OnCloned(const engine::CloneMap& clones) override;
+    void LateUpdate() override;
 
 private:
     // Moves the content by a screen delta, then clamps; reports a change.
@@ -92,6 +99,9 @@ private:
     engine::ObjectRef<RectTransform> m_content;
     engine::ObjectRef<RectTransform> m_viewport;
     signals::Signal<engine::Vector2> m_onValueChanged;
+    engine::Vector2 m_velocity;
+    // A move (or a set velocity) since the last frame's end keeps the velocity for a frame.
+    bool m_movedThisFrame = false;
     MovementType m_movementType = MovementType::Clamped;
     float m_scrollSensitivity = 1.0f;
     bool m_horizontal = true;

@@ -7,6 +7,7 @@
 #include "contracts/ui/hud/AddRewardItemSignal.h"
 #include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/popups/MaintenancePanelSettings.h"
+#include "core/logging/Logging.h"
 #include "core/utilities/UserDataUtilities.h"
 #include "data/prefs/IGamePrefs.h"
 #include "platform/engine/Engine.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IRewardService.h"
+#include "ui/framework/widgets/TextButton.h"
 #include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupTexts.h"
 #include "vocabulary/AddItemSettings.h"
@@ -87,10 +89,14 @@ void MaintenancePopup::SetButton(std::string_view path, std::string_view term,
     if (object == nullptr) {
         return;
     }
-    if (auto* button = object->GetComponent<ui::Button>()) {
-        m_buttons += button->OnClick().AddListener([this, handler]() { (this->*handler)(); });
+    auto* button = object->GetComponent<TextButton>();
+    if (button == nullptr) {
+        Logging::LogError(LoggingChannel::Ui, "MaintenancePopup: " + std::string(path) + " is no text button",
+                          this);
+        return;
     }
-    popup_parts::SetTextAt(*object, "", Texts().Term(term));
+    m_buttons += button->Clicked.AddListener([this, handler]() { (this->*handler)(); });
+    button->SetText(Texts().Term(term));
     object->SetActive(true);
 }
 

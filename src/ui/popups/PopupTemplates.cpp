@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/effects/PanelEffects.h"
+#include "ui/framework/widgets/TextButton.h"
 #include "ui/popups/BasePopupView.h"
 #include "ui/popups/MaintenancePopup.h"
 #include "ui/popups/NetworkErrorPopup.h"
@@ -60,8 +62,13 @@ void RegisterPopupTemplates(assets::TemplateRegistry& registry) {
             AddLabel(root, std::string(MaintenancePopup::kTitle), {0.0f, 300.0f});
             AddLabel(root, std::string(MaintenancePopup::kMessage), {0.0f, 100.0f});
             AddLabel(root, std::string(MaintenancePopup::kClaimButtonText), {0.0f, -250.0f});
-            AddButton(root, std::string(MaintenancePopup::kFirstButton), 0);
-            AddButton(root, std::string(MaintenancePopup::kSecondButton), 2);
+            for (const auto& [name, slot] : {std::pair{MaintenancePopup::kFirstButton, 0},
+                                             std::pair{MaintenancePopup::kSecondButton, 2}}) {
+                engine::GameObject& button = AddButton(root, std::string(name), slot);
+                auto& caption = button.AddComponent<TextButton>();
+                caption._buttonText = engine::ObjectRef<ui::RichTextLabel>(
+                    button.GetChild(0).GetComponent<ui::RichTextLabel>());
+            }
         });
     }
     if (!registry.Has("UserReportPopupView")) {

@@ -139,7 +139,7 @@ TEST_F(AchievementsGameTest, ThePanelsClaimTakesTheEarnedRowOnce) {
     ASSERT_NE(panel->Scroll(), nullptr);
     // The shown row of an achievement (the rows are reused as the order changes).
     const auto rowOf = [&](int id) -> AchievementItemView* {
-        for (InfiniteItem* row : panel->Scroll()->Views()) {
+        for (InfiniteItem* row : panel->Scroll()->VisibleViews()) {
             auto* item = dynamic_cast<AchievementItemView*>(row);
             if (item != nullptr && item->GetGameObject().ActiveSelf() &&
                 item->CurrentAchivement() != nullptr && item->CurrentAchivement()->BalanceID() == id) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -34,6 +35,8 @@
 #include "support/MapModelFakes.h"
 #include "support/SceneCamera.h"
 #include "support/WholeGame.h"
+#include "ui/framework/UiBackground.h"
+#include "ui/framework/widgets/SelectorWidgets.h"
 #include "ui/panels/shop/BuildingItem.h"
 #include "ui/panels/shop/BuildingsShopPanelView.h"
 #include "ui/panels/shop/PagesContainerView.h"
@@ -455,4 +458,74 @@ TEST_F(RealShopPanelGameTest, BeforeTheOpeningTutorialEndsOnlyAnUpwardDragOfMore
 }
 
 }  // namespace building_shop_panel_game_tests
+}  // namespace fd::test
+
+namespace fd::test {
+namespace building_shop_looks_game_tests {
+
+using fd::testing::WholeGame;
+
+bool SameCircle(const BackgroundMaterial& material, const BackgroundMoveState& look) {
+    const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-4f; };
+    return near(material.Circle[0], look.circleCenter.x) && near(material.Circle[1], look.circleCenter.y) &&
+           near(material.Circle[2], look.circleLightRadius) &&
+           near(material.Circle[3], look.circleShadowRadius) && near(material.Line[0], look.lineEnd) &&
+           near(material.Line[1], look.lineStart);
+}
+
+// Shown, the shop moves the background to its default look (from the fourth frame on, over the
+// look's time); a sector's content brings its categories look and the sector marker; hidden, the
+// marker shrinks to nothing over its appearing time and goes off, and the background is back at
+// rest.
+TEST(BuildingShopLooksGameTest, TheShopMovesTheBackgroundAndItsSectorMarker) {
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game(std::move(options));
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    auto* background = game.Find<UiBackground>();
+    ASSERT_NE(background, nullptr);
+    ASSERT_TRUE(game.RunUntil([&] { return !background->IsMoving(); }, 300));
+    const BackgroundMaterial before = background->Material();
+    const BackgroundMoveState defaultLook = BuildingsShopPanelView::DefaultLook();
+
+    game.Get<ShowWindowSignal>()->Dispatch(typeid(IBuildingsShopPanelView), std::any());
+    auto* panel = dynamic_cast<BuildingsShopPanelView*>(
+        game.Get<IUIManager>()->GetActiveView(typeid(IBuildingsShopPanelView)));
+    ASSERT_NE(panel, nullptr) << game.LogText();
+    EXPECT_TRUE(SameCircle(background->Material(), background->CurrentState()));
+    game.RunFrames(2);
+    EXPECT_EQ(background->Material().Circle, before.Circle) << "waits three frames";
+    game.RunFrames(2);
+    EXPECT_FALSE(SameCircle(background->Material(), defaultLook)) << "moves over the look's time";
+    EXPECT_TRUE(game.RunUntil([&] { return !background->IsMoving(); }, 60));
+    EXPECT_TRUE(SameCircle(background->Material(), defaultLook));
+
+    ButtonSelector* selector = panel->SectorsSelector();
+    ASSERT_NE(selector, nullptr);
+    engine::GameObject* marker = selector->_selector.Get();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->ActiveSelf());
+    ui::Button* residential = panel->GetBusinessSectorButton(BuildingsCategories::Residential);
+    ASSERT_NE(residential, nullptr);
+    ASSERT_TRUE(game.Press(residential->GetGameObject()));
+    EXPECT_TRUE(marker->ActiveSelf()) << "the marker appears under the pressed sector";
+    EXPECT_FLOAT_EQ(marker->GetTransform().Position().x, residential->GetTransform().Position().x);
+    EXPECT_TRUE(game.RunUntil([&] { return !background->IsMoving(); }, 90));
+    EXPECT_TRUE(SameCircle(background->Material(), BuildingsShopPanelView::CategoriesLook()));
+    EXPECT_FLOAT_EQ(marker->GetTransform().LocalScale().x, 1.0f);
+
+    ASSERT_TRUE(game.Press(panel->CloseButton()->GetGameObject()));
+    const float half = BuildingsShopPanelView::kSectorsSelectorAppearing / 2.0f;
+    game.RunFrames(static_cast<int>(half * 60.0f));
+    EXPECT_TRUE(marker->ActiveSelf());
+    EXPECT_GT(marker->GetTransform().LocalScale().x, 0.0f);
+    EXPECT_LT(marker->GetTransform().LocalScale().x, 1.0f);
+    game.RunFrames(static_cast<int>(half * 60.0f) + 2);
+    EXPECT_FALSE(marker->ActiveSelf());
+    EXPECT_TRUE(game.RunUntil([&] { return !background->IsMoving(); }, 90));
+    EXPECT_EQ(background->CurrentState(), background->DefaultState());
+}
+
+}  // namespace building_shop_looks_game_tests
 }  // namespace fd::test

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/root/FarrowdaleGameContext.h"
 #include "core/localization/LocalizationHolder.h"
 #include "core/localization/LocalizationMLS.h"
 #include "data/prefs/GamePrefs.h"
@@ -19,12 +20,15 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "platform/tasks/WorkerPool.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiQueries.h"
 #include "server/MServerRequest.h"
 #include "support/WholeGame.h"
+#include "ui/framework/widgets/TextButton.h"
 #include "ui/popups/BasePopupView.h"
 #include "ui/popups/MaintenancePopup.h"
 #include "vocabulary/MaintenanceData.h"
@@ -231,6 +235,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameSettingsMemoryTest,
                                            MemoryCase{"JustEnough", 3500, true},
                                            MemoryCase{"TooLittle", 3499, false}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// A "server_transition" notice shows both text buttons with their translated terms; the old-balance
+// button's click closes the notice and asks the server to let the player stay, which reloads.
+TEST(MaintenanceButtonsGameTest, TheTransitionNoticesTextButtonsShowTheirTermsAndRunTheirHandlers) {
+    fd::testing::WholeGame::Options options;
+    options.rebind = [](FarrowdaleGameContext& context) {
+        const auto table = context.GetInjectionBinder().GetInstance<localization::TranslationTable>();
+        table->AddLanguage("game", {"English", "en"},
+                           {{"UICommon/SERVER_TRANSITION_NEW_BALANCE_BUTTON", "Start anew"},
+                            {"UICommon/SERVER_TRANSITION_OLD_BALANCE_BUTTON", "Keep playing here"}});
+        table->SetCurrentLanguage("en");
+    };
+    fd::testing::WholeGame game(std::move(options));
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    game.Server().MaintenanceNext("server_transition", "/v1/event");
+    game.Start();
+    MaintenancePopup* popup = nullptr;
+    ASSERT_TRUE(game.RunUntil([&] { return (popup = ShownMaintenancePopup(game)) != nullptr; }));
+    const auto textButton = [&](std::string_view name) {
+        engine::GameObject* object = ui::FindDescendant(popup->GetGameObject(), name);
+        return object != nullptr ? object->GetComponent<TextButton>() : nullptr;
+    };
+    TextButton* renew = textButton(MaintenancePopup::kFirstButton);
+    TextButton* stay = textButton(MaintenancePopup::kSecondButton);
+    ASSERT_NE(renew, nullptr);
+    ASSERT_NE(stay, nullptr);
+    EXPECT_EQ(renew->Text(), "Start anew");
+    EXPECT_EQ(stay->Text(), "Keep playing here");
+    EXPECT_TRUE(renew->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(stay->GetGameObject().ActiveInHierarchy());
+
+    int clicks = 0;
+    signals::ScopedConnection counted = stay->Clicked.AddListener([&] { ++clicks; });
+    const std::size_t reloads = game.LogCount(kSceneReloadLine);
+    ASSERT_TRUE(game.Press(popup->GetGameObject(), MaintenancePopup::kSecondButton));
+    EXPECT_EQ(clicks, 1);
+    ASSERT_TRUE(game.RunUntil([&] { return game.RequestCount("/v1/user/transition") == 1u; }));
+    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount(kSceneReloadLine) > reloads; }));
+}
 
 }  // namespace reload_game_tests
 }  // namespace fd::test

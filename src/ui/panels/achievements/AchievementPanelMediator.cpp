@@ -51,7 +51,7 @@ void AchievementPanelMediator::OnShown() {
             item->UpdateItem(m_displayed[static_cast<std::size_t>(index)], jTranslationTable);
         }
     };
-    scroll->OnHeight = [](int) { return 266.0f; };
+    scroll->OnHeight = [](int) { return 266; };
     scroll->InitData(static_cast<int>(m_displayed.size()));
     ListenToRows();
 }
@@ -62,7 +62,7 @@ void AchievementPanelMediator::ListenToRows() {
     if (scroll == nullptr) {
         return;
     }
-    for (InfiniteItem* row : scroll->Views()) {
+    for (InfiniteItem* row : scroll->VisibleViews()) {
         if (auto* item = dynamic_cast<AchievementItemView*>(row)) {
             m_rowListeners += item->OnClaimClick().AddListener(
                 [this](int index, engine::Transform* transform) { OnClaimClickHandler(index, transform); });
@@ -86,9 +86,9 @@ void AchievementPanelMediator::UpdateAchievements() {
     if (scroll == nullptr) {
         return;
     }
-    const std::size_t rows = scroll->Views().size();
+    const std::size_t rows = scroll->VisibleViews().size();
     scroll->InitData(static_cast<int>(m_displayed.size()));
-    if (scroll->Views().size() != rows) {
+    if (scroll->VisibleViews().size() != rows) {
         ListenToRows();
     }
 }

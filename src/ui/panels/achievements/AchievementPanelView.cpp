@@ -21,6 +21,7 @@
 #include "quests/IUserAchievementsData.h"
 #include "quests/achievements/Achievement.h"
 #include "ui/framework/UIMediatorContainer.h"
+#include "ui/framework/widgets/ProgressBars.h"
 #include "ui/panels/achievements/AchievementPanelMediator.h"
 
 namespace fd {
@@ -72,9 +73,9 @@ void AchievementItemView::UpdateState(const localization::TranslationTable* tabl
         return;
     }
     engine::GameObject& root = GetGameObject();
-    SetActive(root, kNotEarned, !m_entry->IsEarned());
-    SetActive(root, kEarned, m_entry->IsEarned() && !m_entry->IsCompleted());
-    SetActive(root, kCompleted, m_entry->IsCompleted());
+    fd::SetActive(root, kNotEarned, !m_entry->IsEarned());
+    fd::SetActive(root, kEarned, m_entry->IsEarned() && !m_entry->IsCompleted());
+    fd::SetActive(root, kCompleted, m_entry->IsCompleted());
     const std::shared_ptr<Achievement> achievement = m_entry->GetBalanceAchievementObject();
     if (achievement == nullptr) {
         return;
@@ -200,11 +201,19 @@ void RegisterAchievementPanel(assets::TemplateRegistry& registry, ioc::Mediation
             // The list: its rows, 266 high, from the top of its area down.
             engine::GameObject& scroll =
                 rect(root, AchievementPanelView::kScroll, {0.0f, 600.0f}, {1000.0f, 1400.0f});
-            scroll.AddComponent<ui::ScrollRect>();
-            scroll.AddComponent<InfiniteScroll>();
+            engine::GameObject& viewport = rect(scroll, "Viewport", {0.0f, 0.0f}, {1000.0f, 1400.0f});
+            engine::GameObject& content = rect(viewport, "Content", {0.0f, 0.0f}, {0.0f, 0.0f});
+            auto& contentRect = *content.GetComponent<ui::RectTransform>();
+            contentRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+            contentRect.SetPivot({0.5f, 1.0f});
+            auto& scrollRect = scroll.AddComponent<ui::ScrollRect>();
+            scrollRect.SetViewport(viewport.GetComponent<ui::RectTransform>());
+            scrollRect.SetContent(&contentRect);
+            scrollRect.SetHorizontal(false);
+            auto& list = scroll.AddComponent<InfiniteScroll>();
             engine::GameObject& row =
                 rect(scroll, InfiniteScroll::kItemTemplate, {0.0f, 0.0f}, {1000.0f, 250.0f});
-            row.AddComponent<AchievementItemView>();
+            list.InfiniteItem = engine::ObjectRef<InfiniteItem>(&row.AddComponent<AchievementItemView>());
             for (std::string_view group : {AchievementItemView::kNotEarned, AchievementItemView::kEarned,
                                            AchievementItemView::kCompleted}) {
                 rect(row, group, {0.0f, 0.0f}, {1000.0f, 250.0f});
@@ -220,7 +229,7 @@ void RegisterAchievementPanel(assets::TemplateRegistry& registry, ioc::Mediation
             auto& fill = bar.AddComponent<ui::Image>();
             fill.SetType(ui::ImageType::Filled);
             fill.SetRaycastTarget(false);
-            bar.AddComponent<FillImageProgressBar>();
+            bar.AddComponent<FillImageProgressBar>()._progressFillImage = engine::ObjectRef<ui::Image>(&fill);
             row.SetActive(false);
         });
     }

@@ -36,6 +36,7 @@
 #include "ui/framework/ItemContainer.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/framework/widgets/ButtonFeedback.h"
+#include "ui/framework/widgets/SelectorWidgets.h"
 #include "ui/hud/panels/HudSignals.h"
 #include "ui/panels/shop/BuildingItem.h"
 #include "ui/panels/shop/BuildingItemAnimator.h"
@@ -63,7 +64,7 @@ std::string CategoryName(BuildingsCategories category) {
 void BuildingsShopPanelMediator::Inject(ioc::Injector& in) {
     UIMediator::Inject(in);
     in(jContext)(jOnUpdateBuildingShopDataSignal)(jSignalOnCancelConstractInView)(jSignalRemoveShopItem)(jSignalEnableHidingBuildingMenuOnTapBackground)(jBuildConfirmPanelModel);
-    in(jSignalEnableNewItemOnHudShopButton);
+    in(jSignalEnableNewItemOnHudShopButton)(jBackgroundMoveSignal);
 }
 
 void BuildingsShopPanelMediator::OnRegister() {
@@ -105,6 +106,11 @@ void BuildingsShopPanelMediator::Show(const std::any& param) {
 void BuildingsShopPanelMediator::ShowNow(const std::any& param) {
     UIMediator::Show(param);
     HandleArgument(param);
+    if (m_activeView == ActiveView::Main) {
+        if (BuildingsShopPanelView* view = View()) {
+            jBackgroundMoveSignal->Dispatch(view->_backgroundDefaultParameters);
+        }
+    }
     jContext->jSignalOnUIAction->Dispatch(
         UiIteractionInfo(UiActionType::Show, "BuildingsShop", UiElementType::Panel, ""));
 }
@@ -204,6 +210,7 @@ void BuildingsShopPanelMediator::OnHidden() {
     SetNewItemMarkerForHud();
     m_sectorClicks.DisconnectAll();
     jBuildConfirmPanelModel->IsQuickBuild(false);
+    jBackgroundMoveSignal->Dispatch(std::nullopt);
 }
 
 bool BuildingsShopPanelMediator::CategoryHasNewItems(BuildingsCategories category) const {
@@ -309,6 +316,7 @@ void BuildingsShopPanelMediator::OnSectorChangedByButton(BuildingsCategories cat
     }
     UpdateCategories();
     OnCategoryChanged(m_currentCategory);
+    view->SelectSector(category);
 }
 
 void BuildingsShopPanelMediator::OnSectorChanged(BusinessSectorsTypes sector, BuildingsCategories category) {
@@ -617,6 +625,9 @@ void BuildingsShopPanelMediator::ChangeContentViewState(bool isOpen) {
         view->ResetScrolls();
         view->HideSectorsSelector();
     }
+    // The sector buttons alone show on the default look, a sector's content on its own.
+    jBackgroundMoveSignal->Dispatch(isOpen ? view->_backgroundCategoriesParameters
+                                           : view->_backgroundDefaultParameters);
     for (engine::GameObject* part : {view->CarouselSubSector(), view->CarouselBuildItem()}) {
         if (part != nullptr) {
             part->SetActive(isOpen);
@@ -754,7 +765,15 @@ void RegisterBuildingsShopPanel(assets::TemplateRegistry& registry, ioc::Mediati
             }
             button(root, BuildingsShopPanelView::kCloseButton, {960.0f, 1800.0f}, {80.0f, 80.0f});
             button(root, BuildingsShopPanelView::kBackButton, {40.0f, 1800.0f}, {80.0f, 80.0f});
-            rect(root, BuildingsShopPanelView::kSectorsSelector, {}, {});
+            engine::GameObject& selectorRoot = rect(root, BuildingsShopPanelView::kSectorsSelector, {}, {});
+            engine::GameObject& marker = rect(selectorRoot, "Selector", {0.0f, 20.0f}, {140.0f, 12.0f});
+            marker.AddComponent<ui::Image>().SetRaycastTarget(false);
+            auto& selector = selectorRoot.AddComponent<ButtonSelector>();
+            selector._selector = engine::ObjectRef<engine::GameObject>(&marker);
+            selector._movingSpeed = BuildingsShopPanelView::kSectorsSelectorSpeed;
+            selector._appearingDuration = BuildingsShopPanelView::kSectorsSelectorAppearing;
+            selector._isScalingOnMove = true;
+            selector._scaleValue = 1.4f;
             rect(root, BuildingsShopPanelView::kNewItemsMarker, {}, {}).SetActive(false);
 
             engine::GameObject& tooltip =
@@ -771,7 +790,9 @@ void RegisterBuildingsShopPanel(assets::TemplateRegistry& registry, ioc::Mediati
             }
             button(tooltip, BuildingPropertiesTooltip::kCloseButton, {}, {});
             tooltip.AddComponent<BuildingPropertiesTooltip>();
-            root.AddComponent<BuildingsShopPanelView>();
+            auto& shopView = root.AddComponent<BuildingsShopPanelView>();
+            shopView._backgroundDefaultParameters = BuildingsShopPanelView::DefaultLook();
+            shopView._backgroundCategoriesParameters = BuildingsShopPanelView::CategoriesLook();
             root.AddComponent<UiWindowSounds>();
         });
     }

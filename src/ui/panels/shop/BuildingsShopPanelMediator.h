@@ -21,6 +21,7 @@ class MediationBinder;
 
 namespace fd {
 
+class BackgroundMoveSignal;
 class BuildingItem;
 class BuildingsShopPanelContext;
 class IBuildConfirmPanelModel;
@@ -54,6 +55,7 @@ public:
     SignalEnableHidingBuildingMenuOnTapBackground* jSignalEnableHidingBuildingMenuOnTapBackground = nullptr;
     IBuildConfirmPanelModel* jBuildConfirmPanelModel = nullptr;
     SignalEnableNewItemOnHudShopButton* jSignalEnableNewItemOnHudShopButton = nullptr;
+    BackgroundMoveSignal* jBackgroundMoveSignal = nullptr;
 
     BuildingsCategories CurrentCategory() const { return m_currentCategory; }
     void CurrentCategory(BuildingsCategories category) { m_currentCategory = category; }

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/ScrollSnap.h"
 #include "ui/framework/ItemContainer.h"
+#include "ui/framework/widgets/SelectorWidgets.h"
 #include "ui/panels/shop/BuildingItem.h"
 #include "ui/panels/shop/BuildingItemAnimator.h"
 #include "ui/panels/shop/BuildingPropertiesTooltip.h"
@@ -29,9 +31,34 @@ ui::Button* ButtonOf(engine::GameObject* object) {
 }  // namespace
 
 BuildingsShopPanelView::BuildingsShopPanelView(const BuildingsShopPanelView& other)
-    : engine::CloneableComponent<BuildingsShopPanelView, UIPanelView>(other) {}
+    : engine::CloneableComponent<BuildingsShopPanelView, UIPanelView>(other),
+      _backgroundDefaultParameters(other._backgroundDefaultParameters),
+      _backgroundCategoriesParameters(other._backgroundCategoriesParameters) {}
 
 BuildingsShopPanelView::~BuildingsShopPanelView() = default;
+
+BackgroundMoveState BuildingsShopPanelView::DefaultLook() {
+    BackgroundMoveState look;
+    look.isImplemented = true;
+    look.circleCenter = {0.5f, 0.1f};
+    look.circleLightRadius = 0.3f;
+    look.circleShadowRadius = 0.6f;
+    look.lineEnd = 0.25f;
+    look.lineStart = 0.1f;
+    look.shadowColor = {0.0f, 0.0f, 0.0f, 0.6f};
+    look.transitionTime = 0.4f;
+    return look;
+}
+
+BackgroundMoveState BuildingsShopPanelView::CategoriesLook() {
+    BackgroundMoveState look = DefaultLook();
+    look.circleCenter = {0.5f, 0.2f};
+    look.circleLightRadius = 0.45f;
+    look.circleShadowRadius = 0.9f;
+    look.lineEnd = 0.45f;
+    look.lineStart = 0.3f;
+    return look;
+}
 
 void BuildingsShopPanelView::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
@@ -317,9 +344,29 @@ void BuildingsShopPanelView::EnableBackgroundButton(bool enabled) const {
     }
 }
 
+ButtonSelector* BuildingsShopPanelView::SectorsSelector() const {
+    engine::GameObject* selector = Part(kSectorsSelector);
+    return selector != nullptr ? selector->GetComponent<ButtonSelector>() : nullptr;
+}
+
+void BuildingsShopPanelView::SelectSector(BuildingsCategories category) const {
+    ButtonSelector* selector = SectorsSelector();
+    ui::Button* button = GetBusinessSectorButton(category);
+    if (selector == nullptr || button == nullptr) {
+        return;
+    }
+    const float x = button->GetTransform().Position().x;
+    engine::GameObject* marker = selector->_selector.Get();
+    if (marker != nullptr && marker->ActiveSelf()) {
+        selector->MoveSelector(x);
+    } else {
+        selector->AppearSelector(x);
+    }
+}
+
 void BuildingsShopPanelView::HideSectorsSelector() const {
-    if (engine::GameObject* selector = Part(kSectorsSelector)) {
-        selector->SetActive(false);
+    if (ButtonSelector* selector = SectorsSelector()) {
+        selector->DisappearSelector();
     }
 }
 

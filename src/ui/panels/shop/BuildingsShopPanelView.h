@@ -12,6 +12,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector2.h"
 #include "platform/signals/Signal.h"
+#include "ui/framework/BackgroundMoveState.h"
 #include "ui/framework/UIPanelView.h"
 #include "vocabulary/BuildingsCategories.h"
 
@@ -26,6 +27,7 @@ namespace fd {
 class BuildingItem;
 class BuildingPropertiesTooltip;
 class BuildingShopSectorButton;
+class ButtonSelector;
 class BuildingsShopPanelContext;
 class CategoryItem;
 class ItemContainer;
@@ -62,6 +64,14 @@ public:
     static constexpr std::string_view kPagesIndicator = "PagesIndicator";
     static constexpr std::string_view kPageIconTemplate = "PageIconTemplate";
     static constexpr float kTextSeconds = 2.0f;
+    // The sector marker's slide (world units a second) and its appearing time.
+    static constexpr float kSectorsSelectorSpeed = 2000.0f;
+    static constexpr float kSectorsSelectorAppearing = 0.25f;
+
+    // The shipped looks of the background: a light over the sector row, and a wider one over a
+    // sector's content.
+    static BackgroundMoveState DefaultLook();
+    static BackgroundMoveState CategoriesLook();
 
     BuildingsShopPanelView() = default;
     BuildingsShopPanelView(const BuildingsShopPanelView& other);
@@ -114,8 +124,18 @@ public:
     void ViewText();
     void EnableNewItemsMarker(bool enabled) const;
     void EnableBackgroundButton(bool enabled) const;
+    // The marker under the sector buttons; null when the template has none.
+    ButtonSelector* SectorsSelector() const;
+    // Puts the sector selection marker under the sector button of `category`: it appears there
+    // when hidden, else slides there.
+    void SelectSector(BuildingsCategories category) const;
     // Lets the sector selection marker disappear.
     void HideSectorsSelector() const;
+
+    // The background's looks while the shop shows its sector buttons, and while it shows a
+    // sector's content.
+    BackgroundMoveState _backgroundDefaultParameters;
+    BackgroundMoveState _backgroundCategoriesParameters;
 
 protected:
     void Awake() override;
