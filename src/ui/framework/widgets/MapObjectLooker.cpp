@@ -205,7 +205,24 @@ const engine::Transform* ParentOf(const engine::Transform& transform) {
 
 }  // namespace
 
-MapObjectLooker::Placement MapObjectLooker::ReadPlacement(const MapObjectView& target, bool isRoad) {
+MapObjectLooker::Settings MapObjectLooker::ReadSettings() const {
+    Settings settings;
+    if (AdaptToCameraZoom && jGameCameraModel != nullptr) {
+        settings.zoom = jGameCameraModel->CurrentZoom();
+        settings.minZoom = jGameCameraModel->MinZoom();
+        settings.zoomPercent = jGameCameraModel->CurrentZoomPercent();
+    }
+    settings.offset = TargetCustomOffset;
+    settings.scale = TargetCustomScale;
+    settings.rotation = TargetCustomRotation;
+    settings.randomed = RandomedOffset;
+    settings.pivot = m_pivot;
+    settings.lockRotation = LockRotation;
+    settings.adaptToZoom = AdaptToCameraZoom;
+    return settings;
+}
+
+MapObjectLooker::Placement MapObjectLooker::ReadPlacement(const MapObjectView& target, bool isRoad) const {
     Placement placed;
     placed.target = &target;
     placed.road = isRoad;
@@ -234,29 +251,14 @@ MapObjectLooker::Placement MapObjectLooker::ReadPlacement(const MapObjectView& t
             placed.roadMesh = collider->sharedMesh.get();
         }
     }
-    if (AdaptToCameraZoom && jGameCameraModel != nullptr) {
-        placed.zoom = jGameCameraModel->CurrentZoom();
-        placed.minZoom = jGameCameraModel->MinZoom();
-        placed.zoomPercent = jGameCameraModel->CurrentZoomPercent();
-    }
-    placed.offset = TargetCustomOffset;
-    placed.scale = TargetCustomScale;
-    placed.rotation = TargetCustomRotation;
-    placed.randomed = RandomedOffset;
-    placed.pivot = m_pivot;
-    placed.lockRotation = LockRotation;
-    placed.adaptToZoom = AdaptToCameraZoom;
+    placed.settings = ReadSettings();
     placed.valid = complete;
     return placed;
 }
 
 bool MapObjectLooker::StillPlaced(const MapObjectView& target) const {
     const Placement& placed = m_placed;
-    // Exact comparisons: any write that changed a value places again.
-    if (!placed.valid || placed.target != &target || placed.pivot != m_pivot ||
-        placed.lockRotation != LockRotation || placed.adaptToZoom != AdaptToCameraZoom ||
-        placed.offset != TargetCustomOffset || placed.scale != TargetCustomScale ||
-        placed.rotation != TargetCustomRotation || placed.randomed != RandomedOffset) {
+    if (!placed.valid || placed.target != &target || !(placed.settings == ReadSettings())) {
         return false;
     }
     const ui::SpriteRenderer* renderer = target.SpriteRenderer();
@@ -269,11 +271,6 @@ bool MapObjectLooker::StillPlaced(const MapObjectView& target) const {
         if ((collider != nullptr ? collider->sharedMesh.get() : nullptr) != placed.roadMesh) {
             return false;
         }
-    }
-    if (AdaptToCameraZoom && jGameCameraModel != nullptr &&
-        (placed.zoom != jGameCameraModel->CurrentZoom() || placed.minZoom != jGameCameraModel->MinZoom() ||
-         placed.zoomPercent != jGameCameraModel->CurrentZoomPercent())) {
-        return false;
     }
     // The chains in the order ReadPlacement wrote them: the looker's, the target's, then (for a
     // road) the sprite's up to the view.

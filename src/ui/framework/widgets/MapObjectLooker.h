@@ -122,6 +122,22 @@ protected:
     static engine::Bounds TargetBox(const MapObjectView& view);
 
 private:
+    // The looker's own settings and the zoom (when adapted to) a placement reads; compared exactly,
+    // so any write that changed a value places again.
+    struct Settings {
+        float zoom = 0.0f;
+        float minZoom = 0.0f;
+        float zoomPercent = 0.0f;
+        engine::Vector3 offset;
+        engine::Vector3 scale;
+        engine::Vector3 rotation;
+        engine::Vector3 randomed;
+        PivotModes pivot = PivotModes::Center;
+        bool lockRotation = false;
+        bool adaptToZoom = false;
+
+        friend bool operator==(const Settings&, const Settings&) = default;
+    };
     // What a placement read, to tell whether the next one would come out the same.
     struct Placement {
         struct Link {
@@ -139,23 +155,15 @@ private:
         std::uint32_t spriteVersion = 0;
         bool road = false;
         const void* roadMesh = nullptr;
-        float zoom = 0.0f;
-        float minZoom = 0.0f;
-        float zoomPercent = 0.0f;
-        engine::Vector3 offset;
-        engine::Vector3 scale;
-        engine::Vector3 rotation;
-        engine::Vector3 randomed;
-        PivotModes pivot = PivotModes::Center;
-        bool lockRotation = false;
-        bool adaptToZoom = false;
+        Settings settings;
     };
 
     // Whether the target is a road's view (remembered per target: a view's class never changes).
     bool TargetIsRoad(const MapObjectView& target);
     // The record of a placement from the present state (valid false when a chain is too long to
     // keep, so that every frame places again).
-    Placement ReadPlacement(const MapObjectView& target, bool isRoad);
+    Placement ReadPlacement(const MapObjectView& target, bool isRoad) const;
+    Settings ReadSettings() const;
     // Whether a placement now would read what the last one read.
     bool StillPlaced(const MapObjectView& target) const;
 
