@@ -201,6 +201,7 @@ private:
         bool armed = false;
     };
     std::vector<RoutineEntry> m_routines;  // in start order
+    bool m_routinesStopped = false;        // since the last CompactRoutines
     std::vector<ObjectRef<Object>> m_destroyQueue;
     std::vector<std::function<void()>> m_endOfFrameCallbacks;
     std::vector<std::unique_ptr<Object>> m_graveyard;  // destroyed, memory not yet released

@@ -45,6 +45,13 @@ void Engine::StopSlot(detail::RoutineSlot& slot) {
         return;
     }
     slot.stopped = true;
+    if (slot.owner != nullptr) {
+        // Its entry leaves the engine's list at the end of the frame. (An owner no longer in a
+        // scene leaves it skipped until the next stop.)
+        if (Engine* engine = EngineOf(*slot.owner)) {
+            engine->m_routinesStopped = true;
+        }
+    }
     if (Component* owner = slot.owner) {
         std::erase_if(owner->m_routines,
                       [&slot](const std::shared_ptr<detail::RoutineSlot>& s) { return s.get() == &slot; });
@@ -175,6 +182,12 @@ void Engine::StepRoutines(bool endOfFrame) {
 }
 
 void Engine::CompactRoutines() {
+    // Only after a routine stopped: reading every routine's slot each frame was most of an idle
+    // frame in a large city.
+    if (!m_routinesStopped) {
+        return;
+    }
+    m_routinesStopped = false;
     std::erase_if(m_routines, [](const RoutineEntry& entry) { return entry.slot->stopped; });
     for (std::size_t i = 0; i < m_routines.size(); ++i) {
         m_routines[i].slot->index = i;

@@ -345,14 +345,29 @@ void Tweener::Add(std::shared_ptr<detail::TweenCore> core) {
 }
 
 void Tweener::Admit(const detail::TweenCore* key, const engine::FrameTime& time) {
-    const auto found = std::find_if(m_added.begin(), m_added.end(),
+    // The once-listeners fire in the order the tweens were added, so the one admitted is nearly
+    // always the first still waiting; an entry taken is emptied, and the front of the list is
+    // dropped in one go, since erasing each from the front made a frame that starts many tweens
+    // quadratic in their number.
+    const auto first = m_added.begin() + static_cast<std::ptrdiff_t>(m_admitted);
+    const auto found = std::find_if(first, m_added.end(),
                                     [key](const Waiting& waiting) { return waiting.core.get() == key; });
     if (found == m_added.end()) {
         return;
     }
     const std::shared_ptr<detail::TweenCore> core = std::move(found->core);
     const std::int64_t madeIn = found->madeIn;
-    m_added.erase(found);
+    found->admission.Disconnect();
+    while (m_admitted < m_added.size() && m_added[m_admitted].core == nullptr) {
+        ++m_admitted;
+    }
+    if (m_admitted == m_added.size()) {
+        m_added.clear();
+        m_admitted = 0;
+    } else if (m_admitted >= kAdmittedBeforeCompaction && 2 * m_admitted >= m_added.size()) {
+        m_added.erase(m_added.begin(), m_added.begin() + static_cast<std::ptrdiff_t>(m_admitted));
+        m_admitted = 0;
+    }
     if (core->nested || core->Ended()) {
         return;  // taken over by a sequence, or ended before it began
     }
@@ -425,7 +440,9 @@ std::vector<Tween> Tweener::TweensOf(const void* target) const {
         take(core);
     }
     for (const Waiting& waiting : m_added) {
-        take(waiting.core);
+        if (waiting.core != nullptr) {
+            take(waiting.core);
+        }
     }
     return found;
 }
@@ -463,7 +480,9 @@ void Tweener::Step(const engine::FrameTime& time) {
 void Tweener::KillAll(bool complete) {
     std::vector<std::shared_ptr<detail::TweenCore>> all = m_running;
     for (const Waiting& waiting : m_added) {
-        all.push_back(waiting.core);
+        if (waiting.core != nullptr) {
+            all.push_back(waiting.core);
+        }
     }
     for (const auto& core : all) {
         if (!core->nested) {
@@ -478,7 +497,7 @@ std::size_t Tweener::ActiveCount() const {
     };
     std::size_t count = static_cast<std::size_t>(std::count_if(m_running.begin(), m_running.end(), counts));
     for (const Waiting& waiting : m_added) {
-        count += counts(waiting.core) ? 1u : 0u;
+        count += waiting.core != nullptr && counts(waiting.core) ? 1u : 0u;
     }
     return count;
 }

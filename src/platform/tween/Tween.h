@@ -313,7 +313,11 @@ private:
     engine::IFrameHooks* m_hooks;
     signals::ScopedConnection m_update;
     std::vector<std::shared_ptr<detail::TweenCore>> m_running;
+    // Waiting tweens in the order added; those before `m_admitted` are taken, and so are entries
+    // whose core is empty.
     std::vector<Waiting> m_added;
+    std::size_t m_admitted = 0;
+    static constexpr std::size_t kAdmittedBeforeCompaction = 32;
 };
 
 }  // namespace fd::tween

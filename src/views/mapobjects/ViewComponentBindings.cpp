@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/ioc/InjectionBinder.h"
+#include "views/mapobjects/BlockedStateRelay.h"
 #include "views/mapobjects/FootprintQuads.h"
 #include "views/mapobjects/IMapObjectViewComponent.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
@@ -44,6 +45,7 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
     binder.Bind<ModeMaterialLoads>().ToSingleton();
     binder.Bind<FootprintQuads>().ToSingleton();
     binder.Bind<MapCharacterViews>().ToSingleton();
+    binder.Bind<BlockedStateRelay>().ToSingleton();
     binder.Bind<MapObjectDrags>().ToSingleton();
     binder.Bind<BuildingPlacementLockers>().ToSingleton();
     binder.Bind<LongTapMapObjectComponents>().ToSingleton();

@@ -200,6 +200,33 @@ TEST_F(ConstructionBarsGameTest, BarsFollowTheirTargetsDepthsAtEachDepthUpdate) 
     EXPECT_TRUE(canvas->ActiveProgressBars().empty());
 }
 
+// Showing a bar asks for an ordering, as each build start does: however often it is asked for in
+// a frame, the bars are ordered once, at the frame's end.
+TEST_F(ConstructionBarsGameTest, BarsAskedToBeOrderedAreOrderedAtTheFramesEnd) {
+    const std::vector<MapObjectView*> idle = IdleBuildings();
+    ASSERT_GE(idle.size(), 2u);
+    MapObjectView* building = ViewOf(kBuildingMidBuild);
+    ASSERT_NE(building, nullptr);
+    building->FindComponent<MapObjectProgressBarComponent>()->RemoveProgressBar();
+    auto* first = dynamic_cast<ConstructionProgressBar*>(canvas->GetConstractionProgressBar());
+    auto* second = dynamic_cast<ConstructionProgressBar*>(canvas->GetConstractionProgressBar());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    idle[0]->Depth = 2.5f;
+    idle[1]->Depth = 2.0f;
+    first->StartTiming(*idle[0]);
+    second->StartTiming(*idle[1]);
+    canvas->OrderProgressBars();
+    canvas->OrderProgressBars();
+    EXPECT_EQ(canvas->ActiveProgressBars(), (std::vector<ConstructionProgressBar*>{first, second}))
+        << "not before the frame's end";
+    game->RunFrames(1);
+    EXPECT_EQ(canvas->ActiveProgressBars(), (std::vector<ConstructionProgressBar*>{second, first}));
+    EXPECT_LT(second->GetGameObject().GetSiblingIndex(), first->GetGameObject().GetSiblingIndex());
+    canvas->RemoveConstractionProgressBar(first);
+    canvas->RemoveConstractionProgressBar(second);
+}
+
 // A build's start plays the build effect over the building; a skipped build ends with the speed-up
 // effect and the skipped flag cleared, an unskipped one with the upgrade effect; each effect goes
 // back to its pool by itself once played, and the next show takes a fresh one.

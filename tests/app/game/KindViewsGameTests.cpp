@@ -13,6 +13,7 @@
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
@@ -148,6 +149,21 @@ TEST_F(KindViewsGameTest, TheTownsObjectsAreShownByTheirKindsViews) {
     });
     EXPECT_EQ(generators, 1) << "the generator's initialisation made no second view";
     EXPECT_FALSE(game->Logged("Building prefab missing")) << game->LogText();
+}
+
+// A gem follows the blocked state of its own model only: another object's change leaves its
+// animations alone, its own resets them.
+TEST_F(KindViewsGameTest, AGemFollowsTheBlockedStateOfItsOwnModelOnly) {
+    auto* gem = dynamic_cast<GemBuildingView*>(View(kGem));
+    MapObjectView* mill = View(kMill);
+    ASSERT_NE(gem, nullptr);
+    ASSERT_NE(mill, nullptr);
+    const auto blocked = game->Get<SignalOnMapObjectBlockedStateChange>();
+    gem->Appear = true;
+    blocked->Dispatch(mill->MapObjectModel(), true);
+    EXPECT_TRUE(gem->Appear) << "another object's change";
+    blocked->Dispatch(gem->MapObjectModel(), true);
+    EXPECT_FALSE(gem->Appear) << "its own change resets its animations";
 }
 
 // A tap on the mill opens the factory panel with the mill.

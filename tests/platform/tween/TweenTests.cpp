@@ -394,5 +394,35 @@ TEST_F(TweenTest, TweensAreFoundAndKilledByTarget) {
     EXPECT_TRUE(tweener.TweensOf(&target).empty());
 }
 
+// Many tweens made in one frame all begin at the next, while one taken into a sequence and one
+// killed before it began leave the waiting ones; tweens still waiting are found by target and
+// counted with the running ones.
+TEST_F(TweenTest, TweensMadeTogetherBeginTogether) {
+    constexpr int kMany = 100;
+    int target = 0;
+    std::vector<float> values(kMany, 0.0f);
+    std::vector<Tween> tweens;
+    for (int i = 0; i < kMany; ++i) {
+        tweens.push_back(tweener
+                             .To([&values, i] { return values[i]; },
+                                 [&values, i](const float& v) { values[i] = v; }, 1.0f, 1.0)
+                             .SetTarget(&target));
+    }
+    tweener.NewSequence().Append(tweens[10]);
+    tweens[20].Kill();
+    EXPECT_EQ(tweener.TweensOf(&target).size(), static_cast<std::size_t>(kMany - 2));
+    hooks.Tick(0.5f);
+    for (int i = 0; i < kMany; ++i) {
+        EXPECT_FLOAT_EQ(values[i], i == 20 ? 0.0f : 0.5f) << i;
+    }
+    Fade(1.0f, 1.0).SetTarget(&target);  // waits while the others run
+    EXPECT_EQ(tweener.TweensOf(&target).size(), static_cast<std::size_t>(kMany - 1));
+    EXPECT_EQ(tweener.ActiveCount(), static_cast<std::size_t>(kMany));  // with the sequence
+    hooks.Tick(0.5f);
+    EXPECT_FLOAT_EQ(values[kMany - 1], 1.0f);
+    EXPECT_FLOAT_EQ(value, 0.5f);
+    EXPECT_EQ(tweener.ActiveCount(), 1u);
+}
+
 }  // namespace tween_tests
 }  // namespace fd::tween::test

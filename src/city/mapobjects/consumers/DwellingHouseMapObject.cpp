@@ -354,13 +354,14 @@ bool DwellingHouseMapObject::ContainRequirement(const IMapBuilding& building) co
 }
 
 bool DwellingHouseMapObject::Requires(const IMapObject& mapObject) const {
-    if (mapObject.IsBlocked()) {
-        return false;
-    }
-    return std::any_of(m_requirements.begin(), m_requirements.end(), [&mapObject](const auto& requirement) {
-        return requirement->BuildingId() == mapObject.ObjectTypeID().Value() &&
-               requirement->BuildingLevel() == mapObject.Level() && requirement->Status() == 0;
-    });
+    // The records first: the blocked state is a look-up on the grid, and a city's consumers are
+    // asked about many providers they have no open record for.
+    const bool named =
+        std::any_of(m_requirements.begin(), m_requirements.end(), [&mapObject](const auto& requirement) {
+            return requirement->BuildingId() == mapObject.ObjectTypeID().Value() &&
+                   requirement->BuildingLevel() == mapObject.Level() && requirement->Status() == 0;
+        });
+    return named && !mapObject.IsBlocked();
 }
 
 bool DwellingHouseMapObject::IsFulfilled() const {

@@ -36,10 +36,9 @@ bool Names(const IMapObjectRequirement& requirement, int typeId, int level) {
 }  // namespace
 
 bool Requires(const RequirementList& list, const IMapObject& mapObject) {
-    if (!list.has_value() || mapObject.IsBlocked()) {
-        return false;
-    }
-    return FirstOpen(list, mapObject.ObjectTypeID().Value(), mapObject.Level()) != nullptr;
+    // The records first: the blocked state is a look-up on the grid.
+    return FirstOpen(list, mapObject.ObjectTypeID().Value(), mapObject.Level()) != nullptr &&
+           !mapObject.IsBlocked();
 }
 
 IMapObjectRequirement* FirstOpen(const RequirementList& list, int typeId, int level) {

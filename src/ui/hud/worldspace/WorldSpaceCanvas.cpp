@@ -48,7 +48,7 @@ void WorldSpaceCanvas::PostConstruct() {
     m_progressBars = &root.CreateChild(kProgressBarsName);
     m_effects = &root.CreateChild(kEffectsName);
     if (jUpdateWorldSpaceDepth != nullptr) {
-        m_depthListener = jUpdateWorldSpaceDepth->AddListener([this] { OrderProgressBars(); });
+        m_depthListener = jUpdateWorldSpaceDepth->AddListener([this] { OrderProgressBarsNow(); });
     }
 }
 
@@ -335,8 +335,9 @@ void WorldSpaceCanvas::RemoveConstractionProgressBar(IConstructionProgressBar* b
 
 std::vector<ConstructionProgressBar*> WorldSpaceCanvas::ActiveProgressBars() const {
     std::vector<ConstructionProgressBar*> bars;
+    // A bar freed straight back to its pool stays listed until the next ordering drops it.
     for (const engine::ObjectRef<ConstructionProgressBar>& entry : m_activeProgressBars) {
-        if (ConstructionProgressBar* bar = entry.Get()) {
+        if (ConstructionProgressBar* bar = entry.Get(); bar != nullptr && bar->Target() != nullptr) {
             bars.push_back(bar);
         }
     }
@@ -349,6 +350,24 @@ long long WorldSpaceCanvas::DepthOrderKey(float depth) {
 }
 
 void WorldSpaceCanvas::OrderProgressBars() {
+    // Each bar shown asks for it, so a load that starts many timers in one frame would sort the
+    // bars once per bar: they are ordered once, at the end of the frame, before anything is drawn.
+    // A depth update orders them at once.
+    if (m_orderPending.IsConnected()) {
+        return;
+    }
+    if (jEngine == nullptr) {
+        OrderProgressBarsNow();
+        return;
+    }
+    m_orderPending =
+        jEngine->OnPhase(engine::FramePhase::EndOfFrame).AddOnce([this](const engine::FrameTime&) {
+            OrderProgressBarsNow();
+        });
+}
+
+void WorldSpaceCanvas::OrderProgressBarsNow() {
+    m_orderPending.Disconnect();
     std::erase_if(m_activeProgressBars, [](const engine::ObjectRef<ConstructionProgressBar>& entry) {
         const ConstructionProgressBar* bar = entry.Get();
         return bar == nullptr || bar->Target() == nullptr;

@@ -110,7 +110,10 @@ public:
     engine::GameObject* MineButtonsParent() const { return m_mineButtons.Get(); }
     IConstructionProgressBar* GetConstractionProgressBar() override;
     void RemoveConstractionProgressBar(IConstructionProgressBar* bar) override;
+    // Orders the bars at the end of the frame (once, however often it is asked for in it).
     void OrderProgressBars() override;
+    // Orders them now by their targets' depths, dropping bars that follow nothing.
+    void OrderProgressBarsNow();
     IMapObjectEffect* GetBuildEffect() override { return TakeEffect(m_buildEffects); }
     IMapObjectEffect* GetSpeedFxItem() override { return TakeEffect(m_speedUpEffects); }
     IMapObjectEffect* GetUpgradeFxItem() override { return TakeEffect(m_upgradeEffects); }
@@ -204,6 +207,8 @@ private:
     // since their scene objects may outlive it to the end of the frame.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     signals::ScopedConnection m_depthListener;
+    // An ordering asked for and not done yet (see OrderProgressBars).
+    signals::ScopedConnection m_orderPending;
 };
 
 }  // namespace fd

@@ -14,6 +14,7 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "views/mapobjects/BlockedStateRelay.h"
 #include "views/mapobjects/BuildingStatus.h"
 #include "views/mapobjects/ViewComponentNames.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
@@ -128,7 +129,7 @@ std::span<const std::string_view> DebrisBuildingView::GetComponentsNames() const
 
 void GemBuildingView::Inject(ioc::Injector& in) {
     CollectableBuildingView::Inject(in);
-    in(jSignalOnMapObjectBlockedStateChange);
+    in(jBlockedStateRelay);
 }
 
 std::span<const std::string_view> GemBuildingView::GetComponentsNames() const {
@@ -163,9 +164,11 @@ void GemBuildingView::BlockedStateChange(const std::shared_ptr<IMapObject>& mode
 
 void GemBuildingView::AddListeners() {
     CollectableBuildingView::AddListeners();
-    if (jSignalOnMapObjectBlockedStateChange != nullptr) {
-        m_blocked = jSignalOnMapObjectBlockedStateChange->AddListener(
-            [this](const std::shared_ptr<IMapObject>& model, bool blocked) {
+    // The changes of this view's own model only, through the relay: a city has many gems, and
+    // every object reports its blocked state as it is set up.
+    if (const std::shared_ptr<IMapObject> own = MapObjectModel(); own != nullptr) {
+        m_blocked =
+            jBlockedStateRelay->Listen(*own, [this](const std::shared_ptr<IMapObject>& model, bool blocked) {
                 BlockedStateChange(model, blocked);
             });
     }

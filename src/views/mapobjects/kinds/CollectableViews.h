@@ -12,11 +12,11 @@
 
 namespace fd {
 
+class BlockedStateRelay;
 class ICollectableBuilding;
 class IMapObjectsData;
 class IRewardMapObject;
 class MapBuildingSyncSignal;
-class SignalOnMapObjectBlockedStateChange;
 
 // The views of what the player collects or opens rather than runs. Main thread only.
 
@@ -93,7 +93,8 @@ public:
     // unblocked and can play it, else the animations are reset.
     void BlockedStateChange(const std::shared_ptr<IMapObject>& model, bool isBlocked);
 
-    SignalOnMapObjectBlockedStateChange* jSignalOnMapObjectBlockedStateChange = nullptr;
+    // Hands on the game-wide blocked-state signal's changes of this view's model.
+    BlockedStateRelay* jBlockedStateRelay = nullptr;
 
 protected:
     std::span<const std::string_view> GetComponentsNames() const override;
