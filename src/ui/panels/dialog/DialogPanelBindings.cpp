@@ -18,38 +18,23 @@
 #include "ui/framework/PanelOpenMode.h"
 #include "ui/framework/UIFilter.h"
 #include "ui/framework/UIMediatorContainer.h"
+#include "ui/panels/PanelTemplateParts.h"
 #include "ui/panels/dialog/DialogBubble.h"
 #include "ui/panels/dialog/DialogPanelMediator.h"
 
 namespace fd {
 namespace {
 
-engine::GameObject& DialogRect(engine::GameObject& parent, std::string_view name, engine::Vector2 position,
-                               engine::Vector2 size) {
-    engine::GameObject& child = parent.CreateChild(std::string(name));
-    auto& rect = child.AddComponent<ui::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return child;
-}
-
-engine::GameObject& DialogImage(engine::GameObject& parent, std::string_view name, engine::Vector2 position,
-                                engine::Vector2 size) {
-    engine::GameObject& child = DialogRect(parent, name, position, size);
-    child.AddComponent<ui::Image>().SetRaycastTarget(false);
-    return child;
-}
-
 engine::GameObject& DialogMessage(engine::GameObject& parent, std::string_view name) {
-    engine::GameObject& child = DialogRect(parent, name, {0.0f, 0.0f}, {700.0f, 160.0f});
+    engine::GameObject& child = PanelRect(parent, name, {0.0f, 0.0f}, {700.0f, 160.0f});
     child.AddComponent<ui::RichTextLabel>().SetRaycastTarget(false);
     return child;
 }
 
 // A name folder with its label.
 void DialogNameFolder(engine::GameObject& parent, std::string_view name, float x) {
-    engine::GameObject& folder = DialogImage(parent, name, {x, 120.0f}, {260.0f, 60.0f});
-    DialogRect(folder, DialogPanelView::kNameLabel, {0.0f, 0.0f}, {240.0f, 50.0f})
+    engine::GameObject& folder = PanelImage(parent, name, {x, 120.0f}, {260.0f, 60.0f});
+    PanelRect(folder, DialogPanelView::kNameLabel, {0.0f, 0.0f}, {240.0f, 50.0f})
         .AddComponent<ui::TextLabel>()
         .SetRaycastTarget(false);
     folder.SetActive(false);
@@ -107,17 +92,17 @@ void BuildDialogPanel(engine::GameObject& root) {
     // A line opens over whatever is shown; the next line first closes the one before.
     view.SetOpenMode(PanelOpenMode::Reopen);
 
-    engine::GameObject& darkness = DialogImage(root, DialogPanelView::kDarkness, {0.0f, 0.0f}, {0.0f, 0.0f});
+    engine::GameObject& darkness = PanelImage(root, DialogPanelView::kDarkness, {0.0f, 0.0f}, {0.0f, 0.0f});
     darkness.GetComponent<ui::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     darkness.SetActive(false);
     // Both take the touches over the whole screen, so a line's touch never reaches the map.
     for (std::string_view blocker : {DialogPanelView::kBlockRaycastPanel, DialogPanelView::kRaycastTarget}) {
-        engine::GameObject& object = DialogImage(root, blocker, {0.0f, 0.0f}, {0.0f, 0.0f});
+        engine::GameObject& object = PanelImage(root, blocker, {0.0f, 0.0f}, {0.0f, 0.0f});
         object.GetComponent<ui::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
         object.GetComponent<ui::Image>()->SetRaycastTarget(true);
     }
 
-    engine::GameObject& anchors = DialogRect(root, "Anchors", {0.0f, 0.0f}, {0.0f, 0.0f});
+    engine::GameObject& anchors = PanelRect(root, "Anchors", {0.0f, 0.0f}, {0.0f, 0.0f});
     const std::pair<AnchorType, std::string_view> anchorPlaces[] = {
         {AnchorType::Left, "Left"},         {AnchorType::Right, "Right"},
         {AnchorType::Center, "Center"},     {AnchorType::Custom3, "Custom3"},
@@ -125,57 +110,56 @@ void BuildDialogPanel(engine::GameObject& root) {
         {AnchorType::TopRight, "TopRight"},
     };
     for (const auto& [type, name] : anchorPlaces) {
-        DialogRect(anchors, name, {0.0f, 0.0f}, {1080.0f, 600.0f});
+        PanelRect(anchors, name, {0.0f, 0.0f}, {1080.0f, 600.0f});
         view.Anchors.push_back({type, "Anchors/" + std::string(name)});
     }
-    engine::GameObject& places = DialogRect(root, "BubblePlaces", {0.0f, 0.0f}, {0.0f, 0.0f});
+    engine::GameObject& places = PanelRect(root, "BubblePlaces", {0.0f, 0.0f}, {0.0f, 0.0f});
     const std::pair<BubblePosition, std::string_view> bubblePlaces[] = {
         {BubblePosition::Standard, "Standard"},       {BubblePosition::Custom1, "Custom1"},
         {BubblePosition::BottomCorne, "BottomCorne"}, {BubblePosition::TopCorne, "TopCorne"},
         {BubblePosition::TopMiddle, "TopMiddle"},     {BubblePosition::Middle, "Middle"},
     };
     for (const auto& [type, name] : bubblePlaces) {
-        DialogRect(places, name, {0.0f, 0.0f}, {800.0f, 300.0f});
+        PanelRect(places, name, {0.0f, 0.0f}, {800.0f, 300.0f});
         view.Bubbles.push_back({type, "BubblePlaces/" + std::string(name)});
     }
 
     engine::GameObject& items =
-        DialogRect(root, DialogPanelView::kItemsContainer, {0.0f, 0.0f}, {1080.0f, 600.0f});
-    DialogImage(items, LastStep(DialogPanelView::kImageCharacter), {-300.0f, 0.0f}, {420.0f, 620.0f})
+        PanelRect(root, DialogPanelView::kItemsContainer, {0.0f, 0.0f}, {1080.0f, 600.0f});
+    PanelImage(items, LastStep(DialogPanelView::kImageCharacter), {-300.0f, 0.0f}, {420.0f, 620.0f})
         .SetActive(false);
-    DialogImage(items, LastStep(DialogPanelView::kSecondImageCharacter), {300.0f, 0.0f}, {420.0f, 620.0f})
+    PanelImage(items, LastStep(DialogPanelView::kSecondImageCharacter), {300.0f, 0.0f}, {420.0f, 620.0f})
         .SetActive(false);
     engine::GameObject& dialog =
-        DialogRect(items, LastStep(DialogPanelView::kDialogText), {0.0f, -200.0f}, {760.0f, 220.0f});
+        PanelRect(items, LastStep(DialogPanelView::kDialogText), {0.0f, -200.0f}, {760.0f, 220.0f});
     DialogMessage(dialog, LastStep(DialogPanelView::kMessageDialog));
     DialogNameFolder(dialog, LastStep(DialogPanelView::kNameFolderRight), 250.0f);
     DialogNameFolder(dialog, LastStep(DialogPanelView::kNameFolderLeft), -250.0f);
     engine::GameObject& hint =
-        DialogRect(items, LastStep(DialogPanelView::kHintText), {0.0f, 0.0f}, {1080.0f, 240.0f});
-    engine::GameObject& background = DialogImage(hint, "Background", {0.0f, 0.0f}, {0.0f, 0.0f});
+        PanelRect(items, LastStep(DialogPanelView::kHintText), {0.0f, 0.0f}, {1080.0f, 240.0f});
+    engine::GameObject& background = PanelImage(hint, "Background", {0.0f, 0.0f}, {0.0f, 0.0f});
     background.GetComponent<ui::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     DialogMessage(background, LastStep(DialogPanelView::kMessageHint));
-    engine::GameObject& avatar = DialogRect(hint, "Avatar", {0.0f, 0.0f}, {0.0f, 0.0f});
+    engine::GameObject& avatar = PanelRect(hint, "Avatar", {0.0f, 0.0f}, {0.0f, 0.0f});
     avatar.GetComponent<ui::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    DialogImage(avatar, "Image", {0.0f, 0.0f}, {180.0f, 180.0f});
+    PanelImage(avatar, "Image", {0.0f, 0.0f}, {180.0f, 180.0f});
     hint.SetActive(false);
     items.SetActive(false);
 
-    engine::GameObject& bubble = DialogRect(root, DialogPanelView::kBubble, {0.0f, 0.0f}, {760.0f, 220.0f});
+    engine::GameObject& bubble = PanelRect(root, DialogPanelView::kBubble, {0.0f, 0.0f}, {760.0f, 220.0f});
     bubble.AddComponent<DialogBubble>();
-    DialogImage(bubble, LastStep(DialogPanelView::kBubbleArrow), {0.0f, -120.0f}, {40.0f, 40.0f})
+    PanelImage(bubble, LastStep(DialogPanelView::kBubbleArrow), {0.0f, -120.0f}, {40.0f, 40.0f})
         .SetActive(false);
 
-    DialogImage(root, DialogPanelView::kImageDialogCharacter, {0.0f, 0.0f}, {620.0f, 620.0f})
-        .SetActive(false);
-    DialogImage(root, DialogPanelView::kArrow, {0.0f, 0.0f}, {60.0f, 60.0f}).SetActive(false);
-    engine::GameObject& hide = DialogImage(root, DialogPanelView::kHide, {480.0f, 860.0f}, {80.0f, 80.0f});
+    PanelImage(root, DialogPanelView::kImageDialogCharacter, {0.0f, 0.0f}, {620.0f, 620.0f}).SetActive(false);
+    PanelImage(root, DialogPanelView::kArrow, {0.0f, 0.0f}, {60.0f, 60.0f}).SetActive(false);
+    engine::GameObject& hide = PanelImage(root, DialogPanelView::kHide, {480.0f, 860.0f}, {80.0f, 80.0f});
     auto* hideImage = hide.GetComponent<ui::Image>();
     hideImage->SetRaycastTarget(true);
     hide.AddComponent<ui::Button>().SetTargetGraphic(hideImage);
     hide.SetActive(false);
 
-    engine::GameObject& figures = DialogRect(root, "Characters3D", {0.0f, 0.0f}, {0.0f, 0.0f});
+    engine::GameObject& figures = PanelRect(root, "Characters3D", {0.0f, 0.0f}, {0.0f, 0.0f});
     AddDialogCharacters(view, figures);
 }
 

@@ -19,36 +19,13 @@
 #include "trade/ProductCountCardTemplate.h"
 #include "ui/framework/ItemContainer.h"
 #include "ui/framework/UIMediatorContainer.h"
+#include "ui/panels/PanelTemplateParts.h"
 #include "ui/panels/warehouse/WarehousePanelMediator.h"
 
 namespace fd {
 namespace {
 
 constexpr engine::Vector2 kWarehouseCardSize = kProductCountCardSize;
-
-engine::GameObject& WarehouseRect(engine::GameObject& parent, std::string_view name, engine::Vector2 position,
-                                  engine::Vector2 size) {
-    engine::GameObject& child = parent.CreateChild(std::string(name));
-    auto& rect = child.AddComponent<ui::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return child;
-}
-
-engine::GameObject& WarehouseImage(engine::GameObject& parent, std::string_view name,
-                                   engine::Vector2 position, engine::Vector2 size) {
-    engine::GameObject& child = WarehouseRect(parent, name, position, size);
-    child.AddComponent<ui::Image>().SetRaycastTarget(false);
-    return child;
-}
-
-engine::GameObject& WarehouseButton(engine::GameObject& parent, std::string_view name,
-                                    engine::Vector2 position, engine::Vector2 size) {
-    engine::GameObject& child = WarehouseRect(parent, name, position, size);
-    auto& image = child.AddComponent<ui::Image>();
-    child.AddComponent<ui::Button>().SetTargetGraphic(&image);
-    return child;
-}
 
 }  // namespace
 
@@ -60,33 +37,33 @@ void BuildWarehousePanel(engine::GameObject& root) {
     root.AddComponent<ui::Image>();
     root.AddComponent<ui::CanvasGroup>();
     root.AddComponent<View>();
-    WarehouseButton(root, View::kCloseButton, {440.0f, 800.0f}, {100.0f, 100.0f});
+    PanelButton(root, View::kCloseButton, {440.0f, 800.0f}, {100.0f, 100.0f});
 
-    engine::GameObject& slider = WarehouseImage(root, View::kCapacitySlider, {0.0f, 650.0f}, {800.0f, 40.0f});
+    engine::GameObject& slider = PanelImage(root, View::kCapacitySlider, {0.0f, 650.0f}, {800.0f, 40.0f});
     auto& bar = slider.AddComponent<ui::Slider>();
     bar.SetRange(0.0f, 1.0f);
-    WarehouseRect(root, View::kCapacityText, {0.0f, 650.0f}, {300.0f, 40.0f})
+    PanelRect(root, View::kCapacityText, {0.0f, 650.0f}, {300.0f, 40.0f})
         .AddComponent<ui::TextLabel>()
         .SetRaycastTarget(false);
 
-    engine::GameObject& scroll = WarehouseImage(root, View::kScroll, {0.0f, 0.0f}, {900.0f, 1000.0f});
+    engine::GameObject& scroll = PanelImage(root, View::kScroll, {0.0f, 0.0f}, {900.0f, 1000.0f});
     auto& scrollRect = scroll.AddComponent<ui::ScrollRect>();
     scrollRect.SetHorizontal(false);
     scrollRect.SetViewport(scroll.GetComponent<ui::RectTransform>());
-    engine::GameObject& items = WarehouseRect(scroll, "Items", {0.0f, 0.0f}, {900.0f, 1000.0f});
+    engine::GameObject& items = PanelRect(scroll, "Items", {0.0f, 0.0f}, {900.0f, 1000.0f});
     auto& grid = items.AddComponent<ui::GridLayoutGroup>();
     grid.SetCellSize(kWarehouseCardSize);
     grid.SetSpacing({20.0f, 20.0f});
     items.AddComponent<ItemContainer>();
     scrollRect.SetContent(items.GetComponent<ui::RectTransform>());
 
-    engine::GameObject& card = WarehouseRect(root, View::kItemTemplate, {0.0f, 0.0f}, kWarehouseCardSize);
+    engine::GameObject& card = PanelRect(root, View::kItemTemplate, {0.0f, 0.0f}, kWarehouseCardSize);
     BuildProductCountCard(card);
     card.SetActive(false);
 
-    engine::GameObject& upgrade = WarehouseRect(root, View::kUpgrade, {0.0f, -650.0f}, {900.0f, 200.0f});
+    engine::GameObject& upgrade = PanelRect(root, View::kUpgrade, {0.0f, -650.0f}, {900.0f, 200.0f});
     upgrade.AddComponent<WarehouseUpgrade>();
-    WarehouseButton(upgrade, WarehouseUpgrade::kUpgradeButton, {300.0f, 0.0f}, {220.0f, 80.0f});
+    PanelButton(upgrade, WarehouseUpgrade::kUpgradeButton, {300.0f, 0.0f}, {220.0f, 80.0f});
 }
 
 void RegisterWarehousePanel(assets::TemplateRegistry& registry) {
