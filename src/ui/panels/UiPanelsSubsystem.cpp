@@ -6,15 +6,17 @@
 #include "platform/ioc/Context.h"
 #include "ui/panels/PanelsBindings.h"
 #include "ui/panels/RepairSeaportPanelBindings.h"
+#include "ui/panels/dialog/DialogPanelMediator.h"
 #include "ui/panels/marketplace/MarketplaceUIBindings.h"
 #include "ui/panels/orderdesk/OrderDeskPanelView.h"
 #include "ui/panels/seaport/SeaportOrdersPanelView.h"
 #include "ui/panels/shop/BuildingShopPanelBindings.h"
 #include "ui/panels/shop/BuildingShopServiceBindings.h"
+#include "ui/panels/warehouse/WarehousePanelMediator.h"
 
 namespace fd {
 namespace {
-// The marketplace bubble joins the UI filter's set of views that stay up.
+// The marketplace bubble and the dialog panel join the UI filter's set of views that stay up.
 constexpr std::string_view kNeeds[] = {"ui/framework"};
 constexpr GameServiceDeclaration kServices[] = {
     {"jBuildingShopService", {}, &FindGameService<IBuildingShopService>},
@@ -27,6 +29,8 @@ void Bind(ioc::Context& context) {
     OrderDeskPanelsBinds(context);
     SeaportOrdersPanelBinds(context);
     MarketplaceUIBinds(context);
+    DialogPanelBinds(context);
+    WarehousePanelBinds(context);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "trade/ProductCountCard.h"
+#include "trade/ProductCountCardTemplate.h"
 #include "ui/framework/ItemContainer.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
 #include "ui/popups/NotEnoughResourcesPopupView.h"
@@ -70,36 +71,12 @@ void BuildPopulationLimitPopup(engine::GameObject& root) {
     AddButtonAt(root, std::string(View::kCloseButton), {400.0f, 500.0f}, {kButtonHeight, kButtonHeight});
 }
 
-constexpr engine::Vector2 kCardSize{200.0f, 240.0f};
+constexpr engine::Vector2 kCardSize = kProductCountCardSize;
 
-engine::GameObject& AddCardImage(engine::GameObject& parent, std::string_view name, engine::Vector2 position,
-                                 engine::Vector2 size) {
-    engine::GameObject& child = parent.CreateChild(std::string(name));
-    auto& rect = child.AddComponent<ui::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    child.AddComponent<ui::Image>().SetRaycastTarget(false);
-    return child;
-}
-
-// A product card: its backgrounds, the icon's place, the counter, the ready mark and the badge; the
-// whole card takes the presses. Kept switched off: the list's cards are its copies.
+// A product card, kept switched off: the list's cards are its copies.
 void AddProductCardTemplate(engine::GameObject& parent, std::string_view name) {
-    using Card = ProductCountCard;
     engine::GameObject& card = parent.CreateChild(std::string(name));
-    card.AddComponent<ui::RectTransform>().SetSizeDelta(kCardSize);
-    card.AddComponent<ui::Image>();  // takes the pointer rays of the whole card
-    card.AddComponent<Card>();
-    engine::GameObject& background = AddCardImage(card, Card::kBackground, {0.0f, 0.0f}, kCardSize);
-    AddCardImage(background, "Inner", {0.0f, 10.0f}, {kCardSize.x - 20.0f, kCardSize.y - 40.0f});
-    AddGroup(card, std::string(Card::kProductRoot), {0.0f, 20.0f}, {120.0f, 120.0f});
-    engine::GameObject& counterBack =
-        AddCardImage(card, Card::kCounterBack, {0.0f, -90.0f}, {kCardSize.x, 50.0f});
-    engine::GameObject& counter = counterBack.CreateChild("Counter");
-    Stretch(counter);
-    counter.AddComponent<ui::RichTextLabel>().SetRaycastTarget(false);
-    AddCardImage(card, Card::kReadyMark, {70.0f, 90.0f}, {50.0f, 50.0f}).SetActive(false);
-    AddCardImage(card, Card::kSpecialOrder, {-70.0f, 90.0f}, {50.0f, 50.0f});
+    BuildProductCountCard(card);
     card.SetActive(false);
 }
 

@@ -25,8 +25,10 @@
 #include "contracts/city/mapobjects/MergeSignals.h"
 #include "contracts/city/merge/IMergeService.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/ui/framework/HideWindowSignal.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/hud/BalanceCounterSignals.h"
+#include "contracts/ui/panels/IWarehouseView.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Camera.h"
@@ -403,6 +405,9 @@ TEST_F(CameraStatesGameTest, FingerTapsSelectAHouseAndNothingTheCameraMayNotSele
         if (row.renamedTo != 0) {
             model->MapID(Id_IMapObject(row.mapId));
         }
+        // The warehouse's tap opens its panel, which covers the city too.
+        game->Get<HideWindowSignal>()->Dispatch(typeid(IWarehouseView));
+        game->RunFrames(30);
     }
 }
 

@@ -17,10 +17,13 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/quests/conditions/ICondition.h"
+#include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/hud/IConstructionProgressBar.h"
+#include "contracts/ui/panels/IWarehouseView.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
+#include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
 #include "quests/IQuest.h"
 #include "quests/IQuestsService.h"
@@ -29,6 +32,7 @@
 #include "support/WholeGame.h"
 #include "trade/marketplace/IMarketplaceService.h"
 #include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
+#include "ui/panels/warehouse/WarehouseView.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/MapObjectProgressBarComponent.h"
@@ -467,6 +471,38 @@ TEST_F(ExampleScriptsGameTest, TakeFreeHouseTakesTheMarketplacesFreeOfferOnce) {
     auto* hudButton = game->Find<MarketplaceOffersTimerGlobalView>();
     ASSERT_NE(hudButton, nullptr);
     EXPECT_FALSE(hudButton->Notification()->ActiveSelf());
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// A tap on the sample city's warehouse opens the warehouse panel on the player's stock, and its
+// close button closes it.
+TEST_F(ExampleScriptsGameTest, OpenWarehouseShowsTheStockAndClosesThePanel) {
+    std::size_t cards = 0;
+    std::string label;
+    bool opened = false;
+    const auto shown = [&]() -> WarehouseView* {
+        if (game == nullptr || game->Context() == nullptr) {
+            return nullptr;
+        }
+        auto* view =
+            dynamic_cast<WarehouseView*>(game->Get<IUIManager>()->GetActiveView(typeid(IWarehouseView)));
+        return view != nullptr && view->Visible() ? view : nullptr;
+    };
+    eachFrame = [&] {
+        if (WarehouseView* view = shown(); view != nullptr && !opened) {
+            opened = true;
+            cards = view->Cards().size();
+            label = ui::ShownText(*view->Child(WarehouseView::kCapacityText));
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("open-warehouse.txt", [&] {
+        return opened && shown() == nullptr &&
+               game->Logged("Scripted input: pressed IWarehouseView/CloseButton");
+    }));
+    const auto resources = game->Get<IPlayerResources>();
+    EXPECT_GT(cards, 0u);
+    EXPECT_EQ(label, std::to_string(resources->ProductsCount()) + "/" +
+                         std::to_string(resources->WarehouseCapacity()));
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 

@@ -31,6 +31,7 @@
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
+#include "views/mapobjects/kinds/GlobalBuildingKindViews.h"
 
 #include <gtest/gtest.h>
 
@@ -133,8 +134,10 @@ protected:
             const bool road = model != nullptr && (model->MapObjectType() == MapObjectintTypes::Road ||
                                                    model->MapObjectType() == MapObjectintTypes::Walls ||
                                                    model->MapObjectType() == MapObjectintTypes::Tiles);
+            // The warehouse's tap opens its panel, whose opening ends the touch.
             if (model == nullptr || model->MapID().Value() <= 0 || !view->IsMovable() || model->IsBlocked() ||
-                road || dynamic_cast<RoadMapObjectView*>(view) != nullptr) {
+                road || dynamic_cast<RoadMapObjectView*>(view) != nullptr ||
+                dynamic_cast<WarehouseBuildingView*>(view) != nullptr) {
                 continue;
             }
             LookAt(view->GetTransform().Position());

@@ -33,6 +33,11 @@ struct TooltipData {
     std::string Message;
     // Run when the tooltip opens (the card it points at draws its selected look).
     std::function<void()> OnShowAction;
+    // Asked from the warehouse panel: what refreshes the panel after the tooltip changed the stock,
+    // and what closes it.
+    bool IsWarehouse = false;
+    std::function<void()> OnWareHouseUpdateAction;
+    std::function<void()> OnHideWareHouseAction;
 };
 
 // Asks the tooltips manager to show the shared product tooltip.
