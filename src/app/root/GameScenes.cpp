@@ -1,5 +1,6 @@
 #include "app/root/GameScenes.h"
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -100,17 +101,30 @@ struct GameAudio {
 
 namespace {
 
-// The characters that stand on the Town's map: the splitter (character 9), on whom a building of
-// level 2 or more is dropped to split it, stands below the Town's mill.
-constexpr int kSplitterCharacterId = 9;
-constexpr engine::Vector2Int kSplitterCell{18, 22};
+// The characters that stand on the Town's map, one per character of the sample: the splitter
+// (character 9), on whom a building of level 2 or more is dropped to split it, stands below the
+// Town's mill; the seaport's captain (character 4, the ships' character) beside it shows when a
+// ship order is ready and opens the seaport's orders then.
+struct MapCharacterPlace {
+    int id;
+    MapCharacterView::CharacterType type;
+    engine::Vector2Int cell;
+};
+constexpr std::array<MapCharacterPlace, 2> kTownCharacters = {{
+    {9, MapCharacterView::CharacterType::None, {18, 22}},
+    {4, MapCharacterView::CharacterType::Seaport, {15, 22}},
+}};
 
 void BuildMapCharacters(engine::Engine& engine, engine::GameObject& town) {
-    engine::GameObject& splitter = engine.CreateGameObject("MapCharacter 9", &town);
-    MapCharacterView& view = BuildMapCharacterView(splitter);
-    view._characterId = kSplitterCharacterId;
-    view._businessSectorType = BusinessSectorsTypes::Town;
-    view.StartCell = kSplitterCell;
+    for (const MapCharacterPlace& place : kTownCharacters) {
+        engine::GameObject& object =
+            engine.CreateGameObject("MapCharacter " + std::to_string(place.id), &town);
+        MapCharacterView& view = BuildMapCharacterView(object);
+        view._characterId = place.id;
+        view._businessSectorType = BusinessSectorsTypes::Town;
+        view.CharType = place.type;
+        view.StartCell = place.cell;
+    }
 }
 
 // A grid mesh over a sector (hidden until asked for, one world unit a cell) and where it stands for
