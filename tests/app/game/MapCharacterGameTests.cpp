@@ -91,7 +91,7 @@ TEST_F(MapCharacterGameTest, TheSceneStandsTheCaptainAndTheSplitterOnTheTown) {
         MapCharacterView::CharacterType type;
         engine::Vector2Int cell;
     };
-    for (const Row row : {Row{kCaptain, MapCharacterView::CharacterType::Seaport, {15, 22}},
+    for (const Row row : {Row{kCaptain, MapCharacterView::CharacterType::Seaport, {24, 19}},
                           Row{kSplitter, MapCharacterView::CharacterType::None, {18, 22}}}) {
         MapCharacterView* view = Character(row.id);
         ASSERT_NE(view, nullptr) << row.id;
