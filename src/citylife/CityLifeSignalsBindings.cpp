@@ -3,6 +3,7 @@
 #include "citylife/BubbleView.h"
 #include "citylife/ObtainProductSignals.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/citylife/BubbleSignals.h"
 #include "contracts/citylife/CityLifeSignals.h"
 #include "contracts/citylife/DiscoverySignals.h"
 #include "platform/ioc/BindSignalOnce.h"
@@ -24,6 +25,8 @@ void CityLifeSignalsBinds(ioc::Context& context) {
     ioc::BindSignalOnce<SignalMapObjectLevelDiscovered>(binder);
     ioc::BindSignalOnce<SignalMapObjectTypeDiscovered>(binder);
     ioc::BindSignalOnce<SignalBubbleViewAdded>(binder);
+    ioc::BindSignalOnce<MapCharacterConnectSignal>(binder);
+    ioc::BindSignalOnce<SignalShowBubble>(binder);
 }
 
 }  // namespace fd

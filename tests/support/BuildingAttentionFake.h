@@ -25,11 +25,17 @@ public:
     void ShowAttentionView(const AttentionData& /*attention*/) override {}
     void FreeView(bool /*force*/) override {}
     bool IsGeneratorForcedHidden() const override { return false; }
+    bool TapShownAttention() override {
+        ++taps;
+        return marker != nullptr;
+    }
 
     // How many times the attention was refreshed.
     int updates = 0;
     // Each visibility asked for, in order.
     std::vector<bool> shown;
+    // How many taps were handed to the marker.
+    int taps = 0;
     // The marker's object; none until the test gives one.
     engine::GameObject* marker = nullptr;
 };

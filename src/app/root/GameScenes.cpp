@@ -1,5 +1,6 @@
 #include "app/root/GameScenes.h"
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -100,17 +101,62 @@ struct GameAudio {
 
 namespace {
 
-// The characters that stand on the Town's map: the splitter (character 9), on whom a building of
-// level 2 or more is dropped to split it, stands below the Town's mill.
-constexpr int kSplitterCharacterId = 9;
-constexpr engine::Vector2Int kSplitterCell{18, 22};
+// The characters that stand on the Town's map, one per character of the sample: the splitter
+// (character 9), on whom a building of level 2 or more is dropped to split it, stands below the
+// Town's mill; the seaport's captain (character 4, the ships' character) on free ground to its right shows
+// when a ship order is ready and opens the seaport's orders then.
+struct MapCharacterPlace {
+    int id;
+    MapCharacterView::CharacterType type;
+    engine::Vector2Int cell;
+};
+constexpr std::array<MapCharacterPlace, 2> kTownCharacters = {{
+    {9, MapCharacterView::CharacterType::None, {18, 22}},
+    {4, MapCharacterView::CharacterType::Seaport, {24, 19}},
+}};
 
 void BuildMapCharacters(engine::Engine& engine, engine::GameObject& town) {
-    engine::GameObject& splitter = engine.CreateGameObject("MapCharacter 9", &town);
-    MapCharacterView& view = BuildMapCharacterView(splitter);
-    view._characterId = kSplitterCharacterId;
-    view._businessSectorType = BusinessSectorsTypes::Town;
-    view.StartCell = kSplitterCell;
+    for (const MapCharacterPlace& place : kTownCharacters) {
+        engine::GameObject& object =
+            engine.CreateGameObject("MapCharacter " + std::to_string(place.id), &town);
+        MapCharacterView& view = BuildMapCharacterView(object);
+        view._characterId = place.id;
+        view._businessSectorType = BusinessSectorsTypes::Town;
+        view.CharType = place.type;
+        view.StartCell = place.cell;
+    }
+}
+
+// The global map beside the sectors (west of them, where no sector lies), with a marker for each
+// global building type of the sample that stands on it alone, the castle 70 and the seaport 71 (the
+// warehouses 27 share their type and stand at no marker), and the seaport's two ship places.
+struct GlobalMapPlace {
+    int id;
+    engine::Vector3 position;
+};
+constexpr std::array<GlobalMapPlace, 2> kGlobalBuildingMarkers = {{
+    {70, {-10.0f, 0.0f, 8.0f}},
+    {71, {-10.0f, 0.0f, 24.0f}},
+}};
+constexpr std::array<GlobalMapPlace, 2> kShipPlaces = {{
+    {1, {-24.0f, 0.0f, 20.0f}},
+    {2, {-24.0f, 0.0f, 30.0f}},
+}};
+
+void BuildGlobalCityMapView(engine::Engine& engine, engine::GameObject& city) {
+    engine::GameObject& object = engine.CreateGameObject("GlobalCityMapView", &city);
+    auto& view = object.AddComponent<GlobalCityMapView>();
+    for (const GlobalMapPlace& place : kGlobalBuildingMarkers) {
+        engine::GameObject& marker = engine.CreateGameObject("Marker " + std::to_string(place.id), &object);
+        marker.GetTransform().SetPosition(place.position);
+        view.GlobalObjectsInitDatas.push_back({place.id, engine::ObjectRef<engine::GameObject>(&marker)});
+    }
+    for (const GlobalMapPlace& place : kShipPlaces) {
+        engine::GameObject& marker =
+            engine.CreateGameObject("ShipPlace " + std::to_string(place.id), &object);
+        marker.GetTransform().SetPosition(place.position);
+        view.ShipObjectsInitDatas.push_back({place.id, engine::ObjectRef<engine::GameObject>(&marker)});
+    }
 }
 
 // A grid mesh over a sector (hidden until asked for, one world unit a cell) and where it stands for
@@ -150,7 +196,7 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
     }
     BuildSectorOverlayGrid<SectorGridVew>(engine, city, "SectorGrid", sectors);
     BuildSectorOverlayGrid<DarkOverlayGridVew>(engine, city, "DarkOverlayGrid", sectors);
-    engine.CreateGameObject("GlobalCityMapView", &city).AddComponent<GlobalCityMapView>();
+    BuildGlobalCityMapView(engine, city);
     engine.CreateGameObject("GlobalMapPlaceholder", &city).AddComponent<GlobalMapPlaceholder>();
 }
 

@@ -28,5 +28,7 @@ class SignalCharacterOrderComplete : public signals::Signal<> {};
 class SignalOnBuildingUpgradeAttentionTap : public signals::Signal<std::shared_ptr<IMapBuilding>> {};
 // The player tapped the order attention marker over a building (a dwelling's): the building.
 class SignalOnDwellingHouseAttentionTap : public signals::Signal<std::shared_ptr<IMapBuilding>> {};
+// The map character service started, once: character views that woke before it list themselves.
+class MapCharacterConnectSignal : public signals::Signal<> {};
 
 }  // namespace fd

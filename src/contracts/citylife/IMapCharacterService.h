@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "platform/engine/Vector2Int.h"
+#include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/MapCharacterData.h"
 
 namespace fd {
@@ -39,6 +42,15 @@ public:
     // Whether the character services have made their characters from the loaded data (the
     // prompts wait for it before they load).
     virtual bool CharacterServicesInited() const { return true; }
+    // The loaded data of a character; null when it has none.
+    virtual std::shared_ptr<MapCharacterData> GetMapCharacterData(int /*characterId*/) const {
+        return nullptr;
+    }
+    // Lists a character view that woke before the service started under its character id.
+    virtual void AddCharactersViewToList(IMapCharacterView& /*view*/) {}
+    // Puts the character's view on a cell of the sector's map (through its MoveTo).
+    virtual void SetCharacterPosition(int /*characterId*/, engine::Vector2Int /*cell*/,
+                                      BusinessSectorsTypes /*sector*/) {}
 };
 
 }  // namespace fd

@@ -30,6 +30,9 @@ public:
     // Whether the generator character type is among the types forced hidden (taps on the view are
     // ignored then).
     virtual bool IsGeneratorForcedHidden() const = 0;
+    // Taps the marker shown over the view, as a press of its button does; false (and nothing done)
+    // while none is shown.
+    virtual bool TapShownAttention() { return false; }
 };
 
 }  // namespace fd

@@ -422,6 +422,35 @@ TEST_F(ExampleScriptsGameTest, ShowSkipButtonShowsTheSkipButtonOverTheBuildingMi
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
+// A tap on the seaport's captain opens the orders panel, and the ready card's send button sends
+// ship 1's order 14: one send request with the two level-2 statues, answered; the server's Town
+// holds no level-2 statue any more, the player has the order's coins and the ship is away.
+TEST_F(ExampleScriptsGameTest, SendShipOrderHandsTheStatuesToTheShipOnTheServer) {
+    constexpr int kStatue = 21;
+    constexpr int kOrderCoins = 50;
+    const auto sends = [&] { return Sent("POST", "/v1/user/ship/send"); };
+    int coinsBefore = -1;
+    eachFrame = [&] {
+        if (coinsBefore < 0 && game->Logged("Scripted input: pressed map:4")) {
+            coinsBefore = game->Get<IPlayerResources>()->SoftCurrency();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("send-ship-order.txt", [&] { return !sends().empty() && sends().back().status != 0; }));
+    ASSERT_EQ(sends().size(), 1u) << game->LogText();
+    EXPECT_EQ(sends().front().status, 200) << sends().front().body;
+    EXPECT_EQ(fd::testing::Parameter(sends().front(), "ship_order_id"), "14");
+    const Json collection =
+        Json::parse(fd::testing::Parameter(sends().front(), "item_collection"), nullptr, false);
+    EXPECT_EQ(collection["buildings"].size(), 2u);
+    std::vector<std::string> statues = ServerBuildings(kStatue);
+    std::erase_if(statues, [](const std::string& entry) { return !entry.ends_with(":2"); });
+    EXPECT_EQ(statues, std::vector<std::string>{}) << "both level-2 statues went with the ship";
+    ASSERT_GE(coinsBefore, 0);
+    EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + kOrderCoins);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
 // The HUD's achievements button opens the panel and the first row's claim takes the first level
 // goal: one claim request, answered with its coins, credited once; the row then shows the next goal
 // of the chain and the count of claimable achievements drops by one.

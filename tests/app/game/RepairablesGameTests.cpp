@@ -102,12 +102,9 @@ protected:
         return global != nullptr ? std::dynamic_pointer_cast<T>(global->FindMapObject(Id_IMapObject(mapId)))
                                  : nullptr;
     }
-    // The global map places no building views yet (its scene has no markers): gives the model one
-    // there, as the map will.
+    // The global map shows the model at its marker, as the repairs' bubbles and rewards need.
     void ShowOnTheGlobalMap(const std::shared_ptr<IMapObject>& model) {
-        auto& view = game->Engine().CreateGameObject("Global building").AddComponent<MapObjectView>();
-        view.MapObjectModel(model);
-        game->Get<IGameManager>()->GlobalCityMapView()->Objects().emplace_back(&view);
+        ASSERT_NE(game->Get<IGameManager>()->GetMapObjectView(model), nullptr) << game->LogText();
     }
     ICityMap* Industry() const {
         return game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::HeavyIndustry);
@@ -191,7 +188,7 @@ TEST_F(RepairablesGameTest, TheCastleIsRepairedByDeliveriesAndItsTimerThenPaysRe
     const auto castle = Global<CastleBuilding>(kCastleId);
     ASSERT_NE(castle, nullptr) << game->LogText();
     ASSERT_EQ(castle->Requirements().size(), 2u);
-    ShowOnTheGlobalMap(castle);
+    ASSERT_NO_FATAL_FAILURE(ShowOnTheGlobalMap(castle));
     Deliver(*castle, kBlockId);
     EXPECT_FALSE(castle->IsFulfilled());
     EXPECT_FALSE(castle->IsConstructionInProgress());
@@ -216,8 +213,8 @@ TEST_F(RepairablesGameTest, TheCastleIsRepairedByDeliveriesAndItsTimerThenPaysRe
     EXPECT_EQ(castle->Level(), 1);
     EXPECT_TRUE(castle->IsRepaired());
     EXPECT_FALSE(castle->IsLocked());
-    EXPECT_EQ(heard, (std::vector<std::string>{"built 10", "repair action 10", "repaired 70 10"}))
-        << "the new level's finish, then the repair";
+    EXPECT_EQ(heard, (std::vector<std::string>{"built 10", "repair action 10", "built 10", "repaired 70 10"}))
+        << "the new level's finish, then the repair, which the global map's view reports finished first";
     ASSERT_TRUE(game->RunUntil([&] { return Stored(0, kCastleId).value("building_level", -1) == 1; }))
         << game->Server().StoredMap(0);
     EXPECT_EQ(Stored(0, kCastleId).value("lock", true), false);
@@ -259,7 +256,7 @@ TEST_F(RepairablesGameTest, TheSeaportWaitsForItsWorkerAndItsRepairIsTold) {
     EXPECT_FALSE(seaport->IsFulfilled()) << "an empty list";
     seaport->Requirements(requirements);
 
-    ShowOnTheGlobalMap(seaport);
+    ASSERT_NO_FATAL_FAILURE(ShowOnTheGlobalMap(seaport));
     Deliver(*seaport, kBlockId);
     EXPECT_TRUE(seaport->IsFulfilled());
     EXPECT_TRUE(seaport->IsNeedWorkers());
@@ -273,7 +270,8 @@ TEST_F(RepairablesGameTest, TheSeaportWaitsForItsWorkerAndItsRepairIsTold) {
     ASSERT_TRUE(seaport->ReadyToPickUp()) << game->LogText();
     seaport->Unlock();
     EXPECT_EQ(seaport->Level(), 1);
-    EXPECT_EQ(heard, (std::vector<std::string>{"built 11", "seaport", "repair action 11", "repaired 71 11"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"built 11", "seaport", "repair action 11", "built 11",
+                                               "repaired 71 11"}));
 }
 
 // The ruin is repaired into its next level, a ruin again, told by its level-up only; then into the

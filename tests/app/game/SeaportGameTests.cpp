@@ -252,7 +252,7 @@ TEST_F(SeaportGameTest, StartUpRotatesTheQueueAndShowsTheNextOrder) {
     ASSERT_NE(ship->ActiveOrder, nullptr);
     EXPECT_EQ(ship->ActiveOrder->Index, 4);
     EXPECT_EQ(IndexesOf(*ship), (std::vector<int>{5, 1, 2, 3, 4}));
-    EXPECT_EQ(service->SeaportCharacterId(), 7);
+    EXPECT_EQ(service->SeaportCharacterId(), 4) << "the captain";
     EXPECT_EQ(service->ShipById(2)->ActiveOrder, nullptr) << "behind its condition groups";
     EXPECT_EQ(service->AnyOrderReadyToComplete(), ship->ActiveOrder);
     ASSERT_EQ(service->GetOrdersInfo().size(), 1u);

@@ -253,6 +253,15 @@ engine::GameObject* BuildingAttentionComponent::AttentionView() const {
     return view != nullptr ? &view->GetGameObject() : nullptr;
 }
 
+bool BuildingAttentionComponent::TapShownAttention() {
+    BuildingStatesAttentionView* bubble = StatesAttentionView();
+    if (bubble == nullptr || !bubble->IsVisible()) {
+        return false;
+    }
+    bubble->OnShowFullPopupButtonClick();
+    return true;
+}
+
 BuildingStatesAttentionView* BuildingAttentionComponent::StatesAttentionView() const {
     BuildingStatesAttentionView* view = m_attentionView.Get();
     // A bubble the controller took back (and may have handed to another object) is no longer ours.

@@ -82,6 +82,7 @@ public:
     // bubble frees itself when it ends.
     void FreeView(bool force) override;
     bool IsGeneratorForcedHidden() const override;
+    bool TapShownAttention() override;
 
     // Holds the attentions of one character type hidden (`visible` false) or releases them, then
     // SetViewVisible(visible).

@@ -1,5 +1,6 @@
 #include "views/mapobjects/components/SplitterComponent.h"
 
+#include "contracts/citylife/IAIBehaviour.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/UiTweens.h"
@@ -31,6 +32,10 @@ void SplitterComponent::StartSplitPreviewAnimation() {
     }
     m_isAnimating = true;
     ScaleTo(kPreviewScale);
+    if (IAIBehaviour* walk = Walk()) {
+        walk->SetMovementLocked(true);
+        walk->SetPause(true);
+    }
 }
 
 void SplitterComponent::StopSplitPreviewAnimation() {
@@ -39,6 +44,16 @@ void SplitterComponent::StopSplitPreviewAnimation() {
     }
     m_isAnimating = false;
     ScaleTo(1.0f);
+    if (IAIBehaviour* walk = Walk()) {
+        walk->SetMovementLocked(false);
+        walk->SetPause(false);
+        walk->PlayCharacterMovement();
+    }
+}
+
+IAIBehaviour* SplitterComponent::Walk() const {
+    const MapObjectView* view = Target();
+    return view != nullptr ? view->FindComponent<IAIBehaviour>() : nullptr;
 }
 
 void SplitterComponent::ScaleTo(float scale) {
