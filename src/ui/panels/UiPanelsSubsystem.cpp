@@ -11,6 +11,7 @@
 #include "ui/panels/seaport/SeaportOrdersPanelView.h"
 #include "ui/panels/shop/BuildingShopPanelBindings.h"
 #include "ui/panels/shop/BuildingShopServiceBindings.h"
+#include "ui/panels/souk/SoukUIBindings.h"
 
 namespace fd {
 namespace {
@@ -27,6 +28,7 @@ void Bind(ioc::Context& context) {
     OrderDeskPanelsBinds(context);
     SeaportOrdersPanelBinds(context);
     MarketplaceUIBinds(context);
+    SoukUIBinds(context);
 }
 
 }  // namespace
