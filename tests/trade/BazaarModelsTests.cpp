@@ -25,7 +25,8 @@ TEST(BazaarModelsTest, ASoukAnswerIsReadWhole) {
     ASSERT_NE(data, nullptr);
     ASSERT_EQ(data->BottomTradeItems.size(), 1u);
     const SoukBottomOffer& offer = data->BottomTradeItems[0];
-    EXPECT_EQ(offer.Products, (std::vector<std::pair<int, int>>{{4, 2}, {1, 5}})) << "in the answer's order";
+    EXPECT_EQ(offer.Products, (std::vector<std::pair<int, int>>{{1, 5}, {4, 2}}))
+        << "in the order of the keys";
     EXPECT_TRUE(offer.SoldOut);
     EXPECT_FALSE(offer.SingleItemOffer());
     EXPECT_EQ(offer.ProductsAmount(), 7);

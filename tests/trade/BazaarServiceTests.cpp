@@ -4,21 +4,27 @@
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
+#include "app/root/PlatformServices.h"
 #include "city/mapobjects/OrderSignals.h"
 #include "city/mapobjects/TradeRecords.h"
 #include "contracts/data/IGameConfigData.h"
+#include "contracts/server/IServerRequest.h"
 #include "contracts/server/ITradeEndpoints.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "contracts/ui/popups/RewardBoxPopupSettings.h"
 #include "core/logging/Logging.h"
+#include "data/settings/CityMapSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
 #include "server/ServerEndpointStubs.h"
+#include "server/ServerRequestStub.h"
 #include "support/GameConfigStub.h"
 #include "support/GameContext.h"
+#include "support/GameManagerStub.h"
+#include "support/PlayerFakes.h"
 #include "support/QuietPopupManager.h"
 #include "trade/bazaar/BazaarService.h"
 
@@ -62,6 +68,37 @@ public:
     std::vector<SoukCall> calls;
 };
 
+// A wallet that refuses what it cannot pay and keeps the stock.
+class Wallet final : public StockPlayerResources {
+public:
+    using StockPlayerResources::IsEnoughForBuy;
+    using StockPlayerResources::RemoveCurrencyOrProduct;
+    static bool Take(int& balance, int amount) {
+        if (amount < 0 || balance < amount) {
+            return false;
+        }
+        balance -= amount;
+        return true;
+    }
+    bool RemoveHardCurrency(int amount) override { return Take(hard, amount); }
+    bool RemoveSoftCurrency(int amount) override { return Take(soft, amount); }
+    bool RemoveKeyCurrency(int amount) override { return Take(keys, amount); }
+    bool IsEnoughForBuy(const Price* price, bool, PopupCallback) override {
+        return price != nullptr && soft >= price->SoftPrice && hard >= price->HardPrice &&
+               keys >= price->KeysPrice;
+    }
+    bool RemoveCurrencyOrProduct(const Price* price) override {
+        if (!IsEnoughForBuy(price, false, nullptr)) {
+            return false;
+        }
+        soft -= price->SoftPrice;
+        hard -= price->HardPrice;
+        keys -= price->KeysPrice;
+        return true;
+    }
+    void AddProduct(Id<Product> productId, int amount, bool) override { stock[productId.Value()] += amount; }
+};
+
 // Offers as the server answers them: top slot 1 (5 wheat for 2 keys); bottom slot 1 (2 wheat for 30
 // coins) and slot 2 in a currency the game does not know; loot box 0 (1 key: 2 wheat); shuffle 5.
 std::shared_ptr<SoukData> Offers(int shufflePrice = 5) {
@@ -81,26 +118,34 @@ std::shared_ptr<SoukData> Offers(int shufflePrice = 5) {
 }
 
 // The game's context with the souk's requests recorded, a configuration of two top slots (the
-// second unlocks for 10) and one bottom slot, and a wallet the test fills.
+// second unlocks for 10) and two bottom slots (the second for 15), and a wallet the test fills.
 class BazaarServiceTest : public ::testing::Test {
 public:
     void SetUp() override {
         m_saved = Logging::ActiveChannels();
         Logging::ActiveChannels(LoggingChannel::All);
         config->souk.TopTradeline = {{1, 0}, {2, 10}};
-        config->souk.BottomTradeline = {{1, 0}};
+        config->souk.BottomTradeline = {{1, 0}, {2, 15}};
         testing::GameContextValues values;
         values.engine = &engine;
+        values.platform = &platform;
+        values.cityMapSettings = std::make_shared<CityMapSettings>();
         values.rebind = [this](FarrowdaleGameContext& started) {
+            // Nothing here reaches the server but the souk's requests.
+            started.GetInjectionBinder().Bind<IServerRequest>().ToValue(
+                std::make_shared<ServerRequestStub>());
             started.GetInjectionBinder().Bind<ITradeEndpoints>().ToValue(endpoints);
+            started.GetInjectionBinder().Bind<IGameManager>().ToValue(
+                std::make_shared<testing::GameManagerStub>());
+            started.GetInjectionBinder().Bind<IPlayerProfile>().ToValue(profile);
+            started.GetInjectionBinder().Bind<IPlayerResources>().ToValue(wallet);
             started.GetInjectionBinder().Bind<IGameConfigData>().ToValue(config);
             started.GetInjectionBinder().Bind<IPopupManager>().ToValue(popups);
         };
         testing::StartGameContext(context, std::move(values));
         service = context.GetInjectionBinder().GetInstance<BazaarService>();
-        resources = context.GetInjectionBinder().GetInstance<IPlayerResources>();
-        resources->InitProducts(std::nullopt, 100);
-        Wallet(100, 20, 5);
+        resources = wallet;
+        SetWallet(100, 20, 5);
         // The offers arrive.
         service->FetchBazaar();
         Answer(Offers());
@@ -108,8 +153,10 @@ public:
     }
     void TearDown() override { Logging::ActiveChannels(m_saved); }
 
-    void Wallet(int soft, int hard, int keys) {
-        resources->InitPlayerResources(soft, hard, 0, keys, 0, 0, 0, {}, {});
+    void SetWallet(int soft, int hard, int keys) {
+        wallet->soft = soft;
+        wallet->hard = hard;
+        wallet->keys = keys;
     }
     // Answers the last request.
     void Answer(std::shared_ptr<SoukData> data) {
@@ -122,8 +169,11 @@ public:
     }
 
     engine::Engine engine;
+    PlatformServices platform{engine};
     std::shared_ptr<RecordingSoukEndpoints> endpoints = std::make_shared<RecordingSoukEndpoints>();
     std::shared_ptr<GameConfigStub> config = std::make_shared<GameConfigStub>();
+    std::shared_ptr<Wallet> wallet = std::make_shared<Wallet>();
+    std::shared_ptr<FakePlayerProfile> profile = std::make_shared<FakePlayerProfile>();
     std::shared_ptr<testing::QuietPopupManager> popups = std::make_shared<testing::QuietPopupManager>();
     FarrowdaleGameContext context;
     std::shared_ptr<BazaarService> service;
@@ -198,7 +248,7 @@ class BazaarRefusalTest : public BazaarServiceTest, public ::testing::WithParamI
 // sent nor granted; the callbacks hear false.
 TEST_P(BazaarRefusalTest, ChargesNothingSendsNothingAndNamesTheSlot) {
     const RefusalCase& row = GetParam();
-    Wallet(row.soft, row.hard, row.keys);
+    SetWallet(row.soft, row.hard, row.keys);
     const int wheat = resources->GetProductCount(Id<Product>(1));
     engine::ScopedLogCapture log;
     std::vector<bool> results;
@@ -257,16 +307,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   "slot 2 has no price"},
                       RefusalCase{"BottomUnlockWithoutHardCurrency", 100, 0, 5,
                                   [](BazaarService& s, std::vector<bool>& r) {
-                                      s.UnlockBottomSlot(1, [&r](bool ok) { r.push_back(ok); });
+                                      s.UnlockBottomSlot(2, [&r](bool ok) { r.push_back(ok); });
                                       return !r.empty() && r.back();
                                   },
-                                  "bottom slot 1"}),
+                                  "bottom slot 2"}),
     [](const ::testing::TestParamInfo<RefusalCase>& param) { return std::string(param.param.name); });
 
 // The shuffle is checked and charged at the price the player saw, not at the one of its answer.
 TEST_F(BazaarServiceTest, TheShuffleIsCheckedAndChargedAtTheShownPrice) {
     std::vector<bool> results;
-    Wallet(100, 4, 5);
+    SetWallet(100, 4, 5);
     service->ShuffleSouk(Record(results));
     EXPECT_TRUE(endpoints->calls.empty());
     ASSERT_EQ(popups->shown.size(), 1u);
@@ -278,7 +328,7 @@ TEST_F(BazaarServiceTest, TheShuffleIsCheckedAndChargedAtTheShownPrice) {
 
     int created = 0;
     const signals::ScopedConnection counting = service->BazaarCreated().AddListener([&] { ++created; });
-    Wallet(100, 9, 5);
+    SetWallet(100, 9, 5);
     service->ShuffleSouk(Record(results));
     EXPECT_EQ(resources->HardCurrency(), 4) << "charged before the request";
     ASSERT_EQ(endpoints->calls.size(), 1u);

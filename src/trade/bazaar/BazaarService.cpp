@@ -118,6 +118,45 @@ bool BazaarService::Apply(const std::shared_ptr<fd::SoukData>& answer) {
     return true;
 }
 
+void BazaarService::ApplyAnnounceAndTell(const std::shared_ptr<fd::SoukData>& answer, const Done& callback) {
+    const bool applied = Apply(answer);
+    if (applied) {
+        m_created.Dispatch();
+    }
+    Tell(callback, applied);
+}
+
+std::function<void()> BazaarService::Fail(std::shared_ptr<Done> callback) const {
+    return [alive = m_alive, callback = std::move(callback)] {
+        if (*alive) {
+            Tell(*callback, false);
+        }
+    };
+}
+
+std::optional<int> BazaarService::ConfiguredUnlockPrice(const std::vector<TradeLineUnlockSlotPrice>& line,
+                                                        int slotId, const char* lineName) const {
+    const auto entry = std::find_if(
+        line.begin(), line.end(), [slotId](const TradeLineUnlockSlotPrice& e) { return e.SlotId == slotId; });
+    if (entry == line.end()) {
+        LogBazaar(std::string("The ") + lineName + " slot " + std::to_string(slotId) +
+                  " has no unlock price in the configuration");
+        return std::nullopt;
+    }
+    return entry->UnlockSlotPrice;
+}
+
+bool BazaarService::Charge(int price, bool (IPlayerResources::*remove)(int), const std::string& what) {
+    if (price == 0) {
+        return true;
+    }
+    if (price < 0 || !(jPlayerResources->*remove)(price)) {
+        LogBazaar("The price " + std::to_string(price) + " of " + what + " is not paid; nothing is sent");
+        return false;
+    }
+    return true;
+}
+
 std::function<void()> BazaarService::FailBusy(Done callback) {
     return [this, alive = m_alive, callback = std::move(callback)] {
         if (!*alive) {
@@ -146,8 +185,7 @@ void BazaarService::ShuffleSouk(std::function<void(bool)> resultCallback) {
         Tell(resultCallback, false);
         return;
     }
-    if (price < 0 || (price > 0 && !jPlayerResources->RemoveHardCurrency(price))) {
-        LogBazaar("The shuffle price " + std::to_string(price) + " is not paid; nothing is shuffled");
+    if (!Charge(price, &IPlayerResources::RemoveHardCurrency, "the shuffle")) {
         Tell(resultCallback, false);
         return;
     }
@@ -167,11 +205,7 @@ void BazaarService::ShuffleSouk(std::function<void(bool)> resultCallback) {
                 m_created.Dispatch();
             }
         },
-        [alive = m_alive, callback] {
-            if (*alive) {
-                Tell(*callback, false);
-            }
-        });
+        Fail(callback));
 }
 
 bool BazaarService::BuyTopSlotProduct(const SoukTopSlot& soukTopSlot, SoukTopTradeItemView* /*productView*/,
@@ -180,9 +214,8 @@ bool BazaarService::BuyTopSlotProduct(const SoukTopSlot& soukTopSlot, SoukTopTra
         return false;
     }
     const int price = soukTopSlot.Price;
-    if (price < 0 || (price > 0 && !jPlayerResources->RemoveKeyCurrency(price))) {
-        LogBazaar("The keys do not cover the top slot " + std::to_string(soukTopSlot.SlotId) + " (price " +
-                  std::to_string(price) + "); nothing is bought");
+    if (!Charge(price, &IPlayerResources::RemoveKeyCurrency,
+                "the top slot " + std::to_string(soukTopSlot.SlotId))) {
         return false;
     }
     m_buyingProduct = true;
@@ -216,16 +249,9 @@ bool BazaarService::UnlockTopSlot(int slotId, std::function<void(bool)> resultCa
     if (m_buyingProduct) {
         return false;
     }
-    const auto& line = SoukConfig().TopTradeline;
-    const auto entry = std::find_if(
-        line.begin(), line.end(), [slotId](const TradeLineUnlockSlotPrice& e) { return e.SlotId == slotId; });
-    if (entry == line.end()) {
-        LogBazaar("The top slot " + std::to_string(slotId) + " has no unlock price in the configuration");
-        return false;
-    }
-    const int price = entry->UnlockSlotPrice;
-    if (price < 0 || (price > 0 && !jPlayerResources->RemoveHardCurrency(price))) {
-        LogBazaar("The hard currency does not cover the unlock of the top slot " + std::to_string(slotId));
+    const std::optional<int> price = ConfiguredUnlockPrice(SoukConfig().TopTradeline, slotId, "top");
+    if (!price || !Charge(*price, &IPlayerResources::RemoveHardCurrency,
+                          "the unlock of the top slot " + std::to_string(slotId))) {
         return false;
     }
     m_buyingProduct = true;
@@ -281,8 +307,7 @@ bool BazaarService::BuyChests(const BazaarLootBox& lootBox, BazaarChestView* /*p
         return false;
     }
     const int price = lootBox.BoxPrice;
-    if (price < 0 || (price > 0 && !jPlayerResources->RemoveKeyCurrency(price))) {
-        LogBazaar("The keys do not cover the loot box " + std::to_string(lootBox.Id) + "; nothing is bought");
+    if (!Charge(price, &IPlayerResources::RemoveKeyCurrency, "the loot box " + std::to_string(lootBox.Id))) {
         return false;
     }
     m_buyingProduct = true;
@@ -321,17 +346,9 @@ bool BazaarService::BuyChests(const BazaarLootBox& lootBox, BazaarChestView* /*p
 }
 
 void BazaarService::UnlockBottomSlot(int slotId, std::function<void(bool)> callback) {
-    const auto& line = SoukConfig().BottomTradeline;
-    const auto entry = std::find_if(
-        line.begin(), line.end(), [slotId](const TradeLineUnlockSlotPrice& e) { return e.SlotId == slotId; });
-    if (entry == line.end()) {
-        LogBazaar("The bottom slot " + std::to_string(slotId) + " has no unlock price in the configuration");
-        Tell(callback, false);
-        return;
-    }
-    const int price = entry->UnlockSlotPrice;
-    if (price < 0 || (price > 0 && !jPlayerResources->RemoveHardCurrency(price))) {
-        LogBazaar("The hard currency does not cover the unlock of the bottom slot " + std::to_string(slotId));
+    const std::optional<int> price = ConfiguredUnlockPrice(SoukConfig().BottomTradeline, slotId, "bottom");
+    if (!price || !Charge(*price, &IPlayerResources::RemoveHardCurrency,
+                          "the unlock of the bottom slot " + std::to_string(slotId))) {
         Tell(callback, false);
         return;
     }
@@ -343,17 +360,9 @@ void BazaarService::UnlockBottomSlot(int slotId, std::function<void(bool)> callb
                 return;
             }
             jQueltAnalytics->UnlockSlotEvent("Souk", slotId, "BottomSlot");
-            const bool applied = Apply(answer);
-            if (applied) {
-                m_created.Dispatch();
-            }
-            Tell(*shared, applied);
+            ApplyAnnounceAndTell(answer, *shared);
         },
-        [alive = m_alive, shared] {
-            if (*alive) {
-                Tell(*shared, false);
-            }
-        });
+        Fail(shared));
 }
 
 void BazaarService::BuyBottomProduct(int slotId, std::function<void(bool)> callback) {
@@ -379,8 +388,9 @@ void BazaarService::BuyBottomProduct(int slotId, std::function<void(bool)> callb
         return;
     }
     if (price->GetPriceValue() != 0 && !jPlayerResources->RemoveCurrencyOrProduct(&*price)) {
-        LogBazaar("The price of the bottom offer of the slot " + std::to_string(slotId) +
-                  " is not paid; nothing is bought");
+        LogBazaar("The price " + std::to_string(price->GetPriceValue()) +
+                  " of the bottom offer of the slot " + std::to_string(slotId) +
+                  " is not paid; nothing is sent");
         Tell(callback, false);
         return;
     }
@@ -399,17 +409,9 @@ void BazaarService::BuyBottomProduct(int slotId, std::function<void(bool)> callb
                 rewards += std::to_string(productId) + " ";
             }
             jQueltAnalytics->BuySoukSlot("BottomSlot", slotId, rewards);
-            const bool applied = Apply(answer);
-            if (applied) {
-                m_created.Dispatch();
-            }
-            Tell(*shared, applied);
+            ApplyAnnounceAndTell(answer, *shared);
         },
-        [alive = m_alive, shared] {
-            if (*alive) {
-                Tell(*shared, false);
-            }
-        });
+        Fail(shared));
 }
 
 }  // namespace fd

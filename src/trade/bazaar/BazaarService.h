@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,8 +91,18 @@ private:
     using Done = std::function<void(bool)>;
     // Replaces the offers with an answer; false (nothing replaced) for a null answer.
     bool Apply(const std::shared_ptr<fd::SoukData>& answer);
+    // The offers replaced, BazaarCreated raised when they were, and the callback told whether.
+    void ApplyAnnounceAndTell(const std::shared_ptr<fd::SoukData>& answer, const Done& callback);
+    // The failure of an operation: the callback told false.
+    std::function<void()> Fail(std::shared_ptr<Done> callback) const;
     // The failure of an operation of the busy line: the mark cleared, the callback told false.
     std::function<void()> FailBusy(Done callback);
+    // The configured unlock price of a slot of that line; none, logged, when it has none.
+    std::optional<int> ConfiguredUnlockPrice(const std::vector<TradeLineUnlockSlotPrice>& line, int slotId,
+                                             const char* lineName) const;
+    // Takes `price` (0 takes nothing) through `remove`; false, logged naming `what`, when it is
+    // negative or refused.
+    bool Charge(int price, bool (IPlayerResources::*remove)(int), const std::string& what);
     static void Tell(const Done& callback, bool ok);
 
     std::shared_ptr<fd::SoukData> m_data;

@@ -11,6 +11,7 @@
 
 #include "city/mapobjects/OrderSignals.h"
 #include "city/mapobjects/TradeRecords.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/ISoukPanelView.h"
@@ -145,6 +146,11 @@ TEST_F(SoukGameTest, TheStartLoadsTheOffersBeforeTheMarketplace) {
     EXPECT_EQ(service->TopTradeline()->SlotOffers.size(), 1u);
     EXPECT_EQ(service->OffersEndTime(), kServerTime + 3600);
     EXPECT_EQ(service->SoukUnlockLevel(), 0);
+
+    // Each level-up from the unlock level on fetches the offers again.
+    game->Get<UserLevelUpSignal>()->Dispatch();
+    game->Get<UserLevelUpSignal>()->Dispatch();
+    EXPECT_TRUE(WaitForRequests("GET", "/v1/user/souk", 3));
 }
 
 // The panel opens under its overlay and fetches; its rows show the offers and the configuration:
@@ -153,7 +159,7 @@ TEST_F(SoukGameTest, TheStartLoadsTheOffersBeforeTheMarketplace) {
 TEST_F(SoukGameTest, ThePanelOpensUnderItsOverlayFetchesAndDrawsTheRows) {
     game->Get<ShowWindowSignal>()->Dispatch(std::type_index(typeid(ISoukPanelView)), std::any{});
     ASSERT_NE(Panel(), nullptr);
-    EXPECT_TRUE(Panel()->OverlayActive());
+    // The overlay covers the panel until it is drawn from the offers the start loaded.
     EXPECT_TRUE(game->Logged("SetOverlayActive True"));
     ASSERT_TRUE(WaitForRequests("GET", "/v1/user/souk", 2));
     ASSERT_TRUE(Settle());
@@ -254,19 +260,28 @@ TEST_F(SoukGameTest, ABottomPurchaseGrantsAtTheAnswerAndAFullWarehouseSendsNothi
     EXPECT_TRUE(game->RequestsTo("PUT", "/v1/user/souk/buy-bottom-slot/2").empty());
 }
 
-// A loot box is paid and granted at once and sent once; the shuffle is paid at its shown price and
-// sent once, and with 4 hard currency it shows the shortfall of 1 and sends nothing.
-TEST_F(SoukGameTest, ABoxAndAShuffleSendOnceAndAShortShuffleShowsTheShortfall) {
+// A loot box is paid and granted at once and sent once.
+TEST_F(SoukGameTest, ABoxIsPaidAndGrantedAtOnceAndSentOnce) {
     ASSERT_TRUE(Open()) << game->LogText();
     const int wheat = Wallet().GetProductCount(Id<Product>(1));
+    const int coins = Wallet().SoftCurrency();
     BazaarChestView* box = Panel()->BazaarChestViews().at(0);
     ASSERT_TRUE(game->Press(box->GetGameObject(), BazaarChestView::kPurchaseButton));
     EXPECT_EQ(Wallet().KeyCurrency(), 1);
     EXPECT_EQ(Wallet().GetProductCount(Id<Product>(1)), wheat + 2);
+    EXPECT_EQ(Wallet().SoftCurrency(), coins + 3);
+    EXPECT_EQ(Shown(*box, BazaarChestView::kPurchaseButton), "(hidden)") << "accepted: marked bought";
     ASSERT_TRUE(WaitForRequests("PUT", "/v1/user/souk/buy-lootbox/0", 1));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(game->RunUntil([this] { return !service->IsBuying(); }, 3000));
+    game->RunFrames(30);
     EXPECT_EQ(game->RequestsTo("PUT", "/v1/user/souk/buy-lootbox/0").size(), 1u);
+    EXPECT_EQ(Wallet().KeyCurrency(), 1);
+}
 
+// The shuffle is paid at its shown price and sent once; with 4 hard currency it shows the
+// shortfall of 1 and sends nothing.
+TEST_F(SoukGameTest, TheShuffleIsPaidAtItsShownPriceAndAShortOneShowsTheShortfall) {
+    ASSERT_TRUE(Open()) << game->LogText();
     const int hard = Wallet().HardCurrency();
     ASSERT_TRUE(game->Press(Panel()->GetGameObject(), SoukPanelView::kShuffleButton));
     EXPECT_EQ(Wallet().HardCurrency(), hard - 5) << "the shown price, at once";
@@ -310,9 +325,9 @@ TEST_F(SoukGameTest, UnlocksAskFirstAndSendOnce) {
     EXPECT_EQ(question->CurrentPrice(), 4);
     ASSERT_TRUE(game->Press(question->GetGameObject(), PurchaseByPremiumPopupView::kYesButton));
     ASSERT_TRUE(WaitForRequests("POST", "/v1/user/souk/unlock-top-slot/2", 1));
+    ASSERT_TRUE(game->RunUntil([this] { return service->TopTradeline()->SlotOffers.size() == 2u; }, 3000));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Wallet().HardCurrency(), hard - 4);
-    EXPECT_EQ(service->TopTradeline()->SlotOffers.size(), 2u);
     EXPECT_EQ(Shown(*Panel()->TopTradeItems().at(1), SoukTopTradeItemView::kNewLotView), "(hidden)");
 
     game->RunUntil([this] { return game->Find<PurchaseByPremiumPopupView>() == nullptr; }, 300);

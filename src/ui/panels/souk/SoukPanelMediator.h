@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>

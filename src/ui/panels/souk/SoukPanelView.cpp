@@ -49,12 +49,12 @@ void SetSoukButtonActive(const engine::Component& owner, std::string_view path, 
     }
 }
 
-std::string PriceOrFree(int price, const std::string& freeText) {
+std::string SoukPriceOrFree(int price, const std::string& freeText) {
     return price == 0 ? freeText : std::to_string(price);
 }
 
 // A fraction as a percentage, "10%", with at most two decimals and none that are 0.
-std::string Percent(float fraction) {
+std::string SoukPercent(float fraction) {
     const double value = std::round(static_cast<double>(fraction) * 10000.0) / 100.0;
     char text[32];
     std::snprintf(text, sizeof(text), "%.2f", value);
@@ -135,7 +135,7 @@ void SoukTopTradeItemView::Initialize(int slotId, int unlockSlotPrice, std::opti
     if (TradeProductView* product = ProductView()) {
         product->SetItem(std::nullopt, SlotOffer->Count, std::to_string(SlotOffer->ProductId));
     }
-    SetSoukText(*this, kPriceText, PriceOrFree(SlotOffer->Price, FreeText));
+    SetSoukText(*this, kPriceText, SoukPriceOrFree(SlotOffer->Price, FreeText));
 }
 
 void SoukTopTradeItemView::Done() {
@@ -208,7 +208,7 @@ void SoukBottomTradeItemView::Initialize(int slotId, int unlockPrice, std::optio
     UnlockPrice = unlockPrice;
     SlotOffer = std::move(offer);
     if (!SlotOffer) {
-        SetSoukText(*this, kUnlockPriceText, PriceOrFree(unlockPrice, FreeText));
+        SetSoukText(*this, kUnlockPriceText, SoukPriceOrFree(unlockPrice, FreeText));
         Show(kLockedPanel, true);
         Show(kSoldOutPanel, false);
         Show(kUnlockedPanel, false);
@@ -243,7 +243,7 @@ void SoukBottomTradeItemView::Initialize(int slotId, int unlockPrice, std::optio
     }
     const std::optional<Price> price = SlotOffer->GetPrice();
     const int value = price ? price->GetPriceValue() : 0;
-    SetSoukText(*this, kProductPriceText, PriceOrFree(value, FreeText));
+    SetSoukText(*this, kProductPriceText, SoukPriceOrFree(value, FreeText));
 }
 
 // ---- a chest and its chances ----
@@ -265,9 +265,9 @@ void BazaarTooltipView::InitToolTip(int boxType, ui::Button* openButton,
         engine::Log::Error("No bazaar config on game config for slot or chest " + std::to_string(boxType));
         return;
     }
-    SetText(kCommonChance, Percent(found->CommonItemChance));
-    SetText(kRareChance, Percent(found->SpecialItemChance));
-    SetText(kMoneyChance, Percent(found->QueltBucksChance));
+    SetText(kCommonChance, SoukPercent(found->CommonItemChance));
+    SetText(kRareChance, SoukPercent(found->SpecialItemChance));
+    SetText(kMoneyChance, SoukPercent(found->QueltBucksChance));
     SetText(kCoins, std::to_string(found->QueltCoins));
     SetText(kId, std::to_string(boxType + 1));
 }
@@ -322,7 +322,7 @@ void BazaarChestView::OnDisable() {
 void BazaarChestView::Initialize(const BazaarLootBox& box, const std::vector<BazaarChances>& chests) {
     LootBoxOffer = box;
     SetSoukText(*this, kCoinsText, std::to_string(box.BoxReward.QueltCoins));
-    SetSoukText(*this, kPriceText, PriceOrFree(box.BoxPrice, FreeText));
+    SetSoukText(*this, kPriceText, SoukPriceOrFree(box.BoxPrice, FreeText));
     SetSoukButtonActive(*this, kPurchaseButton, true);
     if (BazaarTooltipView* tooltip = Tooltip()) {
         tooltip->InitToolTip(box.Id, SoukButton(*this, kInfoButton), chests);
