@@ -118,6 +118,14 @@ bool BazaarService::Apply(const std::shared_ptr<fd::SoukData>& answer) {
     return true;
 }
 
+bool BazaarService::ApplyTopLineAnswer(const std::shared_ptr<fd::SoukData>& answer, const std::string& what) {
+    if (answer != nullptr && !answer->HasBottomTradeline) {
+        LogBazaar("The answer to " + what + " has no bottom trade line and is not applied");
+        return false;
+    }
+    return Apply(answer);
+}
+
 void BazaarService::ApplyAnnounceAndTell(const std::shared_ptr<fd::SoukData>& answer, const Done& callback) {
     const bool applied = Apply(answer);
     if (applied) {
@@ -233,13 +241,7 @@ bool BazaarService::BuyTopSlotProduct(const SoukTopSlot& soukTopSlot, SoukTopTra
             m_buyingProduct = false;
             jQueltAnalytics->BuySoukSlot("TopSlot", slot.SlotId, std::to_string(slot.ProductId) + " ");
             jBazaarBuyProductSignal->Dispatch(slot);
-            if (answer == nullptr || !answer->HasBottomTradeline) {
-                LogBazaar("The answer to the top slot " + std::to_string(slot.SlotId) +
-                          " has no bottom trade line and is not applied");
-                Tell(*callback, false);
-                return;
-            }
-            Tell(*callback, Apply(answer));
+            Tell(*callback, ApplyTopLineAnswer(answer, "the top slot " + std::to_string(slot.SlotId)));
         },
         FailBusy([callback](bool ok) { Tell(*callback, ok); }));
     return true;
@@ -264,13 +266,8 @@ bool BazaarService::UnlockTopSlot(int slotId, std::function<void(bool)> resultCa
             }
             m_buyingProduct = false;
             jQueltAnalytics->UnlockSlotEvent("Souk", slotId, "TopSlot");
-            if (answer == nullptr || !answer->HasBottomTradeline) {
-                LogBazaar("The answer to the unlock of the top slot " + std::to_string(slotId) +
-                          " has no bottom trade line and is not applied");
-                Tell(*callback, false);
-                return;
-            }
-            Tell(*callback, Apply(answer));
+            Tell(*callback,
+                 ApplyTopLineAnswer(answer, "the unlock of the top slot " + std::to_string(slotId)));
         },
         FailBusy([callback](bool ok) { Tell(*callback, ok); }));
     return true;

@@ -91,6 +91,8 @@ private:
     using Done = std::function<void(bool)>;
     // Replaces the offers with an answer; false (nothing replaced) for a null answer.
     bool Apply(const std::shared_ptr<fd::SoukData>& answer);
+    // An answer of the top line replaces the offers only when it holds a bottom trade line.
+    bool ApplyTopLineAnswer(const std::shared_ptr<fd::SoukData>& answer, const std::string& what);
     // The offers replaced, BazaarCreated raised when they were, and the callback told whether.
     void ApplyAnnounceAndTell(const std::shared_ptr<fd::SoukData>& answer, const Done& callback);
     // The failure of an operation: the callback told false.
