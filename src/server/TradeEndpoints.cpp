@@ -11,6 +11,7 @@
 #include "player/OrderDeskDataJson.h"
 #include "server/ItemCollectionText.h"
 #include "server/internal/ServerCommunicatorJson.h"
+#include "trade/bazaar/BazaarModelsJson.h"
 #include "trade/seaport/ShipRecordsJson.h"
 
 namespace fd {
@@ -194,6 +195,72 @@ void TradeEndpoints::ConfirmSkipShuffleOrder(int orderId, bool adsSkip,
     }
     jServerRequest->SendRequest(RequestMethod::POST, std::move(parameters), path,
                                 ReadAsync(std::move(resultCallback), path), CommonErrorCallback());
+}
+
+void TradeEndpoints::SoukRequest(RequestMethod method, std::string path, SoukCallback callback,
+                                 std::function<void()> onError) {
+    // A failure never calls `callback`; the parameter map is empty for the verbs that send one.
+    std::optional<RequestParameters> parameters;
+    if (method != RequestMethod::GET) {
+        parameters = RequestParameters{};
+    }
+    jServerRequest->SendRequest(
+        method, std::move(parameters), path,
+        [callback = std::move(callback)](const std::string& answer) {
+            auto data = answers::ReadAnswerNow<std::shared_ptr<SoukData>>(
+                answer, [](const nlohmann::json& json) { return ReadSoukData(json); });
+            if (!data.Ok()) {
+                return AnswerResult::Failed(data.Error().message);
+            }
+            if (callback) {
+                callback(std::move(data).Value());
+            }
+            return AnswerResult::Ok();
+        },
+        [this, onError = std::move(onError)](const std::shared_ptr<IErrorData>& error) {
+            ReportError(error);
+            if (onError) {
+                onError();
+            }
+        });
+}
+
+void TradeEndpoints::LoadSouk(SoukCallback callback, std::function<void()> onError) {
+    SoukRequest(RequestMethod::GET, "/v1/user/souk", std::move(callback), std::move(onError));
+}
+
+void TradeEndpoints::ShuffleSouk(SoukCallback callback, std::function<void()> onError) {
+    SoukRequest(RequestMethod::POST, "/v1/user/souk/shuffle", std::move(callback), std::move(onError));
+}
+
+void TradeEndpoints::SkipSoukShuffleTime(SoukCallback callback, std::function<void()> onError) {
+    SoukRequest(RequestMethod::POST, "/v1/user/souk/skip", std::move(callback), std::move(onError));
+}
+
+void TradeEndpoints::UnlockTopSoukSlot(int slotId, SoukCallback callback, std::function<void()> onError) {
+    SoukRequest(RequestMethod::POST, "/v1/user/souk/unlock-top-slot/" + std::to_string(slotId),
+                std::move(callback), std::move(onError));
+}
+
+void TradeEndpoints::BuyTopSoukSlot(int slotId, SoukCallback callback, std::function<void()> onError) {
+    SoukRequest(RequestMethod::PUT, "/v1/user/souk/buy-top-slot/" + std::to_string(slotId),
+                std::move(callback), std::move(onError));
+}
+
+void TradeEndpoints::UnlockBottomSoukSlot(int slotId, SoukCallback callback, std::function<void()> onError) {
+    SoukRequest(RequestMethod::POST, "/v1/user/souk/unlock-bottom-slot/" + std::to_string(slotId),
+                std::move(callback), std::move(onError));
+}
+
+void TradeEndpoints::BuyBottomSoukSlot(int slotId, SoukCallback callback, std::function<void()> onError) {
+    SoukRequest(RequestMethod::PUT, "/v1/user/souk/buy-bottom-slot/" + std::to_string(slotId),
+                std::move(callback), std::move(onError));
+}
+
+void TradeEndpoints::BuySoukLootbox(int boxType, SoukCallback onSuccessCallback,
+                                    std::function<void()> onError) {
+    SoukRequest(RequestMethod::PUT, "/v1/user/souk/buy-lootbox/" + std::to_string(boxType),
+                std::move(onSuccessCallback), std::move(onError));
 }
 
 }  // namespace fd

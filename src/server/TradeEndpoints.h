@@ -4,6 +4,7 @@
 
 #include "contracts/server/ITradeEndpoints.h"
 #include "server/EndpointFamily.h"
+#include "vocabulary/RequestData.h"
 
 namespace fd {
 
@@ -33,6 +34,20 @@ public:
     void SkipShipOrder(int orderId) override;
     void ConfirmSkipShuffleOrder(int orderId, bool adsSkip,
                                  std::function<void(SkipAnswer)> resultCallback) override;
+    void LoadSouk(SoukCallback callback, std::function<void()> onError) override;
+    void ShuffleSouk(SoukCallback callback, std::function<void()> onError) override;
+    void SkipSoukShuffleTime(SoukCallback callback, std::function<void()> onError) override;
+    void UnlockTopSoukSlot(int slotId, SoukCallback callback, std::function<void()> onError) override;
+    void BuyTopSoukSlot(int slotId, SoukCallback callback, std::function<void()> onError) override;
+    void UnlockBottomSoukSlot(int slotId, SoukCallback callback, std::function<void()> onError) override;
+    void BuyBottomSoukSlot(int slotId, SoukCallback callback, std::function<void()> onError) override;
+    void BuySoukLootbox(int boxType, SoukCallback onSuccessCallback, std::function<void()> onError) override;
+
+private:
+    // One souk request: the answer read at once into the offers; a failure goes to the common
+    // error handling, then to `onError`.
+    void SoukRequest(RequestMethod method, std::string path, SoukCallback callback,
+                     std::function<void()> onError);
 };
 
 // The field form of the order records: one compact JSON object, the members in their declared

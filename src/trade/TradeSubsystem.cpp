@@ -8,6 +8,8 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "trade/bazaar/BazaarBindings.h"
+#include "trade/bazaar/IBazaarService.h"
 #include "trade/marketplace/IMarketplaceService.h"
 #include "trade/marketplace/MarketplaceBindings.h"
 #include "trade/orderdesk/OrderDeskService.h"
@@ -19,6 +21,7 @@ namespace {
 // The marketplace's unlock triggers wait on the sectors and buildings of the loaded city.
 constexpr std::string_view kMarketplaceNeeds[] = {"jUnlockSectorService"};
 constexpr GameServiceDeclaration kServices[] = {
+    {"jBazaarService", {}, &FindGameService<IBazaarService>},
     {"jMarketplaceService", kMarketplaceNeeds, &FindGameService<IMarketplaceService>},
 };
 
@@ -45,6 +48,7 @@ void Bind(ioc::Context& context) {
     commands.BindSignal<SignalSendShipOrder>();
     commands.BindSignal<SignalSkipShipOrder>();
     MarketplaceBinds(context);
+    BazaarBinds(context);
 }
 
 }  // namespace

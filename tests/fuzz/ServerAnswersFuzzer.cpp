@@ -229,8 +229,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 111>& Operations() {
-    static const std::array<Operation, 111> operations = {
+const std::array<Operation, 119>& Operations() {
+    static const std::array<Operation, 119> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -527,6 +527,16 @@ const std::array<Operation, 111>& Operations() {
         // The player's hint prompts and the report of an ended one.
         [](Link& l, std::string_view) { l.communicator.GetPrompts([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.SendPromptCompleted(7); },
+        // The bazaar: its offers, the shuffle and its skip, the slots' unlocks and purchases and a
+        // loot box.
+        [](Link& l, std::string_view) { l.communicator.LoadSouk([](const auto&) {}, {}); },
+        [](Link& l, std::string_view) { l.communicator.ShuffleSouk([](const auto&) {}, {}); },
+        [](Link& l, std::string_view) { l.communicator.SkipSoukShuffleTime([](const auto&) {}, {}); },
+        [](Link& l, std::string_view) { l.communicator.UnlockTopSoukSlot(2, [](const auto&) {}, {}); },
+        [](Link& l, std::string_view) { l.communicator.BuyTopSoukSlot(1, [](const auto&) {}, {}); },
+        [](Link& l, std::string_view) { l.communicator.UnlockBottomSoukSlot(3, [](const auto&) {}, {}); },
+        [](Link& l, std::string_view) { l.communicator.BuyBottomSoukSlot(1, [](const auto&) {}, {}); },
+        [](Link& l, std::string_view) { l.communicator.BuySoukLootbox(0, [](const auto&) {}, {}); },
     };
     return operations;
 }

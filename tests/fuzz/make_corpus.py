@@ -236,6 +236,20 @@ SERVER_ANSWERS = {
                                                                      "tip_data": {"type": 8}}])),
           ("prompts-not-a-list", '{"id": 7}')],
     110: [("prompt-completed", "{}")],
+    # The bazaar's offers: a whole answer, none, product keys that are no integers and a wrong shape.
+    111: [("souk", json.dumps({"bottom_tradeline": [{"id": 1, "currency": 0, "product_price": 30,
+                                                      "products": {"1": 2, "3": 1}, "sold_out": False}],
+                                "top_tradeline": {"slots_limit": 3, "slots": [
+                                    {"id": 1, "product_id": 1, "product_count": 5, "product_price": 2,
+                                     "is_rare": False, "sold_out": False}]},
+                                "loot_boxes": [{"box_type": 0, "price": 1, "reward": {
+                                    "products": [{"product_id": 1, "product_count": 2}],
+                                    "quelt_bucks": 0, "quelt_coins": 3}}],
+                                "expire_time": 1700003600, "shuffle_price": 5})),
+          ("souk-null", "null"),
+          ("souk-bad-keys", '{"bottom_tradeline":[{"id":1,"products":{"x":1,"2":1e100,"":3}}]}'),
+          ("souk-not-an-object", '[1, 2]')],
+    118: [("lootbox-bad-reward", '{"loot_boxes":[{"box_type":1,"reward":{"products":3}}]}')],
 }
 
 

@@ -6,6 +6,7 @@
 #include "data/serialization/ConversionContext.h"
 #include "data/serialization/ModelFactory.h"
 #include "quests/QuestsBindings.h"
+#include "trade/bazaar/BazaarBindings.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ KindContext::KindContext() {
     // The senders' groups bind the signals these kinds hear.
     CityLifeSignalsBinds(context);
     OrderSignalsBinds(context);
+    BazaarBinds(context);
     table->AddLanguage("game", {"English", "en"},
                        {{"Quests/OBJECT_CONDITION_DSCR_137", "complete {0} orders"},
                         {"Quests/OBJECT_CONDITION_DSCR_48", "buy loot boxes {0}/{1}"},

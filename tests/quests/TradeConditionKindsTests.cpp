@@ -135,6 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- The bazaar ---
 
+BazaarLootBox BoxOfPrice(int price) {
+    BazaarLootBox box;
+    box.BoxPrice = price;
+    return box;
+}
+
 struct Purchase {
     bool lootBox;
     int productId, count, price;
@@ -162,7 +168,7 @@ TEST_P(BazaarKindsTest, AddWhatEachPurchaseBrings) {
     condition->StartEvaluateCondition();
     for (const Purchase& purchase : row.purchases) {
         if (purchase.lootBox) {
-            context.Signal<BazaarBuyLootBoxSignal>().Dispatch(BazaarLootBox{purchase.price});
+            context.Signal<BazaarBuyLootBoxSignal>().Dispatch(BoxOfPrice(purchase.price));
         } else {
             SoukTopSlot slot;
             slot.ProductId = purchase.productId;
@@ -245,7 +251,7 @@ TEST(TradeConditionKindsTest, DisposeEndsTheListening) {
         condition->Dispose();
     }
     context.Signal<SignalOrderCompleted>().Dispatch(SlotOf(ShipOrder(1)));
-    context.Signal<BazaarBuyLootBoxSignal>().Dispatch(BazaarLootBox{50});
+    context.Signal<BazaarBuyLootBoxSignal>().Dispatch(BoxOfPrice(50));
     EXPECT_FALSE(order->IsAchived());
     EXPECT_FALSE(gold->IsAchived());
     EXPECT_EQ(gold->GetConditionRequirement().CurrentCount, 0);

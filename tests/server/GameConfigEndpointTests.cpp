@@ -78,7 +78,7 @@ TEST_F(GameConfigLoopbackTest, TheSampleConfigurationFillsTheBoundInstance) {
         }
     }
     EXPECT_EQ(config->FoodSupplyConfig().Products.at(0).Id, 3) << "bread";
-    EXPECT_EQ(config->SoukConfig().TopTradeline.size(), 2u);
+    EXPECT_EQ(config->SoukConfig().TopTradeline.size(), 3u);
     ASSERT_NE(config->TutorialConfigDate().FindHardStep(1), nullptr);
     EXPECT_EQ(config->TutorialConfigDate().FindHardStep(1)->ActionData.at(0).BuildingData.at(0).Id, 2)
         << "the farm";

@@ -377,6 +377,14 @@ public:
                        std::function<void(std::vector<MapBuildingResponse>)>) override {}
     void SkipShipOrder(int) override {}
     void ConfirmSkipShuffleOrder(int, bool, std::function<void(SkipAnswer)>) override {}
+    void LoadSouk(ITradeEndpoints::SoukCallback, std::function<void()>) override {}
+    void ShuffleSouk(ITradeEndpoints::SoukCallback, std::function<void()>) override {}
+    void SkipSoukShuffleTime(ITradeEndpoints::SoukCallback, std::function<void()>) override {}
+    void UnlockTopSoukSlot(int, ITradeEndpoints::SoukCallback, std::function<void()>) override {}
+    void BuyTopSoukSlot(int, ITradeEndpoints::SoukCallback, std::function<void()>) override {}
+    void UnlockBottomSoukSlot(int, ITradeEndpoints::SoukCallback, std::function<void()>) override {}
+    void BuyBottomSoukSlot(int, ITradeEndpoints::SoukCallback, std::function<void()>) override {}
+    void BuySoukLootbox(int, ITradeEndpoints::SoukCallback, std::function<void()>) override {}
 };
 
 }  // namespace fd::test

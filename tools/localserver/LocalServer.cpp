@@ -35,6 +35,7 @@
 #include "localserver/RewardAnswers.h"
 #include "localserver/ShipAnswers.h"
 #include "localserver/ShopAnswers.h"
+#include "localserver/SoukAnswers.h"
 #include "localserver/SplitAnswers.h"
 #include "platform/http/Decoding.h"
 #include "platform/http/Encoding.h"
@@ -206,6 +207,7 @@ struct LocalServer::State {
     FoodSupplyAnswers foodSupplyAnswers;
     CityServicesAnswers cityServicesAnswers;
     ShipAnswers shipAnswers;
+    SoukAnswers soukAnswers;
     Routes routes;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -281,6 +283,9 @@ struct LocalServer::State {
             return false;
         }
         if (!shipAnswers.Load(dir.string(), lastError)) {
+            return false;
+        }
+        if (!soukAnswers.Load(dir.string(), lastError)) {
             return false;
         }
         cityAnswers.TakeMapIdsFrom([this] { return buildingAnswers.TakeMapId(); });
@@ -439,6 +444,8 @@ struct LocalServer::State {
              [this](int mapId) { return PlacedBuilding(mapId); }},
             [this] { SettleProfileExperience(); });
         marketplaceAnswers.Register(routes, profile, [this] { return Now(); });
+        soukAnswers.Register(
+            routes, profile, [this] { return balances["/v1/game/config"]; }, [this] { return Now(); });
         promptAnswers.Register(routes);
         cityServicesAnswers.Register(routes, profile,
                                      {[this] { return Now(); },
@@ -1305,6 +1312,16 @@ void LocalServer::SetServerTime(std::int64_t seconds) {
 void LocalServer::SetMarketplaceCatalogue(std::string json) {
     const std::lock_guard lock(m_state->mutex);
     m_state->marketplaceAnswers.SetCatalogue(std::move(json));
+}
+
+void LocalServer::SetSouk(std::string json) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->soukAnswers.SetSouk(std::move(json));
+}
+
+int LocalServer::SoukShuffles() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->soukAnswers.Shuffles();
 }
 
 int LocalServer::MarketplaceUsedCount(int itemId) const {

@@ -138,6 +138,10 @@ public:
     void SetMarketplaceCatalogue(std::string json);
     // The uses of a marketplace offer the server has counted.
     int MarketplaceUsedCount(int itemId) const;
+    // Replaces the bazaar's state, the text of "souk.json" ("null": the server has no offers).
+    void SetSouk(std::string json);
+    // How many times the bazaar drew new offers (shuffles, skips and ended offers).
+    int SoukShuffles() const;
     // Replaces the prompts that GET "/v1/user/prompt" answers (a JSON array; "prompt.json" until set).
     void SetPrompts(std::string json);
     // The prompts as the server holds them now (a PUT of one makes it inactive).

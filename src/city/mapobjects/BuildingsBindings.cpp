@@ -16,7 +16,6 @@
 #include "city/mapobjects/OrderSignals.h"
 #include "city/mapobjects/RoadPieces.h"
 #include "city/mapobjects/ServiceBuildingMapObject.h"
-#include "city/mapobjects/TradeRecords.h"
 #include "city/mapobjects/TradingBuildings.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
@@ -100,8 +99,6 @@ void BuildingsBinds(ioc::Context& context) {
 void OrderSignalsBinds(ioc::Context& context) {
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOrderCompleted>();
-    commands.BindSignal<BazaarBuyLootBoxSignal>();
-    commands.BindSignal<BazaarBuyProductSignal>();
     // The order desk's old truck signals: bound, run no command, and nothing dispatches them.
     commands.BindSignal<SignalOnCityOrdersLoadedSignal>();
     commands.BindSignal<SignalOnOrderTruckSlotLoaded>();

@@ -135,6 +135,10 @@ public:
     // "unlock_slot": a slot of a building's feature was unlocked. Nothing by default.
     virtual void UnlockSlotEvent(const std::string& /*feature*/, int /*slotId*/,
                                  const std::string& /*place*/) {}
+    // "order_completed" (of the sector "Souk") and then "buy_souk_slot": a slot of the bazaar was
+    // bought; the target ("TopSlot", "BottomSlot" or "Lootbox"), the slot's id (a box's type) and
+    // the product ids granted, each followed by a blank. Nothing by default.
+    virtual void BuySoukSlot(const std::string& /*target*/, int /*slotId*/, const std::string& /*rewards*/) {}
     // "use_building_item" (Firebase Analytics only): "target_id", "target_level" (the consumer's type
     // id and level), "source_build_id" and "source_build_lvl" (the delivered building's): a building
     // was delivered to a consumer that required it. Nothing by default.

@@ -13,7 +13,10 @@ enum class CurrenciesSpendingPlace : int {
     WarehouseBuyProduct = 12,
     SkipFactorySlot = 15,
     UnlockFactorySlot = 17,
+    SkipShuffleBazaar = 18,
     NotEnoughtResourcesBuy = 22,
+    BuyChests = 25,
+    BuyBazaarProducts = 26,
     FoodSupplyFeedCitizens = 27,
     SkipCharacterServe = 29,
     DropProduct = 30,
@@ -32,7 +35,10 @@ inline std::string CurrenciesSpendingPlaceName(CurrenciesSpendingPlace place) {
         case CurrenciesSpendingPlace::WarehouseBuyProduct: return "WarehouseBuyProduct";
         case CurrenciesSpendingPlace::SkipFactorySlot: return "SkipFactorySlot";
         case CurrenciesSpendingPlace::UnlockFactorySlot: return "UnlockFactorySlot";
+        case CurrenciesSpendingPlace::SkipShuffleBazaar: return "SkipShuffleBazaar";
         case CurrenciesSpendingPlace::NotEnoughtResourcesBuy: return "NotEnoughtResourcesBuy";
+        case CurrenciesSpendingPlace::BuyChests: return "BuyChests";
+        case CurrenciesSpendingPlace::BuyBazaarProducts: return "BuyBazaarProducts";
         case CurrenciesSpendingPlace::FoodSupplyFeedCitizens: return "FoodSupplyFeedCitizens";
         case CurrenciesSpendingPlace::SkipCharacterServe: return "SkipCharacterServe";
         case CurrenciesSpendingPlace::DropProduct: return "DropProduct";

@@ -14,13 +14,15 @@ struct SendOrderData;
 class ShipData;
 struct ShipLastOrderData;
 struct SkipAnswer;
+struct SoukData;
 struct UsedReward;
 
 // The order desk's requests of the player's orders: the history, sending a fulfilled or claimed
 // order or the set of displayed orders, and skipping an order (the slot balance itself is
 // IBalanceEndpoints::GetOrders); the seaport's ship balance, the ships' last orders, sending and
-// skipping a ship order. A failed request goes to the common error handler and calls no
-// callback. Main thread only.
+// skipping a ship order; the bazaar's (the souk's) offers and their purchases. A failed request goes
+// to the common error handler and calls no success callback (the souk's requests then call their
+// `onError`, when given). Main thread only.
 class ITradeEndpoints {
 public:
     virtual ~ITradeEndpoints() = default;
@@ -57,6 +59,28 @@ public:
     // else "0"); the answer goes to `resultCallback` when given. Nothing in the game calls it.
     virtual void ConfirmSkipShuffleOrder(int orderId, bool adsSkip,
                                          std::function<void(SkipAnswer)> resultCallback) = 0;
+
+    // The souk: no request sends fields; every answer is the whole offers (null for a "null"
+    // answer), read at once. An answer that cannot be read fails its request.
+    using SoukCallback = std::function<void(std::shared_ptr<SoukData>)>;
+    // GET "/v1/user/souk".
+    virtual void LoadSouk(SoukCallback callback, std::function<void()> onError = {}) = 0;
+    // POST "/v1/user/souk/shuffle".
+    virtual void ShuffleSouk(SoukCallback callback, std::function<void()> onError = {}) = 0;
+    // POST "/v1/user/souk/skip". Nothing in the game calls it.
+    virtual void SkipSoukShuffleTime(SoukCallback callback, std::function<void()> onError = {}) = 0;
+    // POST "/v1/user/souk/unlock-top-slot/{slotId}".
+    virtual void UnlockTopSoukSlot(int slotId, SoukCallback callback, std::function<void()> onError = {}) = 0;
+    // PUT "/v1/user/souk/buy-top-slot/{slotId}".
+    virtual void BuyTopSoukSlot(int slotId, SoukCallback callback, std::function<void()> onError = {}) = 0;
+    // POST "/v1/user/souk/unlock-bottom-slot/{slotId}".
+    virtual void UnlockBottomSoukSlot(int slotId, SoukCallback callback,
+                                      std::function<void()> onError = {}) = 0;
+    // PUT "/v1/user/souk/buy-bottom-slot/{slotId}".
+    virtual void BuyBottomSoukSlot(int slotId, SoukCallback callback, std::function<void()> onError = {}) = 0;
+    // PUT "/v1/user/souk/buy-lootbox/{boxType}".
+    virtual void BuySoukLootbox(int boxType, SoukCallback onSuccessCallback,
+                                std::function<void()> onError = {}) = 0;
 };
 
 }  // namespace fd

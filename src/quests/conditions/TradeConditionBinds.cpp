@@ -15,8 +15,9 @@
 namespace fd {
 
 void BindTradeConditions(ioc::InjectionBinder& binder) {
-    // The signals these hear are bound by their senders' groups: the order desks' and the
-    // bazaar's by the map objects' (OrderSignalsBinds), the map characters' by the city's life.
+    // The signals these hear are bound by their senders' groups: the order desks' by the map
+    // objects' (OrderSignalsBinds), the bazaar's by the trade unit's (BazaarBinds), the map
+    // characters' by the city's life.
     binder.Bind<ICompleteOrderByDeskTypeCondition>().To<CompleteOrderByDeskCondition>();
     binder.Bind<ICompleteOrderDeskOrdersCondition>().To<CompleteOrderDeskOrdersCondition>();
     binder.Bind<ICompleteSeaportOrderCondition>().To<CompleteSeaportOrderCondition>();

@@ -11,17 +11,22 @@
 namespace fd {
 
 class BazaarChestView;
-class SoukBottomOffer;
-class SoukData;
 class SoukTopTradeItemView;
-class SoukTopTradeline;
-struct BazaarLootBox;  // city/mapobjects/TradeRecords.h
-struct SoukConfig;     // data/config/GameConfigRecords.h
-struct SoukTopSlot;    // data/config/GameConfigRecords.h
+struct BazaarLootBox;     // city/mapobjects/TradeRecords.h
+struct SoukBottomOffer;   // city/mapobjects/TradeRecords.h
+struct SoukData;          // city/mapobjects/TradeRecords.h
+struct SoukTopTradeline;  // city/mapobjects/TradeRecords.h
+struct SoukConfig;        // data/config/GameConfigRecords.h
+struct SoukTopSlot;       // data/config/GameConfigRecords.h
 
 // The bazaar (the souk) of the global map: the server's offers of its two trade lines and its loot
 // boxes, bought, unlocked and shuffled against the player's resources and the server. The souk
 // panel is its only caller. A game service. Main thread only.
+//
+// Every operation charges before it sends: a charge the player cannot pay (or an offer without a
+// price) is logged naming the slot and sends and grants nothing. The result callbacks get true
+// when the server's answer was applied, false when the operation was refused, failed or its answer
+// could not be applied; each callback is called once.
 class IBazaarService : public IGameService {
 public:
     // New offers were loaded, shuffled or changed by a bottom-line purchase or unlock.
@@ -43,22 +48,25 @@ public:
     virtual std::shared_ptr<fd::SoukData> SoukData() const = 0;
     // Asks the server for the current offers.
     virtual void FetchBazaar() = 0;
-    // Has the server shuffle the offers and charges the shuffle price of its answer.
-    virtual void ShuffleSouk(std::function<void()> resultCallback) = 0;
+    // Has the server shuffle the offers, charged the shuffle price shown: not enough hard
+    // currency shows the shortage popup and sends nothing.
+    virtual void ShuffleSouk(std::function<void(bool)> resultCallback) = 0;
     // Buys a product of the top line for keys, granted before the server answers; false, and
-    // nothing charged, while another top-line purchase, top unlock or loot box waits for its answer.
+    // nothing charged, while another top-line purchase, top unlock or loot box waits for its answer
+    // or when the keys do not cover the price.
     virtual bool BuyTopSlotProduct(const SoukTopSlot& soukTopSlot, SoukTopTradeItemView* productView,
-                                   std::function<void()> resultCallback) = 0;
+                                   std::function<void(bool)> resultCallback) = 0;
     // Unlocks a slot of the top line for hard currency; false when busy as above or the slot has no
-    // configured price.
-    virtual bool UnlockTopSlot(int slotId, std::function<void()> resultCallback) = 0;
-    // Buys a loot box for keys and grants its rewards before the server answers; false when busy.
+    // configured price or the hard currency does not cover it.
+    virtual bool UnlockTopSlot(int slotId, std::function<void(bool)> resultCallback) = 0;
+    // Buys a loot box for keys and grants its rewards before the server answers; false when busy or
+    // the keys do not cover the price.
     virtual bool BuyChests(const BazaarLootBox& lootBox, BazaarChestView* productView,
-                           std::function<void()> resultCallback) = 0;
+                           std::function<void(bool)> resultCallback) = 0;
     // Unlocks a slot of the bottom line for hard currency.
-    virtual void UnlockBottomSlot(int slotId, std::function<void()> callback) = 0;
+    virtual void UnlockBottomSlot(int slotId, std::function<void(bool)> callback) = 0;
     // Buys an offer of the bottom line, granted when the server answers.
-    virtual void BuyBottomProduct(int slotId, std::function<void()> callback) = 0;
+    virtual void BuyBottomProduct(int slotId, std::function<void(bool)> callback) = 0;
 };
 
 }  // namespace fd

@@ -13,6 +13,7 @@
 #include "ui/panels/shop/BuildingShopPanelBindings.h"
 #include "ui/panels/shop/BuildingShopServiceBindings.h"
 #include "ui/panels/warehouse/WarehousePanelMediator.h"
+#include "ui/panels/souk/SoukUIBindings.h"
 
 namespace fd {
 namespace {
@@ -31,6 +32,7 @@ void Bind(ioc::Context& context) {
     MarketplaceUIBinds(context);
     DialogPanelBinds(context);
     WarehousePanelBinds(context);
+    SoukUIBinds(context);
 }
 
 }  // namespace

@@ -110,8 +110,8 @@ TEST(CityMapLoadGameTest, TheStartLoadBuildsTheSampleCity) {
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->UserCityId(), city->Id());
     EXPECT_EQ(global->BusinessSectorId().Value(), 0);
-    EXPECT_EQ(global->GetMapObjects().size(), 3u)
-        << "its initialisation keeps one of the three warehouses, beside the castle and the seaport";
+    EXPECT_EQ(global->GetMapObjects().size(), 4u) << "its initialisation keeps one of the three warehouses, "
+                                                     "beside the castle, the seaport and the trading shop";
 
     // The adornments: the town's tiles and walls and the industry's wall, on the maps at their cells.
     const ICityMap& town = *city->CityMaps()[0];

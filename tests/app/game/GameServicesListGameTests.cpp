@@ -107,16 +107,17 @@ constexpr const char* kExpectedOrder =
     "  27 jSeaportService\n"
     "  28 jGeneratorQueue\n"
     "  29 jQuestsService\n"
-    "  30 jMarketplaceService\n"
-    "  31 jHintService\n"
-    "  32 jMergeService\n"
-    "  33 jDragAndDropService\n"
-    "  34 jDarkModeService\n"
-    "  35 jPromptService\n"
-    "  36 jFlyingObjectListService\n"
-    "  37 jBuildingShopService\n"
-    "  38 jTrafficSystem\n"
-    "  39 jGreetingService\n";
+    "  30 jBazaarService\n"
+    "  31 jMarketplaceService\n"
+    "  32 jHintService\n"
+    "  33 jMergeService\n"
+    "  34 jDragAndDropService\n"
+    "  35 jDarkModeService\n"
+    "  36 jPromptService\n"
+    "  37 jFlyingObjectListService\n"
+    "  38 jBuildingShopService\n"
+    "  39 jTrafficSystem\n"
+    "  40 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -176,6 +177,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jSeaportService",
                                                "jGeneratorQueue",
                                                "jQuestsService",
+                                               "jBazaarService",
                                                "jMarketplaceService",
                                                "jHintService",
                                                "jMergeService",
