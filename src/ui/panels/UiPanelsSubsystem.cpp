@@ -12,8 +12,8 @@
 #include "ui/panels/seaport/SeaportOrdersPanelView.h"
 #include "ui/panels/shop/BuildingShopPanelBindings.h"
 #include "ui/panels/shop/BuildingShopServiceBindings.h"
-#include "ui/panels/warehouse/WarehousePanelMediator.h"
 #include "ui/panels/souk/SoukUIBindings.h"
+#include "ui/panels/warehouse/WarehousePanelMediator.h"
 
 namespace fd {
 namespace {
