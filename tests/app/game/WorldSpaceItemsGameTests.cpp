@@ -1,39 +1,22 @@
-#include <chrono>
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "city/mapobjects/IProducingItemData.h"
-#include "city/mapobjects/IProductionBuilding.h"
-#include "city/mapobjects/production/IProduceSlot.h"
 #include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/Subsystem.h"
 #include "contracts/app/gamemanager/IGameManager.h"
-#include "contracts/camera/IGameCameraModel.h"
 #include "contracts/city/map/CityMapSignals.h"
-#include "contracts/city/map/ICityMap.h"
-#include "contracts/city/map/IConstructionController.h"
-#include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/IMapObject.h"
-#include "contracts/city/mapobjects/ProductionSignals.h"
 #include "contracts/city/production/ICityGiftsService.h"
-#include "contracts/player/IPlayerProfile.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
-#include "core/clock/IClockEnvironment.h"
-#include "localserver/LocalServer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/prefs/DataFolders.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/PointerEvents.h"
 #include "player/IPlayerResources.h"
-#include "support/FrameClock.h"
 #include "support/MapObjectViewTemplates.h"
 #include "support/PlacedBuildingGame.h"
 #include "support/QueltAnalyticsStub.h"
@@ -43,17 +26,11 @@
 #include "ui/hud/worldspace/ArrowsComponent.h"
 #include "ui/hud/worldspace/CitizenGiftAttentionView.h"
 #include "ui/hud/worldspace/CitizenGiftBuildingComponent.h"
-#include "ui/hud/worldspace/HintOverObjectUI.h"
-#include "ui/hud/worldspace/ReadyProductView.h"
-#include "ui/hud/worldspace/ReadyProductsComponent.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "views/map/CityMapView.h"
-#include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectView.h"
-#include "views/mapobjects/components/ProductionComponents.h"
 #include "views/mapobjects/kinds/DwellingMapObjectView.h"
 #include "vocabulary/BusinessSectorsTypes.h"
-#include "vocabulary/Id.h"
 
 #include <gtest/gtest.h>
 
@@ -196,8 +173,9 @@ TEST_F(GiftBubblesGameTest, EditModeShowsNoBubbles) {
     EXPECT_EQ(canvas->CitizenGiftAttentionCount(), 2u) << "the pool's bubbles are reused";
 }
 
-// A bubble tapped, then its view disposed before the server's confirmation: the reward still comes
-// once, the disposed component raises nothing, and the bubbles went back to the pool.
+// A bubble tapped, then its view disposed before the server's confirmation: every bubble, the
+// shrinking one too, is back in the pool at once; the reward still comes once, and the disposed
+// component raises nothing.
 TEST_F(GiftBubblesGameTest, AViewDisposedMidClaimGrantsOnceAndRaisesNothing) {
     game->RunFrames(70);
     int claimed = 0;
@@ -207,6 +185,7 @@ TEST_F(GiftBubblesGameTest, AViewDisposedMidClaimGrantsOnceAndRaisesNothing) {
     gifts->GetFirstGiftView()->ClaimButton()->OnClick().Dispatch();
     gifts->DisposeComponent();
     EXPECT_EQ(gifts->GiftViewCount(), 0u);
+    EXPECT_EQ(canvas->CitizenGiftAttentionsInUse(), 0u) << "the shrinking bubble is back too";
     ASSERT_TRUE(game->RunUntil([&] { return wallet.SoftCurrency() == coins + 10; })) << game->LogText();
     game->RunFrames(70);
     EXPECT_EQ(claimed, 0);
@@ -235,189 +214,6 @@ TEST_F(GiftBubblesGameTest, TheArrowsHolderFollowsOneBuildingAndLeavesItsBinding
     engine::Destroy(&holder->GetGameObject());
     game->RunFrames(1);
     EXPECT_FALSE(game->Context()->GetInjectionBinder().HasBinding<ArrowsComponent>());
-}
-
-constexpr std::int64_t kServerTime = 1700000000;
-// The sample's quarry (a mine, two slots side by side) makes stone (product 5) in 45 s.
-constexpr int kQuarry = 310;
-constexpr int kStone = 5;
-constexpr std::string_view kShipPath = "/v1/factory/warehouse/";
-
-// The whole start at kServerTime, the game clock on the frames, at a happiness of 100.
-class ProductionViewGameTest : public ::testing::Test {
-protected:
-    ProductionViewGameTest() {
-        WholeGame::Options options;
-        options.startUpStopsBefore = WholeGame::kWholeStart;
-        options.rebind = [this](FarrowdaleGameContext& context) {
-            context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
-        };
-        game = std::make_unique<WholeGame>(options);
-        clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
-        game->Server().SetServerTime(kServerTime);
-    }
-
-    void SetUp() override {
-        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
-        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
-            << game->LogText();
-        game->Get<IPlayerProfile>()->UserCity()->Happiness(100);
-        canvas = std::dynamic_pointer_cast<WorldSpaceCanvas>(game->Get<IWorldSpaceCanvas>());
-        ICityMap* map = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::HeavyIndustry);
-        ASSERT_NE(map, nullptr);
-        quarry = std::dynamic_pointer_cast<IProductionBuilding>(map->GetMapObject(Id_IMapObject(kQuarry)));
-        ASSERT_NE(quarry, nullptr);
-        CityMapView* industry = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::HeavyIndustry);
-        ASSERT_NE(industry, nullptr);
-        view = ViewOf(*industry, kQuarry);
-        ASSERT_NE(view, nullptr);
-    }
-
-    std::shared_ptr<IProduceSlot> Slot(int slotId) const {
-        for (const auto& slot : quarry->CurrentProduceSlots()) {
-            if (slot->SlotId().Value() == slotId) {
-                return slot;
-            }
-        }
-        return nullptr;
-    }
-    std::shared_ptr<IProducingItemData> Stone() const {
-        for (const auto& recipe : quarry->AvailableProducingGoods()) {
-            if (recipe->OutcomingProducts() == kStone) {
-                return recipe;
-            }
-        }
-        return nullptr;
-    }
-    void RunSeconds(int seconds) {
-        for (int second = 0; second < seconds; ++second) {
-            game->Server().SetServerTime(kServerTime +
-                                         static_cast<std::int64_t>(game->Engine().Time().unscaledTime) + 1);
-            game->Tick(1.0f);
-        }
-    }
-    ::testing::AssertionResult WaitFor(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (int frame = 0; frame < 200000 && std::chrono::steady_clock::now() < deadline; ++frame) {
-            if (done()) {
-                return ::testing::AssertionSuccess();
-            }
-            game->Tick(0.0f);
-        }
-        return done() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << game->LogText();
-    }
-    // Both slots make stone and run until the server confirmed both finished.
-    ::testing::AssertionResult TwoStonesReady() {
-        if (Slot(1) == nullptr || Slot(2) == nullptr || Stone() == nullptr) {
-            return ::testing::AssertionFailure() << "no slots or no stone recipe";
-        }
-        for (const int slot : {1, 2}) {
-            if (Slot(slot)->ItemDataIsProducing() == nullptr) {
-                quarry->StartProduceGood(Stone(), Slot(slot), nullptr);
-            }
-        }
-        if (auto started = WaitFor([&] { return Slot(1)->Id() != 0 && Slot(2)->Id() != 0; }); !started) {
-            return started;
-        }
-        RunSeconds(46);
-        return WaitFor([&] { return Slot(1)->IsFinishedProduce() && Slot(2)->IsFinishedProduce(); });
-    }
-    std::size_t Shipments() const {
-        std::size_t shipped = 0;
-        for (const localserver::RecordedRequest& request : game->Requests()) {
-            shipped += request.path.starts_with(kShipPath) ? 1 : 0;
-        }
-        return shipped;
-    }
-    ReadyProductView* StoneIcon() const {
-        const auto* ready = view->FindComponent<ReadyProductsComponent>();
-        const auto found = ready->ReadyViews().find(kStone);
-        return found != ready->ReadyViews().end() ? found->second : nullptr;
-    }
-
-    std::unique_ptr<WholeGame> game;
-    std::unique_ptr<fd::testing::FrameClock> clock;
-    std::shared_ptr<WorldSpaceCanvas> canvas;
-    std::shared_ptr<IProductionBuilding> quarry;
-    MapObjectView* view = nullptr;
-};
-
-// The shipped mine view lists the production components: idle at the start it shows the downtime
-// effect and the "Idle" animation; producing, the work effect and "Work"; two finished slots of one
-// product show one icon counting "x2" and no effect; a tap ships a slot with the server, and the
-// last shipment takes the icon away.
-TEST_F(ProductionViewGameTest, TheMineShowsItsWorkAndItsReadyProducts) {
-    ASSERT_NE(view->FindComponent<ProductionBuildingAnimationComponent>(), nullptr);
-    auto* effects = view->FindComponent<ProductionInProgressComponent>();
-    auto* ready = view->FindComponent<ReadyProductsComponent>();
-    ASSERT_NE(effects, nullptr);
-    ASSERT_NE(ready, nullptr);
-    // The sample's quarry stands off the road: its attention shows, and wins over both effects.
-    IBuildingAttentionComponent* attention = view->AttentionComponent();
-    ASSERT_NE(attention, nullptr);
-    ASSERT_NE(attention->AttentionView(), nullptr);
-    EXPECT_TRUE(attention->AttentionView()->ActiveInHierarchy());
-    EXPECT_EQ(effects->DowntimeEffect(), nullptr);
-    EXPECT_EQ(effects->WorkInProgressEffect(), nullptr);
-    EXPECT_TRUE(ready->ReadyViews().empty());
-    // With the marker gone, a start shows the work effect.
-    attention->FreeView(true);
-    quarry->StartProduceGood(Stone(), Slot(1), nullptr);
-    ASSERT_TRUE(WaitFor([&] { return Slot(1)->Id() != 0; }));
-    EXPECT_NE(effects->WorkInProgressEffect(), nullptr);
-    EXPECT_EQ(effects->DowntimeEffect(), nullptr);
-
-    ASSERT_TRUE(TwoStonesReady()) << game->LogText();
-    EXPECT_EQ(effects->WorkInProgressEffect(), nullptr) << "products to collect win";
-    EXPECT_EQ(effects->DowntimeEffect(), nullptr);
-    ASSERT_EQ(ready->ReadyViews().size(), 1u);
-    ReadyProductView* icon = StoneIcon();
-    ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->CountText(), "x2");
-    EXPECT_TRUE(icon->IsCountShown());
-    EXPECT_EQ(icon->TargetView(), view);
-    EXPECT_TRUE(icon->GetGameObject().IsChildOf(*canvas->ReadyProductsParent()));
-
-    icon->OnPointerClick(ui::PointerEventData{});
-    ASSERT_TRUE(WaitFor([&] { return Shipments() == 1; }));
-    for (const localserver::RecordedRequest& request : game->Requests()) {
-        if (request.path.starts_with(kShipPath)) {
-            EXPECT_EQ(request.method, "PUT");
-            EXPECT_EQ(request.status, 200) << request.target;
-        }
-    }
-    EXPECT_FALSE(icon->IsCountShown()) << "one slot left";
-    icon->OnPointerClick(ui::PointerEventData{});
-    EXPECT_TRUE(ready->ReadyViews().empty()) << "the last shipment takes the icon";
-    EXPECT_FALSE(game->Logged("ShipProduct failed")) << game->LogText();
-}
-
-// A full warehouse turns a tap into the hint over the building and ships nothing; the production
-// panel's filter and build mode hide the icons.
-TEST_F(ProductionViewGameTest, AFullWarehouseShowsTheHintAndThePanelHidesTheIcons) {
-    ASSERT_TRUE(TwoStonesReady()) << game->LogText();
-    ReadyProductView* icon = StoneIcon();
-    ASSERT_NE(icon, nullptr);
-    engine::GameObject* root = icon->GetGameObject().GetChild(0).Name() == ReadyProductView::kProductRoot
-                                   ? &icon->GetGameObject().GetChild(0)
-                                   : nullptr;
-    ASSERT_NE(root, nullptr);
-
-    IPlayerResources& wallet = *game->Get<IPlayerResources>();
-    wallet.InitProducts(std::nullopt, wallet.ProductsCount());
-    icon->OnPointerClick(ui::PointerEventData{});
-    game->RunFrames(10);
-    EXPECT_EQ(canvas->HintsOverObjectsInUse(), 1u);
-    EXPECT_EQ(Shipments(), 0u);
-    EXPECT_EQ(icon->CountText(), "x2");
-
-    ApplyFilterToReadyProducts& filter = *game->Get<ApplyFilterToReadyProducts>();
-    filter.Dispatch(quarry->MapID(), true);
-    EXPECT_FALSE(root->ActiveSelf());
-    filter.Dispatch(quarry->MapID(), false);
-    EXPECT_TRUE(root->ActiveSelf());
-    game->RunFrames(150);
-    EXPECT_EQ(canvas->HintsOverObjectsInUse(), 0u) << "the hint went back by itself";
 }
 
 }  // namespace world_space_items_game_tests

@@ -115,8 +115,13 @@ void CitizenGiftBuildingComponent::OnClaimGiftClicked(int giftId) {
     CitizenGiftAttentionView* bubble = entry.attentionView;
     bubble->Interactable(false);
     bubble->ClaimClicked().RemoveListener(this, &CitizenGiftBuildingComponent::OnClaimGiftClicked);
-    bubble->Hide([ref = engine::ObjectRef<CitizenGiftAttentionView>(bubble), canvas = jWorldSpaceCanvas] {
+    m_hiding->emplace_back(bubble);
+    bubble->Hide([hiding = std::weak_ptr<HidingBubbles>(m_hiding), canvas = jWorldSpaceCanvas,
+                  ref = engine::ObjectRef<CitizenGiftAttentionView>(bubble)] {
         if (CitizenGiftAttentionView* hidden = ref.Get()) {
+            if (const std::shared_ptr<HidingBubbles> list = hiding.lock()) {
+                std::erase_if(*list, [hidden](const auto& shrinking) { return shrinking.Get() == hidden; });
+            }
             hidden->Dispose();
             canvas->PushCitizenGiftAttention(hidden);
         }
@@ -163,6 +168,15 @@ void CitizenGiftBuildingComponent::DisposeComponent() {
     MapObjectViewComponent::DisposeComponent();
     m_giftsUpdates.Disconnect();
     DisposeAttentions();
+    // Bubbles still shrinking go back at once (their Dispose ends the shrinking without its end).
+    const HidingBubbles hiding = std::move(*m_hiding);
+    m_hiding->clear();
+    for (const engine::ObjectRef<CitizenGiftAttentionView>& entry : hiding) {
+        if (CitizenGiftAttentionView* bubble = entry.Get()) {
+            bubble->Dispose();
+            jWorldSpaceCanvas->PushCitizenGiftAttention(bubble);
+        }
+    }
     *m_use = false;
     m_use = std::make_shared<bool>(true);
 }

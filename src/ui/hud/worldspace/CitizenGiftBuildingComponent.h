@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Object.h"
 #include "platform/signals/Signal.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
 
@@ -28,8 +29,8 @@ class IWorldSpaceCanvas;
 // the building's anchor. A tap takes the bubble out of the list at once (a second tap claims
 // nothing), shrinks it back to the canvas and claims the gift; once the server confirms, the gift's
 // reward is granted to the player, OnGiftClaimed is raised and the analytics hear FoodSupplyGift.
-// A confirmation that comes after the view moved on still grants, but raises nothing. Main thread
-// only.
+// A confirmation that comes after the view moved on still grants, but raises nothing; disposal gives
+// every bubble back at once, the shrinking ones too. Main thread only.
 class CitizenGiftBuildingComponent final : public MapObjectViewComponent {
 public:
     static constexpr float kMaxOffset = 0.8f;
@@ -66,6 +67,10 @@ private:
     void Free(const GiftAttention& entry);
 
     std::vector<GiftAttention> m_giftsAttentions;
+    // Claimed bubbles shrinking out, until they are back in the canvas's pool; the shrinking's end
+    // finds the list only while the component lives.
+    using HidingBubbles = std::vector<engine::ObjectRef<CitizenGiftAttentionView>>;
+    std::shared_ptr<HidingBubbles> m_hiding = std::make_shared<HidingBubbles>();
     signals::Signal<> m_onGiftClaimed;
     signals::ScopedConnection m_giftsUpdates;
     // Replaced at each disposal: a confirmation for an earlier use raises nothing.
