@@ -1,6 +1,7 @@
 // Placing 1,000 map object views through the map object factory of the game's context,
-// over 50 dwelling view templates (the dwelling's list of named components, bound as the city map
-// bindings bind them): each view taken from its pool and injected, initialised with its model, put
+// over 25 dwelling and 25 factory view templates (their kinds' lists of named components, the gift
+// bubbles, construction sites, production effects and ready-product icons among them, bound as the
+// game binds them): each view taken from its pool and injected, initialised with its model, put
 // on its cell and positioned (colliders built), then disposed back into its pool. From cold pools
 // (every pool made from its template, every view cloned with its components) and from warm ones
 // (every view idle in its pool). The budgets: 200 ms cold and 20 ms warm for the 1,000.
@@ -24,6 +25,7 @@
 #include "support/PlayerFakes.h"
 #include "support/ViewTemplatesStub.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/kinds/ProductionBuildingViews.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,13 +46,19 @@ public:
         binder.Bind<IGameManager>().ToValue(static_cast<IGameManager&>(m_gameManager));
         binder.Bind<IConstructionController>().ToValue(static_cast<IConstructionController&>(m_controller));
         binder.Bind<IPlayerExperience>().ToValue(static_cast<IPlayerExperience&>(m_experience));
+        const auto addParts = [](engine::GameObject& root) {
+            auto& view = *root.GetComponent<MapObjectView>();
+            view.SpriteRenderer(&root.AddComponent<ui::SpriteRenderer>());
+            view.Root(&root.GetTransform());
+        };
         for (int type = 1; type <= kTemplates; ++type) {
-            m_resources.AddTemplate<testing::TestDwellingView>(
-                MapObjectId{type, 1, type}, "View_" + std::to_string(type), [](engine::GameObject& root) {
-                    auto& view = *root.GetComponent<MapObjectView>();
-                    view.SpriteRenderer(&root.AddComponent<ui::SpriteRenderer>());
-                    view.Root(&root.GetTransform());
-                });
+            const MapObjectId id{type, 1, type};
+            if (type % 2 == 0) {
+                m_resources.AddTemplate<FactoryMapObjectView>(id, "View_" + std::to_string(type), addParts);
+            } else {
+                m_resources.AddTemplate<testing::TestDwellingView>(id, "View_" + std::to_string(type),
+                                                                   addParts);
+            }
         }
         m_factory = binder.GetInstance<IMapObjectsGenerator>();
         AddModels();

@@ -174,6 +174,13 @@ void QueltAnalytics::OnBuyCoffeeBooster(int coffeeBoosterId, int duration) {
     SendCustomEvent(&data);
 }
 
+void QueltAnalytics::FoodSupplyGift(int giftId) {
+    CustomEventData data("food_supply_gift");
+    data.Params.emplace();
+    data.Params->Set("gift_id", analytics::Value(std::int32_t{giftId}));
+    SendCustomEvent(&data);
+}
+
 void QueltAnalytics::OnActivateCoffeeBooster(int coffeeBoosterId, int duration) {
     CustomEventData data("coffee_booster_activate");
     data.Params.emplace();

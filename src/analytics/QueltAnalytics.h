@@ -63,6 +63,7 @@ public:
     void OnExperienceUpdate(AwardSourcePlace sourcePlace, int experience) override;
     void OnBuyCoffeeBooster(int coffeeBoosterId, int duration) override;
     void OnActivateCoffeeBooster(int coffeeBoosterId, int duration) override;
+    void FoodSupplyGift(int giftId) override;
     void CollectChainReward(const std::string& type, const std::string& index) override;
     void UseBuildingItem(const std::string& targetId, const std::string& targetLevel,
                          const std::string& sourceId, const std::string& sourceLevel) override;

@@ -48,6 +48,7 @@
 #include "ui/framework/RegistryPanelTemplates.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/prompts/PromptCanvases.h"
+#include "ui/hud/worldspace/ArrowsComponent.h"
 #include "ui/popups/PopupsManager.h"
 #include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
@@ -360,6 +361,7 @@ void GameProcess::RegisterScenes() {
         fields.logErrorReporter = &reporter.AddComponent<LogErrorReporter>();
         FarrowdaleGameRoot& gameRoot = root.AddComponent<FarrowdaleGameRoot>(std::move(fields));
         BuildInput(current, root, gameRoot);
+        BuildConstructionArrows(current, root);
         gameRoot.UsePromptController(&BuildPromptCanvases(current, root));
         current.CreateGameObject("ApplicationEvents", &root).AddComponent<ApplicationEventsView>();
         BuildCityMapViews(current, root);

@@ -132,6 +132,8 @@ public:
     // "food_supply_feed": the citizens were fed; the warehouse's distinct products and the fed
     // slots counted before the feeding, and the bar's amount after it. Nothing by default.
     virtual void FoodSupplyFeed(int /*warehouseProducts*/, int /*fedSlots*/, float /*barAmount*/) {}
+    // "food_supply_gift": a citizen gift was claimed, with "gift_id". Nothing by default.
+    virtual void FoodSupplyGift(int /*giftId*/) {}
     // "unlock_slot": a slot of a building's feature was unlocked. Nothing by default.
     virtual void UnlockSlotEvent(const std::string& /*feature*/, int /*slotId*/,
                                  const std::string& /*place*/) {}

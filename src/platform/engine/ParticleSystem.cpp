@@ -6,10 +6,16 @@ namespace fd::engine {
 
 void ParticleSystem::Play() {
     m_playing = true;
+    m_emptying = false;
     m_elapsed = 0.0f;
 }
 
+bool ParticleSystem::IsAlive() const {
+    return m_playing || m_emptying;
+}
+
 void ParticleSystem::Stop() {
+    m_emptying = false;
     if (!m_playing) {
         return;
     }
@@ -34,13 +40,18 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Update() {
-    if (!m_playing || m_loop) {
+    if (!(m_playing || m_emptying) || m_loop) {
         return;
     }
     const Engine* engine = Engine::Current();
     m_elapsed += engine != nullptr ? engine->Time().deltaTime : 0.0f;
-    if (m_elapsed >= m_duration) {
+    if (m_playing && m_elapsed >= m_duration) {
         Stop();
+        // A disabled or destroyed object takes its particles with it.
+        m_emptying = m_stopAction == ParticleStopAction::None || m_stopAction == ParticleStopAction::Callback;
+    }
+    if (m_emptying && m_elapsed >= m_duration + StartLifetimeAt(1.0f)) {
+        m_emptying = false;
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Gradient.h"
 
 namespace fd::engine {
 
@@ -24,15 +26,23 @@ enum class ParticleStopAction { None, Disable, Destroy, Callback };
 // A particle system, headless: it plays for its duration (scaled time) unless it loops, and stops
 // when the duration is over or Stop is called. Stopping applies the stop action: Callback tells
 // every IParticleSystemStopReceiver component of the object, Disable deactivates the object,
-// Destroy destroys it. No particles exist.
+// Destroy destroys it. No particles exist; a particle emitted at the end of the duration would
+// live for the start lifetime (a curve over the duration's fraction, 5 s by default), so the
+// system counts as alive until duration + start lifetime at 1 have passed since it played.
 class ParticleSystem final : public CloneableComponent<ParticleSystem> {
 public:
     void Play();
     void Stop();
     bool IsPlaying() const { return m_playing; }
+    // Playing, or its last particles still live (see above); a stop by Stop ends them too.
+    bool IsAlive() const;
 
     float Duration() const { return m_duration; }
     void SetDuration(float seconds) { m_duration = seconds; }
+    const AnimationCurve& StartLifetime() const { return m_startLifetime; }
+    void SetStartLifetime(AnimationCurve lifetime) { m_startLifetime = std::move(lifetime); }
+    // The start lifetime at `fraction` of the duration (0 to 1), in seconds.
+    float StartLifetimeAt(float fraction) const { return m_startLifetime.Evaluate(fraction); }
     bool Loop() const { return m_loop; }
     void SetLoop(bool loop) { m_loop = loop; }
     // Plays as soon as the component is enabled.
@@ -51,6 +61,9 @@ protected:
 private:
     float m_duration = 1.0f;
     float m_elapsed = 0.0f;
+    AnimationCurve m_startLifetime{{{0.0f, 5.0f}}};
+    // Running out its particles' lifetime after its duration ended by itself.
+    bool m_emptying = false;
     ParticleStopAction m_stopAction = ParticleStopAction::None;
     bool m_loop = false;
     bool m_playOnAwake = true;

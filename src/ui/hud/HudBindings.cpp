@@ -27,9 +27,12 @@
 #include "ui/hud/worldbuttons/LongTapProgressTemplate.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
+#include "ui/hud/worldspace/CitizenGiftAttentionView.h"
 #include "ui/hud/worldspace/CloudTemplates.h"
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
+#include "ui/hud/worldspace/HintOverObjectUI.h"
 #include "ui/hud/worldspace/MapObjectEffectTemplates.h"
+#include "ui/hud/worldspace/ReadyProductView.h"
 
 namespace fd {
 
@@ -81,6 +84,9 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterConstructionTimeBarTemplate(registry);
     RegisterConstructionProgressBarTemplate(registry);
     RegisterMapObjectEffectTemplates(registry);
+    RegisterCitizenGiftAttentionTemplate(registry);
+    RegisterHintOverObjectTemplate(registry);
+    RegisterReadyProductViewTemplate(registry);
 }
 
 }  // namespace fd

@@ -8,6 +8,7 @@
 #include "ui/hud/balance/IFlyingObjectListService.h"
 #include "ui/hud/panels/HudPanelsBindings.h"
 #include "ui/hud/worldbuttons/LongTapProgressBindings.h"
+#include "ui/hud/worldspace/WorldSpaceComponentBindings.h"
 
 namespace fd {
 namespace {
@@ -20,6 +21,7 @@ void Bind(ioc::Context& context) {
     BindHudPanels(context);
     BindFlyingRewards(context);
     LongTapProgressBinds(context);
+    BindWorldSpaceViewComponents(context.GetInjectionBinder());
 }
 
 }  // namespace

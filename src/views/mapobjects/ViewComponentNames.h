@@ -86,8 +86,8 @@ struct ViewComponentNames {
         "OpenPanelLongTapComponent",
     };
 
-    // The components of the base view and the building kinds without a list of their own (factory, animal,
-    // mine, service, hospital, police, school and laboratory views).
+    // The components of the base view and the building kinds without a list of their own (service,
+    // hospital, police, school and laboratory views).
     static constexpr std::array<std::string_view, 14> kMapObjectView = {
         "SelectComponent",
         "DragComponent",
@@ -104,6 +104,13 @@ struct ViewComponentNames {
         "BuildingPlacementLockerComponent",
         "HintFocusComponent",
     };
+
+    // The components of the production building views (factory, mine and animal building views): the
+    // base view's and the production components.
+    static constexpr std::array<std::string_view, 17> kProductionBuildingView = detail::AppendNames(
+        kMapObjectView,
+        std::array<std::string_view, 3>{"ProductionBuildingAnimationComponent",
+                                        "ProductionInProgressComponent", "ReadyProductsComponent"});
 
     // The components of the entertainment building view.
     static constexpr std::array<std::string_view, 15> kEntertaimentMapObjectView = detail::AppendNames(
@@ -386,11 +393,10 @@ struct ViewComponentNames {
     // without that component, quietly: the game is known to lack it. A class that lands is bound
     // under its name and its name leaves this list; every name of kAll is bound by a group of the
     // game's context or listed here.
-    static constexpr std::array<std::string_view, 16> kAwaitingClass = {
+    static constexpr std::array<std::string_view, 14> kAwaitingClass = {
         "MapObjectDarkComponent",        "LockedAreaDarkComponent",
         "MotionArrowsComponent",         "ConstructPlaceIndicatorComponent",
-        "ReadyProductsComponent",        "AiCharacterComponent",
-        "MergeInProgressViewComponent",  "CitizenGiftBuildingComponent",
+        "AiCharacterComponent",          "MergeInProgressViewComponent",
         "LockedAreaFocusComponent",      "AnimationWorkerTweetiComponent",
         "RewardAttentionComponent",      "PlatformRewardAttentionComponent",
         "ChestRewardAttentionComponent", "ChestRewardSwitcherAttentionComponent",

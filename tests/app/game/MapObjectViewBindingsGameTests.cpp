@@ -16,6 +16,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "support/MapObjectViewTemplates.h"
 #include "support/WholeGame.h"
+#include "ui/hud/worldspace/CitizenGiftBuildingComponent.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/IMapObjectViewComponent.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -95,7 +96,7 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     EXPECT_NE(view->jUIManager, nullptr);
     EXPECT_NE(view->jSignalReloadApplication, nullptr);
 
-    ASSERT_EQ(view->Components().size(), 15u);
+    ASSERT_EQ(view->Components().size(), 16u);
     const std::type_index expected[] = {
         typeid(MapObjectSelect),
         typeid(MapObjectDrag),
@@ -107,6 +108,7 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
         typeid(DefaultLongTapComponent),
         typeid(DwellingSemiTransparentComponent),
         typeid(DwellingObjectAnimationComponent),
+        typeid(CitizenGiftBuildingComponent),
         typeid(BuildingAnimationsComponent),
         typeid(NewConstructionComponent),
         typeid(BuildingPlacementLockerComponent),
@@ -116,7 +118,7 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(view->Components()[i].type, expected[i]) << i;
     }
-    EXPECT_EQ(second->Components().size(), 15u);
+    EXPECT_EQ(second->Components().size(), 16u);
     // Every name the views list is bound by the game or awaits its class: none is warned about.
     EXPECT_EQ(game.LogCount("No component class is bound"), 0u) << game.LogText();
     // The attention component hears the game's signals.

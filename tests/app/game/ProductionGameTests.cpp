@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "city/mapobjects/IProducingItemData.h"
@@ -12,18 +14,30 @@
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IUserCity.h"
+#include "contracts/city/mapobjects/ProductionSignals.h"
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/quests/conditions/ICondition.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/clock/IClockEnvironment.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ui/PointerEvents.h"
 #include "player/IPlayerResources.h"
 #include "quests/IQuest.h"
 #include "quests/IQuestsService.h"
 #include "support/FrameClock.h"
 #include "support/WholeGame.h"
+#include "ui/hud/worldspace/HintOverObjectUI.h"
+#include "ui/hud/worldspace/ReadyProductView.h"
+#include "ui/hud/worldspace/ReadyProductsComponent.h"
+#include "ui/hud/worldspace/WorldSpaceCanvas.h"
+#include "views/map/CityMapView.h"
+#include "views/mapobjects/IBuildingAttentionComponent.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/ProductionComponents.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/Id.h"
 
@@ -280,6 +294,141 @@ TEST_F(ProductionGameTest, AnUnlockChargesItsPriceAndTheMineRunsBesideTheFactory
             EXPECT_EQ(request.status, 200) << request.target;
         }
     }
+}
+
+constexpr std::string_view kShipPath = "/v1/factory/warehouse/";
+
+// The same game with the quarry's view on the heavy industry's map and the world-space canvas.
+class ProductionViewsGameTest : public ProductionGameTest {
+public:
+    void SetUp() override {
+        ProductionGameTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        canvas = std::dynamic_pointer_cast<WorldSpaceCanvas>(game->Get<IWorldSpaceCanvas>());
+        ASSERT_NE(canvas, nullptr);
+        CityMapView* industry = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::HeavyIndustry);
+        ASSERT_NE(industry, nullptr);
+        for (MapObjectView* shown : industry->Objects()) {
+            if (shown->MapObjectModel() != nullptr && shown->MapObjectModel()->MapID().Value() == kQuarry) {
+                view = shown;
+            }
+        }
+        ASSERT_NE(view, nullptr);
+    }
+
+    // Both slots make stone (those still empty start) and run until both are finished.
+    ::testing::AssertionResult TwoStonesReady() {
+        for (const int slotId : {1, 2}) {
+            if (Slot(*quarry, slotId)->ItemDataIsProducing() == nullptr) {
+                quarry->StartProduceGood(Recipe(*quarry, kStone), Slot(*quarry, slotId), nullptr);
+            }
+        }
+        if (auto started =
+                WaitFor([&] { return Slot(*quarry, 1)->Id() != 0 && Slot(*quarry, 2)->Id() != 0; });
+            !started) {
+            return started;
+        }
+        RunSeconds(46);
+        return WaitFor(
+            [&] { return Slot(*quarry, 1)->IsFinishedProduce() && Slot(*quarry, 2)->IsFinishedProduce(); });
+    }
+    std::size_t Shipments() const {
+        std::size_t shipped = 0;
+        for (const localserver::RecordedRequest& request : game->Requests()) {
+            shipped += request.path.starts_with(kShipPath) ? 1 : 0;
+        }
+        return shipped;
+    }
+    ReadyProductView* StoneIcon() const {
+        const auto* ready = view->FindComponent<ReadyProductsComponent>();
+        const auto found = ready->ReadyViews().find(kStone);
+        return found != ready->ReadyViews().end() ? found->second : nullptr;
+    }
+
+    std::shared_ptr<WorldSpaceCanvas> canvas;
+    MapObjectView* view = nullptr;
+};
+
+// The shipped mine view lists the production components: the quarry's road attention wins over the
+// effects; without it a start shows the work effect; two finished slots of one product show one
+// icon counting "x2" and no effect; a tap ships a slot with the server, and the last shipment takes
+// the icon away.
+TEST_F(ProductionViewsGameTest, TheMineShowsItsWorkAndItsReadyProducts) {
+    ASSERT_NE(view->FindComponent<ProductionBuildingAnimationComponent>(), nullptr);
+    auto* effects = view->FindComponent<ProductionInProgressComponent>();
+    auto* ready = view->FindComponent<ReadyProductsComponent>();
+    ASSERT_NE(effects, nullptr);
+    ASSERT_NE(ready, nullptr);
+    // The sample's quarry stands off the road: its attention shows, and wins over both effects.
+    IBuildingAttentionComponent* attention = view->AttentionComponent();
+    ASSERT_NE(attention, nullptr);
+    ASSERT_NE(attention->AttentionView(), nullptr);
+    EXPECT_TRUE(attention->AttentionView()->ActiveInHierarchy());
+    EXPECT_EQ(effects->DowntimeEffect(), nullptr);
+    EXPECT_EQ(effects->WorkInProgressEffect(), nullptr);
+    EXPECT_TRUE(ready->ReadyViews().empty());
+    // With the marker gone, a start shows the work effect.
+    attention->FreeView(true);
+    quarry->StartProduceGood(Recipe(*quarry, kStone), Slot(*quarry, 1), nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Slot(*quarry, 1)->Id() != 0; }));
+    EXPECT_NE(effects->WorkInProgressEffect(), nullptr);
+    EXPECT_EQ(effects->DowntimeEffect(), nullptr);
+
+    ASSERT_TRUE(TwoStonesReady()) << game->LogText();
+    EXPECT_EQ(effects->WorkInProgressEffect(), nullptr) << "products to collect win";
+    EXPECT_EQ(effects->DowntimeEffect(), nullptr);
+    ASSERT_EQ(ready->ReadyViews().size(), 1u);
+    ReadyProductView* icon = StoneIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->CountText(), "x2");
+    EXPECT_TRUE(icon->IsCountShown());
+    EXPECT_EQ(icon->TargetView(), view);
+    EXPECT_TRUE(icon->GetGameObject().IsChildOf(*canvas->ReadyProductsParent()));
+
+    icon->OnPointerClick(ui::PointerEventData{});
+    ASSERT_TRUE(WaitFor([&] {
+        return Shipments() == 1 && (Slot(*quarry, 1)->Id() == 0 || Slot(*quarry, 2)->Id() == 0);
+    })) << "answered";
+    for (const localserver::RecordedRequest& request : game->Requests()) {
+        if (request.path.starts_with(kShipPath)) {
+            EXPECT_EQ(request.method, "PUT");
+            EXPECT_EQ(request.status, 200) << request.target;
+        }
+    }
+    EXPECT_FALSE(icon->IsCountShown()) << "one slot left";
+    icon->OnPointerClick(ui::PointerEventData{});
+    EXPECT_TRUE(ready->ReadyViews().empty()) << "the last shipment takes the icon";
+    EXPECT_FALSE(game->Logged("ShipProduct failed")) << game->LogText();
+}
+
+// A full warehouse turns a tap into the hint over the building and ships nothing; the production
+// panel's filter and build mode hide the icons.
+TEST_F(ProductionViewsGameTest, AFullWarehouseShowsTheHintAndThePanelHidesTheIcons) {
+    ASSERT_TRUE(TwoStonesReady()) << game->LogText();
+    ReadyProductView* icon = StoneIcon();
+    ASSERT_NE(icon, nullptr);
+    engine::GameObject* root = icon->GetGameObject().GetChild(0).Name() == ReadyProductView::kProductRoot
+                                   ? &icon->GetGameObject().GetChild(0)
+                                   : nullptr;
+    ASSERT_NE(root, nullptr);
+
+    IPlayerResources& wallet = *game->Get<IPlayerResources>();
+    wallet.InitProducts(std::nullopt, wallet.ProductsCount());
+    icon->OnPointerClick(ui::PointerEventData{});
+    game->RunFrames(10);
+    EXPECT_EQ(canvas->HintsOverObjectsInUse(), 1u);
+    EXPECT_EQ(Shipments(), 0u);
+    EXPECT_EQ(icon->CountText(), "x2");
+
+    ApplyFilterToReadyProducts& filter = *game->Get<ApplyFilterToReadyProducts>();
+    filter.Dispatch(quarry->MapID(), true);
+    EXPECT_FALSE(root->ActiveSelf());
+    filter.Dispatch(quarry->MapID(), false);
+    EXPECT_TRUE(root->ActiveSelf());
+    game->RunFrames(150);
+    EXPECT_EQ(canvas->HintsOverObjectsInUse(), 0u) << "the hint went back by itself";
 }
 
 }  // namespace fd::test::production_game_tests

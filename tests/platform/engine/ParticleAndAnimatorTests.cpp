@@ -58,6 +58,40 @@ INSTANTIATE_TEST_SUITE_P(
                       StopActionCase{"Callback", ParticleStopAction::Callback, true, false, 1}),
     [](const ::testing::TestParamInfo<StopActionCase>& row) { return std::string(row.param.name); });
 
+// A particle system stays alive past its duration for the start lifetime at the duration's end,
+// unless it was stopped or its object goes with it.
+TEST(ParticleLifetimeTest, ASystemLivesOnForItsParticlesLifetime) {
+    struct Row {
+        const char* name;
+        ParticleStopAction action;
+        bool stoppedByHand;
+        bool aliveAfterDuration;
+    };
+    const Row rows[] = {
+        {"ends by itself", ParticleStopAction::None, false, true},
+        {"stopped by hand", ParticleStopAction::None, true, false},
+        {"disables its object", ParticleStopAction::Disable, false, false},
+    };
+    for (const Row& row : rows) {
+        Engine engine;
+        auto& system = engine.CreateGameObject("System").AddComponent<ParticleSystem>();
+        system.SetDuration(1.0f);
+        system.SetStopAction(row.action);
+        system.SetStartLifetime(AnimationCurve({{0.0f, 2.0f}, {1.0f, 1.0f}}));
+        EXPECT_FLOAT_EQ(system.StartLifetimeAt(1.0f), 1.0f) << row.name;
+        engine.Tick(0.5f);
+        EXPECT_TRUE(system.IsAlive()) << row.name;
+        if (row.stoppedByHand) {
+            system.Stop();
+        }
+        engine.Tick(0.6f);
+        EXPECT_FALSE(system.IsPlaying()) << row.name;
+        EXPECT_EQ(system.IsAlive(), row.aliveAfterDuration) << row.name;
+        engine.Tick(1.0f);
+        EXPECT_FALSE(system.IsAlive()) << row.name << ": past duration and lifetime";
+    }
+}
+
 TEST(ParticleSystemTest, LoopingSystemStopsOnlyWhenAsked) {
     Engine engine;
     GameObject& object = engine.CreateGameObject("smoke");

@@ -11,6 +11,8 @@ namespace engine {
 class GameObject;
 }
 
+class CitizenGiftAttentionView;
+class HintOverObjectUI;
 class IConstructionProgressBar;
 class IMapObjectEffect;
 class ICloudLockedLabel;
@@ -19,6 +21,7 @@ class IHighwayUpgradeWorldButton;
 class IMapObjectWorldButton;
 class IMineWorldButton;
 class LongTapProgressView;
+class ReadyProductView;
 
 // The style of a floating hint over the map.
 enum class TypeHintText : int {
@@ -78,6 +81,19 @@ public:
     virtual IHighwayUpgradeWorldButton* PopHighwayUpgradeWorldButton() { return nullptr; }
     virtual void PushHighwayUpgradeWorldButton(IHighwayUpgradeWorldButton* /*button*/) {}
 
+    // The template of the ready-product icons over production buildings and the parent they are
+    // shown under; null before the first city map initialisation made the pools, or without the
+    // template.
+    virtual ReadyProductView* ReadyProductViewPrefab() const { return nullptr; }
+    virtual engine::GameObject* ReadyProductsParent() const { return nullptr; }
+    // A short text hint over a map object view from the canvas's container (it goes back by
+    // itself); null as above.
+    virtual HintOverObjectUI* GetHintOverOject() { return nullptr; }
+    // A citizen gift bubble from the canvas's pool, under CitizensGiftsAttentionsParent (null as
+    // above), and its way back (pushing a bubble that is back already does nothing).
+    virtual CitizenGiftAttentionView* PopCitizenGiftAttention() { return nullptr; }
+    virtual void PushCitizenGiftAttention(CitizenGiftAttentionView* /*view*/) {}
+
     // A construction bar from the canvas's pool, under the bars' parent and among the bars the
     // canvas orders; null before the first city map initialisation made the pools, or without the
     // bar's template.
@@ -97,6 +113,13 @@ public:
     // The effect played where a road is tapped, and the dust of a road just built; null as above.
     virtual IMapObjectEffect* GetTerrainRoadFxItem() { return nullptr; }
     virtual IMapObjectEffect* GetRoadFinishedItem() { return nullptr; }
+    // The effects where the ground, dust and water are tapped, and the highlight and fire effects over
+    // buildings; null as above.
+    virtual IMapObjectEffect* GetTerrainGroundFxItem() { return nullptr; }
+    virtual IMapObjectEffect* GetTerrainDustFxItem() { return nullptr; }
+    virtual IMapObjectEffect* GetTerrainWaterFxItem() { return nullptr; }
+    virtual IMapObjectEffect* GetHighlightFxItem() { return nullptr; }
+    virtual IMapObjectEffect* GetFireFxItem() { return nullptr; }
     // The looping work and downtime effects over production buildings (handed back by their Stop);
     // null as above.
     virtual IMapObjectEffect* GetWorkInProgressItem() { return nullptr; }

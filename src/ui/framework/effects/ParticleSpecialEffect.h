@@ -79,8 +79,9 @@ public:
 protected:
     void Update() override;
     void OnCloned(const engine::CloneMap& clones) override;
-    // Seconds until the release: the longest system's duration.
-    float LongestDuration() const;
+    // Seconds until the release: the longest system's duration. A kind whose particles outlive its
+    // systems' durations waits for them instead.
+    virtual float LongestDuration() const;
 
     std::vector<engine::ObjectRef<engine::ParticleSystem>> m_particleSystems;
 

@@ -5,6 +5,7 @@
 #include "platform/engine/ParticleSystem.h"
 #include "ui/framework/effects/ParticleSpecialEffect.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
+#include "ui/hud/worldspace/TerrainEffects.h"
 #include "ui/hud/worldspace/WorkInProgressEffect.h"
 
 namespace fd {
@@ -12,17 +13,21 @@ namespace fd {
 namespace {
 
 template <typename Effect>
-void RegisterMapObjectEffect(assets::TemplateRegistry& registry, const char* name, bool looping = false) {
+void RegisterMapObjectEffect(assets::TemplateRegistry& registry, const char* name, bool looping = false,
+                             float lifetime = -1.0f) {
     if (registry.Has(name)) {
         return;
     }
-    registry.Register(name, [looping](engine::GameObject& root) {
+    registry.Register(name, [looping, lifetime](engine::GameObject& root) {
         auto& effect = root.AddComponent<Effect>();
         root.AddComponent<MapObjectLooker>();
         engine::GameObject& particles = root.CreateChild("Particles");
         auto& system = particles.AddComponent<engine::ParticleSystem>();
         system.SetPlayOnAwake(false);
         system.SetLoop(looping);
+        if (lifetime >= 0.0f) {
+            system.SetStartLifetime(engine::AnimationCurve({{0.0f, lifetime}}));
+        }
         effect.AddParticleSystem(&system);
         effect.ParticlesContainer(&particles);
         effect._bFreeObjOnComplete = !looping;
@@ -37,7 +42,12 @@ void RegisterMapObjectEffectTemplates(assets::TemplateRegistry& registry) {
     RegisterMapObjectEffect<BuildingSpeedUpEffect>(registry, kBuildingSpeedUpEffectTemplate);
     RegisterMapObjectEffect<BuildingUpgradeEffect>(registry, kBuildingUpgradeEffectTemplate);
     RegisterMapObjectEffect<RoadFinishedEffect>(registry, kRoadFinishedEffectTemplate);
-    RegisterMapObjectEffect<ParticleSpecialEffect>(registry, kTerrainRoadEffectTemplate);
+    for (const char* terrain : {kTerrainRoadEffectTemplate, kTerrainGroundEffectTemplate,
+                                kTerrainDustEffectTemplate, kTerrainWaterEffectTemplate}) {
+        RegisterMapObjectEffect<TerrainEffect>(registry, terrain, false, kTerrainParticleLifetime);
+    }
+    RegisterMapObjectEffect<HighlightEffect>(registry, kHighlightEffectTemplate, true);
+    RegisterMapObjectEffect<FireEffect>(registry, kFireEffectTemplate, true);
     RegisterMapObjectEffect<WorkInProgressEffect>(registry, kWorkInProgressEffectTemplate, true);
     RegisterMapObjectEffect<BuildingDowntimeEffect>(registry, kBuildingDowntimeEffectTemplate, true);
 }

@@ -13,6 +13,15 @@ inline constexpr const char* kBuildingUpgradeEffectTemplate = "BuildingUpgradeEf
 // The dust of a road just built, and the effect where a road is tapped.
 inline constexpr const char* kRoadFinishedEffectTemplate = "RoadFinishedEffect";
 inline constexpr const char* kTerrainRoadEffectTemplate = "TerrainRoadEffect";
+// The effects where the ground, dust and water are tapped.
+inline constexpr const char* kTerrainGroundEffectTemplate = "TerrainGroundEffect";
+inline constexpr const char* kTerrainDustEffectTemplate = "TerrainDustEffect";
+inline constexpr const char* kTerrainWaterEffectTemplate = "TerrainWaterEffect";
+// The glow over a highlighted building and the fire over a burning one.
+inline constexpr const char* kHighlightEffectTemplate = "HighlightEffect";
+inline constexpr const char* kFireEffectTemplate = "FireEffect";
+// The start lifetime of the terrain effects' particles, in seconds.
+inline constexpr float kTerrainParticleLifetime = 0.5f;
 // The work and downtime effects over production buildings; they loop until stopped.
 inline constexpr const char* kWorkInProgressEffectTemplate = "WorkInProgressEffect";
 inline constexpr const char* kBuildingDowntimeEffectTemplate = "BuildingDowntimeEffect";
@@ -20,7 +29,8 @@ inline constexpr const char* kBuildingDowntimeEffectTemplate = "BuildingDowntime
 // Registers the build start, speed-up, upgrade, road-finished and terrain road effects' templates, built in
 // code: a root with the effect (freed when its particles have played, sized by the footprint) and a map
 // object looker, and a "Particles" child with one particle system; the work and downtime effects
-// alike, looping and kept until stopped.
+// alike, looping and kept until stopped; the four terrain effects wait for their particles
+// (kTerrainParticleLifetime) past their duration; the highlight and fire effects loop.
 void RegisterMapObjectEffectTemplates(assets::TemplateRegistry& registry);
 
 }  // namespace fd

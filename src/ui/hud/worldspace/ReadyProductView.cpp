@@ -4,11 +4,13 @@
 
 #include "city/mapobjects/IProducingItemData.h"
 #include "city/mapobjects/production/IProduceSlot.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/UiTweens.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
@@ -170,6 +172,23 @@ void ReadyProductView::Release() {
 void ReadyProductView::Restore() {
     _produceSlots.clear();
     KillTween(true);
+}
+
+void RegisterReadyProductViewTemplate(assets::TemplateRegistry& registry) {
+    if (registry.Has(ReadyProductView::kTemplateName)) {
+        return;
+    }
+    registry.Register(ReadyProductView::kTemplateName, [](engine::GameObject& root) {
+        root.AddComponent<ui::RectTransform>().SetSizeDelta({100.0f, 100.0f});
+        root.AddComponent<ui::Image>();
+        root.AddComponent<MapObjectLooker>();
+        root.AddComponent<ReadyProductView>();
+        root.CreateChild(std::string(ReadyProductView::kProductRoot)).AddComponent<ui::RectTransform>();
+        engine::GameObject& count = root.CreateChild(std::string(ReadyProductView::kItemsCount));
+        count.AddComponent<ui::RectTransform>();
+        count.AddComponent<ui::TextLabel>().SetRaycastTarget(false);
+        count.SetActive(false);
+    });
 }
 
 }  // namespace fd

@@ -16,6 +16,9 @@
 namespace fd::tween {
 class Tweener;
 }
+namespace fd::assets {
+class TemplateRegistry;
+}
 
 namespace fd {
 
@@ -31,6 +34,7 @@ class ReadyProductView final : public engine::CloneableComponent<ReadyProductVie
                                public IPoolable,
                                public ui::IPointerClickHandler {
 public:
+    static constexpr const char* kTemplateName = "ReadyProductView";
     static constexpr std::string_view kProductRoot = "ProductRoot";
     static constexpr std::string_view kItemsCount = "ItemsCount";
 
@@ -94,5 +98,10 @@ private:
     SlotClickEvent m_onProduceSlotClick;
     EmptyEvent m_onBecameEmpty;
 };
+
+// Registers the icon's template "ReadyProductView" (see the view): the view and the looker on the
+// root, an image taking the taps, "ProductRoot" and the label "ItemsCount". A name already taken is
+// left as it is.
+void RegisterReadyProductViewTemplate(assets::TemplateRegistry& registry);
 
 }  // namespace fd

@@ -16,7 +16,9 @@
 #include "ui/framework/ItemContainer.h"
 #include "ui/framework/effects/ParticleSpecialEffect.h"
 #include "ui/hud/worldspace/CloudLockedLabelView.h"
+#include "ui/hud/worldspace/HintOverObjectUI.h"
 #include "ui/hud/worldspace/MapObjectEffectTemplates.h"
+#include "ui/hud/worldspace/ReadyProductView.h"
 #include "views/map/WorldSpaceCanvasSignals.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -47,6 +49,7 @@ void WorldSpaceCanvas::PostConstruct() {
     m_mineButtons = &mines;
     m_progressBars = &root.CreateChild(kProgressBarsName);
     m_effects = &root.CreateChild(kEffectsName);
+    m_readyProducts = &root.CreateChild(kReadyProductsParentName);
     if (jUpdateWorldSpaceDepth != nullptr) {
         m_depthListener = jUpdateWorldSpaceDepth->AddListener([this] { OrderProgressBarsNow(); });
     }
@@ -245,8 +248,22 @@ void WorldSpaceCanvas::InitializePools() {
     InitEffectPool(m_upgradeEffects, "UpgradeEffectItemContainer", kBuildingUpgradeEffectTemplate, 2);
     InitEffectPool(m_roadFinishedEffects, "RoadFinishItemContainer", kRoadFinishedEffectTemplate, 10);
     InitEffectPool(m_terrainRoadEffects, "TerrainRoadEffectItemContainer", kTerrainRoadEffectTemplate, 1);
+    InitEffectPool(m_terrainGroundEffects, "TerrainGroundEffectItemContainer", kTerrainGroundEffectTemplate,
+                   1);
+    InitEffectPool(m_terrainDustEffects, "TerrainDustEffectItemContainer", kTerrainDustEffectTemplate, 1);
+    InitEffectPool(m_terrainWaterEffects, "TerrainWaterEffectItemContainer", kTerrainWaterEffectTemplate, 1);
+    InitEffectPool(m_highlightEffects, "HighlightEffectItemContainer", kHighlightEffectTemplate, 1);
+    InitEffectPool(m_fireEffects, "FireEffectItemContainer", kFireEffectTemplate, 1);
     InitEffectPool(m_workInProgressEffects, "WorkInProgressItemContainer", kWorkInProgressEffectTemplate, 1);
     InitEffectPool(m_downtimeEffects, "DowntimeItemContainer", kBuildingDowntimeEffectTemplate, 1);
+    InitItemPool<HintOverObjectUI>(m_hintsOverObjects, "HintOverObjectsContainer",
+                                   HintOverObjectUI::kTemplateName, 2);
+    CitizenGiftAttentionView* gift = nullptr;
+    m_giftTemplate = LoadTemplate(CitizenGiftAttentionView::kTemplateName, gift);
+    if (gift != nullptr) {
+        m_giftPool.InstanceProvider(std::make_shared<PrefabInstanceProvider>(*gift));
+    }
+    m_readyProductTemplate = LoadTemplate(ReadyProductView::kTemplateName, m_readyProductPrefab);
     // The pools that exist so far take their templates now too, and one ring is made ahead.
     EnsureCloudButtonTemplate();
     EnsureMineButtonTemplate();
@@ -277,6 +294,53 @@ void WorldSpaceCanvas::InitEffectPool(EffectPool& effects, const char* container
     if (effect != nullptr) {
         container.InstaniteContainer(effect, ahead);
     }
+}
+
+template <typename T>
+void WorldSpaceCanvas::InitItemPool(EffectPool& items, const char* containerName, const char* templateName,
+                                    int ahead) {
+    engine::GameObject& holder = m_effects.Get()->CreateChild(containerName);
+    auto& container = holder.AddComponent<ItemContainer>();
+    container.SetContainer(&holder);
+    items.container = &container;
+    T* item = nullptr;
+    items.prototype = LoadTemplate(templateName, item);
+    if (item != nullptr) {
+        container.InstaniteContainer(item, ahead);
+    }
+}
+
+HintOverObjectUI* WorldSpaceCanvas::GetHintOverOject() {
+    ItemContainer* container = m_hintsOverObjects.container.Get();
+    if (container == nullptr || !container->IsInstantiateed()) {
+        return nullptr;
+    }
+    IPullableObject* item = container->AddItem();
+    auto* hint = dynamic_cast<HintOverObjectUI*>(item);
+    if (hint == nullptr && item != nullptr) {
+        item->FreeObject();
+    }
+    return hint;
+}
+
+CitizenGiftAttentionView* WorldSpaceCanvas::PopCitizenGiftAttention() {
+    if (m_giftPool.InstanceProvider() == nullptr) {
+        return nullptr;
+    }
+    const std::shared_ptr<CitizenGiftAttentionView> view = m_giftPool.Pop();
+    if (view == nullptr) {
+        return nullptr;
+    }
+    view->GetGameObject().SetParent(m_giftAttentions.Get(), false);
+    return view.get();
+}
+
+void WorldSpaceCanvas::PushCitizenGiftAttention(CitizenGiftAttentionView* view) {
+    if (view == nullptr || !view->IsRetained()) {
+        return;
+    }
+    m_giftPool.Push(view);
+    view->GetGameObject().SetParent(m_root.Get(), false);
 }
 
 IMapObjectEffect* WorldSpaceCanvas::TakeEffect(const EffectPool& effects) {

@@ -15,6 +15,7 @@
 #include "ui/hud/worldbuttons/CloudWorldButtonView.h"
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
+#include "ui/hud/worldspace/CitizenGiftAttentionView.h"
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
 #include "vocabulary/Vector3F.h"
 
@@ -80,6 +81,7 @@ public:
     static constexpr const char* kMineButtonsName = "MineButtons";
     static constexpr const char* kProgressBarsName = "ProgressBars";
     static constexpr const char* kEffectsName = "Effects";
+    static constexpr const char* kReadyProductsParentName = "ReadyProductsParent";
     // The cloud buttons' canvas draws and takes touches beneath the game's UI (order 0).
     static constexpr int kCloudButtonsSortingOrder = -10;
     static constexpr const char* kAttentionTemplate = "BuildingStatesAttentionView";
@@ -119,14 +121,30 @@ public:
     IMapObjectEffect* GetUpgradeFxItem() override { return TakeEffect(m_upgradeEffects); }
     IMapObjectEffect* GetTerrainRoadFxItem() override { return TakeEffect(m_terrainRoadEffects); }
     IMapObjectEffect* GetRoadFinishedItem() override { return TakeEffect(m_roadFinishedEffects); }
+    IMapObjectEffect* GetTerrainGroundFxItem() override { return TakeEffect(m_terrainGroundEffects); }
+    IMapObjectEffect* GetTerrainDustFxItem() override { return TakeEffect(m_terrainDustEffects); }
+    IMapObjectEffect* GetTerrainWaterFxItem() override { return TakeEffect(m_terrainWaterEffects); }
+    IMapObjectEffect* GetHighlightFxItem() override { return TakeEffect(m_highlightEffects); }
+    IMapObjectEffect* GetFireFxItem() override { return TakeEffect(m_fireEffects); }
     IMapObjectEffect* GetWorkInProgressItem() override { return TakeEffect(m_workInProgressEffects); }
     IMapObjectEffect* GetDowntimeItem() override { return TakeEffect(m_downtimeEffects); }
+    ReadyProductView* ReadyProductViewPrefab() const override { return m_readyProductPrefab; }
+    engine::GameObject* ReadyProductsParent() const override { return m_readyProducts.Get(); }
+    HintOverObjectUI* GetHintOverOject() override;
+    CitizenGiftAttentionView* PopCitizenGiftAttention() override;
+    void PushCitizenGiftAttention(CitizenGiftAttentionView* view) override;
+    // The gift bubbles the pool made, and those out of it now.
+    std::size_t CitizenGiftAttentionCount() const { return m_giftPool.InstanceCount(); }
+    std::size_t CitizenGiftAttentionsInUse() const { return m_giftPool.InUseCount(); }
+    // The hints over objects showing now.
+    std::size_t HintsOverObjectsInUse() const { return ShownItems(m_hintsOverObjects); }
     engine::GameObject* EffectsParent() const { return m_effects.Get(); }
     // The effects of each kind playing now (out of their pools).
     std::size_t BuildEffectsInUse() const { return ShownItems(m_buildEffects); }
     std::size_t SpeedUpEffectsInUse() const { return ShownItems(m_speedUpEffects); }
     std::size_t UpgradeEffectsInUse() const { return ShownItems(m_upgradeEffects); }
     std::size_t TerrainRoadEffectsInUse() const { return ShownItems(m_terrainRoadEffects); }
+    std::size_t TerrainGroundEffectsInUse() const { return ShownItems(m_terrainGroundEffects); }
     std::size_t RoadFinishedEffectsInUse() const { return ShownItems(m_roadFinishedEffects); }
     std::size_t WorkInProgressEffectsInUse() const { return ShownItems(m_workInProgressEffects); }
     std::size_t DowntimeEffectsInUse() const { return ShownItems(m_downtimeEffects); }
@@ -168,6 +186,8 @@ private:
     template <typename T>
     std::unique_ptr<engine::GameObject> LoadTemplate(const char* name, T*& component);
     void InitEffectPool(EffectPool& effects, const char* containerName, const char* templateName, int ahead);
+    template <typename T>
+    void InitItemPool(EffectPool& items, const char* containerName, const char* templateName, int ahead);
     static IMapObjectEffect* TakeEffect(const EffectPool& effects);
     static std::size_t ShownItems(const EffectPool& effects);
     bool EnsureLongTapTemplate();
@@ -200,8 +220,19 @@ private:
     EffectPool m_upgradeEffects;
     EffectPool m_roadFinishedEffects;
     EffectPool m_terrainRoadEffects;
+    EffectPool m_terrainGroundEffects;
+    EffectPool m_terrainDustEffects;
+    EffectPool m_terrainWaterEffects;
+    EffectPool m_highlightEffects;
+    EffectPool m_fireEffects;
     EffectPool m_workInProgressEffects;
     EffectPool m_downtimeEffects;
+    EffectPool m_hintsOverObjects;
+    engine::ObjectRef<engine::GameObject> m_readyProducts;
+    std::unique_ptr<engine::GameObject> m_readyProductTemplate;
+    ReadyProductView* m_readyProductPrefab = nullptr;  // in m_readyProductTemplate
+    std::unique_ptr<engine::GameObject> m_giftTemplate;
+    VantorPool<CitizenGiftAttentionView> m_giftPool;
     bool m_poolsInitialized = false;
     // Lives as long as the canvas: the ways back of the bars and effects it handed out check it,
     // since their scene objects may outlive it to the end of the frame.

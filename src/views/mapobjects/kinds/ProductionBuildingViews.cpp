@@ -19,6 +19,18 @@
 
 namespace fd {
 
+std::span<const std::string_view> FactoryMapObjectView::GetComponentsNames() const {
+    return ViewComponentNames::kProductionBuildingView;
+}
+
+std::span<const std::string_view> MineMapObjectView::GetComponentsNames() const {
+    return ViewComponentNames::kProductionBuildingView;
+}
+
+std::span<const std::string_view> AnimalBuildingView::GetComponentsNames() const {
+    return ViewComponentNames::kProductionBuildingView;
+}
+
 void FactoryMapObjectView::OnBuildingTap() {
     ShowWindow(typeid(IFactoryPanelView), MapBuildingModel());
 }

@@ -18,14 +18,22 @@ class IMapObjectsData;
 // opens. A tap reaches OnBuildingTap through the building view's tap entry (interactable, built,
 // unlocked, at the player's level). Main thread only.
 
-// A factory: a tap opens the factory panel with the building.
+// A factory: a tap opens the factory panel with the building. The factory, mine and animal farm
+// views list the base view's components and the production components (work animation, work and
+// downtime effects, ready-product icons).
 class FactoryMapObjectView : public engine::CloneableComponent<FactoryMapObjectView, AMapBuildingView> {
+public:
+    std::span<const std::string_view> GetComponentsNames() const override;
+
 protected:
     void OnBuildingTap() override;
 };
 
 // A mine: a tap opens the mine panel with the building.
 class MineMapObjectView final : public engine::CloneableComponent<MineMapObjectView, AMapBuildingView> {
+public:
+    std::span<const std::string_view> GetComponentsNames() const override;
+
 protected:
     void OnBuildingTap() override;
 };
@@ -33,6 +41,7 @@ protected:
 // An animal farm: a tap is the model's own (it opens the animals panel).
 class AnimalBuildingView final : public engine::CloneableComponent<AnimalBuildingView, AMapBuildingView> {
 public:
+    std::span<const std::string_view> GetComponentsNames() const override;
     void InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) override;
     void DisposeView() override;
 
