@@ -31,8 +31,8 @@ void BM_LookersAfterAFrame(benchmark::State& state) {
         view.SpriteRenderer(&renderer);
         auto& looker = engine.CreateGameObject("Icon").AddComponent<MapObjectLooker>();
         looker.Pivot(static_cast<MapObjectLooker::PivotModes>(i % 11));
-        looker.TargetCustomOffset = {0.0f, 0.5f, 0.0f};
-        looker.LockRotation = i % 2 == 0;
+        looker.TargetCustomOffset({0.0f, 0.5f, 0.0f});
+        looker.LockRotation(i % 2 == 0);
         looker.SetTarget(&view);
         lookers.push_back(&looker);
     }

@@ -1,6 +1,7 @@
 // Activity, lifecycle callbacks, hierarchy changes, instantiation and destruction.
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
@@ -239,6 +240,10 @@ std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
                      [&object](const std::unique_ptr<GameObject>& s) { return s.get() == &object; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
+    if (object.m_parent != nullptr && object.m_transform.m_watchedBelow != 0) {
+        Transform::AddWatchedBelow(&object.m_parent->m_transform,
+                                   -static_cast<std::int64_t>(object.m_transform.m_watchedBelow));
+    }
     object.m_parent = nullptr;
     return owned;
 }
@@ -285,8 +290,15 @@ bool Engine::Reparent(GameObject& object, GameObject* parent, bool worldPosition
     if (parent != nullptr) {
         object.m_parent = parent;
         parent->m_children.push_back(std::move(owned));
+        if (transform.m_watchedBelow != 0) {
+            Transform::AddWatchedBelow(&parent->m_transform, transform.m_watchedBelow);
+        }
     } else {
         object.m_scene->m_roots.push_back(std::move(owned));
+    }
+    // The world values below have changed (unless the writes below put them back).
+    if (transform.m_watchedBelow != 0) {
+        transform.NotifyChanged();
     }
 
     if (worldPositionStays) {

@@ -15,6 +15,30 @@ Vector3 InverseScale(const Vector3& v, const Vector3& scale) {
 
 }  // namespace
 
+void Transform::CountWatches(void* transform, int delta) {
+    AddWatchedBelow(static_cast<Transform*>(transform), delta);
+}
+
+void Transform::AddWatchedBelow(Transform* from, std::int64_t delta) {
+    for (Transform* link = from; link != nullptr;) {
+        link->m_watchedBelow =
+            static_cast<std::uint32_t>(static_cast<std::int64_t>(link->m_watchedBelow) + delta);
+        GameObject* parent = link->m_owner.Parent();
+        link = parent != nullptr ? &parent->GetTransform() : nullptr;
+    }
+}
+
+void Transform::NotifyChanged() const {
+    m_changes.NotifyWatches();
+    const std::size_t count = m_owner.ChildCount();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Transform& child = m_owner.GetChild(i).GetTransform();
+        if (child.m_watchedBelow != 0) {
+            child.NotifyChanged();
+        }
+    }
+}
+
 const Transform* Transform::ParentTransform() const {
     const GameObject* parent = m_owner.Parent();
     return parent != nullptr ? &parent->GetTransform() : nullptr;
@@ -27,8 +51,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(const Vector3& position) {
     const Transform* parent = ParentTransform();
-    m_localPosition = parent != nullptr ? parent->InverseTransformPoint(position) : position;
-    ++m_version;
+    SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
@@ -38,8 +61,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* parent = ParentTransform();
-    m_localRotation = parent != nullptr ? parent->Rotation().Inverse() * rotation : rotation;
-    ++m_version;
+    SetLocalRotation(parent != nullptr ? parent->Rotation().Inverse() * rotation : rotation);
 }
 
 Vector3 Transform::LossyScale() const {

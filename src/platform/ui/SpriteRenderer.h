@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/Bounds.h"
+#include "platform/engine/ChangeWatch.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Renderer.h"
@@ -22,9 +23,12 @@ public:
     void SetSprite(std::optional<Sprite> sprite) {
         m_sprite = std::move(sprite);
         ++m_spriteVersion;
+        m_spriteChanges.NotifyWatches();
     }
     // Counts SetSprite calls (it wraps): a reader that cached the sprite's geometry compares it.
     std::uint32_t SpriteVersion() const { return m_spriteVersion; }
+    // Tells its watches of every SetSprite (a copy of the renderer starts with none).
+    engine::ChangeSource& SpriteChanges() { return m_spriteChanges; }
 
     const engine::Color& GetColor() const { return m_color; }
     void SetColor(const engine::Color& color) { m_color = color; }
@@ -42,6 +46,7 @@ private:
     engine::Color m_color{1.0f, 1.0f, 1.0f, 1.0f};
     bool m_flipX = false;
     std::uint32_t m_spriteVersion = 0;
+    engine::ChangeSource m_spriteChanges;
 };
 
 }  // namespace fd::ui

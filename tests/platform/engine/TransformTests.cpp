@@ -1,8 +1,10 @@
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "platform/engine/ChangeWatch.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
@@ -183,6 +185,146 @@ TEST_F(TransformTest, ObjectsCannotMoveBetweenScenesOrOutOfTemplates) {
 
 namespace fd::engine::test {
 namespace {
+
+// ---- Change watches -----------------------------------------------------------------------------
+
+// Counts the notices one watch hears.
+struct Notices {
+    static void Count(void* notices) { ++static_cast<Notices*>(notices)->heard; }
+    void Watch(ChangeSource& source) { watch.Start(source, &Notices::Count, this); }
+    // Whether a notice came since the last call (a change may bring more than one).
+    bool Take() { return std::exchange(heard, 0) > 0; }
+
+    ChangeWatch watch;
+    int heard = 0;
+};
+
+struct WatchRow {
+    const char* name;
+    void (*change)(GameObject& parent, GameObject& watched, GameObject& child, GameObject& other);
+    bool heard;
+};
+
+// root > parent > watched > child, and other beside root. A watch of `watched` hears what changes
+// its world values: its own writes, its parents', a move of it or of a parent; not its child's,
+// not another tree's, not a write of the value already there.
+const WatchRow kWatchRows[] = {
+    {"its own position",
+     [](GameObject&, GameObject& w, GameObject&, GameObject&) {
+         w.GetTransform().SetLocalPosition({1, 0, 0});
+     },
+     true},
+    {"its own rotation",
+     [](GameObject&, GameObject& w, GameObject&, GameObject&) {
+         w.GetTransform().SetLocalRotation(Quaternion::Euler(0, 30, 0));
+     },
+     true},
+    {"its own scale",
+     [](GameObject&, GameObject& w, GameObject&, GameObject&) {
+         w.GetTransform().SetLocalScale({2, 2, 2});
+     },
+     true},
+    {"its world position",
+     [](GameObject&, GameObject& w, GameObject&, GameObject&) {
+         w.GetTransform().SetPosition({4, 0, 0});
+     },
+     true},
+    {"the parent's position",
+     [](GameObject& p, GameObject&, GameObject&, GameObject&) {
+         p.GetTransform().SetLocalPosition({0, 3, 0});
+     },
+     true},
+    {"the root's scale",
+     [](GameObject& p, GameObject&, GameObject&, GameObject&) {
+         p.Parent()->GetTransform().SetLocalScale({3, 3, 3});
+     },
+     true},
+    {"the value it already has",
+     [](GameObject& p, GameObject& w, GameObject&, GameObject&) {
+         w.GetTransform().SetLocalPosition({});
+         p.GetTransform().SetLocalScale({1, 1, 1});
+     },
+     false},
+    {"its child",
+     [](GameObject&, GameObject&, GameObject& c, GameObject&) {
+         c.GetTransform().SetLocalPosition({5, 0, 0});
+     },
+     false},
+    {"another tree",
+     [](GameObject&, GameObject&, GameObject&, GameObject& o) {
+         o.GetTransform().SetLocalPosition({5, 0, 0});
+     },
+     false},
+    {"moved keeping the world values",
+     [](GameObject&, GameObject& w, GameObject&, GameObject& o) { w.SetParent(&o, true); }, true},
+    {"moved keeping the local values",
+     [](GameObject&, GameObject& w, GameObject&, GameObject& o) { w.SetParent(&o, false); }, true},
+    {"the parent moved to a root",
+     [](GameObject& p, GameObject&, GameObject&, GameObject&) { p.SetParent(nullptr, false); }, true},
+    {"its child moved away",
+     [](GameObject&, GameObject&, GameObject& c, GameObject& o) { c.SetParent(&o, false); }, false},
+};
+
+TEST_F(TransformTest, AWatchHearsWhatChangesItsWorldValues) {
+    for (const WatchRow& row : kWatchRows) {
+        GameObject& root = engine.CreateGameObject("root");
+        GameObject& parent = root.CreateChild("parent");
+        GameObject& watched = parent.CreateChild("watched");
+        GameObject& child = watched.CreateChild("child");
+        GameObject& other = engine.CreateGameObject("other");
+        other.GetTransform().SetLocalPosition({7, 0, 0});
+        Notices notices;
+        notices.Watch(watched.GetTransform().Changes());
+        row.change(parent, watched, child, other);
+        EXPECT_EQ(notices.Take(), row.heard) << row.name;
+    }
+}
+
+// The counts of watches move with the objects: after a move the old parents hear nothing, the new
+// ones are heard; a stopped watch, a watch of a destroyed object and one restarted elsewhere hear
+// nothing more, and two watches of one transform both hear.
+TEST_F(TransformTest, WatchesFollowMovesAndEndWithEitherSide) {
+    GameObject& first = engine.CreateGameObject("first");
+    GameObject& second = engine.CreateGameObject("second");
+    GameObject& watched = first.CreateChild("watched");
+    Notices a;
+    Notices b;
+    a.Watch(watched.GetTransform().Changes());
+    b.Watch(watched.GetTransform().Changes());
+    ASSERT_TRUE(watched.SetParent(&second));
+    EXPECT_TRUE(a.Take());
+    EXPECT_TRUE(b.Take());
+    first.GetTransform().SetLocalPosition({1, 0, 0});
+    EXPECT_FALSE(a.Take()) << "the old parent";
+    second.GetTransform().SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(a.Take()) << "the new parent";
+    EXPECT_TRUE(b.Take());
+
+    b.watch.Stop();
+    EXPECT_FALSE(b.watch.Watching());
+    second.GetTransform().SetLocalPosition({2, 0, 0});
+    EXPECT_TRUE(a.Take());
+    EXPECT_FALSE(b.Take()) << "stopped";
+
+    b.Watch(first.GetTransform().Changes());
+    second.GetTransform().SetLocalPosition({3, 0, 0});
+    EXPECT_FALSE(b.Take()) << "restarted on another transform";
+    first.GetTransform().SetLocalPosition({2, 0, 0});
+    EXPECT_TRUE(b.Take());
+
+    {
+        Notices gone;
+        gone.Watch(second.GetTransform().Changes());
+    }
+    second.GetTransform().SetLocalPosition({4, 0, 0});  // reaches no watcher that went
+    EXPECT_TRUE(a.Take());
+
+    DestroyImmediate(&watched);
+    EXPECT_FALSE(a.watch.Watching()) << "its transform went";
+    second.GetTransform().SetLocalPosition({5, 0, 0});
+    EXPECT_FALSE(a.Take());
+    a.watch.Stop();  // stopping a watch whose source went does nothing
+}
 
 class SiblingIndexTest : public ::testing::Test, protected Harness {};
 

@@ -173,14 +173,14 @@ void ParticleSpecialEffect::SetCorrectShape(engine::Vector2 dimensions) {
 
 void ParticleSpecialEffect::SetTargetCustomRotation(const engine::Vector3& rotation) const {
     if (MapObjectLooker* looker = Looker()) {
-        looker->TargetCustomRotation = rotation;
+        looker->TargetCustomRotation(rotation);
         looker->UpdatePosition();
     }
 }
 
 void ParticleSpecialEffect::SetCustomScale(const engine::Vector3& scale) const {
     if (MapObjectLooker* looker = Looker()) {
-        looker->TargetCustomScale = scale;
+        looker->TargetCustomScale(scale);
         looker->UpdatePosition();
     }
 }
@@ -200,9 +200,9 @@ void ParticleSpecialEffect::OnPush() {
     if (MapObjectLooker* looker = Looker()) {
         looker->SetEnabled(false);
         looker->SetTarget(nullptr);
-        looker->TargetCustomOffset = engine::Vector3::Zero();
-        looker->TargetCustomRotation = engine::Vector3::Zero();
-        looker->TargetCustomScale = engine::Vector3::One();
+        looker->TargetCustomOffset(engine::Vector3::Zero());
+        looker->TargetCustomRotation(engine::Vector3::Zero());
+        looker->TargetCustomScale(engine::Vector3::One());
     }
 }
 

@@ -39,17 +39,17 @@ MapObjectLooker::MapObjectLooker() = default;
 
 MapObjectLooker::MapObjectLooker(const MapObjectLooker& other)
     : CloneableComponent(other),
-      RandomedOffset(other.RandomedOffset),
-      TargetCustomRotation(other.TargetCustomRotation),
-      TargetCustomOffset(other.TargetCustomOffset),
-      TargetCustomScale(other.TargetCustomScale),
-      LockRotation(other.LockRotation),
-      AdaptToCameraZoom(other.AdaptToCameraZoom),
       AdaptingScaleCurve(other.AdaptingScaleCurve),
       m_target(other.m_target),
       m_pivot(other.m_pivot),
       m_defaultOffset(other.m_defaultOffset),
-      m_offsetOverriden(other.m_offsetOverriden) {}
+      m_offsetOverriden(other.m_offsetOverriden),
+      m_randomedOffset(other.m_randomedOffset),
+      m_customRotation(other.m_customRotation),
+      m_customOffset(other.m_customOffset),
+      m_customScale(other.m_customScale),
+      m_lockRotation(other.m_lockRotation),
+      m_adaptToCameraZoom(other.m_adaptToCameraZoom) {}
 
 MapObjectLooker::~MapObjectLooker() = default;
 
@@ -65,20 +65,21 @@ void MapObjectLooker::OnCloned(const engine::CloneMap& clones) {
 }
 
 void MapObjectLooker::SetTarget(MapObjectView* view) {
+    Wake();
     m_target = view;
     m_roadCheckedFor = nullptr;
     m_placed.valid = false;
     if (m_offsetOverriden) {
-        TargetCustomOffset = m_defaultOffset;
+        m_customOffset = m_defaultOffset;
         m_offsetOverriden = false;
     }
     if (view == nullptr) {
         return;
     }
     if (const auto* provider = view->GetGameObject().GetComponent<ILookerProvider>()) {
-        m_defaultOffset = TargetCustomOffset;
+        m_defaultOffset = m_customOffset;
         m_offsetOverriden = true;
-        TargetCustomOffset = provider->GetLookerOffset();
+        m_customOffset = provider->GetLookerOffset();
     }
 }
 
@@ -86,8 +87,80 @@ void MapObjectLooker::RevertOverridenOffset() {
     if (!m_offsetOverriden) {
         return;
     }
-    TargetCustomOffset = m_defaultOffset;
+    TargetCustomOffset(m_defaultOffset);
     m_offsetOverriden = false;
+}
+
+void MapObjectLooker::Pivot(PivotModes pivot) {
+    m_pivot = pivot;
+    Wake();
+}
+
+void MapObjectLooker::RandomedOffset(const engine::Vector3& offset) {
+    m_randomedOffset = offset;
+    Wake();
+}
+
+void MapObjectLooker::TargetCustomRotation(const engine::Vector3& rotation) {
+    m_customRotation = rotation;
+    Wake();
+}
+
+void MapObjectLooker::TargetCustomOffset(const engine::Vector3& offset) {
+    m_customOffset = offset;
+    Wake();
+}
+
+void MapObjectLooker::TargetCustomScale(const engine::Vector3& scale) {
+    m_customScale = scale;
+    Wake();
+}
+
+void MapObjectLooker::LockRotation(bool lock) {
+    m_lockRotation = lock;
+    Wake();
+}
+
+void MapObjectLooker::AdaptToCameraZoom(bool adapt) {
+    m_adaptToCameraZoom = adapt;
+    Wake();
+}
+
+void MapObjectLooker::Rest() {
+    if (!m_resting) {
+        m_resting = true;
+        SetLateUpdateCalls(false);
+    }
+}
+
+void MapObjectLooker::Wake() {
+    if (m_resting) {
+        m_resting = false;
+        SetLateUpdateCalls(true);
+    }
+}
+
+void MapObjectLooker::WakeLooker(void* looker) {
+    static_cast<MapObjectLooker*>(looker)->Wake();
+}
+
+void MapObjectLooker::RestIfWatchable(const MapObjectView& target) {
+    if (!m_placed.valid || m_placed.road || m_adaptToCameraZoom) {
+        return;
+    }
+    const auto watch = [this](engine::ChangeWatch& watch, engine::ChangeSource& source) {
+        if (!watch.Watches(source)) {
+            watch.Start(source, &MapObjectLooker::WakeLooker, this);
+        }
+    };
+    watch(m_ownWatch, GetTransform().Changes());
+    watch(m_targetWatch, target.GetTransform().Changes());
+    if (ui::SpriteRenderer* renderer = target.SpriteRenderer()) {
+        watch(m_spriteWatch, renderer->SpriteChanges());
+    } else {
+        m_spriteWatch.Stop();
+    }
+    Rest();
 }
 
 namespace {
@@ -207,18 +280,18 @@ const engine::Transform* ParentOf(const engine::Transform& transform) {
 
 MapObjectLooker::Settings MapObjectLooker::ReadSettings() const {
     Settings settings;
-    if (AdaptToCameraZoom && jGameCameraModel != nullptr) {
+    if (m_adaptToCameraZoom && jGameCameraModel != nullptr) {
         settings.zoom = jGameCameraModel->CurrentZoom();
         settings.minZoom = jGameCameraModel->MinZoom();
         settings.zoomPercent = jGameCameraModel->CurrentZoomPercent();
     }
-    settings.offset = TargetCustomOffset;
-    settings.scale = TargetCustomScale;
-    settings.rotation = TargetCustomRotation;
-    settings.randomed = RandomedOffset;
+    settings.offset = m_customOffset;
+    settings.scale = m_customScale;
+    settings.rotation = m_customRotation;
+    settings.randomed = m_randomedOffset;
     settings.pivot = m_pivot;
-    settings.lockRotation = LockRotation;
-    settings.adaptToZoom = AdaptToCameraZoom;
+    settings.lockRotation = m_lockRotation;
+    settings.adaptToZoom = m_adaptToCameraZoom;
     return settings;
 }
 
@@ -297,7 +370,13 @@ bool MapObjectLooker::StillPlaced(const MapObjectView& target) const {
 
 void MapObjectLooker::LateUpdate() {
     const MapObjectView* target = m_target.Get();
-    if (target != nullptr && StillPlaced(*target)) {
+    if (target == nullptr) {
+        // Nothing to follow until SetTarget, which wakes it.
+        Rest();
+        return;
+    }
+    if (StillPlaced(*target)) {
+        RestIfWatchable(*target);
         return;
     }
     UpdatePosition();
@@ -311,18 +390,18 @@ void MapObjectLooker::UpdatePosition() {
     const engine::Transform& targetTransform = target->GetTransform();
     engine::Transform& own = GetTransform();
 
-    if (AdaptToCameraZoom && jGameCameraModel != nullptr) {
+    if (m_adaptToCameraZoom && jGameCameraModel != nullptr) {
         const float minZoom = jGameCameraModel->MinZoom();
         // A zero minimum zoom leaves the scale as it was rather than divide by it.
         if (minZoom > 0.0f) {
             const float k = jGameCameraModel->CurrentZoom() / minZoom *
                             AdaptingScaleCurve.Evaluate(jGameCameraModel->CurrentZoomPercent());
-            own.SetLocalScale(TargetCustomScale * k);
+            own.SetLocalScale(m_customScale * k);
         }
-    } else if (SqrMagnitude(TargetCustomScale - engine::Vector3::One()) < kZeroSquared) {
+    } else if (SqrMagnitude(m_customScale - engine::Vector3::One()) < kZeroSquared) {
         own.SetLocalScale(targetTransform.LocalScale());
     } else {
-        own.SetLocalScale(TargetCustomScale);
+        own.SetLocalScale(m_customScale);
     }
 
     const bool isRoad = TargetIsRoad(*target);
@@ -330,13 +409,13 @@ void MapObjectLooker::UpdatePosition() {
     // The target's own position is the answer only for a pivot outside the table.
     const engine::Vector3 targetPosition =
         IsKnownPivot(m_pivot) ? engine::Vector3{} : targetTransform.Position();
-    own.SetPosition(AnchorPoint(m_pivot, anchors, targetPosition, RandomedOffset) + TargetCustomOffset);
+    own.SetPosition(AnchorPoint(m_pivot, anchors, targetPosition, m_randomedOffset) + m_customOffset);
 
     engine::Quaternion rotation;
-    if (LockRotation) {
+    if (m_lockRotation) {
         rotation = engine::Quaternion::Euler(kLockedRotation);
-    } else if (SqrMagnitude(TargetCustomRotation) >= kZeroSquared) {
-        rotation = engine::Quaternion::Euler(TargetCustomRotation);
+    } else if (SqrMagnitude(m_customRotation) >= kZeroSquared) {
+        rotation = engine::Quaternion::Euler(m_customRotation);
     } else {
         rotation = targetTransform.Rotation();
         // A road's view stays flat on the map; its sprite is what faces the camera.

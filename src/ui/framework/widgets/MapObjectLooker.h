@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/engine/Bounds.h"
+#include "platform/engine/ChangeWatch.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Gradient.h"
 #include "platform/engine/Object.h"
@@ -47,12 +48,14 @@ struct LookerAnchors {
 // anchor point of the target's visible box, scales it (with the camera's zoom when asked) and turns
 // it. The late update places it again only when something the last placement read has changed
 // (the transforms up from the looker and from the target, the target's sprite or road mesh, the
-// camera's zoom when adapted to, the looker's own settings), so a city of still buildings costs
-// a frame a few comparisons per looker. The box is the mesh collider's mesh for a road, otherwise the main
-// sprite's bounds (a box of no size at the view's origin without a sprite). A view carrying an
-// ILookerProvider replaces TargetCustomOffset while it is the target. Nothing happens without a target, or
-// for a target whose scene object is gone. Without a camera model the zoom adaption is left out. Main thread
-// only.
+// camera's zoom when adapted to, the looker's own settings). Once a frame finds nothing changed,
+// the looker rests: it leaves the engine's late updates, and change notices of the two transforms
+// (writes up either chain, moves under another parent), of the sprite and of its own settings
+// bring it back, so a city of still buildings costs a frame nothing per looker. The box is the mesh
+// collider's mesh for a road, otherwise the main sprite's bounds (a box of no size at the view's origin
+// without a sprite). A view carrying an ILookerProvider replaces TargetCustomOffset while it is the target.
+// Nothing happens without a target, or for a target whose scene object is gone. Without a camera model the
+// zoom adaption is left out. Main thread only.
 class MapObjectLooker : public engine::CloneableComponent<MapObjectLooker, ioc::View> {
 public:
     enum class PivotModes : std::int32_t {
@@ -85,7 +88,7 @@ public:
     void SetTarget(MapObjectView* view);
     MapObjectView* Target() const { return m_target.Get(); }
     PivotModes Pivot() const { return m_pivot; }
-    void Pivot(PivotModes pivot) { m_pivot = pivot; }
+    void Pivot(PivotModes pivot);
 
     // Restores TargetCustomOffset from before a provider replaced it (nothing without an override).
     void RevertOverridenOffset();
@@ -100,18 +103,31 @@ public:
                                        const engine::Vector3& targetPosition,
                                        const engine::Vector3& randomedOffset);
 
+    // The settings a placement reads; each write brings a resting looker back to its late update.
     // Used by the Random pivot; other code sets it.
-    engine::Vector3 RandomedOffset;
+    const engine::Vector3& RandomedOffset() const { return m_randomedOffset; }
+    void RandomedOffset(const engine::Vector3& offset);
     // Euler angles in degrees; zero follows the target's rotation.
-    engine::Vector3 TargetCustomRotation;
+    const engine::Vector3& TargetCustomRotation() const { return m_customRotation; }
+    void TargetCustomRotation(const engine::Vector3& rotation);
     // Added to the anchor point (world units).
-    engine::Vector3 TargetCustomOffset;
+    const engine::Vector3& TargetCustomOffset() const { return m_customOffset; }
+    void TargetCustomOffset(const engine::Vector3& offset);
     // (1, 1, 1) copies the target's local scale.
-    engine::Vector3 TargetCustomScale = engine::Vector3::One();
-    bool LockRotation = false;
-    bool AdaptToCameraZoom = false;
+    const engine::Vector3& TargetCustomScale() const { return m_customScale; }
+    void TargetCustomScale(const engine::Vector3& scale);
+    bool LockRotation() const { return m_lockRotation; }
+    void LockRotation(bool lock);
+    // A looker adapted to the zoom places itself every frame the zoom may have changed: it never
+    // rests.
+    bool AdaptToCameraZoom() const { return m_adaptToCameraZoom; }
+    void AdaptToCameraZoom(bool adapt);
     // Evaluated at the camera's zoom percent (0 at the nearest zoom, 1 at the farthest).
     engine::AnimationCurve AdaptingScaleCurve{{{0.0f, 1.0f}, {1.0f, 0.85f}}};
+
+    // Whether the looker rests: out of the engine's late updates until something its last
+    // placement read changes.
+    bool IsResting() const { return m_resting; }
 
     IGameCameraModel* jGameCameraModel = nullptr;  // when bound: the zoom adaption needs it
 
@@ -166,6 +182,12 @@ private:
     Settings ReadSettings() const;
     // Whether a placement now would read what the last one read.
     bool StillPlaced(const MapObjectView& target) const;
+    // Leaves the late updates when the last placement can be watched whole (not for a road,
+    // whose mesh has no notices, nor with the zoom adaption); the watches bring it back.
+    void RestIfWatchable(const MapObjectView& target);
+    void Rest();
+    void Wake();
+    static void WakeLooker(void* looker);
 
     engine::ObjectRef<MapObjectView> m_target;
     const MapObjectView* m_roadCheckedFor = nullptr;
@@ -174,6 +196,18 @@ private:
     engine::Vector3 m_defaultOffset;
     bool m_offsetOverriden = false;
     Placement m_placed;
+    engine::Vector3 m_randomedOffset;
+    engine::Vector3 m_customRotation;
+    engine::Vector3 m_customOffset;
+    engine::Vector3 m_customScale = engine::Vector3::One();
+    bool m_lockRotation = false;
+    bool m_adaptToCameraZoom = false;
+    bool m_resting = false;
+    // Watches of the looker's transform, the target's and the target's sprite, kept from the
+    // first rest on (they cost nothing while the looker is awake).
+    engine::ChangeWatch m_ownWatch;
+    engine::ChangeWatch m_targetWatch;
+    engine::ChangeWatch m_spriteWatch;
 };
 
 // Gives a map object view's lookers an offset of its own (a tall building's icons higher up).

@@ -228,7 +228,7 @@ void PromptCanvasWorldSpace::Show(std::shared_ptr<VeilParams> parameters, Prompt
     auto* looker = pointerObject.GetComponent<MapObjectLooker>();
     const engine::Vector3 offset = OffsetOf(*parameters);
     if (looker != nullptr) {
-        looker->LockRotation = true;
+        looker->LockRotation(true);
     }
     if (auto* view = target->GetComponent<MapObjectView>(); view != nullptr && looker != nullptr) {
         looker->SetEnabled(true);
@@ -241,7 +241,7 @@ void PromptCanvasWorldSpace::Show(std::shared_ptr<VeilParams> parameters, Prompt
         FollowTargetsTransform(tip, *pointer, *target, offset);
     }
     if (looker != nullptr) {
-        looker->TargetCustomOffset = offset;
+        looker->TargetCustomOffset(offset);
     }
     m_activePointers[&tip] = pointer;
     pointer->ShowPointer(parameters->PointerMode, nullptr);

@@ -49,7 +49,7 @@ void CitizenGiftAttentionView::Init(int giftId, MapObjectView* view, Vector3F of
     m_giftId = giftId;
     if (MapObjectLooker* looker = Looker()) {
         looker->Pivot(MapObjectLooker::PivotModes::Random);
-        looker->RandomedOffset = engine::Vector3{offset.X, offset.Y, offset.Z};
+        looker->RandomedOffset(engine::Vector3{offset.X, offset.Y, offset.Z});
         looker->SetTarget(view);
     }
     m_click.Disconnect();

@@ -59,7 +59,7 @@ void ReadyProductView::SetPosition(Vector3F position) {
     const engine::Vector3 point(position.X, position.Y, position.Z);
     GetTransform().SetPosition(point);
     if (MapObjectLooker* looker = Looker()) {
-        looker->RandomedOffset = point;
+        looker->RandomedOffset(point);
     }
 }
 

@@ -11,6 +11,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mesh.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/SpriteRenderer.h"
@@ -124,8 +126,8 @@ TEST_F(LookerTest, EveryPivotPlacesBothLookersAtTheirPoint) {
         auto& looker = MakeLooker<MapObjectLooker>();
         looker.SetTarget(&view);
         looker.Pivot(row.pivot);
-        looker.RandomedOffset = kRandomOffset;
-        looker.TargetCustomOffset = {0.0f, 0.0f, 0.25f};
+        looker.RandomedOffset(kRandomOffset);
+        looker.TargetCustomOffset({0.0f, 0.0f, 0.25f});
         looker.UpdatePosition();
         ExpectNear(looker.GetTransform().Position(), row.mapObjectLooker + engine::Vector3{0.0f, 0.0f, 0.25f},
                    row.name);
@@ -176,7 +178,7 @@ TEST_F(LookerTest, AStillLookerIsLeftAloneUntilSomethingItReadsChanges) {
     view.GetGameObject().SetParent(&block);
     auto& looker = MakeLooker<MapObjectLooker>();
     looker.jGameCameraModel = &camera;
-    looker.AdaptToCameraZoom = true;
+    looker.AdaptToCameraZoom(true);
     looker.Pivot(Pivot::TopRight);
     looker.SetTarget(&view);
     engine.Tick(0.02f);
@@ -208,7 +210,7 @@ TEST_F(LookerTest, AStillLookerIsLeftAloneUntilSomethingItReadsChanges) {
     ExpectNear(looker.GetTransform().LocalScale(), {3.4f, 3.4f, 3.4f}, "scaled with the zoom");
     stillFrame("at the new zoom");
 
-    looker.TargetCustomOffset = {0.0f, 1.0f, 0.0f};
+    looker.TargetCustomOffset({0.0f, 1.0f, 0.0f});
     placedAgain("the offset was written");
     ExpectNear(looker.GetTransform().Position(), {12.0f, 4.0f, 5.0f}, "with the offset");
 
@@ -222,6 +224,136 @@ TEST_F(LookerTest, AStillLookerIsLeftAloneUntilSomethingItReadsChanges) {
     placedAgain("its own object moved under another parent");
     ExpectNear(looker.GetTransform().Position(), {11.0f, 1.0f, 5.0f}, "the same point in the world");
     stillFrame("under the new parent");
+}
+
+struct WakeRow {
+    const char* name;
+    // Changes something the looker reads (or not), given the target's parent, the target, the
+    // looker and a spare object.
+    void (*change)(engine::GameObject& block, PlainView& view, MapObjectLooker& looker,
+                   engine::GameObject& spare);
+    bool wakes;
+};
+
+const WakeRow kWakeRows[] = {
+    {"the target's parent moved",
+     [](engine::GameObject& b, PlainView&, MapObjectLooker&, engine::GameObject&) {
+         b.GetTransform().SetPosition({1.0f, 0.0f, 0.0f});
+     },
+     true},
+    {"the target turned",
+     [](engine::GameObject&, PlainView& v, MapObjectLooker&, engine::GameObject&) {
+         v.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+     },
+     true},
+    {"the sprite changed",
+     [](engine::GameObject&, PlainView& v, MapObjectLooker&, engine::GameObject&) {
+         v.SpriteRenderer()->SetSprite(ui::Sprite{"tower", 200.0f, 300.0f, {100.0f, 0.0f}});
+     },
+     true},
+    {"the offset was written",
+     [](engine::GameObject&, PlainView&, MapObjectLooker& l, engine::GameObject&) {
+         l.TargetCustomOffset({0.0f, 1.0f, 0.0f});
+     },
+     true},
+    {"the pivot changed",
+     [](engine::GameObject&, PlainView&, MapObjectLooker& l, engine::GameObject&) { l.Pivot(Pivot::Bottom); },
+     true},
+    {"its own object moved under another parent",
+     [](engine::GameObject&, PlainView&, MapObjectLooker& l, engine::GameObject& s) {
+         l.GetGameObject().SetParent(&s, false);
+     },
+     true},
+    {"the target moved under another parent",
+     [](engine::GameObject&, PlainView& v, MapObjectLooker&, engine::GameObject& s) {
+         v.GetGameObject().SetParent(&s, false);
+     },
+     true},
+    {"another target",
+     [](engine::GameObject&, PlainView&, MapObjectLooker& l, engine::GameObject& s) {
+         l.SetTarget(s.GetComponent<PlainView>());
+     },
+     true},
+    {"the same position written again",
+     [](engine::GameObject& b, PlainView&, MapObjectLooker&, engine::GameObject&) {
+         b.GetTransform().SetPosition({});
+     },
+     false},
+    {"a child of the target moved",
+     [](engine::GameObject&, PlainView& v, MapObjectLooker&, engine::GameObject&) {
+         v.GetGameObject().CreateChild("Part").GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+     },
+     false},
+    {"the target's colour changed",
+     [](engine::GameObject&, PlainView& v, MapObjectLooker&, engine::GameObject&) {
+         v.SpriteRenderer()->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+     },
+     false},
+};
+
+// Once a frame finds it placed, a looker rests out of the late updates; each change of what it
+// reads brings it back, it places itself at the next frame (as one that never rested would) and
+// rests again the frame after. Changes of what it does not read leave it resting.
+TEST_F(LookerTest, AStillLookerRestsUntilWhatItReadsChanges) {
+    for (const WakeRow& row : kWakeRows) {
+        engine::GameObject& block = engine.CreateGameObject("Block");
+        PlainView& view = MakeView();
+        view.GetGameObject().SetParent(&block);
+        engine::GameObject& spare = engine.CreateGameObject("Spare");
+        spare.GetTransform().SetPosition({-5.0f, 2.0f, 0.0f});
+        spare.AddComponent<PlainView>().SpriteRenderer(view.SpriteRenderer());
+        auto& looker = MakeLooker<MapObjectLooker>();
+        looker.Pivot(Pivot::TopRight);
+        looker.SetTarget(&view);
+        engine.Tick(0.02f);
+        engine.Tick(0.02f);
+        ASSERT_TRUE(looker.IsResting()) << row.name << ": a still frame puts it to rest";
+
+        row.change(block, view, looker, spare);
+        EXPECT_EQ(looker.IsResting(), !row.wakes) << row.name;
+        const std::uint32_t before = looker.GetTransform().Version();
+        engine.Tick(0.02f);
+        if (row.wakes) {
+            EXPECT_NE(looker.GetTransform().Version(), before) << row.name << ": placed again";
+            // Where a looker placed from scratch puts itself.
+            auto& fresh = MakeLooker<MapObjectLooker>();
+            fresh.GetGameObject().SetParent(looker.GetGameObject().Parent(), false);
+            fresh.Pivot(looker.Pivot());
+            fresh.TargetCustomOffset(looker.TargetCustomOffset());
+            fresh.SetTarget(looker.Target());
+            fresh.UpdatePosition();
+            ExpectNear(looker.GetTransform().Position(), fresh.GetTransform().Position(), row.name);
+            engine.Tick(0.02f);
+        }
+        EXPECT_TRUE(looker.IsResting()) << row.name << ": at rest again";
+        engine::DestroyImmediate(&looker.GetGameObject());
+    }
+}
+
+// A looker adapted to the zoom, which sends no notices, never rests.
+// One whose target went rests until it is given another.
+TEST_F(LookerTest, OnlyAWatchableLookerRests) {
+    PlainView& view = MakeView();
+    auto& zoomed = MakeLooker<MapObjectLooker>();
+    zoomed.jGameCameraModel = &camera;
+    zoomed.AdaptToCameraZoom(true);
+    zoomed.SetTarget(&view);
+    auto& orphan = MakeLooker<MapObjectLooker>();
+    PlainView& doomed = MakeView();
+    orphan.SetTarget(&doomed);
+    engine.Tick(0.02f);
+    engine::DestroyImmediate(&doomed.GetGameObject());
+    engine.Tick(0.02f);
+    engine.Tick(0.02f);
+    EXPECT_FALSE(zoomed.IsResting());
+    camera.zoom = 20.0f;
+    engine.Tick(0.02f);
+    ExpectNear(zoomed.GetTransform().LocalScale(), {3.4f, 3.4f, 3.4f}, "it follows the zoom");
+    EXPECT_TRUE(orphan.IsResting()) << "no target";
+    orphan.SetTarget(&view);
+    EXPECT_FALSE(orphan.IsResting());
+    engine.Tick(0.02f);
+    ExpectNear(orphan.GetTransform().Position(), {10.0f, 0.5f, 5.0f}, "placed over the new target");
 }
 
 struct ScaleRow {
@@ -250,8 +382,8 @@ TEST_F(LookerTest, TheScaleFollowsTheZoomOrTheTarget) {
     for (const ScaleRow& row : rows) {
         auto& looker = MakeLooker<MapObjectLooker>();
         looker.jGameCameraModel = &camera;
-        looker.AdaptToCameraZoom = row.adapt;
-        looker.TargetCustomScale = row.customScale;
+        looker.AdaptToCameraZoom(row.adapt);
+        looker.TargetCustomScale(row.customScale);
         camera.zoom = row.zoom;
         looker.SetTarget(&view);
         looker.UpdatePosition();
@@ -262,7 +394,7 @@ TEST_F(LookerTest, TheScaleFollowsTheZoomOrTheTarget) {
     camera.minZoom = 0.0f;
     auto& looker = MakeLooker<MapObjectLooker>();
     looker.jGameCameraModel = &camera;
-    looker.AdaptToCameraZoom = true;
+    looker.AdaptToCameraZoom(true);
     looker.SetTarget(&view);
     looker.UpdatePosition();
     ExpectNear(looker.GetTransform().LocalScale(), {1.0f, 1.0f, 1.0f}, "zero minimum zoom");
@@ -278,21 +410,21 @@ TEST_F(LookerTest, AProvidersOffsetIsReplacedAndRestored) {
     taller.GetGameObject().AddComponent<DefaultLookerProvider>()._offset = {0.0f, 5.0f, 0.0f};
 
     auto& looker = MakeLooker<MapObjectLooker>();
-    looker.TargetCustomOffset = {1.0f, 0.0f, 0.0f};
+    looker.TargetCustomOffset({1.0f, 0.0f, 0.0f});
     looker.SetTarget(&tall);
-    ExpectNear(looker.TargetCustomOffset, {0.0f, 3.0f, 0.0f}, "the provider's offset");
+    ExpectNear(looker.TargetCustomOffset(), {0.0f, 3.0f, 0.0f}, "the provider's offset");
     EXPECT_TRUE(looker.IsOffsetOverriden());
     looker.SetTarget(&taller);
-    ExpectNear(looker.TargetCustomOffset, {0.0f, 5.0f, 0.0f}, "the next provider's offset");
+    ExpectNear(looker.TargetCustomOffset(), {0.0f, 5.0f, 0.0f}, "the next provider's offset");
     looker.SetTarget(&plain);
-    ExpectNear(looker.TargetCustomOffset, {1.0f, 0.0f, 0.0f}, "the own offset again, not a provider's");
+    ExpectNear(looker.TargetCustomOffset(), {1.0f, 0.0f, 0.0f}, "the own offset again, not a provider's");
     EXPECT_FALSE(looker.IsOffsetOverriden());
 
     looker.SetTarget(&tall);
     looker.RevertOverridenOffset();
-    ExpectNear(looker.TargetCustomOffset, {1.0f, 0.0f, 0.0f}, "reverted");
+    ExpectNear(looker.TargetCustomOffset(), {1.0f, 0.0f, 0.0f}, "reverted");
     looker.RevertOverridenOffset();
-    ExpectNear(looker.TargetCustomOffset, {1.0f, 0.0f, 0.0f}, "a second revert changes nothing");
+    ExpectNear(looker.TargetCustomOffset(), {1.0f, 0.0f, 0.0f}, "a second revert changes nothing");
 }
 
 // A merge service whose candidates cover the cells the test lists.
