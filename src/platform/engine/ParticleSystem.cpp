@@ -8,6 +8,12 @@ void ParticleSystem::Play() {
     m_playing = true;
     m_emptying = false;
     m_elapsed = 0.0f;
+    SetUpdateCalls(Counting());
+}
+
+void ParticleSystem::SetLoop(bool loop) {
+    m_loop = loop;
+    SetUpdateCalls(Counting());
 }
 
 bool ParticleSystem::IsAlive() const {
@@ -40,7 +46,8 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Update() {
-    if (!(m_playing || m_emptying) || m_loop) {
+    if (!Counting()) {
+        SetUpdateCalls(false);
         return;
     }
     const Engine* engine = Engine::Current();
@@ -52,6 +59,9 @@ void ParticleSystem::Update() {
     }
     if (m_emptying && m_elapsed >= m_duration + StartLifetimeAt(1.0f)) {
         m_emptying = false;
+    }
+    if (!Counting()) {
+        SetUpdateCalls(false);
     }
 }
 

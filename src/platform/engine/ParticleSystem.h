@@ -28,7 +28,9 @@ enum class ParticleStopAction { None, Disable, Destroy, Callback };
 // every IParticleSystemStopReceiver component of the object, Disable deactivates the object,
 // Destroy destroys it. No particles exist; a particle emitted at the end of the duration would
 // live for the start lifetime (a curve over the duration's fraction, 5 s by default), so the
-// system counts as alive until duration + start lifetime at 1 have passed since it played.
+// system counts as alive until duration + start lifetime at 1 have passed since it played. A
+// system with nothing to count (stopped, empty, or looping) leaves the engine's updates until it
+// plays again or stops looping.
 class ParticleSystem final : public CloneableComponent<ParticleSystem> {
 public:
     void Play();
@@ -44,7 +46,7 @@ public:
     // The start lifetime at `fraction` of the duration (0 to 1), in seconds.
     float StartLifetimeAt(float fraction) const { return m_startLifetime.Evaluate(fraction); }
     bool Loop() const { return m_loop; }
-    void SetLoop(bool loop) { m_loop = loop; }
+    void SetLoop(bool loop);
     // Plays as soon as the component is enabled.
     bool PlayOnAwake() const { return m_playOnAwake; }
     void SetPlayOnAwake(bool play) { m_playOnAwake = play; }
@@ -59,6 +61,10 @@ protected:
     void Update() override;
 
 private:
+    // Whether a frame has anything to count: the time of a playing or emptying system that does
+    // not loop.
+    bool Counting() const { return (m_playing || m_emptying) && !m_loop; }
+
     float m_duration = 1.0f;
     float m_elapsed = 0.0f;
     AnimationCurve m_startLifetime{{{0.0f, 5.0f}}};

@@ -108,6 +108,38 @@ TEST(ParticleSystemTest, LoopingSystemStopsOnlyWhenAsked) {
     EXPECT_EQ(listener.stops, 1) << "a stopped system does not stop again";
 }
 
+// A system with nothing to count leaves the frames and comes back when it has: a looping one that
+// stops looping ends after its duration, and an ended one played again ends again.
+TEST(ParticleSystemTest, AnIdleSystemCountsAgainWhenItHasTo) {
+    Engine engine;
+    GameObject& object = engine.CreateGameObject("smoke");
+    auto& particles = object.AddComponent<ParticleSystem>();
+    particles.SetDuration(1.0f);
+    particles.SetLoop(true);
+    particles.SetStopAction(ParticleStopAction::Callback);
+    auto& listener = object.AddComponent<StopListener>();
+    for (int frame = 0; frame < 4; ++frame) {
+        engine.Tick(0.5f);
+    }
+    particles.SetLoop(false);
+    engine.Tick(0.6f);
+    EXPECT_TRUE(particles.IsPlaying()) << "its duration counts from here";
+    engine.Tick(0.6f);
+    EXPECT_FALSE(particles.IsPlaying());
+    EXPECT_EQ(listener.stops, 1);
+
+    for (int frame = 0; frame < 20; ++frame) {
+        engine.Tick(0.5f);
+    }
+    EXPECT_FALSE(particles.IsAlive());
+    particles.Play();
+    engine.Tick(0.6f);
+    EXPECT_TRUE(particles.IsPlaying());
+    engine.Tick(0.6f);
+    EXPECT_FALSE(particles.IsPlaying()) << "played again, it ends again";
+    EXPECT_EQ(listener.stops, 2);
+}
+
 TEST(AnimatorTest, LayersAndParameters) {
     Engine engine;
     auto& animator = engine.CreateGameObject("door").AddComponent<Animator>();

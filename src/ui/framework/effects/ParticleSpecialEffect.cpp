@@ -111,6 +111,7 @@ void ParticleSpecialEffect::Play() {
         m_releaseRunning = true;
         m_releaseAt = GameTimeOf(*this) + static_cast<double>(LongestDuration());
     }
+    RefreshFrames();
 }
 
 void ParticleSpecialEffect::Update() {
@@ -118,6 +119,7 @@ void ParticleSpecialEffect::Update() {
         m_releaseRunning = false;
         Stop();
     }
+    RefreshFrames();
 }
 
 void ParticleSpecialEffect::Stop() {
@@ -262,6 +264,11 @@ void BuildingSatisfactionChangeEffect::PlayEffectWithDelay(float maxDelay, fd::S
     }
     m_delayedPlay = true;
     m_playAt = GameTimeOf(*this) + static_cast<double>(random::Random::Range(0.0f, maxDelay));
+    RefreshFrames();
+}
+
+bool BuildingSatisfactionChangeEffect::WantsFrames() const {
+    return ParticleSpecialEffect::WantsFrames() || m_delayedPlay;
 }
 
 void BuildingSatisfactionChangeEffect::Update() {
@@ -270,6 +277,7 @@ void BuildingSatisfactionChangeEffect::Update() {
         m_delayedPlay = false;
         PlayEffect();
     }
+    RefreshFrames();
 }
 
 // --- RoadFinishedEffect ---

@@ -77,7 +77,13 @@ public:
     bool _bFreeObjOnComplete = false;
 
 protected:
+    // Counts down to the release; an effect with nothing to count (see WantsFrames) leaves the
+    // engine's updates until it has.
     void Update() override;
+    // Whether a frame has work: the release is running. A kind with a wait of its own adds it.
+    virtual bool WantsFrames() const { return m_releaseRunning; }
+    // Joins or leaves the engine's updates as WantsFrames says.
+    void RefreshFrames() { SetUpdateCalls(WantsFrames()); }
     void OnCloned(const engine::CloneMap& clones) override;
     // Seconds until the release: the longest system's duration. A kind whose particles outlive its
     // systems' durations waits for them instead.
@@ -140,6 +146,7 @@ public:
 
 protected:
     void Update() override;
+    bool WantsFrames() const override;
 
 private:
     bool m_delayedPlay = false;

@@ -148,15 +148,15 @@ void MapObjectLooker::RestIfWatchable(const MapObjectView& target) {
     if (!m_placed.valid || m_placed.road || m_adaptToCameraZoom) {
         return;
     }
-    const auto watch = [this](engine::ChangeWatch& watch, engine::ChangeSource& source) {
+    const auto keepWatching = [this](engine::ChangeWatch& watch, engine::ChangeSource& source) {
         if (!watch.Watches(source)) {
             watch.Start(source, &MapObjectLooker::WakeLooker, this);
         }
     };
-    watch(m_ownWatch, GetTransform().Changes());
-    watch(m_targetWatch, target.GetTransform().Changes());
+    keepWatching(m_ownWatch, GetTransform().Changes());
+    keepWatching(m_targetWatch, target.GetTransform().Changes());
     if (ui::SpriteRenderer* renderer = target.SpriteRenderer()) {
-        watch(m_spriteWatch, renderer->SpriteChanges());
+        keepWatching(m_spriteWatch, renderer->SpriteChanges());
     } else {
         m_spriteWatch.Stop();
     }
