@@ -70,15 +70,39 @@ std::string SoukPercent(float fraction) {
 
 }  // namespace
 
-// ---- a top row ----
+// ---- both rows ----
 
-engine::GameObject* SoukTopTradeItemView::Part(std::string_view path) const {
+template <typename Row>
+engine::GameObject* SoukTradeRow<Row>::Part(std::string_view path) const {
     return SoukPart(*this, path);
 }
 
-void SoukTopTradeItemView::Show(std::string_view path, bool shown) const {
+template <typename Row>
+void SoukTradeRow<Row>::Show(std::string_view path, bool shown) const {
     ShowSoukPart(*this, path, shown);
 }
+
+template <typename Row>
+void SoukTradeRow<Row>::OnEnable() {
+    m_forwards.DisconnectAll();
+    Row* row = static_cast<Row*>(this);
+    if (ui::Button* buy = BuyButton()) {
+        m_forwards += buy->OnClick().AddListener([this, row] { m_buyClicked.Dispatch(row); });
+    }
+    if (ui::Button* unlock = UnlockButton()) {
+        m_forwards += unlock->OnClick().AddListener([this, row] { m_unlockClicked.Dispatch(row); });
+    }
+}
+
+template <typename Row>
+void SoukTradeRow<Row>::OnDisable() {
+    m_forwards.DisconnectAll();
+}
+
+template class SoukTradeRow<SoukTopTradeItemView>;
+template class SoukTradeRow<SoukBottomTradeItemView>;
+
+// ---- a top row ----
 
 ui::Button* SoukTopTradeItemView::PurchaseButton() const {
     return SoukButton(*this, kPurchaseButton);
@@ -91,20 +115,6 @@ ui::Button* SoukTopTradeItemView::UnlockSlotButton() const {
 TradeProductView* SoukTopTradeItemView::ProductView() const {
     engine::GameObject* object = Part(kTradeProductView);
     return object != nullptr ? object->GetComponent<TradeProductView>() : nullptr;
-}
-
-void SoukTopTradeItemView::OnEnable() {
-    m_forwards.DisconnectAll();
-    if (ui::Button* buy = PurchaseButton()) {
-        m_forwards += buy->OnClick().AddListener([this] { m_buyClicked.Dispatch(this); });
-    }
-    if (ui::Button* unlock = UnlockSlotButton()) {
-        m_forwards += unlock->OnClick().AddListener([this] { m_unlockClicked.Dispatch(this); });
-    }
-}
-
-void SoukTopTradeItemView::OnDisable() {
-    m_forwards.DisconnectAll();
 }
 
 void SoukTopTradeItemView::Initialize(int slotId, int unlockSlotPrice, std::optional<SoukTopSlot> slot) {
@@ -159,14 +169,6 @@ void SoukTopTradeItemView::ChangeState(bool isAddSlot) {
 
 // ---- a bottom row ----
 
-engine::GameObject* SoukBottomTradeItemView::Part(std::string_view path) const {
-    return SoukPart(*this, path);
-}
-
-void SoukBottomTradeItemView::Show(std::string_view path, bool shown) const {
-    ShowSoukPart(*this, path, shown);
-}
-
 ui::Button* SoukBottomTradeItemView::BuyProductButton() const {
     return SoukButton(*this, kBuyProductButton);
 }
@@ -187,20 +189,6 @@ std::vector<engine::GameObject*> SoukBottomTradeItemView::ProductItems() const {
         }
     }
     return items;
-}
-
-void SoukBottomTradeItemView::OnEnable() {
-    m_forwards.DisconnectAll();
-    if (ui::Button* buy = BuyProductButton()) {
-        m_forwards += buy->OnClick().AddListener([this] { m_buyClicked.Dispatch(this); });
-    }
-    if (ui::Button* unlock = UnlockSlotButton()) {
-        m_forwards += unlock->OnClick().AddListener([this] { m_unlockClicked.Dispatch(this); });
-    }
-}
-
-void SoukBottomTradeItemView::OnDisable() {
-    m_forwards.DisconnectAll();
 }
 
 void SoukBottomTradeItemView::Initialize(int slotId, int unlockPrice, std::optional<SoukBottomOffer> offer) {

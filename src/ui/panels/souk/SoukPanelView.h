@@ -32,12 +32,39 @@ struct BazaarChances;
 // code (SoukUIBindings.cpp). Labels that show "FREE_LABEL" show the text the mediator hands them.
 // Main thread only.
 
+// What the slots of both trade lines share: their parts found by name, and their two click
+// signals, forwarded from their buy and unlock buttons while enabled.
+template <typename Row>
+class SoukTradeRow : public engine::Component {
+public:
+    signals::Signal<Row*>& UnlockClicked() { return m_unlockClicked; }
+    signals::Signal<Row*>& BuyProductClicked() { return m_buyClicked; }
+
+protected:
+    SoukTradeRow() = default;
+    // A copy forwards nothing until it is enabled.
+    SoukTradeRow(const SoukTradeRow& other) : engine::Component(other) {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+    engine::GameObject* Part(std::string_view path) const;
+    void Show(std::string_view path, bool shown) const;
+    virtual ui::Button* BuyButton() const = 0;
+    virtual ui::Button* UnlockButton() const = 0;
+
+private:
+    signals::Signal<Row*> m_unlockClicked;
+    signals::Signal<Row*> m_buyClicked;
+    signals::ConnectionGroup m_forwards;
+};
+
 // A slot of the top trade line: offered ("Default": the price "Default/Price", the good
 // "Default/TradeProduct", the purchase button "Default/PurchaseButton" and the bought mark
 // "Default/Bought") or locked ("NewLot": its unlock price "NewLot/Price" and the unlock button
 // "NewLot/UnlockButton"). While enabled, the purchase button raises BuyProductClicked and the
 // unlock button UnlockClicked.
-class SoukTopTradeItemView final : public engine::CloneableComponent<SoukTopTradeItemView> {
+class SoukTopTradeItemView final
+    : public engine::CloneableComponent<SoukTopTradeItemView, SoukTradeRow<SoukTopTradeItemView>> {
 public:
     static constexpr std::string_view kDefaultItemView = "Default";
     static constexpr std::string_view kPriceText = "Default/Price";
@@ -57,9 +84,6 @@ public:
     // What a free price shows.
     std::string FreeText = "FREE_LABEL";
 
-    signals::Signal<SoukTopTradeItemView*>& UnlockClicked() { return m_unlockClicked; }
-    signals::Signal<SoukTopTradeItemView*>& BuyProductClicked() { return m_buyClicked; }
-
     // Offered (a slot), sold out or locked (no slot).
     void Initialize(int slotId, int unlockSlotPrice, std::optional<SoukTopSlot> slot);
     // Bought: only the bought mark is left.
@@ -70,16 +94,8 @@ public:
     TradeProductView* ProductView() const;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    engine::GameObject* Part(std::string_view path) const;
-    void Show(std::string_view path, bool shown) const;
-
-    signals::Signal<SoukTopTradeItemView*> m_unlockClicked;
-    signals::Signal<SoukTopTradeItemView*> m_buyClicked;
-    signals::ConnectionGroup m_forwards;
+    ui::Button* BuyButton() const override { return PurchaseButton(); }
+    ui::Button* UnlockButton() const override { return UnlockSlotButton(); }
 };
 
 // A slot of the bottom trade line: locked ("Locked": "Locked/UnlockPrice", "Locked/UnlockButton"),
@@ -87,7 +103,8 @@ private:
 // in "Unlocked/Single" with its amount "Unlocked/Single/Count", several in "Unlocked/Multi", whose
 // items "Unlocked/Multi/Item<i>" show their amount in "Count") or sold out ("SoldOut"). While
 // enabled, the buy button raises BuyProductClicked and the unlock button UnlockClicked.
-class SoukBottomTradeItemView final : public engine::CloneableComponent<SoukBottomTradeItemView> {
+class SoukBottomTradeItemView final
+    : public engine::CloneableComponent<SoukBottomTradeItemView, SoukTradeRow<SoukBottomTradeItemView>> {
 public:
     static constexpr std::string_view kLockedPanel = "Locked";
     static constexpr std::string_view kUnlockPriceText = "Locked/UnlockPrice";
@@ -108,9 +125,6 @@ public:
     std::optional<SoukBottomOffer> SlotOffer;
     std::string FreeText = "FREE_LABEL";
 
-    signals::Signal<SoukBottomTradeItemView*>& UnlockClicked() { return m_unlockClicked; }
-    signals::Signal<SoukBottomTradeItemView*>& BuyProductClicked() { return m_buyClicked; }
-
     void Initialize(int slotId, int unlockPrice, std::optional<SoukBottomOffer> offer);
     ui::Button* BuyProductButton() const;
     ui::Button* UnlockSlotButton() const;
@@ -118,16 +132,8 @@ public:
     std::vector<engine::GameObject*> ProductItems() const;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    engine::GameObject* Part(std::string_view path) const;
-    void Show(std::string_view path, bool shown) const;
-
-    signals::Signal<SoukBottomTradeItemView*> m_unlockClicked;
-    signals::Signal<SoukBottomTradeItemView*> m_buyClicked;
-    signals::ConnectionGroup m_forwards;
+    ui::Button* BuyButton() const override { return BuyProductButton(); }
+    ui::Button* UnlockButton() const override { return UnlockSlotButton(); }
 };
 
 // The chance table of a loot box: the common, rare and money chances ("CommonChance",
