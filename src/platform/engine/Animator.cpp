@@ -1,5 +1,6 @@
 #include "platform/engine/Animator.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -244,6 +245,13 @@ const AnimatorTransition* Animator::NextTransition(const std::string& current) c
 }
 
 void Animator::CallBehaviours(const std::string& state, Hook hook) {
+    // Most states carry no behaviours: they cost a frame no list and no state info.
+    const bool any = std::any_of(m_behaviours.begin(), m_behaviours.end(), [&state](const auto& entry) {
+        return !entry.second.empty() && entry.first == state;
+    });
+    if (!any) {
+        return;
+    }
     // The list is taken first: a behaviour may set parameters but not change the controller.
     const std::vector<StateMachineBehaviour*> behaviours = GetBehaviours(state);
     const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(0);
