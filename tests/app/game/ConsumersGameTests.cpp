@@ -130,6 +130,18 @@ protected:
         }
         return {};
     }
+    // The villa's well delivered as a drop delivers it: its upgrade timer runs.
+    void StartTheVillasUpgrade(std::shared_ptr<DwellingHouseMapObject>& villa, MapObjectView*& view) {
+        villa = Placed<DwellingHouseMapObject>(kVilla);
+        const auto well = town->GetMapObjectById(Id_IMapObject(kWell));
+        ASSERT_NE(villa, nullptr) << game->LogText();
+        ASSERT_NE(well, nullptr);
+        villa->AddRequiredMapObject(well);
+        town->RemoveMapObject(well);
+        ASSERT_TRUE(villa->IsConstructionInProgress()) << game->LogText();
+        view = game->Get<IGameManager>()->GetMapObjectView(villa);
+        ASSERT_NE(view, nullptr);
+    }
     void RunServerSeconds(int seconds) {
         for (int second = 1; second <= seconds; ++second) {
             game->Server().SetServerTime(kServerTime + second);
@@ -287,15 +299,10 @@ namespace consumers_game_tests {
 // gone shows a bar three quarters full and "45s"; once the timer has run out the take button
 // opens the villa into its next level.
 TEST_F(ConsumersGameTest, TheTimeBarFollowsTheVillasUpgradeAndItsTakeOpensTheNextLevel) {
-    const auto villa = Placed<DwellingHouseMapObject>(kVilla);
-    const auto well = town->GetMapObjectById(Id_IMapObject(kWell));
-    ASSERT_NE(villa, nullptr) << game->LogText();
-    ASSERT_NE(well, nullptr);
-    villa->AddRequiredMapObject(well);
-    town->RemoveMapObject(well);
-    ASSERT_TRUE(villa->IsConstructionInProgress()) << game->LogText();
-    MapObjectView* view = game->Get<IGameManager>()->GetMapObjectView(villa);
-    ASSERT_NE(view, nullptr);
+    std::shared_ptr<DwellingHouseMapObject> villa;
+    MapObjectView* view = nullptr;
+    StartTheVillasUpgrade(villa, view);
+    ASSERT_FALSE(HasFatalFailure());
 
     const std::unique_ptr<engine::GameObject> made =
         game->Get<assets::TemplateRegistry>()->Build(kConstructionTimeBarTemplate);
@@ -349,15 +356,10 @@ protected:
 // system: the free skip ends the timer with one OnTimerEnded and brings the take button, whose press
 // opens the villa into its next level.
 TEST_F(FreeSkipGameTest, TheTimeBarsSkipAndTakePressedOnScreenOpenTheVilla) {
-    const auto villa = Placed<DwellingHouseMapObject>(kVilla);
-    const auto well = town->GetMapObjectById(Id_IMapObject(kWell));
-    ASSERT_NE(villa, nullptr) << game->LogText();
-    ASSERT_NE(well, nullptr);
-    villa->AddRequiredMapObject(well);
-    town->RemoveMapObject(well);
-    ASSERT_TRUE(villa->IsConstructionInProgress()) << game->LogText();
-    MapObjectView* view = game->Get<IGameManager>()->GetMapObjectView(villa);
-    ASSERT_NE(view, nullptr);
+    std::shared_ptr<DwellingHouseMapObject> villa;
+    MapObjectView* view = nullptr;
+    StartTheVillasUpgrade(villa, view);
+    ASSERT_FALSE(HasFatalFailure());
     auto* hud = game->Find<BalancePanelView>();
     ASSERT_NE(hud, nullptr);
     engine::GameObject& canvas =
