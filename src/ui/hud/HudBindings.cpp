@@ -20,7 +20,9 @@
 #include "platform/ioc/MediationBinder.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/framework/widgets/ConstructionTimeBar.h"
+#include "ui/framework/widgets/RewardsContainerAsset.h"
 #include "ui/hud/FarmSectorUnlock.h"
+#include "ui/hud/IconProvider.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelMediator.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelModel.h"
 #include "ui/hud/buildconfirm/ShownPanelTouchRule.h"
@@ -56,6 +58,8 @@ void HudBinds(ioc::Context& context) {
     binder.Bind<BuildConfirmPanelModel, IBuildConfirmPanelModel>().To<BuildConfirmPanelModel>().ToSingleton();
     // Which shown panels end a touch on the city (the input layer checker asks).
     binder.Bind<IShownPanelTouchRule>().To<ShownPanelTouchRule>().ToSingleton();
+    // The icons of rewards, prices, products and buildings, from the shipped rewards container.
+    binder.Bind<IIconProvider>().To<IconProvider>().ToSingleton();
     commands.BindSignal<SignalOnConfirmConstractInView>();
     commands.BindSignal<SignalOnCancelConstractInView>();
     commands.BindSignal<SignalOnCloseConstractInView>();
@@ -87,6 +91,7 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterCitizenGiftAttentionTemplate(registry);
     RegisterHintOverObjectTemplate(registry);
     RegisterReadyProductViewTemplate(registry);
+    RegisterRewardIconTemplates(registry);
 }
 
 }  // namespace fd

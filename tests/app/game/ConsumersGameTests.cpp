@@ -1,4 +1,7 @@
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -24,13 +27,16 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/signals/Signal.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
 #include "support/QueltAnalyticsStub.h"
+#include "support/TempFolder.h"
 #include "support/WholeGame.h"
 #include "ui/framework/widgets/ConstructionTimeBar.h"
+#include "ui/hud/balance/BalancePanelView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/AddItemSettings.h"
 #include "vocabulary/BusinessSectorsTypes.h"
@@ -74,6 +80,9 @@ protected:
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
             context.GetInjectionBinder().Bind<IQueltAnalytics>().ToValue(analytics);
         };
+        if (editOptions) {
+            editOptions(options);
+        }
         game = std::make_unique<WholeGame>(options);
         clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
         game->Server().SetServerTime(kServerTime);
@@ -121,6 +130,18 @@ protected:
         }
         return {};
     }
+    // The villa's well delivered as a drop delivers it: its upgrade timer runs.
+    void StartTheVillasUpgrade(std::shared_ptr<DwellingHouseMapObject>& villa, MapObjectView*& view) {
+        villa = Placed<DwellingHouseMapObject>(kVilla);
+        const auto well = town->GetMapObjectById(Id_IMapObject(kWell));
+        ASSERT_NE(villa, nullptr) << game->LogText();
+        ASSERT_NE(well, nullptr);
+        villa->AddRequiredMapObject(well);
+        town->RemoveMapObject(well);
+        ASSERT_TRUE(villa->IsConstructionInProgress()) << game->LogText();
+        view = game->Get<IGameManager>()->GetMapObjectView(villa);
+        ASSERT_NE(view, nullptr);
+    }
     void RunServerSeconds(int seconds) {
         for (int second = 1; second <= seconds; ++second) {
             game->Server().SetServerTime(kServerTime + second);
@@ -128,6 +149,8 @@ protected:
         }
     }
 
+    // Changes the game's options before it starts (a test's own server data).
+    std::function<void(WholeGame::Options&)> editOptions;
     std::unique_ptr<WholeGame> game;
     std::unique_ptr<fd::testing::FrameClock> clock;
     std::shared_ptr<DeliveryAnalytics> analytics = std::make_shared<DeliveryAnalytics>();
@@ -276,15 +299,10 @@ namespace consumers_game_tests {
 // gone shows a bar three quarters full and "45s"; once the timer has run out the take button
 // opens the villa into its next level.
 TEST_F(ConsumersGameTest, TheTimeBarFollowsTheVillasUpgradeAndItsTakeOpensTheNextLevel) {
-    const auto villa = Placed<DwellingHouseMapObject>(kVilla);
-    const auto well = town->GetMapObjectById(Id_IMapObject(kWell));
-    ASSERT_NE(villa, nullptr) << game->LogText();
-    ASSERT_NE(well, nullptr);
-    villa->AddRequiredMapObject(well);
-    town->RemoveMapObject(well);
-    ASSERT_TRUE(villa->IsConstructionInProgress()) << game->LogText();
-    MapObjectView* view = game->Get<IGameManager>()->GetMapObjectView(villa);
-    ASSERT_NE(view, nullptr);
+    std::shared_ptr<DwellingHouseMapObject> villa;
+    MapObjectView* view = nullptr;
+    StartTheVillasUpgrade(villa, view);
+    ASSERT_FALSE(HasFatalFailure());
 
     const std::unique_ptr<engine::GameObject> made =
         game->Get<assets::TemplateRegistry>()->Build(kConstructionTimeBarTemplate);
@@ -311,6 +329,60 @@ TEST_F(ConsumersGameTest, TheTimeBarFollowsTheVillasUpgradeAndItsTakeOpensTheNex
     ASSERT_TRUE(game->RunUntil([&] { return villa->ReadyToPickUp(); })) << game->LogText();
     EXPECT_GE(ended, 1);
     bar->ButtonTake()->OnClick().Dispatch();
+    ASSERT_TRUE(game->RunUntil([&] {
+        const auto now = Placed<DwellingHouseMapObject>(kVilla);
+        return now != nullptr && now != villa && now->Level() == 2;
+    })) << game->LogText();
+}
+
+// The sample server with skips of up to a minute for free.
+class FreeSkipGameTest : public ConsumersGameTest {
+protected:
+    FreeSkipGameTest() {
+        editOptions = [this](WholeGame::Options& options) {
+            std::filesystem::copy(options.server.dataDir, data.Path() / "server",
+                                  std::filesystem::copy_options::recursive);
+            const std::filesystem::path config = data.Path() / "server" / "config.json";
+            Json parsed = Json::parse(std::ifstream(config));
+            parsed["timer_config"][0]["skip_price"]["amount"] = 0;
+            std::ofstream(config) << parsed.dump();
+            options.server.dataDir = (data.Path() / "server").string();
+        };
+    }
+    fd::testing::TempFolder data;
+};
+
+// The time bar on the HUD's canvas over the villa's upgrade timer, pressed through the event
+// system: the free skip ends the timer with one OnTimerEnded and brings the take button, whose press
+// opens the villa into its next level.
+TEST_F(FreeSkipGameTest, TheTimeBarsSkipAndTakePressedOnScreenOpenTheVilla) {
+    std::shared_ptr<DwellingHouseMapObject> villa;
+    MapObjectView* view = nullptr;
+    StartTheVillasUpgrade(villa, view);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* hud = game->Find<BalancePanelView>();
+    ASSERT_NE(hud, nullptr);
+    engine::GameObject& canvas =
+        hud->GetGameObject().GetComponentInParent<ui::Canvas>(true)->RootCanvas()->GetGameObject();
+    const std::unique_ptr<engine::GameObject> made =
+        game->Get<assets::TemplateRegistry>()->Build(kConstructionTimeBarTemplate);
+    ASSERT_NE(made, nullptr);
+    auto* bar = game->Engine().Instantiate(*made, &canvas)->GetComponent<ConstructionTimeBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->SetTarget(view);
+    const ConsumerTimerKey key = villa->TimerKey();
+    bar->SetTimer(game->Get<ITimerService>()->GetActiveTimer(key.Type, key.MapId));
+    bar->SetButtonSkipVisibility(true);
+    game->RunFrames(2);
+
+    int ended = 0;
+    const signals::ScopedConnection endings = villa->OnTimerEnded()->AddListener([&ended] { ++ended; });
+    ASSERT_TRUE(game->Press(bar->ButtonSkip()->GetGameObject())) << "the skip button is on screen";
+    ASSERT_TRUE(game->RunUntil([&] { return villa->ReadyToPickUp(); })) << game->LogText();
+    game->RunFrames(30);
+    EXPECT_EQ(ended, 1) << "the skip tells of the end once";
+    ASSERT_TRUE(bar->ButtonTake()->GetGameObject().ActiveInHierarchy()) << "take shows";
+    ASSERT_TRUE(game->Press(bar->ButtonTake()->GetGameObject()));
     ASSERT_TRUE(game->RunUntil([&] {
         const auto now = Placed<DwellingHouseMapObject>(kVilla);
         return now != nullptr && now != villa && now->Level() == 2;

@@ -28,6 +28,7 @@
 #include "support/RequestParameter.h"
 #include "ui/popups/InfoPopups.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
+#include "views/mapobjects/kinds/PlatformMapObjectView.h"
 
 namespace fd::test::merge_road_scenario {
 namespace {
@@ -284,11 +285,27 @@ protected:
         platforms = service->GetBehavior<PlatformRequirementsDragAndDropBehaviour>();
         ASSERT_NE(platforms, nullptr);
     }
+
+    // How each slot group of the platform view shows: hidden, or the name of its material.
+    static std::vector<std::string> SlotLooks(MapObjectView& view) {
+        std::vector<std::string> looks;
+        auto* platform = dynamic_cast<PlatformMapObjectView*>(&view);
+        for (int index = 0; platform != nullptr && platform->Group(index) != nullptr; ++index) {
+            const BuildingGroup& group = *platform->Group(index);
+            looks.push_back(!group.IsShown()                   ? kHidden
+                            : group.ShownMaterial() != nullptr ? group.ShownMaterial()->Name()
+                                                               : "no material");
+        }
+        return looks;
+    }
+
+    static constexpr const char* kHidden = "hidden";
+    static constexpr const char* kRequiredLook = "PlatformSlotRequired";
+    static constexpr const char* kPreviewLook = "PlatformSlotPreview";
     PlatformRequirementsDragAndDropBehaviour* platforms = nullptr;
+    std::vector<std::string> titles;
 };
 
-// The villa (its slot waits for the hut's) and the cottage (no slot takes it) are refused with their
-// popups and stay; lifting the hut highlights the terrace, and the hut goes into slot 1 with one use
 // Lifting the hut highlights the terrace, and the hut dropped on it goes into slot 1 with one use
 // request of target type 4.
 TEST_F(PlatformDropGameTest, TheTerraceTakesTheHutIntoItsSlot) {
@@ -334,6 +351,8 @@ TEST_F(PlatformDropGameTest, ATapSelectsTheTerraceAndASecondTapDeselectsIt) {
     LookAt(terrace->GetTransform().Position());
     Tap(*terrace);
     EXPECT_EQ(platforms->SelectedMapObjectView.Get(), terrace) << game->LogText();
+    EXPECT_EQ(SlotLooks(*terrace), (std::vector<std::string>{kRequiredLook, kRequiredLook}))
+        << "the selected terrace marks its open slots";
     EXPECT_NE(std::find(hidden.begin(), hidden.end(), std::type_index(typeid(IDecorationsPanelView))),
               hidden.end());
     EXPECT_NE(std::find(hidden.begin(), hidden.end(), std::type_index(typeid(IDwellingPanelView))),
@@ -341,6 +360,42 @@ TEST_F(PlatformDropGameTest, ATapSelectsTheTerraceAndASecondTapDeselectsIt) {
     game->RunFrames(30);
     Tap(*terrace);
     EXPECT_EQ(platforms->SelectedMapObjectView.Get(), nullptr);
+    EXPECT_EQ(SlotLooks(*terrace), (std::vector<std::string>{kHidden, kHidden}));
+}
+
+// Carried over the terrace, the hut previews the first open slot it fits while the slot it does not
+// fit stays hidden; carried away, the preview gives way to the slot's required look; brought back
+// and let go, it goes into the slot.
+TEST_F(PlatformDropGameTest, TheHutPreviewsItsSlotWhileOverTheTerrace) {
+    MapObjectView* terrace = View(kTerrace);
+    MapObjectView* hut = View(kHut);
+    ASSERT_NE(terrace, nullptr) << game->LogText();
+    ASSERT_NE(hut, nullptr);
+    EXPECT_EQ(SlotLooks(*terrace), (std::vector<std::string>{kHidden, kHidden})) << "no slot is filled";
+    const engine::Vector2Int hutCell = hut->GridPosition();
+    std::vector<std::string> over;
+    std::vector<std::string> away;
+    bool consumerAway = true;
+    CarryOver(*hut, *terrace, [&] {
+        over = SlotLooks(*terrace);
+        // Away from the terrace, over the hut's own cell, and back.
+        const std::optional<Vector2> here = PointOn(*hut);
+        ASSERT_TRUE(here.has_value());
+        const Vector2 home = Screen(town->ConvertToWorldPos(hutCell));
+        input::PointerScript leave(game->Platform().Pointer());
+        leave.At(*here).DragAlong({home}, 20).Hold(5);
+        Run(leave, 0);
+        away = SlotLooks(*terrace);
+        consumerAway = platforms->Consumer.lock() != nullptr;
+        input::PointerScript back(game->Platform().Pointer());
+        back.At(home).DragAlong({*here}, 20).Hold(5);
+        Run(back, 0);
+    });
+    EXPECT_EQ(over, (std::vector<std::string>{kPreviewLook, kHidden}));
+    EXPECT_EQ(away, (std::vector<std::string>{kRequiredLook, kHidden}));
+    EXPECT_FALSE(consumerAway);
+    ASSERT_TRUE(game->RunUntil([&] { return !UsesOf(kHut).empty() && UsesOf(kHut)[0].status != 0; }))
+        << game->LogText();
 }
 
 // A ruin of the test's own near the rubble (map id 220, needing the rubble) and one on cells the

@@ -24,12 +24,14 @@ const std::string kBackground = "Assets/Art/Textures/Backgrounds/DialogBackgroun
 const std::string kRewards = "Assets/Art/Prefabs/Rewards/RewardsContainer.asset";
 
 struct RewardsContainer {
-    std::vector<std::string> items;
-    double delay = 0.0;
+    std::string currencies;
+    std::string products;
+    std::string buildings;
 };
 void from_json(const nlohmann::json& json, RewardsContainer& value) {
-    json.at("items").get_to(value.items);
-    json.at("delay").get_to(value.delay);
+    json.at("_currencyContainer").get_to(value.currencies);
+    json.at("_productsContainer").get_to(value.products);
+    json.at("_buildingsContainer").get_to(value.buildings);
 }
 struct NeedsName {
     std::string name;
@@ -272,7 +274,8 @@ TEST_F(AddressablesTest, SettingsAssetIsReadAsItsTypeOnceAndBadShapesAreLogged) 
     EXPECT_EQ(settings->ClassName(), "RewardsContainer");
     const std::shared_ptr<const RewardsContainer> rewards = assets::SettingsAs<RewardsContainer>(*settings);
     ASSERT_NE(rewards, nullptr);
-    EXPECT_EQ(rewards->items, (std::vector<std::string>{"coins", "gems"}));
+    EXPECT_EQ(rewards->currencies, "Assets/Art/Prefabs/Rewards/CurrencyContainer.asset");
+    EXPECT_EQ(rewards->products, "Assets/Art/Prefabs/Rewards/ProductsContainer.asset");
     EXPECT_EQ(assets::SettingsAs<RewardsContainer>(*settings), rewards) << "made once per type";
 
     engine::ScopedLogCapture log;

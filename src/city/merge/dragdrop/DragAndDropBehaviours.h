@@ -515,6 +515,7 @@ private:
     // The platform view that shows the preview now.
     engine::ObjectRef<MapObjectView> m_previewView;
     signals::ScopedConnection m_popupClosed;
+    signals::ScopedConnection m_selectionShown;
 };
 
 }  // namespace fd

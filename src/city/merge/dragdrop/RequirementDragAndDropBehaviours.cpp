@@ -290,11 +290,18 @@ void PlatformRequirementsDragAndDropBehaviour::OnInit() {
     RequirementDragAndDropBehaviour::OnInit();
     m_popupClosed =
         jPopupClosedSignal->AddListener([this](BasePopupView* popup) { OnPopupClosedSignal(popup); });
+    // The platform views sit below the drag and drop: the selection reaches the view it names.
+    m_selectionShown = OnSelectionChanged.AddListener([](MapObjectView* view, bool selected) {
+        if (auto* platformView = dynamic_cast<IPlatformMapObjectView*>(view)) {
+            platformView->OnSelectionChanged(selected);
+        }
+    });
 }
 
 void PlatformRequirementsDragAndDropBehaviour::OnRemove() {
     RequirementDragAndDropBehaviour::OnRemove();
     m_popupClosed.Disconnect();
+    m_selectionShown.Disconnect();
 }
 
 bool PlatformRequirementsDragAndDropBehaviour::CanStart(MapObjectView& dragged) {

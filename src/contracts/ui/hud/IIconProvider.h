@@ -13,6 +13,7 @@ namespace fd {
 
 class IAwardAction;
 class Price;
+class RewardsContainer;
 struct MapObjectId;
 enum class BuildingsCategories : std::int32_t;
 
@@ -28,6 +29,9 @@ public:
     virtual bool HasRewardsContainer() const = 0;
     // The rewards container's icon template of an award; nullptr when the award kind has none.
     virtual const engine::GameObject* GetRewardView(const IAwardAction& award) const = 0;
+    // The rewards container itself, for widgets that look up several kinds of key; nullptr when
+    // there is none.
+    virtual const RewardsContainer* Rewards() const { return nullptr; }
     // The rewards container's icon template of a product or currency (by its product id); nullptr
     // when it has none.
     virtual const engine::GameObject* GetProductView(int /*productId*/) const { return nullptr; }

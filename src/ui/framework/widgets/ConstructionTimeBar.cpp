@@ -1,7 +1,9 @@
 #include "ui/framework/widgets/ConstructionTimeBar.h"
 
 #include <cmath>
+#include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "contracts/city/map/ITimerService.h"
 #include "contracts/city/map/IWorkersService.h"
@@ -10,6 +12,7 @@
 #include "contracts/city/merge/IMapObjectConsumer.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "core/clock/ITimer.h"
 #include "core/logging/Logging.h"
@@ -23,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "player/IPlayerResources.h"
 #include "ui/framework/widgets/RewardsContainer.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
@@ -63,6 +67,10 @@ ConstructionTimeBar::~ConstructionTimeBar() = default;
 
 void ConstructionTimeBar::Inject(ioc::Injector& in) {
     in(jPlayerProfile)(jTimerService)(jSignalOnCurrencyStateChanged)(jWorkersService);
+    in.IfBound(jIconProvider);
+    if (m_rewardsContainer == nullptr && jIconProvider != nullptr) {
+        m_rewardsContainer = jIconProvider->Rewards();
+    }
 }
 
 void ConstructionTimeBar::OnCloned(const engine::CloneMap& clones) {
@@ -504,28 +512,52 @@ void RegisterConstructionTimeBarTemplate(assets::TemplateRegistry& registry) {
     }
 }
 
+namespace {
+
+// A button of the bar: a rectangle at `position` whose image takes the pointer.
+ui::Button& AddTimeBarButton(engine::GameObject& parent, std::string name, engine::Vector2 position,
+                             engine::Vector2 size) {
+    engine::GameObject& child = parent.CreateChild(std::move(name));
+    auto& rect = child.AddComponent<ui::RectTransform>();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    auto& button = child.AddComponent<ui::Button>();
+    button.SetTargetGraphic(&child.AddComponent<ui::Image>());
+    return button;
+}
+
+}  // namespace
+
 ConstructionTimeBar& BuildConstructionTimeBar(engine::GameObject& root) {
+    if (root.GetComponent<ui::RectTransform>() == nullptr) {
+        root.AddComponent<ui::RectTransform>().SetSizeDelta({240.0f, 60.0f});
+    }
     auto& bar = root.AddComponent<ConstructionTimeBar>();
     ConstructionTimeBar::Parts& p = bar.GetParts();
     p.animator = &root.AddComponent<engine::Animator>();
     p.background = &root.CreateChild("Background");
     p.readyFolder = &root.CreateChild("Ready");
+    p.readyFolder->AddComponent<ui::RectTransform>();
     p.progressGo = &root.CreateChild("Progress");
     p.imageProgress = &p.progressGo->CreateChild("Fill").AddComponent<ui::Image>();
+    p.imageProgress->SetRaycastTarget(false);
     p.textTime = &p.progressGo->CreateChild("Time").AddComponent<ui::TextLabel>();
     p.imageWorkersTimer = &p.progressGo->CreateChild("WorkersTimer").AddComponent<ui::Image>();
+    p.imageWorkersTimer->SetRaycastTarget(false);
     p.buttonSkipGo = &root.CreateChild("SkipFree");
-    p.buttonSkip = &root.CreateChild("Skip").AddComponent<ui::Button>();
-    p.buttonSkipInvisible = &root.CreateChild("SkipInvisible").AddComponent<ui::Button>();
-    p.buttonTake = &p.readyFolder->CreateChild("Take").AddComponent<ui::Button>();
+    // The buttons stand apart, so that each is pressed on its own while several show.
+    p.buttonSkip = &AddTimeBarButton(root, "Skip", {160.0f, 0.0f}, {80.0f, 60.0f});
+    p.buttonSkipInvisible = &AddTimeBarButton(root, "SkipInvisible", {-160.0f, 0.0f}, {80.0f, 60.0f});
+    p.buttonTake = &AddTimeBarButton(*p.readyFolder, "Take", {0.0f, -80.0f}, {160.0f, 60.0f});
     p.textTakeTitle = &p.buttonTake->GetGameObject().CreateChild("Title").AddComponent<ui::TextLabel>();
-    p.buttonClear = &root.CreateChild("Clear").AddComponent<ui::Button>();
+    p.buttonClear = &AddTimeBarButton(root, "Clear", {0.0f, -160.0f}, {160.0f, 60.0f});
     engine::GameObject& clear = p.buttonClear->GetGameObject();
     p.textClearTitle = &clear.CreateChild("Title").AddComponent<ui::TextLabel>();
     p.priceClearGo = &clear.CreateChild("Price");
     p.textClearPrice = &p.priceClearGo->CreateChild("Amount").AddComponent<ui::TextLabel>();
     p.productClearRoot = &p.priceClearGo->CreateChild("Icon");
     p.imageWorkers = &p.priceClearGo->CreateChild("Workers").AddComponent<ui::Image>();
+    p.imageWorkers->SetRaycastTarget(false);
     p.textClearLabel = &clear.CreateChild("Label").AddComponent<ui::TextLabel>();
     return bar;
 }

@@ -34,6 +34,7 @@ class IWorkersService;
 class MapObjectView;
 class RewardsContainer;
 class SignalOnCurrencyStateChanged;
+class IIconProvider;
 enum class PriceType : std::int32_t;
 
 // The name of the time bar's template (built in code).
@@ -131,6 +132,7 @@ public:
     ITimerService* jTimerService = nullptr;
     SignalOnCurrencyStateChanged* jSignalOnCurrencyStateChanged = nullptr;
     IWorkersService* jWorkersService = nullptr;
+    IIconProvider* jIconProvider = nullptr;
 
 protected:
     void Awake() override;

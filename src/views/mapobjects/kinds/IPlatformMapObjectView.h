@@ -62,6 +62,11 @@ public:
     // level and is not complete; HidePreview gives that slot its own look again.
     virtual void ShowPreview(MapObjectView& /*dragged*/) {}
     virtual void HidePreview() {}
+    // The platform drop's selection of this view changed: selected, every slot group that is not
+    // complete (but the one under preview) takes the required-slot material; deselected, the groups
+    // take their own look again. The drop behaviour hands its selection signal on here, as the
+    // views sit below the drag and drop.
+    virtual void OnSelectionChanged(bool /*selected*/) {}
 };
 
 }  // namespace fd

@@ -304,9 +304,43 @@ void PlatformMapObjectView::ShowPreview(MapObjectView& dragged) {
 
 void PlatformMapObjectView::HidePreview() {
     if (m_previewGroup != nullptr && m_previewRequirement.has_value()) {
-        UpdateGroupByStatus(*m_previewRequirement, *m_previewGroup);
+        // The slot as it is now: the drop may have filled it since the preview began.
+        PlatformSlotState current = *m_previewRequirement;
+        for (const PlatformSlotState& requirement : Slots()) {
+            if (requirement.Index == current.Index) {
+                current = requirement;
+                break;
+            }
+        }
+        if (m_buildingsMap.contains(current.Index)) {
+            m_previewGroup->ShowDefault();  // the slot took its building
+        } else {
+            UpdateGroupByStatus(current, *m_previewGroup);
+        }
     }
     m_previewGroup = nullptr;
+    m_previewRequirement.reset();
+}
+
+void PlatformMapObjectView::OnSelectionChanged(bool selected) {
+    for (const PlatformSlotState& requirement : Slots()) {
+        if (requirement.Status == PlatformSlotStatus::Complete) {
+            continue;
+        }
+        if (requirement.Index < 0 || requirement.Index >= static_cast<int>(_groups.size())) {
+            FD_LOG_WARNING(LoggingChannel::Debug, InvalidIndexWarning(requirement.Index, _groups.size()));
+            continue;
+        }
+        BuildingGroup& group = _groups[static_cast<std::size_t>(requirement.Index)];
+        if (&group == m_previewGroup) {
+            continue;
+        }
+        if (selected) {
+            group.ShowSemiTransparent();
+        } else {
+            group.Hide();
+        }
+    }
 }
 
 void PlatformMapObjectView::SetBuilding(int index, int mapId) {

@@ -102,6 +102,7 @@ public:
     void SetBuilding(int index, int mapId) override;
     void ShowPreview(MapObjectView& dragged) override;
     void HidePreview() override;
+    void OnSelectionChanged(bool selected) override;
 
     // Swaps to the fulfilled art when the platform swaps art and its model is fulfilled.
     void CheckComplete();

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,10 +11,13 @@
 #include "contracts/city/merge/IBaseConsumer.h"
 #include "contracts/quests/awards/IAwardActionKinds.h"
 #include "contracts/ui/popups/IPopupManager.h"
+#include "core/logging/Logging.h"
+#include "platform/assets/Asset.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -24,6 +30,7 @@
 #include "ui/framework/widgets/RequirementPanels.h"
 #include "ui/framework/widgets/RewardView.h"
 #include "ui/framework/widgets/RewardsContainer.h"
+#include "ui/framework/widgets/RewardsContainerAsset.h"
 #include "ui/framework/widgets/TimePresenters.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -332,6 +339,66 @@ TEST_F(RewardsContainerTest, EveryKeyKindFindsItsIcon) {
 TEST_F(RewardsContainerTest, AFallbackLoopEndsWithNothing) {
     fallbackCurrencies.Fallback = &currencies;
     EXPECT_EQ(container.GetView(WorthData(WorthType::Bricks, 0, 1)), nullptr);
+}
+
+// Reading the settings assets: what is well formed is kept, a sub-container of another class, lists
+// of different lengths and a missing template are left out and logged, and the custom map of the
+// buildings overrides the standard one.
+TEST(RewardsContainerAssetTest, WhatIsWellFormedIsReadAndTheRestLeftOut) {
+    engine::Engine engine;
+    std::map<std::string, assets::AssetPtr> content;
+    const auto settings = [&content](const std::string& address, const char* className, nlohmann::json data) {
+        content[address] = std::make_shared<assets::SettingsAsset>(address, className, data);
+    };
+    const auto icon = [&content](const std::string& address) {
+        content[address] = std::make_shared<assets::TemplateAsset>(
+            address, address, std::make_unique<engine::GameObject>(address));
+    };
+    icon("coins");
+    icon("house");
+    icon("custom house");
+    settings("root", "RewardsContainer",
+             {{"_currencyContainer", "currencies"},
+              {"_productsContainer", "products"},
+              {"_buildingsContainer", "buildings"}});
+    settings(
+        "currencies", "CurrencyContainer",
+        {{"_map", {{"keys", {20, 21}}, {"values", {"coins", "missing icon"}}}}, {"_fallbackContainer", ""}});
+    settings("products", "BuildingsContainer", nlohmann::json::object());
+    settings("buildings", "BuildingsContainer",
+             {{"_map", {{"keys", {5, 6}}, {"values", {{{"keys", {1, 2}}, {"values", {"house", "house"}}}}}}},
+              {"_customMap", {{"keys", {5}}, {"values", {{{"keys", {2}}, {"values", {"custom house"}}}}}}}});
+    const auto load = [&content](const std::string& address, assets::AssetKind) -> assets::AssetPtr {
+        const auto found = content.find(address);
+        return found != content.end() ? found->second : nullptr;
+    };
+    engine::ScopedLogCapture log;
+    const LoggingChannel saved = Logging::ActiveChannels();
+    Logging::ActiveChannels(LoggingChannel::Ui);
+    const auto loaded = LoadedRewardsContainer::Load(load, "root", nullptr);
+    ASSERT_NE(loaded, nullptr);
+    const RewardsContainer& container = loaded->Container();
+    ASSERT_NE(container.Currencies, nullptr);
+    const auto root = [&content](const std::string& address) {
+        return &assets::AssetAs<assets::TemplateAsset>(content[address])->Root();
+    };
+    EXPECT_EQ(container.Currencies->Get(20), root("coins"));
+    EXPECT_EQ(container.Currencies->Get(21), nullptr) << "its template is missing";
+    EXPECT_EQ(container.Products, nullptr) << "a buildings container is no products container";
+    ASSERT_NE(container.Buildings, nullptr);
+    EXPECT_TRUE(container.Buildings->Map.empty()) << "two arts, one list of levels";
+    EXPECT_EQ(container.Buildings->GetByArt(5, 2), root("custom house"));
+    EXPECT_EQ(LoadedRewardsContainer::Load(load, "missing", nullptr), nullptr);
+    Logging::ActiveChannels(saved);
+    const std::vector<std::string> messages = log.Messages();
+    const auto logged = [&messages](const std::string& text) {
+        return std::any_of(messages.begin(), messages.end(), [&text](const std::string& message) {
+            return message.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(logged("no icon template at missing icon"));
+    EXPECT_TRUE(logged("products is a BuildingsContainer, not a ProductsContainer"));
+    EXPECT_TRUE(logged("_map of buildings is no list of keys and values of one length"));
 }
 
 // A product award of product 1, as the reward service converts the wheat record.
