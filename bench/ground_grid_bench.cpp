@@ -1,11 +1,13 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "views/map/overlays/GroundGrid.h"
+#include "views/map/overlays/SectorGridVew.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +42,27 @@ void BM_GroundGridBuildModeRepaint(benchmark::State& state) {
     state.counters["goal"] = 2.0;
 }
 BENCHMARK(BM_GroundGridBuildModeRepaint);
+
+// `measured`: milliseconds of one rebuild of the dark overlay's texture over a 100 x 100 sector with
+// 1,000 lit cells (what a region added or removed in dark mode redraws); `goal`: 0.5 ms.
+void BM_DarkOverlayRebuild(benchmark::State& state) {
+    std::vector<engine::Vector2Int> lit;
+    for (int i = 0; i < 1000; ++i) {
+        lit.push_back({(i * 37) % 100, (i * 53) % 100});
+    }
+    double seconds = 0.0;
+    std::int64_t runs = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const engine::TexturePtr texture = BuildDarkOverlayTexture(100, 100, lit);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++runs;
+        benchmark::DoNotOptimize(texture->GetPixel(0, 0));
+    }
+    state.counters["measured"] = runs > 0 ? seconds * 1e3 / static_cast<double>(runs) : 0.0;
+    state.counters["goal"] = 0.5;
+}
+BENCHMARK(BM_DarkOverlayRebuild);
 
 }  // namespace
 }  // namespace fd

@@ -148,13 +148,7 @@ TEST_F(GroundAndIndicatorsGameTest, TheGroundGridClosesTheTownInBuildModeButItsL
     const Vector2Int open = mill->GridPosition();
 
     // The first corner of a cell's quad: the tile's lower-left texture coordinate.
-    auto cornerOf = [&](Vector2Int cell) {
-        Vector2Int local;
-        const Chunk* chunk = ground->TileMap()->ChunkOfCell(cell, local);
-        const std::size_t first =
-            static_cast<std::size_t>(local.x * ground->TileMap()->TilesPerChunkY() + local.y) * 4;
-        return chunk->ChunkMesh()->uv.at(first);
-    };
+    auto cornerOf = [&](Vector2Int cell) { return ground->TileMap()->CellUvs(cell).at(0); };
     EXPECT_FLOAT_EQ(cornerOf(*lockedCell).x, 0.6f) << "locked ground, drawn inset";
     EXPECT_FLOAT_EQ(cornerOf(open).y, 0.0f);
 

@@ -16,19 +16,6 @@ using namespace city_map_view_fixture;
 using engine::Vector2;
 using engine::Vector2Int;
 
-// The four texture coordinates of map cell `cell`, read from its chunk's mesh.
-std::vector<Vector2> GroundUvsOf(const TileMapMulti& map, Vector2Int cell) {
-    Vector2Int local;
-    const Chunk* chunk = map.ChunkOfCell(cell, local);
-    if (chunk == nullptr || chunk->ChunkMesh() == nullptr) {
-        return {};
-    }
-    const std::vector<Vector2>& uv = chunk->ChunkMesh()->uv;
-    const std::size_t first = static_cast<std::size_t>(local.x * map.TilesPerChunkY() + local.y) * 4;
-    return {uv.begin() + static_cast<std::ptrdiff_t>(first),
-            uv.begin() + static_cast<std::ptrdiff_t>(first + 4)};
-}
-
 void ExpectGroundUvs(const std::vector<Vector2>& actual, const std::vector<Vector2>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < actual.size(); ++i) {
@@ -80,10 +67,10 @@ TEST_F(TileMapTest, ChunksCoverTheGridAndCellsFindTheirQuad) {
     EXPECT_EQ(local, (Vector2Int{7, 1}));
     EXPECT_EQ(local.x * map->TilesPerChunkY() + local.y, 141);
     EXPECT_EQ(map->ChunkOfCell({59, 0}, local), map->GetChunk({2, 0}));
-    ExpectGroundUvs(GroundUvsOf(*map, {47, 21}), std::vector<Vector2>(4, Vector2{0.9f, 0.9f}));
+    ExpectGroundUvs(map->CellUvs({47, 21}), std::vector<Vector2>(4, Vector2{0.9f, 0.9f}));
 
     map->UpdateGrid(Vector2Int{47, 21}, Vector2Int{0, 1});
-    ExpectGroundUvs(GroundUvsOf(*map, {47, 21}), kClosedUvs);
+    ExpectGroundUvs(map->CellUvs({47, 21}), kClosedUvs);
     const auto& uv = map->GetChunk({2, 1})->ChunkMesh()->uv;
     EXPECT_NEAR(uv[141 * 4].y, 0.5f, 1e-5f) << "quad 141 of the chunk's mesh";
 
@@ -97,9 +84,9 @@ TEST_F(TileMapTest, RectanglesAndListsSetTilesOneUploadPerChunk) {
     const int before = TotalUploads(*map);
     map->UpdateGrid(Vector2Int{18, 18}, Vector2Int{22, 22}, 1, 1);
     EXPECT_EQ(TotalUploads(*map), before + 4) << "four chunks touched, one upload each";
-    ExpectGroundUvs(GroundUvsOf(*map, {18, 18}), kLockedUvs);
-    ExpectGroundUvs(GroundUvsOf(*map, {21, 21}), kLockedUvs);
-    ExpectGroundUvs(GroundUvsOf(*map, {22, 22}), std::vector<Vector2>(4, Vector2{0.9f, 0.9f}));
+    ExpectGroundUvs(map->CellUvs({18, 18}), kLockedUvs);
+    ExpectGroundUvs(map->CellUvs({21, 21}), kLockedUvs);
+    ExpectGroundUvs(map->CellUvs({22, 22}), std::vector<Vector2>(4, Vector2{0.9f, 0.9f}));
 
     map->UpdateGrid(Vector2Int{5, 5}, Vector2Int{5, 5}, 0, 1);
     EXPECT_EQ(TotalUploads(*map), before + 4);
@@ -108,12 +95,12 @@ TEST_F(TileMapTest, RectanglesAndListsSetTilesOneUploadPerChunk) {
     const std::vector<Vector2Int> tiles{{1, 1}, {0, 1}, {0, 0}};
     map->UpdateGrid(points, tiles);
     EXPECT_EQ(TotalUploads(*map), before + 6) << "two chunks";
-    ExpectGroundUvs(GroundUvsOf(*map, {21, 18}), {{0.5f, 0.5f}, {1.0f, 0.5f}, {1.0f, 1.0f}, {0.5f, 1.0f}});
-    ExpectGroundUvs(GroundUvsOf(*map, {1, 1}), kClosedUvs);
-    ExpectGroundUvs(GroundUvsOf(*map, {2, 1}), kFreeUvs);
+    ExpectGroundUvs(map->CellUvs({21, 18}), {{0.5f, 0.5f}, {1.0f, 0.5f}, {1.0f, 1.0f}, {0.5f, 1.0f}});
+    ExpectGroundUvs(map->CellUvs({1, 1}), kClosedUvs);
+    ExpectGroundUvs(map->CellUvs({2, 1}), kFreeUvs);
 
     map->ClearGrid();
-    ExpectGroundUvs(GroundUvsOf(*map, {18, 18}), kFreeUvs);
+    ExpectGroundUvs(map->CellUvs({18, 18}), kFreeUvs);
 }
 
 // Cells outside the chunk grid are skipped: a column past the last chunk does not wrap into the next
@@ -128,12 +115,12 @@ TEST_F(TileMapTest, CellsOutsideTheChunkGridAreSkipped) {
     EXPECT_EQ(TotalUploads(*map), before);
     EXPECT_EQ(map->GetChunk({3, 0}), nullptr);
     EXPECT_EQ(map->GetChunk({-1, 0}), nullptr);
-    ExpectGroundUvs(GroundUvsOf(*map, {0, 20}), kFreeUvs);  // chunk (0, 1): no wrapped column reached it
-    ExpectGroundUvs(GroundUvsOf(*map, {0, 0}), kFreeUvs);
+    ExpectGroundUvs(map->CellUvs({0, 20}), kFreeUvs);  // chunk (0, 1): no wrapped column reached it
+    ExpectGroundUvs(map->CellUvs({0, 0}), kFreeUvs);
 
     map->UpdateGrid(Vector2Int{-1000000, -1000000}, Vector2Int{1000000, 1000000}, 0, 1);
     EXPECT_EQ(TotalUploads(*map), before + 6);
-    ExpectGroundUvs(GroundUvsOf(*map, {59, 39}), kClosedUvs);
+    ExpectGroundUvs(map->CellUvs({59, 39}), kClosedUvs);
 
     map->ClearChunks();
     EXPECT_FALSE(map->IsBuilt());
@@ -166,17 +153,17 @@ TEST_F(GridDrawerTest, BuildModeClosesTheGroundButLockedSectors) {
     ASSERT_NE(drawer->TileMap(), nullptr);
     EXPECT_FALSE(drawer->GetGameObject().ActiveSelf()) << "hidden until build mode";
     EXPECT_EQ(Tiles().ChunksPerGridX(), 3);
-    ExpectGroundUvs(GroundUvsOf(Tiles(), {44, 29}), kFreeUvs);
+    ExpectGroundUvs(Tiles().CellUvs({44, 29}), kFreeUvs);
     Get<FinishApplicationInitSignal>().Dispatch();
-    ExpectGroundUvs(GroundUvsOf(Tiles(), {44, 29}), kLockedUvs);
-    ExpectGroundUvs(GroundUvsOf(Tiles(), {39, 29}), kFreeUvs);
+    ExpectGroundUvs(Tiles().CellUvs({44, 29}), kLockedUvs);
+    ExpectGroundUvs(Tiles().CellUvs({39, 29}), kFreeUvs);
 
     controller.buildMode = true;
     Get<SignalOnConstructControllerChangeState>().Dispatch(true);
     EXPECT_TRUE(drawer->GetGameObject().ActiveSelf());
-    ExpectGroundUvs(GroundUvsOf(Tiles(), {0, 0}), kClosedUvs);
-    ExpectGroundUvs(GroundUvsOf(Tiles(), {39, 29}), kClosedUvs);
-    ExpectGroundUvs(GroundUvsOf(Tiles(), {42, 27}), kLockedUvs);
+    ExpectGroundUvs(Tiles().CellUvs({0, 0}), kClosedUvs);
+    ExpectGroundUvs(Tiles().CellUvs({39, 29}), kClosedUvs);
+    ExpectGroundUvs(Tiles().CellUvs({42, 27}), kLockedUvs);
 
     controller.buildMode = false;
     Get<SignalOnConstructControllerChangeState>().Dispatch(false);
@@ -189,10 +176,10 @@ TEST_F(GridDrawerTest, AnUnlockFreesOnlyItsOwnSectorsCells) {
     Get<FinishApplicationInitSignal>().Dispatch();
     const auto other = MakeLockedSector(2, Sector::Farm, {40, 25}, {5, 5});
     Get<SignalOnSubSectorUnlockedVerified>().Dispatch(other->LockedSector);
-    ExpectGroundUvs(GroundUvsOf(Tiles(), {42, 27}), kLockedUvs);
+    ExpectGroundUvs(Tiles().CellUvs({42, 27}), kLockedUvs);
     Get<SignalOnSubSectorUnlockedVerified>().Dispatch(locked->LockedSector);
-    ExpectGroundUvs(GroundUvsOf(Tiles(), {42, 27}), kFreeUvs);
-    ExpectGroundUvs(GroundUvsOf(Tiles(), {44, 29}), kFreeUvs);
+    ExpectGroundUvs(Tiles().CellUvs({42, 27}), kFreeUvs);
+    ExpectGroundUvs(Tiles().CellUvs({44, 29}), kFreeUvs);
 }
 
 }  // namespace fd::test::ground_grid_tests

@@ -223,6 +223,21 @@ Chunk* TileMapMulti::ChunkOfCell(engine::Vector2Int cell, engine::Vector2Int& lo
     return index < 0 ? nullptr : _chunks[static_cast<std::size_t>(index)].Get();
 }
 
+std::vector<engine::Vector2> TileMapMulti::CellUvs(engine::Vector2Int cell) const {
+    engine::Vector2Int local;
+    const Chunk* chunk = ChunkOfCell(cell, local);
+    if (chunk == nullptr || chunk->ChunkMesh() == nullptr) {
+        return {};
+    }
+    const std::vector<engine::Vector2>& uv = chunk->ChunkMesh()->uv;
+    const std::size_t first = static_cast<std::size_t>(local.x * m_ch + local.y) * 4;
+    if (first + 4 > uv.size()) {
+        return {};
+    }
+    return {uv.begin() + static_cast<std::ptrdiff_t>(first),
+            uv.begin() + static_cast<std::ptrdiff_t>(first + 4)};
+}
+
 void TileMapMulti::UpdateGrid(engine::Vector2Int cell, engine::Vector2Int tile) {
     engine::Vector2Int local;
     if (Chunk* chunk = ChunkOfCell(cell, local)) {

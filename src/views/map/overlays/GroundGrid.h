@@ -113,6 +113,8 @@ public:
     int TilesPerChunkY() const { return m_ch; }
     // The chunk that holds a map cell; null outside the chunk grid. `local` gets the cell in it.
     Chunk* ChunkOfCell(engine::Vector2Int cell, engine::Vector2Int& local) const;
+    // The four texture coordinates of a map cell's quad, in vertex order; empty outside the grid.
+    std::vector<engine::Vector2> CellUvs(engine::Vector2Int cell) const;
 
 private:
     // The chunk index of a cell; -1 outside the chunk grid.

@@ -36,7 +36,7 @@ void ConstructPlaceIndicatorComponent::Inject(ioc::Injector& in) {
 }
 
 void ConstructPlaceIndicatorComponent::InitializeComponent(MapObjectView& target) {
-    ColorHighlightComponent::InitializeComponent(target);
+    MapObjectViewComponent::InitializeComponent(target);
     if (MapObjectSelect* select = target.SelectComponent()) {
         m_onSelect = select->SignalOnSelectChanged.AddListener(
             this, &ConstructPlaceIndicatorComponent::OnSelectChanged);
@@ -105,7 +105,6 @@ void ConstructPlaceIndicatorComponent::OnSelectChanged(bool /*state*/) {
         indicator->Hide();
     }
     if (!jEditModeService->IsAOEEnable()) {
-        ClearHighlighting();
         HighlightMaterial = nullptr;
     }
     m_onMove.Disconnect();
@@ -135,14 +134,8 @@ void ConstructPlaceIndicatorComponent::UpdateAreaColor(bool free) {
     }
     const auto asset = m_addressableCache->LoadAsset(&reference);
     const engine::MaterialPtr material = asset != nullptr ? asset->Material() : nullptr;
-    if (material != HighlightMaterial) {
-        HighlightMaterial = material;
-        SetHighlighting(false);
-    }
-}
-
-void ConstructPlaceIndicatorComponent::SetHighlighting(bool /*vfx*/) {
-    // The area's material is kept for whoever reads it, not applied.
+    // Kept for whoever reads it, not applied.
+    HighlightMaterial = material;
 }
 
 void ConstructPlaceIndicatorComponent::DisposeComponent() {
@@ -153,7 +146,8 @@ void ConstructPlaceIndicatorComponent::DisposeComponent() {
     if (indicator != nullptr && Target() != nullptr && indicator->BuildingView() == Target()) {
         indicator->Hide();
     }
-    ColorHighlightComponent::DisposeComponent();
+    HighlightMaterial = nullptr;
+    MapObjectViewComponent::DisposeComponent();
     if (m_addressableCache != nullptr) {
         m_addressableCache->Dispose();
     }

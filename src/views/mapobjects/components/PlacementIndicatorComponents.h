@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "contracts/views/map/IMapObjectConstructingIndicator.h"
+#include "platform/engine/Material.h"
 #include "platform/signals/Signal.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
-#include "views/mapobjects/components/ColorHighlightComponent.h"
 
 namespace fd {
 
@@ -38,10 +38,12 @@ class SignalOnMapObjectChangeSelect : public signals::Signal<bool> {};
 // Shows the scene's cell indicator under the selected building ("ConstructPlaceIndicatorComponent"):
 // `Default` while nothing is held for placing or while the dragged building stands on its own cell,
 // else `Free` or `NonFree` by whether it may be placed there; every move of a view updates it. The
-// area's material of free or taken ground is kept in HighlightMaterial and never applied (its
-// SetHighlighting does nothing). A deselection hides the indicator only when it shows this view. A
-// scene without the indicator shows nothing. Main thread only.
-class ConstructPlaceIndicatorComponent final : public ColorHighlightComponent {
+// area's material of free or taken ground is kept in HighlightMaterial and never applied. A
+// deselection hides the indicator only when it shows this view. A scene without the indicator shows
+// nothing. It is no ColorHighlightComponent: the view's highlight is found by that type (the merge
+// service, the highlight controller), and this component must not stand in for it. Main thread
+// only.
+class ConstructPlaceIndicatorComponent final : public MapObjectViewComponent {
 public:
     ConstructPlaceIndicatorComponent();
     ~ConstructPlaceIndicatorComponent() override;
@@ -49,7 +51,9 @@ public:
     void Inject(ioc::Injector& in);
     void InitializeComponent(MapObjectView& target) override;
     void DisposeComponent() override;
-    void SetHighlighting(bool vfx) override;
+
+    // The area's material last chosen; null while the building is not selected.
+    engine::MaterialPtr HighlightMaterial;
 
     bool IsSelected() const;
     // The scene's indicator; null while the scene has none.
