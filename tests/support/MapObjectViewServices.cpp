@@ -39,6 +39,7 @@
 #include "support/ViewTemplatesStub.h"
 #include "views/mapobjects/ViewComponentBindings.h"
 #include "views/mapobjects/components/IBuildingSitesContainer.h"
+#include "views/mapobjects/components/PlacementIndicatorComponents.h"
 #include "views/rendering/GlobalMapObjectViewSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
 
@@ -161,9 +162,13 @@ struct MapObjectViewServices::Doubles {
         BindIfMissing<TileOfRoadEditedSignal>(binder, tileEdited);
         BindIfMissing<SignalOnClickAdornmentItem>(binder, adornmentTap);
         BindIfMissing<SignalLocationUnlocked>(binder, locationUnlocked);
+        BindIfMissing<SignalMoveMapObjectView>(binder, moveView);
+        BindIfMissing<SignalOnMapObjectChangeSelect>(binder, tutorialSelect);
     }
 
     MissingViewComponents missingComponents;
+    SignalMoveMapObjectView moveView;
+    SignalOnMapObjectChangeSelect tutorialSelect;
     testing::ConstructionControllerStub construction;
     StillGameCamera camera;
     StartCameraModel cameraModel;

@@ -35,11 +35,13 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
@@ -53,8 +55,11 @@
 #include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/map/MapObjectViewTemplates.h"
+#include "views/map/overlays/ConstructingCellsIndicator.h"
+#include "views/map/overlays/GroundGrid.h"
 #include "views/map/overlays/SectorGridVew.h"
 #include "views/mapobjects/kinds/MapCharacterView.h"
+#include "views/rendering/EnvironmentViews.h"
 #include "views/rendering/GlobalMapPlaceholder.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/NetworkSettings.h"
@@ -197,6 +202,13 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
     }
     BuildSectorOverlayGrid<SectorGridVew>(engine, city, "SectorGrid", sectors);
     BuildSectorOverlayGrid<DarkOverlayGridVew>(engine, city, "DarkOverlayGrid", sectors);
+    BuildConstructingCellsIndicator(engine, city);
+    // The ground under each sector's buildings, named after its sector ("GridDrawer Town").
+    constexpr std::string_view kMapViewPrefix = "CityMapView ";
+    for (const auto& [sector, name] : sectors) {
+        BuildGroundGridDrawer(engine, city, sector,
+                              std::string(std::string_view(name).substr(kMapViewPrefix.size())));
+    }
     BuildGlobalCityMapView(engine, city);
     engine.CreateGameObject("GlobalMapPlaceholder", &city).AddComponent<GlobalMapPlaceholder>();
 }
@@ -254,6 +266,27 @@ constexpr std::pair<int, const char*> kInputLayers[] = {{8, "Buildings"},
 // Half the side of the ground plane under the city, in world units: wider than any map.
 constexpr float kGroundHalfSide = 2000.0f;
 
+// The colours of the ground's area map: ground, and water in the quarter of the plane below and left
+// of the maps (the art's own map comes with the assets).
+constexpr engine::Color kGroundAreaColor{0.45f, 0.4f, 0.3f, 1.0f};
+constexpr engine::Color kWaterAreaColor{0.2f, 0.4f, 0.8f, 1.0f};
+
+// What a tap on the ground plane shows (its terrain effects), and the environment's shader values.
+void BuildGroundInteractor(engine::GameObject& ground) {
+    auto& interactor = ground.AddComponent<MapInteractorObjectView>();
+    interactor._targetTransform = &ground.GetTransform();
+    auto areas = std::make_shared<engine::RuntimeTexture>(2, 2, engine::TextureFormat::RGBA32);
+    areas->filterMode = engine::FilterMode::Point;
+    areas->SetPixel(0, 0, kWaterAreaColor);
+    areas->SetPixel(1, 0, kGroundAreaColor);
+    areas->SetPixel(0, 1, kGroundAreaColor);
+    areas->SetPixel(1, 1, kGroundAreaColor);
+    interactor._texture = std::move(areas);
+    interactor._config = {{kGroundAreaColor, AreaType::Ground}, {kWaterAreaColor, AreaType::Water}};
+    ground.AddComponent<CloudsSpeedSender>();
+    ground.AddComponent<ShaderVariantsWarmer>();
+}
+
 // The input of the game scene: the named layers, the ground plane under the maps, the touch
 // controller (the root hands it to the context) and the input layer checker that polls the touch controller
 // each frame. The checker and the controllers are views that register once the root has started the context.
@@ -268,6 +301,7 @@ void BuildInput(engine::Engine& engine, engine::GameObject& root, FarrowdaleGame
     engine::GameObject& ground = engine.CreateGameObject("Ground", &root);
     ground.SetLayer(input::LayerMask::NameToLayer("Ground"));
     ground.AddComponent<input::BoxCollider>().size = {2.0f * kGroundHalfSide, 0.02f, 2.0f * kGroundHalfSide};
+    BuildGroundInteractor(ground);
     engine.CreateGameObject("InputLayerChecker", &root).AddComponent<InputLayerChecker>();
 }
 

@@ -21,6 +21,7 @@
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/ui/framework/SignalOnShownPanel.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
+#include "contracts/views/rendering/IMapInteractor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -699,7 +700,12 @@ void InputLayerChecker::HandleTapOnGround(const input::RaycastHit& hit) {
     if (!Allowed(InputActionType::Tap)) {
         return;
     }
-    // The map's interactor objects take the tap first when they land.
+    // The map's interactor object under the tap takes it first.
+    if (hit.collider != nullptr) {
+        if (auto* interactor = hit.collider->GetGameObject().GetComponent<IMapInteractor>()) {
+            interactor->OnInteractorTap(hit.point);
+        }
+    }
     jSignalOnGroundTap->Dispatch();
     jSignalOnTerrainTap->Dispatch(hit);
 }

@@ -18,6 +18,7 @@
 #include "views/map/MapViewSignals.h"
 #include "views/map/WorldSpaceCanvasSignals.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/PlacementIndicatorComponents.h"
 #include "views/mapobjects/components/PlacementLockerSignals.h"
 
 namespace fd {
@@ -41,6 +42,7 @@ void CityMapLogicBings(ioc::Context& context) {
     commands.BindSignal<SignalDisableGrid>();
     commands.BindSignal<SignalAddLockedBuildingLocation>();
     commands.BindSignal<SignalRemoveLockedBuildingLocation>();
+    commands.BindSignal<SignalOnMapObjectChangeSelect>();
     // The map view's signal.
     commands.BindSignal<SignalOnMapObjectMoved>();
     // The map views' signals and those of the sub-sectors they follow.

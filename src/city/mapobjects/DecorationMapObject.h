@@ -99,6 +99,7 @@ public:
     // nothing.
     void SetMergeInProgress(bool value) override;
     signals::Signal<bool>& IsMergeInProgressChanged() { return m_isMergeInProgressChanged; }
+    signals::Signal<bool>* MergeInProgressChanged() override { return &m_isMergeInProgressChanged; }
     bool IsMergeCheckWorkers() const { return m_isMergeCheckWorkers; }
 
     // IBaseConsumer / IMergeConsumer: the merge timer of the decoration's map id.
@@ -117,6 +118,7 @@ public:
     void IsNeedWorker(bool /*value*/) override {}
     bool IsWaitingForPickUpAnimationEnd() const override { return m_isWaitingForPickUpAnimationEnd; }
     void IsWaitingForPickUpAnimationEnd(bool value) { m_isWaitingForPickUpAnimationEnd = value; }
+    void EndWaitingForPickUpAnimation() override { m_isWaitingForPickUpAnimationEnd = false; }
 
     // IMapObjectProvider.
     bool HasAvailableMapObjectConsumers() const override;

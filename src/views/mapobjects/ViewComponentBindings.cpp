@@ -30,6 +30,7 @@
 #include "views/mapobjects/components/MergeblePlaceIndicatorComponent.h"
 #include "views/mapobjects/components/NewConstructionComponent.h"
 #include "views/mapobjects/components/OpenPanelLongTapComponent.h"
+#include "views/mapobjects/components/PlacementIndicatorComponents.h"
 #include "views/mapobjects/components/PlatformObjectSemiTransparentComponent.h"
 #include "views/mapobjects/components/ProductionComponents.h"
 #include "views/mapobjects/components/RewardBuildingAnimationsComponent.h"
@@ -95,6 +96,11 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
         "ProductionBuildingAnimationComponent");
     binder.Bind<IMapObjectViewComponent>().To<ProductionInProgressComponent>().ToName(
         "ProductionInProgressComponent");
+    binder.Bind<IMapObjectViewComponent>().To<ConstructPlaceIndicatorComponent>().ToName(
+        "ConstructPlaceIndicatorComponent");
+    binder.Bind<IMapObjectViewComponent>().To<MotionArrowsComponent>().ToName("MotionArrowsComponent");
+    binder.Bind<IMapObjectViewComponent>().To<MergeInProgressViewComponent>().ToName(
+        "MergeInProgressViewComponent");
 }
 
 }  // namespace fd

@@ -16,6 +16,7 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/ui/framework/SignalOnShownPanel.h"
+#include "contracts/ui/hud/IMapObjectEffect.h"
 #include "contracts/views/map/IMapObjectWorldButton.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "platform/engine/Quaternion.h"
@@ -32,6 +33,7 @@
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
 #include "views/mapobjects/kinds/GlobalBuildingKindViews.h"
+#include "views/rendering/EnvironmentViews.h"
 
 #include <gtest/gtest.h>
 
@@ -316,6 +318,28 @@ TEST_F(InputLayerGameTest, TheGamesGroundTapClosesTheWorldButtonsOfMapObjects) {
     EXPECT_FALSE(buttons.IsOpenShown()) << "a ground tap";
     EXPECT_FALSE(buttons.IsInfoShown());
     EXPECT_FALSE(canvas.open.shown);
+}
+
+// A tap on the ground plane beside the city reaches the scene's ground interactor, which plays the
+// terrain effect of the area under it (water in the plane's lower left quarter) where it was tapped.
+TEST_F(InputLayerGameTest, AGroundTapPlaysTheTerrainEffectOfItsArea) {
+    StartToGameReady();
+    ASSERT_TRUE(FindMovableBuilding());
+    auto* interactor = game->Find<MapInteractorObjectView>();
+    ASSERT_NE(interactor, nullptr) << "the game scene's ground carries the interactor";
+    const Vector3 aside = building->GetTransform().Position() + Vector3{-500.0f, 0.0f, -500.0f};
+    ASSERT_LT(aside.x, 0.0f);
+    ASSERT_LT(aside.z, 0.0f);
+    LookAt(aside);
+    Record();
+    input::PointerScript tap(game->Platform().Pointer());
+    tap.Press(Screen(aside)).Hold(2).Release();
+    Run(tap);
+    ASSERT_EQ(Count("GroundTap"), 1);
+    ASSERT_NE(interactor->TerrainEffect, nullptr) << game->LogText();
+    EXPECT_TRUE(interactor->TerrainEffect->IsPlaying());
+    EXPECT_NEAR(interactor->_globalPoint.x, aside.x, 1.0f);
+    EXPECT_NEAR(interactor->_globalPoint.z, aside.z, 1.0f);
 }
 
 struct CoverRow {

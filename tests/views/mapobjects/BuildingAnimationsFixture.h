@@ -84,6 +84,8 @@ public:
     std::function<void(engine::Vector2Int)>& OnChangeGridPosition() override { return onChange; }
 
     bool MergeIsEnabled() const override { return true; }
+    bool IsMergeInProgress() const override { return mergeInProgress; }
+    signals::Signal<bool>* MergeInProgressChanged() override { return &mergeInProgressChanged; }
     signals::Signal<>* EventOnMergeCompletedLocal() override { return &mergeCompletedLocal; }
     void DispatchMergeCompleted(SignalMergeCompleted& signal) override { signal.Dispatch(nullptr); }
 
@@ -96,6 +98,8 @@ public:
     bool restored = false;
     std::function<void(engine::Vector2Int)> onChange;
     signals::Signal<> mergeCompletedLocal;
+    bool mergeInProgress = false;
+    signals::Signal<bool> mergeInProgressChanged;
 };
 
 // The catalogue of decorations of levels 1 to 3; a level has a next level when the next is listed.

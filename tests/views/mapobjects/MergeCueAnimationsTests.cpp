@@ -148,4 +148,47 @@ TEST_F(MergeCuesTest, TheEndOfTheRoundPerformsAPendingMergeOnlyWithinHalfASecond
     }
 }
 
+// --- Merge in progress ---
+
+// A merge that runs over time shows the next level's sprite until it ends; a view shown while the
+// merge runs comes up with it; a view whose merge is not running keeps the sprite it was given.
+TEST_F(BuildingAnimationsTest, ATimedMergeShowsTheNextLevelUntilItEnds) {
+    const std::vector<std::string_view> names{"BuildingAnimationsComponent", "MergeInProgressViewComponent"};
+    auto makeView = [&](const std::string& name) -> MapObjectView& {
+        NamedComponentsView& view = MakeView<NamedComponentsView>(name, names);
+        engine::GameObject& child = view.GetGameObject().CreateChild("Sprite");
+        view.SpriteRenderer(&child.AddComponent<ui::SpriteRenderer>());
+        return view;
+    };
+    auto model = std::make_shared<AnimatedModel>();
+    model->mapId = 300;
+    models.push_back(model);
+    MapObjectView& view = makeView("Merging decoration");
+    ui::Sprite given;
+    given.name = "given";
+    view.SpriteRenderer()->SetSprite(given);
+    Show(view, model, {4, 4});
+    EXPECT_EQ(view.SpriteRenderer()->GetSprite()->name, "given");
+
+    model->mergeInProgress = true;
+    model->mergeInProgressChanged.Dispatch(true);
+    EXPECT_EQ(view.SpriteRenderer()->GetSprite()->name, "decoration-2");
+    EXPECT_NEAR(SpriteY(view), kRestY[2], 1e-4f);
+    Animations(view).OnChangedPreviewVisibility.Dispatch(false, nullptr);
+    EXPECT_EQ(view.SpriteRenderer()->GetSprite()->name, "decoration-2") << "a hidden preview gives way to it";
+    model->mergeInProgress = false;
+    model->mergeInProgressChanged.Dispatch(false);
+    EXPECT_EQ(view.SpriteRenderer()->GetSprite()->name, "decoration-1");
+
+    auto running = std::make_shared<AnimatedModel>();
+    running->mapId = 301;
+    running->mergeInProgress = true;
+    models.push_back(running);
+    MapObjectView& late = makeView("Late decoration");
+    Show(late, running, {6, 6});
+    EXPECT_EQ(late.SpriteRenderer()->GetSprite()->name, "decoration-2");
+    view.DisposeView();
+    model->mergeInProgressChanged.Dispatch(true);  // nobody listens any more
+}
+
 }  // namespace fd::merge_cue_animations_tests

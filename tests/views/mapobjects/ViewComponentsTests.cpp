@@ -247,8 +247,8 @@ TEST_F(ViewComponentsTest, AViewOfNoContextWaitsForItsInjection) {
 TEST_F(ViewComponentsTest, TheLifecycleFansOutInListOrderForEachUse) {
     BindAllNames();
     MapObjectView& view = MakeView<NamedComponentsView>(
-        "Cycle", std::initializer_list<std::string_view>{"MotionArrowsComponent", "SelectComponent",
-                                                         "ConstructPlaceIndicatorComponent"});
+        "Cycle", std::initializer_list<std::string_view>{"LockedAreaDarkComponent", "SelectComponent",
+                                                         "LockedAreaFocusComponent"});
     auto* select = view.SelectComponent();
     for (int use = 0; use < 2; ++use) {
         SCOPED_TRACE(use);
@@ -260,12 +260,11 @@ TEST_F(ViewComponentsTest, TheLifecycleFansOutInListOrderForEachUse) {
         view.SetGridPosition({use, 0});
         view.OnPositionSet();
         view.Dispose();
-        EXPECT_EQ(Calls(),
-                  (std::vector<std::string>{
-                      "init MotionArrowsComponent", "init ConstructPlaceIndicatorComponent",
-                      "position MotionArrowsComponent", "position ConstructPlaceIndicatorComponent",
-                      "colliders MotionArrowsComponent", "colliders ConstructPlaceIndicatorComponent",
-                      "dispose MotionArrowsComponent", "dispose ConstructPlaceIndicatorComponent"}));
+        EXPECT_EQ(Calls(), (std::vector<std::string>{
+                               "init LockedAreaDarkComponent", "init LockedAreaFocusComponent",
+                               "position LockedAreaDarkComponent", "position LockedAreaFocusComponent",
+                               "colliders LockedAreaDarkComponent", "colliders LockedAreaFocusComponent",
+                               "dispose LockedAreaDarkComponent", "dispose LockedAreaFocusComponent"}));
         EXPECT_EQ(select->Target(), nullptr);
         EXPECT_EQ(view.SelectComponent(), select);
     }

@@ -99,6 +99,7 @@ public:
     void SkipTimer(std::function<void()> onSkipped) override;
     bool IsWaitingForPickUpAnimationEnd() const override { return m_isWaitingForPickUpAnimationEnd; }
     void IsWaitingForPickUpAnimationEnd(bool value) { m_isWaitingForPickUpAnimationEnd = value; }
+    void EndWaitingForPickUpAnimation() override { m_isWaitingForPickUpAnimationEnd = false; }
 
     // IFulfillable.
     bool IsFulfilled() const override;

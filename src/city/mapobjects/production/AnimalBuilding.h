@@ -31,6 +31,7 @@ public:
     void DispatchMergeCompleted(SignalMergeCompleted& signal) override;
     // Raised with the new state when a merge into the building starts or ends.
     signals::Signal<bool>& IsMergeInProgressChanged() { return m_isMergeInProgressChanged; }
+    signals::Signal<bool>* MergeInProgressChanged() override { return &m_isMergeInProgressChanged; }
 
     void InitializeBuildingTimers() override;
     void StartProduceGood(const std::shared_ptr<IProducingItemData>& recipe,

@@ -20,6 +20,9 @@ public:
     virtual bool IsMergeInProgress() const { return false; }
     // Set by the merge service when a timed merge into this object starts.
     virtual void SetMergeInProgress(bool /*value*/) {}
+    // Raised with the new value when IsMergeInProgress changes; null for objects that never raise
+    // it.
+    virtual signals::Signal<bool>* MergeInProgressChanged() { return nullptr; }
     // False while the object may not merge because of its road connection.
     virtual bool CanBeMergedDependsOnConnectToRoad() const { return true; }
     // Raised when a merge into this object has completed locally; null for objects that never

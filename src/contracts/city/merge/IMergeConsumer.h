@@ -10,6 +10,8 @@ class IMergeConsumer : public virtual IBaseConsumer {
 public:
     // True from the merge that made it until its pick-up animation has ended.
     virtual bool IsWaitingForPickUpAnimationEnd() const = 0;
+    // The pick-up animation has ended: IsWaitingForPickUpAnimationEnd is false from now on.
+    virtual void EndWaitingForPickUpAnimation() {}
 };
 
 }  // namespace fd

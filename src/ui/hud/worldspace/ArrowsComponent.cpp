@@ -21,6 +21,7 @@ void ArrowsComponent::Inject(ioc::Injector& in) {
         m_binder->WhenDisposed([alive = m_binderAlive] { *alive = false; });
     }
     m_binder->Bind<ArrowsComponent>().ToValue(*this);
+    m_binder->Bind<IMotionArrows>().ToValue(static_cast<IMotionArrows&>(*this));
 }
 
 void ArrowsComponent::AddArrow(ConstructMapObjectArrow& arrow) {
@@ -65,6 +66,10 @@ void ArrowsComponent::OnDestroy() {
     if (m_binder != nullptr && *m_binderAlive && m_binder->HasBinding<ArrowsComponent>() &&
         &m_binder->Get<ArrowsComponent>() == this) {
         m_binder->Unbind<ArrowsComponent>();
+    }
+    if (m_binder != nullptr && *m_binderAlive && m_binder->HasBinding<IMotionArrows>() &&
+        &m_binder->Get<IMotionArrows>() == this) {
+        m_binder->Unbind<IMotionArrows>();
     }
     m_binder = nullptr;
     ioc::View::OnDestroy();

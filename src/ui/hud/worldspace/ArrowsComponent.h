@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "contracts/ui/hud/IMotionArrows.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/ioc/View.h"
@@ -21,12 +22,13 @@ class ConstructMapObjectArrow;
 class MapObjectView;
 
 // The game scene's one holder of the construction move arrows around a building being placed. When
-// injected it binds itself in its context as ArrowsComponent (the holder the motion arrows of a
-// dragged building reach), and takes that binding away when it goes, so nothing reaches a holder
-// that is gone. SetArrows puts every arrow on the building at the camera's angle and shows it;
+// injected it binds itself in its context as ArrowsComponent and IMotionArrows (the holder the
+// motion arrows of a dragged building reach), and takes that binding away when it goes, so nothing reaches a
+// holder that is gone. SetArrows puts every arrow on the building at the camera's angle and shows it;
 // RemoveArrows detaches the holder from its parent, switches it off and hides the arrows. Its
 // destruction destroys the arrows' objects. Main thread only.
-class ArrowsComponent final : public engine::CloneableComponent<ArrowsComponent, ioc::View> {
+class ArrowsComponent final : public engine::CloneableComponent<ArrowsComponent, ioc::View>,
+                              public IMotionArrows {
 public:
     ArrowsComponent() = default;
     ArrowsComponent(const ArrowsComponent& other);
@@ -34,8 +36,8 @@ public:
 
     void Inject(ioc::Injector& in) override;
 
-    void SetArrows(MapObjectView* target, float cameraAngleDegrees);
-    void RemoveArrows();
+    void SetArrows(MapObjectView* target, float cameraAngleDegrees) override;
+    void RemoveArrows() override;
     void AddArrow(ConstructMapObjectArrow& arrow);
     // The arrows still alive, in list order.
     std::vector<ConstructMapObjectArrow*> Arrows() const;

@@ -155,17 +155,22 @@ void DarkOverlayGridMediator::Rebuild() {
             material.SetFloat(SectorOverlayGridView::kBuildingSizeY, 1.0f);
         }
     }
+    view->GridTexture(BuildDarkOverlayTexture(width, height, m_occupiedCells));
+}
+
+engine::TexturePtr BuildDarkOverlayTexture(int width, int height,
+                                           std::span<const engine::Vector2Int> litCells) {
     engine::TexturePtr texture = SectorOverlayGridView::NewCellTexture(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             texture->SetPixel(x, y, kDarkOverlayDimmed);
         }
     }
-    for (const engine::Vector2Int cell : m_occupiedCells) {
+    for (const engine::Vector2Int cell : litCells) {
         texture->SetPixel(cell.x, cell.y, kDarkOverlayLit);
     }
     texture->Apply();
-    view->GridTexture(std::move(texture));
+    return texture;
 }
 
 void DarkOverlayGridMediator::DisableGrid() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -102,6 +103,11 @@ class SectorGridVew final : public engine::CloneableComponent<SectorGridVew, Sec
 // lit, and the one lit rectangle larger than a cell as the "building" of the shader.
 class DarkOverlayGridVew final
     : public engine::CloneableComponent<DarkOverlayGridVew, SectorOverlayGridView> {};
+
+// The dark overlay's texture of a sector of `width` x `height` cells: every texel dimmed (white) but
+// the lit cells (black); cells outside the texture are skipped.
+engine::TexturePtr BuildDarkOverlayTexture(int width, int height,
+                                           std::span<const engine::Vector2Int> litCells);
 
 // Switches the placement grid on for the object of SignalEnableGrid and off on SignalDisableGrid:
 // places the grid over the object's sector, builds the occupancy texture (map objects, locked

@@ -1,0 +1,556 @@
+#include "views/map/overlays/GroundGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/app/startup/FinishApplicationInitSignal.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityGrid.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/ICitySectors.h"
+#include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/map/IEditModeService.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/data/settings/ICityMapSettings.h"
+#include "core/logging/Logging.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Mesh.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/Transform.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "views/map/CityMapView.h"
+#include "views/mapobjects/MapObjectView.h"
+
+namespace fd {
+
+namespace {
+
+constexpr float kLockedTileInset = 0.1f;
+const engine::Vector2Int kFreeTile{0, 0};
+const engine::Vector2Int kClosedTile{0, 1};
+const engine::Vector2Int kLockedTile{1, 1};
+
+// Tiles per chunk side: the value rounded to the nearest whole number (halves to even), at least 1.
+int GroundTilesPerChunk(float value) {
+    const float rounded = std::nearbyint(value);
+    return rounded >= 1.0f ? static_cast<int>(rounded) : 1;
+}
+
+}  // namespace
+
+// --- Chunk ---
+
+void Chunk::CreatePlane(float tileHeight, float tileWidth, int rows, int columns,
+                        const engine::MaterialPtr& material) {
+    _chunkMesh = std::make_shared<engine::Mesh>();
+    engine::Mesh& mesh = *_chunkMesh;
+    mesh.name = GetGameObject().Name();
+    const int tiles = std::max(rows, 0) * std::max(columns, 0);
+    mesh.vertices.reserve(static_cast<std::size_t>(tiles) * 4);
+    mesh.triangles.reserve(static_cast<std::size_t>(tiles) * 6);
+    for (int i = 0; i < columns; ++i) {
+        for (int j = 0; j < rows; ++j) {
+            const int v = static_cast<int>(mesh.vertices.size());
+            const float x0 = static_cast<float>(i) * tileWidth;
+            const float x1 = static_cast<float>(i + 1) * tileWidth;
+            const float z0 = static_cast<float>(j) * tileHeight;
+            const float z1 = static_cast<float>(j + 1) * tileHeight;
+            mesh.vertices.push_back({x0, 0.0f, z0});
+            mesh.vertices.push_back({x1, 0.0f, z0});
+            mesh.vertices.push_back({x1, 0.0f, z1});
+            mesh.vertices.push_back({x0, 0.0f, z1});
+            mesh.triangles.insert(mesh.triangles.end(), {v + 2, v + 1, v, v, v + 3, v + 2});
+        }
+    }
+    _meshUvs.assign(mesh.vertices.size(), engine::Vector2{0.9f, 0.9f});
+    if (DefaultTileX >= 0 && DefaultTileY >= 0) {
+        for (int quad = 0; quad < tiles; ++quad) {
+            SetTile(quad, DefaultTileX, DefaultTileY, false);
+        }
+    }
+    mesh.uv = _meshUvs;
+    mesh.RecalculateNormals();
+    mesh.RecalculateBounds();
+    auto* renderer = GetGameObject().GetComponent<engine::MeshRenderer>();
+    if (renderer == nullptr) {
+        renderer = &GetGameObject().AddComponent<engine::MeshRenderer>();
+    }
+    renderer->SetSharedMaterial(material);
+}
+
+void Chunk::SetTile(int quad, int tileX, int tileY, bool inset) {
+    const std::size_t first = static_cast<std::size_t>(quad) * 4;
+    if (quad < 0 || first + 3 >= _meshUvs.size()) {
+        return;
+    }
+    const float sx = TilesInSpriteSheet.x;
+    const float sy = TilesInSpriteSheet.y;
+    float u0 = static_cast<float>(tileX) / sx;
+    float v0 = static_cast<float>(tileY) / sy;
+    float u1 = static_cast<float>(tileX + 1) / sx;
+    float v1 = static_cast<float>(tileY + 1) / sy;
+    if (inset) {
+        u0 += kLockedTileInset;
+        v0 += kLockedTileInset;
+        u1 -= kLockedTileInset;
+        v1 -= kLockedTileInset;
+    }
+    _meshUvs[first] = {u0, v0};
+    _meshUvs[first + 1] = {u1, v0};
+    _meshUvs[first + 2] = {u1, v1};
+    _meshUvs[first + 3] = {u0, v1};
+}
+
+void Chunk::Upload() {
+    if (_chunkMesh != nullptr) {
+        _chunkMesh->uv = _meshUvs;
+    }
+    ++m_uvUploads;
+}
+
+void Chunk::UpdateGrid(engine::Vector2Int cell, engine::Vector2Int tile, int rowsPerColumn) {
+    SetTile(cell.x * rowsPerColumn + cell.y, tile.x, tile.y, false);
+    Upload();
+}
+
+void Chunk::UpdateGrid(std::span<const engine::Vector2Int> cells, int tileX, int tileY, bool inset,
+                       int rowsPerColumn) {
+    for (const engine::Vector2Int cell : cells) {
+        SetTile(cell.x * rowsPerColumn + cell.y, tileX, tileY, inset);
+    }
+    Upload();
+}
+
+void Chunk::UpdateGrid(std::span<const engine::Vector2Int> cells, std::span<const engine::Vector2Int> tiles,
+                       int rowsPerColumn) {
+    const std::size_t count = std::min(cells.size(), tiles.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        SetTile(cells[i].x * rowsPerColumn + cells[i].y, tiles[i].x, tiles[i].y, false);
+    }
+    Upload();
+}
+
+void Chunk::ClearChank() {
+    const int quads = static_cast<int>(_meshUvs.size() / 4);
+    for (int quad = 0; quad < quads; ++quad) {
+        SetTile(quad, 0, 0, false);
+    }
+    Upload();
+}
+
+// --- Tile map ---
+
+void TileMapMulti::BuildTileMap() {
+    if (_startedOnce) {
+        return;
+    }
+    _startedOnce = true;
+    m_cw = GroundTilesPerChunk(TilesInChunk.x);
+    m_ch = GroundTilesPerChunk(TilesInChunk.y);
+    _chunksPerGridX =
+        TilesPerGridX > 0 ? static_cast<int>(std::ceil(static_cast<double>(TilesPerGridX) / m_cw)) : 0;
+    _chunksPerGridY =
+        TilesPerGridY > 0 ? static_cast<int>(std::ceil(static_cast<double>(TilesPerGridY) / m_ch)) : 0;
+    const std::size_t count =
+        static_cast<std::size_t>(_chunksPerGridX) * static_cast<std::size_t>(_chunksPerGridY);
+    _chunks.assign(count, nullptr);
+    m_cellsByChunk.assign(count, {});
+    m_tilesByChunk.assign(count, {});
+    for (int x = 0; x < _chunksPerGridX; ++x) {
+        for (int y = 0; y < _chunksPerGridY; ++y) {
+            engine::GameObject& part =
+                GetGameObject().CreateChild("part_" + std::to_string(x) + "_" + std::to_string(y));
+            part.AddComponent<engine::MeshRenderer>().SetSharedMaterial(GridMaterial);
+            auto& chunk = part.AddComponent<Chunk>();
+            chunk.DefaultTileX = -1;
+            chunk.DefaultTileY = -1;
+            chunk.TilesInSpriteSheet = TilesInSpriteSheet;
+            part.GetTransform().SetLocalPosition(
+                {TileSize.x * static_cast<float>(m_cw * x), 0.0f, TileSize.y * static_cast<float>(m_ch * y)});
+            SaveChunk(&chunk, x, y);
+            chunk.CreatePlane(TileSize.y, TileSize.x, m_ch, m_cw, GridMaterial);
+        }
+    }
+}
+
+void TileMapMulti::ClearChunks() {
+    for (const engine::ObjectRef<Chunk>& chunk : _chunks) {
+        if (Chunk* live = chunk.Get()) {
+            engine::Destroy(&live->GetGameObject());
+        }
+    }
+    _chunks.clear();
+    m_cellsByChunk.clear();
+    m_tilesByChunk.clear();
+    _chunksPerGridX = 0;
+    _chunksPerGridY = 0;
+    _startedOnce = false;
+}
+
+void TileMapMulti::SaveChunk(Chunk* chunk, int x, int y) {
+    if (x < 0 || y < 0 || x >= _chunksPerGridX || y >= _chunksPerGridY) {
+        return;
+    }
+    _chunks[static_cast<std::size_t>(x + y * _chunksPerGridX)] = chunk;
+}
+
+Chunk* TileMapMulti::GetChunk(engine::Vector2Int position) const {
+    // The index alone would wrap a column past the last into the next row.
+    if (position.x < 0 || position.y < 0 || position.x >= _chunksPerGridX || position.y >= _chunksPerGridY) {
+        return nullptr;
+    }
+    return _chunks[static_cast<std::size_t>(position.x + position.y * _chunksPerGridX)].Get();
+}
+
+int TileMapMulti::ChunkIndexOfCell(engine::Vector2Int cell, engine::Vector2Int& local) const {
+    if (cell.x < 0 || cell.y < 0) {
+        return -1;
+    }
+    const int cx = cell.x / m_cw;
+    const int cy = cell.y / m_ch;
+    if (cx >= _chunksPerGridX || cy >= _chunksPerGridY) {
+        return -1;
+    }
+    local = {cell.x % m_cw, cell.y % m_ch};
+    return cx + cy * _chunksPerGridX;
+}
+
+Chunk* TileMapMulti::ChunkOfCell(engine::Vector2Int cell, engine::Vector2Int& local) const {
+    const int index = ChunkIndexOfCell(cell, local);
+    return index < 0 ? nullptr : _chunks[static_cast<std::size_t>(index)].Get();
+}
+
+std::vector<engine::Vector2> TileMapMulti::CellUvs(engine::Vector2Int cell) const {
+    engine::Vector2Int local;
+    const Chunk* chunk = ChunkOfCell(cell, local);
+    if (chunk == nullptr || chunk->ChunkMesh() == nullptr) {
+        return {};
+    }
+    const std::vector<engine::Vector2>& uv = chunk->ChunkMesh()->uv;
+    const std::size_t first = static_cast<std::size_t>(local.x * m_ch + local.y) * 4;
+    if (first + 4 > uv.size()) {
+        return {};
+    }
+    return {uv.begin() + static_cast<std::ptrdiff_t>(first),
+            uv.begin() + static_cast<std::ptrdiff_t>(first + 4)};
+}
+
+void TileMapMulti::UpdateGrid(engine::Vector2Int cell, engine::Vector2Int tile) {
+    engine::Vector2Int local;
+    if (Chunk* chunk = ChunkOfCell(cell, local)) {
+        chunk->UpdateGrid(local, tile, m_ch);
+    }
+}
+
+void TileMapMulti::UpdateGrid(engine::Vector2Int start, engine::Vector2Int end, int tileX, int tileY) {
+    // Only the cells of the chunk grid are visited, whatever the rectangle's size.
+    const int x0 = std::max(start.x, 0);
+    const int y0 = std::max(start.y, 0);
+    const int x1 = std::min(end.x, _chunksPerGridX * m_cw);
+    const int y1 = std::min(end.y, _chunksPerGridY * m_ch);
+    if (x0 >= x1 || y0 >= y1) {
+        return;
+    }
+    const bool inset = tileX == 1 && tileY == 1;
+    const int firstChunkX = x0 / m_cw;
+    const int lastChunkX = (x1 - 1) / m_cw;
+    const int firstChunkY = y0 / m_ch;
+    const int lastChunkY = (y1 - 1) / m_ch;
+    for (int cx = firstChunkX; cx <= lastChunkX; ++cx) {
+        for (int cy = firstChunkY; cy <= lastChunkY; ++cy) {
+            Chunk* chunk = GetChunk({cx, cy});
+            if (chunk == nullptr) {
+                continue;
+            }
+            std::vector<engine::Vector2Int>& cells =
+                m_cellsByChunk[static_cast<std::size_t>(cx + cy * _chunksPerGridX)];
+            cells.clear();
+            const int fromX = std::max(x0, cx * m_cw);
+            const int toX = std::min(x1, (cx + 1) * m_cw);
+            const int fromY = std::max(y0, cy * m_ch);
+            const int toY = std::min(y1, (cy + 1) * m_ch);
+            for (int x = fromX; x < toX; ++x) {
+                for (int y = fromY; y < toY; ++y) {
+                    cells.push_back({x - cx * m_cw, y - cy * m_ch});
+                }
+            }
+            chunk->UpdateGrid(cells, tileX, tileY, inset, m_ch);
+            cells.clear();
+        }
+    }
+}
+
+void TileMapMulti::UpdateGrid(std::span<const engine::Vector2Int> points,
+                              std::span<const engine::Vector2Int> tiles) {
+    const std::size_t count = std::min(points.size(), tiles.size());
+    std::vector<int> touched;
+    for (std::size_t i = 0; i < count; ++i) {
+        engine::Vector2Int local;
+        const int index = ChunkIndexOfCell(points[i], local);
+        if (index < 0 || _chunks[static_cast<std::size_t>(index)].Get() == nullptr) {
+            continue;
+        }
+        std::vector<engine::Vector2Int>& cells = m_cellsByChunk[static_cast<std::size_t>(index)];
+        if (cells.empty()) {
+            touched.push_back(index);
+        }
+        cells.push_back(local);
+        m_tilesByChunk[static_cast<std::size_t>(index)].push_back(tiles[i]);
+    }
+    for (const int index : touched) {
+        std::vector<engine::Vector2Int>& cells = m_cellsByChunk[static_cast<std::size_t>(index)];
+        std::vector<engine::Vector2Int>& cellTiles = m_tilesByChunk[static_cast<std::size_t>(index)];
+        if (Chunk* chunk = _chunks[static_cast<std::size_t>(index)].Get()) {
+            chunk->UpdateGrid(cells, cellTiles, m_ch);
+        }
+        cells.clear();
+        cellTiles.clear();
+    }
+}
+
+void TileMapMulti::ClearGrid() {
+    for (const engine::ObjectRef<Chunk>& chunk : _chunks) {
+        if (Chunk* live = chunk.Get()) {
+            live->ClearChank();
+        }
+    }
+}
+
+// --- Grid drawer ---
+
+GridDrawer::GridDrawer(const GridDrawer& other)
+    : CloneableComponent(other),
+      _sectorType(other._sectorType),
+      _gridMaterial(other._gridMaterial),
+      _tilesPerChunk(other._tilesPerChunk),
+      _tileSize(other._tileSize),
+      _tilesInSpriteSheet(other._tilesInSpriteSheet) {}
+
+GridDrawer::~GridDrawer() = default;
+
+void GridDrawer::Inject(ioc::Injector& in) {
+    ioc::View::Inject(in);
+    in(jGameManager)(jCityAreaData)(jCityMapSettings)(jSignalOnConstructControllerChangeState)(jOnFullClearMapSignal)(jFinishCityMapInitSignal)(jStartCityMapInitializationSignal)(jSignalOnSubSectorUnlockedVerified)(jFinishApplicationInitSignal)(jBuildingConstructor)(jEditModeService);
+    m_signals.DisconnectAll();
+    m_signals += jSignalOnConstructControllerChangeState->AddListener(
+        this, &GridDrawer::OnGroundGridVisibilityChanged);
+    m_signals += jOnFullClearMapSignal->AddListener(this, &GridDrawer::ClearGrid);
+    m_signals += jFinishCityMapInitSignal->AddListener(this, &GridDrawer::RedrawGrid);
+    m_signals += jFinishApplicationInitSignal->AddListener(this, &GridDrawer::OnFinishApplicationInitSignal);
+    m_signals += jSignalOnSubSectorUnlockedVerified->AddListener(this, &GridDrawer::OnSubSectorUnlocked);
+    if (_cityMapModel == nullptr) {
+        m_onStart =
+            jStartCityMapInitializationSignal->AddListener(this, &GridDrawer::OnStartCityMapInitialization);
+    }
+    if (!m_tileSizeScaled) {
+        m_tileSizeScaled = true;
+        _tileSize = _tileSize * jCityMapSettings->GridCellScale();
+    }
+}
+
+void GridDrawer::OnDestroy() {
+    m_signals.DisconnectAll();
+    m_onStart.Disconnect();
+    ioc::View::OnDestroy();
+}
+
+void GridDrawer::OnStartCityMapInitialization(const std::shared_ptr<ICityMap>& map) {
+    if (map == nullptr || map->BusinessSector() != _sectorType) {
+        return;
+    }
+    m_onStart.Disconnect();
+    _cityMapModel = map;
+}
+
+namespace {
+
+// The sector's size in cells: its grid's, as the map views take it.
+MapSize GroundGridSizeOf(const ICityMap& map) {
+    return {map.CityGrid().Width(), map.CityGrid().Height()};
+}
+
+}  // namespace
+
+void GridDrawer::CreateMapGrid() {
+    const MapSize size = GroundGridSizeOf(*_cityMapModel);
+    const bool first = !_isMapGridCreated;
+    if (first) {
+        _isMapGridCreated = true;
+        _tilemap = &GetGameObject().AddComponent<TileMapMulti>();
+    } else if (TileMapMulti* tilemap = _tilemap.Get()) {
+        tilemap->ClearChunks();
+    }
+    TileMapMulti* tilemap = _tilemap.Get();
+    if (tilemap == nullptr) {
+        return;
+    }
+    tilemap->TilesInChunk = _tilesPerChunk;
+    tilemap->TileSize = _tileSize;
+    tilemap->TilesInSpriteSheet = _tilesInSpriteSheet;
+    tilemap->GridMaterial = _gridMaterial;
+    tilemap->TilesPerGridX = size.Width;
+    tilemap->TilesPerGridY = size.Height;
+    tilemap->BuildTileMap();
+    // The grid starts hidden; later builds keep its visibility.
+    if (first) {
+        GetGameObject().SetActive(false);
+    }
+}
+
+void GridDrawer::RedrawGrid(const std::shared_ptr<ICityMap>& map) {
+    if (map == nullptr || map != _cityMapModel) {
+        return;
+    }
+    CreateMapGrid();
+    const MapSize size = GroundGridSizeOf(*_cityMapModel);
+    std::vector<engine::Vector2Int> points;
+    points.reserve(static_cast<std::size_t>(std::max(size.Width, 0)) *
+                   static_cast<std::size_t>(std::max(size.Height, 0)));
+    for (int x = 0; x < size.Width; ++x) {
+        for (int y = 0; y < size.Height; ++y) {
+            points.push_back({x, y});
+        }
+    }
+    const std::vector<engine::Vector2Int> tiles(points.size(), kFreeTile);
+    if (TileMapMulti* tilemap = _tilemap.Get()) {
+        tilemap->UpdateGrid(points, tiles);
+    }
+}
+
+void GridDrawer::PaintLockedSectors() {
+    TileMapMulti* tilemap = _tilemap.Get();
+    if (tilemap == nullptr) {
+        return;
+    }
+    CityMapView* mapView = jGameManager->GetMapView(_sectorType);
+    if (mapView == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "LockedSectors building error. Locked sectors list is null.");
+        return;
+    }
+    for (const std::shared_ptr<ICityLockedSector>& locked : mapView->LockedSubMapView().GetViews()) {
+        const std::shared_ptr<ILockedSector> sector = locked != nullptr ? locked->GetLockedSector() : nullptr;
+        if (sector == nullptr) {
+            continue;
+        }
+        const engine::Vector2Int from = sector->LeftBottomGridPos();
+        const engine::Vector2Int size = sector->GridDimensions();
+        tilemap->UpdateGrid(from, {from.x + size.x, from.y + size.y}, kLockedTile.x, kLockedTile.y);
+    }
+}
+
+void GridDrawer::PaintDisabledAreas() {
+    TileMapMulti* tilemap = _tilemap.Get();
+    if (tilemap == nullptr) {
+        return;
+    }
+    for (const std::shared_ptr<ISectorArea>& area : jCityAreaData->Areas()) {
+        if (area == nullptr || area->BusinessSectorId().Value() != static_cast<int>(_sectorType) ||
+            !area->IsDisabled()) {
+            continue;
+        }
+        const engine::Vector2Int from = area->LeftBottomGridPos();
+        const engine::Vector2Int size = area->GridDimensions();
+        tilemap->UpdateGrid(from, {from.x + size.x, from.y + size.y}, kClosedTile.x, kClosedTile.y);
+    }
+}
+
+void GridDrawer::OnFinishApplicationInitSignal() {
+    PaintLockedSectors();
+    PaintDisabledAreas();
+}
+
+void GridDrawer::OnGroundGridVisibilityChanged(bool visible) {
+    if (jGameManager->CurrentSelectedObjectView() != nullptr) {
+        return;
+    }
+    SwapGridsColors(visible);
+    GetGameObject().SetActive(visible);
+}
+
+void GridDrawer::SwapGridsColors(bool enabled) {
+    TileMapMulti* tilemap = _tilemap.Get();
+    if (!enabled || tilemap == nullptr) {
+        return;
+    }
+    const engine::Vector2Int tile =
+        jBuildingConstructor->IsBuildModeEnabled() && !AreWeInSelectedSector() ? kClosedTile : kFreeTile;
+    tilemap->UpdateGrid({0, 0}, {tilemap->TilesPerGridX, tilemap->TilesPerGridY}, tile.x, tile.y);
+    PaintLockedSectors();
+}
+
+void GridDrawer::ClearGrid(const std::shared_ptr<ICityMap>& map) {
+    if (jEditModeService->IsEditModeEnable() || map == nullptr || map != _cityMapModel) {
+        return;
+    }
+    if (TileMapMulti* tilemap = _tilemap.Get()) {
+        tilemap->ClearGrid();
+    }
+}
+
+void GridDrawer::OnSubSectorUnlocked(const std::shared_ptr<ILockedSector>& lockedSector) {
+    if (lockedSector == nullptr ||
+        lockedSector->BusinessSectorId().Value() != static_cast<int>(_sectorType)) {
+        return;
+    }
+    const engine::Vector2Int from = lockedSector->LeftBottomGridPos();
+    const engine::Vector2Int size = lockedSector->GridDimensions();
+    OnMapCellsChanged(from, {from.x + size.x, from.y + size.y}, CellTileType::Free);
+}
+
+void GridDrawer::OnMapCellsChanged(engine::Vector2Int start, engine::Vector2Int end, CellTileType type) {
+    if (_cityMapModel == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "[GridDrawer] No city map of sector " +
+                                                std::to_string(static_cast<int>(_sectorType)) +
+                                                " yet: its ground cells are not drawn.");
+        return;
+    }
+    const MapSize size = GroundGridSizeOf(*_cityMapModel);
+    TileMapMulti* tilemap = _tilemap.Get();
+    if (tilemap == nullptr || tilemap->TilesPerGridX != size.Width || tilemap->TilesPerGridY != size.Height) {
+        CreateMapGrid();
+        tilemap = _tilemap.Get();
+    }
+    if (tilemap == nullptr) {
+        return;
+    }
+    switch (type) {
+        case CellTileType::Free:
+        case CellTileType::MinePlace: tilemap->UpdateGrid(start, end, kFreeTile.x, kFreeTile.y); break;
+        case CellTileType::Closed: tilemap->UpdateGrid(start, end, kClosedTile.x, kClosedTile.y); break;
+    }
+}
+
+void GridDrawer::DrawAgroGrid(int xTile, int yTile) {
+    if (_sectorType != BusinessSectorsTypes::Farm) {
+        return;
+    }
+    if (TileMapMulti* tilemap = _tilemap.Get()) {
+        tilemap->UpdateGrid({0, 0}, {23, 4}, xTile, yTile);
+    }
+}
+
+bool GridDrawer::AreWeInSelectedSector() const {
+    const MapObjectView* selected = jGameManager->CurrentSelectedObjectView();
+    const std::shared_ptr<IMapObject> model = selected != nullptr ? selected->MapObjectModel() : nullptr;
+    return model != nullptr && model->SectorId().Value() == static_cast<int>(_sectorType);
+}
+
+bool GridDrawer::IsAgro() const {
+    const MapObjectView* selected = jGameManager->CurrentSelectedObjectView();
+    const std::shared_ptr<IMapObject> model = selected != nullptr ? selected->MapObjectModel() : nullptr;
+    return model != nullptr && model->ObjectTypeID().Value() == kAgroFieldId;
+}
+
+GridDrawer& BuildGroundGridDrawer(engine::Engine& engine, engine::GameObject& parent,
+                                  BusinessSectorsTypes sector, const std::string& name) {
+    engine::GameObject& object = engine.CreateGameObject("GridDrawer " + name, &parent);
+    auto& drawer = object.AddComponent<GridDrawer>();
+    drawer._sectorType = sector;
+    drawer._gridMaterial = std::make_shared<engine::Material>("GroundGrid", "Farrowdale/GroundGrid");
+    return drawer;
+}
+
+}  // namespace fd
