@@ -239,7 +239,7 @@ TEST_F(GameExecutableTest, TheDropScriptsChangeTheServersCity) {
         localserver::LocalServer server;
         ASSERT_TRUE(server.Start()) << server.LastError();
         const fs::path home = folder.Path() / (std::string("home-") + row.script);
-        const RunResult run = RunGame({"--server", server.BaseUrl(), "--frames", "1500", "--fps", "300",
+        const RunResult run = RunGame({"--server", server.BaseUrl(), "--frames", "2400", "--fps", "120",
                                        "--input", (fs::path(FD_SCRIPTS_DIR) / "input" / row.script).string()},
                                       folder.Path(), home);
         ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -20,9 +20,11 @@ void LockedAreaViews::Inject(ioc::Injector& in) {
 }
 
 MapObjectView* LockedAreaViews::Find(CityMapView* mapView, BusinessSectorsTypes sector, int id) {
-    const auto entry = std::find_if(m_entries.begin(), m_entries.end(),
-                                    [&](const Entry& each) { return each.sector == sector && each.id == id; });
-    LockedSectorView* sectorView = mapView != nullptr ? mapView->LockedSubMapView().GetSectorView(id) : nullptr;
+    const auto entry = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& each) {
+        return each.sector == sector && each.id == id;
+    });
+    LockedSectorView* sectorView =
+        mapView != nullptr ? mapView->LockedSubMapView().GetSectorView(id) : nullptr;
     if (sectorView == nullptr || !sectorView->HasGameObject()) {
         if (entry != m_entries.end()) {
             m_entries.erase(entry);
