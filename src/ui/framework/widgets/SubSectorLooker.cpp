@@ -3,7 +3,6 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Transform.h"
-#include "platform/random/Random.h"
 #include "ui/framework/widgets/NonPlayableBuildingLooker.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
 
@@ -25,9 +24,7 @@ void SubSectorLooker::SetTarget(LockedSectorView* target) {
 void SubSectorLooker::Pivot(PivotModes pivot) {
     m_pivot = pivot;
     if (pivot == PivotModes::Random) {
-        const float x = random::Random::Range(-1.0f, 1.0f);
-        const float y = random::Random::Range(-1.0f, 1.0f);
-        RandomedOffset = {x, y, 0.0f};
+        RandomedOffset = NonPlayableBuildingLooker::DrawRandomedOffset();
     }
 }
 
