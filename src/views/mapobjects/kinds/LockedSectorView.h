@@ -16,7 +16,7 @@ namespace fd {
 
 namespace engine {
 class GameObject;
-class Mesh;
+struct Mesh;
 }  // namespace engine
 namespace tween {
 class Tweener;
