@@ -6,16 +6,19 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "app/root/ShippedDataFolder.h"
 #include "localserver/LocalServer.h"
+#include "support/RequestParameter.h"
 #include "support/TempFolder.h"
 
 #if defined(FD_HAS_RENDERER)
@@ -205,6 +208,65 @@ TEST_F(GameExecutableTest, WritesAScreenshotOfTheLastFrame) {
     const RunResult noFrames = RunGame({"--screenshot", file.string()}, folder.Path(), Home());
     EXPECT_NE(noFrames.exitCode, 0);
     EXPECT_TRUE(Shows(noFrames, "--screenshot needs --frames N")) << noFrames.output;
+}
+
+// The shipped drop scripts played by the executable against the local server: the split of the
+// level-2 mill on the splitter and the rubble poured into locked sector 2 once the Town's cloud is
+// bought each send their request, answered, and leave the server's Town changed.
+TEST_F(GameExecutableTest, TheDropScriptsChangeTheServersCity) {
+    struct Row {
+        const char* script;
+        std::string path;
+        std::vector<std::pair<std::string, std::string>> parameters;
+        // The map id gone from the server's Town, and how many level-1 mills the server made.
+        int gone;
+        int levelOneMills;
+    };
+    const Row rows[] = {
+        {"split-factory.txt",
+         "/v1/user/building/230",
+         {{"action", "split"}, {"source_x", "17"}, {"source_y", "24"}},
+         230,
+         2},
+        {"deposit-debris.txt",
+         "/v1/user/building/212",
+         {{"action", "use"}, {"target_type", "1"}, {"target_id", "2"}},
+         212,
+         0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.script);
+        localserver::LocalServer server;
+        ASSERT_TRUE(server.Start()) << server.LastError();
+        const fs::path home = folder.Path() / (std::string("home-") + row.script);
+        const RunResult run = RunGame({"--server", server.BaseUrl(), "--frames", "2400", "--fps", "120",
+                                       "--input", (fs::path(FD_SCRIPTS_DIR) / "input" / row.script).string()},
+                                      folder.Path(), home);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        int answered = 0;
+        for (const localserver::RecordedRequest& request : server.Requests()) {
+            if (request.method != "PUT" || request.path != row.path) {
+                continue;
+            }
+            bool all = true;
+            for (const auto& [name, value] : row.parameters) {
+                all = all && fd::testing::Parameter(request, name) == value;
+            }
+            answered += all && request.status == 200 ? 1 : 0;
+        }
+        EXPECT_EQ(answered, 1) << run.output;
+        const nlohmann::json town = nlohmann::json::parse(server.StoredMap(1));
+        for (const nlohmann::json& building : town["map_buildings"]) {
+            EXPECT_NE(building.value("building_map_id", 0), row.gone);
+        }
+        // The buildings the server made are kept beside the sample maps.
+        int mills = 0;
+        for (const nlohmann::json& building : nlohmann::json::parse(server.StoredConstructions())) {
+            mills +=
+                building.value("building_id", 0) == 3 && building.value("building_level", 0) == 1 ? 1 : 0;
+        }
+        EXPECT_EQ(mills, row.levelOneMills);
+    }
 }
 
 // Without --data the folder is "data" beside the executable; either folder is checked the same way.

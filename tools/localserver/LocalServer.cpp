@@ -1397,6 +1397,13 @@ std::string LocalServer::StoredProfile() const {
     return m_state->profile;
 }
 
+std::string LocalServer::StoredLockedSectors() const {
+    const std::lock_guard lock(m_state->mutex);
+    const auto answer = m_state->cityAnswers.Handle(
+        "GET", "/v1/user/locked-sector/" + std::to_string(CityAnswers::kCityId), {}, {});
+    return answer && answer->status == 200 ? answer->text : std::string();
+}
+
 std::string LocalServer::StoredMap(int sector) const {
     const std::lock_guard lock(m_state->mutex);
     const auto answer = m_state->cityAnswers.Handle(

@@ -174,6 +174,8 @@ public:
     // aside) and the map of `sector` as "/v1/user/map" answers it (empty for an unknown sector).
     std::string StoredProfile() const;
     std::string StoredMap(int sector) const;
+    // The city's locked sectors as "/v1/user/locked-sector/1" answers them.
+    std::string StoredLockedSectors() const;
     // The buildings constructed through the server since it started and still standing (a JSON
     // list; see BuildingAnswers::ConstructedText), which the maps above do not list.
     std::string StoredConstructions() const;

@@ -6,6 +6,7 @@
 #include "app/startup/LoadCityMapCommandData.h"
 #include "app/startup/SignalOnFinishLoadCityMapSequence.h"
 #include "city/map/LoadCityMapResponseModel.h"
+#include "city/map/LockedAreaViews.h"
 #include "contracts/app/gamemanager/SignalOnFinishRestoreCity.h"
 #include "contracts/app/startup/FinishApplicationInitSignal.h"
 #include "contracts/app/startup/SignalOnCityMapLoaded.h"
@@ -51,7 +52,7 @@ bool HasTypeId(const IMapObject& object, int typeId) {
 GameManager::~GameManager() = default;
 
 void GameManager::Inject(ioc::Injector& in) {
-    in(jCityMapEndpoints)(jSignalOnCityMapLoaded)(jSignalOnMapObjectChangedSelect)(jSignalOnUserBusinessSectorsUpdate)(jFinishApplicationInitSignal)(jSignalOnApplicationPause)(jSignalOnFinishRestoreCity)(jSignalOnFinishLoadCityMapSequence)(jBuildingAttentionsController)(jGameCameraModel)(jMapCharacterViews);
+    in(jCityMapEndpoints)(jSignalOnCityMapLoaded)(jSignalOnMapObjectChangedSelect)(jSignalOnUserBusinessSectorsUpdate)(jFinishApplicationInitSignal)(jSignalOnApplicationPause)(jSignalOnFinishRestoreCity)(jSignalOnFinishLoadCityMapSequence)(jBuildingAttentionsController)(jGameCameraModel)(jMapCharacterViews)(jLockedAreaViews);
 }
 
 void GameManager::PostConstruct() {
@@ -160,6 +161,10 @@ ICityMapView* GameManager::GetCityMapView(BusinessSectorsTypes sector) const {
 
 MapObjectView* GameManager::GetMapCharacterView(int characterId) const {
     return jMapCharacterViews->Find(characterId);
+}
+
+MapObjectView* GameManager::GetLockedSectorView(BusinessSectorsTypes sector, int id) const {
+    return jLockedAreaViews->Find(GetMapView(sector), sector, id);
 }
 
 MapObjectView* GameManager::GetMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const {

@@ -21,6 +21,7 @@ namespace fd {
 class FinishApplicationInitSignal;
 class IBuildingAttentionsController;
 class MapCharacterViews;
+class LockedAreaViews;
 class ICityMapEndpoints;
 class SignalOnApplicationPause;
 class SignalOnCityMapLoaded;
@@ -84,6 +85,8 @@ public:
     MapObjectView* GetMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const override;
     // The character view the context lists under the id.
     MapObjectView* GetMapCharacterView(int characterId) const override;
+    // The map object view the locked areas' registry keeps on the scene's view of that sector.
+    MapObjectView* GetLockedSectorView(BusinessSectorsTypes sector, int id) const override;
 
     std::shared_ptr<IMapObject> FindMapObjectOnMapByType(BusinessSectorsTypes sector,
                                                          MapObjectintTypes kind) const override;
@@ -160,6 +163,7 @@ private:
     // The camera state, the current camera from the start.
     IGameCameraModel* jGameCameraModel = nullptr;
     MapCharacterViews* jMapCharacterViews = nullptr;
+    LockedAreaViews* jLockedAreaViews = nullptr;
 
     LoadedCityMaps m_loadedCityMaps;
     MapViews m_cityMapViews;

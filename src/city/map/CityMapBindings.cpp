@@ -17,6 +17,7 @@
 #include "city/map/GridBlockerService.h"
 #include "city/map/HighlightedForBuildingService.h"
 #include "city/map/LockedAreaSignals.h"
+#include "city/map/LockedAreaViews.h"
 #include "city/map/MCityGrid.h"
 #include "city/map/MCityMap.h"
 #include "city/map/MGlobalCityMap.h"
@@ -61,6 +62,8 @@ void BuildingSystemBinds(ioc::Context& context) {
 
     binder.Bind<IBuildingsUnlockService>().To<BuildingsUnlockService>().ToSingleton();
     binder.Bind<CloudsService, ICloudsService>().To<CloudsService>().ToSingleton();
+    // The map objects of the locked sectors the map views show (the game manager answers with them).
+    binder.Bind<LockedAreaViews>().ToSingleton();
     commands.BindSignal<SignalOnInitHidingMapElement>();
     // The one counter of temporary map ids, which the constructors draw from too, and the service
     // that confirms placed buildings with the server.

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Gradient.h"
+#include "platform/engine/Vector3.h"
 
 namespace fd::engine {
 
@@ -55,6 +56,9 @@ public:
     // The seed of the system's pattern (nothing is drawn headless; the value is kept).
     std::uint32_t RandomSeed() const { return m_randomSeed; }
     void SetRandomSeed(std::uint32_t seed) { m_randomSeed = seed; }
+    // The scale of the shape the particles are emitted from (kept headless).
+    const Vector3& ShapeScale() const { return m_shapeScale; }
+    void SetShapeScale(const Vector3& scale) { m_shapeScale = scale; }
 
 protected:
     void OnEnable() override;
@@ -75,6 +79,7 @@ private:
     bool m_playOnAwake = true;
     bool m_playing = false;
     std::uint32_t m_randomSeed = 0;
+    Vector3 m_shapeScale = Vector3::One();
 };
 
 }  // namespace fd::engine

@@ -215,6 +215,61 @@ TEST_F(ExampleScriptsGameTest, DepositRubblePaysTheRubbleIntoTheMossHutOnTheServ
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
+// The Town's cloud bought through its unlock button and confirm popup, then the rubble lifted by
+// a long press and dragged onto locked sector 2: one use request of target type 1, answered; the
+// server's Town holds no rubble and its sector 2 has one more deposit point (two of four). The
+// same drag without the purchase finds the sector under its cloud's veil, which takes no deposit:
+// no use request, and the server keeps the rubble and the sector's one point.
+TEST_F(ExampleScriptsGameTest, DepositDebrisPaysTheRubbleIntoLockedSectorTwoOnTheServer) {
+    constexpr int kRubbleType = 102;
+    const auto uses = [&] {
+        std::vector<localserver::RecordedRequest> found;
+        for (const auto& request : Sent("PUT", "/v1/user/building/212")) {
+            if (fd::testing::Parameter(request, "action") == "use") {
+                found.push_back(request);
+            }
+        }
+        return found;
+    };
+    const auto sectorPoints = [&] {
+        const Json sectors = Json::parse(game->Server().StoredLockedSectors());
+        for (const Json& entry : sectors["locked_sectors"]) {
+            if (entry["map_sub_sector"].value("id", -1) == 2) {
+                return entry.value("deposit_actual_amount", -1);
+            }
+        }
+        return -1;
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("deposit-debris.txt", [&] { return !uses().empty() && uses().back().status != 0; }));
+    EXPECT_EQ(Sent("PUT", "/v1/user/cloud/1").size(), 1u);
+    ASSERT_EQ(uses().size(), 1u) << game->LogText();
+    EXPECT_EQ(uses().front().status, 200) << uses().front().body;
+    EXPECT_EQ(fd::testing::Parameter(uses().front(), "target_type"), "1");
+    EXPECT_EQ(fd::testing::Parameter(uses().front(), "target_id"), "2");
+    EXPECT_EQ(ServerBuildings(kRubbleType), std::vector<std::string>{});
+    EXPECT_EQ(sectorPoints(), 2);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+
+    // Without the cloud's purchase.
+    std::ifstream file(std::filesystem::path(FD_SCRIPTS_DIR) / "input" / "deposit-debris.txt");
+    std::string text;
+    for (std::string line; std::getline(file, line);) {
+        if (line.find("CloudButton1") == std::string::npos && line.find("YesButton") == std::string::npos) {
+            text += line + "\n";
+        }
+    }
+    input.reset();
+    game.reset();
+    frames = 0;
+    int after = 0;
+    ASSERT_NO_FATAL_FAILURE(RunScriptText(text, [&] { return ++after > 180; }));
+    EXPECT_TRUE(Sent("PUT", "/v1/user/cloud/1").empty());
+    EXPECT_TRUE(uses().empty()) << game->LogText();
+    EXPECT_EQ(ServerBuildings(kRubbleType), std::vector<std::string>{"212:1"});
+    EXPECT_EQ(sectorPoints(), 1);
+}
+
 // The level-2 mill dropped on the splitter by a long press and a drag, and the price paid in the
 // popup: one split request, answered; the server's Town holds two level-1 mills in its place and
 // the player has paid the split's 30 coins.

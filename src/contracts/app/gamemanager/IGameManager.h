@@ -226,7 +226,7 @@ public:
     // The view of the map character `characterId` that the scene holds; none when there is none.
     virtual MapObjectView* GetMapCharacterView(int /*characterId*/) const { return nullptr; }
     // The view of the locked area `id` on the map view of `sector` (a map object view whose model is
-    // the area's locked sector); none when there is none. The map views show no locked area yet.
+    // the area's locked sector); none when there is none.
     virtual MapObjectView* GetLockedSectorView(BusinessSectorsTypes /*sector*/, int /*id*/) const {
         return nullptr;
     }

@@ -16,7 +16,9 @@
 #include "platform/random/Random.h"
 #include "ui/framework/effects/EffectClock.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
+#include "ui/framework/widgets/SubSectorLooker.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/kinds/LockedSectorView.h"
 
 namespace fd {
 
@@ -299,6 +301,48 @@ void RoadFinishedEffect::Play() {
         particles->SetRandomSeed(SeedOf(random::Random::Range(0.0f, 4294967296.0f)));
     }
     ParticleSpecialEffect::Play();
+}
+
+// --- SubSectorUnlockEffect ---
+
+SubSectorLooker* SubSectorUnlockEffect::SectorLooker() const {
+    return GetGameObject().GetComponent<SubSectorLooker>();
+}
+
+void SubSectorUnlockEffect::SetTarget(LockedSectorView* target) {
+    if (SubSectorLooker* looker = SectorLooker()) {
+        looker->SetEnabled(true);
+        looker->SetTarget(target);
+    }
+    if (target != nullptr) {
+        const engine::Vector2Int size = target->GridDimensions();
+        SetCorrectShape({static_cast<float>(size.x), static_cast<float>(size.y)});
+    }
+}
+
+engine::Vector3 SubSectorUnlockEffect::ShapeOf(engine::Vector2 dimensions) {
+    if (dimensions.x > dimensions.y) {
+        return {9.0f, 6.0f, 0.1f};
+    }
+    if (dimensions.x < dimensions.y) {
+        return {6.0f, 9.0f, 0.1f};
+    }
+    return {5.0f, 5.0f, 0.1f};
+}
+
+void SubSectorUnlockEffect::SetCorrectShape(engine::Vector2 dimensions) {
+    if (engine::ParticleSystem* particles = DefaultParticleSystem()) {
+        particles->SetShapeScale(ShapeOf(dimensions));
+    }
+}
+
+void SubSectorUnlockEffect::OnPush() {
+    SetEnabled(false);
+    if (SubSectorLooker* looker = SectorLooker()) {
+        looker->SetTarget(nullptr);
+        looker->SetEnabled(false);
+    }
+    GetGameObject().SetActive(false);
 }
 
 // --- BuildingSatisfactionEffectHandler ---

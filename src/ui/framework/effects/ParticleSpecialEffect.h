@@ -19,8 +19,10 @@ class ParticleSystem;
 
 namespace fd {
 
+class LockedSectorView;
 class MapObjectLooker;
 class MapObjectView;
+class SubSectorLooker;
 
 // A pooled particle effect over the city map: one or more particle systems played and stopped
 // together, placed over a map object view by the map object looker on its own object. A user takes
@@ -160,6 +162,23 @@ public:
     void Play() override;
     // The seed of a draw in [0, 2^32]: its whole part, the top value saturating to the largest seed.
     static std::uint32_t SeedOf(float draw);
+};
+
+// The effect over a locked sub-sector that opens: the sub-sector looker on its own object places
+// it over the sector view, and the default system's shape takes the sector's form: (9, 6, 0.1)
+// when it is wider than high, (6, 9, 0.1) when higher than wide, (5, 5, 0.1) when square. Back in
+// its pool its looker follows no sector and is disabled.
+class SubSectorUnlockEffect final
+    : public engine::CloneableComponent<SubSectorUnlockEffect, ParticleSpecialEffect> {
+public:
+    using ParticleSpecialEffect::SetTarget;
+    // Over `target` (null: the looker follows nothing), shaped by its grid size.
+    void SetTarget(LockedSectorView* target);
+    void SetCorrectShape(engine::Vector2 dimensions) override;
+    static engine::Vector3 ShapeOf(engine::Vector2 dimensions);
+    void OnPush() override;
+    // The sub-sector looker on the effect's own object, or null.
+    SubSectorLooker* SectorLooker() const;
 };
 
 // Replays the mood effects of every building on screen at random moments, one rhythm per mood:

@@ -23,12 +23,16 @@ void NonPlayableBuildingLooker::OnCloned(const engine::CloneMap& clones) {
     m_target = clones.Remap(m_target);
 }
 
+engine::Vector3 NonPlayableBuildingLooker::DrawRandomedOffset() {
+    const float x = random::Random::Range(-1.0f, 1.0f);
+    const float y = random::Random::Range(-1.0f, 1.0f);
+    return {x, y, 0.0f};
+}
+
 void NonPlayableBuildingLooker::Pivot(PivotModes pivot) {
     m_pivot = pivot;
     if (pivot == PivotModes::Random) {
-        const float x = random::Random::Range(-1.0f, 1.0f);
-        const float y = random::Random::Range(-1.0f, 1.0f);
-        RandomedOffset = {x, y, 0.0f};
+        RandomedOffset = DrawRandomedOffset();
     }
 }
 

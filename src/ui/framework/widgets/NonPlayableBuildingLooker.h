@@ -28,6 +28,9 @@ public:
     // Random draws RandomedOffset = (a number in −1..1, another, 0).
     void Pivot(PivotModes pivot);
 
+    // The offset of the Random pivot: (a number in −1..1, another, 0) from the shared random source.
+    static engine::Vector3 DrawRandomedOffset();
+
     // The anchor point of `pivot` (before the drop) over a box's anchors.
     static engine::Vector3 AnchorPoint(PivotModes pivot, const LookerAnchors& anchors,
                                        const engine::Vector3& targetPosition,

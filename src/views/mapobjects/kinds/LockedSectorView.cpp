@@ -25,7 +25,8 @@ LockedSectorView::LockedSectorView(const LockedSectorView& other)
     : CloneableComponent(other),
       ViewKind(other.ViewKind),
       _sign(other._sign),
-      EnableBounceEffect(other.EnableBounceEffect) {}
+      EnableBounceEffect(other.EnableBounceEffect),
+      SharedMesh(other.SharedMesh) {}
 
 LockedSectorView::~LockedSectorView() = default;
 

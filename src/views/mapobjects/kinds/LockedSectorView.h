@@ -16,7 +16,8 @@ namespace fd {
 
 namespace engine {
 class GameObject;
-}
+struct Mesh;
+}  // namespace engine
 namespace tween {
 class Tweener;
 }
@@ -63,6 +64,9 @@ public:
     // The fence sign, shown and hidden as a whole (may be empty).
     engine::ObjectRef<engine::GameObject> _sign;
     bool EnableBounceEffect = true;
+    // The mesh over the sector's cells, in the view's space; the lookers over a sector read its
+    // bounds (none: a box of no size at the view's origin).
+    std::shared_ptr<const engine::Mesh> SharedMesh;
 
     // Takes a sector for the view: forgets the state, cover and art of the sector it showed before,
     // keeps the template of the sector's art (may be null: no art) and the grid's cell size.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "city/map/CitySectors.h"
 #include "contracts/camera/IGameCameraModel.h"
 #include "core/pools/MObjectsPull.h"
 #include "data/settings/CityMapSettings.h"
@@ -26,7 +27,9 @@
 #include "ui/framework/effects/SceneObjectFlyEffect.h"
 #include "ui/framework/effects/TextCounterEffect.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
+#include "ui/framework/widgets/SubSectorLooker.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/kinds/LockedSectorView.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +122,46 @@ TEST_F(EffectsTest, TheParticleScaleFollowsTheTargetsWidth) {
         EXPECT_FLOAT_EQ(scale.x, row.scale) << row.width << " x " << row.height;
         EXPECT_FLOAT_EQ(scale.y, row.scale) << row.width << " x " << row.height;
         EXPECT_FLOAT_EQ(scale.z, row.scale) << row.width << " x " << row.height;
+    }
+}
+
+// The unlock effect over a sector takes the sector's form into its default system's shape and
+// hands the sector to its sub-sector looker, which it enables; back in its pool the looker follows
+// nothing and is off.
+TEST_F(EffectsTest, TheUnlockEffectTakesTheSectorsForm) {
+    struct Row {
+        int width;
+        int height;
+        engine::Vector3 shape;
+    };
+    const Row rows[] = {{4, 2, {9.0f, 6.0f, 0.1f}}, {2, 4, {6.0f, 9.0f, 0.1f}}, {3, 3, {5.0f, 5.0f, 0.1f}}};
+    for (const Row& row : rows) {
+        auto& effect = MakeParticles<SubSectorUnlockEffect>({1.0f});
+        auto& looker = effect.GetGameObject().AddComponent<SubSectorLooker>();
+        looker.SetEnabled(false);
+        engine::GameObject& holder = engine.CreateGameObject("Sector");
+        auto& sector = holder.AddComponent<LockedSectorView>();
+        auto record = std::make_shared<LockedSector>();
+        record->X = 4;
+        record->Y = 6;
+        record->Width = row.width;
+        record->Height = row.height;
+        record->Init();
+        auto cityRecord = std::make_shared<CityLockedSector>();
+        cityRecord->LockedSector = record;
+        sector.Initialize(cityRecord, nullptr, 1.0f, nullptr);
+        effect.SetTarget(&sector);
+        EXPECT_TRUE(looker.IsEnabled()) << row.width << " x " << row.height;
+        EXPECT_EQ(looker.Target(), &sector) << row.width << " x " << row.height;
+        const engine::Vector3 shape = effect.DefaultParticleSystem()->ShapeScale();
+        EXPECT_FLOAT_EQ(shape.x, row.shape.x) << row.width << " x " << row.height;
+        EXPECT_FLOAT_EQ(shape.y, row.shape.y) << row.width << " x " << row.height;
+        EXPECT_FLOAT_EQ(shape.z, row.shape.z) << row.width << " x " << row.height;
+        effect.OnPush();
+        EXPECT_EQ(looker.Target(), nullptr);
+        EXPECT_FALSE(looker.IsEnabled());
+        EXPECT_FALSE(effect.IsEnabled());
+        EXPECT_FALSE(effect.GetGameObject().ActiveSelf());
     }
 }
 

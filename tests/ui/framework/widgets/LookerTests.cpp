@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "city/map/CitySectors.h"
 #include "contracts/camera/IGameCameraModel.h"
 #include "contracts/camera/InputSignals.h"
 #include "contracts/city/map/CityMapSignals.h"
@@ -20,7 +21,9 @@
 #include "ui/framework/widgets/ConstructMapObjectArrow.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
 #include "ui/framework/widgets/NonPlayableBuildingLooker.h"
+#include "ui/framework/widgets/SubSectorLooker.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/kinds/LockedSectorView.h"
 #include "views/mapobjects/kinds/NonPlayableBuildingView.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +146,50 @@ TEST_F(LookerTest, EveryPivotPlacesBothLookersAtTheirPoint) {
         ExpectNear(other.GetTransform().Rotation() * engine::Vector3::Forward(),
                    engine::Quaternion::Euler(0.0f, 45.0f, 0.0f) * engine::Vector3::Forward(), row.name);
     }
+}
+
+// The sub-sector looker goes to the point of the non-playable table over the sector view's mesh,
+// moved by half the sector's world size (8 x 4 cells of 0.5) and dropped by 1.25: when it starts,
+// and again when it is given another sector while enabled.
+TEST_F(LookerTest, TheSubSectorLookerStandsOverTheSector) {
+    const auto sector = [this](engine::Vector3 at) -> LockedSectorView& {
+        engine::GameObject& holder = engine.CreateGameObject("Sector");
+        holder.GetTransform().SetPosition(at);
+        auto& view = holder.AddComponent<LockedSectorView>();
+        auto record = std::make_shared<LockedSector>();
+        record->Width = 8;
+        record->Height = 4;
+        record->Init();
+        auto cityRecord = std::make_shared<CityLockedSector>();
+        cityRecord->LockedSector = record;
+        view.Initialize(cityRecord, nullptr, 0.5f, nullptr);
+        auto shape = std::make_shared<engine::Mesh>();
+        shape->bounds = {{0.0f, 0.5f, 0.0f}, {2.0f, 1.0f, 0.0f}};
+        view.SharedMesh = shape;
+        return view;
+    };
+    const engine::Vector3 halfSize{2.0f, -SubSectorLooker::kDrop, 1.0f};
+    LockedSectorView& first = sector(kWhere);
+    for (const PivotRow& row : kPivotRows) {
+        auto& looker = MakeLooker<SubSectorLooker>();
+        looker.SetTarget(&first);
+        looker.Pivot(row.pivot);
+        looker.RandomedOffset = kRandomOffset;
+        EXPECT_EQ(looker.GetTransform().Position(), engine::Vector3{}) << "not before it starts";
+        engine.Tick(0.02f);
+        ExpectNear(looker.GetTransform().Position(), row.nonPlayableLooker + halfSize, row.name);
+    }
+    auto& looker = MakeLooker<SubSectorLooker>();
+    engine.Tick(0.02f);
+    EXPECT_EQ(looker.GetTransform().Position(), engine::Vector3{}) << "without a target it stays";
+    LockedSectorView& second = sector({40.0f, 0.0f, 20.0f});
+    looker.SetTarget(&second);
+    ExpectNear(looker.GetTransform().Position(), engine::Vector3{40.0f, 0.5f, 20.0f} + halfSize,
+               "a new sector while enabled");
+    looker.SetEnabled(false);
+    looker.SetTarget(&first);
+    ExpectNear(looker.GetTransform().Position(), engine::Vector3{40.0f, 0.5f, 20.0f} + halfSize,
+               "a disabled looker stays");
 }
 
 // The box is the target's, carried through its whole transform; the looker follows after each
