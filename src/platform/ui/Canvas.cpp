@@ -28,8 +28,10 @@ void Canvas::QueueRebuild(Graphic& graphic) {
     m_waiting.emplace_back(&graphic);
     if (!m_endOfFrame.IsConnected()) {
         if (engine::Engine* engine = engine::Engine::Current()) {
-            m_endOfFrame = engine->OnPhase(engine::FramePhase::EndOfFrame)
-                               .AddListener([this](const engine::FrameTime&) { UpdateGraphics(); });
+            m_endOfFrame =
+                engine->OnPhase(engine::FramePhase::EndOfFrame).AddListener([this](const engine::FrameTime&) {
+                    UpdateGraphics();
+                });
         }
     }
 }

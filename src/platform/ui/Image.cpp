@@ -58,8 +58,10 @@ void AddNineSlice(VertexHelper& mesh, const Rect& rect, const SpriteBorder& padd
     const float y = rect.min.y;
     const float w = rect.Width();
     const float h = rect.Height();
-    const std::array<float, 4> xs{x + padding.left, x + border.left, x + w - border.right, x + w - padding.right};
-    const std::array<float, 4> ys{y + padding.bottom, y + border.bottom, y + h - border.top, y + h - padding.top};
+    const std::array<float, 4> xs{x + padding.left, x + border.left, x + w - border.right,
+                                  x + w - padding.right};
+    const std::array<float, 4> ys{y + padding.bottom, y + border.bottom, y + h - border.top,
+                                  y + h - padding.top};
     const std::array<float, 4> us{outer.x, inner.x, inner.z, outer.z};
     const std::array<float, 4> vs{outer.y, inner.y, inner.w, outer.w};
     for (std::size_t column = 0; column < 3; ++column) {
@@ -85,8 +87,8 @@ engine::Vector4 Image::DrawingRect(bool preserveAspect) const {
     const float W = std::nearbyint(sw);
     const float H = std::nearbyint(sh);
     if (preserveAspect && sw > 0.0f && sh > 0.0f && r.Width() > 0.0f && r.Height() > 0.0f) {
-        const engine::Vector2 pivot = GetRectTransform() != nullptr ? GetRectTransform()->Pivot()
-                                                                    : engine::Vector2{0.5f, 0.5f};
+        const engine::Vector2 pivot =
+            GetRectTransform() != nullptr ? GetRectTransform()->Pivot() : engine::Vector2{0.5f, 0.5f};
         if (sw / sh > r.Width() / r.Height()) {
             const float old = r.Height();
             const float height = r.Width() * sh / sw;
@@ -112,18 +114,10 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
         return;
     }
     switch (m_type) {
-        case ImageType::Simple:
-            PopulateSimple(mesh, m_preserveAspect);
-            break;
-        case ImageType::Sliced:
-            PopulateSliced(mesh);
-            break;
-        case ImageType::Tiled:
-            PopulateTiled(mesh);
-            break;
-        case ImageType::Filled:
-            PopulateFilled(mesh);
-            break;
+        case ImageType::Simple: PopulateSimple(mesh, m_preserveAspect); break;
+        case ImageType::Sliced: PopulateSliced(mesh); break;
+        case ImageType::Tiled: PopulateTiled(mesh); break;
+        case ImageType::Filled: PopulateFilled(mesh); break;
     }
 }
 

@@ -8,8 +8,8 @@
 #include "platform/engine/Vector4.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Rect.h"
-#include "platform/ui/UiMesh.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiMesh.h"
 
 namespace fd::ui {
 

@@ -74,7 +74,8 @@ RichTextLabel::LaidOut RichTextLabel::Current() const {
 bool RichTextLabel::HavePropertiesChanged() const {
     const LaidOut now = Current();
     return now.textChanges != m_laidOut.textChanges || now.fontSize != m_laidOut.fontSize ||
-           now.alignment != m_laidOut.alignment || !(now.color == m_laidOut.color) || !(now.rect == m_laidOut.rect);
+           now.alignment != m_laidOut.alignment || !(now.color == m_laidOut.color) ||
+           !(now.rect == m_laidOut.rect);
 }
 
 void RichTextLabel::PlaceCharacters(const Rect& rect) {

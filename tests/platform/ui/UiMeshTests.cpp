@@ -14,7 +14,9 @@ namespace {
 
 class UiMeshTest : public UiTestScene {
 protected:
-    Image& Picture(engine::Vector2 size) { return *MakeImage(root, "Picture", {}, size).GetComponent<Image>(); }
+    Image& Picture(engine::Vector2 size) {
+        return *MakeImage(root, "Picture", {}, size).GetComponent<Image>();
+    }
 
     static Sprite Square(float side, SpriteBorder border = {}) {
         Sprite sprite{"Square", side, side, {}};
