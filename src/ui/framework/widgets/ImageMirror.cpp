@@ -49,16 +49,10 @@ void ImageMirror::OnPopulateMesh(ui::VertexHelper& mesh) {
         return;
     }
     switch (Type()) {
-        case ui::ImageType::Simple:
-            PopulateMirroredSimple(mesh, PreserveAspect());
-            break;
-        case ui::ImageType::Sliced:
-            PopulateMirroredSliced(mesh);
-            break;
+        case ui::ImageType::Simple: PopulateMirroredSimple(mesh, PreserveAspect()); break;
+        case ui::ImageType::Sliced: PopulateMirroredSliced(mesh); break;
         case ui::ImageType::Tiled:
-        case ui::ImageType::Filled:
-            ui::Image::OnPopulateMesh(mesh);
-            break;
+        case ui::ImageType::Filled: ui::Image::OnPopulateMesh(mesh); break;
     }
 }
 
