@@ -61,8 +61,8 @@ TEST_F(LevelStarsTest, AStarProviderFillsItsStarsByTheValue) {
         std::vector<float> fills;
     };
     for (const Row& row : {Row{3, 0.5f, {1.0f, 0.5f, 0.0f}}, Row{-1, 1.0f, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f}},
-                           Row{-1, 0.3f, {1.0f, 0.5f, 0.0f, 0.0f, 0.0f}}, Row{9, 1.7f, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f}},
-                           Row{2, -0.5f, {0.0f, 0.0f}}}) {
+                           Row{-1, 0.3f, {1.0f, 0.5f, 0.0f, 0.0f, 0.0f}},
+                           Row{9, 1.7f, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f}}, Row{2, -0.5f, {0.0f, 0.0f}}}) {
         provider._maxValue = -1;
         if (row.maxLevel > 0) {
             provider.SetMaxValue(row.maxLevel);

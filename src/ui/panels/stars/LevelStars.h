@@ -43,7 +43,9 @@ class LevelStarsController final : public engine::CloneableComponent<LevelStarsC
 public:
     LevelStarsController() = default;
     LevelStarsController(const LevelStarsController& other)
-        : CloneableComponent(other), ILevelStarsController(other), _starTemplate(other._starTemplate),
+        : CloneableComponent(other),
+          ILevelStarsController(other),
+          _starTemplate(other._starTemplate),
           _starsRow(other._starsRow) {}
 
     void Clean() override;
