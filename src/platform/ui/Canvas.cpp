@@ -12,22 +12,15 @@ Canvas::Canvas(const Canvas& other)
       m_sortingOrder(other.m_sortingOrder),
       m_overrideSorting(other.m_overrideSorting) {}
 
-Canvas::~Canvas() {
-    for (const engine::ObjectRef<Graphic>& waiting : m_waiting) {
-        if (Graphic* graphic = waiting.Get()) {
-            graphic->m_rebuildQueued = false;
-        }
-    }
-}
+Canvas::~Canvas() = default;
 
 void Canvas::QueueRebuild(Graphic& graphic) {
-    if (graphic.m_rebuildQueued) {
-        return;
+    if (graphic.m_queuedIn.Get() != this) {
+        graphic.m_queuedIn = this;
+        m_waiting.emplace_back(&graphic);
     }
-    graphic.m_rebuildQueued = true;
-    m_waiting.emplace_back(&graphic);
     if (!m_endOfFrame.IsConnected()) {
-        if (engine::Engine* engine = engine::Engine::Current()) {
+        if (engine::Engine* engine = GetEngine()) {
             m_endOfFrame =
                 engine->OnPhase(engine::FramePhase::EndOfFrame).AddListener([this](const engine::FrameTime&) {
                     UpdateGraphics();
@@ -44,15 +37,13 @@ void Canvas::UpdateGraphics() {
     m_waiting.clear();
     for (engine::ObjectRef<Graphic>& waiting : m_updating) {
         Graphic* graphic = waiting.Get();
-        if (graphic == nullptr) {
-            continue;
+        if (graphic == nullptr || graphic->m_queuedIn.Get() != this) {
+            continue;  // gone, or moved to another canvas's list
         }
-        if (!graphic->IsActiveAndEnabled()) {
-            m_waiting.push_back(std::move(waiting));  // rebuilt once it is shown
-            continue;
-        }
-        graphic->m_rebuildQueued = false;
-        graphic->Rebuild();
+        graphic->m_queuedIn.Reset();
+        if (graphic->IsActiveAndEnabled()) {
+            graphic->Rebuild();
+        }  // else it stays marked: switched on, it is queued again
     }
     m_updating.clear();
 }

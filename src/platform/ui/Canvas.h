@@ -21,8 +21,8 @@ namespace fd::ui {
 // an earlier one.
 //
 // Canvas update: the graphics under it that marked their mesh dirty are rebuilt at the end of the
-// frame (FramePhase::EndOfFrame) while they are active and enabled; an inactive one waits for a
-// later update, a destroyed one is dropped.
+// frame (FramePhase::EndOfFrame) when they are active and enabled; one that is switched off stays
+// marked and is queued again when switched on (Graphic::OnEnable); a destroyed one is dropped.
 class Graphic;
 
 class Canvas final : public engine::CloneableComponent<Canvas> {
@@ -58,6 +58,8 @@ public:
     // The canvas update now: rebuilds the waiting graphics that are active and enabled.
     void UpdateGraphics();
     std::size_t WaitingRebuilds() const { return m_waiting.size(); }
+    // Whether its update runs at the ends of the frames.
+    bool UpdatesGraphics() const { return m_endOfFrame.IsConnected(); }
 
 private:
     std::vector<engine::ObjectRef<Graphic>> m_waiting;

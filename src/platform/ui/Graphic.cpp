@@ -34,11 +34,14 @@ Rect Graphic::GetPixelAdjustedRect() const {
 
 void Graphic::SetVerticesDirty() {
     m_verticesDirty = true;
-    if (!m_rebuildQueued) {
-        if (Canvas* canvas = GetCanvas()) {
-            canvas->QueueRebuild(*this);
-        }
+    Canvas* canvas = GetCanvas();
+    if (canvas != nullptr && (m_queuedIn.Get() != canvas || !canvas->UpdatesGraphics())) {
+        canvas->QueueRebuild(*this);
     }
+}
+
+void Graphic::OnEnable() {
+    SetVerticesDirty();
 }
 
 void Graphic::Rebuild() {

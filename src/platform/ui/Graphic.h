@@ -5,6 +5,7 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Vector2.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/UiMesh.h"
@@ -20,6 +21,7 @@ class RectTransform;
 // Its UI mesh (what a screen would draw) is built by the overridable OnPopulateMesh step: marking
 // the vertices dirty (SetVerticesDirty) has the graphic's canvas rebuild it at the end of the frame
 // (Canvas, "canvas update"), or Rebuild builds it now; a graphic that is not dirty is not rebuilt.
+// Switching a graphic on marks it.
 //
 // A graphic is hit by the event system when it is active and enabled, is a raycast target, lies
 // under an enabled Canvas whose GraphicRaycaster is enabled, has a RectTransform on its object that
@@ -77,9 +79,19 @@ public:
 
 protected:
     Graphic() = default;
-    Graphic(const Graphic&) = default;
+    // A copy has its own mesh to build and waits in no canvas's list.
+    Graphic(const Graphic& other)
+        : Component(other),
+          m_color(other.m_color),
+          m_renderAlpha(other.m_renderAlpha),
+          m_raycastTarget(other.m_raycastTarget),
+          m_maskable(other.m_maskable),
+          m_materialName(other.m_materialName) {}
     // For a graphic kind that masks never cut.
     void SetMaskable(bool maskable) { m_maskable = maskable; }
+    // Switched on, the mesh is marked for the next canvas update. A kind that overrides it calls
+    // the base.
+    void OnEnable() override;
     // Fills `mesh` (cleared before the call); by default one quad over GetPixelAdjustedRect in the
     // colour, texture coordinates (0, 0) to (1, 1).
     virtual void OnPopulateMesh(VertexHelper& mesh);
@@ -93,8 +105,8 @@ private:
     VertexHelper m_mesh;
     int m_meshRebuilds = 0;
     bool m_verticesDirty = true;
-    // Waiting in a canvas's list for its update.
-    bool m_rebuildQueued = false;
+    // The canvas whose list it waits in for its update; none when it waits in none.
+    engine::ObjectRef<Canvas> m_queuedIn;
 
     friend class Canvas;
 };

@@ -13,7 +13,8 @@ void AnimationEffect::OnCloned(const engine::CloneMap& clones) {
 engine::Animation* AnimationEffect::Ready() {
     engine::Animation* animation = TargetAnimation.Get();
     if (animation == nullptr || animation->GetClip(TargetClip) == nullptr) {
-        WarnOnce(animation == nullptr ? "AnimationEffect has no clip player" : "AnimationEffect has no target clip");
+        WarnOnce(animation == nullptr ? "AnimationEffect has no clip player"
+                                      : "AnimationEffect has no target clip");
         return nullptr;
     }
     if (!m_events.IsConnected()) {
