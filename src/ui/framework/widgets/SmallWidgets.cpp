@@ -115,7 +115,7 @@ void FillImageText::Awake() {
     if (ui::RichTextLabel* text = _targetText.Get()) {
         _textRectTransform = text->GetRectTransform();
     }
-    if (engine::Engine* engine = engine::Engine::Current()) {
+    if (engine::Engine* engine = GetEngine()) {
         _subscription =
             engine->OnPhase(engine::FramePhase::Update).AddListener([this](const engine::FrameTime&) {
                 const ui::Image* image = _targetFillImage.Get();
