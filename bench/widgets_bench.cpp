@@ -1,16 +1,22 @@
-// The widgets' frames: a recycled list of 10,000 items scrolled a step a frame, and 100 looping
-// scale effects stepped by the engine. Neither allocates once its first frame has run.
+// The widgets' frames: a recycled list of 10,000 items scrolled a step a frame, 100 looping
+// scale effects stepped by the engine, mirrored image meshes and a curved label of 200
+// characters. None allocates once its first frame has run.
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "AllocationCount.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Sprite.h"
 #include "ui/framework/effects/PanelEffects.h"
+#include "ui/framework/widgets/CurvedRichText.h"
+#include "ui/framework/widgets/ImageMirror.h"
 #include "ui/framework/widgets/InfiniteScroll.h"
 
 #include <benchmark/benchmark.h>
@@ -126,6 +132,87 @@ void BM_PlayingEffectsFrame(benchmark::State& state) {
     engine::Log::SetEnabled(true);
 }
 BENCHMARK(BM_PlayingEffectsFrame)->Unit(benchmark::kMicrosecond);
+
+// `measured`: microseconds of one mesh build of an ImageMirror over 300 x 200, for Simple `Both`
+// (arg 0) and Sliced `Horizontal` with a border (arg 1); `goal`: 20. `allocations` (after the
+// first build) stays at 0.
+void BM_ImageMirrorMesh(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    engine::Engine engine;
+    engine::GameObject& object = engine.CreateGameObject("Mirror");
+    object.AddComponent<ui::RectTransform>().SetSizeDelta({300.0f, 200.0f});
+    auto& image = object.AddComponent<ImageMirror>();
+    ui::Sprite sprite{"Frame", 64.0f, 64.0f, {}};
+    const bool sliced = state.range(0) == 1;
+    if (sliced) {
+        sprite.border = {12.0f, 12.0f, 20.0f, 12.0f};
+        image.SetType(ui::ImageType::Sliced);
+        image.mirrorType(MirrorType::Horizontal);
+    } else {
+        image.SetPreserveAspect(true);
+        image.mirrorType(MirrorType::Both);
+        image.flipType(MirrorType::Vertical);
+    }
+    image.SetSprite(sprite);
+    image.Rebuild();
+    std::chrono::steady_clock::duration elapsed{};
+    std::int64_t builds = 0;
+    bench::StartCountingAllocations();
+    for ([[maybe_unused]] auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        image.SetVerticesDirty();
+        image.Rebuild();
+        elapsed += std::chrono::steady_clock::now() - begin;
+        ++builds;
+    }
+    const std::size_t allocations = bench::CountedAllocations();
+    const double count = builds > 0 ? static_cast<double>(builds) : 1.0;
+    state.counters["measured"] = std::chrono::duration<double, std::micro>(elapsed).count() / count;
+    state.counters["goal"] = 20.0;
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["vertices"] = static_cast<double>(image.Mesh().CurrentVertCount());
+    engine::Log::SetEnabled(true);
+}
+BENCHMARK(BM_ImageMirrorMesh)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// `measured`: microseconds of one bending step of a CurvedRichText over a label of 200 characters
+// whose text changed (its new layout and every character bent); `goal`: 20. `allocations` (after
+// the first step) stays at 0.
+void BM_CurvedRichTextBend(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    engine::Engine engine;
+    engine::GameObject& object = engine.CreateGameObject("Title");
+    object.AddComponent<ui::RectTransform>().SetSizeDelta({2000.0f, 100.0f});
+    auto& label = object.AddComponent<ui::RichTextLabel>();
+    auto& curve = object.AddComponent<CurvedRichText>();
+    curve._vertexCurve = engine::AnimationCurve({{0.0f, 0.0f}, {0.5f, 40.0f}, {1.0f, 0.0f}});
+    std::string texts[2]{std::string(200, 'a'), std::string(200, 'b')};
+    for (std::size_t i = 0; i < 200; i += 7) {
+        texts[0][i] = ' ';
+        texts[1][i] = ' ';
+    }
+    engine.Tick(1.0f / 60.0f);  // the skipped first frame
+    label.SetText(texts[1]);
+    curve.UpdateCurveMesh();
+    std::chrono::steady_clock::duration elapsed{};
+    std::int64_t steps = 0;
+    bench::StartCountingAllocations();
+    for ([[maybe_unused]] auto _ : state) {
+        label.SetText(texts[steps % 2]);
+        const auto begin = std::chrono::steady_clock::now();
+        curve.UpdateCurveMesh();
+        elapsed += std::chrono::steady_clock::now() - begin;
+        ++steps;
+    }
+    const std::size_t allocations = bench::CountedAllocations();
+    const double count = steps > 0 ? static_cast<double>(steps) : 1.0;
+    state.counters["measured"] = std::chrono::duration<double, std::micro>(elapsed).count() / count;
+    state.counters["goal"] = 20.0;
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["uploads"] = static_cast<double>(label.VertexUploads());
+    engine::Log::SetEnabled(true);
+}
+BENCHMARK(BM_CurvedRichTextBend)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fd

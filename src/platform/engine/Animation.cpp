@@ -1,6 +1,9 @@
 #include "platform/engine/Animation.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -43,8 +46,46 @@ bool Animation::Play(std::string_view name) {
         return false;
     }
     if (m_playing != name) {
+        ++m_changes;
         m_playing = std::string(name);
-        m_time = 0.0f;
+        const bool pending = m_pendingClip == name;
+        m_time = pending ? m_pendingTime : 0.0f;
+        m_speed = pending ? m_pendingSpeed : 1.0f;
+        m_pendingClip.clear();
+        m_pendingTime = 0.0f;
+        m_pendingSpeed = 1.0f;
+    }
+    return true;
+}
+
+bool Animation::SetTime(std::string_view name, float time) {
+    if (GetClip(name) == nullptr) {
+        return false;
+    }
+    if (IsPlaying(name)) {
+        m_time = time;
+    } else {
+        if (m_pendingClip != name) {
+            m_pendingClip = std::string(name);
+            m_pendingSpeed = 1.0f;
+        }
+        m_pendingTime = time;
+    }
+    return true;
+}
+
+bool Animation::SetSpeed(std::string_view name, float speed) {
+    if (GetClip(name) == nullptr) {
+        return false;
+    }
+    if (IsPlaying(name)) {
+        m_speed = speed;
+    } else {
+        if (m_pendingClip != name) {
+            m_pendingClip = std::string(name);
+            m_pendingTime = 0.0f;
+        }
+        m_pendingSpeed = speed;
     }
     return true;
 }
@@ -54,6 +95,7 @@ bool Animation::Play() {
 }
 
 void Animation::Stop() {
+    ++m_changes;
     m_playing.clear();
     m_time = 0.0f;
 }
@@ -76,10 +118,63 @@ void Animation::Update() {
         return;
     }
     const Engine* engine = Engine::Current();
-    m_time += engine != nullptr ? engine->Time().deltaTime : 0.0f;
-    if (clip->wrapMode == WrapMode::Once && m_time >= clip->length) {
+    const float before = m_time;
+    m_time += (engine != nullptr ? engine->Time().deltaTime : 0.0f) * m_speed;
+    const bool once = clip->wrapMode == WrapMode::Once;
+    const bool ended = once && (m_speed >= 0.0f ? m_time >= clip->length : m_time <= 0.0f);
+    if (ended) {
+        m_time = m_speed >= 0.0f ? std::max(clip->length, 0.0f) : 0.0f;
+    }
+    if (!clip->events.empty()) {
+        // The events passed, copied: a listener may play, stop or replace clips.
+        std::vector<const AnimationEvent*> passed;
+        const float length = clip->length > 0.0f ? clip->length : 0.0f;
+        for (const AnimationEvent& event : clip->events) {
+            const float at = std::clamp(event.time, 0.0f, length);
+            bool hit = false;
+            if (m_speed >= 0.0f) {
+                hit = once ? (at > before || (before == 0.0f && at == 0.0f)) && at <= m_time
+                           : Crosses(before, m_time, at, length);
+            } else {
+                hit = once ? at < before && at >= m_time : Crosses(m_time, before, at, length);
+            }
+            if (hit) {
+                passed.push_back(&event);
+            }
+        }
+        if (m_speed < 0.0f) {
+            std::reverse(passed.begin(), passed.end());
+        }
+        std::vector<std::string> names;
+        names.reserve(passed.size());
+        for (const AnimationEvent* event : passed) {
+            names.push_back(event->functionName);
+        }
+        // Raised while the clip still plays (its speed readable); an ended clip stops after them
+        // unless a listener played or stopped clips meanwhile.
+        const unsigned changes = m_changes;
+        for (const std::string& name : names) {
+            m_onEvent.Dispatch(name);
+        }
+        if (ended && changes == m_changes) {
+            Stop();
+        }
+        return;
+    }
+    if (ended) {
         Stop();
     }
+}
+
+bool Animation::Crosses(float from, float to, float at, float length) {
+    // A looping clip: the time runs on past its length; the event sits at `at` of every lap.
+    if (length <= 0.0f || to <= from) {
+        return false;
+    }
+    const float lap = std::floor(from / length);
+    const float first = lap * length + at;
+    const float next = first > from ? first : first + length;
+    return next <= to;
 }
 
 }  // namespace fd::engine

@@ -5,30 +5,59 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/signals/Signal.h"
 
 namespace fd::engine {
 
 // What a clip does when it reaches its end: stop there, or start again from its beginning.
 enum class WrapMode { Once, Loop };
 
-// A named clip of the legacy clip player: only its length and wrap mode are known, nothing is
-// animated.
+// An event placed in a clip: the name of the function it calls, at a time of the clip (its length
+// for the end).
+struct AnimationEvent {
+    float time = 0.0f;
+    std::string functionName;
+
+    friend bool operator==(const AnimationEvent&, const AnimationEvent&) = default;
+};
+
+// A named clip of the legacy clip player: only its length, wrap mode and events are known,
+// nothing is animated.
 struct AnimationClip {
     std::string name;
     float length = 1.0f;  // seconds; zero or less ends at the first frame
     WrapMode wrapMode = WrapMode::Once;
+    std::vector<AnimationEvent> events{};
 
     friend bool operator==(const AnimationClip&, const AnimationClip&) = default;
 };
 
 // The legacy clip player, headless: a list of clips of which at most one plays at a time (playing a
-// clip stops every other one). The playing clip's time advances by the scaled frame time in the
-// component's Update (so it stands still while the component is not active and enabled); a Once
-// clip that reaches its length stops and rewinds, a Loop clip plays on until stopped. The default
+// clip stops every other one). The playing clip's time advances by the scaled frame time times its
+// speed (1 unless set) in the component's Update (so it stands still while the component is not
+// active and enabled); a Once clip that reaches its length (or, played backwards, 0) stops and
+// rewinds, a Loop clip plays on until stopped. The events the time passes in a frame, its end
+// included, are raised through OnEvent in the order passed, after the time has moved and before
+// an ended clip stops. The default
 // clip is the one Play() plays; with PlayAutomatically it is played whenever the component is
 // enabled (off by default).
 class Animation final : public CloneableComponent<Animation> {
 public:
+    Animation() = default;
+    // A copy plays as the original does; its event listeners are its own.
+    Animation(const Animation& other)
+        : CloneableComponent(other),
+          m_clips(other.m_clips),
+          m_defaultClip(other.m_defaultClip),
+          m_playing(other.m_playing),
+          m_time(other.m_time),
+          m_speed(other.m_speed),
+          m_pendingClip(other.m_pendingClip),
+          m_pendingTime(other.m_pendingTime),
+          m_pendingSpeed(other.m_pendingSpeed),
+          m_playAutomatically(other.m_playAutomatically) {}
+    Animation& operator=(const Animation&) = delete;
+
     // Adds `clip`, replacing a clip of the same name (a playing one goes on with the new length).
     // The first clip added becomes the default one when none is set. A clip without a name is
     // refused with a logged error.
@@ -62,16 +91,37 @@ public:
     const std::string& PlayingClip() const { return m_playing; }
     // Seconds the playing clip has run (a Loop clip keeps counting past its length); 0 when none.
     float Time() const { return m_time; }
+    // The play position and speed of the clip named `name`: of the playing clip at once, else kept
+    // for its next start (false, nothing kept, when there is no such clip). A clip starts at 0 with
+    // speed 1 unless set so.
+    bool SetTime(std::string_view name, float time);
+    bool SetSpeed(std::string_view name, float speed);
+    // The playing clip's speed; 1 when none plays.
+    float Speed() const { return m_playing.empty() ? 1.0f : m_speed; }
+
+    // The name of each event the playing clip passes.
+    signals::Signal<const std::string&>& OnEvent() { return m_onEvent; }
 
 protected:
     void OnEnable() override;
     void Update() override;
 
 private:
+    // Whether a looping clip's time, moving from `from` up to `to`, passes `at` of a lap.
+    static bool Crosses(float from, float to, float at, float length);
+
     std::vector<AnimationClip> m_clips;
     std::string m_defaultClip;
     std::string m_playing;
     float m_time = 0.0f;
+    float m_speed = 1.0f;
+    // Counts the starts and stops.
+    unsigned m_changes = 0;
+    // Set for a clip that is not playing: taken when it starts.
+    std::string m_pendingClip;
+    float m_pendingTime = 0.0f;
+    float m_pendingSpeed = 1.0f;
+    signals::Signal<const std::string&> m_onEvent;
     bool m_playAutomatically = false;
 };
 

@@ -1,8 +1,52 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Graphic.h"
 
 namespace fd::ui {
+
+Canvas::Canvas(const Canvas& other)
+    : CloneableComponent(other),
+      m_pixelSize(other.m_pixelSize),
+      m_sortingOrder(other.m_sortingOrder),
+      m_overrideSorting(other.m_overrideSorting) {}
+
+Canvas::~Canvas() = default;
+
+void Canvas::QueueRebuild(Graphic& graphic) {
+    if (graphic.m_queuedIn.Get() != this) {
+        graphic.m_queuedIn = this;
+        m_waiting.emplace_back(&graphic);
+    }
+    if (!m_endOfFrame.IsConnected()) {
+        if (engine::Engine* engine = GetEngine()) {
+            m_endOfFrame =
+                engine->OnPhase(engine::FramePhase::EndOfFrame).AddListener([this](const engine::FrameTime&) {
+                    UpdateGraphics();
+                });
+        }
+    }
+}
+
+void Canvas::UpdateGraphics() {
+    if (m_waiting.empty()) {
+        return;
+    }
+    m_updating.swap(m_waiting);
+    m_waiting.clear();
+    for (engine::ObjectRef<Graphic>& waiting : m_updating) {
+        Graphic* graphic = waiting.Get();
+        if (graphic == nullptr || graphic->m_queuedIn.Get() != this) {
+            continue;  // gone, or moved to another canvas's list
+        }
+        graphic->m_queuedIn.Reset();
+        if (graphic->IsActiveAndEnabled()) {
+            graphic->Rebuild();
+        }  // else it stays marked: switched on, it is queued again
+    }
+    m_updating.clear();
+}
 
 Canvas* Canvas::ParentCanvas() const {
     for (const engine::GameObject* object = GetGameObject().Parent(); object != nullptr;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Vector2.h"
+#include "platform/signals/Signal.h"
 
 namespace fd::ui {
 
@@ -15,9 +19,21 @@ namespace fd::ui {
 // sorting order is on top; at equal order, what comes later in the scene's hierarchy order (roots
 // in order, each depth first) is on top, so a child is above its parent and a later sibling above
 // an earlier one.
+//
+// Canvas update: the graphics under it that marked their mesh dirty are rebuilt at the end of the
+// frame (FramePhase::EndOfFrame) when they are active and enabled; one that is switched off stays
+// marked and is queued again when switched on (Graphic::OnEnable); a destroyed one is dropped.
+class Graphic;
+
 class Canvas final : public engine::CloneableComponent<Canvas> {
 public:
     static constexpr engine::Vector2 kDefaultPixelSize{1080.0f, 1920.0f};
+
+    Canvas() = default;
+    // A copy waits for no rebuilds of the original's graphics.
+    Canvas(const Canvas& other);
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas() override;
 
     int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
@@ -37,7 +53,18 @@ public:
     // sorting, else its parent canvas's.
     int EffectiveSortingOrder() const;
 
+    // Puts `graphic` on the list of the next canvas update (Graphic::SetVerticesDirty).
+    void QueueRebuild(Graphic& graphic);
+    // The canvas update now: rebuilds the waiting graphics that are active and enabled.
+    void UpdateGraphics();
+    std::size_t WaitingRebuilds() const { return m_waiting.size(); }
+    // Whether its update runs at the ends of the frames.
+    bool UpdatesGraphics() const { return m_endOfFrame.IsConnected(); }
+
 private:
+    std::vector<engine::ObjectRef<Graphic>> m_waiting;
+    std::vector<engine::ObjectRef<Graphic>> m_updating;
+    signals::ScopedConnection m_endOfFrame;
     engine::Vector2 m_pixelSize = kDefaultPixelSize;
     int m_sortingOrder = 0;
     bool m_overrideSorting = false;

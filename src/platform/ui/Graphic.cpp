@@ -1,5 +1,8 @@
 #include "platform/ui/Graphic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -22,6 +25,45 @@ Canvas* Graphic::GetCanvas() const {
         }
     }
     return nullptr;
+}
+
+Rect Graphic::GetPixelAdjustedRect() const {
+    const RectTransform* rect = GetRectTransform();
+    return rect != nullptr ? rect->LocalRect() : Rect{};
+}
+
+void Graphic::SetVerticesDirty() {
+    m_verticesDirty = true;
+    Canvas* canvas = GetCanvas();
+    if (canvas != nullptr && (m_queuedIn.Get() != canvas || !canvas->UpdatesGraphics())) {
+        canvas->QueueRebuild(*this);
+    }
+}
+
+void Graphic::OnEnable() {
+    SetVerticesDirty();
+}
+
+void Graphic::Rebuild() {
+    if (!m_verticesDirty) {
+        return;
+    }
+    m_verticesDirty = false;
+    m_mesh.Clear();
+    OnPopulateMesh(m_mesh);
+    ++m_meshRebuilds;
+}
+
+Color32 Graphic::VertexColor() const {
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    };
+    return Color32{byte(m_color.r), byte(m_color.g), byte(m_color.b), byte(m_color.a)};
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& mesh) {
+    const Rect rect = GetPixelAdjustedRect();
+    mesh.AddQuad(rect.min, rect.max, VertexColor(), {0.0f, 0.0f}, {1.0f, 1.0f});
 }
 
 }  // namespace fd::ui

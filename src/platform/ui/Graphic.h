@@ -5,7 +5,10 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Vector2.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/UiMesh.h"
 
 namespace fd::ui {
 
@@ -14,6 +17,11 @@ class RectTransform;
 
 // Base of everything the UI draws (images, raw images, labels): a colour, a render alpha and
 // whether the graphic takes pointer rays. Nothing is drawn; the values are what a screen would use.
+//
+// Its UI mesh (what a screen would draw) is built by the overridable OnPopulateMesh step: marking
+// the vertices dirty (SetVerticesDirty) has the graphic's canvas rebuild it at the end of the frame
+// (Canvas, "canvas update"), or Rebuild builds it now; a graphic that is not dirty is not rebuilt.
+// Switching a graphic on marks it.
 //
 // A graphic is hit by the event system when it is active and enabled, is a raycast target, lies
 // under an enabled Canvas whose GraphicRaycaster is enabled, has a RectTransform on its object that
@@ -54,11 +62,39 @@ public:
     // The canvas that draws this graphic: the nearest Canvas on the object or an ancestor.
     Canvas* GetCanvas() const;
 
+    // The rectangle the mesh is built in: the RectTransform's local rectangle (pivot at the
+    // origin), or an empty rectangle at the origin without one.
+    Rect GetPixelAdjustedRect() const;
+    // Marks the mesh for a rebuild at the next canvas update (the end of the frame, through the
+    // graphic's canvas; a graphic under no canvas waits for Rebuild).
+    void SetVerticesDirty();
+    bool IsVerticesDirty() const { return m_verticesDirty; }
+    // Builds the mesh now when it is dirty.
+    void Rebuild();
+    const VertexHelper& Mesh() const { return m_mesh; }
+    // How often the mesh was built.
+    int MeshRebuilds() const { return m_meshRebuilds; }
+    // The colour as the mesh's vertices carry it.
+    Color32 VertexColor() const;
+
 protected:
     Graphic() = default;
-    Graphic(const Graphic&) = default;
+    // A copy has its own mesh to build and waits in no canvas's list.
+    Graphic(const Graphic& other)
+        : Component(other),
+          m_color(other.m_color),
+          m_renderAlpha(other.m_renderAlpha),
+          m_raycastTarget(other.m_raycastTarget),
+          m_maskable(other.m_maskable),
+          m_materialName(other.m_materialName) {}
     // For a graphic kind that masks never cut.
     void SetMaskable(bool maskable) { m_maskable = maskable; }
+    // Switched on, the mesh is marked for the next canvas update. A kind that overrides it calls
+    // the base.
+    void OnEnable() override;
+    // Fills `mesh` (cleared before the call); by default one quad over GetPixelAdjustedRect in the
+    // colour, texture coordinates (0, 0) to (1, 1).
+    virtual void OnPopulateMesh(VertexHelper& mesh);
 
 private:
     engine::Color m_color{1.0f, 1.0f, 1.0f, 1.0f};
@@ -66,6 +102,13 @@ private:
     bool m_raycastTarget = true;
     bool m_maskable = true;
     std::string m_materialName;
+    VertexHelper m_mesh;
+    int m_meshRebuilds = 0;
+    bool m_verticesDirty = true;
+    // The canvas whose list it waits in for its update; none when it waits in none.
+    engine::ObjectRef<Canvas> m_queuedIn;
+
+    friend class Canvas;
 };
 
 }  // namespace fd::ui

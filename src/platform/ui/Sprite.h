@@ -7,6 +7,7 @@
 
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Vector2.h"
+#include "platform/engine/Vector4.h"
 #include "platform/ui/Texture.h"
 
 namespace fd::ui {
@@ -52,8 +53,18 @@ struct Sprite {
     // pixels, from the bottom-left); none while the sprite waits for its atlas.
     std::shared_ptr<const Texture> texture{};
     engine::Vector2 textureOffset{};
+    // Transparent margins cut off a tight-packed sprite's rectangle, in sprite pixels.
+    SpriteBorder padding{};
 
     bool HasOutline() const { return !outlineVertices.empty(); }
+
+    // Texture coordinates of the rectangle on its page (min u, min v, max u, max v); the whole
+    // texture, (0, 0, 1, 1), while it has no page.
+    engine::Vector4 OuterUv() const { return UvOf(0.0f, 0.0f, width, height); }
+    // The same inside the slicing border.
+    engine::Vector4 InnerUv() const {
+        return UvOf(border.left, border.bottom, width - border.right, height - border.top);
+    }
 
     // The rectangle's corners in world units around the pivot.
     engine::Vector2 RectMin() const { return {-pivot.x / kPixelsPerUnit, -pivot.y / kPixelsPerUnit}; }
@@ -99,6 +110,19 @@ struct Sprite {
     }
 
     friend bool operator==(const Sprite&, const Sprite&) = default;
+
+private:
+    engine::Vector4 UvOf(float x0, float y0, float x1, float y1) const {
+        if (texture != nullptr && texture->width > 0 && texture->height > 0) {
+            const auto w = static_cast<float>(texture->width);
+            const auto h = static_cast<float>(texture->height);
+            return {(textureOffset.x + x0) / w, (textureOffset.y + y0) / h, (textureOffset.x + x1) / w,
+                    (textureOffset.y + y1) / h};
+        }
+        const float sw = width > 0.0f ? width : 1.0f;
+        const float sh = height > 0.0f ? height : 1.0f;
+        return {x0 / sw, y0 / sh, x1 / sw, y1 / sh};
+    }
 };
 
 }  // namespace fd::ui

@@ -274,6 +274,38 @@ TEST_F(UiWidgetsGameTest, TheShopPlaysItsWindowSoundsAsItsShowAndHideEnd) {
     EXPECT_EQ(Played(SfxSoundTypes::AppWindow), 1);
 }
 
+// The canvas update of the running game: with the shop shown, every shown image of the shop has
+// its mesh built by the frame's end, and an image's new sprite rebuilds its mesh once.
+TEST_F(UiWidgetsGameTest, TheCanvasesBuildTheMeshesOfTheShownImages) {
+    StartToGameReady();
+    game->Get<ShowWindowSignal>()->Dispatch(typeid(IBuildingsShopPanelView), std::any());
+    game->RunFrames(60);
+    auto* shop = game->Find<BuildingsShopPanelView>();
+    ASSERT_NE(shop, nullptr);
+    std::vector<ui::Image*> images;
+    for (ui::Image* image : game->Engine().FindObjectsOfType<ui::Image>()) {
+        bool inShop = false;
+        for (const engine::GameObject* at = &image->GetGameObject(); at != nullptr && !inShop;
+             at = at->Parent()) {
+            inShop = at == &shop->GetGameObject();
+        }
+        if (inShop && image->IsActiveAndEnabled()) {
+            images.push_back(image);
+            EXPECT_FALSE(image->IsVerticesDirty()) << image->GetGameObject().Name();
+            EXPECT_GE(image->MeshRebuilds(), 1) << image->GetGameObject().Name();
+        }
+    }
+    ASSERT_GT(images.size(), 5U);
+    ui::Image& image = *images.front();
+    const int rebuilds = image.MeshRebuilds();
+    image.SetSprite(ui::Sprite{"Pressed", 64.0f, 64.0f, {}});
+    image.SetFillAmount(0.5f);
+    EXPECT_TRUE(image.IsVerticesDirty());
+    game->RunFrames(2);
+    EXPECT_EQ(image.MeshRebuilds(), rebuilds + 1);
+    EXPECT_FALSE(image.IsVerticesDirty());
+}
+
 // Each agreement toggle clicks on and off; the popup plays its own window sounds, once each.
 TEST_F(UiWidgetsGameTest, TheAgreementsTogglesClickOnAndOff) {
     Start(false);

@@ -137,5 +137,50 @@ TEST_F(AnimationTest, AClonedPlayerKeepsItsClipsAndDefault) {
     EXPECT_EQ(copy->Clip()->name, "disappear");
 }
 
+// Events placed in a clip are raised as the time passes them, the end's included while the clip
+// still plays at its speed; backwards from a set position, a Once clip ends at 0; a looping clip
+// raises its events every lap.
+TEST_F(AnimationTest, ClipEventsAreRaisedAsTheTimePassesThem) {
+    animation.AddClip(
+        {"pop", 1.0f, WrapMode::Once, {{0.5f, "Half"}, {1.0f, "OnAnimationEnd"}, {0.0f, "Start"}}});
+    animation.AddClip({"spin", 0.4f, WrapMode::Loop, {{0.1f, "Tick"}}});
+    std::vector<std::string> heard;
+    std::vector<float> speeds;
+    signals::ScopedConnection listening = animation.OnEvent().AddListener([&](const std::string& name) {
+        heard.push_back(name);
+        speeds.push_back(animation.Speed());
+    });
+
+    ASSERT_TRUE(animation.Play("pop"));
+    engine.Tick(0.25f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Start"}));
+    engine.Tick(0.5f);
+    engine.Tick(0.5f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Start", "Half", "OnAnimationEnd"}));
+    EXPECT_FALSE(animation.IsPlaying()) << "stopped after its end's event";
+
+    heard.clear();
+    speeds.clear();
+    ASSERT_TRUE(animation.SetTime("pop", 1.0f));
+    ASSERT_TRUE(animation.SetSpeed("pop", -1.0f));
+    ASSERT_TRUE(animation.Play("pop"));
+    EXPECT_FLOAT_EQ(animation.Time(), 1.0f);
+    engine.Tick(0.6f);
+    engine.Tick(0.6f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Half", "Start"}));
+    EXPECT_EQ(speeds, (std::vector<float>{-1.0f, -1.0f}));
+    EXPECT_FALSE(animation.IsPlaying());
+    ASSERT_TRUE(animation.Play("pop"));
+    EXPECT_FLOAT_EQ(animation.Speed(), 1.0f) << "a new start takes the defaults";
+
+    heard.clear();
+    ASSERT_TRUE(animation.Play("spin"));
+    for (int i = 0; i < 5; ++i) {
+        engine.Tick(0.2f);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>(3, "Tick"))) << "0.1, 0.5 and 0.9 of a second";
+    EXPECT_FALSE(animation.SetTime("jump", 0.0f));
+}
+
 }  // namespace animation_tests
 }  // namespace fd::engine

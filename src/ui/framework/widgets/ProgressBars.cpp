@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "contracts/ui/panels/ILevelStars.h"
 #include "core/localization/LocalizationKeyConstants.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 
 namespace fd {
 
@@ -463,6 +465,103 @@ void ImageProgressBarProvider::OnCloned(const engine::CloneMap& clones) {
 void ImageProgressBarProvider::SetValueInternal(float value) {
     if (ui::Image* image = _image.Get()) {
         image->SetFillAmount(value);
+    }
+}
+
+void SliderProgressBarProvider::OnCloned(const engine::CloneMap& clones) {
+    _slider = clones.Remap(_slider);
+}
+
+void SliderProgressBarProvider::SetValueInternal(float value) {
+    if (ui::Slider* slider = _slider.Get()) {
+        slider->SetValue(value);
+    }
+}
+
+void FillStarProgressBarProvider::SetMaxValue(int maxLevel) {
+    _maxValue = std::min(maxLevel, static_cast<int>(_fillStars.size()));
+}
+
+void FillStarProgressBarProvider::OnCloned(const engine::CloneMap& clones) {
+    for (engine::ObjectRef<IFillStarController>& star : _fillStars) {
+        star = clones.Remap(star);
+    }
+}
+
+void FillStarProgressBarProvider::SetValueInternal(float value) {
+    const int n = _maxValue >= 1 ? _maxValue : static_cast<int>(_fillStars.size());
+    const float a = static_cast<float>(n) * value;
+    const int whole = static_cast<int>(a);
+    const float fraction = a - static_cast<float>(whole);
+    for (std::size_t i = 0; i < _fillStars.size(); ++i) {
+        IFillStarController* star = _fillStars[i].Get();
+        if (star == nullptr) {
+            continue;
+        }
+        const int index = static_cast<int>(i);
+        star->SetStarActive(index < n);
+        star->FillStar(index < whole ? 1.0f : index == whole ? fraction : 0.0f);
+    }
+}
+
+void ProgressBarWithSecondaryValue::OnCloned(const engine::CloneMap& clones) {
+    _imageMain = clones.Remap(_imageMain);
+    _imageSecondary = clones.Remap(_imageSecondary);
+    _imageWorkers = clones.Remap(_imageWorkers);
+    _textValue = clones.Remap(_textValue);
+    _textTotal = clones.Remap(_textTotal);
+    _levelStarsController = clones.Remap(_levelStarsController);
+}
+
+void ProgressBarWithSecondaryValue::Init() {
+    if (ILevelStarsController* stars = _levelStarsController.Get()) {
+        stars->Clean();
+    }
+}
+
+void ProgressBarWithSecondaryValue::SetMainRatio(float value) {
+    if (ui::Image* image = _imageMain.Get()) {
+        image->SetFillAmount(value);
+    }
+}
+
+void ProgressBarWithSecondaryValue::SetValues(int actual, int total) {
+    if (ui::Label* label = _textTotal.Get()) {
+        label->SetText(std::to_string(actual) + "/" + std::to_string(total));
+    }
+}
+
+void ProgressBarWithSecondaryValue::SetSecondaryValue(float value, int increase) {
+    if (ui::Image* image = _imageSecondary.Get()) {
+        image->SetFillAmount(value);
+    }
+    if (ui::Label* label = _textValue.Get()) {
+        if (value == 0.0f) {
+            label->SetText("");
+        } else {
+            label->SetText((value > 0.0f ? "+" : "") + std::to_string(increase));
+        }
+    }
+}
+
+void ProgressBarWithSecondaryValue::SetSecondaryVisible(bool visible) {
+    if (ui::Image* image = _imageSecondary.Get()) {
+        image->SetEnabled(visible);
+    }
+    if (ui::Label* label = _textValue.Get()) {
+        label->SetEnabled(visible);
+    }
+}
+
+void ProgressBarWithSecondaryValue::SetWorkersVisible(bool visible) {
+    if (ui::Image* image = _imageWorkers.Get()) {
+        image->SetEnabled(visible);
+    }
+}
+
+void ProgressBarWithSecondaryValue::ShowLevelStars(int level, float exp) {
+    if (ILevelStarsController* stars = _levelStarsController.Get()) {
+        stars->UpdateStars(level, exp);
     }
 }
 

@@ -25,9 +25,13 @@ class Tweener;
 namespace fd::ui {
 class Image;
 class Label;
+class Slider;
 }  // namespace fd::ui
 
 namespace fd {
+
+class IFillStarController;
+class ILevelStarsController;
 
 // The bars that show a fraction (experience, food supply, construction, quest progress). All are
 // scene components whose references are set by their templates; a missing optional label or
@@ -347,6 +351,78 @@ public:
 protected:
     void OnCloned(const engine::CloneMap& clones) override;
     void SetValueInternal(float value) override;
+};
+
+// A segmented bar's drawer over a slider's value.
+class SliderProgressBarProvider final
+    : public engine::CloneableComponent<SliderProgressBarProvider, ProgressBarProvider> {
+public:
+    SliderProgressBarProvider() = default;
+    SliderProgressBarProvider(const SliderProgressBarProvider& other)
+        : CloneableComponent(other), _slider(other._slider) {}
+
+    engine::ObjectRef<ui::Slider> _slider;
+
+protected:
+    void OnCloned(const engine::CloneMap& clones) override;
+    void SetValueInternal(float value) override;
+};
+
+// A segmented bar's drawer over a row of stars: n stars shown (_maxValue when it is 1 or more,
+// else all), a = n x value; the stars below the whole part of a full, the next one filled to the
+// fraction, the rest empty.
+class FillStarProgressBarProvider final
+    : public engine::CloneableComponent<FillStarProgressBarProvider, ProgressBarProvider> {
+public:
+    FillStarProgressBarProvider() = default;
+    FillStarProgressBarProvider(const FillStarProgressBarProvider& other)
+        : CloneableComponent(other), _fillStars(other._fillStars), _maxValue(other._maxValue) {}
+
+    // The smaller of `maxLevel` and the number of stars.
+    void SetMaxValue(int maxLevel);
+
+    std::vector<engine::ObjectRef<IFillStarController>> _fillStars;
+    int _maxValue = -1;
+
+protected:
+    void OnCloned(const engine::CloneMap& clones) override;
+    void SetValueInternal(float value) override;
+};
+
+// The bar of a building's state label: a main fill, a secondary fill with its signed amount
+// ("+{0}" above 0, "{0}" below, empty at 0), the workers image, the "actual/total" label and,
+// when it has one, a row of level stars.
+class ProgressBarWithSecondaryValue final : public engine::CloneableComponent<ProgressBarWithSecondaryValue> {
+public:
+    ProgressBarWithSecondaryValue() = default;
+    ProgressBarWithSecondaryValue(const ProgressBarWithSecondaryValue& other)
+        : CloneableComponent(other),
+          _imageMain(other._imageMain),
+          _imageSecondary(other._imageSecondary),
+          _imageWorkers(other._imageWorkers),
+          _textValue(other._textValue),
+          _textTotal(other._textTotal),
+          _levelStarsController(other._levelStarsController) {}
+
+    // Removes the stars of the row.
+    void Init();
+    void SetMainRatio(float value);
+    void SetValues(int actual, int total);
+    void SetSecondaryValue(float value, int increase);
+    void SetSecondaryVisible(bool visible);
+    void SetWorkersVisible(bool visible);
+    // The row anew with `level` stars, the last filled to `exp`.
+    void ShowLevelStars(int level, float exp);
+
+    engine::ObjectRef<ui::Image> _imageMain;
+    engine::ObjectRef<ui::Image> _imageSecondary;
+    engine::ObjectRef<ui::Image> _imageWorkers;
+    engine::ObjectRef<ui::Label> _textValue;
+    engine::ObjectRef<ui::Label> _textTotal;
+    engine::ObjectRef<ILevelStarsController> _levelStarsController;
+
+protected:
+    void OnCloned(const engine::CloneMap& clones) override;
 };
 
 // The segmented bar: a range, markers along it each reported once when the fill reaches them, an

@@ -18,6 +18,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "support/CityMapStubs.h"
+#include "support/ZoomModelFake.h"
 #include "ui/framework/widgets/ConstructMapObjectArrow.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
 #include "ui/framework/widgets/NonPlayableBuildingLooker.h"
@@ -42,19 +43,7 @@ public:
     }
 };
 
-// The zoom range 5..20; the current zoom and its percent as the test sets them.
-class ZoomModel final : public IGameCameraModel {
-public:
-    engine::Vector3 Position() const override { return {}; }
-    float AngleDegrees() const override { return 30.0f; }
-    float CurrentZoom() const override { return zoom; }
-    float DefaultZoom() const override { return 10.0f; }
-    float MinZoom() const override { return minZoom; }
-    float MaxZoom() const override { return 20.0f; }
-    float CurrentZoomPercent() override { return (zoom - minZoom) / (20.0f - minZoom); }
-    float zoom = 5.0f;
-    float minZoom = 5.0f;
-};
+using ZoomModel = ZoomModelFake;
 
 constexpr engine::Vector3 kWhere{10.0f, 0.0f, 5.0f};
 constexpr engine::Vector3 kRandomOffset{0.3f, -0.2f, 0.0f};

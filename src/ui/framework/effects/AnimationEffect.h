@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/signals/Signal.h"
+#include "ui/framework/BaseSpecialEffect.h"
+
+namespace fd::engine {
+class Animation;
+}
+
+namespace fd {
+
+// Plays a clip of a clip player: Play forwards; PlayReverse from the clip's end backwards (with
+// ReverseAnimation, else forwards from its start). The clip's events end it: "OnAnimationEnd"
+// stops it while the clip runs forwards, "OnReverseAnimationEnd" while it runs backwards. Stop
+// puts the clip at its end, stops every clip and then plays ControlClip when one is named. Without
+// its player or clip (logged once) a play ends inside the call. Copies keep the fields (the player
+// remapped into a cloned tree).
+class AnimationEffect final : public engine::CloneableComponent<AnimationEffect, BaseSpecialEffect> {
+public:
+    static constexpr const char* kEndEvent = "OnAnimationEnd";
+    static constexpr const char* kReverseEndEvent = "OnReverseAnimationEnd";
+
+    AnimationEffect() = default;
+    AnimationEffect(const AnimationEffect& other)
+        : CloneableComponent(other),
+          ReverseAnimation(other.ReverseAnimation),
+          TargetAnimation(other.TargetAnimation),
+          TargetClip(other.TargetClip),
+          ControlClip(other.ControlClip) {}
+    AnimationEffect& operator=(const AnimationEffect&) = delete;
+
+    bool ReverseAnimation = true;
+    engine::ObjectRef<engine::Animation> TargetAnimation;
+    // Clip names of the player; an empty ControlClip is none.
+    std::string TargetClip;
+    std::string ControlClip;
+
+    void Play() override;
+    void PlayReverse() override;
+    void Stop() override;
+    void Cancel() override;
+
+    // What the clip's events call.
+    void OnAnimationEnd();
+    void OnReverseAnimationEnd();
+
+protected:
+    void OnCloned(const engine::CloneMap& clones) override;
+
+private:
+    // The player with its clip, listened to; null (logged once) when either is missing.
+    engine::Animation* Ready();
+    // The speed of the target clip's state; false when the player has no such clip.
+    bool ClipSpeed(float& speed) const;
+
+    signals::ScopedConnection m_events;
+};
+
+}  // namespace fd
