@@ -57,6 +57,10 @@ void Animator::Play(std::string_view stateName, int layer) {
     }
     state->name = std::string(stateName);
     Restart(*state, 0.0f, Now());
+    if (layer == 0) {
+        ++m_serial;
+        Wake();
+    }
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
@@ -66,6 +70,41 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
     }
     state->name = std::string(stateName);
     Restart(*state, normalizedTime, Now());
+    if (layer == 0) {
+        ++m_serial;
+        Wake();
+    }
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    const auto found = m_bools.find(name);
+    if (found == m_bools.end()) {
+        m_bools.emplace(std::string(name), value);
+    } else if (found->second != value) {
+        found->second = value;
+    } else {
+        return;
+    }
+    Wake();
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    const auto found = m_ints.find(name);
+    if (found == m_ints.end()) {
+        m_ints.emplace(std::string(name), value);
+    } else if (found->second != value) {
+        found->second = value;
+    } else {
+        return;
+    }
+    Wake();
+}
+
+void Animator::Wake() {
+    if (m_resting && m_controller != nullptr) {
+        m_resting = false;
+        SetUpdateCalls(true);
+    }
 }
 
 void Animator::SetStateLength(std::string_view stateName, float seconds) {
@@ -79,6 +118,7 @@ void Animator::SetStateLength(std::string_view stateName, float seconds) {
 
 void Animator::OnEnable() {
     m_advancing = true;
+    Wake();
     const double now = Now();
     for (LayerState& state : m_layers) {
         state.since = now;
@@ -170,6 +210,8 @@ void Animator::Rebind() {
         layer.name.clear();
         Restart(layer, 0.0f, Now());
     }
+    ++m_serial;
+    Wake();
     m_bools.clear();
     m_ints.clear();
     m_floats.clear();
@@ -182,11 +224,13 @@ void Animator::Rebind() {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     m_behaviours.clear();
     m_controller = std::move(controller);
+    ++m_serial;
     if (LayerState* layer = Layer(0)) {
         layer->name.clear();
         Restart(*layer, 0.0f, Now());
     }
     // Only a state machine has per-frame work: its transitions and behaviours.
+    m_resting = false;
     SetUpdateCalls(m_controller != nullptr);
     if (m_controller == nullptr) {
         return;
@@ -244,20 +288,29 @@ const AnimatorTransition* Animator::NextTransition(const std::string& current) c
     return nullptr;
 }
 
+const std::vector<std::unique_ptr<StateMachineBehaviour>>* Animator::BehavioursOf(
+    std::string_view state) const {
+    for (const auto& [name, behaviours] : m_behaviours) {
+        if (!behaviours.empty() && name == state) {
+            return &behaviours;
+        }
+    }
+    return nullptr;
+}
+
 void Animator::CallBehaviours(const std::string& state, Hook hook) {
-    // Most states carry no behaviours: they cost a frame no list and no state info.
-    const bool any = std::any_of(m_behaviours.begin(), m_behaviours.end(), [&state](const auto& entry) {
-        return !entry.second.empty() && entry.first == state;
-    });
-    if (!any) {
+    // Most states carry no behaviours: they cost a frame no state info.
+    const std::vector<std::unique_ptr<StateMachineBehaviour>>* behaviours = BehavioursOf(state);
+    if (behaviours == nullptr) {
         return;
     }
-    // The list is taken first: a behaviour may set parameters but not change the controller.
-    const std::vector<StateMachineBehaviour*> behaviours = GetBehaviours(state);
     const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(0);
-    for (StateMachineBehaviour* behaviour : behaviours) {
+    // A behaviour may set parameters and play states, not change the controller (which would
+    // drop the behaviours being called).
+    const std::size_t count = behaviours->size();
+    for (std::size_t i = 0; i < count; ++i) {
         try {
-            (behaviour->*hook)(*this, info, 0);
+            ((*behaviours)[i].get()->*hook)(*this, info, 0);
         } catch (...) {
             Log::Exception(std::current_exception(), this);
         }
@@ -269,12 +322,13 @@ void Animator::Update() {
     if (engine == nullptr || m_controller == nullptr) {
         return;
     }
-    const double now = Now();
+    const double now = engine->Time().time;
     LayerState* layer = Layer(0);
     bool entered = false;
     if (layer->name.empty()) {
         if (m_controller->FindState(m_controller->defaultState) != nullptr) {
             layer->name = m_controller->defaultState;
+            ++m_serial;
             Restart(*layer, 0.0f, now);
             entered = true;
             CallBehaviours(layer->name, &StateMachineBehaviour::OnStateEnter);
@@ -284,19 +338,29 @@ void Animator::Update() {
         CallBehaviours(from, &StateMachineBehaviour::OnStateExit);
         layer = Layer(0);
         layer->name = transition->to;
+        ++m_serial;
         Restart(*layer, 0.0f, now);
         entered = true;
         CallBehaviours(layer->name, &StateMachineBehaviour::OnStateEnter);
     }
-    const std::string current = Layer(0)->name;
-    if (!current.empty()) {
-        CallBehaviours(current, &StateMachineBehaviour::OnStateUpdate);
+    const std::uint64_t serial = m_serial;
+    layer = Layer(0);
+    if (!layer->name.empty()) {
+        CallBehaviours(layer->name, &StateMachineBehaviour::OnStateUpdate);
     }
     // A state entered in this update has run this frame once its behaviours saw it start, as one
     // played before the frame has.
     layer = Layer(0);
-    if (entered && layer->name == current && layer->since == now && layer->normalizedTime == 0.0f) {
+    if (entered && m_serial == serial && layer->since == now && layer->normalizedTime == 0.0f) {
         layer->since = now - static_cast<double>(engine->Time().deltaTime);
+    }
+    // Nothing to do until something changes: no state was entered or played in this update (the
+    // next one may take a transition out of it), the state has no behaviours and no transition
+    // holds from it.
+    if (!entered && m_serial == serial && !layer->name.empty() && BehavioursOf(layer->name) == nullptr &&
+        NextTransition(layer->name) == nullptr) {
+        m_resting = true;
+        SetUpdateCalls(false);
     }
 }
 

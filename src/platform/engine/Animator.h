@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,7 +85,9 @@ struct AnimatorController {
 // The time is worked out when it is read, from the scaled time at which the state was played (or
 // the animator enabled), so an animator without a controller has no per-frame work and the engine
 // does not call it: a city of thousands of animated buildings costs an idle frame nothing for
-// them. With a controller it is called every frame for its transitions and behaviours.
+// them. With a controller it is called while it has work: a state with behaviours is updated every
+// frame; a state without any, from which no transition holds, rests (the engine does not call it)
+// until a parameter changes, a state is played, or the machine is started over.
 class Animator final : public CloneableComponent<Animator> {
 public:
     static constexpr float kDefaultStateLength = 1.0f;
@@ -110,15 +113,17 @@ public:
     void SetStateLength(std::string_view stateName, float seconds);
     float StateLength(std::string_view stateName) const;
 
-    void SetBool(std::string_view name, bool value) { m_bools[std::string(name)] = value; }
+    void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
-    void SetInteger(std::string_view name, int value) { m_ints[std::string(name)] = value; }
+    void SetInteger(std::string_view name, int value);
     int GetInteger(std::string_view name) const;
     void SetFloat(std::string_view name, float value) { m_floats[std::string(name)] = value; }
     float GetFloat(std::string_view name) const;
     // A trigger stays set until the game consumes it with ResetTrigger.
-    void SetTrigger(std::string_view name) { m_bools[std::string(name)] = true; }
-    void ResetTrigger(std::string_view name) { m_bools[std::string(name)] = false; }
+    void SetTrigger(std::string_view name) { SetBool(name, true); }
+    void ResetTrigger(std::string_view name) { SetBool(name, false); }
+    // Whether the engine calls it each frame now (it rests while it has nothing to do).
+    bool IsResting() const { return m_resting; }
 
     // Runs layer 0 by `controller`: its behaviours are made now (those of an earlier controller
     // are dropped without OnStateExit), the parameters take its initial values, and the layer has
@@ -174,7 +179,11 @@ private:
     bool Holds(const AnimatorCondition& condition) const;
     const AnimatorTransition* NextTransition(const std::string& current) const;
     using Hook = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&, int);
+    // The behaviours of `state`; none when it has none.
+    const std::vector<std::unique_ptr<StateMachineBehaviour>>* BehavioursOf(std::string_view state) const;
     void CallBehaviours(const std::string& state, Hook hook);
+    // Calls again each frame (a controller's machine has something to look at).
+    void Wake();
 
     std::vector<LayerState> m_layers;
     std::map<std::string, float, std::less<>> m_lengths;
@@ -184,6 +193,11 @@ private:
     std::shared_ptr<const AnimatorController> m_controller;
     // The behaviours of each state, in the controller's order.
     std::vector<std::pair<std::string, std::vector<std::unique_ptr<StateMachineBehaviour>>>> m_behaviours;
+    // Counts each change of layer 0's state and each new controller, so that an update sees what
+    // its behaviours changed without keeping copies of names.
+    std::uint64_t m_serial = 0;
+    // Its Update calls are off while its machine has nothing to do.
+    bool m_resting = false;
     // Between OnEnable and OnDisable: the layers' times grow.
     bool m_advancing = false;
 };

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -144,6 +145,57 @@ TEST_F(AnimatorControllerTest, AnAnyStateTransitionLeavesEveryOtherStateButNotIt
     journal.clear();
     engine.Tick(0.1f);
     EXPECT_EQ(journal, (std::vector<std::string>{"update Alarm"})) << "no transition to itself";
+}
+
+// A machine whose state has no behaviours and no transition that holds rests (the engine stops
+// calling it) and takes up its work when a parameter really changes, a state is played or the
+// machine is started over; a chain of transitions is walked one a frame without resting between.
+TEST_F(AnimatorControllerTest, AMachineWithNothingToDoRestsUntilItHasWork) {
+    auto plain = [](const std::string& name) {
+        AnimatorControllerState state;
+        state.name = name;
+        return state;
+    };
+    auto controller = std::make_shared<AnimatorController>();
+    controller->defaultState = "Idle";
+    controller->states = {plain("Idle"), plain("Busy"), plain("Done"), State("Watched")};
+    controller->bools["busy"] = false;
+    controller->transitions = {{"Idle", "Busy", {{AnimatorConditionMode::If, "busy", 0}}},
+                               {"Busy", "Done", {}},
+                               {"Done", "Idle", {{AnimatorConditionMode::Equals, "round", 2}}},
+                               {"", "Watched", {{AnimatorConditionMode::Equals, "round", 9}}}};
+    animator.SetController(controller);
+    engine.Tick(0.1f);
+    EXPECT_TRUE(animator.IsCurrentState("Idle"));
+    EXPECT_FALSE(animator.IsResting()) << "a state entered in this frame is looked at again";
+    engine.Tick(0.1f);
+    EXPECT_TRUE(animator.IsResting());
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* stateAfter;  // after one frame
+        bool restingAfter;       // after that frame and one more
+    };
+    const std::vector<Step> steps = {
+        {"the same value again", [&] { animator.SetBool("busy", false); }, "Idle", true},
+        {"a float", [&] { animator.SetFloat("speed", 2.0f); }, "Idle", true},
+        {"a bool that changes", [&] { animator.SetBool("busy", true); }, "Busy", true},  // on to Done
+        {"a trigger reset", [&] { animator.ResetTrigger("busy"); }, "Done", true},
+        {"an int that changes", [&] { animator.SetInteger("round", 2); }, "Idle", true},
+        {"a play", [&] { animator.Play("Busy"); }, "Done", true},  // on to Idle
+        {"a state with behaviours", [&] { animator.SetInteger("round", 9); }, "Watched", false},
+        {"starting over", [&] { animator.Rebind(); }, "Idle", true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        engine.Tick(0.1f);
+        EXPECT_TRUE(animator.IsCurrentState(step.stateAfter)) << animator.CurrentStateName();
+        engine.Tick(0.1f);
+        engine.Tick(0.1f);
+        EXPECT_EQ(animator.IsResting(), step.restingAfter) << animator.CurrentStateName();
+    }
 }
 
 // The controller's initial values are the parameters' start; a copy runs behaviours of its own; a
