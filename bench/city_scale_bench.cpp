@@ -17,6 +17,7 @@
 // when last read.
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -32,6 +33,7 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -300,11 +302,38 @@ BENCHMARK(BM_CityScale)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Goal: an idle frame of the sample city under 20 µs of client CPU.
+// The CPU (user and kernel) of one wake of a loop that does nothing but sleep to the next of 60
+// deadlines a second, as the game's frame loop does: the floor under any idle frame on this
+// machine, which grows with its load (a core that wakes from idle finds its caches cold).
+double WakeFloorUs() {
+    constexpr int kWakes = 120;
+    const auto cpu = [] {
+        timespec now{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+    };
+    timespec due{};
+    ::clock_gettime(CLOCK_MONOTONIC, &due);
+    const double start = cpu();
+    for (int i = 0; i < kWakes; ++i) {
+        due.tv_nsec += 1'000'000'000 / kFramesPerSecond;
+        if (due.tv_nsec >= 1'000'000'000) {
+            due.tv_nsec -= 1'000'000'000;
+            ++due.tv_sec;
+        }
+        while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr) == EINTR) {
+        }
+    }
+    return (cpu() - start) / kWakes;
+}
+
+// Goal: an idle frame of the sample city under 20 µs of client CPU. `wake_floor_us` is what a
+// frame loop with no work costs here (above).
 void BM_CityScaleIdleFrameAt1x(benchmark::State& state) {
     WithFigures(state, [&](const std::map<int, RunFigures>& bySize) {
         state.counters["measured"] = bySize.at(1).idleFrameUs;
         state.counters["goal"] = kIdleFrameGoalUs;
+        state.counters["wake_floor_us"] = WakeFloorUs();
     });
 }
 BENCHMARK(BM_CityScaleIdleFrameAt1x)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
