@@ -49,28 +49,13 @@ void HintOverObjectUI::Update() {
     }
 }
 
-void HintOverObjectUI::OnPop() {
-    GetGameObject().SetActive(true);
-}
-
 void HintOverObjectUI::OnPush() {
-    GetGameObject().SetActive(false);
+    GameObjectPullable::OnPush();
     m_hideAt = -1.0;
     m_text.clear();
     if (MapObjectLooker* looker = Looker()) {
         looker->SetTarget(nullptr);
     }
-}
-
-void HintOverObjectUI::FreeObject() {
-    GetGameObject().SetActive(false);
-    if (m_pullSource != nullptr) {
-        m_pullSource->PushInstance(this);
-    }
-}
-
-void HintOverObjectUI::DestroyObject() {
-    engine::Destroy(this);
 }
 
 IPullableObject* HintOverObjectUI::CloneObject() {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/pools/GameObjectPullable.h"
 #include "platform/engine/Component.h"
-#include "vocabulary/IPullableObject.h"
 
 namespace fd {
 
@@ -12,7 +12,6 @@ namespace assets {
 class TemplateRegistry;
 }
 
-class IObjectsPull;
 class MapObjectLooker;
 class MapObjectView;
 
@@ -20,7 +19,7 @@ class MapObjectView;
 // world-space canvas's container. Init shows the text over the view; the hint goes back to its
 // container kShowSeconds of frame time later. Template "HintOverObjectUI": the hint and a
 // MapObjectLooker on the root, the label "Text". Main thread only.
-class HintOverObjectUI final : public engine::CloneableComponent<HintOverObjectUI>, public IPullableObject {
+class HintOverObjectUI final : public engine::CloneableComponent<HintOverObjectUI, GameObjectPullable> {
 public:
     static constexpr const char* kTemplateName = "HintOverObjectUI";
     static constexpr std::string_view kText = "Text";
@@ -33,13 +32,9 @@ public:
     const std::string& Text() const { return m_text; }
     MapObjectView* Target() const;
 
-    // IPullableObject.
-    IObjectsPull* pullSource() const override { return m_pullSource; }
-    void pullSource(IObjectsPull* source) override { m_pullSource = source; }
-    void OnPop() override;
+    // Pooled: back in the pool it forgets its text and target. A copy is made beside it, under
+    // the same parent (the container).
     void OnPush() override;
-    void FreeObject() override;
-    void DestroyObject() override;
     IPullableObject* CloneObject() override;
 
 protected:
@@ -52,7 +47,6 @@ private:
 
     std::string m_text;
     double m_hideAt = -1.0;
-    IObjectsPull* m_pullSource = nullptr;  // not owned: the container's pool
 };
 
 // Registers the hint's template "HintOverObjectUI" (see the hint); a name already taken is left as
