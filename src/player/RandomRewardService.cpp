@@ -140,7 +140,12 @@ void RandomRewardService::AddOnceOnInitialized(std::function<void()> callback) {
 }
 
 void RandomRewardService::CheckDiscoveries() {
-    if (m_waitingForDiscoveries.empty() || !DiscoveriesKnown()) {
+    if (m_waitingForDiscoveries.empty()) {
+        // Nothing waits: the frames are not watched until something does.
+        m_discoveryWait.Disconnect();
+        return;
+    }
+    if (!DiscoveriesKnown()) {
         return;
     }
     // A callback may add another wait: that one is checked from the next frame on.

@@ -480,7 +480,8 @@ TEST_F(RandomRewardServiceTest, AnUpdateReplacesEveryPool) {
 }
 
 // The discovery wait calls back once, in the first frame in which the discoveries are known;
-// without a discovery service they count as known from the next frame.
+// without a discovery service they count as known from the next frame. Once nothing waits, the
+// service stops watching the frames, and a later wait watches them again.
 TEST_F(RandomRewardServiceTest, TheDiscoveryWaitCallsBackOnceWhenTheDiscoveriesAreKnown) {
     for (const bool bound : {true, false}) {
         SCOPED_TRACE(bound ? "with a discovery service" : "without one");
@@ -491,9 +492,12 @@ TEST_F(RandomRewardServiceTest, TheDiscoveryWaitCallsBackOnceWhenTheDiscoveriesA
         }
         discoveries->initialized = false;
         IRandomRewardService& service = fresh.GetInjectionBinder().Get<IRandomRewardService>();
+        const auto watchers = [this] { return frames->OnPhase(engine::FramePhase::Update).ListenerCount(); };
+        const std::size_t before = watchers();
         int calls = 0;
         service.AddOnceOnInitialized([&calls] { ++calls; });
         EXPECT_EQ(calls, 0) << "not before a frame";
+        EXPECT_EQ(watchers(), before + 1);
         frames->Tick(0.1f);
         if (bound) {
             EXPECT_EQ(calls, 0);
@@ -503,6 +507,10 @@ TEST_F(RandomRewardServiceTest, TheDiscoveryWaitCallsBackOnceWhenTheDiscoveriesA
         EXPECT_EQ(calls, 1);
         frames->Tick(0.1f);
         EXPECT_EQ(calls, 1);
+        EXPECT_EQ(watchers(), before) << "nothing waits";
+        service.AddOnceOnInitialized([&calls] { ++calls; });
+        frames->Tick(0.1f);
+        EXPECT_EQ(calls, 2);
     }
 }
 
