@@ -17,6 +17,7 @@ class TranslationTable;
 
 namespace fd {
 
+class BalancePanelModel;
 class IBazaarService;
 class IPlayerResources;
 class ISoundManager;
@@ -47,6 +48,8 @@ public:
     ISoundManager* jSoundManager = nullptr;
     SignalOnBeginTouch* jSignalOnBeginTouch = nullptr;
     localization::TranslationTable* jTranslationTable = nullptr;
+    // Its stand-in balance view is the panel's own while the panel is shown.
+    BalancePanelModel* jBalancePanelModel = nullptr;
 
     // The redraw from the service's offers (also after each top purchase, unlock and chest).
     void OnBazaarCreated();

@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "trade/TradeItemViews.h"
+#include "ui/hud/balance/BalancePanelView.h"
 
 namespace fd {
 namespace {
@@ -377,6 +378,11 @@ engine::GameObject* SoukPanelView::LoadingOverlay() const {
 
 ui::Button* SoukPanelView::CloseButton() const {
     return SoukButton(*this, kCloseButton);
+}
+
+BalancePanelView* SoukPanelView::BalancePanel() const {
+    engine::GameObject* object = Part(kBalancePanel);
+    return object != nullptr ? object->GetComponent<BalancePanelView>() : nullptr;
 }
 
 void SoukPanelView::Initialize(const std::any& param) {

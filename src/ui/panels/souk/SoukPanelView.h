@@ -23,6 +23,7 @@ class Label;
 
 namespace fd {
 
+class BalancePanelView;
 class ISoundManager;
 class SignalOnBeginTouch;
 class TradeProductView;
@@ -208,7 +209,8 @@ private:
 // chests ("Chests/Chest<i>"), the offers' countdown ("Timer"), the shuffle button
 // ("ShuffleButton") with its price ("ShuffleButton/Price"), the loading overlay ("LoadingOverlay")
 // that covers the panel while a request is under way, the short-message tooltip ("PanelTooltip"
-// with its text "PanelTooltip/Text") and the close button ("CloseButton").
+// with its text "PanelTooltip/Text"), the panel's own balance view ("BalancePanel", which stands in
+// for the HUD's while the panel is shown) and the close button ("CloseButton").
 class SoukPanelView final : public engine::CloneableComponent<SoukPanelView, UIPanelView>,
                             public ISoukPanelView {
 public:
@@ -222,6 +224,7 @@ public:
     static constexpr std::string_view kPanelTooltip = "PanelTooltip";
     static constexpr std::string_view kPanelTooltipText = "PanelTooltip/Text";
     static constexpr std::string_view kCloseButton = "CloseButton";
+    static constexpr std::string_view kBalancePanel = "BalancePanel";
 
     SoukPanelView() = default;
     SoukPanelView(const SoukPanelView& other) : CloneableComponent(other), ISoukPanelView() {}
@@ -237,6 +240,7 @@ public:
     ui::Button* ShuffleButton() const;
     engine::GameObject* LoadingOverlay() const;
     ui::Button* CloseButton() const;
+    BalancePanelView* BalancePanel() const;
 
     // Logs "SetOverlayActive True" (or False) and shows or hides the overlay.
     void SetOverlayActive(bool isActive);

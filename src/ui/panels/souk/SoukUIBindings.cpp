@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "trade/TradeItemViews.h"
 #include "ui/framework/UIMediatorContainer.h"
+#include "ui/hud/balance/BalancePanelView.h"
 #include "ui/panels/souk/SoukPanelMediator.h"
 #include "ui/panels/souk/SoukPanelView.h"
 
@@ -157,6 +158,7 @@ void BuildSoukPanel(engine::GameObject& root) {
         SoukTemplateRect(root, SoukPanelView::kPanelTooltip, {0.0f, 0.0f}, {300.0f, 80.0f});
     SoukTemplateLabel(tooltip, "Text", {0.0f, 0.0f});
     tooltip.SetActive(false);
+    BuildBalancePanelView(root.CreateChild(std::string(SoukPanelView::kBalancePanel)));
     // Last, so that it lies over everything it blocks.
     engine::GameObject& overlay =
         SoukTemplateRect(root, SoukPanelView::kLoadingOverlay, {0.0f, 0.0f}, {0.0f, 0.0f});
