@@ -250,7 +250,7 @@ bool SoukPanelMediator::HasHardCurrencyFor(int price) {
     return false;
 }
 
-bool SoukPanelMediator::IsFirstLocked(int slotId, std::size_t offered, const engine::GameObject* anchor) {
+bool SoukPanelMediator::IsFirstLocked(int slotId, std::size_t offered, engine::GameObject* anchor) {
     if (slotId == static_cast<int>(offered) + 1) {
         return true;
     }

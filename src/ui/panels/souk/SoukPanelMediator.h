@@ -77,7 +77,7 @@ private:
     // overlay.
     std::function<void(bool)> RedrawOrDropOverlay();
     // Whether the row is the first locked one of its line; otherwise the tooltip says so.
-    bool IsFirstLocked(int slotId, std::size_t offered, const engine::GameObject* anchor);
+    bool IsFirstLocked(int slotId, std::size_t offered, engine::GameObject* anchor);
     bool HasHardCurrencyFor(int price);
 
     std::shared_ptr<ITimer> m_offerTickTimer;

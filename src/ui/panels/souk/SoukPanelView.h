@@ -24,6 +24,7 @@ class Label;
 namespace fd {
 
 class BalancePanelView;
+class SimpleTooltip;
 class ISoundManager;
 class SignalOnBeginTouch;
 class TradeProductView;
@@ -245,10 +246,12 @@ public:
     // Logs "SetOverlayActive True" (or False) and shows or hides the overlay.
     void SetOverlayActive(bool isActive);
     bool OverlayActive() const;
-    // Shows the short message beside that object; the next show replaces it.
-    void ShowPanelTooltip(std::string_view text, const engine::GameObject& anchor);
+    // Shows the short message over that object through the panel's own simple tooltip; the next
+    // show replaces it.
+    void ShowPanelTooltip(std::string_view text, engine::GameObject& anchor);
     // The message shown; empty while the tooltip is hidden.
     std::string PanelTooltipText() const;
+    SimpleTooltip* PanelTooltip() const;
 
 private:
     engine::GameObject* Part(std::string_view path) const;

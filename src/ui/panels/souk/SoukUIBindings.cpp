@@ -19,6 +19,7 @@
 #include "trade/TradeItemViews.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/hud/balance/BalancePanelView.h"
+#include "ui/hud/tooltips/TooltipView.h"
 #include "ui/panels/souk/SoukPanelMediator.h"
 #include "ui/panels/souk/SoukPanelView.h"
 
@@ -156,7 +157,8 @@ void BuildSoukPanel(engine::GameObject& root) {
     SoukTemplateLabel(shuffle, "Price", {30.0f, 0.0f});
     engine::GameObject& tooltip =
         SoukTemplateRect(root, SoukPanelView::kPanelTooltip, {0.0f, 0.0f}, {300.0f, 80.0f});
-    SoukTemplateLabel(tooltip, "Text", {0.0f, 0.0f});
+    SoukTemplateLabel(tooltip, SimpleTooltip::kText, {0.0f, 0.0f});
+    tooltip.AddComponent<SimpleTooltip>();
     tooltip.SetActive(false);
     BuildBalancePanelView(root.CreateChild(std::string(SoukPanelView::kBalancePanel)));
     // Last, so that it lies over everything it blocks.

@@ -10,50 +10,31 @@
 #include "platform/ioc/InjectionBinder.h"
 
 namespace fd {
-namespace {
 
-// The view's colliders, made and switched on as a sector map's position step does.
-void TakeTradingViewColliders(MapObjectView& view) {
-    view.SetColliderMesh();
-    view.CacheCurrentColliders();
-    view.SetColliderActive(true);
-}
-
-}  // namespace
-
-void TradingMarketBuildingView::Inject(ioc::Injector& in) {
+void ATradingBuildingView::Inject(ioc::Injector& in) {
     AGlobalCityBuildingView::Inject(in);
     in(jRoadConstructSetActiveSignal)(jPlayerOpenedPanelSignal);
 }
 
-void TradingMarketBuildingView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
+void ATradingBuildingView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
     AGlobalCityBuildingView::InitializeView(model);
-    if (model != nullptr) {
-        TakeTradingViewColliders(*this);
+    if (model == nullptr) {
+        return;
     }
+    // As a sector map's position step makes and switches them on.
+    SetColliderMesh();
+    CacheCurrentColliders();
+    SetColliderActive(true);
 }
 
-void TradingMarketBuildingView::OnBuildingTap() {
+void ATradingBuildingView::ReportOpenedPanel() {
     jRoadConstructSetActiveSignal->Dispatch(false);
     jPlayerOpenedPanelSignal->Dispatch();
-}
-
-void TradingShopBuildingView::Inject(ioc::Injector& in) {
-    AGlobalCityBuildingView::Inject(in);
-    in(jRoadConstructSetActiveSignal)(jPlayerOpenedPanelSignal);
-}
-
-void TradingShopBuildingView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
-    AGlobalCityBuildingView::InitializeView(model);
-    if (model != nullptr) {
-        TakeTradingViewColliders(*this);
-    }
 }
 
 void TradingShopBuildingView::OnBuildingTap() {
     ShowWindow(typeid(ISoukPanelView), std::any());
-    jRoadConstructSetActiveSignal->Dispatch(false);
-    jPlayerOpenedPanelSignal->Dispatch();
+    ReportOpenedPanel();
 }
 
 }  // namespace fd
