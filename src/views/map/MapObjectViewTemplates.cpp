@@ -22,6 +22,7 @@
 #include "views/mapobjects/kinds/PlatformMapObjectView.h"
 #include "views/mapobjects/kinds/ProductionBuildingViews.h"
 #include "views/mapobjects/kinds/RockBuildingView.h"
+#include "views/mapobjects/kinds/TradingBuildingViews.h"
 
 namespace fd {
 namespace {
@@ -132,6 +133,8 @@ void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
     RegisterViewTemplate<FloraBuildingView>(registry, kFloraBuildingViewTemplate);
     RegisterViewTemplate<RewardMapObjectView>(registry, kRewardMapObjectViewTemplate);
     RegisterViewTemplate<PlatformMapObjectView>(registry, kPlatformMapObjectViewTemplate, &AddPlatformGroups);
+    RegisterViewTemplate<TradingShopBuildingView>(registry, kTradingShopBuildingViewTemplate);
+    RegisterViewTemplate<TradingMarketBuildingView>(registry, kTradingMarketBuildingViewTemplate);
     if (!registry.Has(kRoadMapObjectViewTemplate)) {
         // A road cell is touched on a flat box of a child object on the ground layer (the view
         // sizes it to the cell), which the material modes leave on: a touch on a road is a touch

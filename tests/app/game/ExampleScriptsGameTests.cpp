@@ -19,6 +19,7 @@
 #include "contracts/quests/conditions/ICondition.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/hud/IConstructionProgressBar.h"
+#include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Camera.h"
@@ -32,6 +33,7 @@
 #include "support/WholeGame.h"
 #include "trade/marketplace/IMarketplaceService.h"
 #include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
+#include "ui/panels/souk/SoukPanelView.h"
 #include "ui/panels/warehouse/WarehouseView.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -556,6 +558,51 @@ TEST_F(ExampleScriptsGameTest, TakeFreeHouseTakesTheMarketplacesFreeOfferOnce) {
     ASSERT_NE(hudButton, nullptr);
     EXPECT_FALSE(hudButton->Notification()->ActiveSelf());
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// A drag of the camera over to the global map and a tap on its trading shop open the souk, and the
+// first bottom offer's buy button buys it: one purchase request, answered; the player pays its 30 coins once
+// and gets its 2 wheat and bread, and the row shows the offer sold out.
+TEST_F(ExampleScriptsGameTest, BuyAtSoukBuysTheFirstBottomOfferOnce) {
+    constexpr int kWheat = 1;
+    constexpr int kBread = 3;
+    const auto buys = [&] { return Sent("PUT", "/v1/user/souk/buy-bottom-slot/1"); };
+    int coinsBefore = -1;
+    int wheatBefore = -1;
+    int breadBefore = -1;
+    eachFrame = [&] {
+        if (coinsBefore < 0 && game->Logged("Scripted input: pressed map:12")) {
+            const std::shared_ptr<IPlayerResources> wallet = game->Get<IPlayerResources>();
+            coinsBefore = wallet->SoftCurrency();
+            wheatBefore = wallet->GetProductCount(Id<Product>(kWheat));
+            breadBefore = wallet->GetProductCount(Id<Product>(kBread));
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("buy-at-souk.txt", [&] { return !buys().empty() && buys().back().status != 0; }));
+    ASSERT_EQ(buys().size(), 1u) << game->LogText();
+    EXPECT_EQ(buys().front().status, 200) << buys().front().body;
+    ASSERT_GE(coinsBefore, 0);
+    const std::shared_ptr<IPlayerResources> wallet = game->Get<IPlayerResources>();
+    EXPECT_EQ(wallet->SoftCurrency(), coinsBefore - 30);
+    EXPECT_EQ(wallet->GetProductCount(Id<Product>(kWheat)), wheatBefore + 2);
+    EXPECT_EQ(wallet->GetProductCount(Id<Product>(kBread)), breadBefore + 1);
+    auto* panel =
+        dynamic_cast<SoukPanelView*>(game->Get<IUIManager>()->GetActiveView(typeid(ISoukPanelView)));
+    ASSERT_NE(panel, nullptr);
+    engine::GameObject* soldOut = ui::FindDescendant(panel->BottomTradeItems().at(0)->GetGameObject(),
+                                                     SoukBottomTradeItemView::kSoldOutPanel);
+    ASSERT_NE(soldOut, nullptr);
+    EXPECT_TRUE(soldOut->ActiveInHierarchy());
+    // The sample configuration has chances for box 0 only and two bottom positions for the panel's
+    // three rows; each redraw logs the missing table of box 1 and the third row's missing position,
+    // as the souk's own tests show.
+    std::vector<std::string> complaints = Complaints();
+    std::erase_if(complaints, [](const std::string& line) {
+        return line.ends_with("No bazaar config on game config for slot or chest 1") ||
+               line.ends_with("[Souk] The bottom line position 2 has no configuration; the row is left out");
+    });
+    EXPECT_EQ(complaints, std::vector<std::string>{});
 }
 
 // A tap on the sample city's warehouse opens the warehouse panel on the player's stock, and its

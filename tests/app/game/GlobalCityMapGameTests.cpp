@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,10 +25,11 @@ namespace global_city_map_game_tests {
 
 using fd::testing::WholeGame;
 
-// The sample's global map: three warehouses of type 27 (no marker), the castle 70 (map id 10) and
-// the seaport 71 (map id 11), each at its marker of the game scene.
+// The sample's global map: three warehouses of type 27 (no marker), the castle 70 (map id 10), the
+// seaport 71 (map id 11) and the trading shop 12 (map id 12), each at its marker of the game scene.
 constexpr int kCastleType = 70;
 constexpr int kSeaportType = 71;
+constexpr int kTradingShopType = 12;
 constexpr int kWarehouseType = 27;
 
 class GlobalCityMapGameTest : public ::testing::Test {
@@ -57,12 +59,13 @@ protected:
     GlobalCityMapView* view = nullptr;
 };
 
-// The castle and the seaport stand at their markers, turned as the global map turns its views and
-// numbered in depth; the warehouses' type has no marker and gets no view, without a complaint.
+// The castle, the seaport and the trading shop stand at their markers, turned as the global map
+// turns its views and numbered in depth; the warehouses' type has no marker and gets no view,
+// without a complaint.
 TEST_F(GlobalCityMapGameTest, TheGlobalBuildingsStandAtTheirMarkers) {
-    ASSERT_EQ(view->Objects().size(), 2u) << game->LogText();
+    ASSERT_EQ(view->Objects().size(), 3u) << game->LogText();
     std::vector<float> depths;
-    for (const int type : {kCastleType, kSeaportType}) {
+    for (const int type : {kCastleType, kSeaportType, kTradingShopType}) {
         AGlobalCityBuildingView* shown = view->GetView(Id_IMapObjectType(type));
         ASSERT_NE(shown, nullptr) << type;
         const engine::Vector3 marker = Marker(type);
@@ -79,8 +82,10 @@ TEST_F(GlobalCityMapGameTest, TheGlobalBuildingsStandAtTheirMarkers) {
     }
     EXPECT_EQ(view->GetView(Id_IMapObjectType(kWarehouseType)), nullptr);
     EXPECT_EQ(view->GetView(Id_IMapObject(11)), view->GetView(Id_IMapObjectType(kSeaportType)));
-    ASSERT_EQ(depths.size(), 2u);
-    EXPECT_NE(depths[0], depths[1]) << "numbered by the depth sort; counter " << view->CurrentMaxDepth;
+    ASSERT_EQ(depths.size(), 3u);
+    std::sort(depths.begin(), depths.end());
+    EXPECT_EQ(std::adjacent_find(depths.begin(), depths.end()), depths.end())
+        << "numbered by the depth sort; counter " << view->CurrentMaxDepth;
     EXPECT_FALSE(game->Logged("Can't find map object view")) << game->LogText();
 }
 
@@ -98,7 +103,7 @@ TEST_F(GlobalCityMapGameTest, AnUpgradeKeepsThePlaceAndTheDepth) {
     EXPECT_EQ(upgraded->WorldSpacePosition(), place);
     EXPECT_FLOAT_EQ(upgraded->Depth, 7.5f);
     EXPECT_EQ(upgraded->MapObjectModel(), model);
-    EXPECT_EQ(view->Objects().size(), 2u);
+    EXPECT_EQ(view->Objects().size(), 3u);
 }
 
 // A repair of a type without a global view is left alone with a warning, while the castle's

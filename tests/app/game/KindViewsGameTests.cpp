@@ -15,8 +15,10 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/framework/PlayerOpenedPanelSignal.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/RepairSeaportPanelSignals.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "support/WholeGame.h"
@@ -28,6 +30,7 @@
 #include "views/mapobjects/kinds/GlobalBuildingKindViews.h"
 #include "views/mapobjects/kinds/PlatformMapObjectView.h"
 #include "views/mapobjects/kinds/ProductionBuildingViews.h"
+#include "views/mapobjects/kinds/TradingBuildingViews.h"
 
 #include <gtest/gtest.h>
 
@@ -185,18 +188,64 @@ TEST_F(KindViewsGameTest, AFactoryTapOpensTheFactoryPanelWithItsModel) {
         << game->LogText();
 }
 
-// A building of type 12 whose kind has no view of its own is shown by the fallback view, whose tap
-// shows a hint naming its type id and kind.
+// A building of type 10 (the quests building) whose kind has no view of its own is shown by the
+// fallback view, whose tap shows a hint naming its type id and kind.
 TEST_F(KindViewsGameTest, AnUnknownBuildingsTapShowsItsTypeAndKind) {
-    const std::shared_ptr<IMapObject> shop = Building(12, 1, MapObjectintTypes::Factory);
-    ASSERT_NE(shop, nullptr);
-    auto* view = Place<UnknownBuildingView>(shop, {6, 30});
+    const std::shared_ptr<IMapObject> quests = Building(10, 1, MapObjectintTypes::Factory);
+    ASSERT_NE(quests, nullptr);
+    auto* view = Place<UnknownBuildingView>(quests, {6, 30});
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->IsGlobal());
     Tap(view);
     const auto* hint = game->Find<WorldSpaceHint>(true);
     ASSERT_NE(hint, nullptr) << game->LogText();
-    EXPECT_EQ(hint->Text, "Unknown building (id: 12 type: Factory)");
+    EXPECT_EQ(hint->Text, "Unknown building (id: 10 type: Factory)");
+}
+
+// The trading buildings are shown by their kinds' views, which cannot be moved. A tap on the
+// trading shop opens the souk panel without an argument; a tap on either turns road construction
+// off and reports an opened panel, once each.
+TEST_F(KindViewsGameTest, TheTradingBuildingsTapsOpenTheSoukAndTurnTheRoadsOff) {
+    struct Row {
+        int typeId;
+        MapObjectintTypes kind;
+        std::vector<std::type_index> panels;
+    };
+    const std::vector<Row> rows = {
+        {12, MapObjectintTypes::TradingShop, {std::type_index(typeid(ISoukPanelView))}},
+        {13, MapObjectintTypes::TradingMarket, {}},
+    };
+    int cell = 2;
+    for (const Row& row : rows) {
+        const std::shared_ptr<IMapObject> model = Building(row.typeId, 1, row.kind);
+        ASSERT_NE(model, nullptr) << row.typeId;
+        MapObjectView* view = Place<MapObjectView>(model, {cell, 30});
+        cell += 4;
+        ASSERT_NE(view, nullptr) << row.typeId;
+        const bool ofItsKind = row.kind == MapObjectintTypes::TradingShop
+                                   ? dynamic_cast<TradingShopBuildingView*>(view) != nullptr
+                                   : dynamic_cast<TradingMarketBuildingView*>(view) != nullptr;
+        ASSERT_TRUE(ofItsKind) << row.typeId << " is shown by " << typeid(*view).name();
+        EXPECT_FALSE(view->IsMovable()) << row.typeId;
+
+        PanelRecorder panels(*game->Get<ShowWindowSignal>());
+        std::vector<bool> roads;
+        int opened = 0;
+        const signals::ScopedConnection road = game->Get<RoadConstructSetActiveSignal>()->AddListener(
+            [&roads](bool active) { roads.push_back(active); });
+        const signals::ScopedConnection panel =
+            game->Get<PlayerOpenedPanelSignal>()->AddListener([&opened] { ++opened; });
+        Tap(view);
+        std::vector<std::type_index> shown;
+        for (const PanelRecorder::Opened& entry : panels.opened) {
+            shown.push_back(entry.type);
+            EXPECT_FALSE(entry.argument.has_value()) << row.typeId;
+        }
+        EXPECT_EQ(shown, row.panels) << row.typeId;
+        EXPECT_EQ(roads, std::vector<bool>{false}) << row.typeId;
+        EXPECT_EQ(opened, 1) << row.typeId;
+        game->RunFrames(10);
+    }
 }
 
 // The seaport's view ignores taps: no panel and no repair bubble.

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "app/root/ScriptedInput.h"
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
@@ -11,6 +10,7 @@
 #include "contracts/citylife/BubbleSignals.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/panels/ISeaportOrdersPanelView.h"
+#include "support/ScriptedTap.h"
 #include "support/WholeGame.h"
 #include "trade/seaport/SeaportService.h"
 #include "ui/panels/seaport/SeaportOrdersPanelView.h"
@@ -61,21 +61,7 @@ protected:
     }
 
     // A finger's tap on the character, as the executable's input script gives it.
-    void TapCharacter(int id) {
-        ScriptedInputScript script = ParseScriptedInput("1 press map:" + std::to_string(id), "tap");
-        ASSERT_TRUE(script.error.empty()) << script.error;
-        ScriptedInput input(std::move(script.entries), game->Engine(), game->Platform().Events(),
-                            game->Platform().Pointer());
-        std::int64_t frames = 0;
-        ASSERT_TRUE(game->RunUntil(
-            [&] {
-                input.OnFrame(++frames);
-                return input.Done();
-            },
-            600))
-            << game->LogText();
-        game->RunFrames(30);
-    }
+    void TapCharacter(int id) { ASSERT_TRUE(fd::testing::ScriptedTapOn(*game, id)); }
 
     std::unique_ptr<WholeGame> game;
     std::shared_ptr<SeaportService> seaport;

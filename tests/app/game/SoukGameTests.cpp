@@ -11,6 +11,7 @@
 
 #include "city/mapobjects/OrderSignals.h"
 #include "city/mapobjects/TradeRecords.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
@@ -23,8 +24,11 @@
 #include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
+#include "support/ScriptedTap.h"
 #include "support/WholeGame.h"
 #include "trade/bazaar/BazaarService.h"
+#include "ui/hud/balance/BalancePanelModel.h"
+#include "ui/hud/balance/BalancePanelView.h"
 #include "ui/panels/souk/SoukPanelView.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
 #include "ui/popups/PurchaseByPremiumPopupView.h"
@@ -38,6 +42,10 @@ namespace souk_game_tests {
 using fd::testing::WholeGame;
 
 constexpr std::int64_t kServerTime = 1700000000;
+// The trading shop of the sample global map, and a finger's drag of the camera from the Town's
+// view over to it (the global map lies west of the sectors, off the start's screen).
+constexpr int kTradingShop = 12;
+constexpr const char* kPanToTheGlobalMap = "1 drag 300 500 700 1100 hold 0";
 
 // The sample data's text of `name` (a file of the local server's data folder).
 std::string SampleFile(const std::string& name) {
@@ -151,6 +159,44 @@ TEST_F(SoukGameTest, TheStartLoadsTheOffersBeforeTheMarketplace) {
     game->Get<UserLevelUpSignal>()->Dispatch();
     game->Get<UserLevelUpSignal>()->Dispatch();
     EXPECT_TRUE(WaitForRequests("GET", "/v1/user/souk", 3));
+}
+
+// Once the camera is dragged over to the global map, a finger's tap on its trading shop (map id 12)
+// opens the souk panel, which fetches and draws the offers, and turns road construction off; the
+// panel's buy works from there.
+TEST_F(SoukGameTest, AFingerTapOnTheTradingShopOpensTheSoukPanel) {
+    std::vector<bool> roads;
+    const signals::ScopedConnection road = game->Get<RoadConstructSetActiveSignal>()->AddListener(
+        [&roads](bool active) { roads.push_back(active); });
+    ASSERT_TRUE(fd::testing::RunScriptedInput(*game, kPanToTheGlobalMap));
+    EXPECT_EQ(Panel(), nullptr) << "the drag taps nothing";
+    ASSERT_TRUE(fd::testing::ScriptedTapOn(*game, kTradingShop));
+    ASSERT_NE(Panel(), nullptr) << game->LogText();
+    EXPECT_EQ(roads, std::vector<bool>{false});
+    ASSERT_TRUE(WaitForRequests("GET", "/v1/user/souk", 2));
+    ASSERT_TRUE(Settle());
+    const int coins = Wallet().SoftCurrency();
+    SoukBottomTradeItemView* first = Panel()->BottomTradeItems().at(0);
+    ASSERT_TRUE(game->Press(first->GetGameObject(), SoukBottomTradeItemView::kBuyProductButton));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(game->RequestsTo("PUT", "/v1/user/souk/buy-bottom-slot/1").size(), 1u);
+    EXPECT_EQ(Wallet().SoftCurrency(), coins - 30);
+}
+
+// While the panel is shown its own balance view stands in for the HUD's (the flying rewards land
+// on it); once it closes the HUD's is current again.
+TEST_F(SoukGameTest, ThePanelsOwnBalanceViewStandsInForTheHudsWhileItIsShown) {
+    const std::shared_ptr<BalancePanelModel> balance = game->Get<BalancePanelModel>();
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(balance->TempBalancePanel.Value(), nullptr);
+    ASSERT_TRUE(Open()) << game->LogText();
+    BalancePanelView* own = Panel()->BalancePanel();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own->Element(BalancePanelView::kKeyCurrency), nullptr);
+    EXPECT_EQ(balance->TempBalancePanel.Value(), own);
+    ASSERT_TRUE(game->Press(Panel()->GetGameObject(), SoukPanelView::kCloseButton));
+    ASSERT_TRUE(game->RunUntil([&] { return Panel() == nullptr; }, 300));
+    EXPECT_EQ(balance->TempBalancePanel.Value(), nullptr);
 }
 
 // The panel opens under its overlay and fetches; its rows show the offers and the configuration:

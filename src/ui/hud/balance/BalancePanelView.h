@@ -12,6 +12,9 @@ class RectTransform;
 namespace fd::assets {
 class TemplateRegistry;
 }
+namespace fd::engine {
+class GameObject;
+}
 
 namespace fd {
 
@@ -40,6 +43,9 @@ public:
 // Shows and hides the balance view (its counters are driven by later parts of the panel).
 class BalancePanelMediator final : public UIMediator<BalancePanelView> {};
 
+// Builds the balance view's headless template on `root`: the view and its counters' rectangles along
+// the top edge (a panel that shows its own copy of the balance builds it so).
+BalancePanelView& BuildBalancePanelView(engine::GameObject& root);
 // Registers the balance view's headless template under the view's type name.
 void RegisterBalancePanelView(assets::TemplateRegistry& registry);
 

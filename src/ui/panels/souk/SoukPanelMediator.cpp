@@ -25,6 +25,7 @@
 #include "platform/ui/Label.h"
 #include "player/IPlayerResources.h"
 #include "trade/bazaar/IBazaarService.h"
+#include "ui/hud/balance/BalancePanelModel.h"
 #include "vocabulary/WorthData.h"
 
 namespace fd {
@@ -39,7 +40,7 @@ SoukPanelMediator::~SoukPanelMediator() {
 void SoukPanelMediator::Inject(ioc::Injector& in) {
     UIMediator::Inject(in);
     in(jBazaarService)(jPlayerResources)(jOnHudBottomPanelIsVisibleSignal)(jTimerManager);
-    in(jSoundManager)(jSignalOnBeginTouch)(jTranslationTable);
+    in(jSoundManager)(jSignalOnBeginTouch)(jTranslationTable)(jBalancePanelModel);
 }
 
 std::string SoukPanelMediator::Text(std::string_view key) const {
@@ -71,6 +72,7 @@ void SoukPanelMediator::Show(const std::any& param) {
     }
     m_listeners += jBazaarService->BazaarCreated().AddListener([this] { OnBazaarCreated(); });
     jBazaarService->FetchBazaar();
+    jBalancePanelModel->TempBalancePanel.SetValue(view->BalancePanel());
     jOnHudBottomPanelIsVisibleSignal->Dispatch(false);
     for (SoukBottomTradeItemView* row : view->BottomTradeItems()) {
         m_listeners += row->BuyProductClicked().AddListener(
@@ -92,6 +94,11 @@ void SoukPanelMediator::Show(const std::any& param) {
 void SoukPanelMediator::OnHidden() {
     UIMediator::OnHidden();
     m_listeners.DisconnectAll();
+    // The HUD's balance view is current again, unless another panel's copy took over meanwhile.
+    if (const SoukPanelView* own = View();
+        own != nullptr && jBalancePanelModel->TempBalancePanel.Value() == own->BalancePanel()) {
+        jBalancePanelModel->TempBalancePanel.SetValue(nullptr);
+    }
     jOnHudBottomPanelIsVisibleSignal->Dispatch(true);
     if (SoukPanelView* view = ViewVisible() ? View() : nullptr) {
         for (BazaarChestView* chest : view->BazaarChestViews()) {
@@ -243,7 +250,7 @@ bool SoukPanelMediator::HasHardCurrencyFor(int price) {
     return false;
 }
 
-bool SoukPanelMediator::IsFirstLocked(int slotId, std::size_t offered, const engine::GameObject* anchor) {
+bool SoukPanelMediator::IsFirstLocked(int slotId, std::size_t offered, engine::GameObject* anchor) {
     if (slotId == static_cast<int>(offered) + 1) {
         return true;
     }

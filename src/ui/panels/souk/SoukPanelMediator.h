@@ -17,6 +17,7 @@ class TranslationTable;
 
 namespace fd {
 
+class BalancePanelModel;
 class IBazaarService;
 class IPlayerResources;
 class ISoundManager;
@@ -47,6 +48,8 @@ public:
     ISoundManager* jSoundManager = nullptr;
     SignalOnBeginTouch* jSignalOnBeginTouch = nullptr;
     localization::TranslationTable* jTranslationTable = nullptr;
+    // Its stand-in balance view is the panel's own while the panel is shown.
+    BalancePanelModel* jBalancePanelModel = nullptr;
 
     // The redraw from the service's offers (also after each top purchase, unlock and chest).
     void OnBazaarCreated();
@@ -74,7 +77,7 @@ private:
     // overlay.
     std::function<void(bool)> RedrawOrDropOverlay();
     // Whether the row is the first locked one of its line; otherwise the tooltip says so.
-    bool IsFirstLocked(int slotId, std::size_t offered, const engine::GameObject* anchor);
+    bool IsFirstLocked(int slotId, std::size_t offered, engine::GameObject* anchor);
     bool HasHardCurrencyFor(int price);
 
     std::shared_ptr<ITimer> m_offerTickTimer;

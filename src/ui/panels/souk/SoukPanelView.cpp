@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "contracts/camera/InputLayerSignals.h"
 #include "core/sound/ISoundManager.h"
@@ -16,6 +17,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "trade/TradeItemViews.h"
+#include "ui/hud/balance/BalancePanelView.h"
+#include "ui/hud/tooltips/TooltipView.h"
 
 namespace fd {
 namespace {
@@ -379,9 +382,16 @@ ui::Button* SoukPanelView::CloseButton() const {
     return SoukButton(*this, kCloseButton);
 }
 
+BalancePanelView* SoukPanelView::BalancePanel() const {
+    engine::GameObject* object = Part(kBalancePanel);
+    return object != nullptr ? object->GetComponent<BalancePanelView>() : nullptr;
+}
+
 void SoukPanelView::Initialize(const std::any& param) {
     UIPanelView::Initialize(param);
-    ShowSoukPart(*this, kPanelTooltip, false);
+    if (SimpleTooltip* tooltip = PanelTooltip(); tooltip != nullptr && tooltip->IsVisible()) {
+        tooltip->Hide();
+    }
     m_close = signals::ScopedConnection();
     if (ui::Button* close = CloseButton()) {
         m_close = close->OnClick().AddListener([this] { Hide(); });
@@ -400,23 +410,30 @@ bool SoukPanelView::OverlayActive() const {
     return overlay != nullptr && overlay->ActiveInHierarchy();
 }
 
-void SoukPanelView::ShowPanelTooltip(std::string_view text, const engine::GameObject& anchor) {
-    engine::GameObject* tooltip = Part(kPanelTooltip);
+void SoukPanelView::ShowPanelTooltip(std::string_view text, engine::GameObject& anchor) {
+    SimpleTooltip* tooltip = PanelTooltip();
     if (tooltip == nullptr) {
         return;
     }
-    SetSoukText(*this, kPanelTooltipText, text);
-    tooltip->GetTransform().SetPosition(anchor.GetTransform().Position());
-    tooltip->SetActive(true);
+    TooltipData data;
+    data.Type = TooltipType::Simple;
+    data.Message = std::string(text);
+    data.Anchor = &anchor;
+    tooltip->Show(std::move(data));
 }
 
 std::string SoukPanelView::PanelTooltipText() const {
-    engine::GameObject* tooltip = Part(kPanelTooltip);
-    if (tooltip == nullptr || !tooltip->ActiveInHierarchy()) {
+    const SimpleTooltip* tooltip = PanelTooltip();
+    if (tooltip == nullptr || !tooltip->IsVisible()) {
         return std::string();
     }
     engine::GameObject* text = Part(kPanelTooltipText);
     return text != nullptr ? ui::ShownText(*text) : std::string();
+}
+
+SimpleTooltip* SoukPanelView::PanelTooltip() const {
+    engine::GameObject* object = Part(kPanelTooltip);
+    return object != nullptr ? object->GetComponent<SimpleTooltip>() : nullptr;
 }
 
 }  // namespace fd

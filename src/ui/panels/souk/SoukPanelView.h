@@ -23,6 +23,8 @@ class Label;
 
 namespace fd {
 
+class BalancePanelView;
+class SimpleTooltip;
 class ISoundManager;
 class SignalOnBeginTouch;
 class TradeProductView;
@@ -208,7 +210,8 @@ private:
 // chests ("Chests/Chest<i>"), the offers' countdown ("Timer"), the shuffle button
 // ("ShuffleButton") with its price ("ShuffleButton/Price"), the loading overlay ("LoadingOverlay")
 // that covers the panel while a request is under way, the short-message tooltip ("PanelTooltip"
-// with its text "PanelTooltip/Text") and the close button ("CloseButton").
+// with its text "PanelTooltip/Text"), the panel's own balance view ("BalancePanel", which stands in
+// for the HUD's while the panel is shown) and the close button ("CloseButton").
 class SoukPanelView final : public engine::CloneableComponent<SoukPanelView, UIPanelView>,
                             public ISoukPanelView {
 public:
@@ -222,6 +225,7 @@ public:
     static constexpr std::string_view kPanelTooltip = "PanelTooltip";
     static constexpr std::string_view kPanelTooltipText = "PanelTooltip/Text";
     static constexpr std::string_view kCloseButton = "CloseButton";
+    static constexpr std::string_view kBalancePanel = "BalancePanel";
 
     SoukPanelView() = default;
     SoukPanelView(const SoukPanelView& other) : CloneableComponent(other), ISoukPanelView() {}
@@ -237,14 +241,17 @@ public:
     ui::Button* ShuffleButton() const;
     engine::GameObject* LoadingOverlay() const;
     ui::Button* CloseButton() const;
+    BalancePanelView* BalancePanel() const;
 
     // Logs "SetOverlayActive True" (or False) and shows or hides the overlay.
     void SetOverlayActive(bool isActive);
     bool OverlayActive() const;
-    // Shows the short message beside that object; the next show replaces it.
-    void ShowPanelTooltip(std::string_view text, const engine::GameObject& anchor);
+    // Shows the short message over that object through the panel's own simple tooltip; the next
+    // show replaces it.
+    void ShowPanelTooltip(std::string_view text, engine::GameObject& anchor);
     // The message shown; empty while the tooltip is hidden.
     std::string PanelTooltipText() const;
+    SimpleTooltip* PanelTooltip() const;
 
 private:
     engine::GameObject* Part(std::string_view path) const;

@@ -18,6 +18,8 @@
 #include "platform/ui/RectTransform.h"
 #include "trade/TradeItemViews.h"
 #include "ui/framework/UIMediatorContainer.h"
+#include "ui/hud/balance/BalancePanelView.h"
+#include "ui/hud/tooltips/TooltipView.h"
 #include "ui/panels/souk/SoukPanelMediator.h"
 #include "ui/panels/souk/SoukPanelView.h"
 
@@ -155,8 +157,10 @@ void BuildSoukPanel(engine::GameObject& root) {
     SoukTemplateLabel(shuffle, "Price", {30.0f, 0.0f});
     engine::GameObject& tooltip =
         SoukTemplateRect(root, SoukPanelView::kPanelTooltip, {0.0f, 0.0f}, {300.0f, 80.0f});
-    SoukTemplateLabel(tooltip, "Text", {0.0f, 0.0f});
+    SoukTemplateLabel(tooltip, SimpleTooltip::kText, {0.0f, 0.0f});
+    tooltip.AddComponent<SimpleTooltip>();
     tooltip.SetActive(false);
+    BuildBalancePanelView(root.CreateChild(std::string(SoukPanelView::kBalancePanel)));
     // Last, so that it lies over everything it blocks.
     engine::GameObject& overlay =
         SoukTemplateRect(root, SoukPanelView::kLoadingOverlay, {0.0f, 0.0f}, {0.0f, 0.0f});
