@@ -124,6 +124,10 @@ TEST_F(WarehousePanelGameTest, TheBarTheLabelAndTheCardsFollowTheStock) {
     EXPECT_EQ(Label(), "25/120");
     EXPECT_EQ(Listed(), (std::vector<std::pair<int, std::string>>{{2, "12"}, {1, "5"}, {5, "5"}}));
     EXPECT_EQ(Panel()->InventoryItems.size(), 3u);
+    // Each card shows its product's icon from the game's icon provider.
+    for (ProductCountCard* card : Panel()->Cards()) {
+        EXPECT_NE(card->SpawnedProduct(), nullptr) << card->GetProduct()->Name;
+    }
     EXPECT_EQ(Panel()->GetProductItem(1), Panel()->Cards()[1]);
     EXPECT_EQ(Panel()->GetProductItem(6), nullptr);
 
