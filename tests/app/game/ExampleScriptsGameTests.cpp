@@ -12,6 +12,7 @@
 
 #include "GiftBubbleDoubles.h"
 #include "app/root/ScriptedInput.h"
+#include "city/mapobjects/Product.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IMapObject.h"
@@ -634,6 +635,22 @@ TEST_F(ExampleScriptsGameTest, OpenWarehouseShowsTheStockAndClosesThePanel) {
     EXPECT_GT(cards, 0u);
     EXPECT_EQ(label, std::to_string(resources->ProductsCount()) + "/" +
                          std::to_string(resources->WarehouseCapacity()));
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// The same tap, then the panel's upgrade button: the profile's stock holds what the next level
+// costs, so the warehouse is upgraded on the server once and its wheat and flour are paid.
+TEST_F(ExampleScriptsGameTest, UpgradeWarehouseSendsTheUpgradeAndPaysItsProducts) {
+    const auto upgrades = [&] { return Sent("PUT", "/v1/user/building/104"); };
+    ASSERT_NO_FATAL_FAILURE(RunScript("upgrade-warehouse.txt",
+                                      [&] { return !upgrades().empty() && upgrades().back().status != 0; }));
+    ASSERT_EQ(upgrades().size(), 1u) << game->LogText();
+    EXPECT_EQ(upgrades().front().status, 200) << upgrades().front().body;
+    EXPECT_EQ(fd::testing::Parameter(upgrades().front(), "action"), "upgrade");
+    const auto resources = game->Get<IPlayerResources>();
+    // The profile's 5 wheat and 1 flour less the level's 3 and 1.
+    EXPECT_EQ(resources->GetProductCount(Id<Product>(1)), 2);
+    EXPECT_EQ(resources->GetProductCount(Id<Product>(2)), 0);
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 

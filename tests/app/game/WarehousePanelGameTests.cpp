@@ -7,19 +7,33 @@
 #include <vector>
 
 #include "city/mapobjects/Product.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/AddRewardItemSignal.h"
+#include "contracts/ui/hud/SignalWarehouseCapacityUpgrade.h"
 #include "contracts/ui/panels/IWarehouseView.h"
 #include "localserver/LocalServer.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
+#include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "trade/ProductCountCard.h"
+#include "ui/framework/effects/SceneObjectFlyEffect.h"
+#include "ui/panels/warehouse/WarehouseRequiredItemCard.h"
+#include "ui/panels/warehouse/WarehouseTutorialAnimator.h"
+#include "ui/panels/warehouse/WarehouseUpgrade.h"
 #include "ui/panels/warehouse/WarehouseView.h"
+#include "ui/popups/NotEnoughMoneyPopupView.h"
+#include "ui/popups/PurchaseByPremiumPopupView.h"
+#include "vocabulary/AddItemSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +124,10 @@ TEST_F(WarehousePanelGameTest, TheBarTheLabelAndTheCardsFollowTheStock) {
     EXPECT_EQ(Label(), "25/120");
     EXPECT_EQ(Listed(), (std::vector<std::pair<int, std::string>>{{2, "12"}, {1, "5"}, {5, "5"}}));
     EXPECT_EQ(Panel()->InventoryItems.size(), 3u);
+    // Each card shows its product's icon from the game's icon provider.
+    for (ProductCountCard* card : Panel()->Cards()) {
+        EXPECT_NE(card->SpawnedProduct(), nullptr) << card->GetProduct()->Name;
+    }
     EXPECT_EQ(Panel()->GetProductItem(1), Panel()->Cards()[1]);
     EXPECT_EQ(Panel()->GetProductItem(6), nullptr);
 
@@ -201,6 +219,179 @@ TEST_F(WarehousePanelGameTest, ABooleanArgumentPulsesTheUpgradeButtonThreeTimes)
     Close();
     EXPECT_FALSE(view->UpgradeEffectRunning());
     EXPECT_FLOAT_EQ(view->Upgrade()->UpgradeButtonTransform()->GetTransform().LocalScale().x, 1.0f);
+}
+
+// The opening tutorial's animation, raised as the panel raises it while that tutorial runs (the
+// game has no opening tutorial yet): the wheat's card hides, the item flies to its background and
+// the card fades back in; without a wheat card the item stays hidden and nothing plays.
+TEST_F(WarehousePanelGameTest, TheTutorialAnimationFliesTheItemIntoTheTargetCard) {
+    resources->InitProducts(ProductMap{{2, 4}, {1, 3}}, 120);
+    ASSERT_TRUE(Open());
+    auto* animator = Panel()->GetGameObject().GetComponent<WarehouseTutorialAnimator>();
+    ASSERT_NE(animator, nullptr);
+    WarehouseAnimatedItem* item = animator->AnimatedItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->GetGameObject().ActiveSelf());
+
+    Panel()->OnShowTutorialAnimation.Dispatch();
+    ProductCountCard* wheat = Panel()->GetProductItem(1);
+    ASSERT_NE(wheat, nullptr);
+    EXPECT_EQ(animator->TargetItem(), wheat);
+    EXPECT_TRUE(item->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Panel()->GetGameObject().GetComponent<engine::Animator>()->GetBool(
+        WarehouseTutorialAnimator::ProductAnimationTrigger));
+    game->RunFrames(9);
+    const auto* group = wheat->GetGameObject().GetComponent<ui::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->Alpha(), 0.0f);
+    game->RunFrames(6);
+    EXPECT_EQ(item->FlyEffect()->Destination(),
+              ui::FindDescendant(wheat->GetGameObject(), ProductCountCard::kBackground));
+    game->RunFrames(90);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    EXPECT_EQ(animator->TargetItem(), nullptr);
+    Close();
+
+    resources->InitProducts(ProductMap{{2, 4}}, 120);
+    ASSERT_TRUE(Open());
+    Panel()->OnShowTutorialAnimation.Dispatch();
+    EXPECT_EQ(animator->TargetItem(), nullptr);
+    EXPECT_FALSE(item->GetGameObject().ActiveSelf());
+}
+
+}  // namespace warehouse_panel_game_tests
+}  // namespace fd::test
+
+namespace fd::test {
+namespace warehouse_panel_game_tests {
+
+using fd::testing::Parameter;
+
+// The Town's warehouse 104 stands at level 1; its next level costs 3 wheat (1) and 1 flour (2)
+// (the local server's building unlocks) and holds 50 more (150 to 200).
+class WarehouseUpgradeGameTest : public WarehousePanelGameTest {
+public:
+    WarehouseUpgrade* Upgrade() const { return Panel()->Upgrade(); }
+    std::vector<std::pair<int, std::string>> Required() const {
+        std::vector<std::pair<int, std::string>> cards;
+        for (WarehouseRequiredItemCard* card : Upgrade()->Cards()) {
+            if (card->GetGameObject().ActiveSelf()) {
+                cards.emplace_back(card->Model()->ID, ui::ShownText(*ui::FindDescendant(
+                                                          card->GetGameObject(),
+                                                          WarehouseRequiredItemCard::kRequirementsCounter)));
+            }
+        }
+        return cards;
+    }
+    engine::GameObject& UpgradePart(std::string_view path) const {
+        return *ui::FindDescendant(Upgrade()->GetGameObject(), path);
+    }
+    bool PressUpgrade() { return game->Press(Upgrade()->GetGameObject(), WarehouseUpgrade::kUpgradeButton); }
+    std::shared_ptr<IWarehouseMapObject> Warehouse() const {
+        return game->Get<IGameManager>()->FindMapObjectByType<IWarehouseMapObject>(
+            MapObjectintTypes::Warehouse);
+    }
+};
+
+// Holding what the next level costs (wheat in surplus), the part shows each product held over
+// needed, the capacity gain and the check mark; a press upgrades the warehouse on the server, pays
+// the products, flies the level's experience from the button and says the capacity grew.
+TEST_F(WarehouseUpgradeGameTest, WithEveryProductHeldThePressUpgradesTheWarehouse) {
+    ASSERT_NE(Warehouse(), nullptr);
+    ASSERT_EQ(Warehouse()->MapID().Value(), 104);
+    ASSERT_EQ(Warehouse()->Level(), 1);
+    resources->InitProducts(ProductMap{{1, 5}, {2, 1}}, 150);
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(UpgradePart(WarehouseUpgrade::kPanel).ActiveSelf());
+    EXPECT_EQ(Required(), (std::vector<std::pair<int, std::string>>{{1, "5/3"}, {2, "1/1"}}));
+    for (WarehouseRequiredItemCard* card : Upgrade()->Cards()) {
+        if (card->Model()) {
+            EXPECT_TRUE(card->IsEnough());
+            EXPECT_NE(card->SpawnedProduct(), nullptr) << "the card shows its product's icon";
+        }
+    }
+    EXPECT_EQ(ui::ShownText(UpgradePart(WarehouseUpgrade::kNextLevelCapacity)), "+50");
+    EXPECT_TRUE(UpgradePart(WarehouseUpgrade::kButtonCheckMark).ActiveSelf());
+    EXPECT_FALSE(UpgradePart(WarehouseUpgrade::kButtonPrice).ActiveSelf());
+    EXPECT_EQ(Upgrade()->MissingProductsCost(), 0);
+
+    int upgrades = 0;
+    auto upgraded = game->Get<SignalWarehouseCapacityUpgrade>()->AddListener([&] { ++upgrades; });
+    std::vector<AddItemSettings> flights;
+    auto flown = game->Get<AddRewardItemSignal>()->AddListener(
+        [&](const AddItemSettings& settings) { flights.push_back(settings); });
+    ASSERT_TRUE(PressUpgrade());
+    game->RunFrames(10);
+
+    const auto sent = game->RequestsTo("PUT", "/v1/user/building/104");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Parameter(sent[0], "action"), "upgrade");
+    EXPECT_EQ(sent[0].status, 200);
+    EXPECT_EQ(resources->GetProductCount(Id<Product>(1)), 2);
+    EXPECT_EQ(resources->GetProductCount(Id<Product>(2)), 0);
+    EXPECT_EQ(upgrades, 1);
+    ASSERT_EQ(flights.size(), 1u);
+    EXPECT_EQ(flights[0].Target(), FlyDestinationType::Experience);
+    EXPECT_EQ(flights[0].AmountText, "5");
+    EXPECT_NE(flights[0].Prefab, nullptr);
+    // The panel shows the stock that is left.
+    EXPECT_EQ(Listed(), (std::vector<std::pair<int, std::string>>{{1, "2"}}));
+}
+
+// Short of products, the button shows their hard price and buys the missing amounts once the
+// player agrees: one purchase a product on the server, the cards complete, the check mark back;
+// without the hard currency the not-enough-money popup shows and nothing is bought.
+TEST_F(WarehouseUpgradeGameTest, MissingProductsAreBoughtForHardCurrencyFirst) {
+    resources->InitProducts(ProductMap{{1, 1}}, 150);
+    const int hard = resources->HardCurrency();
+    ASSERT_GE(hard, 4);
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Required(), (std::vector<std::pair<int, std::string>>{{1, "1/3"}, {2, "0/1"}}));
+    // Two wheat at 1 and one flour at 2.
+    EXPECT_EQ(Upgrade()->MissingProductsCost(), 4);
+    EXPECT_EQ(ui::ShownText(UpgradePart(WarehouseUpgrade::kButtonPrice)), "4");
+    EXPECT_FALSE(UpgradePart(WarehouseUpgrade::kButtonCheckMark).ActiveSelf());
+
+    ASSERT_TRUE(PressUpgrade());
+    const auto popup = [this] { return game->Find<PurchaseByPremiumPopupView>(); };
+    ASSERT_TRUE(game->RunUntil([&] { return popup() != nullptr; }, 120));
+    game->RunFrames(30);
+    ASSERT_TRUE(game->Press(popup()->GetGameObject(), PurchaseByPremiumPopupView::kYesButton));
+    game->RunFrames(30);
+
+    EXPECT_EQ(resources->HardCurrency(), hard - 4);
+    EXPECT_EQ(resources->GetProductCount(Id<Product>(1)), 3);
+    EXPECT_EQ(resources->GetProductCount(Id<Product>(2)), 1);
+    const auto wheat = game->RequestsTo("PUT", "/v1/purchase/product/1");
+    const auto flour = game->RequestsTo("PUT", "/v1/purchase/product/2");
+    ASSERT_EQ(wheat.size(), 1u);
+    ASSERT_EQ(flour.size(), 1u);
+    EXPECT_EQ(Parameter(wheat[0], "amount"), "2");
+    EXPECT_EQ(Parameter(flour[0], "amount"), "1");
+    EXPECT_TRUE(game->RequestsTo("PUT", "/v1/user/building/104").empty()) << "buying does not upgrade";
+    EXPECT_EQ(Required(), (std::vector<std::pair<int, std::string>>{{1, "3/3"}, {2, "1/1"}}));
+    EXPECT_TRUE(UpgradePart(WarehouseUpgrade::kButtonCheckMark).ActiveSelf());
+    // The stock list follows the purchase.
+    EXPECT_EQ(Listed(), (std::vector<std::pair<int, std::string>>{{1, "3"}, {2, "1"}}));
+    Close();
+
+    // No hard currency left for the missing products.
+    resources->RemoveHardCurrency(resources->HardCurrency());
+    resources->InitProducts(ProductMap{}, 150);
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(PressUpgrade());
+    ASSERT_TRUE(game->RunUntil([&] { return game->Find<NotEnoughMoneyPopupView>() != nullptr; }, 120));
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(resources->GetProductCount(Id<Product>(1)), 0);
+}
+
+// At the last level (no price for a next one) the part is hidden.
+TEST_F(WarehouseUpgradeGameTest, AtTheLastLevelThePartIsHidden) {
+    ASSERT_NE(Warehouse(), nullptr);
+    Warehouse()->Level(2);
+    ASSERT_TRUE(Open());
+    EXPECT_FALSE(UpgradePart(WarehouseUpgrade::kPanel).ActiveSelf());
+    EXPECT_FALSE(Upgrade()->UpgradeWarehousePrice().has_value());
 }
 
 }  // namespace warehouse_panel_game_tests

@@ -64,6 +64,8 @@ public:
     virtual void IsCameraControlledByTutorial(bool /*value*/) {}
     // Whether the active step keeps the idle merge cue from starting.
     virtual bool NeedDisableMergingCue() const { return false; }
+    // Whether the tutorial keeps the warehouse panel closed (it closes again as it opens).
+    virtual bool TutorialHardBlockWarehouseClick() const { return false; }
     // The step of that id among the tutorial's steps; null when it has none.
     virtual std::shared_ptr<StepData> GetStep(int /*stepId*/) const { return nullptr; }
     // The tutorial's configuration (steps and switch states); null while none is loaded.

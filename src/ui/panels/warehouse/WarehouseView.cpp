@@ -24,22 +24,14 @@
 #include "player/IPlayerResources.h"
 #include "trade/ProductCountCard.h"
 #include "ui/framework/ItemContainer.h"
+#include "ui/panels/warehouse/WarehouseUpgrade.h"
 
 namespace fd {
-
-ui::Button* WarehouseUpgrade::UpgradeButton() const {
-    engine::GameObject* object = UpgradeButtonTransform();
-    return object != nullptr ? object->GetComponent<ui::Button>() : nullptr;
-}
-
-engine::GameObject* WarehouseUpgrade::UpgradeButtonTransform() const {
-    return ui::FindDescendant(const_cast<engine::GameObject&>(GetGameObject()), kUpgradeButton);
-}
 
 void WarehouseView::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
     in(jProductsData)(jPlayerResources)(jSignalOnNeedToShowTooltip)(jSignalOnNeedToHideTooltip)(jSoundManager);
-    in(jSignalWarehouseProductsAmountChanged).IfBound(jIconProvider).IfBound(jHardTutorial);
+    in(jSignalWarehouseProductsAmountChanged)(jIconProvider).IfBound(jHardTutorial);
 }
 
 engine::GameObject* WarehouseView::Child(std::string_view path) const {
@@ -165,12 +157,10 @@ void WarehouseView::UpdatePanel(bool /*isHideSubView*/) {
         const int id = product->ProductTypeID.Value();
         ProductCountCardInitData data;
         data.ProductObject = product;
-        data.ProductTemplate = jIconProvider != nullptr ? jIconProvider->GetProductView(id) : nullptr;
-        if (jIconProvider != nullptr) {
-            if (const ui::Sprite* badge =
-                    jIconProvider->GetSpecialOrderIcon(static_cast<int>(product->SpecialOrder))) {
-                data.SpecialOrderSprite = *badge;
-            }
+        data.ProductTemplate = jIconProvider->GetProductView(id);
+        if (const ui::Sprite* badge =
+                jIconProvider->GetSpecialOrderIcon(static_cast<int>(product->SpecialOrder))) {
+            data.SpecialOrderSprite = *badge;
         }
         data.ShowOnlySimpleTools = false;
         data.ProductsCount = amount;

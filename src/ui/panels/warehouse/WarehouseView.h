@@ -33,20 +33,8 @@ class ProductCountCard;
 class SignalOnNeedToHideTooltip;
 class SignalOnNeedToShowTooltip;
 class SignalWarehouseProductsAmountChanged;
+class WarehouseUpgrade;
 struct TooltipData;
-
-// The warehouse's upgrade part of its panel: for now its upgrade button ("UpgradeButton"), which
-// the opening tutorial points at and the panel's attention effect pulses.
-class WarehouseUpgrade final : public engine::CloneableComponent<WarehouseUpgrade> {
-public:
-    static constexpr std::string_view kUpgradeButton = "UpgradeButton";
-
-    WarehouseUpgrade() = default;
-    WarehouseUpgrade(const WarehouseUpgrade& other) : CloneableComponent(other) {}
-
-    ui::Button* UpgradeButton() const;
-    engine::GameObject* UpgradeButtonTransform() const;
-};
 
 // The warehouse panel: the fill bar ("CapacitySlider") and label ("CapacityText") of the stored count
 // over the capacity, one pooled product card a product held ("Scroll/Items", cards copied from
@@ -75,8 +63,8 @@ public:
     SignalOnNeedToHideTooltip* jSignalOnNeedToHideTooltip = nullptr;
     ISoundManager* jSoundManager = nullptr;
     SignalWarehouseProductsAmountChanged* jSignalWarehouseProductsAmountChanged = nullptr;
-    const IIconProvider* jIconProvider = nullptr;  // when bound
-    IHardTutorial* jHardTutorial = nullptr;        // when bound
+    const IIconProvider* jIconProvider = nullptr;
+    IHardTutorial* jHardTutorial = nullptr;  // when bound
 
     std::optional<std::type_index> PanelKey() const override { return typeid(IWarehouseView); }
 
