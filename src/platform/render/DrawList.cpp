@@ -4,10 +4,14 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <span>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Vector3.h"
 #include "platform/input/Camera.h"
@@ -29,41 +33,142 @@ using engine::Vector2;
 
 constexpr std::uint16_t kQuadTriangles[] = {0, 1, 2, 2, 3, 0};
 
-// A world item before sorting: its keys and where it came in the hierarchy.
-struct WorldEntry {
-    int layer = 0;
-    int order = 0;
-    float depth = 0.0f;
-    DrawItem item;
+// What the walk reads of a component, decided once for each class of component: a cast that fails
+// costs far more than a table look-up, and the walk would ask every component of the scene about
+// more classes than the engine's per-component cast memory holds (so every one would fail anew).
+enum class GraphicKind : std::uint8_t { None, Image, RawImage, Label, RichTextLabel, Other };
+
+struct ComponentClass {
+    bool spriteRenderer = false;
+    bool canvas = false;
+    bool mask = false;
+    bool rectTransform = false;
+    bool raycaster = false;
+    GraphicKind graphic = GraphicKind::None;
 };
 
-// A UI item before sorting, with the keys the event system sorts its hits by.
-struct UiEntry {
-    int sortingOrder = 0;
-    int drawIndex = 0;
-    DrawItem item;
+const ComponentClass& ClassOf(const engine::Component& component) {
+    // Keyed by the class's type information, which is one object for each class in this program.
+    thread_local std::unordered_map<const std::type_info*, ComponentClass> classes;
+    const std::type_info* type = &typeid(component);
+    if (const auto found = classes.find(type); found != classes.end()) {
+        return found->second;
+    }
+    ComponentClass made;
+    made.spriteRenderer = dynamic_cast<const ui::SpriteRenderer*>(&component) != nullptr;
+    made.canvas = dynamic_cast<const ui::Canvas*>(&component) != nullptr;
+    made.mask = dynamic_cast<const ui::RectMask*>(&component) != nullptr;
+    made.rectTransform = dynamic_cast<const ui::RectTransform*>(&component) != nullptr;
+    made.raycaster = dynamic_cast<const ui::GraphicRaycaster*>(&component) != nullptr;
+    if (dynamic_cast<const ui::Graphic*>(&component) != nullptr) {
+        made.graphic = dynamic_cast<const ui::Image*>(&component) != nullptr      ? GraphicKind::Image
+                       : dynamic_cast<const ui::RawImage*>(&component) != nullptr ? GraphicKind::RawImage
+                       : dynamic_cast<const ui::RichTextLabel*>(&component) != nullptr
+                           ? GraphicKind::RichTextLabel
+                       : dynamic_cast<const ui::Label*>(&component) != nullptr ? GraphicKind::Label
+                                                                               : GraphicKind::Other;
+    }
+    return classes.emplace(type, made).first->second;
+}
+
+// A transform's world mapping as columns: a point p of its space is at t + x p.x + y p.y + z p.z,
+// as Transform::TransformPoint gives it, composed down the hierarchy once instead of up it for
+// each point.
+struct Affine {
+    engine::Vector3 x{1.0f, 0.0f, 0.0f};
+    engine::Vector3 y{0.0f, 1.0f, 0.0f};
+    engine::Vector3 z{0.0f, 0.0f, 1.0f};
+    engine::Vector3 t{};
+
+    engine::Vector3 Linear(const engine::Vector3& v) const { return x * v.x + y * v.y + z * v.z; }
+    engine::Vector3 Apply(const engine::Vector3& v) const { return t + Linear(v); }
+
+    // This mapping after the local one of `transform` (a child of what this maps).
+    Affine Then(const engine::Transform& transform) const {
+        const engine::Quaternion& rotation = transform.LocalRotation();
+        const engine::Vector3& scale = transform.LocalScale();
+        return {Linear(rotation * engine::Vector3{scale.x, 0.0f, 0.0f}),
+                Linear(rotation * engine::Vector3{0.0f, scale.y, 0.0f}),
+                Linear(rotation * engine::Vector3{0.0f, 0.0f, scale.z}), Apply(transform.LocalPosition())};
+    }
 };
 
-// What an entry is sorted by, ties broken by where it came in the walk (so the sort is stable).
+// The main camera's projection, read once for the walk (Camera::WorldToScreenPoint).
+struct Projection {
+    engine::Vector3 position;
+    engine::Vector3 right;
+    engine::Vector3 up;
+    engine::Vector3 forward;
+    float pixelsPerUnit = 0.0f;
+    float halfWidth = 0.0f;
+    float halfHeight = 0.0f;
+
+    explicit Projection(const input::Camera& camera) {
+        const engine::Transform& transform = camera.GetTransform();
+        const engine::Quaternion rotation = transform.Rotation();
+        position = transform.Position();
+        right = rotation * engine::Vector3::Right();
+        up = rotation * engine::Vector3::Up();
+        forward = (rotation * engine::Vector3::Forward()).Normalized();
+        halfWidth = static_cast<float>(camera.pixelWidth) / 2.0f;
+        halfHeight = static_cast<float>(camera.pixelHeight) / 2.0f;
+        pixelsPerUnit = camera.orthographicSize > 0.0f ? halfHeight / camera.orthographicSize : 0.0f;
+    }
+
+    Vector2 ToScreen(const engine::Vector3& world) const {
+        const engine::Vector3 offset = world - position;
+        return {engine::Vector3::Dot(offset, right) * pixelsPerUnit + halfWidth,
+                engine::Vector3::Dot(offset, up) * pixelsPerUnit + halfHeight};
+    }
+    float Depth(const engine::Vector3& world) const {
+        return engine::Vector3::Dot(world - position, forward);
+    }
+};
+
+// What an item is sorted by, ties broken by where it came in the walk (so the sort is stable).
 struct SortKey {
     int first = 0;
     int second = 0;
     float third = 0.0f;
-    std::size_t index = 0;
+    std::uint32_t index = 0;
 
-    friend auto operator<=>(const SortKey&, const SortKey&) = default;
+    friend bool operator<(const SortKey& a, const SortKey& b) {
+        if (a.first != b.first) {
+            return a.first < b.first;
+        }
+        if (a.second != b.second) {
+            return a.second < b.second;
+        }
+        if (a.third != b.third) {
+            return a.third < b.third;
+        }
+        return a.index < b.index;
+    }
+};
+
+// The canvas a graphic draws on, with whether the event system casts rays into it.
+struct CanvasOf {
+    const ui::Canvas* canvas = nullptr;
+    bool raycasts = false;
 };
 
 struct DrawWalk {
-    const input::Camera* camera = nullptr;
+    std::optional<Projection> projection;
     const std::vector<std::string>* layers = nullptr;
-    std::vector<WorldEntry> world;
-    std::vector<UiEntry> ui;
+    float width = 0.0f;
+    float height = 0.0f;
+    std::vector<DrawItem> world;
+    std::vector<SortKey> worldKeys;
+    std::vector<DrawItem> ui;
+    std::vector<SortKey> uiKeys;
     std::vector<ui::Rect> masks;
     int drawIndex = 0;
 };
 
 int LayerRank(const std::vector<std::string>& layers, const std::string& name) {
+    if (layers.empty()) {
+        return 0;
+    }
     const auto found = std::ranges::find(layers, name);
     return found == layers.end() ? 0 : static_cast<int>(found - layers.begin());
 }
@@ -77,29 +182,46 @@ ui::Rect BoundsOf(const std::vector<Vector2>& points) {
     return box;
 }
 
-void AddSprite(const ui::SpriteRenderer& renderer, DrawWalk& walk) {
+void AddSprite(const ui::SpriteRenderer& renderer, const Affine& world, DrawWalk& walk) {
     const std::optional<ui::Sprite>& sprite = renderer.GetSprite();
-    if (!sprite || renderer.GetColor().a <= 0.0f || walk.camera == nullptr) {
+    if (!sprite || renderer.GetColor().a <= 0.0f || !walk.projection) {
         return;
     }
-    const engine::Transform& transform = renderer.GetTransform();
-    WorldEntry entry;
-    entry.layer = LayerRank(*walk.layers, renderer.SortingLayerName);
-    entry.order = renderer.SortingOrder;
-    entry.depth = walk.camera->WorldToScreenPoint(transform.Position()).z;
-    DrawItem& item = entry.item;
+    const Projection& projection = *walk.projection;
+    const float flip = renderer.FlipX() ? -1.0f : 1.0f;
+    const auto project = [&](Vector2 vertex) {
+        return projection.ToScreen(world.Apply(engine::Vector3{flip * vertex.x, vertex.y, 0.0f}));
+    };
+    DrawItem item;
+    if (sprite->HasOutline()) {
+        item.points.reserve(sprite->outlineVertices.size());
+        for (const Vector2& vertex : sprite->outlineVertices) {
+            item.points.push_back(project(vertex));
+        }
+    } else {
+        const Vector2 low = sprite->RectMin();
+        const Vector2 high = sprite->RectMax();
+        item.points = {project(low), project({low.x, high.y}), project(high), project({high.x, low.y})};
+    }
+    item.bounds = BoundsOf(item.points);
+    // What lies wholly outside the screen is not drawn, so it is not listed either.
+    if (item.bounds.max.x < 0.0f || item.bounds.min.x > walk.width || item.bounds.max.y < 0.0f ||
+        item.bounds.min.y > walk.height) {
+        return;
+    }
+    if (sprite->HasOutline()) {
+        item.triangles = sprite->outlineTriangles;
+    } else {
+        item.triangles.assign(std::begin(kQuadTriangles), std::end(kQuadTriangles));
+    }
     item.kind = DrawKind::Sprite;
     item.object = &renderer.GetGameObject();
     item.name = sprite->name;
     item.color = renderer.GetColor();
-    for (const Vector2& vertex : sprite->Vertices()) {
-        const engine::Vector3 local{renderer.FlipX() ? -vertex.x : vertex.x, vertex.y, 0.0f};
-        const engine::Vector3 screen = walk.camera->WorldToScreenPoint(transform.TransformPoint(local));
-        item.points.emplace_back(screen.x, screen.y);
-    }
-    item.triangles = sprite->Triangles();
-    item.bounds = BoundsOf(item.points);
-    walk.world.push_back(std::move(entry));
+    walk.worldKeys.push_back(SortKey{LayerRank(*walk.layers, renderer.SortingLayerName),
+                                     renderer.SortingOrder, -projection.Depth(world.t),
+                                     static_cast<std::uint32_t>(walk.world.size())});
+    walk.world.push_back(std::move(item));
 }
 
 void SetQuad(DrawItem& item, const ui::Rect& rect) {
@@ -185,18 +307,17 @@ bool Overlaps(const ui::Rect& a, const ui::Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-void AddGraphic(const ui::Graphic& graphic, const ui::Canvas& canvas, int drawIndex, DrawWalk& walk) {
-    const GameObject& object = graphic.GetGameObject();
-    const ui::RectTransform* transform = object.GetComponent<ui::RectTransform>();
-    if (transform == nullptr) {
-        return;
+void AddGraphic(const ui::Graphic& graphic, GraphicKind kind, const ui::RectTransform* transform,
+                const CanvasOf& canvas, int drawIndex, DrawWalk& walk) {
+    if (transform == nullptr || kind == GraphicKind::Other) {
+        return;  // a graphic kind the renderer does not know draws nothing
     }
     const float alpha = graphic.VisibleAlpha();
     if (alpha <= 0.0f) {
         return;
     }
-    UiEntry entry{canvas.EffectiveSortingOrder(), drawIndex, {}};
-    DrawItem& item = entry.item;
+    DrawItem item;
+    const GameObject& object = graphic.GetGameObject();
     item.object = &object;
     item.graphic = &graphic;
     item.color = graphic.GetColor();
@@ -206,77 +327,117 @@ void AddGraphic(const ui::Graphic& graphic, const ui::Canvas& canvas, int drawIn
     if (item.clip && !Overlaps(item.bounds, *item.clip)) {
         return;
     }
-    const ui::GraphicRaycaster* raycaster = canvas.GetGameObject().GetComponent<ui::GraphicRaycaster>();
-    item.takesRays = graphic.RaycastTarget() && raycaster != nullptr && raycaster->IsActiveAndEnabled() &&
-                     ui::CanvasGroup::AllowsRaycasts(object);
-    SetQuad(item, item.bounds);
-    if (const auto* image = dynamic_cast<const ui::Image*>(&graphic)) {
-        item.kind = DrawKind::Image;
-        if (image->GetSprite()) {
-            item.name = image->GetSprite()->name;
-        }
-        if (image->Type() == ui::ImageType::Filled) {
-            if (image->FillAmount() <= 0.0f) {
+    item.takesRays = graphic.RaycastTarget() && canvas.raycasts && ui::CanvasGroup::AllowsRaycasts(object);
+    switch (kind) {
+        case GraphicKind::Image: {
+            const auto& image = static_cast<const ui::Image&>(graphic);
+            item.kind = DrawKind::Image;
+            if (image.GetSprite()) {
+                item.name = image.GetSprite()->name;
+            }
+            if (image.Type() == ui::ImageType::Filled && image.FillAmount() <= 0.0f) {
                 return;
             }
-            if (image->FillAmount() < 1.0f) {
-                SetFilled(item, item.bounds, image->GetFillMethod(), image->FillAmount());
+            if (image.Type() == ui::ImageType::Filled && image.FillAmount() < 1.0f) {
+                SetFilled(item, item.bounds, image.GetFillMethod(), image.FillAmount());
+            } else {
+                SetQuad(item, item.bounds);
             }
+            break;
         }
-    } else if (const auto* raw = dynamic_cast<const ui::RawImage*>(&graphic)) {
-        item.kind = DrawKind::RawImage;
-        if (raw->GetTexture()) {
-            item.name = raw->GetTexture()->name;
+        case GraphicKind::RawImage: {
+            const auto& raw = static_cast<const ui::RawImage&>(graphic);
+            item.kind = DrawKind::RawImage;
+            if (raw.GetTexture()) {
+                item.name = raw.GetTexture()->name;
+            }
+            SetQuad(item, item.bounds);
+            break;
         }
-    } else if (const auto* label = dynamic_cast<const ui::Label*>(&graphic)) {
-        if (label->Text().empty()) {
-            return;
+        case GraphicKind::Label:
+        case GraphicKind::RichTextLabel: {
+            const auto& label = static_cast<const ui::Label&>(graphic);
+            if (label.Text().empty()) {
+                return;
+            }
+            item.kind = DrawKind::Label;
+            item.text = label.Text();
+            item.fontSize = 36.0f;
+            if (kind == GraphicKind::RichTextLabel) {
+                const auto& rich = static_cast<const ui::RichTextLabel&>(label);
+                item.fontSize = rich.FontSize();
+                item.alignment = rich.Alignment();
+            }
+            SetQuad(item, item.bounds);
+            break;
         }
-        item.kind = DrawKind::Label;
-        item.text = label->Text();
-        item.fontSize = 36.0f;
-        if (const auto* rich = dynamic_cast<const ui::RichTextLabel*>(label)) {
-            item.fontSize = rich->FontSize();
-            item.alignment = rich->Alignment();
-        }
-    } else {
-        return;  // a graphic kind the renderer does not know draws nothing
+        case GraphicKind::None:
+        case GraphicKind::Other: return;
     }
-    walk.ui.push_back(std::move(entry));
+    walk.uiKeys.push_back(SortKey{canvas.canvas->EffectiveSortingOrder(), drawIndex, 0.0f,
+                                  static_cast<std::uint32_t>(walk.ui.size())});
+    walk.ui.push_back(std::move(item));
 }
 
 // The scene's hierarchy order, depth first, as the event system walks it (EventSystem.cpp).
-void Walk(const GameObject& object, const ui::Canvas* canvas, DrawWalk& walk) {
+// `parent` maps the parent's space to the world.
+void Walk(const GameObject& object, CanvasOf canvas, const Affine& parent, DrawWalk& walk) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    for (const ui::SpriteRenderer* renderer : object.GetComponents<ui::SpriteRenderer>()) {
-        if (renderer->IsActiveAndEnabled()) {
-            AddSprite(*renderer, walk);
+    const Affine world = parent.Then(object.GetTransform());
+    const std::span<const std::unique_ptr<engine::Component>> components =
+        engine::detail::ComponentsOf(object);
+    const ui::Canvas* own = nullptr;
+    const ui::RectMask* mask = nullptr;
+    const ui::RectTransform* rect = nullptr;
+    bool raycaster = false;
+    bool graphics = false;
+    for (const std::unique_ptr<engine::Component>& component : components) {
+        const ComponentClass& type = ClassOf(*component);
+        if (type.spriteRenderer) {
+            const auto& renderer = static_cast<const ui::SpriteRenderer&>(*component);
+            if (renderer.IsActiveAndEnabled()) {
+                AddSprite(renderer, world, walk);
+            }
+        } else if (type.canvas && own == nullptr) {
+            own = static_cast<const ui::Canvas*>(component.get());
+        } else if (type.mask && mask == nullptr) {
+            mask = static_cast<const ui::RectMask*>(component.get());
+        } else if (type.rectTransform && rect == nullptr) {
+            rect = static_cast<const ui::RectTransform*>(component.get());
+        } else if (type.raycaster && !raycaster) {
+            raycaster = component->IsActiveAndEnabled();
+        } else if (type.graphic != GraphicKind::None) {
+            graphics = true;
         }
     }
-    if (const ui::Canvas* own = object.GetComponent<ui::Canvas>()) {
+    if (own != nullptr) {
         if (!own->IsEnabled()) {
             return;
         }
-        canvas = own;
+        canvas = CanvasOf{own, raycaster};
     }
     bool masked = false;
-    if (const ui::RectMask* mask = object.GetComponent<ui::RectMask>();
-        mask != nullptr && mask->IsEnabled()) {
-        if (const ui::RectTransform* rect = object.GetComponent<ui::RectTransform>()) {
-            walk.masks.push_back(rect->ScreenRect().Normalized());
-            masked = true;
-        }
+    if (mask != nullptr && mask->IsEnabled() && rect != nullptr) {
+        walk.masks.push_back(rect->ScreenRect().Normalized());
+        masked = true;
     }
-    for (const ui::Graphic* graphic : object.GetComponents<ui::Graphic>()) {
-        const int drawIndex = walk.drawIndex++;
-        if (canvas != nullptr && graphic->IsActiveAndEnabled()) {
-            AddGraphic(*graphic, *canvas, drawIndex, walk);
+    if (graphics) {
+        for (const std::unique_ptr<engine::Component>& component : components) {
+            const ComponentClass& type = ClassOf(*component);
+            if (type.graphic == GraphicKind::None) {
+                continue;
+            }
+            const int drawIndex = walk.drawIndex++;
+            const auto& graphic = static_cast<const ui::Graphic&>(*component);
+            if (canvas.canvas != nullptr && graphic.IsActiveAndEnabled()) {
+                AddGraphic(graphic, type.graphic, rect, canvas, drawIndex, walk);
+            }
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        Walk(object.GetChild(i), canvas, walk);
+        Walk(object.GetChild(i), canvas, world, walk);
     }
     if (masked) {
         walk.masks.pop_back();
@@ -292,46 +453,44 @@ bool Inside(const ui::Rect& rect, Vector2 point) {
 DrawList BuildDrawList(const engine::Scene& scene, const input::Camera* camera,
                        const DrawListOptions& options) {
     DrawWalk walk;
-    walk.camera = camera;
+    if (camera != nullptr) {
+        walk.projection.emplace(*camera);
+    }
     walk.layers = &options.sortingLayers;
+    walk.width = static_cast<float>(options.width);
+    walk.height = static_cast<float>(options.height);
     for (std::size_t i = 0; i < scene.RootCount(); ++i) {
-        Walk(scene.GetRoot(i), nullptr, walk);
+        Walk(scene.GetRoot(i), CanvasOf{}, Affine{}, walk);
     }
-    // The entries are sorted by key and index (small records), then moved once into place.
-    std::vector<SortKey> world;
-    world.reserve(walk.world.size());
-    for (std::size_t i = 0; i < walk.world.size(); ++i) {
-        const WorldEntry& entry = walk.world[i];
-        world.push_back(SortKey{entry.layer, entry.order, -entry.depth, i});
-    }
-    std::ranges::sort(world);
-    std::vector<SortKey> ui;
-    ui.reserve(walk.ui.size());
-    for (std::size_t i = 0; i < walk.ui.size(); ++i) {
-        ui.push_back(SortKey{walk.ui[i].sortingOrder, walk.ui[i].drawIndex, 0.0f, i});
-    }
-    std::ranges::sort(ui);
+    // The keys are sorted (small records), then each item is moved once into place.
+    std::sort(walk.worldKeys.begin(), walk.worldKeys.end());
+    std::sort(walk.uiKeys.begin(), walk.uiKeys.end());
     DrawList list;
     list.width = options.width;
     list.height = options.height;
     list.items.reserve(walk.world.size() + walk.ui.size());
-    for (const SortKey& key : world) {
-        list.items.push_back(std::move(walk.world[key.index].item));
+    for (const SortKey& key : walk.worldKeys) {
+        list.items.push_back(std::move(walk.world[key.index]));
     }
     list.firstUiItem = list.items.size();
-    for (const SortKey& key : ui) {
-        list.items.push_back(std::move(walk.ui[key.index].item));
+    for (const SortKey& key : walk.uiKeys) {
+        list.items.push_back(std::move(walk.ui[key.index]));
     }
     return list;
 }
 
 DrawList BuildDrawList(const engine::Engine& engine, const DrawListOptions& options) {
+    // The engine keeps a list of its running cameras for the current engine: no scan of the scene.
     const input::Camera* main = nullptr;
-    for (const input::Camera* camera : engine.FindObjectsOfType<input::Camera>()) {
-        if (camera->IsActiveAndEnabled() &&
-            camera->GetGameObject().CompareTag(input::Camera::kMainCameraTag)) {
-            main = camera;
-            break;
+    if (&engine == engine::Engine::Current()) {
+        main = input::Camera::Main();
+    } else {
+        for (const input::Camera* camera : engine.FindObjectsOfType<input::Camera>()) {
+            if (camera->IsActiveAndEnabled() &&
+                camera->GetGameObject().CompareTag(input::Camera::kMainCameraTag)) {
+                main = camera;
+                break;
+            }
         }
     }
     return BuildDrawList(engine.Scenes().ActiveScene(), main, options);

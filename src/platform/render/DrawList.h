@@ -88,7 +88,8 @@ struct DrawList {
 // Lists what a screen would show of `scene` through `camera` (nullptr: the world draws nothing).
 // World items: each enabled sprite renderer with a sprite on an active object, its geometry
 // projected through the camera, ordered by sorting layer, sorting order, then distance along the
-// camera's view (farther first, so the nearer one is on top); ties keep the hierarchy order. UI
+// camera's view (farther first, so the nearer one is on top); ties keep the hierarchy order; one
+// whose shape lies wholly outside the screen of `options` is left out. UI
 // items: every graphic under an enabled canvas, ordered as the event system orders its hits (the
 // canvas's effective sorting order, then hierarchy order; see Canvas.h). Disabled canvases and
 // components, switched-off objects, graphics of alpha 0, sprite renderers of colour alpha 0 and

@@ -72,6 +72,8 @@ public:
         }
         ClearTexts();
         m_renderer = renderer;
+        m_blend = SDL_BLENDMODE_INVALID;
+        m_clipped = true;
     }
 
     void Paint(const DrawList& list, float scale) {
@@ -79,15 +81,17 @@ public:
         m_height = static_cast<float>(list.height);
         m_viewWidth = static_cast<int>(std::lround(static_cast<float>(list.width) * scale));
         m_viewHeight = static_cast<int>(std::lround(static_cast<float>(list.height) * scale));
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SetBlend(SDL_BLENDMODE_BLEND);
+        m_clipped = true;
+        SetClip(nullptr);
         SDL_SetRenderDrawColor(m_renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
         SDL_RenderClear(m_renderer);
         for (const DrawItem& item : list.items) {
             PaintItem(item);
         }
-        SDL_RenderSetClipRect(m_renderer, nullptr);
-        if (m_texts.size() > kTextCacheLimit) {
+        SetClip(nullptr);
+        SetBlend(SDL_BLENDMODE_BLEND);
+        if (m_textCount > kTextCacheLimit) {
             ClearTexts();
         }
     }
@@ -98,6 +102,27 @@ private:
         int width = 0;
         int height = 0;
     };
+
+    // The renderer's state is set only when it changes: each change is a command SDL queues.
+    void SetClip(const SDL_Rect* clip) {
+        if (clip == nullptr ? !m_clipped
+                            : m_clipped && clip->x == m_clip.x && clip->y == m_clip.y &&
+                                  clip->w == m_clip.w && clip->h == m_clip.h) {
+            return;
+        }
+        m_clipped = clip != nullptr;
+        if (clip != nullptr) {
+            m_clip = *clip;
+        }
+        SDL_RenderSetClipRect(m_renderer, clip);
+    }
+
+    void SetBlend(SDL_BlendMode mode) {
+        if (mode != m_blend) {
+            m_blend = mode;
+            SDL_SetRenderDrawBlendMode(m_renderer, mode);
+        }
+    }
 
     SDL_FPoint ToView(engine::Vector2 point) const {
         return {point.x * m_scale, (m_height - point.y) * m_scale};
@@ -121,9 +146,9 @@ private:
             if (clip.w <= 0 || clip.h <= 0) {
                 return;
             }
-            SDL_RenderSetClipRect(m_renderer, &clip);
+            SetClip(&clip);
         } else {
-            SDL_RenderSetClipRect(m_renderer, nullptr);
+            SetClip(nullptr);
         }
         if (item.kind == DrawKind::Label) {
             PaintLabel(item, box);
@@ -139,6 +164,9 @@ private:
     }
 
     void FillShape(const DrawItem& item, SDL_Color color) {
+        // An opaque shape is written as it is: blending it would give the same pixels through an
+        // intermediate surface for each triangle (SDL's software renderer).
+        SetBlend(color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         m_vertices.clear();
         for (const engine::Vector2& point : item.points) {
             m_vertices.push_back(SDL_Vertex{ToView(point), color, SDL_FPoint{0.0f, 0.0f}});
@@ -146,6 +174,7 @@ private:
         m_indices.assign(item.triangles.begin(), item.triangles.end());
         SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
                            m_indices.data(), static_cast<int>(m_indices.size()));
+        SetBlend(SDL_BLENDMODE_BLEND);
     }
 
     // The edges that only one triangle has: the shape's boundary.
@@ -159,10 +188,18 @@ private:
                 if (a > b) {
                     std::swap(a, b);
                 }
-                ++m_edges[(std::uint32_t{a} << 16) | b];
+                m_edges.push_back((std::uint32_t{a} << 16) | b);
             }
         }
-        for (const auto& [edge, count] : m_edges) {
+        std::ranges::sort(m_edges);
+        for (std::size_t i = 0; i < m_edges.size();) {
+            const std::uint32_t edge = m_edges[i];
+            std::size_t next = i + 1;
+            while (next < m_edges.size() && m_edges[next] == edge) {
+                ++next;
+            }
+            const std::size_t count = next - i;
+            i = next;
             const std::size_t a = edge >> 16;
             const std::size_t b = edge & 0xffffu;
             if (count != 1 || a >= item.points.size() || b >= item.points.size()) {
@@ -177,6 +214,10 @@ private:
     void PaintName(const DrawItem& item, const SDL_Rect& box) {
         const int size = static_cast<int>(std::lround(kNameTextSize * m_scale));
         if (size < kSmallestText) {
+            return;
+        }
+        // A line of text is as tall as the font's height: shorter boxes take no name.
+        if (TTF_Font* font = Font(size); font == nullptr || TTF_FontHeight(font) > box.h) {
             return;
         }
         const Text* text = TextTexture(item.name, size, 0);
@@ -222,7 +263,7 @@ private:
             const SDL_Rect mask = ToView(*item.clip);
             SDL_IntersectRect(&box, &mask, &clip);
         }
-        SDL_RenderSetClipRect(m_renderer, &clip);
+        SetClip(&clip);
         const SDL_Color color = ToSdl(item.color);
         SDL_SetTextureColorMod(text->texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(text->texture, color.a);
@@ -231,17 +272,24 @@ private:
     }
 
     TTF_Font* Font(int size) {
+        if (size == m_lastFontSize) {
+            return m_lastFont;
+        }
         auto found = m_fonts.find(size);
         if (found == m_fonts.end()) {
             found = m_fonts.emplace(size, TTF_OpenFont(m_fontPath.c_str(), size)).first;
         }
+        m_lastFontSize = size;
+        m_lastFont = found->second;
         return found->second;
     }
 
-    // White text (tinted when drawn), wrapped at `wrap` pixels when above 0; cached.
+    // White text (tinted when drawn), wrapped at `wrap` pixels when above 0; made once for each
+    // text, size and wrap, and kept for later frames.
     const Text* TextTexture(const std::string& text, int size, int wrap) {
-        std::string key = std::to_string(size) + ':' + std::to_string(wrap) + ':' + text;
-        if (const auto found = m_texts.find(key); found != m_texts.end()) {
+        auto& texts = m_texts[(static_cast<std::uint64_t>(static_cast<std::uint32_t>(size)) << 32) |
+                              static_cast<std::uint32_t>(wrap)];
+        if (const auto found = texts.find(text); found != texts.end()) {
             return found->second.texture != nullptr ? &found->second : nullptr;
         }
         Text made;
@@ -260,17 +308,21 @@ private:
                 }
             }
         }
-        const auto placed = m_texts.emplace(std::move(key), made).first;
+        ++m_textCount;
+        const auto placed = texts.emplace(text, made).first;
         return placed->second.texture != nullptr ? &placed->second : nullptr;
     }
 
     void ClearTexts() {
-        for (auto& [key, text] : m_texts) {
-            if (text.texture != nullptr) {
-                SDL_DestroyTexture(text.texture);
+        for (auto& [key, texts] : m_texts) {
+            for (auto& [name, text] : texts) {
+                if (text.texture != nullptr) {
+                    SDL_DestroyTexture(text.texture);
+                }
             }
         }
         m_texts.clear();
+        m_textCount = 0;
     }
 
     std::string m_fontPath;
@@ -278,10 +330,17 @@ private:
     bool m_ttf = false;
     SDL_Renderer* m_renderer = nullptr;
     std::map<int, TTF_Font*> m_fonts;
-    std::unordered_map<std::string, Text> m_texts;
+    int m_lastFontSize = -1;
+    TTF_Font* m_lastFont = nullptr;
+    // By size and wrap, then by text.
+    std::unordered_map<std::uint64_t, std::unordered_map<std::string, Text>> m_texts;
+    std::size_t m_textCount = 0;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
-    std::map<std::uint32_t, int> m_edges;
+    std::vector<std::uint32_t> m_edges;
+    bool m_clipped = false;
+    SDL_Rect m_clip{};
+    SDL_BlendMode m_blend = SDL_BLENDMODE_INVALID;
     float m_scale = 1.0f;
     float m_height = 0.0f;
     int m_viewWidth = 0;
@@ -290,29 +349,58 @@ private:
 
 // Offscreen.
 
+// The memory surface and its software renderer, kept while the image size stays the same (so the
+// painter keeps its text textures from one drawing to the next).
+struct OffscreenScreen::Target {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+
+    Target() = default;
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+    ~Target() {
+        if (renderer != nullptr) {
+            SDL_DestroyRenderer(renderer);
+        }
+        if (surface != nullptr) {
+            SDL_FreeSurface(surface);
+        }
+    }
+};
+
 OffscreenScreen::OffscreenScreen(std::string fontPath)
     : m_fontPath(std::move(fontPath)), m_painter(std::make_unique<ScreenPainter>(m_fontPath)) {
     m_error = m_painter->Error();
 }
 
-OffscreenScreen::~OffscreenScreen() = default;
+OffscreenScreen::~OffscreenScreen() {
+    m_painter->Bind(nullptr);  // its textures go before their renderer
+    m_target.reset();
+}
 
 RgbaImage OffscreenScreen::Draw(const DrawList& list, float scale) {
     RgbaImage image;
     image.width = std::max(1, static_cast<int>(std::lround(static_cast<float>(list.width) * scale)));
     image.height = std::max(1, static_cast<int>(std::lround(static_cast<float>(list.height) * scale)));
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        m_error = std::string("cannot make the offscreen surface: ") + SDL_GetError();
-        return {};
+    if (m_target == nullptr || m_target->surface->w != image.width || m_target->surface->h != image.height) {
+        m_painter->Bind(nullptr);
+        m_target.reset();
+        auto target = std::make_unique<Target>();
+        target->surface =
+            SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (target->surface == nullptr) {
+            m_error = std::string("cannot make the offscreen surface: ") + SDL_GetError();
+            return {};
+        }
+        target->renderer = SDL_CreateSoftwareRenderer(target->surface);
+        if (target->renderer == nullptr) {
+            m_error = std::string("cannot make the software renderer: ") + SDL_GetError();
+            return {};
+        }
+        m_target = std::move(target);
     }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (renderer == nullptr) {
-        m_error = std::string("cannot make the software renderer: ") + SDL_GetError();
-        SDL_FreeSurface(surface);
-        return {};
-    }
+    SDL_Surface* surface = m_target->surface;
+    SDL_Renderer* renderer = m_target->renderer;
     m_painter->Bind(renderer);
     m_painter->Paint(list, scale);
     SDL_RenderFlush(renderer);
@@ -324,9 +412,6 @@ RgbaImage OffscreenScreen::Draw(const DrawList& list, float scale) {
             source + static_cast<std::size_t>(row) * static_cast<std::size_t>(surface->pitch), rowBytes,
             image.pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * rowBytes));
     }
-    m_painter->Bind(nullptr);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
     return image;
 }
 

@@ -52,9 +52,11 @@ public:
     RgbaImage Draw(const DrawList& list, float scale = 1.0f);
 
 private:
+    struct Target;
     std::string m_fontPath;
     std::string m_error;
     std::unique_ptr<ScreenPainter> m_painter;
+    std::unique_ptr<Target> m_target;
 };
 
 // A desktop window that shows draw lists scaled to fit, and feeds SDL's mouse and keys into a

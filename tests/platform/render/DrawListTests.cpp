@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/input/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/CanvasGroup.h"
@@ -130,12 +131,47 @@ TEST_F(DrawListTest, HiddenThingsContributeNothing) {
     MakeSprite("hidden sprite", {0.0f, 0.0f, 1.0f}, 0).SetEnabled(false);
     MakeSprite("clear sprite", {0.0f, 0.0f, 1.0f}, 0).SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     MakeSprite("switched off sprite", {0.0f, 0.0f, 1.0f}, 0).GetGameObject().SetActive(false);
+    MakeSprite("off screen sprite", {3.0f, 0.0f, 1.0f}, 0);   // 1116 to 1308 px: right of the screen
+    MakeSprite("straddling sprite", {2.5f, -5.5f, 1.0f}, 0);  // 1020 to 1212 px, -96 to 96 px
     GameObject& half = MakeImage(root, "half", {}, {10.0f, 10.0f});
     half.AddComponent<ui::CanvasGroup>().SetAlpha(0.5f);
 
     const DrawList list = Build();
-    ASSERT_EQ(Names(list), (std::vector<std::string>{"half"}));
-    EXPECT_FLOAT_EQ(list.items[0].color.a, 0.5f);
+    ASSERT_EQ(Names(list), (std::vector<std::string>{"straddling sprite", "half"}));
+    EXPECT_FLOAT_EQ(list.items[1].color.a, 0.5f);
+}
+
+// A sprite deep in a hierarchy of moved, turned and scaled parents, seen by a turned camera, lies
+// where the camera projects its transform's points, and sorts by its own world position's depth.
+TEST_F(DrawListTest, SpritesUnderTurnedAndScaledParentsLieWhereTheCameraProjectsThem) {
+    const engine::Quaternion turn = engine::Quaternion::Euler(30.0f, 45.0f, 0.0f);
+    camera->GetTransform().SetRotation(turn);
+    camera->orthographicSize = 4.0f;
+    GameObject& outer = engine.CreateGameObject("outer");
+    outer.GetTransform().SetLocalPosition({1.0f, -2.0f, 3.0f});
+    outer.GetTransform().SetLocalRotation(engine::Quaternion::Euler(10.0f, 20.0f, 30.0f));
+    outer.GetTransform().SetLocalScale({2.0f, 0.5f, 1.5f});
+    GameObject& inner = outer.CreateChild("inner");
+    inner.GetTransform().SetLocalPosition({0.5f, 1.0f, -0.5f});
+    inner.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0.0f, -40.0f, 15.0f));
+    inner.GetTransform().SetLocalScale({1.0f, 3.0f, 1.0f});
+    auto& renderer = inner.CreateChild("sprite").AddComponent<ui::SpriteRenderer>();
+    renderer.SetSprite(ui::Sprite{"deep", 80.0f, 120.0f, {20.0f, 10.0f}});
+    renderer.SetFlipX(true);
+    // Ten units in front of the camera, a little off the screen's centre.
+    camera->GetTransform().SetPosition(renderer.GetTransform().Position() -
+                                       turn * Vector3{0.5f, 0.3f, 10.0f});
+
+    const DrawList list = Build();
+    ASSERT_EQ(list.items.size(), 1u);
+    const std::vector<Vector2> corners = renderer.GetSprite()->Vertices();
+    ASSERT_EQ(list.items[0].points.size(), corners.size());
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vector3 world = renderer.GetTransform().TransformPoint({-corners[i].x, corners[i].y, 0.0f});
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        EXPECT_NEAR(list.items[0].points[i].x, screen.x, 1e-2f) << "corner " << i;
+        EXPECT_NEAR(list.items[0].points[i].y, screen.y, 1e-2f) << "corner " << i;
+    }
 }
 
 TEST_F(DrawListTest, MasksClipTheirChildren) {
