@@ -608,8 +608,16 @@ TEST_F(ExampleScriptsGameTest, ProduceHayMakesHayAtTheMillAndSkipsItIntoTheWareh
         }
         return found;
     };
+    // The server's profile as the mill is tapped, the start's rewards paid.
+    Json atTap;
+    eachFrame = [&] {
+        if (atTap.is_null() && game->Logged("Scripted input: pressed map:230")) {
+            atTap = Json::parse(game->Server().StoredProfile());
+        }
+    };
     ASSERT_NO_FATAL_FAILURE(
         RunScript("produce-hay.txt", [&] { return !skips().empty() && skips().back().status != 0; }));
+    ASSERT_TRUE(atTap.is_object());
     EXPECT_TRUE(game->Logged("Scripted input: pressed map:230")) << game->LogText();
     ASSERT_EQ(runs().size(), 1u) << game->LogText();
     EXPECT_EQ(runs().front().status, 200) << runs().front().body;
@@ -623,10 +631,9 @@ TEST_F(ExampleScriptsGameTest, ProduceHayMakesHayAtTheMillAndSkipsItIntoTheWareh
     const auto stock = [](const Json& stored, int product) {
         return stored.value("user_products", Json::object()).value(std::to_string(product), 0);
     };
-    EXPECT_EQ(stock(profile, kWheat), stock(profileBefore, kWheat) - 1) << "the recipe's wheat";
-    EXPECT_EQ(stock(profile, kHay), stock(profileBefore, kHay) + 2) << "the recipe's two hay";
-    EXPECT_LT(profile.value("premium_coins", -1), profileBefore.value("premium_coins", 0))
-        << "the skip is paid";
+    EXPECT_EQ(stock(profile, kWheat), stock(atTap, kWheat) - 1) << "the recipe's wheat";
+    EXPECT_EQ(stock(profile, kHay), stock(atTap, kHay) + 2) << "the recipe's two hay";
+    EXPECT_LT(profile.value("premium_coins", -1), atTap.value("premium_coins", 0)) << "the skip is paid";
     EXPECT_EQ(game->Get<IPlayerResources>()->HardCurrency(), profile.value("premium_coins", -1))
         << "at the price the server charged";
     EXPECT_EQ(game->Get<IPlayerResources>()->GetProductCount(Id<Product>(kHay)), stock(profile, kHay))
