@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/input/Physics.h"
@@ -83,6 +84,28 @@ void AddPlatformGroups(engine::GameObject& root, PlatformMapObjectView& view) {
     view._materialRequired = std::make_shared<engine::Material>("PlatformSlotRequired", "Sprites/Default");
 }
 
+// The producing buildings' state machine: idle until a production starts ("Work" set), back to
+// idle when the last slot is done ("Idle" set); the production animation component sets one and
+// resets the other.
+std::shared_ptr<const engine::AnimatorController> ProductionWorkStates() {
+    static const std::shared_ptr<const engine::AnimatorController> states = [] {
+        auto controller = std::make_shared<engine::AnimatorController>();
+        controller->defaultState = "Idle";
+        controller->states = {{"Idle", {}}, {"Work", {}}};
+        controller->transitions = {{"", "Work", {{engine::AnimatorConditionMode::If, "Work", 0}}},
+                                   {"", "Idle", {{engine::AnimatorConditionMode::If, "Idle", 0}}}};
+        return std::shared_ptr<const engine::AnimatorController>(std::move(controller));
+    }();
+    return states;
+}
+
+template <typename View>
+void AddWorkAnimator(engine::GameObject& root, View& view) {
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.SetController(ProductionWorkStates());
+    view.Animator(&animator);
+}
+
 }  // namespace
 
 MapCharacterView& BuildMapCharacterView(engine::GameObject& root) {
@@ -105,9 +128,12 @@ void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
     RegisterViewTemplate<CastleMapObjectView>(registry, kCastleMapObjectViewTemplate);
     RegisterViewTemplate<NonPlayableView>(registry, kNonPlayableViewTemplate);
     RegisterViewTemplate<RockBuildingView>(registry, kRockBuildingViewTemplate);
-    RegisterViewTemplate<FactoryMapObjectView>(registry, kFactoryMapObjectViewTemplate);
-    RegisterViewTemplate<MineMapObjectView>(registry, kMineMapObjectViewTemplate);
-    RegisterViewTemplate<AnimalBuildingView>(registry, kAnimalBuildingViewTemplate);
+    RegisterViewTemplate<FactoryMapObjectView>(registry, kFactoryMapObjectViewTemplate,
+                                               &AddWorkAnimator<FactoryMapObjectView>);
+    RegisterViewTemplate<MineMapObjectView>(registry, kMineMapObjectViewTemplate,
+                                            &AddWorkAnimator<MineMapObjectView>);
+    RegisterViewTemplate<AnimalBuildingView>(registry, kAnimalBuildingViewTemplate,
+                                             &AddWorkAnimator<AnimalBuildingView>);
     RegisterViewTemplate<CropBuildingView>(registry, kCropBuildingViewTemplate,
                                            &AddCompleteFx<CropBuildingView>);
     RegisterViewTemplate<ServiceBuildingMapObjectView>(registry, kServiceBuildingMapObjectViewTemplate);

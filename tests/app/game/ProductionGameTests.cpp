@@ -21,6 +21,7 @@
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/clock/IClockEnvironment.h"
 #include "localserver/LocalServer.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -357,6 +358,9 @@ public:
 // the icon away.
 TEST_F(ProductionViewsGameTest, TheMineShowsItsWorkAndItsReadyProducts) {
     ASSERT_NE(view->FindComponent<ProductionBuildingAnimationComponent>(), nullptr);
+    engine::Animator* animator = view->Animator();
+    ASSERT_NE(animator, nullptr) << "the shipped mine view carries the work states";
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
     auto* effects = view->FindComponent<ProductionInProgressComponent>();
     auto* ready = view->FindComponent<ReadyProductsComponent>();
     ASSERT_NE(effects, nullptr);
@@ -375,8 +379,12 @@ TEST_F(ProductionViewsGameTest, TheMineShowsItsWorkAndItsReadyProducts) {
     ASSERT_TRUE(WaitFor([&] { return Slot(*quarry, 1)->Id() != 0; }));
     EXPECT_NE(effects->WorkInProgressEffect(), nullptr);
     EXPECT_EQ(effects->DowntimeEffect(), nullptr);
+    game->RunFrames(2);
+    EXPECT_EQ(animator->CurrentStateName(), "Work");
 
     ASSERT_TRUE(TwoStonesReady()) << game->LogText();
+    game->RunFrames(2);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle") << "nothing left producing";
     EXPECT_EQ(effects->WorkInProgressEffect(), nullptr) << "products to collect win";
     EXPECT_EQ(effects->DowntimeEffect(), nullptr);
     ASSERT_EQ(ready->ReadyViews().size(), 1u);

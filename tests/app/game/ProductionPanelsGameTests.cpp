@@ -19,6 +19,7 @@
 #include "city/production/panels/ProduceSlotViews.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/IGameCamera.h"
+#include "contracts/camera/IGameCameraModel.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/ProductionSignals.h"
 #include "contracts/ui/framework/HideWindowSignal.h"
@@ -51,7 +52,9 @@
 #include "ui/popups/NotEnoughResourcesPopupView.h"
 #include "ui/popups/PurchaseByPremiumPopupView.h"
 #include "ui/popups/WarehousePopUpView.h"
+#include "views/map/HighlightController.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/ColorHighlightComponent.h"
 #include "vocabulary/AddItemSettings.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
@@ -87,15 +90,18 @@ public:
 // the game clock on the frames.
 class ProductionPanelsGameTest : public ::testing::Test {
 public:
-    explicit ProductionPanelsGameTest(int cityScale = 1) {
+    // `recordHighlights` puts the recording highlights in place of the game's controller.
+    explicit ProductionPanelsGameTest(int cityScale = 1, bool recordHighlights = true) {
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.server.cityScale = cityScale;
         options.channels = options.channels | LoggingChannel::Ui;
-        options.rebind = [this](FarrowdaleGameContext& context) {
+        options.rebind = [this, recordHighlights](FarrowdaleGameContext& context) {
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
-            context.GetInjectionBinder().Bind<IHighlightController>().ToValue(
-                std::static_pointer_cast<IHighlightController>(highlights));
+            if (recordHighlights) {
+                context.GetInjectionBinder().Bind<IHighlightController>().ToValue(
+                    std::static_pointer_cast<IHighlightController>(highlights));
+            }
         };
         game = std::make_unique<WholeGame>(options);
         clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
@@ -563,6 +569,48 @@ TEST_F(ThreeOfAKindGameTest, TheAnimalsFoodDraggedOntoTheBuildingProducesTheSele
     ASSERT_FALSE(filters.empty());
     EXPECT_EQ(filters.back(), (std::pair<int, bool>{311, false}));
     EXPECT_EQ(highlights->calls, (std::vector<std::string>{"lift", "clear"}));
+}
+
+// The game's own highlight controller: the factory panel greys the city around its building and
+// highlights it, and closing the panel leaves the city ungreyed with no building highlighted.
+class RealHighlightsGameTest : public ProductionPanelsGameTest {
+public:
+    RealHighlightsGameTest() : ProductionPanelsGameTest(1, false) {}
+
+    bool Greyed() const { return game->Get<IGameCameraModel>()->GrayscaleActive(); }
+    bool Highlighted() const { return game->Get<IGameCameraModel>()->HighlightActive(); }
+    ColorHighlightComponent* MillHighlight() const {
+        MapObjectView* view = game->Get<IGameManager>()->GetMapObjectView(mill);
+        return view != nullptr ? view->GetCachedComponent<ColorHighlightComponent>() : nullptr;
+    }
+};
+
+TEST_F(RealHighlightsGameTest, ClosingTheFactoryPanelLeavesTheCityUngreyed) {
+    ASSERT_NE(std::dynamic_pointer_cast<HighlightController>(game->Get<IHighlightController>()), nullptr)
+        << "the game's controller";
+    ASSERT_FALSE(Greyed());
+    ASSERT_NE(Open(mill), nullptr) << game->LogText();
+    EXPECT_TRUE(Greyed()) << "the city greys around the mill";
+    EXPECT_TRUE(Highlighted());
+    ColorHighlightComponent* highlight = MillHighlight();
+    ASSERT_NE(highlight, nullptr) << "the mill's view has its colour highlight";
+    EXPECT_TRUE(highlight->IsHighlightActive());
+
+    game->Get<HideWindowSignal>()->Dispatch(typeid(IFactoryPanelView));
+    game->RunFrames(30);
+    ASSERT_EQ(Panel(), nullptr);
+    EXPECT_FALSE(Greyed()) << "ungreyed";
+    EXPECT_FALSE(highlight->IsHighlightActive());
+
+    // Opened again, it greys again; closed, the same.
+    ASSERT_NE(Open(mill), nullptr);
+    EXPECT_TRUE(Greyed());
+    EXPECT_TRUE(highlight->IsHighlightActive());
+    game->Get<HideWindowSignal>()->Dispatch(typeid(IFactoryPanelView));
+    game->RunFrames(30);
+    ASSERT_EQ(Panel(), nullptr);
+    EXPECT_FALSE(Greyed());
+    EXPECT_FALSE(highlight->IsHighlightActive());
 }
 
 }  // namespace fd::test::production_panels_game_tests

@@ -175,6 +175,19 @@ TEST_F(ProductionComponentsTest, TheAnimatorWorksWhileAnySlotProduces) {
     model->started.Dispatch(nullptr, nullptr);
     EXPECT_TRUE(Triggered(view, ProductionBuildingAnimationComponent::WorkAnimationId));
     EXPECT_FALSE(Triggered(view, ProductionBuildingAnimationComponent::IdleAnimationId));
+
+    // The view pooled and taken for an idle model, then for a producing one: each starts with its
+    // own trigger alone (both set would swap the states every frame).
+    for (const int producing : {0, 1}) {
+        view.DisposeView();
+        auto next = std::make_shared<ProducingModel>();
+        next->producing = producing;
+        view.InitializeView(next);
+        EXPECT_EQ(Triggered(view, ProductionBuildingAnimationComponent::WorkAnimationId), producing > 0)
+            << producing;
+        EXPECT_EQ(Triggered(view, ProductionBuildingAnimationComponent::IdleAnimationId), producing == 0)
+            << producing;
+    }
 }
 
 // Which effect shows at initialisation: the work effect while producing, the downtime effect while

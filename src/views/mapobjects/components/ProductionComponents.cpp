@@ -57,7 +57,11 @@ void ProductionBuildingAnimationComponent::SetTrigger() {
     if (animator == nullptr || m_productionBuilding == nullptr) {
         return;
     }
-    animator->SetTrigger(m_productionBuilding->IsProduced() ? WorkAnimationId : IdleAnimationId);
+    // A pooled view may still hold the other trigger from its last model: both set would swap the
+    // states every frame.
+    const bool working = m_productionBuilding->IsProduced();
+    animator->ResetTrigger(working ? IdleAnimationId : WorkAnimationId);
+    animator->SetTrigger(working ? WorkAnimationId : IdleAnimationId);
 }
 
 void ProductionBuildingAnimationComponent::OnStartProduction() {
