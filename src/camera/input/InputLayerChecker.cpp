@@ -317,6 +317,7 @@ bool InputLayerChecker::IsGroundGroup(int layer) const {
 
 void InputLayerChecker::CheckForTouchDown(const engine::Vector3& position, bool overUi) {
     m_touchPosition = position;
+    m_objectDragged = false;
     SetTouchDownView(nullptr);
     jSignalOnBeginTouch->Dispatch();
     if (overUi) {
@@ -592,6 +593,7 @@ bool InputLayerChecker::CanDrag(MapObjectView* view) const {
 
 void InputLayerChecker::PushDragEvent(const engine::Vector3& point, MapObjectView* view) {
     if (Allowed(InputActionType::Drag)) {
+        m_objectDragged = true;
         jSignalDragObject->Dispatch(point);
         jSignalMapObjectViewDrag->Dispatch(view, point);
     }
@@ -624,6 +626,7 @@ void InputLayerChecker::CheckForTouchRelease(bool isSwipe) {
     jSignalOnReleaseTouch->Dispatch();
     jSignalOnAfterReleaseTouch->Dispatch();
     m_skipLongTap = false;
+    m_objectDragged = false;
     if (isSwipe) {
         jSignalOnSwipeEnd->Dispatch();
     }
@@ -640,6 +643,12 @@ void InputLayerChecker::Tap(float /*time*/, engine::GameObject* selectedObject) 
     }
     if (m_startedLayer == InputLayerType::UI) {
         jSignalOnUiTap->Dispatch(selectedObject);
+        return;
+    }
+    if (m_objectDragged) {
+        // A finger that dragged a building in steps below the swipe tolerance never became a
+        // swipe, yet its release puts the building down: tapping what lies under it then would
+        // open that building's panel over the drop.
         return;
     }
     if (SquaredLength(m_touchPosition) < kNoMovement) {

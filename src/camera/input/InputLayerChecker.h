@@ -212,6 +212,8 @@ private:
     bool m_longPushSignalSent = false;
     bool m_particularReset = false;
     bool m_skipLongTap = false;
+    // This touch has moved a map object: its release is a drop, not a tap.
+    bool m_objectDragged = false;
     engine::ObjectRef<MapObjectView> m_touchDownView;
     bool m_touchDownViewChanged = false;
     engine::Vector3 m_touchDownViewStartPosition;

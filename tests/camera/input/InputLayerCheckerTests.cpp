@@ -481,6 +481,30 @@ TEST_F(InputLayerCheckerTest, AHeldPressLongTapsAtItsKindsDurationAndItsReleaseS
     }
 }
 
+// A lifted building moved in steps that each stay below the swipe tolerance never makes the
+// touch a swipe; its release is still a drop, so nothing under the finger is tapped.
+TEST_F(InputLayerCheckerTest, ALiftedBuildingCreptAlongIsDroppedNotTapped) {
+    events.clear();
+    tapped.clear();
+    const Vector2 from = ScreenOf(*house);
+    input::PointerScript script(pointer);
+    script.Press(from).Hold(20).DragAlong({from + Vector2{100, 0}}, 40).Release();
+    Run(script);
+    EXPECT_TRUE(Has("LongTap"));
+    EXPECT_TRUE(Has("ViewDrag")) << "the building followed the finger";
+    EXPECT_FALSE(Has("SwipeEnd")) << "no step passed the tolerance";
+    EXPECT_FALSE(Has("Tap"));
+    EXPECT_TRUE(tapped.empty());
+    EXPECT_TRUE(Has("Release"));
+
+    // The next still press on it taps again.
+    events.clear();
+    input::PointerScript again(pointer);
+    again.Press(ScreenOf(*house)).Hold(2).Release();
+    Run(again);
+    EXPECT_TRUE(Has("Tap"));
+}
+
 struct SwipeRow {
     const char* name;
     MapObjectView* InputLayerCheckerTest::*view;  // null: the ground
