@@ -88,7 +88,7 @@ TEST_F(CityLoadGameTest, TheSampleCityLandsOnThreeGrids) {
     EXPECT_NE(town->GetMapObject(Id_IMapObject(108)), nullptr);
     // The object at (-10, -10) is kept but not placed.
     EXPECT_EQ(town->GetMapObject(Id_IMapObject(106)), nullptr);
-    EXPECT_EQ(town->GetMapObjects().size(), 40u);
+    EXPECT_EQ(town->GetMapObjects().size(), 41u);
 }
 
 }  // namespace city_load_game_tests

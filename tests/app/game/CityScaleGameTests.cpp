@@ -29,7 +29,7 @@ constexpr BusinessSectorsTypes kSectors[] = {BusinessSectorsTypes::Town, Busines
 // The objects of each sector map of the sample city.
 std::size_t SampleObjects(BusinessSectorsTypes sector) {
     switch (sector) {
-        case BusinessSectorsTypes::Town: return 40;
+        case BusinessSectorsTypes::Town: return 41;
         case BusinessSectorsTypes::HeavyIndustry: return 9;
         default: return 2;
     }

@@ -68,15 +68,17 @@ TEST_F(CityRunAnswersTest, RoadsGoOntoTheMapWithNewIds) {
     const Json answer = Json::parse(laid.text);
     EXPECT_EQ(answer["roads"], Json::parse("[2001, 2002]"));
     EXPECT_EQ(answer["free_buildings"], Json::object());
-    // The run is not joined to the entry road: no building leads to the main road.
-    EXPECT_EQ(answer["buildings"]["exit_main_road"], Json::array());
+    // The run is not joined to an entry road: of the buildings only the mill 230, beside the entry
+    // piece 118, leads to the main road (as the sample saves it).
+    EXPECT_EQ(answer["buildings"]["exit_main_road"], Json::parse("[230]"));
     EXPECT_FALSE(answer["buildings"]["not_exit_main_road"].empty());
     const CityAnswers::Answer again =
         Road("/v1/tutorial/road", R"([{ "x": 13, "y": 30},{ "x": 14, "y": 30}])");
     ASSERT_EQ(again.status, 200) << again.text;
     EXPECT_EQ(Json::parse(again.text)["roads"], Json::parse("[2002, 2003]"));
-    EXPECT_EQ(Pieces(1, 6), (std::vector<std::string>{"101:5,4:4", "102:6,4:4", "108:26,8:4", "117:0,4:4",
-                                                      "2001:12,30:4", "2002:13,30:4", "2003:14,30:4"}));
+    EXPECT_EQ(Pieces(1, 6),
+              (std::vector<std::string>{"101:5,4:4", "102:6,4:4", "108:26,8:4", "117:0,4:4", "118:16,24:4",
+                                        "2001:12,30:4", "2002:13,30:4", "2003:14,30:4"}));
     EXPECT_EQ(Pieces(5, 6), (std::vector<std::string>{"502:4,3:4"})) << "other sectors keep theirs";
 }
 
@@ -113,7 +115,7 @@ TEST_F(CityRunAnswersTest, RefusesRunsItCannotPlace) {
     for (const Row& row : rows) {
         EXPECT_EQ(row.answer.status, 400) << row.name << ": " << row.answer.text;
     }
-    EXPECT_EQ(Pieces(1, 6).size(), 4u);
+    EXPECT_EQ(Pieces(1, 6).size(), 5u);
     EXPECT_EQ(nextMapId, 2001);
 }
 

@@ -126,7 +126,7 @@ TEST(ScaledCityTest, EachFactorRepeatsTheSampleWithinTheMapsTheClientTakes) {
                 }
             }
         }
-        EXPECT_EQ(objects, 51 * factor);
+        EXPECT_EQ(objects, 52 * factor);
 
         const auto unlocks = city.Handle("GET", "/v1/game/building-instances-unlock", {}, {});
         ASSERT_TRUE(unlocks.has_value());
@@ -175,7 +175,7 @@ TEST(ScaledCityTest, TheServerServesTheCityGrownByItsOption) {
     options.cityScale = 10;
     LocalServer server(options);
     ASSERT_TRUE(server.Start()) << server.LastError();
-    EXPECT_EQ(Json::parse(server.StoredMap(1))["map_buildings"].size(), 40U * 10U);
+    EXPECT_EQ(Json::parse(server.StoredMap(1))["map_buildings"].size(), 41U * 10U);
     EXPECT_EQ(Json::parse(server.StoredMap(5))["map_buildings"].size(), 2U * 10U);
 
     options.cityScale = ScaledCity::kMaxFactor + 1;
