@@ -536,6 +536,38 @@ TEST_F(ExampleScriptsGameTest, ClaimAchievementTakesTheFirstLevelGoalOnce) {
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
+// The HUD's city order button opens the city desk's panel, and the first card's send button sends
+// slot 1's order: one send request, answered; a level-2 statue leaves the Town and the order's 50
+// coins are paid once.
+TEST_F(ExampleScriptsGameTest, SendCityOrderSendsTheFirstReadyOrderOnce) {
+    constexpr int kOrderCoins = 50;
+    // The start sends the orders on show once, with no handed-over items.
+    const auto sends = [&] {
+        std::vector<localserver::RecordedRequest> found;
+        for (const auto& request : Sent("POST", "/v1/user/orders/send")) {
+            if (fd::testing::Parameter(request, "item_collection") != "(none)") {
+                found.push_back(request);
+            }
+        }
+        return found;
+    };
+    int coinsBefore = -1;
+    eachFrame = [&] {
+        if (coinsBefore < 0 && game->Logged("Scripted input: pressed CityOrderButton")) {
+            coinsBefore = game->Get<IPlayerResources>()->SoftCurrency();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("send-city-order.txt", [&] { return !sends().empty() && sends().back().status != 0; }));
+    ASSERT_EQ(sends().size(), 1u) << game->LogText();
+    EXPECT_EQ(sends().front().status, 200) << sends().front().body;
+    EXPECT_EQ(fd::testing::Parameter(sends().front(), "order_id"), "1");
+    ASSERT_GE(coinsBefore, 0);
+    game->RunFrames(60);
+    EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + kOrderCoins) << "paid once";
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
 // The HUD's marketplace button opens the marketplace on its first category, and the first card's
 // buy button takes the free house: one buy request of that offer, counted by the server; the card
 // then has none left and the HUD's dot of free offers is gone.
@@ -651,6 +683,56 @@ TEST_F(ExampleScriptsGameTest, UpgradeWarehouseSendsTheUpgradeAndPaysItsProducts
     // The profile's 5 wheat and 1 flour less the level's 3 and 1.
     EXPECT_EQ(resources->GetProductCount(Id<Product>(1)), 2);
     EXPECT_EQ(resources->GetProductCount(Id<Product>(2)), 0);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// A tap on the mill opens its production panel; the hay card turned to the front, picked out of
+// the wheel and dropped on the building starts one production run in the mill's slot, answered;
+// the head slot's skip, confirmed, is answered. The server's stock then has the wheat used and the
+// two hay made, and both wallets have paid the skip's price.
+TEST_F(ExampleScriptsGameTest, ProduceHayMakesHayAtTheMillAndSkipsItIntoTheWarehouse) {
+    constexpr int kWheat = 1;
+    constexpr int kHay = 6;
+    const auto runs = [&] { return Sent("POST", "/v1/factory/production"); };
+    const auto skips = [&] {
+        std::vector<localserver::RecordedRequest> found;
+        for (const auto& request : game->Requests()) {
+            if (request.method == "GET" && request.path.starts_with("/v1/factory/production-skip/extra/")) {
+                found.push_back(request);
+            }
+        }
+        return found;
+    };
+    // The server's profile as the mill is tapped, the start's rewards paid.
+    Json atTap;
+    eachFrame = [&] {
+        if (atTap.is_null() && game->Logged("Scripted input: pressed map:230")) {
+            atTap = Json::parse(game->Server().StoredProfile());
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("produce-hay.txt", [&] { return !skips().empty() && skips().back().status != 0; }));
+    ASSERT_TRUE(atTap.is_object());
+    EXPECT_TRUE(game->Logged("Scripted input: pressed map:230")) << game->LogText();
+    ASSERT_EQ(runs().size(), 1u) << game->LogText();
+    EXPECT_EQ(runs().front().status, 200) << runs().front().body;
+    EXPECT_EQ(fd::testing::Parameter(runs().front(), "building_id"), "230");
+    EXPECT_EQ(fd::testing::Parameter(runs().front(), "product_id"), std::to_string(kHay));
+    ASSERT_EQ(skips().size(), 1u);
+    EXPECT_EQ(skips().front().path, "/v1/factory/production-skip/extra/230");
+    EXPECT_EQ(skips().front().status, 200);
+
+    const Json profile = Json::parse(game->Server().StoredProfile());
+    const auto stock = [](const Json& stored, int product) {
+        return stored.value("user_products", Json::object()).value(std::to_string(product), 0);
+    };
+    EXPECT_EQ(stock(profile, kWheat), stock(atTap, kWheat) - 1) << "the recipe's wheat";
+    EXPECT_EQ(stock(profile, kHay), stock(atTap, kHay) + 2) << "the recipe's two hay";
+    EXPECT_LT(profile.value("premium_coins", -1), atTap.value("premium_coins", 0)) << "the skip is paid";
+    EXPECT_EQ(game->Get<IPlayerResources>()->HardCurrency(), profile.value("premium_coins", -1))
+        << "at the price the server charged";
+    EXPECT_EQ(game->Get<IPlayerResources>()->GetProductCount(Id<Product>(kHay)), stock(profile, kHay))
+        << "the warehouse counts the hay the server holds";
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 

@@ -22,6 +22,7 @@
 #include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
 #include "localserver/LocalServer.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -33,6 +34,7 @@
 #include "support/QuietPopupManager.h"
 #include "support/WholeGame.h"
 #include "trade/orderdesk/OrderDeskService.h"
+#include "ui/hud/panels/ShipNotificationButtonView.h"
 #include "ui/panels/orderdesk/OrderDeskPanelView.h"
 #include "ui/panels/orderdesk/OrderView.h"
 
@@ -78,9 +80,7 @@ public:
         game = std::make_unique<WholeGame>(options);
         clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
         game->Server().SetServerTime(kServerTime);
-        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
-        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
-            << game->LogText();
+        ASSERT_TRUE(game->StartUntilReady());
         service = game->Get<OrderDeskService>();
         ASSERT_NE(service, nullptr);
         RunSeconds(1);
@@ -137,6 +137,17 @@ public:
             ASSERT_NE(statue, nullptr);
             town->RemoveMapObject(statue);
         }
+    }
+
+    // The HUD's button of that desk.
+    ShipNotificationButtonView* DeskButton(OrderDeskType type) const {
+        for (ShipNotificationButtonView* button :
+             game->Engine().FindObjectsOfType<ShipNotificationButtonView>(true)) {
+            if (button->DeskType() == type) {
+                return button;
+            }
+        }
+        return nullptr;
     }
 
     // The city panel once open, and its cards in the order they stand in the column.
@@ -531,6 +542,41 @@ TEST_F(OrderDeskGameTest, TheCityPanelSortsItsCardsAndSendsAndClaimsThroughThem)
     EXPECT_TRUE(CityPanel() != nullptr && CityPanel()->Visible());
     RunFor(1.0);
     EXPECT_TRUE(CityPanel() == nullptr || !CityPanel()->Visible());
+}
+
+// The HUD's desk buttons follow their desks: the city's shows its content while the desk has orders
+// and, on its animator too, whether an order can be sent (Ready), nothing can (Empty) or a sent
+// order waits to be claimed (Claim); its press opens the city panel.
+TEST_F(OrderDeskGameTest, TheHudsDeskButtonsFollowTheirDesksAndOpenTheirPanels) {
+    ShipNotificationButtonView* city = DeskButton(OrderDeskType::City);
+    ShipNotificationButtonView* farm = DeskButton(OrderDeskType::Farm);
+    ASSERT_NE(city, nullptr);
+    ASSERT_NE(farm, nullptr);
+    EXPECT_TRUE(city->Visible());
+    EXPECT_EQ(city->State(), NotificationState::Ready);
+    engine::Animator* animator = city->GetGameObject().GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetBool(ShipNotificationButtonView::kIsFilled));
+    EXPECT_TRUE(animator->GetBool(ShipNotificationButtonView::kIsSent));
+    EXPECT_TRUE(farm->Visible());
+    EXPECT_EQ(farm->State(), NotificationState::Ready) << "the Farm's wheat field of level 3 meets slot 3";
+
+    // Only slot 2's order stays ready; once it is sent nothing is, until its cooldown ends.
+    RemoveTheStatues();
+    ASSERT_TRUE(game->Press(city->GetGameObject()));
+    RunFor(0.5);
+    ASSERT_NE(CityPanel(), nullptr);
+    ASSERT_NE(CardOf(2), nullptr);
+    const std::size_t before = game->RequestsTo("POST", "/v1/user/orders/send").size();
+    ASSERT_TRUE(game->Press(*CardOf(2)->SendButton()));
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/orders/send", before + 1));
+    RunSeconds(1);
+    EXPECT_EQ(city->State(), NotificationState::Empty);
+    EXPECT_FALSE(animator->GetBool(ShipNotificationButtonView::kIsFilled));
+    RunSeconds(61);
+    EXPECT_EQ(city->State(), NotificationState::Claim);
+    EXPECT_TRUE(animator->GetBool(ShipNotificationButtonView::kIsFilled));
+    EXPECT_FALSE(animator->GetBool(ShipNotificationButtonView::kIsSent));
 }
 
 // The main button locks itself for a second after a press; a send within the refresh wait after a

@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/player/OrderDeskRecords.h"
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/MediationBinder.h"
 #include "platform/ioc/TypeName.h"
@@ -18,6 +20,7 @@
 #include "ui/hud/panels/HudView.h"
 #include "ui/hud/panels/HudViewMediator.h"
 #include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
+#include "ui/hud/panels/ShipNotificationButtonView.h"
 
 namespace fd {
 namespace {
@@ -92,8 +95,20 @@ void BuildHud(engine::GameObject& root) {
         .SetRaycastTarget(false);
     Group(market, MarketplaceOffersTimerGlobalView::kNotification, {30.0f, 30.0f}).SetActive(false);
     market.AddComponent<MarketplaceOffersTimerGlobalView>();
-    button(HudView::kCityOrderButton, {460.0f, 60.0f}, HudType::Orders);
-    button(HudView::kFarmOrderButton, {460.0f, -60.0f}, HudType::Orders);
+    // The order desks' buttons: a content part shown while the desk has orders, its timer label,
+    // and an animator whose parameters follow what the desk has to send or claim.
+    const auto orderButton = [&](std::string_view name, engine::Vector2 position, OrderDeskType desk) {
+        engine::GameObject& object = button(name, position, HudType::Orders);
+        engine::GameObject& content = Stretched(object, ShipNotificationButtonView::kContent);
+        content.SetActive(false);
+        Stretched(content, ShipNotificationButtonView::kTimerText)
+            .AddComponent<ui::TextLabel>()
+            .SetRaycastTarget(false);
+        object.AddComponent<engine::Animator>();
+        object.AddComponent<ShipNotificationButtonView>().DeskType(desk);
+    };
+    orderButton(HudView::kCityOrderButton, {460.0f, 60.0f}, OrderDeskType::City);
+    orderButton(HudView::kFarmOrderButton, {460.0f, -60.0f}, OrderDeskType::Farm);
     // The toggle that makes the Town's houses see-through: one image a state.
     engine::GameObject& hide =
         button(HudView::kHideMapObjectsButton, {-300.0f, -420.0f}, HudType::HideMapObjects);

@@ -22,10 +22,12 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiQueries.h"
 #include "ui/framework/UIMediatorContainer.h"
+#include "ui/hud/panels/ShipNotificationButtonView.h"
 #include "ui/panels/items/OrderItem.h"
 #include "ui/panels/items/ShipRewardItem.h"
 #include "ui/panels/orderdesk/OrderDeskPanelMediator.h"
 #include "ui/panels/orderdesk/OrderView.h"
+#include "ui/panels/orderdesk/ShipNotificationButtonMediator.h"
 
 namespace fd {
 
@@ -338,6 +340,8 @@ void RegisterOrderDeskPanels(assets::TemplateRegistry& registry, ioc::MediationB
         [](engine::GameObject& root) { root.AddComponent<OrderDeskFarmPanelView>(); });
     mediationBinder.Bind<UIMediatorContainer>().To<OrderDeskCityPanelMediator>();
     mediationBinder.Bind<UIMediatorContainer>().To<OrderDeskFarmPanelMediator>();
+    // The HUD's desk buttons (made with the HUD's template).
+    mediationBinder.Bind<ShipNotificationButtonView>().To<ShipNotificationButtonMediator>();
 }
 
 void OrderDeskPanelsBinds(ioc::Context& context) {
