@@ -1,6 +1,6 @@
 // The whole game at the size players grow their city to: the release game executable runs in a
 // process of its own against the local server (in this process, so the server's CPU is not counted)
-// serving the sample city grown 1, 10, 100 and 1000 times (51 to 51,000 map objects on the sector maps), side
+// serving the sample city grown 1, 10, 100 and 1000 times (52 to 52,000 map objects on the sector maps), side
 // by side in one run. For each size, the median of a few runs of:
 // - the client's CPU to the last start-up answer: its CPU when the log shows the last answer it
 //   received ("Request Received") before "The game is ready.";
@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "app/root/FrameRunner.h"
 #include "localserver/LocalServer.h"
 
 #include <benchmark/benchmark.h>
@@ -46,9 +47,9 @@ namespace fd {
 namespace {
 
 constexpr std::array<int, 4> kScales{1, 10, 100, 1000};
-// Map objects on the sample city's sector maps (the town's 40, the farm's 2, the industry's 9),
+// Map objects on the sample city's sector maps (the town's 41, the farm's 2, the industry's 9),
 // each of which the local server repeats `--scale` times.
-constexpr int kSampleObjects = 51;
+constexpr int kSampleObjects = 52;
 constexpr int kRuns = 3;
 constexpr int kFramesPerSecond = 60;
 constexpr std::string_view kReadyLine = "The game is ready.";
@@ -303,7 +304,7 @@ BENCHMARK(BM_CityScale)
     ->UseRealTime();
 
 // The CPU (user and kernel) of one wake of a loop that does nothing but sleep to the next of 60
-// deadlines a second, as the game's frame loop does: the floor under any idle frame on this
+// deadlines a second through the frame loop's own sleep: the floor under any idle frame on this
 // machine, which grows with its load (a core that wakes from idle finds its caches cold).
 double WakeFloorUs() {
     constexpr int kWakes = 120;
@@ -312,17 +313,13 @@ double WakeFloorUs() {
         ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
         return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
     };
-    timespec due{};
-    ::clock_gettime(CLOCK_MONOTONIC, &due);
+    const auto period = std::chrono::duration_cast<FrameRunner::Clock::duration>(
+        std::chrono::duration<double>(1.0 / kFramesPerSecond));
+    FrameRunner::Clock::time_point due = FrameRunner::Clock::now();
     const double start = cpu();
     for (int i = 0; i < kWakes; ++i) {
-        due.tv_nsec += 1'000'000'000 / kFramesPerSecond;
-        if (due.tv_nsec >= 1'000'000'000) {
-            due.tv_nsec -= 1'000'000'000;
-            ++due.tv_sec;
-        }
-        while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr) == EINTR) {
-        }
+        due += period;
+        FrameRunner::SleepUntil(due);
     }
     return (cpu() - start) / kWakes;
 }
@@ -369,7 +366,7 @@ BENCHMARK(BM_CityScaleStartUpAnswers1000xOver100x)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Goal: peak memory of the city of 51,000 map objects under 200 MB.
+// Goal: peak memory of the city of 52,000 map objects under 200 MB.
 void BM_CityScalePeakMemoryAt1000x(benchmark::State& state) {
     WithFigures(state, [&](const std::map<int, RunFigures>& bySize) {
         state.counters["measured"] = bySize.at(1000).peakMb;

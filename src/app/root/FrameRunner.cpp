@@ -16,12 +16,14 @@ namespace {
 // game timers do not leap.
 constexpr float kMaxDeltaSeconds = 0.25f;
 
+}  // namespace
+
 // One wake-up per frame at the deadline itself: on Linux the steady clock is CLOCK_MONOTONIC, so an
 // absolute sleep on it needs no reading of the clock before it and no second sleep after a signal
 // cut it short.
-void SleepUntil(FrameRunner::Clock::time_point until) {
+void FrameRunner::SleepUntil(Clock::time_point until) {
 #if defined(__linux__)
-    static_assert(FrameRunner::Clock::is_steady);
+    static_assert(Clock::is_steady);
     const auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(until.time_since_epoch());
     if (sinceEpoch.count() <= 0) {
         return;
@@ -36,8 +38,6 @@ void SleepUntil(FrameRunner::Clock::time_point until) {
 #endif
 }
 
-}  // namespace
-
 FrameRunner::FrameRunner(Options options, TickFn tick, NowFn now, SleepUntilFn sleepUntil)
     : m_options(options),
       m_tick(std::move(tick)),
@@ -45,7 +45,7 @@ FrameRunner::FrameRunner(Options options, TickFn tick, NowFn now, SleepUntilFn s
       m_sleepUntil(std::move(sleepUntil)) {
     m_options.framesPerSecond = std::max(1, m_options.framesPerSecond);
     if (!m_sleepUntil) {
-        m_sleepUntil = &SleepUntil;
+        m_sleepUntil = &FrameRunner::SleepUntil;
     }
 }
 

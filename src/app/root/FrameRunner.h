@@ -30,6 +30,10 @@ public:
     // Runs frames until the frame limit is reached or `stop` becomes true; returns the frames run.
     std::int64_t Run(const std::atomic<bool>& stop);
 
+    // The loop's own wait when none is given: sleeps to an absolute deadline of the clock, so a
+    // late wake does not push the later frames back.
+    static void SleepUntil(Clock::time_point until);
+
 private:
     Options m_options;
     TickFn m_tick;

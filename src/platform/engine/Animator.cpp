@@ -355,10 +355,10 @@ void Animator::Update() {
         layer->since = now - static_cast<double>(engine->Time().deltaTime);
     }
     // Nothing to do until something changes: no state was entered or played in this update (the
-    // next one may take a transition out of it), the state has no behaviours and no transition
-    // holds from it.
-    if (!entered && m_serial == serial && !layer->name.empty() && BehavioursOf(layer->name) == nullptr &&
-        NextTransition(layer->name) == nullptr) {
+    // next one may take a transition out of it), the state has no behaviours, and no transition
+    // held from it at the top of this update. Without behaviours nothing has set a parameter since,
+    // so that answer still stands.
+    if (!entered && m_serial == serial && !layer->name.empty() && BehavioursOf(layer->name) == nullptr) {
         m_resting = true;
         SetUpdateCalls(false);
     }
