@@ -111,6 +111,17 @@ std::size_t WholeGame::StartUpEnds() const {
     return StartUntil([this] { return StartUpEnds() > 0; });
 }
 
+::testing::AssertionResult WholeGame::StartUntilReady() {
+    if (!m_started) {
+        return ::testing::AssertionFailure() << "the local server did not start: " << m_server.LastError();
+    }
+    ::testing::AssertionResult ready = StartUntil([this] { return Logged(kGameReadyLine); });
+    if (!ready) {
+        ready << "\n" << LogText();
+    }
+    return ready;
+}
+
 void WholeGame::Tick(float seconds) {
     // A frame starts once every request sent so far has its answer waiting on the main thread and
     // every worker job has ended, so how many frames pass before an answer is read does not depend

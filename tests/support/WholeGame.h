@@ -121,6 +121,9 @@ public:
     std::size_t StartUpEnds() const;
     // Runs until the start-up has reached its end.
     ::testing::AssertionResult StartUpToTheChainsEnd();
+    // Starts the game against the local server and runs it until it is ready; a failure names the
+    // server's error or carries the game's log.
+    ::testing::AssertionResult StartUntilReady();
     // Ticks one frame. A frame first waits for the requests and worker jobs under way to end (see
     // the comment in Tick); a test that holds a worker job itself says so with FramesDoNotWait.
     void Tick(float seconds = 1.0f / 60.0f);

@@ -44,9 +44,7 @@ public:
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.channels = options.channels | LoggingChannel::Ui | LoggingChannel::Debug;
         game = std::make_unique<WholeGame>(options);
-        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
-        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
-            << game->LogText();
+        ASSERT_TRUE(game->StartUntilReady());
         // The panels that open once the game is ready end any touch: let them open first.
         game->RunFrames(120);
         auto table = game->Get<localization::TranslationTable>();

@@ -27,9 +27,7 @@ FoodSupplyGameFixture::FoodSupplyGameFixture(float waitStep) : m_waitStep(waitSt
 FoodSupplyGameFixture::~FoodSupplyGameFixture() = default;
 
 void FoodSupplyGameFixture::SetUp() {
-    ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
-    ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
-        << game->LogText();
+    ASSERT_TRUE(game->StartUntilReady());
     foodSupply = game->Get<IFoodSupplyService>();
     resources = game->Get<IPlayerResources>();
     ASSERT_NE(foodSupply, nullptr);

@@ -38,9 +38,7 @@ protected:
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
         game = std::make_unique<WholeGame>(options);
-        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
-        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
-            << game->LogText();
+        ASSERT_TRUE(game->StartUntilReady());
         view = game->Get<IGameManager>()->GlobalCityMapView();
         ASSERT_NE(view, nullptr);
         game->RunFrames(30);

@@ -44,9 +44,7 @@ protected:
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
         game = std::make_unique<WholeGame>(options);
-        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
-        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
-            << game->LogText();
+        ASSERT_TRUE(game->StartUntilReady());
         game->RunFrames(60);
         town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
         ASSERT_NE(town, nullptr);

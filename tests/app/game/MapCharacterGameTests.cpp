@@ -37,9 +37,7 @@ protected:
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
         game = std::make_unique<WholeGame>(options);
-        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
-        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
-            << game->LogText();
+        ASSERT_TRUE(game->StartUntilReady());
         seaport = game->Get<SeaportService>();
         ASSERT_NE(seaport, nullptr);
         ASSERT_TRUE(game->RunUntil([this] { return seaport->Ships().size() == 2; }, 3000));

@@ -52,9 +52,7 @@ public:
         if (prepare) {
             prepare(game->Server());
         }
-        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
-        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
-            << game->LogText();
+        ASSERT_TRUE(game->StartUntilReady());
         service = game->Get<MarketplaceService>();
         ASSERT_NE(service, nullptr);
     }

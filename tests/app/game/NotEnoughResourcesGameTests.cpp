@@ -41,8 +41,7 @@ protected:
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
         game = std::make_unique<WholeGame>(options);
-        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
-        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }));
+        ASSERT_TRUE(game->StartUntilReady());
     }
 
     IPlayerResources& Wallet() const { return *game->Get<IPlayerResources>(); }

@@ -82,9 +82,7 @@ public:
     }
 
     void SetUp() override {
-        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
-        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
-            << game->LogText();
+        ASSERT_TRUE(game->StartUntilReady());
         resources = game->Get<IPlayerResources>();
         experience = game->Get<IPlayerExperience>();
         farm = Building(BusinessSectorsTypes::Farm, kFarm);

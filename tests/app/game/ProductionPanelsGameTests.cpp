@@ -110,9 +110,7 @@ public:
     }
 
     void SetUp() override {
-        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
-        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
-            << game->LogText();
+        ASSERT_TRUE(game->StartUntilReady());
         game->RunFrames(120);
         resources = game->Get<IPlayerResources>();
         ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);

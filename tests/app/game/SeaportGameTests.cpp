@@ -84,9 +84,7 @@ public:
         game = std::make_unique<WholeGame>(options);
         clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
         game->Server().SetServerTime(kServerTime);
-        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
-        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
-            << game->LogText();
+        ASSERT_TRUE(game->StartUntilReady());
         service = game->Get<SeaportService>();
         ASSERT_NE(service, nullptr);
         ASSERT_TRUE(game->RunUntil([this] { return service->Ships().size() == 2; }, 3000));

@@ -69,8 +69,7 @@ protected:
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.rebind = [this](FarrowdaleGameContext& context) { Rebind(context.GetInjectionBinder()); };
         game = std::make_unique<WholeGame>(options);
-        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
-        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }));
+        ASSERT_TRUE(game->StartUntilReady());
         service = game->Get<UnlockSectorService>();
         ASSERT_NE(service, nullptr);
         sector = service->GetLockedSectorById(kPricedSector);

@@ -72,8 +72,7 @@ public:
         game = std::make_unique<WholeGame>(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         game->Server().SetBalance("/v1/game/product", CatalogueWithExtraProduct());
-        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
-            << game->LogText();
+        ASSERT_TRUE(game->StartUntilReady());
         game->RunFrames(120);
         resources = game->Get<IPlayerResources>();
     }

@@ -88,8 +88,7 @@ protected:
         game.emplace(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         prefs::DataFolders::SetReadOnlyDataPath(data.Path() / "data");
-        ASSERT_TRUE(game->StartUntil([this] { return game->Logged(WholeGame::kGameReadyLine); }))
-            << game->LogText();
+        ASSERT_TRUE(game->StartUntilReady());
         canvas = std::dynamic_pointer_cast<WorldSpaceCanvas>(game->Get<IWorldSpaceCanvas>());
         ASSERT_NE(canvas, nullptr);
         CityMapView* town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
