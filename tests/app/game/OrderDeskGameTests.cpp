@@ -579,6 +579,46 @@ TEST_F(OrderDeskGameTest, TheHudsDeskButtonsFollowTheirDesksAndOpenTheirPanels) 
     EXPECT_FALSE(animator->GetBool(ShipNotificationButtonView::kIsSent));
 }
 
+// A slot whose cooldown has a second or less left shows as a live order: slot 2's sent order, its
+// panel opened then, offers its claim instead of the cooldown it shows with more time left.
+TEST_F(OrderDeskGameTest, ACooldownWithASecondOrLessLeftShowsTheLiveOrder) {
+    RemoveTheStatues();
+    service->OpenOrdersPanel(OrderDeskType::City);
+    RunFor(0.5);
+    ASSERT_NE(CardOf(2), nullptr);
+    const std::size_t before = game->RequestsTo("POST", "/v1/user/orders/send").size();
+    ASSERT_TRUE(game->Press(*CardOf(2)->SendButton()));
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/orders/send", before + 1));
+    RunFor(0.5);
+    ASSERT_NE(CardOf(2), nullptr);
+    EXPECT_TRUE(CardOf(2)->PartActive(OrderView::kTimerFolderSpecial)) << "on cooldown";
+    ASSERT_TRUE(game->Press(CityPanel()->Close()->GetGameObject()));
+    RunFor(1.5);
+    ASSERT_TRUE(CityPanel() == nullptr || !CityPanel()->Visible());
+
+    IOrderDesk* desk = service->GetOrderDeskByType(OrderDeskType::City);
+    ASSERT_NE(desk, nullptr);
+    const auto timeLeft = [&] {
+        for (const std::shared_ptr<SlotInfo>& info : desk->AvailableOrders()) {
+            if (info->Order != nullptr && info->Order->Id == 2 && info->Timer != nullptr) {
+                return info->Timer->TimeLeft();
+            }
+        }
+        return -1.0f;
+    };
+    for (int second = 0; second < 70 && timeLeft() > 1.0f; ++second) {
+        RunSeconds(1);
+    }
+    ASSERT_GT(timeLeft(), 0.0f) << "the cooldown still runs";
+    ASSERT_LE(timeLeft(), 1.0f);
+    service->OpenOrdersPanel(OrderDeskType::City);
+    game->RunFrames(3);
+    ASSERT_NE(CardOf(2), nullptr);
+    EXPECT_GT(timeLeft(), 0.0f);
+    EXPECT_FALSE(CardOf(2)->PartActive(OrderView::kTimerFolderSpecial));
+    EXPECT_TRUE(CardOf(2)->PartActive(OrderView::kClaimableBg)) << "the claim offered";
+}
+
 // The main button locks itself for a second after a press; a send within the refresh wait after a
 // done send is ignored by the panel.
 TEST_F(OrderDeskGameTest, TheCardsMainButtonActsOnceASecond) {
