@@ -14,7 +14,9 @@ ShipNotificationButtonView::ShipNotificationButtonView() : m_deskType(OrderDeskT
 
 // A copy is a new button: it keeps the desk it stands for, not the listeners of the original.
 ShipNotificationButtonView::ShipNotificationButtonView(const ShipNotificationButtonView& other)
-    : CloneableComponent(other), m_deskType(other.m_deskType), m_notificationState(other.m_notificationState) {}
+    : CloneableComponent(other),
+      m_deskType(other.m_deskType),
+      m_notificationState(other.m_notificationState) {}
 
 ShipNotificationButtonView::~ShipNotificationButtonView() = default;
 
@@ -41,8 +43,7 @@ void ShipNotificationButtonView::State(NotificationState state) {
             animator->SetBool(kIsFilled, false);
             animator->SetBool(kIsSent, false);
             break;
-        case NotificationState::Sent:
-            break;
+        case NotificationState::Sent: break;
     }
 }
 

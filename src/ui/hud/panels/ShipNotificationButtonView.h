@@ -20,7 +20,8 @@ enum class NotificationState : std::int32_t { Empty = 0, Ready = 1, Sent = 2, Cl
 // The HUD button of one order desk (City or Farm): its content (child "Content") shows while the
 // desk has orders on show, its animator's "IsFilled" and "IsSent" follow the state, and its click
 // and enabling are signals its mediator hears. Main thread only.
-class ShipNotificationButtonView final : public engine::CloneableComponent<ShipNotificationButtonView, ioc::View> {
+class ShipNotificationButtonView final
+    : public engine::CloneableComponent<ShipNotificationButtonView, ioc::View> {
 public:
     static constexpr std::string_view kContent = "Content";
     static constexpr std::string_view kTimerText = "Timer";

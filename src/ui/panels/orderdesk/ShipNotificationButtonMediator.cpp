@@ -15,8 +15,7 @@ namespace fd {
 
 void ShipNotificationButtonMediator::Inject(ioc::Injector& in) {
     ioc::Mediator::Inject(in);
-    in(jSeaportService)(jOrderDeskService)(jOnShipNotificationClicked)(jSignalOrderTriggered)(jSignalAnyOrderReady)(
-        jSignalUpdateOrderDeskHudButton);
+    in(jSeaportService)(jOrderDeskService)(jOnShipNotificationClicked)(jSignalOrderTriggered)(jSignalAnyOrderReady)(jSignalUpdateOrderDeskHudButton);
 }
 
 ShipNotificationButtonView* ShipNotificationButtonMediator::View() const {
