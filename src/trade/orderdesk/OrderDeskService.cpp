@@ -9,6 +9,7 @@
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/OrderSignals.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/InputSignals.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IMapObjectPlacementService.h"
@@ -30,6 +31,8 @@
 #include "contracts/ui/panels/IOrderDeskPanelViews.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/SkipTimerPopupSettings.h"
+#include "contracts/views/map/IOrderMapObjectIcon.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
 #include "core/logging/Logging.h"
@@ -133,7 +136,7 @@ OrderDeskService::~OrderDeskService() {
 }
 
 void OrderDeskService::Inject(ioc::Injector& in) {
-    in(jTradeEndpoints)(jIPlayerExperience)(jShowWindowSignal)(jSignalSendOrder)(jSignalSkipOrder)(jSignalOrderCompletedDispatch)(jMapObjectPlacementService)(jMapObjectsData)(jContinuousLocationRetriever)(jGameManager)(jPlayerResources)(jTimerService)(jRewardService)(jSkipTimerHelper)(jPopupManager)(jUserLevelUpSignal)(jTriggersService)(jConditionTriggeredSignal)(jSignalOrderTriggeredDispatch)(jSignalAnyOrderReadyDispatch)(jMapObjectAddedSignal)(jSignalOnMapObjectRemoved)(jSignalUpdateOrderDeskHudButtonDispatch)(jSignalOrderTimerFinishedDispatch)(jFrameHooks)(jLogickOverrides);
+    in(jTradeEndpoints)(jIPlayerExperience)(jShowWindowSignal)(jSignalSendOrder)(jSignalSkipOrder)(jSignalOrderCompletedDispatch)(jMapObjectPlacementService)(jMapObjectsData)(jContinuousLocationRetriever)(jGameManager)(jPlayerResources)(jTimerService)(jRewardService)(jSkipTimerHelper)(jPopupManager)(jUserLevelUpSignal)(jTriggersService)(jConditionTriggeredSignal)(jSignalOrderTriggeredDispatch)(jSignalAnyOrderReadyDispatch)(jMapObjectAddedSignal)(jSignalOnMapObjectRemoved)(jSignalUpdateOrderDeskHudButtonDispatch)(jSignalOrderTimerFinishedDispatch)(jFrameHooks)(jLogickOverrides)(jWorldSpaceCanvas)(jSignalOnLongTapMapObjectView)(jSignalOnReleaseTouch);
 }
 
 void OrderDeskService::SetConfig(const std::vector<OrderDeskSlotData>& slots) {
@@ -188,6 +191,8 @@ void OrderDeskService::Init() {
         });
     m_connections += jSignalOnMapObjectRemoved->AddListener(
         [this](const std::shared_ptr<IMapObject>&) { CheckReadyToSend(); });
+    m_connections += jSignalOnLongTapMapObjectView->AddListener(
+        [this](int, const engine::Vector3&, MapObjectView*) { HideOrderIconsUntilRelease(); });
     // 2. Completed counts from the history.
     RestoreTriggerData();
     // 3. Triggers, activated inside the start window so that their firing only marks the slots.
@@ -792,6 +797,69 @@ void OrderDeskService::CheckReadyToSend() {
             }
         }
         jSignalAnyOrderReadyDispatch->Dispatch();
+        GetListOfRequiredMapObjects();
+    });
+}
+
+void OrderDeskService::GetListOfRequiredMapObjects() {
+    for (IOrderMapObjectIcon* icon : m_icons) {
+        jWorldSpaceCanvas->PushOrderIcon(icon);
+    }
+    m_icons.clear();
+    // Each asked type with the levels asked for it, both in the order first met.
+    std::vector<std::pair<int, std::vector<int>>> wanted;
+    for (const auto& slot : m_validOrders) {
+        if (slot->CurrentStatus != OrderStatus::New) {
+            continue;
+        }
+        for (const auto& item : slot->CurrentRequirements) {
+            if (item == nullptr) {
+                continue;
+            }
+            auto entry = std::find_if(wanted.begin(), wanted.end(),
+                                      [&item](const auto& asked) { return asked.first == item->Id; });
+            if (entry == wanted.end()) {
+                wanted.emplace_back(item->Id, std::vector<int>{});
+                entry = std::prev(wanted.end());
+            }
+            if (std::find(entry->second.begin(), entry->second.end(), item->Level) == entry->second.end()) {
+                entry->second.push_back(item->Level);
+            }
+        }
+    }
+    for (const auto& [typeId, levels] : wanted) {
+        for (const int level : levels) {
+            SpawnOrderIcon(typeId, level);
+        }
+    }
+}
+
+void OrderDeskService::SpawnOrderIcon(int typeId, int level) {
+    for (const std::shared_ptr<IMapObject>& object : jGameManager->GetMapObjectsById(typeId)) {
+        if (object == nullptr || object->Level() != level || object->IsClaiming() || object->IsBlocked()) {
+            continue;
+        }
+        MapObjectView* view = jGameManager->GetMapObjectView(object);
+        IOrderMapObjectIcon* icon = view != nullptr ? jWorldSpaceCanvas->PopOrderIcon() : nullptr;
+        if (icon == nullptr) {
+            continue;
+        }
+        const bool onTheFarm = object->SectorId().Value() == static_cast<int>(BusinessSectorsTypes::Farm);
+        icon->SetPivot(onTheFarm ? OrderIconPivot::Bottom : OrderIconPivot::Center);
+        icon->SetTarget(view);
+        m_icons.push_back(icon);
+    }
+}
+
+void OrderDeskService::HideOrderIconsUntilRelease() {
+    for (IOrderMapObjectIcon* icon : m_icons) {
+        icon->Hide();
+    }
+    m_iconsRelease = jSignalOnReleaseTouch->AddListener([this] {
+        for (IOrderMapObjectIcon* icon : m_icons) {
+            icon->Show();
+        }
+        m_iconsRelease.Disconnect();
     });
 }
 

@@ -40,12 +40,16 @@ class IRewardService;
 class ISkipTimerHelper;
 class ITimer;
 class ITimerService;
+class IOrderMapObjectIcon;
+class IWorldSpaceCanvas;
 class ITradeEndpoints;
 class ITriggersService;
 class MapObjectAddedSignal;
 class ShowWindowSignal;
 class SignalAnyOrderReady;
+class SignalOnLongTapMapObjectView;
 class SignalOnMapObjectRemoved;
+class SignalOnReleaseTouch;
 class SignalOrderCompleted;
 class SignalOrderTimerFinished;
 class SignalOrderTriggered;
@@ -142,6 +146,12 @@ public:
     SignalOrderTimerFinished* jSignalOrderTimerFinishedDispatch = nullptr;
     ILogickOverrides* jLogickOverrides = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
+    IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;
+    SignalOnLongTapMapObjectView* jSignalOnLongTapMapObjectView = nullptr;
+    SignalOnReleaseTouch* jSignalOnReleaseTouch = nullptr;
+
+    // The icons over the buildings the orders on show ask for.
+    const std::vector<IOrderMapObjectIcon*>& OrderIcons() const { return m_icons; }
 
 private:
     using Slot = std::shared_ptr<OrderDeskSlotData>;
@@ -184,6 +194,11 @@ private:
 
     // Ready check, sending and claiming.
     void CheckReadyToSend();
+    // Gives the order icons back and shows one over each free building the new orders on show ask
+    // for; a long tap hides them until the finger lifts.
+    void GetListOfRequiredMapObjects();
+    void SpawnOrderIcon(int typeId, int level);
+    void HideOrderIconsUntilRelease();
     void SendOrderAsync(const Slot& slot, std::vector<std::shared_ptr<IMapObject>> toRemove,
                         std::unordered_map<Id<Product>, int> usedProducts,
                         std::function<void(bool)> callback);
@@ -236,6 +251,8 @@ private:
     bool m_hasReadyToSendOrderFarm = false;
     bool m_skipNextOrderForFree = false;
     signals::ConnectionGroup m_connections;
+    std::vector<IOrderMapObjectIcon*> m_icons;
+    signals::ScopedConnection m_iconsRelease;
     std::vector<rx::Disposable> m_waits;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

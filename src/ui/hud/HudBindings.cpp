@@ -34,6 +34,7 @@
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
 #include "ui/hud/worldspace/HintOverObjectUI.h"
 #include "ui/hud/worldspace/MapObjectEffectTemplates.h"
+#include "ui/hud/worldspace/OrderMapObjectIconView.h"
 #include "ui/hud/worldspace/ReadyProductView.h"
 
 namespace fd {
@@ -90,6 +91,7 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterMapObjectEffectTemplates(registry);
     RegisterCitizenGiftAttentionTemplate(registry);
     RegisterHintOverObjectTemplate(registry);
+    RegisterOrderMapObjectIconTemplate(registry);
     RegisterReadyProductViewTemplate(registry);
     RegisterRewardIconTemplates(registry);
 }

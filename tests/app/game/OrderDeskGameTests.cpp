@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -7,7 +8,9 @@
 
 #include "city/map/IContinuousLocationRetriever.h"
 #include "city/mapobjects/OrderSignals.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/InputSignals.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/ITimerService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
@@ -18,6 +21,7 @@
 #include "contracts/trade/orderdesk/SlotInfo.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/SkipTimerPopupSettings.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
@@ -31,12 +35,16 @@
 #include "platform/ui/UiQueries.h"
 #include "player/IOrderDeskData.h"
 #include "support/FrameClock.h"
+#include "support/QueltAnalyticsStub.h"
 #include "support/QuietPopupManager.h"
 #include "support/WholeGame.h"
 #include "trade/orderdesk/OrderDeskService.h"
 #include "ui/hud/panels/ShipNotificationButtonView.h"
+#include "ui/hud/worldspace/OrderMapObjectIconView.h"
+#include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "ui/panels/orderdesk/OrderDeskPanelView.h"
 #include "ui/panels/orderdesk/OrderView.h"
+#include "views/mapobjects/MapObjectView.h"
 
 #include <gtest/gtest.h>
 
@@ -619,6 +627,53 @@ TEST_F(OrderDeskGameTest, ACooldownWithASecondOrLessLeftShowsTheLiveOrder) {
     EXPECT_TRUE(CardOf(2)->PartActive(OrderView::kClaimableBg)) << "the claim offered";
 }
 
+// The buildings the orders on show ask for carry an order icon each, following their views; a long
+// tap hides the icons until the finger lifts, and buildings that leave the map lose theirs.
+TEST_F(OrderDeskGameTest, TheBuildingsTheOrdersAskForCarryOrderIcons) {
+    const auto targets = [&] {
+        std::vector<MapObjectView*> found;
+        for (IOrderMapObjectIcon* icon : service->OrderIcons()) {
+            auto* view = dynamic_cast<OrderMapObjectIconView*>(icon);
+            found.push_back(view != nullptr ? view->Target() : nullptr);
+        }
+        return found;
+    };
+    const auto viewOf = [&](int typeId, int x, int y) {
+        return game->Get<IGameManager>()->GetMapObjectView(TownObject(typeId, x, y));
+    };
+    MapObjectView* statue = viewOf(21, 21, 22);
+    MapObjectView* otherStatue = viewOf(21, 25, 22);
+    MapObjectView* bench = viewOf(26, 29, 22);
+    ASSERT_NE(statue, nullptr);
+    ASSERT_NE(bench, nullptr);
+    const std::vector<MapObjectView*> atStart = targets();
+    for (MapObjectView* view : {statue, otherStatue, bench}) {
+        EXPECT_EQ(std::count(atStart.begin(), atStart.end(), view), 1) << view->GetGameObject().Name();
+    }
+    EXPECT_EQ(std::count(atStart.begin(), atStart.end(), nullptr), 0);
+    auto* canvas = dynamic_cast<WorldSpaceCanvas*>(game->Get<IWorldSpaceCanvas>().get());
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->OrderIconsInUse(), atStart.size());
+
+    // A long tap hides every icon until the release.
+    game->Get<SignalOnLongTapMapObjectView>()->Dispatch(600, engine::Vector3{}, bench);
+    for (IOrderMapObjectIcon* icon : service->OrderIcons()) {
+        EXPECT_FALSE(dynamic_cast<OrderMapObjectIconView*>(icon)->Shown());
+    }
+    game->Get<SignalOnReleaseTouch>()->Dispatch();
+    for (IOrderMapObjectIcon* icon : service->OrderIcons()) {
+        EXPECT_TRUE(dynamic_cast<OrderMapObjectIconView*>(icon)->Shown());
+    }
+
+    // The statues leave the Town: their icons go back to the canvas.
+    RemoveTheStatues();
+    RunFor(0.5);
+    const std::vector<MapObjectView*> after = targets();
+    EXPECT_EQ(after.size(), atStart.size() - 2);
+    EXPECT_EQ(std::count(after.begin(), after.end(), bench), 1);
+    EXPECT_EQ(canvas->OrderIconsInUse(), after.size());
+}
+
 // The main button locks itself for a second after a press; a send within the refresh wait after a
 // done send is ignored by the panel.
 TEST_F(OrderDeskGameTest, TheCardsMainButtonActsOnceASecond) {
@@ -839,6 +894,44 @@ TEST_F(OrderDeskGameTest, TheFarmPanelShowsOnlyItsOrders) {
     EXPECT_NE(farm->GetButtonSendById(3), nullptr);
     EXPECT_NE(farm->GetButtonSkipById(3), nullptr);
     EXPECT_EQ(farm->GetButtonSendById(1), nullptr) << "slot 1 is the city's";
+}
+
+// Records the order events the panels report.
+class OrderAnalytics final : public fd::testing::QueltAnalyticsStub {
+public:
+    void SendSeaportOrder(const std::string& orderId) override { events.push_back("send " + orderId); }
+    void SkipSeaportOrder(const std::string& orderId) override { events.push_back("skip " + orderId); }
+    std::vector<std::string> events;
+};
+
+class OrderDeskAnalyticsGameTest : public OrderDeskGameTest {
+public:
+    void Rebind(FarrowdaleGameContext& context) override {
+        context.GetInjectionBinder().Bind<IQueltAnalytics>().ToValue(analytics);
+    }
+
+    std::shared_ptr<OrderAnalytics> analytics = std::make_shared<OrderAnalytics>();
+};
+
+// The city panel reports a send that went ahead and a skip, each with its order's id; a refused
+// send reports nothing.
+TEST_F(OrderDeskAnalyticsGameTest, ThePanelReportsSendsThatWentAheadAndSkips) {
+    RemoveTheStatues();
+    service->OpenOrdersPanel(OrderDeskType::City);
+    RunFor(0.5);
+    ASSERT_NE(CardOf(1), nullptr);
+    ASSERT_TRUE(game->Press(*CardOf(1)->SendButton()));
+    RunFor(0.5);
+    EXPECT_EQ(analytics->events, std::vector<std::string>{}) << "slot 1's statues are gone";
+    ASSERT_NE(CardOf(2), nullptr);
+    const std::size_t before = game->RequestsTo("POST", "/v1/user/orders/send").size();
+    ASSERT_TRUE(game->Press(*CardOf(2)->SendButton()));
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/orders/send", before + 1));
+    RunFor(1.5);
+    ASSERT_NE(CityPanel()->GetButtonSkipById(1), nullptr);
+    ASSERT_TRUE(game->Press(CityPanel()->GetButtonSkipById(1)->GetGameObject()));
+    RunFor(0.5);
+    EXPECT_EQ(analytics->events, (std::vector<std::string>{"send 2", "skip 1"}));
 }
 
 }  // namespace order_desk_game_tests

@@ -20,6 +20,7 @@ class ICloudWorldButton;
 class IHighwayUpgradeWorldButton;
 class IMapObjectWorldButton;
 class IMineWorldButton;
+class IOrderMapObjectIcon;
 class LongTapProgressView;
 class ReadyProductView;
 
@@ -124,6 +125,11 @@ public:
     // null as above.
     virtual IMapObjectEffect* GetWorkInProgressItem() { return nullptr; }
     virtual IMapObjectEffect* GetDowntimeItem() { return nullptr; }
+
+    // An icon over a map object an order asks for, from the canvas's pool (null without the
+    // icon's template), and its way back (pushing an icon that is back already does nothing).
+    virtual IOrderMapObjectIcon* PopOrderIcon() { return nullptr; }
+    virtual void PushOrderIcon(IOrderMapObjectIcon* /*icon*/) {}
 };
 
 }  // namespace fd

@@ -18,6 +18,7 @@
 #include "ui/hud/worldspace/CloudLockedLabelView.h"
 #include "ui/hud/worldspace/HintOverObjectUI.h"
 #include "ui/hud/worldspace/MapObjectEffectTemplates.h"
+#include "ui/hud/worldspace/OrderMapObjectIconView.h"
 #include "ui/hud/worldspace/ReadyProductView.h"
 #include "views/map/WorldSpaceCanvasSignals.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -258,6 +259,8 @@ void WorldSpaceCanvas::InitializePools() {
     InitEffectPool(m_downtimeEffects, "DowntimeItemContainer", kBuildingDowntimeEffectTemplate, 1);
     InitItemPool<HintOverObjectUI>(m_hintsOverObjects, "HintOverObjectsContainer",
                                    HintOverObjectUI::kTemplateName, 2);
+    InitItemPool<OrderMapObjectIconView>(m_orderIcons, "OrderIconsContainer",
+                                         OrderMapObjectIconView::kTemplateName, 4);
     CitizenGiftAttentionView* gift = nullptr;
     m_giftTemplate = LoadTemplate(CitizenGiftAttentionView::kTemplateName, gift);
     if (gift != nullptr) {
@@ -321,6 +324,26 @@ HintOverObjectUI* WorldSpaceCanvas::GetHintOverOject() {
         item->FreeObject();
     }
     return hint;
+}
+
+IOrderMapObjectIcon* WorldSpaceCanvas::PopOrderIcon() {
+    ItemContainer* container = m_orderIcons.container.Get();
+    if (container == nullptr || !container->IsInstantiateed()) {
+        return nullptr;
+    }
+    IPullableObject* item = container->AddItem();
+    auto* icon = dynamic_cast<OrderMapObjectIconView*>(item);
+    if (icon == nullptr && item != nullptr) {
+        item->FreeObject();
+    }
+    return icon;
+}
+
+void WorldSpaceCanvas::PushOrderIcon(IOrderMapObjectIcon* icon) {
+    auto* view = dynamic_cast<OrderMapObjectIconView*>(icon);
+    if (view != nullptr && view->InUse()) {
+        view->FreeObject();
+    }
 }
 
 CitizenGiftAttentionView* WorldSpaceCanvas::PopCitizenGiftAttention() {

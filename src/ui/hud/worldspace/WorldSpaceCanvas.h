@@ -131,6 +131,10 @@ public:
     ReadyProductView* ReadyProductViewPrefab() const override { return m_readyProductPrefab; }
     engine::GameObject* ReadyProductsParent() const override { return m_readyProducts.Get(); }
     HintOverObjectUI* GetHintOverOject() override;
+    IOrderMapObjectIcon* PopOrderIcon() override;
+    void PushOrderIcon(IOrderMapObjectIcon* icon) override;
+    // The order icons out of their container now.
+    std::size_t OrderIconsInUse() const { return ShownItems(m_orderIcons); }
     CitizenGiftAttentionView* PopCitizenGiftAttention() override;
     void PushCitizenGiftAttention(CitizenGiftAttentionView* view) override;
     // The gift bubbles the pool made, and those out of it now.
@@ -228,6 +232,7 @@ private:
     EffectPool m_workInProgressEffects;
     EffectPool m_downtimeEffects;
     EffectPool m_hintsOverObjects;
+    EffectPool m_orderIcons;
     engine::ObjectRef<engine::GameObject> m_readyProducts;
     std::unique_ptr<engine::GameObject> m_readyProductTemplate;
     ReadyProductView* m_readyProductPrefab = nullptr;  // in m_readyProductTemplate

@@ -6,6 +6,7 @@
 
 #include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/OrderSignals.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
@@ -54,7 +55,7 @@ OrderDeskPanelLogic::~OrderDeskPanelLogic() {
 
 void OrderDeskPanelLogic::Inject(ioc::Injector& in) {
     in(jGameManager)(jOrderDeskService)(jMapObjectsData)(jShowWindowSignal)(jSignalSendOrder)(jSignalSkipOrder);
-    in(jSkipTimerHelper)(jSignalDisplayOrderFirst)(jTranslationTable)(jFrameHooks);
+    in(jSkipTimerHelper)(jSignalDisplayOrderFirst)(jTranslationTable)(jFrameHooks)(jQueltAnalytics);
 }
 
 std::string OrderDeskPanelLogic::Localize(std::string_view key) const {
@@ -431,10 +432,12 @@ void OrderDeskPanelLogic::OnSendClick(OrderView& card) {
     }
     OrderView* view = &card;
     const std::shared_ptr<OrderDeskSlotData> order = info->Order;
+    const int orderId = order->Id;
     jSignalSendOrder->Dispatch(order, order->MapObjectsToRemoveOnCompleteOrder,
-                               order->ProductsUsedToCompleteOrder, [this, view, alive = m_alive](bool done) {
+                               order->ProductsUsedToCompleteOrder,
+                               [this, view, orderId, alive = m_alive](bool done) {
                                    if (*alive) {
-                                       OnActionDone(view, done);
+                                       OnActionDone(view, orderId, done);
                                    }
                                });
 }
@@ -445,20 +448,22 @@ void OrderDeskPanelLogic::OnSendClaim(OrderView& card) {
         return;
     }
     OrderView* view = &card;
-    jOrderDeskService->SendClaim(info->Order, [this, view, alive = m_alive](bool done) {
+    const int orderId = info->Order->Id;
+    jOrderDeskService->SendClaim(info->Order, [this, view, orderId, alive = m_alive](bool done) {
         if (*alive) {
-            OnActionDone(view, done);
+            OnActionDone(view, orderId, done);
         }
     });
 }
 
-void OrderDeskPanelLogic::OnActionDone(OrderView* card, bool done) {
+void OrderDeskPanelLogic::OnActionDone(OrderView* card, int orderId, bool done) {
     if (!done) {
         if (OrderDeskPanelViewBase* view = DeskView()) {
             view->ShowNoSpace();
         }
         return;
     }
+    jQueltAnalytics->SendSeaportOrder(std::to_string(orderId));
     StartAnimationDisappear(card);
     WaitAndUpdateView();
 }
@@ -469,6 +474,7 @@ void OrderDeskPanelLogic::OnClickSkipOrder(OrderView& card) {
         return;
     }
     const OrderDeskSlotData& order = *info->Order;
+    jQueltAnalytics->SkipSeaportOrder(std::to_string(order.Id));
     auto shown = std::make_shared<ItemDisplayedOrder>();
     shown->order_id = order.Id;
     shown->order_index = order.CurrentIndex;

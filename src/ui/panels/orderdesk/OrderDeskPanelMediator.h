@@ -25,6 +25,7 @@ namespace fd {
 class IGameManager;
 class IMapObjectsData;
 class IOrderDeskService;
+class IQueltAnalytics;
 class ISkipTimerHelper;
 class ITimer;
 class MapBuilding;
@@ -59,6 +60,7 @@ public:
 
     IGameManager* jGameManager = nullptr;
     IOrderDeskService* jOrderDeskService = nullptr;
+    IQueltAnalytics* jQueltAnalytics = nullptr;
     IMapObjectsData* jMapObjectsData = nullptr;
     ShowWindowSignal* jShowWindowSignal = nullptr;
     SignalSendOrder* jSignalSendOrder = nullptr;
@@ -98,7 +100,7 @@ private:
     void OnSendClaim(OrderView& card);
     void OnClickSkipOrder(OrderView& card);
     void OnClickSkipTimer(OrderView& card);
-    void OnActionDone(OrderView* card, bool done);
+    void OnActionDone(OrderView* card, int orderId, bool done);
     void WaitAndUpdateView();
     void StartAnimationDisappear(OrderView* card);
     void StartAnimationAppear(StateUpdateOrder reason, OrderView* card);
