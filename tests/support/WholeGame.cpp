@@ -149,6 +149,18 @@ void WholeGame::RunFrames(int frames) {
     }
 }
 
+void WholeGame::RunServerSeconds(std::int64_t serverStart, int seconds) {
+    for (int second = 0; second < seconds; ++second) {
+        m_server.SetServerTime(serverStart + static_cast<std::int64_t>(m_engine.Time().unscaledTime) + 1);
+        Tick(1.0f);
+    }
+}
+
+::testing::AssertionResult WholeGame::WaitForRequests(std::string_view method, std::string_view path,
+                                                      std::size_t count, int maxFrames) {
+    return RunUntil([&] { return RequestsTo(method, path).size() >= count; }, maxFrames);
+}
+
 FarrowdaleGameRoot* WholeGame::Root() const {
     return m_engine.FindObjectOfType<FarrowdaleGameRoot>();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -129,6 +130,10 @@ public:
     void Tick(float seconds = 1.0f / 60.0f);
     void FramesDoNotWait() { m_framesWaitForAnswers = false; }
     void RunFrames(int frames);
+    // Ticks `seconds` frames of one second each; before each, the local server's clock is set to
+    // `serverStart` plus the game's unscaled time and one second, so the server's time moves with
+    // the game's.
+    void RunServerSeconds(std::int64_t serverStart, int seconds);
 
     engine::Engine& Engine() { return m_engine; }
     GameProcess& Process() { return *m_process; }
@@ -176,6 +181,10 @@ public:
     std::vector<localserver::RecordedRequest> RequestsTo(std::string_view method,
                                                          std::string_view path) const;
     std::size_t RequestCount(std::string_view path) const;
+    // Runs until the server has seen `count` requests to `path` with `method` (they travel in wall
+    // time), bounded by `maxFrames`.
+    ::testing::AssertionResult WaitForRequests(std::string_view method, std::string_view path,
+                                               std::size_t count, int maxFrames = 3000);
     bool Received(std::string_view path) const;
 
     // Firebase Analytics events recorded so far with the name `name`.

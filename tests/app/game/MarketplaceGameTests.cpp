@@ -57,16 +57,10 @@ public:
         ASSERT_NE(service, nullptr);
     }
 
-    void RunSeconds(int seconds) {
-        for (int second = 0; second < seconds; ++second) {
-            game->Server().SetServerTime(kServerTime +
-                                         static_cast<std::int64_t>(game->Engine().Time().unscaledTime) + 1);
-            game->Tick(1.0f);
-        }
-    }
+    void RunSeconds(int seconds) { game->RunServerSeconds(kServerTime, seconds); }
 
     ::testing::AssertionResult WaitForRequests(const char* method, const char* path, std::size_t count) {
-        return game->RunUntil([&] { return game->RequestsTo(method, path).size() >= count; }, 3000);
+        return game->WaitForRequests(method, path, count);
     }
 
     std::shared_ptr<IMarketplaceItem> Offer(int id) const {

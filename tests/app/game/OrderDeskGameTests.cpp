@@ -97,17 +97,11 @@ public:
     // What a derived fixture binds in place of the game's services.
     virtual void Rebind(FarrowdaleGameContext& /*context*/) {}
 
-    void RunSeconds(int seconds) {
-        for (int second = 0; second < seconds; ++second) {
-            game->Server().SetServerTime(kServerTime +
-                                         static_cast<std::int64_t>(game->Engine().Time().unscaledTime) + 1);
-            game->Tick(1.0f);
-        }
-    }
+    void RunSeconds(int seconds) { game->RunServerSeconds(kServerTime, seconds); }
 
     // Runs until the server has seen `count` requests of that kind (they travel in wall time).
     ::testing::AssertionResult WaitForRequests(const char* method, const char* path, std::size_t count) {
-        return game->RunUntil([&] { return game->RequestsTo(method, path).size() >= count; }, 3000);
+        return game->WaitForRequests(method, path, count);
     }
 
     std::shared_ptr<OrderDeskSlotData> Slot(int id) const {

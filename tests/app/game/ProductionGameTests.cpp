@@ -103,13 +103,7 @@ public:
     }
 
     // Runs the game clock on by `seconds`, the server's clock with it.
-    void RunSeconds(int seconds) {
-        for (int second = 0; second < seconds; ++second) {
-            game->Server().SetServerTime(kServerTime +
-                                         static_cast<std::int64_t>(game->Engine().Time().unscaledTime) + 1);
-            game->Tick(1.0f);
-        }
-    }
+    void RunSeconds(int seconds) { game->RunServerSeconds(kServerTime, seconds); }
 
     // Runs frames of no time until `done` holds, so that the game clock stands still however long
     // the answers of real sockets take (a loaded machine); bounded by the wall clock and a frame

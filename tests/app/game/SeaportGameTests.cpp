@@ -91,16 +91,10 @@ public:
         RunSeconds(1);
     }
 
-    void RunSeconds(int seconds) {
-        for (int second = 0; second < seconds; ++second) {
-            game->Server().SetServerTime(kServerTime +
-                                         static_cast<std::int64_t>(game->Engine().Time().unscaledTime) + 1);
-            game->Tick(1.0f);
-        }
-    }
+    void RunSeconds(int seconds) { game->RunServerSeconds(kServerTime, seconds); }
 
     ::testing::AssertionResult WaitForRequests(const char* method, const char* path, std::size_t count) {
-        return game->RunUntil([&] { return game->RequestsTo(method, path).size() >= count; }, 3000);
+        return game->WaitForRequests(method, path, count);
     }
     // Until the timer service's skip request ("/v1/user/timers/skip/{id}") has gone.
     ::testing::AssertionResult WaitForTimerSkip() {

@@ -190,13 +190,7 @@ public:
 
     // Runs the game clock on by `seconds` server seconds. The server's clock goes on with the
     // game's: a time sync answered in between would otherwise set the game's clock back.
-    void RunSeconds(int seconds) {
-        for (int second = 0; second < seconds; ++second) {
-            game.Server().SetServerTime(kServerTime +
-                                        static_cast<std::int64_t>(game.Engine().Time().unscaledTime) + 1);
-            game.Tick(1.0f);
-        }
-    }
+    void RunSeconds(int seconds) { game.RunServerSeconds(kServerTime, seconds); }
 
     ClockedGame clocked;
     WholeGame& game = *clocked.game;
