@@ -1,16 +1,25 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "contracts/player/BalanceRecords.h"
+#include "platform/engine/Vector2Int.h"
+#include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/Id.h"
 
 namespace fd {
 
+class IContinuousLocationRetriever;
 class IGameManager;
 class IMapObject;
+class IMapObjectPlacementService;
+class IMapObjectsData;
 class IPlayerResources;
 class Product;
 struct MapBuildingResponse;
@@ -42,5 +51,26 @@ void CommitRewardBuildings(const std::vector<std::shared_ptr<IMapObject>>& place
 // The record a reward building placed for an order is reported with: its type, level, cell and
 // sector, claimed in full, without a reward id.
 UsedReward PlacedRewardRecord(const IMapObject& placed);
+
+// Where the reward buildings of an order found room, by reward record (one cell per record: the
+// last copy's).
+using RewardCells = std::map<const WorthData*, engine::Vector2Int>;
+// The services a search for reward room asks.
+struct RewardRoomServices {
+    IMapObjectsData& mapObjectsData;
+    IMapObjectPlacementService& placement;
+    IContinuousLocationRetriever& locations;
+};
+// Looks for room on `sector`'s map for every copy of every building reward that is not ignored,
+// one search after another: from `start` taking the first place found when one is given, else
+// from the camera. Each place found stays locked until the last search ends; then all are
+// unlocked and `done` gets whether the rewards fit (all but `countObjectsToRemove` of the copies,
+// since the buildings handed over make room) and the cells found. A reward whose building the
+// catalogue lacks gets no place, logged with `who` ("OrderDesk"). Nothing is called once `alive`
+// is false.
+void SearchRewardRoom(const RewardRoomServices& services, std::string_view who, BusinessSectorsTypes sector,
+                      const std::vector<std::shared_ptr<WorthData>>& rewards, int countObjectsToRemove,
+                      std::optional<engine::Vector2Int> start, std::shared_ptr<bool> alive,
+                      std::function<void(bool, RewardCells)> done);
 
 }  // namespace fd

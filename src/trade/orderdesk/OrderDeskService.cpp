@@ -903,74 +903,9 @@ void OrderDeskService::RewardsCanBeClaimed(const OrderDeskSlotData& slot,
                                            std::vector<std::shared_ptr<WorthData>> rewards,
                                            int countObjectsToRemove, std::optional<engine::Vector2Int> start,
                                            std::function<void(bool, Positions)> done) {
-    struct Search {
-        std::vector<std::shared_ptr<WorthData>> buildings;
-        std::size_t next = 0;
-        std::vector<std::pair<engine::Vector2Int, engine::Vector2Int>> locked;  // cell, size
-        Positions positions;
-        int found = 0;
-    };
-    auto search = std::make_shared<Search>();
-    for (const auto& item : rewards) {
-        if (item->Type == WorthType::Building && !item->IgnoreReward) {
-            for (int copy = 0; copy < item->Amount; ++copy) {
-                search->buildings.push_back(item);
-            }
-        }
-    }
-    const BusinessSectorsTypes sector = slot.Sector;
-    const engine::Vector2Int origin = start.value_or(engine::Vector2Int(0, 0));
-    const auto type = start ? IContinuousLocationRetriever::SearchType::First
-                            : IContinuousLocationRetriever::SearchType::Camera;
-    auto finish = [this, search, sector, countObjectsToRemove, done] {
-        for (const auto& [cell, size] : search->locked) {
-            jMapObjectPlacementService->UnlockLocation(cell, size, sector);
-        }
-        const bool canClaim =
-            search->found >= static_cast<int>(search->buildings.size()) - countObjectsToRemove;
-        done(canClaim, search->positions);
-    };
-    auto step = std::make_shared<std::function<void()>>();
-    *step = [this, search, sector, origin, type, finish, step, alive = m_alive] {
-        if (!*alive) {
-            return;
-        }
-        if (search->next >= search->buildings.size()) {
-            finish();
-            *step = nullptr;
-            return;
-        }
-        const std::shared_ptr<WorthData> item = search->buildings[search->next++];
-        auto prototype = std::dynamic_pointer_cast<IMapBuilding>(
-            jMapObjectsData->GetByBuildingIdAndLevel(item->Id, item->Level));
-        if (prototype == nullptr) {
-            FD_LOG_ERROR(LoggingChannel::Core, "OrderDesk. No building " + std::to_string(item->Id) +
-                                                   " of level " + std::to_string(item->Level) +
-                                                   " for a reward; it gets no place");
-            (*step)();
-            return;
-        }
-        const Vector2F dimensions = prototype->Dimensions();
-        const engine::Vector2Int size(dimensions.intX(), dimensions.intY());
-        const SearchData data = jMapObjectPlacementService->GetSearchData(sector, size);
-        jContinuousLocationRetriever->EnqueueGetConstructablePositionAsync(
-            origin, data, type,
-            [this, search, sector, size, item, step, alive](std::optional<engine::Vector2Int> cell) {
-                if (!*alive) {
-                    return;
-                }
-                if (cell) {
-                    search->positions[item.get()] = *cell;
-                    ++search->found;
-                    jMapObjectPlacementService->LockLocation(*cell, size, sector);
-                    search->locked.emplace_back(*cell, size);
-                }
-                if (*step) {
-                    (*step)();
-                }
-            });
-    };
-    (*step)();
+    SearchRewardRoom({*jMapObjectsData, *jMapObjectPlacementService, *jContinuousLocationRetriever},
+                     "OrderDesk", slot.Sector, rewards, countObjectsToRemove, start, m_alive,
+                     std::move(done));
 }
 
 void OrderDeskService::AddRewardsForCompletedOrder(

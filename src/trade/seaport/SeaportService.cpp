@@ -583,64 +583,9 @@ void SeaportService::SendOrderAsync(std::shared_ptr<ShipOrder> order,
 
 void SeaportService::RewardsCanBeClaimed(const std::vector<std::shared_ptr<WorthData>>& rewards,
                                          int countObjectsToRemove, std::function<void(bool)> done) {
-    struct Search {
-        std::vector<std::shared_ptr<WorthData>> buildings;
-        std::size_t next = 0;
-        std::vector<std::pair<engine::Vector2Int, engine::Vector2Int>> locked;  // cell, size
-        int found = 0;
-    };
-    auto search = std::make_shared<Search>();
-    for (const auto& item : rewards) {
-        if (item->Type == WorthType::Building && !item->IgnoreReward) {
-            for (int copy = 0; copy < item->Amount; ++copy) {
-                search->buildings.push_back(item);
-            }
-        }
-    }
-    constexpr BusinessSectorsTypes kTown = BusinessSectorsTypes::Town;
-    auto step = std::make_shared<std::function<void()>>();
-    *step = [this, search, countObjectsToRemove, done, step, alive = m_alive] {
-        if (!*alive) {
-            return;
-        }
-        if (search->next >= search->buildings.size()) {
-            for (const auto& [cell, size] : search->locked) {
-                jMapObjectPlacementService->UnlockLocation(cell, size, kTown);
-            }
-            done(search->found >= static_cast<int>(search->buildings.size()) - countObjectsToRemove);
-            *step = nullptr;
-            return;
-        }
-        const std::shared_ptr<WorthData> item = search->buildings[search->next++];
-        auto prototype = std::dynamic_pointer_cast<IMapBuilding>(
-            jMapObjectsData->GetByBuildingIdAndLevel(item->Id, item->Level));
-        if (prototype == nullptr) {
-            FD_LOG_ERROR(LoggingChannel::Core, "Seaport. No building " + std::to_string(item->Id) +
-                                                   " of level " + std::to_string(item->Level) +
-                                                   " for a reward; it gets no place");
-            (*step)();
-            return;
-        }
-        const Vector2F dimensions = prototype->Dimensions();
-        const engine::Vector2Int size(dimensions.intX(), dimensions.intY());
-        const SearchData data = jMapObjectPlacementService->GetSearchData(kTown, size);
-        jContinuousLocationRetriever->EnqueueGetConstructablePositionAsync(
-            engine::Vector2Int(0, 0), data, IContinuousLocationRetriever::SearchType::Camera,
-            [this, search, size, step, alive](std::optional<engine::Vector2Int> cell) {
-                if (!*alive) {
-                    return;
-                }
-                if (cell) {
-                    ++search->found;
-                    jMapObjectPlacementService->LockLocation(*cell, size, kTown);
-                    search->locked.emplace_back(*cell, size);
-                }
-                if (*step) {
-                    (*step)();
-                }
-            });
-    };
-    (*step)();
+    SearchRewardRoom({*jMapObjectsData, *jMapObjectPlacementService, *jContinuousLocationRetriever},
+                     "Seaport", BusinessSectorsTypes::Town, rewards, countObjectsToRemove, std::nullopt,
+                     m_alive, [done = std::move(done)](bool fit, const RewardCells&) { done(fit); });
 }
 
 void SeaportService::AddRewardsForCompletedOrderAsync(const std::vector<std::shared_ptr<WorthData>>& rewards,
