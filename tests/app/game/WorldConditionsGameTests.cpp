@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <typeinfo>
@@ -41,6 +42,7 @@
 #include "quests/conditions/WorldObjectConditionKinds.h"
 #include "support/GameConditions.h"
 #include "support/WholeGame.h"
+#include "views/mapobjects/IMapObjectView.h"
 #include "views/mapobjects/MapObjectView.h"
 
 #include <gtest/gtest.h>
@@ -414,6 +416,31 @@ TEST(WorldConditionsGameTest, TheSectorKindsLocalStateReadsTheCityAndTheLockedAr
     }
 }
 
+// A view that is no map object view, as a deposit report may carry; it borrows a real view's
+// transform and shows nothing.
+class BareDepositView final : public IMapObjectView {
+public:
+    explicit BareDepositView(IMapObjectView& real) : m_real(real) {}
+    engine::MaterialPtr DefaultMaterial() override { return {}; }
+    engine::MaterialPtr Material() const override { return {}; }
+    void Material(engine::MaterialPtr) override {}
+    std::shared_ptr<IMapObjectViewModel> Model() const override { return nullptr; }
+    std::shared_ptr<IMapObject> MapObjectModel() const override { return nullptr; }
+    engine::Transform& Transform() const override { return m_real.Transform(); }
+    ui::SpriteRenderer* SpriteRenderer() const override { return nullptr; }
+    std::vector<ui::SpriteRenderer*> AnimatedSprites() const override { return {}; }
+    std::vector<engine::Renderer*> VfxParticles() const override { return {}; }
+    engine::Animator* Animator() const override { return nullptr; }
+    void InitializeView(const std::shared_ptr<IMapObjectViewModel>&) override {}
+    void DisposeView() override {}
+    void SetVisible(bool) override {}
+    bool IsVisible() const override { return false; }
+    std::span<const ViewComponentEntry> Components() const override { return {}; }
+
+private:
+    IMapObjectView& m_real;
+};
+
 // A deposit goal on a building that takes no deposits, and a deposit reported on a view that is no
 // map object view, are configuration errors: logged with the condition, which stays idle.
 TEST(WorldConditionsGameTest, ADepositGoalOnATargetThatTakesNoDepositsIsAConfigurationError) {
@@ -436,6 +463,29 @@ TEST(WorldConditionsGameTest, ADepositGoalOnATargetThatTakesNoDepositsIsAConfigu
         << started.game.LogText();
     EXPECT_FALSE(condition->IsAchived());
     EXPECT_EQ(condition->GetConditionRequirement().CurrentCount, 0);
+
+    // On the Town's locked sector 2, which takes deposits: a report on a bare view is logged and
+    // the goal stays idle, so a later deposit on the sector counts nothing.
+    MapObjectView* area = manager.GetLockedSectorView(BusinessSectorsTypes::Town, kTownCloudSector);
+    ASSERT_NE(area, nullptr);
+    auto* sector = dynamic_cast<MapLockedSector*>(area->MapObjectModel().get());
+    ASSERT_NE(sector, nullptr);
+    sector->TotalDeposit(10.0F);
+    sector->RemainingDeposit(7.0F);
+    const auto onTheArea =
+        started.Read(kReachDepositsPoints, {std::to_string(kTownCloudSector), "5",
+                                            std::to_string(static_cast<int>(BusinessSectorsTypes::Town))});
+    ASSERT_NE(onTheArea, nullptr);
+    onTheArea->StartEvaluateCondition();
+    EXPECT_EQ(onTheArea->GetConditionRequirement().CurrentCount, 3);
+    BareDepositView bare(*area);
+    EXPECT_NO_THROW(started.Signal<SignalOnDepositAdded>().Dispatch(&bare));
+    EXPECT_TRUE(started.game.Logged("a deposit was reported on a view that is no map object view"))
+        << started.game.LogText();
+    sector->RemainingDeposit(0.0F);
+    started.Signal<SignalOnDepositAdded>().Dispatch(area);
+    EXPECT_FALSE(onTheArea->IsAchived());
+    EXPECT_EQ(onTheArea->GetConditionRequirement().CurrentCount, 3);
 }
 
 // A deposit points goal on the Town's locked sector 2 reads the sector's points at the start and
