@@ -146,7 +146,7 @@ TEST_F(QuestEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "GET",
          "/v1/game/quest/weekly",
          {},
-         "reset 4102444800 steps 0:10x1 1:30x1 quests 2001(1c1a0s) unlock 2"},
+         "reset 4102444800 steps 0:10x1 1:30x1 quests 2001(1c1a0s) 2002(1c1a0s) unlock 2"},
         {"LoadLevelQuests",
          [&] {
              c.LoadLevelQuests([this](LevelsData data) {
@@ -162,7 +162,7 @@ TEST_F(QuestEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "GET",
          "/v1/game/quest/level",
          {},
-         "levels 1 chest 1 quests 3001(1c1a0s)"},
+         "levels 1 chest 1 quests 3001(1c1a0s) 3002(1c1a0s)"},
         {"LoadDailyChainStatesRewards",
          [&] { c.LoadDailyChainStatesRewards(Chain()); },
          "GET",
@@ -195,7 +195,7 @@ TEST_F(QuestEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "/v1/quest/player-quest",
          {},
          "available 1001(0c0a1s) 1002(0c0a0s) 1004(0c0a1s) 1005(0c0a1s) 1006(0c0a1s) 1007(0c0a1s) "
-         "2001(0c0a1s) 4001(0c0a1s) 4003(0c0a2s) part "
+         "2001(0c0a1s) 2002(0c0a1s) 3002(0c0a1s) 4001(0c0a1s) 4003(0c0a2s) part "
          "4002(0c0a0s)"},
         {"LoadUserAchievementsData",
          [&] { c.LoadUserAchievementsData(Members({"completed"})); },

@@ -54,10 +54,11 @@ public:
     // The whole game against this data, started to its end.
     WholeGame::Options Options() const;
 
-private:
+    // A file of the copied data (a path below Dir()), read or replaced.
     nlohmann::json ReadJson(const std::string& file) const;
     void WriteJson(const std::string& file, const nlohmann::json& json) const;
 
+private:
     TempFolder m_folder;
 };
 

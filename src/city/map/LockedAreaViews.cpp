@@ -82,6 +82,9 @@ MapObjectView* LockedAreaViews::Attach(Entry& entry, LockedSectorView& sectorVie
     if (view == nullptr) {
         view = &holder.AddComponent<MapObjectView>();
     }
+    // The area's view carries its sector id as its object type id: the deposits signalled on it
+    // are told apart by that id.
+    view->ObjectTypeId = Id<IMapObjectType>(entry.id);
     view->MapObjectModel(model);
     entry.sectorView = &sectorView;
     entry.model = std::move(model);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "contracts/analytics/AnalyticsSignals.h"
 #include "contracts/analytics/social/AuthorizeResult.h"
@@ -262,6 +263,13 @@ void CityRenamedCondition::StartEvaluateCondition() {
 
 void AmountFriendsCondition::InitLocalStateData() {
     m_currentNumber = 0;
+    // The friends themselves arrive through OnFriendsUpdatedSignal; the request only asks the network
+    // to fetch them, so its answer is not kept (nor does it reach a condition freed meanwhile).
+    auto* network = Service<ISocialNetworkCommunicator>(SocialNetworkCommunicatorTypes::Secondary);
+    if (network != nullptr && network->HasAuthorizedUser()) {
+        network->LoadUserFriends(
+            [](bool, const std::vector<SocialUserProfile>&, const ISocialNetworkCommunicator&) {});
+    }
     DispatchUpdate();
 }
 

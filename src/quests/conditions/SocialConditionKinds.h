@@ -140,7 +140,8 @@ private:
 };
 
 // 26: the player's number of friends (OnFriendsUpdatedSignal) reaches AmountFriends ("value_1");
-// the count restarts at 0 with the local state. Requirement (0, goal, the goal once achieved, else
+// the count restarts at 0 with the local state, which also asks the communicator bound as Secondary
+// to load the friends when it has a signed-in user. Requirement (0, goal, the goal once achieved, else
 // the count).
 class AmountFriendsCondition : public ConditionKindOf<IAmountFriendsCondition> {
 public:

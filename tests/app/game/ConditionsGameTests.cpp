@@ -1,12 +1,18 @@
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "data/serialization/ConditionConverter.h"
+#include "data/serialization/ConditionKinds.h"
 #include "data/serialization/IStringSerializer.h"
 #include "data/serialization/StringSerializerJson.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "quests/conditions/Condition.h"
 #include "quests/conditions/HaveResourcesCondition.h"
 #include "quests/conditions/UserLevelAchivedCondition.h"
@@ -107,6 +113,54 @@ TEST(ConditionsGameTest, ARecordWithoutItsKindFailsTheAnswer) {
     ASSERT_TRUE(failure.has_value());
     EXPECT_NE(failure->find(R"(Condition type is absent in {"condition_id":4})"), std::string::npos)
         << *failure;
+}
+
+// Every value of the kinds table is read through the game's converter on its worker: a value with
+// a class becomes the class the game's context binds to its interface, each class serving one
+// interface only; the values without one (104, 105 and 107 have an interface but no class) stay
+// unknown conditions.
+TEST(ConditionsGameTest, EveryKindOfTheTableIsMadeThroughTheGamesContext) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+
+    nlohmann::json records = nlohmann::json::array();
+    for (const ConditionKind& kind : ConditionKinds()) {
+        records.push_back(Record(static_cast<int>(records.size()) + 1, kind.value));
+    }
+    const auto read = fd::testing::ReadConditions(game, records);
+    ASSERT_EQ(read.size(), ConditionKinds().size());
+
+    ioc::InjectionBinder& binder = game.Context()->GetInjectionBinder();
+    std::map<std::type_index, std::string_view> interfaceOfClass;
+    std::size_t index = 0;
+    for (const ConditionKind& kind : ConditionKinds()) {
+        SCOPED_TRACE(kind.name);
+        const ICondition& made = *read[index++];
+        EXPECT_EQ(static_cast<int>(made.ConditionType()), kind.value);
+        const bool unknown = dynamic_cast<const UnknownCondition*>(&made) != nullptr;
+        if (kind.make == nullptr) {
+            EXPECT_TRUE(unknown);
+            continue;
+        }
+        EXPECT_FALSE(unknown);
+        const auto bound = kind.make(binder);
+        ASSERT_NE(bound, nullptr);
+        const ICondition& fromTheContext = *bound;
+        EXPECT_EQ(typeid(made), typeid(fromTheContext));
+        const auto [entry, first] =
+            interfaceOfClass.emplace(std::type_index(typeid(made)), kind.interfaceName);
+        EXPECT_TRUE(first || entry->second == kind.interfaceName)
+            << "one class serves " << entry->second << " and " << kind.interfaceName;
+    }
+    for (const int value : {104, 105, 107}) {
+        SCOPED_TRACE(value);
+        const ConditionKind* kind = FindConditionKind(value);
+        ASSERT_NE(kind, nullptr);
+        EXPECT_NE(kind->interfaceName, nullptr);
+        const auto position = static_cast<std::size_t>(kind - ConditionKinds().data());
+        EXPECT_NE(dynamic_cast<const UnknownCondition*>(read[position].get()), nullptr);
+    }
 }
 
 }  // namespace conditions_game_tests

@@ -179,8 +179,10 @@ TEST_F(QuestsGameTest, TheWholeStartLoadsTheQuestDataSets) {
     EXPECT_EQ(daily->Data().ChainRewards.size(), 2u);
     EXPECT_EQ(game.Get<IWeeklyQuestsData>()->ChainRewardsState().CurrentPoints, 10);
     EXPECT_EQ(game.Get<IWeeklyQuestsData>()->Quests().count(2001), 1u);
+    EXPECT_EQ(game.Get<IWeeklyQuestsData>()->Quests().count(2002), 1u) << "the coffee quest";
     ASSERT_EQ(game.Get<ILevelQuestsData>()->Data().Levels.size(), 1u);
-    EXPECT_EQ(Ids(game.Get<ILevelQuestsData>()->Data().Levels.front().Quests), std::vector<int>{3001});
+    EXPECT_EQ(Ids(game.Get<ILevelQuestsData>()->Data().Levels.front().Quests), (std::vector<int>{3001, 3002}))
+        << "with the days-played quest";
     EXPECT_EQ(Ids(game.Get<IQuestBalanceData>()->StoryQuests()), (std::vector<int>{4001, 4002, 4003}));
     EXPECT_EQ(game.Get<IUserQuestData>()->AvailableQuestsData().size(), 4u);
     for (const char* path :
@@ -234,7 +236,9 @@ TEST_F(QuestsGameTest, RestoredQuestsAreInitialisedWithTheServer) {
     const auto service = game.Get<QuestsService>();
     ASSERT_EQ(Ids(service->DailyQuests()), (std::vector<int>{1001, 1002}));
     EXPECT_EQ(Ids(service->WeeklyQuests()), std::vector<int>{2001});
-    EXPECT_EQ(service->AllQuests().size(), 7u);
+    // Daily 1001 and 1002, weekly 2001, level 3001 and 3002, story 4001 to 4003: the sample's weekly
+    // coffee quest has no record here, so it is not among the weekly quests.
+    EXPECT_EQ(service->AllQuests().size(), 8u);
 
     // 1001: verified during the initialisation.
     EXPECT_EQ(service->GetQuestById(1001)->QuestState(), UserQuestStates::Achived);

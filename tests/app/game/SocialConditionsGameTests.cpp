@@ -40,7 +40,6 @@
 namespace fd::test {
 namespace social_conditions_game_tests {
 
-using fd::testing::SampleQuestData;
 using fd::testing::VerifiedOnTheServer;
 using fd::testing::WholeGame;
 
@@ -202,14 +201,14 @@ TEST(SocialConditionsGameTest, DaysPlayedFollowTheSavedStateAndResearchesNeverCo
     EXPECT_EQ(requirement.CurrentCount, 0);
 }
 
-// A level quest asking for two days played, restored in progress with two days saved: the quests
-// service verifies it during its initialisation, with the server time of that moment.
-TEST(SocialConditionsGameTest, ALevelQuestOfDaysPlayedIsVerifiedDuringTheInitialisation) {
+// The sample's level quest asks for two days played and is restored in progress with two days
+// saved: the quests service verifies it during its initialisation, with the server time of that
+// moment.
+TEST(SocialConditionsGameTest, TheSampleLevelQuestOfDaysPlayedIsVerifiedDuringTheInitialisation) {
     constexpr int kDaysQuest = 3002;
-    SampleQuestData data;
-    data.AddQuest("level", kDaysQuest, nlohmann::json::array({Record(1, kPlayNDays, "2")}),
-                  nlohmann::json::array({Record(1, kPlayNDays, "2")}));
-    WholeGame game(data.Options());
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game(options);
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
     ASSERT_TRUE(game.Logged(WholeGame::kGameReadyLine)) << game.LogText();
@@ -217,35 +216,31 @@ TEST(SocialConditionsGameTest, ALevelQuestOfDaysPlayedIsVerifiedDuringTheInitial
     const auto restored = game.Get<QuestsService>()->GetQuestById(kDaysQuest);
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(restored->QuestState(), UserQuestStates::Achived);
-    const auto& conditions = restored->AchiveConditions();
+    const auto& conditions = restored->AchiveConditionsStates();
     ASSERT_EQ(conditions.size(), 1u);
     ASSERT_NE(dynamic_cast<const PlayNDaysCondition*>(conditions.front().get()), nullptr);
-    EXPECT_EQ(conditions.front()->GetConditionRequirement().NeededCount, 2);
+    const Requirement requirement = conditions.front()->GetConditionRequirement();
+    EXPECT_EQ(requirement.NeededCount, 2);
+    EXPECT_EQ(requirement.CurrentCount, 2);
 }
 
-// A weekly quest asking for one booster 1 applied, restored in progress at 0: applying booster 1
-// to character 7 through the generator booster service achieves it, and the quest is verified.
-TEST(SocialConditionsGameTest, ApplyingABoosterAchievesTheWeeklyCoffeeQuest) {
+// The sample's weekly quest asks for one booster 1 applied and is restored in progress at 0:
+// applying booster 1 to character 7 through the generator booster service achieves it, and the
+// quest is verified.
+TEST(SocialConditionsGameTest, ApplyingABoosterAchievesTheSampleWeeklyCoffeeQuest) {
     constexpr int kCoffeeQuest = 2002;
-    SampleQuestData data;
-    const auto coffee = [](const char* second) {
-        return nlohmann::json{
-            {"condition_id", 1},
-            {"condition_type", 102},
-            {"status", 3},
-            {"params", nlohmann::json::array({{{"attribute_name", "value_1"}, {"value", "1"}},
-                                              {{"attribute_name", "value_2"}, {"value", second}}})}};
-    };
-    data.AddQuest("weekly", kCoffeeQuest, nlohmann::json::array({coffee("1")}),
-                  nlohmann::json::array({coffee("0")}));
-    WholeGame game(data.Options());
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game(options);
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
     ASSERT_TRUE(game.Logged(WholeGame::kGameReadyLine)) << game.LogText();
     const auto quest = game.Get<QuestsService>()->GetQuestById(kCoffeeQuest);
     ASSERT_NE(quest, nullptr);
-    ASSERT_EQ(quest->AchiveConditions().size(), 1u);
-    EXPECT_NE(dynamic_cast<const UseCoffeeTimesCondition*>(quest->AchiveConditions().front().get()), nullptr);
+    ASSERT_EQ(quest->AchiveConditionsStates().size(), 1u);
+    const auto& coffee = quest->AchiveConditionsStates().front();
+    EXPECT_NE(dynamic_cast<const UseCoffeeTimesCondition*>(coffee.get()), nullptr);
+    EXPECT_EQ(coffee->GetConditionRequirement().CurrentCount, 0);
     EXPECT_EQ(quest->QuestState(), UserQuestStates::InProgress);
     EXPECT_TRUE(game.RequestsTo("PUT", "/v1/quest/player-quest/" + std::to_string(kCoffeeQuest)).empty());
 
@@ -336,28 +331,37 @@ public:
     std::vector<std::shared_ptr<StepData>> steps;
 };
 
-// A social network communicator whose signed-in user the test switches.
+// A social network communicator whose signed-in user the test switches; it counts the friends
+// requests and never answers them.
 class SwitchedNetwork final : public ISocialNetworkCommunicator {
 public:
     std::string SocialNetworkName() const override { return "test"; }
     fd::SocialNetworkName SocialNetworkType() const override { return {}; }
     bool HasAuthorizedUser() const override { return signedIn; }
+    void LoadUserFriends(LoadUserFriendsCallback) override { ++friendsRequests; }
     bool signedIn = false;
+    int friendsRequests = 0;
 };
 
-// The game with a general tutorial of the test and a communicator bound as Secondary (the game
-// binds neither); none is bound as Primary.
+// The game with a general tutorial of the test, a communicator bound as Secondary (the game binds
+// neither) and, when asked, one bound as Primary.
 struct SocialGame {
-    SocialGame() {
+    explicit SocialGame(bool withPrimary = false) {
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
-        options.rebind = [this](FarrowdaleGameContext& context) {
+        options.rebind = [this, withPrimary](FarrowdaleGameContext& context) {
             context.GetInjectionBinder().Bind<IGeneralTutorial>().ToValue(
                 static_cast<IGeneralTutorial&>(tutorial));
             context.GetInjectionBinder()
                 .Bind<ISocialNetworkCommunicator>()
                 .ToValue(static_cast<ISocialNetworkCommunicator&>(secondary))
                 .ToName(SocialNetworkCommunicatorTypes::Secondary);
+            if (withPrimary) {
+                context.GetInjectionBinder()
+                    .Bind<ISocialNetworkCommunicator>()
+                    .ToValue(static_cast<ISocialNetworkCommunicator&>(primary))
+                    .ToName(SocialNetworkCommunicatorTypes::Primary);
+            }
         };
         game = std::make_unique<WholeGame>(options);
     }
@@ -377,6 +381,7 @@ struct SocialGame {
     }
 
     StepsTutorial tutorial;
+    SwitchedNetwork primary;
     SwitchedNetwork secondary;
     std::unique_ptr<WholeGame> game;
 };
@@ -413,28 +418,43 @@ TEST(SocialConditionsGameTest, ATutorialStepGoalWaitsForTheTutorialsSteps) {
     EXPECT_THROW(listed->InitFromPrototype(*social.Started(38, {})), std::bad_cast);
 }
 
-// Signing in: the local state asks the communicators (Primary is not bound, so only Secondary can
-// have a user), and a successful sign-in reaches the goal; a failed one does not.
-TEST(SocialConditionsGameTest, ASignInGoalFollowsTheCommunicatorsAndTheSignIns) {
-    SocialGame social;
-    WholeGame& game = *social.game;
-    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
-    ASSERT_TRUE(game.StartUpToTheChainsEnd());
-    const auto signedOut = social.Started(38, {});
-    signedOut->InitLocalStateData();
-    EXPECT_FALSE(signedOut->IsAchived());
-    social.Signal<SignalOnSocialConnectAction>().Dispatch(AuthorizeResult{});
-    EXPECT_FALSE(signedOut->IsAchived());
-    AuthorizeResult success;
-    success.IsAuthorized = true;
-    social.Signal<SignalOnSocialConnectAction>().Dispatch(success);
-    EXPECT_TRUE(signedOut->IsAchived());
-    EXPECT_EQ(signedOut->GetConditionRequirement().CurrentCount, 1);
+struct SignInCase {
+    const char* name;
+    bool withPrimary;
+    bool primarySignedIn;
+    bool secondarySignedIn;
+    bool achievedAtStart;
+};
 
-    social.secondary.signedIn = true;
-    const auto signedIn = social.Started(38, {});
-    signedIn->InitLocalStateData();
-    EXPECT_TRUE(signedIn->IsAchived());
+// Signing in: the local state asks the communicators bound as Primary and Secondary (one not bound
+// has no user), so a user on either reaches the goal; otherwise a successful sign-in does, and a
+// failed one does not.
+TEST(SocialConditionsGameTest, ASignInGoalFollowsTheCommunicatorsAndTheSignIns) {
+    const SignInCase rows[] = {{"NoPrimaryNobodySignedIn", false, false, false, false},
+                               {"NoPrimarySecondarySignedIn", false, false, true, true},
+                               {"PrimarySignedIn", true, true, false, true},
+                               {"SecondarySignedIn", true, false, true, true},
+                               {"BothBoundNobodySignedIn", true, false, false, false}};
+    for (const SignInCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        SocialGame social(row.withPrimary);
+        WholeGame& game = *social.game;
+        ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+        ASSERT_TRUE(game.StartUpToTheChainsEnd());
+        social.primary.signedIn = row.primarySignedIn;
+        social.secondary.signedIn = row.secondarySignedIn;
+        const auto condition = social.Started(38, {});
+        ASSERT_NE(dynamic_cast<LoginSocialNetworkCondition*>(condition.get()), nullptr);
+        condition->InitLocalStateData();
+        EXPECT_EQ(condition->IsAchived(), row.achievedAtStart);
+        social.Signal<SignalOnSocialConnectAction>().Dispatch(AuthorizeResult{});
+        EXPECT_EQ(condition->IsAchived(), row.achievedAtStart);
+        AuthorizeResult success;
+        success.IsAuthorized = true;
+        social.Signal<SignalOnSocialConnectAction>().Dispatch(success);
+        EXPECT_TRUE(condition->IsAchived());
+        EXPECT_EQ(condition->GetConditionRequirement().CurrentCount, 1);
+    }
 }
 
 // City renames the server accepted count toward the goal, each with an update; a city already
@@ -464,8 +484,9 @@ TEST(SocialConditionsGameTest, ARenameGoalCountsTheAcceptedRenames) {
     EXPECT_TRUE(social.Started(32, {"3"})->IsAchived());
 }
 
-// The friends kinds: the number of friends as reported (a repeated number is ignored), and the
-// invitations, which announce only the goal.
+// The friends kinds: the local state restarts the count and asks the secondary communicator for the
+// friends when it has a user; the number of friends as reported (a repeated number is ignored); and
+// the invitations, which announce only the goal.
 TEST(SocialConditionsGameTest, FriendsAndInvitationsCountTowardTheirGoals) {
     SocialGame social;
     WholeGame& game = *social.game;
@@ -474,6 +495,15 @@ TEST(SocialConditionsGameTest, FriendsAndInvitationsCountTowardTheirGoals) {
     const auto friends = social.Started(26, {"5"});
     ASSERT_NE(dynamic_cast<AmountFriendsCondition*>(friends.get()), nullptr);
     Heard heardFriends(*friends, social.Signal<AchievementConditionUpdateSignal>());
+    // The local state asks the secondary communicator for the friends only while it has a user.
+    friends->InitLocalStateData();
+    EXPECT_EQ(social.secondary.friendsRequests, 0);
+    social.secondary.signedIn = true;
+    friends->InitLocalStateData();
+    EXPECT_EQ(social.secondary.friendsRequests, 1);
+    EXPECT_EQ(heardFriends.updateCount, 2);
+    EXPECT_EQ(friends->GetConditionRequirement().CurrentCount, 0);
+    heardFriends.updateCount = 0;
     social.Signal<OnFriendsUpdatedSignal>().Dispatch(3);
     social.Signal<OnFriendsUpdatedSignal>().Dispatch(3);
     EXPECT_EQ(heardFriends.updateCount, 1);
@@ -495,8 +525,8 @@ TEST(SocialConditionsGameTest, FriendsAndInvitationsCountTowardTheirGoals) {
 }
 
 // The two kinds that no record makes are bound: a business sector update that lists the sector,
-// and a shop discovery of the key's building at its level or above, reach them; disposed, the
-// sector kind hears no more.
+// and a shop discovery of the key's building at its level or above, reach them; disposed, neither
+// hears any more.
 TEST(SocialConditionsGameTest, TheKindsWithoutARecordAreMadeThroughTheirInterfaces) {
     WholeGame game;
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
@@ -524,12 +554,17 @@ TEST(SocialConditionsGameTest, TheKindsWithoutARecordAreMadeThroughTheirInterfac
     const auto shop = game.Get<IDiscoveryInBuildingShopCondition>();
     ASSERT_NE(dynamic_cast<DiscoveryInBuildingShopCondition*>(shop.get()), nullptr);
     shop->MapObjectId(MapObjectId::Make(987654, 0, 3));
+    const auto disposedShop = shop->Clone();
+    ASSERT_NE(disposedShop, nullptr);
     shop->StartEvaluateCondition();
+    disposedShop->StartEvaluateCondition();
+    disposedShop->Dispose();
     EXPECT_FALSE(shop->IsAchived());
     binder.Get<DiscoveryMapObject>().Dispatch(MapObjectId::Make(987654, 0, 2));
     EXPECT_FALSE(shop->IsAchived());
     binder.Get<DiscoveryMapObject>().Dispatch(MapObjectId::Make(987654, 0, 4));
     EXPECT_TRUE(shop->IsAchived());
+    EXPECT_FALSE(disposedShop->IsAchived()) << "disposed, it hears no more discoveries";
     EXPECT_EQ(shop->GetConditionRequirement().Id, 987654);
 }
 

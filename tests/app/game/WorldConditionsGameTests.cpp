@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <typeinfo>
@@ -12,6 +13,7 @@
 #include "city/map/CitySectors.h"
 #include "city/map/IHighlightedForBuildingService.h"
 #include "city/map/LockedAreaSignals.h"
+#include "city/map/MapLockedSector.h"
 #include "city/mapobjects/IPlatformMapObject.h"
 #include "city/mapobjects/MineRecords.h"
 #include "city/mapobjects/MineSignals.h"
@@ -40,6 +42,8 @@
 #include "quests/conditions/WorldObjectConditionKinds.h"
 #include "support/GameConditions.h"
 #include "support/WholeGame.h"
+#include "views/mapobjects/IMapObjectView.h"
+#include "views/mapobjects/MapObjectView.h"
 
 #include <gtest/gtest.h>
 
@@ -412,6 +416,31 @@ TEST(WorldConditionsGameTest, TheSectorKindsLocalStateReadsTheCityAndTheLockedAr
     }
 }
 
+// A view that is no map object view, as a deposit report may carry; it borrows a real view's
+// transform and shows nothing.
+class BareDepositView final : public IMapObjectView {
+public:
+    explicit BareDepositView(IMapObjectView& real) : m_real(real) {}
+    engine::MaterialPtr DefaultMaterial() override { return {}; }
+    engine::MaterialPtr Material() const override { return {}; }
+    void Material(engine::MaterialPtr) override {}
+    std::shared_ptr<IMapObjectViewModel> Model() const override { return nullptr; }
+    std::shared_ptr<IMapObject> MapObjectModel() const override { return nullptr; }
+    engine::Transform& Transform() const override { return m_real.Transform(); }
+    ui::SpriteRenderer* SpriteRenderer() const override { return nullptr; }
+    std::vector<ui::SpriteRenderer*> AnimatedSprites() const override { return {}; }
+    std::vector<engine::Renderer*> VfxParticles() const override { return {}; }
+    engine::Animator* Animator() const override { return nullptr; }
+    void InitializeView(const std::shared_ptr<IMapObjectViewModel>&) override {}
+    void DisposeView() override {}
+    void SetVisible(bool) override {}
+    bool IsVisible() const override { return false; }
+    std::span<const ViewComponentEntry> Components() const override { return {}; }
+
+private:
+    IMapObjectView& m_real;
+};
+
 // A deposit goal on a building that takes no deposits, and a deposit reported on a view that is no
 // map object view, are configuration errors: logged with the condition, which stays idle.
 TEST(WorldConditionsGameTest, ADepositGoalOnATargetThatTakesNoDepositsIsAConfigurationError) {
@@ -434,6 +463,74 @@ TEST(WorldConditionsGameTest, ADepositGoalOnATargetThatTakesNoDepositsIsAConfigu
         << started.game.LogText();
     EXPECT_FALSE(condition->IsAchived());
     EXPECT_EQ(condition->GetConditionRequirement().CurrentCount, 0);
+
+    // On the Town's locked sector 2, which takes deposits: a report on a bare view is logged and
+    // the goal stays idle, so a later deposit on the sector counts nothing.
+    MapObjectView* area = manager.GetLockedSectorView(BusinessSectorsTypes::Town, kTownCloudSector);
+    ASSERT_NE(area, nullptr);
+    auto* sector = dynamic_cast<MapLockedSector*>(area->MapObjectModel().get());
+    ASSERT_NE(sector, nullptr);
+    sector->TotalDeposit(10.0F);
+    sector->RemainingDeposit(7.0F);
+    const auto onTheArea =
+        started.Read(kReachDepositsPoints, {std::to_string(kTownCloudSector), "5",
+                                            std::to_string(static_cast<int>(BusinessSectorsTypes::Town))});
+    ASSERT_NE(onTheArea, nullptr);
+    onTheArea->StartEvaluateCondition();
+    EXPECT_EQ(onTheArea->GetConditionRequirement().CurrentCount, 3);
+    BareDepositView bare(*area);
+    EXPECT_NO_THROW(started.Signal<SignalOnDepositAdded>().Dispatch(&bare));
+    EXPECT_TRUE(started.game.Logged("a deposit was reported on a view that is no map object view"))
+        << started.game.LogText();
+    sector->RemainingDeposit(0.0F);
+    started.Signal<SignalOnDepositAdded>().Dispatch(area);
+    EXPECT_FALSE(onTheArea->IsAchived());
+    EXPECT_EQ(onTheArea->GetConditionRequirement().CurrentCount, 3);
+}
+
+// A deposit points goal on the Town's locked sector 2 reads the sector's points at the start and
+// takes them again at each deposit on it, so one drop may raise it by more than 1; a deposit on
+// another view changes nothing.
+TEST(WorldConditionsGameTest, ADepositPointsGoalFollowsTheAreasPoints) {
+    StartedGame started;
+    IGameManager& manager = *started.game.Get<IGameManager>();
+    MapObjectView* area = manager.GetLockedSectorView(BusinessSectorsTypes::Town, kTownCloudSector);
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->ObjectTypeId.Value(), kTownCloudSector);
+    auto* sector = dynamic_cast<MapLockedSector*>(area->MapObjectModel().get());
+    ASSERT_NE(sector, nullptr);
+    sector->TotalDeposit(10.0F);
+    sector->RemainingDeposit(7.0F);
+
+    const int town = static_cast<int>(BusinessSectorsTypes::Town);
+    const auto condition =
+        started.Read(kReachDepositsPoints, {std::to_string(kTownCloudSector), "6", std::to_string(town)});
+    ASSERT_NE(condition, nullptr);
+    Heard heard(*condition, started.Signal<AchievementConditionUpdateSignal>());
+    condition->StartEvaluateCondition();
+    EXPECT_FALSE(condition->IsAchived());
+    EXPECT_EQ(condition->GetConditionRequirement().CurrentCount, 3);
+
+    MapObjectView* other = nullptr;
+    for (const auto& object : manager.GetMap(BusinessSectorsTypes::Town)->GetMapObjects()) {
+        other = manager.GetMapObjectView(object);
+        if (other != nullptr && other != area) {
+            break;
+        }
+    }
+    ASSERT_NE(other, nullptr);
+    sector->RemainingDeposit(5.5F);
+    started.Signal<SignalOnDepositAdded>().Dispatch(other);
+    EXPECT_EQ(condition->GetConditionRequirement().CurrentCount, 3);
+    EXPECT_EQ(heard.updateCount, 0);
+    started.Signal<SignalOnDepositAdded>().Dispatch(area);
+    EXPECT_EQ(condition->GetConditionRequirement().CurrentCount, 4) << "the points are cut to whole ones";
+    EXPECT_EQ(heard.updateCount, 1);
+    sector->RemainingDeposit(2.0F);
+    started.Signal<SignalOnDepositAdded>().Dispatch(area);
+    EXPECT_TRUE(condition->IsAchived());
+    EXPECT_EQ(condition->GetConditionRequirement().CurrentCount, 6);
+    EXPECT_EQ(heard.achievedCount, 1);
 }
 
 // The story quest of the sample data asks for the Town's locked sector 2 and for every hut
@@ -543,6 +640,18 @@ TEST(WorldConditionsGameTest, DiscoveryAndPlatformKindsFollowTheirSignals) {
     };
     RunRows(started, rows);
 
+    // The discovery that reaches a building id goal is announced right after the achievement.
+    const auto ordered = started.Read(kDiscoveryById, {"25"});
+    ASSERT_NE(ordered, nullptr);
+    std::vector<std::string> heardInOrder;
+    const signals::ScopedConnection onAchieved = ordered->SignalOnAchieved().AddListener(
+        [&heardInOrder](ICondition*) { heardInOrder.emplace_back("achieved"); });
+    const signals::ScopedConnection onUpdate = started.Signal<AchievementConditionUpdateSignal>().AddListener(
+        [&heardInOrder] { heardInOrder.emplace_back("update"); });
+    ordered->StartEvaluateCondition();
+    typeDiscovered(25, 1, true)(started);
+    EXPECT_EQ(heardInOrder, (std::vector<std::string>{"achieved", "update"}));
+
     // The terrace and its slots: the first drop leaves it unfinished, the second fulfils it.
     IGameManager& manager = *started.game.Get<IGameManager>();
     const auto terrace = manager.GetMapObjectByMapId<IMapObject>(Id_IMapObject(158));
@@ -582,6 +691,68 @@ TEST(WorldConditionsGameTest, DiscoveryAndPlatformKindsFollowTheirSignals) {
     EXPECT_EQ(savedDrop->GetConditionRequirement().CurrentCount, 2);
     EXPECT_EQ(savedComplete->GetConditionRequirement().CurrentCount, 0);
     EXPECT_TRUE(savedComplete->IsAchived());
+}
+
+// A platform goal of 2 on a terrace given a third slot in the catalogue: a platform counts only
+// with the drop that fills its last slot, so the first two drops count nothing and the third
+// counts 1; a second filled platform reaches the goal. Drops on another platform id count nothing.
+TEST(WorldConditionsGameTest, ACompletedPlatformCountsOnlyWithItsLastSlot) {
+    SampleQuestData data;
+    nlohmann::json buildings = data.ReadJson("building.json");
+    bool widened = false;
+    for (nlohmann::json& building : buildings["buildings"]) {
+        if (building.value("building_id", 0) == 63 && building.contains("platform_requirements")) {
+            nlohmann::json third = building["platform_requirements"][1];
+            third["id"] = 3;
+            third["parent_id"] = 2;
+            third["index"] = 2;
+            building["platform_requirements"].push_back(third);
+            widened = true;
+        }
+    }
+    ASSERT_TRUE(widened);
+    data.WriteJson("building.json", buildings);
+    StartedGame started(data.Options());
+
+    IGameManager& manager = *started.game.Get<IGameManager>();
+    const auto terrace = manager.GetMapObjectByMapId<IMapObject>(Id_IMapObject(158));
+    auto* platform = dynamic_cast<IPlatformMapObject*>(terrace.get());
+    ASSERT_NE(platform, nullptr);
+    const auto slots = platform->PlatformRequirements();
+    ASSERT_EQ(slots.size(), 3u);
+    const int terraceId = terrace->ObjectTypeID().Value();
+    const auto hut = started.Model(64, 1);
+    const auto complete = started.Read(kCompletePlatform, {std::to_string(terraceId), "2"});
+    const auto elsewhere = started.Read(kCompletePlatform, {std::to_string(terraceId + 1), "1"});
+    ASSERT_TRUE(complete && elsewhere);
+    Heard heard(*complete, started.Signal<AchievementConditionUpdateSignal>());
+    complete->StartEvaluateCondition();
+    elsewhere->StartEvaluateCondition();
+
+    const auto drop = [&](std::size_t slot, int mapId) {
+        slots[slot]->MapId = mapId;
+        started.Signal<SignalOnPlatformDropped>().Dispatch(platform, hut.get());
+    };
+    drop(0, 901);
+    drop(1, 902);
+    EXPECT_EQ(complete->GetConditionRequirement().CurrentCount, 0);
+    drop(2, 903);
+    EXPECT_EQ(complete->GetConditionRequirement().CurrentCount, 1);
+    EXPECT_FALSE(complete->IsAchived());
+
+    for (const auto& slot : slots) {
+        slot->MapId.reset();
+    }
+    drop(0, 904);
+    drop(1, 905);
+    EXPECT_EQ(complete->GetConditionRequirement().CurrentCount, 1);
+    drop(2, 906);
+    EXPECT_TRUE(complete->IsAchived());
+    EXPECT_EQ(complete->GetConditionRequirement().CurrentCount, 2);
+    EXPECT_EQ(heard.updateCount, 0);
+    EXPECT_EQ(heard.achievedCount, 1);
+    EXPECT_FALSE(elsewhere->IsAchived());
+    EXPECT_EQ(elsewhere->GetConditionRequirement().CurrentCount, 0);
 }
 
 }  // namespace world_conditions_game_tests

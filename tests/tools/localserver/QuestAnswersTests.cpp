@@ -194,18 +194,25 @@ TEST_F(QuestAnswersTest, ShipsQuestDataThatMatchesTheSampleCity) {
     }
     EXPECT_TRUE(found) << "building " << building << " is not in the sample town";
 
-    std::vector<Json> catalogues;
-    for (const char* path : {"/v1/game/quest/daily", "/v1/game/quest/weekly", "/v1/game/quest/story"}) {
-        catalogues.push_back(Json::parse(Call("GET", path).text));
+    // The quests of every catalogue; the level catalogue holds them in blocks by level.
+    std::vector<Json> quests;
+    for (const char* path :
+         {"/v1/game/quest/daily", "/v1/game/quest/weekly", "/v1/game/quest/story", "/v1/game/quest/level"}) {
+        const Json catalogue = Json::parse(Call("GET", path).text);
+        for (const Json& entry : catalogue.at("quests")) {
+            if (entry.contains("level")) {
+                quests.insert(quests.end(), entry.at("quests").begin(), entry.at("quests").end());
+            } else {
+                quests.push_back(entry);
+            }
+        }
     }
     const Json players = Json::parse(Call("GET", "/v1/quest/player-quest").text);
     for (const Json& player : players.at("available")) {
         const Json* balance = nullptr;
-        for (const Json& catalogue : catalogues) {
-            for (const Json& quest : catalogue.at("quests")) {
-                if (quest.at("quest_id") == player.at("quest_id")) {
-                    balance = &quest;
-                }
+        for (const Json& quest : quests) {
+            if (quest.at("quest_id") == player.at("quest_id")) {
+                balance = &quest;
             }
         }
         ASSERT_NE(balance, nullptr) << player.dump();
