@@ -19,8 +19,9 @@ class MapObjectView;
 // container. It follows its target through the MapObjectLooker on its root; Hide and Show switch
 // its picture (child "Icon") while it stays out of the pool. Template "OrderMapObjectIconView".
 // Main thread only.
-class OrderMapObjectIconView final : public engine::CloneableComponent<OrderMapObjectIconView, GameObjectPullable>,
-                                     public IOrderMapObjectIcon {
+class OrderMapObjectIconView final
+    : public engine::CloneableComponent<OrderMapObjectIconView, GameObjectPullable>,
+      public IOrderMapObjectIcon {
 public:
     static constexpr const char* kTemplateName = "OrderMapObjectIconView";
     static constexpr std::string_view kIcon = "Icon";
