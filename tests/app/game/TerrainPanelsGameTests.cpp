@@ -1,7 +1,9 @@
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "camera/GameCameraSettings.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/city/map/CityMapSignals.h"
@@ -9,7 +11,6 @@
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/hud/IBuildConfirmPanelView.h"
 #include "contracts/ui/hud/SignalOnClickAdornmentItem.h"
-#include "camera/GameCameraSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Vector3.h"
 #include "platform/input/Camera.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiQueries.h"
 #include "roads/IRoadConstructor.h"
+#include "support/RequestParameter.h"
 #include "support/SceneCamera.h"
 #include "support/WholeGame.h"
 #include "ui/framework/UIView.h"
@@ -66,13 +68,17 @@ protected:
         ASSERT_NE(town, nullptr);
         camera = &fd::testing::SceneMainCamera(game->Engine());
         game->Platform().Pointer().SetScreenSize(camera->pixelWidth, camera->pixelHeight);
-        const Vector3 ground = town->GetWorldCellCenterPosition(Vector2F(12.0f, 30.0f));
+        LookAt({12, 30});
+        modes = game->Get<RoadConstructSetActiveSignal>()->AddListener(
+            [this](bool active) { modeSignals.push_back(active); });
+    }
+    void LookAt(Vector2Int cell) {
+        const Vector3 ground = town->GetWorldCellCenterPosition(
+            Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)));
         game->Get<IGameCamera>()->SwipeTo(Vector2F(ground.x, ground.z), CameraSwipeMode::Jump, std::nullopt,
                                           true);
         game->Get<GameCameraSettings>()->SwipeObjectCoefficient(0.0f);
         game->RunFrames(10);
-        modes = game->Get<RoadConstructSetActiveSignal>()->AddListener(
-            [this](bool active) { modeSignals.push_back(active); });
     }
     HudTerrainPanelView* TerrainPanel() const {
         return dynamic_cast<HudTerrainPanelView*>(
@@ -88,7 +94,8 @@ protected:
         }
         game->RunFrames(5);
         return PanelShown() ? ::testing::AssertionSuccess()
-                            : ::testing::AssertionFailure() << "no terrain panel\n" << game->LogText();
+                            : ::testing::AssertionFailure() << "no terrain panel\n"
+                                                            << game->LogText();
     }
     bool PressItem(int typeId) {
         HudTerrainPanelView* panel = TerrainPanel();
@@ -98,8 +105,9 @@ protected:
         return pressed;
     }
     bool PressBar(std::string_view name) {
-        engine::GameObject* part = ui::FindDescendant(*hud->HudRoadPanel(), std::string(TerrainRoadPanelView::kRoadContainer) +
-                                                                               "/" + std::string(name));
+        engine::GameObject* part =
+            ui::FindDescendant(*hud->HudRoadPanel(),
+                               std::string(TerrainRoadPanelView::kRoadContainer) + "/" + std::string(name));
         const bool pressed = part != nullptr && game->Press(*part);
         game->RunFrames(5);
         return pressed;
@@ -176,7 +184,8 @@ TEST_F(TerrainPanelsGameTest, TheRoadItemOpensTheBarDrawingItAndItsCounterFollow
         listed.push_back(item->Id().Id);
     }
     EXPECT_EQ(listed, std::vector<int>{kRoad});
-    EXPECT_FALSE(hud->TerrainButton()->GetGameObject().ActiveInHierarchy()) << "the HUD hides around the panel";
+    EXPECT_FALSE(hud->TerrainButton()->GetGameObject().ActiveInHierarchy())
+        << "the HUD hides around the panel";
 
     ASSERT_TRUE(PressItem(kRoad)) << game->LogText();
     EXPECT_FALSE(PanelShown()) << "a tapped item closes the panel";
@@ -189,15 +198,17 @@ TEST_F(TerrainPanelsGameTest, TheRoadItemOpensTheBarDrawingItAndItsCounterFollow
 
     struct Drawn {
         std::vector<Vector2Int> cells;
+        int drawn;
         int counter;
     };
     const Drawn drawings[] = {
-        {{{12, 30}, {13, 30}}, 1},
-        {{{14, 30}}, 0},  // the third cell uses the last free copy: the counter hides
+        {{{12, 30}, {13, 30}}, 2, 1},
+        {{{14, 30}}, 3, 0},  // a tap adds one cell, the last free copy: the counter hides
     };
     for (const Drawn& drawing : drawings) {
         Swipe(drawing.cells);
-        EXPECT_EQ(bar->ShownFreeCount(), drawing.counter) << roads->GetRoadsCount() << "\n" << game->LogText();
+        EXPECT_EQ(roads->GetRoadsCount(), drawing.drawn) << game->LogText();
+        EXPECT_EQ(bar->ShownFreeCount(), drawing.counter) << game->LogText();
     }
 
     // The confirm panel's buttons stand in the bar's place; its cancel drops the drawing and the
@@ -220,10 +231,12 @@ TEST_F(TerrainPanelsGameTest, TheRoadItemOpensTheBarDrawingItAndItsCounterFollow
 }
 
 // The toggle switches a drawing of the wall to removal and back to drawing the same wall; a free
-// count is never shown for it, having no free copies.
-TEST_F(TerrainPanelsGameTest, TheToggleSwitchesBetweenDrawingAndRemovingTheSameItem) {
+// count is never shown for it, having no free copies. Two walls drawn and confirmed are sent to
+// the adornment endpoint of the wall's type, not as roads.
+TEST_F(TerrainPanelsGameTest, TheToggleSwitchesModesOfOneWallAndDrawnWallsGoToTheAdornmentEndpoint) {
     ASSERT_NO_FATAL_FAILURE(StartGame());
-    game->Get<SignalOnClickAdornmentItem>()->Dispatch(MapObjectId{kWall, 0, kWall});  // a wall tapped on the map
+    game->Get<SignalOnClickAdornmentItem>()->Dispatch(
+        MapObjectId{kWall, 0, kWall});  // a wall tapped on the map
     game->RunFrames(5);
     ASSERT_TRUE(BarShown());
     EXPECT_TRUE(controller->IsCreateRoad()) << game->LogText();
@@ -239,6 +252,30 @@ TEST_F(TerrainPanelsGameTest, TheToggleSwitchesBetweenDrawingAndRemovingTheSameI
     EXPECT_FALSE(bar->RoadRemoveEnabled());
     EXPECT_EQ(bar->BuildingObjectId().Id, kWall);
     EXPECT_TRUE(controller->IsCreateRoad()) << game->LogText();
+
+    // Walls drawn and confirmed go to the adornment endpoint of their type (east of the Town's
+    // area that takes houses and roads only).
+    LookAt({22, 30});
+    Swipe({{22, 30}, {23, 30}});
+    ASSERT_EQ(roads->GetRoadsCount(), 2) << game->LogText();
+    ASSERT_TRUE(PressConfirmPanel(BuildConfirmPanelView::kAcceptButton)) << game->LogText();
+    const std::string path = "/v1/user/adornment/" + std::to_string(kWall);
+    ASSERT_TRUE(game->RunUntil([&] { return !game->RequestsTo("POST", path).empty(); }, 600))
+        << game->LogText();
+    const auto request = game->RequestsTo("POST", path).front();
+    EXPECT_EQ(request.status, 200) << request.body;
+    // The cells as a list of float vectors.
+    const nlohmann::json positions =
+        nlohmann::json::parse(fd::testing::Parameter(request, "positions"), nullptr, false);
+    std::vector<Vector2Int> cells;
+    for (const nlohmann::json& position : positions.is_array() ? positions : nlohmann::json::array()) {
+        cells.push_back(
+            {static_cast<int>(position.value("x", -1.0)), static_cast<int>(position.value("y", -1.0))});
+    }
+    EXPECT_EQ(cells, (std::vector<Vector2Int>{{22, 30}, {23, 30}})) << positions.dump();
+    EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/road").empty());
+    game->RunFrames(30);
+    EXPECT_FALSE(game->Logged("no id is taken")) << "the adornment answer carries no ids to take";
 }
 
 // The terrain panel's remove-tiles button opens the bar in removal mode with no item (the road

@@ -46,8 +46,8 @@ engine::GameObject* TerrainPanelFindByName(engine::GameObject& root, std::string
     return nullptr;
 }
 
-engine::GameObject& TerrainPanelRect(engine::GameObject& parent, std::string_view name, engine::Vector2 position,
-                                     engine::Vector2 size) {
+engine::GameObject& TerrainPanelRect(engine::GameObject& parent, std::string_view name,
+                                     engine::Vector2 position, engine::Vector2 size) {
     engine::GameObject& child = parent.CreateChild(std::string(name));
     auto& rect = child.AddComponent<ui::RectTransform>();
     rect.SetSizeDelta(size);
@@ -55,14 +55,15 @@ engine::GameObject& TerrainPanelRect(engine::GameObject& parent, std::string_vie
     return child;
 }
 
-engine::GameObject& TerrainPanelLabel(engine::GameObject& parent, std::string_view name, engine::Vector2 position) {
+engine::GameObject& TerrainPanelLabel(engine::GameObject& parent, std::string_view name,
+                                      engine::Vector2 position) {
     engine::GameObject& child = TerrainPanelRect(parent, name, position, {180.0f, 40.0f});
     child.AddComponent<ui::TextLabel>().SetRaycastTarget(false);
     return child;
 }
 
-engine::GameObject& TerrainPanelButton(engine::GameObject& parent, std::string_view name, engine::Vector2 position,
-                                       engine::Vector2 size) {
+engine::GameObject& TerrainPanelButton(engine::GameObject& parent, std::string_view name,
+                                       engine::Vector2 position, engine::Vector2 size) {
     engine::GameObject& child = TerrainPanelRect(parent, name, position, size);
     auto& image = child.AddComponent<ui::Image>();
     child.AddComponent<ui::Button>().SetTargetGraphic(&image);
@@ -71,7 +72,8 @@ engine::GameObject& TerrainPanelButton(engine::GameObject& parent, std::string_v
 
 std::string TerrainPanelFormat(std::string text, int value) {
     const std::string number = std::to_string(value);
-    for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + number.size())) {
+    for (std::size_t at = text.find("{0}"); at != std::string::npos;
+         at = text.find("{0}", at + number.size())) {
         text.replace(at, 3, number);
     }
     return text;
@@ -97,7 +99,8 @@ void BuildHudTerrainPanel(engine::GameObject& root) {
     bar.AddComponent<ui::Image>();
     const auto section = [&bar](std::string_view name, float x) {
         engine::GameObject& button = TerrainPanelButton(bar, name, {x, 250.0f}, {200.0f, 90.0f});
-        TerrainPanelRect(button, HudTerrainPanelView::kSelection, {0.0f, -50.0f}, {200.0f, 10.0f}).SetActive(false);
+        TerrainPanelRect(button, HudTerrainPanelView::kSelection, {0.0f, -50.0f}, {200.0f, 10.0f})
+            .SetActive(false);
     };
     section(HudTerrainPanelView::kRoadsSection, -400.0f);
     section(HudTerrainPanelView::kWallsSection, -180.0f);
@@ -106,8 +109,8 @@ void BuildHudTerrainPanel(engine::GameObject& root) {
     TerrainPanelButton(bar, HudTerrainPanelView::kBackButton, {360.0f, 250.0f}, {90.0f, 90.0f});
     TerrainPanelButton(bar, HudTerrainPanelView::kCloseButton, {460.0f, 250.0f}, {90.0f, 90.0f});
     TerrainPanelLabel(bar, HudTerrainPanelView::kHeader, {0.0f, 170.0f});
-    engine::GameObject& list = TerrainPanelRect(bar, HudTerrainPanelView::kItemsContainer, {0.0f, -60.0f},
-                                                {1000.0f, 300.0f});
+    engine::GameObject& list =
+        TerrainPanelRect(bar, HudTerrainPanelView::kItemsContainer, {0.0f, -60.0f}, {1000.0f, 300.0f});
     list.SetActive(false);
     TerrainPanelRect(list, HudTerrainPanelView::kItems, {0.0f, 0.0f}, {1000.0f, 300.0f});
 }
@@ -364,17 +367,20 @@ TerrainItemView& HudTerrainPanelView::AddItem() {
     engine::GameObject* list = FindPart(kItems);
     engine::GameObject& parent = list != nullptr ? *list : GetGameObject();
     const float x = -400.0f + kTerrainItemWidth * static_cast<float>(m_items.size());
-    engine::GameObject& item = TerrainPanelButton(parent, "TerrainItem", {x, 0.0f}, {kTerrainItemWidth - 20.0f,
-                                                                                      kTerrainItemHeight});
+    engine::GameObject& item =
+        TerrainPanelButton(parent, "TerrainItem", {x, 0.0f}, {kTerrainItemWidth - 20.0f, kTerrainItemHeight});
     TerrainPanelRect(item, TerrainItemView::kPreviewImage, {0.0f, 30.0f}, {120.0f, 120.0f})
         .AddComponent<ui::Image>()
         .SetRaycastTarget(false);
     TerrainPanelLabel(item, TerrainItemView::kName, {0.0f, 100.0f});
-    engine::GameObject& price = TerrainPanelRect(item, TerrainItemView::kPriceGroup, {0.0f, -90.0f}, {180.0f, 40.0f});
+    engine::GameObject& price =
+        TerrainPanelRect(item, TerrainItemView::kPriceGroup, {0.0f, -90.0f}, {180.0f, 40.0f});
     TerrainPanelLabel(price, TerrainItemView::kPrice, {0.0f, 0.0f});
-    engine::GameObject& counter = TerrainPanelRect(item, TerrainItemView::kCounterGroup, {70.0f, 90.0f}, {40.0f, 40.0f});
+    engine::GameObject& counter =
+        TerrainPanelRect(item, TerrainItemView::kCounterGroup, {70.0f, 90.0f}, {40.0f, 40.0f});
     TerrainPanelLabel(counter, TerrainItemView::kCounter, {0.0f, 0.0f});
-    engine::GameObject& lock = TerrainPanelRect(item, TerrainItemView::kLockGroup, {0.0f, -90.0f}, {180.0f, 40.0f});
+    engine::GameObject& lock =
+        TerrainPanelRect(item, TerrainItemView::kLockGroup, {0.0f, -90.0f}, {180.0f, 40.0f});
     TerrainPanelLabel(lock, TerrainItemView::kUnlock, {0.0f, 0.0f});
     lock.SetActive(false);
     TerrainItemView& view = item.AddComponent<TerrainItemView>();
@@ -427,7 +433,8 @@ void HudTerrainPanelMediator::OnShown() {
         return;
     }
     m_viewEvents.DisconnectAll();
-    m_viewEvents += view->OnClickCategory().AddListener([this](BuildingsCategories category) { FillList(category); });
+    m_viewEvents +=
+        view->OnClickCategory().AddListener([this](BuildingsCategories category) { FillList(category); });
     m_viewEvents += view->OnHideBuildings().AddListener(
         [this](bool hidden) { jSignalOnChangeSemiTransparency->Dispatch(hidden); });
     m_viewEvents += view->OnRemoveTilesModeClick().AddListener([this]() { OnRemoveTiles(); });
@@ -436,10 +443,10 @@ void HudTerrainPanelMediator::OnShown() {
             jBackgroundMoveSignal->Dispatch(shown->BackgroundLastUsedParameters());
         }
     });
-    m_viewEvents += view->OnHideStarted().AddListener([this]() { jBackgroundMoveSignal->Dispatch(std::nullopt); });
-    m_viewEvents += jSignalUpdateFreeItemsCountView->AddListener([this](int id, int count) {
-        OnFreeCountChanged(id, count);
-    });
+    m_viewEvents +=
+        view->OnHideStarted().AddListener([this]() { jBackgroundMoveSignal->Dispatch(std::nullopt); });
+    m_viewEvents += jSignalUpdateFreeItemsCountView->AddListener(
+        [this](int id, int count) { OnFreeCountChanged(id, count); });
     m_showTilesMenu = signals::ScopedConnection();
     jOnHudBottomPanelIsVisibleSignal->Dispatch(false);
     jSignalOnChangeSemiTransparency->Dispatch(false);
@@ -471,16 +478,19 @@ void HudTerrainPanelMediator::FillList(BuildingsCategories category) {
         const bool unlocked = entry->FreeBuildingsCount > 0 || entry->IsAvailable;
         item.EnableLock(!unlocked);
         if (!unlocked) {
-            const int level = entry->Discoverable || entry->Instance == nullptr ? -1 : entry->Instance->UnlockLevel;
-            item.SetUnlockText(level < 1 ? view->Localized(kTerrainUnlockAtDiscovery)
-                                         : TerrainPanelFormat(view->Localized(kTerrainUnlockAtLevel), level + 1));
+            const int level =
+                entry->Discoverable || entry->Instance == nullptr ? -1 : entry->Instance->UnlockLevel;
+            item.SetUnlockText(level < 1
+                                   ? view->Localized(kTerrainUnlockAtDiscovery)
+                                   : TerrainPanelFormat(view->Localized(kTerrainUnlockAtLevel), level + 1));
         }
         item.SetCounter(entry->FreeBuildingsCount);
         const int level = entry->Instance != nullptr ? entry->Instance->BuildingLevel : 0;
         item.SetId(MapObjectId{entry->Id, level, entry->ArtId});
         if (jResourcesManager != nullptr) {
             if (const SpritePtr sprite = jResourcesManager->GetBuildingSprite(item.Id())) {
-                engine::GameObject* preview = TerrainPanelFindByName(item.GetGameObject(), TerrainItemView::kPreviewImage);
+                engine::GameObject* preview =
+                    TerrainPanelFindByName(item.GetGameObject(), TerrainItemView::kPreviewImage);
                 if (auto* image = preview != nullptr ? preview->GetComponent<ui::Image>() : nullptr) {
                     image->SetSprite(*sprite);
                 }

@@ -64,7 +64,8 @@ TerrainRoadPanelView::~TerrainRoadPanelView() = default;
 
 void TerrainRoadPanelView::Inject(ioc::Injector& in) {
     AViewMediator::Inject(in);
-    in(jSignalPlayerOpenedPanel)(jSignalOnCancelConstruct)(jSignalOnConfirmConstructSucceed)(jSignalOnCancelConstractWithoutExit)(jSignalOnRoadControlsSetVisible)(jRoadConstructSetActiveSignal)(jOnHudBottomPanelWithoutPanelVisibleSignal)(jOnHudButtonsIsClickableSignal)(jSetBalanceCounterSignal)(jResetBalanceCounterSignal)(jSetBalancePanelElementActiveSignal)(jUiPanelOpenedSignal)(jSignalOnShowTilesMenu)(jSignalOnClickAdornmentItem)(jSignalOnRemoveTilesMode)(jOnShownBuildConfirmPanelSignal)(jBackgroundMoveSignal)(jSignalFreeItemsCountUpdateView)(jConstructionController)(jBuildingShopService)(jUIManager);
+    in(
+        jSignalPlayerOpenedPanel)(jSignalOnCancelConstruct)(jSignalOnConfirmConstructSucceed)(jSignalOnCancelConstractWithoutExit)(jSignalOnRoadControlsSetVisible)(jRoadConstructSetActiveSignal)(jOnHudBottomPanelWithoutPanelVisibleSignal)(jOnHudButtonsIsClickableSignal)(jSetBalanceCounterSignal)(jResetBalanceCounterSignal)(jSetBalancePanelElementActiveSignal)(jUiPanelOpenedSignal)(jSignalOnShowTilesMenu)(jSignalOnClickAdornmentItem)(jSignalOnRemoveTilesMode)(jOnShownBuildConfirmPanelSignal)(jBackgroundMoveSignal)(jSignalFreeItemsCountUpdateView)(jConstructionController)(jBuildingShopService)(jUIManager);
     in.IfBound(jRoadConstructor).IfBound(jRoadRemnoverContext).IfBound(jHintTutorial).IfBound(jHardTutorial);
     in.IfBound(jResourcesManager);
 }
@@ -141,10 +142,12 @@ void TerrainRoadPanelView::OnRegister() {
     m_listeners += jSignalOnCancelConstruct->AddListener([this]() { Close(); });
     m_listeners += jSignalOnConfirmConstructSucceed->AddListener([this]() { Close(); });
     m_listeners += jSignalOnCancelConstractWithoutExit->AddListener([this]() { CancelWithoutModeChange(); });
-    m_listeners += jSignalOnClickAdornmentItem->AddListener([this](MapObjectId item) { OpenInBuildMode(item); });
+    m_listeners +=
+        jSignalOnClickAdornmentItem->AddListener([this](MapObjectId item) { OpenInBuildMode(item); });
     m_listeners += jSignalOnRemoveTilesMode->AddListener([this]() { OpenInRemovalMode(); });
     m_listeners += jUiPanelOpenedSignal->AddListener([this](UIPanelView* /*panel*/) { ForceHide(); });
-    m_listeners += jOnShownBuildConfirmPanelSignal->AddListener([this](bool shown) { FollowConfirmPanel(shown); });
+    m_listeners +=
+        jOnShownBuildConfirmPanelSignal->AddListener([this](bool shown) { FollowConfirmPanel(shown); });
     const auto wire = [this](std::string_view name, void (TerrainRoadPanelView::*handler)()) {
         if (ui::Button* button = FindButton(name)) {
             m_listeners += button->OnClick().AddListener([this, handler]() { (this->*handler)(); });
@@ -262,8 +265,8 @@ void TerrainRoadPanelView::RemoveToggle() {
     jRoadConstructSetActiveSignal->Dispatch(m_roadRemoveEnabled);
     ListenOnceForModeEnd();
     if (m_roadRemoveEnabled) {
-        jConstructionController->StartDeleteMapObject(Id_IMapObjectType(m_buildingObjectId.Id), kTerrainRoadTown,
-                                                      engine::Vector3::Zero());
+        jConstructionController->StartDeleteMapObject(Id_IMapObjectType(m_buildingObjectId.Id),
+                                                      kTerrainRoadTown, engine::Vector3::Zero());
         SetToggled(kRemoveRoadImage, true);
         SetToggled(kAddRoadImage, false);
     } else {
@@ -398,7 +401,8 @@ void TerrainRoadPanelView::UpdateFreeCounter(bool isDecrease, int roadTypeId) {
     }
     int count = 0;
     if (isDecrease) {
-        count = item->FreeBuildingsCount - (jRoadConstructor != nullptr ? jRoadConstructor->GetRoadsCount() : 0);
+        count =
+            item->FreeBuildingsCount - (jRoadConstructor != nullptr ? jRoadConstructor->GetRoadsCount() : 0);
     } else {
         if (jRoadConstructor != nullptr) {
             for (const auto& [cell, piece] : jRoadConstructor->MapObjectsDictionaryToMount()) {
@@ -441,9 +445,10 @@ void TerrainRoadPanelView::FollowConfirmPanel(bool shown) {
     if (!shown) {
         return;
     }
-    auto* panel = jUIManager != nullptr
-                      ? dynamic_cast<BuildConfirmPanelView*>(jUIManager->GetActiveView(typeid(IBuildConfirmPanelView)))
-                      : nullptr;
+    auto* panel =
+        jUIManager != nullptr
+            ? dynamic_cast<BuildConfirmPanelView*>(jUIManager->GetActiveView(typeid(IBuildConfirmPanelView)))
+            : nullptr;
     if (panel == nullptr) {
         return;
     }

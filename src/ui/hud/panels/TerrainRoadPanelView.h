@@ -102,11 +102,11 @@ public:
     SignalFreeItemsCountUpdateView* jSignalFreeItemsCountUpdateView = nullptr;
     IConstructionController* jConstructionController = nullptr;
     IBuildingShopService* jBuildingShopService = nullptr;
-    IRoadConstructor* jRoadConstructor = nullptr;              // when bound
-    RoadConstructorContext* jRoadRemnoverContext = nullptr;     // when bound
-    IHintTutorial* jHintTutorial = nullptr;                    // when bound
-    IHardTutorial* jHardTutorial = nullptr;                    // when bound: the tutorial is over
-    IResourcesManager* jResourcesManager = nullptr;            // when bound
+    IRoadConstructor* jRoadConstructor = nullptr;            // when bound
+    RoadConstructorContext* jRoadRemnoverContext = nullptr;  // when bound
+    IHintTutorial* jHintTutorial = nullptr;                  // when bound
+    IHardTutorial* jHardTutorial = nullptr;                  // when bound: the tutorial is over
+    IResourcesManager* jResourcesManager = nullptr;          // when bound
     IUIManager* jUIManager = nullptr;
 
     bool IsRoadContainerEnabled() const { return m_isRoadContainerEnabled; }
