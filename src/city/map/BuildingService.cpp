@@ -813,8 +813,9 @@ void BuildingService::ConstructRoad(int sectorId, int type,
         return;
     }
     const IMapObject* first = roads.front().get();
-    const bool road = dynamic_cast<const IRoad*>(first) != nullptr;
-    const bool adornment = !road && dynamic_cast<const IAdornment*>(first) != nullptr;
+    // Tiles and walls are road pieces too, but they are laid as adornments of their type.
+    const bool adornment = dynamic_cast<const IAdornment*>(first) != nullptr;
+    const bool road = !adornment && dynamic_cast<const IRoad*>(first) != nullptr;
     if (!road && !adornment) {
         return;
     }

@@ -630,7 +630,11 @@ void MCityMap::MountRoads(const MapObjects& roads, const std::vector<int>& oldMa
 
 void MCityMap::ApplyMountedRoads(const std::vector<std::weak_ptr<IMapObject>>& pieces,
                                  const CreateRoadResponse& answer) {
-    if (answer.Roads.size() != pieces.size()) {
+    const auto first = pieces.empty() ? nullptr : pieces.front().lock();
+    const bool adornments = first != nullptr && dynamic_cast<const IAdornment*>(first.get()) != nullptr;
+    if (adornments && answer.Roads.empty()) {
+        // The adornment answer carries free counts only: no ids to take.
+    } else if (answer.Roads.size() != pieces.size()) {
         FD_LOG_WARNING(LoggingChannel::Map, "The server answered " + std::to_string(answer.Roads.size()) +
                                                 " road ids for " + std::to_string(pieces.size()) +
                                                 " laid pieces: no id is taken");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <string>
 #include <utility>
 
@@ -160,6 +159,12 @@ void RoadDistanceField::Reset(int width, int height) {
     m_outside.clear();
 }
 
+void RoadDistanceField::ResetWithGridSquares(int width, int height) {
+    Reset(width, height);
+    std::fill(m_present.begin(), m_present.end(), 1);
+    m_count = m_present.size();
+}
+
 RoadPathfinderSquare& RoadDistanceField::operator[](Cell cell) {
     if (!Inside(cell)) {
         return m_outside[cell];
@@ -243,58 +248,61 @@ void SearchDistanceField(RoadDistanceField& squares, engine::Vector2Int start, i
     if (roadcells::IsUnset(start)) {
         return;
     }
+    // Every grid cell gets its square (the sweep gives each one, obstacles marked).
+    squares.ResetWithGridSquares(width, height);
     squares[KeyOf(start)] = RoadPathfinderSquare{SquareContent::Start, 0, false};
     if (width < 1) {
         return;
     }
-    // One check per cell, cached: 1 may take the style, 2 may not.
-    std::vector<char> checked(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    // One check per cell, cached: 1 may take the style, 2 may not. Every grid cell is checked first,
+    // so the search reads grid squares and checks by index.
+    const std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<char> checked(cells, 0);
     const auto inside = [&](engine::Vector2Int cell) {
         return cell.x >= 0 && cell.y >= 0 && cell.x < width && cell.y < height;
     };
-    const auto allowed = [&](engine::Vector2Int cell) {
-        if (!inside(cell)) {
-            return possible(cell);
-        }
-        char& known = checked[static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(height) +
-                              static_cast<std::size_t>(cell.y)];
-        if (known == 0) {
-            known = possible(cell) ? 1 : 2;
-        }
-        return known == 1;
+    const auto indexOf = [height](engine::Vector2Int cell) {
+        return static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(height) +
+               static_cast<std::size_t>(cell.y);
     };
-    // The sweep gives every grid cell a square (obstacles marked); the search does the same.
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
-            RoadPathfinderSquare& square = squares[{x, y}];
-            if (!allowed({x, y})) {
-                square.SetState(SquareContent::Obstacle);
+            const bool possibleHere = possible({x, y});
+            checked[indexOf({x, y})] = possibleHere ? 1 : 2;
+            if (!possibleHere) {
+                squares.GridSquare(x, y).SetState(SquareContent::Obstacle);
             }
         }
     }
     // The start reaches its neighbours only when it may take the style itself (as in the sweep).
-    std::deque<engine::Vector2Int> queue;
-    if (inside(start) && allowed(start)) {
+    std::vector<engine::Vector2Int> queue;
+    queue.reserve(cells);
+    if (inside(start) && checked[indexOf(start)] == 1) {
         queue.push_back(start);
     }
-    while (!queue.empty()) {
-        const engine::Vector2Int cell = queue.front();
-        queue.pop_front();
-        const int d = squares[KeyOf(cell)].DistanceSteps;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const engine::Vector2Int cell = queue[head];
+        const int d = squares.GridSquare(cell.x, cell.y).DistanceSteps;
         if (d + 1 >= kUnreached) {
             continue;
         }
         for (const engine::Vector2Int step : RoadConstructorPathFinder::kDirections) {
             const engine::Vector2Int next{cell.x + step.x, cell.y + step.y};
-            if (!allowed(next)) {
+            if (!inside(next)) {
+                // Off the grid: asked each time, as the sweep never reaches there.
+                if (possible(next)) {
+                    RoadPathfinderSquare& square = squares[KeyOf(next)];
+                    square.DistanceSteps = std::min(square.DistanceSteps, d + 1);
+                }
                 continue;
             }
-            RoadPathfinderSquare& square = squares[KeyOf(next)];
+            if (checked[indexOf(next)] != 1) {
+                continue;
+            }
+            RoadPathfinderSquare& square = squares.GridSquare(next.x, next.y);
             if (d + 1 < square.DistanceSteps) {
                 square.DistanceSteps = d + 1;
-                if (inside(next)) {
-                    queue.push_back(next);
-                }
+                queue.push_back(next);
             }
         }
     }

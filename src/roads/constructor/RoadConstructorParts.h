@@ -68,9 +68,13 @@ public:
 
     // Empties the field for a map of width x height cells.
     void Reset(int width, int height);
+    // The same, with an unreached empty square made for every grid cell.
+    void ResetWithGridSquares(int width, int height);
     // The square of the cell, made (unreached, empty) when absent.
     RoadPathfinderSquare& operator[](Cell cell);
     const RoadPathfinderSquare* Find(Cell cell) const;
+    // The square of a grid cell that operator[] has made (no check).
+    RoadPathfinderSquare& GridSquare(int x, int y) { return m_squares[Index({x, y})]; }
     RoadPathfinderSquare* Find(Cell cell);
     bool contains(Cell cell) const { return Find(cell) != nullptr; }
     std::size_t size() const { return m_count + m_outside.size(); }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,7 @@
 #include "support/WholeGame.h"
 #include "trade/marketplace/IMarketplaceService.h"
 #include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
+#include "ui/hud/panels/TerrainRoadPanelView.h"
 #include "ui/panels/souk/SoukPanelView.h"
 #include "ui/panels/warehouse/WarehouseView.h"
 #include "views/map/CityMapView.h"
@@ -734,6 +736,61 @@ TEST_F(ExampleScriptsGameTest, ProduceHayMakesHayAtTheMillAndSkipsItIntoTheWareh
     EXPECT_EQ(game->Get<IPlayerResources>()->GetProductCount(Id<Product>(kHay)), stock(profile, kHay))
         << "the warehouse counts the hay the server holds";
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// The HUD's terrain button opens the terrain panel on its roads, the road's item opens the road
+// bar drawing that road, a swipe over two free cells of the Town draws them and the build confirm
+// panel's accept button lays them: one road request with the two cells, answered; the server keeps
+// two roads on those cells, and the bar, which gave way to the confirm panel's buttons, is back
+// drawing the same road.
+TEST_F(ExampleScriptsGameTest, LayRoadDrawsTwoCellsFromTheHudAndTheServerKeepsThem) {
+    constexpr int kRoad = 6;
+    const auto laid = [&] { return Sent("POST", "/v1/user/road"); };
+    // Where the swipe starts and ends, read as the finger goes down and before it lifts.
+    std::optional<engine::Vector2Int> from;
+    std::optional<engine::Vector2Int> to;
+    eachFrame = [&] {
+        if (!from.has_value() && game->Logged("Scripted input: pressed TerrainItem6")) {
+            for (const ScriptedInputEntry& entry : entries) {
+                if (entry.kind == ScriptedInputEntry::Kind::Drag && entry.points.size() == 2) {
+                    from = TownCellAt(entry.points[0].position);
+                    to = TownCellAt(entry.points[1].position);
+                }
+            }
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("lay-road.txt", [&] { return !laid().empty() && laid().back().status != 0; }));
+    EXPECT_EQ(from, (std::optional<engine::Vector2Int>{{19, 19}}));
+    EXPECT_EQ(to, (std::optional<engine::Vector2Int>{{18, 19}}));
+    ASSERT_EQ(laid().size(), 1u) << game->LogText();
+    EXPECT_EQ(laid().front().status, 200) << laid().front().body;
+    EXPECT_EQ(fd::testing::Parameter(laid().front(), "building_id"), std::to_string(kRoad));
+    EXPECT_EQ(fd::testing::Parameter(laid().front(), "business_sector_id"), "1");
+    EXPECT_EQ(fd::testing::Parameter(laid().front(), "coordinates"),
+              R"([{ "x": 18, "y": 19},{ "x": 19, "y": 19}])")
+        << game->LogText();
+    std::vector<std::string> cells;
+    const Json town = Json::parse(game->Server().StoredMap(1));
+    for (const Json& building : town["map_buildings"]) {
+        if (building.value("building_id", 0) == kRoad) {
+            cells.push_back(std::to_string(building["building_position"]["x"].get<int>()) + "," +
+                            std::to_string(building["building_position"]["y"].get<int>()));
+        }
+    }
+    EXPECT_NE(std::find(cells.begin(), cells.end(), "19,19"), cells.end()) << ::testing::PrintToString(cells);
+    EXPECT_NE(std::find(cells.begin(), cells.end(), "18,19"), cells.end());
+    const auto* bar = game->Find<TerrainRoadPanelView>(true);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsRoadContainerEnabled()) << "the road bar comes back for more drawing";
+    EXPECT_TRUE(bar->RoadCreationEnabled());
+    EXPECT_TRUE(bar->RoadContainer() != nullptr && bar->RoadContainer()->ActiveInHierarchy());
+    // The construction controller notes each road request it hands to the road constructor.
+    std::vector<std::string> complaints = Complaints();
+    std::erase_if(complaints, [](const std::string& line) {
+        return line.find("We use old system to create map object") != std::string::npos;
+    });
+    EXPECT_EQ(complaints, std::vector<std::string>{});
 }
 
 }  // namespace example_scripts_game_tests

@@ -134,6 +134,8 @@ public:
 // Road and adornment pieces as the service tells them apart.
 class Road final : public Building, public IRoad {};
 class Adornment final : public Building, public IAdornment {};
+// A wall or a tile: a road piece that is laid as an adornment.
+class PavingPiece final : public Building, public IRoad, public IAdornment {};
 
 std::shared_ptr<Building> MakeBuilding(int level, MapObjectintTypes kind = MapObjectintTypes::Factory) {
     auto building = std::make_shared<Building>();
@@ -889,6 +891,8 @@ std::shared_ptr<Building> MakePiece(const std::string& kind, Vector2F position) 
         piece = std::make_shared<Road>();
     } else if (kind == "adornment") {
         piece = std::make_shared<Adornment>();
+    } else if (kind == "paving") {
+        piece = std::make_shared<PavingPiece>();
     } else {
         piece = std::make_shared<Building>();
     }
@@ -954,6 +958,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"tutorial road 1 6 3,7 4,7 answered"},
                               {"road 1 6 3,7 4,7"}},
                       RunCase{"Adornment", "adornment", false, {"adornment 1 6 3,7 4,7 answered"}, {}},
+                      RunCase{"WallOrTile", "paving", false, {"adornment 1 6 3,7 4,7 answered"}, {}},
                       RunCase{"AdornmentDuringATutorialStep",
                               "adornment",
                               true,

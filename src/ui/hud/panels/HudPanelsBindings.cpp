@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "contracts/city/map/CityMapSignals.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
 #include "store/StoreSignals.h"
@@ -9,6 +10,7 @@
 #include "ui/hud/panels/HudPanelModel.h"
 #include "ui/hud/panels/HudPanelTypes.h"
 #include "ui/hud/panels/HudSignals.h"
+#include "ui/hud/panels/HudTerrainPanelView.h"
 #include "ui/hud/panels/HudView.h"
 #include "ui/hud/panels/HudViewTemplate.h"
 #include "ui/hud/panels/MarketplaceHudPart.h"
@@ -30,6 +32,11 @@ void BindHudPanels(ioc::Context& context) {
     commands.BindSignal<SignalOnShowTilesMenu>();
     commands.BindSignal<SignalOnRemoveTilesMode>();
     commands.BindSignal<BackgroundMoveSignal>();
+    // The terrain panel asks for opaque buildings as it opens and closes; nothing makes them
+    // see-through through it yet.
+    if (!binder.HasBinding<SignalOnChangeSemiTransparency>()) {
+        commands.BindSignal<SignalOnChangeSemiTransparency>();
+    }
     commands.BindSignal<SignalOnNeedToRenameCity>();
     commands.BindSignal<OnCityNameChangedOnServerSignal>();
     commands.BindSignal<SignalOnHudViewSoftCurrencyUpdated>();
@@ -54,6 +61,8 @@ void BindHudPanels(ioc::Context& context) {
     }
     if (binder.HasBinding<assets::TemplateRegistry>()) {
         RegisterHudView(*binder.GetInstance<assets::TemplateRegistry>(), context.GetMediationBinder());
+        RegisterHudTerrainPanel(*binder.GetInstance<assets::TemplateRegistry>(),
+                                context.GetMediationBinder());
     }
 }
 

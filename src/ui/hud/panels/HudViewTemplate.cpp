@@ -21,6 +21,7 @@
 #include "ui/hud/panels/HudViewMediator.h"
 #include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
 #include "ui/hud/panels/ShipNotificationButtonView.h"
+#include "ui/hud/panels/TerrainRoadPanelView.h"
 
 namespace fd {
 namespace {
@@ -53,6 +54,38 @@ engine::GameObject& Button(engine::GameObject& parent, std::string_view name, en
     return child;
 }
 
+// The terrain road panel in the HUD's road panel slot: a full-screen catcher, the bar (hidden until
+// a terrain item is chosen) with the item's picture, its free counter and its buttons.
+void BuildTerrainRoadPanel(engine::GameObject& slot) {
+    slot.AddComponent<TerrainRoadPanelView>();
+    engine::GameObject& overlay = Group(slot, TerrainRoadPanelView::kOverlayHideButton, {0.0f, 320.0f});
+    overlay.GetComponent<ui::RectTransform>()->SetSizeDelta({2400.0f, 4000.0f});
+    auto& overlayImage = overlay.AddComponent<ui::Image>();
+    overlayImage.SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    overlay.AddComponent<ui::Button>().SetTargetGraphic(&overlayImage);
+    overlay.SetActive(false);
+    Group(slot, TerrainRoadPanelView::kHiddingButtonForRoad, {0.0f, -100.0f}).SetActive(false);
+    engine::GameObject& bar = Group(slot, TerrainRoadPanelView::kRoadContainer, {0.0f, -100.0f});
+    bar.GetComponent<ui::RectTransform>()->SetSizeDelta({1000.0f, 160.0f});
+    bar.AddComponent<ui::Image>();
+    bar.SetActive(false);
+    Group(bar, TerrainRoadPanelView::kConstructItemImage, {-380.0f, 0.0f})
+        .AddComponent<ui::Image>()
+        .SetRaycastTarget(false);
+    engine::GameObject& counter = Group(bar, TerrainRoadPanelView::kCounterGroup, {-320.0f, 50.0f});
+    counter.SetActive(false);
+    Stretched(counter, TerrainRoadPanelView::kCounter).AddComponent<ui::TextLabel>().SetRaycastTarget(false);
+    engine::GameObject& toggle = Button(bar, TerrainRoadPanelView::kToggleButton, {-120.0f, 0.0f});
+    Stretched(toggle, TerrainRoadPanelView::kAddRoadImage).AddComponent<ui::Image>().SetRaycastTarget(false);
+    Stretched(toggle, TerrainRoadPanelView::kRemoveRoadImage)
+        .AddComponent<ui::Image>()
+        .SetRaycastTarget(false);
+    Button(bar, TerrainRoadPanelView::kConstuctRoadButton, {0.0f, 0.0f}).SetActive(false);
+    Button(bar, TerrainRoadPanelView::kDestoryRoadButton, {120.0f, 0.0f}).SetActive(false);
+    Button(bar, TerrainRoadPanelView::kReturnToTerrainPanelButton, {260.0f, 0.0f});
+    Button(bar, TerrainRoadPanelView::kCloseConstructRoadPanelButton, {400.0f, 0.0f});
+}
+
 // The HUD: the buttons along the bottom and the sides of the screen, each tagged with its group,
 // and the two sub-panels (buildings fold-out, road panel) as places the later panels fill.
 void BuildHud(engine::GameObject& root) {
@@ -75,7 +108,7 @@ void BuildHud(engine::GameObject& root) {
     };
 
     element(Group(holder, HudView::kHudBuildingsPanel, {0.0f, -420.0f}), HudType::Buildings);
-    element(Group(holder, HudView::kHudRoadPanel, {0.0f, -320.0f}), HudType::Roads);
+    BuildTerrainRoadPanel(element(Group(holder, HudView::kHudRoadPanel, {0.0f, -320.0f}), HudType::Roads));
     button(HudView::kSettingsButton, {-460.0f, 420.0f}, HudType::Settings);
     engine::GameObject& achievements =
         element(Group(holder, HudView::kAchievementsButtons, {-460.0f, 300.0f}), HudType::Achivements);
@@ -132,6 +165,7 @@ void RegisterHudView(assets::TemplateRegistry& registry, ioc::MediationBinder& m
     }
     mediationBinder.Bind<UIMediatorContainer>().To<HudViewMediator>();
     mediationBinder.Bind<HideBuildingsButtonView>().To<HideBuildingsButtonMediator>();
+    mediationBinder.Bind<TerrainRoadPanelView>().To<TerrainRoadPanelMediator>();
 }
 
 }  // namespace fd
