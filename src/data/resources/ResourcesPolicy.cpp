@@ -28,7 +28,7 @@ SpritePtr ResourcesPolicy::GetSpriteCollider(const MapObjectId& id) {
         sprite = config->GetBuildingSprite(id.Level);
     }
     if (sprite == nullptr) {
-        if (const auto art = m_artSprites.find(id); art != m_artSprites.end()) {
+        if (const auto art = m_artSprites.find(ArtKey(id)); art != m_artSprites.end()) {
             sprite = art->second;
         }
     }
@@ -36,6 +36,12 @@ SpritePtr ResourcesPolicy::GetSpriteCollider(const MapObjectId& id) {
         LogMissingLevel(id);
     }
     return sprite;
+}
+
+MapObjectId ResourcesPolicy::ArtKey(const MapObjectId& id) {
+    MapObjectId key = id;
+    key.Id = 0;
+    return key;
 }
 
 std::string ResourcesPolicy::BuildingArtName(const MapObjectId& id) {
@@ -48,7 +54,7 @@ std::string ResourcesPolicy::BuildingArtSpritePath(const MapObjectId& id) {
 
 SpritePtr ResourcesPolicy::GetBuildingArtSprite(const MapObjectId& id,
                                                 const std::vector<engine::Vector2>& corners) {
-    if (const auto found = m_artSprites.find(id); found != m_artSprites.end()) {
+    if (const auto found = m_artSprites.find(ArtKey(id)); found != m_artSprites.end()) {
         return found->second;
     }
     const std::shared_ptr<const BuildingConfig> config = GetBuildingConfig(id);
@@ -63,7 +69,7 @@ SpritePtr ResourcesPolicy::GetBuildingArtSprite(const MapObjectId& id,
         sprite =
             std::make_shared<const ui::Sprite>(assets::MakePlaceholderSprite(BuildingArtName(id), corners));
     }
-    m_artSprites.emplace(id, sprite);
+    m_artSprites.emplace(ArtKey(id), sprite);
     return sprite;
 }
 

@@ -106,7 +106,8 @@ public:
     // asset layer makes, named after the art, of the convex shape `corners` (pixels around the
     // pivot; assets::MakePlaceholderSprite). Kept per id:
     // the first request fixes the picture every later request of that id receives (as the collider
-    // mesh cut from it). Null only when the art has no config (the config lookup logs).
+    // mesh cut from it). The picture belongs to the art: ids that differ only in their building
+    // type share it. Null only when the art has no config (the config lookup logs).
     SpritePtr GetBuildingArtSprite(const MapObjectId& id, const std::vector<engine::Vector2>& corners);
 
     // The shop item template of the id's level; nothing (no message) without config or entry.
@@ -139,6 +140,8 @@ private:
         }
     };
     std::map<MapObjectId, MeshPtr, IdLess> m_meshes;
+    // The art pictures handed out, by art id and level (ArtKey: the id without its building type).
+    static MapObjectId ArtKey(const MapObjectId& id);
     std::map<MapObjectId, SpritePtr, IdLess> m_artSprites;
 };
 
