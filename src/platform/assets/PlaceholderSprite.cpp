@@ -10,10 +10,6 @@ namespace fd::assets {
 
 namespace {
 
-float WholePixels(float value) {
-    return std::isfinite(value) ? std::max(1.0f, std::round(value)) : 1.0f;
-}
-
 // Twice the signed area of the polygon: positive when it turns counter-clockwise.
 float TwiceSignedArea(const std::vector<engine::Vector2>& corners) {
     float area = 0.0f;
@@ -27,22 +23,17 @@ float TwiceSignedArea(const std::vector<engine::Vector2>& corners) {
 
 }  // namespace
 
-ui::Sprite MakePlaceholderSprite(std::string name, float width, float height, engine::Vector2 pivot) {
-    ui::Sprite sprite;
-    sprite.name = std::move(name);
-    sprite.width = WholePixels(width);
-    sprite.height = WholePixels(height);
-    sprite.pivot = {std::isfinite(pivot.x) ? pivot.x : 0.0f, std::isfinite(pivot.y) ? pivot.y : 0.0f};
-    return sprite;
-}
-
 ui::Sprite MakePlaceholderSprite(std::string name, const std::vector<engine::Vector2>& corners) {
     const bool finite = std::all_of(corners.begin(), corners.end(), [](const engine::Vector2& corner) {
         return std::isfinite(corner.x) && std::isfinite(corner.y);
     });
     const float area = finite && corners.size() >= 3 ? TwiceSignedArea(corners) : 0.0f;
     if (std::abs(area) < 1e-3f || corners.size() > 0xffffu) {
-        return MakePlaceholderSprite(std::move(name), 1.0f, 1.0f, {0.0f, 0.0f});
+        ui::Sprite dot;
+        dot.name = std::move(name);
+        dot.width = 1.0f;
+        dot.height = 1.0f;
+        return dot;
     }
     engine::Vector2 low = corners.front();
     engine::Vector2 high = corners.front();

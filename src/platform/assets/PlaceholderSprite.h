@@ -12,10 +12,7 @@ namespace fd::assets {
 // shape filled in a colour of its name, with the name written on it, and colliders are cut from
 // that shape as from any sprite's.
 //
-// A plain box of `width` by `height` pixels (each at least one whole pixel) standing on `pivot`
-// (in pixels from its bottom-left corner).
-ui::Sprite MakePlaceholderSprite(std::string name, float width, float height, engine::Vector2 pivot);
-// The convex polygon `corners` (pixels around the pivot, in either turning order, at least three
+// This one is the convex polygon `corners` (pixels around the pivot, in either turning order, at least three
 // not on one line): the sprite's rectangle is the box around it and its outline is the polygon,
 // clockwise, cut into a fan of triangles. Fewer corners, or corners on one line, give a box of one
 // pixel at the pivot.
