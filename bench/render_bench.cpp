@@ -1,5 +1,7 @@
 // The desktop renderer over the loaded city: three sector map views of 2,000 placed and sorted
-// views each, every view drawing a sprite, and a HUD of buttons, icons and labels. The draw list
+// views each, every view drawing a sprite, side by side as a grown city's sectors lie, seen
+// through a camera turned and zoomed as the game's (so, as in the game, most views lie off the
+// screen and only those it shows are drawn), and a HUD of buttons, icons and labels. The draw list
 // is built in under 2 ms; with the SDL2 back end it is rasterised offscreen at 540 x 960 in under
 // 30 ms, and a frame's game logic with a window attached costs at most 1.05 times what it costs
 // without one (the window is fed and drawn outside the frame; the ratio is the counter).
@@ -12,8 +14,12 @@
 #include <vector>
 
 #include "BenchGameContext.h"
+#include "core/utilities/MapObjectGeometry.h"
+#include "data/settings/CityMapSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Transform.h"
 #include "platform/input/Camera.h"
 #include "platform/input/PointerInput.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -43,6 +49,11 @@ namespace {
 
 constexpr int kRowSlots = 45;
 constexpr int kSectorViews = 2000;
+// A sector's side in cells: rows of kRowSlots slots of three cells.
+constexpr int kSectorSide = 3 * kRowSlots;
+// The game camera's widest zoom (GameCameraSettings' maximum: half the screen's height in world
+// units), where it shows the most of the city.
+constexpr float kWidestZoom = 10.0f;
 
 // A new view with a sprite for every model.
 class DrawnViews final : public test::StubMapObjectsGenerator {
@@ -66,17 +77,21 @@ private:
 // The loaded city and its HUD in one scene, the camera framing every sprite.
 class RenderedCity {
 public:
-    RenderedCity() : m_factory(m_engine), m_context(m_engine) {
+    RenderedCity() : m_factory(m_engine), m_context(m_engine, ShippedGrid()) {
         m_context.Binder().Bind<IMapObjectsGenerator>().ToValue(
             static_cast<IMapObjectsGenerator&>(m_factory));
         m_context.Binder().Bind<tasks::WorkerPool>().ToValue(m_pool);
         m_context.Binder().Bind<rx::MainThreadDispatcher>().ToValue(m_dispatcher);
         int mapId = 1;
+        int placed = 0;
         for (BusinessSectorsTypes sector :
              {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
-            auto& view = m_engine.CreateGameObject("CityMapView").AddComponent<CityMapView>();
+            engine::GameObject& map = m_engine.CreateGameObject("CityMapView");
+            // The sectors side by side along the map's x axis, the middle one in the middle.
+            map.GetTransform().SetPosition({static_cast<float>((placed++ - 1) * kSectorSide), 0.0f, 0.0f});
+            auto& view = map.AddComponent<CityMapView>();
             view.BusinessSector = sector;
-            view.Initialize(3 * (kSectorViews / kRowSlots + 1), 3 * kRowSlots);
+            view.Initialize(3 * (kSectorViews / kRowSlots + 1), kSectorSide);
             for (int i = 0; i < kSectorViews; ++i) {
                 const engine::Vector2Int footprint{1 + i % 3, 1 + (i / 3) % 3};
                 m_models.push_back(std::make_shared<bench::SectorModel>(mapId++, sector, footprint));
@@ -92,12 +107,27 @@ public:
     }
 
     engine::Engine& Engine() { return m_engine; }
+
+    // The city map settings' grid as shipped: one world unit a cell (a default grid of scale 0
+    // would lay every view of a sector on one spot).
+    static testing::GameContextValues ShippedGrid() {
+        auto settings = std::make_shared<CityMapSettings>();
+        settings->_gridCellScale = 1.0f;
+        settings->_cellSize = 1.0f;
+        settings->_buildingViewScale = 1.0f;
+        testing::GameContextValues values;
+        values.cityMapSettings = settings;
+        return values;
+    }
+
     void Frame() {
         m_engine.Tick(1.0f / 60.0f);
         m_dispatcher.Drain();
     }
 
 private:
+    // The game camera's look (its pitch and yaw, orthographic) at its widest zoom, centred on the
+    // middle of the city, high above every view.
     void FrameTheCity() {
         engine::Bounds box;
         bool first = true;
@@ -113,10 +143,14 @@ private:
         }
         engine::GameObject& object = m_engine.CreateGameObject("Main Camera");
         object.SetTag(std::string(input::Camera::kMainCameraTag));
+        const engine::Quaternion look = engine::Quaternion::Euler(MapObjectGeometry::kCameraPitchDegrees,
+                                                                  MapObjectGeometry::kCameraYawDegrees, 0.0f);
+        object.GetTransform().SetRotation(look);
+        constexpr float kDistance = 500.0f;
+        const engine::Vector3 forward = look * engine::Vector3{0.0f, 0.0f, 1.0f};
+        object.GetTransform().SetPosition(box.center - forward * kDistance);
         auto& camera = object.AddComponent<input::Camera>();
-        const engine::Vector3 extents = box.Extents();
-        object.GetTransform().SetPosition({box.center.x, box.center.y, box.center.z - extents.z - 10.0f});
-        camera.orthographicSize = std::max(extents.y, extents.x * 1920.0f / 1080.0f);
+        camera.orthographicSize = kWidestZoom;
     }
 
     void MakeHud() {

@@ -45,6 +45,9 @@ public:
     std::shared_ptr<const MapObjectView> GetBuildingView(const MapObjectId&) override { return {}; }
     TemplatePtr GetShopItem(const MapObjectId&) override { return {}; }
     SpritePtr GetBuildingSprite(const MapObjectId&) override { return {}; }
+    SpritePtr GetBuildingArtSprite(const MapObjectId&, const std::vector<engine::Vector2>&) override {
+        return {};
+    }
     SpritePtr GetEventSprite(int) override { return {}; }
     SpritePtr GetDialogBackgroundSprite(int) override { return {}; }
     SpritePtr GetBoosterSprite(const std::string& name) override {

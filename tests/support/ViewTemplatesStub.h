@@ -58,6 +58,9 @@ public:
     assets::AssetPtr GetAssetAt(const std::string&, assets::AssetKind) override { return {}; }
     TemplatePtr GetShopItem(const MapObjectId&) override { return {}; }
     SpritePtr GetBuildingSprite(const MapObjectId&) override { return {}; }
+    SpritePtr GetBuildingArtSprite(const MapObjectId&, const std::vector<engine::Vector2>&) override {
+        return {};
+    }
     SpritePtr GetEventSprite(int) override { return {}; }
     SpritePtr GetDialogBackgroundSprite(int) override { return {}; }
     SpritePtr GetBoosterSprite(const std::string&) override { return {}; }

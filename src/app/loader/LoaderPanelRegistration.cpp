@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/UIMediatorContainer.h"
+#include "ui/framework/UiColors.h"
 
 namespace fd {
 
@@ -58,17 +59,20 @@ void BuildLoaderPanel(engine::GameObject& root) {
     root.AddComponent<LoaderPanelView>().SetOpenMode(PanelOpenMode::Simple);
 
     // Takes the pointer rays over the whole screen, so that nothing behind the loader is pressed.
-    Stretched(root, LoaderPanelView::kBackground).AddComponent<ui::Image>();
+    Stretched(root, LoaderPanelView::kBackground).AddComponent<ui::Image>().SetColor(ui_colors::kPanel);
     Placed(root, LoaderPanelView::kLogo, {600.0f, 300.0f}, {0.0f, 400.0f})
         .AddComponent<ui::Image>()
         .SetRaycastTarget(false);
 
     engine::GameObject& holder = Stretched(root, LoaderPanelView::kPreloaderHolder);
     engine::GameObject& bar = Placed(holder, "ProgressBar", {800.0f, 60.0f}, {0.0f, -300.0f});
-    bar.AddComponent<ui::Image>().SetRaycastTarget(false);
+    auto& barImage = bar.AddComponent<ui::Image>();
+    barImage.SetRaycastTarget(false);
+    barImage.SetColor(ui_colors::kToggle);
     engine::GameObject& fill = Stretched(bar, LoaderPanelView::kFill);
     auto& fillImage = fill.AddComponent<ui::Image>();
     fillImage.SetRaycastTarget(false);
+    fillImage.SetColor(ui_colors::kButton);
     fillImage.SetType(ui::ImageType::Filled);
     fillImage.SetFillMethod(ui::FillMethod::Horizontal);
     fillImage.SetFillAmount(0.0f);

@@ -107,7 +107,7 @@ std::optional<engine::Vector2> ScriptedMapObjectPoint(const engine::Engine& engi
     // The UI is walked once for the whole search, which tries many points in every frame the entry
     // waits (a loading screen over the city among them).
     const std::vector<ui::Rect> uiAreas = events.RaycastAreas();
-    const engine::Vector3 shown = camera->WorldToScreenPoint(view->GetTransform().Position());
+    const engine::Vector3 shown = camera->WorldToScreenPoint(view->GetCenteredWorldPosition());
     const engine::Vector2 centre{std::round(shown.x), std::round(shown.y)};
     // Square rings around the centre, nearest first.
     for (int ring = 0; ring <= kSearchRadius; ring += kSearchStep) {

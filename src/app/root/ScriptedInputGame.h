@@ -22,8 +22,9 @@ bool ScriptedGameReady(const engine::Engine& engine);
 // The screen point (pixels from the bottom left) where a touch reaches the view of the map object
 // `mapId` (or, when no map object has that id, of the map character `mapId`) through the main camera: the
 // view is placed in a city map or the global map and active, the point lies on the camera's screen, no UI
-// takes it and the nearest collider a ray from it hits is the view's. The point where the view's position
-// shows is tried first, then points around it. Empty while there is no such point.
+// takes it and the nearest collider a ray from it hits is the view's. The point where the middle of the
+// view's footprint shows is tried first (where a finger presses a building: on its base, not on the
+// picture that rises above it), then points around it. Empty while there is no such point.
 std::optional<engine::Vector2> ScriptedMapObjectPoint(const engine::Engine& engine,
                                                       const ui::EventSystem& events, int mapId);
 

@@ -33,6 +33,23 @@ assets::AssetPtr LocalResourcesPolicy::Load(const std::string& path, assets::Ass
     return asset;
 }
 
+SpritePtr LocalResourcesPolicy::FindArtImage(const std::string& path) {
+    if (jAddressables == nullptr) {
+        return nullptr;
+    }
+    // Ask for the locations first: a load of an address the catalogue lacks is logged as a failure,
+    // and an art without its own image is no failure.
+    const auto locations = jAddressables->LoadResourceLocationsAsync(path, assets::AssetKind::Sprite);
+    locations.WaitForCompletion();
+    const bool listed = locations.Succeeded() && !locations.Result().empty();
+    jAddressables->Release(locations);
+    if (!listed) {
+        return nullptr;
+    }
+    const auto sprite = assets::AssetAs<assets::SpriteAsset>(Load(path, assets::AssetKind::Sprite));
+    return sprite != nullptr ? SpritePtr(sprite, &sprite->Sprite()) : nullptr;
+}
+
 template <typename Key>
 void LocalResourcesPolicy::Refill(std::map<Key, SpritePtr>& table, std::string_view folder) {
     table.clear();

@@ -77,6 +77,8 @@ public:
 
 protected:
     std::shared_ptr<const BuildingConfig> GetBuildingConfig(const MapObjectId& id) override;
+    // The sprite at `path` when the content catalogue lists one there.
+    SpritePtr FindArtImage(const std::string& path) override;
 
 private:
     // The loader hook: the asset at a project path, or null.

@@ -40,6 +40,10 @@ public:
     SpritePtr GetBuildingSprite(const MapObjectId& id) override {
         return jResourcesPolicy->GetAsset<ui::Sprite>(id);
     }
+    SpritePtr GetBuildingArtSprite(const MapObjectId& id,
+                                   const std::vector<engine::Vector2>& corners) override {
+        return jResourcesPolicy->GetBuildingArtSprite(id, corners);
+    }
     SpritePtr GetEventSprite(int index) override { return jResourcesPolicy->GetEventSprite(index); }
     SpritePtr GetDialogBackgroundSprite(int index) override {
         return jResourcesPolicy->GetDialogBgSprite(index);

@@ -1,5 +1,8 @@
 #include "data/resources/ResourcesPolicy.h"
 
+#include <string>
+
+#include "platform/assets/PlaceholderSprite.h"
 #include "platform/engine/Transform.h"
 #include "views/rendering/MeshUtils.h"
 
@@ -25,8 +28,48 @@ SpritePtr ResourcesPolicy::GetSpriteCollider(const MapObjectId& id) {
         sprite = config->GetBuildingSprite(id.Level);
     }
     if (sprite == nullptr) {
+        if (const auto art = m_artSprites.find(ArtKey(id)); art != m_artSprites.end()) {
+            sprite = art->second;
+        }
+    }
+    if (sprite == nullptr) {
         LogMissingLevel(id);
     }
+    return sprite;
+}
+
+MapObjectId ResourcesPolicy::ArtKey(const MapObjectId& id) {
+    MapObjectId key = id;
+    key.Id = 0;
+    return key;
+}
+
+std::string ResourcesPolicy::BuildingArtName(const MapObjectId& id) {
+    return "Art_" + std::to_string(id.ArtId) + "_" + std::to_string(id.Level);
+}
+
+std::string ResourcesPolicy::BuildingArtSpritePath(const MapObjectId& id) {
+    return "Assets/Art/Textures/Buildings/" + BuildingArtName(id) + ".png";
+}
+
+SpritePtr ResourcesPolicy::GetBuildingArtSprite(const MapObjectId& id,
+                                                const std::vector<engine::Vector2>& corners) {
+    if (const auto found = m_artSprites.find(ArtKey(id)); found != m_artSprites.end()) {
+        return found->second;
+    }
+    const std::shared_ptr<const BuildingConfig> config = GetBuildingConfig(id);
+    if (config == nullptr) {
+        return nullptr;
+    }
+    SpritePtr sprite = config->GetBuildingSprite(id.Level);
+    if (sprite == nullptr) {
+        sprite = FindArtImage(BuildingArtSpritePath(id));
+    }
+    if (sprite == nullptr) {
+        sprite =
+            std::make_shared<const ui::Sprite>(assets::MakePlaceholderSprite(BuildingArtName(id), corners));
+    }
+    m_artSprites.emplace(ArtKey(id), sprite);
     return sprite;
 }
 

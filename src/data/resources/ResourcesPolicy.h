@@ -5,9 +5,11 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "core/logging/Logging.h"
 #include "platform/assets/Asset.h"
+#include "platform/engine/Vector2.h"
 #include "platform/ui/Sprite.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/rendering/BuildingConfig.h"
@@ -95,9 +97,23 @@ public:
         return result;
     }
 
+    // The name of a building art at the id's level, "Art_<art id>_<level>", and the address its own
+    // image ships at, "Assets/Art/Textures/Buildings/Art_<art id>_<level>.png".
+    static std::string BuildingArtName(const MapObjectId& id);
+    static std::string BuildingArtSpritePath(const MapObjectId& id);
+    // The picture of a building whose view template shows none: the sprite of the id's level in
+    // its config, else the art's own image where the content ships one, else a placeholder the
+    // asset layer makes, named after the art, of the convex shape `corners` (pixels around the
+    // pivot; assets::MakePlaceholderSprite). Kept per id:
+    // the first request fixes the picture every later request of that id receives (as the collider
+    // mesh cut from it). The picture belongs to the art: ids that differ only in their building
+    // type share it. Null only when the art has no config (the config lookup logs).
+    SpritePtr GetBuildingArtSprite(const MapObjectId& id, const std::vector<engine::Vector2>& corners);
+
     // The shop item template of the id's level; nothing (no message) without config or entry.
     TemplatePtr GetShopItem(const MapObjectId& id);
-    // The collider sprite of the id's level, else its sprite; both missing logs the level error.
+    // The collider sprite of the id's level, else its sprite, else the art picture handed out for
+    // the id (GetBuildingArtSprite); all missing logs the level error.
     SpritePtr GetSpriteCollider(const MapObjectId& id);
     // The collider mesh of a building, built once per id from GetSpriteCollider and kept (also
     // when empty): with both transforms in the target's space from the sprite as the sprite
@@ -110,6 +126,10 @@ protected:
     // The config of the id's art id; a miss is logged by the policy.
     virtual std::shared_ptr<const BuildingConfig> GetBuildingConfig(const MapObjectId& id) = 0;
 
+    // The art image at `path` where the content holds one; nothing, and no message, otherwise.
+    // Policies that cannot tell without a failed load keep this default.
+    virtual SpritePtr FindArtImage(const std::string& /*path*/) { return nullptr; }
+
     static void LogMissingLevel(const MapObjectId& id);
     static void LogError(const std::string& message) { FD_LOG_ERROR(LoggingChannel::AssetBundles, message); }
 
@@ -120,6 +140,9 @@ private:
         }
     };
     std::map<MapObjectId, MeshPtr, IdLess> m_meshes;
+    // The art pictures handed out, by art id and level (ArtKey: the id without its building type).
+    static MapObjectId ArtKey(const MapObjectId& id);
+    std::map<MapObjectId, SpritePtr, IdLess> m_artSprites;
 };
 
 }  // namespace fd

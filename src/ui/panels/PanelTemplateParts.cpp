@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/UiColors.h"
 
 namespace fd {
 
@@ -21,7 +22,9 @@ engine::GameObject& PanelRect(engine::GameObject& parent, std::string_view name,
 engine::GameObject& PanelImage(engine::GameObject& parent, std::string_view name, engine::Vector2 position,
                                engine::Vector2 size) {
     engine::GameObject& child = PanelRect(parent, name, position, size);
-    child.AddComponent<ui::Image>().SetRaycastTarget(false);
+    auto& image = child.AddComponent<ui::Image>();
+    image.SetRaycastTarget(false);
+    image.SetColor(ui_colors::kPanel);
     return child;
 }
 
@@ -29,6 +32,7 @@ engine::GameObject& PanelButton(engine::GameObject& parent, std::string_view nam
                                 engine::Vector2 size) {
     engine::GameObject& child = PanelRect(parent, name, position, size);
     auto& image = child.AddComponent<ui::Image>();
+    image.SetColor(ui_colors::kButton);
     child.AddComponent<ui::Button>().SetTargetGraphic(&image);
     return child;
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
 #include "ui/framework/LoadingSpinnerV2.h"
+#include "ui/framework/UiColors.h"
 #include "ui/framework/widgets/ButtonFeedback.h"
 #include "ui/popups/AgreementPopupView.h"
 #include "ui/popups/MigratePlayerPopupView.h"
@@ -76,7 +77,7 @@ void RegisterAgreement(assets::TemplateRegistry& registry) {
         // The confirm button's inactive look: a plain picture with the same caption.
         engine::GameObject& disabled =
             AddGroup(root, std::string(View::kDisableButton), {0.0f, -400.0f}, {kButtonWidth, kButtonHeight});
-        disabled.AddComponent<ui::Image>();
+        disabled.AddComponent<ui::Image>().SetColor(ui_colors::kButtonDisabled);
         TextLabel(disabled, "Text", {0.0f, 0.0f}, "Accept")
             .GetComponent<ui::RectTransform>()
             ->SetSizeDelta({kButtonWidth, kButtonHeight});

@@ -32,6 +32,7 @@ engine::GameObject& AddButtonAt(engine::GameObject& parent, std::string name, en
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
     auto& image = child.AddComponent<ui::Image>();
+    image.SetColor(ui_colors::kButton);
     auto& button = child.AddComponent<ui::Button>();
     button.SetTargetGraphic(&image);
     engine::GameObject& text = child.CreateChild("Text");
@@ -51,12 +52,14 @@ engine::GameObject& AddToggle(engine::GameObject& parent, std::string name, engi
     rect.SetSizeDelta({kButtonHeight, kButtonHeight});
     rect.SetAnchoredPosition(position);
     auto& image = child.AddComponent<ui::Image>();
+    image.SetColor(ui_colors::kToggle);
     auto& toggle = child.AddComponent<ui::Toggle>();
     toggle.SetTargetGraphic(&image);
     engine::GameObject& checkmark = child.CreateChild("Checkmark");
     Stretch(checkmark);
     auto& mark = checkmark.AddComponent<ui::Image>();
     mark.SetRaycastTarget(false);
+    mark.SetColor(ui_colors::kCheckmark);
     toggle.SetCheckmark(&mark);
     toggle.SetIsOn(false, false);
     engine::GameObject& text = child.CreateChild("Text");

@@ -6,6 +6,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "ui/framework/UiColors.h"
 #include "ui/framework/effects/PanelEffects.h"
 
 namespace fd::ui {
@@ -45,7 +46,7 @@ engine::GameObject& AddGroup(engine::GameObject& parent, std::string name, engin
 template <typename View>
 View& PopupRoot(engine::GameObject& root) {
     Stretch(root);
-    root.AddComponent<ui::Image>();
+    root.AddComponent<ui::Image>().SetColor(ui_colors::kBackdrop);
     root.AddComponent<ui::CanvasGroup>();
     View& view = root.AddComponent<View>();
     AddFadeInShowEffect(root, kFadeSeconds);

@@ -29,7 +29,9 @@ namespace fd {
 namespace {
 
 // A scene object with a sprite renderer and the view of the kind on it, on the "Buildings" layer
-// when the scene names it (the colliders the view makes sit on its object).
+// when the scene names it (the colliders the view makes sit on its object). One template serves
+// many arts, so it carries no sprite: each view shows the picture of its model's art when it is
+// initialised (MapObjectView::ShowArtSprite).
 // `extras` adds what the kind's template carries beside them.
 template <typename View>
 void RegisterViewTemplate(assets::TemplateRegistry& registry, const char* name,

@@ -1,5 +1,6 @@
 #include "views/mapobjects/MapObjectView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <map>
@@ -591,7 +592,43 @@ void MapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& m
 }
 
 void MapObjectView::SetMapObjectGraphics() {
+    ShowArtSprite();
     DefaultMaterial(Material());
+}
+
+void MapObjectView::ShowArtSprite() {
+    ui::SpriteRenderer* renderer = SpriteRenderer();
+    if (renderer == nullptr || jResourcesManager == nullptr || jGameCameraModel == nullptr ||
+        m_mapObjectModel.expired() || (renderer->GetSprite().has_value() && !m_showsArtSprite)) {
+        return;
+    }
+    // The silhouette of the view's isometric box (its footprint, as high as UpdateIsometry makes
+    // it) as the camera sees it: the view stands on the footprint's corner nearest to the camera,
+    // its x cells run up to the right and its y cells up to the left, each half a diagonal across
+    // and foreshortened by the camera's pitch; the box's height rises straight up.
+    constexpr float halfDiagonal = 0.70710678f;
+    const float unit = GridCellScale() * ui::Sprite::kPixelsPerUnit;
+    const float pitch = jGameCameraModel->AngleDegrees() * 0.017453293f;
+    const float cellsX = static_cast<float>(std::max(1, m_gridDimensions.x));
+    const float cellsY = static_cast<float>(std::max(1, m_gridDimensions.y));
+    const float height = (UseCustomHeight ? CustomHeight : cellsX) * unit * std::cos(pitch);
+    const float across = halfDiagonal * unit;
+    const float rise = halfDiagonal * unit * std::sin(pitch);
+    const engine::Vector2 right{cellsX * across, cellsX * rise};
+    const engine::Vector2 left{-cellsY * across, cellsY * rise};
+    const engine::Vector2 back{right.x + left.x, right.y + left.y};
+    const std::vector<engine::Vector2> silhouette = {{0.0f, 0.0f},
+                                                     right,
+                                                     {right.x, right.y + height},
+                                                     {back.x, back.y + height},
+                                                     {left.x, left.y + height},
+                                                     left};
+    const SpritePtr sprite = jResourcesManager->GetBuildingArtSprite(VisualId(), silhouette);
+    if (sprite == nullptr) {
+        return;
+    }
+    renderer->SetSprite(*sprite);
+    m_showsArtSprite = true;
 }
 
 void MapObjectView::OnPositionSet() {

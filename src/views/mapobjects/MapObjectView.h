@@ -361,8 +361,13 @@ protected:
     // the isometry and the depth as a new cell does.
     void SetGridDimensions(engine::Vector2Int size);
     virtual void OnSelectChanged(bool /*isActive*/) {}
+    // Shows the art's picture when the template carries no sprite (ShowArtSprite), then
     // DefaultMaterial = the current Material.
     virtual void SetMapObjectGraphics();
+    // When the main sprite renderer shows no sprite, or shows the picture of an earlier model's
+    // art: the picture of this model's art from the resources manager, a box over the footprint
+    // where the art ships no image (GetBuildingArtSprite).
+    void ShowArtSprite();
     // The flat quad over the footprint that catches taps besides the sprite's shape.
     virtual void AddMapAlignedQuadCollider();
 
@@ -406,6 +411,8 @@ private:
     tween::Tween m_scaleTweener;
     engine::MaterialPtr m_defaultMaterial;
     std::optional<ui::Sprite> m_defaultSprite;
+    // The main sprite is the art picture ShowArtSprite set, not the template's own.
+    bool m_showsArtSprite = false;
     engine::Color m_defaultColor{1.0f, 1.0f, 1.0f, 1.0f};
     std::vector<ViewComponentEntry> m_components;
     // Those of m_components that hear the placing steps, in list order (found once, when the

@@ -140,7 +140,8 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     EXPECT_FLOAT_EQ(view->WorldSpacePosition().x, 3.0f * scale);
     EXPECT_FLOAT_EQ(view->WorldSpacePosition().y, 4.0f * scale);
     EXPECT_EQ(model->MapPosition().intX(), 3);
-    EXPECT_EQ(view->GetGameObject().GetComponents<input::MeshCollider>().size(), 1u);
+    // The collider cut from the art's picture and the flat quad over the footprint.
+    EXPECT_EQ(view->GetGameObject().GetComponents<input::MeshCollider>().size(), 2u);
 
     view->SelectComponent()->ChangeSelect(true);
     EXPECT_EQ(manager->CurrentSelectedObjectView(), view);

@@ -85,7 +85,7 @@ Vector2 MergeRoadScenarioGameTest::Screen(const Vector3& world) const {
 }
 
 std::optional<Vector2> MergeRoadScenarioGameTest::PointOn(const MapObjectView& view) const {
-    return fd::testing::ScreenPointOn(*camera, view, 200, 5);
+    return fd::testing::ScreenPointOn(*camera, view, 400, 5);
 }
 
 int MergeRoadScenarioGameTest::LongTouchFrames() const {

@@ -2,6 +2,7 @@
 // the agreement popup against the event system, and, in a build with the SDL2 back end, the city's
 // screen drawn offscreen.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,11 +10,18 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "platform/engine/GameObject.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/UiQueries.h"
 #include "support/WholeGame.h"
 #include "ui/popups/AgreementPopupView.h"
+#include "views/mapobjects/IsoShapes.h"
+#include "views/mapobjects/MapObjectView.h"
 
 #if defined(FD_HAS_RENDERER)
 #include "platform/render/Screen.h"
@@ -139,6 +147,196 @@ TEST(ScreenGameTest, TheLoadedCityDrawsTheSameScreenTwice) {
     render::OffscreenScreen again;
     EXPECT_EQ(again.Draw(render::BuildDrawList(game->Engine())).pixels, image.pixels)
         << "the same scene drawn twice";
+}
+
+// A colour as the screen writes it, 0xRRGGBBAA, opaque.
+std::uint32_t Written(const engine::Color& color) {
+    const auto channel = [](float value) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    };
+    return (channel(color.r) << 24) | (channel(color.g) << 16) | (channel(color.b) << 8) | 0xffu;
+}
+
+// Whether `point` lies inside the filled shape of `item`.
+bool InsideShape(const DrawItem& item, Vector2 point) {
+    const auto side = [](Vector2 a, Vector2 b, Vector2 p) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    for (std::size_t i = 0; i + 2 < item.triangles.size(); i += 3) {
+        const Vector2 a = item.points[item.triangles[i]];
+        const Vector2 b = item.points[item.triangles[i + 1]];
+        const Vector2 c = item.points[item.triangles[i + 2]];
+        const float ab = side(a, b, point);
+        const float bc = side(b, c, point);
+        const float ca = side(c, a, point);
+        if ((ab >= 0.0f && bc >= 0.0f && ca >= 0.0f) || (ab <= 0.0f && bc <= 0.0f && ca <= 0.0f)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The loaded city: of two building views of one sector whose isometric silhouettes and pictures
+// overlap, the one the depth sort numbered in front is the one seen where they overlap (its placeholder
+// colour there, never the colour of the one behind), wherever nothing else is drawn over them.
+TEST(ScreenGameTest, ABuildingInFrontCoversTheOneBehind) {
+    const std::unique_ptr<WholeGame> game = ReadyCity();
+    const DrawList list = render::BuildDrawList(game->Engine());
+    render::OffscreenScreen screen;
+    ASSERT_EQ(screen.Error(), "");
+    const render::RgbaImage image = screen.Draw(list);
+    struct Building {
+        std::size_t item;
+        const MapObjectView* view;
+    };
+    std::vector<Building> buildings;
+    for (std::size_t i = 0; i < list.firstUiItem; ++i) {
+        const DrawItem& item = list.items[i];
+        const auto* view = item.object->GetComponent<MapObjectView>();
+        if (view != nullptr && view->SpriteRenderer() != nullptr &&
+            &view->SpriteRenderer()->GetGameObject() == item.object) {
+            buildings.push_back({i, view});
+        }
+    }
+    ASSERT_FALSE(buildings.empty()) << "the city shows its buildings";
+    int pairs = 0;
+    for (const Building& a : buildings) {
+        for (const Building& b : buildings) {
+            const auto& front = list.items[a.item];
+            const auto& back = list.items[b.item];
+            const std::uint32_t frontColour = Written(render::FillColor(front));
+            const std::uint32_t backColour = Written(render::FillColor(back));
+            // Each sector's map view numbers its own views, and orders only those whose isometric
+            // silhouettes overlap.
+            const IsoHexagon& ha = a.view->IsoHexagon();
+            const IsoHexagon& hb = b.view->IsoHexagon();
+            const bool related = ha.XMin < hb.XMax && hb.XMin < ha.XMax && ha.YMin < hb.YMax &&
+                                 hb.YMin < ha.YMax && ha.HMin < hb.HMax && hb.HMin < ha.HMax;
+            if (a.view->GetGameObject().Parent() != b.view->GetGameObject().Parent() || !related ||
+                a.view->IsoDepth() <= b.view->IsoDepth() || frontColour == backColour) {
+                continue;
+            }
+            const Vector2 low{std::max(front.bounds.min.x, back.bounds.min.x),
+                              std::max(front.bounds.min.y, back.bounds.min.y)};
+            const Vector2 high{std::min(front.bounds.max.x, back.bounds.max.x),
+                               std::min(front.bounds.max.y, back.bounds.max.y)};
+            int seenFront = 0;
+            for (float y = std::max(low.y, 0.0f) + 1.5f; y < std::min(high.y, 1919.0f); y += 3.0f) {
+                for (float x = std::max(low.x, 0.0f) + 1.5f; x < std::min(high.x, 1079.0f); x += 3.0f) {
+                    const Vector2 point{x, y};
+                    // Two pixels clear of both shapes' edges, where a pixel is wholly inside.
+                    const auto wellInside = [&](const DrawItem& item) {
+                        return InsideShape(item, {x - 2.0f, y - 2.0f}) &&
+                               InsideShape(item, {x + 2.0f, y - 2.0f}) &&
+                               InsideShape(item, {x - 2.0f, y + 2.0f}) &&
+                               InsideShape(item, {x + 2.0f, y + 2.0f});
+                    };
+                    if (!wellInside(front) || !wellInside(back)) {
+                        continue;
+                    }
+                    const bool coveredByAnother = std::any_of(
+                        list.items.begin() + static_cast<std::ptrdiff_t>(std::min(a.item, b.item)) + 1,
+                        list.items.end(), [&](const DrawItem& other) {
+                            return &other != &front && &other != &back && other.bounds.min.x <= x + 2.0f &&
+                                   other.bounds.max.x >= x - 2.0f && other.bounds.min.y <= y + 2.0f &&
+                                   other.bounds.max.y >= y - 2.0f;
+                        });
+                    if (coveredByAnother) {
+                        continue;
+                    }
+                    const std::uint32_t pixel = image.At(static_cast<int>(x), static_cast<int>(y));
+                    EXPECT_NE(pixel, backColour)
+                        << a.view->GetGameObject().Name() << " in front of " << b.view->GetGameObject().Name()
+                        << " at " << x << ", " << y;
+                    seenFront += pixel == frontColour ? 1 : 0;
+                }
+            }
+            if (seenFront > 0) {
+                ++pairs;
+            }
+        }
+    }
+    EXPECT_GT(pairs, 0) << "no two buildings overlap where the screen shows them";
+}
+
+// Mean red, green and blue of the pixels of `rect` (screen pixels from the bottom left).
+std::array<double, 3> MeanColour(const render::RgbaImage& image, const ui::Rect& rect) {
+    std::array<double, 3> sum{};
+    int count = 0;
+    for (int y = static_cast<int>(std::ceil(rect.min.y)); y < static_cast<int>(rect.max.y); ++y) {
+        for (int x = static_cast<int>(std::ceil(rect.min.x)); x < static_cast<int>(rect.max.x); ++x) {
+            const std::uint32_t pixel = image.At(x, y);
+            sum[0] += static_cast<double>((pixel >> 24) & 0xffu);
+            sum[1] += static_cast<double>((pixel >> 16) & 0xffu);
+            sum[2] += static_cast<double>((pixel >> 8) & 0xffu);
+            ++count;
+        }
+    }
+    for (double& channel : sum) {
+        channel /= std::max(count, 1);
+    }
+    return sum;
+}
+
+// On a fresh device: the agreement popup's confirm button stands out from the popup's backdrop
+// where nothing else is drawn (a strip across the top of the screen), and its caption's rectangle
+// holds text pixels, light on the button's colour.
+TEST(ScreenGameTest, TheAgreementPopupsConfirmButtonAndItsCaptionCanBeRead) {
+    AgreementPopupView* popup = nullptr;
+    const std::unique_ptr<WholeGame> game = AgreementShown(popup);
+    ASSERT_NE(popup, nullptr);
+    engine::GameObject* confirm =
+        ui::FindDescendant(popup->GetGameObject(), AgreementPopupView::kConfirmButton);
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(confirm->ActiveInHierarchy());
+    engine::GameObject* caption = ui::FindDescendant(*confirm, "Text");
+    ASSERT_NE(caption, nullptr);
+    const ui::Rect button = confirm->GetComponent<ui::RectTransform>()->ScreenRect();
+    const ui::Rect text = caption->GetComponent<ui::RectTransform>()->ScreenRect();
+
+    const DrawList list = render::BuildDrawList(game->Engine());
+    render::OffscreenScreen screen;
+    ASSERT_EQ(screen.Error(), "");
+    const render::RgbaImage image = screen.Draw(list);
+    const ui::Rect backdrop{{0.0f, 1800.0f}, {1080.0f, 1900.0f}};
+    for (float x = 5.0f; x < backdrop.max.x; x += 50.0f) {
+        for (float y = backdrop.min.y + 5.0f; y < backdrop.max.y; y += 30.0f) {
+            const DrawItem* top = nullptr;
+            for (const DrawItem& item : list.items) {
+                top = item.bounds.Contains({x, y}) ? &item : top;
+            }
+            ASSERT_NE(top, nullptr);
+            ASSERT_EQ(top->object, &popup->GetGameObject())
+                << top->object->Name() << " lies over the strip taken as the backdrop, at " << x << ", " << y;
+        }
+    }
+    const std::array<double, 3> buttonMean = MeanColour(image, button);
+    const std::array<double, 3> backdropMean = MeanColour(image, backdrop);
+    double difference = 0.0;
+    for (std::size_t c = 0; c < 3; ++c) {
+        difference += std::abs(buttonMean[c] - backdropMean[c]);
+    }
+    EXPECT_GT(difference, 60.0) << "the confirm button looks like the backdrop around it";
+
+    const DrawItem* buttonItem = nullptr;
+    for (const DrawItem& item : list.items) {
+        if (item.object == confirm && item.kind == render::DrawKind::Image) {
+            buttonItem = &item;
+        }
+    }
+    ASSERT_NE(buttonItem, nullptr);
+    const std::uint32_t fill = Written(render::FillColor(*buttonItem));
+    int light = 0;
+    for (int y = static_cast<int>(std::ceil(text.min.y)); y < static_cast<int>(text.max.y); ++y) {
+        for (int x = static_cast<int>(std::ceil(text.min.x)); x < static_cast<int>(text.max.x); ++x) {
+            const std::uint32_t pixel = image.At(x, y);
+            const int brightness = static_cast<int>((pixel >> 24) & 0xffu) +
+                                   static_cast<int>((pixel >> 16) & 0xffu) +
+                                   static_cast<int>((pixel >> 8) & 0xffu);
+            light += pixel != fill && brightness > 600 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(light, 20) << "the caption's rectangle holds no text";
 }
 
 #endif

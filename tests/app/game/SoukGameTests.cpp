@@ -43,9 +43,10 @@ using fd::testing::WholeGame;
 
 constexpr std::int64_t kServerTime = 1700000000;
 // The trading shop of the sample global map, and a finger's drag of the camera from the Town's
-// view over to it (the global map lies west of the sectors, off the start's screen).
+// view over to it (the global map lies west of the sectors, off the start's screen), begun on open
+// ground in the bottom-left corner, clear of the buildings' pictures.
 constexpr int kTradingShop = 12;
-constexpr const char* kPanToTheGlobalMap = "1 drag 300 500 700 1100 hold 0";
+constexpr const char* kPanToTheGlobalMap = "1 drag 200 120 600 720 hold 0";
 
 // The sample data's text of `name` (a file of the local server's data folder).
 std::string SampleFile(const std::string& name) {

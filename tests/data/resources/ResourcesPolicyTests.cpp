@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -169,6 +170,30 @@ TEST_P(ResourcesPolicyTest, ServesABuildingTemplateAndSpriteAtALevelFromTheChose
     EXPECT_NE(log.Messages().front().find(
                   "There is no assets with id Id: 7, Level: 3, ArtId: 205 in building config."),
               std::string::npos);
+
+    // A level whose config names no sprite shows a shape made for its art, as asked for the first
+    // time (the box around it, its outline clockwise in world units); later requests get the same
+    // picture, and the collider mesh is cut from it without a complaint.
+    const MapObjectId bare{7, 3, SampleBuilding::kArtId};
+    engine::ScopedLogCapture quiet;
+    const std::vector<engine::Vector2> diamond = {
+        {0.0f, 0.0f}, {100.0f, 50.0f}, {0.0f, 100.0f}, {-60.0f, 50.0f}};
+    const SpritePtr art = manager->GetBuildingArtSprite(bare, diamond);
+    ASSERT_NE(art, nullptr);
+    EXPECT_EQ(art->name, "Art_205_3");
+    EXPECT_EQ(art->width, 160.0f);
+    EXPECT_EQ(art->height, 100.0f);
+    EXPECT_EQ(art->pivot, (engine::Vector2{60.0f, 0.0f}));
+    EXPECT_EQ(art->texture, nullptr);
+    EXPECT_EQ(art->outlineVertices,
+              (std::vector<engine::Vector2>{{-0.6f, 0.5f}, {0.0f, 1.0f}, {1.0f, 0.5f}, {0.0f, 0.0f}}));
+    EXPECT_EQ(art->outlineTriangles, (std::vector<std::uint16_t>{0, 1, 2, 0, 2, 3}));
+    EXPECT_EQ(manager->GetBuildingArtSprite(bare, {{0.0f, 0.0f}, {5.0f, 0.0f}, {0.0f, 5.0f}}), art);
+    const SpritePtr named = manager->GetBuildingArtSprite(level2, diamond);
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->name, "House_2") << "the config's sprite comes first";
+    EXPECT_NE(manager->GetBuildingSpriteMesh(bare, nullptr, nullptr), nullptr);
+    EXPECT_TRUE(quiet.Messages().empty()) << quiet.Messages().front();
     EXPECT_EQ(loaded, 1);
 }
 

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/assets/Asset.h"
+#include "platform/engine/Vector2.h"
 #include "platform/ui/Sprite.h"
 #include "vocabulary/MapObjectId.h"
 
@@ -53,6 +55,12 @@ public:
 
     virtual TemplatePtr GetShopItem(const MapObjectId& id) = 0;
     virtual SpritePtr GetBuildingSprite(const MapObjectId& id) = 0;
+    // The picture a building view shows when its template carries none: the art's sprite of the
+    // id's level, its own image, or a placeholder of the convex shape `corners` (pixels around the
+    // pivot) named after the art; the first request of an id fixes it. Null when the art has no
+    // config.
+    virtual SpritePtr GetBuildingArtSprite(const MapObjectId& id,
+                                           const std::vector<engine::Vector2>& corners) = 0;
     virtual SpritePtr GetEventSprite(int index) = 0;
     virtual SpritePtr GetDialogBackgroundSprite(int index) = 0;
     virtual SpritePtr GetBoosterSprite(const std::string& name) = 0;

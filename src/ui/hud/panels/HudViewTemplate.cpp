@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/UIMediatorContainer.h"
+#include "ui/framework/UiColors.h"
 #include "ui/framework/widgets/ButtonFeedback.h"
 #include "ui/hud/panels/HideBuildingsButtonView.h"
 #include "ui/hud/panels/HudView.h"
@@ -47,6 +48,7 @@ engine::GameObject& Group(engine::GameObject& parent, std::string_view name, eng
 engine::GameObject& Button(engine::GameObject& parent, std::string_view name, engine::Vector2 position) {
     engine::GameObject& child = Group(parent, name, position);
     auto& image = child.AddComponent<ui::Image>();
+    image.SetColor(ui_colors::kButton);
     child.AddComponent<ui::Button>().SetTargetGraphic(&image);
     // Pressed, the button grows and, clicked, it taps.
     child.AddComponent<UIButtonScale>();
