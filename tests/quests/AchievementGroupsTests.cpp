@@ -191,5 +191,33 @@ TEST_F(AchievementGroupsTest, BadAchievementsCostOnlyThemselves) {
     EXPECT_EQ(data.EarnedAchievements()[1]->GetBalanceAchievementObject(), nullptr) << "and unused";
 }
 
+// A saved "status" of 0 leaves the entry earned and counted, 1 (the award taken) completed and out
+// of the count; an entry the record does not name is neither.
+TEST_F(AchievementGroupsTest, TheSavedStatusMakesAnEntryEarnedOrCompleted) {
+    const MUserAchievementsData& data = Init(
+        {AchievementOf(1, {KindGoal(3)}), AchievementOf(2, {KindGoal(3)}), AchievementOf(3, {KindGoal(3)})},
+        nlohmann::json{
+            {"completed", {{{"achieve_id", 1}, {"status", 0}}, {{"achieve_id", 2}, {"status", 1}}}}});
+    struct Case {
+        int id;
+        bool earned;
+        bool completed;
+    };
+    const std::vector<Case> cases = {{1, true, false}, {2, true, true}, {3, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::shared_ptr<IUserAchievement> found;
+        for (const auto& [key, entries] : data.UserAchievements()) {
+            for (const auto& entry : entries) {
+                found = entry->BalanceID() == c.id ? entry : found;
+            }
+        }
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->IsEarned(), c.earned);
+        EXPECT_EQ(found->IsCompleted(), c.completed);
+    }
+    EXPECT_EQ(data.EarnedAchievementsNumber(), 1);
+}
+
 }  // namespace achievement_groups_tests
 }  // namespace fd::test

@@ -7,6 +7,7 @@
 #include "contracts/city/map/CityRecords.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "core/localization/LocalizationUtils.h"
@@ -61,9 +62,20 @@ bool CountingCondition::TestGoal() {
 }
 
 void CountingCondition::DispatchUpdate() const {
-    if (auto* update = Service<AchievementConditionUpdateSignal>()) {
+    if (auto* update = KeptService(m_updateSignal)) {
         update->Dispatch();
     }
+}
+
+bool CountingCondition::FirstCount(const std::shared_ptr<IMapObject>& object) {
+    std::erase_if(m_counted, [](const std::weak_ptr<IMapObject>& held) { return held.expired(); });
+    for (const std::weak_ptr<IMapObject>& held : m_counted) {
+        if (!held.owner_before(object) && !object.owner_before(held)) {
+            return false;
+        }
+    }
+    m_counted.push_back(object);
+    return true;
 }
 
 int CountingCondition::ShownCount() const {
