@@ -68,13 +68,23 @@ void CountingCondition::DispatchUpdate() const {
 }
 
 bool CountingCondition::FirstCount(const std::shared_ptr<IMapObject>& object) {
-    std::erase_if(m_counted, [](const std::weak_ptr<IMapObject>& held) { return held.expired(); });
-    for (const std::weak_ptr<IMapObject>& held : m_counted) {
-        if (!held.owner_before(object) && !object.owner_before(held)) {
+    const auto found = m_counted.find(object.get());
+    if (found != m_counted.end()) {
+        const bool same = !found->second.expired() && !found->second.owner_before(object) &&
+                          !object.owner_before(found->second);
+        if (same) {
             return false;
         }
+        // A new object at the address of one that is gone.
+        found->second = object;
+        return true;
     }
-    m_counted.push_back(object);
+    // The objects gone are dropped each time the set has doubled.
+    if (m_counted.size() >= m_countedPurgeAt) {
+        std::erase_if(m_counted, [](const auto& held) { return held.second.expired(); });
+        m_countedPurgeAt = std::max<std::size_t>(16, m_counted.size() * 2);
+    }
+    m_counted.emplace(object.get(), object);
     return true;
 }
 

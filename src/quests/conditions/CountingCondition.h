@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "core/localization/CompositeFormat.h"
 #include "platform/signals/Signal.h"
@@ -99,7 +100,8 @@ private:
     signals::ConnectionGroup m_listeners;
     bool m_achievedStateFillsCount;
     mutable AchievementConditionUpdateSignal* m_updateSignal = nullptr;
-    std::vector<std::weak_ptr<IMapObject>> m_counted;
+    std::unordered_map<const IMapObject*, std::weak_ptr<IMapObject>> m_counted;
+    std::size_t m_countedPurgeAt = 16;
 };
 
 }  // namespace fd
