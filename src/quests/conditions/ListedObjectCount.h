@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 
 #include "vocabulary/Id_IMapObject.h"
@@ -60,7 +61,10 @@ private:
     int m_key = 0;
     bool m_countedOnce = false;
     std::size_t m_listed = 0;
-    std::unordered_map<const IMapObject*, std::weak_ptr<IMapObject>> m_counted;
+    // The counted objects' entries come from a pool of their own: a road laid piece by piece adds
+    // one at each report, and a recount drops and adds them all again.
+    std::pmr::unsynchronized_pool_resource m_pool;
+    std::pmr::unordered_map<const IMapObject*, std::weak_ptr<IMapObject>> m_counted{&m_pool};
 };
 
 }  // namespace fd
