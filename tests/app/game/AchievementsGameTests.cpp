@@ -1,6 +1,8 @@
 #include <any>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -64,6 +66,19 @@ TEST_F(AchievementsGameTest, TheStartLoadsGroupsAndEarnsTheAchievements) {
     EXPECT_TRUE(game->Received("/v1/game/achieve"));
     EXPECT_TRUE(game->Received("/v1/quest/player-achieve"));
     EXPECT_TRUE(game->Received("/v1/quest/player-quest"));
+    // The player's achievements are asked once the start city's map has come.
+    const auto requests = game->Requests();
+    const auto firstTo = [&](std::string_view path) {
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            if (requests[i].path == path) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    };
+    ASSERT_GE(firstTo("/v1/user/map"), 0);
+    EXPECT_GT(firstTo("/v1/quest/player-achieve"), firstTo("/v1/user/map"));
+    EXPECT_EQ(game->RequestsTo("GET", "/v1/quest/player-achieve").size(), 1u);
     EXPECT_FALSE(game->Logged("Start-up skips AchievementsData"));
     EXPECT_FALSE(game->Logged("Start-up skips LoadUserAchievementsCommand"));
     EXPECT_FALSE(game->Logged("no achievements service is bound"));
