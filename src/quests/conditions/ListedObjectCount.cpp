@@ -20,7 +20,8 @@ void ListedObjectCount::Key(Lists lists, int key) {
 
 template <typename Visit>
 std::size_t ListedObjectCount::VisitLists(const IPlayerProfile* profile, Visit&& visit) const {
-    const std::shared_ptr<IUserCity> city = profile != nullptr ? profile->UserCity() : nullptr;
+    // The profile's own pointer, not a copy: nothing here replaces the city.
+    const IUserCity* city = profile != nullptr ? profile->UserCity().get() : nullptr;
     if (city == nullptr) {
         return 0;
     }
@@ -63,7 +64,7 @@ bool ListedObjectCount::Holds(const std::shared_ptr<IMapObject>& object) const {
 }
 
 bool ListedObjectCount::OnMaps(const IPlayerProfile* profile, const std::shared_ptr<IMapObject>& object) {
-    const std::shared_ptr<IUserCity> city = profile != nullptr ? profile->UserCity() : nullptr;
+    const IUserCity* city = profile != nullptr ? profile->UserCity().get() : nullptr;
     if (city == nullptr) {
         return false;
     }
