@@ -2,10 +2,10 @@
 // maps of 5,000 objects (a town of 2,000, a heavy-industry sector, a farm and a global map of
 // 1,000 each), 40 running conditions of the kinds that count what stands on the maps (owned of a
 // kind, owned of a subcategory, pieces of a kind, buildings of an id, new pieces of an id and of a
-// kind), most of them on the road, and a road of 500 pieces laid on the town piece by piece, each
-// piece reported unblocked as it is laid. The same road is reported beside it to 40 listeners that
-// walk every map object at each report, the plain recount (`plain`). Goal: the road under 2 ms.
-// `measured` is the milliseconds of one road, `goal` the milliseconds allowed.
+// kind, buildings of a subcategory at their top level), most of them on the road, and a road of 500 pieces
+// laid on the town piece by piece, each piece reported unblocked as it is laid. The same road is reported
+// beside it to 40 listeners that walk every map object at each report, the plain recount (`plain`). Goal: the
+// road under 2 ms. `measured` is the milliseconds of one road, `goal` the milliseconds allowed.
 #include <chrono>
 #include <cstddef>
 #include <iterator>
@@ -58,7 +58,8 @@ std::vector<std::pair<int, std::vector<int>>> RecountingKinds() {
             {3, {kRoadId, 0, kUnreachable}},
             {94, {kRoadId, kUnreachable}},
             {96, {road, kUnreachable}},
-            {57, {decoration, 2, kUnreachable}}};
+            {57, {decoration, 2, kUnreachable}},
+            {132, {static_cast<int>(BuildingSubCategories::Luxury), kUnreachable}}};
 }
 
 std::shared_ptr<ICondition> ReadBenchCondition(ioc::InjectionBinder& binder, int kind,

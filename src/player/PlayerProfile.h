@@ -59,7 +59,7 @@ public:
     bool IsDailyBonusCollectedToday() const override;
     int TutorialStep() const override { return m_tutorialStep; }
     void TutorialStep(int value) override { m_tutorialStep = value; }
-    std::shared_ptr<IUserCity> UserCity() const override { return m_userCity; }
+    const std::shared_ptr<IUserCity>& UserCity() const override { return m_userCity; }
     void UserCity(std::shared_ptr<IUserCity> value) override { m_userCity = std::move(value); }
     std::map<std::string, std::string>& SocialAccounts() override { return m_socialAccounts; }
     double SecondsSinceRegistration() const override { return m_secondsSinceRegistration; }

@@ -11,6 +11,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/achievements/Achievement.h"
 #include "quests/achievements/AchievementModels.h"
+#include "quests/achievements/AchievementSignals.h"
 #include "quests/achievements/AchievementsBinds.h"
 #include "support/AchievementEntries.h"
 #include "support/BuildingsUnlockFakes.h"
@@ -189,6 +190,60 @@ TEST_F(AchievementGroupsTest, BadAchievementsCostOnlyThemselves) {
     ASSERT_EQ(data.EarnedAchievements().size(), 2u) << "the unknown saved entry is kept";
     EXPECT_EQ(data.EarnedAchievements()[1]->BalanceID(), 99);
     EXPECT_EQ(data.EarnedAchievements()[1]->GetBalanceAchievementObject(), nullptr) << "and unused";
+}
+
+// A goal that is met as soon as it is evaluated.
+class MetGoal final : public Condition {
+public:
+    MetGoal() { ConditionType(static_cast<ConditionTypes>(3)); }
+    void InitServerBalanceData() override {}
+    void InitLocalStateData() override {}
+    void StartEvaluateCondition() override { IsAchived(true); }
+    Requirement GetConditionRequirement() const override { return {0, 1, 1}; }
+
+protected:
+    std::shared_ptr<ICondition> GetNewConditionInstance() const override { return nullptr; }
+};
+
+// A goal already met at the start is earned during Init: the entries' listeners of the init signal
+// find it earned and counted.
+TEST_F(AchievementGroupsTest, AGoalMetAtTheStartIsEarnedBeforeTheInitSignal) {
+    auto& binder = context.GetInjectionBinder();
+    int earnedAtTheSignal = -1;
+    signals::ScopedConnection heard(binder.Get<SignalOnUserAchievmentsInit>().AddListener(
+        [&] { earnedAtTheSignal = binder.Get<IUserAchievementsData>().EarnedAchievementsNumber(); }));
+    const MUserAchievementsData& data =
+        Init({AchievementOf(1, {std::make_shared<MetGoal>()}), AchievementOf(2, {KindGoal(3)})});
+    EXPECT_EQ(earnedAtTheSignal, 1);
+    EXPECT_EQ(data.EarnedAchievementsNumber(), 1);
+}
+
+// A saved "status" of 0 leaves the entry earned and counted, 1 (the award taken) completed and out
+// of the count; an entry the record does not name is neither.
+TEST_F(AchievementGroupsTest, TheSavedStatusMakesAnEntryEarnedOrCompleted) {
+    const MUserAchievementsData& data = Init(
+        {AchievementOf(1, {KindGoal(3)}), AchievementOf(2, {KindGoal(3)}), AchievementOf(3, {KindGoal(3)})},
+        nlohmann::json{
+            {"completed", {{{"achieve_id", 1}, {"status", 0}}, {{"achieve_id", 2}, {"status", 1}}}}});
+    struct Case {
+        int id;
+        bool earned;
+        bool completed;
+    };
+    const std::vector<Case> cases = {{1, true, false}, {2, true, true}, {3, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::shared_ptr<IUserAchievement> found;
+        for (const auto& [key, entries] : data.UserAchievements()) {
+            for (const auto& entry : entries) {
+                found = entry->BalanceID() == c.id ? entry : found;
+            }
+        }
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->IsEarned(), c.earned);
+        EXPECT_EQ(found->IsCompleted(), c.completed);
+    }
+    EXPECT_EQ(data.EarnedAchievementsNumber(), 1);
 }
 
 }  // namespace achievement_groups_tests

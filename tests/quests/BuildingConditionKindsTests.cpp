@@ -162,6 +162,22 @@ TEST_F(BuildingKindsTest, ConstructKindsCountEachBuildingOnce) {
     }
 }
 
+// Kind 132 counts a building of its subcategory reported at the catalogue's top level once, however
+// often its blocker changes; one below the top or of another subcategory never.
+TEST_F(BuildingKindsTest, TopLevelBySubCategoryCountsEachBuildingOnce) {
+    auto condition = Start(132, {1, 3});
+    const auto top = Building(12, 5);
+    Report(top);
+    Report(top, true);
+    Report(top);
+    EXPECT_EQ(Current(*condition), 1);
+    Report(Building(12, 4));
+    Report(Building(22, 5));
+    EXPECT_EQ(Current(*condition), 1);
+    Report(Building(13, 5));
+    EXPECT_EQ(Current(*condition), 2);
+}
+
 // Kind 54 with Level 0 counts only level-0 buildings and shows the catalogue key of level 0; a
 // saved count at the goal achieves it at the start.
 TEST_F(BuildingKindsTest, ConstructByIdAtLevelZeroAndFromTheSavedCount) {
@@ -302,13 +318,15 @@ TEST_F(BuildingKindsTest, ConstructBuildingCountsAReportedBuildingOnce) {
 }
 
 // The counting kinds keep their tally from report to report: a reported building that is on no
-// map never joins it, and pieces taken away are dropped at the next report.
+// map never joins it, and pieces taken away are dropped at the next report. (The road's type id
+// has no subcategory, so kind 59 of None counts the pieces.)
 TEST_F(BuildingKindsTest, CountsFollowUnplacedAndRemovedObjects) {
     Place(kRoad, 1, kRoadKind);
     auto owned = Start(57, {static_cast<int>(kRoadKind), 0, 50});
     auto pieces = Start(95, {static_cast<int>(kRoadKind), 50});
     auto built = Start(3, {kRoad, 0, 50});
-    const std::vector<ICondition*> all = {owned.get(), pieces.get(), built.get()};
+    auto bySubCategory = Start(59, {0, 0, 50});
+    const std::vector<ICondition*> all = {owned.get(), pieces.get(), built.get(), bySubCategory.get()};
     Report(Place(kRoad, 1, kRoadKind));
     Report(Place(kRoad, 1, kRoadKind));
     for (ICondition* condition : all) {
@@ -324,6 +342,40 @@ TEST_F(BuildingKindsTest, CountsFollowUnplacedAndRemovedObjects) {
     for (ICondition* condition : all) {
         EXPECT_EQ(Current(*condition), 2)
             << "two taken away: " << static_cast<int>(condition->ConditionType());
+    }
+}
+
+// The have kinds keep a tally between reports: a building that stands on a map but was below the
+// level joins it when reported at the level; a building laid without a report joins at the next
+// report; each map object counts once however often it is reported.
+TEST_F(BuildingKindsTest, HaveKindsTallyStandingAndSilentlyAddedBuildings) {
+    struct Case {
+        const char* name;
+        int type;
+        std::vector<int> values;
+    };
+    const std::vector<Case> cases = {
+        {"57 by kind", 57, {static_cast<int>(kFactory), 2, 50}},
+        {"59 by subcategory (Common)", 59, {1, 2, 50}},
+        {"3 by id", 3, {12, 2, 50}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        town->objects.clear();
+        views.byType.clear();
+        Place(12, 2);
+        const auto rising = Place(12, 1);
+        auto condition = Start(test.type, test.values);
+        EXPECT_EQ(Current(*condition), 1);
+        rising->Level(2);
+        Report(rising);
+        Report(rising);
+        EXPECT_EQ(Current(*condition), 2) << "risen to the level, counted once";
+        Place(12, 3);
+        Place(22, 3);  // Vip, another kind of building for 57 only when of its kind
+        Report(Place(12, 2));
+        EXPECT_EQ(Current(*condition), test.type == 57 ? 5 : 4) << "the silent additions too";
+        condition->Dispose();
     }
 }
 

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             1,
             {1, 5, 1}},
-        // The same building at its last level counts each time it becomes unblocked.
+        // Buildings of the subcategory that become unblocked at their last level count.
         CountCase{"SubcategoryLevelMax",
                   132,
                   {3, 2},

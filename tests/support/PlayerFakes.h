@@ -169,7 +169,7 @@ public:
     bool IsDailyBonusCollectedToday() const override { return collectedToday; }
     int TutorialStep() const override { return tutorialStep; }
     void TutorialStep(int value) override { tutorialStep = value; }
-    std::shared_ptr<IUserCity> UserCity() const override { return city; }
+    const std::shared_ptr<IUserCity>& UserCity() const override { return city; }
     void UserCity(std::shared_ptr<IUserCity> value) override { city = std::move(value); }
     std::map<std::string, std::string>& SocialAccounts() override { return socialAccounts; }
     double SecondsSinceRegistration() const override { return secondsSinceRegistration; }

@@ -48,7 +48,7 @@ public:
     // The stored step of the opening tutorial (the server's step number).
     virtual int TutorialStep() const = 0;
     virtual void TutorialStep(int value) = 0;
-    virtual std::shared_ptr<IUserCity> UserCity() const = 0;
+    virtual const std::shared_ptr<IUserCity>& UserCity() const = 0;
     virtual void UserCity(std::shared_ptr<IUserCity> value) = 0;
     virtual std::map<std::string, std::string>& SocialAccounts() = 0;
     virtual double SecondsSinceRegistration() const = 0;

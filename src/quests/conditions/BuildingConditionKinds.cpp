@@ -62,47 +62,6 @@ void BuildingKindCondition::InitServerStatesData() {
     ParametersRead();
 }
 
-bool BuildingKindCondition::FirstCount(const std::shared_ptr<IMapObject>& object) {
-    std::erase_if(m_counted, [](const std::weak_ptr<IMapObject>& held) { return held.expired(); });
-    for (const std::weak_ptr<IMapObject>& held : m_counted) {
-        if (!held.owner_before(object) && !object.owner_before(held)) {
-            return false;
-        }
-    }
-    m_counted.push_back(object);
-    return true;
-}
-
-template <typename Visit>
-void BuildingKindCondition::ForEachCityObject(Visit&& visit) const {
-    const auto* profile = Service<IPlayerProfile>();
-    const std::shared_ptr<IUserCity> city = profile != nullptr ? profile->UserCity() : nullptr;
-    if (city == nullptr) {
-        return;
-    }
-    for (const std::shared_ptr<ICityMap>& map : city->CityMaps()) {
-        if (map == nullptr) {
-            continue;
-        }
-        for (const std::shared_ptr<IMapObject>& object : map->GetMapObjects()) {
-            if (object != nullptr) {
-                visit(*object);
-            }
-        }
-    }
-}
-
-template <typename Matches>
-int BuildingKindCondition::CountCityObjects(Matches&& matches) const {
-    int count = 0;
-    ForEachCityObject([&](const IMapObject& object) {
-        if (matches(object)) {
-            ++count;
-        }
-    });
-    return count;
-}
-
 template <typename Matches, typename Reached, typename Blocked>
 void BuildingKindCondition::ListenToUnblocked(Matches matches, Reached reached, Blocked onBlocked) {
     ListenTo<SignalOnMapObjectBlockedStateChange>(
@@ -133,7 +92,7 @@ void BuildingKindCondition::ListenToShopMerges(bool asBlocked, Report report) {
 }
 
 BuildingSubCategories BuildingKindCondition::SubCategoryOf(int buildingId) const {
-    auto* catalogue = Service<IMapObjectsData>();
+    auto* catalogue = KeptService(m_catalogue);
     return catalogue != nullptr ? catalogue->GetSubCategoryByBuildingId(buildingId)
                                 : BuildingSubCategories::None;
 }
@@ -225,7 +184,7 @@ std::string BuildingConstructByTypeCondition::Description() const {
 
 void BuildingHaveByTypeCondition::RecalculateCurrentCount(const std::shared_ptr<IMapObject>& reported) {
     m_currentNumber =
-        m_listed.Count(Service<IPlayerProfile>(), reported, BuildingType(), [this](const IMapObject& object) {
+        m_listed.Count(KeptService(m_profile), reported, BuildingType(), [this](const IMapObject& object) {
             return static_cast<int>(object.MapObjectType()) == m_subject && object.Level() >= Level() &&
                    !object.IsBlocked();
         });
@@ -288,25 +247,34 @@ std::string ConstructBuildingWithSubCategoryCondition::Description() const {
 
 // ---- 59 ----
 
-void BuildingHaveWithSubCategoryCondition::RecalculateCurrentCount() {
-    m_currentNumber = CountCityObjects([this](const IMapObject& object) {
-        return object.Level() >= Level() && OutsideLockedSectors(object) && !object.IsBlocked() &&
-               static_cast<int>(SubCategoryOf(object.ObjectTypeID().Value())) == m_subject;
-    });
+void BuildingHaveWithSubCategoryCondition::RecalculateCurrentCount(
+    const std::shared_ptr<IMapObject>& reported) {
+    m_currentNumber = m_listed.Count(KeptService(m_profile), reported, ListedObjectCount::EveryObject{},
+                                     [this](const IMapObject& object) {
+                                         return object.Level() >= Level() && OutsideLockedSectors(object) &&
+                                                !object.IsBlocked() && OfSubject(object);
+                                     });
+}
+
+bool BuildingHaveWithSubCategoryCondition::OfSubject(const IMapObject& object) const {
+    return static_cast<int>(SubCategoryOf(object.ObjectTypeID().Value())) == m_subject;
 }
 
 void BuildingHaveWithSubCategoryCondition::StartEvaluateCondition() {
     RecalculateCurrentCount();
     StartCounting([this] {
-        ListenToUnblocked(
-            [this](const IMapObject& object) {
-                return static_cast<int>(SubCategoryOf(object.ObjectTypeID().Value())) == m_subject;
-            },
-            [this](const std::shared_ptr<IMapObject>&) {
-                RecalculateCurrentCount();
-                return m_currentNumber >= m_requiredNumber;
-            },
-            [](const std::shared_ptr<IMapObject>&) {});
+        ListenToUnblocked([this](const IMapObject& object) { return OfSubject(object); },
+                          [this](const std::shared_ptr<IMapObject>& object) {
+                              RecalculateCurrentCount(object);
+                              return m_currentNumber >= m_requiredNumber;
+                          },
+                          // A blocked report only keeps the tally: the shown count changes at the
+                          // next report.
+                          [this](const std::shared_ptr<IMapObject>& object) {
+                              const int shown = m_currentNumber;
+                              RecalculateCurrentCount(object);
+                              m_currentNumber = shown;
+                          });
     });
 }
 
@@ -380,7 +348,7 @@ std::string HaveAdornmentByIdCondition::Description() const {
 
 bool HaveAdornmentByTypeCondition::CheckForAchieved(const std::shared_ptr<IMapObject>& reported) {
     m_currentNumber =
-        m_listed.Count(Service<IPlayerProfile>(), reported, BuildingType(), [this](const IMapObject& object) {
+        m_listed.Count(KeptService(m_profile), reported, BuildingType(), [this](const IMapObject& object) {
             return static_cast<int>(object.MapObjectType()) == m_subject && OutsideLockedSectors(object) &&
                    !object.IsBlocked();
         });
@@ -415,7 +383,7 @@ std::string HaveAdornmentByTypeCondition::Description() const {
 // ---- 94 ----
 
 int ConstructAdornmentByIdCondition::CountOnMaps(const std::shared_ptr<IMapObject>& reported) {
-    return m_listed.Count(Service<IPlayerProfile>(), reported, Id_IMapObjectType(m_subject),
+    return m_listed.Count(KeptService(m_profile), reported, Id_IMapObjectType(m_subject),
                           [this](const IMapObject& object) {
                               return object.ObjectTypeID().Value() == m_subject && !object.IsBlocked();
                           });
@@ -456,10 +424,9 @@ std::string ConstructAdornmentByIdCondition::Description() const {
 // ---- 96 ----
 
 int ConstructAdornmentByTypeCondition::CountOnMaps(const std::shared_ptr<IMapObject>& reported) {
-    return m_listed.Count(
-        Service<IPlayerProfile>(), reported, BuildingType(), [this](const IMapObject& object) {
-            return static_cast<int>(object.MapObjectType()) == m_subject && !object.IsBlocked();
-        });
+    return m_listed.Count(KeptService(m_profile), reported, BuildingType(), [this](const IMapObject& object) {
+        return static_cast<int>(object.MapObjectType()) == m_subject && !object.IsBlocked();
+    });
 }
 
 bool ConstructAdornmentByTypeCondition::CheckForAchieved(const std::shared_ptr<IMapObject>& reported) {
@@ -686,7 +653,7 @@ void ConstructBuildingCondition::CopyMembers(ICondition& target) const {
 }
 
 void ConstructBuildingCondition::RecalculateCurrentCount(const std::shared_ptr<IMapObject>& reported) {
-    const auto* profile = Service<IPlayerProfile>();
+    const auto* profile = KeptService(m_profile);
     if (profile == nullptr || profile->UserCity() == nullptr) {
         return;
     }

@@ -13,6 +13,8 @@
 namespace fd {
 
 class IMapObject;
+class IMapObjectsData;
+class IPlayerProfile;
 class MapObjectView;
 
 // The shared part of the building kinds: the subject ("value_1": a building id, a map object kind,
@@ -54,15 +56,6 @@ protected:
         }
     }
 
-    // Whether `object` was not counted by this condition before; it is remembered (weakly) as
-    // counted. A building reported again (every blocker change reports it) counts once.
-    bool FirstCount(const std::shared_ptr<IMapObject>& object);
-    // Calls `visit` with every map object of the player's city maps.
-    template <typename Visit>
-    void ForEachCityObject(Visit&& visit) const;
-    // The objects of the player's city maps for which `matches` holds.
-    template <typename Matches>
-    int CountCityObjects(Matches&& matches) const;
     // Listens to the reports of the objects for which `matches` holds: an unblocked one calls
     // `reached` with the object, which counts and says whether the goal is reached; below the goal
     // the update is dispatched, at it the condition is achieved. A blocked one calls `onBlocked`.
@@ -86,10 +79,12 @@ protected:
     std::string SubCategoryText(BuildingSubCategories subCategory) const;
 
     int m_subject = 0;
+    // Kept once found: the listeners ask them at every report.
+    mutable IPlayerProfile* m_profile = nullptr;
+    mutable IMapObjectsData* m_catalogue = nullptr;
 
 private:
     bool m_withLevel;
-    std::vector<std::weak_ptr<IMapObject>> m_counted;
 };
 
 // A building kind over its interface I: the subject, goal and Level are copied from a prototype
@@ -200,7 +195,7 @@ private:
 };
 
 // 59: the unblocked buildings of a subcategory of at least Level outside locked sectors on the
-// player's maps, recounted at the start and at each unblocked report of that subcategory.
+// player's maps, counted at the start and kept at each report of that subcategory.
 class BuildingHaveWithSubCategoryCondition
     : public BuildingKindConditionOf<IBuildingHaveWithSubCategoryCondition> {
 public:
@@ -214,7 +209,14 @@ public:
 
     void StartEvaluateCondition() override;
     std::string Description() const override;
-    void RecalculateCurrentCount();
+    // A recount of the maps, or with `reported` the count after that report: the count is kept
+    // between reports, so a report walks the maps only when they changed by more than it.
+    void RecalculateCurrentCount(const std::shared_ptr<IMapObject>& reported = nullptr);
+
+private:
+    bool OfSubject(const IMapObject& object) const;
+
+    ListedObjectCount m_listed;
 };
 
 // 93 and 95: the pieces of a building id (93: of at least Level, through the game manager's
@@ -412,6 +414,7 @@ private:
     void OnBuildFinishVerificated(const std::shared_ptr<IMapObject>& mapObject, bool blocked);
 
     int m_buildingId = 0;
+    IPlayerProfile* m_profile = nullptr;
     ListedObjectCount m_listed;
 };
 

@@ -107,6 +107,16 @@ protected:
         return jConditionServices != nullptr ? jConditionServices->Find<T>(name) : nullptr;
     }
 
+    // The service bound to T, kept in `slot` once found, for what a listener asks at every report
+    // (the container keeps its single instances as long as the game context).
+    template <typename T>
+    T* KeptService(T*& slot) const {
+        if (slot == nullptr) {
+            slot = Service<T>();
+        }
+        return slot;
+    }
+
     // Reads the parameter `key` of `params` into `field` when it is a decimal 32-bit integer;
     // anything else (missing included) leaves the field as it was.
     static void ReadIntParameter(const std::vector<SerializebleKeyValuePair>& params, std::string_view key,

@@ -7,6 +7,7 @@
 #include "contracts/city/map/CityRecords.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "core/localization/LocalizationUtils.h"
@@ -61,9 +62,30 @@ bool CountingCondition::TestGoal() {
 }
 
 void CountingCondition::DispatchUpdate() const {
-    if (auto* update = Service<AchievementConditionUpdateSignal>()) {
+    if (auto* update = KeptService(m_updateSignal)) {
         update->Dispatch();
     }
+}
+
+bool CountingCondition::FirstCount(const std::shared_ptr<IMapObject>& object) {
+    const auto found = m_counted.find(object.get());
+    if (found != m_counted.end()) {
+        const bool same = !found->second.expired() && !found->second.owner_before(object) &&
+                          !object.owner_before(found->second);
+        if (same) {
+            return false;
+        }
+        // A new object at the address of one that is gone.
+        found->second = object;
+        return true;
+    }
+    // The objects gone are dropped each time the set has doubled.
+    if (m_counted.size() >= m_countedPurgeAt) {
+        std::erase_if(m_counted, [](const auto& held) { return held.second.expired(); });
+        m_countedPurgeAt = std::max<std::size_t>(16, m_counted.size() * 2);
+    }
+    m_counted.emplace(object.get(), object);
+    return true;
 }
 
 int CountingCondition::ShownCount() const {

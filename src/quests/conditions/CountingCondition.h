@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "core/localization/CompositeFormat.h"
@@ -10,6 +13,8 @@
 
 namespace fd {
 
+class AchievementConditionUpdateSignal;
+class IMapObject;
 struct CityStatistics;
 
 // The base of the kinds that count toward a goal: the goal and the count, the test at the start,
@@ -69,6 +74,9 @@ protected:
     int ShownCount() const;
     // The id the requirement shows.
     virtual int RequirementId() const { return 0; }
+    // Whether `object` was not counted by this condition before; it is remembered (weakly) as
+    // counted. A map object reported again (every blocker change reports it) counts once.
+    bool FirstCount(const std::shared_ptr<IMapObject>& object);
 
     // The statistics of the player's city; null before the city is loaded.
     const fd::CityStatistics* CityStatistics() const;
@@ -91,6 +99,9 @@ protected:
 private:
     signals::ConnectionGroup m_listeners;
     bool m_achievedStateFillsCount;
+    mutable AchievementConditionUpdateSignal* m_updateSignal = nullptr;
+    std::unordered_map<const IMapObject*, std::weak_ptr<IMapObject>> m_counted;
+    std::size_t m_countedPurgeAt = 16;
 };
 
 }  // namespace fd

@@ -1,5 +1,7 @@
 #include "quests/conditions/ListedObjectCount.h"
 
+#include <algorithm>
+
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/IMapObject.h"
@@ -7,9 +9,9 @@
 
 namespace fd {
 
-void ListedObjectCount::Key(bool byKind, int key) {
-    if (m_byKind != byKind || m_key != key) {
-        m_byKind = byKind;
+void ListedObjectCount::Key(Lists lists, int key) {
+    if (m_lists != lists || m_key != key) {
+        m_lists = lists;
         m_key = key;
         m_countedOnce = false;
         m_counted.clear();
@@ -18,7 +20,8 @@ void ListedObjectCount::Key(bool byKind, int key) {
 
 template <typename Visit>
 std::size_t ListedObjectCount::VisitLists(const IPlayerProfile* profile, Visit&& visit) const {
-    const std::shared_ptr<IUserCity> city = profile != nullptr ? profile->UserCity() : nullptr;
+    // The profile's own pointer, not a copy: nothing here replaces the city.
+    const IUserCity* city = profile != nullptr ? profile->UserCity().get() : nullptr;
     if (city == nullptr) {
         return 0;
     }
@@ -27,9 +30,12 @@ std::size_t ListedObjectCount::VisitLists(const IPlayerProfile* profile, Visit&&
         if (map == nullptr) {
             continue;
         }
-        const ICityMap::MapObjects* list = m_byKind
-                                               ? map->FindAllMapObjects(static_cast<MapObjectintTypes>(m_key))
-                                               : map->FindAllMapObjects(Id_IMapObjectType(m_key));
+        const ICityMap::MapObjects* list = nullptr;
+        switch (m_lists) {
+            case Lists::Kind: list = map->FindAllMapObjects(static_cast<MapObjectintTypes>(m_key)); break;
+            case Lists::TypeId: list = map->FindAllMapObjects(Id_IMapObjectType(m_key)); break;
+            case Lists::Every: list = &map->GetMapObjects(); break;
+        }
         if (list != nullptr) {
             listed += list->size();
             visit(*list);
@@ -57,6 +63,21 @@ bool ListedObjectCount::Holds(const std::shared_ptr<IMapObject>& object) const {
            !object.owner_before(found->second);
 }
 
+bool ListedObjectCount::OnMaps(const IPlayerProfile* profile, const std::shared_ptr<IMapObject>& object) {
+    const IUserCity* city = profile != nullptr ? profile->UserCity().get() : nullptr;
+    if (city == nullptr) {
+        return false;
+    }
+    for (const std::shared_ptr<ICityMap>& map : city->CityMaps()) {
+        const ICityMap::MapObjects* list =
+            map != nullptr ? map->FindAllMapObjects(object->ObjectTypeID()) : nullptr;
+        if (list != nullptr && std::find(list->begin(), list->end(), object) != list->end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int ListedObjectCount::Update(const IPlayerProfile* profile, const std::shared_ptr<IMapObject>& object,
                               const Matches& matches) {
     if (!m_countedOnce || object == nullptr) {
@@ -75,6 +96,10 @@ int ListedObjectCount::Update(const IPlayerProfile* profile, const std::shared_p
         return Count();
     }
     if (listed == m_listed && !passes) {
+        return Count();
+    }
+    if (listed == m_listed && OnMaps(profile, object)) {
+        m_counted.insert_or_assign(object.get(), object);
         return Count();
     }
     if (listed == m_listed + 1 && appended && !held) {

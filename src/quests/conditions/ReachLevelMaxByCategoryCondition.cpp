@@ -48,12 +48,13 @@ void ReachLevelMaxByCategoryCondition::StartEvaluateCondition() {
     StartCounting([this] {
         ListenTo<SignalOnMapObjectBlockedStateChange>([this](const std::shared_ptr<IMapObject>& mapObject,
                                                              bool blocked) {
-            auto* catalogue = Service<IMapObjectsData>();
+            auto* catalogue = KeptService(m_catalogue);
             if (blocked || mapObject == nullptr || catalogue == nullptr ||
                 catalogue->HasNextLevel(*mapObject)) {
                 return;
             }
-            if (catalogue->GetSubCategoryByBuildingId(mapObject->ObjectTypeID().Value()) == m_subCategory) {
+            if (catalogue->GetSubCategoryByBuildingId(mapObject->ObjectTypeID().Value()) == m_subCategory &&
+                FirstCount(mapObject)) {
                 CountOne();
             }
         });

@@ -8,10 +8,12 @@
 
 namespace fd {
 
+class IMapObjectsData;
+
 // Counts the buildings of BuildingSubCategory ("value_1") that become unblocked at the last level
-// of the catalogue, up to RequiredCount ("value_2"); the same building counts again each time it
-// becomes unblocked. The saved state keeps the count in "value_2". Level (from the record or the
-// prototype) only fills the description. Requirement (subcategory, RequiredCount, count).
+// of the catalogue, up to RequiredCount ("value_2"); each map object counts once, however often it
+// is reported (every blocker change reports it). The saved state keeps the count in "value_2". Level (from
+// the record or the prototype) only fills the description. Requirement (subcategory, RequiredCount, count).
 class ReachLevelMaxByCategoryCondition : public CountingCondition, public IReachLevelMaxByCategoryCondition {
 public:
     BuildingSubCategories BuildingSubCategory() const override { return m_subCategory; }
@@ -39,6 +41,7 @@ private:
     void ReadSubCategory();
 
     BuildingSubCategories m_subCategory = BuildingSubCategories::None;
+    IMapObjectsData* m_catalogue = nullptr;  // kept once found
 };
 
 }  // namespace fd

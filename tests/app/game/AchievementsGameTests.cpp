@@ -1,12 +1,15 @@
 #include <any>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
 #include "contracts/analytics/AnalyticsSignals.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
 #include "quests/IUserAchievementsData.h"
@@ -16,6 +19,7 @@
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "ui/framework/RewardClaimedSignal.h"
+#include "ui/hud/panels/HudView.h"
 #include "ui/panels/achievements/AchievementPanelView.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +66,19 @@ TEST_F(AchievementsGameTest, TheStartLoadsGroupsAndEarnsTheAchievements) {
     EXPECT_TRUE(game->Received("/v1/game/achieve"));
     EXPECT_TRUE(game->Received("/v1/quest/player-achieve"));
     EXPECT_TRUE(game->Received("/v1/quest/player-quest"));
+    // The player's achievements are asked once the start city's map has come.
+    const auto requests = game->Requests();
+    const auto firstTo = [&](std::string_view path) {
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            if (requests[i].path == path) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    };
+    ASSERT_GE(firstTo("/v1/user/map"), 0);
+    EXPECT_GT(firstTo("/v1/quest/player-achieve"), firstTo("/v1/user/map"));
+    EXPECT_EQ(game->RequestsTo("GET", "/v1/quest/player-achieve").size(), 1u);
     EXPECT_FALSE(game->Logged("Start-up skips AchievementsData"));
     EXPECT_FALSE(game->Logged("Start-up skips LoadUserAchievementsCommand"));
     EXPECT_FALSE(game->Logged("no achievements service is bound"));
@@ -129,9 +146,21 @@ TEST_F(AchievementsGameTest, AClaimGrantsTheRepliedCoinsOnce) {
 
 // The panel opened by its view type shows the earned house achievement with its claim; pressing
 // the claim through the event system sends the claim with "id" and "type", credits the reply's
-// coins once, turns the row completed and lowers the count; a second claim of the row sends and
-// dispatches nothing.
+// coins once, turns the row completed and lowers the count, which the HUD's achievements badge
+// shows; a second claim of the row sends and dispatches nothing.
 TEST_F(AchievementsGameTest, ThePanelsClaimTakesTheEarnedRowOnce) {
+    // The badge's count, or "hidden".
+    const auto badge = [&]() -> std::string {
+        auto* hud = game->Find<HudView>();
+        engine::GameObject* shown = hud != nullptr ? hud->AchievementsBadge() : nullptr;
+        if (shown == nullptr || !shown->ActiveSelf()) {
+            return "hidden";
+        }
+        engine::GameObject* count = ui::FindDescendant(*shown, HudView::kAchievementsBadgeCount);
+        auto* label = count != nullptr ? count->GetComponent<ui::TextLabel>() : nullptr;
+        return label != nullptr ? label->Text() : "no count";
+    };
+    EXPECT_EQ(badge(), "2") << "the house and the first level goal wait for their claims";
     game->Get<ShowWindowSignal>()->Dispatch(typeid(AchievementPanelView), std::any());
     game->RunFrames(5);
     auto* panel = game->Find<AchievementPanelView>();
@@ -168,6 +197,7 @@ TEST_F(AchievementsGameTest, ThePanelsClaimTakesTheEarnedRowOnce) {
     EXPECT_EQ(claimed, 1);
     EXPECT_EQ(reported, 1);
     EXPECT_EQ(data->EarnedAchievementsNumber(), 1);
+    EXPECT_EQ(badge(), "1");
     const auto sent = game->RequestsTo("PUT", "/v1/quest/player-award/1");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(fd::testing::Parameter(sent.front(), "id"), "1");

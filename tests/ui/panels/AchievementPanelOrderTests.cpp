@@ -2,8 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Label.h"
 #include "support/AchievementEntries.h"
+#include "ui/framework/widgets/ProgressBars.h"
 #include "ui/panels/achievements/AchievementPanelOrder.h"
+#include "ui/panels/achievements/AchievementPanelView.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +69,35 @@ TEST(AchievementPanelOrderTest, TheOrderPutsClaimsAndProgressFirst) {
     EXPECT_FLOAT_EQ(AchievementProgress(*entries[7]), 1.0f);
     SortUserAchievement(entries);
     EXPECT_EQ(Ids(entries), (std::vector<int>{5, 6, 8, 4, 3, 2, 7, 1}));
+}
+
+// A row shows the progress up to the goal (150 of 100 as 100/100, a full bar); a needed count of 0
+// fills the bar of an earned entry and leaves that of another empty.
+TEST(AchievementPanelOrderTest, ARowShowsItsProgressUpToTheGoal) {
+    struct Case {
+        int current;
+        int needed;
+        bool earned;
+        const char* text;
+        float value;
+    };
+    const std::vector<Case> cases = {{150, 100, true, "100/100", 1.0f},
+                                     {50, 100, false, "50/100", 0.5f},
+                                     {0, 0, true, "0/0", 1.0f},
+                                     {0, 0, false, "0/0", 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::Engine engine;
+        engine::GameObject& row = engine.CreateGameObject("Row");
+        auto& label =
+            row.CreateChild(std::string(AchievementItemView::kProgress)).AddComponent<ui::TextLabel>();
+        auto& bar = row.CreateChild(std::string(AchievementItemView::kProgressBar))
+                        .AddComponent<FillImageProgressBar>();
+        auto& view = row.AddComponent<AchievementItemView>();
+        view.UpdateItem(AchievementEntry(1, c.earned, false, 1, c.current, c.needed), nullptr);
+        EXPECT_EQ(label.Text(), c.text);
+        EXPECT_FLOAT_EQ(bar.Value(), c.value);
+    }
 }
 
 }  // namespace achievement_panel_order_tests

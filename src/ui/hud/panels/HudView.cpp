@@ -1,5 +1,7 @@
 #include "ui/hud/panels/HudView.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "contracts/analytics/IQueltAnalytics.h"
@@ -20,11 +22,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "quests/IUserAchievementsData.h"
+#include "quests/achievements/AchievementSignals.h"
 #include "store/IBankView.h"
 #include "store/IEnergyShopPanelView.h"
 #include "store/StoreSignals.h"
 #include "ui/framework/IUiBackground.h"
 #include "ui/framework/PanelOpenedSignals.h"
+#include "ui/framework/RewardClaimedSignal.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/panels/HudPanelTypes.h"
 #include "ui/hud/panels/HudSignals.h"
@@ -58,7 +63,11 @@ HudView::~HudView() = default;
 void HudView::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
     in(jSignalPlayerOpenedPanel)(jRoadConstructSetActiveSignal)(jOnHudBottomPanelIsVisibleSignal)(jOnHudBottomPanelWithoutPanelVisibleSignal)(jSwitchHudPanelButtonVisibleStateSignal)(jSignalPopulationUpdate)(jShowWindowSignal)(jSignalOnConstructControllerChangeState)(jUIManager)(jSignalEnableEventButton)(jSignalHudIsInitialized)(jSignalOpenTheEventPanel)(jSignalSetEventTimerOnHud)(jOnHudButtonsIsClickableSignal)(jBackgroundMoveSignal);
-    in(jEditModeService).IfBound(jGeneralTutorial)(jBuildingShopService)(jQueltAnalytics)(jHudPanelTypes);
+    in(jEditModeService)(jSignalOnRewardClaimed)
+        .IfBound(jGeneralTutorial)(jBuildingShopService)(jQueltAnalytics)(jHudPanelTypes);
+    in.IfBound(jUserAchievementsData);
+    in.IfBound(jSignalOnUserAchievmentsInit);
+    in.IfBound(jSignalOnUserAchievementUnlocked);
 }
 
 void HudView::OnCloned(const engine::CloneMap& clones) {
@@ -99,6 +108,31 @@ void HudView::Initialize(const std::any& param) {
     jSignalHudIsInitialized->Dispatch();
     m_listeners += jBackgroundMoveSignal->AddListener(
         [this](const std::optional<BackgroundMoveState>& state) { OnBackgroundMove(state); });
+    // The badge follows the claims, and also the start and each newly earned achievement, so
+    // that it shows what waits from the first frame on.
+    m_listeners += jSignalOnRewardClaimed->AddListener(
+        [this](const std::shared_ptr<Achievement>&, engine::Transform*) { UpdateAchievementsBadge(); });
+    if (jSignalOnUserAchievmentsInit != nullptr) {
+        m_listeners += jSignalOnUserAchievmentsInit->AddListener([this] { UpdateAchievementsBadge(); });
+    }
+    if (jSignalOnUserAchievementUnlocked != nullptr) {
+        m_listeners += jSignalOnUserAchievementUnlocked->AddListener([this] { UpdateAchievementsBadge(); });
+    }
+    UpdateAchievementsBadge();
+}
+
+void HudView::UpdateAchievementsBadge() {
+    engine::GameObject* badge = AchievementsBadge();
+    if (badge == nullptr) {
+        return;
+    }
+    const int earned =
+        jUserAchievementsData != nullptr ? jUserAchievementsData->EarnedAchievementsNumber() : 0;
+    badge->SetActive(earned > 0);
+    engine::GameObject* count = FindByName(*badge, kAchievementsBadgeCount);
+    if (auto* label = count != nullptr ? count->GetComponent<ui::TextLabel>() : nullptr) {
+        label->SetText(std::to_string(earned));
+    }
 }
 
 void HudView::OnEnable() {
@@ -149,6 +183,9 @@ engine::GameObject* HudView::StoryQuestsButtonsPanelView() const {
 }
 engine::GameObject* HudView::NewItemMarker() const {
     return FindPart(kNewItemMarker);
+}
+engine::GameObject* HudView::AchievementsBadge() const {
+    return FindPart(kAchievementsBadge);
 }
 ui::Button* HudView::SettingsButton() const {
     return FindButton(kSettingsButton);

@@ -29,6 +29,7 @@ class BackgroundMoveSignal;
 class IBuildingShopService;
 class IEditModeService;
 class IGeneralTutorial;
+class IUserAchievementsData;
 class IQueltAnalytics;
 class IUIManager;
 class IUiBackground;
@@ -41,6 +42,9 @@ class ShowWindowSignal;
 class SignalEnableEventButton;
 class SignalHudIsInitialized;
 class SignalOnConstructControllerChangeState;
+class SignalOnRewardClaimed;
+class SignalOnUserAchievementUnlocked;
+class SignalOnUserAchievmentsInit;
 class SignalOpenTheEventPanel;
 class SignalPopulationUpdate;
 class SignalSetEventTimerOnHud;
@@ -66,6 +70,9 @@ public:
     static constexpr std::string_view kHudRoadPanel = "HudRoadPanel";
     static constexpr std::string_view kAchievementsButtons = "AchievementsButtons";
     static constexpr std::string_view kAchievementsButton = "AchievementsButton";
+    // The achievements button's badge, shown while achievements wait for their claim, and its count.
+    static constexpr std::string_view kAchievementsBadge = "AchievementsBadge";
+    static constexpr std::string_view kAchievementsBadgeCount = "AchievementsBadgeCount";
     static constexpr std::string_view kStoryQuestsButtons = "StoryQuestsButtons";
     static constexpr std::string_view kSettingsButton = "SettingsButton";
     static constexpr std::string_view kQuestButton = "QuestButton";
@@ -115,6 +122,12 @@ public:
     IBuildingShopService* jBuildingShopService = nullptr;
     IQueltAnalytics* jQueltAnalytics = nullptr;
     HudPanelTypes* jHudPanelTypes = nullptr;
+    // The achievements badge counts the earned, unclaimed achievements; without the achievements
+    // (may be null) it stays hidden.
+    SignalOnRewardClaimed* jSignalOnRewardClaimed = nullptr;
+    IUserAchievementsData* jUserAchievementsData = nullptr;
+    SignalOnUserAchievmentsInit* jSignalOnUserAchievmentsInit = nullptr;          // may be null
+    SignalOnUserAchievementUnlocked* jSignalOnUserAchievementUnlocked = nullptr;  // may be null
 
     // Registers, reports the population to the counters, listens to the HUD signals and tells the
     // live event that the HUD is up. Runs on each show.
@@ -137,6 +150,7 @@ public:
     engine::GameObject* HudRoadPanel() const;
     engine::GameObject* StoryQuestsButtonsPanelView() const;
     engine::GameObject* NewItemMarker() const;
+    engine::GameObject* AchievementsBadge() const;
     ui::Button* SettingsButton() const;
     ui::Button* QuestButton() const;
     ui::Button* EnergyButton() const;
@@ -186,6 +200,8 @@ private:
     void OnTerrainClick();
     void OnBuildingShopClick();
     void OnAchievementsClick();
+    // Shows the number of earned achievements whose award is not taken; hides the badge at 0.
+    void UpdateAchievementsBadge();
     void EndRoadsAndReportPanel();
 
     std::vector<HudObject> m_hidingElements;

@@ -114,7 +114,12 @@ void BuildHud(engine::GameObject& root) {
     button(HudView::kSettingsButton, {-460.0f, 420.0f}, HudType::Settings);
     engine::GameObject& achievements =
         element(Group(holder, HudView::kAchievementsButtons, {-460.0f, 300.0f}), HudType::Achivements);
-    Button(achievements, HudView::kAchievementsButton, {0.0f, 0.0f});
+    engine::GameObject& achievementsButton = Button(achievements, HudView::kAchievementsButton, {0.0f, 0.0f});
+    // The badge of the achievements waiting for their claim, shown by the HUD when there are some.
+    engine::GameObject& badge = Group(achievementsButton, HudView::kAchievementsBadge, {30.0f, 30.0f});
+    badge.AddComponent<ui::Image>().SetRaycastTarget(false);
+    Stretched(badge, HudView::kAchievementsBadgeCount).AddComponent<ui::TextLabel>().SetRaycastTarget(false);
+    badge.SetActive(false);
     button(HudView::kQuestButton, {-460.0f, 180.0f}, HudType::Quests);
     element(Group(holder, HudView::kStoryQuestsButtons, {-460.0f, 60.0f}), HudType::StoryQuest);
     button(HudView::kEditButton, {-460.0f, -60.0f}, HudType::None);
