@@ -27,7 +27,8 @@ bool IsHighwayView(const MapObjectView& view) {
 RoadViewGrid::RoadViewGrid(int width, int height)
     : m_width(std::max(width, 0)),
       m_height(std::max(height, 0)),
-      m_cells(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)) {
+      m_cells(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)),
+      m_roadOf(m_cells.size(), nullptr) {
     for (const engine::Vector2Int d : DefaultAdjacentDirections()) {
         m_reach = std::max({m_reach, std::abs(d.x), std::abs(d.y)});
     }
@@ -51,14 +52,17 @@ bool RoadViewGrid::InRange(engine::Vector2Int cell) const {
     return cell.x >= 0 && cell.x < m_width && cell.y >= 0 && cell.y < m_height;
 }
 
+std::size_t RoadViewGrid::Index(engine::Vector2Int cell) const {
+    return static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(m_height) +
+           static_cast<std::size_t>(cell.y);
+}
+
 engine::ObjectRef<MapObjectView>& RoadViewGrid::At(engine::Vector2Int cell) {
-    return m_cells[static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(m_height) +
-                   static_cast<std::size_t>(cell.y)];
+    return m_cells[Index(cell)];
 }
 
 const engine::ObjectRef<MapObjectView>& RoadViewGrid::At(engine::Vector2Int cell) const {
-    return m_cells[static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(m_height) +
-                   static_cast<std::size_t>(cell.y)];
+    return m_cells[Index(cell)];
 }
 
 void RoadViewGrid::AddRoad(MapObjectView& view) {
@@ -68,6 +72,7 @@ void RoadViewGrid::AddRoad(MapObjectView& view) {
     }
     m_roadsCache.insert(&view);
     At(cell) = engine::ObjectRef<MapObjectView>(&view);
+    m_roadOf[Index(cell)] = dynamic_cast<RoadMapObjectView*>(&view);
     UpdateRoadTiles(cell);
 }
 
@@ -77,6 +82,7 @@ void RoadViewGrid::RemoveRoad(MapObjectView& view) {
     const engine::Vector2Int cell = view.GridPosition();
     if (InRange(cell) && At(cell).Get() == &view) {
         At(cell).Reset();
+        m_roadOf[Index(cell)] = nullptr;
         UpdateRoadTiles(cell);
     }
     OnRoadViewRemovedSignal.Dispatch(&view);
@@ -84,6 +90,27 @@ void RoadViewGrid::RemoveRoad(MapObjectView& view) {
 
 std::uint32_t RoadViewGrid::ComputeMask(const RoadMapObjectView& view,
                                         std::array<RoadMapObjectView*, 4>& adjacent) const {
+    // Without a pass the mask reads the grid and changes nothing of it.
+    return const_cast<RoadViewGrid*>(this)->MaskOf(view, adjacent, nullptr);
+}
+
+const RoadViewGrid::PassDirections& RoadViewGrid::DirectionsOf(const TileRulesSettings& rules) {
+    for (const PassDirections& known : m_passDirections) {
+        if (known.rules == &rules) {
+            return known;
+        }
+    }
+    PassDirections& made = m_passDirections.emplace_back();
+    made.rules = &rules;
+    for (const engine::Vector2Int d : rules.AdjacentDirections) {
+        made.steps.push_back(static_cast<std::ptrdiff_t>(d.x) * m_height + d.y);
+        made.unit.push_back(std::abs(d.x) + std::abs(d.y) == 1 ? 1 : 0);
+    }
+    return made;
+}
+
+std::uint32_t RoadViewGrid::MaskOf(const RoadMapObjectView& view, std::array<RoadMapObjectView*, 4>& adjacent,
+                                   const std::vector<PassCell>* pass) {
     const TileRulesSettings& rules = view.TileRules();
     const engine::Vector2Int cell = view.GridPosition();
     const auto model = view.MapObjectModel();
@@ -91,39 +118,88 @@ std::uint32_t RoadViewGrid::ComputeMask(const RoadMapObjectView& view,
     const int typeId = model != nullptr ? model->ObjectTypeID().Value() : 0;
     adjacent.fill(nullptr);
     std::size_t slot = 0;
-    return NeighbourMask(rules.AdjacentDirections, cell, [&](engine::Vector2Int at, engine::Vector2Int d) {
+    // Whether a neighbour of another type is refused: always under egoistic rules, else when the
+    // neighbour's own rules are egoistic.
+    const auto sameType = [typeId](const MapObjectView& other) {
+        const auto otherModel = other.MapObjectModel();
+        return otherModel != nullptr && otherModel->ObjectTypeID().Value() == typeId;
+    };
+    if (pass == nullptr) {
+        return NeighbourMask(
+            rules.AdjacentDirections, cell, [&](engine::Vector2Int at, engine::Vector2Int d) {
+                const bool unit = std::abs(d.x) + std::abs(d.y) == 1;
+                if (!InRange(at)) {
+                    return cityEntry && unit;
+                }
+                const std::size_t index = Index(at);
+                MapObjectView* other = m_cells[index].Get();
+                if (other == nullptr) {
+                    return false;
+                }
+                RoadMapObjectView* road = m_roadOf[index];
+                const bool egoistic =
+                    rules.EgoisticRules || (road != nullptr && road->TileRules().EgoisticRules);
+                if (egoistic && !sameType(*other)) {
+                    return false;
+                }
+                if (unit && slot < adjacent.size()) {
+                    adjacent[slot++] = road;
+                }
+                return true;
+            });
+    }
+    // A full pass reads the cells it took at its start; a view whose directions all lie inside the
+    // grid needs no range test per direction. The bits go in the order NeighbourMask gives them.
+    const std::vector<PassCell>& cells = *pass;
+    const bool inside = cell.x - m_reach >= 0 && cell.y - m_reach >= 0 && cell.x + m_reach < m_width &&
+                        cell.y + m_reach < m_height;
+    std::uint32_t mask = 0;
+    if (inside) {
+        const PassDirections& directions = DirectionsOf(rules);
+        const PassCell* here = cells.data() + Index(cell);
+        for (std::size_t k = 0; k < directions.steps.size(); ++k) {
+            const PassCell& other = here[directions.steps[k]];
+            bool occupied = false;
+            if (other.view != nullptr) {
+                occupied = !(rules.EgoisticRules || other.egoistic) || sameType(*other.view);
+                if (occupied && directions.unit[k] != 0 && slot < adjacent.size()) {
+                    adjacent[slot++] = other.road;
+                }
+            }
+            mask = (mask << 1U) | (occupied ? 1U : 0U);
+        }
+        return mask;
+    }
+    for (const engine::Vector2Int d : rules.AdjacentDirections) {
+        const engine::Vector2Int at{cell.x + d.x, cell.y + d.y};
         const bool unit = std::abs(d.x) + std::abs(d.y) == 1;
-        if (!InRange(at)) {
-            return cityEntry && unit;
-        }
-        MapObjectView* other = At(at).Get();
-        if (other == nullptr) {
-            return false;
-        }
-        const auto* road = dynamic_cast<const RoadMapObjectView*>(other);
-        const bool egoistic = rules.EgoisticRules || (road != nullptr && road->TileRules().EgoisticRules);
-        if (egoistic) {
-            const auto otherModel = other->MapObjectModel();
-            if (otherModel == nullptr || otherModel->ObjectTypeID().Value() != typeId) {
-                return false;
+        bool occupied = false;
+        if (!inside && !InRange(at)) {
+            occupied = cityEntry && unit;
+        } else if (const PassCell& other = cells[Index(at)]; other.view != nullptr) {
+            occupied = !(rules.EgoisticRules || other.egoistic) || sameType(*other.view);
+            if (occupied && unit && slot < adjacent.size()) {
+                adjacent[slot++] = other.road;
             }
         }
-        if (unit && slot < adjacent.size()) {
-            adjacent[slot++] = dynamic_cast<RoadMapObjectView*>(other);
-        }
-        return true;
-    });
+        mask = (mask << 1U) | (occupied ? 1U : 0U);
+    }
+    return mask;
 }
 
-void RoadViewGrid::UpdateRoadTile(MapObjectView& view) {
+void RoadViewGrid::UpdateRoadTile(MapObjectView& view, const std::vector<PassCell>* pass,
+                                  RoadMapObjectView* known) {
     ++m_tileUpdates;
-    auto* road = dynamic_cast<RoadMapObjectView*>(&view);
+    auto* road = pass != nullptr ? known : dynamic_cast<RoadMapObjectView*>(&view);
     if (road == nullptr || IsHighwayView(view)) {
         return;
     }
-    TakeReachOf(road->TileRules());
+    if (const TileRulesSettings* rules = &road->TileRules(); rules != m_lastRulesSeen) {
+        m_lastRulesSeen = rules;
+        TakeReachOf(*rules);
+    }
     std::array<RoadMapObjectView*, 4> adjacent{};
-    const std::uint32_t mask = ComputeMask(*road, adjacent);
+    const std::uint32_t mask = MaskOf(*road, adjacent, pass);
     road->UpdateRoadTileType(mask, adjacent);
     m_dirty.emplace_back(road);
 }
@@ -188,9 +264,19 @@ void RoadViewGrid::UpdateRoadTiles(engine::Vector2Int cell) {
 }
 
 void RoadViewGrid::UpdateRoads() {
-    for (const engine::ObjectRef<MapObjectView>& road : m_cells) {
-        if (MapObjectView* view = road.Get()) {
-            UpdateRoadTile(*view);
+    m_passDirections.clear();
+    m_pass.assign(m_cells.size(), PassCell{});
+    for (std::size_t index = 0; index < m_cells.size(); ++index) {
+        if (MapObjectView* view = m_cells[index].Get()) {
+            PassCell& cell = m_pass[index];
+            cell.view = view;
+            cell.road = m_roadOf[index];
+            cell.egoistic = cell.road != nullptr && cell.road->TileRules().EgoisticRules;
+        }
+    }
+    for (const PassCell& cell : m_pass) {
+        if (cell.view != nullptr) {
+            UpdateRoadTile(*cell.view, &m_pass, cell.road);
         }
     }
     Redraw();
@@ -233,6 +319,7 @@ void RoadViewGrid::DeselectRoads(const std::vector<RoadMapObjectView*>& roads) {
 
 void RoadViewGrid::Clear() {
     std::fill(m_cells.begin(), m_cells.end(), engine::ObjectRef<MapObjectView>());
+    std::fill(m_roadOf.begin(), m_roadOf.end(), nullptr);
     m_roadsCache.clear();
     m_changedRoads.clear();
     m_dirty.clear();

@@ -92,11 +92,26 @@ public:
     std::size_t TileUpdates() const { return m_tileUpdates; }
 
 private:
+    std::size_t Index(engine::Vector2Int cell) const;
     engine::ObjectRef<MapObjectView>& At(engine::Vector2Int cell);
     const engine::ObjectRef<MapObjectView>& At(engine::Vector2Int cell) const;
     void UpdateRoadTiles(engine::Vector2Int cell);
-    // Recomputes one view's look (not for highway views); counts it.
-    void UpdateRoadTile(MapObjectView& view);
+    // What a full pass reads of a cell: its live view, that view as a road (or null) and the road's
+    // rules once asked. Taken once at the start of the pass, since nothing joins, leaves or changes
+    // its rules while the pass runs.
+    struct PassCell {
+        MapObjectView* view = nullptr;
+        RoadMapObjectView* road = nullptr;
+        // The road's rules are egoistic (it joins only pieces of its own type).
+        bool egoistic = false;
+    };
+    // The mask of ComputeMask, read from the pass's cells when `pass` is given.
+    std::uint32_t MaskOf(const RoadMapObjectView& view, std::array<RoadMapObjectView*, 4>& adjacent,
+                         const std::vector<PassCell>* pass);
+    // Recomputes one view's look (not for highway views); counts it. In a full pass, `known` is the
+    // view as a road (or null), taken from the pass's cells.
+    void UpdateRoadTile(MapObjectView& view, const std::vector<PassCell>* pass = nullptr,
+                        RoadMapObjectView* known = nullptr);
     std::size_t Redraw();
     // The reach of a cell update for these rules (logged once when they hold fewer than four
     // directions).
@@ -105,6 +120,19 @@ private:
     int m_width;
     int m_height;
     std::vector<engine::ObjectRef<MapObjectView>> m_cells;  // x * height + y
+    // The road view each cell's view is, or null (a view that is no road), kept with m_cells: a
+    // view's kind does not change while it lives, so a mask reads it without a cast.
+    std::vector<RoadMapObjectView*> m_roadOf;
+    std::vector<PassCell> m_pass;  // the cells of the pass under way, kept to be reused
+    // The directions of each rule set met in the pass under way, as steps in m_cells and whether
+    // each is one of the four direct neighbours.
+    struct PassDirections {
+        const TileRulesSettings* rules = nullptr;
+        std::vector<std::ptrdiff_t> steps;
+        std::vector<char> unit;
+    };
+    std::vector<PassDirections> m_passDirections;
+    const PassDirections& DirectionsOf(const TileRulesSettings& rules);
     std::unordered_set<MapObjectView*> m_roadsCache;
     std::size_t m_tileUpdates = 0;
     bool m_isUnderConstruction = false;
@@ -112,6 +140,7 @@ private:
     std::vector<engine::ObjectRef<RoadMapObjectView>> m_dirty;
     int m_reach = 1;
     std::unordered_set<const TileRulesSettings*> m_rulesSeen;
+    const TileRulesSettings* m_lastRulesSeen = nullptr;
 };
 
 }  // namespace fd

@@ -231,7 +231,10 @@ void RoadMapObjectView::UpdateRoadTileType(std::uint32_t mask,
                                            const std::array<RoadMapObjectView*, 4>& adjacent) {
     m_adjacent = adjacent;
     for (std::size_t slot = 0; slot < adjacent.size(); ++slot) {
-        m_adjacentRefs[slot] = engine::ObjectRef<RoadMapObjectView>(adjacent[slot]);
+        // A full pass mostly finds the neighbours it found before: their handles stay.
+        if (m_adjacentRefs[slot].Get() != adjacent[slot]) {
+            m_adjacentRefs[slot] = engine::ObjectRef<RoadMapObjectView>(adjacent[slot]);
+        }
     }
     m_mask = mask;
     m_tile = TileRules().GetTile(mask);

@@ -153,13 +153,17 @@ bool ReadTileRulesSettings(const std::string& text, TileRulesSettings& settings,
 }
 
 const TileRulesSettings& RoadTileRulesFor(int mapObjectKind) {
-    static const TileRulesSettings roads = BakeStandardTileRules("Road", false, false);
-    static const TileRulesSettings walls = BakeStandardTileRules("Wall", true, false);
-    static const TileRulesSettings tiles = BakeStandardTileRules("Tile", true, false);
+    // One guarded start for the three sets: every road view asks at each of its tile updates.
+    struct Shipped {
+        TileRulesSettings roads = BakeStandardTileRules("Road", false, false);
+        TileRulesSettings walls = BakeStandardTileRules("Wall", true, false);
+        TileRulesSettings tiles = BakeStandardTileRules("Tile", true, false);
+    };
+    static const Shipped shipped;
     switch (mapObjectKind) {
-        case 37: return walls;
-        case 38: return tiles;
-        default: return roads;
+        case 37: return shipped.walls;
+        case 38: return shipped.tiles;
+        default: return shipped.roads;
     }
 }
 

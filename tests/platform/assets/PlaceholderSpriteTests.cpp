@@ -25,13 +25,26 @@ struct ShapeCase {
 // without one does) around the pivot; a shape of no area is a one-pixel box at the pivot.
 TEST(PlaceholderSpriteTest, AConvexShapeBecomesAClockwiseOutlineInTheBoxAroundIt) {
     const std::vector<ShapeCase> cases = {
-        {"counter-clockwise", {{0, 0}, {100, 50}, {0, 100}, {-60, 50}}, 160, 100, {60, 0},
+        {"counter-clockwise",
+         {{0, 0}, {100, 50}, {0, 100}, {-60, 50}},
+         160,
+         100,
+         {60, 0},
          {{-0.6f, 0.5f}, {0.0f, 1.0f}, {1.0f, 0.5f}, {0.0f, 0.0f}}},
-        {"clockwise", {{0, 0}, {-50, 0}, {-50, 200}}, 50, 200, {50, 0},
+        {"clockwise",
+         {{0, 0}, {-50, 0}, {-50, 200}},
+         50,
+         200,
+         {50, 0},
          {{0.0f, 0.0f}, {-0.5f, 0.0f}, {-0.5f, 2.0f}}},
         {"corners on one line", {{0, 0}, {10, 10}, {20, 20}}, 1, 1, {0, 0}, {}},
         {"two corners", {{0, 0}, {10, 10}}, 1, 1, {0, 0}, {}},
-        {"a corner not a number", {{0, 0}, {10, 0}, {0, std::numeric_limits<float>::quiet_NaN()}}, 1, 1, {0, 0}, {}},
+        {"a corner not a number",
+         {{0, 0}, {10, 0}, {0, std::numeric_limits<float>::quiet_NaN()}},
+         1,
+         1,
+         {0, 0},
+         {}},
     };
     for (const ShapeCase& shape : cases) {
         const ui::Sprite sprite = assets::MakePlaceholderSprite("Art_7_1", shape.corners);
@@ -43,7 +56,7 @@ TEST(PlaceholderSpriteTest, AConvexShapeBecomesAClockwiseOutlineInTheBoxAroundIt
         EXPECT_EQ(sprite.texture, nullptr) << shape.what;
         // A fan of triangles from the outline's first corner.
         std::vector<std::uint16_t> fan;
-        for (std::uint16_t i = 1; i + 1 < shape.outline.size(); ++i) {
+        for (std::uint16_t i = 1; static_cast<std::size_t>(i) + 1 < shape.outline.size(); ++i) {
             fan.insert(fan.end(), {0, i, static_cast<std::uint16_t>(i + 1)});
         }
         EXPECT_EQ(sprite.outlineTriangles, fan) << shape.what;

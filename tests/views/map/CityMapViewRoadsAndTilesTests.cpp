@@ -163,7 +163,8 @@ TEST_F(CityMapViewFixture, EgoisticWallsAndTheCityEntryAtTheEdge) {
 }
 
 // Cell updates recompute only the views within reach of the changed cell, and give the looks a
-// full pass gives, on random maps.
+// full pass gives, on random maps of roads, walls of two types (their rules are egoistic) and city
+// entries at the edge.
 TEST_F(CityMapViewFixture, CellUpdatesGiveTheLooksOfAFullPass) {
     CityMapView& town = MakeMapView(Sector::Town);
     Load(MakeMap(Sector::Town), {});
@@ -178,7 +179,14 @@ TEST_F(CityMapViewFixture, CellUpdatesGiveTheLooksOfAFullPass) {
         if (town.RoadGrid()->GetRoad(cell) != nullptr) {
             continue;
         }
-        Add(Model(id, Kind::Road, cell, 6));
+        const std::uint32_t kind = next() % 4;
+        const auto model = kind == 3   ? Model(id, Kind::Walls, cell, 9)
+                           : kind == 2 ? Model(id, Kind::Walls, cell, 8)
+                                       : Model(id, Kind::Road, cell, 6);
+        if (kind == 0 && (cell.x == 0 || cell.y == 0)) {
+            model->level = 200;
+        }
+        Add(model);
     }
     for (MapObjectView* view : town.Objects()) {
         masks.emplace_back(view->MapId()->Value(), As<CountingRoadView>(view)->NewRoadTileType());
