@@ -56,6 +56,7 @@ OrderDeskPanelLogic::~OrderDeskPanelLogic() {
 void OrderDeskPanelLogic::Inject(ioc::Injector& in) {
     in(jGameManager)(jOrderDeskService)(jMapObjectsData)(jShowWindowSignal)(jSignalSendOrder)(jSignalSkipOrder);
     in(jSkipTimerHelper)(jSignalDisplayOrderFirst)(jTranslationTable)(jFrameHooks)(jQueltAnalytics);
+    in.IfBound(jIconProvider);
 }
 
 std::string OrderDeskPanelLogic::Localize(std::string_view key) const {
@@ -299,6 +300,7 @@ void OrderDeskPanelLogic::FillRequirements(OrderView& card, OrderDeskSlotData& o
         if (requirement == nullptr) {
             continue;
         }
+        OrderCardPools::SetRequirementIcon(*requirement, jIconProvider, item->Id, item->Level);
         requirement->SetQuantity(static_cast<int>(candidates.size()), item->Amount);
         requirement->MapBuilding = jMapObjectsData->GetMapObjectData<MapBuilding>(item->Id, item->Level);
         m_cardConnections += requirement->OpenInfoPanelAction().AddListener(
@@ -333,6 +335,7 @@ void OrderDeskPanelLogic::FillRewards(OrderView& card, const OrderDeskSlotData& 
         if (item == nullptr) {
             continue;
         }
+        m_pools.PlaceRewardIcon(*item, jIconProvider, *reward);
         item->SetQuantity(std::to_string(reward->Amount));
         if (reward->Id == kEnlargedRewardId) {
             item->AdjustImageTransform();
@@ -376,6 +379,7 @@ void OrderDeskPanelLogic::FillRewardsSpecial(OrderView& card, const OrderDeskSlo
         shown.push_back(reward->Id);
         engine::GameObject* made = m_pools.TakeRewardItem(card);
         if (auto* item = made != nullptr ? made->GetComponent<ShipRewardItem>() : nullptr) {
+            m_pools.PlaceRewardIcon(*item, jIconProvider, *reward);
             item->DisableQuantity();
         }
     }

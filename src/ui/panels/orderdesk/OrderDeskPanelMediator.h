@@ -23,6 +23,7 @@ class TranslationTable;
 namespace fd {
 
 class IGameManager;
+class IIconProvider;
 class IMapObjectsData;
 class IOrderDeskService;
 class IQueltAnalytics;
@@ -69,6 +70,7 @@ public:
     SignalDisplayOrderFirst* jSignalDisplayOrderFirst = nullptr;
     localization::TranslationTable* jTranslationTable = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
+    IIconProvider* jIconProvider = nullptr;
 
     virtual OrderDeskType DeskType() const = 0;
     virtual OrderDeskPanelViewBase* DeskView() const = 0;
