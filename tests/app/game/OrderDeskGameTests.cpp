@@ -50,6 +50,7 @@
 #include "ui/panels/orderdesk/OrderDeskPanelView.h"
 #include "ui/panels/orderdesk/OrderView.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
 
@@ -715,6 +716,75 @@ TEST_F(OrderDeskGameTest, TheCardsShowTheIconsOfTheBuildingsAskedForAndOfTheRewa
         ASSERT_TRUE(game->Press(CityPanel()->Close()->GetGameObject()));
         RunFor(1.5);
     }
+}
+
+// A special order on cooldown shows its possible rewards one icon a frame, one per distinct id
+// (the sample's slot 2 may pay a statue or coins: two icons, without amounts); closing the panel
+// in between stops the fill.
+TEST_F(OrderDeskGameTest, ASpecialOrderOnCooldownShowsItsPossibleRewardsOneAFrame) {
+    RemoveTheStatues();
+    service->OpenOrdersPanel(OrderDeskType::City);
+    RunFor(0.5);
+    ASSERT_NE(CardOf(2), nullptr) << game->LogText();
+    const std::size_t before = game->RequestsTo("POST", "/v1/user/orders/send").size();
+    ASSERT_TRUE(game->Press(*CardOf(2)->SendButton()));
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/orders/send", before + 1));
+    const auto rewardsShown = [this] {
+        OrderView* card = CardOf(2);
+        if (card == nullptr || !card->PartActive(OrderView::kTimerFolderSpecial)) {
+            return std::vector<std::string>{};
+        }
+        std::vector<std::string> names;
+        for (ShipRewardItem* item : ActiveItemsOf<ShipRewardItem>(card->RewardsContainer())) {
+            engine::GameObject* container = item->Container();
+            for (std::size_t child = 0; container != nullptr && child < container->ChildCount(); ++child) {
+                if (container->GetChild(child).ActiveSelf()) {
+                    names.push_back(container->GetChild(child).Name());
+                }
+            }
+        }
+        return names;
+    };
+    // Frame by frame from the first icon on.
+    std::vector<std::size_t> counts;
+    for (int frame = 0; frame < 120 && (counts.empty() || counts.back() < 2); ++frame) {
+        game->Tick(1.0f / 60.0f);
+        const std::size_t shown = rewardsShown().size();
+        if (shown > 0) {
+            counts.push_back(shown);
+        }
+    }
+    EXPECT_EQ(counts, (std::vector<std::size_t>{1, 2})) << "one icon a frame";
+    const std::vector<std::string> names = rewardsShown();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].rfind("BuildingIcon", 0), 0u) << names[0];
+    EXPECT_EQ(names[1].rfind("SoftCurrencyIcon", 0), 0u)
+        << names[1] << ": the second coins share the first's id";
+    RunFor(0.5);
+    EXPECT_EQ(rewardsShown().size(), 2u) << "nothing more";
+
+    // A long list of possible rewards, shown again and closed while it fills: the fill stops with
+    // the panel and takes no more items of the card afterwards.
+    ASSERT_TRUE(game->Press(CityPanel()->Close()->GetGameObject()));
+    RunFor(1.5);
+    std::vector<std::shared_ptr<WorthData>> many;
+    for (int id = 1; id <= 400; ++id) {
+        many.push_back(std::make_shared<WorthData>(WorthType::Products, id, 1));
+    }
+    Slot(2)->AllPossibleRewards = many;
+    service->OpenOrdersPanel(OrderDeskType::City);
+    for (int frame = 0; frame < 120 && rewardsShown().empty(); ++frame) {
+        game->Tick(1.0f / 60.0f);
+    }
+    OrderView* card = CardOf(2);
+    ASSERT_NE(card, nullptr);
+    ASSERT_FALSE(ActiveItemsOf<ShipRewardItem>(card->RewardsContainer()).empty());
+    ASSERT_TRUE(game->Press(CityPanel()->Close()->GetGameObject()));
+    RunFor(1.5);
+    ASSERT_TRUE(CityPanel() == nullptr || !CityPanel()->Visible());
+    EXPECT_TRUE(ActiveItemsOf<ShipRewardItem>(card->RewardsContainer()).empty()) << "cleared with the panel";
+    RunFor(5.0);
+    EXPECT_TRUE(ActiveItemsOf<ShipRewardItem>(card->RewardsContainer()).empty()) << "the fill stopped";
 }
 
 // The buildings the orders on show ask for carry an order icon each, following their views; a long
