@@ -20,6 +20,7 @@ class SignalOnQuestAchive;
 class SignalOnQuestCompleted;
 class SignalOnQuestCompletedOnServer;
 class SignalOnQuestFailed;
+class QuestAchievedSignal;
 
 // One task given to the player: unlock conditions that make it available, achieve conditions
 // that finish it, award actions paid out when it is collected, and what the UI shows of it.
@@ -31,7 +32,6 @@ class IQuest {
 public:
     using ConditionList = std::vector<std::shared_ptr<ICondition>>;
     using AwardList = std::vector<std::shared_ptr<IAwardAction>>;
-    using AchievedCallback = std::function<void(const std::shared_ptr<IQuest>&)>;
 
     IQuest() = default;
     IQuest(const IQuest&) = delete;
@@ -68,9 +68,9 @@ public:
     // Available or in progress.
     virtual bool IsActive() const = 0;
     virtual const std::string& Name() const = 0;
-    // Called on each report of an achieve condition while the quest is in progress.
-    virtual const AchievedCallback& QuestAchieved() const = 0;
-    virtual void QuestAchieved(AchievedCallback value) = 0;
+    // Raised with the quest on each report of an achieve condition while the quest is in
+    // progress; any number of listeners may hear it.
+    virtual QuestAchievedSignal& QuestAchieved() = 0;
 
     virtual void InitServerData() = 0;
     virtual void InitFromPrototype(const IQuest& prototype) = 0;

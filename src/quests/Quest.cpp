@@ -260,9 +260,7 @@ void Quest::OnAchieveConditionStateChanged(ICondition* /*condition*/) {
     const bool allAchieved =
         std::all_of(m_achiveConditionsStates.begin(), m_achiveConditionsStates.end(),
                     [](const std::shared_ptr<ICondition>& state) { return state->IsAchived(); });
-    if (m_questAchieved) {
-        m_questAchieved(Self());
-    }
+    m_questAchieved.Dispatch(Self());
     if (allAchieved) {
         VerifyQuestFinished();
     }

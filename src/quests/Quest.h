@@ -10,6 +10,7 @@
 #include "quests/DialogsData.h"
 #include "quests/IQuest.h"
 #include "quests/QuestServices.h"
+#include "quests/QuestSignals.h"
 
 namespace fd {
 
@@ -65,8 +66,7 @@ public:
 
     bool IsActive() const override;
     const std::string& Name() const override { return m_name; }
-    const AchievedCallback& QuestAchieved() const override { return m_questAchieved; }
-    void QuestAchieved(AchievedCallback value) override { m_questAchieved = std::move(value); }
+    QuestAchievedSignal& QuestAchieved() override { return m_questAchieved; }
 
     void InitServerData() override;
     void InitFromPrototype(const IQuest& prototype) override;
@@ -106,7 +106,7 @@ private:
     int m_questId = 0;
     fd::QuestType m_questType = fd::QuestType::None;
     std::string m_name;
-    AchievedCallback m_questAchieved;
+    QuestAchievedSignal m_questAchieved;
     QuestAvatar m_artId = QuestAvatar::Default;
     int m_characterId = 0;
     BusinessSectorsTypes m_businessSector = BusinessSectorsTypes::Global;

@@ -18,6 +18,9 @@ class WorthData;
 class SignalOnQuestUnlock : public signals::Signal<std::shared_ptr<IQuest>> {};
 // A quest turned InProgress.
 class SignalOnQuestStart : public signals::Signal<std::shared_ptr<IQuest>> {};
+// One quest's own signal: one of its achieve conditions reported a change while the quest is in
+// progress (IQuest::QuestAchieved), with the quest.
+class QuestAchievedSignal : public signals::Signal<std::shared_ptr<IQuest>> {};
 // A quest's achieve conditions are all met.
 class SignalOnQuestAchive : public signals::Signal<std::shared_ptr<IQuest>> {};
 // A quest was collected.

@@ -123,6 +123,28 @@ INSTANTIATE_TEST_SUITE_P(States, QuestPairingTest,
                              return std::string(row.param.name);
                          });
 
+// A report of an achieve condition while the quest is in progress reaches every listener of the
+// quest's own signal, each once, before the quest turns achieved.
+TEST(QuestAchievedTest, EveryListenerHearsTheConditionReport) {
+    QuestContext quests;
+    const auto quest =
+        quests.Restore(static_cast<int>(UserQuestStates::InProgress), json::array({Condition(1, 70, 3)}));
+    ASSERT_EQ(quest->QuestState(), UserQuestStates::InProgress);
+    std::vector<UserQuestStates> first;
+    int second = 0;
+    const signals::ScopedConnection one = quest->QuestAchieved().AddListener(
+        [&first](const std::shared_ptr<IQuest>& heard) { first.push_back(heard->QuestState()); });
+    const signals::ScopedConnection two =
+        quest->QuestAchieved().AddListener([&second](const std::shared_ptr<IQuest>&) { ++second; });
+
+    quest->AchiveConditionsStates().front()->IsAchived(true);
+    EXPECT_EQ(first, std::vector<UserQuestStates>{UserQuestStates::InProgress});
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(quest->QuestState(), UserQuestStates::Achived);
+    quest->AchiveConditionsStates().front()->IsAchived(true);
+    EXPECT_EQ(second, 1) << "an achieved quest reports nothing more";
+}
+
 class QuestCollectTest : public ::testing::TestWithParam<UserQuestStates> {};
 
 // Only an achieved quest is collected: in any other state both collect forms log a warning, keep

@@ -194,6 +194,8 @@ public:
     const fd::SplitConfig& GetSplitConfig() const override { return m_getSplitConfig; }
     std::shared_ptr<MapCharacterData> CharacterOrderData() const override { return {}; }
     std::shared_ptr<IQuest> QuestData() const override { return {}; }
+    void QuestData(std::shared_ptr<IQuest>) override {}
+    signals::Signal<>& QuestUpdate() override { return m_questUpdate; }
     bool IsBlockedOrder() const override { return {}; }
     void IsBlockedOrder(bool) override {}
     std::vector<std::shared_ptr<CitizenGift>> AvailableGifts() const override { return {}; }
@@ -232,6 +234,7 @@ private:
     Price m_costPrice{};
     fd::SplitConfig m_getSplitConfig{};
     signals::Signal<> m_citizenGiftChanged{};
+    signals::Signal<> m_questUpdate{};
 };
 
 // A catalogue of the entries a test puts in `entries` by (type id, level).

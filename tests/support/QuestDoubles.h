@@ -51,8 +51,7 @@ public:
         return m_state == UserQuestStates::Avaliable || m_state == UserQuestStates::InProgress;
     }
     const std::string& Name() const override { return m_name; }
-    const AchievedCallback& QuestAchieved() const override { return m_achieved; }
-    void QuestAchieved(AchievedCallback value) override { m_achieved = std::move(value); }
+    QuestAchievedSignal& QuestAchieved() override { return m_achieved; }
 
     void InitServerData() override {}
     void InitFromPrototype(const IQuest&) override {}
@@ -73,7 +72,7 @@ private:
     ConditionList m_conditions;
     std::shared_ptr<AwardList> m_awards;
     std::string m_name;
-    AchievedCallback m_achieved;
+    QuestAchievedSignal m_achieved;
     fd::SignalOnQuestUnlock m_unlock;
     fd::SignalOnQuestStart m_start;
     fd::SignalOnQuestAchive m_achive;

@@ -143,6 +143,11 @@ bool MapBuilding::IsFunctional() const {
            (!IsNeedRoad() || IsConnectedToGeneralRoad());
 }
 
+void MapBuilding::QuestData(std::shared_ptr<IQuest> value) {
+    m_questData = std::move(value);
+    m_questUpdate.Dispatch();
+}
+
 void MapBuilding::AvailableGifts(std::vector<std::shared_ptr<CitizenGift>> value) {
     m_citizenGifts = std::move(value);
     m_citizenGiftChanged.Dispatch();

@@ -59,13 +59,13 @@ public:
     // Character and gifts.
     std::shared_ptr<MapCharacterData> CharacterOrderData() const override { return m_characterOrderData; }
     std::shared_ptr<IQuest> QuestData() const override { return m_questData; }
+    void QuestData(std::shared_ptr<IQuest> value) override;
+    signals::Signal<>& QuestUpdate() override { return m_questUpdate; }
     bool IsBlockedOrder() const override { return m_isBlockedOrder; }
     void IsBlockedOrder(bool value) override { m_isBlockedOrder = value; }
     std::vector<std::shared_ptr<CitizenGift>> AvailableGifts() const override { return m_citizenGifts; }
     void AvailableGifts(std::vector<std::shared_ptr<CitizenGift>> value) override;
     signals::Signal<>& CitizenGiftChanged() override { return m_citizenGiftChanged; }
-    // Raised when QuestData was refreshed.
-    std::function<void()> QuestUpdate;
     // The name of the tied character.
     std::string CharacterName;
     // Nothing in the building models sets it.
@@ -160,6 +160,7 @@ private:
     bool m_discoverable = false;
     std::shared_ptr<MapCharacterData> m_characterOrderData;
     std::shared_ptr<IQuest> m_questData;
+    signals::Signal<> m_questUpdate;
     bool m_collectReady = false;
     bool m_isBlockedOrder = false;
     signals::Signal<> m_citizenGiftChanged;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 namespace fd {
+
+class IMapBuilding;
 
 // The view of a walking map character as far as the boosters and the quests use it: the boost
 // effect and the character it shows.
@@ -15,6 +19,8 @@ public:
     virtual void PlayFx(bool enable) = 0;
     // The id of the character it shows.
     virtual int CharacterId() const = 0;
+    // The character's map object model; null before the view made one.
+    virtual std::shared_ptr<IMapBuilding> CharacterBuilding() const { return nullptr; }
 };
 
 }  // namespace fd

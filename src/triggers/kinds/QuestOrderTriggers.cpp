@@ -3,7 +3,10 @@
 
 #include "city/map/TimerSignals.h"
 #include "city/mapobjects/OrderSignals.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/citylife/CityLifeSignals.h"
+#include "contracts/citylife/IMapCharacterService.h"
+#include "contracts/citylife/IMapCharacterView.h"
 #include "contracts/player/OrderDeskRecords.h"
 #include "contracts/quests/QuestTypes.h"
 #include "contracts/trade/orderdesk/IOrderDeskService.h"
@@ -13,6 +16,7 @@
 #include "contracts/ui/framework/IPanelViewKinds.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "data/tutorial/TutorialData.h"
+#include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/IQuest.h"
 #include "quests/IQuestsService.h"
@@ -232,6 +236,93 @@ private:
     IPanelViewKinds* jPanelViewKinds = nullptr;
     int m_questId = 0;
     signals::ScopedConnection m_panelWait;
+};
+
+// --- The quest of a map character ---
+
+// Waits for progress on whatever quest the map character "value_1" offers: fires when that quest is
+// achieved, or at the first change of one of its achieve conditions. A character without a quest,
+// or whose quest is completed, is watched until it is given its next one. The character is looked
+// up at every activation; the quest it was watching and whether it reported survive deactivation.
+class AnyQuestAchievedTrigger final : public ConditionTrigger {
+public:
+    void Inject(ioc::Injector& in) {
+        ConditionTrigger::Inject(in);
+        in.IfBound(jMapCharacterService);
+    }
+
+    int TargetCharacterId = 0;
+    std::shared_ptr<IQuest> TargetQuest;
+
+    bool IsCompleted() override {
+        return TargetQuest != nullptr &&
+               (TargetQuest->QuestState() == UserQuestStates::Achived || m_targetQuestIsAchieved);
+    }
+
+protected:
+    void InitServerData() override { TargetCharacterId = IntParam("value_1"); }
+    void OnActivate() override {
+        IMapCharacterView* const view = jMapCharacterService != nullptr
+                                            ? jMapCharacterService->GetObjectView(TargetCharacterId)
+                                            : nullptr;
+        m_targetCharacter = view != nullptr ? view->CharacterBuilding() : nullptr;
+        if (m_targetCharacter == nullptr) {
+            engine::Log::Error("Can not find target for trigger");
+            return;
+        }
+        const std::shared_ptr<IQuest> quest = m_targetCharacter->QuestData();
+        if (quest == nullptr || quest->QuestState() == UserQuestStates::Completed) {
+            m_questUpdate = m_targetCharacter->QuestUpdate().AddListener([this] { OnQuestUpdate(); });
+            return;
+        }
+        WatchQuest(quest);
+    }
+    void IsCompleteOnActivate() override {
+        if (TargetQuest != nullptr && TargetQuest->QuestState() == UserQuestStates::Achived) {
+            PushHintTriggeredEvent();
+        }
+    }
+    void OnDeactivate() override {
+        m_questUpdate.Disconnect();
+        m_questAchieved.Disconnect();
+        m_targetCharacter = nullptr;
+        ConditionTrigger::OnDeactivate();
+    }
+
+private:
+    // Keeps the quest; an achieved one fires (at activation, through IsCompleteOnActivate), any
+    // other is listened to.
+    void WatchQuest(const std::shared_ptr<IQuest>& quest) {
+        TargetQuest = quest;
+        if (quest->QuestState() != UserQuestStates::Achived) {
+            m_questAchieved = quest->QuestAchieved().AddListener(
+                [this](const std::shared_ptr<IQuest>&) { OnQuestAchieved(); });
+        }
+    }
+    void OnQuestUpdate() {
+        const std::shared_ptr<IQuest> quest = m_targetCharacter->QuestData();
+        // Still no quest, or the same completed one: keep waiting for the next.
+        if (quest == nullptr || quest->QuestState() == UserQuestStates::Completed) {
+            return;
+        }
+        m_questUpdate.Disconnect();
+        WatchQuest(quest);
+        if (quest->QuestState() == UserQuestStates::Achived) {
+            PushHintTriggeredEvent();
+        }
+    }
+    void OnQuestAchieved() {
+        m_questAchieved.Disconnect();
+        m_questUpdate.Disconnect();
+        m_targetQuestIsAchieved = true;
+        PushHintTriggeredEvent();
+    }
+
+    IMapCharacterService* jMapCharacterService = nullptr;
+    std::shared_ptr<IMapBuilding> m_targetCharacter;
+    bool m_targetQuestIsAchieved = false;
+    signals::ScopedConnection m_questUpdate;
+    signals::ScopedConnection m_questAchieved;
 };
 
 // --- Orders ---
@@ -470,6 +561,7 @@ constexpr TriggerKind kQuestOrderTriggerKinds[] = {
     TriggerKind{ConditionTypes{101}, "QuestCompletedByIdTrigger", &MakeTrigger<QuestCompletedByIdTrigger>},
     TriggerKind{ConditionTypes{104}, "CertainQuestAchievedByIdTrigger",
                 &MakeTrigger<CertainQuestAchievedByIdTrigger>},
+    TriggerKind{ConditionTypes{105}, "AnyQuestAchievedTrigger", &MakeTrigger<AnyQuestAchievedTrigger>},
     TriggerKind{ConditionTypes{108}, "CompletePromptConditionTrigger",
                 &MakeTrigger<CompletePromptConditionTrigger>},
     TriggerKind{ConditionTypes{120}, "CompleteTimerByIdTrigger", &MakeTrigger<CompleteTimerByIdTrigger>},

@@ -8,6 +8,10 @@
 #include "contracts/city/mapobjects/ICharacterMapObject.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/citylife/BubbleSignals.h"
+#include "contracts/data/conditions/ConditionData.h"
+#include "contracts/triggers/ConditionTriggeredSignal.h"
+#include "contracts/triggers/IConditionTrigger.h"
+#include "contracts/triggers/ITriggersService.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/panels/ISeaportOrdersPanelView.h"
 #include "support/ScriptedTap.h"
@@ -127,6 +131,33 @@ TEST_F(MapCharacterGameTest, ATapOnTheCaptainWithoutAReadyOrderOnlySaysHello) {
     ASSERT_NO_FATAL_FAILURE(TapCharacter(kCaptain));
     EXPECT_FALSE(OrdersPanelOpen());
     EXPECT_EQ(hellos.size(), 1u);
+}
+
+// The character-quest trigger kind is made by the game's triggers service; the captain's view hands
+// out its building model, but the game binds no map character service yet, so the kind finds no
+// character: it says so at activation and fires nothing.
+TEST_F(MapCharacterGameTest, TheCharacterQuestTriggerLooksForTheCharacterThroughTheCharacterService) {
+    MapCharacterView* captain = Character(kCaptain);
+    ASSERT_NE(captain, nullptr);
+    ASSERT_NE(captain->CharacterModel(), nullptr);
+    EXPECT_EQ(captain->CharacterBuilding(), captain->CharacterModel());
+
+    int fired = 0;
+    const signals::ScopedConnection heard = game->Get<ConditionTriggeredSignal>()->AddListener(
+        [&fired](const std::shared_ptr<IConditionTrigger>&) { ++fired; });
+    ConditionData data;
+    data.ConditionId = 1;
+    data.ConditionType = static_cast<ConditionTypes>(105);
+    data.ServerParams.push_back({"value_1", std::to_string(kCaptain)});
+    const auto trigger =
+        game->Get<ITriggersService>()->CreateConditionTrigger(data, ConditionSource::Tutorial);
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->ClassName(), "AnyQuestAchievedTrigger");
+    trigger->Activate();
+    EXPECT_TRUE(game->Logged("Can not find target for trigger"));
+    EXPECT_EQ(fired, 0);
+    EXPECT_FALSE(trigger->IsCompleted());
+    trigger->Deactivate();
 }
 
 }  // namespace map_character_game_tests

@@ -19,6 +19,7 @@
 #include "contracts/trade/orderdesk/IOrderDesk.h"
 #include "contracts/trade/orderdesk/IOrderDeskService.h"
 #include "contracts/trade/orderdesk/SlotInfo.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/SkipTimerPopupSettings.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
@@ -32,6 +33,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IOrderDeskData.h"
 #include "support/FrameClock.h"
@@ -39,12 +41,16 @@
 #include "support/QuietPopupManager.h"
 #include "support/WholeGame.h"
 #include "trade/orderdesk/OrderDeskService.h"
+#include "ui/framework/widgets/RewardsContainer.h"
 #include "ui/hud/panels/ShipNotificationButtonView.h"
 #include "ui/hud/worldspace/OrderMapObjectIconView.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
+#include "ui/panels/items/OrderItem.h"
+#include "ui/panels/items/ShipRewardItem.h"
 #include "ui/panels/orderdesk/OrderDeskPanelView.h"
 #include "ui/panels/orderdesk/OrderView.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
 
@@ -619,6 +625,166 @@ TEST_F(OrderDeskGameTest, ACooldownWithASecondOrLessLeftShowsTheLiveOrder) {
     EXPECT_GT(timeLeft(), 0.0f);
     EXPECT_FALSE(CardOf(2)->PartActive(OrderView::kTimerFolderSpecial));
     EXPECT_TRUE(CardOf(2)->PartActive(OrderView::kClaimableBg)) << "the claim offered";
+}
+
+// The active children of an object that carry a component T, in order.
+template <typename T>
+std::vector<T*> ActiveItemsOf(engine::GameObject* parent) {
+    std::vector<T*> items;
+    for (std::size_t index = 0; parent != nullptr && index < parent->ChildCount(); ++index) {
+        engine::GameObject& child = parent->GetChild(index);
+        if (auto* item = child.GetComponent<T>(); item != nullptr && child.ActiveSelf()) {
+            items.push_back(item);
+        }
+    }
+    return items;
+}
+
+// A card's requirement items show the sprite of the first image of the building's icon, and its
+// reward items hold the reward's icon in their container; shown again, the card takes the same
+// icons from the pool instead of making new ones.
+TEST_F(OrderDeskGameTest, TheCardsShowTheIconsOfTheBuildingsAskedForAndOfTheRewards) {
+    const auto icons = game->Get<IIconProvider>();
+    ASSERT_NE(icons, nullptr);
+    ASSERT_NE(icons->Rewards(), nullptr) << "the sample ships its icons";
+    const std::shared_ptr<OrderDeskSlotData> slot = Slot(2);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_FALSE(slot->CurrentRequirements.empty());
+    ASSERT_FALSE(slot->CurrentRewards.empty());
+
+    // The sample's building icons are placeholders whose image has no sprite yet: give them one.
+    for (const auto& asked : slot->CurrentRequirements) {
+        const engine::GameObject* icon = icons->GetBuildingView(asked->Id, asked->Level);
+        ASSERT_NE(icon, nullptr) << "building " << asked->Id;
+        auto* art = const_cast<engine::GameObject*>(icon)->GetComponentInChildren<ui::Image>(true);
+        ASSERT_NE(art, nullptr);
+        ui::Sprite sprite;
+        sprite.name = "BuildingArt";
+        art->SetSprite(sprite);
+    }
+
+    std::size_t madeIcons = 0;
+    for (int shown = 0; shown < 2; ++shown) {
+        service->OpenOrdersPanel(OrderDeskType::City);
+        RunFor(0.5);
+        OrderView* card = CardOf(2);
+        ASSERT_NE(card, nullptr) << game->LogText();
+
+        const std::vector<OrderItem*> requirements = ActiveItemsOf<OrderItem>(card->RequirementsContainer());
+        ASSERT_EQ(requirements.size(), slot->CurrentRequirements.size());
+        for (std::size_t index = 0; index < requirements.size(); ++index) {
+            engine::GameObject* shownIcon =
+                ui::FindDescendant(requirements[index]->GetGameObject(), OrderItem::kIcon);
+            const auto* image = shownIcon != nullptr ? shownIcon->GetComponent<ui::Image>() : nullptr;
+            ASSERT_NE(image, nullptr);
+            ASSERT_TRUE(image->GetSprite().has_value()) << "requirement " << index;
+            EXPECT_EQ(image->GetSprite()->name, "BuildingArt") << "requirement " << index;
+        }
+
+        const std::vector<ShipRewardItem*> rewards = ActiveItemsOf<ShipRewardItem>(card->RewardsContainer());
+        ASSERT_EQ(rewards.size(), slot->CurrentRewards.size());
+        for (std::size_t index = 0; index < rewards.size(); ++index) {
+            const engine::GameObject* original = icons->Rewards()->GetView(*slot->CurrentRewards[index]);
+            ASSERT_NE(original, nullptr) << "reward " << index;
+            engine::GameObject* container = rewards[index]->Container();
+            ASSERT_NE(container, nullptr);
+            std::vector<std::string> active;
+            for (std::size_t child = 0; child < container->ChildCount(); ++child) {
+                if (container->GetChild(child).ActiveSelf()) {
+                    active.push_back(container->GetChild(child).Name());
+                }
+            }
+            ASSERT_EQ(active.size(), 1u) << "reward " << index;
+            EXPECT_EQ(active[0].rfind(original->Name(), 0), 0u) << active[0] << " for " << original->Name();
+        }
+        // Every icon the panel's reward items hold, shown or put away.
+        std::size_t children = 0;
+        for (OrderView* any : Cards()) {
+            for (std::size_t index = 0;
+                 any->RewardsContainer() != nullptr && index < any->RewardsContainer()->ChildCount();
+                 ++index) {
+                auto* item = any->RewardsContainer()->GetChild(index).GetComponent<ShipRewardItem>();
+                children +=
+                    item != nullptr && item->Container() != nullptr ? item->Container()->ChildCount() : 0;
+            }
+        }
+        if (shown == 0) {
+            madeIcons = children;
+        } else {
+            EXPECT_EQ(children, madeIcons) << "the icons come back from the pool";
+        }
+        ASSERT_TRUE(game->Press(CityPanel()->Close()->GetGameObject()));
+        RunFor(1.5);
+    }
+}
+
+// A special order on cooldown shows its possible rewards one icon a frame, one per distinct id
+// (the sample's slot 2 may pay a statue or coins: two icons, without amounts); closing the panel
+// in between stops the fill.
+TEST_F(OrderDeskGameTest, ASpecialOrderOnCooldownShowsItsPossibleRewardsOneAFrame) {
+    RemoveTheStatues();
+    service->OpenOrdersPanel(OrderDeskType::City);
+    RunFor(0.5);
+    ASSERT_NE(CardOf(2), nullptr) << game->LogText();
+    const std::size_t before = game->RequestsTo("POST", "/v1/user/orders/send").size();
+    ASSERT_TRUE(game->Press(*CardOf(2)->SendButton()));
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/orders/send", before + 1));
+    const auto rewardsShown = [this] {
+        OrderView* card = CardOf(2);
+        if (card == nullptr || !card->PartActive(OrderView::kTimerFolderSpecial)) {
+            return std::vector<std::string>{};
+        }
+        std::vector<std::string> names;
+        for (ShipRewardItem* item : ActiveItemsOf<ShipRewardItem>(card->RewardsContainer())) {
+            engine::GameObject* container = item->Container();
+            for (std::size_t child = 0; container != nullptr && child < container->ChildCount(); ++child) {
+                if (container->GetChild(child).ActiveSelf()) {
+                    names.push_back(container->GetChild(child).Name());
+                }
+            }
+        }
+        return names;
+    };
+    // Frame by frame from the first icon on.
+    std::vector<std::size_t> counts;
+    for (int frame = 0; frame < 120 && (counts.empty() || counts.back() < 2); ++frame) {
+        game->Tick(1.0f / 60.0f);
+        const std::size_t shown = rewardsShown().size();
+        if (shown > 0) {
+            counts.push_back(shown);
+        }
+    }
+    EXPECT_EQ(counts, (std::vector<std::size_t>{1, 2})) << "one icon a frame";
+    const std::vector<std::string> names = rewardsShown();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].rfind("BuildingIcon", 0), 0u) << names[0];
+    EXPECT_EQ(names[1].rfind("SoftCurrencyIcon", 0), 0u)
+        << names[1] << ": the second coins share the first's id";
+    RunFor(0.5);
+    EXPECT_EQ(rewardsShown().size(), 2u) << "nothing more";
+
+    // A long list of possible rewards, shown again and closed while it fills: the fill stops with
+    // the panel and takes no more items of the card afterwards.
+    ASSERT_TRUE(game->Press(CityPanel()->Close()->GetGameObject()));
+    RunFor(1.5);
+    std::vector<std::shared_ptr<WorthData>> many;
+    for (int id = 1; id <= 400; ++id) {
+        many.push_back(std::make_shared<WorthData>(WorthType::Products, id, 1));
+    }
+    Slot(2)->AllPossibleRewards = many;
+    service->OpenOrdersPanel(OrderDeskType::City);
+    for (int frame = 0; frame < 120 && rewardsShown().empty(); ++frame) {
+        game->Tick(1.0f / 60.0f);
+    }
+    OrderView* card = CardOf(2);
+    ASSERT_NE(card, nullptr);
+    ASSERT_FALSE(ActiveItemsOf<ShipRewardItem>(card->RewardsContainer()).empty());
+    ASSERT_TRUE(game->Press(CityPanel()->Close()->GetGameObject()));
+    RunFor(1.5);
+    ASSERT_TRUE(CityPanel() == nullptr || !CityPanel()->Visible());
+    EXPECT_TRUE(ActiveItemsOf<ShipRewardItem>(card->RewardsContainer()).empty()) << "cleared with the panel";
+    RunFor(5.0);
+    EXPECT_TRUE(ActiveItemsOf<ShipRewardItem>(card->RewardsContainer()).empty()) << "the fill stopped";
 }
 
 // The buildings the orders on show ask for carry an order icon each, following their views; a long

@@ -14,6 +14,7 @@
 #include "contracts/player/OrderDeskRecords.h"
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/trade/seaport/ISeaportService.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/panels/ISeaportOrdersPanelView.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ISkipTimerHelper.h"
@@ -22,12 +23,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiQueries.h"
 #include "support/FrameClock.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "trade/seaport/SeaportService.h"
+#include "ui/framework/widgets/RewardsContainer.h"
 #include "ui/panels/items/OrderItem.h"
+#include "ui/panels/items/ShipRewardItem.h"
 #include "ui/panels/orderdesk/OrderView.h"
 #include "ui/panels/seaport/SeaportOrdersPanelMediator.h"
 #include "ui/panels/seaport/SeaportOrdersPanelView.h"
@@ -481,6 +485,73 @@ TEST_F(SeaportGameTest, TheOrdersPanelSortsReadyNothingMetAndAway) {
 // A requirement of 3 with 4 such buildings shows 3/3, and a press on send gives up the first 3
 // only: the request carries their cells, the card turns to the ShipTimer cooldown, the rewards
 // come once and the completed order is reported with the order's id.
+// A ship order's card shows the sprite of the first image of each asked building's icon and holds
+// each reward's icon in its reward item.
+TEST_F(SeaportGameTest, TheCardsShowTheIconsOfTheBuildingsAskedForAndOfTheRewards) {
+    const auto icons = game->Get<IIconProvider>();
+    ASSERT_NE(icons, nullptr);
+    ASSERT_NE(icons->Rewards(), nullptr) << "the sample ships its icons";
+    const std::shared_ptr<ShipOrder> order = service->ShipById(1)->ActiveOrder;
+    ASSERT_NE(order, nullptr);
+    // The sample's building icons are placeholders whose image has no sprite yet: give them one.
+    for (const auto& asked : order->Requirements) {
+        const engine::GameObject* icon = icons->GetBuildingView(asked->BuildingId, asked->BuildingLevel);
+        ASSERT_NE(icon, nullptr) << "building " << asked->BuildingId;
+        auto* art = const_cast<engine::GameObject*>(icon)->GetComponentInChildren<ui::Image>(true);
+        ASSERT_NE(art, nullptr);
+        ui::Sprite sprite;
+        sprite.name = "BuildingArt";
+        art->SetSprite(sprite);
+    }
+    OpenPanel();
+    OrderView* card = CardOf(1);
+    ASSERT_NE(card, nullptr) << game->LogText();
+
+    std::vector<OrderItem*> requirements;
+    for (std::size_t index = 0; index < card->RequirementsContainer()->ChildCount(); ++index) {
+        engine::GameObject& child = card->RequirementsContainer()->GetChild(index);
+        if (auto* item = child.GetComponent<OrderItem>(); item != nullptr && child.ActiveSelf()) {
+            requirements.push_back(item);
+        }
+    }
+    ASSERT_EQ(requirements.size(), order->Requirements.size());
+    for (std::size_t index = 0; index < requirements.size(); ++index) {
+        engine::GameObject* shown =
+            ui::FindDescendant(requirements[index]->GetGameObject(), OrderItem::kIcon);
+        const auto* image = shown != nullptr ? shown->GetComponent<ui::Image>() : nullptr;
+        ASSERT_TRUE(image != nullptr && image->GetSprite().has_value()) << "requirement " << index;
+        EXPECT_EQ(image->GetSprite()->name, "BuildingArt") << "requirement " << index;
+    }
+
+    std::vector<const engine::GameObject*> wanted;
+    for (const auto& reward : order->Rewards) {
+        if (reward != nullptr && !reward->IgnoreReward) {
+            wanted.push_back(icons->Rewards()->GetView(*reward));
+        }
+    }
+    std::vector<ShipRewardItem*> rewards;
+    for (std::size_t index = 0; index < card->RewardsContainer()->ChildCount(); ++index) {
+        engine::GameObject& child = card->RewardsContainer()->GetChild(index);
+        if (auto* item = child.GetComponent<ShipRewardItem>(); item != nullptr && child.ActiveSelf()) {
+            rewards.push_back(item);
+        }
+    }
+    ASSERT_EQ(rewards.size(), wanted.size());
+    for (std::size_t index = 0; index < rewards.size(); ++index) {
+        ASSERT_NE(wanted[index], nullptr) << "reward " << index;
+        engine::GameObject* container = rewards[index]->Container();
+        ASSERT_NE(container, nullptr);
+        std::vector<std::string> active;
+        for (std::size_t child = 0; child < container->ChildCount(); ++child) {
+            if (container->GetChild(child).ActiveSelf()) {
+                active.push_back(container->GetChild(child).Name());
+            }
+        }
+        ASSERT_EQ(active.size(), 1u) << "reward " << index;
+        EXPECT_EQ(active[0].rfind(wanted[index]->Name(), 0), 0u) << active[0];
+    }
+}
+
 TEST_F(SeaportGameTest, ThePanelSendsAReadyOrderWithTheFirstBuildingsFound) {
     const std::vector<std::shared_ptr<IMapObject>> houses = AskForHouses(3, 4);
     ASSERT_EQ(houses.size(), 4u);

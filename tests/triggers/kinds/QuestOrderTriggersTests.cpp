@@ -1,12 +1,16 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "city/map/TimerSignals.h"
+#include "city/mapobjects/MapBuilding.h"
 #include "city/mapobjects/OrderSignals.h"
 #include "contracts/citylife/CityLifeSignals.h"
+#include "contracts/citylife/IMapCharacterService.h"
+#include "contracts/citylife/IMapCharacterView.h"
 #include "contracts/player/OrderDeskRecords.h"
 #include "contracts/trade/orderdesk/IOrderDeskService.h"
 #include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
@@ -17,10 +21,12 @@
 #include "data/tutorial/TutorialData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "quests/IUserQuestData.h"
 #include "quests/QuestSignals.h"
 #include "quests/QuestsData.h"
+#include "support/LogCounts.h"
 #include "support/QuestDoubles.h"
 #include "triggers/TriggerFixture.h"
 #include "triggers/prompts/CompletePromptSignal.h"
@@ -40,6 +46,7 @@ constexpr int kCheckAnimationState = 72;
 constexpr int kCompleteCharacterOrder = 80;
 constexpr int kQuestCompletedById = 101;
 constexpr int kCertainQuestAchieved = 104;
+constexpr int kAnyQuestAchieved = 105;
 constexpr int kCompletePrompt = 108;
 constexpr int kCompleteTimerById = 120;
 constexpr int kCompleteQuestByType = 129;
@@ -131,6 +138,37 @@ public:
     bool loaded = true;
 };
 
+// A map character's view showing its building model.
+class CharacterViewDouble final : public IMapCharacterView {
+public:
+    CharacterViewDouble(int id, std::shared_ptr<IMapBuilding> building)
+        : m_id(id), m_building(std::move(building)) {}
+    void PlayFx(bool) override {}
+    int CharacterId() const override { return m_id; }
+    std::shared_ptr<IMapBuilding> CharacterBuilding() const override { return m_building; }
+
+private:
+    int m_id;
+    std::shared_ptr<IMapBuilding> m_building;
+};
+
+// The map characters on the map, by id.
+class CharactersDouble final : public IMapCharacterService {
+public:
+    std::optional<CharacterActiveBooster> GetActiveBooster() const override { return std::nullopt; }
+    IMapCharacterView* GetObjectView(int characterId) override {
+        const auto found = views.find(characterId);
+        return found != views.end() ? found->second.get() : nullptr;
+    }
+    void UpdateCharacterAttention(int) override {}
+    void UpdateCharacterData(std::function<void()>) override {}
+    void InitCharacters() override {}
+    bool IsVisibilityCharacter(int) const override { return false; }
+    MapCharacterData::Type GetCharacterTypeById(int) const override { return MapCharacterData::Type::None; }
+
+    std::map<int, std::unique_ptr<CharacterViewDouble>> views;
+};
+
 class QuestCompletedPanelStandIn final
     : public engine::CloneableComponent<QuestCompletedPanelStandIn, UIPanelView>,
       public IQuestCompletedPanelView {
@@ -153,6 +191,7 @@ protected:
             binder.Bind<IOrderDeskService>().ToValue(static_cast<IOrderDeskService&>(desks));
             binder.Bind<IPromptService>().ToValue(static_cast<IPromptService&>(prompts));
             binder.Bind<IGeneralTutorial>().ToValue(static_cast<IGeneralTutorial&>(tutorial));
+            binder.Bind<IMapCharacterService>().ToValue(static_cast<IMapCharacterService&>(characters));
         };
         TriggerFixture::SetUp();
     }
@@ -176,6 +215,7 @@ protected:
     OrderDeskCountsDouble desks;
     PromptsDouble prompts;
     TutorialDouble tutorial;
+    CharactersDouble characters;
 };
 
 // The kinds that look a quest up by id, at activation: a quest no list has counts as done; a
@@ -404,6 +444,152 @@ TEST_F(QuestOrderTriggersTest, AnimationStateWithoutTutorialDataFindsNoEntry) {
     tutorial.loaded = false;
     EXPECT_EQ(Fired(Activated(Condition(kCheckAnimationState, {"51", "0"}))), 1);
     EXPECT_EQ(Fired(Activated(Condition(kCheckAnimationState, {"51", "1"}))), 0);
+}
+
+// What the character-quest kind can meet on the map and what happens next.
+enum class CharacterStep {
+    ConditionChanges,  // the character's current quest reports a change of an achieve condition
+    NoQuestYet,        // the character's quest is refreshed to none
+    SameQuestAgain,    // the character's quest is refreshed to the one it had
+    NextInProgress,    // the character is given a new quest in progress
+    NextAchieved,      // the character is given a new quest already achieved
+};
+
+// The character-quest kind, step by step: a character not on the map, without a quest, with a
+// completed, a running or an achieved quest, and what it is given or reports afterwards.
+TEST_F(QuestOrderTriggersTest, AnyQuestAchievedWaitsForTheCharactersQuest) {
+    using enum CharacterStep;
+    struct Row {
+        const char* name;
+        bool onMap;
+        std::optional<UserQuestStates> quest;
+        std::vector<CharacterStep> steps;
+        int fired;
+        bool completed;
+    };
+    const std::vector<Row> rows = {
+        {"not on the map", false, std::nullopt, {}, 0, false},
+        {"a quest in progress waits", true, UserQuestStates::InProgress, {}, 0, false},
+        {"a quest in progress fires at its first condition change",
+         true,
+         UserQuestStates::InProgress,
+         {ConditionChanges},
+         1,
+         true},
+        {"a second condition change is not heard",
+         true,
+         UserQuestStates::InProgress,
+         {ConditionChanges, ConditionChanges},
+         1,
+         true},
+        {"an achieved quest fires at activation", true, UserQuestStates::Achived, {}, 1, true},
+        {"a completed quest is not watched", true, UserQuestStates::Completed, {ConditionChanges}, 0, false},
+        {"a completed quest refreshed as it was keeps waiting",
+         true,
+         UserQuestStates::Completed,
+         {SameQuestAgain},
+         0,
+         false},
+        {"after a completed quest, the next one in progress waits",
+         true,
+         UserQuestStates::Completed,
+         {NextInProgress},
+         0,
+         false},
+        {"after a completed quest, the next one fires at its condition change",
+         true,
+         UserQuestStates::Completed,
+         {NextInProgress, ConditionChanges},
+         1,
+         true},
+        {"after a completed quest, the next one achieved fires at once",
+         true,
+         UserQuestStates::Completed,
+         {NextAchieved},
+         1,
+         true},
+        {"without a quest, a refresh to none keeps waiting", true, std::nullopt, {NoQuestYet}, 0, false},
+        {"without a quest, the next one achieved fires at once",
+         true,
+         std::nullopt,
+         {NoQuestYet, NextAchieved},
+         1,
+         true},
+        {"an update after the next quest is not heard",
+         true,
+         std::nullopt,
+         {NextAchieved, NextAchieved},
+         1,
+         true},
+    };
+    int characterId = 700;
+    for (const Row& row : rows) {
+        ++characterId;
+        auto building = std::make_shared<MapBuilding>();
+        if (row.quest) {
+            building->QuestData(std::make_shared<QuestStub>(characterId, QuestType::Story, *row.quest));
+        }
+        if (row.onMap) {
+            characters.views[characterId] = std::make_unique<CharacterViewDouble>(characterId, building);
+        }
+        const engine::ScopedLogCapture log;
+        const auto trigger = Activated(Condition(kAnyQuestAchieved, {std::to_string(characterId)}));
+        ASSERT_NE(trigger, nullptr) << row.name;
+        EXPECT_EQ(CountLogged(log, "Can not find target for trigger"), row.onMap ? 0 : 1) << row.name;
+        for (const CharacterStep step : row.steps) {
+            const std::shared_ptr<IQuest> current = building->QuestData();
+            switch (step) {
+                case ConditionChanges:
+                    if (current != nullptr) {
+                        current->QuestAchieved().Dispatch(current);
+                    }
+                    break;
+                case NoQuestYet: building->QuestData(nullptr); break;
+                case SameQuestAgain: building->QuestData(current); break;
+                case NextInProgress:
+                    building->QuestData(
+                        std::make_shared<QuestStub>(1, QuestType::Story, UserQuestStates::InProgress));
+                    break;
+                case NextAchieved:
+                    building->QuestData(
+                        std::make_shared<QuestStub>(2, QuestType::Story, UserQuestStates::Achived));
+                    break;
+            }
+        }
+        EXPECT_EQ(Fired(trigger), row.fired) << row.name;
+        EXPECT_EQ(trigger->IsCompleted(), row.completed) << row.name;
+    }
+}
+
+// Several listeners hear one quest: two triggers on one character both fire at a condition change;
+// a deactivated one hears nothing, and what it learnt survives its deactivation.
+TEST_F(QuestOrderTriggersTest, AnyQuestAchievedSharesTheQuestAndLetsGoWhenDeactivated) {
+    auto building = std::make_shared<MapBuilding>();
+    const auto quest = std::make_shared<QuestStub>(3, QuestType::Story, UserQuestStates::InProgress);
+    building->QuestData(quest);
+    characters.views[40] = std::make_unique<CharacterViewDouble>(40, building);
+    int heardByOthers = 0;
+    const signals::ScopedConnection other = quest->QuestAchieved().AddListener(
+        [&heardByOthers](const std::shared_ptr<IQuest>&) { ++heardByOthers; });
+
+    const auto first = Activated(Condition(kAnyQuestAchieved, {"40"}));
+    const auto second = Activated(Condition(kAnyQuestAchieved, {"40"}, 2));
+    const auto idle = Activated(Condition(kAnyQuestAchieved, {"40"}, 3));
+    idle->Deactivate();
+    quest->QuestAchieved().Dispatch(quest);
+    EXPECT_EQ(Fired(first), 1);
+    EXPECT_EQ(Fired(second), 1);
+    EXPECT_EQ(Fired(idle), 0);
+    EXPECT_EQ(heardByOthers, 1);
+
+    // Deactivated and activated again with the character gone: the kept quest, now achieved,
+    // still fires.
+    first->Deactivate();
+    characters.views.erase(40);
+    quest->QuestState(UserQuestStates::Achived);
+    first->Activate();
+    EXPECT_EQ(Fired(first), 2);
+    EXPECT_TRUE(first->IsCompleted());
 }
 
 }  // namespace quest_order_triggers_tests

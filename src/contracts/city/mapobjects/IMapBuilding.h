@@ -50,6 +50,10 @@ public:
     // Character and gifts.
     virtual std::shared_ptr<MapCharacterData> CharacterOrderData() const = 0;
     virtual std::shared_ptr<IQuest> QuestData() const = 0;
+    // Sets the character's current quest and raises QuestUpdate.
+    virtual void QuestData(std::shared_ptr<IQuest> value) = 0;
+    // Raised when QuestData was refreshed.
+    virtual signals::Signal<>& QuestUpdate() = 0;
     virtual bool IsBlockedOrder() const = 0;
     virtual void IsBlockedOrder(bool value) = 0;
     virtual std::vector<std::shared_ptr<CitizenGift>> AvailableGifts() const = 0;

@@ -1,14 +1,38 @@
 #include "ui/panels/orderdesk/OrderCardPools.h"
 
+#include "contracts/ui/hud/IIconProvider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/widgets/RewardsContainer.h"
+#include "ui/panels/items/OrderItem.h"
+#include "ui/panels/items/ShipRewardItem.h"
 #include "ui/panels/orderdesk/OrderView.h"
+#include "vocabulary/WorthData.h"
 
 namespace fd {
 
-engine::GameObject* OrderCardPools::TakeItem(engine::GameObject& original, engine::GameObject& parent) {
+void OrderCardPools::PlaceRewardIcon(ShipRewardItem& item, const IIconProvider* icons,
+                                     const WorthData& reward) {
+    const RewardsContainer* rewards = icons != nullptr ? icons->Rewards() : nullptr;
+    const engine::GameObject* original = rewards != nullptr ? rewards->GetView(reward) : nullptr;
+    engine::GameObject* container = item.Container();
+    if (original != nullptr && container != nullptr) {
+        TakeItem(*original, *container);
+    }
+}
+
+void OrderCardPools::SetRequirementIcon(OrderItem& item, const IIconProvider* icons, int buildingId,
+                                        int level) {
+    const engine::GameObject* original =
+        icons != nullptr ? icons->GetBuildingView(buildingId, level) : nullptr;
+    const auto* image = original != nullptr ? original->GetComponentInChildren<ui::Image>(true) : nullptr;
+    item.SetSprite(image != nullptr ? image->GetSprite() : std::nullopt);
+}
+
+engine::GameObject* OrderCardPools::TakeItem(const engine::GameObject& original, engine::GameObject& parent) {
     std::vector<engine::ObjectRef<engine::GameObject>>& made = m_items[&original];
     for (const auto& object : made) {
         engine::GameObject* live = object.Get();

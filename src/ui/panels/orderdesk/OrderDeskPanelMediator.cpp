@@ -48,14 +48,24 @@ const char* CooldownName(OrderTimerType type) {
 
 }  // namespace
 
+// A special order's possible rewards on their way to a card, one a frame.
+struct OrderDeskPanelLogic::SpecialRewardsFill {
+    OrderView* card = nullptr;
+    std::vector<std::shared_ptr<WorthData>> rewards;
+    std::size_t next = 0;
+    std::vector<int> shown;
+};
+
 OrderDeskPanelLogic::~OrderDeskPanelLogic() {
     *m_alive = false;
     m_updateViewSubscription.Dispose();
+    m_specialFills.Dispose();
 }
 
 void OrderDeskPanelLogic::Inject(ioc::Injector& in) {
     in(jGameManager)(jOrderDeskService)(jMapObjectsData)(jShowWindowSignal)(jSignalSendOrder)(jSignalSkipOrder);
     in(jSkipTimerHelper)(jSignalDisplayOrderFirst)(jTranslationTable)(jFrameHooks)(jQueltAnalytics);
+    in.IfBound(jIconProvider);
 }
 
 std::string OrderDeskPanelLogic::Localize(std::string_view key) const {
@@ -299,6 +309,7 @@ void OrderDeskPanelLogic::FillRequirements(OrderView& card, OrderDeskSlotData& o
         if (requirement == nullptr) {
             continue;
         }
+        OrderCardPools::SetRequirementIcon(*requirement, jIconProvider, item->Id, item->Level);
         requirement->SetQuantity(static_cast<int>(candidates.size()), item->Amount);
         requirement->MapBuilding = jMapObjectsData->GetMapObjectData<MapBuilding>(item->Id, item->Level);
         m_cardConnections += requirement->OpenInfoPanelAction().AddListener(
@@ -333,6 +344,7 @@ void OrderDeskPanelLogic::FillRewards(OrderView& card, const OrderDeskSlotData& 
         if (item == nullptr) {
             continue;
         }
+        m_pools.PlaceRewardIcon(*item, jIconProvider, *reward);
         item->SetQuantity(std::to_string(reward->Amount));
         if (reward->Id == kEnlargedRewardId) {
             item->AdjustImageTransform();
@@ -367,17 +379,34 @@ void OrderDeskPanelLogic::FillRewardsSpecial(OrderView& card, const OrderDeskSlo
         engine::Log::Error("error, order id : " + std::to_string(order.Id));
         return;
     }
-    // One item per distinct reward id, without amounts.
-    std::vector<int> shown;
-    for (const std::shared_ptr<WorthData>& reward : order.AllPossibleRewards) {
-        if (reward == nullptr || std::find(shown.begin(), shown.end(), reward->Id) != shown.end()) {
+    auto fill = std::make_shared<SpecialRewardsFill>();
+    fill->card = &card;
+    fill->rewards = order.AllPossibleRewards;
+    PlaceNextSpecialReward(fill);
+}
+
+void OrderDeskPanelLogic::PlaceNextSpecialReward(const std::shared_ptr<SpecialRewardsFill>& fill) {
+    // One item per distinct reward id, without amounts; the next one a frame later.
+    while (fill->next < fill->rewards.size()) {
+        const std::shared_ptr<WorthData> reward = fill->rewards[fill->next++];
+        if (reward == nullptr ||
+            std::find(fill->shown.begin(), fill->shown.end(), reward->Id) != fill->shown.end()) {
             continue;
         }
-        shown.push_back(reward->Id);
-        engine::GameObject* made = m_pools.TakeRewardItem(card);
+        fill->shown.push_back(reward->Id);
+        engine::GameObject* made = m_pools.TakeRewardItem(*fill->card);
         if (auto* item = made != nullptr ? made->GetComponent<ShipRewardItem>() : nullptr) {
+            m_pools.PlaceRewardIcon(*item, jIconProvider, *reward);
             item->DisableQuantity();
         }
+        if (fill->next < fill->rewards.size()) {
+            m_specialFills += rx::NextFrame(*jFrameHooks).Subscribe([this, fill, alive = m_alive](rx::Unit) {
+                if (*alive) {
+                    PlaceNextSpecialReward(fill);
+                }
+            });
+        }
+        return;
     }
 }
 
@@ -575,6 +604,7 @@ void OrderDeskPanelLogic::SetOrderFirst(int id) {
 // ---- clearing and pools ----
 
 void OrderDeskPanelLogic::Clear() {
+    m_specialFills.Clear();
     m_cardConnections.DisconnectAll();
     m_timerConnections.DisconnectAll();
     m_orderItems.clear();

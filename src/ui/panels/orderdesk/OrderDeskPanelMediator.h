@@ -23,6 +23,7 @@ class TranslationTable;
 namespace fd {
 
 class IGameManager;
+class IIconProvider;
 class IMapObjectsData;
 class IOrderDeskService;
 class IQueltAnalytics;
@@ -69,6 +70,7 @@ public:
     SignalDisplayOrderFirst* jSignalDisplayOrderFirst = nullptr;
     localization::TranslationTable* jTranslationTable = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
+    IIconProvider* jIconProvider = nullptr;
 
     virtual OrderDeskType DeskType() const = 0;
     virtual OrderDeskPanelViewBase* DeskView() const = 0;
@@ -92,7 +94,11 @@ private:
     void InitOrderOnCooldown(OrderView& card, const std::shared_ptr<SlotInfo>& info);
     void FillRequirements(OrderView& card, OrderDeskSlotData& order);
     void FillRewards(OrderView& card, const OrderDeskSlotData& order);
+    // Shows the possible rewards of a special order one icon a frame, one per distinct id; a fill
+    // still running stops when the cards are cleared or the panel goes.
     void FillRewardsSpecial(OrderView& card, const OrderDeskSlotData& order);
+    struct SpecialRewardsFill;
+    void PlaceNextSpecialReward(const std::shared_ptr<SpecialRewardsFill>& fill);
     void SetAllRewards(OrderView& card, OrderDeskSlotData& order);
     void HandleTimerActions(const std::shared_ptr<ITimer>& timer, float duration, OrderView& card);
     void ShowTime(OrderView& card, const ITimer& timer, int secondsLeft);
@@ -122,6 +128,7 @@ private:
     signals::ConnectionGroup m_timerConnections;
     signals::ScopedConnection m_displayFirst;
     rx::Disposable m_updateViewSubscription;
+    rx::CompositeDisposable m_specialFills;
     int m_madeCards = 0;
     bool m_enableSort = false;
     bool m_isUpdatingView = false;

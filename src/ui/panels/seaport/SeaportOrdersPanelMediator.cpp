@@ -40,6 +40,7 @@ void SeaportOrdersPanelMediator::Inject(ioc::Injector& in) {
     UIMediator::Inject(in);
     in(jGameManager)(jSeaportService)(jMapObjectsData)(jSignalSendShipOrder)(jSignalSkipShipOrder);
     in(jSkipTimerHelper)(jQueltAnalytics)(jTranslationTable);
+    in.IfBound(jIconProvider);
 }
 
 std::string SeaportOrdersPanelMediator::Localize(std::string_view term) const {
@@ -216,6 +217,8 @@ void SeaportOrdersPanelMediator::FillRequirements(OrderView& card, ShipOrder& or
         if (item == nullptr) {
             continue;
         }
+        OrderCardPools::SetRequirementIcon(*item, jIconProvider, requirement->BuildingId,
+                                           requirement->BuildingLevel);
         item->SetQuantity(std::min(static_cast<int>(found.size()), amount), amount);
         item->MapBuilding = jMapObjectsData->GetMapObjectData<MapBuilding>(requirement->BuildingId,
                                                                            requirement->BuildingLevel);
@@ -253,6 +256,7 @@ void SeaportOrdersPanelMediator::FillRewards(OrderView& card, const ShipOrder& o
         }
         engine::GameObject* made = m_pools.TakeRewardItem(card);
         if (auto* item = made != nullptr ? made->GetComponent<ShipRewardItem>() : nullptr) {
+            m_pools.PlaceRewardIcon(*item, jIconProvider, *reward);
             item->SetQuantity(std::to_string(reward->Amount));
         }
     }

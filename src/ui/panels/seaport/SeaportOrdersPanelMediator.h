@@ -20,6 +20,7 @@ class TranslationTable;
 namespace fd {
 
 class IGameManager;
+class IIconProvider;
 class IMapObjectsData;
 class IQueltAnalytics;
 class ISeaportService;
@@ -59,6 +60,7 @@ public:
     SignalSendShipOrder* jSignalSendShipOrder = nullptr;
     SignalSkipShipOrder* jSignalSkipShipOrder = nullptr;
     ISkipTimerHelper* jSkipTimerHelper = nullptr;
+    IIconProvider* jIconProvider = nullptr;
     IQueltAnalytics* jQueltAnalytics = nullptr;
     localization::TranslationTable* jTranslationTable = nullptr;
 

@@ -202,6 +202,10 @@ void MapCharacterView::SwitchAnimation(int index) {
     animator->Play(state);
 }
 
+std::shared_ptr<IMapBuilding> MapCharacterView::CharacterBuilding() const {
+    return m_ownModel;
+}
+
 void MapCharacterView::PlayFx(bool enable) {
     if (engine::GameObject* fx = CharFx.Get()) {
         fx->SetActive(enable);

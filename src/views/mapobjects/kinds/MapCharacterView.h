@@ -89,6 +89,7 @@ public:
     // IMapCharacterView.
     void PlayFx(bool enable) override;
     int CharacterId() const override { return _characterId; }
+    std::shared_ptr<IMapBuilding> CharacterBuilding() const override;
 
     // The model takes the character's data; then the attention is drawn again.
     void SetData(std::shared_ptr<MapCharacterData> data);
