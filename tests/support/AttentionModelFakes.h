@@ -66,6 +66,7 @@ public:
     bool IsConstructed() const override { return true; }
     std::shared_ptr<MapCharacterData> CharacterOrderData() const override { return order; }
     std::shared_ptr<IQuest> QuestData() const override { return quest; }
+    void QuestData(std::shared_ptr<IQuest> value) override { quest = std::move(value); }
     bool CollectReady() const override { return collectReady; }
     int CharacterId() const override { return characterId; }
 

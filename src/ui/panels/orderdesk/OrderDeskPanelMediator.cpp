@@ -17,6 +17,7 @@
 #include "contracts/trade/orderdesk/IOrderDeskService.h"
 #include "contracts/trade/orderdesk/SlotInfo.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/panels/IInfoMergeableItemView.h"
 #include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"

@@ -13,6 +13,7 @@
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/trade/seaport/ISeaportService.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/panels/IInfoMergeableItemView.h"
 #include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
