@@ -35,6 +35,8 @@ public:
     virtual void SetName(std::string name) { m_name = std::move(name); }
     std::int64_t InstanceId() const { return m_instanceId; }
     bool IsDestroyed() const { return m_destroyed; }
+    // True from the start of its OnDisable/OnDestroy calls on: it can no longer be moved or kept.
+    bool IsBeingDestroyed() const { return m_destroying || m_destroyed; }
 
     // The token that ObjectRef watches; made on first use.
     std::shared_ptr<const detail::ObjectToken> AliveToken() const;
