@@ -54,6 +54,10 @@ void ItemContainer::InstaniteContainer(IPullableObject* prefab, int count) {
 }
 
 IPullableObject* ItemContainer::AddItem() {
+    // A container that is going (the scene ends) hands out nothing: its items go with it.
+    if (IsBeingDestroyed() || (m_container.Get() != nullptr && m_container.Get()->IsBeingDestroyed())) {
+        return nullptr;
+    }
     Init();
     IPullableObject* item = m_isInstantiated ? m_pool->GetInstance() : nullptr;
     if (item == nullptr) {

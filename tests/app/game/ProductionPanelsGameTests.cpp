@@ -612,3 +612,23 @@ TEST_F(RealHighlightsGameTest, ClosingTheFactoryPanelLeavesTheCityUngreyed) {
 }
 
 }  // namespace fd::test::production_panels_game_tests
+
+namespace fd::test::production_panels_game_tests {
+
+// Quitting with the panel open: the podium stands on the mill's view and idle factories hold
+// downtime effects from the world-space pools; all of it goes with the scene, and nothing is moved
+// into an object that is already being destroyed.
+TEST_F(ProductionPanelsGameTest, EndingTheSceneWithTheFactoryPanelOpenMovesNothingThatIsGoing) {
+    ASSERT_NE(Open(mill), nullptr) << game->LogText();
+    game->ClearLog();
+    game->Engine().App().Quit();
+    // The game scene goes as at the end of the process: unloaded for another (an empty one here).
+    engine::SceneManager& scenes = game->Engine().Scenes();
+    ASSERT_TRUE(scenes.LoadScene(scenes.RegisterScene("AfterTheGame", [](engine::Scene&) {})));
+    game->RunFrames(2);
+    ASSERT_EQ(game->Find<FactoryPanelView>(true), nullptr) << "the game scene is gone";
+    EXPECT_EQ(game->LogCount("being destroyed"), 0u) << game->LogText();
+    EXPECT_EQ(game->LogCount("[Error]"), 0u) << game->LogText();
+}
+
+}  // namespace fd::test::production_panels_game_tests

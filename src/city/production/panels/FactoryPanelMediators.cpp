@@ -172,6 +172,10 @@ void FactoryLikePanelMediator<V, K>::ReturnPodium() {
     if (podium == nullptr || view == nullptr) {
         return;
     }
+    // At shutdown the building or the panel may already be going: the podium goes with them.
+    if (podium->IsBeingDestroyed() || view->GetGameObject().IsBeingDestroyed()) {
+        return;
+    }
     // Back into the panel, so that a building that leaves the map takes nothing of it.
     podium->SetActive(false);
     podium->SetParent(&view->GetGameObject(), false);
