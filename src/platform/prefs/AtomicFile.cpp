@@ -225,7 +225,19 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
     if (!stream) {
         return std::nullopt;
     }
-    std::string content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    // Read at the size the file has now, in one piece; whatever lies past it (a file that grew
+    // meanwhile, or one with no size, such as a pipe) is read on after it.
+    std::string content;
+    stream.seekg(0, std::ios::end);
+    const std::streamoff size = stream.tellg();
+    stream.seekg(0, std::ios::beg);
+    if (size > 0 && stream) {
+        content.resize(static_cast<std::size_t>(size));
+        stream.read(content.data(), size);
+        content.resize(static_cast<std::size_t>(stream.gcount()));
+    }
+    stream.clear(stream.rdstate() & ~(std::ios::failbit | std::ios::eofbit));
+    content.append(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
     if (stream.bad()) {
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -77,6 +78,24 @@ TEST_F(AtomicFileTest, WritesCreatesFoldersAndReplacesContent) {
     EXPECT_EQ(ModeOf(path), 0600u) << "the file may hold secrets: owner only";
     EXPECT_EQ(ModeOf(m_folder / "deep"), 0700u) << "created folders are the owner's only";
     EXPECT_EQ(ModeOf(m_folder / "deep" / "er"), 0700u);
+}
+
+// What was written reads back byte for byte, whatever its size; an empty file reads empty and a
+// missing one not at all.
+TEST_F(AtomicFileTest, ReadsBackWhatWasWrittenAtAnySize) {
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{4095}, std::size_t{4096},
+                                   std::size_t{70001}}) {
+        std::string content(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) {
+            content[i] = static_cast<char>((i * 31 + 7) % 256);
+        }
+        const fs::path path = m_folder / ("file-" + std::to_string(size));
+        ASSERT_FALSE(AtomicFile::Write(path, content).has_value());
+        const std::optional<std::string> read = AtomicFile::Read(path);
+        ASSERT_TRUE(read.has_value()) << size;
+        EXPECT_EQ(*read, content) << size;
+    }
+    EXPECT_FALSE(AtomicFile::Read(m_folder / "no-such-file").has_value());
 }
 
 TEST_F(AtomicFileTest, FoldersThatExistKeepTheirMode) {
