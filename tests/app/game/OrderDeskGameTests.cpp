@@ -252,6 +252,26 @@ TEST_F(OrderDeskGameTest, StartUpDrawsTheOrdersAndReportsTheSlotsWithoutHistory)
     EXPECT_EQ(service->ValidOrders().size(), 3u);
 }
 
+// A slot with several history entries takes the last one in the answer's order, whatever their
+// indexes: after a wrap the latest entry has the lower index.
+TEST_F(OrderDeskGameTest, ASlotRestoresItsLastHistoryEntryInTheAnswersOrder) {
+    service->Dispose();
+    service->SetConfig(game->Get<IOrderDeskData>()->GetSlotDataList());
+    service->SetPlayerOrders({
+        OrderStatusData{2, 2, 211, 2101, OrderStatus::New, 5},
+        OrderStatusData{1, 1, 101, 1001, OrderStatus::New, 3},
+        OrderStatusData{2, 1, 201, 2001, OrderStatus::New, 6},
+    });
+    service->Init();
+    RunSeconds(1);
+    const auto slot = Slot(2);
+    EXPECT_EQ(slot->CurrentIndex, 1);
+    EXPECT_EQ(slot->RequirementId, 201);
+    EXPECT_EQ(slot->RewardId, 2001);
+    EXPECT_EQ(service->GetAmountCompletedOrders(2), 6);
+    EXPECT_EQ(service->GetAmountCompletedOrders(1), 3);
+}
+
 // A Before order: the send hands the bench over (it leaves the map) and starts the cooldown; at
 // its end the claim places the statue reward with the server's id, pays, reports the completion
 // once and draws the next scenario.
