@@ -38,6 +38,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IOrderDeskData.h"
+#include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
 #include "support/QueltAnalyticsStub.h"
 #include "support/QuietPopupManager.h"
@@ -316,6 +317,8 @@ TEST_F(OrderDeskGameTest, ABeforeOrderIsSentThenClaimedAtTheEndOfItsCooldown) {
         << "a slot waiting for its claim keeps its order";
     EXPECT_TRUE(service->GetOrderDeskByType(OrderDeskType::City)->HasClaimOrder());
 
+    const auto wallet = game->Get<IPlayerResources>();
+    const int coins = wallet->SoftCurrency();
     answers.clear();
     service->SendClaim(slot, [&answers](bool done) { answers.push_back(done); });
     service->SendClaim(slot, [&answers](bool done) { answers.push_back(done); });
@@ -325,6 +328,7 @@ TEST_F(OrderDeskGameTest, ABeforeOrderIsSentThenClaimedAtTheEndOfItsCooldown) {
     ASSERT_TRUE(WaitForRequests("POST", "/v1/user/orders/send", 4));
     RunSeconds(1);
     EXPECT_EQ(answers, (std::vector<bool>{false, true})) << "a second claim while one runs is refused";
+    EXPECT_EQ(wallet->SoftCurrency(), coins + 20) << "the claim pays its coins once";
     const auto claims = game->RequestsTo("POST", "/v1/user/orders/send");
     ASSERT_EQ(claims.size(), 4u) << "the claim and the next order's report";
     EXPECT_EQ(
@@ -396,6 +400,8 @@ TEST_F(OrderDeskGameTest, AnAfterOrderIsPaidAtTheSendAndItsCooldownCanBeSkippedF
     int completed = 0;
     auto heard = game->Get<SignalOrderCompleted>()->AddListener(
         [&completed](const std::shared_ptr<OrderDeskSlotData>&) { ++completed; });
+    const auto wallet = game->Get<IPlayerResources>();
+    const int coins = wallet->SoftCurrency();
     // An order whose buildings are not handed over is not sent.
     std::vector<bool> answers;
     game->Get<SignalSendOrder>()->Dispatch(Slot(3), {}, {},
@@ -408,6 +414,7 @@ TEST_F(OrderDeskGameTest, AnAfterOrderIsPaidAtTheSendAndItsCooldownCanBeSkippedF
     RunSeconds(1);
     EXPECT_EQ(answers, (std::vector<bool>{true, true}));
     EXPECT_EQ(completed, 2);
+    EXPECT_EQ(wallet->SoftCurrency(), coins + 50 + 30) << "slot 1's and slot 3's coins, once each";
     EXPECT_EQ(slot->CurrentStatus, OrderStatus::Completed);
     const std::shared_ptr<ITimer> timer = service->TimerOf(*slot);
     ASSERT_NE(timer, nullptr);

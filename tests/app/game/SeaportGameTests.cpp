@@ -28,6 +28,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiQueries.h"
+#include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
@@ -374,6 +375,8 @@ TEST_F(SeaportGameTest, ASentOrderGivesTheBuildingsUpAndSendsTheShipAway) {
     auto heard = game->Get<SignalOrderCompleted>()->AddListener(
         [&completed](const std::shared_ptr<OrderDeskSlotData>& slot) { completed.push_back(slot); });
 
+    const auto wallet = game->Get<IPlayerResources>();
+    const int coins = wallet->SoftCurrency();
     std::vector<bool> answers;
     game->Get<SignalSendShipOrder>()->Dispatch(order, statues, {},
                                                [&answers](bool done) { answers.push_back(done); });
@@ -401,6 +404,7 @@ TEST_F(SeaportGameTest, ASentOrderGivesTheBuildingsUpAndSendsTheShipAway) {
         EXPECT_EQ(entry["bss_id"], 1) << "the sector each building stands in";
     }
     EXPECT_TRUE(TownObjects(21, 2).empty()) << "the statues left the map";
+    EXPECT_EQ(wallet->SoftCurrency(), coins + 50) << "the order's coins, once";
     ASSERT_EQ(completed.size(), 1u);
     EXPECT_EQ(completed[0]->Id, 14);
 
