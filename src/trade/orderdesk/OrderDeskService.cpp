@@ -29,6 +29,7 @@
 #include "contracts/triggers/ITriggersService.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IOrderDeskPanelViews.h"
+#include "contracts/ui/panels/IOrderDeskPanels.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/SkipTimerPopupSettings.h"
 #include "contracts/views/map/IOrderMapObjectIcon.h"
@@ -137,6 +138,7 @@ OrderDeskService::~OrderDeskService() {
 
 void OrderDeskService::Inject(ioc::Injector& in) {
     in(jTradeEndpoints)(jIPlayerExperience)(jShowWindowSignal)(jSignalSendOrder)(jSignalSkipOrder)(jSignalOrderCompletedDispatch)(jMapObjectPlacementService)(jMapObjectsData)(jContinuousLocationRetriever)(jGameManager)(jPlayerResources)(jTimerService)(jRewardService)(jSkipTimerHelper)(jPopupManager)(jUserLevelUpSignal)(jTriggersService)(jConditionTriggeredSignal)(jSignalOrderTriggeredDispatch)(jSignalAnyOrderReadyDispatch)(jMapObjectAddedSignal)(jSignalOnMapObjectRemoved)(jSignalUpdateOrderDeskHudButtonDispatch)(jSignalOrderTimerFinishedDispatch)(jFrameHooks)(jLogickOverrides)(jWorldSpaceCanvas)(jSignalOnLongTapMapObjectView)(jSignalOnReleaseTouch);
+    in.IfBound(jOrderDeskPanels);
 }
 
 void OrderDeskService::SetConfig(const std::vector<OrderDeskSlotData>& slots) {
@@ -745,8 +747,15 @@ int OrderDeskService::GetAmountCompletedOrders(int orderId) const {
     return sum;
 }
 
-OrderDeskPanelViewBase* OrderDeskService::GetOrderDeskView(int /*orderId*/) {
-    // The desk panels are not part of the game yet.
+OrderDeskPanelViewBase* OrderDeskService::GetOrderDeskView(int orderId) {
+    if (jOrderDeskPanels == nullptr) {
+        return nullptr;
+    }
+    for (const auto& slot : m_allOrders) {
+        if (slot->Id == orderId) {
+            return jOrderDeskPanels->ShownPanel(slot->OrderType);
+        }
+    }
     return nullptr;
 }
 

@@ -42,6 +42,7 @@ class ITimer;
 class ITimerService;
 class IOrderMapObjectIcon;
 class IWorldSpaceCanvas;
+class IOrderDeskPanels;
 class ITradeEndpoints;
 class ITriggersService;
 class MapObjectAddedSignal;
@@ -147,6 +148,7 @@ public:
     ILogickOverrides* jLogickOverrides = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
     IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;
+    IOrderDeskPanels* jOrderDeskPanels = nullptr;  // optional: bound by the UI's desk panels
     SignalOnLongTapMapObjectView* jSignalOnLongTapMapObjectView = nullptr;
     SignalOnReleaseTouch* jSignalOnReleaseTouch = nullptr;
 

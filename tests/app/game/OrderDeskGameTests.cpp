@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +38,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IOrderDeskData.h"
+#include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
 #include "support/QueltAnalyticsStub.h"
 #include "support/QuietPopupManager.h"
@@ -87,6 +90,7 @@ public:
     void SetUp() override {
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.channels = options.channels | LoggingChannel::Quests;
         options.rebind = [this](FarrowdaleGameContext& context) {
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
             Rebind(context);
@@ -249,6 +253,26 @@ TEST_F(OrderDeskGameTest, StartUpDrawsTheOrdersAndReportsTheSlotsWithoutHistory)
     EXPECT_EQ(service->ValidOrders().size(), 3u);
 }
 
+// A slot with several history entries takes the last one in the answer's order, whatever their
+// indexes: after a wrap the latest entry has the lower index.
+TEST_F(OrderDeskGameTest, ASlotRestoresItsLastHistoryEntryInTheAnswersOrder) {
+    service->Dispose();
+    service->SetConfig(game->Get<IOrderDeskData>()->GetSlotDataList());
+    service->SetPlayerOrders({
+        OrderStatusData{2, 2, 211, 2101, OrderStatus::New, 5},
+        OrderStatusData{1, 1, 101, 1001, OrderStatus::New, 3},
+        OrderStatusData{2, 1, 201, 2001, OrderStatus::New, 6},
+    });
+    service->Init();
+    RunSeconds(1);
+    const auto slot = Slot(2);
+    EXPECT_EQ(slot->CurrentIndex, 1);
+    EXPECT_EQ(slot->RequirementId, 201);
+    EXPECT_EQ(slot->RewardId, 2001);
+    EXPECT_EQ(service->GetAmountCompletedOrders(2), 6);
+    EXPECT_EQ(service->GetAmountCompletedOrders(1), 3);
+}
+
 // A Before order: the send hands the bench over (it leaves the map) and starts the cooldown; at
 // its end the claim places the statue reward with the server's id, pays, reports the completion
 // once and draws the next scenario.
@@ -293,6 +317,8 @@ TEST_F(OrderDeskGameTest, ABeforeOrderIsSentThenClaimedAtTheEndOfItsCooldown) {
         << "a slot waiting for its claim keeps its order";
     EXPECT_TRUE(service->GetOrderDeskByType(OrderDeskType::City)->HasClaimOrder());
 
+    const auto wallet = game->Get<IPlayerResources>();
+    const int coins = wallet->SoftCurrency();
     answers.clear();
     service->SendClaim(slot, [&answers](bool done) { answers.push_back(done); });
     service->SendClaim(slot, [&answers](bool done) { answers.push_back(done); });
@@ -302,6 +328,7 @@ TEST_F(OrderDeskGameTest, ABeforeOrderIsSentThenClaimedAtTheEndOfItsCooldown) {
     ASSERT_TRUE(WaitForRequests("POST", "/v1/user/orders/send", 4));
     RunSeconds(1);
     EXPECT_EQ(answers, (std::vector<bool>{false, true})) << "a second claim while one runs is refused";
+    EXPECT_EQ(wallet->SoftCurrency(), coins + 20) << "the claim pays its coins once";
     const auto claims = game->RequestsTo("POST", "/v1/user/orders/send");
     ASSERT_EQ(claims.size(), 4u) << "the claim and the next order's report";
     EXPECT_EQ(
@@ -348,6 +375,22 @@ TEST_F(OrderDeskGameTest, ASkipWaitsForItsTimerThenDrawsTheNextOrder) {
     EXPECT_TRUE(WaitForRequests("POST", "/v1/user/orders/send", before + 1));
 }
 
+// A slot whose id has no skip timer data is not skipped: logged, no request, the order stays on show.
+TEST_F(OrderDeskGameTest, ASkipWithoutTimerDataChangesNothing) {
+    const auto slot = Slot(1);
+    slot->Id = 7;  // the sample's timers cover slots 1 to 5
+    auto shown = std::make_shared<ItemDisplayedOrder>(ItemDisplayedOrder{7, 1, 101, 1001, 0});
+    game->Get<SignalSkipOrder>()->Dispatch(slot, shown);
+    RunSeconds(1);
+    EXPECT_TRUE(game->Logged("Can not skip! Ship without a timer!"));
+    EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/orders/skip").empty());
+    EXPECT_EQ(slot->CurrentStatus, OrderStatus::New);
+    EXPECT_FALSE(slot->TimerIsActive);
+    EXPECT_EQ(slot->TimerType, TimerType::Non);
+    EXPECT_EQ(slot->RequirementId, 101);
+    slot->Id = 1;
+}
+
 // An After order is paid at the send: the coins come at once and the cooldown runs; a free skip
 // of the cooldown ends it through the timer service and the next order is drawn.
 TEST_F(OrderDeskGameTest, AnAfterOrderIsPaidAtTheSendAndItsCooldownCanBeSkippedForFree) {
@@ -357,6 +400,8 @@ TEST_F(OrderDeskGameTest, AnAfterOrderIsPaidAtTheSendAndItsCooldownCanBeSkippedF
     int completed = 0;
     auto heard = game->Get<SignalOrderCompleted>()->AddListener(
         [&completed](const std::shared_ptr<OrderDeskSlotData>&) { ++completed; });
+    const auto wallet = game->Get<IPlayerResources>();
+    const int coins = wallet->SoftCurrency();
     // An order whose buildings are not handed over is not sent.
     std::vector<bool> answers;
     game->Get<SignalSendOrder>()->Dispatch(Slot(3), {}, {},
@@ -369,6 +414,7 @@ TEST_F(OrderDeskGameTest, AnAfterOrderIsPaidAtTheSendAndItsCooldownCanBeSkippedF
     RunSeconds(1);
     EXPECT_EQ(answers, (std::vector<bool>{true, true}));
     EXPECT_EQ(completed, 2);
+    EXPECT_EQ(wallet->SoftCurrency(), coins + 50 + 30) << "slot 1's and slot 3's coins, once each";
     EXPECT_EQ(slot->CurrentStatus, OrderStatus::Completed);
     const std::shared_ptr<ITimer> timer = service->TimerOf(*slot);
     ASSERT_NE(timer, nullptr);
@@ -550,6 +596,58 @@ TEST_F(OrderDeskGameTest, TheCityPanelSortsItsCardsAndSendsAndClaimsThroughThem)
     EXPECT_TRUE(CityPanel() != nullptr && CityPanel()->Visible());
     RunFor(1.0);
     EXPECT_TRUE(CityPanel() == nullptr || !CityPanel()->Visible());
+}
+
+// Each opening of the city panel sorts its cards: claimable, ready, partly met (some of several
+// requirements), unmet, on cooldown, ties by the slots' positions (slot 1 stands before slot 2).
+TEST_F(OrderDeskGameTest, EachOpeningSortsTheCardsByTheirOrdersState) {
+    const auto openedOrder = [this] {
+        service->OpenOrdersPanel(OrderDeskType::City);
+        RunFor(0.5);
+        std::vector<int> ids;
+        for (const OrderView* card : Cards()) {
+            if (const int id = SlotIdOf(card); id > 0) {
+                ids.push_back(id);
+            }
+        }
+        if (CityPanel() != nullptr && CityPanel()->Close() != nullptr) {
+            EXPECT_TRUE(game->Press(CityPanel()->Close()->GetGameObject()));
+        }
+        RunFor(1.5);
+        return ids;
+    };
+    const auto slot1 = Slot(1);  // a statue
+    const auto slot2 = Slot(2);  // a bench
+    ASSERT_EQ(slot1->CurrentRequirements.size(), 1u);
+    ASSERT_EQ(slot2->CurrentRequirements.size(), 1u);
+    const auto statue = std::make_shared<WorthData>(*slot1->CurrentRequirements[0]);
+    const auto bench = std::make_shared<WorthData>(*slot2->CurrentRequirements[0]);
+    const auto benchObject = TownObject(26, 29, 22);
+    ASSERT_NE(benchObject, nullptr);
+
+    EXPECT_EQ(openedOrder(), (std::vector<int>{1, 2})) << "both ready: by position";
+
+    // The statues gone: slot 1 meets nothing; slot 2, also asking for a statue, meets its bench.
+    ASSERT_NO_FATAL_FAILURE(RemoveTheStatues());
+    slot2->CurrentRequirements.push_back(statue);
+    EXPECT_EQ(openedOrder(), (std::vector<int>{2, 1})) << "partly met before unmet";
+    slot2->CurrentRequirements.pop_back();
+
+    // Slot 1, also asking for the bench, meets one of two; slot 2 all.
+    slot1->CurrentRequirements.push_back(bench);
+    EXPECT_EQ(openedOrder(), (std::vector<int>{2, 1})) << "ready before partly met";
+    slot1->CurrentRequirements.pop_back();
+
+    std::vector<bool> answers;
+    game->Get<SignalSendOrder>()->Dispatch(slot2, {benchObject}, {},
+                                           [&answers](bool done) { answers.push_back(done); });
+    RunSeconds(1);
+    ASSERT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(openedOrder(), (std::vector<int>{1, 2})) << "unmet before on cooldown";
+
+    RunSeconds(61);
+    ASSERT_EQ(slot2->CurrentStatus, OrderStatus::WaitForClaim);
+    EXPECT_EQ(openedOrder(), (std::vector<int>{2, 1})) << "claimable first";
 }
 
 // The HUD's desk buttons follow their desks: the city's shows its content while the desk has orders
@@ -956,6 +1054,35 @@ TEST_F(OrderDeskZeroPriceGameTest, ACooldownPricedZeroIsSkippedWithoutAPopup) {
     EXPECT_TRUE(CardOf(1)->PartActive(OrderView::kRequirementsContainer)) << "the next order on show";
 }
 
+// No price band for any time left.
+class NoSkipPrice final : public ISkipTimerHelper {
+public:
+    std::shared_ptr<WorthData> GetWorthDataForTime(int) const override { return nullptr; }
+    std::shared_ptr<WorthData> GetWorthDataForTime(float) const override { return nullptr; }
+};
+
+class OrderDeskNoPriceGameTest : public OrderDeskGameTest {
+public:
+    void Rebind(FarrowdaleGameContext& context) override {
+        context.GetInjectionBinder().Bind<ISkipTimerHelper>().ToValue(
+            std::static_pointer_cast<ISkipTimerHelper>(std::make_shared<NoSkipPrice>()));
+    }
+};
+
+// A cooldown without a price band shows no price, and its press asks for no popup and skips
+// nothing: logged, the cooldown runs on.
+TEST_F(OrderDeskNoPriceGameTest, ACooldownWithoutAPriceIsNotSkipped) {
+    OrderView* cooling = SendSlotOneAndWaitForItsCooldown(*this);
+    ASSERT_NE(cooling, nullptr);
+    EXPECT_FALSE(cooling->PartActive(OrderView::kButtonPriceIcon));
+    ASSERT_TRUE(game->Press(*cooling->SendButton()));
+    RunSeconds(1);
+    EXPECT_TRUE(game->Logged("No skip price for"));
+    EXPECT_FALSE(game->Get<IPopupManager>()->IsPopupActive(SkipTimerPopupSettings::kPopupKind));
+    EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/timers/skip/91").empty());
+    EXPECT_NE(service->TimerOf(*Slot(1)), nullptr);
+}
+
 // The city's place search with only `budget` places left: the searches after them find none.
 class PlacesLeft final : public IContinuousLocationRetriever {
 public:
@@ -1037,6 +1164,62 @@ TEST_F(OrderDeskGameTest, AnAfterOrderNeedsPlacesForItsRewardsLessTheBuildingsIt
     EXPECT_FALSE(notice->ActiveSelf());
 }
 
+// A farm desk's reward building is searched for and placed on the Farm, and reported with the
+// Farm's sector; the Town gets nothing.
+TEST_F(OrderDeskGameTest, AFarmOrdersRewardBuildingLandsOnTheFarm) {
+    constexpr int kStatue = 21;
+    std::vector<OrderDeskSlotData> config = game->Get<IOrderDeskData>()->GetSlotDataList();
+    for (OrderDeskSlotData& slot : config) {
+        if (slot.Id == 3) {
+            auto requirement = std::make_shared<OrderRequirement>(*slot.Requirements[30].at(0));
+            auto reward = std::make_shared<OrderReward>(*requirement->PossibleRewards.at(0));
+            reward->Rewards = {std::make_shared<WorthData>(WorthType::Building, kStatue, 1, 1)};
+            requirement->PossibleRewards = {reward};
+            slot.Requirements[30] = {requirement};
+        }
+    }
+    service->Dispose();
+    service->SetConfig(config);
+    service->SetPlayerOrders({});
+    service->Init();
+    RunSeconds(1);  // the restarted desk reports its orders
+    IGameManager* manager = game->Get<IGameManager>().get();
+    ICityMap* farm = manager->GetMap(BusinessSectorsTypes::Farm);
+    ICityMap* town = manager->GetMap(BusinessSectorsTypes::Town);
+    ASSERT_NE(farm, nullptr);
+    ASSERT_NE(town, nullptr);
+    const auto count = [](ICityMap& map, int type) {
+        const auto* objects = map.FindAllMapObjects(Id_IMapObjectType(type));
+        return objects != nullptr ? objects->size() : 0u;
+    };
+    const std::size_t townStatues = count(*town, kStatue);
+    const std::size_t farmStatues = count(*farm, kStatue);
+    const std::shared_ptr<IMapObject> field = TownObject(45, 2, 12);  // the wheat field of level 3
+    ASSERT_NE(field, nullptr);
+
+    const std::size_t sends = game->RequestsTo("POST", "/v1/user/orders/send").size();
+    std::vector<bool> answers;
+    game->Get<SignalSendOrder>()->Dispatch(Slot(3), {field}, {},
+                                           [&answers](bool done) { answers.push_back(done); });
+    const auto sentOrder = [this, sends] {
+        const auto all = game->RequestsTo("POST", "/v1/user/orders/send");
+        const auto found =
+            std::find_if(all.begin() + static_cast<long>(sends), all.end(),
+                         [](const auto& request) { return ParameterOf(request, "order_id") == "3"; });
+        return found != all.end() ? std::optional(*found) : std::nullopt;
+    };
+    ASSERT_TRUE(game->RunUntil([&] { return sentOrder().has_value(); }, 3000));
+    RunSeconds(1);
+    ASSERT_EQ(answers, std::vector<bool>{true});
+    const auto sent = sentOrder();
+    const nlohmann::json reward = nlohmann::json::parse(ParameterOf(*sent, "reward"));
+    ASSERT_EQ(reward.size(), 1u);
+    EXPECT_EQ(reward[0]["building_id"], kStatue);
+    EXPECT_EQ(reward[0]["bss_id"], static_cast<int>(BusinessSectorsTypes::Farm));
+    EXPECT_EQ(count(*farm, kStatue), farmStatues + 1);
+    EXPECT_EQ(count(*town, kStatue), townStatues) << "nothing lands on the Town";
+}
+
 // The farm panel shows only its desk's available orders, without placeholders, with the farm's
 // captions; the city panel opened beside it is another view.
 TEST_F(OrderDeskGameTest, TheFarmPanelShowsOnlyItsOrders) {
@@ -1054,6 +1237,46 @@ TEST_F(OrderDeskGameTest, TheFarmPanelShowsOnlyItsOrders) {
     EXPECT_NE(farm->GetButtonSendById(3), nullptr);
     EXPECT_NE(farm->GetButtonSkipById(3), nullptr);
     EXPECT_EQ(farm->GetButtonSendById(1), nullptr) << "slot 1 is the city's";
+}
+
+// The desk's panel of a slot is the one on screen for the slot's desk: the city's for slots 1 and 2
+// while it is open (from the HUD's button), the farm's for slot 3 while that one is; an id no slot
+// has, or a desk whose panel is closed, has none.
+TEST_F(OrderDeskGameTest, TheOrderDeskViewOfASlotIsItsDesksPanelOnScreen) {
+    struct Row {
+        int slotId;
+        const OrderDeskPanelViewBase* shown;
+    };
+    const auto check = [this](const char* when, std::initializer_list<Row> rows) {
+        for (const Row& row : rows) {
+            EXPECT_EQ(service->GetOrderDeskView(row.slotId), row.shown) << when << ", slot " << row.slotId;
+        }
+    };
+    check("nothing open", {{1, nullptr}, {3, nullptr}, {99, nullptr}});
+
+    ShipNotificationButtonView* cityButton = DeskButton(OrderDeskType::City);
+    ASSERT_NE(cityButton, nullptr);
+    ASSERT_TRUE(game->Press(cityButton->GetGameObject()));
+    RunFor(0.5);
+    OrderDeskCityPanelView* city = CityPanel();
+    ASSERT_NE(city, nullptr);
+    check("the city panel open", {{1, city}, {2, city}, {3, nullptr}, {99, nullptr}, {0, nullptr}});
+
+    // The panel the prompts reach through the view shows the slot's send button.
+    OrderDeskPanelViewBase* shown = service->GetOrderDeskView(2);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown->GetButtonSendById(2), nullptr);
+
+    ASSERT_TRUE(game->Press(city->Close()->GetGameObject()));
+    RunFor(1.5);
+    ASSERT_FALSE(city->Visible());
+    check("the city panel closed", {{1, nullptr}, {2, nullptr}, {3, nullptr}});
+
+    service->OpenOrdersPanel(OrderDeskType::Farm);
+    RunFor(0.5);
+    auto* farm = game->Find<OrderDeskFarmPanelView>();
+    ASSERT_NE(farm, nullptr);
+    check("the farm panel open", {{1, nullptr}, {3, farm}});
 }
 
 // Records the order events the panels report.

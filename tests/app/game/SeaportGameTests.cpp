@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "city/mapobjects/OrderSignals.h"
+#include "citylife/attentions/components/BuildingAttentionComponent.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/ITimerService.h"
@@ -21,10 +22,13 @@
 #include "core/clock/ITimer.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Vector3.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiQueries.h"
+#include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
@@ -35,6 +39,9 @@
 #include "ui/panels/orderdesk/OrderView.h"
 #include "ui/panels/seaport/SeaportOrdersPanelMediator.h"
 #include "ui/panels/seaport/SeaportOrdersPanelView.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/kinds/MapCharacterView.h"
+#include "vocabulary/AttentionsTypes.h"
 #include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +53,8 @@ using fd::testing::Parameter;
 using fd::testing::WholeGame;
 
 constexpr std::int64_t kServerTime = 1700000000;
+// The seaport's captain, whom the game scene stands on the Town.
+constexpr int kCaptain = 4;
 
 std::vector<int> IndexesOf(const ShipData& ship) {
     std::vector<int> indexes;
@@ -79,6 +88,7 @@ public:
     void Start(bool freeSkips) {
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.channels = options.channels | LoggingChannel::Quests;
         options.rebind = [this, freeSkips](FarrowdaleGameContext& context) {
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
             if (freeSkips) {
@@ -276,6 +286,42 @@ TEST_F(SeaportGameTest, AShipOpensWhenOneConditionGroupIsMetInFull) {
     EXPECT_EQ(service->AnyOrderReadyToComplete(), ship->ActiveOrder);
 }
 
+// The captain's marker follows the ready order: with both ships ready it shows the later ship's,
+// with that ship away the other's, and with both away none.
+TEST_F(SeaportGameTest, TheCaptainShowsTheReadyOrderWhileAShipAtTheBerthHasOne) {
+    const auto first = service->ShipById(1);
+    const auto second = service->ShipById(2);
+    LevelUpTo(5);
+    RunSeconds(1);
+    ASSERT_NE(second->ActiveOrder, nullptr);
+    const auto captainShows = [this] {
+        const auto* captain =
+            dynamic_cast<MapCharacterView*>(game->Get<IGameManager>()->GetMapCharacterView(kCaptain));
+        const auto* attention =
+            captain != nullptr
+                ? dynamic_cast<const BuildingAttentionComponent*>(captain->AttentionComponent())
+                : nullptr;
+        return attention != nullptr && attention->IsShown() &&
+               HasFlag(attention->CurrentAttentionData().AttentionType, AttentionsTypes::ReadyOrderShip);
+    };
+    struct Row {
+        const char* when;
+        std::shared_ptr<ShipData> skipped;
+        std::shared_ptr<ShipOrder> ready;
+    };
+    const std::shared_ptr<ShipOrder> firstOrder = first->ActiveOrder;
+    for (const Row& row : {Row{"both at the berth", nullptr, second->ActiveOrder},
+                           Row{"ship 2 away", second, firstOrder}, Row{"both away", first, nullptr}}) {
+        if (row.skipped != nullptr) {
+            game->Get<SignalSkipShipOrder>()->Dispatch(row.skipped->ActiveOrder);
+            RunSeconds(1);
+            ASSERT_TRUE(row.skipped->ShipOnCooldown) << row.when;
+        }
+        EXPECT_EQ(service->AnyOrderReadyToComplete(), row.ready) << row.when;
+        EXPECT_EQ(captainShows(), row.ready != nullptr) << row.when;
+    }
+}
+
 // Readiness counts unblocked buildings of exactly the asked level on the Town (and Farm), each
 // requirement on its own.
 TEST_F(SeaportGameTest, ReadinessCountsUnblockedBuildingsOfTheExactLevel) {
@@ -329,6 +375,8 @@ TEST_F(SeaportGameTest, ASentOrderGivesTheBuildingsUpAndSendsTheShipAway) {
     auto heard = game->Get<SignalOrderCompleted>()->AddListener(
         [&completed](const std::shared_ptr<OrderDeskSlotData>& slot) { completed.push_back(slot); });
 
+    const auto wallet = game->Get<IPlayerResources>();
+    const int coins = wallet->SoftCurrency();
     std::vector<bool> answers;
     game->Get<SignalSendShipOrder>()->Dispatch(order, statues, {},
                                                [&answers](bool done) { answers.push_back(done); });
@@ -356,6 +404,7 @@ TEST_F(SeaportGameTest, ASentOrderGivesTheBuildingsUpAndSendsTheShipAway) {
         EXPECT_EQ(entry["bss_id"], 1) << "the sector each building stands in";
     }
     EXPECT_TRUE(TownObjects(21, 2).empty()) << "the statues left the map";
+    EXPECT_EQ(wallet->SoftCurrency(), coins + 50) << "the order's coins, once";
     ASSERT_EQ(completed.size(), 1u);
     EXPECT_EQ(completed[0]->Id, 14);
 
@@ -373,6 +422,18 @@ TEST_F(SeaportGameTest, ASentOrderGivesTheBuildingsUpAndSendsTheShipAway) {
     ASSERT_EQ(benches.size(), 2u);
     EXPECT_TRUE(game->RunUntil(
         [&benches] { return benches[0]->MapID().Value() > 0 && benches[1]->MapID().Value() > 0; }, 3000));
+    // The server numbers the benches in the order of "reward" and answers them last first.
+    std::vector<int> idsInRewardOrder;
+    for (const auto& entry : reward) {
+        for (const auto& bench : benches) {
+            if (bench->MapPosition().intX() == entry["x"].get<int>() &&
+                bench->MapPosition().intY() == entry["y"].get<int>()) {
+                idsInRewardOrder.push_back(bench->MapID().Value());
+            }
+        }
+    }
+    ASSERT_EQ(idsInRewardOrder.size(), 2u);
+    EXPECT_LT(idsInRewardOrder[0], idsInRewardOrder[1]);
 
     // The cooldown's end brings the ship back with its next order.
     RunSeconds(121);
@@ -411,6 +472,29 @@ TEST_F(SeaportGameTest, ASkipSendsTheShipAwayForItsSkipWait) {
     RunSeconds(41);
     EXPECT_FALSE(ship->ShipOnCooldown);
     EXPECT_EQ(service->GetOrdersInfo()[0]->Order, ship->ActiveOrder);
+}
+
+// A ship whose id has no timer data is neither sent nor skipped: each is logged, the send's callback
+// gets false, nothing is asked of the server and the ship keeps its order and its buildings.
+TEST_F(SeaportGameTest, AShipWithoutTimerDataIsNeitherSentNorSkipped) {
+    const auto ship = service->ShipById(1);
+    const std::shared_ptr<ShipOrder> order = ship->ActiveOrder;
+    ship->Id = 9;  // the sample's ship timers cover ships 1 and 2
+    const auto statues = TownObjects(21, 2);
+    std::vector<bool> answers;
+    game->Get<SignalSendShipOrder>()->Dispatch(order, statues, {},
+                                               [&answers](bool done) { answers.push_back(done); });
+    game->Get<SignalSkipShipOrder>()->Dispatch(order);
+    RunSeconds(1);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_TRUE(game->Logged("without a timer!"));
+    EXPECT_TRUE(game->Logged("Can not skip! Ship without a timer!"));
+    EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/ship/send").empty());
+    EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/ship/skip").empty());
+    EXPECT_FALSE(ship->ShipOnCooldown);
+    EXPECT_EQ(ship->ActiveOrder, order);
+    EXPECT_EQ(TownObjects(21, 2).size(), 2u);
+    ship->Id = 1;
 }
 
 // A cooldown priced 0 ends without a popup through the timer service's skip request, which names
@@ -613,6 +697,44 @@ TEST_F(SeaportGameTest, AnOrderShortOfBuildingsIsNotPassedOnByThePanel) {
     EXPECT_EQ(dispatched, 0);
     EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/ship/send").empty());
     EXPECT_FALSE(service->ShipById(1)->ShipOnCooldown);
+}
+
+// The fly-in puts each building's view at the start point and brings it back to its place over the
+// fly time, taking no touches meanwhile; afterwards the views take touches again where they stood.
+TEST_F(SeaportGameTest, TheFlyInBringsTheViewsBackToTheirPlacesFromTheStartPoint) {
+    const auto statues = TownObjects(21, 2);
+    ASSERT_EQ(statues.size(), 2u);
+    IGameManager* manager = game->Get<IGameManager>().get();
+    std::vector<MapObjectView*> views;
+    std::vector<engine::Vector3> places;
+    for (const auto& statue : statues) {
+        MapObjectView* view = manager->GetMapObjectView(statue);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->Interactable);
+        views.push_back(view);
+        places.push_back(view->GetTransform().Position());
+    }
+    const Vector3F start{-40.0f, 12.0f, 3.0f};
+    const auto near = [](const engine::Vector3& a, const engine::Vector3& b) {
+        const engine::Vector3 d = a - b;
+        return d.x * d.x + d.y * d.y + d.z * d.z < 1e-4f;
+    };
+
+    service->EnableFlyingEffect(statues, start);
+    for (MapObjectView* view : views) {
+        EXPECT_TRUE(near(view->GetTransform().Position(), engine::Vector3(start.X, start.Y, start.Z)));
+        EXPECT_FALSE(view->Interactable);
+    }
+    RunFor(SeaportService::FlyAnimationTime / 2.0);
+    for (std::size_t index = 0; index < views.size(); ++index) {
+        EXPECT_FALSE(views[index]->Interactable) << "still flying";
+        EXPECT_FALSE(near(views[index]->GetTransform().Position(), places[index])) << "still flying";
+    }
+    RunFor(SeaportService::FlyAnimationTime / 2.0 + 0.2);
+    for (std::size_t index = 0; index < views.size(); ++index) {
+        EXPECT_TRUE(views[index]->Interactable) << index;
+        EXPECT_TRUE(near(views[index]->GetTransform().Position(), places[index])) << index;
+    }
 }
 
 // A cooldown priced 0 shows the free label; its press ends the wait without a popup and the card

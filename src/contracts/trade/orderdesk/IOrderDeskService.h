@@ -44,7 +44,8 @@ public:
     // How many orders the slot of that id completed (0 without such a slot); for 0 or less, the sum
     // over all slots.
     virtual int GetAmountCompletedOrders(int orderId) const = 0;
-    // The panel of the desk the slot of that id belongs to, or null.
+    // The panel of the desk the slot of that id belongs to while it is on screen; null when that
+    // panel is not shown or no slot has the id.
     virtual OrderDeskPanelViewBase* GetOrderDeskView(int orderId) = 0;
 };
 

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "contracts/player/BalanceRecords.h"
+#include "contracts/player/OrderDeskRecords.h"
 #include "contracts/trade/orderdesk/SlotInfo.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/panels/IOrderDeskPanels.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -344,8 +347,33 @@ void RegisterOrderDeskPanels(assets::TemplateRegistry& registry, ioc::MediationB
     mediationBinder.Bind<ShipNotificationButtonView>().To<ShipNotificationButtonMediator>();
 }
 
+namespace {
+
+// The desk panels on screen, as the UI manager holds them under their desks' keys.
+class OrderDeskPanels final : public IOrderDeskPanels {
+public:
+    void Inject(ioc::Injector& in) { in(jUIManager); }
+
+    OrderDeskPanelViewBase* ShownPanel(OrderDeskType type) const override {
+        switch (type) {
+            case OrderDeskType::City:
+                return dynamic_cast<OrderDeskPanelViewBase*>(
+                    jUIManager->GetActiveView(typeid(IOrderDeskCityPanelView)));
+            case OrderDeskType::Farm:
+                return dynamic_cast<OrderDeskPanelViewBase*>(
+                    jUIManager->GetActiveView(typeid(IOrderDeskFarmPanelView)));
+            default: return nullptr;
+        }
+    }
+
+    IUIManager* jUIManager = nullptr;
+};
+
+}  // namespace
+
 void OrderDeskPanelsBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<IOrderDeskPanels>().To<OrderDeskPanels>().ToSingleton();
     if (binder.HasBinding<assets::TemplateRegistry>()) {
         RegisterOrderDeskPanels(*binder.GetInstance<assets::TemplateRegistry>(),
                                 context.GetMediationBinder());
