@@ -2,6 +2,8 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/map/IGridBlockerService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/data/settings/IBuildSettings.h"
@@ -33,6 +36,7 @@
 #include "roads/IRoadConstructor.h"
 #include "roads/constructor/RoadConstructor.h"
 #include "roads/constructor/RoadConstructorContext.h"
+#include "roads/constructor/RoadConstructorParts.h"
 #include "roads/traffic/RoadIslands.h"
 #include "roads/traffic/TrafficService.h"
 #include "support/RequestParameter.h"
@@ -553,6 +557,97 @@ TEST_F(RoadCellsGameTest, AGapIsFilledByTheShortestWayPreferringUpDownLeftRight)
         Draw({c.to});
         EXPECT_EQ(Sketch(), c.way) << c.to.x << ", " << c.to.y;
         EXPECT_EQ(roads->GetRoadsCount(), 5);
+    }
+}
+
+// Blocked cells leave the open rows 29 to 39 east of x = 12 one zigzag corridor, entered at
+// (13, 39): from (12, 30) a cell 100 steps along is reached and drawn whole, one 101 steps along
+// (or walled in) places nothing.
+TEST_F(RoadCellsGameTest, AGapFartherThanAHundredStepsPlacesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Arm());
+    constexpr Vector2Int kStart{12, 30};
+    constexpr Vector2Int kWalledIn{35, 29};
+    const int side = 40;
+    auto* blocker = game->Get<IGridBlockerService>().get();
+    const Id<IBusinessSector> sector(kTown);
+    RoadConstructorCheckers& checkers = game->Get<RoadConstructorContext>()->Checkers();
+    std::set<std::pair<int, int>> corridor;
+    for (const int y : {39, 37, 35, 33, 31, 29}) {
+        for (int x = y == 39 ? 13 : 15; x <= 31; ++x) {
+            corridor.insert({x, y});
+        }
+    }
+    corridor.insert({{31, 38}, {15, 36}, {31, 34}, {15, 32}, {31, 30}});
+    for (const auto& [x, y] : corridor) {
+        ASSERT_TRUE(checkers.IsPossibleToBuild({x, y})) << "open cell " << x << ", " << y;
+    }
+    for (int x = 13; x <= 32; ++x) {
+        for (int y = 27; y < side; ++y) {
+            if (!corridor.contains({x, y})) {
+                blocker->SetBlockedState(sector, {x, y}, BlockReason::UnplayableArea, true);
+            }
+        }
+    }
+    // An open cell walled in on its four sides.
+    ASSERT_TRUE(checkers.IsPossibleToBuild(kWalledIn));
+    for (const Vector2Int side4 :
+         {Vector2Int{0, 1}, Vector2Int{0, -1}, Vector2Int{-1, 0}, Vector2Int{1, 0}}) {
+        blocker->SetBlockedState(sector, {kWalledIn.x + side4.x, kWalledIn.y + side4.y},
+                                 BlockReason::UnplayableArea, true);
+    }
+    // The distances the drawing can walk, without a cap.
+    std::map<std::pair<int, int>, int> distance{{{kStart.x, kStart.y}, 0}};
+    std::vector<Vector2Int> queue{kStart};
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const Vector2Int cell = queue[head];
+        for (const Vector2Int step :
+             {Vector2Int{0, 1}, Vector2Int{0, -1}, Vector2Int{-1, 0}, Vector2Int{1, 0}}) {
+            const Vector2Int next{cell.x + step.x, cell.y + step.y};
+            if (checkers.IsPossibleToBuild(next) &&
+                distance.emplace(std::pair{next.x, next.y}, distance[{cell.x, cell.y}] + 1).second) {
+                queue.push_back(next);
+            }
+        }
+    }
+    const auto at = [&](int steps) -> std::optional<Vector2Int> {
+        for (const auto& [cell, d] : distance) {
+            if (d == steps) {
+                return Vector2Int{cell.first, cell.second};
+            }
+        }
+        return std::nullopt;
+    };
+    int farthest = 0;
+    for (const auto& [cell, d] : distance) {
+        farthest = std::max(farthest, d);
+    }
+    ASSERT_TRUE(at(100).has_value() && at(101).has_value())
+        << "the walls make a way long enough: " << farthest << " steps, " << distance.size() << " cells";
+    ASSERT_FALSE(distance.contains({kWalledIn.x, kWalledIn.y}));
+
+    struct Case {
+        const char* name;
+        std::optional<Vector2Int> target;
+        std::size_t cells;
+    };
+    const Case cases[] = {
+        {"100 steps", at(100), 101}, {"101 steps", at(101), 0}, {"walled in", kWalledIn, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.target.has_value());
+        constructor->CancelChangeObject();
+        ASSERT_TRUE(PickStyle(kRoad));
+        RoadConstructorModel& model = constructor->ConstructorModel();
+        model.LastCityMapView = town;
+        model.FirstRoadMapId = model.LastMapId;
+        model.FromPoint = kStart;
+        Draw({*c.target});
+        EXPECT_EQ(Sketch().size(), c.cells) << c.target->x << ", " << c.target->y;
+        EXPECT_EQ(roads->GetRoadsCount(), static_cast<int>(c.cells));
+        if (c.cells > 0) {
+            EXPECT_EQ(Sketch().front(), kStart);
+            EXPECT_EQ(Sketch().back(), *c.target);
+        }
     }
 }
 
