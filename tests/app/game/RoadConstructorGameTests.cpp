@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
@@ -47,6 +48,8 @@
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
 #include "views/mapobjects/kinds/HighwayRoadObjectView.h"
+#include "vocabulary/BlockReason.h"
+#include "vocabulary/Id.h"
 #include "vocabulary/Vector2F.h"
 
 #include <gtest/gtest.h>
