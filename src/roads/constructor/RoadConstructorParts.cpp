@@ -357,6 +357,11 @@ void RoadConstructorPathFinder::FindAWayFrom(engine::Vector2Int start) {
     });
 }
 
+void RoadConstructorPathFinder::ForgetField() {
+    m_squares.Reset(0, 0);
+    m_lastStartPosition = roadcells::kUnset;
+}
+
 std::optional<std::vector<WayPoint>> RoadConstructorPathFinder::FindAWay(engine::Vector2Int start,
                                                                          engine::Vector2Int end) {
     if (roadcells::IsUnset(end)) {

@@ -654,6 +654,32 @@ TEST_F(RoadCellsGameTest, AGapFartherThanAHundredStepsPlacesNothing) {
     }
 }
 
+// A new drawing from the cell an earlier one started at searches the map as it is now: a cell
+// blocked in between is walked around.
+TEST_F(RoadCellsGameTest, ANewDrawingSearchesTheMapAsItIsNow) {
+    ASSERT_NO_FATAL_FAILURE(Arm());
+    const auto drawFrom = [&](Vector2Int from, Vector2Int to) {
+        constructor->CancelChangeObject();
+        ASSERT_TRUE(PickStyle(kRoad));
+        RoadConstructorModel& model = constructor->ConstructorModel();
+        model.LastCityMapView = town;
+        model.FirstRoadMapId = model.LastMapId;
+        model.FromPoint = from;
+        Draw({to});
+    };
+    ASSERT_NO_FATAL_FAILURE(drawFrom({12, 30}, {14, 30}));
+    ASSERT_EQ(Sketch(), (std::vector<Vector2Int>{{12, 30}, {13, 30}, {14, 30}}));
+    game->Get<IGridBlockerService>()->SetBlockedState(Id<IBusinessSector>(kTown), {13, 30},
+                                                      BlockReason::UnplayableArea, true);
+    ASSERT_NO_FATAL_FAILURE(drawFrom({12, 30}, {14, 30}));
+    const std::vector<Vector2Int> way = Sketch();
+    EXPECT_EQ(way.size(), 5U);
+    EXPECT_EQ(std::count(way.begin(), way.end(), Vector2Int{13, 30}), 0) << "not over the blocked cell";
+    ASSERT_FALSE(way.empty());
+    EXPECT_EQ(way.front(), (Vector2Int{12, 30}));
+    EXPECT_EQ(way.back(), (Vector2Int{14, 30}));
+}
+
 TEST_F(RoadCellsGameTest, SlidingBackCutsTheDrawingAtTheTouchedCell) {
     struct Case {
         Vector2Int touched;
