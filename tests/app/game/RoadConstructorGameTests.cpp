@@ -427,10 +427,20 @@ TEST_F(RoadConstructorGameTest, ASwipeRemovesTwoRoadsAndANewSelectionWorksAfterT
     EXPECT_EQ(PieceAt(12, 30), nullptr);
     EXPECT_FALSE(roads->IsWaitingServer());
 
-    // A new drawing works after the answer, and the Farm refuses roads.
+    // After the answer a new drawing is laid and its road selected on the map view; the Farm
+    // refuses roads.
     ASSERT_TRUE(PickStyle(kRoad));
     Swipe({{12, 30}});
     EXPECT_EQ(roads->GetRoadsCount(), 1);
+    Confirm();
+    ASSERT_TRUE(game->RunUntil([&] { return game->RequestsTo("POST", "/v1/user/road").size() == 2; }, 600))
+        << game->LogText();
+    game->RunFrames(30);
+    auto* laid = dynamic_cast<RoadMapObjectView*>(town->GetRoadElement(Vector2F(12, 30), false));
+    ASSERT_NE(laid, nullptr);
+    game->Get<RoadConstructSetActiveSignal>()->Dispatch(true);
+    town->SelectRoad(*laid);
+    EXPECT_TRUE(laid->IsSelected());
     controller->CancelChangeObject();
     EXPECT_FALSE(controller->CreateMapObject(Id_IMapObjectType(kRoad),
                                              static_cast<int>(BusinessSectorsTypes::Farm), Vector3::Zero(),
