@@ -84,13 +84,17 @@ void EraseIf(Json& list, const Drop& drop) {
 
 // Which buildings of a sector map touch a road joined to the sector's entry road (a road of level
 // 200): {"exit_main_road": [their map ids], "not_exit_main_road": [the other buildings' ids]}.
-// Roads, walls and tiles are no buildings here.
-Json MainRoadConnections(const Json& city) {
-    const Json& buildings = city.value("map_buildings", Json::array());
+// Roads, walls and tiles are no buildings here. Each building keeps its connection
+// ("exit_to_main_road"), so the sector map read after a restart says what the answer said.
+Json MainRoadConnections(Json& city) {
+    if (!city.contains("map_buildings") || !city["map_buildings"].is_array()) {
+        return Json{{"exit_main_road", Json::array()}, {"not_exit_main_road", Json::array()}};
+    }
+    Json& buildings = city["map_buildings"];
     std::set<std::pair<int, int>> roads;
     std::vector<std::pair<int, int>> queue;
     for (const Json& building : buildings) {
-        if (building.value("building_logic_type", 0) != kRoadKind) {
+        if (!building.is_object() || building.value("building_logic_type", 0) != kRoadKind) {
             continue;
         }
         const Json position = building.value("building_position", Json::object());
@@ -113,7 +117,10 @@ Json MainRoadConnections(const Json& city) {
     }
     Json exits = Json::array();
     Json others = Json::array();
-    for (const Json& building : buildings) {
+    for (Json& building : buildings) {
+        if (!building.is_object()) {
+            continue;
+        }
         const int kind = building.value("building_logic_type", 0);
         if (kind == kRoadKind || kind == 37 || kind == 38 ||
             !building.value("locked_sector_id", std::string()).empty()) {
@@ -135,6 +142,7 @@ Json MainRoadConnections(const Json& city) {
             }
         }
         (touches ? exits : others).push_back(building.value("building_map_id", 0));
+        building["exit_to_main_road"] = touches;
     }
     return Json{{"exit_main_road", exits}, {"not_exit_main_road", others}};
 }
@@ -392,7 +400,10 @@ std::optional<CityAnswers::Answer> CityAnswers::Handle(std::string_view method, 
             return Refused(400,
                            "no sector map " + std::to_string(*sector) + " or the cells are no whole numbers");
         }
-        Json answer = MainRoadConnections(Json::parse(m_maps.at(static_cast<int>(*sector))));
+        std::string& stored = m_maps.at(static_cast<int>(*sector));
+        Json city = Json::parse(stored);
+        Json answer = MainRoadConnections(city);
+        stored = city.dump();
         answer["free_buildings"] = Json::object();
         return Answer{200, answer.dump()};
     }
@@ -435,14 +446,14 @@ CityAnswers::Answer CityAnswers::LayRun(int sector, int type, int kind, const st
                              {"building_position", position}});
         ids.push_back(mapId);
     }
-    map->second = city.dump();
     if (!road) {
+        map->second = city.dump();
         return Answer{200, "{}"};  // laying adornments frees nothing
     }
+    const Json connections = MainRoadConnections(city);
+    map->second = city.dump();
     return Answer{
-        200,
-        Json{{"roads", ids}, {"buildings", MainRoadConnections(city)}, {"free_buildings", Json::object()}}
-            .dump()};
+        200, Json{{"roads", ids}, {"buildings", connections}, {"free_buildings", Json::object()}}.dump()};
 }
 
 bool CityAnswers::LiftRun(int sector, const std::string& cells, std::optional<int> kind) {

@@ -228,6 +228,8 @@ bool RoadConstructor::CreateMapObject(Id_IMapObjectType id, int sectorId, engine
     }
     prototype->MapID(GetTempMapId());
     prototype->SectorId(Id<IBusinessSector>(sectorId));
+    // The map may have changed since the last drawing, and the style's cells with it.
+    jContext->PathFinder().ForgetField();
     RoadConstructorModel& model = ConstructorModel();
     model.LastCityIMap = jGameManager->GetMap(static_cast<BusinessSectorsTypes>(sectorId));
     model.LastMapId =

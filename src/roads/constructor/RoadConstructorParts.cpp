@@ -26,6 +26,7 @@
 #include "roads/constructor/RoadConstructor.h"
 #include "roads/constructor/RoadConstructorContext.h"
 #include "views/map/CityMapView.h"
+#include "views/map/RoadViewGrid.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
 
@@ -354,6 +355,11 @@ void RoadConstructorPathFinder::FindAWayFrom(engine::Vector2Int start) {
     SearchDistanceField(m_squares, start, width, height, [this](engine::Vector2Int cell) {
         return m_context.Checkers().IsPossibleToBuild(cell);
     });
+}
+
+void RoadConstructorPathFinder::ForgetField() {
+    m_squares.Reset(0, 0);
+    m_lastStartPosition = roadcells::kUnset;
 }
 
 std::optional<std::vector<WayPoint>> RoadConstructorPathFinder::FindAWay(engine::Vector2Int start,
@@ -734,19 +740,15 @@ void RoadRemover::DeleteRoadsInstantly() {
         positions.push_back(object->MapPosition());
         objects.push_back(std::move(object));
     }
-    for (const auto& [key, groupPositions] : groups) {
-        m_context.jQueltAnalytics->BuildingsRemoval(key.Id, key.Level, groupPositions);
-    }
-
     RoadConstructorContext* context = &m_context;
     CityMapView* mapView = model.LastCityMapView;
-    const std::weak_ptr<IMapObject> weakFirst = first;
-    const auto completion = [context, mapView, weakFirst, count] {
+    // The answer names the first removed piece, which is off the map by then: the completion keeps it.
+    const auto completion = [context, mapView, first, count] {
         if (mapView != nullptr && mapView->RoadGrid() != nullptr) {
             mapView->RoadGrid()->UpdateRoads();
         }
         context->jRoadConstructor->IsWaitingServer(false);
-        context->jSignalRemoveAdornmentsCount->Dispatch(weakFirst.lock(), count);
+        context->jSignalRemoveAdornmentsCount->Dispatch(first, count);
     };
     // The request goes through the map of the removed pieces' sector.
     const bool highway = dynamic_cast<const IHighwayRoad*>(first.get()) != nullptr;
@@ -755,10 +757,15 @@ void RoadRemover::DeleteRoadsInstantly() {
     if (map == nullptr || (!road && !adornment)) {
         FD_LOG_WARNING(LoggingChannel::Map, "[Road Constructor] " + first->GetMapIDString() +
                                                 " cannot be removed through the server: nothing is removed");
+        // The pieces stay where they are, out of the delete look, and nothing is reported removed.
+        RoadViewGrid::DeselectRoads(selected);
         model.RoadsSelectedToRemove.clear();
         m_context.Selection().DropRemovalSelection();
         m_isRemovingRoads = false;
         return;
+    }
+    for (const auto& [key, groupPositions] : groups) {
+        m_context.jQueltAnalytics->BuildingsRemoval(key.Id, key.Level, groupPositions);
     }
     constructor.IsWaitingServer(true);
     if (road) {

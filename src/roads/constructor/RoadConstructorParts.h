@@ -120,6 +120,8 @@ public:
     // The way from start to end (start first), or none when no way within 100 steps exists.
     std::optional<std::vector<WayPoint>> FindAWay(engine::Vector2Int start, engine::Vector2Int end);
     void FindAWayFrom(engine::Vector2Int start);
+    // Drops the distance field, so that the next way is searched on the map as it is then.
+    void ForgetField();
     void PlaceRoadTile(engine::Vector2Int cell);
     int CalculateTempMapId() const;
 

@@ -104,27 +104,29 @@ const RoadViewGrid::PassDirections& RoadViewGrid::DirectionsOf(const TileRulesSe
     made.rules = &rules;
     for (const engine::Vector2Int d : rules.AdjacentDirections) {
         made.steps.push_back(static_cast<std::ptrdiff_t>(d.x) * m_height + d.y);
-        made.unit.push_back(std::abs(d.x) + std::abs(d.y) == 1 ? 1 : 0);
+        if (std::abs(d.x) + std::abs(d.y) == 1) {
+            made.unitIndexes.push_back(made.steps.size() - 1);
+        }
     }
     return made;
 }
 
 std::uint32_t RoadViewGrid::MaskOf(const RoadMapObjectView& view, std::array<RoadMapObjectView*, 4>& adjacent,
                                    const std::vector<PassCell>* pass) {
-    const TileRulesSettings& rules = view.TileRules();
     const engine::Vector2Int cell = view.GridPosition();
-    const auto model = view.MapObjectModel();
-    const bool cityEntry = model != nullptr && model->Level() == kCityEntryLevel;
-    const int typeId = model != nullptr ? model->ObjectTypeID().Value() : 0;
     adjacent.fill(nullptr);
     std::size_t slot = 0;
-    // Whether a neighbour of another type is refused: always under egoistic rules, else when the
-    // neighbour's own rules are egoistic.
-    const auto sameType = [typeId](const MapObjectView& other) {
-        const auto otherModel = other.MapObjectModel();
-        return otherModel != nullptr && otherModel->ObjectTypeID().Value() == typeId;
-    };
     if (pass == nullptr) {
+        const TileRulesSettings& rules = view.TileRules();
+        const auto model = view.MapObjectModel();
+        const bool cityEntry = model != nullptr && model->Level() == kCityEntryLevel;
+        const int typeId = model != nullptr ? model->ObjectTypeID().Value() : 0;
+        // Whether a neighbour of another type is refused: always under egoistic rules, else when
+        // the neighbour's own rules are egoistic.
+        const auto sameType = [typeId](const MapObjectView& other) {
+            const auto otherModel = other.MapObjectModel();
+            return otherModel != nullptr && otherModel->ObjectTypeID().Value() == typeId;
+        };
         return NeighbourMask(
             rules.AdjacentDirections, cell, [&](engine::Vector2Int at, engine::Vector2Int d) {
                 const bool unit = std::abs(d.x) + std::abs(d.y) == 1;
@@ -148,36 +150,62 @@ std::uint32_t RoadViewGrid::MaskOf(const RoadMapObjectView& view, std::array<Roa
                 return true;
             });
     }
-    // A full pass reads the cells it took at its start; a view whose directions all lie inside the
-    // grid needs no range test per direction. The bits go in the order NeighbourMask gives them.
+    // A full pass reads what it took of the cells at its start: a flag byte and a type for each
+    // direction, the cells themselves only to name the direct neighbours. A view whose directions
+    // all lie inside the grid needs no range test per direction. The bits go in the order
+    // NeighbourMask gives them.
     const std::vector<PassCell>& cells = *pass;
+    const PassCell* self = PassCellOf(view, cells);
+    const TileRulesSettings& rules = self != nullptr ? *self->rules : view.TileRules();
+    int typeId = 0;
+    if (self != nullptr) {
+        typeId = self->typeId == kNoModelType ? 0 : self->typeId;
+    } else if (const auto model = view.MapObjectModel()) {
+        typeId = model->ObjectTypeID().Value();
+    }
+    const bool egoisticRules = rules.EgoisticRules;
+    const auto occupiedBy = [&](const PassCell& other, unsigned char flags) {
+        return !(egoisticRules || (flags & kEgoistic) != 0) || other.typeId == typeId;
+    };
     const bool inside = cell.x - m_reach >= 0 && cell.y - m_reach >= 0 && cell.x + m_reach < m_width &&
                         cell.y + m_reach < m_height;
     std::uint32_t mask = 0;
     if (inside) {
+        // Without branches per direction: a neighbour counts when a view stands there and either
+        // neither side's rules are egoistic or the types agree.
+        const std::size_t hereIndex = Index(cell);
         const PassDirections& directions = DirectionsOf(rules);
-        const PassCell* here = cells.data() + Index(cell);
-        for (std::size_t k = 0; k < directions.steps.size(); ++k) {
-            const PassCell& other = here[directions.steps[k]];
-            bool occupied = false;
-            if (other.view != nullptr) {
-                occupied = !(rules.EgoisticRules || other.egoistic) || sameType(*other.view);
-                if (occupied && directions.unit[k] != 0 && slot < adjacent.size()) {
-                    adjacent[slot++] = other.road;
-                }
+        const unsigned char* flagsHere = m_passFlags.data() + hereIndex;
+        const int* typesHere = m_passTypes.data() + hereIndex;
+        const std::size_t count = directions.steps.size();
+        const std::ptrdiff_t* steps = directions.steps.data();
+        const unsigned egoistic = egoisticRules ? 1U : 0U;
+        for (std::size_t k = 0; k < count; ++k) {
+            const unsigned flags = flagsHere[steps[k]];
+            const unsigned needsType = egoistic | ((flags & kEgoistic) != 0 ? 1U : 0U);
+            const unsigned sameType = typesHere[steps[k]] == typeId ? 1U : 0U;
+            mask = (mask << 1U) | ((flags & kOccupied) & ((needsType ^ 1U) | sameType));
+        }
+        // The direct neighbours that count, in the order of the directions.
+        const PassCell* here = cells.data() + hereIndex;
+        for (const std::size_t k : directions.unitIndexes) {
+            if (slot < adjacent.size() && ((mask >> (count - 1 - k)) & 1U) != 0) {
+                adjacent[slot++] = here[steps[k]].road;
             }
-            mask = (mask << 1U) | (occupied ? 1U : 0U);
         }
         return mask;
     }
+    const auto model = view.MapObjectModel();
+    const bool cityEntry = model != nullptr && model->Level() == kCityEntryLevel;
     for (const engine::Vector2Int d : rules.AdjacentDirections) {
         const engine::Vector2Int at{cell.x + d.x, cell.y + d.y};
         const bool unit = std::abs(d.x) + std::abs(d.y) == 1;
         bool occupied = false;
-        if (!inside && !InRange(at)) {
+        if (!InRange(at)) {
             occupied = cityEntry && unit;
-        } else if (const PassCell& other = cells[Index(at)]; other.view != nullptr) {
-            occupied = !(rules.EgoisticRules || other.egoistic) || sameType(*other.view);
+        } else if (const unsigned char flags = m_passFlags[Index(at)]; flags != 0) {
+            const PassCell& other = cells[Index(at)];
+            occupied = occupiedBy(other, flags);
             if (occupied && unit && slot < adjacent.size()) {
                 adjacent[slot++] = other.road;
             }
@@ -187,6 +215,16 @@ std::uint32_t RoadViewGrid::MaskOf(const RoadMapObjectView& view, std::array<Roa
     return mask;
 }
 
+const RoadViewGrid::PassCell* RoadViewGrid::PassCellOf(const RoadMapObjectView& view,
+                                                       const std::vector<PassCell>& cells) const {
+    const engine::Vector2Int cell = view.GridPosition();
+    if (!InRange(cell)) {
+        return nullptr;
+    }
+    const PassCell& taken = cells[Index(cell)];
+    return taken.view == &view && taken.rules != nullptr ? &taken : nullptr;
+}
+
 void RoadViewGrid::UpdateRoadTile(MapObjectView& view, const std::vector<PassCell>* pass,
                                   RoadMapObjectView* known) {
     ++m_tileUpdates;
@@ -194,7 +232,9 @@ void RoadViewGrid::UpdateRoadTile(MapObjectView& view, const std::vector<PassCel
     if (road == nullptr || IsHighwayView(view)) {
         return;
     }
-    if (const TileRulesSettings* rules = &road->TileRules(); rules != m_lastRulesSeen) {
+    const PassCell* taken = pass != nullptr ? PassCellOf(*road, *pass) : nullptr;
+    if (const TileRulesSettings* rules = taken != nullptr ? taken->rules : &road->TileRules();
+        rules != m_lastRulesSeen) {
         m_lastRulesSeen = rules;
         TakeReachOf(*rules);
     }
@@ -206,12 +246,12 @@ void RoadViewGrid::UpdateRoadTile(MapObjectView& view, const std::vector<PassCel
 
 std::size_t RoadViewGrid::RedrawDirty() {
     std::size_t drawn = 0;
-    // Drawing a view changes no other view's tile: the list is taken whole, then emptied.
+    // Drawing a view changes no other view's tile: the list is taken whole, then emptied. Highway
+    // views never join it (their tiles are not recomputed).
     const std::vector<engine::ObjectRef<RoadMapObjectView>> dirty = std::exchange(m_dirty, {});
     for (const engine::ObjectRef<RoadMapObjectView>& entry : dirty) {
         RoadMapObjectView* road = entry.Get();
-        if (road != nullptr && !road->IsViewUpdated() && m_roadsCache.contains(road) &&
-            !IsHighwayView(*road)) {
+        if (road != nullptr && !road->IsViewUpdated() && m_roadsCache.contains(road)) {
             road->UpdateRoadView();
             ++drawn;
         }
@@ -266,12 +306,19 @@ void RoadViewGrid::UpdateRoadTiles(engine::Vector2Int cell) {
 void RoadViewGrid::UpdateRoads() {
     m_passDirections.clear();
     m_pass.assign(m_cells.size(), PassCell{});
+    m_passFlags.assign(m_cells.size(), 0);
+    m_passTypes.assign(m_cells.size(), kNoModelType);
     for (std::size_t index = 0; index < m_cells.size(); ++index) {
         if (MapObjectView* view = m_cells[index].Get()) {
             PassCell& cell = m_pass[index];
             cell.view = view;
             cell.road = m_roadOf[index];
-            cell.egoistic = cell.road != nullptr && cell.road->TileRules().EgoisticRules;
+            cell.rules = cell.road != nullptr ? &cell.road->TileRules() : nullptr;
+            const auto model = view->MapObjectModel();
+            cell.typeId = model != nullptr ? model->ObjectTypeID().Value() : kNoModelType;
+            m_passTypes[index] = cell.typeId;
+            const bool egoistic = cell.rules != nullptr && cell.rules->EgoisticRules;
+            m_passFlags[index] = static_cast<unsigned char>(kOccupied | (egoistic ? kEgoistic : 0));
         }
     }
     for (const PassCell& cell : m_pass) {

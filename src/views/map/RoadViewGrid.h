@@ -102,9 +102,21 @@ private:
     struct PassCell {
         MapObjectView* view = nullptr;
         RoadMapObjectView* road = nullptr;
-        // The road's rules are egoistic (it joins only pieces of its own type).
-        bool egoistic = false;
+        // The road's rules, or null for a view that is no road.
+        const TileRulesSettings* rules = nullptr;
+        // The type of the view's model; kNoModelType when it has none (it matches no type).
+        int typeId = 0;
     };
+    static constexpr int kNoModelType = -2147483647 - 1;
+    // Per cell of the pass under way: kOccupied when a view stands there, kEgoistic when it is a
+    // road whose rules are egoistic (it joins only pieces of its own type). A mask reads these
+    // bytes for each direction and the cell itself only when types must be compared.
+    static constexpr unsigned char kOccupied = 1;
+    static constexpr unsigned char kEgoistic = 2;
+    std::vector<unsigned char> m_passFlags;
+    std::vector<int> m_passTypes;  // each cell's PassCell::typeId, side by side
+    // What the pass took of the view's cell, or null when the view does not stand there as a road.
+    const PassCell* PassCellOf(const RoadMapObjectView& view, const std::vector<PassCell>& cells) const;
     // The mask of ComputeMask, read from the pass's cells when `pass` is given.
     std::uint32_t MaskOf(const RoadMapObjectView& view, std::array<RoadMapObjectView*, 4>& adjacent,
                          const std::vector<PassCell>* pass);
@@ -124,12 +136,13 @@ private:
     // view's kind does not change while it lives, so a mask reads it without a cast.
     std::vector<RoadMapObjectView*> m_roadOf;
     std::vector<PassCell> m_pass;  // the cells of the pass under way, kept to be reused
-    // The directions of each rule set met in the pass under way, as steps in m_cells and whether
-    // each is one of the four direct neighbours.
+    // The directions of each rule set met in the pass under way, as steps in m_cells, and which of
+    // them are the four direct neighbours.
     struct PassDirections {
         const TileRulesSettings* rules = nullptr;
         std::vector<std::ptrdiff_t> steps;
-        std::vector<char> unit;
+        // The indexes of the four direct neighbours among the steps, in their order.
+        std::vector<std::size_t> unitIndexes;
     };
     std::vector<PassDirections> m_passDirections;
     const PassDirections& DirectionsOf(const TileRulesSettings& rules);

@@ -223,8 +223,6 @@ TEST_F(CityMapGameTest, AnOversizedOrEmptyMapSizeIsRefusedAndTheMapStillInitiali
     }
 }
 
-// While the edit mode is on the map refuses road deletion: it logs why, sends nothing and still
-// releases the road remover that waits for it.
 // In the edit mode the layout takes the road deletion by map id (layout roads carry their layout
 // ids); the remover is released when the layout answers, and the city's road service hears nothing.
 TEST_F(CityMapGameTest, RoadDeletionInEditModeGoesToTheLayoutByIdAndCompletesOnItsAnswer) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -161,6 +162,27 @@ TEST_F(EditModeGameTest, ALayoutLoadedAgainKeepsOneRoadPerLayoutRoad) {
     EXPECT_TRUE(std::none_of(entries.begin(), entries.end(), [](const auto& entry) {
         return entry.BuildingId == -1;
     })) << "every layout road has its map object";
+}
+
+// A road removal in the edit mode goes to the layout by the layout road's id (the piece on the
+// removed cell carries it) and completes on the layout's answer; the city's road removal is not sent.
+TEST_F(EditModeGameTest, ARoadRemovalGoesToTheLayoutByTheRoadsLayoutIdAndCompletesOnTheAnswer) {
+    ASSERT_TRUE(Open(1));
+    const auto road = town->GetMapObject(Vector2F(7, 4));
+    ASSERT_NE(road, nullptr);
+    ASSERT_EQ(road->MapID().Value(), 503);
+    bool completed = false;
+    town->DeleteRoad({Vector2F(7, 4)}, static_cast<int>(BusinessSectorsTypes::Town),
+                     [&completed] { completed = true; });
+    EXPECT_FALSE(completed) << "the layout has not answered";
+    ASSERT_TRUE(game.RunUntil([&] { return completed || errors > 0; }));
+    EXPECT_EQ(errors, 0);
+    EXPECT_TRUE(completed);
+    const auto* removal = LastRequest("/v1/user/layout/delete-road/1");
+    ASSERT_NE(removal, nullptr);
+    EXPECT_EQ(Parameter(*removal, "business_sector_id"), "1");
+    EXPECT_EQ(nlohmann::json::parse(Parameter(*removal, "ids")), nlohmann::json::array({"503"}));
+    EXPECT_FALSE(game.Received("/v1/user/road/extra/4"));
 }
 
 // A move in the edit mode changes the layout's happiness only: the city's own stays as it was

@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
@@ -12,21 +16,28 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/map/IGridBlockerService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/data/shop/BuildingItemData.h"
+#include "contracts/triggers/CurrentTutorialStepFinishSignal.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "contracts/ui/hud/SignalOnClickAdornmentItem.h"
 #include "contracts/ui/hud/SignalOnConfirmConstractInView.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "platform/analytics/AnalyticsValue.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Vector3.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
 #include "platform/input/PointerScript.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "roads/IRoadConstructor.h"
 #include "roads/constructor/RoadConstructor.h"
 #include "roads/constructor/RoadConstructorContext.h"
+#include "roads/constructor/RoadConstructorParts.h"
 #include "roads/traffic/RoadIslands.h"
 #include "roads/traffic/TrafficService.h"
 #include "support/RequestParameter.h"
@@ -36,6 +47,9 @@
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
+#include "views/mapobjects/kinds/HighwayRoadObjectView.h"
+#include "vocabulary/BlockReason.h"
+#include "vocabulary/Id.h"
 #include "vocabulary/Vector2F.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +66,25 @@ using fd::testing::WholeGame;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kRoad = 6;
 constexpr int kLayoutRoad = 31;
+constexpr int kTile = 7;
+constexpr int kWall = 8;
 constexpr int kTown = 1;
+// The sample Town's highway, a level-1 road of its own kind.
+constexpr int kHighway = 193;
+
+// A general tutorial whose step is under way while the test says so.
+class StepUnderWay final : public IGeneralTutorial {
+public:
+    std::shared_ptr<ActionStep> GetCurrentStepAction() const override { return nullptr; }
+    bool IsGeneralTutorialActive() const override { return underWay; }
+    const std::vector<std::shared_ptr<StepData>>* CurStepsData() const override { return nullptr; }
+    bool NeedDisableHighlightSector() const override { return false; }
+    void NeedDisableHighlightSector(bool) override {}
+    bool NeedDisableHighlightProductForSector() const override { return false; }
+    void NeedDisableHighlightProductForSector(bool) override {}
+
+    bool underWay = false;
+};
 
 // The whole game against the local server, its camera straight over the cells the roads are drawn
 // on; touches go through the pointer input.
@@ -63,8 +95,12 @@ protected:
         options.channels = options.channels | LoggingChannel::Map | LoggingChannel::Debug;
         options.startUpStopsBefore = WholeGame::kWholeStart;
         // The player accepted data collection: the removals reach the analytics back ends.
-        options.rebind = [](FarrowdaleGameContext& context) {
+        options.rebind = [this](FarrowdaleGameContext& context) {
             context.BuildSettings->EnableLiveAnalytics(true);
+            if (tutorial != nullptr) {
+                context.GetInjectionBinder().Bind<IGeneralTutorial>().ToValue(
+                    std::static_pointer_cast<IGeneralTutorial>(tutorial));
+            }
         };
         game = std::make_unique<WholeGame>(std::move(options));
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
@@ -146,6 +182,8 @@ protected:
         return {};
     }
 
+    // The general tutorial the game is started with, when a test sets one.
+    std::shared_ptr<StepUnderWay> tutorial;
     std::unique_ptr<WholeGame> game;
     IConstructionController* controller = nullptr;
     IRoadConstructor* roads = nullptr;
@@ -211,6 +249,113 @@ TEST_F(RoadConstructorGameTest, ASwipeDrawsTwoCellsAndTheConfirmationLaysThemUnd
     EXPECT_NE(PieceAt(13, 30), nullptr);
 }
 
+// During a general tutorial step the drawing goes to the tutorial's road path with the same
+// parameters and is laid under the server's ids; the ordinary request follows the step's finish
+// once, and the server keeps one piece per cell under the first ids.
+TEST_F(RoadConstructorGameTest, DuringATutorialStepTheRoadGoesToTheTutorialPathThenFollowsTheStep) {
+    tutorial = std::make_shared<StepUnderWay>();
+    tutorial->underWay = true;
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_TRUE(PickStyle(kRoad)) << game->LogText();
+    Swipe({{12, 30}, {13, 30}});
+    ASSERT_EQ(roads->GetRoadsCount(), 2) << game->LogText();
+    Confirm();
+    ASSERT_TRUE(game->RunUntil([&] { return !game->RequestsTo("POST", "/v1/tutorial/road").empty(); }, 600))
+        << game->LogText();
+    const auto request = game->RequestsTo("POST", "/v1/tutorial/road").front();
+    EXPECT_EQ(Header(request, "city-id"), "1");
+    EXPECT_EQ(Parameter(request, "city_id"), "1");
+    EXPECT_EQ(Parameter(request, "business_sector_id"), "1");
+    EXPECT_EQ(Parameter(request, "building_id"), std::to_string(kRoad));
+    EXPECT_EQ(Parameter(request, "coordinates"), R"([{ "x": 12, "y": 30},{ "x": 13, "y": 30}])");
+    const auto first = PieceAt(12, 30);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(game->RunUntil([&] { return first->MapID().Value() > 0; }, 600)) << game->LogText();
+    const int firstId = first->MapID().Value();
+    game->RunFrames(10);
+    EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/road").empty()) << "held back until the step ends";
+
+    tutorial->underWay = false;
+    game->Get<CurrentTutorialStepFinishSignal>()->Dispatch(1);
+    ASSERT_TRUE(game->RunUntil([&] { return !game->RequestsTo("POST", "/v1/user/road").empty(); }, 600))
+        << game->LogText();
+    game->Get<CurrentTutorialStepFinishSignal>()->Dispatch(2);
+    game->RunFrames(30);
+    const auto ordinary = game->RequestsTo("POST", "/v1/user/road");
+    ASSERT_EQ(ordinary.size(), 1U);
+    EXPECT_EQ(Parameter(ordinary.front(), "coordinates"), R"([{ "x": 12, "y": 30},{ "x": 13, "y": 30}])");
+    EXPECT_EQ(first->MapID().Value(), firstId);
+
+    ASSERT_TRUE(game->Reload()) << game->LogText();
+    game->RunFrames(60);
+    const auto again = PieceAt(12, 30);
+    ASSERT_NE(again, nullptr) << game->LogText();
+    EXPECT_EQ(again->MapID().Value(), firstId);
+    int piecesOnTheCell = 0;
+    for (MapObjectView* view : game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town)->Objects()) {
+        const auto model = view->MapObjectModel();
+        piecesOnTheCell += model != nullptr && model->ObjectTypeID().Value() == kRoad &&
+                                   model->MapPosition().intX() == 12 && model->MapPosition().intY() == 30
+                               ? 1
+                               : 0;
+    }
+    EXPECT_EQ(piecesOnTheCell, 1);
+}
+
+// Tiles and walls drawn and confirmed go to the adornment endpoint of their type, never to the
+// road's; after a restart they stand where they were drawn, under the server's ids.
+TEST_F(RoadConstructorGameTest, TilesAndWallsGoToTheirAdornmentEndpointAndStayAfterARestart) {
+    struct Case {
+        int type;
+        int row;
+    };
+    const Case cases[] = {{kTile, 30}, {kWall, 32}};
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    LookAt({22, 31});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        ASSERT_TRUE(PickStyle(c.type)) << game->LogText();
+        Swipe({{22, c.row}, {23, c.row}});
+        ASSERT_EQ(roads->GetRoadsCount(), 2) << game->LogText();
+        Confirm();
+        const std::string path = "/v1/user/adornment/" + std::to_string(c.type);
+        ASSERT_TRUE(game->RunUntil([&] { return !game->RequestsTo("POST", path).empty(); }, 600))
+            << game->LogText();
+        const auto request = game->RequestsTo("POST", path).front();
+        EXPECT_EQ(request.status, 200) << request.body;
+        EXPECT_EQ(Parameter(request, "sector_id"), "1");
+        const nlohmann::json positions =
+            nlohmann::json::parse(Parameter(request, "positions"), nullptr, false);
+        std::vector<Vector2Int> cells;
+        for (const nlohmann::json& position : positions.is_array() ? positions : nlohmann::json::array()) {
+            cells.push_back(
+                {static_cast<int>(position.value("x", -1.0)), static_cast<int>(position.value("y", -1.0))});
+        }
+        EXPECT_EQ(cells, (std::vector<Vector2Int>{{22, c.row}, {23, c.row}})) << positions.dump();
+        game->RunFrames(30);
+    }
+    EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/road").empty());
+
+    ASSERT_TRUE(game->Reload()) << game->LogText();
+    game->RunFrames(60);
+    CityMapView* reloaded = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+    ASSERT_NE(reloaded, nullptr);
+    for (const Case& c : cases) {
+        for (const int x : {22, 23}) {
+            int found = 0;
+            for (MapObjectView* view : reloaded->Objects()) {
+                const auto model = view->MapObjectModel();
+                if (model != nullptr && model->ObjectTypeID().Value() == c.type &&
+                    model->MapPosition().intX() == x && model->MapPosition().intY() == c.row) {
+                    ++found;
+                    EXPECT_GT(model->MapID().Value(), 0) << "under the server's id";
+                }
+            }
+            EXPECT_EQ(found, 1) << c.type << " at " << x << ", " << c.row;
+        }
+    }
+}
+
 TEST_F(RoadConstructorGameTest, DrawingOverAnotherStyleCancelsBackAndConfirmsAsARemoval) {
     ASSERT_NO_FATAL_FAILURE(StartGame());
     LookAt({25, 30});
@@ -256,9 +401,15 @@ TEST_F(RoadConstructorGameTest, ASwipeRemovesTwoRoadsAndANewSelectionWorksAfterT
     ASSERT_NO_FATAL_FAILURE(StartGame());
     ASSERT_NO_FATAL_FAILURE(LayTwoRoads());
 
+    ASSERT_NE(PieceAt(12, 30), nullptr);
+    const int firstId = PieceAt(12, 30)->MapID().Value();
     std::vector<int> removedCounts;
+    std::vector<std::shared_ptr<IMapObject>> removedFirst;
     signals::ScopedConnection counted = game->Get<SignalRemoveAdornmentsCount>()->AddListener(
-        [&](const std::shared_ptr<IMapObject>&, int count) { removedCounts.push_back(count); });
+        [&](const std::shared_ptr<IMapObject>& first, int count) {
+            removedFirst.push_back(first);
+            removedCounts.push_back(count);
+        });
     game->Get<RoadConstructSetActiveSignal>()->Dispatch(true);
     ASSERT_TRUE(controller->StartDeleteMapObject(Id_IMapObjectType(kRoad), kTown, Vector3::Zero()));
     EXPECT_TRUE(controller->IsDeleteRoad());
@@ -270,18 +421,105 @@ TEST_F(RoadConstructorGameTest, ASwipeRemovesTwoRoadsAndANewSelectionWorksAfterT
     ASSERT_EQ(requests.size(), 1U);
     EXPECT_EQ(Parameter(requests.front(), "positions"), R"([{"x": 12, "y": 30},{"x": 13, "y": 30}])");
     EXPECT_EQ(removedCounts, std::vector<int>{2});
+    ASSERT_EQ(removedFirst.size(), 1U);
+    ASSERT_NE(removedFirst.front(), nullptr) << "the first removed piece, off the map by now";
+    EXPECT_EQ(removedFirst.front()->MapID().Value(), firstId);
     EXPECT_EQ(PieceAt(12, 30), nullptr);
     EXPECT_FALSE(roads->IsWaitingServer());
 
-    // A new drawing works after the answer, and the Farm refuses roads.
+    // After the answer a new drawing is laid and its road selected on the map view; the Farm
+    // refuses roads.
     ASSERT_TRUE(PickStyle(kRoad));
     Swipe({{12, 30}});
     EXPECT_EQ(roads->GetRoadsCount(), 1);
+    Confirm();
+    ASSERT_TRUE(game->RunUntil([&] { return game->RequestsTo("POST", "/v1/user/road").size() == 2; }, 600))
+        << game->LogText();
+    game->RunFrames(30);
+    auto* laid = dynamic_cast<RoadMapObjectView*>(town->GetRoadElement(Vector2F(12, 30), false));
+    ASSERT_NE(laid, nullptr);
+    game->Get<RoadConstructSetActiveSignal>()->Dispatch(true);
+    town->SelectRoad(*laid);
+    EXPECT_TRUE(laid->IsSelected());
     controller->CancelChangeObject();
     EXPECT_FALSE(controller->CreateMapObject(Id_IMapObjectType(kRoad),
                                              static_cast<int>(BusinessSectorsTypes::Farm), Vector3::Zero(),
                                              BuildingSubCategories::None));
     EXPECT_TRUE(game->Logged("[Road Constructor] Invalid sector! ["));
+}
+
+// A removal whose first selected piece has no removal request removes nothing: no request and no
+// removal report, every piece stays, no answer is awaited, and the map view's road selection works
+// on. The sample shows its highway with a plain view, so the cases hang road views over the models
+// themselves: the highway (a road of its own kind), and a house (neither road nor adornment).
+TEST_F(RoadConstructorGameTest, ARemovalThatMakesNoRequestRemovesNothingAndAwaitsNoAnswer) {
+    constexpr int kHouse = 105;
+    struct Case {
+        const char* name;
+        int modelId;
+        bool highwayView;
+        bool thenADrawnRoad;
+    };
+    const Case cases[] = {
+        {"the highway's road view", kHighway, true, false},
+        {"the highway's road view, then a drawn road", kHighway, true, true},
+        {"a road view over a house", kHouse, false, false},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(LayTwoRoads());
+    auto* drawn = dynamic_cast<RoadMapObjectView*>(town->GetRoadElement(Vector2F(12, 30), false));
+    ASSERT_NE(drawn, nullptr);
+    auto* constructor = game->Get<RoadConstructor>().get();
+    ICityMap* map = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+    std::vector<int> removedCounts;
+    signals::ScopedConnection counted = game->Get<SignalRemoveAdornmentsCount>()->AddListener(
+        [&](const std::shared_ptr<IMapObject>&, int count) { removedCounts.push_back(count); });
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto model = map->GetMapObjectById(Id_IMapObject(c.modelId));
+        ASSERT_NE(model, nullptr);
+        engine::GameObject& object = game->Engine().CreateGameObject("RoadViewOverAModel");
+        RoadMapObjectView* view = c.highwayView ? &object.AddComponent<HighwayRoadObjectView>()
+                                                : &object.AddComponent<RoadMapObjectView>();
+        view->MapObjectModel(model);
+        game->ClearLog();
+        game->Get<RoadConstructSetActiveSignal>()->Dispatch(true);
+        ASSERT_TRUE(controller->IsRoadBuildingMode());
+        constructor->OnSelectMapObject(view, true);
+        if (c.thenADrawnRoad) {
+            drawn->SelectRoadSegment();
+            constructor->OnSelectMapObject(drawn, true);
+        }
+        ASSERT_EQ(constructor->ConstructorModel().RoadsSelectedToRemove.size(), c.thenADrawnRoad ? 2U : 1U);
+        controller->ConfirmChangeObject();
+        game->RunFrames(30);
+
+        EXPECT_TRUE(game->Logged("cannot be removed through the server: nothing is removed"))
+            << game->LogText();
+        EXPECT_FALSE(roads->IsWaitingServer());
+        EXPECT_TRUE(constructor->ConstructorModel().RoadsSelectedToRemove.empty());
+        EXPECT_EQ(map->GetMapObjectById(Id_IMapObject(c.modelId)), model) << "still on the map";
+        EXPECT_NE(town->GetMapObjectById(Id_IMapObject(c.modelId)), nullptr);
+        EXPECT_NE(PieceAt(12, 30), nullptr);
+        EXPECT_FALSE(drawn->IsSelected()) << "out of the delete look";
+
+        // A new edit selects a drawn road on the map view.
+        game->Get<RoadConstructSetActiveSignal>()->Dispatch(true);
+        town->SelectRoad(*drawn);
+        EXPECT_TRUE(drawn->IsSelected());
+        controller->CancelChangeObject();
+        game->RunFrames(5);
+        engine::Destroy(&object);
+        game->RunFrames(1);
+    }
+    EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/road/extra/4").empty());
+    for (const auto& request : game->Server().Requests()) {
+        EXPECT_FALSE(request.method == "DELETE" && request.path.starts_with("/v1/user/adornment/"))
+            << request.path;
+    }
+    EXPECT_TRUE(removedCounts.empty());
+    EXPECT_TRUE(game->FirebaseEvents("buildingDeleted").empty());
 }
 
 // The cells of a drawing, straight from the constructor: the gap fill, the snapping and the
@@ -335,6 +573,123 @@ TEST_F(RoadCellsGameTest, AGapIsFilledByTheShortestWayPreferringUpDownLeftRight)
     }
 }
 
+// Blocked cells leave the open rows 29 to 39 east of x = 12 one zigzag corridor, entered at
+// (13, 39): from (12, 30) a cell 100 steps along is reached and drawn whole, one 101 steps along
+// (or walled in) places nothing.
+TEST_F(RoadCellsGameTest, AGapFartherThanAHundredStepsPlacesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Arm());
+    constexpr Vector2Int kStart{12, 30};
+    constexpr Vector2Int kWalledIn{35, 29};
+    const int side = 40;
+    auto* blocker = game->Get<IGridBlockerService>().get();
+    const Id<IBusinessSector> sector(kTown);
+    RoadConstructorCheckers& checkers = game->Get<RoadConstructorContext>()->Checkers();
+    std::set<std::pair<int, int>> corridor;
+    for (const int y : {39, 37, 35, 33, 31, 29}) {
+        for (int x = y == 39 ? 13 : 15; x <= 31; ++x) {
+            corridor.insert({x, y});
+        }
+    }
+    corridor.insert({{31, 38}, {15, 36}, {31, 34}, {15, 32}, {31, 30}});
+    for (const auto& [x, y] : corridor) {
+        ASSERT_TRUE(checkers.IsPossibleToBuild({x, y})) << "open cell " << x << ", " << y;
+    }
+    for (int x = 13; x <= 32; ++x) {
+        for (int y = 27; y < side; ++y) {
+            if (!corridor.contains({x, y})) {
+                blocker->SetBlockedState(sector, {x, y}, BlockReason::UnplayableArea, true);
+            }
+        }
+    }
+    // An open cell walled in on its four sides.
+    ASSERT_TRUE(checkers.IsPossibleToBuild(kWalledIn));
+    for (const Vector2Int side4 :
+         {Vector2Int{0, 1}, Vector2Int{0, -1}, Vector2Int{-1, 0}, Vector2Int{1, 0}}) {
+        blocker->SetBlockedState(sector, {kWalledIn.x + side4.x, kWalledIn.y + side4.y},
+                                 BlockReason::UnplayableArea, true);
+    }
+    // The distances the drawing can walk, without a cap.
+    std::map<std::pair<int, int>, int> distance{{{kStart.x, kStart.y}, 0}};
+    std::vector<Vector2Int> queue{kStart};
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const Vector2Int cell = queue[head];
+        for (const Vector2Int step :
+             {Vector2Int{0, 1}, Vector2Int{0, -1}, Vector2Int{-1, 0}, Vector2Int{1, 0}}) {
+            const Vector2Int next{cell.x + step.x, cell.y + step.y};
+            if (checkers.IsPossibleToBuild(next) &&
+                distance.emplace(std::pair{next.x, next.y}, distance[{cell.x, cell.y}] + 1).second) {
+                queue.push_back(next);
+            }
+        }
+    }
+    const auto at = [&](int steps) -> std::optional<Vector2Int> {
+        for (const auto& [cell, d] : distance) {
+            if (d == steps) {
+                return Vector2Int{cell.first, cell.second};
+            }
+        }
+        return std::nullopt;
+    };
+    int farthest = 0;
+    for (const auto& [cell, d] : distance) {
+        farthest = std::max(farthest, d);
+    }
+    ASSERT_TRUE(at(100).has_value() && at(101).has_value())
+        << "the walls make a way long enough: " << farthest << " steps, " << distance.size() << " cells";
+    ASSERT_FALSE(distance.contains({kWalledIn.x, kWalledIn.y}));
+
+    struct Case {
+        const char* name;
+        std::optional<Vector2Int> target;
+        std::size_t cells;
+    };
+    const Case cases[] = {
+        {"100 steps", at(100), 101}, {"101 steps", at(101), 0}, {"walled in", kWalledIn, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.target.has_value());
+        constructor->CancelChangeObject();
+        ASSERT_TRUE(PickStyle(kRoad));
+        RoadConstructorModel& model = constructor->ConstructorModel();
+        model.LastCityMapView = town;
+        model.FirstRoadMapId = model.LastMapId;
+        model.FromPoint = kStart;
+        Draw({*c.target});
+        EXPECT_EQ(Sketch().size(), c.cells) << c.target->x << ", " << c.target->y;
+        EXPECT_EQ(roads->GetRoadsCount(), static_cast<int>(c.cells));
+        if (c.cells > 0) {
+            EXPECT_EQ(Sketch().front(), kStart);
+            EXPECT_EQ(Sketch().back(), *c.target);
+        }
+    }
+}
+
+// A new drawing from the cell an earlier one started at searches the map as it is now: a cell
+// blocked in between is walked around.
+TEST_F(RoadCellsGameTest, ANewDrawingSearchesTheMapAsItIsNow) {
+    ASSERT_NO_FATAL_FAILURE(Arm());
+    const auto drawFrom = [&](Vector2Int from, Vector2Int to) {
+        constructor->CancelChangeObject();
+        ASSERT_TRUE(PickStyle(kRoad));
+        RoadConstructorModel& model = constructor->ConstructorModel();
+        model.LastCityMapView = town;
+        model.FirstRoadMapId = model.LastMapId;
+        model.FromPoint = from;
+        Draw({to});
+    };
+    ASSERT_NO_FATAL_FAILURE(drawFrom({12, 30}, {14, 30}));
+    ASSERT_EQ(Sketch(), (std::vector<Vector2Int>{{12, 30}, {13, 30}, {14, 30}}));
+    game->Get<IGridBlockerService>()->SetBlockedState(Id<IBusinessSector>(kTown), {13, 30},
+                                                      BlockReason::UnplayableArea, true);
+    ASSERT_NO_FATAL_FAILURE(drawFrom({12, 30}, {14, 30}));
+    const std::vector<Vector2Int> way = Sketch();
+    EXPECT_EQ(way.size(), 5U);
+    EXPECT_EQ(std::count(way.begin(), way.end(), Vector2Int{13, 30}), 0) << "not over the blocked cell";
+    ASSERT_FALSE(way.empty());
+    EXPECT_EQ(way.front(), (Vector2Int{12, 30}));
+    EXPECT_EQ(way.back(), (Vector2Int{14, 30}));
+}
+
 TEST_F(RoadCellsGameTest, SlidingBackCutsTheDrawingAtTheTouchedCell) {
     struct Case {
         Vector2Int touched;
@@ -369,6 +724,57 @@ TEST_F(RoadCellsGameTest, SnappingHoldsTheRunUnlessTheFingerRests) {
     EXPECT_EQ(constructor->ApplySnapping({14, 31}), (Vector2Int{14, 30}));
     game->RunFrames(4);  // past 0.33 s
     EXPECT_EQ(constructor->ApplySnapping({14, 31}), (Vector2Int{14, 31}));
+}
+
+// A road drawn backwards from the sample roads at (5, 4) to the city entry at (0, 4): the pieces
+// take the answer's ids in coordinate order (as a restart reads them back) and the house the road
+// now joins to the main road hears that it is connected.
+TEST_F(RoadCellsGameTest, TheMountAnswerGivesThePiecesTheirIdsAndConnectsTheJoinedHouse) {
+    constexpr int kHouseBesideTheRoads = 105;
+    ASSERT_NO_FATAL_FAILURE(Arm());
+    ICityMap* map = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+    const auto house = map->GetMapObjectById(Id_IMapObject(kHouseBesideTheRoads));
+    ASSERT_NE(house, nullptr);
+    ASSERT_FALSE(house->IsConnectedToGeneralRoad());
+    constructor->ConstructorModel().FromPoint = {4, 4};
+    Draw({{4, 4}, {3, 4}, {2, 4}, {1, 4}});
+    ASSERT_EQ(Sketch(), (std::vector<Vector2Int>{{4, 4}, {3, 4}, {2, 4}, {1, 4}})) << game->LogText();
+    Confirm();
+    ASSERT_TRUE(game->RunUntil([&] { return !game->RequestsTo("POST", "/v1/user/road").empty(); }, 600))
+        << game->LogText();
+    EXPECT_EQ(Parameter(game->RequestsTo("POST", "/v1/user/road").front(), "coordinates"),
+              R"([{ "x": 1, "y": 4},{ "x": 2, "y": 4},{ "x": 3, "y": 4},{ "x": 4, "y": 4}])");
+    std::vector<std::shared_ptr<IMapObject>> pieces;
+    for (int x = 1; x <= 4; ++x) {
+        pieces.push_back(PieceAt(x, 4));
+        ASSERT_NE(pieces.back(), nullptr) << x;
+    }
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            return std::all_of(pieces.begin(), pieces.end(),
+                               [](const auto& piece) { return piece->MapID().Value() > 0; });
+        },
+        600))
+        << game->LogText();
+    EXPECT_TRUE(house->IsConnectedToGeneralRoad());
+    std::vector<int> ids;
+    for (const auto& piece : pieces) {
+        ids.push_back(piece->MapID().Value());
+    }
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end())) << "the server numbers the cells as listed";
+
+    ASSERT_TRUE(game->Reload()) << game->LogText();
+    game->RunFrames(60);
+    for (int x = 1; x <= 4; ++x) {
+        const auto again = PieceAt(x, 4);
+        ASSERT_NE(again, nullptr) << x;
+        EXPECT_EQ(again->MapID().Value(), ids[static_cast<std::size_t>(x - 1)]) << x;
+    }
+    const auto houseAgain = game->Get<IGameManager>()
+                                ->GetMap(BusinessSectorsTypes::Town)
+                                ->GetMapObjectById(Id_IMapObject(kHouseBesideTheRoads));
+    ASSERT_NE(houseAgain, nullptr);
+    EXPECT_TRUE(houseAgain->IsConnectedToGeneralRoad()) << "the server keeps the connection";
 }
 
 // A style the catalogue lacks arms nothing, a shop item on a cell is refused with a log line, and

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -173,7 +175,17 @@ TEST_F(CityMapViewFixture, CellUpdatesGiveTheLooksOfAFullPass) {
         seed = seed * 1664525U + 1013904223U;
         return seed >> 8U;
     };
-    std::vector<std::pair<int, std::uint32_t>> masks;
+    // What a view shows: its mask, the direct neighbours it joins and its tile's sprite.
+    struct Look {
+        std::uint32_t mask;
+        std::array<RoadMapObjectView*, 4> adjacent;
+        std::string sprite;
+        bool operator==(const Look&) const = default;
+    };
+    const auto lookOf = [](const CountingRoadView& road) {
+        return Look{road.NewRoadTileType(), road.Adjacent(), road.TileVisualData().Sprite};
+    };
+    std::vector<std::pair<int, Look>> looks;
     for (int id = 1; id <= 120; ++id) {
         const engine::Vector2Int cell{static_cast<int>(next() % 20), static_cast<int>(next() % 16)};
         if (town.RoadGrid()->GetRoad(cell) != nullptr) {
@@ -189,12 +201,18 @@ TEST_F(CityMapViewFixture, CellUpdatesGiveTheLooksOfAFullPass) {
         Add(model);
     }
     for (MapObjectView* view : town.Objects()) {
-        masks.emplace_back(view->MapId()->Value(), As<CountingRoadView>(view)->NewRoadTileType());
+        looks.emplace_back(view->MapId()->Value(), lookOf(*As<CountingRoadView>(view)));
     }
     town.RoadGrid()->UpdateRoads();
-    for (const auto& [id, mask] : masks) {
-        EXPECT_EQ(As<CountingRoadView>(town.GetMapObjectById(id))->NewRoadTileType(), mask) << id;
+    int joined = 0;
+    for (const auto& [id, look] : looks) {
+        const Look now = lookOf(*As<CountingRoadView>(town.GetMapObjectById(id)));
+        EXPECT_EQ(now.mask, look.mask) << id;
+        EXPECT_TRUE(now.adjacent == look.adjacent) << id;
+        EXPECT_EQ(now.sprite, look.sprite) << id;
+        joined += now.adjacent[0] != nullptr ? 1 : 0;
     }
+    EXPECT_GT(joined, 0) << "some views join direct neighbours";
 }
 
 // Redraws draw the dirty list only, and leave nothing a walk over every road would still draw:
