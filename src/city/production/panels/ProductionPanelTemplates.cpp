@@ -22,6 +22,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "trade/DraggableItem.h"
+#include "trade/DraggableProductItemAnimator.h"
 #include "trade/ProductCountCard.h"
 #include "ui/framework/ItemContainer.h"
 #include "ui/panels/items/BuildingHeaderViews.h"
@@ -305,7 +306,9 @@ void BuildMinePanel(engine::GameObject& root) {
     cardRow.SetChildAlignment(ui::TextAnchor::MiddleCenter);
     constexpr int kMineCards = 4;
     for (int i = 0; i < kMineCards; ++i) {
-        BuildProductCard(cards.CreateChild("Card" + std::to_string(i)));
+        engine::GameObject& card = cards.CreateChild("Card" + std::to_string(i));
+        BuildProductCard(card);
+        card.AddComponent<DraggableProductItemAnimator>();
     }
     engine::GameObject& slots =
         AddGroup(root, std::string(View::kSlotViews), {0.0f, -700.0f}, {1000.0f, 160.0f});
