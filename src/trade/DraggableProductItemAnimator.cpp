@@ -33,7 +33,8 @@ void DraggableProductItemAnimator::OnEnable() {
             PlayBounceAnimation();
         }
     });
-    m_listeners += item->OnItemClickSignal.AddListener([this](DraggableItem*) { PlayPointerDownAnimation(); });
+    m_listeners +=
+        item->OnItemClickSignal.AddListener([this](DraggableItem*) { PlayPointerDownAnimation(); });
     m_listeners += item->OnItemUpSignal.AddListener([this] {
         // After a drag the drag's end bounces.
         if (!IsDragPerformed) {
@@ -82,8 +83,8 @@ void DraggableProductItemAnimator::PlayBounceAnimation() {
     tween::Sequence bounce = jTweener->NewSequence();
     bounce.Append(tween::ScaleTo(*jTweener, transform, engine::Vector3(1.2f, 0.85f, 1.0f), 0.2)
                       .SetEase(tween::Ease::InSine));
-    bounce.Append(
-        tween::ScaleTo(*jTweener, transform, engine::Vector3(1.0f, 1.0f, 1.0f), 0.2).SetEase(tween::Ease::OutBack));
+    bounce.Append(tween::ScaleTo(*jTweener, transform, engine::Vector3(1.0f, 1.0f, 1.0f), 0.2)
+                      .SetEase(tween::Ease::OutBack));
     _sequence = bounce.AsTween();
     _sequence.SetLink(GetGameObject());
 }

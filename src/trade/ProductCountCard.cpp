@@ -113,9 +113,9 @@ void ProductCountCard::UpdateView() {
             SetCardShown(root, kReadyMark, m_isEnough);
             SetCardSprite(root, kBackground, BgSprite(m_isEnough));
             SetCardSprite(root, kInnerBackground, InnerBgSprite(m_isEnough));
-            SetCardSprite(root, kCounterBack,
-                          m_isEnough ? Special(_specialCounterSprite, _enoughCounterSprite)
-                                     : _notEnoughCounterSprite);
+            SetCardSprite(
+                root, kCounterBack,
+                m_isEnough ? Special(_specialCounterSprite, _enoughCounterSprite) : _notEnoughCounterSprite);
         }
     } else {
         SetCardSprite(root, kBackground, BgSprite(false));
