@@ -307,6 +307,9 @@ void BuildMinePanel(engine::GameObject& root) {
     constexpr int kMineCards = 4;
     for (int i = 0; i < kMineCards; ++i) {
         engine::GameObject& card = cards.CreateChild("Card" + std::to_string(i));
+        // The card takes the presses through a backdrop of its own: its image is switched off
+        // while a product's icon copy stands in for it.
+        AddGroup(card, "Backdrop", {0.0f, 0.0f}, kProductCardSize).AddComponent<ui::Image>();
         BuildProductCard(card);
         card.AddComponent<DraggableProductItemAnimator>();
     }

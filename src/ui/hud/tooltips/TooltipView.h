@@ -7,12 +7,11 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/ioc/View.h"
+#include "ui/framework/TooltipPositionProviders.h"
 
 namespace fd {
 
-class CustomTooltipPositionProvider;
 class IUIManager;
-class RelativeTooltipPositionProvider;
 
 // The base of the tooltips: a request (TooltipData) is shown until it is hidden. Show stores the
 // request, marks the tooltip visible, lets the kind fill itself (OnShow), activates the tooltip's
