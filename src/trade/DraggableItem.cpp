@@ -124,12 +124,6 @@ void DraggableItem::CancelDrag() {
     m_cancelling = false;
 }
 
-void DraggableItem::CancelDragWithoutExit() {
-    m_silentCancel = true;
-    CancelDrag();
-    m_silentCancel = false;
-}
-
 void DraggableItem::OnPointerDown(const ui::PointerEventData& data) {
     m_lastPointer = data.position;
     m_didStart = false;
@@ -194,7 +188,7 @@ void DraggableItem::BaseEndDrag(const ui::PointerEventData* data) {
     DragReceiver* receiver = ReceiverAt(m_lastPointer);
     if (data != nullptr && receiver != nullptr) {
         receiver->PutObject(this);
-    } else if (receiver != nullptr && !m_silentCancel) {
+    } else if (receiver != nullptr) {
         receiver->OnDragObjectExit(this);
     }
     OnDragEndedSignal.Dispatch();
@@ -245,7 +239,7 @@ void HoverDraggableItem::OnApplicationPause(bool paused) {
     }
     m_lastHoverTarget = {};
     if (IsDragNow || DidStartDrag()) {
-        CancelDragWithoutExit();
+        CancelDrag();
     }
 }
 

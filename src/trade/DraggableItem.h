@@ -136,9 +136,6 @@ protected:
 
     // True while CancelDrag runs the end step: there is no pointer, so nothing is dropped.
     bool IsCancelling() const { return m_cancelling; }
-    // CancelDrag without the exit to the target under the pointer (the application lost focus:
-    // the finger's position is no longer known to be over it).
-    void CancelDragWithoutExit();
     // The base steps, for derived cards that wrap them.
     void BaseBeginDrag();
     void BaseDrag(engine::Vector2 pointer);
@@ -158,7 +155,6 @@ private:
     engine::ObjectRef<engine::GameObject> m_spawnedItem;
     bool m_didStart = false;
     bool m_cancelling = false;
-    bool m_silentCancel = false;
     engine::Vector2 m_lastPointer;
 };
 
@@ -167,7 +163,7 @@ private:
 // target there and, when it differs from the last one, sends the last one an exit and the new one
 // an enter. At the end of a drag the last target gets an exit before the base end step (which puts
 // the card on the target under the pointer). When the application is paused (loses focus) it
-// forgets the target and cancels the drag without an exit to any target.
+// forgets the target and cancels the drag.
 class HoverDraggableItem : public engine::CloneableComponent<HoverDraggableItem, DraggableItem> {
 public:
     HoverDraggableItem() = default;

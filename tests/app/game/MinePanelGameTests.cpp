@@ -211,9 +211,10 @@ TEST_F(MinePanelGameTest, AThirdUnlockedSlotOverTwoViewsAddsOne) {
     }
 }
 
-// Losing the application's focus in the middle of a drag cancels it without telling the slot under
-// the finger that the card left.
-TEST_F(MinePanelGameTest, LosingFocusCancelsTheDragWithoutAnExit) {
+// Losing the application's focus in the middle of a drag forgets the slot under the finger without
+// the hover's own exit and cancels the drag: the slot is told once, by the cancel, that the card
+// left, and nothing is dropped on it.
+TEST_F(MinePanelGameTest, LosingFocusCancelsTheDragWithoutTheHoversExit) {
     MinePanelView* panel = Open();
     ASSERT_NE(panel, nullptr) << game->LogText();
     IProduceSlotView* first = panel->ProduceSlotViews()[0];
@@ -234,7 +235,7 @@ TEST_F(MinePanelGameTest, LosingFocusCancelsTheDragWithoutAnExit) {
     game->RunFrames(2);
     EXPECT_EQ(card->LastHoverTarget(), nullptr);
     EXPECT_FALSE(card->IsDragNow) << "the drag is cancelled";
-    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(exits, 1) << "the cancel's, not the hover's as well";
     EXPECT_EQ(drops, 0);
     game->Engine().App().SetPaused(false);
 }

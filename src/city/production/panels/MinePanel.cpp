@@ -39,7 +39,7 @@ MinePanelMediator::MinePanelMediator() = default;
 MinePanelMediator::~MinePanelMediator() = default;
 
 void MinePanelMediator::Inject(ioc::Injector& in) {
-    Base::Inject(in);
+    ProductionPanelMediator<IMineObject, MinePanelView, IMinePanelView>::Inject(in);
     in(jProduceSlotsPool);
 }
 
