@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "city/mapobjects/Product.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
@@ -49,7 +50,27 @@ ProductCountCard::ProductCountCard(const ProductCountCard& other)
       _enoughInnerBgSprite(other._enoughInnerBgSprite),
       _normalCounterSprite(other._normalCounterSprite),
       _enoughCounterSprite(other._enoughCounterSprite),
-      _notEnoughCounterSprite(other._notEnoughCounterSprite) {}
+      _notEnoughCounterSprite(other._notEnoughCounterSprite),
+      _specialBgSprite(other._specialBgSprite),
+      _specialInnerBgSprite(other._specialInnerBgSprite),
+      _specialCounterSprite(other._specialCounterSprite) {}
+
+bool ProductCountCard::IsSpecialProduct() const {
+    return m_product != nullptr && m_product->SectorID.Value() == 0;
+}
+
+const ui::Sprite& ProductCountCard::BgSprite(bool enough) const {
+    return Special(_specialBgSprite, enough ? _enoughBgSprite : _normalBgSprite);
+}
+
+const ui::Sprite& ProductCountCard::InnerBgSprite(bool enough) const {
+    return Special(_specialInnerBgSprite, enough ? _enoughInnerBgSprite : _normalInnerBgSprite);
+}
+
+const ui::Sprite& ProductCountCard::Special(const std::optional<ui::Sprite>& special,
+                                            const ui::Sprite& ordinary) const {
+    return IsSpecialProduct() && special.has_value() ? *special : ordinary;
+}
 
 void ProductCountCard::Initialize(ProductCountCardInitData data) {
     m_model = std::move(data);
@@ -90,14 +111,16 @@ void ProductCountCard::UpdateView() {
                         std::to_string(std::min(current, needed)) + "/" + std::to_string(needed));
             m_isEnough = current >= needed;
             SetCardShown(root, kReadyMark, m_isEnough);
-            SetCardSprite(root, kBackground, m_isEnough ? _enoughBgSprite : _normalBgSprite);
-            SetCardSprite(root, kInnerBackground, m_isEnough ? _enoughInnerBgSprite : _normalInnerBgSprite);
-            SetCardSprite(root, kCounterBack, m_isEnough ? _enoughCounterSprite : _notEnoughCounterSprite);
+            SetCardSprite(root, kBackground, BgSprite(m_isEnough));
+            SetCardSprite(root, kInnerBackground, InnerBgSprite(m_isEnough));
+            SetCardSprite(
+                root, kCounterBack,
+                m_isEnough ? Special(_specialCounterSprite, _enoughCounterSprite) : _notEnoughCounterSprite);
         }
     } else {
-        SetCardSprite(root, kBackground, _normalBgSprite);
-        SetCardSprite(root, kInnerBackground, _normalInnerBgSprite);
-        SetCardSprite(root, kCounterBack, _normalCounterSprite);
+        SetCardSprite(root, kBackground, BgSprite(false));
+        SetCardSprite(root, kInnerBackground, InnerBgSprite(false));
+        SetCardSprite(root, kCounterBack, Special(_specialCounterSprite, _normalCounterSprite));
     }
     m_tooltipData = TooltipData();
     m_tooltipData.Anchor = ui::FindDescendant(root, kBackground);
@@ -143,8 +166,8 @@ void ProductCountCard::OnSelected() {
 void ProductCountCard::OnDeselected() {
     engine::GameObject& root = GetGameObject();
     const bool enough = m_isCountNeed && m_isEnough;
-    SetCardSprite(root, kBackground, enough ? _enoughBgSprite : _normalBgSprite);
-    SetCardSprite(root, kInnerBackground, enough ? _enoughInnerBgSprite : _normalInnerBgSprite);
+    SetCardSprite(root, kBackground, BgSprite(enough));
+    SetCardSprite(root, kInnerBackground, InnerBgSprite(enough));
 }
 
 void ProductCountCard::OnPointerDown(const ui::PointerEventData& /*data*/) {

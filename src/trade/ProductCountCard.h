@@ -89,6 +89,10 @@ public:
     ui::Sprite _normalCounterSprite = NamedSprite("ProductCardCounterNormal");
     ui::Sprite _enoughCounterSprite = NamedSprite("ProductCardCounterEnough");
     ui::Sprite _notEnoughCounterSprite = NamedSprite("ProductCardCounterNotEnough");
+    // The looks of a product of the business sector (sector id 0); none: the ordinary looks.
+    std::optional<ui::Sprite> _specialBgSprite;
+    std::optional<ui::Sprite> _specialInnerBgSprite;
+    std::optional<ui::Sprite> _specialCounterSprite;
 
     static ui::Sprite NamedSprite(std::string name) {
         ui::Sprite sprite;
@@ -107,6 +111,10 @@ public:
     void ShowTooltip();
     void OnSelected();
     void OnDeselected();
+
+    // Whether the product is of the business sector: it keeps its special backgrounds whether or
+    // not there is enough of it, while its counter still turns to the not-enough look.
+    bool IsSpecialProduct() const;
 
     bool Interactable = false;
     const ProductCountCardInitData& Model() const { return m_model; }
@@ -127,6 +135,10 @@ public:
 
 private:
     void DestroySpawnedProduct();
+    const ui::Sprite& Special(const std::optional<ui::Sprite>& special, const ui::Sprite& ordinary) const;
+    // The outer and inner backgrounds of an enough or a not-enough card.
+    const ui::Sprite& BgSprite(bool enough) const;
+    const ui::Sprite& InnerBgSprite(bool enough) const;
 
     ProductCountCardInitData m_model;
     std::shared_ptr<fd::Product> m_product;

@@ -165,6 +165,15 @@ TEST_F(MarketplacePanelGameTest, TheHudButtonOpensTheFirstCategoryWithFreeOffers
         "59m");
 }
 
+// The bubble is shown once the start has finished, before anything is bought, empty and waiting
+// to collect.
+TEST_F(MarketplacePanelGameTest, TheBubbleIsShownAtTheEndOfTheStart) {
+    MarketPlaceBubbleView* bubble = Bubble();
+    ASSERT_NE(bubble, nullptr) << game->LogText();
+    EXPECT_TRUE(bubble->SpawnedItems().empty());
+    EXPECT_FALSE(game->Logged("[Marketplace] No bubble view to show"));
+}
+
 // Taking the free house (used once of two) leaves none: the card shows 0, its buy button takes no
 // input, the HUD's dot goes; the server counts the second use. A press that still reaches the card
 // sends nothing more.

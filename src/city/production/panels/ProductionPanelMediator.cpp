@@ -10,6 +10,7 @@
 #include "city/mapobjects/production/IProduceSlot.h"
 #include "city/production/panels/DraggableProductItems.h"
 #include "city/production/panels/FactoryPanelViews.h"
+#include "city/production/panels/MinePanel.h"
 #include "city/production/panels/ProduceSlotViews.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/IGameCamera.h"
@@ -819,5 +820,6 @@ void ProductionPanelMediator<B, V, K>::RemoveProductionSlot(IProduceSlotView* sl
 
 template class ProductionPanelMediator<IFactoryObject, FactoryPanelView, IFactoryPanelView>;
 template class ProductionPanelMediator<IFactoryObject, AnimalsPanelView, IAnimalsPanelView>;
+template class ProductionPanelMediator<IMineObject, MinePanelView, IMinePanelView>;
 
 }  // namespace fd

@@ -7,6 +7,7 @@
 #include "city/production/panels/DraggableCropItem.h"
 #include "city/production/panels/DraggableProductItems.h"
 #include "city/production/panels/FactoryPanelViews.h"
+#include "city/production/panels/MinePanel.h"
 #include "city/production/panels/ProduceSlotViews.h"
 #include "city/production/panels/RequirmentPanel.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "trade/DraggableItem.h"
+#include "trade/DraggableProductItemAnimator.h"
 #include "trade/ProductCountCard.h"
 #include "ui/framework/ItemContainer.h"
 #include "ui/panels/items/BuildingHeaderViews.h"
@@ -285,6 +287,45 @@ void BuildAnimalsPanel(engine::GameObject& root) {
     root.AddComponent<AnimalsPanelView>();
 }
 
+void BuildMinePanel(engine::GameObject& root) {
+    using View = MinePanelView;
+    Stretch(root);
+    root.AddComponent<ui::CanvasGroup>();
+    // Over the building; it takes rays only while a card is dragged.
+    engine::GameObject& drop = AddGroup(root, std::string(View::kDropArea), {0.0f, 150.0f}, {420.0f, 420.0f});
+    drop.AddComponent<ui::Image>().SetRaycastTarget(false);
+    drop.AddComponent<DragReceiver>();
+    AddLabel(root, std::string(View::kQueueFullMessage), {0.0f, 420.0f}).SetActive(false);
+    AddButtonAt(root, std::string(View::kUpgradeButton), {-440.0f, -860.0f}, {80.0f, 80.0f})
+        .AddComponent<BuildingUpgradeButtonView>();
+    AddButtonAt(root, std::string(View::kBuyNewSlotButton), {440.0f, -860.0f}, {80.0f, 80.0f});
+    // The mine's products, one card each, above the slots.
+    engine::GameObject& cards = AddGroup(root, std::string(View::kCards), {0.0f, -420.0f}, {1000.0f, 140.0f});
+    ui::HorizontalLayoutGroup& cardRow = cards.AddComponent<ui::HorizontalLayoutGroup>();
+    cardRow.SetSpacing(20.0f);
+    cardRow.SetChildAlignment(ui::TextAnchor::MiddleCenter);
+    constexpr int kMineCards = 4;
+    for (int i = 0; i < kMineCards; ++i) {
+        engine::GameObject& card = cards.CreateChild("Card" + std::to_string(i));
+        // The card takes the presses through a backdrop of its own: its image is switched off
+        // while a product's icon copy stands in for it.
+        AddGroup(card, "Backdrop", {0.0f, 0.0f}, kProductCardSize).AddComponent<ui::Image>();
+        BuildProductCard(card);
+        card.AddComponent<DraggableProductItemAnimator>();
+    }
+    engine::GameObject& slots =
+        AddGroup(root, std::string(View::kSlotViews), {0.0f, -700.0f}, {1000.0f, 160.0f});
+    ui::HorizontalLayoutGroup& row = slots.AddComponent<ui::HorizontalLayoutGroup>();
+    row.SetSpacing(10.0f);
+    row.SetChildAlignment(ui::TextAnchor::MiddleCenter);
+    engine::GameObject& add = AddButtonAt(slots, "AddNewSlotButton", {0.0f, 0.0f}, {150.0f, 150.0f});
+    AddLabel(add, "SkipSlotPrice", {0.0f, -50.0f});
+    engine::GameObject& slotTemplate = root.CreateChild(std::string(View::kSlotTemplate));
+    BuildProduceSlotView(slotTemplate);
+    slotTemplate.SetActive(false);
+    root.AddComponent<View>();
+}
+
 void RegisterProductionPanelTemplates(assets::TemplateRegistry& registry) {
     const auto registerOnce = [&registry](const std::string& name, void (*build)(engine::GameObject&)) {
         if (!registry.Has(name)) {
@@ -293,6 +334,7 @@ void RegisterProductionPanelTemplates(assets::TemplateRegistry& registry) {
     };
     registerOnce(ioc::ShortTypeName(typeid(IFactoryPanelView)), &BuildFactoryPanel);
     registerOnce(ioc::ShortTypeName(typeid(IAnimalsPanelView)), &BuildAnimalsPanel);
+    registerOnce(ioc::ShortTypeName(typeid(IMinePanelView)), &BuildMinePanel);
 }
 
 }  // namespace fd

@@ -36,8 +36,11 @@ void BuildIngredientsPanel(engine::GameObject& root, bool withFood);
 void BuildFactoryPanel(engine::GameObject& root);
 void BuildAnimalsPanel(engine::GameObject& root);
 
-// Registers the factory and animals panels under their keys' names (IFactoryPanelView,
-// IAnimalsPanelView), once.
+// The mine panel (MinePanelView): a row of product cards, the slot row with its slot template
+// (ProduceSlotView) and the drop area over the building.
+void BuildMinePanel(engine::GameObject& root);
+// Registers the factory, animals and mine panels under their keys' names (IFactoryPanelView,
+// IAnimalsPanelView, IMinePanelView), once.
 void RegisterProductionPanelTemplates(assets::TemplateRegistry& registry);
 
 }  // namespace fd

@@ -6,6 +6,7 @@
 #include "city/production/panels/FoodSupplyPanelMediator.h"
 #include "city/production/panels/FoodSupplyPanelTemplates.h"
 #include "city/production/panels/FoodSupplyPanelView.h"
+#include "city/production/panels/MinePanel.h"
 #include "city/production/panels/ProduceSlotViews.h"
 #include "city/production/panels/ProductionPanelTemplates.h"
 #include "city/production/panels/RequirmentPanel.h"
@@ -24,6 +25,8 @@ void Bind(ioc::Context& context) {
     binder.Bind<FoodSupplyPanelContext>().To<FoodSupplyPanelContext>().ToSingleton();
     // One pool of slot views for the factory and the animals panel.
     binder.Bind<IVantorPool<FactoryProduceSlotView>>().To<VantorPool<FactoryProduceSlotView>>().ToSingleton();
+    // The mine panel's slot views take the dragged cards themselves.
+    binder.Bind<IVantorPool<ProduceSlotView>>().To<VantorPool<ProduceSlotView>>().ToSingleton();
     if (binder.HasBinding<assets::TemplateRegistry>()) {
         assets::TemplateRegistry& registry = *binder.GetInstance<assets::TemplateRegistry>();
         RegisterFoodSupplyPanelTemplate(registry);
@@ -33,6 +36,7 @@ void Bind(ioc::Context& context) {
     mediation.Bind<UIMediatorContainer>().To<FoodSupplyPanelMediator>();
     mediation.Bind<UIMediatorContainer>().To<FactoryPanelMediator>();
     mediation.Bind<UIMediatorContainer>().To<AnimalsPanelMediator>();
+    mediation.Bind<UIMediatorContainer>().To<MinePanelMediator>();
     mediation.Bind<UIMediatorContainer>().To<IngredientsPanelMediator>();
     mediation.Bind<UIMediatorContainer>().To<RequirmentPanelMediator>();
 }
