@@ -7,6 +7,10 @@ namespace fd {
 namespace engine {
 class GameObject;
 }
+namespace signals {
+template <typename... Args>
+class Signal;
+}
 
 // The attention icon component of a building's view ("BuildingAttentionComponent"), found through
 // the view's AttentionComponent.
@@ -33,6 +37,9 @@ public:
     // Taps the marker shown over the view, as a press of its button does; false (and nothing done)
     // while none is shown.
     virtual bool TapShownAttention() { return false; }
+    // Raised with true each time the marker shows new data and with false once it was removed; null
+    // for a component that tells nothing.
+    virtual signals::Signal<bool>* AttentionViewStateChanged() { return nullptr; }
 };
 
 }  // namespace fd

@@ -344,8 +344,8 @@ public:
     MapObjectView* view = nullptr;
 };
 
-// The shipped mine view lists the production components: the quarry's road attention wins over the
-// effects; without it a start shows the work effect; two finished slots of one product show one
+// The shipped mine view lists the production components: the quarry's road attention, once it is
+// off the road, wins over the effects; without it a start shows the work effect; two finished slots of one product show one
 // icon counting "x2" and no effect; a tap ships a slot with the server, and the last shipment takes
 // the icon away.
 TEST_F(ProductionViewsGameTest, TheMineShowsItsWorkAndItsReadyProducts) {
@@ -357,7 +357,10 @@ TEST_F(ProductionViewsGameTest, TheMineShowsItsWorkAndItsReadyProducts) {
     auto* ready = view->FindComponent<ReadyProductsComponent>();
     ASSERT_NE(effects, nullptr);
     ASSERT_NE(ready, nullptr);
-    // The sample's quarry stands off the road: its attention shows, and wins over both effects.
+    // Taken off the road (the sample's quarry is on it), the quarry's attention shows, and wins over
+    // both effects.
+    quarry->IsConnectedToGeneralRoad(false);
+    game->RunFrames(2);
     IBuildingAttentionComponent* attention = view->AttentionComponent();
     ASSERT_NE(attention, nullptr);
     ASSERT_NE(attention->AttentionView(), nullptr);

@@ -102,6 +102,7 @@ public:
 
     // Raised with true each time a bubble shows new data, with false once it was removed.
     signals::Signal<bool> SignalOnAttentionViewStateChanged;
+    signals::Signal<bool>* AttentionViewStateChanged() override { return &SignalOnAttentionViewStateChanged; }
 
     // Injected (each when bound).
     IBuildingAttentionsController* jAttentionsController = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/signals/Signal.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -110,6 +111,12 @@ void ProductionInProgressComponent::InitializeComponent(MapObjectView& target) {
     m_events +=
         m_model->EventOnMapObjectBuildFinished().AddListener([this](IMapObject&) { UpdateEffects(); });
     m_events += jSignalOnConstructControllerChangeState->AddListener([this](bool) { UpdateEffects(); });
+    // A marker shown over the building (off the road, say) takes the effects' place, and gives it back.
+    if (IBuildingAttentionComponent* attention = target.AttentionComponent()) {
+        if (signals::Signal<bool>* changed = attention->AttentionViewStateChanged()) {
+            m_events += changed->AddListener([this](bool) { UpdateEffects(); });
+        }
+    }
     m_events += jOnProductProduceAndCollectSignal->AddListener(
         [this](const std::shared_ptr<IMapObject>& collected, int, int) {
             // A collection from another building leaves this one alone.
