@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "city/mapobjects/rewards/MapObjectButtons.h"
 #include "contracts/camera/IGameCamera.h"
 #include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -47,6 +48,9 @@ protected:
     WorldButtonPoolsTest() { Logging::ActiveChannels(LoggingChannel::All); }
     ~WorldButtonPoolsTest() override { Logging::ActiveChannels(m_saved); }
 
+    // Buttons a model holds: declared first, so that they outlive the canvas, its scene objects and
+    // the engine, as a map object may when the game ends.
+    std::unique_ptr<MapObjectButtons> held;
     LoggingChannel m_saved = Logging::ActiveChannels();
     engine::ScopedLogCapture log;
     engine::Engine engine;
@@ -161,6 +165,18 @@ TEST_F(WorldButtonPoolsTest, AButtonShowsItsDataAndItsPressRunsOnlyWhileShown) {
     EXPECT_EQ(button->GetGameObject().Parent(), canvas->MineButtonsParent());
     button->OnClick();
     EXPECT_EQ(presses, 1) << "back in its pool";
+}
+
+// A model's buttons outliving the canvas and the buttons' scene objects are forgotten when it goes,
+// not touched.
+TEST_F(WorldButtonPoolsTest, ButtonsHeldPastTheCanvasAreForgottenNotTouched) {
+    RegisterWorldButtonTemplates(templates);
+    Start();
+    held = std::make_unique<MapObjectButtons>();
+    ASSERT_TRUE(held->ShowOpen(*canvas, {}, {}));
+    ASSERT_TRUE(held->ShowInfo(*canvas, {}, {}));
+    EXPECT_TRUE(held->IsInfoShown());
+    // The fixture ends the context, the canvas and the engine before `held`.
 }
 
 }  // namespace world_button_pools_tests

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,12 @@ public:
     IWorldSpaceCanvas(const IWorldSpaceCanvas&) = delete;
     IWorldSpaceCanvas& operator=(const IWorldSpaceCanvas&) = delete;
     virtual ~IWorldSpaceCanvas() = default;
+
+    // Asks whether the canvas is still there to take its buttons back: false once it is gone (a
+    // model may outlive it when the game ends). Taken when a button is taken.
+    virtual std::function<bool()> AliveCheck() const {
+        return [] { return true; };
+    }
 
     // Shows `text` as a floating hint of the style at the world position; it goes when its
     // animation ends.

@@ -104,6 +104,10 @@ void WorldButtonView::SetPartActive(std::string_view part, bool active) const {
     }
 }
 
+std::function<bool()> WorldButtonView::LifeCheck() const {
+    return [token = AliveToken()] { return token != nullptr && token->alive; };
+}
+
 Vector3F WorldButtonView::WorldPoint() const {
     if (const MapObjectView* target = m_target.Get()) {
         const engine::Vector3 at = target->GetTransform().Position();

@@ -57,6 +57,8 @@ public:
     ui::Button* Button() const;
     // The world point the button stands over now.
     Vector3F WorldPoint() const;
+    // True while the button's scene object lives.
+    std::function<bool()> LifeCheck() const;
 
 protected:
     // Shows the button at a world point, or over `target` when set, with a title and an action.
@@ -94,6 +96,7 @@ public:
     // IMapObjectWorldButton.
     void Show(const MapObjectWorldButtonData& data) override;
     void Hide() override;
+    std::function<bool()> AliveCheck() const override { return LifeCheck(); }
 
     // IPoolable.
     void Restore() override;
@@ -167,6 +170,7 @@ public:
     // IHighwayUpgradeWorldButton.
     void Show(const HighwayUpgradeOffer& offer) override;
     void Hide() override;
+    std::function<bool()> AliveCheck() const override { return LifeCheck(); }
 };
 
 // The pick button over a collectable object that asks before it is collected: the object's name

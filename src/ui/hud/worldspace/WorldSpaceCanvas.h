@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -110,6 +111,9 @@ public:
     void PostConstruct();
 
     // IWorldSpaceCanvas.
+    std::function<bool()> AliveCheck() const override {
+        return [alive = std::weak_ptr<bool>(m_alive)] { return !alive.expired(); };
+    }
     void ShowHint(Vector3F worldPosition, std::string_view text, TypeHintText type) override;
     engine::GameObject* BuildingAttentionsParent() const override { return m_buildingAttentions.Get(); }
     engine::GameObject* CitizensGiftsAttentionsParent() const override { return m_giftAttentions.Get(); }
