@@ -53,6 +53,7 @@ void WorldButtonView::ShowAt(Vector3F world, MapObjectView* target, const std::s
     m_target = target;
     m_action = std::move(action);
     m_shown = true;
+    GetGameObject().SetName(ShownName());
     SetLabel(kTitle, title);
     m_click.Disconnect();
     if (ui::Button* button = Button()) {

@@ -31,8 +31,10 @@ class MapObjectView;
 // The common part of the pooled buttons over the city map that the world-space canvas hands out:
 // a button on the root whose press runs the action of the current show, a "Title" label, and a
 // place on the screen at the screen point of a world point (or of a followed map object view),
-// placed again after each frame's moves. Given back to its pool it is switched off and forgets
-// what it showed. Main thread only.
+// placed again after each frame's moves. Shown, its object is named after its kind (ShownName:
+// "RewardBoxButton", "MergeableButton", "RewardButton", "PartitionButton", "TimerButton",
+// "HighwayUpgradeButton", "PickButton", "UseDepositButton"), which input scripts press. Given back
+// to its pool it is switched off and forgets what it showed. Main thread only.
 class WorldButtonView : public ioc::View, public IPoolable {
 public:
     static constexpr std::string_view kTitle = "Title";
@@ -61,6 +63,8 @@ public:
     std::function<bool()> LifeCheck() const;
 
 protected:
+    // The name of the button's object while it is shown.
+    virtual const char* ShownName() const = 0;
     // Shows the button at a world point, or over `target` when set, with a title and an action.
     void ShowAt(Vector3F world, MapObjectView* target, const std::string& title,
                 std::function<void()> action);
@@ -114,6 +118,9 @@ public:
     static constexpr const char* kTemplateName = "RewardBoxButtonView";
     RewardBoxButtonView() = default;
     RewardBoxButtonView(const RewardBoxButtonView& other) : CloneableComponent(other) {}
+
+protected:
+    const char* ShownName() const override { return "RewardBoxButton"; }
 };
 
 // The info button of a mergeable object.
@@ -123,6 +130,9 @@ public:
     static constexpr const char* kTemplateName = "MergeableWorldButtonView";
     MergeableWorldButtonView() = default;
     MergeableWorldButtonView(const MergeableWorldButtonView& other) : CloneableComponent(other) {}
+
+protected:
+    const char* ShownName() const override { return "MergeableButton"; }
 };
 
 // The reward button of a reward attention; the platforms' reward button is the same view from
@@ -134,6 +144,9 @@ public:
     static constexpr const char* kPlatformTemplateName = "PlatformRewardWorldButtonView";
     RewardWorldButtonView() = default;
     RewardWorldButtonView(const RewardWorldButtonView& other) : CloneableComponent(other) {}
+
+protected:
+    const char* ShownName() const override { return "RewardButton"; }
 };
 
 // The button of a partition attention.
@@ -143,6 +156,9 @@ public:
     static constexpr const char* kTemplateName = "PartitionWorldButtonView";
     PartitionWorldButtonView() = default;
     PartitionWorldButtonView(const PartitionWorldButtonView& other) : CloneableComponent(other) {}
+
+protected:
+    const char* ShownName() const override { return "PartitionButton"; }
 };
 
 // The button of a timer attention.
@@ -152,6 +168,9 @@ public:
     static constexpr const char* kTemplateName = "TimerWorldButtonView";
     TimerWorldButtonView() = default;
     TimerWorldButtonView(const TimerWorldButtonView& other) : CloneableComponent(other) {}
+
+protected:
+    const char* ShownName() const override { return "TimerButton"; }
 };
 
 // The upgrade button over a highway: its name, "from → to" levels ("Levels") and the next level's
@@ -171,6 +190,9 @@ public:
     void Show(const HighwayUpgradeOffer& offer) override;
     void Hide() override;
     std::function<bool()> AliveCheck() const override { return LifeCheck(); }
+
+protected:
+    const char* ShownName() const override { return "HighwayUpgradeButton"; }
 };
 
 // The pick button over a collectable object that asks before it is collected: the object's name
@@ -186,6 +208,9 @@ public:
     void HideBubble();
     bool IsVisible() const { return IsShown(); }
     MapObjectView* CurrentTarget() const { return Target(); }
+
+protected:
+    const char* ShownName() const override { return "PickButton"; }
 };
 
 // The use-deposit button over a map object a consumer on the map waits for. Shown over a view, it
@@ -208,6 +233,9 @@ public:
     void Restore() override;
 
     const std::shared_ptr<IMapObject>& Model() const { return m_model; }
+
+protected:
+    const char* ShownName() const override { return "UseDepositButton"; }
 
 private:
     std::shared_ptr<IMapObject> m_model;
