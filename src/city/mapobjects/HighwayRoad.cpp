@@ -279,6 +279,7 @@ void HighwayRoad::ShowHighwayUpgradeWorldButtonView(const IMapBuilding& next) {
     m_offer = std::move(offer);
     if (auto* canvas = Service<IWorldSpaceCanvas>()) {
         m_button = canvas->PopHighwayUpgradeWorldButton();
+        m_buttonAlive = m_button != nullptr ? m_button->AliveCheck() : nullptr;
     }
     if (m_button != nullptr) {
         m_button->Show(*m_offer);
@@ -324,13 +325,14 @@ void HighwayRoad::CloseButtonView() {
     }
     m_offer.reset();
     m_closers.DisconnectAll();
-    if (m_button != nullptr) {
+    if (m_button != nullptr && (!m_buttonAlive || m_buttonAlive())) {
         m_button->Hide();
         if (auto* canvas = Service<IWorldSpaceCanvas>()) {
             canvas->PushHighwayUpgradeWorldButton(m_button);
         }
-        m_button = nullptr;
     }
+    m_button = nullptr;
+    m_buttonAlive = nullptr;
 }
 
 void HighwayRoad::ConfirmUpgrade() {

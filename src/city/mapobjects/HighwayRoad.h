@@ -104,6 +104,7 @@ private:
     ClaimableRewards m_rewards;
     std::optional<HighwayUpgradeOffer> m_offer;
     IHighwayUpgradeWorldButton* m_button = nullptr;
+    std::function<bool()> m_buttonAlive;  // whether m_button is still there
     std::vector<RewardPoolPick> m_nextLevelRewards;
     signals::Signal<> m_onUpgraded;
     signals::Signal<> m_onFinishedUpgrade;

@@ -51,6 +51,8 @@ public:
     std::size_t InstanceCount() const { return m_available.size() + m_inUse.size(); }
     std::size_t AvailableCount() const { return m_available.size(); }
     std::size_t InUseCount() const { return m_inUse.size(); }
+    // Whether the object is one this pool handed out and has not had back.
+    bool IsInUse(const T* poolable) const { return m_inUsePlace.contains(poolable); }
 
     // nullptr, with a logged error, when the pool must grow and has no provider or the provider
     // makes nothing.

@@ -28,6 +28,7 @@
 #include "ui/hud/buildconfirm/ShownPanelTouchRule.h"
 #include "ui/hud/worldbuttons/LongTapProgressTemplate.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
+#include "ui/hud/worldbuttons/WorldButtonViews.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 #include "ui/hud/worldspace/CitizenGiftAttentionView.h"
 #include "ui/hud/worldspace/CloudTemplates.h"
@@ -86,6 +87,7 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterBuildingStatesAttentionViewTemplate(registry);
     RegisterCloudTemplates(registry);
     RegisterRockWorldButtonTemplate(registry);
+    RegisterWorldButtonTemplates(registry);
     RegisterConstructionTimeBarTemplate(registry);
     RegisterConstructionProgressBarTemplate(registry);
     RegisterMapObjectEffectTemplates(registry);

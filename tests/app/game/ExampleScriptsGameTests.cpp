@@ -14,6 +14,7 @@
 #include "GiftBubbleDoubles.h"
 #include "app/root/ScriptedInput.h"
 #include "city/mapobjects/Product.h"
+#include "city/mapobjects/rewards/RewardMapObject.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IMapObject.h"
@@ -456,6 +457,26 @@ TEST_F(ExampleScriptsGameTest, MineRockBuysTheRocksFirstPartitionAndReportsItsDr
     EXPECT_EQ(partition.value("need_to_delete", -1), 0);
     ASSERT_GE(coinsBefore, kPartitionPrice);
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore - kPartitionPrice);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// The timed reward box tapped shows its open button beside it; the button pressed starts the
+// box's reward timer with the server, answered, and the box then holds the timer.
+TEST_F(ExampleScriptsGameTest, OpenRewardBoxStartsTheBoxsRewardTimerOnTheServer) {
+    const auto starts = [&] { return Sent("POST", "/v1/user/timers/start/3"); };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("open-reward-box.txt", [&] { return !starts().empty() && starts().back().status != 0; }));
+    ASSERT_EQ(starts().size(), 1u) << game->LogText();
+    EXPECT_EQ(starts().front().status, 200);
+    const Json action = Json::parse(fd::testing::Parameter(starts().front(), "action_data"), nullptr, false);
+    EXPECT_EQ(action.value("building_id", 0), 24) << "the timed box's type";
+    EXPECT_EQ(action["building_action_data"].value("building_id", 0), 141) << "the box on the map";
+    ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    const auto* box = dynamic_cast<const RewardMapObject*>(town->GetMapObject(Id_IMapObject(141)).get());
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->RewardTimer(), nullptr);
+    EXPECT_FALSE(box->IsOpenButtonShown()) << "the press gave the button back";
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 

@@ -341,6 +341,56 @@ TEST_F(ProductionPanelsGameTest, AFinishedSlotCollectsIntoTheWarehouse) {
     EXPECT_EQ(resources->GetProductCount(Id<Product>(kFlour)), flour + 1);
 }
 
+// Two runs of one recipe in two slots, both left to finish: the head slot's collect button ships
+// one, the other finished slot moves up to the head and its collect ships the second, each with
+// its own PUT.
+TEST_F(ProductionPanelsGameTest, TwoFinishedSlotsCollectOneAfterTheOther) {
+    FactoryPanelView* panel = Open(mill);
+    ASSERT_NE(panel, nullptr) << game->LogText();
+    ASSERT_TRUE(game->Press(panel->AddNewSlotButton()->GetGameObject()));
+    auto* premium = game->Find<PurchaseByPremiumPopupView>();
+    ASSERT_NE(premium, nullptr) << game->LogText();
+    game->RunFrames(30);
+    ASSERT_TRUE(game->Press(premium->GetGameObject(), PurchaseByPremiumPopupView::kYesButton));
+    ASSERT_TRUE(WaitFor([this] { return mill->AvailableSlotsCount() == 2; })) << game->LogText();
+    game->RunFrames(30);
+    for (int run = 1; run <= 2; ++run) {
+        DragSelectedCardOntoTheBuilding(*Panel());
+        ASSERT_TRUE(WaitFor(
+            [&] { return Sent("POST", "/v1/factory/production") == static_cast<std::size_t>(run); }, 300))
+            << game->LogText();
+    }
+    const auto both = [this](const std::function<bool(const IProduceSlot&)>& test) {
+        const auto& slots = mill->CurrentProduceSlots();
+        return slots.size() >= 2 && test(*slots[0]) && test(*slots[1]);
+    };
+    ASSERT_TRUE(WaitFor([&] { return both([](const IProduceSlot& slot) { return slot.Id() != 0; }); }, 300))
+        << game->LogText();
+    // The runs' time passes on the server's clock and on the game's frames, second by second (the
+    // second run starts when the first ends).
+    const auto finished = [&] {
+        return both([](const IProduceSlot& slot) { return slot.IsFinishedProduce(); });
+    };
+    for (int second = 1; second <= 600 && !finished(); ++second) {
+        game->Server().SetServerTime(kServerTime + second);
+        game->Tick(1.0f);
+    }
+    ASSERT_TRUE(WaitFor(finished, 600)) << game->LogText();
+    const int flour = resources->GetProductCount(Id<Product>(kFlour));
+    for (int shipped = 1; shipped <= 2; ++shipped) {
+        FactoryProduceSlotView* head = HeadSlotView();
+        ASSERT_NE(head, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return head->CurrentSlotCondition() == SlotCondition::Finished; }, 600));
+        ASSERT_TRUE(game->Press(head->GetGameObject(), FactoryProduceSlotView::kCollectButton)) << shipped;
+        ASSERT_TRUE(WaitFor(
+            [&] { return Sent("PUT", "/v1/factory/warehouse/") == static_cast<std::size_t>(shipped); }, 600))
+            << game->LogText();
+        game->RunFrames(5);
+        EXPECT_EQ(resources->GetProductCount(Id<Product>(kFlour)), flour + shipped);
+    }
+    EXPECT_TRUE(both([](const IProduceSlot& slot) { return slot.IsEmpty(); }));
+}
+
 // A recipe whose input is short opens the not-enough-resources popup; production starts only
 // after its purchase.
 TEST_F(ProductionPanelsGameTest, AMissingInputIsBoughtBeforeProductionStarts) {

@@ -65,6 +65,8 @@ void PlatformGroupRewardAttention::Spawn() {
     if (m_button == nullptr) {
         return;
     }
+    m_buttonAlive = m_button->AliveCheck();
+    m_canvasAlive = m_canvas->AliveCheck();
     const auto* platformView = dynamic_cast<const IPlatformMapObjectView*>(&m_platformView);
     const engine::GameObject* group = platformView != nullptr ? platformView->GetGroup(m_slotIndex) : nullptr;
     const engine::Vector3 at =
@@ -86,8 +88,12 @@ void PlatformGroupRewardAttention::Destroy() {
     }
     IMapObjectWorldButton* button = m_button;
     m_button = nullptr;
+    // At the end of the game the button, or the canvas, may be gone before this attention.
+    if (m_buttonAlive && !m_buttonAlive()) {
+        return;
+    }
     button->Hide();
-    if (m_canvas != nullptr) {
+    if (m_canvas != nullptr && (!m_canvasAlive || m_canvasAlive())) {
         m_canvas->PushRewardButton(button);
     }
 }

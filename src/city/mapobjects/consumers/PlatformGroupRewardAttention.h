@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "contracts/city/mapobjects/IRewardAttention.h"
@@ -51,6 +52,9 @@ private:
     bool m_isActive = false;
     bool m_constructing = false;
     IMapObjectWorldButton* m_button = nullptr;
+    // Whether the button and the canvas are still there (taken with the button).
+    std::function<bool()> m_buttonAlive;
+    std::function<bool()> m_canvasAlive;
     signals::Signal<IAttention*> m_onStateChanged;
     signals::ScopedConnection m_rewardsChanged;
 };

@@ -33,11 +33,13 @@ bool MapObjectButtons::ShowOpen(IWorldSpaceCanvas& canvas, const MapObjectWorldB
                                 const Closers& closers) {
     if (m_open == nullptr) {
         m_open = canvas.PopRewardBoxButton();
+        m_openAlive = m_open != nullptr ? m_open->AliveCheck() : nullptr;
     }
     if (m_open == nullptr) {
         return false;
     }
     m_canvas = &canvas;
+    m_canvasAlive = canvas.AliveCheck();
     m_open->Show(data);
     Listen(closers);
     return true;
@@ -46,15 +48,15 @@ bool MapObjectButtons::ShowOpen(IWorldSpaceCanvas& canvas, const MapObjectWorldB
 bool MapObjectButtons::ShowInfo(IWorldSpaceCanvas& canvas, const MapObjectWorldButtonData& data,
                                 const Closers& closers) {
     if (m_info != nullptr) {
-        m_info->Hide();
-        canvas.PushMergeableWorldButton(m_info);
-        m_info = nullptr;
+        GiveBack(m_info, m_infoAlive, false);
     }
     m_info = canvas.PopMergeableWorldButton();
+    m_infoAlive = m_info != nullptr ? m_info->AliveCheck() : nullptr;
     if (m_info == nullptr) {
         return false;
     }
     m_canvas = &canvas;
+    m_canvasAlive = canvas.AliveCheck();
     m_info->Show(data);
     Listen(closers);
     return true;
@@ -87,19 +89,28 @@ void MapObjectButtons::Listen(const Closers& closers) {
 
 void MapObjectButtons::Close() {
     m_closers.DisconnectAll();
-    if (m_open != nullptr) {
-        m_open->Hide();
-        if (m_canvas != nullptr) {
-            m_canvas->PushRewardBoxButton(m_open);
-        }
-        m_open = nullptr;
+    GiveBack(m_open, m_openAlive, true);
+    GiveBack(m_info, m_infoAlive, false);
+}
+
+void MapObjectButtons::GiveBack(IMapObjectWorldButton*& button, std::function<bool()>& alive, bool open) {
+    IMapObjectWorldButton* held = button;
+    const bool there = held != nullptr && (!alive || alive());
+    button = nullptr;
+    alive = nullptr;
+    if (!there) {
+        return;
     }
-    if (m_info != nullptr) {
-        m_info->Hide();
-        if (m_canvas != nullptr) {
-            m_canvas->PushMergeableWorldButton(m_info);
-        }
-        m_info = nullptr;
+    held->Hide();
+    // The canvas the button came from, the one it was last shown through.
+    IWorldSpaceCanvas* canvas = m_canvasAlive && !m_canvasAlive() ? nullptr : m_canvas;
+    if (canvas == nullptr) {
+        return;
+    }
+    if (open) {
+        canvas->PushRewardBoxButton(held);
+    } else {
+        canvas->PushMergeableWorldButton(held);
     }
 }
 

@@ -23,7 +23,8 @@ class WindowOpenedSignal;
 // The open button and the info button a map object shows beside itself, taken from the world-space
 // canvas's pools. While one is shown, any of the closers closes both: a tap on the ground, a camera
 // swipe, a drag of an object, a tap on a map object, an opened panel, a change of the build mode
-// or a tap on the UI. Main thread only.
+// or a tap on the UI. A button or canvas gone before its holder (at the end of the game) is
+// forgotten, not touched. Main thread only.
 class MapObjectButtons {
 public:
     // The signals that close the buttons; a missing one (not bound) closes nothing.
@@ -57,9 +58,15 @@ public:
 private:
     void Listen(const Closers& closers);
 
+    // Hides the button and gives it back, as far as it and the canvas are still there.
+    void GiveBack(IMapObjectWorldButton*& button, std::function<bool()>& alive, bool open);
+
     IWorldSpaceCanvas* m_canvas = nullptr;
+    std::function<bool()> m_canvasAlive;
     IMapObjectWorldButton* m_open = nullptr;
+    std::function<bool()> m_openAlive;
     IMapObjectWorldButton* m_info = nullptr;
+    std::function<bool()> m_infoAlive;
     signals::ConnectionGroup m_closers;
 };
 

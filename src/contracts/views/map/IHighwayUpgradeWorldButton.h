@@ -34,6 +34,11 @@ public:
 
     virtual void Show(const HighwayUpgradeOffer& offer) = 0;
     virtual void Hide() = 0;
+    // Asks whether the button is still there to be hidden and given back (see
+    // IMapObjectWorldButton::AliveCheck).
+    virtual std::function<bool()> AliveCheck() const {
+        return [] { return true; };
+    }
 };
 
 }  // namespace fd

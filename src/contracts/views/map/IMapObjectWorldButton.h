@@ -33,6 +33,12 @@ public:
 
     virtual void Show(const MapObjectWorldButtonData& data) = 0;
     virtual void Hide() = 0;
+    // Asks whether the button is still there to be hidden and given back: false once its scene
+    // object is gone (when the game ends, the scene's objects may go before the models holding
+    // their buttons). Taken when the button is taken; a button that is no scene object stays.
+    virtual std::function<bool()> AliveCheck() const {
+        return [] { return true; };
+    }
 };
 
 }  // namespace fd

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,9 @@ class IHighwayUpgradeWorldButton;
 class IMapObjectWorldButton;
 class IMineWorldButton;
 class IOrderMapObjectIcon;
+class IUseDepositButton;
 class LongTapProgressView;
+class PickButtonView;
 class ReadyProductView;
 
 // The style of a floating hint over the map.
@@ -39,6 +42,12 @@ public:
     IWorldSpaceCanvas(const IWorldSpaceCanvas&) = delete;
     IWorldSpaceCanvas& operator=(const IWorldSpaceCanvas&) = delete;
     virtual ~IWorldSpaceCanvas() = default;
+
+    // Asks whether the canvas is still there to take its buttons back: false once it is gone (a
+    // model may outlive it when the game ends). Taken when a button is taken.
+    virtual std::function<bool()> AliveCheck() const {
+        return [] { return true; };
+    }
 
     // Shows `text` as a floating hint of the style at the world position; it goes when its
     // animation ends.
@@ -81,6 +90,28 @@ public:
     // keeps its offer without a button).
     virtual IHighwayUpgradeWorldButton* PopHighwayUpgradeWorldButton() { return nullptr; }
     virtual void PushHighwayUpgradeWorldButton(IHighwayUpgradeWorldButton* /*button*/) {}
+    // The pools of the platforms' reward button, the partition attention's button and the timer
+    // attention's button: null while the canvas has none.
+    virtual IMapObjectWorldButton* PopPlatformRewardButton() { return nullptr; }
+    virtual void PushPlatformRewardButton(IMapObjectWorldButton* /*button*/) {}
+    virtual IMapObjectWorldButton* PopPartitionButton() { return nullptr; }
+    virtual void PushPartitionButton(IMapObjectWorldButton* /*button*/) {}
+    virtual IMapObjectWorldButton* PopTimerButton() { return nullptr; }
+    virtual void PushTimerButton(IMapObjectWorldButton* /*button*/) {}
+    // The pick button and the use-deposit button: one of each is popped when the pools are made
+    // and kept (PickButtonView, UseDepositButtonView); null while the canvas has none.
+    virtual fd::PickButtonView* PopPickButton() { return nullptr; }
+    virtual void PushPickButton(fd::PickButtonView* /*button*/) {}
+    virtual IUseDepositButton* PopUseDepositButton() { return nullptr; }
+    virtual void PushHasDepositButton(IUseDepositButton* /*button*/) {}
+    // The buttons the tutorials' prompts point at: the kept pick and use-deposit buttons, and the
+    // last mergeable, highway upgrade and mine buttons popped (a push does not clear them); null
+    // before the first.
+    virtual fd::PickButtonView* PickButtonView() const { return nullptr; }
+    virtual IUseDepositButton* UseDepositButtonView() const { return nullptr; }
+    virtual IMapObjectWorldButton* MergeableWorldButtonView() const { return nullptr; }
+    virtual IHighwayUpgradeWorldButton* HighwayUpgradeWorldButtonView() const { return nullptr; }
+    virtual IMineWorldButton* RockButtonView() const { return nullptr; }
 
     // The template of the ready-product icons over production buildings and the parent they are
     // shown under; null before the first city map initialisation made the pools, or without the

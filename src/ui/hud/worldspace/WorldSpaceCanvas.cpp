@@ -48,6 +48,17 @@ void WorldSpaceCanvas::PostConstruct() {
     mines.AddComponent<ui::Canvas>().SetSortingOrder(kCloudButtonsSortingOrder);
     mines.AddComponent<ui::GraphicRaycaster>();
     m_mineButtons = &mines;
+    engine::GameObject& picks = root.CreateChild(kPickButtonParentName);
+    picks.AddComponent<ui::RectTransform>();
+    picks.AddComponent<ui::Canvas>().SetSortingOrder(kCloudButtonsSortingOrder);
+    picks.AddComponent<ui::GraphicRaycaster>();
+    m_pickButtons = &picks;
+    engine::GameObject& deposits = root.CreateChild(kUseDepositButtonParentName);
+    deposits.AddComponent<ui::RectTransform>();
+    deposits.AddComponent<ui::Canvas>().SetSortingOrder(kCloudButtonsSortingOrder);
+    deposits.AddComponent<ui::GraphicRaycaster>();
+    m_useDepositButtons = &deposits;
+    m_worldButtons = &root.CreateChild(kWorldButtonParentName);
     m_progressBars = &root.CreateChild(kProgressBarsName);
     m_effects = &root.CreateChild(kEffectsName);
     m_readyProducts = &root.CreateChild(kReadyProductsParentName);
@@ -219,6 +230,7 @@ IMineWorldButton* WorldSpaceCanvas::PopMineButton() {
         return nullptr;
     }
     view->GetGameObject().SetParent(m_mineButtons.Get(), false);
+    m_rockButton = view.get();
     return view.get();
 }
 
@@ -229,6 +241,126 @@ void WorldSpaceCanvas::PushMineButton(IMineWorldButton* button) {
     }
     m_mineButtonPool.Push(view);
     view->GetGameObject().SetParent(m_root.Get(), false);
+}
+
+template <typename T>
+void WorldSpaceCanvas::InitButtonPool(ButtonPool<T>& buttons, const char* name, bool byName) {
+    if (!jTemplates->Has(name)) {
+        FD_LOG_ERROR(LoggingChannel::Ui,
+                     byName ? std::string("ViewPrefab named '") + name + "' not found in PrefabsLinks."
+                            : std::string("ViewPrefab of type ") + name + " not found in PrefabsLinks.");
+        return;
+    }
+    T* view = nullptr;
+    buttons.prototype = LoadTemplate(name, view);
+    if (view != nullptr) {
+        buttons.pool.InstanceProvider(std::make_shared<PrefabInstanceProvider>(*view));
+    }
+}
+
+template <typename T>
+T* WorldSpaceCanvas::PopButton(ButtonPool<T>& buttons, engine::GameObject* parent) {
+    if (buttons.pool.InstanceProvider() == nullptr) {
+        return nullptr;
+    }
+    const std::shared_ptr<T> view = buttons.pool.Pop();
+    if (view == nullptr) {
+        return nullptr;
+    }
+    view->GetGameObject().SetParent(parent, false);
+    return view.get();
+}
+
+template <typename T, typename Button>
+void WorldSpaceCanvas::PushButton(ButtonPool<T>& buttons, Button* button, engine::GameObject* parent) {
+    // Only a button of this pool comes back to it (the reward and platform reward pools share a
+    // view type), and only once.
+    auto* view = dynamic_cast<T*>(button);
+    if (view == nullptr || !buttons.pool.IsInUse(view)) {
+        return;
+    }
+    buttons.pool.Push(view);
+    view->GetGameObject().SetParent(parent, false);
+}
+
+IMapObjectWorldButton* WorldSpaceCanvas::PopRewardBoxButton() {
+    return PopButton(m_rewardBoxButtons, m_mineButtons.Get());
+}
+
+void WorldSpaceCanvas::PushRewardBoxButton(IMapObjectWorldButton* button) {
+    PushButton(m_rewardBoxButtons, button, m_mineButtons.Get());
+}
+
+IMapObjectWorldButton* WorldSpaceCanvas::PopMergeableWorldButton() {
+    fd::MergeableWorldButtonView* view = PopButton(m_mergeableButtons, m_pickButtons.Get());
+    if (view != nullptr) {
+        m_mergeableButton = view;
+    }
+    return view;
+}
+
+void WorldSpaceCanvas::PushMergeableWorldButton(IMapObjectWorldButton* button) {
+    PushButton(m_mergeableButtons, button, m_worldButtons.Get());
+}
+
+IMapObjectWorldButton* WorldSpaceCanvas::PopRewardButton() {
+    return PopButton(m_rewardButtons, m_pickButtons.Get());
+}
+
+void WorldSpaceCanvas::PushRewardButton(IMapObjectWorldButton* button) {
+    PushButton(m_rewardButtons, button, m_worldButtons.Get());
+}
+
+IMapObjectWorldButton* WorldSpaceCanvas::PopPlatformRewardButton() {
+    return PopButton(m_platformRewardButtons, m_pickButtons.Get());
+}
+
+void WorldSpaceCanvas::PushPlatformRewardButton(IMapObjectWorldButton* button) {
+    PushButton(m_platformRewardButtons, button, m_worldButtons.Get());
+}
+
+IMapObjectWorldButton* WorldSpaceCanvas::PopPartitionButton() {
+    return PopButton(m_partitionButtons, m_pickButtons.Get());
+}
+
+void WorldSpaceCanvas::PushPartitionButton(IMapObjectWorldButton* button) {
+    PushButton(m_partitionButtons, button, m_worldButtons.Get());
+}
+
+IMapObjectWorldButton* WorldSpaceCanvas::PopTimerButton() {
+    return PopButton(m_timerButtons, m_pickButtons.Get());
+}
+
+void WorldSpaceCanvas::PushTimerButton(IMapObjectWorldButton* button) {
+    PushButton(m_timerButtons, button, m_worldButtons.Get());
+}
+
+IHighwayUpgradeWorldButton* WorldSpaceCanvas::PopHighwayUpgradeWorldButton() {
+    fd::HighwayUpgradeWorldButtonView* view = PopButton(m_highwayButtons, m_pickButtons.Get());
+    if (view != nullptr) {
+        m_highwayButton = view;
+    }
+    return view;
+}
+
+void WorldSpaceCanvas::PushHighwayUpgradeWorldButton(IHighwayUpgradeWorldButton* button) {
+    PushButton(m_highwayButtons, button, m_worldButtons.Get());
+}
+
+fd::PickButtonView* WorldSpaceCanvas::PopPickButton() {
+    return PopButton(m_pickButtonPool, m_pickButtons.Get());
+}
+
+void WorldSpaceCanvas::PushPickButton(fd::PickButtonView* button) {
+    PushButton(m_pickButtonPool, button, nullptr);
+}
+
+IUseDepositButton* WorldSpaceCanvas::PopUseDepositButton() {
+    return PopButton(m_useDepositButtonPool, m_useDepositButtons.Get());
+}
+
+void WorldSpaceCanvas::PushHasDepositButton(IUseDepositButton* button) {
+    PushButton(m_useDepositButtonPool, button, nullptr);
 }
 
 void WorldSpaceCanvas::InitializePools() {
@@ -272,6 +404,24 @@ void WorldSpaceCanvas::InitializePools() {
     EnsureMineButtonTemplate();
     if (LongTapProgressView* ring = PopLongTapProgress()) {
         PushLongTapProgress(ring);
+    }
+    InitButtonPool(m_pickButtonPool, fd::PickButtonView::kTemplateName, false);
+    InitButtonPool(m_useDepositButtonPool, fd::UseDepositButtonView::kTemplateName, false);
+    InitButtonPool(m_rewardButtons, RewardWorldButtonView::kTemplateName, false);
+    InitButtonPool(m_platformRewardButtons, RewardWorldButtonView::kPlatformTemplateName, true);
+    InitButtonPool(m_partitionButtons, PartitionWorldButtonView::kTemplateName, false);
+    InitButtonPool(m_rewardBoxButtons, RewardBoxButtonView::kTemplateName, false);
+    InitButtonPool(m_timerButtons, TimerWorldButtonView::kTemplateName, false);
+    InitButtonPool(m_mergeableButtons, fd::MergeableWorldButtonView::kTemplateName, false);
+    InitButtonPool(m_highwayButtons, fd::HighwayUpgradeWorldButtonView::kTemplateName, false);
+    // The one pick button and use-deposit button, kept hidden until something shows them.
+    if (fd::PickButtonView* pick = PopPickButton()) {
+        pick->HideBubble();
+        m_pickButton = pick;
+    }
+    if (auto* deposit = dynamic_cast<fd::UseDepositButtonView*>(PopUseDepositButton())) {
+        deposit->Hide();
+        m_useDepositButton = deposit;
     }
 }
 

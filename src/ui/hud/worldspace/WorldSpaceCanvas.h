@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "ui/hud/worldbuttons/CloudWorldButtonView.h"
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
+#include "ui/hud/worldbuttons/WorldButtonViews.h"
 #include "ui/hud/worldspace/CitizenGiftAttentionView.h"
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
 #include "vocabulary/Vector3F.h"
@@ -65,6 +67,16 @@ public:
 // mediator. Without an engine the canvas has no scene objects; without a registry or the template
 // it hands out no ring (logged).
 //
+// The world buttons are pooled clones of their templates (WorldButtonViews.h), looked up by
+// their view's name ("PlatformRewardWorldButtonView" for the platforms' reward button); their
+// pools are made by InitializePools. Popped, the pick, reward, platform reward, partition, timer,
+// mergeable and highway upgrade buttons stand on the screen canvas "PickButtonParent", the
+// use-deposit button on "UseDepositButtonParent", the reward box's button beside the mine buttons;
+// given back, the reward, platform reward, partition, timer, mergeable and highway upgrade buttons
+// wait under "WorldButtonParent", the reward box's button under the mine buttons, and the pick and
+// use-deposit buttons at the scene's root. One pick button and one use-deposit button are popped
+// when the pools are made, hidden, and kept (PickButtonView, UseDepositButtonView).
+//
 // The construction bars ("ProgressBars", under the root) are clones of the "ConstructionProgressBar"
 // template, pooled; their pool is made by InitializePools, which the first city map initialisation
 // runs (later ones do nothing), and the bars handed out are kept in drawing order by the depth of
@@ -79,6 +91,9 @@ public:
     static constexpr const char* kCloudLockedParentName = "CloudLockedParent";
     static constexpr const char* kCloudButtonsName = "CloudButtons";
     static constexpr const char* kMineButtonsName = "MineButtons";
+    static constexpr const char* kPickButtonParentName = "PickButtonParent";
+    static constexpr const char* kUseDepositButtonParentName = "UseDepositButtonParent";
+    static constexpr const char* kWorldButtonParentName = "WorldButtonParent";
     static constexpr const char* kProgressBarsName = "ProgressBars";
     static constexpr const char* kEffectsName = "Effects";
     static constexpr const char* kReadyProductsParentName = "ReadyProductsParent";
@@ -96,6 +111,9 @@ public:
     void PostConstruct();
 
     // IWorldSpaceCanvas.
+    std::function<bool()> AliveCheck() const override {
+        return [alive = std::weak_ptr<bool>(m_alive)] { return !alive.expired(); };
+    }
     void ShowHint(Vector3F worldPosition, std::string_view text, TypeHintText type) override;
     engine::GameObject* BuildingAttentionsParent() const override { return m_buildingAttentions.Get(); }
     engine::GameObject* CitizensGiftsAttentionsParent() const override { return m_giftAttentions.Get(); }
@@ -110,6 +128,51 @@ public:
     IMineWorldButton* PopMineButton() override;
     void PushMineButton(IMineWorldButton* button) override;
     engine::GameObject* MineButtonsParent() const { return m_mineButtons.Get(); }
+    IMapObjectWorldButton* PopRewardBoxButton() override;
+    void PushRewardBoxButton(IMapObjectWorldButton* button) override;
+    IMapObjectWorldButton* PopMergeableWorldButton() override;
+    void PushMergeableWorldButton(IMapObjectWorldButton* button) override;
+    IMapObjectWorldButton* PopRewardButton() override;
+    void PushRewardButton(IMapObjectWorldButton* button) override;
+    IMapObjectWorldButton* PopPlatformRewardButton() override;
+    void PushPlatformRewardButton(IMapObjectWorldButton* button) override;
+    IMapObjectWorldButton* PopPartitionButton() override;
+    void PushPartitionButton(IMapObjectWorldButton* button) override;
+    IMapObjectWorldButton* PopTimerButton() override;
+    void PushTimerButton(IMapObjectWorldButton* button) override;
+    IHighwayUpgradeWorldButton* PopHighwayUpgradeWorldButton() override;
+    void PushHighwayUpgradeWorldButton(IHighwayUpgradeWorldButton* button) override;
+    fd::PickButtonView* PopPickButton() override;
+    void PushPickButton(fd::PickButtonView* button) override;
+    IUseDepositButton* PopUseDepositButton() override;
+    void PushHasDepositButton(IUseDepositButton* button) override;
+    // The same as PushHasDepositButton.
+    void PushUseDepositButton(IUseDepositButton* button) { PushHasDepositButton(button); }
+    fd::PickButtonView* PickButtonView() const override { return m_pickButton.Get(); }
+    IUseDepositButton* UseDepositButtonView() const override { return m_useDepositButton.Get(); }
+    IMapObjectWorldButton* MergeableWorldButtonView() const override { return m_mergeableButton.Get(); }
+    IHighwayUpgradeWorldButton* HighwayUpgradeWorldButtonView() const override {
+        return m_highwayButton.Get();
+    }
+    IMineWorldButton* RockButtonView() const override { return m_rockButton.Get(); }
+    engine::GameObject* PickButtonParent() const { return m_pickButtons.Get(); }
+    engine::GameObject* UseDepositButtonParent() const { return m_useDepositButtons.Get(); }
+    engine::GameObject* WorldButtonParent() const { return m_worldButtons.Get(); }
+    // How many buttons of each kind the pools made, and how many are out of them now.
+    struct ButtonCounts {
+        std::size_t made = 0;
+        std::size_t inUse = 0;
+        bool operator==(const ButtonCounts&) const = default;
+    };
+    ButtonCounts RewardBoxButtons() const { return Counts(m_rewardBoxButtons); }
+    ButtonCounts MergeableButtons() const { return Counts(m_mergeableButtons); }
+    ButtonCounts RewardButtons() const { return Counts(m_rewardButtons); }
+    ButtonCounts PlatformRewardButtons() const { return Counts(m_platformRewardButtons); }
+    ButtonCounts PartitionButtons() const { return Counts(m_partitionButtons); }
+    ButtonCounts TimerButtons() const { return Counts(m_timerButtons); }
+    ButtonCounts HighwayButtons() const { return Counts(m_highwayButtons); }
+    ButtonCounts PickButtons() const { return Counts(m_pickButtonPool); }
+    ButtonCounts UseDepositButtons() const { return Counts(m_useDepositButtonPool); }
     IConstructionProgressBar* GetConstractionProgressBar() override;
     void RemoveConstractionProgressBar(IConstructionProgressBar* bar) override;
     // Orders the bars at the end of the frame (once, however often it is asked for in it).
@@ -178,6 +241,28 @@ public:
     UpdateWorldSpaceDepth* jUpdateWorldSpaceDepth = nullptr;
 
 private:
+    // One kind of world button: its template tree (of no scene) and the pool of its clones.
+    template <typename T>
+    struct ButtonPool {
+        std::unique_ptr<engine::GameObject> prototype;
+        VantorPool<T> pool;
+    };
+    template <typename T>
+    static ButtonCounts Counts(const ButtonPool<T>& buttons) {
+        return {buttons.pool.InstanceCount(), buttons.pool.InUseCount()};
+    }
+    // Gives the pool its template: the template named `name`, holding a T; a missing one logs
+    // "ViewPrefab of type <name> not found in PrefabsLinks." (or, for a template looked up by its
+    // own name, "ViewPrefab named '<name>' not found in PrefabsLinks.") and leaves the pool empty.
+    template <typename T>
+    void InitButtonPool(ButtonPool<T>& buttons, const char* name, bool byName);
+    template <typename T>
+    T* PopButton(ButtonPool<T>& buttons, engine::GameObject* parent);
+    // Back to the pool and under `parent` (the scene's root for none); a button of another kind, or
+    // one back already, is left as it is.
+    template <typename T, typename Button>
+    void PushButton(ButtonPool<T>& buttons, Button* button, engine::GameObject* parent);
+
     // One kind of effect: its template tree (of no scene) and the item container that pools its
     // clones.
     struct EffectPool {
@@ -214,6 +299,23 @@ private:
     engine::ObjectRef<engine::GameObject> m_mineButtons;
     std::unique_ptr<engine::GameObject> m_mineButtonTemplate;
     VantorPool<RockWorldButtonView> m_mineButtonPool;
+    engine::ObjectRef<engine::GameObject> m_pickButtons;
+    engine::ObjectRef<engine::GameObject> m_useDepositButtons;
+    engine::ObjectRef<engine::GameObject> m_worldButtons;
+    ButtonPool<RewardBoxButtonView> m_rewardBoxButtons;
+    ButtonPool<fd::MergeableWorldButtonView> m_mergeableButtons;
+    ButtonPool<RewardWorldButtonView> m_rewardButtons;
+    ButtonPool<RewardWorldButtonView> m_platformRewardButtons;
+    ButtonPool<PartitionWorldButtonView> m_partitionButtons;
+    ButtonPool<TimerWorldButtonView> m_timerButtons;
+    ButtonPool<fd::HighwayUpgradeWorldButtonView> m_highwayButtons;
+    ButtonPool<fd::PickButtonView> m_pickButtonPool;
+    ButtonPool<fd::UseDepositButtonView> m_useDepositButtonPool;
+    engine::ObjectRef<fd::PickButtonView> m_pickButton;
+    engine::ObjectRef<fd::UseDepositButtonView> m_useDepositButton;
+    engine::ObjectRef<fd::MergeableWorldButtonView> m_mergeableButton;
+    engine::ObjectRef<fd::HighwayUpgradeWorldButtonView> m_highwayButton;
+    engine::ObjectRef<RockWorldButtonView> m_rockButton;
     engine::ObjectRef<engine::GameObject> m_progressBars;
     std::unique_ptr<engine::GameObject> m_progressBarTemplate;
     VantorPool<ConstructionProgressBar> m_progressBarPool;

@@ -1,0 +1,271 @@
+#include "ui/hud/worldbuttons/WorldButtonViews.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "contracts/camera/IGameCamera.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/merge/ICommonDepositProvider.h"
+#include "contracts/city/merge/IMapObjectProvider.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/Price.h"
+
+namespace fd {
+namespace {
+
+engine::GameObject* ButtonPart(const engine::GameObject& root, std::string_view name) {
+    for (std::size_t index = 0; index < root.ChildCount(); ++index) {
+        engine::GameObject& child = root.GetChild(index);
+        if (child.Name() == name) {
+            return &child;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// --- WorldButtonView ---------------------------------------------------------------------------
+
+void WorldButtonView::Inject(ioc::Injector& in) {
+    ioc::View::Inject(in);
+    in(jGameCamera);
+}
+
+ui::Button* WorldButtonView::Button() const {
+    return GetGameObject().GetComponent<ui::Button>();
+}
+
+void WorldButtonView::ShowAt(Vector3F world, MapObjectView* target, const std::string& title,
+                             std::function<void()> action) {
+    m_world = world;
+    m_target = target;
+    m_action = std::move(action);
+    m_shown = true;
+    GetGameObject().SetName(ShownName());
+    SetLabel(kTitle, title);
+    m_click.Disconnect();
+    if (ui::Button* button = Button()) {
+        m_click = button->OnClick().AddListener([this] { OnClick(); });
+    }
+    GetGameObject().SetActive(true);
+    Follow();
+}
+
+void WorldButtonView::HideButton() {
+    m_shown = false;
+    m_click.Disconnect();
+    m_target = nullptr;
+    m_action = nullptr;
+    GetGameObject().SetActive(false);
+}
+
+void WorldButtonView::Restore() {
+    HideButton();
+    m_world = Vector3F();
+}
+
+void WorldButtonView::OnClick() const {
+    if (!m_shown || !m_action) {
+        return;
+    }
+    // A copy: the action may hide the button and give it back to its pool.
+    const std::function<void()> action = m_action;
+    action();
+}
+
+std::string WorldButtonView::LabelText(std::string_view part) const {
+    engine::GameObject* child = ButtonPart(GetGameObject(), part);
+    const auto* label = child != nullptr ? child->GetComponent<ui::Label>() : nullptr;
+    return label != nullptr ? std::string(label->Text()) : std::string();
+}
+
+void WorldButtonView::SetLabel(std::string_view part, const std::string& text) const {
+    if (engine::GameObject* child = ButtonPart(GetGameObject(), part)) {
+        if (auto* label = child->GetComponent<ui::Label>()) {
+            label->SetText(text);
+        }
+    }
+}
+
+void WorldButtonView::SetPartActive(std::string_view part, bool active) const {
+    if (engine::GameObject* child = ButtonPart(GetGameObject(), part)) {
+        child->SetActive(active);
+    }
+}
+
+std::function<bool()> WorldButtonView::LifeCheck() const {
+    return [token = AliveToken()] { return token != nullptr && token->alive; };
+}
+
+Vector3F WorldButtonView::WorldPoint() const {
+    if (const MapObjectView* target = m_target.Get()) {
+        const engine::Vector3 at = target->GetTransform().Position();
+        return Vector3F(at.x, at.y, at.z);
+    }
+    return m_world;
+}
+
+void WorldButtonView::Follow() {
+    if (!m_shown || jGameCamera == nullptr) {
+        return;
+    }
+    auto* rect = GetGameObject().GetComponent<ui::RectTransform>();
+    if (rect == nullptr) {
+        return;
+    }
+    const Vector3F world = WorldPoint();
+    const engine::Vector3 screen =
+        jGameCamera->WorldToScreenPoint(engine::Vector3{world.X, world.Y, world.Z});
+    rect->SetAnchoredPosition(engine::Vector2{screen.x, screen.y});
+}
+
+// --- The buttons over map objects ----------------------------------------------------------------
+
+void MapObjectWorldButtonView::Show(const MapObjectWorldButtonData& data) {
+    m_data = data;
+    SetPartActive(kWorker, data.Worker);
+    SetPartActive(kAttentions, data.OtherAttentions);
+    const Vector3F at(data.Position.X + data.Offset.X, data.Position.Y + data.Offset.Y,
+                      data.Position.Z + data.Offset.Z);
+    ShowAt(at, nullptr, data.Title, data.Action);
+}
+
+void MapObjectWorldButtonView::Hide() {
+    HideButton();
+}
+
+void MapObjectWorldButtonView::Restore() {
+    WorldButtonView::Restore();
+    m_data = MapObjectWorldButtonData();
+}
+
+void HighwayUpgradeWorldButtonView::Show(const HighwayUpgradeOffer& offer) {
+    SetLabel(kLevels, std::to_string(offer.FromLevel) + " \xe2\x86\x92 " + std::to_string(offer.ToLevel));
+    std::string price;
+    if (offer.NextPrice.HardPrice > 0) {
+        price = std::to_string(offer.NextPrice.HardPrice);
+    } else if (offer.NextPrice.SoftPrice > 0) {
+        price = std::to_string(offer.NextPrice.SoftPrice);
+    }
+    SetLabel(kPrice, price);
+    ShowAt(offer.Position, nullptr, offer.Title, offer.Action);
+}
+
+void HighwayUpgradeWorldButtonView::Hide() {
+    HideButton();
+}
+
+void PickButtonView::ShowBubble(MapObjectView& target, const std::string& title, std::function<void()> pick) {
+    ShowAt(Vector3F(), &target, title, std::move(pick));
+}
+
+void PickButtonView::HideBubble() {
+    HideButton();
+}
+
+// --- The use-deposit button --------------------------------------------------------------------
+
+void UseDepositButtonView::Show(MapObjectView& view) {
+    Hide();
+    m_model = view.MapObjectModel();
+    if (auto* provider = dynamic_cast<ICommonDepositProvider*>(m_model.get())) {
+        provider->UseDepositButtonView(this);
+    }
+    ShowAt(Vector3F(), &view, std::string(), [this] { OnUse(); });
+}
+
+void UseDepositButtonView::Hide() {
+    if (auto* provider = dynamic_cast<ICommonDepositProvider*>(m_model.get());
+        provider != nullptr && provider->UseDepositButtonView() == this) {
+        provider->UseDepositButtonView(nullptr);
+    }
+    m_model = nullptr;
+    HideButton();
+}
+
+void UseDepositButtonView::OnUse() {
+    const std::shared_ptr<IMapObject> model = m_model;
+    Hide();
+    if (auto* provider = dynamic_cast<IMapObjectProvider*>(model.get())) {
+        provider->SendToMapObjectConsumer();
+    }
+}
+
+void UseDepositButtonView::Restore() {
+    Hide();
+    WorldButtonView::Restore();
+}
+
+// --- Templates -----------------------------------------------------------------------------------
+
+namespace {
+
+template <typename View>
+void RegisterWorldButton(assets::TemplateRegistry& registry, const char* name,
+                         std::initializer_list<std::string_view> labels,
+                         std::initializer_list<std::string_view> parts) {
+    if (registry.Has(name)) {
+        return;
+    }
+    std::vector<std::string> labelNames(labels.begin(), labels.end());
+    std::vector<std::string> partNames(parts.begin(), parts.end());
+    registry.Register(name, [labelNames, partNames](engine::GameObject& root) {
+        auto& rect = root.AddComponent<ui::RectTransform>();
+        rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        rect.SetSizeDelta({200.0f, 120.0f});
+        root.AddComponent<ui::Image>();
+        root.AddComponent<ui::Button>();
+        root.AddComponent<ui::CanvasGroup>();
+        root.AddComponent<View>();
+        for (const std::string& part : labelNames) {
+            engine::GameObject& child = root.CreateChild(part);
+            child.AddComponent<ui::RectTransform>();
+            child.AddComponent<ui::TextLabel>().SetRaycastTarget(false);
+        }
+        for (const std::string& part : partNames) {
+            engine::GameObject& child = root.CreateChild(part);
+            child.AddComponent<ui::RectTransform>();
+            child.AddComponent<ui::Image>().SetRaycastTarget(false);
+            child.SetActive(false);
+        }
+    });
+}
+
+}  // namespace
+
+void RegisterWorldButtonTemplates(assets::TemplateRegistry& registry) {
+    constexpr std::string_view title = WorldButtonView::kTitle;
+    constexpr std::string_view worker = MapObjectWorldButtonView::kWorker;
+    constexpr std::string_view attentions = MapObjectWorldButtonView::kAttentions;
+    RegisterWorldButton<RewardBoxButtonView>(registry, RewardBoxButtonView::kTemplateName, {title},
+                                             {worker, attentions});
+    RegisterWorldButton<MergeableWorldButtonView>(registry, MergeableWorldButtonView::kTemplateName, {title},
+                                                  {worker, attentions});
+    RegisterWorldButton<RewardWorldButtonView>(registry, RewardWorldButtonView::kTemplateName, {title},
+                                               {worker, attentions});
+    RegisterWorldButton<RewardWorldButtonView>(registry, RewardWorldButtonView::kPlatformTemplateName,
+                                               {title}, {worker, attentions});
+    RegisterWorldButton<PartitionWorldButtonView>(registry, PartitionWorldButtonView::kTemplateName, {title},
+                                                  {worker, attentions});
+    RegisterWorldButton<TimerWorldButtonView>(registry, TimerWorldButtonView::kTemplateName, {title},
+                                              {worker, attentions});
+    RegisterWorldButton<HighwayUpgradeWorldButtonView>(
+        registry, HighwayUpgradeWorldButtonView::kTemplateName,
+        {title, HighwayUpgradeWorldButtonView::kLevels, HighwayUpgradeWorldButtonView::kPrice}, {});
+    RegisterWorldButton<PickButtonView>(registry, PickButtonView::kTemplateName, {title}, {});
+    RegisterWorldButton<UseDepositButtonView>(registry, UseDepositButtonView::kTemplateName, {title}, {});
+}
+
+}  // namespace fd

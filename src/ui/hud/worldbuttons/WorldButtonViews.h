@@ -1,0 +1,249 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "contracts/ui/hud/IUseDepositButton.h"
+#include "contracts/views/map/IHighwayUpgradeWorldButton.h"
+#include "contracts/views/map/IMapObjectWorldButton.h"
+#include "core/pools/IPoolable.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/ioc/View.h"
+#include "platform/signals/Signal.h"
+#include "vocabulary/Vector3F.h"
+
+namespace fd {
+
+namespace assets {
+class TemplateRegistry;
+}
+namespace ui {
+class Button;
+}
+
+class IGameCamera;
+class IMapObject;
+class MapObjectView;
+
+// The common part of the pooled buttons over the city map that the world-space canvas hands out:
+// a button on the root whose press runs the action of the current show, a "Title" label, and a
+// place on the screen at the screen point of a world point (or of a followed map object view),
+// placed again after each frame's moves. Shown, its object is named after its kind (ShownName:
+// "RewardBoxButton", "MergeableButton", "RewardButton", "PartitionButton", "TimerButton",
+// "HighwayUpgradeButton", "PickButton", "UseDepositButton"), which input scripts press. Given back
+// to its pool it is switched off and forgets what it showed. Main thread only.
+class WorldButtonView : public ioc::View, public IPoolable {
+public:
+    static constexpr std::string_view kTitle = "Title";
+
+    WorldButtonView() = default;
+    WorldButtonView(const WorldButtonView& other) : ioc::View(other) {}
+
+    void Inject(ioc::Injector& in) override;
+    IGameCamera* jGameCamera = nullptr;  // not owned
+
+    // IPoolable.
+    void Retain() override { m_retained = true; }
+    void Release() override { m_retained = false; }
+    void Restore() override;
+    bool IsRetained() const override { return m_retained; }
+
+    // The press: runs the shown action (nothing while hidden).
+    void OnClick() const;
+    bool IsShown() const { return m_shown; }
+    // The text of one of the labels ("" without it).
+    std::string LabelText(std::string_view part) const;
+    ui::Button* Button() const;
+    // The world point the button stands over now.
+    Vector3F WorldPoint() const;
+    // True while the button's scene object lives.
+    std::function<bool()> LifeCheck() const;
+
+protected:
+    // The name of the button's object while it is shown.
+    virtual const char* ShownName() const = 0;
+    // Shows the button at a world point, or over `target` when set, with a title and an action.
+    void ShowAt(Vector3F world, MapObjectView* target, const std::string& title,
+                std::function<void()> action);
+    void HideButton();
+    void SetLabel(std::string_view part, const std::string& text) const;
+    void SetPartActive(std::string_view part, bool active) const;
+    MapObjectView* Target() const { return m_target.Get(); }
+
+    void LateUpdate() override { Follow(); }
+
+private:
+    void Follow();
+
+    Vector3F m_world;
+    engine::ObjectRef<MapObjectView> m_target;
+    std::function<void()> m_action;
+    bool m_retained = false;
+    bool m_shown = false;
+    signals::ScopedConnection m_click;
+};
+
+// A world button over a map object shown from MapObjectWorldButtonData: at the data's position
+// plus its offset, with its title, the "Worker" part shown for a worker's button and the
+// "Attentions" part when other attentions wait. Main thread only.
+class MapObjectWorldButtonView : public WorldButtonView, public IMapObjectWorldButton {
+public:
+    static constexpr std::string_view kWorker = "Worker";
+    static constexpr std::string_view kAttentions = "Attentions";
+
+    MapObjectWorldButtonView() = default;
+    MapObjectWorldButtonView(const MapObjectWorldButtonView& other) : WorldButtonView(other) {}
+
+    // IMapObjectWorldButton.
+    void Show(const MapObjectWorldButtonData& data) override;
+    void Hide() override;
+    std::function<bool()> AliveCheck() const override { return LifeCheck(); }
+
+    // IPoolable.
+    void Restore() override;
+
+    const MapObjectWorldButtonData& Data() const { return m_data; }
+
+private:
+    MapObjectWorldButtonData m_data;
+};
+
+// The open button of a reward box.
+class RewardBoxButtonView final
+    : public engine::CloneableComponent<RewardBoxButtonView, MapObjectWorldButtonView> {
+public:
+    static constexpr const char* kTemplateName = "RewardBoxButtonView";
+    RewardBoxButtonView() = default;
+    RewardBoxButtonView(const RewardBoxButtonView& other) : CloneableComponent(other) {}
+
+protected:
+    const char* ShownName() const override { return "RewardBoxButton"; }
+};
+
+// The info button of a mergeable object.
+class MergeableWorldButtonView final
+    : public engine::CloneableComponent<MergeableWorldButtonView, MapObjectWorldButtonView> {
+public:
+    static constexpr const char* kTemplateName = "MergeableWorldButtonView";
+    MergeableWorldButtonView() = default;
+    MergeableWorldButtonView(const MergeableWorldButtonView& other) : CloneableComponent(other) {}
+
+protected:
+    const char* ShownName() const override { return "MergeableButton"; }
+};
+
+// The reward button of a reward attention; the platforms' reward button is the same view from
+// the template "PlatformRewardWorldButtonView".
+class RewardWorldButtonView final
+    : public engine::CloneableComponent<RewardWorldButtonView, MapObjectWorldButtonView> {
+public:
+    static constexpr const char* kTemplateName = "RewardWorldButtonView";
+    static constexpr const char* kPlatformTemplateName = "PlatformRewardWorldButtonView";
+    RewardWorldButtonView() = default;
+    RewardWorldButtonView(const RewardWorldButtonView& other) : CloneableComponent(other) {}
+
+protected:
+    const char* ShownName() const override { return "RewardButton"; }
+};
+
+// The button of a partition attention.
+class PartitionWorldButtonView final
+    : public engine::CloneableComponent<PartitionWorldButtonView, MapObjectWorldButtonView> {
+public:
+    static constexpr const char* kTemplateName = "PartitionWorldButtonView";
+    PartitionWorldButtonView() = default;
+    PartitionWorldButtonView(const PartitionWorldButtonView& other) : CloneableComponent(other) {}
+
+protected:
+    const char* ShownName() const override { return "PartitionButton"; }
+};
+
+// The button of a timer attention.
+class TimerWorldButtonView final
+    : public engine::CloneableComponent<TimerWorldButtonView, MapObjectWorldButtonView> {
+public:
+    static constexpr const char* kTemplateName = "TimerWorldButtonView";
+    TimerWorldButtonView() = default;
+    TimerWorldButtonView(const TimerWorldButtonView& other) : CloneableComponent(other) {}
+
+protected:
+    const char* ShownName() const override { return "TimerButton"; }
+};
+
+// The upgrade button over a highway: its name, "from → to" levels ("Levels") and the next level's
+// hard and soft price ("Price"); a press buys the upgrade.
+class HighwayUpgradeWorldButtonView final
+    : public engine::CloneableComponent<HighwayUpgradeWorldButtonView, WorldButtonView>,
+      public IHighwayUpgradeWorldButton {
+public:
+    static constexpr const char* kTemplateName = "HighwayUpgradeWorldButtonView";
+    static constexpr std::string_view kLevels = "Levels";
+    static constexpr std::string_view kPrice = "Price";
+
+    HighwayUpgradeWorldButtonView() = default;
+    HighwayUpgradeWorldButtonView(const HighwayUpgradeWorldButtonView& other) : CloneableComponent(other) {}
+
+    // IHighwayUpgradeWorldButton.
+    void Show(const HighwayUpgradeOffer& offer) override;
+    void Hide() override;
+    std::function<bool()> AliveCheck() const override { return LifeCheck(); }
+
+protected:
+    const char* ShownName() const override { return "HighwayUpgradeButton"; }
+};
+
+// The pick button over a collectable object that asks before it is collected: the object's name
+// over its view. Shown with ShowBubble, hidden with HideBubble.
+class PickButtonView final : public engine::CloneableComponent<PickButtonView, WorldButtonView> {
+public:
+    static constexpr const char* kTemplateName = "PickButtonView";
+
+    PickButtonView() = default;
+    PickButtonView(const PickButtonView& other) : CloneableComponent(other) {}
+
+    void ShowBubble(MapObjectView& target, const std::string& title, std::function<void()> pick);
+    void HideBubble();
+    bool IsVisible() const { return IsShown(); }
+    MapObjectView* CurrentTarget() const { return Target(); }
+
+protected:
+    const char* ShownName() const override { return "PickButton"; }
+};
+
+// The use-deposit button over a map object a consumer on the map waits for. Shown over a view, it
+// is the button its model (the deposit provider) keeps; its press hands the model to that consumer
+// and hides it.
+class UseDepositButtonView final : public engine::CloneableComponent<UseDepositButtonView, WorldButtonView>,
+                                   public IUseDepositButton {
+public:
+    static constexpr const char* kTemplateName = "UseDepositButtonView";
+
+    UseDepositButtonView() = default;
+    UseDepositButtonView(const UseDepositButtonView& other) : CloneableComponent(other) {}
+
+    // IUseDepositButton.
+    void Show(MapObjectView& view) override;
+    void Hide() override;
+    void OnUse() override;
+
+    // IPoolable.
+    void Restore() override;
+
+    const std::shared_ptr<IMapObject>& Model() const { return m_model; }
+
+protected:
+    const char* ShownName() const override { return "UseDepositButton"; }
+
+private:
+    std::shared_ptr<IMapObject> m_model;
+};
+
+// Registers the templates of the world buttons, one per view above (named as the view's
+// kTemplateName, and "PlatformRewardWorldButtonView" for the platforms' reward button): a button on
+// the root and the labels each view writes. A name already taken is left as it is.
+void RegisterWorldButtonTemplates(assets::TemplateRegistry& registry);
+
+}  // namespace fd

@@ -1,0 +1,183 @@
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "city/mapobjects/rewards/MapObjectButtons.h"
+#include "contracts/camera/IGameCamera.h"
+#include "core/logging/Logging.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/tween/Tween.h"
+#include "support/GameCameraStub.h"
+#include "ui/hud/worldbuttons/LongTapProgressBindings.h"
+#include "ui/hud/worldbuttons/WorldButtonViews.h"
+#include "ui/hud/worldspace/WorldSpaceCanvas.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace world_button_pools_tests {
+
+std::string LogText(const engine::ScopedLogCapture& log) {
+    std::string text;
+    for (const std::string& line : log.PlainMessages()) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+// The canvas of the game's binding group over a registry the test fills, its pools made.
+class WorldButtonPoolsTest : public ::testing::Test {
+protected:
+    void Start() {
+        ioc::InjectionBinder& binder = context.GetInjectionBinder();
+        binder.Bind<engine::Engine>().ToValue(engine);
+        binder.Bind<tween::Tweener>().ToValue(tweener);
+        binder.Bind<assets::TemplateRegistry>().ToValue(templates);
+        binder.Bind<IGameCamera>().ToValue(std::static_pointer_cast<IGameCamera>(camera));
+        LongTapProgressBinds(context);
+        context.Start();
+        canvas = &dynamic_cast<WorldSpaceCanvas&>(binder.Get<IWorldSpaceCanvas>());
+        canvas->InitializePools();
+    }
+    WorldButtonPoolsTest() { Logging::ActiveChannels(LoggingChannel::All); }
+    ~WorldButtonPoolsTest() override { Logging::ActiveChannels(m_saved); }
+
+    // Buttons a model holds: declared first, so that they outlive the canvas, its scene objects and
+    // the engine, as a map object may when the game ends.
+    std::unique_ptr<MapObjectButtons> held;
+    LoggingChannel m_saved = Logging::ActiveChannels();
+    engine::ScopedLogCapture log;
+    engine::Engine engine;
+    tween::Tweener tweener{engine};
+    assets::TemplateRegistry templates;
+    std::shared_ptr<fd::testing::GameCameraStub> camera = std::make_shared<fd::testing::GameCameraStub>();
+    ioc::Context context;
+    WorldSpaceCanvas* canvas = nullptr;
+};
+
+// Without the world buttons' templates each pool says which one it lacks (by type, or by name for
+// the platforms' reward button) and hands out nothing; a template without its view is skipped
+// alone, and the others load.
+TEST_F(WorldButtonPoolsTest, AMissingOrWrongTemplateLeavesOnlyItsPoolEmpty) {
+    ASSERT_TRUE(templates.Register(TimerWorldButtonView::kTemplateName, [](engine::GameObject&) {}));
+    ASSERT_TRUE(templates.Register(RewardBoxButtonView::kTemplateName, [](engine::GameObject& root) {
+        root.AddComponent<RewardBoxButtonView>();
+    }));
+    Start();
+    const std::string text = LogText(log);
+    EXPECT_NE(text.find("ViewPrefab of type MergeableWorldButtonView not found in PrefabsLinks."),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("ViewPrefab named 'PlatformRewardWorldButtonView' not found in PrefabsLinks."),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Unable to load prefab TimerWorldButtonView"), std::string::npos) << text;
+    EXPECT_EQ(canvas->PopMergeableWorldButton(), nullptr);
+    EXPECT_EQ(canvas->PopPlatformRewardButton(), nullptr);
+    EXPECT_EQ(canvas->PopTimerButton(), nullptr);
+    EXPECT_EQ(canvas->PickButtonView(), nullptr) << "no template, no kept pick button";
+    EXPECT_NE(canvas->PopRewardBoxButton(), nullptr) << "the one good template loads";
+    // Handing back what the canvas has no pool for changes nothing.
+    canvas->PushMergeableWorldButton(nullptr);
+    canvas->PushTimerButton(nullptr);
+}
+
+// The reward buttons and the platforms' reward buttons are one view type in two pools: a button
+// goes back only to the pool it came from, once, and waits under the parent of returned buttons;
+// the pick button goes back to the scene's root; the last mergeable button popped stays known
+// after its push.
+TEST_F(WorldButtonPoolsTest, ButtonsGoBackOnlyToTheirOwnPoolsAndUnderTheirParents) {
+    RegisterWorldButtonTemplates(templates);
+    Start();
+    IMapObjectWorldButton* reward = canvas->PopRewardButton();
+    IMapObjectWorldButton* platform = canvas->PopPlatformRewardButton();
+    ASSERT_NE(reward, nullptr);
+    ASSERT_NE(platform, nullptr);
+    EXPECT_NE(reward, platform);
+    canvas->PushPlatformRewardButton(reward);
+    EXPECT_EQ(canvas->RewardButtons(), (WorldSpaceCanvas::ButtonCounts{1, 1})) << "not the platforms' button";
+    EXPECT_EQ(canvas->PlatformRewardButtons(), (WorldSpaceCanvas::ButtonCounts{1, 1}));
+    auto& rewardView = dynamic_cast<RewardWorldButtonView&>(*reward);
+    EXPECT_TRUE(rewardView.IsRetained()) << "still the reward pool's";
+    canvas->PushRewardButton(reward);
+    canvas->PushRewardButton(reward);
+    EXPECT_EQ(canvas->RewardButtons(), (WorldSpaceCanvas::ButtonCounts{1, 0}));
+    EXPECT_EQ(rewardView.GetGameObject().Parent(), canvas->WorldButtonParent());
+    EXPECT_EQ(canvas->PopRewardButton(), reward) << "reused";
+
+    fd::PickButtonView* pick = canvas->PickButtonView();
+    ASSERT_NE(pick, nullptr);
+    canvas->PushPickButton(pick);
+    EXPECT_EQ(pick->GetGameObject().Parent(), nullptr) << "detached to the scene's root";
+
+    IMapObjectWorldButton* first = canvas->PopMergeableWorldButton();
+    IMapObjectWorldButton* second = canvas->PopMergeableWorldButton();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(canvas->MergeableWorldButtonView(), second);
+    canvas->PushMergeableWorldButton(second);
+    EXPECT_EQ(canvas->MergeableWorldButtonView(), second) << "a push does not clear it";
+}
+
+// A world button shows its data at the data's point plus offset with the worker and attention
+// parts as asked; its press runs the action only while shown, and back in its pool it forgets it.
+TEST_F(WorldButtonPoolsTest, AButtonShowsItsDataAndItsPressRunsOnlyWhileShown) {
+    RegisterWorldButtonTemplates(templates);
+    Start();
+    auto* button = dynamic_cast<RewardBoxButtonView*>(canvas->PopRewardBoxButton());
+    ASSERT_NE(button, nullptr);
+    int presses = 0;
+    MapObjectWorldButtonData data;
+    data.Position = Vector3F(1.0f, 2.0f, 3.0f);
+    data.Offset = Vector3F(0.5f, 0.5f, 0.0f);
+    data.Worker = true;
+    data.Title = "Box";
+    data.Action = [&presses] { ++presses; };
+    button->Show(data);
+    EXPECT_TRUE(button->GetGameObject().ActiveSelf());
+    EXPECT_EQ(button->LabelText(WorldButtonView::kTitle), "Box");
+    EXPECT_FLOAT_EQ(button->WorldPoint().X, 1.5f);
+    EXPECT_FLOAT_EQ(button->WorldPoint().Y, 2.5f);
+    const auto part = [&](std::string_view name) {
+        for (std::size_t i = 0; i < button->GetGameObject().ChildCount(); ++i) {
+            if (button->GetGameObject().GetChild(i).Name() == name) {
+                return button->GetGameObject().GetChild(i).ActiveSelf();
+            }
+        }
+        ADD_FAILURE() << name;
+        return false;
+    };
+    EXPECT_TRUE(part(MapObjectWorldButtonView::kWorker));
+    EXPECT_FALSE(part(MapObjectWorldButtonView::kAttentions));
+    button->OnClick();
+    EXPECT_EQ(presses, 1);
+    button->Hide();
+    button->OnClick();
+    EXPECT_EQ(presses, 1) << "hidden";
+    button->Show(data);
+    canvas->PushRewardBoxButton(button);
+    EXPECT_FALSE(button->GetGameObject().ActiveSelf());
+    EXPECT_EQ(button->GetGameObject().Parent(), canvas->MineButtonsParent());
+    button->OnClick();
+    EXPECT_EQ(presses, 1) << "back in its pool";
+}
+
+// A model's buttons outliving the canvas and the buttons' scene objects are forgotten when it goes,
+// not touched.
+TEST_F(WorldButtonPoolsTest, ButtonsHeldPastTheCanvasAreForgottenNotTouched) {
+    RegisterWorldButtonTemplates(templates);
+    Start();
+    held = std::make_unique<MapObjectButtons>();
+    ASSERT_TRUE(held->ShowOpen(*canvas, {}, {}));
+    ASSERT_TRUE(held->ShowInfo(*canvas, {}, {}));
+    EXPECT_TRUE(held->IsInfoShown());
+    // The fixture ends the context, the canvas and the engine before `held`.
+}
+
+}  // namespace world_button_pools_tests
+}  // namespace fd::test
