@@ -236,6 +236,7 @@ struct DrawWalk {
     std::vector<DrawItem> ui;
     std::vector<SortKey> uiKeys;
     std::vector<ui::Rect> masks;
+    std::vector<Vector2> points;  // a sprite's shape on the screen, before it is known to show
     int drawIndex = 0;
 };
 
@@ -266,23 +267,28 @@ void AddSprite(const ui::SpriteRenderer& renderer, const Affine& world, DrawWalk
     const auto project = [&](Vector2 vertex) {
         return projection.ToScreen(world.Apply(engine::Vector3{flip * vertex.x, vertex.y, 0.0f}));
     };
-    DrawItem item;
+    // Projected into the walk's buffer first: most of a city lies off the screen, and what lies
+    // wholly outside it is not drawn, so it is not listed either (nor allocated for).
+    std::vector<Vector2>& points = walk.points;
+    points.clear();
     if (sprite->HasOutline()) {
-        item.points.reserve(sprite->outlineVertices.size());
         for (const Vector2& vertex : sprite->outlineVertices) {
-            item.points.push_back(project(vertex));
+            points.push_back(project(vertex));
         }
     } else {
         const Vector2 low = sprite->RectMin();
         const Vector2 high = sprite->RectMax();
-        item.points = {project(low), project({low.x, high.y}), project(high), project({high.x, low.y})};
+        points.insert(points.end(),
+                      {project(low), project({low.x, high.y}), project(high), project({high.x, low.y})});
     }
-    item.bounds = BoundsOf(item.points);
-    // What lies wholly outside the screen is not drawn, so it is not listed either.
-    if (item.bounds.max.x < 0.0f || item.bounds.min.x > walk.width || item.bounds.max.y < 0.0f ||
-        item.bounds.min.y > walk.height) {
+    const ui::Rect bounds = BoundsOf(points);
+    if (bounds.max.x < 0.0f || bounds.min.x > walk.width || bounds.max.y < 0.0f ||
+        bounds.min.y > walk.height) {
         return;
     }
+    DrawItem item;
+    item.points = points;
+    item.bounds = bounds;
     if (sprite->HasOutline()) {
         item.triangles = sprite->outlineTriangles;
     } else {
