@@ -240,14 +240,13 @@ void BM_FrameLogicWithTheWindowAttached(benchmark::State& state) {
     }
     std::vector<double> with;
     std::vector<double> without;
-    // The first half of the iterations runs with the window, the second without it; a frame
-    // without it is followed by a pause as long as a drawing of the window, so that both kinds of
-    // frame start after the same time away from the game (a tiny frame after a pause runs on cold
-    // caches: that is no cost of the window).
-    const auto half = static_cast<std::size_t>(state.max_iterations / 2);
-    std::vector<std::chrono::steady_clock::duration> draws;
+    // Frames with and without the window take turns, so that a change of the machine's load
+    // weighs on both alike; a frame without it is followed by a pause as long as the last drawing
+    // of the window, so that both kinds of frame start after the same time away from the game (a
+    // tiny frame after a pause runs on cold caches: that is no cost of the window).
+    std::chrono::steady_clock::duration lastDraw{};
     for ([[maybe_unused]] auto _ : state) {
-        const bool attached = with.size() < half;
+        const bool attached = with.size() <= without.size();
         if (attached) {
             window.Poll(pointer);
         }
@@ -257,9 +256,9 @@ void BM_FrameLogicWithTheWindowAttached(benchmark::State& state) {
         (attached ? with : without).push_back(std::chrono::duration<double, std::milli>(end - start).count());
         if (attached) {
             window.Draw(render::BuildDrawList(city.Engine()));
-            draws.push_back(std::chrono::steady_clock::now() - end);
+            lastDraw = std::chrono::steady_clock::now() - end;
         } else {
-            std::this_thread::sleep_for(draws[without.size() % draws.size()]);
+            std::this_thread::sleep_for(lastDraw);
         }
     }
     // Medians, so that a frame that runs a timer's work does not decide the ratio alone.
@@ -271,7 +270,7 @@ void BM_FrameLogicWithTheWindowAttached(benchmark::State& state) {
     state.counters["measured"] = withoutMs > 0.0 ? median(with) / withoutMs : 0.0;
     state.counters["goal"] = 1.05;
 }
-BENCHMARK(BM_FrameLogicWithTheWindowAttached)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameLogicWithTheWindowAttached)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 #endif
 

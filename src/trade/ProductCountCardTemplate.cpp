@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/ui/framework/UiColors.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -20,7 +21,9 @@ engine::GameObject& CardPart(engine::GameObject& parent, std::string_view name, 
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
     if (image) {
-        child.AddComponent<ui::Image>().SetRaycastTarget(false);
+        auto& picture = child.AddComponent<ui::Image>();
+        picture.SetColor(ui_colors::kToggle);
+        picture.SetRaycastTarget(false);
     }
     return child;
 }
@@ -32,7 +35,7 @@ void BuildProductCountCard(engine::GameObject& card) {
     constexpr engine::Vector2 size = kProductCountCardSize;
     auto* rect = card.GetComponent<ui::RectTransform>();
     (rect != nullptr ? *rect : card.AddComponent<ui::RectTransform>()).SetSizeDelta(size);
-    card.AddComponent<ui::Image>();  // takes the pointer rays of the whole card
+    card.AddComponent<ui::Image>().SetColor(ui_colors::kPanel);  // takes the pointer rays of the whole card
     card.AddComponent<Card>();
     engine::GameObject& background = CardPart(card, Card::kBackground, {0.0f, 0.0f}, size, true);
     CardPart(background, "Inner", {0.0f, 10.0f}, {size.x - 20.0f, size.y - 40.0f}, true);

@@ -6,6 +6,7 @@
 #include "app/loader/CloudCoverEffect.h"
 #include "app/loader/LoaderPanelMediator.h"
 #include "app/loader/LoaderPanelView.h"
+#include "contracts/ui/framework/UiColors.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/MediationBinder.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/UIMediatorContainer.h"
-#include "ui/framework/UiColors.h"
 
 namespace fd {
 

@@ -125,26 +125,100 @@ struct Projection {
     }
 };
 
-// What an item is sorted by, ties broken by where it came in the walk (so the sort is stable).
+// What an item is sorted by. World items that tie are put in hierarchy order (HierarchyBefore);
+// UI items never tie, since their draw indices differ.
 struct SortKey {
     int first = 0;
     int second = 0;
     float third = 0.0f;
     std::uint32_t index = 0;
-
-    friend bool operator<(const SortKey& a, const SortKey& b) {
-        if (a.first != b.first) {
-            return a.first < b.first;
-        }
-        if (a.second != b.second) {
-            return a.second < b.second;
-        }
-        if (a.third != b.third) {
-            return a.third < b.third;
-        }
-        return a.index < b.index;
-    }
+    const engine::Component* component = nullptr;  // world items: the renderer
 };
+
+bool KeyBefore(const SortKey& a, const SortKey& b) {
+    if (a.first != b.first) {
+        return a.first < b.first;
+    }
+    if (a.second != b.second) {
+        return a.second < b.second;
+    }
+    if (a.third != b.third) {
+        return a.third < b.third;
+    }
+    return a.index < b.index;
+}
+
+std::size_t DepthOf(const GameObject* object) {
+    std::size_t depth = 0;
+    for (; object->Parent() != nullptr; object = object->Parent()) {
+        ++depth;
+    }
+    return depth;
+}
+
+// Where a root stands among the roots of its scene.
+std::size_t RootIndex(const GameObject& root) {
+    const engine::Scene* scene = root.GetScene();
+    if (scene != nullptr) {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+            if (&scene->GetRoot(i) == &root) {
+                return i;
+            }
+        }
+    }
+    return 0;
+}
+
+std::size_t ComponentIndex(const engine::Component& component) {
+    const std::span<const std::unique_ptr<engine::Component>> components =
+        engine::detail::ComponentsOf(component.GetGameObject());
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (components[i].get() == &component) {
+            return i;
+        }
+    }
+    return components.size();
+}
+
+// Whether `a` comes before `b` in the scene's hierarchy order (roots in order, each depth first;
+// components of one object in the order they were added).
+bool HierarchyBefore(const engine::Component& a, const engine::Component& b) {
+    const GameObject* first = &a.GetGameObject();
+    const GameObject* second = &b.GetGameObject();
+    if (first == second) {
+        return ComponentIndex(a) < ComponentIndex(b);
+    }
+    std::size_t firstDepth = DepthOf(first);
+    std::size_t secondDepth = DepthOf(second);
+    // An ancestor comes before what lies below it.
+    for (; firstDepth > secondDepth; --firstDepth) {
+        first = first->Parent();
+        if (first == second) {
+            return false;
+        }
+    }
+    for (; secondDepth > firstDepth; --secondDepth) {
+        second = second->Parent();
+        if (second == first) {
+            return true;
+        }
+    }
+    while (first->Parent() != second->Parent()) {
+        first = first->Parent();
+        second = second->Parent();
+    }
+    if (first->Parent() == nullptr) {
+        return RootIndex(*first) < RootIndex(*second);
+    }
+    return first->GetSiblingIndex() < second->GetSiblingIndex();
+}
+
+bool WorldKeyBefore(const SortKey& a, const SortKey& b) {
+    if (a.first != b.first || a.second != b.second || a.third != b.third) {
+        return KeyBefore(a, b);
+    }
+    return HierarchyBefore(*a.component, *b.component);
+}
 
 // The canvas a graphic draws on, with whether the event system casts rays into it.
 struct CanvasOf {
@@ -162,6 +236,7 @@ struct DrawWalk {
     std::vector<DrawItem> ui;
     std::vector<SortKey> uiKeys;
     std::vector<ui::Rect> masks;
+    std::vector<Vector2> points;  // a sprite's shape on the screen, before it is known to show
     int drawIndex = 0;
 };
 
@@ -192,23 +267,28 @@ void AddSprite(const ui::SpriteRenderer& renderer, const Affine& world, DrawWalk
     const auto project = [&](Vector2 vertex) {
         return projection.ToScreen(world.Apply(engine::Vector3{flip * vertex.x, vertex.y, 0.0f}));
     };
-    DrawItem item;
+    // Projected into the walk's buffer first: most of a city lies off the screen, and what lies
+    // wholly outside it is not drawn, so it is not listed either (nor allocated for).
+    std::vector<Vector2>& points = walk.points;
+    points.clear();
     if (sprite->HasOutline()) {
-        item.points.reserve(sprite->outlineVertices.size());
         for (const Vector2& vertex : sprite->outlineVertices) {
-            item.points.push_back(project(vertex));
+            points.push_back(project(vertex));
         }
     } else {
         const Vector2 low = sprite->RectMin();
         const Vector2 high = sprite->RectMax();
-        item.points = {project(low), project({low.x, high.y}), project(high), project({high.x, low.y})};
+        points.insert(points.end(),
+                      {project(low), project({low.x, high.y}), project(high), project({high.x, low.y})});
     }
-    item.bounds = BoundsOf(item.points);
-    // What lies wholly outside the screen is not drawn, so it is not listed either.
-    if (item.bounds.max.x < 0.0f || item.bounds.min.x > walk.width || item.bounds.max.y < 0.0f ||
-        item.bounds.min.y > walk.height) {
+    const ui::Rect bounds = BoundsOf(points);
+    if (bounds.max.x < 0.0f || bounds.min.x > walk.width || bounds.max.y < 0.0f ||
+        bounds.min.y > walk.height) {
         return;
     }
+    DrawItem item;
+    item.points = points;
+    item.bounds = bounds;
     if (sprite->HasOutline()) {
         item.triangles = sprite->outlineTriangles;
     } else {
@@ -220,7 +300,7 @@ void AddSprite(const ui::SpriteRenderer& renderer, const Affine& world, DrawWalk
     item.color = renderer.GetColor();
     walk.worldKeys.push_back(SortKey{LayerRank(*walk.layers, renderer.SortingLayerName),
                                      renderer.SortingOrder, -projection.Depth(world.t),
-                                     static_cast<std::uint32_t>(walk.world.size())});
+                                     static_cast<std::uint32_t>(walk.world.size()), &renderer});
     walk.world.push_back(std::move(item));
 }
 
@@ -379,13 +459,12 @@ void AddGraphic(const ui::Graphic& graphic, GraphicKind kind, const ui::RectTran
     walk.ui.push_back(std::move(item));
 }
 
-// The scene's hierarchy order, depth first, as the event system walks it (EventSystem.cpp).
-// `parent` maps the parent's space to the world.
-void Walk(const GameObject& object, CanvasOf canvas, const Affine& parent, DrawWalk& walk) {
+// A canvas's tree in hierarchy order, depth first, as the event system walks it (EventSystem.cpp).
+// Sprite renderers are not read here: the world items come from the running renderers.
+void Walk(const GameObject& object, CanvasOf canvas, DrawWalk& walk) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    const Affine world = parent.Then(object.GetTransform());
     const std::span<const std::unique_ptr<engine::Component>> components =
         engine::detail::ComponentsOf(object);
     const ui::Canvas* own = nullptr;
@@ -396,11 +475,9 @@ void Walk(const GameObject& object, CanvasOf canvas, const Affine& parent, DrawW
     for (const std::unique_ptr<engine::Component>& component : components) {
         const ComponentClass& type = ClassOf(*component);
         if (type.spriteRenderer) {
-            const auto& renderer = static_cast<const ui::SpriteRenderer&>(*component);
-            if (renderer.IsActiveAndEnabled()) {
-                AddSprite(renderer, world, walk);
-            }
-        } else if (type.canvas && own == nullptr) {
+            continue;
+        }
+        if (type.canvas && own == nullptr) {
             own = static_cast<const ui::Canvas*>(component.get());
         } else if (type.mask && mask == nullptr) {
             mask = static_cast<const ui::RectMask*>(component.get());
@@ -437,10 +514,94 @@ void Walk(const GameObject& object, CanvasOf canvas, const Affine& parent, DrawW
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        Walk(object.GetChild(i), canvas, world, walk);
+        Walk(object.GetChild(i), canvas, walk);
     }
     if (masked) {
         walk.masks.pop_back();
+    }
+}
+
+// The world mapping of `object`, composed from its root down as the hierarchy walk did; the
+// mapping of the last parent asked for is kept, since the renderers of one parent come in runs.
+struct WorldMappings {
+    const GameObject* parent = nullptr;
+    Affine parentMapping;
+    std::vector<const GameObject*> chain;
+
+    Affine Of(const GameObject& object) {
+        const GameObject* above = object.Parent();
+        if (above == nullptr) {
+            return Affine{}.Then(object.GetTransform());
+        }
+        if (above != parent) {
+            chain.clear();
+            for (const GameObject* at = above; at != nullptr; at = at->Parent()) {
+                chain.push_back(at);
+            }
+            Affine mapping;
+            for (std::size_t i = chain.size(); i > 0; --i) {
+                mapping = mapping.Then(chain[i - 1]->GetTransform());
+            }
+            parent = above;
+            parentMapping = mapping;
+        }
+        return parentMapping.Then(object.GetTransform());
+    }
+};
+
+void AddWorld(const engine::Scene& scene, DrawWalk& walk) {
+    WorldMappings mappings;
+    for (const ui::SpriteRenderer* renderer : ui::SpriteRenderer::Running()) {
+        if (renderer == nullptr || !renderer->IsActiveAndEnabled() ||
+            renderer->GetGameObject().GetScene() != &scene) {
+            continue;
+        }
+        const GameObject& object = renderer->GetGameObject();
+        AddSprite(*renderer, mappings.Of(object), walk);
+    }
+}
+
+// The root canvases of `scene` (running, with no canvas on an object above them: a disabled one
+// there hides them), in hierarchy order, each tree walked with the masks above it.
+void AddUi(const engine::Scene& scene, DrawWalk& walk) {
+    std::vector<const ui::Canvas*> roots;
+    for (const ui::Canvas* canvas : ui::Canvas::Running()) {
+        if (canvas == nullptr || !canvas->IsActiveAndEnabled()) {
+            continue;
+        }
+        const GameObject& object = canvas->GetGameObject();
+        if (object.GetScene() != &scene || object.GetComponent<ui::Canvas>() != canvas) {
+            continue;
+        }
+        bool nested = false;
+        for (const GameObject* above = object.Parent(); above != nullptr && !nested;
+             above = above->Parent()) {
+            nested = above->GetComponent<ui::Canvas>() != nullptr;
+        }
+        if (!nested) {
+            roots.push_back(canvas);
+        }
+    }
+    std::sort(roots.begin(), roots.end(),
+              [](const ui::Canvas* a, const ui::Canvas* b) { return HierarchyBefore(*a, *b); });
+    std::vector<const GameObject*> above;
+    for (const ui::Canvas* canvas : roots) {
+        const GameObject& object = canvas->GetGameObject();
+        above.clear();
+        for (const GameObject* at = object.Parent(); at != nullptr; at = at->Parent()) {
+            above.push_back(at);
+        }
+        const std::size_t masks = walk.masks.size();
+        for (std::size_t i = above.size(); i > 0; --i) {
+            const GameObject& at = *above[i - 1];
+            const ui::RectMask* mask = at.GetComponent<ui::RectMask>();
+            const ui::RectTransform* rect = at.GetComponent<ui::RectTransform>();
+            if (mask != nullptr && mask->IsEnabled() && rect != nullptr) {
+                walk.masks.push_back(rect->ScreenRect().Normalized());
+            }
+        }
+        Walk(object, CanvasOf{}, walk);
+        walk.masks.resize(masks);
     }
 }
 
@@ -459,12 +620,11 @@ DrawList BuildDrawList(const engine::Scene& scene, const input::Camera* camera,
     walk.layers = &options.sortingLayers;
     walk.width = static_cast<float>(options.width);
     walk.height = static_cast<float>(options.height);
-    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
-        Walk(scene.GetRoot(i), CanvasOf{}, Affine{}, walk);
-    }
+    AddWorld(scene, walk);
+    AddUi(scene, walk);
     // The keys are sorted (small records), then each item is moved once into place.
-    std::sort(walk.worldKeys.begin(), walk.worldKeys.end());
-    std::sort(walk.uiKeys.begin(), walk.uiKeys.end());
+    std::sort(walk.worldKeys.begin(), walk.worldKeys.end(), WorldKeyBefore);
+    std::sort(walk.uiKeys.begin(), walk.uiKeys.end(), KeyBefore);
     DrawList list;
     list.width = options.width;
     list.height = options.height;

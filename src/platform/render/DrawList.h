@@ -93,7 +93,9 @@ struct DrawList {
 // items: every graphic under an enabled canvas, ordered as the event system orders its hits (the
 // canvas's effective sorting order, then hierarchy order; see Canvas.h). Disabled canvases and
 // components, switched-off objects, graphics of alpha 0, sprite renderers of colour alpha 0 and
-// graphics clipped out entirely by their masks contribute nothing. Reads the scene only.
+// graphics clipped out entirely by their masks contribute nothing. Reads the scene only: the
+// running sprite renderers and canvases (SpriteRenderer::Running, Canvas::Running) and the trees
+// of the root canvases, never every object of the scene.
 DrawList BuildDrawList(const engine::Scene& scene, const input::Camera* camera,
                        const DrawListOptions& options = {});
 // The same for the active scene of `engine` through its main camera.

@@ -14,6 +14,28 @@ Canvas::Canvas(const Canvas& other)
 
 Canvas::~Canvas() = default;
 
+namespace {
+
+engine::RunningList<Canvas>& RunningCanvases() {
+    // Never destroyed: a canvas of an engine that outlives the statics still leaves it.
+    static auto& canvases = *new engine::RunningList<Canvas>();
+    return canvases;
+}
+
+}  // namespace
+
+std::span<Canvas* const> Canvas::Running() {
+    return RunningCanvases().Items();
+}
+
+void Canvas::OnEnable() {
+    m_running.Join(RunningCanvases(), *this);
+}
+
+void Canvas::OnDisable() {
+    m_running.Leave();
+}
+
 void Canvas::QueueRebuild(Graphic& graphic) {
     if (graphic.m_queuedIn.Get() != this) {
         graphic.m_queuedIn = this;

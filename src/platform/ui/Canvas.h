@@ -1,9 +1,11 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/RunningList.h"
 #include "platform/engine/Vector2.h"
 #include "platform/signals/Signal.h"
 
@@ -23,6 +25,9 @@ namespace fd::ui {
 // Canvas update: the graphics under it that marked their mesh dirty are rebuilt at the end of the
 // frame (FramePhase::EndOfFrame) when they are active and enabled; one that is switched off stays
 // marked and is queued again when switched on (Graphic::OnEnable); a destroyed one is dropped.
+//
+// While running a canvas is listed (Running()), so that what draws the UI finds the canvases
+// without searching every object of the scene for them.
 class Graphic;
 
 class Canvas final : public engine::CloneableComponent<Canvas> {
@@ -61,6 +66,13 @@ public:
     // Whether its update runs at the ends of the frames.
     bool UpdatesGraphics() const { return m_endOfFrame.IsConnected(); }
 
+    // The running canvases of every engine (nullptr where one stopped; see RunningList).
+    static std::span<Canvas* const> Running();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     std::vector<engine::ObjectRef<Graphic>> m_waiting;
     std::vector<engine::ObjectRef<Graphic>> m_updating;
@@ -68,6 +80,7 @@ private:
     engine::Vector2 m_pixelSize = kDefaultPixelSize;
     int m_sortingOrder = 0;
     bool m_overrideSorting = false;
+    engine::RunningList<Canvas>::Slot m_running;
 };
 
 // Lets the event system hit the graphics that a canvas draws. A graphic is hit only through an

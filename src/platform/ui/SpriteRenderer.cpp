@@ -4,6 +4,28 @@
 
 namespace fd::ui {
 
+namespace {
+
+engine::RunningList<SpriteRenderer>& RunningRenderers() {
+    // Never destroyed: a renderer of an engine that outlives the statics still leaves it.
+    static auto& renderers = *new engine::RunningList<SpriteRenderer>();
+    return renderers;
+}
+
+}  // namespace
+
+std::span<SpriteRenderer* const> SpriteRenderer::Running() {
+    return RunningRenderers().Items();
+}
+
+void SpriteRenderer::OnEnable() {
+    m_running.Join(RunningRenderers(), *this);
+}
+
+void SpriteRenderer::OnDisable() {
+    m_running.Leave();
+}
+
 engine::Bounds SpriteRenderer::WorldBounds() const {
     const engine::Transform& transform = GetTransform();
     if (!m_sprite) {

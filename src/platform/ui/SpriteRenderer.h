@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "platform/engine/Bounds.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/RunningList.h"
 #include "platform/ui/Sprite.h"
 
 namespace fd::ui {
@@ -16,6 +18,8 @@ namespace fd::ui {
 // Draws a sprite on a scene object (the map's buildings, characters and effects), headless: it
 // keeps its own copy of the sprite value with a tint colour (white by default), a horizontal flip,
 // and what every renderer has (enabled flag, sorting layer and order, shared or own material).
+// While running it is listed (Running()), so that what draws the scene reads the sprite renderers
+// without searching every object for them.
 class SpriteRenderer final : public engine::CloneableComponent<SpriteRenderer, engine::Renderer> {
 public:
     const std::optional<Sprite>& GetSprite() const { return m_sprite; }
@@ -41,12 +45,20 @@ public:
     // world position.
     engine::Bounds WorldBounds() const override;
 
+    // The running sprite renderers of every engine (nullptr where one stopped; see RunningList).
+    static std::span<SpriteRenderer* const> Running();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     std::optional<Sprite> m_sprite;
     engine::Color m_color{1.0f, 1.0f, 1.0f, 1.0f};
     bool m_flipX = false;
     std::uint32_t m_spriteVersion = 0;
     engine::ChangeSource m_spriteChanges;
+    engine::RunningList<SpriteRenderer>::Slot m_running;
 };
 
 }  // namespace fd::ui

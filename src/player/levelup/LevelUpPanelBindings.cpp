@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "contracts/ui/framework/UiColors.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -44,7 +45,7 @@ void RegisterLevelUpPanelTemplate(assets::TemplateRegistry& registry) {
         auto& rect = root.AddComponent<ui::RectTransform>();
         rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
         rect.SetSizeDelta({0.0f, 0.0f});
-        root.AddComponent<ui::Image>();
+        root.AddComponent<ui::Image>().SetColor(ui_colors::kPanel);
         root.AddComponent<ui::CanvasGroup>();
         auto& animator = root.AddComponent<engine::Animator>();
         animator.SetStateLength(LevelUpPanelView::kAppearState, 1.0f);
@@ -56,6 +57,7 @@ void RegisterLevelUpPanelTemplate(assets::TemplateRegistry& registry) {
         engine::GameObject& box =
             AddPart(root, LevelUpPanelView::kRewardBoxButton, {0.0f, 0.0f}, {400.0f, 400.0f});
         auto& image = box.AddComponent<ui::Image>();
+        image.SetColor(ui_colors::kButton);
         box.AddComponent<ui::Button>().SetTargetGraphic(&image);
         AddPart(root, LevelUpPanelView::kUnlockedItems, {0.0f, -300.0f}, {900.0f, 200.0f});
         AddPart(root, LevelUpPanelView::kRewardItems, {0.0f, 250.0f}, {900.0f, 200.0f});

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "contracts/ui/framework/UiColors.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/framework/UiColors.h"
 
 namespace fd {
 

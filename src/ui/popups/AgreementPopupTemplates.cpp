@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/ui/framework/UiColors.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
 #include "ui/framework/LoadingSpinnerV2.h"
-#include "ui/framework/UiColors.h"
 #include "ui/framework/widgets/ButtonFeedback.h"
 #include "ui/popups/AgreementPopupView.h"
 #include "ui/popups/MigratePlayerPopupView.h"
@@ -110,7 +110,9 @@ void RegisterMigratePlayer(assets::TemplateRegistry& registry) {
         engine::GameObject& agreement = AddGroup(root, std::string(View::kAgreementPage), {0.0f, 0.0f}, page);
         AddLabel(agreement, "TextAgree", {0.0f, 200.0f});
         engine::GameObject& spinner = AddGroup(agreement, "Spinner", {0.0f, -100.0f}, {120.0f, 120.0f});
-        spinner.AddComponent<ui::Image>().SetRaycastTarget(false);
+        auto& spinnerImage = spinner.AddComponent<ui::Image>();
+        spinnerImage.SetColor(ui_colors::kToggle);
+        spinnerImage.SetRaycastTarget(false);
         spinner.AddComponent<LoadingSpinnerV2>();
         spinner.SetActive(false);
         engine::GameObject& buttons =

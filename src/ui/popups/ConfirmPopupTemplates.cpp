@@ -1,5 +1,6 @@
 #include <string>
 
+#include "contracts/ui/framework/UiColors.h"
 #include "core/input/LongPressTriggerBase.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -32,7 +33,9 @@ engine::GameObject& AddImage(engine::GameObject& parent, std::string_view name, 
     auto& rect = child.AddComponent<ui::RectTransform>();
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
-    child.AddComponent<ui::Image>().SetRaycastTarget(false);
+    auto& image = child.AddComponent<ui::Image>();
+    image.SetColor(ui_colors::kToggle);
+    image.SetRaycastTarget(false);
     return child;
 }
 
@@ -42,7 +45,7 @@ void AddPriceItemTemplate(engine::GameObject& parent, std::string_view name) {
     engine::GameObject& item = parent.CreateChild(std::string(name));
     auto& rect = item.AddComponent<ui::RectTransform>();
     rect.SetSizeDelta(kItemSize);
-    item.AddComponent<ui::Image>();  // takes the pointer rays of the whole item
+    item.AddComponent<ui::Image>().SetColor(ui_colors::kPanel);  // takes the pointer rays of the whole item
     item.AddComponent<LongPressEventTrigger>();
     item.AddComponent<UnlockAreaPanelItem>();
     engine::GameObject& background =
@@ -148,7 +151,7 @@ void RegisterConfirmPopupTemplates(assets::TemplateRegistry& registry) {
     if (!registry.Has("UnlockAreaPopupView")) {
         registry.Register("UnlockAreaPopupView", [](engine::GameObject& root) {
             Stretch(root);
-            root.AddComponent<ui::Image>();
+            root.AddComponent<ui::Image>().SetColor(ui_colors::kBackdrop);
             root.AddComponent<ui::CanvasGroup>();
             root.AddComponent<UnlockAreaPopupView>();
             AddLabel(root, std::string(UnlockAreaPopupView::kCostText), {0.0f, 300.0f});

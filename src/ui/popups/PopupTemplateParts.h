@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "contracts/ui/framework/UiColors.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Vector2.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "ui/framework/UiColors.h"
 #include "ui/framework/effects/PanelEffects.h"
 
 namespace fd::ui {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "contracts/ui/framework/UiColors.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -52,7 +53,7 @@ void RegisterPopupTemplates(assets::TemplateRegistry& registry) {
             auto& rect = close.AddComponent<ui::RectTransform>();
             rect.SetSizeDelta({kButtonHeight, kButtonHeight});
             rect.SetAnchoredPosition({400.0f, 500.0f});
-            close.AddComponent<ui::Image>();
+            close.AddComponent<ui::Image>().SetColor(ui_colors::kButton);
             close.AddComponent<ui::Button>();
         });
     }
@@ -78,14 +79,14 @@ void RegisterPopupTemplates(assets::TemplateRegistry& registry) {
             engine::GameObject& background =
                 root.CreateChild(std::string(UserReportPopupView::kBackgroundButton));
             Stretch(background);
-            background.AddComponent<ui::Image>();
+            background.AddComponent<ui::Image>().SetColor(ui_colors::kBackdrop);
             background.AddComponent<ui::Button>();
             AddLabel(root, std::string(UserReportPopupView::kTitle), {0.0f, 300.0f});
             engine::GameObject& input = root.CreateChild(std::string(UserReportPopupView::kMessageInput));
             auto& inputRect = input.AddComponent<ui::RectTransform>();
             inputRect.SetSizeDelta({800.0f, 300.0f});
             inputRect.SetAnchoredPosition({0.0f, 0.0f});
-            input.AddComponent<ui::Image>();
+            input.AddComponent<ui::Image>().SetColor(ui_colors::kToggle);
             auto& field = input.AddComponent<ui::InputField>();
             engine::GameObject& placeholder =
                 input.CreateChild(std::string(UserReportPopupView::kPlaceholder));
@@ -97,7 +98,8 @@ void RegisterPopupTemplates(assets::TemplateRegistry& registry) {
             AddButton(root, std::string(UserReportPopupView::kCloseButton), 2);
             engine::GameObject& sending = root.CreateChild(std::string(UserReportPopupView::kSending));
             Stretch(sending);
-            sending.AddComponent<ui::Image>();  // takes the presses while the report goes out
+            // Takes the presses while the report goes out.
+            sending.AddComponent<ui::Image>().SetColor(ui_colors::kBackdrop);
             engine::GameObject& sendingText = sending.CreateChild("Text");
             Stretch(sendingText);
             sendingText.AddComponent<ui::RichTextLabel>().SetRaycastTarget(false);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "contracts/ui/framework/UiColors.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "contracts/ui/popups/NotEnoughResourcesPopupSettings.h"
@@ -60,13 +61,15 @@ void BuildPopulationLimitPopup(engine::GameObject& root) {
     // Behind everything else of the popup: a press beside the dialog closes it.
     engine::GameObject& overlay = root.CreateChild(std::string(View::kOverlayButton));
     Stretch(overlay);
-    overlay.AddComponent<ui::Image>();
+    overlay.AddComponent<ui::Image>().SetColor(ui_colors::kBackdrop);
     overlay.AddComponent<ui::Button>();
     AddLabel(root, std::string(View::kNotificationText), {0.0f, 300.0f});
     AddLabel(root, std::string(View::kPopulationCountText), {0.0f, 150.0f});
     engine::GameObject& icon =
         AddGroup(root, std::string(View::kServiceIcon), {0.0f, 0.0f}, {200.0f, 200.0f});
-    icon.AddComponent<ui::Image>().SetRaycastTarget(false);
+    auto& iconImage = icon.AddComponent<ui::Image>();
+    iconImage.SetColor(ui_colors::kToggle);
+    iconImage.SetRaycastTarget(false);
     AddButton(root, std::string(View::kGoToButton), 1);
     AddButtonAt(root, std::string(View::kCloseButton), {400.0f, 500.0f}, {kButtonHeight, kButtonHeight});
 }
@@ -86,11 +89,11 @@ void BuildNotEnoughResourcesPopup(engine::GameObject& root) {
     // Behind everything else of the popup: a press beside the dialog closes it.
     engine::GameObject& overlay = root.CreateChild(std::string(View::kCloseBackground));
     Stretch(overlay);
-    overlay.AddComponent<ui::Image>();
+    overlay.AddComponent<ui::Image>().SetColor(ui_colors::kBackdrop);
     overlay.AddComponent<ui::Button>();
     engine::GameObject& panel =
         AddGroup(root, std::string(View::kPanel), {0.0f, 0.0f}, {View::kMinPanelWidth, 900.0f});
-    panel.AddComponent<ui::Image>();
+    panel.AddComponent<ui::Image>().SetColor(ui_colors::kPanel);
     AddLabel(root, std::string(View::kMessageText), {0.0f, 350.0f});
     engine::GameObject& list =
         AddGroup(root, std::string(View::kContainer), {0.0f, 100.0f}, {900.0f, kCardSize.y});
@@ -113,7 +116,9 @@ void BuildTutorialTipsPopup(engine::GameObject& root) {
         engine::GameObject& tip =
             tips.CreateChild(std::string(View::TipName(static_cast<TutorialTipType>(key))));
         Stretch(tip);
-        tip.AddComponent<ui::Image>().SetRaycastTarget(false);
+        auto& picture = tip.AddComponent<ui::Image>();
+        picture.SetColor(ui_colors::kPanel);
+        picture.SetRaycastTarget(false);
     }
     AddButton(root, std::string(View::kCloseButton), 1);
 }

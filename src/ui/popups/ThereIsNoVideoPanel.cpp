@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contracts/ui/framework/UiColors.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -71,7 +72,7 @@ void RegisterThereIsNoVideoPanel(assets::TemplateRegistry& registry, ioc::Mediat
     if (!registry.Has(name)) {
         registry.Register(name, [](engine::GameObject& root) {
             popup_templates::Stretch(root);
-            root.AddComponent<ui::Image>();
+            root.AddComponent<ui::Image>().SetColor(ui_colors::kBackdrop);
             root.AddComponent<ui::CanvasGroup>();
             root.AddComponent<ThereIsNoVideoPanelView>();
             popup_templates::AddLabel(root, std::string(ThereIsNoVideoPanelView::kTextField), {0.0f, 100.0f});

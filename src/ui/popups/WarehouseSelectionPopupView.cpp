@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "contracts/ui/framework/UiColors.h"
 #include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/popups/WarehouseSelectionPopupSettings.h"
 #include "core/logging/Logging.h"
@@ -135,17 +136,21 @@ void AddCardTemplate(engine::GameObject& root) {
     card.AddComponent<Card>();
     engine::GameObject& select = card.CreateChild(std::string(Card::kSelectButton));
     Stretch(select);
-    select.AddComponent<ui::Image>();
+    select.AddComponent<ui::Image>().SetColor(ui_colors::kToggle);
     select.AddComponent<ui::Button>();
     engine::GameObject& selectedBackground =
         AddGroup(card, std::string(Card::kSelectedBackground), {}, {200.0f, 240.0f});
-    selectedBackground.AddComponent<ui::Image>().SetRaycastTarget(false);
+    auto& selectedImage = selectedBackground.AddComponent<ui::Image>();
+    selectedImage.SetColor(ui_colors::kButton);
+    selectedImage.SetRaycastTarget(false);
     selectedBackground.SetActive(false);
     AddGroup(card, std::string(Card::kProductRoot), {0.0f, 20.0f}, {120.0f, 120.0f});
     AddLabel(card, std::string(Card::kCount), {0.0f, -90.0f});
     engine::GameObject& mark =
         AddGroup(card, std::string(Card::kSelectedMark), {70.0f, 90.0f}, {50.0f, 50.0f});
-    mark.AddComponent<ui::Image>().SetRaycastTarget(false);
+    auto& markImage = mark.AddComponent<ui::Image>();
+    markImage.SetColor(ui_colors::kCheckmark);
+    markImage.SetRaycastTarget(false);
     mark.SetActive(false);
     card.SetActive(false);
 }

@@ -7,14 +7,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/DrawList.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/UiQueries.h"
@@ -101,6 +108,98 @@ TEST(ScreenGameTest, TheAgreementPopupDrawsWhatTheEventSystemHits) {
     ASSERT_NE(popup, nullptr);
     const DrawList list = render::BuildDrawList(game->Engine());
     EXPECT_GT(CompareWithTheEventSystem(*game, list), 0);
+}
+
+// How bright a colour looks (relative luminance of its red, green and blue as given).
+float Luminance(const engine::Color& color) {
+    return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+}
+
+// Where a template's label would sit on a plain picture of its own brightness: the label, and what
+// lies under its centre.
+struct Unreadable {
+    std::string label;
+    std::string under;
+};
+
+// The labels of a template tree that lie on a plain-colour image of about their own brightness
+// (white on white): for each label, the last image drawn before it whose rectangle holds its
+// centre, in the drawing order of a canvas (hierarchy order). Parts switched off in the template
+// count too: the views switch them on (a badge, a state's page); a faint tint (alpha under one
+// half) lets what lies under it show through.
+// Pictures with a sprite or texture are left out: they are drawn in colours of their names.
+std::vector<Unreadable> UnreadableLabels(const engine::GameObject& root) {
+    struct Drawn {
+        const engine::GameObject* object;
+        ui::Rect rect;
+        engine::Color color;
+        bool plain;
+    };
+    std::vector<Drawn> pictures;
+    std::vector<Unreadable> found;
+    const auto visit = [&](const auto& self, const engine::GameObject& object) -> void {
+        const auto* rect = object.GetComponent<ui::RectTransform>();
+        if (rect != nullptr) {
+            const ui::Rect screen = rect->ScreenRect().Normalized();
+            for (const ui::Graphic* graphic : object.GetComponents<ui::Graphic>()) {
+                if (!graphic->IsEnabled() || graphic->GetColor().a <= 0.0f) {
+                    continue;
+                }
+                if (const auto* image = dynamic_cast<const ui::Image*>(graphic)) {
+                    pictures.push_back({&object, screen, image->GetColor(), !image->GetSprite().has_value()});
+                } else if (const auto* raw = dynamic_cast<const ui::RawImage*>(graphic)) {
+                    pictures.push_back({&object, screen, raw->GetColor(), !raw->GetTexture().has_value()});
+                } else if (dynamic_cast<const ui::Label*>(graphic) != nullptr && screen.Width() > 0.0f &&
+                           screen.Height() > 0.0f) {
+                    const Vector2 centre = screen.Center();
+                    const auto under =
+                        std::find_if(pictures.rbegin(), pictures.rend(), [&](const Drawn& picture) {
+                            return picture.color.a >= 0.5f && picture.rect.Contains(centre);
+                        });
+                    if (under != pictures.rend() && under->plain &&
+                        std::abs(Luminance(under->color) - Luminance(graphic->GetColor())) < 0.25f) {
+                        found.push_back({object.Name(), under->object->Name()});
+                    }
+                }
+            }
+        }
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+            self(self, object.GetChild(i));
+        }
+    };
+    visit(visit, root);
+    return found;
+}
+
+// Every template the game registers, put on a screen-sized canvas: no label is drawn on a plain
+// picture of its own brightness, so the panels, popups, HUD parts and boxes over the map read as
+// text on a background. The canvas is switched off, so no view of a template wakes.
+TEST(ScreenGameTest, EveryTemplatesLabelsStandOutFromWhatLiesUnderThem) {
+    WholeGame game;
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    engine::GameObject& probe = game.Engine().CreateGameObject("Probe");
+    probe.SetActive(false);
+    probe.AddComponent<ui::Canvas>();
+    probe.AddComponent<ui::RectTransform>();
+    const assets::TemplateRegistry& templates = game.Platform().Templates();
+    int labelled = 0;
+    for (const std::string& name : templates.Names()) {
+        const std::unique_ptr<engine::GameObject> tree = templates.Build(name);
+        ASSERT_NE(tree, nullptr) << name;
+        engine::GameObject* instance = engine::Instantiate(*tree, &probe);
+        ASSERT_NE(instance, nullptr) << name;
+        labelled += instance->GetComponentsInChildren<ui::Label>(true).empty() ? 0 : 1;
+        std::set<std::pair<std::string, std::string>> said;  // each kind of row once
+        for (const Unreadable& fault : UnreadableLabels(*instance)) {
+            if (said.emplace(fault.label, fault.under).second) {
+                ADD_FAILURE() << "template " << name << ": the label " << fault.label << " lies on "
+                              << fault.under << " in about its own brightness";
+            }
+        }
+        engine::DestroyImmediate(instance);
+    }
+    EXPECT_GT(labelled, 10) << "the templates with labels were read";
 }
 
 #if defined(FD_HAS_RENDERER)

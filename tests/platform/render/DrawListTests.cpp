@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,66 @@ TEST_F(DrawListTest, TopmostRayTargetIsWhatTheEventSystemHits) {
         }
     }
     EXPECT_GT(hits, 20);
+}
+
+// The list reads the sprite renderers and canvases that are running, which the engine keeps in the
+// order they started to run; what it draws still follows the hierarchy. At equal layer, order and
+// depth a child is above its parent and a later sibling above an earlier one, whichever started
+// running first, and a move among the siblings moves the drawing; canvases of one order draw in
+// hierarchy order; a canvas under a disabled one draws nothing, and a mask above a root canvas
+// clips it.
+TEST_F(DrawListTest, DrawingFollowsTheHierarchyNotTheOrderThingsStartedRunning) {
+    GameObject& map = engine.CreateGameObject("map");
+    const auto sprite = [](GameObject& parent, const std::string& name,
+                           Vector3 local) -> ui::SpriteRenderer& {
+        GameObject& object = parent.CreateChild(name);
+        object.GetTransform().SetLocalPosition(local);
+        auto& renderer = object.AddComponent<ui::SpriteRenderer>();
+        renderer.SetSprite(ui::Sprite{name, 100.0f, 100.0f, {0.0f, 0.0f}});
+        return renderer;
+    };
+    ui::SpriteRenderer& a = sprite(map, "a", {0.0f, 0.0f, 1.0f});
+    ui::SpriteRenderer& b = sprite(map, "b", {0.2f, 0.2f, 1.0f});
+    ui::SpriteRenderer& child = sprite(a.GetGameObject(), "a's child", {0.1f, 0.1f, 0.0f});
+    MakeSprite("after map", {0.3f, 0.3f, 1.0f}, 0);
+    // `a` and its child start running again, after everything else.
+    a.SetEnabled(false);
+    a.SetEnabled(true);
+    child.GetGameObject().SetActive(false);
+    child.GetGameObject().SetActive(true);
+    EXPECT_EQ(Names(Build()), (std::vector<std::string>{"a", "a's child", "b", "after map"}));
+    b.GetGameObject().SetSiblingIndex(0);
+    EXPECT_EQ(Names(Build()), (std::vector<std::string>{"b", "a", "a's child", "after map"}));
+
+    MakeImage(root, "in the first canvas", {}, {10.0f, 10.0f});
+    GameObject& second = MakeCanvas("Second", 0);
+    MakeImage(second, "in the second canvas", {}, {10.0f, 10.0f});
+    GameObject& closed = MakeCanvas("Closed", 7);
+    closed.GetComponent<ui::Canvas>()->SetEnabled(false);
+    GameObject& inner = closed.CreateChild("Inner");
+    inner.AddComponent<ui::RectTransform>();
+    inner.AddComponent<ui::Canvas>().SetOverrideSorting(true);
+    MakeImage(inner, "under a disabled canvas", {}, {10.0f, 10.0f});
+    GameObject& frame = engine.CreateGameObject("frame");
+    auto& frameRect = frame.AddComponent<ui::RectTransform>();
+    frameRect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    frameRect.SetPivot({0.0f, 0.0f});
+    frameRect.SetSizeDelta({50.0f, 50.0f});
+    frame.AddComponent<ui::RectMask>();
+    GameObject& framed = frame.CreateChild("Framed");
+    framed.AddComponent<ui::Canvas>().SetSortingOrder(1);
+    framed.AddComponent<ui::RectTransform>();
+    MakeImage(framed, "in the framed canvas", {}, {100.0f, 100.0f});
+    // The first canvas starts running again, after the second.
+    root.GetComponent<ui::Canvas>()->SetEnabled(false);
+    root.GetComponent<ui::Canvas>()->SetEnabled(true);
+
+    const DrawList list = Build();
+    const std::vector<std::string> names = Names(list);
+    ASSERT_EQ(
+        std::vector<std::string>(names.begin() + static_cast<std::ptrdiff_t>(list.firstUiItem), names.end()),
+        (std::vector<std::string>{"in the first canvas", "in the second canvas", "in the framed canvas"}));
+    EXPECT_EQ(list.items.back().clip, frameRect.ScreenRect().Normalized());
 }
 
 }  // namespace fd::test::draw_list_tests

@@ -12,6 +12,7 @@
 #include "city/map/editmode/StorageItem.h"
 #include "contracts/camera/SignalOnSwipeEnd.h"
 #include "contracts/city/map/CityMapSignals.h"
+#include "contracts/ui/framework/UiColors.h"
 #include "contracts/ui/hud/OnHudButtonsIsClickableSignal.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -46,7 +47,9 @@ constexpr engine::Vector2 kListPosition{0.0f, -780.0f};
 engine::GameObject& AddImage(engine::GameObject& parent, std::string_view name, engine::Vector2 position,
                              engine::Vector2 size) {
     engine::GameObject& child = AddGroup(parent, std::string(name), position, size);
-    child.AddComponent<ui::Image>().SetRaycastTarget(false);
+    auto& image = child.AddComponent<ui::Image>();
+    image.SetColor(ui_colors::kToggle);
+    image.SetRaycastTarget(false);
     return child;
 }
 
@@ -58,7 +61,7 @@ void AddStorageItemTemplate(engine::GameObject& parent) {
     item.AddComponent<StorageItem>();
     engine::GameObject& button = item.CreateChild(std::string(StorageItem::kBuyButton));
     Stretch(button);
-    button.AddComponent<ui::Image>();
+    button.AddComponent<ui::Image>().SetColor(ui_colors::kButton);
     button.AddComponent<ui::Button>();
     AddImage(item, StorageItem::kIcon, {0.0f, 30.0f}, {160.0f, 160.0f});
     AddLabel(item, std::string(StorageItem::kTitle), {0.0f, -95.0f});
@@ -70,7 +73,8 @@ void AddStorageItemTemplate(engine::GameObject& parent) {
 void AddStorageList(engine::GameObject& root) {
     engine::GameObject& list =
         AddGroup(root, std::string(EditorPanelView::kScrollList), kListPosition, kListSize);
-    list.AddComponent<ui::Image>();  // the list's background takes the drags between items
+    // The list's background takes the drags between items.
+    list.AddComponent<ui::Image>().SetColor(ui_colors::kPanel);
     auto& scroll = list.AddComponent<ui::ScrollRect>();
     scroll.SetVertical(false);
     engine::GameObject& content = list.CreateChild("Content");
@@ -129,13 +133,14 @@ void BuildEditorPanel(engine::GameObject& root) {
     // Above everything else: takes every touch while the server works.
     engine::GameObject& overlay = root.CreateChild(std::string(EditorPanelView::kLockOverlay));
     Stretch(overlay);
-    overlay.AddComponent<ui::Image>();
+    overlay.AddComponent<ui::Image>().SetColor(ui_colors::kBackdrop);
     overlay.SetActive(false);
 }
 
 void BuildLayoutChooser(engine::GameObject& root) {
     Stretch(root);
-    root.AddComponent<ui::Image>();  // a modal panel: nothing behind it is pressed
+    root.AddComponent<ui::Image>().SetColor(
+        ui_colors::kBackdrop);  // a modal panel: nothing behind it is pressed
     root.AddComponent<ui::CanvasGroup>();
     root.AddComponent<LayoutEditorPanelView>();
     AddButtonAt(root, std::string(LayoutEditorPanelView::kCloseButton), {420.0f, 600.0f},

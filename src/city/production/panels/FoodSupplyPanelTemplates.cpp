@@ -6,6 +6,7 @@
 #include "city/production/panels/FoodSupplyCookingPanel.h"
 #include "city/production/panels/FoodSupplyFeedingPanel.h"
 #include "city/production/panels/FoodSupplyPanelView.h"
+#include "contracts/ui/framework/UiColors.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
@@ -36,7 +37,9 @@ constexpr float kBarWidth = 800.0f;
 engine::GameObject& AddPicture(engine::GameObject& parent, std::string name, engine::Vector2 position,
                                engine::Vector2 size) {
     engine::GameObject& child = AddGroup(parent, std::move(name), position, size);
-    child.AddComponent<ui::Image>().SetRaycastTarget(false);
+    auto& image = child.AddComponent<ui::Image>();
+    image.SetColor(ui_colors::kToggle);
+    image.SetRaycastTarget(false);
     return child;
 }
 
@@ -45,6 +48,7 @@ engine::GameObject& AddFill(engine::GameObject& parent, std::string name, engine
                             engine::Vector2 size) {
     engine::GameObject& child = AddGroup(parent, std::move(name), position, size);
     auto& image = child.AddComponent<ui::Image>();
+    image.SetColor(ui_colors::kButton);
     image.SetRaycastTarget(false);
     image.SetType(ui::ImageType::Filled);
     image.SetFillMethod(ui::FillMethod::Horizontal);
@@ -207,7 +211,7 @@ void AddFeedingTab(engine::GameObject& root) {
 
 void BuildFoodSupplyPanel(engine::GameObject& root) {
     Stretch(root);
-    root.AddComponent<ui::Image>();  // nothing behind the panel is pressed
+    root.AddComponent<ui::Image>().SetColor(ui_colors::kBackdrop);  // nothing behind the panel is pressed
     root.AddComponent<ui::CanvasGroup>();
     root.AddComponent<FoodSupplyPanelView>();
     AddProgressBar(root);
@@ -217,7 +221,7 @@ void BuildFoodSupplyPanel(engine::GameObject& root) {
     // Above the tabs: covers them while the food supply's data are missing.
     engine::GameObject& overlay =
         AddGroup(root, std::string(FoodSupplyPanelView::kOverlay), kTabAreaPosition, kTabArea);
-    overlay.AddComponent<ui::Image>();
+    overlay.AddComponent<ui::Image>().SetColor(ui_colors::kBackdrop);
     overlay.SetActive(false);
     AddInactiveGroup(root, std::string(FoodSupplyPanelView::kToolTipPanel), {0.0f, 800.0f}, {600.0f, 80.0f});
     AddButtonAt(root, std::string(FoodSupplyPanelView::kCloseButton), {460.0f, 880.0f}, {100.0f, 100.0f});
@@ -229,7 +233,7 @@ void BuildFoodSupplyPanel(engine::GameObject& root) {
     AddButtonAt(root, std::string(FoodSupplyPanelView::kOpenInfoButton), {460.0f, 760.0f}, {100.0f, 100.0f});
     engine::GameObject& info =
         AddGroup(root, std::string(FoodSupplyPanelView::kInfoPanel), {0.0f, 0.0f}, {900.0f, 1200.0f});
-    info.AddComponent<ui::Image>();
+    info.AddComponent<ui::Image>().SetColor(ui_colors::kPanel);
     info.AddComponent<ui::CanvasGroup>();
     AddButtonAt(info, "CloseInfoButton", {400.0f, 550.0f}, {100.0f, 100.0f});
     info.SetActive(false);

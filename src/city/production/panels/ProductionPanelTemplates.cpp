@@ -10,6 +10,7 @@
 #include "city/production/panels/MinePanel.h"
 #include "city/production/panels/ProduceSlotViews.h"
 #include "city/production/panels/RequirmentPanel.h"
+#include "contracts/ui/framework/UiColors.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Animator.h"
@@ -41,14 +42,23 @@ constexpr engine::Vector2 kProductCardSize{120.0f, 120.0f};
 engine::GameObject& AddPanelImage(engine::GameObject& parent, std::string_view name, engine::Vector2 position,
                                   engine::Vector2 size) {
     engine::GameObject& child = AddGroup(parent, std::string(name), position, size);
-    child.AddComponent<ui::Image>().SetRaycastTarget(false);
+    auto& image = child.AddComponent<ui::Image>();
+    image.SetColor(ui_colors::kToggle);
+    image.SetRaycastTarget(false);
     return child;
+}
+
+// The background of a panel or card, in the panels' colour.
+ui::Image& PanelImage(engine::GameObject& object) {
+    auto& image = object.AddComponent<ui::Image>();
+    image.SetColor(ui_colors::kPanel);
+    return image;
 }
 
 // The parts of a good card; the card component follows.
 void AddProductCardParts(engine::GameObject& root) {
     root.AddComponent<ui::RectTransform>().SetSizeDelta(kProductCardSize);
-    root.AddComponent<ui::Image>();
+    PanelImage(root);
     AddPanelImage(root, DraggableProductItem::kHighlight, {0.0f, 0.0f},
                   kProductCardSize + engine::Vector2(20, 20));
     engine::GameObject& counter =
@@ -62,7 +72,7 @@ void AddProductCardParts(engine::GameObject& root) {
 void BuildIngredientCountCard(engine::GameObject& card) {
     using Card = ProductCountCard;
     card.AddComponent<ui::RectTransform>().SetSizeDelta(kIngredientCardSize);
-    card.AddComponent<ui::Image>();
+    PanelImage(card);
     card.AddComponent<Card>();
     engine::GameObject& background =
         AddPanelImage(card, Card::kBackground, {0.0f, 0.0f}, kIngredientCardSize);
@@ -79,7 +89,7 @@ void BuildIngredientCountCard(engine::GameObject& card) {
 void BuildRequirmentPanel(engine::GameObject& root) {
     using Panel = RequirmentPanel;
     root.AddComponent<ui::RectTransform>().SetSizeDelta({260.0f, 260.0f});
-    root.AddComponent<ui::Image>().SetRaycastTarget(false);
+    PanelImage(root).SetRaycastTarget(false);
     AddLabel(root, std::string(Panel::kProductName), {0.0f, 100.0f});
     engine::GameObject& time =
         AddGroup(root, std::string(Panel::kProductionTime), {0.0f, 60.0f}, {200.0f, 30.0f});
@@ -130,7 +140,7 @@ void BuildCropCardSlot(engine::GameObject& root) {
 void BuildFactoryProduceSlotView(engine::GameObject& root) {
     using View = FactoryProduceSlotView;
     root.AddComponent<ui::RectTransform>().SetSizeDelta({150.0f, 150.0f});
-    root.AddComponent<ui::Image>().SetRaycastTarget(false);
+    PanelImage(root).SetRaycastTarget(false);
     // The states behind the parameters: idle, producing, produced, waiting, the preview and the
     // first start of a slot filled by a drop.
     root.AddComponent<engine::Animator>();
@@ -146,7 +156,7 @@ void BuildFactoryProduceSlotView(engine::GameObject& root) {
 void BuildProduceSlotView(engine::GameObject& root) {
     using View = ProduceSlotView;
     root.AddComponent<ui::RectTransform>().SetSizeDelta({150.0f, 150.0f});
-    root.AddComponent<ui::Image>();
+    PanelImage(root);
     root.AddComponent<DragReceiver>();
     for (const std::string_view part :
          {View::kIdle, View::kProduction, View::kProduced, View::kProductSlotBG}) {
@@ -168,7 +178,7 @@ void BuildProduceSlotView(engine::GameObject& root) {
 void BuildIngredientsPanel(engine::GameObject& root, bool withFood) {
     using Panel = IngredientsPanel;
     root.AddComponent<ui::RectTransform>().SetSizeDelta({420.0f, 220.0f});
-    root.AddComponent<ui::Image>().SetRaycastTarget(false);
+    PanelImage(root).SetRaycastTarget(false);
     AddLabel(root, std::string(Panel::kProductName), {0.0f, 80.0f});
     AddLabel(root, std::string(Panel::kTime), {0.0f, 40.0f});
     engine::GameObject& cards =
@@ -184,7 +194,9 @@ void BuildIngredientsPanel(engine::GameObject& root, bool withFood) {
     }
     engine::GameObject& item =
         AddGroup(root, std::string(Panel::kIngredientTemplate), {0.0f, 0.0f}, {90.0f, 100.0f});
-    item.AddComponent<ui::Image>().SetRaycastTarget(!withFood);
+    auto& itemImage = item.AddComponent<ui::Image>();
+    itemImage.SetColor(ui_colors::kToggle);
+    itemImage.SetRaycastTarget(!withFood);
     item.AddComponent<ui::Button>();
     AddGroup(item, std::string(IngredientItem::kProductRoot), {0.0f, 10.0f}, {60.0f, 60.0f});
     AddLabel(item, std::string(IngredientItem::kCountHave), {0.0f, -38.0f});
@@ -208,7 +220,9 @@ void BuildFactoryPanelParts(engine::GameObject& root, bool animals) {
     // Over the building, which the camera puts in the middle of the screen; it takes rays only
     // while a good is dragged.
     engine::GameObject& drop = AddGroup(root, std::string(View::kDropArea), {0.0f, 150.0f}, {420.0f, 420.0f});
-    drop.AddComponent<ui::Image>().SetRaycastTarget(false);
+    auto& dropImage = drop.AddComponent<ui::Image>();
+    dropImage.SetColor(ui_colors::kDropTarget);
+    dropImage.SetRaycastTarget(false);
     drop.AddComponent<DragReceiver>();
     AddLabel(root, std::string(View::kQueueFullMessage), {0.0f, 420.0f}).SetActive(false);
     AddPanelImage(root, View::kRightArrow, {480.0f, -480.0f}, {60.0f, 60.0f}).SetActive(false);
@@ -260,7 +274,9 @@ void BuildFactoryPanelParts(engine::GameObject& root, bool animals) {
     // Over the row of slots: a good dropped there starts like one dropped on the building.
     engine::GameObject& lane =
         AddGroup(root, std::string(View::kProductionLane), {0.0f, -760.0f}, {1000.0f, 180.0f});
-    lane.AddComponent<ui::Image>().SetRaycastTarget(false);
+    auto& laneImage = lane.AddComponent<ui::Image>();
+    laneImage.SetColor(ui_colors::kDropTarget);
+    laneImage.SetRaycastTarget(false);
     lane.AddComponent<DragReceiver>();
     engine::GameObject& slots =
         AddGroup(root, std::string(View::kSlotViews), {0.0f, -760.0f}, {1000.0f, 160.0f});

@@ -7,6 +7,7 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/data/resources/IResourcesManager.h"
 #include "contracts/data/shop/BuildingItemData.h"
+#include "contracts/ui/framework/UiColors.h"
 #include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "contracts/ui/hud/SignalOnClickAdornmentItem.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
@@ -66,6 +67,7 @@ engine::GameObject& TerrainPanelButton(engine::GameObject& parent, std::string_v
                                        engine::Vector2 position, engine::Vector2 size) {
     engine::GameObject& child = TerrainPanelRect(parent, name, position, size);
     auto& image = child.AddComponent<ui::Image>();
+    image.SetColor(ui_colors::kButton);
     child.AddComponent<ui::Button>().SetTargetGraphic(&image);
     return child;
 }
@@ -96,7 +98,7 @@ void BuildHudTerrainPanel(engine::GameObject& root) {
     overlay.AddComponent<ui::Button>().SetTargetGraphic(&overlayImage);
 
     engine::GameObject& bar = TerrainPanelRect(root, "Bar", {0.0f, -560.0f}, {1040.0f, 640.0f});
-    bar.AddComponent<ui::Image>();
+    bar.AddComponent<ui::Image>().SetColor(ui_colors::kPanel);
     const auto section = [&bar](std::string_view name, float x) {
         engine::GameObject& button = TerrainPanelButton(bar, name, {x, 250.0f}, {200.0f, 90.0f});
         TerrainPanelRect(button, HudTerrainPanelView::kSelection, {0.0f, -50.0f}, {200.0f, 10.0f})

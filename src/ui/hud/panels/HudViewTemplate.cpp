@@ -2,8 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "contracts/player/OrderDeskRecords.h"
+#include "contracts/ui/framework/UiColors.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -15,7 +17,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/UIMediatorContainer.h"
-#include "ui/framework/UiColors.h"
 #include "ui/framework/widgets/ButtonFeedback.h"
 #include "ui/hud/panels/HideBuildingsButtonView.h"
 #include "ui/hud/panels/HudView.h"
@@ -69,7 +70,7 @@ void BuildTerrainRoadPanel(engine::GameObject& slot) {
     Group(slot, TerrainRoadPanelView::kHiddingButtonForRoad, {0.0f, -100.0f}).SetActive(false);
     engine::GameObject& bar = Group(slot, TerrainRoadPanelView::kRoadContainer, {0.0f, -100.0f});
     bar.GetComponent<ui::RectTransform>()->SetSizeDelta({1000.0f, 160.0f});
-    bar.AddComponent<ui::Image>();
+    bar.AddComponent<ui::Image>().SetColor(ui_colors::kPanel);
     bar.SetActive(false);
     Group(bar, TerrainRoadPanelView::kConstructItemImage, {-380.0f, 0.0f})
         .AddComponent<ui::Image>()
@@ -117,7 +118,9 @@ void BuildHud(engine::GameObject& root) {
     engine::GameObject& achievementsButton = Button(achievements, HudView::kAchievementsButton, {0.0f, 0.0f});
     // The badge of the achievements waiting for their claim, shown by the HUD when there are some.
     engine::GameObject& badge = Group(achievementsButton, HudView::kAchievementsBadge, {30.0f, 30.0f});
-    badge.AddComponent<ui::Image>().SetRaycastTarget(false);
+    auto& badgeImage = badge.AddComponent<ui::Image>();
+    badgeImage.SetColor(ui_colors::kBadge);
+    badgeImage.SetRaycastTarget(false);
     Stretched(badge, HudView::kAchievementsBadgeCount).AddComponent<ui::TextLabel>().SetRaycastTarget(false);
     badge.SetActive(false);
     button(HudView::kQuestButton, {-460.0f, 180.0f}, HudType::Quests);
@@ -152,8 +155,13 @@ void BuildHud(engine::GameObject& root) {
     // The toggle that makes the Town's houses see-through: one image a state.
     engine::GameObject& hide =
         button(HudView::kHideMapObjectsButton, {-300.0f, -420.0f}, HudType::HideMapObjects);
-    Stretched(hide, HideBuildingsButtonView::kShownImage).AddComponent<ui::Image>().SetRaycastTarget(false);
-    Stretched(hide, HideBuildingsButtonView::kHiddenImage).AddComponent<ui::Image>().SetRaycastTarget(false);
+    for (const auto& [state, color] :
+         {std::pair{HideBuildingsButtonView::kShownImage, ui_colors::kCheckmark},
+          std::pair{HideBuildingsButtonView::kHiddenImage, ui_colors::kButtonDisabled}}) {
+        auto& image = Stretched(hide, state).AddComponent<ui::Image>();
+        image.SetColor(color);
+        image.SetRaycastTarget(false);
+    }
     hide.AddComponent<HideBuildingsButtonView>();
     button(HudView::kTerrainButton, {-180.0f, -420.0f}, HudType::Terrain);
     engine::GameObject& shop = button(HudView::kBuildingShopButton, {180.0f, -420.0f}, HudType::None);

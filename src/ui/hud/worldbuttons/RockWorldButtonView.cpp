@@ -4,6 +4,7 @@
 #include <string>
 
 #include "contracts/camera/IGameCamera.h"
+#include "contracts/ui/framework/UiColors.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -122,7 +123,7 @@ void RegisterRockWorldButtonTemplate(assets::TemplateRegistry& registry) {
         auto& rect = root.AddComponent<ui::RectTransform>();
         rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         rect.SetSizeDelta({240.0f, 140.0f});
-        root.AddComponent<ui::Image>();
+        root.AddComponent<ui::Image>().SetColor(ui_colors::kButton);
         root.AddComponent<ui::Button>();
         root.AddComponent<ui::CanvasGroup>();
         root.AddComponent<RockWorldButtonView>();

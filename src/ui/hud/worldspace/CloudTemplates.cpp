@@ -1,5 +1,6 @@
 #include "ui/hud/worldspace/CloudTemplates.h"
 
+#include "contracts/ui/framework/UiColors.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -25,7 +26,7 @@ void RegisterCloudTemplates(assets::TemplateRegistry& registry) {
             auto& rect = root.AddComponent<ui::RectTransform>();
             rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
             rect.SetSizeDelta({220.0f, 120.0f});
-            root.AddComponent<ui::Image>();
+            root.AddComponent<ui::Image>().SetColor(ui_colors::kButton);
             root.AddComponent<ui::Button>();
             root.AddComponent<ui::CanvasGroup>();
             root.AddComponent<CloudWorldButtonView>();
@@ -38,6 +39,7 @@ void RegisterCloudTemplates(assets::TemplateRegistry& registry) {
             fill.SetType(ui::ImageType::Filled);
             fill.SetFillMethod(ui::FillMethod::Horizontal);
             fill.SetFillAmount(0.0f);
+            fill.SetColor(ui_colors::kCheckmark);
             fill.SetRaycastTarget(false);
         });
     }

@@ -4,6 +4,7 @@
 
 #include "city/mapobjects/IProducingItemData.h"
 #include "city/mapobjects/production/IProduceSlot.h"
+#include "contracts/ui/framework/UiColors.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -180,7 +181,7 @@ void RegisterReadyProductViewTemplate(assets::TemplateRegistry& registry) {
     }
     registry.Register(ReadyProductView::kTemplateName, [](engine::GameObject& root) {
         root.AddComponent<ui::RectTransform>().SetSizeDelta({100.0f, 100.0f});
-        root.AddComponent<ui::Image>();
+        root.AddComponent<ui::Image>().SetColor(ui_colors::kPanel);
         root.AddComponent<MapObjectLooker>();
         root.AddComponent<ReadyProductView>();
         root.CreateChild(std::string(ReadyProductView::kProductRoot)).AddComponent<ui::RectTransform>();

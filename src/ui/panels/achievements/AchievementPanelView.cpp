@@ -5,6 +5,7 @@
 
 #include "contracts/quests/awards/IAwardAction.h"
 #include "contracts/quests/conditions/ICondition.h"
+#include "contracts/ui/framework/UiColors.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -187,12 +188,13 @@ void RegisterAchievementPanel(assets::TemplateRegistry& registry, ioc::Mediation
                                         engine::Vector2 position) {
                 engine::GameObject& child = rect(parent, childName, position, {200.0f, 100.0f});
                 auto& image = child.AddComponent<ui::Image>();
+                image.SetColor(ui_colors::kButton);
                 child.AddComponent<ui::Button>().SetTargetGraphic(&image);
             };
             auto& panel = root.AddComponent<ui::RectTransform>();
             panel.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
             panel.SetSizeDelta({0.0f, 0.0f});
-            root.AddComponent<ui::Image>();
+            root.AddComponent<ui::Image>().SetColor(ui_colors::kPanel);
             root.AddComponent<ui::CanvasGroup>();
             root.AddComponent<AchievementPanelView>();
             label(root, AchievementPanelView::kHeader, {0.0f, 800.0f});
@@ -228,6 +230,7 @@ void RegisterAchievementPanel(assets::TemplateRegistry& registry, ioc::Mediation
                 rect(row, AchievementItemView::kProgressBar, {-150.0f, -90.0f}, {600.0f, 20.0f});
             auto& fill = bar.AddComponent<ui::Image>();
             fill.SetType(ui::ImageType::Filled);
+            fill.SetColor(ui_colors::kCheckmark);
             fill.SetRaycastTarget(false);
             bar.AddComponent<FillImageProgressBar>()._progressFillImage = engine::ObjectRef<ui::Image>(&fill);
             row.SetActive(false);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "contracts/ui/framework/UiColors.h"
 #include "contracts/ui/panels/IMarketplacePanelViews.h"
 #include "contracts/ui/panels/MarketplaceSignals.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -52,6 +53,7 @@ engine::GameObject& MarketButton(engine::GameObject& parent, std::string_view na
                                  engine::Vector2 size) {
     engine::GameObject& child = MarketRect(parent, name, position, size);
     auto& image = child.AddComponent<ui::Image>();
+    image.SetColor(ui_colors::kButton);
     child.AddComponent<ui::Button>().SetTargetGraphic(&image);
     return child;
 }
@@ -59,6 +61,7 @@ engine::GameObject& MarketButton(engine::GameObject& parent, std::string_view na
 void BuildMarketplaceTab(engine::GameObject& tab) {
     tab.AddComponent<MarketplaceTabButtonItem>();
     auto& image = tab.AddComponent<ui::Image>();
+    image.SetColor(ui_colors::kButton);
     tab.AddComponent<ui::Button>().SetTargetGraphic(&image);
     for (std::string_view page : {MarketplaceTabButtonItem::kActive, MarketplaceTabButtonItem::kInactive}) {
         engine::GameObject& pageObject = MarketRect(tab, page, {0.0f, 0.0f}, {200.0f, 80.0f});
@@ -69,7 +72,9 @@ void BuildMarketplaceTab(engine::GameObject& tab) {
 
 void BuildMarketplaceCard(engine::GameObject& card) {
     card.AddComponent<MarketPlaceItemView>();
-    card.AddComponent<ui::Image>().SetRaycastTarget(false);
+    auto& background = card.AddComponent<ui::Image>();
+    background.SetColor(ui_colors::kToggle);
+    background.SetRaycastTarget(false);
     MarketLabel(card, MarketPlaceItemView::kTitle, {0.0f, 140.0f});
     MarketLabel(card, MarketPlaceItemView::kAmount, {-80.0f, 90.0f});
     MarketLabel(card, MarketPlaceItemView::kLeft, {80.0f, 90.0f}).SetActive(false);
@@ -88,7 +93,7 @@ void BuildMarketplacePanel(engine::GameObject& root) {
     auto& panel = root.AddComponent<ui::RectTransform>();
     panel.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     panel.SetSizeDelta({0.0f, 0.0f});
-    root.AddComponent<ui::Image>();
+    root.AddComponent<ui::Image>().SetColor(ui_colors::kPanel);
     root.AddComponent<ui::CanvasGroup>();
     root.AddComponent<engine::Animator>();
     root.AddComponent<MarketplacePanelView>();

@@ -6,6 +6,7 @@
 #include "contracts/player/OrderDeskRecords.h"
 #include "contracts/trade/orderdesk/SlotInfo.h"
 #include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/framework/UiColors.h"
 #include "contracts/ui/panels/IOrderDeskPanels.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Animator.h"
@@ -245,6 +246,7 @@ engine::GameObject& OrderDeskButton(engine::GameObject& parent, std::string_view
                                     engine::Vector2 position, engine::Vector2 size) {
     engine::GameObject& child = OrderDeskRect(parent, name, position, size);
     auto& image = child.AddComponent<ui::Image>();
+    image.SetColor(ui_colors::kButton);
     child.AddComponent<ui::Button>().SetTargetGraphic(&image);
     return child;
 }
@@ -280,6 +282,7 @@ void BuildOrderCard(engine::GameObject& card, bool farm) {
     requirement.AddComponent<OrderItem>();
     auto& icon =
         OrderDeskRect(requirement, OrderItem::kIcon, {0.0f, 0.0f}, {80.0f, 80.0f}).AddComponent<ui::Image>();
+    icon.SetColor(ui_colors::kToggle);
     requirement.AddComponent<ui::Button>().SetTargetGraphic(&icon);
     OrderDeskLabel(requirement, OrderItem::kQuantity, {0.0f, -30.0f});
     OrderDeskLabel(requirement, OrderItem::kQuantityNotReady, {0.0f, -30.0f}).SetActive(false);
@@ -305,7 +308,7 @@ void RegisterOrderCardsPanelTemplate(assets::TemplateRegistry& registry, const s
         auto& panel = root.AddComponent<ui::RectTransform>();
         panel.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
         panel.SetSizeDelta({0.0f, 0.0f});
-        root.AddComponent<ui::Image>();
+        root.AddComponent<ui::Image>().SetColor(ui_colors::kPanel);
         root.AddComponent<ui::CanvasGroup>();
         root.AddComponent<engine::Animator>();
         addView(root);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "contracts/ui/framework/UiColors.h"
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -51,6 +52,7 @@ engine::GameObject& SoukTemplateButton(engine::GameObject& parent, std::string_v
                                        engine::Vector2 position, engine::Vector2 size) {
     engine::GameObject& child = SoukTemplateRect(parent, name, position, size);
     auto& image = child.AddComponent<ui::Image>();
+    image.SetColor(ui_colors::kButton);
     child.AddComponent<ui::Button>().SetTargetGraphic(&image);
     return child;
 }
@@ -58,7 +60,9 @@ engine::GameObject& SoukTemplateButton(engine::GameObject& parent, std::string_v
 engine::GameObject& SoukTemplateImage(engine::GameObject& parent, std::string_view name,
                                       engine::Vector2 position) {
     engine::GameObject& child = SoukTemplateRect(parent, name, position, {60.0f, 60.0f});
-    child.AddComponent<ui::Image>().SetRaycastTarget(false);
+    auto& image = child.AddComponent<ui::Image>();
+    image.SetColor(ui_colors::kToggle);
+    image.SetRaycastTarget(false);
     return child;
 }
 
@@ -112,7 +116,9 @@ void BuildChest(engine::GameObject& chest) {
     SoukTemplateLabel(chest, "Price", {20.0f, -80.0f});
     SoukTemplateButton(chest, "InfoButton", {110.0f, 90.0f}, {50.0f, 50.0f});
     engine::GameObject& tooltip = SoukTemplateRect(chest, "Tooltip", {0.0f, 220.0f}, {260.0f, 200.0f});
-    tooltip.AddComponent<ui::Image>().SetRaycastTarget(false);
+    auto& tooltipImage = tooltip.AddComponent<ui::Image>();
+    tooltipImage.SetColor(ui_colors::kPanel);
+    tooltipImage.SetRaycastTarget(false);
     tooltip.AddComponent<BazaarTooltipView>();
     float y = 80.0f;
     for (std::string_view name :
@@ -128,7 +134,7 @@ void BuildSoukPanel(engine::GameObject& root) {
     auto& panel = root.AddComponent<ui::RectTransform>();
     panel.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     panel.SetSizeDelta({0.0f, 0.0f});
-    root.AddComponent<ui::Image>();
+    root.AddComponent<ui::Image>().SetColor(ui_colors::kPanel);
     root.AddComponent<ui::CanvasGroup>();
     root.AddComponent<SoukPanelView>();
     SoukTemplateButton(root, SoukPanelView::kCloseButton, {440.0f, 800.0f}, {100.0f, 100.0f});
@@ -165,7 +171,7 @@ void BuildSoukPanel(engine::GameObject& root) {
     engine::GameObject& overlay =
         SoukTemplateRect(root, SoukPanelView::kLoadingOverlay, {0.0f, 0.0f}, {0.0f, 0.0f});
     overlay.GetComponent<ui::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    overlay.AddComponent<ui::Image>();
+    overlay.AddComponent<ui::Image>().SetColor(ui_colors::kBackdrop);
     overlay.SetActive(false);
 }
 

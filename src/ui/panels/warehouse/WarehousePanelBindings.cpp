@@ -2,6 +2,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "contracts/ui/framework/UiColors.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Animator.h"
@@ -48,7 +49,7 @@ void SetUpLabel(engine::GameObject& object) {
 
 void BuildWarehouseRequiredItemCard(engine::GameObject& card) {
     using Card = WarehouseRequiredItemCard;
-    card.AddComponent<ui::Image>();
+    card.AddComponent<ui::Image>().SetColor(ui_colors::kToggle);
     PanelImage(card, Card::kBackground, {0.0f, 0.0f}, kRequiredCardSize);
     PanelImage(*ui::FindDescendant(card, Card::kBackground), "Inner", {0.0f, 0.0f}, {130.0f, 130.0f});
     PanelRect(card, Card::kProductRoot, {0.0f, 20.0f}, {100.0f, 100.0f});
@@ -113,7 +114,7 @@ void BuildWarehousePanel(engine::GameObject& root) {
     auto& rect = root.AddComponent<ui::RectTransform>();
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rect.SetSizeDelta({0.0f, 0.0f});
-    root.AddComponent<ui::Image>();
+    root.AddComponent<ui::Image>().SetColor(ui_colors::kPanel);
     root.AddComponent<ui::CanvasGroup>();
     root.AddComponent<View>();
     PanelButton(root, View::kCloseButton, {440.0f, 800.0f}, {100.0f, 100.0f});
