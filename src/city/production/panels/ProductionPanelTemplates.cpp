@@ -309,7 +309,9 @@ void BuildMinePanel(engine::GameObject& root) {
     root.AddComponent<ui::CanvasGroup>();
     // Over the building; it takes rays only while a card is dragged.
     engine::GameObject& drop = AddGroup(root, std::string(View::kDropArea), {0.0f, 150.0f}, {420.0f, 420.0f});
-    drop.AddComponent<ui::Image>().SetRaycastTarget(false);
+    ui::Image& dropImage = drop.AddComponent<ui::Image>();
+    dropImage.SetRaycastTarget(false);
+    dropImage.SetColor(ui_colors::kDropTarget);
     drop.AddComponent<DragReceiver>();
     AddLabel(root, std::string(View::kQueueFullMessage), {0.0f, 420.0f}).SetActive(false);
     AddButtonAt(root, std::string(View::kUpgradeButton), {-440.0f, -860.0f}, {80.0f, 80.0f})

@@ -9,6 +9,7 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/merge/ICommonDepositProvider.h"
 #include "contracts/city/merge/IMapObjectProvider.h"
+#include "contracts/ui/framework/UiColors.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -225,7 +226,7 @@ void RegisterWorldButton(assets::TemplateRegistry& registry, const char* name,
         auto& rect = root.AddComponent<ui::RectTransform>();
         rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         rect.SetSizeDelta({200.0f, 120.0f});
-        root.AddComponent<ui::Image>();
+        root.AddComponent<ui::Image>().SetColor(ui_colors::kButton);
         root.AddComponent<ui::Button>();
         root.AddComponent<ui::CanvasGroup>();
         root.AddComponent<View>();
