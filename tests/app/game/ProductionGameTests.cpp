@@ -345,9 +345,9 @@ public:
 };
 
 // The shipped mine view lists the production components: the quarry's road attention, once it is
-// off the road, wins over the effects; without it a start shows the work effect; two finished slots of one product show one
-// icon counting "x2" and no effect; a tap ships a slot with the server, and the last shipment takes
-// the icon away.
+// off the road, wins over the effects; without it a start shows the work effect; two finished
+// slots of one product show one icon counting "x2" and no effect; a tap ships a slot with the
+// server, and the last shipment takes the icon away.
 TEST_F(ProductionViewsGameTest, TheMineShowsItsWorkAndItsReadyProducts) {
     ASSERT_NE(view->FindComponent<ProductionBuildingAnimationComponent>(), nullptr);
     engine::Animator* animator = view->Animator();

@@ -2,8 +2,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <random>
 #include <optional>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -83,8 +83,8 @@ TEST_F(AtomicFileTest, WritesCreatesFoldersAndReplacesContent) {
 // What was written reads back byte for byte, whatever its size; an empty file reads empty and a
 // missing one not at all.
 TEST_F(AtomicFileTest, ReadsBackWhatWasWrittenAtAnySize) {
-    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{4095}, std::size_t{4096},
-                                   std::size_t{70001}}) {
+    for (const std::size_t size :
+         {std::size_t{0}, std::size_t{1}, std::size_t{4095}, std::size_t{4096}, std::size_t{70001}}) {
         std::string content(size, '\0');
         for (std::size_t i = 0; i < size; ++i) {
             content[i] = static_cast<char>((i * 31 + 7) % 256);
