@@ -759,6 +759,32 @@ TEST_F(ExampleScriptsGameTest, ProduceHayMakesHayAtTheMillAndSkipsItIntoTheWareh
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
+// The camera dragged over to the quarry, a tap opens its mine panel, and the first card dragged
+// over the first slot starts one run there as it enters, before any drop: one production request
+// for the quarry's first slot and the stone, answered; the release over the slot starts no other.
+TEST_F(ExampleScriptsGameTest, DigStoneStartsTheQuarrysFirstSlotAsTheCardEntersIt) {
+    constexpr int kStone = 5;
+    const auto runs = [&] { return Sent("POST", "/v1/factory/production"); };
+    bool startedBeforeTheRelease = false;
+    eachFrame = [&] {
+        if (!runs().empty() && !game->Logged("Scripted input: up at")) {
+            startedBeforeTheRelease = true;
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("dig-stone.txt", [&] {
+        return game->Logged("Scripted input: up at") && !runs().empty() && runs().back().status != 0;
+    }));
+    EXPECT_TRUE(game->Logged("Scripted input: pressed map:310")) << game->LogText();
+    game->RunFrames(30);
+    ASSERT_EQ(runs().size(), 1u) << game->LogText();
+    EXPECT_TRUE(startedBeforeTheRelease) << "the run starts as the card enters the slot";
+    EXPECT_EQ(runs().front().status, 200) << runs().front().body;
+    EXPECT_EQ(fd::testing::Parameter(runs().front(), "building_id"), "310");
+    EXPECT_EQ(fd::testing::Parameter(runs().front(), "slot_id"), "1");
+    EXPECT_EQ(fd::testing::Parameter(runs().front(), "product_id"), std::to_string(kStone));
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
 // The HUD's terrain button opens the terrain panel on its roads, the road's item opens the road
 // bar drawing that road, a swipe over two free cells of the Town draws them and the build confirm
 // panel's accept button lays them: one road request with the two cells, answered; the server keeps
