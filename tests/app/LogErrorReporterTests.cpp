@@ -121,6 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"JsonInsideAString", R"(Got {"body":"{\"access_token\":\"S3CR3T\"}"})", "S3CR3T", "body"},
         MaskCase{"TokenInUrlInJson", R"(Got {"url":"/v1/a?access_token=S3CR3T&x=1"})", "S3CR3T", "x=1"},
         MaskCase{"BearerInJson", R"(Got {"Authorization":"Bearer S3CR3T"})", "S3CR3T", "Authorization"},
+        // A JSON part cut at its length limit while a string with escaped quotes and brackets is
+        // open: the rest of the part is skipped as the string reads, not at the bracket inside it.
+        MaskCase{
+            "CutInsideAStringWithEscapedQuotes",
+            R"([Network] Answer: {"eo_yccessqesqs_tokeccess-2\": \"1pL=_0ekos1tn=yejected9=99999999999+99999999999999accesqstn=keo_yccess-2\": \"accessz4Zqesqs_tokeccess-2\": \"a99999a}cesqs_toke-2\": \"accessz4Zqesqs_tokeccess-2\": \"a9rror":"ejected9=9999\"accessz4Zqesqs_tokeccess-2\": \"a9}99c99aesqs_token=","firebase_msg":{"inner":"kX9pQ2vW7mT4"}})",
+            "kX9pQ2vW7mT4", "Answer"},
         MaskCase{"NonUtf8Bytes", "Got token=\xff\xfeS3CR3T {\"n\xff\":1,\"device_id\":\"S3CR3U\"}", "S3CR3",
                  "Got"}),
     [](const ::testing::TestParamInfo<MaskCase>& row) { return std::string(row.param.name); });

@@ -181,7 +181,10 @@ public:
             }
             if (m_depth > 0 && m_out.size() - m_partStart > LogLineMask::kMaxJsonChars) {
                 Cut(m_partStart, LogLineMask::kMaxJsonChars);
-                i = PastClosingBracket(m_text, i, m_depth, m_inString);
+                // Inside a string the character after a backslash written before the cut is part
+                // of that escape (an escaped quote does not close the string).
+                const std::size_t from = m_inString && Escaped(i) ? i + 1 : i;
+                i = PastClosingBracket(m_text, from, m_depth, m_inString);
                 m_depth = 0;
                 m_inString = false;
                 continue;
