@@ -29,6 +29,27 @@ void GameObject::SetActive(bool active) {
     Engine::HierarchyChanged(*this);
 }
 
+GameObject* GameObject::FindChild(std::string_view name) const {
+    for (const std::unique_ptr<GameObject>& child : m_children) {
+        if (child->Name() == name) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindInChildren(std::string_view name) const {
+    for (const std::unique_ptr<GameObject>& child : m_children) {
+        if (child->Name() == name) {
+            return child.get();
+        }
+        if (GameObject* found = child->FindInChildren(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 GameObject& GameObject::CreateChild(std::string name) {
     return Engine::CreateChild(*this, std::move(name));
 }

@@ -57,6 +57,11 @@ public:
     std::size_t ChildCount() const { return m_children.size(); }
     // Throws std::out_of_range for a bad index.
     GameObject& GetChild(std::size_t index) const { return *m_children.at(index); }
+    // The first child named `name`, or nullptr.
+    GameObject* FindChild(std::string_view name) const;
+    // The first object named `name` below this one, depth first (a child before its children, and
+    // those before the next child), or nullptr.
+    GameObject* FindInChildren(std::string_view name) const;
     // A new active child with an identity local transform.
     GameObject& CreateChild(std::string name = "GameObject");
     // The place among its parent's children (0 first, drawn first); 0 for a scene root.

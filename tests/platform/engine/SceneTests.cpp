@@ -201,6 +201,24 @@ TEST_F(FindObjectTest, ComponentLookupsOnObjects) {
     EXPECT_EQ(hidden.GetComponents<Component>().size(), 2u);
 }
 
+// A child by name is a direct child; a name below is looked for depth first, so the first match
+// in a child's subtree comes before a later child of that name; inactive objects count.
+TEST_F(FindObjectTest, ObjectsBelowAreFoundByName) {
+    GameObject& root = engine.CreateGameObject("panel");
+    GameObject& first = root.CreateChild("first");
+    GameObject& deep = first.CreateChild("label");
+    GameObject& shared = root.CreateChild("label");
+    GameObject& hidden = root.CreateChild("hidden");
+    hidden.SetActive(false);
+    EXPECT_EQ(root.FindChild("label"), &shared) << "the child, not the grandchild";
+    EXPECT_EQ(root.FindChild("hidden"), &hidden);
+    EXPECT_EQ(root.FindChild("missing"), nullptr);
+    EXPECT_EQ(root.FindInChildren("label"), &deep) << "depth first";
+    EXPECT_EQ(root.FindInChildren("first"), &first);
+    EXPECT_EQ(first.FindInChildren("first"), nullptr) << "the object itself is not below itself";
+    EXPECT_EQ(root.FindInChildren("missing"), nullptr);
+}
+
 TEST(EngineCurrentTest, IsTheNewestLiveEngine) {
     EXPECT_EQ(Engine::Current(), nullptr);
     {

@@ -34,19 +34,6 @@ constexpr std::string_view kTerrainUnlockAtLevel = "Localization/HINT_UNLOCK_SEC
 constexpr float kTerrainItemWidth = 200.0f;
 constexpr float kTerrainItemHeight = 240.0f;
 
-engine::GameObject* TerrainPanelFindByName(engine::GameObject& root, std::string_view name) {
-    for (std::size_t index = 0; index < root.ChildCount(); ++index) {
-        engine::GameObject& child = root.GetChild(index);
-        if (child.Name() == name) {
-            return &child;
-        }
-        if (engine::GameObject* found = TerrainPanelFindByName(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 engine::GameObject& TerrainPanelRect(engine::GameObject& parent, std::string_view name,
                                      engine::Vector2 position, engine::Vector2 size) {
     engine::GameObject& child = parent.CreateChild(std::string(name));
@@ -122,7 +109,7 @@ void BuildHudTerrainPanel(engine::GameObject& root) {
 // -- TerrainItemView --------------------------------------------------------------------------
 
 engine::GameObject* TerrainItemView::Part(std::string_view name) const {
-    return TerrainPanelFindByName(const_cast<engine::GameObject&>(GetGameObject()), name);
+    return GetGameObject().FindInChildren(name);
 }
 
 void TerrainItemView::SetText(std::string_view part, const std::string& text) const {
@@ -210,7 +197,7 @@ void HudTerrainPanelView::Inject(ioc::Injector& in) {
 }
 
 engine::GameObject* HudTerrainPanelView::FindPart(std::string_view name) const {
-    return TerrainPanelFindByName(const_cast<engine::GameObject&>(GetGameObject()), name);
+    return GetGameObject().FindInChildren(name);
 }
 
 ui::Button* HudTerrainPanelView::FindButton(std::string_view name) const {
@@ -275,7 +262,7 @@ void HudTerrainPanelView::AttachClicks() {
 void HudTerrainPanelView::SetSelectionMarks(BuildingsCategories active) const {
     const auto mark = [this](std::string_view section, bool on) {
         if (engine::GameObject* button = FindPart(section)) {
-            if (engine::GameObject* selection = TerrainPanelFindByName(*button, kSelection)) {
+            if (engine::GameObject* selection = button->FindInChildren(kSelection)) {
                 selection->SetActive(on);
             }
         }
@@ -492,7 +479,7 @@ void HudTerrainPanelMediator::FillList(BuildingsCategories category) {
         if (jResourcesManager != nullptr) {
             if (const SpritePtr sprite = jResourcesManager->GetBuildingSprite(item.Id())) {
                 engine::GameObject* preview =
-                    TerrainPanelFindByName(item.GetGameObject(), TerrainItemView::kPreviewImage);
+                    item.GetGameObject().FindInChildren(TerrainItemView::kPreviewImage);
                 if (auto* image = preview != nullptr ? preview->GetComponent<ui::Image>() : nullptr) {
                     image->SetSprite(*sprite);
                 }

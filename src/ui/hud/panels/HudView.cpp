@@ -36,22 +36,6 @@
 #include "ui/hud/panels/IHudTerrainPanelView.h"
 
 namespace fd {
-namespace {
-
-engine::GameObject* FindByName(engine::GameObject& root, std::string_view name) {
-    for (std::size_t index = 0; index < root.ChildCount(); ++index) {
-        engine::GameObject& child = root.GetChild(index);
-        if (child.Name() == name) {
-            return &child;
-        }
-        if (engine::GameObject* found = FindByName(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 HudView::HudView(const HudView& other)
     : engine::CloneableComponent<HudView, UIPanelView>(other),
@@ -129,7 +113,7 @@ void HudView::UpdateAchievementsBadge() {
     const int earned =
         jUserAchievementsData != nullptr ? jUserAchievementsData->EarnedAchievementsNumber() : 0;
     badge->SetActive(earned > 0);
-    engine::GameObject* count = FindByName(*badge, kAchievementsBadgeCount);
+    engine::GameObject* count = badge->FindInChildren(kAchievementsBadgeCount);
     if (auto* label = count != nullptr ? count->GetComponent<ui::TextLabel>() : nullptr) {
         label->SetText(std::to_string(earned));
     }
@@ -161,7 +145,7 @@ void HudView::OnDisable() {
 }
 
 engine::GameObject* HudView::FindPart(std::string_view name) const {
-    return FindByName(const_cast<engine::GameObject&>(GetGameObject()), name);
+    return GetGameObject().FindInChildren(name);
 }
 
 ui::Button* HudView::FindButton(std::string_view name) const {

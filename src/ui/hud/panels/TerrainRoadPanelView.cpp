@@ -42,19 +42,6 @@ constexpr engine::Color kTerrainRoadToggledColor{1.0f, 1.0f, 1.0f, 0.5f};
 constexpr engine::Color kTerrainRoadUntoggledColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr int kTerrainRoadTown = static_cast<int>(BusinessSectorsTypes::Town);
 
-engine::GameObject* TerrainRoadFindByName(engine::GameObject& root, std::string_view name) {
-    for (std::size_t index = 0; index < root.ChildCount(); ++index) {
-        engine::GameObject& child = root.GetChild(index);
-        if (child.Name() == name) {
-            return &child;
-        }
-        if (engine::GameObject* found = TerrainRoadFindByName(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 TerrainRoadPanelView::TerrainRoadPanelView(const TerrainRoadPanelView& other)
@@ -71,7 +58,7 @@ void TerrainRoadPanelView::Inject(ioc::Injector& in) {
 }
 
 engine::GameObject* TerrainRoadPanelView::FindPart(std::string_view name) const {
-    return TerrainRoadFindByName(const_cast<engine::GameObject&>(GetGameObject()), name);
+    return GetGameObject().FindInChildren(name);
 }
 
 ui::Button* TerrainRoadPanelView::FindButton(std::string_view name) const {

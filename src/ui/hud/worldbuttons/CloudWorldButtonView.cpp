@@ -22,13 +22,8 @@ namespace {
 
 template <typename T>
 T* ChildPart(const engine::GameObject& root, std::string_view name) {
-    for (std::size_t index = 0; index < root.ChildCount(); ++index) {
-        engine::GameObject& child = root.GetChild(index);
-        if (child.Name() == name) {
-            return child.GetComponent<T>();
-        }
-    }
-    return nullptr;
+    engine::GameObject* child = root.FindChild(name);
+    return child != nullptr ? child->GetComponent<T>() : nullptr;
 }
 
 }  // namespace

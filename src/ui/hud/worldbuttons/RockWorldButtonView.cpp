@@ -18,18 +18,8 @@
 namespace fd {
 namespace {
 
-engine::GameObject* Child(const engine::GameObject& root, std::string_view name) {
-    for (std::size_t index = 0; index < root.ChildCount(); ++index) {
-        engine::GameObject& child = root.GetChild(index);
-        if (child.Name() == name) {
-            return &child;
-        }
-    }
-    return nullptr;
-}
-
 void SetLabel(const engine::GameObject& root, std::string_view part, const std::string& text) {
-    if (engine::GameObject* child = Child(root, part)) {
+    if (engine::GameObject* child = root.FindChild(part)) {
         if (auto* label = child->GetComponent<ui::Label>()) {
             label->SetText(text);
         }
@@ -56,7 +46,7 @@ void RockWorldButtonView::Show(const MineButtonData& data) {
     SetLabel(root, kPrice, m_data.Price != nullptr ? std::to_string(m_data.Price->Amount) : std::string());
     SetLabel(root, kCounter,
              std::to_string(m_data.IndexPartition + 1) + "/" + std::to_string(m_data.PartitionCount));
-    if (engine::GameObject* timer = Child(root, kTimer)) {
+    if (engine::GameObject* timer = root.FindChild(kTimer)) {
         timer->SetActive(m_data.TimerSeconds > 0);
         SetLabel(root, kTimer, std::to_string(m_data.TimerSeconds) + "s");
     }
@@ -91,13 +81,13 @@ void RockWorldButtonView::OnClick() const {
 }
 
 std::string RockWorldButtonView::LabelText(std::string_view part) const {
-    engine::GameObject* child = Child(GetGameObject(), part);
+    engine::GameObject* child = GetGameObject().FindChild(part);
     const auto* label = child != nullptr ? child->GetComponent<ui::Label>() : nullptr;
     return label != nullptr ? std::string(label->Text()) : std::string();
 }
 
 bool RockWorldButtonView::TimerShown() const {
-    const engine::GameObject* timer = Child(GetGameObject(), kTimer);
+    const engine::GameObject* timer = GetGameObject().FindChild(kTimer);
     return timer != nullptr && timer->ActiveSelf();
 }
 

@@ -23,19 +23,6 @@
 #include "vocabulary/Price.h"
 
 namespace fd {
-namespace {
-
-engine::GameObject* ButtonPart(const engine::GameObject& root, std::string_view name) {
-    for (std::size_t index = 0; index < root.ChildCount(); ++index) {
-        engine::GameObject& child = root.GetChild(index);
-        if (child.Name() == name) {
-            return &child;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 // --- WorldButtonView ---------------------------------------------------------------------------
 
@@ -87,13 +74,13 @@ void WorldButtonView::OnClick() const {
 }
 
 std::string WorldButtonView::LabelText(std::string_view part) const {
-    engine::GameObject* child = ButtonPart(GetGameObject(), part);
+    engine::GameObject* child = GetGameObject().FindChild(part);
     const auto* label = child != nullptr ? child->GetComponent<ui::Label>() : nullptr;
     return label != nullptr ? std::string(label->Text()) : std::string();
 }
 
 void WorldButtonView::SetLabel(std::string_view part, const std::string& text) const {
-    if (engine::GameObject* child = ButtonPart(GetGameObject(), part)) {
+    if (engine::GameObject* child = GetGameObject().FindChild(part)) {
         if (auto* label = child->GetComponent<ui::Label>()) {
             label->SetText(text);
         }
@@ -101,7 +88,7 @@ void WorldButtonView::SetLabel(std::string_view part, const std::string& text) c
 }
 
 void WorldButtonView::SetPartActive(std::string_view part, bool active) const {
-    if (engine::GameObject* child = ButtonPart(GetGameObject(), part)) {
+    if (engine::GameObject* child = GetGameObject().FindChild(part)) {
         child->SetActive(active);
     }
 }

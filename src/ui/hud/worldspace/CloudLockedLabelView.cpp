@@ -17,16 +17,6 @@ constexpr int kUserLevel = 1;
 constexpr int kDiscoverBuildingByIdLevel = 92;
 constexpr int kFindCharacter = 103;
 
-engine::GameObject* CloudLabelChild(const engine::GameObject& root, std::string_view name) {
-    for (std::size_t index = 0; index < root.ChildCount(); ++index) {
-        engine::GameObject& child = root.GetChild(index);
-        if (child.Name() == name) {
-            return &child;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void CloudLockedLabelView::Inject(ioc::Injector& in) {
@@ -43,7 +33,7 @@ void CloudLockedLabelView::Inject(ioc::Injector& in) {
 }
 
 engine::GameObject* CloudLockedLabelView::Row(int conditionType) const {
-    return CloudLabelChild(GetGameObject(), RowName(conditionType));
+    return GetGameObject().FindChild(RowName(conditionType));
 }
 
 void CloudLockedLabelView::SetTriggers(std::vector<CloudConditionRow> rows) {
@@ -66,7 +56,7 @@ void CloudLockedLabelView::UpdateText() {
         if (row == nullptr) {
             continue;
         }
-        engine::GameObject* textObject = CloudLabelChild(*row, kConditionText);
+        engine::GameObject* textObject = row->FindChild(kConditionText);
         ui::Label* text = textObject != nullptr ? textObject->GetComponent<ui::Label>() : nullptr;
         std::string filled = text != nullptr ? text->Text() : std::string();
         if (type == kUserLevel) {
@@ -94,7 +84,7 @@ void CloudLockedLabelView::UpdateText() {
         if (text != nullptr) {
             text->SetText(filled);
         }
-        if (engine::GameObject* mark = CloudLabelChild(*row, kCheckmark)) {
+        if (engine::GameObject* mark = row->FindChild(kCheckmark)) {
             mark->SetActive(condition.Met);
         }
         row->SetActive(true);
@@ -128,7 +118,7 @@ void CloudLockedLabelView::Destroy() {
 
 std::string CloudLockedLabelView::RowText(int conditionType) const {
     const engine::GameObject* row = Row(conditionType);
-    const engine::GameObject* text = row != nullptr ? CloudLabelChild(*row, kConditionText) : nullptr;
+    const engine::GameObject* text = row != nullptr ? row->FindChild(kConditionText) : nullptr;
     const auto* label = text != nullptr ? text->GetComponent<ui::Label>() : nullptr;
     return label != nullptr ? label->Text() : std::string();
 }
@@ -140,7 +130,7 @@ bool CloudLockedLabelView::RowShown(int conditionType) const {
 
 bool CloudLockedLabelView::RowChecked(int conditionType) const {
     const engine::GameObject* row = Row(conditionType);
-    const engine::GameObject* mark = row != nullptr ? CloudLabelChild(*row, kCheckmark) : nullptr;
+    const engine::GameObject* mark = row != nullptr ? row->FindChild(kCheckmark) : nullptr;
     return mark != nullptr && mark->ActiveSelf();
 }
 
