@@ -426,6 +426,18 @@ void GiveSplitConfig(const std::filesystem::path& data, int type, int level) {
     WriteData(data / "building.json", catalogue);
 }
 
+// The catalogue shows the building of `type` at `level` with the art `art`.
+void GiveArt(const std::filesystem::path& data, int type, int level, int art) {
+    Json catalogue = ReadData(data / "building.json");
+    for (Json& entry : catalogue["buildings"]) {
+        if (entry["building_id"] == type && entry["building_level"] == level) {
+            entry["art_id"] = art;
+            entry["art_level"] = Json{{"id", art}, {"level", level}};
+        }
+    }
+    WriteData(data / "building.json", catalogue);
+}
+
 // The Town's record of `mapId` changes as `change` says.
 void EditTownRecord(const std::filesystem::path& data, int mapId, const std::function<void(Json&)>& change) {
     Json town = ReadData(data / "city" / "town.json");
@@ -484,9 +496,10 @@ INSTANTIATE_TEST_SUITE_P(Refusals, SplitRefusalTest,
                          });
 
 // Cancelling the price keeps the building: the two cells kept are those nearest to the drop cell
-// (its own among them when the free cells lie far away), and a building whose view has no landing
-// animation (no splittable kind's view has one yet) shows again on its own cell without any move
-// request. Nothing stays locked.
+// (its own among them when the free cells lie far away). A building whose view has no landing
+// animation shows again on its own cell without any move request; one whose view lands (a crop
+// field's) lands on the kept cell nearest to the drop and, when that is not its own, moves there on
+// the map and on the server. Nothing stays locked.
 struct CancelCase {
     const char* name;
     int lifted;
@@ -497,12 +510,16 @@ struct CancelCase {
     bool crowdTheDrop;
     // Whether the building's own cell is among the two kept.
     bool ownKept;
+    // The art the building is shown with (none: the sample's plain view, which does not land).
+    std::optional<int> artId = std::nullopt;
 };
 
 class SplitCancelTest : public SplitGameTest, public ::testing::WithParamInterface<CancelCase> {};
 
 constexpr int kWheat = 120;
 constexpr int kWheatType = 45;
+// The sample's art of a crop field shown by its kind's view, which lands.
+constexpr int kCropFieldArt = 46;
 
 TEST_P(SplitCancelTest, CancellingLandsTheBuildingOnTheKeptCellNearestToTheDrop) {
     const CancelCase& row = GetParam();
@@ -513,6 +530,10 @@ TEST_P(SplitCancelTest, CancellingLandsTheBuildingOnTheKeptCellNearestToTheDrop)
             EditTownRecord(data, row.lifted, [&row](Json& building) {
                 building["building_position"] = Json{{"x", row.buildingCell->x}, {"y", row.buildingCell->y}};
             });
+        }
+        if (row.artId.has_value()) {
+            GiveArt(data, kWheatType, 3, *row.artId);
+            EditTownRecord(data, row.lifted, [&row](Json& building) { building["art_id"] = *row.artId; });
         }
     });
     if (row.splitterCell.has_value()) {
@@ -545,8 +566,26 @@ TEST_P(SplitCancelTest, CancellingLandsTheBuildingOnTheKeptCellNearestToTheDrop)
     EXPECT_TRUE(view->IsVisible());
     EXPECT_TRUE(Puts("split").empty());
     EXPECT_EQ(std::find(kept.begin(), kept.end(), ownCell) != kept.end(), row.ownKept);
-    EXPECT_EQ(view->GridPosition(), ownCell);
-    EXPECT_EQ(MovesSent().size(), 0u) << game->LogText();
+    const bool lands = view->BuildingAnimationsComponent() != nullptr;
+    EXPECT_EQ(lands, row.artId.has_value()) << game->LogText();
+    const auto modelPosition = view->MapObjectModel()->MapPosition();
+    const engine::Vector2Int modelCell{static_cast<int>(modelPosition.X), static_cast<int>(modelPosition.Y)};
+    EXPECT_EQ(view->GridPosition(), modelCell);
+    const auto movesSent = MovesSent();
+    if (!lands || row.ownKept) {
+        EXPECT_EQ(view->GridPosition(), ownCell);
+        EXPECT_EQ(movesSent.size(), 0u) << game->LogText();
+    } else {
+        // It lands on a kept cell other than its own, and the server is told so.
+        EXPECT_NE(view->GridPosition(), ownCell);
+        EXPECT_NE(std::find(kept.begin(), kept.end(), view->GridPosition()), kept.end());
+        ASSERT_FALSE(movesSent.empty()) << game->LogText();
+        const auto& last = movesSent.back();
+        EXPECT_EQ(last.path, "/v1/user/building/" + std::to_string(row.lifted));
+        EXPECT_EQ(last.status, 200) << last.body;
+        EXPECT_EQ(Parameter(last, "target_x"), std::to_string(modelCell.x));
+        EXPECT_EQ(Parameter(last, "target_y"), std::to_string(modelCell.y));
+    }
     EXPECT_EQ(LockedCells(), std::vector<std::string>{});
     EXPECT_FALSE(split->IsStarted());
     EXPECT_FALSE(splitter->Splitter()->IsAnimating());
@@ -556,7 +595,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cancel, SplitCancelTest,
     ::testing::Values(CancelCase{"OwnCellKept", kMill, std::nullopt, std::nullopt, true, true},
                       CancelCase{"FoundCellsKept", kWheat, engine::Vector2Int{12, 20},
-                                 engine::Vector2Int{20, 17}, false, false}),
+                                 engine::Vector2Int{20, 17}, false, false},
+                      CancelCase{"LandsOnTheNearestFoundCell", kWheat, engine::Vector2Int{12, 20},
+                                 engine::Vector2Int{20, 17}, false, false, kCropFieldArt}),
     [](const ::testing::TestParamInfo<CancelCase>& each) { return std::string(each.param.name); });
 
 // A pending split survives the end of build mode at any frame while the price is asked; the
