@@ -8,9 +8,11 @@
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/ICitySectors.h"
 #include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/map/IMapObjectPlacementService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Mesh.h"
 #include "support/PlacedBuildingGame.h"
 #include "support/WholeGame.h"
@@ -19,6 +21,7 @@
 #include "views/map/overlays/ConstructingCellsIndicator.h"
 #include "views/map/overlays/GroundGrid.h"
 #include "views/map/overlays/MapObjectStateBehaviours.h"
+#include "views/map/overlays/SectorGridVew.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
@@ -123,6 +126,43 @@ TEST_F(GroundAndIndicatorsGameTest, ADraggedBuildingShowsTheCellIndicatorAndTheA
     EXPECT_FALSE(indicator->GetGameObject().ActiveSelf());
     EXPECT_FALSE(mill->GetViewComponent<MotionArrowsComponent>()->IsEnabled());
     EXPECT_FALSE(arrows->GetGameObject().ActiveSelf());
+}
+
+// Lifting the mill in build mode turns the scene's placement grid on over the Town; the grid
+// follows the dragged mill cell by cell, the confirmed move leaves the mill's model on the cell it
+// was released on, and the grid goes once the build mode ends.
+TEST_F(GroundAndIndicatorsGameTest, TheGridFollowsADraggedBuildingThatEndsOnTheReleasedCell) {
+    auto* grid = game->Find<SectorGridVew>(true);
+    ASSERT_NE(grid, nullptr);
+    const std::shared_ptr<IMapObject> model = mill->MapObjectModel();
+    const Vector2Int home = mill->GridPosition();
+    auto placement = game->Get<IMapObjectPlacementService>();
+    const std::optional<Vector2Int> target =
+        placement->GetFirstConstructablePosition(home, placement->GetSearchData(*model));
+    ASSERT_TRUE(target.has_value());
+    ASSERT_NE(*target, home);
+
+    controller->ActivateBuildingMode(*mill);
+    ASSERT_TRUE(game->RunUntil([&] { return grid->IsGridActive(); }, 60)) << game->LogText();
+    const auto position = [&] { return grid->GridMaterial->GetVector(SectorGridVew::kBuildingPosition); };
+    const auto origin = [&](Vector2Int cell) {
+        return engine::Vector4{-static_cast<float>(cell.x), -static_cast<float>(cell.y),
+                               -static_cast<float>(home.x), -static_cast<float>(home.y)};
+    };
+    EXPECT_EQ(position(), origin(home));
+    mill->DragComponent()->MoveToCell({home.x, home.y + 1});
+    EXPECT_EQ(position(), origin({home.x, home.y + 1}));
+    mill->DragComponent()->MoveToCell(*target);
+    EXPECT_EQ(position(), origin(*target));
+
+    controller->ConfirmChangeObject();
+    ASSERT_TRUE(game->RunUntil(
+        [&] { return model->MapPosition().intX() == target->x && model->MapPosition().intY() == target->y; },
+        300))
+        << game->LogText();
+    EXPECT_EQ(mill->GridPosition(), *target);
+    ASSERT_TRUE(game->RunUntil([&] { return !grid->IsGridActive(); }, 300))
+        << "the grid goes with the build mode";
 }
 
 // The Town's ground is built for its map, hidden, with its locked sectors painted; road building

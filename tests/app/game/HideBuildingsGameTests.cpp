@@ -7,6 +7,7 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/citylife/IBuildingAttentionsController.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "platform/engine/GameObject.h"
 #include "support/WholeGame.h"
@@ -22,6 +23,19 @@ namespace fd::test {
 namespace hide_buildings_game_tests {
 
 using fd::testing::WholeGame;
+
+// A general tutorial that is running or not, as the test says.
+class RunningTutorial final : public IGeneralTutorial {
+public:
+    bool active = false;
+    std::shared_ptr<ActionStep> GetCurrentStepAction() const override { return nullptr; }
+    bool IsGeneralTutorialActive() const override { return active; }
+    const std::vector<std::shared_ptr<StepData>>* CurStepsData() const override { return nullptr; }
+    bool NeedDisableHighlightSector() const override { return false; }
+    void NeedDisableHighlightSector(bool) override {}
+    bool NeedDisableHighlightProductForSector() const override { return false; }
+    void NeedDisableHighlightProductForSector(bool) override {}
+};
 
 // The whole game at GameReady with the HUD's hide-buildings toggle.
 class HideBuildingsGameTest : public ::testing::Test {
@@ -86,6 +100,34 @@ TEST_F(HideBuildingsGameTest, TheToggleHidesTheHousesUntilAWindowOpens) {
             EXPECT_FALSE(bubble->IsLocked());
         }
     }
+}
+
+// While a general tutorial runs the toggle may only bring the houses back: a tap on hidden houses
+// restores them and their bubbles, a tap on shown ones leaves them shown.
+TEST_F(HideBuildingsGameTest, InAGeneralTutorialTheToggleOnlyRestores) {
+    RunningTutorial tutorial;
+    toggle->jGeneralTutorial = &tutorial;
+    const bool modeHasMaterial =
+        houses.front()->SemiTransparentComponent()->HasMaterial(MaterialMode::HideEye);
+    toggle->OnClick();
+    ASSERT_TRUE(toggle->BuildingsAreHidden()) << "no tutorial yet";
+    EXPECT_EQ(SeeThrough(*houses.front()), modeHasMaterial);
+
+    tutorial.active = true;
+    toggle->OnClick();
+    EXPECT_FALSE(toggle->BuildingsAreHidden());
+    for (const MapObjectView* house : houses) {
+        EXPECT_FALSE(SeeThrough(*house));
+        if (BuildingStatesAttentionView* bubble = Bubble(*house)) {
+            EXPECT_FALSE(bubble->IsLocked());
+        }
+    }
+    toggle->OnClick();
+    EXPECT_FALSE(toggle->BuildingsAreHidden()) << "the tutorial keeps the houses shown";
+    for (const MapObjectView* house : houses) {
+        EXPECT_FALSE(SeeThrough(*house));
+    }
+    toggle->jGeneralTutorial = nullptr;
 }
 
 }  // namespace hide_buildings_game_tests
