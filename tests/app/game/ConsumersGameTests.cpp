@@ -37,6 +37,7 @@
 #include "support/WholeGame.h"
 #include "ui/framework/widgets/ConstructionTimeBar.h"
 #include "ui/hud/balance/BalancePanelView.h"
+#include "ui/popups/NotEnoughMoneyPopupView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/AddItemSettings.h"
 #include "vocabulary/BusinessSectorsTypes.h"
@@ -387,6 +388,94 @@ TEST_F(FreeSkipGameTest, TheTimeBarsSkipAndTakePressedOnScreenOpenTheVilla) {
         const auto now = Placed<DwellingHouseMapObject>(kVilla);
         return now != nullptr && now != villa && now->Level() == 2;
     })) << game->LogText();
+}
+
+// The sample server with a price of 800 coins on the villa's next level, more than the player's
+// 500: the delivered well leaves the upgrade waiting for the time bar's clear button.
+class PricedUpgradeGameTest : public ConsumersGameTest {
+protected:
+    static constexpr int kPrice = 800;
+    PricedUpgradeGameTest() {
+        editOptions = [this](WholeGame::Options& options) {
+            std::filesystem::copy(options.server.dataDir, data.Path() / "server",
+                                  std::filesystem::copy_options::recursive);
+            const std::filesystem::path buildings = data.Path() / "server" / "building.json";
+            Json parsed = Json::parse(std::ifstream(buildings));
+            for (Json& building : parsed["buildings"]) {
+                if (building.value("building_id", 0) == 60 && building.value("building_level", 0) == 2) {
+                    building["cost"] = {{"cost_soft", kPrice}, {"cost_type", 1}};
+                }
+            }
+            std::ofstream(buildings) << parsed.dump();
+            options.server.dataDir = (data.Path() / "server").string();
+        };
+    }
+    fd::testing::TempFolder data;
+};
+
+// Clear pressed on screen without the coins opens the not-enough popup; a second press meanwhile
+// opens no other; closing it changes nothing and leaves clear usable; pressed again, topped up
+// and answered with Ok, the upgrade is paid once and its timer runs.
+TEST_F(PricedUpgradeGameTest, ClearWithoutTheCoinsWaitsForThePopupAndPaysOnce) {
+    const auto villa = Placed<DwellingHouseMapObject>(kVilla);
+    const auto well = town->GetMapObjectById(Id_IMapObject(kWell));
+    ASSERT_NE(villa, nullptr) << game->LogText();
+    ASSERT_NE(well, nullptr);
+    villa->AddRequiredMapObject(well);
+    town->RemoveMapObject(well);
+    game->RunFrames(30);
+    ASSERT_FALSE(villa->IsConstructionInProgress()) << "the price holds the upgrade back";
+    MapObjectView* view = game->Get<IGameManager>()->GetMapObjectView(villa);
+    ASSERT_NE(view, nullptr);
+
+    auto* hud = game->Find<BalancePanelView>();
+    ASSERT_NE(hud, nullptr);
+    engine::GameObject& canvas =
+        hud->GetGameObject().GetComponentInParent<ui::Canvas>(true)->RootCanvas()->GetGameObject();
+    const std::unique_ptr<engine::GameObject> made =
+        game->Get<assets::TemplateRegistry>()->Build(kConstructionTimeBarTemplate);
+    ASSERT_NE(made, nullptr);
+    auto* bar = game->Engine().Instantiate(*made, &canvas)->GetComponent<ConstructionTimeBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->SetTarget(view);
+    bar->SetButtonClearVisibility(true, "");
+    game->RunFrames(2);
+
+    const std::shared_ptr<IPlayerResources> resources = game->Get<IPlayerResources>();
+    const int coins = resources->SoftCurrency();
+    ASSERT_LT(coins, kPrice);
+    const ConsumerTimerKey key = villa->TimerKey();
+    const auto timerRuns = [&] {
+        return game->Get<ITimerService>()->GetActiveTimer(key.Type, key.MapId) != nullptr;
+    };
+
+    ASSERT_TRUE(game->Press(bar->ButtonClear()->GetGameObject())) << "clear is on screen";
+    game->RunFrames(60);
+    auto* popup = game->Find<NotEnoughMoneyPopupView>();
+    ASSERT_NE(popup, nullptr) << game->LogText();
+    EXPECT_TRUE(bar->IsClearPending());
+    bar->ButtonClear()->OnClick().Dispatch();
+    game->RunFrames(10);
+    EXPECT_EQ(game->Engine().FindObjectsOfType<NotEnoughMoneyPopupView>().size(), 1u)
+        << "a press meanwhile asks nothing";
+    ASSERT_TRUE(game->Press(popup->GetGameObject(), NotEnoughMoneyPopupView::kClose));
+    game->RunFrames(60);
+    EXPECT_FALSE(bar->IsClearPending());
+    EXPECT_TRUE(bar->ButtonClear()->Interactable());
+    EXPECT_EQ(resources->SoftCurrency(), coins);
+    EXPECT_FALSE(timerRuns());
+
+    ASSERT_TRUE(game->Press(bar->ButtonClear()->GetGameObject()));
+    game->RunFrames(60);
+    popup = game->Find<NotEnoughMoneyPopupView>();
+    ASSERT_NE(popup, nullptr) << game->LogText();
+    resources->AddSoftCurrency(kPrice);
+    ASSERT_TRUE(game->Press(popup->GetGameObject(), NotEnoughMoneyPopupView::kGetMoreButton));
+    ASSERT_TRUE(game->RunUntil(timerRuns)) << game->LogText();
+    game->RunFrames(30);
+    EXPECT_EQ(resources->SoftCurrency(), coins) << "topped up by the price and paid once";
+    EXPECT_FALSE(bar->ButtonClear()->Interactable());
+    EXPECT_TRUE(villa->IsConstructionInProgress());
 }
 
 }  // namespace consumers_game_tests
