@@ -115,9 +115,11 @@ protected:
                 input::RaycastHit hit;
                 const input::Ray ray =
                     camera->ScreenPointToRay({static_cast<float>(x), static_cast<float>(y), 0.0f});
+                const Vector2 at{static_cast<float>(x), static_cast<float>(y)};
                 if (input::Physics::Raycast(ray, hit, 10000.0f, ~0) && hit.collider != nullptr &&
-                    hit.collider->GetGameObject().Layer() == ground) {
-                    return Vector2{static_cast<float>(x), static_cast<float>(y)};
+                    hit.collider->GetGameObject().Layer() == ground &&
+                    game->Platform().Pointer().RaycastUi(at).empty()) {
+                    return at;
                 }
             }
         }
@@ -228,6 +230,44 @@ TEST_F(CameraStatesGameTest, AGroundHoldEntersTheOverviewAndItsEndRestoresTheZoo
     moving.Press(*ground).DragAlong({*ground + Vector2{60.0f, 0.0f}}, 30).Release();
     Run(moving);
     EXPECT_NE(Current(), "TouchBackground") << "a finger that moves pans instead";
+}
+
+// The hold tolerates a finger that drifts a little: it enters the overview as long as the squared
+// length of the swipes summed since the press stays within 0.01, and not once it goes beyond. The
+// offsets run from a pixel to many, so both sides of the threshold are crossed; each hold starts on
+// the ground anew, since the last one moved the camera.
+TEST_F(CameraStatesGameTest, AGroundHoldToleratesADriftUpToItsSquaredThreshold) {
+    Vector3F drift{};
+    signals::ScopedConnection listening =
+        game->Get<SignalCameraSwipe>()->AddListener([&drift](Vector3F delta) { drift = drift + delta; });
+    int touches = 0;
+    signals::ScopedConnection touching =
+        game->Get<SignalOnTouchGround>()->AddListener([&touches] { ++touches; });
+    bool within = false;
+    bool beyond = false;
+    for (const float pixels : {1.0f, 4.0f, 16.0f, 32.0f, 64.0f}) {
+        const std::optional<Vector2> ground = GroundPoint();
+        ASSERT_TRUE(ground.has_value()) << pixels << " px";
+        drift = Vector3F{};
+        input::PointerScript hold(game->Platform().Pointer());
+        hold.Press(*ground).DragAlong({*ground + Vector2{pixels, 0.0f}}, 3).Hold(30);
+        touches = 0;
+        Run(hold);
+        ASSERT_EQ(touches, 1) << pixels << " px: the press is on the ground";
+        const float squared = drift.SqrMagnitude();
+        const bool expected = squared <= 0.01f;
+        (expected ? within : beyond) = true;
+        EXPECT_EQ(Current() == "TouchBackground", expected)
+            << pixels << " px drifted " << squared << " squared, in " << Current();
+
+        input::PointerScript release(game->Platform().Pointer());
+        release.At(*ground + Vector2{pixels, 0.0f}).Release().Idle(5);
+        Run(release);
+        ASSERT_TRUE(ReachState("Player")) << pixels << " px";
+        game->RunFrames(150);
+    }
+    EXPECT_TRUE(within) << "no offset stayed within the threshold";
+    EXPECT_TRUE(beyond) << "no offset went beyond the threshold";
 }
 
 // What a tap selects: a house; never a seaport; nothing while the tutorial holds the camera,
