@@ -99,23 +99,27 @@ TEST(WalkGraphTest, FootprintsLockAndFreeTheirCellsAndAreIgnoredOffTheMap) {
         Vector2Int size;
         bool applied;
     };
-    for (const Case& c : {Case{{4, 4}, {2, 2}, true}, Case{{5, 4}, {2, 1}, false}, Case{{0, 5}, {1, 2}, false},
-                          Case{{-1, 0}, {2, 2}, false}, Case{{0, -1}, {1, 1}, false}}) {
+    for (const Case& c :
+         {Case{{4, 4}, {2, 2}, true}, Case{{5, 4}, {2, 1}, false}, Case{{0, 5}, {1, 2}, false},
+          Case{{-1, 0}, {2, 2}, false}, Case{{0, -1}, {1, 1}, false}}) {
         MarkWalkFootprint(graph, {0, 0}, {6, 6}, true);
-        EXPECT_EQ(MarkWalkFootprint(graph, c.origin, c.size, false), c.applied) << c.origin.x << "," << c.origin.y;
+        EXPECT_EQ(MarkWalkFootprint(graph, c.origin, c.size, false), c.applied)
+            << c.origin.x << "," << c.origin.y;
         EXPECT_EQ(lockedCells().size(), c.applied ? static_cast<std::size_t>(c.size.x * c.size.y) : 0u);
     }
 }
 
 TEST(CustomAStarTest, ShortestPathsOverFreeCellsWithTiesToTheEarliestOpened) {
     WalkGraph open = GraphOf(3, 3);
-    EXPECT_EQ(Search(open, {0, 0}, {2, 2}), (std::vector<Vector2Int>{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}}));
+    EXPECT_EQ(Search(open, {0, 0}, {2, 2}),
+              (std::vector<Vector2Int>{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}}));
 
-    WalkGraph wall = GraphOf(3, 3, {
-                                       "...",
-                                       ".x.",
-                                       ".x.",
-                                   });
+    WalkGraph wall = GraphOf(3, 3,
+                             {
+                                 "...",
+                                 ".x.",
+                                 ".x.",
+                             });
     EXPECT_EQ(Search(wall, {0, 0}, {2, 0}),
               (std::vector<Vector2Int>{{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 0}}));
     EXPECT_EQ(Search(wall, {1, 1}, {1, 1}), (std::vector<Vector2Int>{{1, 1}}));
@@ -142,7 +146,8 @@ TEST(CustomAStarTest, AnEarlierSearchDoesNotShapeTheNextOne) {
         Vector2Int from;
         Vector2Int to;
     };
-    for (const Case& c : {Case{{2, 1}, {4, 2}}, Case{{1, 0}, {4, 2}}, Case{{4, 2}, {0, 0}}, Case{{0, 2}, {0, 2}}}) {
+    for (const Case& c :
+         {Case{{2, 1}, {4, 2}}, Case{{1, 0}, {4, 2}}, Case{{4, 2}, {0, 0}}, Case{{0, 2}, {0, 2}}}) {
         WalkGraph fresh = GraphOf(5, 3);
         EXPECT_EQ(Search(used, c.from, c.to), Search(fresh, c.from, c.to)) << c.from.x << "," << c.from.y;
     }

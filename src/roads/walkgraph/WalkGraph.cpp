@@ -30,7 +30,8 @@ CellState WalkStateGrid::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width || y >= Height) {
         return CellState::Empty;
     }
-    return States[static_cast<std::size_t>(x) * static_cast<std::size_t>(Height) + static_cast<std::size_t>(y)];
+    return States[static_cast<std::size_t>(x) * static_cast<std::size_t>(Height) +
+                  static_cast<std::size_t>(y)];
 }
 
 void WalkStateGrid::Lock(int x, int y) {
@@ -112,7 +113,8 @@ void UpdateWalkNodesAvailables(WalkGraph& graph, const WalkCellBlocked& blocked)
 }
 
 bool MarkWalkFootprint(WalkGraph& graph, engine::Vector2Int origin, engine::Vector2Int size, bool empty) {
-    if (origin.x < 0 || origin.y < 0 || origin.x + size.x > graph.MapWidth || origin.y + size.y > graph.MapHeight) {
+    if (origin.x < 0 || origin.y < 0 || origin.x + size.x > graph.MapWidth ||
+        origin.y + size.y > graph.MapHeight) {
         return false;
     }
     for (int i = 0; i < size.x; ++i) {
