@@ -43,7 +43,7 @@ std::vector<Vector2Int> CellsOf(const std::vector<Point*>& path) {
 }
 
 std::vector<Vector2Int> Search(WalkGraph& graph, Vector2Int from, Vector2Int to) {
-    return CellsOf(CustomAStar::FindPath(graph.NodeAt(from), graph.NodeAt(to)));
+    return CellsOf(CustomAStar::FindPath(graph, graph.NodeAt(from), graph.NodeAt(to)));
 }
 
 TEST(WalkGraphTest, NodesAreNumberedColumnByColumnAndLinkedLeftRightDownUp) {
@@ -127,7 +127,7 @@ TEST(CustomAStarTest, ShortestPathsOverFreeCellsWithTiesToTheEarliestOpened) {
 
     WalkGraph cut = GraphOf(3, 1, {".x."});
     EXPECT_TRUE(Search(cut, {0, 0}, {2, 0}).empty());
-    EXPECT_TRUE(CustomAStar::FindPath(nullptr, cut.NodeAt({0, 0})).empty());
+    EXPECT_TRUE(CustomAStar::FindPath(cut, nullptr, cut.NodeAt({0, 0})).empty());
 }
 
 TEST(CustomAStarTest, LongPathsKeepTheirLastPointsUpToTheEnd) {

@@ -7,13 +7,12 @@
 #include <queue>
 #include <vector>
 
+#include "roads/walkgraph/WalkGraph.h"
 #include "roads/walkgraph/WalkPoint.h"
 
 namespace fd {
 
 namespace {
-
-std::uint64_t g_searchStamp = 0;
 
 float Cost(const Point& from, const Point& to) {
     float dx = from.X - to.X;
@@ -73,11 +72,11 @@ std::vector<Point*> Reconstruct(Point* end) {
 
 }  // namespace
 
-std::vector<Point*> CustomAStar::FindPath(Point* start, Point* end) {
+std::vector<Point*> CustomAStar::FindPath(WalkGraph& graph, Point* start, Point* end) {
     if (start == nullptr || end == nullptr) {
         return {};
     }
-    std::uint64_t stamp = ++g_searchStamp;
+    std::uint64_t stamp = ++graph.LastSearch;
     std::uint64_t nextOrder = 0;
     Touch(*start, stamp);
     Touch(*end, stamp);

@@ -5,6 +5,7 @@
 namespace fd {
 
 struct Point;
+struct WalkGraph;
 
 // The walking characters' path search over walk graph nodes. Main thread only.
 class CustomAStar final {
@@ -14,10 +15,10 @@ public:
     // A reconstructed path holds at most this many points; a longer one loses its beginning.
     static constexpr int MAX_PATH_POINTS = 51;
 
-    // The path from start to end, both included, over Empty nodes; empty when there is none.
-    // Every search starts from fresh scores and predecessors, so an earlier search never shapes
-    // this one.
-    static std::vector<Point*> FindPath(Point* start, Point* end);
+    // The path from start to end (nodes of `graph`), both included, over Empty nodes; empty when
+    // there is none. Every search starts from fresh scores and predecessors (the graph numbers its
+    // searches), so an earlier search never shapes this one.
+    static std::vector<Point*> FindPath(WalkGraph& graph, Point* start, Point* end);
 };
 
 }  // namespace fd

@@ -59,7 +59,8 @@ const std::vector<BusinessSectorsTypes>& GraphService::Sectors() {
 }
 
 bool GraphService::BlocksWalking(const IMapObject& object) {
-    return dynamic_cast<const IRoad*>(&object) == nullptr && dynamic_cast<const IDebrisBuilding*>(&object) == nullptr &&
+    return dynamic_cast<const IRoad*>(&object) == nullptr &&
+           dynamic_cast<const IDebrisBuilding*>(&object) == nullptr &&
            dynamic_cast<const ICropBuilding*>(&object) == nullptr;
 }
 
@@ -68,7 +69,8 @@ void GraphService::Init() {
         m_graphs[sector];
     }
     m_initConnection = jFinishApplicationInitSignal->AddOnce([this] { OnApplicationInitFinished(); });
-    auto onAdded = [this](Vector2Int cell, const std::shared_ptr<IMapObject>& object, const std::function<void()>&) {
+    auto onAdded = [this](Vector2Int cell, const std::shared_ptr<IMapObject>& object,
+                          const std::function<void()>&) {
         if (IsTownObject(object)) {
             UpdateGridMap(cell, object, BusinessSectorsTypes::Town, false);
         }
@@ -82,16 +84,19 @@ void GraphService::Init() {
                 UpdateGridMap(to, object, BusinessSectorsTypes::Town, false);
             }
         });
-    m_connections += jSignalOnMapObjectRemoved->AddListener([this](const std::shared_ptr<IMapObject>& object) {
-        if (IsTownObject(object)) {
-            UpdateGridMap(CellOf(object->MapPosition()), object, BusinessSectorsTypes::Town, true);
-        }
-    });
-    m_connections += jSignalOnSubSectorUnlocked->AddListener([this](const std::shared_ptr<ICityLockedSector>& locked) {
-        if (locked != nullptr && locked->GetBusinessSectorId() == SectorIdOf(BusinessSectorsTypes::Town)) {
-            UpdateGridMap(locked, true);
-        }
-    });
+    m_connections +=
+        jSignalOnMapObjectRemoved->AddListener([this](const std::shared_ptr<IMapObject>& object) {
+            if (IsTownObject(object)) {
+                UpdateGridMap(CellOf(object->MapPosition()), object, BusinessSectorsTypes::Town, true);
+            }
+        });
+    m_connections +=
+        jSignalOnSubSectorUnlocked->AddListener([this](const std::shared_ptr<ICityLockedSector>& locked) {
+            if (locked != nullptr &&
+                locked->GetBusinessSectorId() == SectorIdOf(BusinessSectorsTypes::Town)) {
+                UpdateGridMap(locked, true);
+            }
+        });
 }
 
 void GraphService::Dispose() {
@@ -160,7 +165,8 @@ WalkStateGrid GraphService::GetGridMapState(BusinessSectorsTypes sector) const {
         }
     }
     if (map->SubLockedMap() != nullptr) {
-        map->SubLockedMap()->ForEachLockedCell(size.x, size.y, [&states](int x, int y) { states.Lock(x, y); });
+        map->SubLockedMap()->ForEachLockedCell(size.x, size.y,
+                                               [&states](int x, int y) { states.Lock(x, y); });
     }
     for (int x = 0; x < size.x; ++x) {
         for (int y = 0; y < size.y; ++y) {
@@ -188,7 +194,8 @@ void GraphService::UpdateGrid(BusinessSectorsTypes sector) {
     WalkStateGrid states = GetGridMapState(sector);
     BuildWalkGraph(m_graphs[sector], states, [&](int x, int y) {
         const CityGridCell* cell = grid.Cell(x, y);
-        Vector2F global = cell != nullptr ? cell->GlobalPosition : Vector2F(static_cast<float>(x), static_cast<float>(y));
+        Vector2F global =
+            cell != nullptr ? cell->GlobalPosition : Vector2F(static_cast<float>(x), static_cast<float>(y));
         Vector3 local{global.X + half, 0.0f, global.Y + half};
         Vector3 world = view != nullptr ? view->GetGameObject().GetTransform().TransformPoint(local) : local;
         return MapObjectGeometry::PlaceObjectInDepth(world, 1.0f, 0.0f);
@@ -197,7 +204,8 @@ void GraphService::UpdateGrid(BusinessSectorsTypes sector) {
 }
 
 void GraphService::UpdateNodesAvailables(BusinessSectorsTypes sector) {
-    UpdateWalkNodesAvailables(m_graphs[sector], [this, sector](Vector2Int cell) { return IsBlocked(sector, cell); });
+    UpdateWalkNodesAvailables(m_graphs[sector],
+                              [this, sector](Vector2Int cell) { return IsBlocked(sector, cell); });
 }
 
 void GraphService::UpdateGridMap(Vector2Int cell, const std::shared_ptr<IMapObject>& object,
@@ -219,7 +227,8 @@ void GraphService::UpdateGridMap(Vector2Int cell, const std::shared_ptr<IMapObje
 void GraphService::UpdateGridMap(const std::shared_ptr<ICityLockedSector>& lockedSector, bool clean) {
     const BusinessSectorsTypes sector = BusinessSectorsTypes::Town;
     ICityMap* map = MapOf(sector);
-    std::shared_ptr<ILockedSector> rectangle = lockedSector != nullptr ? lockedSector->GetLockedSector() : nullptr;
+    std::shared_ptr<ILockedSector> rectangle =
+        lockedSector != nullptr ? lockedSector->GetLockedSector() : nullptr;
     if (map == nullptr || rectangle == nullptr) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -13,11 +14,21 @@ namespace fd {
 // The walk graph of one sector: one node per city grid cell, linked to its four neighbours.
 // Nodes never move in memory once added, so neighbour links and callers' pointers stay valid.
 struct WalkGraph {
+    WalkGraph() = default;
+    // Neighbour links point into the node list: a move keeps them, a copy would not.
+    WalkGraph(const WalkGraph&) = delete;
+    WalkGraph& operator=(const WalkGraph&) = delete;
+    WalkGraph(WalkGraph&&) = default;
+    WalkGraph& operator=(WalkGraph&&) = default;
+
     std::deque<Point> Nodes;  // index = node id
     std::vector<Edge> Edges;
     std::vector<Point*> NodesAvailables;
     int MapWidth = 0;
     int MapHeight = 0;
+    // The number of the graph's latest path search; nodes stamped with another number hold no
+    // scores of the current search.
+    std::uint64_t LastSearch = 0;
 
     // The node of a cell, or null when the cell is off the map or has no node.
     Point* NodeAt(engine::Vector2Int cell);

@@ -37,7 +37,8 @@ protected:
         ASSERT_TRUE(fd::testing::LoadCatalogue(*game));
         graphs = game->Get<GraphService>().get();
         ASSERT_NE(graphs, nullptr);
-        ASSERT_TRUE(game->RunUntil([this] { return !graphs->Graph(BusinessSectorsTypes::Town).Nodes.empty(); }, 600))
+        ASSERT_TRUE(
+            game->RunUntil([this] { return !graphs->Graph(BusinessSectorsTypes::Town).Nodes.empty(); }, 600))
             << game->LogText();
     }
 
@@ -74,7 +75,8 @@ TEST_F(WalkGraphGameTest, EverySectorMapHasOneNodePerCellWithItsBuildingsLocked)
         EXPECT_GT(width * height, 0);
         EXPECT_EQ(static_cast<int>(graph.Nodes.size()), width * height) << static_cast<int>(sector);
         for (const auto& object : map->GetMapObjects()) {
-            if (object == nullptr || !GraphService::BlocksWalking(*object) || object->MapPosition().X < 0.0f) {
+            if (object == nullptr || !GraphService::BlocksWalking(*object) ||
+                object->MapPosition().X < 0.0f) {
                 continue;
             }
             const Point* node = const_cast<WalkGraph&>(graph).NodeAt(CellOf(object->MapPosition()));
@@ -122,11 +124,14 @@ TEST_F(WalkGraphGameTest, ATownHouseLocksItsFootprintUntilRemovedAndAFarmHouseCh
     }
     EXPECT_EQ(graph.NodesAvailables.size(), availableBefore);
 
+    // A Farm building changes no graph, on whichever cell it stands.
     const std::vector<CellState> farmBefore = States(BusinessSectorsTypes::Farm);
-    auto farmHouse = NewHouse(BusinessSectorsTypes::Farm, {1, 1});
-    game->Get<MapObjectAddedSignal>()->Dispatch({1, 1}, farmHouse, nullptr);
+    const std::vector<CellState> townBefore = States(BusinessSectorsTypes::Town);
+    auto farmHouse = NewHouse(BusinessSectorsTypes::Farm, cell);
+    game->Get<MapObjectAddedSignal>()->Dispatch(cell, farmHouse, nullptr);
     game->Tick();
     EXPECT_EQ(States(BusinessSectorsTypes::Farm), farmBefore);
+    EXPECT_EQ(States(BusinessSectorsTypes::Town), townBefore);
 }
 
 }  // namespace walk_graph_game_tests
