@@ -217,8 +217,8 @@ void GraphService::UpdateGridMap(Vector2Int cell, const std::shared_ptr<IMapObje
     if (graph.Nodes.empty()) {
         return;
     }
-    const bool free = !BlocksWalking(*object) && !IsBlocked(sector, cell);
-    if (!MarkWalkFootprint(graph, cell, CellOf(object->Dimensions()), clean || free)) {
+    const bool walkable = !BlocksWalking(*object) && !IsBlocked(sector, cell);
+    if (!MarkWalkFootprint(graph, cell, CellOf(object->Dimensions()), clean || walkable)) {
         return;
     }
     UpdateNodesAvailables(sector);

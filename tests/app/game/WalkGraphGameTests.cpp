@@ -1,4 +1,6 @@
+#include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "contracts/app/gamemanager/IGameManager.h"
