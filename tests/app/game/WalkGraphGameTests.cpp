@@ -3,10 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include "city/map/CitySectors.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/ICitySectors.h"
+#include "contracts/city/map/IGridBlockerService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "platform/engine/Vector2Int.h"
@@ -134,6 +137,48 @@ TEST_F(WalkGraphGameTest, ATownHouseLocksItsFootprintUntilRemovedAndAFarmHouseCh
     game->Tick();
     EXPECT_EQ(States(BusinessSectorsTypes::Farm), farmBefore);
     EXPECT_EQ(States(BusinessSectorsTypes::Town), townBefore);
+}
+
+// An opened Town sub-sector frees its cells; an object standing on it is marked again: locked when
+// it blocks walking or its origin cell is blocked.
+TEST_F(WalkGraphGameTest, AnOpenedTownSubSectorFreesItsCells) {
+    ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    ASSERT_NE(town->SubLockedMap(), nullptr);
+    std::shared_ptr<CityLockedSector> locked;
+    for (const auto& candidate : town->SubLockedMap()->LockedSectors) {
+        if (candidate != nullptr && candidate->GetLockedSector() != nullptr) {
+            locked = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(locked, nullptr) << "the sample Town has a locked sub-sector";
+    const Vector2Int leftBottom = locked->GetLockedSector()->LeftBottomGridPos();
+    const Vector2Int size = locked->GetLockedSector()->GridDimensions();
+    WalkGraph& graph = graphs->Graph(BusinessSectorsTypes::Town);
+    std::vector<Vector2Int> cells;
+    for (int x = leftBottom.x; x < leftBottom.x + size.x; ++x) {
+        for (int y = leftBottom.y; y < leftBottom.y + size.y; ++y) {
+            if (Point* node = graph.NodeAt({x, y})) {
+                EXPECT_EQ(node->State, CellState::Locked);
+                cells.push_back({x, y});
+            }
+        }
+    }
+    ASSERT_FALSE(cells.empty());
+
+    game->Get<SignalOnSubSectorUnlocked>()->Dispatch(locked);
+    for (const Vector2Int cell : cells) {
+        const auto object =
+            town->GetMapObject(Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)));
+        const bool keepsLocked =
+            object != nullptr && (GraphService::BlocksWalking(*object) ||
+                                  game->Get<IGridBlockerService>()->IsBlocked(
+                                      Id<IBusinessSector>(static_cast<int>(BusinessSectorsTypes::Town)),
+                                      CellOf(object->MapPosition())));
+        EXPECT_EQ(graph.NodeAt(cell)->State, keepsLocked ? CellState::Locked : CellState::Empty)
+            << cell.x << "," << cell.y;
+    }
 }
 
 }  // namespace walk_graph_game_tests
