@@ -10,6 +10,7 @@
 #include "core/clock/SignalOnApplicationPause.h"
 #include "platform/ioc/Context.h"
 #include "roads/traffic/TrafficService.h"
+#include "roads/walkgraph/GraphService.h"
 
 namespace fd {
 
@@ -30,6 +31,7 @@ void GameManagerBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<IGameManager, GameManager>().To<GameManager>().ToSingleton();
     binder.Bind<ITrafficService, TrafficService>().To<TrafficService>().ToSingleton();
+    binder.Bind<GraphService>().To<GraphService>().ToSingleton();
 }
 
 }  // namespace fd

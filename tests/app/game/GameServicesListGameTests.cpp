@@ -31,6 +31,7 @@
 #include "player/IGeneratorBoosterService.h"
 #include "quests/QuestsService.h"
 #include "roads/traffic/TrafficService.h"
+#include "roads/walkgraph/GraphService.h"
 #include "support/WholeGame.h"
 #include "triggers/DarkModeService.h"
 #include "triggers/prompts/PromptService.h"
@@ -117,7 +118,8 @@ constexpr const char* kExpectedOrder =
     "  37 jFlyingObjectListService\n"
     "  38 jBuildingShopService\n"
     "  39 jTrafficSystem\n"
-    "  40 jGreetingService\n";
+    "  40 jgraphService\n"
+    "  41 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -187,6 +189,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jFlyingObjectListService",
                                                "jBuildingShopService",
                                                "jTrafficSystem",
+                                               "jgraphService",
                                                "jGreetingService"}));
 
     const auto service = [&services](std::string_view name) {
@@ -222,6 +225,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
               dynamic_cast<IGameService*>(game.Get<IDragAndDropService>().get()));
     EXPECT_EQ(service("jHintService"), game.Get<HintService>().get());
     EXPECT_EQ(service("jTrafficSystem"), game.Get<TrafficService>().get());
+    EXPECT_EQ(service("jgraphService"), game.Get<GraphService>().get());
     EXPECT_EQ(dynamic_cast<TrafficService*>(game.Get<ITrafficService>().get()),
               game.Get<TrafficService>().get());
     EXPECT_EQ(service("jGeneratorBoosterService"),

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform/engine/Vector2Int.h"
+#include "platform/engine/Vector3.h"
+#include "roads/walkgraph/WalkPoint.h"
+
+namespace fd {
+
+// The walk graph of one sector: one node per city grid cell, linked to its four neighbours.
+// Nodes never move in memory once added, so neighbour links and callers' pointers stay valid.
+struct WalkGraph {
+    WalkGraph() = default;
+    // Neighbour links point into the node list: a move keeps them, a copy would not.
+    WalkGraph(const WalkGraph&) = delete;
+    WalkGraph& operator=(const WalkGraph&) = delete;
+    WalkGraph(WalkGraph&&) = default;
+    WalkGraph& operator=(WalkGraph&&) = default;
+
+    std::deque<Point> Nodes;  // index = node id
+    std::vector<Edge> Edges;
+    std::vector<Point*> NodesAvailables;
+    int MapWidth = 0;
+    int MapHeight = 0;
+    // The number of the graph's latest path search; nodes stamped with another number hold no
+    // scores of the current search.
+    std::uint64_t LastSearch = 0;
+
+    // The node of a cell, or null when the cell is off the map or has no node.
+    Point* NodeAt(engine::Vector2Int cell);
+};
+
+// The state of every cell of a width x height map, indexed x * height + y.
+struct WalkStateGrid {
+    int Width = 0;
+    int Height = 0;
+    std::vector<CellState> States;
+
+    WalkStateGrid(int width, int height);
+    CellState At(int x, int y) const;
+    void Lock(int x, int y);
+};
+
+using WalkCellPosition = std::function<engine::Vector3(int x, int y)>;
+using WalkCellBlocked = std::function<bool(engine::Vector2Int cell)>;
+
+// Appends a node per cell of the state grid (ids continue after the nodes already there, x outer,
+// y inner) with its edges to (x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1), whatever their
+// state, then relinks the neighbours.
+void BuildWalkGraph(WalkGraph& graph, const WalkStateGrid& states, const WalkCellPosition& position);
+
+// Links every node to the destinations of its edges, in edge order.
+void UpdateWalkNeighbors(WalkGraph& graph);
+
+// The nodes, in order, that are Empty and whose cell the blocker does not report blocked.
+void UpdateWalkNodesAvailables(WalkGraph& graph, const WalkCellBlocked& blocked);
+
+// Sets the nodes of the footprint (origin + (i, j), i < size.x, j < size.y) to Empty or Locked.
+// Ignored, returning false, when the origin is negative or the footprint reaches past the map.
+bool MarkWalkFootprint(WalkGraph& graph, engine::Vector2Int origin, engine::Vector2Int size, bool empty);
+
+}  // namespace fd

@@ -1,0 +1,158 @@
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Vector2Int.h"
+#include "platform/engine/Vector3.h"
+#include "roads/walkgraph/CustomAStar.h"
+#include "roads/walkgraph/WalkGraph.h"
+#include "roads/walkgraph/WalkPoint.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace walk_graph_tests {
+
+using engine::Vector2Int;
+
+// A graph whose cell (x, y) lies at ground position (x, y); 'x' in a row (top row = highest y)
+// is a locked cell.
+WalkGraph GraphOf(int width, int height, const std::vector<std::string>& rows = {}) {
+    WalkStateGrid states(width, height);
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        int y = height - 1 - row;
+        for (int x = 0; x < static_cast<int>(rows[static_cast<std::size_t>(row)].size()); ++x) {
+            if (rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(x)] == 'x') {
+                states.Lock(x, y);
+            }
+        }
+    }
+    WalkGraph graph;
+    BuildWalkGraph(graph, states, [](int x, int y) {
+        return engine::Vector3{static_cast<float>(x), 1.0f, static_cast<float>(y)};
+    });
+    return graph;
+}
+
+std::vector<Vector2Int> CellsOf(const std::vector<Point*>& path) {
+    std::vector<Vector2Int> cells;
+    for (const Point* point : path) {
+        cells.push_back({static_cast<int>(point->GridX), static_cast<int>(point->GridY)});
+    }
+    return cells;
+}
+
+std::vector<Vector2Int> Search(WalkGraph& graph, Vector2Int from, Vector2Int to) {
+    return CellsOf(CustomAStar::FindPath(graph, graph.NodeAt(from), graph.NodeAt(to)));
+}
+
+TEST(WalkGraphTest, NodesAreNumberedColumnByColumnAndLinkedLeftRightDownUp) {
+    WalkGraph graph = GraphOf(3, 2);
+    ASSERT_EQ(graph.Nodes.size(), 6u);
+    for (int x = 0; x < 3; ++x) {
+        for (int y = 0; y < 2; ++y) {
+            Point* node = graph.NodeAt({x, y});
+            ASSERT_NE(node, nullptr);
+            EXPECT_EQ(node->Id, x * 2 + y);
+            EXPECT_EQ(&graph.Nodes[static_cast<std::size_t>(node->Id)], node);
+            EXPECT_FLOAT_EQ(node->X, static_cast<float>(x));
+            EXPECT_FLOAT_EQ(node->Y, static_cast<float>(y));
+        }
+    }
+    Point* node = graph.NodeAt({1, 0});
+    EXPECT_EQ(node->Id, 2);
+    EXPECT_EQ(CellsOf(node->Neighbors), (std::vector<Vector2Int>{{0, 0}, {2, 0}, {1, 1}}));
+    EXPECT_EQ(CellsOf(graph.NodeAt({0, 0})->Neighbors), (std::vector<Vector2Int>{{1, 0}, {0, 1}}));
+    EXPECT_EQ(graph.NodeAt({3, 0}), nullptr);
+    EXPECT_EQ(graph.NodeAt({0, -1}), nullptr);
+}
+
+TEST(WalkGraphTest, LockedNeighboursStayLinkedAndOnlyFreeUnblockedNodesAreAvailable) {
+    WalkGraph graph = GraphOf(3, 1, {".x."});
+    EXPECT_EQ(CellsOf(graph.NodeAt({0, 0})->Neighbors), (std::vector<Vector2Int>{{1, 0}}));
+    UpdateWalkNodesAvailables(graph, [](Vector2Int cell) { return cell == Vector2Int{2, 0}; });
+    EXPECT_EQ(CellsOf(graph.NodesAvailables), (std::vector<Vector2Int>{{0, 0}}));
+}
+
+TEST(WalkGraphTest, FootprintsLockAndFreeTheirCellsAndAreIgnoredOffTheMap) {
+    WalkGraph graph = GraphOf(6, 6);
+    auto lockedCells = [&] {
+        std::vector<Vector2Int> cells;
+        for (const Point& node : graph.Nodes) {
+            if (node.State == CellState::Locked) {
+                cells.push_back({static_cast<int>(node.GridX), static_cast<int>(node.GridY)});
+            }
+        }
+        return cells;
+    };
+    EXPECT_TRUE(MarkWalkFootprint(graph, {3, 4}, {2, 2}, false));
+    EXPECT_EQ(lockedCells(), (std::vector<Vector2Int>{{3, 4}, {3, 5}, {4, 4}, {4, 5}}));
+
+    // Freed even where the blocker still blocks; the blocker keeps them out of the available ones.
+    EXPECT_TRUE(MarkWalkFootprint(graph, {3, 4}, {2, 2}, true));
+    EXPECT_TRUE(lockedCells().empty());
+    UpdateWalkNodesAvailables(graph, [](Vector2Int cell) { return cell == Vector2Int{3, 4}; });
+    EXPECT_EQ(graph.NodesAvailables.size(), 35u);
+
+    struct Case {
+        Vector2Int origin;
+        Vector2Int size;
+        bool applied;
+    };
+    for (const Case& c :
+         {Case{{4, 4}, {2, 2}, true}, Case{{5, 4}, {2, 1}, false}, Case{{0, 5}, {1, 2}, false},
+          Case{{-1, 0}, {2, 2}, false}, Case{{0, -1}, {1, 1}, false}}) {
+        MarkWalkFootprint(graph, {0, 0}, {6, 6}, true);
+        EXPECT_EQ(MarkWalkFootprint(graph, c.origin, c.size, false), c.applied)
+            << c.origin.x << "," << c.origin.y;
+        EXPECT_EQ(lockedCells().size(), c.applied ? static_cast<std::size_t>(c.size.x * c.size.y) : 0u);
+    }
+}
+
+TEST(CustomAStarTest, ShortestPathsOverFreeCellsWithTiesToTheEarliestOpened) {
+    WalkGraph open = GraphOf(3, 3);
+    EXPECT_EQ(Search(open, {0, 0}, {2, 2}),
+              (std::vector<Vector2Int>{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}}));
+
+    WalkGraph wall = GraphOf(3, 3,
+                             {
+                                 "...",
+                                 ".x.",
+                                 ".x.",
+                             });
+    EXPECT_EQ(Search(wall, {0, 0}, {2, 0}),
+              (std::vector<Vector2Int>{{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 0}}));
+    EXPECT_EQ(Search(wall, {1, 1}, {1, 1}), (std::vector<Vector2Int>{{1, 1}}));
+    EXPECT_TRUE(Search(wall, {0, 0}, {1, 1}).empty());
+
+    WalkGraph cut = GraphOf(3, 1, {".x."});
+    EXPECT_TRUE(Search(cut, {0, 0}, {2, 0}).empty());
+    EXPECT_TRUE(CustomAStar::FindPath(cut, nullptr, cut.NodeAt({0, 0})).empty());
+}
+
+TEST(CustomAStarTest, LongPathsKeepTheirLastPointsUpToTheEnd) {
+    WalkGraph chain = GraphOf(61, 1);
+    std::vector<Vector2Int> path = Search(chain, {0, 0}, {60, 0});
+    ASSERT_EQ(static_cast<int>(path.size()), CustomAStar::MAX_PATH_POINTS);
+    EXPECT_EQ(path.front(), (Vector2Int{10, 0}));
+    EXPECT_EQ(path.back(), (Vector2Int{60, 0}));
+}
+
+TEST(CustomAStarTest, AnEarlierSearchDoesNotShapeTheNextOne) {
+    WalkGraph used = GraphOf(5, 3);
+    Search(used, {0, 0}, {4, 2});
+    Search(used, {4, 0}, {0, 2});
+    struct Case {
+        Vector2Int from;
+        Vector2Int to;
+    };
+    for (const Case& c :
+         {Case{{2, 1}, {4, 2}}, Case{{1, 0}, {4, 2}}, Case{{4, 2}, {0, 0}}, Case{{0, 2}, {0, 2}}}) {
+        WalkGraph fresh = GraphOf(5, 3);
+        EXPECT_EQ(Search(used, c.from, c.to), Search(fresh, c.from, c.to)) << c.from.x << "," << c.from.y;
+    }
+}
+
+}  // namespace walk_graph_tests
+}  // namespace fd::test
