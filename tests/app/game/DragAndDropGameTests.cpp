@@ -303,7 +303,6 @@ protected:
     static constexpr const char* kRequiredLook = "PlatformSlotRequired";
     static constexpr const char* kPreviewLook = "PlatformSlotPreview";
     PlatformRequirementsDragAndDropBehaviour* platforms = nullptr;
-    std::vector<std::string> titles;
 };
 
 // Lifting the hut highlights the terrace, and the hut dropped on it goes into slot 1 with one use
