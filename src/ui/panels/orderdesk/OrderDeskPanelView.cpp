@@ -27,6 +27,7 @@
 #include "platform/ui/UiQueries.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/hud/panels/ShipNotificationButtonView.h"
+#include "ui/panels/PanelTemplateParts.h"
 #include "ui/panels/items/OrderItem.h"
 #include "ui/panels/items/ShipRewardItem.h"
 #include "ui/panels/orderdesk/OrderDeskPanelMediator.h"
@@ -226,28 +227,10 @@ void OrderDeskFarmPanelView::DisappearAnimation() {
 
 namespace {
 
-engine::GameObject& OrderDeskRect(engine::GameObject& parent, std::string_view name, engine::Vector2 position,
-                                  engine::Vector2 size) {
-    engine::GameObject& child = parent.CreateChild(std::string(name));
-    auto& transform = child.AddComponent<ui::RectTransform>();
-    transform.SetSizeDelta(size);
-    transform.SetAnchoredPosition(position);
-    return child;
-}
-
 engine::GameObject& OrderDeskLabel(engine::GameObject& parent, std::string_view name,
                                    engine::Vector2 position) {
-    engine::GameObject& child = OrderDeskRect(parent, name, position, {280.0f, 40.0f});
+    engine::GameObject& child = PanelRect(parent, name, position, {280.0f, 40.0f});
     child.AddComponent<ui::TextLabel>().SetRaycastTarget(false);
-    return child;
-}
-
-engine::GameObject& OrderDeskButton(engine::GameObject& parent, std::string_view name,
-                                    engine::Vector2 position, engine::Vector2 size) {
-    engine::GameObject& child = OrderDeskRect(parent, name, position, size);
-    auto& image = child.AddComponent<ui::Image>();
-    image.SetColor(ui_colors::kButton);
-    child.AddComponent<ui::Button>().SetTargetGraphic(&image);
     return child;
 }
 
@@ -256,7 +239,7 @@ void BuildOrderCard(engine::GameObject& card, bool farm) {
     card.AddComponent<OrderView>().FarmOrder = farm;
     card.AddComponent<engine::Animator>();
     for (std::string_view part : OrderView::kSwitchedParts) {
-        OrderDeskRect(card, part, {0.0f, 0.0f}, {300.0f, 400.0f}).SetActive(false);
+        PanelRect(card, part, {0.0f, 0.0f}, {300.0f, 400.0f}).SetActive(false);
     }
     engine::GameObject& requirements = *ui::FindDescendant(card, OrderView::kRequirementsContainer);
     requirements.GetComponent<ui::RectTransform>()->SetAnchoredPosition({0.0f, 110.0f});
@@ -271,27 +254,25 @@ void BuildOrderCard(engine::GameObject& card, bool farm) {
     OrderDeskLabel(card, OrderView::kRewardTextLabel, {0.0f, -60.0f});
     OrderDeskLabel(card, OrderView::kLabelCd, {0.0f, 170.0f});
 
-    engine::GameObject& send =
-        OrderDeskButton(card, OrderView::kSendButton, {0.0f, -150.0f}, {200.0f, 70.0f});
+    engine::GameObject& send = PanelButton(card, OrderView::kSendButton, {0.0f, -150.0f}, {200.0f, 70.0f});
     OrderDeskLabel(send, "Label", {0.0f, 0.0f});
-    OrderDeskRect(send, "PriceIcon", {80.0f, 0.0f}, {40.0f, 40.0f}).SetActive(false);
-    OrderDeskButton(card, OrderView::kSkipButton, {120.0f, 170.0f}, {50.0f, 50.0f}).SetActive(false);
+    PanelRect(send, "PriceIcon", {80.0f, 0.0f}, {40.0f, 40.0f}).SetActive(false);
+    PanelButton(card, OrderView::kSkipButton, {120.0f, 170.0f}, {50.0f, 50.0f}).SetActive(false);
 
     engine::GameObject& requirement =
-        OrderDeskRect(card, OrderView::kRequirementTemplate, {0.0f, 0.0f}, {80.0f, 80.0f});
+        PanelRect(card, OrderView::kRequirementTemplate, {0.0f, 0.0f}, {80.0f, 80.0f});
     requirement.AddComponent<OrderItem>();
     auto& icon =
-        OrderDeskRect(requirement, OrderItem::kIcon, {0.0f, 0.0f}, {80.0f, 80.0f}).AddComponent<ui::Image>();
+        PanelRect(requirement, OrderItem::kIcon, {0.0f, 0.0f}, {80.0f, 80.0f}).AddComponent<ui::Image>();
     icon.SetColor(ui_colors::kToggle);
     requirement.AddComponent<ui::Button>().SetTargetGraphic(&icon);
     OrderDeskLabel(requirement, OrderItem::kQuantity, {0.0f, -30.0f});
     OrderDeskLabel(requirement, OrderItem::kQuantityNotReady, {0.0f, -30.0f}).SetActive(false);
     requirement.SetActive(false);
 
-    engine::GameObject& reward =
-        OrderDeskRect(card, OrderView::kRewardTemplate, {0.0f, 0.0f}, {80.0f, 80.0f});
+    engine::GameObject& reward = PanelRect(card, OrderView::kRewardTemplate, {0.0f, 0.0f}, {80.0f, 80.0f});
     reward.AddComponent<ShipRewardItem>();
-    OrderDeskRect(reward, ShipRewardItem::kContainer, {0.0f, 0.0f}, {80.0f, 80.0f});
+    PanelRect(reward, ShipRewardItem::kContainer, {0.0f, 0.0f}, {80.0f, 80.0f});
     OrderDeskLabel(reward, ShipRewardItem::kQuantity, {0.0f, -30.0f});
     reward.SetActive(false);
 }
@@ -312,26 +293,26 @@ void RegisterOrderCardsPanelTemplate(assets::TemplateRegistry& registry, const s
         root.AddComponent<ui::CanvasGroup>();
         root.AddComponent<engine::Animator>();
         addView(root);
-        OrderDeskButton(root, OrderCardsPanelView::kClose, {440.0f, 800.0f}, {100.0f, 100.0f});
+        PanelButton(root, OrderCardsPanelView::kClose, {440.0f, 800.0f}, {100.0f, 100.0f});
         if (eightBall) {
-            OrderDeskRect(root, OrderCardsPanelView::kEightBall, {-400.0f, 800.0f}, {150.0f, 150.0f})
+            PanelRect(root, OrderCardsPanelView::kEightBall, {-400.0f, 800.0f}, {150.0f, 150.0f})
                 .AddComponent<engine::Animator>();
         }
         engine::GameObject& notice =
-            OrderDeskRect(root, OrderCardsPanelView::kNoSpaceNotice, {0.0f, 0.0f}, {600.0f, 80.0f});
+            PanelRect(root, OrderCardsPanelView::kNoSpaceNotice, {0.0f, 0.0f}, {600.0f, 80.0f});
         notice.AddComponent<ui::TextLabel>().SetRaycastTarget(false);
         notice.SetActive(false);
 
         // Cards in a grid of three columns, from the top of the list down.
         engine::GameObject& scroll =
-            OrderDeskRect(root, OrderCardsPanelView::kScroll, {0.0f, 100.0f}, {1000.0f, 1300.0f});
+            PanelRect(root, OrderCardsPanelView::kScroll, {0.0f, 100.0f}, {1000.0f, 1300.0f});
         scroll.AddComponent<ui::ScrollRect>();
-        engine::GameObject& orders = OrderDeskRect(scroll, "Orders", {0.0f, 0.0f}, {1000.0f, 1300.0f});
+        engine::GameObject& orders = PanelRect(scroll, "Orders", {0.0f, 0.0f}, {1000.0f, 1300.0f});
         auto& grid = orders.AddComponent<ui::GridLayoutGroup>();
         grid.SetCellSize({320.0f, 420.0f});
         grid.SetSpacing({10.0f, 10.0f});
         engine::GameObject& card =
-            OrderDeskRect(root, OrderCardsPanelView::kOrderTemplate, {0.0f, 0.0f}, {320.0f, 420.0f});
+            PanelRect(root, OrderCardsPanelView::kOrderTemplate, {0.0f, 0.0f}, {320.0f, 420.0f});
         BuildOrderCard(card, farm);
         card.SetActive(false);
     });
