@@ -23,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/PanelTemplateParts.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/hud/panels/HudSignals.h"
 
@@ -34,28 +35,10 @@ constexpr std::string_view kTerrainUnlockAtLevel = "Localization/HINT_UNLOCK_SEC
 constexpr float kTerrainItemWidth = 200.0f;
 constexpr float kTerrainItemHeight = 240.0f;
 
-engine::GameObject& TerrainPanelRect(engine::GameObject& parent, std::string_view name,
-                                     engine::Vector2 position, engine::Vector2 size) {
-    engine::GameObject& child = parent.CreateChild(std::string(name));
-    auto& rect = child.AddComponent<ui::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return child;
-}
-
 engine::GameObject& TerrainPanelLabel(engine::GameObject& parent, std::string_view name,
                                       engine::Vector2 position) {
-    engine::GameObject& child = TerrainPanelRect(parent, name, position, {180.0f, 40.0f});
+    engine::GameObject& child = PanelRect(parent, name, position, {180.0f, 40.0f});
     child.AddComponent<ui::TextLabel>().SetRaycastTarget(false);
-    return child;
-}
-
-engine::GameObject& TerrainPanelButton(engine::GameObject& parent, std::string_view name,
-                                       engine::Vector2 position, engine::Vector2 size) {
-    engine::GameObject& child = TerrainPanelRect(parent, name, position, size);
-    auto& image = child.AddComponent<ui::Image>();
-    image.SetColor(ui_colors::kButton);
-    child.AddComponent<ui::Button>().SetTargetGraphic(&image);
     return child;
 }
 
@@ -84,24 +67,23 @@ void BuildHudTerrainPanel(engine::GameObject& root) {
     overlayImage.SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
     overlay.AddComponent<ui::Button>().SetTargetGraphic(&overlayImage);
 
-    engine::GameObject& bar = TerrainPanelRect(root, "Bar", {0.0f, -560.0f}, {1040.0f, 640.0f});
+    engine::GameObject& bar = PanelRect(root, "Bar", {0.0f, -560.0f}, {1040.0f, 640.0f});
     bar.AddComponent<ui::Image>().SetColor(ui_colors::kPanel);
     const auto section = [&bar](std::string_view name, float x) {
-        engine::GameObject& button = TerrainPanelButton(bar, name, {x, 250.0f}, {200.0f, 90.0f});
-        TerrainPanelRect(button, HudTerrainPanelView::kSelection, {0.0f, -50.0f}, {200.0f, 10.0f})
-            .SetActive(false);
+        engine::GameObject& button = PanelButton(bar, name, {x, 250.0f}, {200.0f, 90.0f});
+        PanelRect(button, HudTerrainPanelView::kSelection, {0.0f, -50.0f}, {200.0f, 10.0f}).SetActive(false);
     };
     section(HudTerrainPanelView::kRoadsSection, -400.0f);
     section(HudTerrainPanelView::kWallsSection, -180.0f);
     section(HudTerrainPanelView::kTilesSection, 40.0f);
-    TerrainPanelButton(bar, HudTerrainPanelView::kRemoveTilesModeButton, {240.0f, 250.0f}, {120.0f, 90.0f});
-    TerrainPanelButton(bar, HudTerrainPanelView::kBackButton, {360.0f, 250.0f}, {90.0f, 90.0f});
-    TerrainPanelButton(bar, HudTerrainPanelView::kCloseButton, {460.0f, 250.0f}, {90.0f, 90.0f});
+    PanelButton(bar, HudTerrainPanelView::kRemoveTilesModeButton, {240.0f, 250.0f}, {120.0f, 90.0f});
+    PanelButton(bar, HudTerrainPanelView::kBackButton, {360.0f, 250.0f}, {90.0f, 90.0f});
+    PanelButton(bar, HudTerrainPanelView::kCloseButton, {460.0f, 250.0f}, {90.0f, 90.0f});
     TerrainPanelLabel(bar, HudTerrainPanelView::kHeader, {0.0f, 170.0f});
     engine::GameObject& list =
-        TerrainPanelRect(bar, HudTerrainPanelView::kItemsContainer, {0.0f, -60.0f}, {1000.0f, 300.0f});
+        PanelRect(bar, HudTerrainPanelView::kItemsContainer, {0.0f, -60.0f}, {1000.0f, 300.0f});
     list.SetActive(false);
-    TerrainPanelRect(list, HudTerrainPanelView::kItems, {0.0f, 0.0f}, {1000.0f, 300.0f});
+    PanelRect(list, HudTerrainPanelView::kItems, {0.0f, 0.0f}, {1000.0f, 300.0f});
 }
 
 }  // namespace
@@ -357,19 +339,18 @@ TerrainItemView& HudTerrainPanelView::AddItem() {
     engine::GameObject& parent = list != nullptr ? *list : GetGameObject();
     const float x = -400.0f + kTerrainItemWidth * static_cast<float>(m_items.size());
     engine::GameObject& item =
-        TerrainPanelButton(parent, "TerrainItem", {x, 0.0f}, {kTerrainItemWidth - 20.0f, kTerrainItemHeight});
-    TerrainPanelRect(item, TerrainItemView::kPreviewImage, {0.0f, 30.0f}, {120.0f, 120.0f})
+        PanelButton(parent, "TerrainItem", {x, 0.0f}, {kTerrainItemWidth - 20.0f, kTerrainItemHeight});
+    PanelRect(item, TerrainItemView::kPreviewImage, {0.0f, 30.0f}, {120.0f, 120.0f})
         .AddComponent<ui::Image>()
         .SetRaycastTarget(false);
     TerrainPanelLabel(item, TerrainItemView::kName, {0.0f, 100.0f});
     engine::GameObject& price =
-        TerrainPanelRect(item, TerrainItemView::kPriceGroup, {0.0f, -90.0f}, {180.0f, 40.0f});
+        PanelRect(item, TerrainItemView::kPriceGroup, {0.0f, -90.0f}, {180.0f, 40.0f});
     TerrainPanelLabel(price, TerrainItemView::kPrice, {0.0f, 0.0f});
     engine::GameObject& counter =
-        TerrainPanelRect(item, TerrainItemView::kCounterGroup, {70.0f, 90.0f}, {40.0f, 40.0f});
+        PanelRect(item, TerrainItemView::kCounterGroup, {70.0f, 90.0f}, {40.0f, 40.0f});
     TerrainPanelLabel(counter, TerrainItemView::kCounter, {0.0f, 0.0f});
-    engine::GameObject& lock =
-        TerrainPanelRect(item, TerrainItemView::kLockGroup, {0.0f, -90.0f}, {180.0f, 40.0f});
+    engine::GameObject& lock = PanelRect(item, TerrainItemView::kLockGroup, {0.0f, -90.0f}, {180.0f, 40.0f});
     TerrainPanelLabel(lock, TerrainItemView::kUnlock, {0.0f, 0.0f});
     lock.SetActive(false);
     TerrainItemView& view = item.AddComponent<TerrainItemView>();

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/PanelTemplateParts.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/framework/widgets/ButtonFeedback.h"
 #include "ui/hud/panels/HideBuildingsButtonView.h"
@@ -39,18 +40,11 @@ engine::GameObject& Stretched(engine::GameObject& parent, std::string_view name)
 }
 
 engine::GameObject& Group(engine::GameObject& parent, std::string_view name, engine::Vector2 position) {
-    engine::GameObject& child = parent.CreateChild(std::string(name));
-    auto& rect = child.AddComponent<ui::RectTransform>();
-    rect.SetSizeDelta(kButtonSize);
-    rect.SetAnchoredPosition(position);
-    return child;
+    return PanelRect(parent, name, position, kButtonSize);
 }
 
 engine::GameObject& Button(engine::GameObject& parent, std::string_view name, engine::Vector2 position) {
-    engine::GameObject& child = Group(parent, name, position);
-    auto& image = child.AddComponent<ui::Image>();
-    image.SetColor(ui_colors::kButton);
-    child.AddComponent<ui::Button>().SetTargetGraphic(&image);
+    engine::GameObject& child = PanelButton(parent, name, position, kButtonSize);
     // Pressed, the button grows and, clicked, it taps.
     child.AddComponent<UIButtonScale>();
     child.AddComponent<UiButtonSounds>();

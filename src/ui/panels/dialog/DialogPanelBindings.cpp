@@ -16,9 +16,9 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/FullscreenCanvasView.h"
 #include "ui/framework/PanelOpenMode.h"
+#include "ui/framework/PanelTemplateParts.h"
 #include "ui/framework/UIFilter.h"
 #include "ui/framework/UIMediatorContainer.h"
-#include "ui/panels/PanelTemplateParts.h"
 #include "ui/panels/dialog/DialogBubble.h"
 #include "ui/panels/dialog/DialogPanelMediator.h"
 

@@ -1,4 +1,4 @@
-#include "ui/panels/PanelTemplateParts.h"
+#include "ui/framework/PanelTemplateParts.h"
 
 #include <string>
 
