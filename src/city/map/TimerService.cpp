@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "city/map/TimerUtils.h"
 #include "city/map/TimersDataJson.h"
 #include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/app/startup/PostLoadingActionsCompleteSignal.h"
@@ -277,9 +278,7 @@ std::shared_ptr<ITimer> TimerService::GetTimer(TimerType timerType, int typeId, 
     std::shared_ptr<ISkipableTimer> timer =
         StartClockTimer(static_cast<float>(configuration.Duration), configuration.Id, timerType, mapId);
     m_timers[timerType][mapId] = timer;
-    if (NewTimerStarted) {
-        NewTimerStarted(configuration, timer, mapId);
-    }
+    m_newTimerStarted.Dispatch(configuration, timer, mapId);
     if (configuration.NeedWorker) {
         HoldWorker(*timer, true);
     }
@@ -396,9 +395,7 @@ void TimerService::RemoveTimer(TimerType timerType, int mapId, bool complete) {
     if (jSignalOnTimerRemoved != nullptr) {
         jSignalOnTimerRemoved->Dispatch(timer->Id());
     }
-    if (TimerRemoved) {
-        TimerRemoved(mapId);
-    }
+    m_timerRemoved.Dispatch(mapId);
     timer->CancelTimer(complete);
     m_timers[timerType].erase(mapId);
     UnregisterFreeMapId(mapId);
@@ -412,9 +409,7 @@ void TimerService::RemoveTimerWithoutCancel(TimerType timerType, int mapId) {
     if (jSignalOnTimerRemoved != nullptr) {
         jSignalOnTimerRemoved->Dispatch(timer->Id());
     }
-    if (TimerRemoved) {
-        TimerRemoved(mapId);
-    }
+    m_timerRemoved.Dispatch(mapId);
     m_timers[timerType].erase(mapId);
     UnregisterFreeMapId(mapId);
 }
@@ -424,9 +419,7 @@ void TimerService::RemoveTimerData(TimerType type, int mapId) {
     std::erase_if(m_actualTimersRemoved, sameMapId);
     std::erase_if(m_expiredTimers, sameMapId);
     if (const auto kind = m_timers.find(type); kind != m_timers.end()) {
-        if (TimerRemoved) {
-            TimerRemoved(mapId);
-        }
+        m_timerRemoved.Dispatch(mapId);
         kind->second.erase(mapId);
     }
     FD_LOG_WARNING(LoggingChannel::Debug, "ActualTimersRemoved Remove " + std::to_string(mapId));
@@ -463,6 +456,22 @@ const TimersData* TimerService::GeTimersDataById(int timerId) const {
     const auto it = std::find_if(m_timersData.begin(), m_timersData.end(),
                                  [timerId](const TimersData& data) { return data.Id == timerId; });
     return it == m_timersData.end() ? nullptr : &*it;
+}
+
+const TimersData* TimerService::RunningWorkerTimer(const IMapObject& model) {
+    int typeId = -1;
+    int mapId = -1;
+    int level = -1;
+    const TimerType kind = TimerUtils::GetTimerTypeFromModel(model, typeId, mapId, level);
+    if (kind == TimerType::Non) {
+        return nullptr;
+    }
+    const TimersData* data = GetTimersData(kind, typeId, level);
+    const std::shared_ptr<ITimer> timer = GetActiveTimer(kind, mapId);
+    if (data == nullptr || timer == nullptr || !data->NeedWorker || timer->TimeLeft() <= 0.0f) {
+        return nullptr;
+    }
+    return data;
 }
 
 bool TimerService::IsActiveTimerRemoved(TimerType type, int mapId) const {

@@ -47,9 +47,6 @@ public:
 class TimerService final : public ITimerService, public IGameService {
 public:
     using TimerKey = std::pair<TimerType, int>;
-    using NewTimerStartedCallback =
-        std::function<void(const TimersData&, const std::shared_ptr<ITimer>&, int)>;
-    using TimerRemovedCallback = std::function<void(int)>;
 
     TimerService();
     ~TimerService() override;
@@ -72,9 +69,10 @@ public:
     const ActiveTimersData* GetActiveStartData(int timerId) const override;
     void SetFreeTimerForMapId(int mapId) override;
     bool IsFreeTimer(int mapId) const override;
-    TimerWithOnlyWorkerCallback* TimerWithOnlyWorkerStarted() override {
-        return &m_timerWithOnlyWorkerStarted;
-    }
+    const TimersData* RunningWorkerTimer(const IMapObject& model) override;
+    NewTimerStartedEvent* NewTimerStarted() override { return &m_newTimerStarted; }
+    TimerWithOnlyWorkerEvent* TimerWithOnlyWorkerStarted() override { return &m_timerWithOnlyWorkerStarted; }
+    TimerRemovedEvent* TimerRemoved() override { return &m_timerRemoved; }
 
     const std::map<TimerType, std::map<int, std::shared_ptr<ISkipableTimer>>>& ActiveTimers() const {
         return m_timers;
@@ -85,9 +83,6 @@ public:
     void PostInit() override {}
     void Dispose() override;
 
-    // Set and read by other components.
-    NewTimerStartedCallback NewTimerStarted;
-    TimerRemovedCallback TimerRemoved;
     // Dispatched once the timers that ran out during loading have been completed.
     SignalOnConfirmedOldTimers& OnConfirmedOldTimers() { return m_onConfirmedOldTimers; }
 
@@ -134,7 +129,9 @@ private:
     void IncreaseWorker() const;
     void UnregisterFreeMapId(int mapId);
 
-    TimerWithOnlyWorkerCallback m_timerWithOnlyWorkerStarted;
+    NewTimerStartedEvent m_newTimerStarted;
+    TimerWithOnlyWorkerEvent m_timerWithOnlyWorkerStarted;
+    TimerRemovedEvent m_timerRemoved;
     std::vector<ActiveTimersData> m_actualTimersDatas;
     std::vector<TimersData> m_timersData;
     std::map<TimerType, std::vector<int>> m_timersDataByAction;  // indexes into m_timersData

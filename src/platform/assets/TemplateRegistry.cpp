@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "platform/engine/Animator.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 
 namespace fd::assets {
@@ -64,7 +66,11 @@ void RegisterSampleTemplates(TemplateRegistry& registry) {
     // Effects and animations chosen by a building's footprint (the map object view settings).
     add("MergeHintEffect", [](engine::GameObject& root) { root.CreateChild("Glow"); });
     add("PickEffect", [](engine::GameObject& root) { root.CreateChild("Ring"); });
-    add("WorkerAnimation", [](engine::GameObject& root) { root.CreateChild("Worker"); });
+    // The worker plays its appearing, its "Idle" loop and, going, "Disappear" (animator bools).
+    add("WorkerAnimation", [](engine::GameObject& root) {
+        root.AddComponent<engine::Animator>();
+        root.CreateChild("Worker");
+    });
 }
 
 }  // namespace fd::assets

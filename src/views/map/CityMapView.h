@@ -139,6 +139,7 @@ public:
     engine::Vector3 ConvertToWorldPosFromGrid(Vector2F gridPosition) const;
     // The truncated cell of a world point, as floats.
     Vector2F ConvertToGridPosOnMap(const engine::Vector3& worldPoint) const override;
+    engine::GameObject* MapViewObject() const override { return &GetGameObject(); }
     // The cell of a world point: (world X - view X) / GridCellScale and (world Z - view Z) /
     // GridCellScale, each truncated toward zero, or rounded half away from zero on an axis whose
     // `direction` component is positive.

@@ -8,6 +8,7 @@
 #include "views/mapobjects/IMapObjectViewComponent.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/ModeMaterialLoads.h"
+#include "views/mapobjects/components/AnimationWorkerTweetiComponent.h"
 #include "views/mapobjects/components/BlockByPathComponent.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/components/BuildingPlacementLockerComponent.h"
@@ -83,6 +84,8 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
     binder.Bind<IMapObjectViewComponent>().To<HintFocusComponent>().ToName("HintFocusComponent");
     binder.Bind<IMapObjectViewComponent>().To<PickFocusComponent>().ToName("PickFocusComponent");
     binder.Bind<IMapObjectViewComponent>().To<ColorFocusComponent>().ToName("ColorFocusComponent");
+    binder.Bind<IMapObjectViewComponent>().To<AnimationWorkerTweetiComponent>().ToName(
+        "AnimationWorkerTweetiComponent");
     binder.Bind<IMapObjectViewComponent>().To<MergeblePlaceIndicatorComponent>().ToName(
         "MergeblePlaceIndicatorComponent");
     binder.Bind<IMapObjectViewComponent>().To<GlobalMapObjectDarkComponent>().ToName(

@@ -21,6 +21,7 @@
 #include "views/mapobjects/IMapObjectViewComponent.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/ViewComponentNames.h"
+#include "views/mapobjects/components/AnimationWorkerTweetiComponent.h"
 #include "views/mapobjects/components/BlockByPathComponent.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/components/BuildingPlacementLockerComponent.h"
@@ -96,7 +97,7 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     EXPECT_NE(view->jUIManager, nullptr);
     EXPECT_NE(view->jSignalReloadApplication, nullptr);
 
-    ASSERT_EQ(view->Components().size(), 16u);
+    ASSERT_EQ(view->Components().size(), 17u);
     const std::type_index expected[] = {
         typeid(MapObjectSelect),
         typeid(MapObjectDrag),
@@ -113,12 +114,13 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
         typeid(NewConstructionComponent),
         typeid(BuildingPlacementLockerComponent),
         typeid(HintFocusComponent),
+        typeid(AnimationWorkerTweetiComponent),
         typeid(BlockByPathComponent),
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(view->Components()[i].type, expected[i]) << i;
     }
-    EXPECT_EQ(second->Components().size(), 16u);
+    EXPECT_EQ(second->Components().size(), 17u);
     // Every name the views list is bound by the game or awaits its class: none is warned about.
     EXPECT_EQ(game.LogCount("No component class is bound"), 0u) << game.LogText();
     // The attention component hears the game's signals.

@@ -22,7 +22,10 @@
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimer.h"
 #include "localserver/LocalServer.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
@@ -31,6 +34,8 @@
 #include "support/WholeGame.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/AnimationWorkerTweetiComponent.h"
 #include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
@@ -386,12 +391,15 @@ TEST_F(RockGameTest, ATreeBuysAndMinesItselfAndAFreeSkipEndsItsTimerOnATap) {
     // The claim ends the partition; the tree buys the next and draws it at once: its timer takes
     // no time and only occupies a worker, which the timer service's callback hears of.
     std::vector<std::pair<int, int>> workerOnly;
-    ITimerService::TimerWithOnlyWorkerCallback* callback =
+    double workerShownAt = -1.0;
+    ITimerService::TimerWithOnlyWorkerEvent* started =
         game->Get<ITimerService>()->TimerWithOnlyWorkerStarted();
-    ASSERT_NE(callback, nullptr) << "the game's timer service keeps the callback";
-    *callback = [&workerOnly](const TimersData& config, int mapId) {
-        workerOnly.emplace_back(config.Id, mapId);
-    };
+    ASSERT_NE(started, nullptr) << "the game's timer service keeps the event";
+    signals::ScopedConnection heard =
+        started->AddListener([&workerOnly, &workerShownAt, this](const TimersData& config, int mapId) {
+            workerOnly.emplace_back(config.Id, mapId);
+            workerShownAt = game->Engine().Time().time;
+        });
     const int beforeClaim = Soft();
     Claim(tree);
     EXPECT_EQ(tree->IndexPartition(), 1);
@@ -399,7 +407,27 @@ TEST_F(RockGameTest, ATreeBuysAndMinesItselfAndAFreeSkipEndsItsTimerOnATap) {
     EXPECT_EQ(tree->RewardsToSpawn().size(), 1u);
     EXPECT_EQ(tree->RewardTimer(), nullptr) << "no timer runs for it";
     EXPECT_EQ(workerOnly, (std::vector<std::pair<int, int>>{{42, kTree}}));
-    *callback = nullptr;
+
+    // The tree's view shows that worker for a second, then lets it go: it plays "Disappear" off
+    // the view, where the view's going cannot take it, and is destroyed 2.5 s later.
+    MapObjectView* view = game->Get<IGameManager>()->GetMapObjectView(tree);
+    ASSERT_NE(view, nullptr);
+    auto* worker = view->GetViewComponent<AnimationWorkerTweetiComponent>();
+    ASSERT_NE(worker, nullptr) << "the tree's view carries the worker";
+    const engine::ObjectRef<engine::GameObject> shown(worker->Instance());
+    ASSERT_TRUE(shown) << game->LogText();
+    EXPECT_EQ(shown->Parent(), &view->GetGameObject());
+    ASSERT_NE(worker->InstanceAnimator(), nullptr);
+    EXPECT_FALSE(worker->InstanceAnimator()->GetBool(AnimationWorkerTweetiComponent::Disappear));
+    const auto since = [&] { return game->Engine().Time().time - workerShownAt; };
+    ASSERT_TRUE(game->RunUntil([&] { return !worker->IsFocusing(); }, 600));
+    EXPECT_NEAR(since(), 1.0, 0.05) << "shown for a second";
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(worker->InstanceAnimator()->GetBool(AnimationWorkerTweetiComponent::Disappear));
+    EXPECT_NE(shown->Parent(), &view->GetGameObject()) << "detached from the view";
+    ASSERT_TRUE(game->RunUntil([&] { return !shown; }, 600));
+    EXPECT_NEAR(since(), 3.5, 0.05) << "destroyed 2.5 s after it began to go";
+    EXPECT_EQ(worker->Instance(), nullptr);
 }
 
 // A draw that yields nothing (every reward beyond the player's level) hands the price back and

@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "city/map/TimerService.h"
@@ -248,6 +249,31 @@ TEST_F(TimerServiceGameTest, AWorkerBoundTimerGivesBackOneWorkerHoweverItEnds) {
     timers->RemoveTimer(TimerType::MergeTimer, 600, false);
     EXPECT_EQ(resources->AvailableWorkers(), resources->MaxWorkers())
         << "a worker past the maximum came back";
+}
+
+// The service tells every listener of each timer it starts, once, with its configuration and map
+// id, and of each removal by map id.
+TEST_F(TimerServiceGameTest, ListenersHearEachStartOnceAndEachRemoval) {
+    std::vector<std::pair<int, int>> started;
+    std::vector<int> removed;
+    std::vector<int> alsoRemoved;
+    const signals::ScopedConnection onStart = timers->NewTimerStarted()->AddListener(
+        [&started](const TimersData& data, const std::shared_ptr<ITimer>& timer, int mapId) {
+            EXPECT_NE(timer, nullptr);
+            started.emplace_back(data.Id, mapId);
+        });
+    const signals::ScopedConnection onRemoval =
+        timers->TimerRemoved()->AddListener([&removed](int mapId) { removed.push_back(mapId); });
+    const signals::ScopedConnection onRemovalToo =
+        timers->TimerRemoved()->AddListener([&alsoRemoved](int mapId) { alsoRemoved.push_back(mapId); });
+
+    ASSERT_NE(timers->GetTimer(TimerType::MergeTimer, 2, 700, 1), nullptr);
+    ASSERT_NE(timers->GetTimer(TimerType::MergeTimer, 2, 700, 1), nullptr);
+    EXPECT_EQ(started, (std::vector<std::pair<int, int>>{{kWorkerTimer, 700}})) << "the second is the same";
+    timers->RemoveTimer(TimerType::MergeTimer, 700, false);
+    timers->RemoveTimer(TimerType::MergeTimer, 700, false);
+    EXPECT_EQ(removed, std::vector<int>{700}) << "once: the second finds none";
+    EXPECT_EQ(alsoRemoved, removed);
 }
 
 // Starts, skips and finishes go to the server under the timer's configuration and map id; a skip

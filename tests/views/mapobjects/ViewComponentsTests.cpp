@@ -14,6 +14,7 @@
 #include "views/mapobjects/MapObjectViewComponent.h"
 #include "views/mapobjects/ViewComponentNames.h"
 #include "views/mapobjects/ViewTestFixture.h"
+#include "views/mapobjects/components/AnimationWorkerTweetiComponent.h"
 #include "views/mapobjects/components/BlockByPathComponent.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/components/BuildingPlacementLockerComponent.h"
@@ -188,7 +189,7 @@ TEST_F(ViewComponentsTest, NamesWithoutABindingAreSkippedAndOnlyAnUnboundClassIs
     EXPECT_NE(second.DragComponent(), nullptr);
 
     const MapObjectView& dwelling = MakeView<testing::TestDwellingView>("Dwelling");
-    ASSERT_EQ(dwelling.Components().size(), 14u);
+    ASSERT_EQ(dwelling.Components().size(), 15u);
     EXPECT_EQ(dwelling.Components()[2].type, std::type_index(typeid(MapObjectStaticAnimations)));
     EXPECT_EQ(dwelling.Components()[3].type, std::type_index(typeid(MapObjectProgressBarComponent)));
     EXPECT_EQ(dwelling.Components()[4].type, std::type_index(typeid(MapObjectsVFXComponent)));
@@ -200,7 +201,8 @@ TEST_F(ViewComponentsTest, NamesWithoutABindingAreSkippedAndOnlyAnUnboundClassIs
     EXPECT_EQ(dwelling.Components()[10].type, std::type_index(typeid(NewConstructionComponent)));
     EXPECT_EQ(dwelling.Components()[11].type, std::type_index(typeid(BuildingPlacementLockerComponent)));
     EXPECT_EQ(dwelling.Components()[12].type, std::type_index(typeid(HintFocusComponent)));
-    EXPECT_EQ(dwelling.Components()[13].type, std::type_index(typeid(BlockByPathComponent)));
+    EXPECT_EQ(dwelling.Components()[13].type, std::type_index(typeid(AnimationWorkerTweetiComponent)));
+    EXPECT_EQ(dwelling.Components()[14].type, std::type_index(typeid(BlockByPathComponent)));
 }
 
 // A name listed twice gives one instance and one error; a name outside the table is an error and

@@ -613,8 +613,8 @@ void RockBuilding::EnableTimedReward() {
         if (config.has_value() && config->Duration < 1 && config->NeedWorker) {
             auto* timers = Service<ITimerService>();
             auto* workerOnly = timers != nullptr ? timers->TimerWithOnlyWorkerStarted() : nullptr;
-            if (workerOnly != nullptr && *workerOnly) {
-                (*workerOnly)(*config, MapIdValue());
+            if (workerOnly != nullptr) {
+                workerOnly->Dispatch(*config, MapIdValue());
             }
         }
         return;

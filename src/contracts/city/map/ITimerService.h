@@ -5,9 +5,11 @@
 
 #include "contracts/city/map/TimerType.h"
 #include "contracts/city/map/TimersData.h"
+#include "platform/signals/Signal.h"
 
 namespace fd {
 
+class IMapObject;
 class ITimer;
 
 // The game action timers that run on the server's clock, keyed by kind and the id of what they
@@ -20,10 +22,14 @@ public:
     ITimerService& operator=(const ITimerService&) = delete;
     virtual ~ITimerService() = default;
 
-    // Told of a timed action whose configuration needs a worker but runs no time (its duration is
-    // below a second): the configuration and the map id it ran for. Whoever shows the workers at
-    // work sets it; the owner of such an action invokes it, the service only keeps it.
-    using TimerWithOnlyWorkerCallback = std::function<void(const TimersData&, int)>;
+    // A timer was started and registered: its configuration, the timer and the map id it runs for.
+    using NewTimerStartedEvent = signals::Signal<const TimersData&, const std::shared_ptr<ITimer>&, int>;
+    // A timed action whose configuration needs a worker but runs no time (its duration is below a
+    // second): the configuration and the map id it ran for. The owner of such an action dispatches
+    // it; the service only keeps the event for those who show the workers at work.
+    using TimerWithOnlyWorkerEvent = signals::Signal<const TimersData&, int>;
+    // A registered timer was removed (cancelled, handed to its owner or forgotten): its map id.
+    using TimerRemovedEvent = signals::Signal<int>;
 
     // The registered timer of that kind and id, or a new one made from the matching configuration
     // (not announced to the server); null when no configuration matches.
@@ -71,8 +77,15 @@ public:
     // Answered by the timer service of the running game; the default (none removed) serves the
     // doubles that do not ask it.
     virtual bool IsActiveTimerRemoved(TimerType /*type*/, int /*mapId*/) const { return false; }
-    // The callback for actions that only occupy a worker; null for the doubles that keep none.
-    virtual TimerWithOnlyWorkerCallback* TimerWithOnlyWorkerStarted() { return nullptr; }
+    // The configuration of the object's running timer when that timer occupies a worker: the
+    // object's timer kind and keys (merge, locked sector, or upgrade of a ruin, dwelling or
+    // repairable building) have a configuration that needs a worker and a registered timer with
+    // time left. Null otherwise, and for the doubles that keep no timers.
+    virtual const TimersData* RunningWorkerTimer(const IMapObject& /*model*/) { return nullptr; }
+    // The service's events; null for the doubles that keep none.
+    virtual NewTimerStartedEvent* NewTimerStarted() { return nullptr; }
+    virtual TimerWithOnlyWorkerEvent* TimerWithOnlyWorkerStarted() { return nullptr; }
+    virtual TimerRemovedEvent* TimerRemoved() { return nullptr; }
 };
 
 }  // namespace fd
