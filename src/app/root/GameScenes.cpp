@@ -272,6 +272,7 @@ constexpr float kGroundHalfSide = 2000.0f;
 // of the maps (the art's own map comes with the assets).
 constexpr engine::Color kGroundAreaColor{0.45f, 0.4f, 0.3f, 1.0f};
 constexpr engine::Color kWaterAreaColor{0.2f, 0.4f, 0.8f, 1.0f};
+constexpr engine::Color kCloudsColor{0.95f, 0.97f, 1.0f, 1.0f};
 
 // What a tap on the ground plane shows (its terrain effects), and the environment's shader values.
 void BuildGroundInteractor(engine::GameObject& ground) {
@@ -285,6 +286,20 @@ void BuildGroundInteractor(engine::GameObject& ground) {
     areas->SetPixel(1, 1, kGroundAreaColor);
     interactor._texture = std::move(areas);
     interactor._config = {{kGroundAreaColor, AreaType::Ground}, {kWaterAreaColor, AreaType::Water}};
+    // The clouds over the locked land: a white texture turning slowly, as the art's scene sets it.
+    auto& environment = ground.AddComponent<EnvironmentMatsInitializer>();
+    auto clouds = std::make_shared<engine::RuntimeTexture>(1, 1, engine::TextureFormat::RGBA32);
+    clouds->SetPixel(0, 0, engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    environment._cloudsTexture = std::move(clouds);
+    environment._cloudsColor = kCloudsColor;
+    environment._cloudUvX = 1.0f;
+    environment._cloudUvY = 1.0f;
+    environment._twinkleIntensity = 0.2f;
+    environment._twinkleScale = 1.0f;
+    environment._twinkleSpeed = 0.5f;
+    environment._wiggleScale = 1.0f;
+    environment._wiggleIntensity = 0.1f;
+    environment._cloudsSpeed = 1.0f;
     ground.AddComponent<CloudsSpeedSender>();
     ground.AddComponent<ShaderVariantsWarmer>();
 }

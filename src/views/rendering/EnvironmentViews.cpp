@@ -29,6 +29,22 @@ void CloudsSpeedSender::Inject(ioc::Injector& in) {
     in(jTweener);
 }
 
+void EnvironmentMatsInitializer::Awake() {
+    engine::Shader::SetGlobalTexture(kCloudsTex, _cloudsTexture);
+    engine::Shader::SetGlobalColor(kCloudsCol, _cloudsColor);
+    engine::Shader::SetGlobalFloat(kCloudUvX, _cloudUvX);
+    engine::Shader::SetGlobalFloat(kCloudUvY, _cloudUvY);
+    engine::Shader::SetGlobalFloat(kCloudsTwinkleIntensity, _twinkleIntensity);
+    engine::Shader::SetGlobalFloat(kCloudsTwinkleScale, _twinkleScale);
+    engine::Shader::SetGlobalFloat(kCloudsTwinkleSpeed, _twinkleSpeed);
+    engine::Shader::SetGlobalFloat(kCloudsWiggleScale, _wiggleScale);
+    engine::Shader::SetGlobalFloat(kCloudsWiggleIntensity, _wiggleIntensity);
+    engine::Shader::SetGlobalFloat(kCloudsSpeed, _cloudsSpeed);
+    engine::Shader::SetGlobalFloat(kTurnX, _worldX);
+    engine::Shader::SetGlobalFloat(kTurnY, _worldY);
+    engine::Shader::SetGlobalFloat(kTurnZ, _worldZ);
+}
+
 void CloudsSpeedSender::SetSpeed(float value) {
     engine::Shader::SetGlobalFloat(kOffsetProgress, value);
 }

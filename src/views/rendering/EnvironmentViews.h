@@ -24,6 +24,42 @@ class IMapObjectEffect;
 class ISoundManager;
 class IWorldSpaceCanvas;
 
+// Writes the cloud and world-turn values that the environment shaders read globally, once, when its
+// scene object is made: the thirteen values below, in their order. Main thread only.
+class EnvironmentMatsInitializer final : public engine::CloneableComponent<EnvironmentMatsInitializer> {
+public:
+    static constexpr const char* kCloudsTex = "_CloudsTex";
+    static constexpr const char* kCloudsCol = "_CloudsCol";
+    static constexpr const char* kCloudUvX = "_CloudUvX";
+    static constexpr const char* kCloudUvY = "_CloudUvY";
+    static constexpr const char* kCloudsTwinkleIntensity = "_CloudsTwinkleIntensity";
+    static constexpr const char* kCloudsTwinkleScale = "_CloudsTwinkleScale";
+    static constexpr const char* kCloudsTwinkleSpeed = "_CloudsTwinkleSpeed";
+    static constexpr const char* kCloudsWiggleScale = "_CloudsWiggleScale";
+    static constexpr const char* kCloudsWiggleIntensity = "_CloudsWiggleIntensity";
+    static constexpr const char* kCloudsSpeed = "_CloudsSpeed";
+    static constexpr const char* kTurnX = "_TurnX";
+    static constexpr const char* kTurnY = "_TurnY";
+    static constexpr const char* kTurnZ = "_TurnZ";
+
+    engine::TexturePtr _cloudsTexture;
+    engine::Color _cloudsColor{1.0f, 1.0f, 1.0f, 1.0f};
+    float _cloudUvX = 0.0f;
+    float _cloudUvY = 0.0f;
+    float _twinkleIntensity = 0.0f;
+    float _twinkleScale = 0.0f;
+    float _twinkleSpeed = 0.0f;
+    float _wiggleScale = 0.0f;
+    float _wiggleIntensity = 0.0f;
+    float _cloudsSpeed = 0.0f;
+    float _worldX = 0.0f;
+    float _worldY = 0.0f;
+    float _worldZ = 0.0f;
+
+protected:
+    void Awake() override;
+};
+
 // Drives the clouds' global offset ("_OffsetProgress") from 0 to -1 over the tween's duration, over
 // and over, for as long as its scene object lives; the application's quit writes 0. Main thread only.
 class CloudsSpeedSender final : public engine::CloneableComponent<CloudsSpeedSender, ioc::View> {

@@ -62,6 +62,29 @@ TEST(ViewSettingsGameTest, TheGameWritesTheShaderGlobalsFromTheShippedViewSettin
     EXPECT_EQ(shaders.GetFloat("_CameraMinZoom"), 14.0f);
     EXPECT_FALSE(game.Logged("no map object view settings"));
 
+    // The ground's environment values: the thirteen, in their order, once the scene is made.
+    const char* const environment[] = {"_CloudsTex",
+                                       "_CloudsCol",
+                                       "_CloudUvX",
+                                       "_CloudUvY",
+                                       "_CloudsTwinkleIntensity",
+                                       "_CloudsTwinkleScale",
+                                       "_CloudsTwinkleSpeed",
+                                       "_CloudsWiggleScale",
+                                       "_CloudsWiggleIntensity",
+                                       "_CloudsSpeed",
+                                       "_TurnX",
+                                       "_TurnY",
+                                       "_TurnZ"};
+    for (std::size_t i = 1; i < std::size(environment); ++i) {
+        ASSERT_NE(place(environment[i]), names.end()) << environment[i];
+        EXPECT_EQ(place(environment[i]) - place(environment[i - 1]), 1) << environment[i] << " follows";
+    }
+    EXPECT_TRUE(shaders.HasTexture("_CloudsTex"));
+    EXPECT_NE(shaders.GetTexture("_CloudsTex"), nullptr);
+    EXPECT_TRUE(shaders.HasColor("_CloudsCol"));
+    EXPECT_FLOAT_EQ(shaders.GetColor("_CloudsCol").a, 1.0f);
+
     EXPECT_FALSE(game.Logged("without an engine"));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/ShaderGlobals.h"
+#include "platform/engine/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,29 @@ TEST(ShaderGlobalsTest, ValuesAreKeptByNameAndReadInTheOrderOfTheirLastWrite) {
     EXPECT_EQ(engine.Shaders().GetFloat("_CameraMaxZoom"), 8.0f);
     EXPECT_EQ(engine.Shaders().NamesByLastWrite(),
               (std::vector<std::string>{"_MainTexBias", "_CameraMinZoom", "_CameraMaxZoom"}));
+}
+
+// Colours and textures are kept beside the floats, in the same order of writes; a name holds the
+// kind last written to it.
+TEST(ShaderGlobalsTest, ColoursAndTexturesShareTheOrderAndANameHoldsItsLastKind) {
+    Engine engine;
+    const auto texture = std::make_shared<RuntimeTexture>(1, 1, TextureFormat::RGBA32);
+    Shader::SetGlobalTexture("_CloudsTex", texture);
+    Shader::SetGlobalColor("_CloudsCol", {0.5f, 0.5f, 1.0f, 1.0f});
+    Shader::SetGlobalFloat("_CloudUvX", 2.0f);
+    const ShaderGlobals& globals = engine.Shaders();
+    EXPECT_EQ(globals.GetTexture("_CloudsTex"), texture);
+    EXPECT_EQ(globals.GetColor("_CloudsCol"), (Color{0.5f, 0.5f, 1.0f, 1.0f}));
+    EXPECT_EQ(globals.NamesByLastWrite(),
+              (std::vector<std::string>{"_CloudsTex", "_CloudsCol", "_CloudUvX"}));
+    EXPECT_FALSE(globals.HasFloat("_CloudsCol"));
+    EXPECT_EQ(globals.GetFloat("_CloudsCol"), 0.0f) << "a colour is no float";
+
+    Shader::SetGlobalFloat("_CloudsTex", 1.0f);
+    EXPECT_TRUE(globals.HasFloat("_CloudsTex"));
+    EXPECT_FALSE(globals.HasTexture("_CloudsTex"));
+    EXPECT_EQ(globals.GetTexture("_CloudsTex"), nullptr) << "the float replaced the texture";
+    EXPECT_EQ(globals.NamesByLastWrite().back(), "_CloudsTex");
 }
 
 }  // namespace material_tests

@@ -51,10 +51,9 @@ void MapObjectAnimatorTweetiComponent::InitializeComponent(MapObjectView& target
             }
         }
         if (auto* started = jTimerService->NewTimerStarted()) {
-            m_listeners += started->AddListener(
-                [this](const TimersData& data, const std::shared_ptr<ITimer>& /*timer*/, int mapId) {
-                    OnNewTimerStarted(data, mapId);
-                });
+            m_listeners +=
+                started->AddListener([this](const TimersData& data, const std::shared_ptr<ITimer>& /*timer*/,
+                                            int mapId) { OnNewTimerStarted(data, mapId); });
         }
         if (auto* workerOnly = jTimerService->TimerWithOnlyWorkerStarted()) {
             m_listeners += workerOnly->AddListener(
