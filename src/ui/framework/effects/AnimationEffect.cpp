@@ -1,6 +1,7 @@
 #include "ui/framework/effects/AnimationEffect.h"
 
 #include "platform/engine/Animation.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/CloneMap.h"
 
 namespace fd {
@@ -96,6 +97,43 @@ void AnimationEffect::OnReverseAnimationEnd() {
     if (float speed = 0.0f; ClipSpeed(speed) && speed < 0.0f) {
         Stop();
     }
+}
+
+void TriggerAnimationEffect::OnCloned(const engine::CloneMap& clones) {
+    BaseSpecialEffect::OnCloned(clones);
+    Animator = clones.Remap(Animator);
+}
+
+void TriggerAnimationEffect::Begin(const std::string& trigger, bool reverse) {
+    engine::Animator* animator = Animator.Get();
+    if (animator == nullptr) {
+        WarnOnce("TriggerAnimationEffect has no animator");
+    } else {
+        animator->SetTrigger(trigger);
+    }
+    if (reverse) {
+        BaseSpecialEffect::PlayReverse();
+    } else {
+        BaseSpecialEffect::Play();
+    }
+    if (animator == nullptr && IsPlaying()) {
+        Stop();
+    }
+}
+
+void TriggerAnimationEffect::Play() {
+    Begin(PlayTrigger, false);
+}
+
+void TriggerAnimationEffect::PlayReverse() {
+    Begin(ReversePlayTrigger, true);
+}
+
+void TriggerAnimationEffect::Stop() {
+    if (engine::Animator* animator = Animator.Get()) {
+        animator->SetTrigger(StopAnims);
+    }
+    BaseSpecialEffect::Stop();
 }
 
 }  // namespace fd

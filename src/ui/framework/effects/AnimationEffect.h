@@ -9,7 +9,8 @@
 
 namespace fd::engine {
 class Animation;
-}
+class Animator;
+}  // namespace fd::engine
 
 namespace fd {
 
@@ -58,6 +59,39 @@ private:
     bool ClipSpeed(float& speed) const;
 
     signals::ScopedConnection m_events;
+};
+
+// Drives an animation state machine by triggers: Play sets PlayTrigger, PlayReverse sets
+// ReversePlayTrigger, Stop sets the trigger StopAnims. It never ends by itself: its users call Stop
+// or Cancel. Without its state machine (logged once) a play ends inside the call. Copies keep the
+// fields (the state machine remapped into a cloned tree).
+class TriggerAnimationEffect final
+    : public engine::CloneableComponent<TriggerAnimationEffect, BaseSpecialEffect> {
+public:
+    static constexpr const char* StopAnims = "Stop";
+
+    TriggerAnimationEffect() = default;
+    TriggerAnimationEffect(const TriggerAnimationEffect& other)
+        : CloneableComponent(other),
+          Animator(other.Animator),
+          PlayTrigger(other.PlayTrigger),
+          ReversePlayTrigger(other.ReversePlayTrigger) {}
+    TriggerAnimationEffect& operator=(const TriggerAnimationEffect&) = delete;
+
+    engine::ObjectRef<engine::Animator> Animator;
+    std::string PlayTrigger;
+    std::string ReversePlayTrigger;
+
+    void Play() override;
+    void PlayReverse() override;
+    void Stop() override;
+
+protected:
+    void OnCloned(const engine::CloneMap& clones) override;
+
+private:
+    // Plays (backwards with `reverse`) after setting `trigger`; ends at once without a state machine.
+    void Begin(const std::string& trigger, bool reverse);
 };
 
 }  // namespace fd

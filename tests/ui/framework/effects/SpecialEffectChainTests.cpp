@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -214,6 +216,70 @@ TEST_F(SpecialEffectChainTest, AnEmptySubEffectEntryIsSkippedWithOneWarning) {
                     line.find("Panel") != std::string::npos;
     }
     EXPECT_EQ(warnings, 1);
+}
+
+// An effect without what it moves ends each play inside the call, forwards and backwards, and says
+// so once, naming its object; a scale of no play time ends on its next frame at its full scale.
+TEST_F(SpecialEffectChainTest, AnEffectMissingWhatItMovesEndsInsidePlayWithOneWarning) {
+    tween::Tweener tweener{engine};
+    struct Case {
+        const char* name;
+        std::function<BaseSpecialEffect&(engine::GameObject&)> make;
+    };
+    const Case cases[] = {
+        {"ScaleWithoutTarget",
+         [](engine::GameObject& o) -> BaseSpecialEffect& {
+             return o.AddComponent<SceneObjectScaleEffect>();
+         }},
+        {"ScaleWithADestroyedTarget",
+         [this](engine::GameObject& o) -> BaseSpecialEffect& {
+             engine::GameObject& gone = Object("Gone");
+             auto& scale = o.AddComponent<SceneObjectScaleEffect>();
+             scale.SetTarget(&gone);
+             engine::DestroyImmediate(&gone);
+             return scale;
+         }},
+        {"FadeWithoutCanvasGroup",
+         [&tweener](engine::GameObject& o) -> BaseSpecialEffect& {
+             auto& fade = o.AddComponent<FadeCanvasGroupEffect>();
+             fade.ProvideTweener(&tweener);
+             return fade;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::ScopedLogCapture log;
+        engine::GameObject& owner = Object(c.name);
+        BaseSpecialEffect& effect = c.make(owner);
+        EffectJournal heard;
+        heard.Watch(effect, "effect");
+        effect.Play();
+        EXPECT_FALSE(effect.IsPlaying());
+        effect.PlayReverse();
+        EXPECT_FALSE(effect.IsPlaying());
+        EXPECT_EQ(heard.lines, (std::vector<std::string>{"effect started", "effect stopped", "effect started",
+                                                         "effect stopped"}));
+        int warnings = 0;
+        for (const std::string& line : log.PlainMessages()) {
+            warnings += line.find(c.name) != std::string::npos;
+        }
+        EXPECT_EQ(warnings, 1);
+    }
+
+    engine::GameObject& panel = Object("Panel");
+    auto& scale = panel.AddComponent<SceneObjectScaleEffect>();
+    scale.SetTarget(&panel);
+    scale.AnimationPlayTime = 0.0f;
+    journal.Watch(scale, "scale");
+    for (bool reverse : {false, true}) {
+        reverse ? scale.PlayReverse() : scale.Play();
+        Frames(1);
+        EXPECT_FALSE(scale.IsPlaying());
+        const engine::Vector3 size = panel.GetTransform().LocalScale();
+        EXPECT_FALSE(std::isnan(size.x) || std::isnan(size.y) || std::isnan(size.z));
+        EXPECT_FLOAT_EQ(size.x, 1.0f);
+    }
+    EXPECT_EQ(journal.Count("scale stopped"), 2);
 }
 
 TEST_F(SpecialEffectChainTest, AFadeWhoseTweenIsKilledFromOutsideIsCanceled) {
