@@ -200,6 +200,28 @@ TEST_F(SpecialEffectChainTest, ADestroyedEffectEndsItsPlayAndItsParentCountsItAs
     }
 }
 
+// A parent whose object goes while it plays ends with its cancel, once, and cancels its
+// sub-effects; what it listened to reaches it no more.
+TEST_F(SpecialEffectChainTest, ADestroyedParentIsCanceledOnceAndTakesItsSubEffectsWithIt) {
+    engine::GameObject& panel = Object("Panel");
+    auto& wait = Object("Wait").AddComponent<WaitForSecondsEffect>();
+    auto& hide = panel.AddComponent<UIPanelHideEffect>();
+    hide.AddSubEffect(wait);
+    journal.Watch(hide, "hide");
+    journal.Watch(wait, "wait");
+    hide.Play();
+    Frames(1);
+    engine::Destroy(&panel);
+    Frames(1);
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"hide started", "wait started", "hide canceled", "wait canceled"}));
+    EXPECT_FALSE(wait.IsPlaying());
+    wait.Play();
+    Frames(10);
+    EXPECT_EQ(journal.Count("wait stopped"), 1) << "a later play of the sub-effect ends alone";
+    EXPECT_EQ(journal.Count("hide canceled"), 1);
+}
+
 TEST_F(SpecialEffectChainTest, AnEmptySubEffectEntryIsSkippedWithOneWarning) {
     engine::ScopedLogCapture log;
     engine::GameObject& panel = Object("Panel");
