@@ -175,6 +175,8 @@ void FadeAlphaEffect::Update() {
                 m_warnedMissingImage = true;
                 FD_LOG_WARNING(LoggingChannel::Debug, "FadeAlphaEffect Target Image is Null!");
             }
+            // Nothing is left of it to fade in: it counts as arrived, so the play can still end.
+            ++arrived;
             continue;
         }
         if (live->GetColor().a > 0.98f) {

@@ -55,8 +55,8 @@ private:
 
 // Fades the maskable graphics under TargetsToActivate in and those under TargetsToDeactivate out
 // along FadeCurve of (game time since play + the frame's duration) × Speed, and stops when every one
-// has arrived (counted against the number of targets). A vanished graphic to activate is skipped
-// with the warning "FadeAlphaEffect Target Image is Null!" (Debug, once); a vanished graphic to
+// has arrived (counted against the number of targets). A vanished graphic to activate counts as
+// arrived, with the warning "FadeAlphaEffect Target Image is Null!" (Debug, once); a vanished graphic to
 // deactivate cancels the effect after the engine warning "Something wrong. target is null". In Loop
 // mode it starts over instead of stopping. On Stop, SetToNonOpacityAfterEffectEnds makes every
 // graphic opaque and TurnOffDeactivatedObjects switches off those that faded out.

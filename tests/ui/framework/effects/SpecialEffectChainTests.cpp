@@ -354,5 +354,27 @@ TEST_F(SpecialEffectChainTest,
     EXPECT_TRUE(warned);
 }
 
+// A graphic to fade in that goes while the fade runs counts as arrived: the fade ends once the
+// others have faded in, instead of waiting for it for ever.
+TEST_F(SpecialEffectChainTest, AFadeInWhoseGraphicVanishesStillEndsWhenTheOthersHaveArrived) {
+    engine::GameObject& kept = Object("Kept");
+    auto& keptImage = kept.AddComponent<ui::Image>();
+    engine::GameObject& lost = Object("Lost");
+    lost.AddComponent<ui::Image>();
+    auto& fade = Object("Fader").AddComponent<FadeAlphaEffect>();
+    fade.TargetsToActivate.emplace_back(&kept);
+    fade.TargetsToActivate.emplace_back(&lost);
+    fade.ForceFadeIn = true;
+    fade.Speed = 2.0f;
+    journal.Watch(fade, "fade");
+    fade.Play();
+    Frames(2);
+    EXPECT_LT(keptImage.GetColor().a, 0.5f) << "fading in";
+    engine::Destroy(&lost);
+    Frames(20);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"fade started", "fade stopped"}));
+    EXPECT_FLOAT_EQ(keptImage.GetColor().a, 1.0f);
+}
+
 }  // namespace effect_chain_tests
 }  // namespace fd::test
