@@ -376,5 +376,36 @@ TEST_F(SpecialEffectChainTest, AFadeInWhoseGraphicVanishesStillEndsWhenTheOthers
     EXPECT_FLOAT_EQ(keptImage.GetColor().a, 1.0f);
 }
 
+// Targets that give nothing to fade (an empty entry, a target gone before the play, one without
+// graphics) count as arrived: the fade ends with the graphics it has, said once.
+TEST_F(SpecialEffectChainTest, AFadeOverTargetsWithoutGraphicsEndsWithTheOthers) {
+    engine::ScopedLogCapture log;
+    engine::GameObject& shown = Object("Shown");
+    auto& image = shown.AddComponent<ui::Image>();
+    engine::GameObject& gone = Object("Gone");
+    engine::GameObject& bare = Object("Bare");
+    auto& fade = Object("Fader").AddComponent<FadeAlphaEffect>();
+    fade.TargetsToActivate.emplace_back(&shown);
+    fade.TargetsToActivate.emplace_back(&gone);
+    fade.TargetsToActivate.emplace_back();
+    fade.TargetsToDeactivate.emplace_back(&bare);
+    fade.ForceFadeIn = true;
+    fade.Speed = 2.0f;
+    engine::DestroyImmediate(&gone);
+    journal.Watch(fade, "fade");
+    for (int play = 0; play < 2; ++play) {
+        fade.Play();
+        Frames(20);
+        EXPECT_EQ(journal.Count("fade stopped"), play + 1);
+        EXPECT_FLOAT_EQ(image.GetColor().a, 1.0f);
+    }
+    int warnings = 0;
+    for (const std::string& line : log.PlainMessages()) {
+        warnings +=
+            line.find("without graphics") != std::string::npos && line.find("Fader") != std::string::npos;
+    }
+    EXPECT_EQ(warnings, 1);
+}
+
 }  // namespace effect_chain_tests
 }  // namespace fd::test
