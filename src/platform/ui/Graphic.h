@@ -68,7 +68,7 @@ public:
     // origin), or an empty rectangle at the origin without one.
     Rect GetPixelAdjustedRect() const;
     // Marks the mesh for a rebuild at the next canvas update (the end of the frame, through the
-    // graphic's canvas; a graphic under no canvas waits for Rebuild).
+    // graphic's canvas; a graphic under no canvas waits until it is moved under one, or for Rebuild).
     void SetVerticesDirty();
     bool IsVerticesDirty() const { return m_verticesDirty; }
     // Builds the mesh now when it is dirty.
