@@ -40,6 +40,7 @@ void AnimationEffect::Play() {
     if (animation == nullptr && IsPlaying()) {
         Stop();
     }
+    SetUpdateCalls(IsPlaying());
 }
 
 void AnimationEffect::PlayReverse() {
@@ -56,6 +57,22 @@ void AnimationEffect::PlayReverse() {
     if (animation == nullptr && IsPlaying()) {
         Stop();
     }
+    SetUpdateCalls(IsPlaying());
+}
+
+void AnimationEffect::Update() {
+    if (!IsPlaying()) {
+        SetUpdateCalls(false);
+        return;
+    }
+    const engine::Animation* animation = TargetAnimation.Get();
+    if (animation == nullptr) {
+        WarnOnce("AnimationEffect lost its clip player");
+        Cancel();
+    } else if (!animation->IsPlaying(TargetClip)) {
+        // Stopped or replaced by something else: its end event will not come.
+        Cancel();
+    }
 }
 
 void AnimationEffect::Stop() {
@@ -70,11 +87,13 @@ void AnimationEffect::Stop() {
         }
     }
     m_events.Disconnect();
+    SetUpdateCalls(false);
     BaseSpecialEffect::Stop();
 }
 
 void AnimationEffect::Cancel() {
     m_events.Disconnect();
+    SetUpdateCalls(false);
     BaseSpecialEffect::Cancel();
 }
 

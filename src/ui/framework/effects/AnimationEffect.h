@@ -18,20 +18,23 @@ namespace fd {
 // ReverseAnimation, else forwards from its start). The clip's events end it: "OnAnimationEnd"
 // stops it while the clip runs forwards, "OnReverseAnimationEnd" while it runs backwards. Stop
 // puts the clip at its end, stops every clip and then plays ControlClip when one is named. Without
-// its player or clip (logged once) a play ends inside the call. Copies keep the fields (the player
-// remapped into a cloned tree).
+// its player or clip (logged once) a play ends inside the call; a play whose player goes (logged
+// once) or whose clip is stopped by something else before its end event is cancelled. Copies keep
+// the fields (the player remapped into a cloned tree).
 class AnimationEffect final : public engine::CloneableComponent<AnimationEffect, BaseSpecialEffect> {
 public:
     static constexpr const char* kEndEvent = "OnAnimationEnd";
     static constexpr const char* kReverseEndEvent = "OnReverseAnimationEnd";
 
-    AnimationEffect() = default;
+    AnimationEffect() { SetUpdateCalls(false); }
     AnimationEffect(const AnimationEffect& other)
         : CloneableComponent(other),
           ReverseAnimation(other.ReverseAnimation),
           TargetAnimation(other.TargetAnimation),
           TargetClip(other.TargetClip),
-          ControlClip(other.ControlClip) {}
+          ControlClip(other.ControlClip) {
+        SetUpdateCalls(false);
+    }
     AnimationEffect& operator=(const AnimationEffect&) = delete;
 
     bool ReverseAnimation = true;
@@ -51,6 +54,8 @@ public:
 
 protected:
     void OnCloned(const engine::CloneMap& clones) override;
+    // While it plays: ends a play that its clip can no longer end.
+    void Update() override;
 
 private:
     // The player with its clip, listened to; null (logged once) when either is missing.

@@ -83,6 +83,31 @@ TEST_F(AnimationEffectTest, AMissingPlayerOrClipEndsThePlayAtOnce) {
     EXPECT_EQ(log.PlainMessages().size(), 1U);
 }
 
+// A play whose clip player goes, or whose clip something else stops, before the end event is
+// cancelled on the next frame, once; the player's loss is said once.
+TEST_F(AnimationEffectTest, APlayThatItsClipCanNoLongerEndIsCanceled) {
+    int cancels = 0;
+    signals::ScopedConnection canceled =
+        effect->EffectCanceled().AddListener([&](ISpecialEffect*) { ++cancels; });
+    effect->Play();
+    Run(2);
+    animation->Stop();
+    Run(2);
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_EQ(cancels, 1);
+
+    effect->PlayReverse();
+    Run(1);
+    EXPECT_TRUE(effect->IsPlaying());
+    engine::ScopedLogCapture log;
+    engine::Destroy(animation);
+    Run(3);
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_EQ(cancels, 2);
+    EXPECT_EQ(stops, 0);
+    EXPECT_EQ(log.PlainMessages().size(), 1U);
+}
+
 // A panel's state machine driven by an "Open" / "Close" trigger effect; the triggers are read back
 // from the animator (a trigger stays set until the machine consumes it).
 class TriggerAnimationEffectTest : public ::testing::Test {
