@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -37,6 +38,20 @@ void Graphic::SetVerticesDirty() {
     Canvas* canvas = GetCanvas();
     if (canvas != nullptr && (m_queuedIn.Get() != canvas || !canvas->UpdatesGraphics())) {
         canvas->QueueRebuild(*this);
+    } else if (canvas == nullptr && !m_awaitingCanvas.Watching()) {
+        m_awaitingCanvas.Start(GetGameObject().GetTransform().Changes(), &Graphic::OnMovedWhileAwaitingCanvas,
+                               this);
+    }
+}
+
+void Graphic::OnMovedWhileAwaitingCanvas(void* context) {
+    // Only queues: the watch itself stops at the next build.
+    auto& graphic = *static_cast<Graphic*>(context);
+    if (!graphic.m_verticesDirty || graphic.m_queuedIn.Get() != nullptr || !graphic.IsActiveAndEnabled()) {
+        return;
+    }
+    if (Canvas* canvas = graphic.GetCanvas()) {
+        canvas->QueueRebuild(graphic);
     }
 }
 
@@ -48,6 +63,7 @@ void Graphic::Rebuild() {
     if (!m_verticesDirty) {
         return;
     }
+    m_awaitingCanvas.Stop();
     m_verticesDirty = false;
     m_mesh.Clear();
     OnPopulateMesh(m_mesh);

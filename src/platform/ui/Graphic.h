@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/ChangeWatch.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
@@ -21,7 +22,8 @@ class RectTransform;
 // Its UI mesh (what a screen would draw) is built by the overridable OnPopulateMesh step: marking
 // the vertices dirty (SetVerticesDirty) has the graphic's canvas rebuild it at the end of the frame
 // (Canvas, "canvas update"), or Rebuild builds it now; a graphic that is not dirty is not rebuilt.
-// Switching a graphic on marks it.
+// Switching a graphic on marks it. A graphic marked under no canvas watches its transform until its
+// next build, so that moved under a canvas it is queued there.
 //
 // A graphic is hit by the event system when it is active and enabled, is a raycast target, lies
 // under an enabled Canvas whose GraphicRaycaster is enabled, has a RectTransform on its object that
@@ -66,7 +68,7 @@ public:
     // origin), or an empty rectangle at the origin without one.
     Rect GetPixelAdjustedRect() const;
     // Marks the mesh for a rebuild at the next canvas update (the end of the frame, through the
-    // graphic's canvas; a graphic under no canvas waits for Rebuild).
+    // graphic's canvas; a graphic under no canvas waits until it is moved under one, or for Rebuild).
     void SetVerticesDirty();
     bool IsVerticesDirty() const { return m_verticesDirty; }
     // Builds the mesh now when it is dirty.
@@ -107,6 +109,11 @@ private:
     bool m_verticesDirty = true;
     // The canvas whose list it waits in for its update; none when it waits in none.
     engine::ObjectRef<Canvas> m_queuedIn;
+    // While it is marked under no canvas: hears its transform (or a parent) move under another one.
+    engine::ChangeWatch m_awaitingCanvas;
+
+    // The transform notice of m_awaitingCanvas: queues the graphic with the canvas it now lies under.
+    static void OnMovedWhileAwaitingCanvas(void* graphic);
 
     friend class Canvas;
 };

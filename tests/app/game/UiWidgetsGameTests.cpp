@@ -275,7 +275,8 @@ TEST_F(UiWidgetsGameTest, TheShopPlaysItsWindowSoundsAsItsShowAndHideEnd) {
 }
 
 // The canvas update of the running game: with the shop shown, every shown image of the shop has
-// its mesh built by the frame's end, and an image's new sprite rebuilds its mesh once.
+// its mesh built by the frame's end, and an image's new sprite rebuilds its mesh once. Every shown
+// image under a canvas is built, those first switched on under none and moved under one later too.
 TEST_F(UiWidgetsGameTest, TheCanvasesBuildTheMeshesOfTheShownImages) {
     StartToGameReady();
     game->Get<ShowWindowSignal>()->Dispatch(typeid(IBuildingsShopPanelView), std::any());
@@ -296,6 +297,14 @@ TEST_F(UiWidgetsGameTest, TheCanvasesBuildTheMeshesOfTheShownImages) {
         }
     }
     ASSERT_GT(images.size(), 5U);
+    int underCanvases = 0;
+    for (ui::Image* shown : game->Engine().FindObjectsOfType<ui::Image>()) {
+        if (shown->IsActiveAndEnabled() && shown->GetCanvas() != nullptr) {
+            ++underCanvases;
+            EXPECT_FALSE(shown->IsVerticesDirty()) << shown->GetGameObject().Name();
+        }
+    }
+    EXPECT_GT(underCanvases, static_cast<int>(images.size()));
     ui::Image& image = *images.front();
     const int rebuilds = image.MeshRebuilds();
     image.SetSprite(ui::Sprite{"Pressed", 64.0f, 64.0f, {}});

@@ -60,6 +60,29 @@ TEST_F(UiMeshTest, TheCanvasRebuildsMarkedGraphicsAtTheEndOfTheFrame) {
     EXPECT_EQ(root.GetComponent<Canvas>()->WaitingRebuilds(), 0U);
 }
 
+// A graphic switched on under no canvas is built once it (or a parent of it) moves under one, by
+// that canvas at the end of the frame; moves after its build mark nothing.
+TEST_F(UiMeshTest, AGraphicMarkedUnderNoCanvasIsBuiltOnceMovedUnderOne) {
+    engine::GameObject& loose = engine.CreateGameObject("Loose");
+    Image& image = *MakeImage(loose, "Picture", {}, {40.0f, 20.0f}).GetComponent<Image>();
+    image.SetSprite(Square(10.0f));
+    engine.Tick(0.016f);
+    EXPECT_EQ(image.MeshRebuilds(), 0) << "no canvas builds it";
+    EXPECT_TRUE(image.IsVerticesDirty());
+
+    ASSERT_TRUE(loose.SetParent(&root));
+    engine.Tick(0.016f);
+    EXPECT_EQ(image.MeshRebuilds(), 1);
+    EXPECT_FALSE(image.IsVerticesDirty());
+    EXPECT_EQ(image.Mesh().CurrentVertCount(), 4);
+
+    loose.GetTransform().SetLocalPosition({5.0f, 5.0f, 0.0f});
+    ASSERT_TRUE(loose.SetParent(nullptr));
+    ASSERT_TRUE(loose.SetParent(&root));
+    engine.Tick(0.016f);
+    EXPECT_EQ(image.MeshRebuilds(), 1) << "an unmarked graphic is not rebuilt by moves";
+}
+
 // Positions and texture coordinates of the image types over a 200 x 100 rectangle (pivot at its
 // bottom-left corner).
 TEST_F(UiMeshTest, AnImageBuildsTheMeshOfItsType) {

@@ -1,6 +1,7 @@
 #include "ui/framework/effects/AnimationEffect.h"
 
 #include "platform/engine/Animation.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/CloneMap.h"
 
 namespace fd {
@@ -39,6 +40,7 @@ void AnimationEffect::Play() {
     if (animation == nullptr && IsPlaying()) {
         Stop();
     }
+    SetUpdateCalls(IsPlaying());
 }
 
 void AnimationEffect::PlayReverse() {
@@ -55,6 +57,22 @@ void AnimationEffect::PlayReverse() {
     if (animation == nullptr && IsPlaying()) {
         Stop();
     }
+    SetUpdateCalls(IsPlaying());
+}
+
+void AnimationEffect::Update() {
+    if (!IsPlaying()) {
+        SetUpdateCalls(false);
+        return;
+    }
+    const engine::Animation* animation = TargetAnimation.Get();
+    if (animation == nullptr) {
+        WarnOnce("AnimationEffect lost its clip player");
+        Cancel();
+    } else if (!animation->IsPlaying(TargetClip)) {
+        // Stopped or replaced by something else: its end event will not come.
+        Cancel();
+    }
 }
 
 void AnimationEffect::Stop() {
@@ -69,11 +87,13 @@ void AnimationEffect::Stop() {
         }
     }
     m_events.Disconnect();
+    SetUpdateCalls(false);
     BaseSpecialEffect::Stop();
 }
 
 void AnimationEffect::Cancel() {
     m_events.Disconnect();
+    SetUpdateCalls(false);
     BaseSpecialEffect::Cancel();
 }
 
@@ -96,6 +116,43 @@ void AnimationEffect::OnReverseAnimationEnd() {
     if (float speed = 0.0f; ClipSpeed(speed) && speed < 0.0f) {
         Stop();
     }
+}
+
+void TriggerAnimationEffect::OnCloned(const engine::CloneMap& clones) {
+    BaseSpecialEffect::OnCloned(clones);
+    Animator = clones.Remap(Animator);
+}
+
+void TriggerAnimationEffect::Begin(const std::string& trigger, bool reverse) {
+    engine::Animator* animator = Animator.Get();
+    if (animator == nullptr) {
+        WarnOnce("TriggerAnimationEffect has no animator");
+    } else {
+        animator->SetTrigger(trigger);
+    }
+    if (reverse) {
+        BaseSpecialEffect::PlayReverse();
+    } else {
+        BaseSpecialEffect::Play();
+    }
+    if (animator == nullptr && IsPlaying()) {
+        Stop();
+    }
+}
+
+void TriggerAnimationEffect::Play() {
+    Begin(PlayTrigger, false);
+}
+
+void TriggerAnimationEffect::PlayReverse() {
+    Begin(ReversePlayTrigger, true);
+}
+
+void TriggerAnimationEffect::Stop() {
+    if (engine::Animator* animator = Animator.Get()) {
+        animator->SetTrigger(StopAnims);
+    }
+    BaseSpecialEffect::Stop();
 }
 
 }  // namespace fd

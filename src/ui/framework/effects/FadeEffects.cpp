@@ -125,19 +125,22 @@ void FadeAlphaEffect::OnCloned(const engine::CloneMap& clones) {
     }
 }
 
-void FadeAlphaEffect::Collect(const std::vector<engine::ObjectRef<engine::GameObject>>& targets,
-                              GraphicList& into) {
+std::size_t FadeAlphaEffect::Collect(const std::vector<engine::ObjectRef<engine::GameObject>>& targets,
+                                     GraphicList& into) {
+    std::size_t empty = 0;
     for (const auto& target : targets) {
         engine::GameObject* live = target.Get();
-        if (live == nullptr) {
-            continue;
-        }
-        for (ui::Graphic* graphic : live->GetComponentsInChildren<ui::Graphic>()) {
-            if (graphic->IsMaskable()) {
-                into.emplace_back(graphic);
+        const std::size_t before = into.size();
+        if (live != nullptr) {
+            for (ui::Graphic* graphic : live->GetComponentsInChildren<ui::Graphic>()) {
+                if (graphic->IsMaskable()) {
+                    into.emplace_back(graphic);
+                }
             }
         }
+        empty += into.size() == before ? 1 : 0;
     }
+    return empty;
 }
 
 void FadeAlphaEffect::Play() {
@@ -148,8 +151,10 @@ void FadeAlphaEffect::Play() {
     m_startTime = effect_clock::GameTimeOf(*this);
     m_toActivate.clear();
     m_toDeactivate.clear();
-    Collect(TargetsToActivate, m_toActivate);
-    Collect(TargetsToDeactivate, m_toDeactivate);
+    m_emptyTargets = Collect(TargetsToActivate, m_toActivate) + Collect(TargetsToDeactivate, m_toDeactivate);
+    if (m_emptyTargets > 0) {
+        WarnOnce("FadeAlphaEffect has a target without graphics");
+    }
     for (const auto& graphic : m_toActivate) {
         ui::Graphic* live = graphic.Get();
         if (live != nullptr && (ForceFadeIn || !live->GetGameObject().ActiveInHierarchy())) {
@@ -167,7 +172,7 @@ void FadeAlphaEffect::Update() {
     const float frame = engine != nullptr ? engine->Time().deltaTime : 0.0f;
     const double elapsed = effect_clock::GameTimeOf(*this) - m_startTime + frame;
     const float c = std::clamp(FadeCurve.Evaluate(static_cast<float>(elapsed) * Speed), 0.0f, 1.0f);
-    std::size_t arrived = 0;
+    std::size_t arrived = m_emptyTargets;
     for (const auto& graphic : m_toActivate) {
         ui::Graphic* live = graphic.Get();
         if (live == nullptr) {
@@ -175,6 +180,8 @@ void FadeAlphaEffect::Update() {
                 m_warnedMissingImage = true;
                 FD_LOG_WARNING(LoggingChannel::Debug, "FadeAlphaEffect Target Image is Null!");
             }
+            // Nothing is left of it to fade in: it counts as arrived, so the play can still end.
+            ++arrived;
             continue;
         }
         if (live->GetColor().a > 0.98f) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/engine/Gradient.h"
@@ -55,8 +56,9 @@ private:
 
 // Fades the maskable graphics under TargetsToActivate in and those under TargetsToDeactivate out
 // along FadeCurve of (game time since play + the frame's duration) × Speed, and stops when every one
-// has arrived (counted against the number of targets). A vanished graphic to activate is skipped
-// with the warning "FadeAlphaEffect Target Image is Null!" (Debug, once); a vanished graphic to
+// has arrived (counted against the number of targets; a target missing at play or without graphics
+// counts as arrived, logged once). A vanished graphic to activate counts as
+// arrived, with the warning "FadeAlphaEffect Target Image is Null!" (Debug, once); a vanished graphic to
 // deactivate cancels the effect after the engine warning "Something wrong. target is null". In Loop
 // mode it starts over instead of stopping. On Stop, SetToNonOpacityAfterEffectEnds makes every
 // graphic opaque and TurnOffDeactivatedObjects switches off those that faded out.
@@ -83,11 +85,16 @@ protected:
 
 private:
     using GraphicList = std::vector<engine::ObjectRef<ui::Graphic>>;
-    static void Collect(const std::vector<engine::ObjectRef<engine::GameObject>>& targets, GraphicList& into);
+    // Adds the maskable graphics under `targets`; returns how many targets gave none (missing or
+    // without graphics).
+    static std::size_t Collect(const std::vector<engine::ObjectRef<engine::GameObject>>& targets,
+                               GraphicList& into);
 
     double m_startTime = 0.0;
     GraphicList m_toActivate;
     GraphicList m_toDeactivate;
+    // Targets of this play that gave no graphic: they count as arrived.
+    std::size_t m_emptyTargets = 0;
     bool m_warnedMissingImage = false;
 };
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/engine/Animation.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -79,6 +80,102 @@ TEST_F(AnimationEffectTest, AMissingPlayerOrClipEndsThePlayAtOnce) {
     effect->PlayReverse();
     EXPECT_FALSE(effect->IsPlaying());
     EXPECT_EQ(stops, 2);
+    EXPECT_EQ(log.PlainMessages().size(), 1U);
+}
+
+// A play whose clip player goes, or whose clip something else stops, before the end event is
+// cancelled on the next frame, once; the player's loss is said once.
+TEST_F(AnimationEffectTest, APlayThatItsClipCanNoLongerEndIsCanceled) {
+    int cancels = 0;
+    signals::ScopedConnection canceled =
+        effect->EffectCanceled().AddListener([&](ISpecialEffect*) { ++cancels; });
+    effect->Play();
+    Run(2);
+    animation->Stop();
+    Run(2);
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_EQ(cancels, 1);
+
+    effect->PlayReverse();
+    Run(1);
+    EXPECT_TRUE(effect->IsPlaying());
+    engine::ScopedLogCapture log;
+    engine::Destroy(animation);
+    Run(3);
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_EQ(cancels, 2);
+    EXPECT_EQ(stops, 0);
+    EXPECT_EQ(log.PlainMessages().size(), 1U);
+}
+
+// A panel's state machine driven by an "Open" / "Close" trigger effect; the triggers are read back
+// from the animator (a trigger stays set until the machine consumes it).
+class TriggerAnimationEffectTest : public ::testing::Test {
+protected:
+    TriggerAnimationEffectTest() {
+        engine::GameObject& object = engine.CreateGameObject("Panel");
+        animator = &object.AddComponent<engine::Animator>();
+        effect = &object.AddComponent<TriggerAnimationEffect>();
+        effect->Animator = animator;
+        effect->PlayTrigger = "Open";
+        effect->ReversePlayTrigger = "Close";
+        heard +=
+            effect->EffectStopped().AddListener([this](ISpecialEffect*) { lines.emplace_back("stopped"); });
+        heard +=
+            effect->EffectCanceled().AddListener([this](ISpecialEffect*) { lines.emplace_back("canceled"); });
+    }
+    void Consume() {
+        for (const char* trigger : {"Open", "Close", TriggerAnimationEffect::StopAnims}) {
+            animator->ResetTrigger(trigger);
+        }
+    }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            engine.Tick(0.1f);
+        }
+    }
+
+    engine::Engine engine;
+    engine::Animator* animator = nullptr;
+    TriggerAnimationEffect* effect = nullptr;
+    std::vector<std::string> lines;
+    signals::ConnectionGroup heard;
+};
+
+// Each play sets its trigger and runs until its user ends it: Stop sets "Stop" and ends the play
+// once, Cancel ends the next one with its cancel.
+TEST_F(TriggerAnimationEffectTest, ItSetsItsTriggersAndEndsOnlyWhenItsUserEndsIt) {
+    effect->Play();
+    EXPECT_TRUE(animator->GetBool("Open"));
+    EXPECT_FALSE(animator->GetBool("Close"));
+    Run(30);
+    EXPECT_TRUE(effect->IsPlaying()) << "it never ends by itself";
+    effect->Stop();
+    effect->Stop();
+    EXPECT_TRUE(animator->GetBool(TriggerAnimationEffect::StopAnims));
+    EXPECT_EQ(lines, (std::vector<std::string>{"stopped"}));
+
+    Consume();
+    effect->PlayReverse();
+    EXPECT_TRUE(animator->GetBool("Close"));
+    EXPECT_FALSE(animator->GetBool("Open"));
+    EXPECT_TRUE(effect->IsPlaying());
+    effect->Cancel();
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_EQ(lines, (std::vector<std::string>{"stopped", "canceled"}));
+}
+
+// Without its state machine, or with it destroyed, a play ends inside the call, said once.
+TEST_F(TriggerAnimationEffectTest, WithoutItsAnimatorAPlayEndsAtOnce) {
+    engine::ScopedLogCapture log;
+    engine::Destroy(animator);
+    engine.Tick(0.1f);
+    effect->Play();
+    EXPECT_FALSE(effect->IsPlaying());
+    effect->Animator = nullptr;
+    effect->PlayReverse();
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_EQ(lines, (std::vector<std::string>{"stopped", "stopped"}));
     EXPECT_EQ(log.PlainMessages().size(), 1U);
 }
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -198,6 +200,28 @@ TEST_F(SpecialEffectChainTest, ADestroyedEffectEndsItsPlayAndItsParentCountsItAs
     }
 }
 
+// A parent whose object goes while it plays ends with its cancel, once, and cancels its
+// sub-effects; what it listened to reaches it no more.
+TEST_F(SpecialEffectChainTest, ADestroyedParentIsCanceledOnceAndTakesItsSubEffectsWithIt) {
+    engine::GameObject& panel = Object("Panel");
+    auto& wait = Object("Wait").AddComponent<WaitForSecondsEffect>();
+    auto& hide = panel.AddComponent<UIPanelHideEffect>();
+    hide.AddSubEffect(wait);
+    journal.Watch(hide, "hide");
+    journal.Watch(wait, "wait");
+    hide.Play();
+    Frames(1);
+    engine::Destroy(&panel);
+    Frames(1);
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"hide started", "wait started", "hide canceled", "wait canceled"}));
+    EXPECT_FALSE(wait.IsPlaying());
+    wait.Play();
+    Frames(10);
+    EXPECT_EQ(journal.Count("wait stopped"), 1) << "a later play of the sub-effect ends alone";
+    EXPECT_EQ(journal.Count("hide canceled"), 1);
+}
+
 TEST_F(SpecialEffectChainTest, AnEmptySubEffectEntryIsSkippedWithOneWarning) {
     engine::ScopedLogCapture log;
     engine::GameObject& panel = Object("Panel");
@@ -214,6 +238,70 @@ TEST_F(SpecialEffectChainTest, AnEmptySubEffectEntryIsSkippedWithOneWarning) {
                     line.find("Panel") != std::string::npos;
     }
     EXPECT_EQ(warnings, 1);
+}
+
+// An effect without what it moves ends each play inside the call, forwards and backwards, and says
+// so once, naming its object; a scale of no play time ends on its next frame at its full scale.
+TEST_F(SpecialEffectChainTest, AnEffectMissingWhatItMovesEndsInsidePlayWithOneWarning) {
+    tween::Tweener tweener{engine};
+    struct Case {
+        const char* name;
+        std::function<BaseSpecialEffect&(engine::GameObject&)> make;
+    };
+    const Case cases[] = {
+        {"ScaleWithoutTarget",
+         [](engine::GameObject& o) -> BaseSpecialEffect& {
+             return o.AddComponent<SceneObjectScaleEffect>();
+         }},
+        {"ScaleWithADestroyedTarget",
+         [this](engine::GameObject& o) -> BaseSpecialEffect& {
+             engine::GameObject& gone = Object("Gone");
+             auto& scale = o.AddComponent<SceneObjectScaleEffect>();
+             scale.SetTarget(&gone);
+             engine::DestroyImmediate(&gone);
+             return scale;
+         }},
+        {"FadeWithoutCanvasGroup",
+         [&tweener](engine::GameObject& o) -> BaseSpecialEffect& {
+             auto& fade = o.AddComponent<FadeCanvasGroupEffect>();
+             fade.ProvideTweener(&tweener);
+             return fade;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::ScopedLogCapture log;
+        engine::GameObject& owner = Object(c.name);
+        BaseSpecialEffect& effect = c.make(owner);
+        EffectJournal heard;
+        heard.Watch(effect, "effect");
+        effect.Play();
+        EXPECT_FALSE(effect.IsPlaying());
+        effect.PlayReverse();
+        EXPECT_FALSE(effect.IsPlaying());
+        EXPECT_EQ(heard.lines, (std::vector<std::string>{"effect started", "effect stopped", "effect started",
+                                                         "effect stopped"}));
+        int warnings = 0;
+        for (const std::string& line : log.PlainMessages()) {
+            warnings += line.find(c.name) != std::string::npos;
+        }
+        EXPECT_EQ(warnings, 1);
+    }
+
+    engine::GameObject& panel = Object("Panel");
+    auto& scale = panel.AddComponent<SceneObjectScaleEffect>();
+    scale.SetTarget(&panel);
+    scale.AnimationPlayTime = 0.0f;
+    journal.Watch(scale, "scale");
+    for (bool reverse : {false, true}) {
+        reverse ? scale.PlayReverse() : scale.Play();
+        Frames(1);
+        EXPECT_FALSE(scale.IsPlaying());
+        const engine::Vector3 size = panel.GetTransform().LocalScale();
+        EXPECT_FALSE(std::isnan(size.x) || std::isnan(size.y) || std::isnan(size.z));
+        EXPECT_FLOAT_EQ(size.x, 1.0f);
+    }
+    EXPECT_EQ(journal.Count("scale stopped"), 2);
 }
 
 TEST_F(SpecialEffectChainTest, AFadeWhoseTweenIsKilledFromOutsideIsCanceled) {
@@ -264,6 +352,59 @@ TEST_F(SpecialEffectChainTest,
         warned = warned || line.find("Something wrong. target is null") != std::string::npos;
     }
     EXPECT_TRUE(warned);
+}
+
+// A graphic to fade in that goes while the fade runs counts as arrived: the fade ends once the
+// others have faded in, instead of waiting for it for ever.
+TEST_F(SpecialEffectChainTest, AFadeInWhoseGraphicVanishesStillEndsWhenTheOthersHaveArrived) {
+    engine::GameObject& kept = Object("Kept");
+    auto& keptImage = kept.AddComponent<ui::Image>();
+    engine::GameObject& lost = Object("Lost");
+    lost.AddComponent<ui::Image>();
+    auto& fade = Object("Fader").AddComponent<FadeAlphaEffect>();
+    fade.TargetsToActivate.emplace_back(&kept);
+    fade.TargetsToActivate.emplace_back(&lost);
+    fade.ForceFadeIn = true;
+    fade.Speed = 2.0f;
+    journal.Watch(fade, "fade");
+    fade.Play();
+    Frames(2);
+    EXPECT_LT(keptImage.GetColor().a, 0.5f) << "fading in";
+    engine::Destroy(&lost);
+    Frames(20);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"fade started", "fade stopped"}));
+    EXPECT_FLOAT_EQ(keptImage.GetColor().a, 1.0f);
+}
+
+// Targets that give nothing to fade (an empty entry, a target gone before the play, one without
+// graphics) count as arrived: the fade ends with the graphics it has, said once.
+TEST_F(SpecialEffectChainTest, AFadeOverTargetsWithoutGraphicsEndsWithTheOthers) {
+    engine::ScopedLogCapture log;
+    engine::GameObject& shown = Object("Shown");
+    auto& image = shown.AddComponent<ui::Image>();
+    engine::GameObject& gone = Object("Gone");
+    engine::GameObject& bare = Object("Bare");
+    auto& fade = Object("Fader").AddComponent<FadeAlphaEffect>();
+    fade.TargetsToActivate.emplace_back(&shown);
+    fade.TargetsToActivate.emplace_back(&gone);
+    fade.TargetsToActivate.emplace_back();
+    fade.TargetsToDeactivate.emplace_back(&bare);
+    fade.ForceFadeIn = true;
+    fade.Speed = 2.0f;
+    engine::DestroyImmediate(&gone);
+    journal.Watch(fade, "fade");
+    for (int play = 0; play < 2; ++play) {
+        fade.Play();
+        Frames(20);
+        EXPECT_EQ(journal.Count("fade stopped"), play + 1);
+        EXPECT_FLOAT_EQ(image.GetColor().a, 1.0f);
+    }
+    int warnings = 0;
+    for (const std::string& line : log.PlainMessages()) {
+        warnings +=
+            line.find("without graphics") != std::string::npos && line.find("Fader") != std::string::npos;
+    }
+    EXPECT_EQ(warnings, 1);
 }
 
 }  // namespace effect_chain_tests
