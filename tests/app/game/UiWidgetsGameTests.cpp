@@ -298,10 +298,10 @@ TEST_F(UiWidgetsGameTest, TheCanvasesBuildTheMeshesOfTheShownImages) {
     }
     ASSERT_GT(images.size(), 5U);
     int underCanvases = 0;
-    for (ui::Image* shown : game->Engine().FindObjectsOfType<ui::Image>()) {
-        if (shown->IsActiveAndEnabled() && shown->GetCanvas() != nullptr) {
+    for (ui::Image* onScreen : game->Engine().FindObjectsOfType<ui::Image>()) {
+        if (onScreen->IsActiveAndEnabled() && onScreen->GetCanvas() != nullptr) {
             ++underCanvases;
-            EXPECT_FALSE(shown->IsVerticesDirty()) << shown->GetGameObject().Name();
+            EXPECT_FALSE(onScreen->IsVerticesDirty()) << onScreen->GetGameObject().Name();
         }
     }
     EXPECT_GT(underCanvases, static_cast<int>(images.size()));
