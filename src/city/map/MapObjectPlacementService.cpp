@@ -1,5 +1,7 @@
 #include "city/map/MapObjectPlacementService.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -165,7 +167,13 @@ std::optional<CellMask> MapObjectPlacementService::LockedMask(const SearchData& 
         return std::nullopt;
     }
     const PlacementGrid& grid = *found->second;
-    CellMask mask = CellMask::Of(grid);
+    CellMask mask;
+    mask.Width = grid.Width();
+    mask.Height = grid.Height();
+    const std::vector<int>& holds = grid.AllHolds();
+    mask.Taken.resize(holds.size());
+    std::transform(holds.begin(), holds.end(), mask.Taken.begin(),
+                   [](int held) { return static_cast<std::uint8_t>(held > 0 ? 1 : 0); });
     // What is reserved for the searched object alone does not stand in its way.
     const int mapId = searchData.BuildingMapId.Value();
     if (mapId != SearchData::kNoId) {
@@ -228,7 +236,16 @@ std::vector<engine::Vector2Int> MapObjectPlacementService::LockConstructableCame
         }
         found.push_back(*cell);
         LockLocation(*cell, lockSize, searchData.BusinessSector);
-        if (searchData.CityMap != nullptr) {
+        // The reservation just made is taken for every search: the snapshot's copy gets it too.
+        if (searchData.CityMap != nullptr && snapshot.Locked.has_value()) {
+            CellMask& mask = *snapshot.Locked;
+            for (int x = std::max(cell->x, 0); x < std::min(cell->x + lockSize.x, mask.Width); ++x) {
+                for (int y = std::max(cell->y, 0); y < std::min(cell->y + lockSize.y, mask.Height); ++y) {
+                    mask.Taken[static_cast<std::size_t>(x) * static_cast<std::size_t>(mask.Height) +
+                               static_cast<std::size_t>(y)] = 1;
+                }
+            }
+        } else if (searchData.CityMap != nullptr) {
             snapshot.Locked = LockedMask(searchData);
         }
     }

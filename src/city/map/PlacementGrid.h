@@ -47,6 +47,8 @@ public:
     // The holds on an inside cell (0 outside), of every party; those for the object of `mapId`.
     int Holds(engine::Vector2Int cell) const;
     int HoldsFor(engine::Vector2Int cell, int mapId) const;
+    // Every cell's holds, of every party, column by column (index x * Height + y).
+    const std::vector<int>& AllHolds() const { return m_holds; }
 
 private:
     std::size_t Index(int x, int y) const {
