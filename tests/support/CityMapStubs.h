@@ -147,6 +147,15 @@ public:
     }
     void LockLocation(engine::Vector2Int, engine::Vector2Int, BusinessSectorsTypes) override {}
     void UnlockLocation(engine::Vector2Int, engine::Vector2Int, BusinessSectorsTypes) override {}
+    // A double that records the anonymous reservations sees those for an object as well.
+    void LockLocationFor(Id_IMapObject, engine::Vector2Int position, engine::Vector2Int size,
+                         BusinessSectorsTypes sector) override {
+        LockLocation(position, size, sector);
+    }
+    void UnlockLocationFor(Id_IMapObject, engine::Vector2Int position, engine::Vector2Int size,
+                           BusinessSectorsTypes sector) override {
+        UnlockLocation(position, size, sector);
+    }
     bool IsMovable(engine::Vector2Int, const SearchData&) override { return false; }
     bool IsConstructable(engine::Vector2Int, bool, const SearchData&) override { return false; }
     bool IsNotBlocked(engine::Vector2Int, const SearchData&) override { return false; }

@@ -1,5 +1,7 @@
 #include "city/map/MapObjectPlacementService.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -121,9 +123,7 @@ PlacementSnapshot MapObjectPlacementService::TakeSnapshot(const SearchData& sear
     parts.Merge = jMergeService;
     parts.EmptyCells = true;
     snapshot.Sector = TakeSectorSnapshot(*searchData.CityMap, parts);
-    if (const IPlacementGrid* locked = GetGrid(searchData.BusinessSector)) {
-        snapshot.Locked = CellMask::Of(*locked);
-    }
+    snapshot.Locked = LockedMask(searchData);
     if (searchData.LocalGrid != nullptr) {
         snapshot.Local = CellMask::Of(*searchData.LocalGrid);
     }
@@ -159,6 +159,30 @@ PlacementSnapshot MapObjectPlacementService::TakeSnapshot(const SearchData& sear
         }
     }
     return snapshot;
+}
+
+std::optional<CellMask> MapObjectPlacementService::LockedMask(const SearchData& searchData) const {
+    const auto found = m_sectorGrid.find(searchData.BusinessSector);
+    if (found == m_sectorGrid.end()) {
+        return std::nullopt;
+    }
+    const PlacementGrid& grid = *found->second;
+    CellMask mask;
+    mask.Width = grid.Width();
+    mask.Height = grid.Height();
+    const std::vector<int>& holds = grid.AllHolds();
+    mask.Taken.resize(holds.size());
+    std::transform(holds.begin(), holds.end(), mask.Taken.begin(),
+                   [](int held) { return static_cast<std::uint8_t>(held > 0 ? 1 : 0); });
+    // What is reserved for the searched object alone does not stand in its way.
+    const int mapId = searchData.BuildingMapId.Value();
+    if (mapId != SearchData::kNoId) {
+        for (const engine::Vector2Int cell : grid.CellsHeldFor(mapId)) {
+            mask.Taken[static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(mask.Height) +
+                       static_cast<std::size_t>(cell.y)] = grid.IsBlockedFor(cell, {1, 1}, mapId) ? 1 : 0;
+        }
+    }
+    return mask;
 }
 
 std::optional<engine::Vector2Int> MapObjectPlacementService::Search(
@@ -212,10 +236,17 @@ std::vector<engine::Vector2Int> MapObjectPlacementService::LockConstructableCame
         }
         found.push_back(*cell);
         LockLocation(*cell, lockSize, searchData.BusinessSector);
-        if (searchData.CityMap != nullptr) {
-            if (const IPlacementGrid* locked = GetGrid(searchData.BusinessSector)) {
-                snapshot.Locked = CellMask::Of(*locked);
+        // The reservation just made is taken for every search: the snapshot's copy gets it too.
+        if (searchData.CityMap != nullptr && snapshot.Locked.has_value()) {
+            CellMask& mask = *snapshot.Locked;
+            for (int x = std::max(cell->x, 0); x < std::min(cell->x + lockSize.x, mask.Width); ++x) {
+                for (int y = std::max(cell->y, 0); y < std::min(cell->y + lockSize.y, mask.Height); ++y) {
+                    mask.Taken[static_cast<std::size_t>(x) * static_cast<std::size_t>(mask.Height) +
+                               static_cast<std::size_t>(y)] = 1;
+                }
             }
+        } else if (searchData.CityMap != nullptr) {
+            snapshot.Locked = LockedMask(searchData);
         }
     }
     return found;
@@ -392,8 +423,35 @@ void MapObjectPlacementService::UnlockLocation(engine::Vector2Int position, engi
     jSignalLocationUnlocked->Dispatch(position, size);
 }
 
+void MapObjectPlacementService::LockLocationFor(Id_IMapObject mapId, engine::Vector2Int position,
+                                                engine::Vector2Int size, BusinessSectorsTypes sector) {
+    PlacementGrid* grid = EnsureSectorGrid(sector, FindMap(sector));
+    if (grid == nullptr) {
+        Logging::LogWarning(LoggingChannel::Map, "Placement: no grid of sector " +
+                                                     std::to_string(static_cast<int>(sector)) + " to lock " +
+                                                     Text(position));
+        return;
+    }
+    grid->Hold(position, size, mapId.Value());
+    jSignalLocationLocked->Dispatch(position, size);
+}
+
+void MapObjectPlacementService::UnlockLocationFor(Id_IMapObject mapId, engine::Vector2Int position,
+                                                  engine::Vector2Int size, BusinessSectorsTypes sector) {
+    const auto found = m_sectorGrid.find(sector);
+    if (found != m_sectorGrid.end()) {
+        found->second->Release(position, size, mapId.Value());
+    }
+    jSignalLocationUnlocked->Dispatch(position, size);
+}
+
 bool MapObjectPlacementService::IsNotLocked(engine::Vector2Int position, engine::Vector2Int size,
                                             BusinessSectorsTypes sector) const {
+    return IsNotLockedFor(position, size, sector, SearchData::kNoId);
+}
+
+bool MapObjectPlacementService::IsNotLockedFor(engine::Vector2Int position, engine::Vector2Int size,
+                                               BusinessSectorsTypes sector, int mapId) const {
     const auto found = m_sectorGrid.find(sector);
     if (found == m_sectorGrid.end()) {
         return true;
@@ -401,7 +459,7 @@ bool MapObjectPlacementService::IsNotLocked(engine::Vector2Int position, engine:
     const PlacementGrid& grid = *found->second;
     const bool inside = 0 <= position.x && static_cast<long long>(position.x) + size.x <= grid.Width() &&
                         0 <= position.y && static_cast<long long>(position.y) + size.y <= grid.Height();
-    return inside && !grid.IsBlocked(position, size);
+    return inside && !grid.IsBlockedFor(position, size, mapId);
 }
 
 bool MapObjectPlacementService::IsMovable(engine::Vector2Int position, const SearchData& searchData) {
@@ -424,7 +482,7 @@ bool MapObjectPlacementService::IsMovable(engine::Vector2Int position, const Sea
     if (searchData.LocalGrid != nullptr && searchData.LocalGrid->IsBlocked(position, size)) {
         return false;
     }
-    if (!IsNotLocked(position, size, searchData.BusinessSector)) {
+    if (!IsNotLockedFor(position, size, searchData.BusinessSector, searchData.BuildingMapId.Value())) {
         return false;
     }
     return !jCitySectorService->ContainsDisabledAreas(position, size, searchData.SectorAreas,

@@ -85,6 +85,10 @@ public:
                       BusinessSectorsTypes sector) override;
     void UnlockLocation(engine::Vector2Int position, engine::Vector2Int size,
                         BusinessSectorsTypes sector) override;
+    void LockLocationFor(Id_IMapObject mapId, engine::Vector2Int position, engine::Vector2Int size,
+                         BusinessSectorsTypes sector) override;
+    void UnlockLocationFor(Id_IMapObject mapId, engine::Vector2Int position, engine::Vector2Int size,
+                           BusinessSectorsTypes sector) override;
 
     bool IsMovable(engine::Vector2Int position, const SearchData& searchData) override;
     bool IsConstructable(engine::Vector2Int position, bool sendEvents, const SearchData& searchData) override;
@@ -136,6 +140,11 @@ private:
     engine::Vector2Int CameraStart(engine::Vector2Int start, BusinessSectorsTypes sector) const;
     std::optional<engine::Vector2Int> Search(engine::Vector2Int start, const SearchData& searchData,
                                              PlacementTest test, const tasks::CancellationToken& token) const;
+    // No locked location in the footprint but those reserved for the object of `mapId`.
+    bool IsNotLockedFor(engine::Vector2Int position, engine::Vector2Int size, BusinessSectorsTypes sector,
+                        int mapId) const;
+    // The sector's locked locations as a search of `searchData` sees them (none without a grid).
+    std::optional<CellMask> LockedMask(const SearchData& searchData) const;
 
     void Enqueue(engine::Vector2Int start, const SearchData& searchData, tasks::CancellationToken token,
                  PlacementTest test, bool cameraStart, CellCallback callback);

@@ -27,7 +27,9 @@
 #include "platform/engine/Quaternion.h"
 #include "support/RequestParameter.h"
 #include "ui/popups/InfoPopups.h"
+#include "views/map/locked/LockedSubMapView.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
+#include "views/mapobjects/kinds/LockedSectorView.h"
 #include "views/mapobjects/kinds/PlatformMapObjectView.h"
 
 namespace fd::test::merge_road_scenario {
@@ -76,6 +78,14 @@ protected:
 
     // Long press on `lifted`, drag it onto `onto` and release there; `whileLifted` runs over it.
     void Carry(MapObjectView& lifted, MapObjectView& onto, const std::function<void()>& whileLifted = {}) {
+        CarryTo(lifted, onto.GridPosition(), whileLifted, onto.GetTransform().Position());
+    }
+
+    // The same onto the cell `cell` of the Town; the camera looks between the lifted view and
+    // `lookAt`.
+    void CarryTo(MapObjectView& lifted, engine::Vector2Int cell,
+                 const std::function<void()>& whileLifted = {},
+                 std::optional<Vector3> lookAt = std::nullopt) {
         // The camera stays where the test puts it: its follow of a lifted object and its scrolling
         // at the screen's border are off, so the drop lands where the finger lets go.
         game->Get<GameCameraSettings>()->SwipeObjectCoefficient(0.0f);
@@ -84,9 +94,13 @@ protected:
             drag->MoveObjectSmooth = false;
             drag->MoveCropsSmooth = false;
         }
-        LookAt((lifted.GetTransform().Position() + onto.GetTransform().Position()) * 0.5f);
+        // By default as far from the lifted view as the cell is from the lifted view's cell.
+        const Vector3 onto =
+            lookAt.value_or(lifted.GetTransform().Position() + town->ConvertToWorldPos(cell) -
+                            town->ConvertToWorldPos(lifted.GridPosition()));
+        LookAt((lifted.GetTransform().Position() + onto) * 0.5f);
         const auto between = [&] {
-            return Screen(town->ConvertToWorldPos(onto.GridPosition())) -
+            return Screen(town->ConvertToWorldPos(cell)) -
                    Screen(town->ConvertToWorldPos(lifted.GridPosition()));
         };
         // Far apart, the camera zooms out until both are well inside the screen.
@@ -396,6 +410,141 @@ TEST_F(PlatformDropGameTest, TheHutPreviewsItsSlotWhileOverTheTerrace) {
     ASSERT_TRUE(game->RunUntil([&] { return !UsesOf(kHut).empty() && UsesOf(kHut)[0].status != 0; }))
         << game->LogText();
 }
+
+// The Town's locked sector 2 (20, 0, 20 x 20; a deposit of 4 points, 1 paid in), under cloud 1 in the
+// sample, and a cell of it near the rubble.
+constexpr int kDepositSector = 2;
+constexpr engine::Vector2Int kCellOfTheSector{22, 19};
+
+struct SectorDropCase {
+    const char* name;
+    // Whether cloud 1 is open (the sample's data without it); a cloud kept shows its veil over the
+    // sector, or the cloud itself while the cloud waits for a condition the player has not met.
+    bool cloudOpen;
+    bool cloudWaits;
+    // The rubble's deposit points, and those of a level 2 of the rubble (none: there is no level 2).
+    int points;
+    std::optional<int> higherLevelPoints;
+    // The refusal's message; none: the drop pours, or finds no target.
+    const char* refusal;
+};
+
+// The rubble carried onto a cell of locked sector 2.
+class SectorDropGameTest : public DragAndDropGameTest, public ::testing::WithParamInterface<SectorDropCase> {
+protected:
+    void EditData(const std::filesystem::path& data) override {
+        const SectorDropCase& row = GetParam();
+        if (row.cloudOpen) {
+            Json clouds = ReadJson(data / "city" / "clouds.json");
+            clouds.erase(std::remove_if(clouds.begin(), clouds.end(),
+                                        [](const Json& cloud) { return cloud.value("id", 0) == 1; }),
+                         clouds.end());
+            WriteJson(data / "city" / "clouds.json", clouds);
+        }
+        if (row.cloudWaits) {
+            Json clouds = ReadJson(data / "city" / "clouds.json");
+            for (Json& cloud : clouds) {
+                if (cloud.value("id", 0) == 1) {
+                    cloud["condition_groups"] = Json::parse(
+                        R"([{"id": 1, "allow_condition_index": false, "unlock_conditions": [{"condition_id": 1,
+                            "condition_type": 1, "params": [{"attribute_name": "value_1", "value": "99"}]}]}])");
+                }
+            }
+            WriteJson(data / "city" / "clouds.json", clouds);
+        }
+        Json catalogue = ReadJson(data / "building.json");
+        Json higher;
+        for (Json& entry : catalogue["buildings"]) {
+            if (entry["building_id"] == 102 && entry["building_level"] == 1) {
+                entry["deposit_value"] = row.points;
+                higher = entry;
+            }
+        }
+        if (row.higherLevelPoints.has_value()) {
+            higher["building_level"] = 2;
+            higher["deposit_value"] = *row.higherLevelPoints;
+            catalogue["buildings"].push_back(higher);
+        }
+        WriteJson(data / "building.json", catalogue);
+        Json map = ReadJson(data / "city" / "town.json");
+        for (Json& building : map["map_buildings"]) {
+            if (building["building_map_id"] == kRubble) {
+                building["deposit_value"] = row.points;
+            }
+        }
+        WriteJson(data / "city" / "town.json", map);
+    }
+
+    LockedSectorState SectorState() const {
+        const LockedSectorView* sector = town->LockedSubMapView().GetSectorView(kDepositSector);
+        return sector != nullptr ? sector->CurrentState() : LockedSectorState::None;
+    }
+
+    // The deposit points the server holds for sector 2.
+    int ServerSectorPoints() const {
+        const Json sectors = Json::parse(game->Server().StoredLockedSectors());
+        for (const Json& entry : sectors["locked_sectors"]) {
+            if (entry["map_sub_sector"].value("id", -1) == kDepositSector) {
+                return entry.value("deposit_actual_amount", -1);
+            }
+        }
+        return -1;
+    }
+};
+
+// Carried onto locked sector 2 by the finger, the rubble pours its point in when no cloud covers the
+// sector: one use request of target type 1 for sector 2, the rubble off the map and the server's
+// sector a point richer. Under the cloud or its veil the sector is no target, and rubble without points is
+// refused with the popup of its levels (asking for more points only when a higher level gives
+// some); either way nothing is sent and the rubble stays.
+TEST_P(SectorDropGameTest, TheRubblePoursIntoTheSectorOnlyWhenItIsOpenAndHasPoints) {
+    const SectorDropCase& row = GetParam();
+    const LockedSectorState state = row.cloudOpen    ? LockedSectorState::Available
+                                    : row.cloudWaits ? LockedSectorState::Cloud
+                                                     : LockedSectorState::Veil;
+    EXPECT_EQ(SectorState(), state) << game->LogText();
+    bool targeted = false;
+    CarryTo(*dragged, kCellOfTheSector,
+            [&] { targeted = service->GetBehavior<DepositDragAndDropBehaviour>()->HasTarget(); });
+    game->RunFrames(30);
+    EXPECT_EQ(targeted, row.cloudOpen) << "the sector is a target only when no cloud covers it";
+    const bool pours = row.cloudOpen && row.refusal == nullptr;
+    if (!pours) {
+        EXPECT_EQ(popups, row.refusal != nullptr ? std::vector<std::string>{row.refusal}
+                                                 : std::vector<std::string>{});
+        EXPECT_EQ(game->Find<InfoPopup>() != nullptr, row.refusal != nullptr) << "the popup shows";
+        game->RunFrames(120);
+        EXPECT_TRUE(UsesSent().empty()) << game->LogText();
+        EXPECT_EQ(depositsAdded, 0);
+        EXPECT_NE(View(kRubble), nullptr) << "the rubble stays";
+        EXPECT_TRUE(ServerKeeps(kRubble));
+        EXPECT_EQ(ServerSectorPoints(), 1);
+        return;
+    }
+    ASSERT_TRUE(game->RunUntil([&] { return !UsesSent().empty() && UsesSent()[0].status != 0; }))
+        << game->LogText();
+    const auto sent = UsesSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Parameter(sent[0], "target_type"), "1");
+    EXPECT_EQ(Parameter(sent[0], "target_id"), std::to_string(kDepositSector));
+    EXPECT_EQ(sent[0].status, 200) << sent[0].body;
+    EXPECT_EQ(depositsAdded, 1);
+    EXPECT_TRUE(popups.empty());
+    EXPECT_EQ(View(kRubble), nullptr);
+    EXPECT_FALSE(ServerKeeps(kRubble));
+    EXPECT_EQ(ServerSectorPoints(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LockedSector, SectorDropGameTest,
+    ::testing::Values(SectorDropCase{"Pours", true, false, 1, std::nullopt, nullptr},
+                      SectorDropCase{"UnderTheCloudsVeil", false, false, 1, std::nullopt, nullptr},
+                      SectorDropCase{"UnderTheCloud", false, true, 1, std::nullopt, nullptr},
+                      SectorDropCase{"NoPointsAHigherLevelHasSome", true, false, 0, 2,
+                                     "Localization/NEED_MORE_VALUE_POINTS_POPUP_MSG"},
+                      SectorDropCase{"NoPointsAtAnyLevel", true, false, 0, std::nullopt,
+                                     "Localization/UNLOCK_W_VALUE_POINTS_POPUP_MSG"}),
+    [](const ::testing::TestParamInfo<SectorDropCase>& each) { return std::string(each.param.name); });
 
 // A ruin of the test's own near the rubble (map id 220, needing the rubble) and one on cells the
 // cliff data blocks (221).

@@ -56,7 +56,8 @@ protected:
 };
 
 // The selection lift locks the footprint, so that placement searches skip it, and the end of the
-// landing releases it; an unlock of it by another party is forgotten and not made twice.
+// landing releases it; another party's unlocks never take that reservation, and the landing never
+// takes another party's.
 TEST_F(PlacementOverlaysGameTest, TheSelectionLocksTheFootprintUntilTheLandingEnds) {
     auto* locker = view->GetViewComponent<BuildingPlacementLockerComponent>();
     ASSERT_NE(locker, nullptr);
@@ -72,16 +73,23 @@ TEST_F(PlacementOverlaysGameTest, TheSelectionLocksTheFootprintUntilTheLandingEn
     EXPECT_FALSE(Locked(kCell)) << "released when the landing ended";
     EXPECT_FALSE(Locked(landed));
 
+    const Vector2Int size = view->GridDimensions();
     view->SelectComponent()->ChangeSelect(true);
     ASSERT_TRUE(Locked(landed));
-    placement->UnlockLocation(landed, view->GridDimensions(), BusinessSectorsTypes::Town);
-    EXPECT_FALSE(locker->AssociatedLockedLocation().has_value()) << "the outside unlock is forgotten";
-    placement->LockLocation(landed, view->GridDimensions(), BusinessSectorsTypes::Town);  // another holder's
+    // Another party locks and unlocks the same cells, once more than it locked.
+    placement->LockLocation(landed, size, BusinessSectorsTypes::Town);
+    placement->UnlockLocation(landed, size, BusinessSectorsTypes::Town);
+    placement->UnlockLocation(landed, size, BusinessSectorsTypes::Town);
+    EXPECT_EQ(locker->AssociatedLockedLocation(), landed);
+    EXPECT_TRUE(Locked(landed)) << "no other party's unlock takes the building's reservation";
+    placement->LockLocation(landed, size, BusinessSectorsTypes::Town);  // another holder's
     view->SelectComponent()->ChangeSelect(false);
+    ASSERT_TRUE(placed.game->RunUntil([&] { return !locker->AssociatedLockedLocation().has_value(); }, 300));
     placed.game->RunFrames(60);
     EXPECT_TRUE(Locked(landed)) << "the other holder's lock is not taken by the landing";
-    placement->UnlockLocation(landed, view->GridDimensions(), BusinessSectorsTypes::Town);
+    placement->UnlockLocation(landed, size, BusinessSectorsTypes::Town);
     EXPECT_FALSE(Locked(landed));
+    EXPECT_FALSE(Locked(view->GridPosition())) << "nothing of the building's reservations stays";
 }
 
 // The scene's placement grid shows over the Town for the building and follows its view; switched

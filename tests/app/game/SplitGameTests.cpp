@@ -498,8 +498,11 @@ INSTANTIATE_TEST_SUITE_P(Refusals, SplitRefusalTest,
 // Cancelling the price keeps the building: the two cells kept are those nearest to the drop cell
 // (its own among them when the free cells lie far away). A building whose view has no landing
 // animation shows again on its own cell without any move request; one whose view lands (a crop
-// field's) lands on the kept cell nearest to the drop and, when that is not its own, moves there on
-// the map and on the server. Nothing stays locked.
+// field's) lands on the kept cell nearest to the drop: back on its own cell with no move request,
+// or on another with exactly one move, on the map and on the server. (Letting go over the splitter
+// first lands it at home, where the split's reservation of its own cell must not keep it out.)
+// Nothing stays locked. The wheat field stands below the Town's area 4, which refuses crop fields:
+// on a cell the areas refuse, that first landing would rightly move it away.
 struct CancelCase {
     const char* name;
     int lifted;
@@ -579,7 +582,7 @@ TEST_P(SplitCancelTest, CancellingLandsTheBuildingOnTheKeptCellNearestToTheDrop)
         // It lands on a kept cell other than its own, and the server is told so.
         EXPECT_NE(view->GridPosition(), ownCell);
         EXPECT_NE(std::find(kept.begin(), kept.end(), view->GridPosition()), kept.end());
-        ASSERT_FALSE(movesSent.empty()) << game->LogText();
+        ASSERT_EQ(movesSent.size(), 1u) << game->LogText();
         const auto& last = movesSent.back();
         EXPECT_EQ(last.path, "/v1/user/building/" + std::to_string(row.lifted));
         EXPECT_EQ(last.status, 200) << last.body;
@@ -594,10 +597,12 @@ TEST_P(SplitCancelTest, CancellingLandsTheBuildingOnTheKeptCellNearestToTheDrop)
 INSTANTIATE_TEST_SUITE_P(
     Cancel, SplitCancelTest,
     ::testing::Values(CancelCase{"OwnCellKept", kMill, std::nullopt, std::nullopt, true, true},
-                      CancelCase{"FoundCellsKept", kWheat, engine::Vector2Int{12, 20},
+                      CancelCase{"FoundCellsKept", kWheat, engine::Vector2Int{12, 17},
                                  engine::Vector2Int{20, 17}, false, false},
-                      CancelCase{"LandsOnTheNearestFoundCell", kWheat, engine::Vector2Int{12, 20},
-                                 engine::Vector2Int{20, 17}, false, false, kCropFieldArt}),
+                      CancelCase{"LandsOnTheNearestFoundCell", kWheat, engine::Vector2Int{12, 17},
+                                 engine::Vector2Int{20, 17}, false, false, kCropFieldArt},
+                      CancelCase{"LandsBackOnItsOwnKeptCell", kWheat, engine::Vector2Int{12, 17},
+                                 engine::Vector2Int{15, 16}, false, true, kCropFieldArt}),
     [](const ::testing::TestParamInfo<CancelCase>& each) { return std::string(each.param.name); });
 
 // A pending split survives the end of build mode at any frame while the price is asked; the

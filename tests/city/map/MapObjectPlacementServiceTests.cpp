@@ -62,6 +62,36 @@ TEST(PlacementGridTest, HoldsAreCountedPerCellAndOnlyInsideCellsChange) {
     EXPECT_FALSE(grid.IsPositionInsideBounds({0, -1}));
 }
 
+// Holds for an object block every test but that object's own, and each party's holds are counted
+// apart: no release takes a hold that was taken another way.
+TEST(PlacementGridTest, HoldsForAnObjectStandInEveryWayButItsOwnAndOnlyItsReleaseFreesThem) {
+    PlacementGrid grid(4, 4);
+    grid.Hold({1, 1}, {2, 2}, 7);
+    grid.SetBlocked({2, 2}, {1, 1}, true);
+    grid.Hold({2, 1}, {1, 1}, 8);
+    EXPECT_FALSE(grid.IsBlockedFor({1, 1}, {1, 2}, 7)) << "held for 7 alone";
+    EXPECT_TRUE(grid.IsBlockedFor({1, 1}, {2, 2}, 7)) << "the anonymous hold and 8's";
+    EXPECT_TRUE(grid.IsBlockedFor({1, 1}, {1, 1}, 8));
+    EXPECT_TRUE(grid.IsBlockedFor({1, 1}, {1, 1}, SearchData::kNoId));
+    EXPECT_TRUE(grid.IsBlocked({1, 2}, {1, 1}));
+    EXPECT_EQ(grid.Holds({2, 1}), 2);
+
+    grid.SetBlocked({1, 1}, {2, 2}, false);  // only the anonymous hold on (2, 2) goes
+    EXPECT_EQ(grid.Holds({1, 1}), 1);
+    EXPECT_EQ(grid.Holds({2, 1}), 2);
+    EXPECT_EQ(grid.Holds({2, 2}), 1);
+    EXPECT_EQ(grid.HoldsFor({2, 2}, 7), 1);
+    grid.Release({1, 1}, {2, 2}, 8);  // 8 held (2, 1) only
+    EXPECT_EQ(grid.Holds({2, 1}), 1);
+    EXPECT_EQ(grid.HoldsFor({2, 1}, 7), 1);
+    EXPECT_FALSE(grid.IsBlockedFor({1, 1}, {2, 2}, 7));
+    EXPECT_EQ(grid.CellsHeldFor(7).size(), 4u);
+    grid.Release({1, 1}, {2, 2}, 7);
+    grid.Release({1, 1}, {2, 2}, 7);  // one release too many changes nothing
+    EXPECT_FALSE(grid.IsBlocked({0, 0}, {4, 4}));
+    EXPECT_TRUE(grid.CellsHeldFor(7).empty());
+}
+
 TEST(PlacementRingTest, StartIsClampedIntoTheGridForTheFootprint) {
     struct Case {
         Vector2Int start;
@@ -220,6 +250,33 @@ TEST_F(PlacementServiceTest, TwoLockersAndOneUnlockLeaveTheSharedCellsLockedAndE
     ASSERT_NE(service.GetGrid(BusinessSectorsTypes::Town), nullptr);
     EXPECT_EQ(service.GetGrid(BusinessSectorsTypes::Town)->Width(), 30);
     EXPECT_EQ(service.GetGrid(BusinessSectorsTypes::Farm), nullptr) << "a sector without a map gets none";
+}
+
+// A reservation for an object (a lifted building's own place) keeps every other search out, on the
+// main thread and in a snapshot alike, but not the object's own; an anonymous unlock does not free
+// it, and its own release leaves another party's reservation on a shared cell.
+TEST_F(PlacementServiceTest, AReservationForAnObjectStandsInEveryWayButThatObjectsOwn) {
+    const auto house = world.Place({4, 4}, 12, Vector2Int{2, 2});
+    service.LockLocationFor(Id_IMapObject(12), {4, 4}, {2, 2}, BusinessSectorsTypes::Town);
+    const SearchData own = service.GetSearchData(*house);
+    const SearchData other = service.GetSearchData(BusinessSectorsTypes::Town, {2, 2});
+    EXPECT_FALSE(service.IsNotLocked({4, 4}, {2, 2}, BusinessSectorsTypes::Town));
+    EXPECT_TRUE(service.IsMovable({4, 4}, own));
+    EXPECT_EQ(service.GetFirstNotBlockedPosition({4, 4}, own), Cell(Vector2Int{4, 4}));
+    EXPECT_TRUE(SnapshotIsNotBlocked(service.TakeSnapshot(own), {4, 4}));
+    EXPECT_FALSE(service.IsMovable({5, 5}, other));
+    EXPECT_FALSE(SnapshotIsMovable(service.TakeSnapshot(other), {5, 5}));
+
+    service.UnlockLocation({4, 4}, {2, 2}, BusinessSectorsTypes::Town);
+    EXPECT_FALSE(service.IsMovable({5, 5}, other)) << "an anonymous unlock is not the object's";
+    service.LockLocation({5, 5}, {1, 1}, BusinessSectorsTypes::Town);
+    EXPECT_FALSE(service.IsMovable({4, 4}, own)) << "another party's reservation stands in its way";
+    EXPECT_FALSE(SnapshotIsMovable(service.TakeSnapshot(own), {4, 4}));
+    service.UnlockLocationFor(Id_IMapObject(12), {4, 4}, {2, 2}, BusinessSectorsTypes::Town);
+    EXPECT_TRUE(service.IsNotLocked({4, 4}, {1, 1}, BusinessSectorsTypes::Town));
+    EXPECT_FALSE(service.IsNotLocked({5, 5}, {1, 1}, BusinessSectorsTypes::Town)) << "the other party's";
+    service.UnlockLocation({5, 5}, {1, 1}, BusinessSectorsTypes::Town);
+    EXPECT_TRUE(service.IsNotLocked({4, 4}, {2, 2}, BusinessSectorsTypes::Town));
 }
 
 TEST_F(PlacementServiceTest, SearchDataOfAnObjectNamesItsMapKeyAndSizeAndItNeverStandsInItsOwnWay) {

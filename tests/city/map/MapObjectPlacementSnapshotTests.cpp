@@ -97,6 +97,13 @@ struct RandomSector {
                                        {Between(random, 1, 3), Between(random, 1, 3)},
                                        BusinessSectorsTypes::Town);
         }
+        // Reservations for objects, among them the one a search may name.
+        for (int i = Between(random, 0, 3); i > 0; --i) {
+            world.service.LockLocationFor(Id_IMapObject(Between(random, 1, 14)),
+                                          {Between(random, -1, width - 1), Between(random, -1, height - 1)},
+                                          {Between(random, 1, 3), Between(random, 1, 3)},
+                                          BusinessSectorsTypes::Town);
+        }
     }
 
     PlacementWorld world;

@@ -237,6 +237,8 @@ public:
     struct Lock {
         Vector2Int cell;
         bool locked;
+        // The map id the reservation is for (SearchData::kNoId: nobody in particular).
+        int heldFor = SearchData::kNoId;
     };
     std::optional<Vector2Int> GetFirstNotBlockedPosition(Vector2Int start, const SearchData&,
                                                          tasks::CancellationToken) override {
@@ -248,6 +250,14 @@ public:
     }
     void UnlockLocation(Vector2Int position, Vector2Int, BusinessSectorsTypes) override {
         locks.push_back({position, false});
+    }
+    void LockLocationFor(Id_IMapObject mapId, Vector2Int position, Vector2Int,
+                         BusinessSectorsTypes) override {
+        locks.push_back({position, true, mapId.Value()});
+    }
+    void UnlockLocationFor(Id_IMapObject mapId, Vector2Int position, Vector2Int,
+                           BusinessSectorsTypes) override {
+        locks.push_back({position, false, mapId.Value()});
     }
 
     std::optional<Vector2Int> answer;

@@ -65,15 +65,17 @@ TEST_F(BuildingAnimationsTest, TheLockersReservationFollowsTheViewsCellUntilItIs
     EXPECT_TRUE(placement.locks.empty());
 }
 
-// The lift by selection reserves the footprint at the view's cell; the landing releases it. An
-// unlock of the held rectangle by another party is forgotten, so the landing does not unlock twice;
-// one at another cell changes nothing.
-TEST_F(BuildingAnimationsTest, TheLiftReservesTheFootprintAndAnOutsideUnlockIsForgotten) {
+// The lift by selection reserves the footprint at the view's cell for its building; the landing
+// releases it. An unlock at the held cell by another party releases that party's own reservation
+// only, so the locker keeps its reservation and the landing releases it, once.
+TEST_F(BuildingAnimationsTest, TheLiftReservesTheFootprintForItsBuildingUntilTheLandingReleasesIt) {
     MapObjectView& view = Place({3, 3});
+    const int mapId = view.MapObjectModel()->MapID().Value();
     view.SelectComponent()->ChangeSelect(true);
     EXPECT_EQ(Locked(view), (Vector2Int{3, 3}));
     ASSERT_EQ(placement.locks.size(), 1U);
     EXPECT_TRUE(placement.locks[0].locked);
+    EXPECT_EQ(placement.locks[0].heldFor, mapId);
     Frames(0.4f);
     placement.answer = Vector2Int{3, 3};
     view.SelectComponent()->ChangeSelect(false);
@@ -81,24 +83,25 @@ TEST_F(BuildingAnimationsTest, TheLiftReservesTheFootprintAndAnOutsideUnlockIsFo
     EXPECT_FALSE(Locked(view).has_value()) << "released when the landing ends";
     ASSERT_FALSE(placement.locks.empty());
     EXPECT_FALSE(placement.locks.back().locked);
+    EXPECT_EQ(placement.locks.back().heldFor, mapId);
 
     placement.locks.clear();
     view.SelectComponent()->ChangeSelect(true);
     ASSERT_EQ(Locked(view), (Vector2Int{3, 3}));
-    locationUnlocked.Dispatch({9, 9}, {1, 1});
-    EXPECT_EQ(Locked(view), (Vector2Int{3, 3})) << "another rectangle";
     locationUnlocked.Dispatch({3, 3}, {1, 1});
-    EXPECT_FALSE(Locked(view).has_value());
-    EXPECT_EQ(locationUnlocked.ListenerCount(), 0U) << "a forgotten reservation listens no more";
+    EXPECT_EQ(Locked(view), (Vector2Int{3, 3})) << "another party's unlock is not the locker's";
     placement.locks.clear();
     Frames(0.4f);
     view.SelectComponent()->ChangeSelect(false);
     Frames(0.5f);
+    EXPECT_FALSE(Locked(view).has_value());
     const auto unlocks = std::count_if(placement.locks.begin(), placement.locks.end(),
                                        [](const ScriptedPlacement::Lock& lock) { return !lock.locked; });
-    EXPECT_EQ(unlocks, static_cast<long>(placement.locks.size()) - unlocks)
-        << "the landing unlocks only what it locked itself";
-    EXPECT_FALSE(Locked(view).has_value());
+    EXPECT_EQ(unlocks, static_cast<long>(placement.locks.size()) - unlocks + 1)
+        << "the landing releases the lift's reservation and each it took itself";
+    for (const ScriptedPlacement::Lock& lock : placement.locks) {
+        EXPECT_EQ(lock.heldFor, mapId);
+    }
 }
 
 // --- Mergeable quad ---

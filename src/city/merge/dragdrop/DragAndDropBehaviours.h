@@ -9,6 +9,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/signals/Signal.h"
+#include "vocabulary/Id_IMapObject.h"
 
 namespace fd {
 
@@ -168,6 +169,10 @@ private:
     void Skip();
     // Unlocks every cell still locked for the lift, each once, with the size it was locked with.
     void ReleaseLockedCells();
+    // The building's own cell is reserved for the building (its landing may take it back); the
+    // cells found for the new buildings are reserved for nobody in particular.
+    void LockCell(engine::Vector2Int cell);
+    void UnlockCell(engine::Vector2Int cell);
 
     // What one accepted drop needs until its popup and its server answer are done.
     std::shared_ptr<SplitContext> m_context;
@@ -176,8 +181,9 @@ private:
     std::optional<SplitConfig> m_buildingSplittableConfig;
     engine::ObjectRef<MapObjectView> m_expectedSplitterBuilding;
     std::vector<engine::Vector2Int> m_lockedCoordinates;
-    // The cell the building stood on when lifted.
+    // The cell the building stood on when lifted, and the map id it is reserved for.
     engine::Vector2Int m_ownCell;
+    Id_IMapObject m_ownCellHeldFor;
     // The size and sector the cells of this lift were locked with.
     engine::Vector2Int m_lockedSize;
     BusinessSectorsTypes m_lockedSector = BusinessSectorsTypes::Town;

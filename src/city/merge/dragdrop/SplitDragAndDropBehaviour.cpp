@@ -117,6 +117,22 @@ void SplitDragAndDropBehaviour::OnRemove() {
 void SplitDragAndDropBehaviour::ReleaseLockedCells() {
     m_landingFinished.Disconnect();
     for (const engine::Vector2Int cell : std::exchange(m_lockedCoordinates, {})) {
+        UnlockCell(cell);
+    }
+}
+
+void SplitDragAndDropBehaviour::LockCell(engine::Vector2Int cell) {
+    if (cell == m_ownCell) {
+        jMapObjectPlacementService->LockLocationFor(m_ownCellHeldFor, cell, m_lockedSize, m_lockedSector);
+    } else {
+        jMapObjectPlacementService->LockLocation(cell, m_lockedSize, m_lockedSector);
+    }
+}
+
+void SplitDragAndDropBehaviour::UnlockCell(engine::Vector2Int cell) {
+    if (cell == m_ownCell) {
+        jMapObjectPlacementService->UnlockLocationFor(m_ownCellHeldFor, cell, m_lockedSize, m_lockedSector);
+    } else {
         jMapObjectPlacementService->UnlockLocation(cell, m_lockedSize, m_lockedSector);
     }
 }
@@ -189,9 +205,12 @@ void SplitDragAndDropBehaviour::LockFirstLocation() {
     }
     const engine::Vector2Int cell = view->GridPosition();
     m_ownCell = cell;
+    // Reserved for the building itself: other searches pass it over (the new buildings' among
+    // them), while the building's own landing may still take it.
+    m_ownCellHeldFor = model->MapID();
     m_lockedSize = view->GridDimensions();
     m_lockedSector = static_cast<BusinessSectorsTypes>(model->SectorId().Value());
-    jMapObjectPlacementService->LockLocation(cell, m_lockedSize, m_lockedSector);
+    LockCell(cell);
     m_lockedCoordinates = {cell};
     BuildingAnimationsComponent* animations = view->BuildingAnimationsComponent();
     if (animations == nullptr) {
@@ -262,7 +281,7 @@ void SplitDragAndDropBehaviour::OnDrop() {
     // release lands it and releases the cell).
     if (std::find(m_lockedCoordinates.begin(), m_lockedCoordinates.end(), m_ownCell) ==
         m_lockedCoordinates.end()) {
-        jMapObjectPlacementService->LockLocation(m_ownCell, m_lockedSize, m_lockedSector);
+        LockCell(m_ownCell);
         m_lockedCoordinates.insert(m_lockedCoordinates.begin(), m_ownCell);
     }
     LockAndRetrieveLocations(model, *view);
@@ -278,7 +297,7 @@ void SplitDragAndDropBehaviour::OnDrop() {
     for (auto cell = m_lockedCoordinates.begin(); cell != m_lockedCoordinates.end();) {
         if (std::find(context->lockedCoordinates.begin(), context->lockedCoordinates.end(), *cell) ==
             context->lockedCoordinates.end()) {
-            jMapObjectPlacementService->UnlockLocation(*cell, m_lockedSize, m_lockedSector);
+            UnlockCell(*cell);
             cell = m_lockedCoordinates.erase(cell);
         } else {
             ++cell;

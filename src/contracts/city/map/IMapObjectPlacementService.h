@@ -105,6 +105,15 @@ public:
                               BusinessSectorsTypes sector) = 0;
     virtual void UnlockLocation(engine::Vector2Int position, engine::Vector2Int size,
                                 BusinessSectorsTypes sector) = 0;
+    // The same for one map object, by the map id it has when the reservation is taken (a lifted
+    // building's own place): the searches and tests for that object (search data naming its map
+    // id) pass over it, every other one skips it. Each object's reservations are counted apart from
+    // the anonymous ones and from other objects': a release frees only what was reserved the same
+    // way, so no party's release takes another's reservation.
+    virtual void LockLocationFor(Id_IMapObject mapId, engine::Vector2Int position, engine::Vector2Int size,
+                                 BusinessSectorsTypes sector) = 0;
+    virtual void UnlockLocationFor(Id_IMapObject mapId, engine::Vector2Int position, engine::Vector2Int size,
+                                   BusinessSectorsTypes sector) = 0;
 
     // The single tests of the searches, on the live map (main thread). IsConstructable with
     // `sendEvents` drives the merge highlight as the player drags a building.
@@ -112,8 +121,8 @@ public:
     virtual bool IsConstructable(engine::Vector2Int position, bool sendEvents,
                                  const SearchData& searchData) = 0;
     virtual bool IsNotBlocked(engine::Vector2Int position, const SearchData& searchData) = 0;
-    // No cell of the footprint is a locked location (true when the sector has no locked-location
-    // grid; false for a footprint reaching outside it).
+    // No cell of the footprint is a locked location, whoever it is reserved for (true when the
+    // sector has no locked-location grid; false for a footprint reaching outside it).
     virtual bool IsNotLocked(engine::Vector2Int position, engine::Vector2Int size,
                              BusinessSectorsTypes sector) const = 0;
 

@@ -1,7 +1,8 @@
 #include "views/mapobjects/components/BuildingPlacementLockerComponent.h"
 
-#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IMapObjectPlacementService.h"
+#include "contracts/city/map/SearchData.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
@@ -22,7 +23,7 @@ BusinessSectorsTypes SectorOf(const MapObjectView& view) {
 }  // namespace
 
 void BuildingPlacementLockerComponent::Inject(ioc::Injector& in) {
-    in(jBuildingPlacementLockers)(jAddLockedLocation)(jRemoveLockedLocation)(jMapPlacementService)(jOnLocationLocked);
+    in(jBuildingPlacementLockers)(jAddLockedLocation)(jRemoveLockedLocation)(jMapPlacementService);
 }
 
 void BuildingPlacementLockerComponent::InitializeComponent(MapObjectView& target) {
@@ -44,7 +45,6 @@ void BuildingPlacementLockerComponent::DisposeComponent() {
     m_onLandingFinished.Disconnect();
     m_onStatus.Disconnect();
     m_onGridPosition.Disconnect();
-    m_onUnlocked.Disconnect();
     // The pooled view serves another model next: the reservation is dropped, not carried over.
     m_location.reset();
     MapObjectViewComponent::DisposeComponent();
@@ -73,13 +73,6 @@ void BuildingPlacementLockerComponent::OnStatusChanged(BuildingStatus status) {
     Lock(Target()->GridPosition());
 }
 
-void BuildingPlacementLockerComponent::OnLocationUnlocked(engine::Vector2Int cell,
-                                                          engine::Vector2Int /*size*/) {
-    if (m_location.has_value() && *m_location == cell) {
-        Forget();
-    }
-}
-
 void BuildingPlacementLockerComponent::OnGridPositionChanged(engine::Vector2Int cell) {
     if (!m_location.has_value() || *m_location == cell) {
         return;
@@ -95,16 +88,11 @@ void BuildingPlacementLockerComponent::Lock(engine::Vector2Int cell) {
     }
     m_size = view->GridDimensions();
     const BusinessSectorsTypes sector = SectorOf(*view);
+    const std::shared_ptr<IMapObject> model = view->MapObjectModel();
+    m_heldFor = model != nullptr ? model->MapID() : Id_IMapObject(SearchData::kNoId);
     (void)jMapPlacementService->GetSearchData(sector, m_size);
-    jMapPlacementService->LockLocation(cell, m_size, sector);
+    jMapPlacementService->LockLocationFor(m_heldFor, cell, m_size, sector);
     m_location = cell;
-    m_onUnlocked =
-        jOnLocationLocked->AddListener(this, &BuildingPlacementLockerComponent::OnLocationUnlocked);
-}
-
-void BuildingPlacementLockerComponent::Forget() {
-    m_onUnlocked.Disconnect();
-    m_location.reset();
 }
 
 void BuildingPlacementLockerComponent::Release() {
@@ -112,9 +100,9 @@ void BuildingPlacementLockerComponent::Release() {
         return;
     }
     const engine::Vector2Int cell = *m_location;
-    Forget();
+    m_location.reset();
     if (Target() != nullptr) {
-        jMapPlacementService->UnlockLocation(cell, m_size, SectorOf(*Target()));
+        jMapPlacementService->UnlockLocationFor(m_heldFor, cell, m_size, SectorOf(*Target()));
     }
 }
 

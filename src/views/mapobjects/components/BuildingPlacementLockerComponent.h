@@ -6,6 +6,7 @@
 #include "platform/signals/Signal.h"
 #include "views/mapobjects/BuildingStatus.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
+#include "vocabulary/Id_IMapObject.h"
 
 namespace fd {
 
@@ -16,7 +17,6 @@ class Injector;
 class BuildingPlacementLockers;
 class IMapObjectPlacementService;
 class SignalAddLockedBuildingLocation;
-class SignalLocationUnlocked;
 class SignalRemoveLockedBuildingLocation;
 
 // Holds the reservation of a building's footprint from its lift by selection to the end of its
@@ -25,10 +25,11 @@ class SignalRemoveLockedBuildingLocation;
 // SignalAddLockedBuildingLocation for its view reserves it at the given cell,
 // SignalRemoveLockedBuildingLocation for its view and the end of the view's landing release it.
 // While it holds a reservation, the reservation follows the view's cell, so it always covers the
-// cells the building stands on. When another party unlocks the rectangle at the held cell
-// (SignalLocationUnlocked), the reservation is forgotten and not released a second time. A view
-// without lift and land animations has no lift to follow: there only the two signals reserve.
-// Disposal drops the reservation. Main thread only.
+// cells the building stands on. The reservation is taken for the building (by the map id its model
+// has then): the building's own searches pass over it, every other search skips it, and since the
+// placement service counts each party's reservations apart, no other party's unlock can take it:
+// the locker releases it once itself. A view without lift and land animations has no lift to
+// follow: there only the two signals reserve. Disposal drops the reservation. Main thread only.
 class BuildingPlacementLockerComponent final : public MapObjectViewComponent {
 public:
     void Inject(ioc::Injector& in);
@@ -48,23 +49,20 @@ public:
     SignalAddLockedBuildingLocation* jAddLockedLocation = nullptr;
     SignalRemoveLockedBuildingLocation* jRemoveLockedLocation = nullptr;
     IMapObjectPlacementService* jMapPlacementService = nullptr;
-    SignalLocationUnlocked* jOnLocationLocked = nullptr;
 
 private:
     void OnGridPositionChanged(engine::Vector2Int cell);
     void OnStatusChanged(BuildingStatus status);
-    void OnLocationUnlocked(engine::Vector2Int cell, engine::Vector2Int size);
     void Lock(engine::Vector2Int cell);
     void Release();
-    // Drops the held reservation without releasing it.
-    void Forget();
 
     std::optional<engine::Vector2Int> m_location;
     engine::Vector2Int m_size{1, 1};
+    // The map id the reservation is held for.
+    Id_IMapObject m_heldFor;
     bool m_serving = false;
     signals::ScopedConnection m_onLandingFinished;
     signals::ScopedConnection m_onStatus;
-    signals::ScopedConnection m_onUnlocked;
     signals::ScopedConnection m_onGridPosition;
 };
 
