@@ -26,6 +26,7 @@
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "contracts/ui/panels/RepairSeaportPanelSignals.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
+#include "player/MUserLevelsBalanceData.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/Tween.h"
@@ -129,6 +130,7 @@ struct MapObjectViewServices::Doubles {
         BindIfMissing<IRewardBoxesContainer>(binder, boxes);
         BindIfMissing<SignalAddFlyingObject>(binder, addFlyingObject);
         BindIfMissing<IPlayerProfile>(binder, profile);
+        BindIfMissing<IUserLevelsData>(binder, levels);
         BindIfMissing<ICityMapSettings>(binder, mapSettings);
         BindIfMissing<IResourcesManager>(binder, templates);
         BindIfMissing<IGlobalMapObjectViewSettings>(binder, viewSettings);
@@ -179,6 +181,7 @@ struct MapObjectViewServices::Doubles {
     BareSiteViews<IRewardBoxesContainer> boxes;
     SignalAddFlyingObject addFlyingObject;
     FakePlayerProfile profile;
+    MUserLevelsBalanceData levels;
     FakeCityMapSettings mapSettings;
     ViewTemplatesStub templates;
     GlobalMapObjectViewSettings viewSettings;

@@ -37,6 +37,7 @@
 #include "ui/hud/worldspace/MapObjectEffectTemplates.h"
 #include "ui/hud/worldspace/OrderMapObjectIconView.h"
 #include "ui/hud/worldspace/ReadyProductView.h"
+#include "ui/hud/worldspace/RepairRepairablePanel.h"
 
 namespace fd {
 
@@ -95,6 +96,8 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterHintOverObjectTemplate(registry);
     RegisterOrderMapObjectIconTemplate(registry);
     RegisterReadyProductViewTemplate(registry);
+    RegisterLoadingSpinnerTemplate(registry);
+    RegisterRepairRepairablePanelTemplate(registry);
     RegisterRewardIconTemplates(registry);
 }
 

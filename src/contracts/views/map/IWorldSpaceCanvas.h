@@ -23,9 +23,11 @@ class IMapObjectWorldButton;
 class IMineWorldButton;
 class IOrderMapObjectIcon;
 class IUseDepositButton;
+class LoadingSpinner;
 class LongTapProgressView;
 class PickButtonView;
 class ReadyProductView;
+class RepairRepairablePanel;
 
 // The style of a floating hint over the map.
 enum class TypeHintText : int {
@@ -156,6 +158,18 @@ public:
     // null as above.
     virtual IMapObjectEffect* GetWorkInProgressItem() { return nullptr; }
     virtual IMapObjectEffect* GetDowntimeItem() { return nullptr; }
+    // The satisfaction indicator over a dwelling (an ISatisfactionIndicator too); null as above.
+    virtual IMapObjectEffect* GetSatisfactionChangeItem() { return nullptr; }
+
+    // A loading spinner from the canvas's pool (null without its template), and its way back
+    // (pushing a spinner that is back already does nothing).
+    virtual LoadingSpinner* PopLoadingSpinner() { return nullptr; }
+    virtual void PushLoadingSpinner(LoadingSpinner* /*spinner*/) {}
+    // The repair bubble of the repairable buildings: one is popped when the pools are made and
+    // kept (RepairRepairablePanelView); null while the canvas has none.
+    virtual RepairRepairablePanel* RepairRepairablePanelView() const { return nullptr; }
+    virtual RepairRepairablePanel* PopRepairSeaportPanel() { return nullptr; }
+    virtual void PushRepairSeaportPanel(RepairRepairablePanel* /*panel*/) {}
 
     // An icon over a map object an order asks for, from the canvas's pool (null without the
     // icon's template), and its way back (pushing an icon that is back already does nothing).

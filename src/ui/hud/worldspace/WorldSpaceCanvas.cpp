@@ -62,6 +62,8 @@ void WorldSpaceCanvas::PostConstruct() {
     m_progressBars = &root.CreateChild(kProgressBarsName);
     m_effects = &root.CreateChild(kEffectsName);
     m_readyProducts = &root.CreateChild(kReadyProductsParentName);
+    m_loadingSpinners = &root.CreateChild(kLoadingSpinnersName);
+    m_repairPanels = &root.CreateChild(kRepairSeaportPanelParentName);
     if (jUpdateWorldSpaceDepth != nullptr) {
         m_depthListener = jUpdateWorldSpaceDepth->AddListener([this] { OrderProgressBarsNow(); });
     }
@@ -259,6 +261,57 @@ void WorldSpaceCanvas::InitButtonPool(ButtonPool<T>& buttons, const char* name, 
 }
 
 template <typename T>
+void WorldSpaceCanvas::InitViewPool(ButtonPool<T>& views, const char* name) {
+    T* view = nullptr;
+    views.prototype = LoadTemplate(name, view);
+    if (view != nullptr) {
+        views.pool.InstanceProvider(std::make_shared<PrefabInstanceProvider>(*view));
+    }
+}
+
+LoadingSpinner* WorldSpaceCanvas::PopLoadingSpinner() {
+    return PopButton(m_loadingSpinnerPool, m_loadingSpinners.Get());
+}
+
+void WorldSpaceCanvas::PushLoadingSpinner(LoadingSpinner* spinner) {
+    PushButton(m_loadingSpinnerPool, spinner, nullptr);
+}
+
+RepairRepairablePanel* WorldSpaceCanvas::PopRepairSeaportPanel() {
+    return PopButton(m_repairPanelPool, m_repairPanels.Get());
+}
+
+void WorldSpaceCanvas::PushRepairSeaportPanel(RepairRepairablePanel* panel) {
+    PushButton(m_repairPanelPool, panel, nullptr);
+}
+
+IMapObjectEffect* WorldSpaceCanvas::GetSatisfactionChangeItem() {
+    IMapObjectEffect* effect = TakeEffect(m_satisfactionEffects);
+    auto* indicator = dynamic_cast<BuildingSatisfactionChangeEffect*>(effect);
+    if (indicator == nullptr) {
+        if (effect != nullptr) {
+            effect->FreeObject();
+        }
+        return nullptr;
+    }
+    if (m_satisfactionHandler.Get() == nullptr && m_effects.Get() != nullptr) {
+        // Made with the first indicator, so a city without moods keeps no replay ticking.
+        auto& handler = m_effects.Get()->AddComponent<BuildingSatisfactionEffectHandler>();
+        handler._happyMinPeriod = kHappyMinPeriod;
+        handler._happyMaxPeriod = kHappyMaxPeriod;
+        handler._unhappyMinPeriod = kUnhappyMinPeriod;
+        handler._unhappyMaxPeriod = kUnhappyMaxPeriod;
+        handler._sadMinPeriod = kSadMinPeriod;
+        handler._sadMaxPeriod = kSadMaxPeriod;
+        m_satisfactionHandler = &handler;
+    }
+    if (BuildingSatisfactionEffectHandler* handler = m_satisfactionHandler.Get()) {
+        handler->AddBuildingSatisfactionEffect(indicator);
+    }
+    return indicator;
+}
+
+template <typename T>
 T* WorldSpaceCanvas::PopButton(ButtonPool<T>& buttons, engine::GameObject* parent) {
     if (buttons.pool.InstanceProvider() == nullptr) {
         return nullptr;
@@ -389,6 +442,8 @@ void WorldSpaceCanvas::InitializePools() {
     InitEffectPool(m_fireEffects, "FireEffectItemContainer", kFireEffectTemplate, 1);
     InitEffectPool(m_workInProgressEffects, "WorkInProgressItemContainer", kWorkInProgressEffectTemplate, 1);
     InitEffectPool(m_downtimeEffects, "DowntimeItemContainer", kBuildingDowntimeEffectTemplate, 1);
+    InitEffectPool(m_satisfactionEffects, "SatisfactionItemContainer", kBuildingSatisfactionChangeEffectTemplate,
+                   0);
     InitItemPool<HintOverObjectUI>(m_hintsOverObjects, "HintOverObjectsContainer",
                                    HintOverObjectUI::kTemplateName, 2);
     InitItemPool<OrderMapObjectIconView>(m_orderIcons, "OrderIconsContainer",
@@ -399,11 +454,18 @@ void WorldSpaceCanvas::InitializePools() {
         m_giftPool.InstanceProvider(std::make_shared<PrefabInstanceProvider>(*gift));
     }
     m_readyProductTemplate = LoadTemplate(ReadyProductView::kTemplateName, m_readyProductPrefab);
+    InitViewPool(m_loadingSpinnerPool, LoadingSpinner::kTemplateName);
+    InitViewPool(m_repairPanelPool, RepairRepairablePanel::kTemplateName);
     // The pools that exist so far take their templates now too, and one ring is made ahead.
     EnsureCloudButtonTemplate();
     EnsureMineButtonTemplate();
     if (LongTapProgressView* ring = PopLongTapProgress()) {
         PushLongTapProgress(ring);
+    }
+    // One spinner made ahead; it waits in the pool, since a spinner left out would show over
+    // nothing.
+    if (LoadingSpinner* spinner = PopLoadingSpinner()) {
+        PushLoadingSpinner(spinner);
     }
     InitButtonPool(m_pickButtonPool, fd::PickButtonView::kTemplateName, false);
     InitButtonPool(m_useDepositButtonPool, fd::UseDepositButtonView::kTemplateName, false);
@@ -423,6 +485,8 @@ void WorldSpaceCanvas::InitializePools() {
         deposit->Hide();
         m_useDepositButton = deposit;
     }
+    // The one repair bubble, hidden until a repairable building asks for it.
+    m_repairPanel = PopRepairSeaportPanel();
 }
 
 template <typename T>

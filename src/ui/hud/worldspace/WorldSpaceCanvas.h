@@ -13,12 +13,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/signals/Signal.h"
+#include "ui/framework/effects/LoadingSpinner.h"
 #include "ui/hud/worldbuttons/CloudWorldButtonView.h"
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/hud/worldbuttons/WorldButtonViews.h"
 #include "ui/hud/worldspace/CitizenGiftAttentionView.h"
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
+#include "ui/hud/worldspace/RepairRepairablePanel.h"
 #include "vocabulary/Vector3F.h"
 
 namespace fd {
@@ -36,6 +38,7 @@ namespace ioc {
 class Injector;
 }
 
+class BuildingSatisfactionEffectHandler;
 class IMapObjectEffect;
 class ItemContainer;
 class UpdateWorldSpaceDepth;
@@ -77,6 +80,12 @@ public:
 // use-deposit buttons at the scene's root. One pick button and one use-deposit button are popped
 // when the pools are made, hidden, and kept (PickButtonView, UseDepositButtonView).
 //
+// The loading spinners ("LoadingSpinners") and the repair bubble ("RepairSeaportPanelParent") are
+// pooled clones of their templates ("LoadingSpinner", "RepairRepairablePanel"); InitializePools
+// makes one spinner ahead and pops the one repair bubble, kept hidden (RepairRepairablePanelView).
+// The satisfaction indicators ("SatisfactionItemContainer", none made ahead) are each handed once
+// to the canvas's BuildingSatisfactionEffectHandler, which replays the moods on screen.
+//
 // The construction bars ("ProgressBars", under the root) are clones of the "ConstructionProgressBar"
 // template, pooled; their pool is made by InitializePools, which the first city map initialisation
 // runs (later ones do nothing), and the bars handed out are kept in drawing order by the depth of
@@ -97,6 +106,16 @@ public:
     static constexpr const char* kProgressBarsName = "ProgressBars";
     static constexpr const char* kEffectsName = "Effects";
     static constexpr const char* kReadyProductsParentName = "ReadyProductsParent";
+    static constexpr const char* kLoadingSpinnersName = "LoadingSpinners";
+    static constexpr const char* kRepairSeaportPanelParentName = "RepairSeaportPanelParent";
+    // The rhythms of the satisfaction indicators' replays, in seconds: each mood plays once per
+    // period, at a random moment of its spread.
+    static constexpr float kHappyMinPeriod = 8.0f;
+    static constexpr float kHappyMaxPeriod = 12.0f;
+    static constexpr float kUnhappyMinPeriod = 6.0f;
+    static constexpr float kUnhappyMaxPeriod = 9.0f;
+    static constexpr float kSadMinPeriod = 4.0f;
+    static constexpr float kSadMaxPeriod = 6.0f;
     // The cloud buttons' canvas draws and takes touches beneath the game's UI (order 0).
     static constexpr int kCloudButtonsSortingOrder = -10;
     static constexpr const char* kAttentionTemplate = "BuildingStatesAttentionView";
@@ -191,6 +210,18 @@ public:
     IMapObjectEffect* GetFireFxItem() override { return TakeEffect(m_fireEffects); }
     IMapObjectEffect* GetWorkInProgressItem() override { return TakeEffect(m_workInProgressEffects); }
     IMapObjectEffect* GetDowntimeItem() override { return TakeEffect(m_downtimeEffects); }
+    IMapObjectEffect* GetSatisfactionChangeItem() override;
+    LoadingSpinner* PopLoadingSpinner() override;
+    void PushLoadingSpinner(LoadingSpinner* spinner) override;
+    RepairRepairablePanel* RepairRepairablePanelView() const override { return m_repairPanel.Get(); }
+    RepairRepairablePanel* PopRepairSeaportPanel() override;
+    void PushRepairSeaportPanel(RepairRepairablePanel* panel) override;
+    ButtonCounts LoadingSpinners() const { return Counts(m_loadingSpinnerPool); }
+    ButtonCounts RepairSeaportPanels() const { return Counts(m_repairPanelPool); }
+    engine::GameObject* LoadingSpinnersParent() const { return m_loadingSpinners.Get(); }
+    engine::GameObject* RepairSeaportPanelParent() const { return m_repairPanels.Get(); }
+    // The replays of the satisfaction indicators; null before the first indicator was taken.
+    BuildingSatisfactionEffectHandler* SatisfactionEffectHandler() const { return m_satisfactionHandler.Get(); }
     ReadyProductView* ReadyProductViewPrefab() const override { return m_readyProductPrefab; }
     engine::GameObject* ReadyProductsParent() const override { return m_readyProducts.Get(); }
     HintOverObjectUI* GetHintOverOject() override;
@@ -215,6 +246,9 @@ public:
     std::size_t RoadFinishedEffectsInUse() const { return ShownItems(m_roadFinishedEffects); }
     std::size_t WorkInProgressEffectsInUse() const { return ShownItems(m_workInProgressEffects); }
     std::size_t DowntimeEffectsInUse() const { return ShownItems(m_downtimeEffects); }
+    std::size_t SatisfactionEffectsInUse() const { return ShownItems(m_satisfactionEffects); }
+    std::size_t HighlightEffectsInUse() const { return ShownItems(m_highlightEffects); }
+    std::size_t FireEffectsInUse() const { return ShownItems(m_fireEffects); }
 
     // Makes the pools from their templates (logged and skipped where a template is missing); only
     // the first call does anything. Pools are not to be used before.
@@ -256,6 +290,10 @@ private:
     // own name, "ViewPrefab named '<name>' not found in PrefabsLinks.") and leaves the pool empty.
     template <typename T>
     void InitButtonPool(ButtonPool<T>& buttons, const char* name, bool byName);
+    // Gives the pool the template `name` of the template registry, or logs "Unable to load prefab
+    // <name>" and leaves it empty.
+    template <typename T>
+    void InitViewPool(ButtonPool<T>& views, const char* name);
     template <typename T>
     T* PopButton(ButtonPool<T>& buttons, engine::GameObject* parent);
     // Back to the pool and under `parent` (the scene's root for none); a button of another kind, or
@@ -333,6 +371,13 @@ private:
     EffectPool m_fireEffects;
     EffectPool m_workInProgressEffects;
     EffectPool m_downtimeEffects;
+    EffectPool m_satisfactionEffects;
+    engine::ObjectRef<BuildingSatisfactionEffectHandler> m_satisfactionHandler;
+    engine::ObjectRef<engine::GameObject> m_loadingSpinners;
+    ButtonPool<LoadingSpinner> m_loadingSpinnerPool;
+    engine::ObjectRef<engine::GameObject> m_repairPanels;
+    ButtonPool<RepairRepairablePanel> m_repairPanelPool;
+    engine::ObjectRef<RepairRepairablePanel> m_repairPanel;
     EffectPool m_hintsOverObjects;
     EffectPool m_orderIcons;
     engine::ObjectRef<engine::GameObject> m_readyProducts;
