@@ -225,10 +225,12 @@ TEST_F(GiftBubblesGameTest, TheArrowsHolderFollowsOneBuildingAndLeavesItsBinding
 // The smile an indicator shows: the material on its particles' renderer.
 std::string SmileOf(IMapObjectEffect* effect) {
     auto* indicator = dynamic_cast<BuildingSatisfactionChangeEffect*>(effect);
-    const engine::ParticleSystem* particles = indicator != nullptr ? indicator->DefaultParticleSystem() : nullptr;
+    const engine::ParticleSystem* particles =
+        indicator != nullptr ? indicator->DefaultParticleSystem() : nullptr;
     const engine::Renderer* renderer =
         particles != nullptr ? particles->GetGameObject().GetComponent<engine::Renderer>() : nullptr;
-    return renderer != nullptr && renderer->SharedMaterial() != nullptr ? renderer->SharedMaterial()->Name() : "";
+    return renderer != nullptr && renderer->SharedMaterial() != nullptr ? renderer->SharedMaterial()->Name()
+                                                                        : "";
 }
 
 // Another built dwelling view of the Town than `except`.

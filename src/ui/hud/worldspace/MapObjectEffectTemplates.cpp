@@ -3,8 +3,8 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
-#include "platform/engine/Renderer.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Renderer.h"
 #include "ui/framework/effects/ParticleSpecialEffect.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
 #include "ui/hud/worldspace/TerrainEffects.h"
@@ -63,8 +63,8 @@ void RegisterMapObjectEffectTemplates(assets::TemplateRegistry& registry) {
     RegisterMapObjectEffect<FireEffect>(registry, kFireEffectTemplate, true);
     RegisterMapObjectEffect<WorkInProgressEffect>(registry, kWorkInProgressEffectTemplate, true);
     RegisterMapObjectEffect<BuildingDowntimeEffect>(registry, kBuildingDowntimeEffectTemplate, true);
-    RegisterMapObjectEffect<BuildingSatisfactionChangeEffect>(registry, kBuildingSatisfactionChangeEffectTemplate,
-                                                              true, -1.0f, &AddSmiles);
+    RegisterMapObjectEffect<BuildingSatisfactionChangeEffect>(
+        registry, kBuildingSatisfactionChangeEffectTemplate, true, -1.0f, &AddSmiles);
 }
 
 }  // namespace fd

@@ -442,8 +442,8 @@ void WorldSpaceCanvas::InitializePools() {
     InitEffectPool(m_fireEffects, "FireEffectItemContainer", kFireEffectTemplate, 1);
     InitEffectPool(m_workInProgressEffects, "WorkInProgressItemContainer", kWorkInProgressEffectTemplate, 1);
     InitEffectPool(m_downtimeEffects, "DowntimeItemContainer", kBuildingDowntimeEffectTemplate, 1);
-    InitEffectPool(m_satisfactionEffects, "SatisfactionItemContainer", kBuildingSatisfactionChangeEffectTemplate,
-                   0);
+    InitEffectPool(m_satisfactionEffects, "SatisfactionItemContainer",
+                   kBuildingSatisfactionChangeEffectTemplate, 0);
     InitItemPool<HintOverObjectUI>(m_hintsOverObjects, "HintOverObjectsContainer",
                                    HintOverObjectUI::kTemplateName, 2);
     InitItemPool<OrderMapObjectIconView>(m_orderIcons, "OrderIconsContainer",

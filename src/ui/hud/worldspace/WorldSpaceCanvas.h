@@ -221,7 +221,9 @@ public:
     engine::GameObject* LoadingSpinnersParent() const { return m_loadingSpinners.Get(); }
     engine::GameObject* RepairSeaportPanelParent() const { return m_repairPanels.Get(); }
     // The replays of the satisfaction indicators; null before the first indicator was taken.
-    BuildingSatisfactionEffectHandler* SatisfactionEffectHandler() const { return m_satisfactionHandler.Get(); }
+    BuildingSatisfactionEffectHandler* SatisfactionEffectHandler() const {
+        return m_satisfactionHandler.Get();
+    }
     ReadyProductView* ReadyProductViewPrefab() const override { return m_readyProductPrefab; }
     engine::GameObject* ReadyProductsParent() const override { return m_readyProducts.Get(); }
     HintOverObjectUI* GetHintOverOject() override;
