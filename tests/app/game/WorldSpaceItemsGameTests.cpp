@@ -264,6 +264,12 @@ TEST_F(GiftBubblesGameTest, TheSatisfactionIndicatorShowsFromTheHappinessLevelAn
     EXPECT_EQ(canvas->SatisfactionEffectsInUse(), 0u);
 
     profile.CurrentLevel(3);
+    MapObjectView* midBuild = ViewOf(*town, 109);
+    ASSERT_NE(midBuild, nullptr);
+    auto* unbuilt = midBuild->FindComponent<MapObjectsVFXComponent>();
+    ASSERT_NE(unbuilt, nullptr);
+    unbuilt->ShowSatisfactionIndicator(SatisfactionState::Sad);
+    EXPECT_EQ(unbuilt->BuildingSatisfactionChangeEffect(), nullptr) << "a house still being built shows no mood";
     effects->ShowSatisfactionIndicator(SatisfactionState::Sad);
     IMapObjectEffect* sad = effects->BuildingSatisfactionChangeEffect();
     ASSERT_NE(sad, nullptr) << game->LogText();
