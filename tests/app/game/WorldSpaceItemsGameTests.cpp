@@ -269,7 +269,8 @@ TEST_F(GiftBubblesGameTest, TheSatisfactionIndicatorShowsFromTheHappinessLevelAn
     auto* unbuilt = midBuild->FindComponent<MapObjectsVFXComponent>();
     ASSERT_NE(unbuilt, nullptr);
     unbuilt->ShowSatisfactionIndicator(SatisfactionState::Sad);
-    EXPECT_EQ(unbuilt->BuildingSatisfactionChangeEffect(), nullptr) << "a house still being built shows no mood";
+    EXPECT_EQ(unbuilt->BuildingSatisfactionChangeEffect(), nullptr)
+        << "a house still being built shows no mood";
     effects->ShowSatisfactionIndicator(SatisfactionState::Sad);
     IMapObjectEffect* sad = effects->BuildingSatisfactionChangeEffect();
     ASSERT_NE(sad, nullptr) << game->LogText();

@@ -14,8 +14,11 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/Tween.h"
 #include "support/GameCameraStub.h"
+#include "ui/framework/effects/ParticleSpecialEffect.h"
 #include "ui/hud/worldbuttons/LongTapProgressBindings.h"
 #include "ui/hud/worldbuttons/WorldButtonViews.h"
+#include "ui/hud/worldspace/MapObjectEffectTemplates.h"
+#include "ui/hud/worldspace/RepairRepairablePanel.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +180,71 @@ TEST_F(WorldButtonPoolsTest, ButtonsHeldPastTheCanvasAreForgottenNotTouched) {
     ASSERT_TRUE(held->ShowInfo(*canvas, {}, {}));
     EXPECT_TRUE(held->IsInfoShown());
     // The fixture ends the context, the canvas and the engine before `held`.
+}
+
+// Without the spinner's and the repair bubble's templates both are logged and neither pool hands
+// anything out; a satisfaction template holding another effect gives nothing and keeps nothing
+// out, and the other pools still load.
+TEST_F(WorldButtonPoolsTest, MissingSpinnerAndBubbleTemplatesAndAWrongIndicatorGiveNothing) {
+    ASSERT_TRUE(templates.Register(kBuildingSatisfactionChangeEffectTemplate, [](engine::GameObject& root) {
+        root.AddComponent<BuildingBuildEffect>();
+    }));
+    RegisterWorldButtonTemplates(templates);
+    Start();
+    const std::string text = LogText(log);
+    EXPECT_NE(text.find("Unable to load prefab LoadingSpinner"), std::string::npos) << text;
+    EXPECT_NE(text.find("Unable to load prefab RepairRepairablePanel"), std::string::npos) << text;
+    EXPECT_EQ(canvas->PopLoadingSpinner(), nullptr);
+    EXPECT_EQ(canvas->RepairRepairablePanelView(), nullptr);
+    EXPECT_EQ(canvas->PopRepairSeaportPanel(), nullptr);
+    canvas->PushRepairSeaportPanel(nullptr);
+    canvas->PushLoadingSpinner(nullptr);
+    EXPECT_EQ(canvas->GetSatisfactionChangeItem(), nullptr);
+    EXPECT_EQ(canvas->SatisfactionEffectsInUse(), 0u) << "the wrong item went back";
+    EXPECT_EQ(canvas->SatisfactionEffectHandler(), nullptr);
+    EXPECT_NE(canvas->PickButtonView(), nullptr) << "the other pools load";
+}
+
+// With their templates, the canvas keeps one hidden repair bubble, and a spinner popped twice
+// is two spinners, each back once; satisfaction indicators are made as asked for (none ahead),
+// each handed once to the replays.
+TEST_F(WorldButtonPoolsTest, TheRepairBubbleIsKeptAndSpinnersAndIndicatorsArePooled) {
+    RegisterWorldButtonTemplates(templates);
+    RegisterMapObjectEffectTemplates(templates);
+    RegisterLoadingSpinnerTemplate(templates);
+    RegisterRepairRepairablePanelTemplate(templates);
+    Start();
+    ASSERT_NE(canvas->RepairRepairablePanelView(), nullptr) << LogText(log);
+    EXPECT_FALSE(canvas->RepairRepairablePanelView()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(canvas->RepairSeaportPanels(), (WorldSpaceCanvas::ButtonCounts{1, 1}));
+    canvas->PushRepairSeaportPanel(canvas->RepairRepairablePanelView());
+    EXPECT_EQ(canvas->RepairSeaportPanels(), (WorldSpaceCanvas::ButtonCounts{1, 0}));
+    EXPECT_EQ(canvas->RepairRepairablePanelView()->GetGameObject().Parent(), nullptr)
+        << "to the scene's root";
+
+    LoadingSpinner* first = canvas->PopLoadingSpinner();
+    LoadingSpinner* second = canvas->PopLoadingSpinner();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->GetGameObject().ActiveSelf());
+    EXPECT_EQ(canvas->LoadingSpinners(), (WorldSpaceCanvas::ButtonCounts{2, 2}));
+    canvas->PushLoadingSpinner(first);
+    canvas->PushLoadingSpinner(first);
+    EXPECT_EQ(canvas->LoadingSpinners(), (WorldSpaceCanvas::ButtonCounts{2, 1}));
+    EXPECT_FALSE(first->GetGameObject().ActiveSelf());
+
+    EXPECT_EQ(canvas->SatisfactionEffectsInUse(), 0u);
+    IMapObjectEffect* mood = canvas->GetSatisfactionChangeItem();
+    IMapObjectEffect* other = canvas->GetSatisfactionChangeItem();
+    ASSERT_NE(mood, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(dynamic_cast<ISatisfactionIndicator*>(mood), nullptr);
+    ASSERT_NE(canvas->SatisfactionEffectHandler(), nullptr);
+    EXPECT_EQ(canvas->SatisfactionEffectHandler()->EffectCount(), 2u);
+    mood->FreeObject();
+    EXPECT_EQ(canvas->GetSatisfactionChangeItem(), mood) << "reused";
+    EXPECT_EQ(canvas->SatisfactionEffectHandler()->EffectCount(), 2u) << "each indicator once";
 }
 
 }  // namespace world_button_pools_tests
