@@ -33,6 +33,7 @@
 #include "ui/hud/worldspace/CitizenGiftAttentionView.h"
 #include "ui/hud/worldspace/CloudTemplates.h"
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
+#include "ui/hud/worldspace/FloatingTextObject.h"
 #include "ui/hud/worldspace/HintOverObjectUI.h"
 #include "ui/hud/worldspace/MapObjectEffectTemplates.h"
 #include "ui/hud/worldspace/OrderMapObjectIconView.h"
@@ -97,6 +98,7 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterOrderMapObjectIconTemplate(registry);
     RegisterReadyProductViewTemplate(registry);
     RegisterLoadingSpinnerTemplate(registry);
+    RegisterFloatingTextObjectTemplate(registry);
     RegisterRepairRepairablePanelTemplate(registry);
     RegisterRewardIconTemplates(registry);
 }

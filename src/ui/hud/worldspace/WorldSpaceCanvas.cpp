@@ -10,7 +10,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "platform/tween/UiTweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/ItemContainer.h"
@@ -26,7 +25,7 @@
 namespace fd {
 
 void WorldSpaceCanvas::Inject(ioc::Injector& in) {
-    in(jEngine)(jTemplates)(jTweener).IfBound(jUpdateWorldSpaceDepth);
+    in(jEngine)(jTemplates).IfBound(jUpdateWorldSpaceDepth);
 }
 
 void WorldSpaceCanvas::PostConstruct() {
@@ -78,23 +77,24 @@ WorldSpaceCanvas::~WorldSpaceCanvas() {
 }
 
 void WorldSpaceCanvas::ShowHint(Vector3F worldPosition, std::string_view text, TypeHintText type) {
-    engine::GameObject* parent = m_hints.Get();
-    if (parent == nullptr) {
+    ItemContainer* container = m_floatingTexts.container.Get();
+    if (container == nullptr || !container->IsInstantiateed()) {
         return;
     }
-    engine::GameObject& hint = parent->CreateChild("Hint");
-    const engine::Vector3 start{worldPosition.X, worldPosition.Y, worldPosition.Z};
-    hint.GetTransform().SetPosition(start);
-    auto& label = hint.AddComponent<WorldSpaceHint>();
-    label.Text = std::string(text);
-    label.Type = type;
-    const engine::Vector3 end = hint.GetTransform().LocalPosition() + engine::Vector3{0.0f, kHintRise, 0.0f};
-    engine::ObjectRef<engine::GameObject> ref(&hint);
-    tween::LocalMoveTo(*jTweener, hint.GetTransform(), end, kHintSeconds).SetLink(hint).OnComplete([ref] {
-        if (engine::GameObject* gone = ref.Get()) {
-            engine::Destroy(gone);
+    IPullableObject* item = container->AddItem();
+    auto* hint = dynamic_cast<FloatingTextObject*>(item);
+    if (hint == nullptr) {
+        if (item != nullptr) {
+            item->FreeObject();
         }
-    });
+        return;
+    }
+    hint->Show(worldPosition, text, type);
+}
+
+engine::GameObject* WorldSpaceCanvas::HintsContainer() const {
+    const ItemContainer* container = m_floatingTexts.container.Get();
+    return container != nullptr ? container->Container() : nullptr;
 }
 
 bool WorldSpaceCanvas::EnsureLongTapTemplate() {
@@ -446,6 +446,8 @@ void WorldSpaceCanvas::InitializePools() {
                    kBuildingSatisfactionChangeEffectTemplate, 0);
     InitItemPool<HintOverObjectUI>(m_hintsOverObjects, "HintOverObjectsContainer",
                                    HintOverObjectUI::kTemplateName, 2);
+    InitItemPool<FloatingTextObject>(m_floatingTexts, "HintsContainer", FloatingTextObject::kTemplateName, 2,
+                                     m_hints.Get());
     InitItemPool<OrderMapObjectIconView>(m_orderIcons, "OrderIconsContainer",
                                          OrderMapObjectIconView::kTemplateName, 4);
     CitizenGiftAttentionView* gift = nullptr;
@@ -515,8 +517,8 @@ void WorldSpaceCanvas::InitEffectPool(EffectPool& effects, const char* container
 
 template <typename T>
 void WorldSpaceCanvas::InitItemPool(EffectPool& items, const char* containerName, const char* templateName,
-                                    int ahead) {
-    engine::GameObject& holder = m_effects.Get()->CreateChild(containerName);
+                                    int ahead, engine::GameObject* parent) {
+    engine::GameObject& holder = (parent != nullptr ? parent : m_effects.Get())->CreateChild(containerName);
     auto& container = holder.AddComponent<ItemContainer>();
     container.SetContainer(&holder);
     items.container = &container;

@@ -20,6 +20,7 @@
 #include "ui/hud/worldbuttons/WorldButtonViews.h"
 #include "ui/hud/worldspace/CitizenGiftAttentionView.h"
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
+#include "ui/hud/worldspace/FloatingTextObject.h"
 #include "ui/hud/worldspace/RepairRepairablePanel.h"
 #include "vocabulary/Vector3F.h"
 
@@ -31,9 +32,6 @@ class Engine;
 namespace assets {
 class TemplateRegistry;
 }
-namespace tween {
-class Tweener;
-}
 namespace ioc {
 class Injector;
 }
@@ -42,14 +40,6 @@ class BuildingSatisfactionEffectHandler;
 class IMapObjectEffect;
 class ItemContainer;
 class UpdateWorldSpaceDepth;
-
-// A floating hint shown by the world-space canvas: what it says, in which style. It rises for
-// WorldSpaceCanvas::kHintSeconds and then goes.
-class WorldSpaceHint final : public engine::CloneableComponent<WorldSpaceHint> {
-public:
-    std::string Text;
-    TypeHintText Type = TypeHintText::Default;
-};
 
 // The canvas over the city map: one root scene object of the game scene ("WorldSpaceCanvas"),
 // made when the canvas is first asked for, with the parents of the attention bubbles over
@@ -79,6 +69,9 @@ public:
 // wait under "WorldButtonParent", the reward box's button under the mine buttons, and the pick and
 // use-deposit buttons at the scene's root. One pick button and one use-deposit button are popped
 // when the pools are made, hidden, and kept (PickButtonView, UseDepositButtonView).
+//
+// The floating hints are pooled FloatingTextObject labels ("HintsContainer" under "Hints", two made
+// ahead, template "FloatingTextObject"); before the pools are made a hint shows nothing.
 //
 // The loading spinners ("LoadingSpinners") and the repair bubble ("RepairSeaportPanelParent") are
 // pooled clones of their templates ("LoadingSpinner", "RepairRepairablePanel"); InitializePools
@@ -120,8 +113,8 @@ public:
     static constexpr int kCloudButtonsSortingOrder = -10;
     static constexpr const char* kAttentionTemplate = "BuildingStatesAttentionView";
     // How long a floating hint stays, and how far it rises meanwhile.
-    static constexpr double kHintSeconds = 1.5;
-    static constexpr float kHintRise = 1.0f;
+    static constexpr double kHintSeconds = WorldSpaceHint::kShowSeconds;
+    static constexpr float kHintRise = WorldSpaceHint::kRise;
 
     WorldSpaceCanvas() = default;
     ~WorldSpaceCanvas() override;
@@ -251,6 +244,9 @@ public:
     std::size_t SatisfactionEffectsInUse() const { return ShownItems(m_satisfactionEffects); }
     std::size_t HighlightEffectsInUse() const { return ShownItems(m_highlightEffects); }
     std::size_t FireEffectsInUse() const { return ShownItems(m_fireEffects); }
+    // The floating texts showing now, and the container's holder they show under.
+    std::size_t HintsInUse() const { return ShownItems(m_floatingTexts); }
+    engine::GameObject* HintsContainer() const;
 
     // Makes the pools from their templates (logged and skipped where a template is missing); only
     // the first call does anything. Pools are not to be used before.
@@ -272,7 +268,6 @@ public:
 
     engine::Engine* jEngine = nullptr;               // not owned
     assets::TemplateRegistry* jTemplates = nullptr;  // not owned; when bound: the rings' template
-    tween::Tweener* jTweener = nullptr;              // not owned; when bound: hints rise before they go
     // Not owned; when bound: the bars are ordered at each depth sort.
     UpdateWorldSpaceDepth* jUpdateWorldSpaceDepth = nullptr;
 
@@ -315,8 +310,10 @@ private:
     template <typename T>
     std::unique_ptr<engine::GameObject> LoadTemplate(const char* name, T*& component);
     void InitEffectPool(EffectPool& effects, const char* containerName, const char* templateName, int ahead);
+    // A container of T items under `parent` (the effects' parent for none).
     template <typename T>
-    void InitItemPool(EffectPool& items, const char* containerName, const char* templateName, int ahead);
+    void InitItemPool(EffectPool& items, const char* containerName, const char* templateName, int ahead,
+                      engine::GameObject* parent = nullptr);
     static IMapObjectEffect* TakeEffect(const EffectPool& effects);
     static std::size_t ShownItems(const EffectPool& effects);
     bool EnsureLongTapTemplate();
@@ -374,6 +371,7 @@ private:
     EffectPool m_workInProgressEffects;
     EffectPool m_downtimeEffects;
     EffectPool m_satisfactionEffects;
+    EffectPool m_floatingTexts;
     engine::ObjectRef<BuildingSatisfactionEffectHandler> m_satisfactionHandler;
     engine::ObjectRef<engine::GameObject> m_loadingSpinners;
     ButtonPool<LoadingSpinner> m_loadingSpinnerPool;
