@@ -74,6 +74,7 @@ public:
 // A canvas with no parents, no pools and no hints.
 class BareWorldSpaceCanvas final : public IWorldSpaceCanvas {
 public:
+    using IWorldSpaceCanvas::ShowHint;
     void ShowHint(Vector3F, std::string_view, TypeHintText) override {}
     engine::GameObject* BuildingAttentionsParent() const override { return nullptr; }
     engine::GameObject* CitizensGiftsAttentionsParent() const override { return nullptr; }

@@ -99,6 +99,7 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterReadyProductViewTemplate(registry);
     RegisterLoadingSpinnerTemplate(registry);
     RegisterFloatingTextObjectTemplate(registry);
+    RegisterFloatingTextAndSpriteObjectTemplate(registry);
     RegisterRepairRepairablePanelTemplate(registry);
     RegisterRewardIconTemplates(registry);
 }

@@ -154,6 +154,7 @@ void Read(const nlohmann::json& json, Catalogue& catalogue, ConversionContext& c
 // The hints the canvas is asked to show.
 class HintCanvas final : public IWorldSpaceCanvas {
 public:
+    using IWorldSpaceCanvas::ShowHint;
     void ShowHint(Vector3F position, std::string_view text, TypeHintText) override {
         hints.emplace_back(position.Y, std::string(text));
     }

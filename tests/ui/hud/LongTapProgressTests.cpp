@@ -364,6 +364,45 @@ TEST_F(LongTapRingTest, AHintGoesBackToItsPoolAfterItsAnimation) {
     EXPECT_FALSE(plain->GetGameObject().ActiveSelf());
 }
 
+// A hint with a picture comes from its own pool: the first show puts a copy of the picture beside
+// the text; the label shown again keeps that first picture; it sinks and goes back once shown.
+TEST_F(LongTapRingTest, AHintWithAPictureKeepsItsFirstPicture) {
+    RegisterFloatingTextAndSpriteObjectTemplate(templates);
+    WorldSpaceCanvas& canvas = Canvas();
+    canvas.InitializePools();
+    engine::GameObject& coin = engine.CreateGameObject("CoinIcon");
+    engine::GameObject& gem = engine.CreateGameObject("GemIcon");
+    canvas.ShowHint(Vector3F(2.0f, 0.0f, 1.0f), "+5", coin);
+    ASSERT_EQ(canvas.HintsWithImageInUse(), 1u);
+    FloatingTextAndSpriteObject* shown = nullptr;
+    for (std::size_t index = 0; index < canvas.HintsParent()->ChildCount(); ++index) {
+        engine::GameObject& container = canvas.HintsParent()->GetChild(index);
+        for (std::size_t item = 0; item < container.ChildCount(); ++item) {
+            auto* label = container.GetChild(item).GetComponent<FloatingTextAndSpriteObject>();
+            if (label != nullptr && container.GetChild(item).ActiveSelf()) {
+                shown = label;
+            }
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    WorldSpaceHint* hint = shown->Hint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->Text, "+5");
+    ASSERT_EQ(hint->GetGameObject().ChildCount(), 1u);
+    const engine::GameObject& picture = hint->GetGameObject().GetChild(0);
+    EXPECT_EQ(picture.Name(), "CoinIcon");
+    EXPECT_EQ(picture.GetTransform().LocalPosition(), (engine::Vector3{125.0f, 10.0f, 0.0f}));
+    shown->Show(Vector3F(0.0f, 0.0f, 0.0f), "+7", gem);
+    EXPECT_EQ(shown->Hint(), hint);
+    EXPECT_EQ(hint->Text, "+7");
+    ASSERT_EQ(hint->GetGameObject().ChildCount(), 1u) << "the first picture stays";
+    EXPECT_EQ(hint->GetGameObject().GetChild(0).Name(), "CoinIcon");
+    Run(static_cast<int>(WorldSpaceCanvas::kHintSeconds * 500.0));
+    EXPECT_LT(hint->GetGameObject().GetTransform().LocalPosition().y, 0.0f) << "sinking";
+    Run(static_cast<int>(WorldSpaceCanvas::kHintSeconds * 1000.0));
+    EXPECT_EQ(canvas.HintsWithImageInUse(), 0u);
+}
+
 // Without the ring's template the canvas hands out no ring and says why.
 TEST(WorldSpaceCanvasTest, WithoutTheTemplateThereIsNoRing) {
     const LoggingChannel saved = Logging::ActiveChannels();

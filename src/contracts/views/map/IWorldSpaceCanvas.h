@@ -54,6 +54,10 @@ public:
     // Shows `text` as a floating hint of the style at the world position; it goes when its
     // animation ends.
     virtual void ShowHint(Vector3F worldPosition, std::string_view text, TypeHintText type) = 0;
+    // Shows `text` with a copy of `image` beside it as a floating hint at the world position (a
+    // hint reused keeps the picture it was first shown with); nothing where the canvas has none.
+    virtual void ShowHint(Vector3F /*worldPosition*/, std::string_view /*text*/,
+                          const engine::GameObject& /*image*/) {}
 
     // The parents of the attention bubbles over buildings and of the citizen-gift attentions.
     virtual engine::GameObject* BuildingAttentionsParent() const = 0;

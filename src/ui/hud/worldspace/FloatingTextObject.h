@@ -65,8 +65,50 @@ private:
     double m_shownAt = 0.0;
 };
 
+// A floating text with a picture over the map, pooled by the world-space canvas
+// ("HintsTextSpriteContainer"). Show moves it to the world point; the first show makes its hint
+// under "Root" with a copy of the picture beside the text (kImageOffset), later shows keep that
+// hint and its first picture. The text sinks by kRise over kShowSeconds, then the label goes back to
+// its pool (switched off). Template "FloatingTextAndSpriteObject": the label on the root and its
+// child "Root". Main thread only.
+class FloatingTextAndSpriteObject final
+    : public engine::CloneableComponent<FloatingTextAndSpriteObject, GameObjectPullable> {
+public:
+    static constexpr const char* kTemplateName = "FloatingTextAndSpriteObject";
+    static constexpr const char* kRoot = "Root";
+    static constexpr const char* kHintName = "Hint";
+    static constexpr float kImageOffsetX = 125.0f;
+    static constexpr float kImageOffsetY = 10.0f;
+
+    FloatingTextAndSpriteObject() = default;
+    // A copy makes its own hint.
+    FloatingTextAndSpriteObject(const FloatingTextAndSpriteObject& other) : CloneableComponent(other) {}
+
+    void Show(Vector3F worldPoint, std::string_view text, const engine::GameObject& image);
+    // The hint, null before the first show; its picture is the hint's child beside the text.
+    WorldSpaceHint* Hint() const { return m_hint.Get(); }
+    bool IsShowing() const { return m_showing; }
+
+    void OnPush() override;
+    IPullableObject* CloneObject() override;
+
+protected:
+    void Update() override;
+
+private:
+    engine::GameObject* RootObject() const;
+    double Now() const;
+
+    engine::ObjectRef<WorldSpaceHint> m_hint;
+    bool m_showing = false;
+    double m_shownAt = 0.0;
+};
+
 // Registers the label's template "FloatingTextObject" (see the label); a name already taken is left
 // as it is.
 void RegisterFloatingTextObjectTemplate(assets::TemplateRegistry& registry);
+// Registers the label's template "FloatingTextAndSpriteObject" (see the label); a name already
+// taken is left as it is.
+void RegisterFloatingTextAndSpriteObjectTemplate(assets::TemplateRegistry& registry);
 
 }  // namespace fd

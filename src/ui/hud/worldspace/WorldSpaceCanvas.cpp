@@ -92,6 +92,23 @@ void WorldSpaceCanvas::ShowHint(Vector3F worldPosition, std::string_view text, T
     hint->Show(worldPosition, text, type);
 }
 
+void WorldSpaceCanvas::ShowHint(Vector3F worldPosition, std::string_view text,
+                                const engine::GameObject& image) {
+    ItemContainer* container = m_floatingTextsWithImage.container.Get();
+    if (container == nullptr || !container->IsInstantiateed()) {
+        return;
+    }
+    IPullableObject* item = container->AddItem();
+    auto* hint = dynamic_cast<FloatingTextAndSpriteObject*>(item);
+    if (hint == nullptr) {
+        if (item != nullptr) {
+            item->FreeObject();
+        }
+        return;
+    }
+    hint->Show(worldPosition, text, image);
+}
+
 engine::GameObject* WorldSpaceCanvas::HintsContainer() const {
     const ItemContainer* container = m_floatingTexts.container.Get();
     return container != nullptr ? container->Container() : nullptr;
@@ -448,6 +465,8 @@ void WorldSpaceCanvas::InitializePools() {
                                    HintOverObjectUI::kTemplateName, 2);
     InitItemPool<FloatingTextObject>(m_floatingTexts, "HintsContainer", FloatingTextObject::kTemplateName, 2,
                                      m_hints.Get());
+    InitItemPool<FloatingTextAndSpriteObject>(m_floatingTextsWithImage, "HintsTextSpriteContainer",
+                                              FloatingTextAndSpriteObject::kTemplateName, 2, m_hints.Get());
     InitItemPool<OrderMapObjectIconView>(m_orderIcons, "OrderIconsContainer",
                                          OrderMapObjectIconView::kTemplateName, 4);
     CitizenGiftAttentionView* gift = nullptr;

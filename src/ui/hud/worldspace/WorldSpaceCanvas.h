@@ -71,7 +71,8 @@ class UpdateWorldSpaceDepth;
 // when the pools are made, hidden, and kept (PickButtonView, UseDepositButtonView).
 //
 // The floating hints are pooled FloatingTextObject labels ("HintsContainer" under "Hints", two made
-// ahead, template "FloatingTextObject"); before the pools are made a hint shows nothing.
+// ahead, template "FloatingTextObject"), those with a picture FloatingTextAndSpriteObject labels
+// ("HintsTextSpriteContainer", alike); before the pools are made a hint shows nothing.
 //
 // The loading spinners ("LoadingSpinners") and the repair bubble ("RepairSeaportPanelParent") are
 // pooled clones of their templates ("LoadingSpinner", "RepairRepairablePanel"); InitializePools
@@ -127,6 +128,7 @@ public:
         return [alive = std::weak_ptr<bool>(m_alive)] { return !alive.expired(); };
     }
     void ShowHint(Vector3F worldPosition, std::string_view text, TypeHintText type) override;
+    void ShowHint(Vector3F worldPosition, std::string_view text, const engine::GameObject& image) override;
     engine::GameObject* BuildingAttentionsParent() const override { return m_buildingAttentions.Get(); }
     engine::GameObject* CitizensGiftsAttentionsParent() const override { return m_giftAttentions.Get(); }
     std::string AttentionTemplateReference() const override { return kAttentionTemplate; }
@@ -246,6 +248,7 @@ public:
     std::size_t FireEffectsInUse() const { return ShownItems(m_fireEffects); }
     // The floating texts showing now, and the container's holder they show under.
     std::size_t HintsInUse() const { return ShownItems(m_floatingTexts); }
+    std::size_t HintsWithImageInUse() const { return ShownItems(m_floatingTextsWithImage); }
     engine::GameObject* HintsContainer() const;
 
     // Makes the pools from their templates (logged and skipped where a template is missing); only
@@ -372,6 +375,7 @@ private:
     EffectPool m_downtimeEffects;
     EffectPool m_satisfactionEffects;
     EffectPool m_floatingTexts;
+    EffectPool m_floatingTextsWithImage;
     engine::ObjectRef<BuildingSatisfactionEffectHandler> m_satisfactionHandler;
     engine::ObjectRef<engine::GameObject> m_loadingSpinners;
     ButtonPool<LoadingSpinner> m_loadingSpinnerPool;
