@@ -36,7 +36,9 @@
 #include "ui/hud/worldspace/FloatingTextObject.h"
 #include "ui/hud/worldspace/HintOverObjectUI.h"
 #include "ui/hud/worldspace/MapObjectEffectTemplates.h"
+#include "ui/hud/worldspace/NonPlayableBuildUI.h"
 #include "ui/hud/worldspace/OrderMapObjectIconView.h"
+#include "ui/hud/worldspace/PopulationInfoView.h"
 #include "ui/hud/worldspace/ReadyProductView.h"
 #include "ui/hud/worldspace/RepairRepairablePanel.h"
 
@@ -100,6 +102,8 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterLoadingSpinnerTemplate(registry);
     RegisterFloatingTextObjectTemplate(registry);
     RegisterFloatingTextAndSpriteObjectTemplate(registry);
+    RegisterNonPlayableBuildUITemplate(registry);
+    RegisterPopulationInfoViewTemplate(registry);
     RegisterRepairRepairablePanelTemplate(registry);
     RegisterRewardIconTemplates(registry);
 }

@@ -13,13 +13,21 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiQueries.h"
 #include "support/GameCameraStub.h"
 #include "ui/framework/effects/ParticleSpecialEffect.h"
+#include "ui/framework/widgets/MapObjectLooker.h"
+#include "ui/framework/widgets/NonPlayableBuildingLooker.h"
 #include "ui/hud/worldbuttons/LongTapProgressBindings.h"
 #include "ui/hud/worldbuttons/WorldButtonViews.h"
 #include "ui/hud/worldspace/MapObjectEffectTemplates.h"
+#include "ui/hud/worldspace/NonPlayableBuildUI.h"
+#include "ui/hud/worldspace/PopulationInfoView.h"
 #include "ui/hud/worldspace/RepairRepairablePanel.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
+#include "views/mapobjects/kinds/NonPlayableBuildingView.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +253,56 @@ TEST_F(WorldButtonPoolsTest, TheRepairBubbleIsKeptAndSpinnersAndIndicatorsArePoo
     mood->FreeObject();
     EXPECT_EQ(canvas->GetSatisfactionChangeItem(), mood) << "reused";
     EXPECT_EQ(canvas->SatisfactionEffectHandler()->EffectCount(), 2u) << "each indicator once";
+}
+
+std::string LabelText(engine::GameObject& root, const char* name) {
+    engine::GameObject* child = ui::FindDescendant(root, name);
+    const auto* label = child != nullptr ? child->GetComponent<ui::TextLabel>() : nullptr;
+    return label != nullptr ? std::string(label->Text()) : "";
+}
+
+// The coming-soon hints wait ten ahead: one taken follows its scenery building with the key's text
+// (no translations here) and goes back by itself after its time, its looker off and following
+// nothing. The population label shows the counts, hides the cost part without a cost and tints a
+// cost it cannot pay red.
+TEST_F(WorldButtonPoolsTest, TheComingSoonHintAndThePopulationLabelComeFromTheirContainers) {
+    RegisterNonPlayableBuildUITemplate(templates);
+    RegisterPopulationInfoViewTemplate(templates);
+    Start();
+    engine::GameObject& scenery = engine.CreateGameObject("Scenery");
+    auto& building = scenery.AddComponent<NonPlayableBuildingView>();
+    NonPlayableBuildUI* hint = canvas->GetNonPlayableBuildingBar();
+    ASSERT_NE(hint, nullptr) << LogText(log);
+    EXPECT_EQ(hint->GetGameObject().Parent()->ChildCount(), 10u) << "ten made ahead";
+    hint->Init(&building);
+    EXPECT_EQ(hint->Target(), &building);
+    EXPECT_EQ(hint->Text(), NonPlayableBuildUI::kComingSoonKey);
+    EXPECT_EQ(LabelText(hint->GetGameObject(), "HintHolder/Hint"), NonPlayableBuildUI::kComingSoonKey);
+    EXPECT_EQ(canvas->NonPlayableBuildingBarsInUse(), 1u);
+    for (int frame = 0; frame < 130; ++frame) {
+        engine.Tick(1.0f / 60.0f);
+    }
+    EXPECT_EQ(canvas->NonPlayableBuildingBarsInUse(), 0u) << "back after its time";
+    EXPECT_EQ(hint->Target(), nullptr);
+    EXPECT_FALSE(hint->GetGameObject().GetComponent<NonPlayableBuildingLooker>()->IsEnabled());
+
+    PopulationInfoView* info = canvas->GetPopulationInfoView();
+    ASSERT_NE(info, nullptr);
+    engine::GameObject& root = info->GetGameObject();
+    info->ShowIcon(nullptr, 4, 12, 0, nullptr, true);
+    EXPECT_EQ(LabelText(root, PopulationInfoView::kPopulationCounter), "+4");
+    EXPECT_EQ(LabelText(root, PopulationInfoView::kExpCounter), "+12");
+    EXPECT_FALSE(ui::FindDescendant(root, PopulationInfoView::kPayOfResourceObject)->ActiveSelf());
+    EXPECT_EQ(LabelText(root, "PayOfResourceObject/PayOfResource"), "") << "left as it was";
+    info->ShowIcon(nullptr, 4, 12, 3, nullptr, false);
+    EXPECT_TRUE(ui::FindDescendant(root, PopulationInfoView::kPayOfResourceObject)->ActiveSelf());
+    EXPECT_EQ(LabelText(root, "PayOfResourceObject/PayOfResource"), "-3");
+    const auto* icon =
+        ui::FindDescendant(root, "PayOfResourceObject/PayOfResourceIcon")->GetComponent<ui::Image>();
+    EXPECT_EQ(icon->GetColor(), (engine::Color{1.0f, 0.0f, 0.0f, 0.7f}));
+    info->FreeObject();
+    EXPECT_FALSE(root.ActiveSelf());
+    EXPECT_FALSE(root.GetComponent<MapObjectLooker>()->IsEnabled());
 }
 
 }  // namespace world_button_pools_tests

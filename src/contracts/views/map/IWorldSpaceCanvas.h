@@ -24,6 +24,8 @@ class IMineWorldButton;
 class IOrderMapObjectIcon;
 class IUseDepositButton;
 class LoadingSpinner;
+class NonPlayableBuildUI;
+class PopulationInfoView;
 class LongTapProgressView;
 class PickButtonView;
 class ReadyProductView;
@@ -127,6 +129,11 @@ public:
     // A short text hint over a map object view from the canvas's container (it goes back by
     // itself); null as above.
     virtual HintOverObjectUI* GetHintOverOject() { return nullptr; }
+    // The coming-soon hint over a scenery building, from the canvas's container (it goes back by
+    // itself); null as above.
+    virtual NonPlayableBuildUI* GetNonPlayableBuildingBar() { return nullptr; }
+    // What a building brings and costs, shown over it, from the canvas's container; null as above.
+    virtual PopulationInfoView* GetPopulationInfoView() { return nullptr; }
     // A citizen gift bubble from the canvas's pool, under CitizensGiftsAttentionsParent (null as
     // above), and its way back (pushing a bubble that is back already does nothing).
     virtual CitizenGiftAttentionView* PopCitizenGiftAttention() { return nullptr; }

@@ -17,7 +17,9 @@
 #include "ui/hud/worldspace/CloudLockedLabelView.h"
 #include "ui/hud/worldspace/HintOverObjectUI.h"
 #include "ui/hud/worldspace/MapObjectEffectTemplates.h"
+#include "ui/hud/worldspace/NonPlayableBuildUI.h"
 #include "ui/hud/worldspace/OrderMapObjectIconView.h"
+#include "ui/hud/worldspace/PopulationInfoView.h"
 #include "ui/hud/worldspace/ReadyProductView.h"
 #include "views/map/WorldSpaceCanvasSignals.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -25,7 +27,7 @@
 namespace fd {
 
 void WorldSpaceCanvas::Inject(ioc::Injector& in) {
-    in(jEngine)(jTemplates).IfBound(jUpdateWorldSpaceDepth);
+    in(jEngine)(jTemplates).IfBound(jUpdateWorldSpaceDepth).IfBound(jTranslationTable);
 }
 
 void WorldSpaceCanvas::PostConstruct() {
@@ -467,6 +469,10 @@ void WorldSpaceCanvas::InitializePools() {
                                      m_hints.Get());
     InitItemPool<FloatingTextAndSpriteObject>(m_floatingTextsWithImage, "HintsTextSpriteContainer",
                                               FloatingTextAndSpriteObject::kTemplateName, 2, m_hints.Get());
+    InitItemPool<NonPlayableBuildUI>(m_nonPlayableBars, "NonPlayableBuildsContainer",
+                                     NonPlayableBuildUI::kTemplateName, 10);
+    InitItemPool<PopulationInfoView>(m_populationInfos, "PopulationInfoContainer",
+                                     PopulationInfoView::kTemplateName, 1);
     InitItemPool<OrderMapObjectIconView>(m_orderIcons, "OrderIconsContainer",
                                          OrderMapObjectIconView::kTemplateName, 4);
     CitizenGiftAttentionView* gift = nullptr;
@@ -559,6 +565,40 @@ HintOverObjectUI* WorldSpaceCanvas::GetHintOverOject() {
         item->FreeObject();
     }
     return hint;
+}
+
+NonPlayableBuildUI* WorldSpaceCanvas::GetNonPlayableBuildingBar() {
+    ItemContainer* container = m_nonPlayableBars.container.Get();
+    if (container == nullptr || !container->IsInstantiateed()) {
+        return nullptr;
+    }
+    IPullableObject* item = container->AddItem();
+    auto* bar = dynamic_cast<NonPlayableBuildUI*>(item);
+    if (bar == nullptr) {
+        if (item != nullptr) {
+            item->FreeObject();
+        }
+        return nullptr;
+    }
+    bar->Translations(jTranslationTable);
+    return bar;
+}
+
+PopulationInfoView* WorldSpaceCanvas::GetPopulationInfoView() {
+    ItemContainer* container = m_populationInfos.container.Get();
+    if (container == nullptr || !container->IsInstantiateed()) {
+        return nullptr;
+    }
+    IPullableObject* item = container->AddItem();
+    auto* info = dynamic_cast<PopulationInfoView*>(item);
+    if (info == nullptr) {
+        if (item != nullptr) {
+            item->FreeObject();
+        }
+        return nullptr;
+    }
+    info->GetGameObject().GetTransform().SetLocalScale(engine::Vector3{1.0f, 1.0f, 1.0f});
+    return info;
 }
 
 IOrderMapObjectIcon* WorldSpaceCanvas::PopOrderIcon() {

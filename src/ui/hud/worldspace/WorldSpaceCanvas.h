@@ -35,10 +35,15 @@ class TemplateRegistry;
 namespace ioc {
 class Injector;
 }
+namespace localization {
+class TranslationTable;
+}
 
 class BuildingSatisfactionEffectHandler;
 class IMapObjectEffect;
 class ItemContainer;
+class NonPlayableBuildUI;
+class PopulationInfoView;
 class UpdateWorldSpaceDepth;
 
 // The canvas over the city map: one root scene object of the game scene ("WorldSpaceCanvas"),
@@ -73,6 +78,9 @@ class UpdateWorldSpaceDepth;
 // The floating hints are pooled FloatingTextObject labels ("HintsContainer" under "Hints", two made
 // ahead, template "FloatingTextObject"), those with a picture FloatingTextAndSpriteObject labels
 // ("HintsTextSpriteContainer", alike); before the pools are made a hint shows nothing.
+//
+// The coming-soon hints over scenery ("NonPlayableBuildsContainer", ten made ahead) and the
+// population labels ("PopulationInfoContainer", one ahead) are items of containers too.
 //
 // The loading spinners ("LoadingSpinners") and the repair bubble ("RepairSeaportPanelParent") are
 // pooled clones of their templates ("LoadingSpinner", "RepairRepairablePanel"); InitializePools
@@ -222,6 +230,10 @@ public:
     ReadyProductView* ReadyProductViewPrefab() const override { return m_readyProductPrefab; }
     engine::GameObject* ReadyProductsParent() const override { return m_readyProducts.Get(); }
     HintOverObjectUI* GetHintOverOject() override;
+    NonPlayableBuildUI* GetNonPlayableBuildingBar() override;
+    PopulationInfoView* GetPopulationInfoView() override;
+    std::size_t NonPlayableBuildingBarsInUse() const { return ShownItems(m_nonPlayableBars); }
+    std::size_t PopulationInfoViewsInUse() const { return ShownItems(m_populationInfos); }
     IOrderMapObjectIcon* PopOrderIcon() override;
     void PushOrderIcon(IOrderMapObjectIcon* icon) override;
     // The order icons out of their container now.
@@ -271,6 +283,8 @@ public:
 
     engine::Engine* jEngine = nullptr;               // not owned
     assets::TemplateRegistry* jTemplates = nullptr;  // not owned; when bound: the rings' template
+    // Not owned; when bound: the coming-soon hints are localized.
+    localization::TranslationTable* jTranslationTable = nullptr;
     // Not owned; when bound: the bars are ordered at each depth sort.
     UpdateWorldSpaceDepth* jUpdateWorldSpaceDepth = nullptr;
 
@@ -376,6 +390,8 @@ private:
     EffectPool m_satisfactionEffects;
     EffectPool m_floatingTexts;
     EffectPool m_floatingTextsWithImage;
+    EffectPool m_nonPlayableBars;
+    EffectPool m_populationInfos;
     engine::ObjectRef<BuildingSatisfactionEffectHandler> m_satisfactionHandler;
     engine::ObjectRef<engine::GameObject> m_loadingSpinners;
     ButtonPool<LoadingSpinner> m_loadingSpinnerPool;
