@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/ItemContainer.h"
