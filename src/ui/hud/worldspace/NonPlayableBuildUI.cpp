@@ -31,7 +31,8 @@ void NonPlayableBuildUI::Init(NonPlayableBuildingView* target) {
         looker->Target(target);
         looker->SetEnabled(true);
     }
-    m_text = m_table != nullptr ? LocalizationUtils::Localize(*m_table, kComingSoonKey) : std::string(kComingSoonKey);
+    m_text = m_table != nullptr ? LocalizationUtils::Localize(*m_table, kComingSoonKey)
+                                : std::string(kComingSoonKey);
     engine::GameObject* holder = ui::FindDescendant(GetGameObject(), kHintHolder);
     if (holder == nullptr) {
         holder = &GetGameObject();

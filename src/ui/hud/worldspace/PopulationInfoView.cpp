@@ -55,7 +55,8 @@ void PopulationInfoView::ShowIcon(MapObjectView* target, int populationCount, in
     }
     if (engine::GameObject* icon = ui::FindDescendant(*pay, kPayOfResourceIcon)) {
         if (auto* image = icon->GetComponent<ui::Image>()) {
-            image->SetColor(color ? engine::Color{0.0f, 1.0f, 0.0f, 0.5f} : engine::Color{1.0f, 0.0f, 0.0f, 0.7f});
+            image->SetColor(color ? engine::Color{0.0f, 1.0f, 0.0f, 0.5f}
+                                  : engine::Color{1.0f, 0.0f, 0.0f, 0.7f});
             if (sprite != nullptr) {
                 image->SetSprite(*sprite);
             }
