@@ -27,6 +27,7 @@ namespace {
 class BenchCanvas final : public IWorldSpaceCanvas {
 public:
     explicit BenchCanvas(engine::Engine& engine) : m_parent(&engine.CreateGameObject("BuildingAttentions")) {}
+    using IWorldSpaceCanvas::ShowHint;
     void ShowHint(Vector3F /*worldPosition*/, std::string_view /*text*/, TypeHintText /*type*/) override {}
     engine::GameObject* BuildingAttentionsParent() const override { return m_parent; }
     engine::GameObject* CitizensGiftsAttentionsParent() const override { return nullptr; }

@@ -75,6 +75,7 @@ public:
 
 class FakeCanvas final : public IWorldSpaceCanvas {
 public:
+    using IWorldSpaceCanvas::ShowHint;
     void ShowHint(Vector3F position, std::string_view text, TypeHintText type) override {
         hints.push_back({position, std::string(text), type});
     }

@@ -29,6 +29,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/Tween.h"
+#include "player/MUserLevelsBalanceData.h"
 #include "support/BuildingKindFakes.h"
 #include "support/ConstructionControllerStub.h"
 #include "support/EditModeServiceStub.h"
@@ -73,6 +74,7 @@ public:
 // A canvas with no parents, no pools and no hints.
 class BareWorldSpaceCanvas final : public IWorldSpaceCanvas {
 public:
+    using IWorldSpaceCanvas::ShowHint;
     void ShowHint(Vector3F, std::string_view, TypeHintText) override {}
     engine::GameObject* BuildingAttentionsParent() const override { return nullptr; }
     engine::GameObject* CitizensGiftsAttentionsParent() const override { return nullptr; }
@@ -129,6 +131,7 @@ struct MapObjectViewServices::Doubles {
         BindIfMissing<IRewardBoxesContainer>(binder, boxes);
         BindIfMissing<SignalAddFlyingObject>(binder, addFlyingObject);
         BindIfMissing<IPlayerProfile>(binder, profile);
+        BindIfMissing<IUserLevelsData>(binder, levels);
         BindIfMissing<ICityMapSettings>(binder, mapSettings);
         BindIfMissing<IResourcesManager>(binder, templates);
         BindIfMissing<IGlobalMapObjectViewSettings>(binder, viewSettings);
@@ -179,6 +182,7 @@ struct MapObjectViewServices::Doubles {
     BareSiteViews<IRewardBoxesContainer> boxes;
     SignalAddFlyingObject addFlyingObject;
     FakePlayerProfile profile;
+    MUserLevelsBalanceData levels;
     FakeCityMapSettings mapSettings;
     ViewTemplatesStub templates;
     GlobalMapObjectViewSettings viewSettings;

@@ -14,6 +14,7 @@ namespace fd::testing {
 
 class WorldSpaceCanvasStub : public IWorldSpaceCanvas {
 public:
+    using IWorldSpaceCanvas::ShowHint;
     void ShowHint(Vector3F /*worldPosition*/, std::string_view text, TypeHintText /*type*/) override {
         hints.emplace_back(text);
     }

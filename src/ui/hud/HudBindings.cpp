@@ -33,10 +33,14 @@
 #include "ui/hud/worldspace/CitizenGiftAttentionView.h"
 #include "ui/hud/worldspace/CloudTemplates.h"
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
+#include "ui/hud/worldspace/FloatingTextObject.h"
 #include "ui/hud/worldspace/HintOverObjectUI.h"
 #include "ui/hud/worldspace/MapObjectEffectTemplates.h"
+#include "ui/hud/worldspace/NonPlayableBuildUI.h"
 #include "ui/hud/worldspace/OrderMapObjectIconView.h"
+#include "ui/hud/worldspace/PopulationInfoView.h"
 #include "ui/hud/worldspace/ReadyProductView.h"
+#include "ui/hud/worldspace/RepairRepairablePanel.h"
 
 namespace fd {
 
@@ -95,6 +99,12 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterHintOverObjectTemplate(registry);
     RegisterOrderMapObjectIconTemplate(registry);
     RegisterReadyProductViewTemplate(registry);
+    RegisterLoadingSpinnerTemplate(registry);
+    RegisterFloatingTextObjectTemplate(registry);
+    RegisterFloatingTextAndSpriteObjectTemplate(registry);
+    RegisterNonPlayableBuildUITemplate(registry);
+    RegisterPopulationInfoViewTemplate(registry);
+    RegisterRepairRepairablePanelTemplate(registry);
     RegisterRewardIconTemplates(registry);
 }
 

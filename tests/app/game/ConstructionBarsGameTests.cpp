@@ -7,6 +7,7 @@
 #include "contracts/camera/InputLayerSignals.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/hud/IMapObjectEffect.h"
 #include "platform/engine/GameObject.h"
 #include "support/WholeGame.h"
@@ -117,8 +118,8 @@ TEST_F(ConstructionBarsGameTest, TheBuildingMidBuildHasItsBarFromTheStartAndRoad
     EXPECT_EQ(canvas->ActiveProgressBars().size(), bars - 1);
 }
 
-// A tap on the building shows its skip button; a tap on the ground, or a tap on another idle
-// building, hides it again.
+// A tap on the building shows its skip button; a tap on the ground, a tap on another idle
+// building or a window that opens hides it again.
 TEST_F(ConstructionBarsGameTest, ATapOnTheBuildingShowsTheSkipButtonAndAGroundTapHidesIt) {
     MapObjectView* building = ViewOf(kBuildingMidBuild);
     ASSERT_NE(building, nullptr);
@@ -141,6 +142,13 @@ TEST_F(ConstructionBarsGameTest, ATapOnTheBuildingShowsTheSkipButtonAndAGroundTa
     tap->Dispatch(idle.front());
     game->RunFrames(2);
     EXPECT_FALSE(bar->IsSpeedUpButtonActive()) << "a tap on another idle building hides it";
+
+    tap->Dispatch(building);
+    game->RunFrames(2);
+    ASSERT_TRUE(bar->IsSpeedUpButtonActive());
+    game->Get<WindowOpenedSignal>()->Dispatch(typeid(ConstructionBarsGameTest));
+    game->RunFrames(2);
+    EXPECT_FALSE(bar->IsSpeedUpButtonActive()) << "an opened window hides it";
 }
 
 // At each depth update the bars' drawing order follows their targets' depths: 0.006 apart they

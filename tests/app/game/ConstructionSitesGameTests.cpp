@@ -3,8 +3,12 @@
 #include <utility>
 
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/merge/IMergeConsumer.h"
+#include "contracts/ui/hud/IMapObjectEffect.h"
+#include "contracts/ui/hud/ISatisfactionIndicator.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Physics.h"
@@ -12,12 +16,15 @@
 #include "support/MapObjectViewTemplates.h"
 #include "support/PlacedBuildingGame.h"
 #include "support/WholeGame.h"
+#include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "views/map/BuildingSiteTemplates.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/BuildingSiteView.h"
 #include "views/mapobjects/components/ConstructionComponent.h"
 #include "views/mapobjects/components/IBuildingSitesContainer.h"
+#include "views/mapobjects/components/MapObjectProgressBarComponent.h"
+#include "views/mapobjects/components/MapObjectsVFXComponent.h"
 #include "views/mapobjects/components/NewConstructionComponent.h"
 #include "views/mapobjects/kinds/DwellingMapObjectView.h"
 
@@ -144,6 +151,81 @@ TEST(ConstructionSitesGameTest, AMergedDwellingShowsItsSiteBoxAndOpening) {
         placed.game->Tick(1.0f / 60.0f);
     }
     EXPECT_EQ(component->FlyingObject(), nullptr) << "the opening ended and let the rewards go";
+}
+
+// A dwelling taken off the map with its site, bar and effects out gives every one of them back;
+// its view, reused for the next house placed, shows none of them, and the first house's events no
+// longer reach it.
+TEST(ConstructionSitesGameTest, AViewTakenOffWithItsItemsOutShowsNoneOnItsNextModel) {
+    PlacedBuildingGame placed;
+    ASSERT_TRUE(placed.Start(LevelledKind::Dwelling));
+    auto canvas = std::dynamic_pointer_cast<WorldSpaceCanvas>(placed.game->Get<IWorldSpaceCanvas>());
+    ASSERT_NE(canvas, nullptr);
+    const std::shared_ptr<IMapObject> first = placed.House(2);
+    auto* view = placed.Place<DwellingMapObjectView>(first, {4, 6});
+    ASSERT_NE(view, nullptr);
+    auto* sites = view->FindComponent<NewConstructionComponent>();
+    auto* bars = view->FindComponent<MapObjectProgressBarComponent>();
+    auto* effects = view->FindComponent<MapObjectsVFXComponent>();
+    ASSERT_NE(sites, nullptr);
+    ASSERT_NE(bars, nullptr);
+    ASSERT_NE(effects, nullptr);
+    // This start ends before the city map's initialisation, which makes the canvas's pools.
+    placed.game->Get<StartCityMapInitializationSignal>()->Dispatch(nullptr);
+    ASSERT_TRUE(canvas->PoolsInitialized());
+    const std::size_t barsBefore = canvas->ActiveProgressBars().size();
+
+    dynamic_cast<IMergeConsumer&>(*first).OnTimerStarted()->Dispatch();
+    bars->AddProgressBar();
+    effects->ShowBuildingStartEffect(*first);
+    effects->ShowHighlightEffect();
+    effects->ShowFireEffect();
+    effects->ShowSatisfactionIndicator(SatisfactionState::Happy);
+    ASSERT_NE(sites->ConstructSite(), nullptr);
+    ASSERT_NE(bars->ConstructionProgressBar(), nullptr);
+    ASSERT_NE(effects->BuildingSatisfactionChangeEffect(), nullptr) << placed.game->LogText();
+    EXPECT_EQ(canvas->ActiveProgressBars().size(), barsBefore + 1);
+    EXPECT_EQ(canvas->BuildEffectsInUse(), 1u);
+    EXPECT_EQ(canvas->SatisfactionEffectsInUse(), 1u);
+
+    placed.town->RemoveMapObject(first->MapID());
+    // The view plays its disappearing before its components are disposed.
+    for (int frame = 0; frame < 120 && bars->ConstructionProgressBar() != nullptr; ++frame) {
+        placed.game->Tick(1.0f / 60.0f);
+    }
+    ASSERT_EQ(bars->ConstructionProgressBar(), nullptr) << "disposed";
+    canvas->OrderProgressBarsNow();
+    EXPECT_EQ(canvas->ActiveProgressBars().size(), barsBefore);
+    EXPECT_EQ(canvas->BuildEffectsInUse(), 0u);
+    EXPECT_EQ(canvas->HighlightEffectsInUse(), 0u);
+    EXPECT_EQ(canvas->FireEffectsInUse(), 0u);
+    EXPECT_EQ(canvas->SatisfactionEffectsInUse(), 0u);
+    EXPECT_EQ(view->GetGameObject().GetComponentsInChildren<BuildingSiteView>(true).size(), 0u);
+
+    const std::shared_ptr<IMapObject> next = placed.House(2);
+    auto* reused = placed.Place<DwellingMapObjectView>(next, {8, 6});
+    ASSERT_EQ(reused, view) << "the pooled view serves the next house";
+    EXPECT_EQ(sites->ConstructSite(), nullptr);
+    EXPECT_EQ(sites->RewardBox(), nullptr);
+    EXPECT_EQ(bars->ConstructionProgressBar(), nullptr);
+    EXPECT_EQ(effects->BuildingBuildEffect(), nullptr);
+    EXPECT_EQ(effects->HighlightEffect(), nullptr);
+    EXPECT_EQ(effects->FireEffect(), nullptr);
+    EXPECT_EQ(effects->BuildingSatisfactionChangeEffect(), nullptr);
+    EXPECT_TRUE(sites->MainSpriteVisible());
+
+    auto& gone = dynamic_cast<IMergeConsumer&>(*first);
+    gone.OnTimerStarted()->Dispatch();
+    gone.OnTimerEnded()->Dispatch();
+    first->EventOnMapObjectBuildStarted().Dispatch(*first);
+    for (int frame = 0; frame < 60; ++frame) {
+        placed.game->Tick(1.0f / 60.0f);
+    }
+    EXPECT_EQ(sites->ConstructSite(), nullptr) << "the first house's timer no longer reaches the view";
+    EXPECT_EQ(sites->RewardBox(), nullptr);
+    EXPECT_EQ(effects->BuildingBuildEffect(), nullptr);
+    EXPECT_EQ(canvas->BuildEffectsInUse(), 0u);
+    EXPECT_EQ(view->GetGameObject().GetComponentsInChildren<BuildingSiteView>(true).size(), 0u);
 }
 
 }  // namespace construction_sites_game_tests

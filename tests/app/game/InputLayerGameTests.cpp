@@ -272,6 +272,7 @@ public:
         void Hide() override { shown = false; }
         bool shown = false;
     };
+    using IWorldSpaceCanvas::ShowHint;
     void ShowHint(Vector3F, std::string_view, TypeHintText) override {}
     engine::GameObject* BuildingAttentionsParent() const override { return nullptr; }
     engine::GameObject* CitizensGiftsAttentionsParent() const override { return nullptr; }

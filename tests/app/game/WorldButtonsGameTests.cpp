@@ -72,8 +72,9 @@ protected:
     std::shared_ptr<WorldSpaceCanvas> canvas;
 };
 
-// The first map initialisation makes the pools and pops one pick and one use-deposit button,
-// hidden and kept; a later one makes nothing again.
+// The first map initialisation makes the pools and pops one pick button, one use-deposit button
+// and the repair bubble, hidden and kept, and makes a loading spinner ahead; a later one makes
+// nothing again.
 TEST_F(WorldButtonsGameTest, TheFirstMapInitialisationMakesThePoolsAndKeepsOnePickAndUseDepositButton) {
     ASSERT_TRUE(canvas->PoolsInitialized());
     fd::PickButtonView* pick = canvas->PickButtonView();
@@ -91,12 +92,31 @@ TEST_F(WorldButtonsGameTest, TheFirstMapInitialisationMakesThePoolsAndKeepsOnePi
     EXPECT_FALSE(depositView->GetGameObject().ActiveSelf());
     EXPECT_TRUE(pick->IsRegistered()) << "injected by the game's context";
     EXPECT_FALSE(game.Logged("not found in PrefabsLinks")) << game.LogText();
+    EXPECT_FALSE(game.Logged("Unable to load prefab")) << game.LogText();
+    RepairRepairablePanel* repair = canvas->RepairRepairablePanelView();
+    ASSERT_NE(repair, nullptr);
+    EXPECT_EQ(canvas->RepairSeaportPanels(), (WorldSpaceCanvas::ButtonCounts{1, 1}));
+    EXPECT_EQ(repair->GetGameObject().Parent(), canvas->RepairSeaportPanelParent());
+    EXPECT_FALSE(repair->IsVisible);
+    EXPECT_FALSE(repair->GetGameObject().ActiveSelf());
+    EXPECT_EQ(canvas->LoadingSpinners(), (WorldSpaceCanvas::ButtonCounts{1, 0})) << "one made ahead";
+    EXPECT_EQ(canvas->LongTapProgressCount(), 1u);
+    LoadingSpinner* spinner = canvas->PopLoadingSpinner();
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_EQ(spinner->GetGameObject().Parent(), canvas->LoadingSpinnersParent());
+    EXPECT_EQ(canvas->LoadingSpinners(), (WorldSpaceCanvas::ButtonCounts{1, 1})) << "the one made ahead";
+    canvas->PushLoadingSpinner(spinner);
+    canvas->PushLoadingSpinner(spinner);
+    EXPECT_EQ(canvas->LoadingSpinners(), (WorldSpaceCanvas::ButtonCounts{1, 0}));
 
     game.Get<StartCityMapInitializationSignal>()->Dispatch(nullptr);
     game.RunFrames(2);
     EXPECT_EQ(canvas->PickButtonView(), pick);
     EXPECT_EQ(canvas->PickButtons(), (WorldSpaceCanvas::ButtonCounts{1, 1})) << "not made again";
     EXPECT_EQ(canvas->UseDepositButtons(), (WorldSpaceCanvas::ButtonCounts{1, 1}));
+    EXPECT_EQ(canvas->RepairRepairablePanelView(), repair);
+    EXPECT_EQ(canvas->RepairSeaportPanels(), (WorldSpaceCanvas::ButtonCounts{1, 1}));
+    EXPECT_EQ(canvas->LoadingSpinners(), (WorldSpaceCanvas::ButtonCounts{1, 0}));
 }
 
 // The highway's priced upgrade shows on the game's upgrade button over it: its name, levels and

@@ -10,9 +10,14 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/production/ICityGiftsService.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/ui/hud/IMapObjectEffect.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Renderer.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/prefs/DataFolders.h"
 #include "platform/ui/Button.h"
@@ -22,6 +27,7 @@
 #include "support/QueltAnalyticsStub.h"
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"
+#include "ui/framework/effects/ParticleSpecialEffect.h"
 #include "ui/framework/widgets/ConstructMapObjectArrow.h"
 #include "ui/hud/worldspace/ArrowsComponent.h"
 #include "ui/hud/worldspace/CitizenGiftAttentionView.h"
@@ -29,6 +35,7 @@
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/MapObjectsVFXComponent.h"
 #include "views/mapobjects/kinds/DwellingMapObjectView.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
@@ -213,6 +220,106 @@ TEST_F(GiftBubblesGameTest, TheArrowsHolderFollowsOneBuildingAndLeavesItsBinding
     engine::Destroy(&holder->GetGameObject());
     game->RunFrames(1);
     EXPECT_FALSE(game->Context()->GetInjectionBinder().HasBinding<ArrowsComponent>());
+}
+
+// The smile an indicator shows: the material on its particles' renderer.
+std::string SmileOf(IMapObjectEffect* effect) {
+    auto* indicator = dynamic_cast<BuildingSatisfactionChangeEffect*>(effect);
+    const engine::ParticleSystem* particles =
+        indicator != nullptr ? indicator->DefaultParticleSystem() : nullptr;
+    const engine::Renderer* renderer =
+        particles != nullptr ? particles->GetGameObject().GetComponent<engine::Renderer>() : nullptr;
+    return renderer != nullptr && renderer->SharedMaterial() != nullptr ? renderer->SharedMaterial()->Name()
+                                                                        : "";
+}
+
+// Another built dwelling view of the Town than `except`.
+DwellingMapObjectView* OtherDwelling(CityMapView& map, const MapObjectView* except) {
+    for (MapObjectView* view : map.Objects()) {
+        auto* dwelling = dynamic_cast<DwellingMapObjectView*>(view);
+        if (dwelling != nullptr && dwelling != except && dwelling->MapObjectModel() != nullptr &&
+            dwelling->MapObjectModel()->IsConstructed()) {
+            return dwelling;
+        }
+    }
+    return nullptr;
+}
+
+// The house's mood shows from the happiness level on, with the smile of its state, from the
+// canvas's pool and among the replayed moods. A hide hands the indicator back and forgets it: once
+// another dwelling has taken it, the house's disposal leaves it playing there.
+TEST_F(GiftBubblesGameTest, TheSatisfactionIndicatorShowsFromTheHappinessLevelAndDisposalFreesOnlyItsOwn) {
+    auto* effects = house->FindComponent<MapObjectsVFXComponent>();
+    ASSERT_NE(effects, nullptr);
+    CityMapView* town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+    DwellingMapObjectView* neighbour = OtherDwelling(*town, house);
+    ASSERT_NE(neighbour, nullptr);
+    auto* neighbourEffects = neighbour->FindComponent<MapObjectsVFXComponent>();
+    ASSERT_NE(neighbourEffects, nullptr);
+    IPlayerProfile& profile = *game->Get<IPlayerProfile>();
+    ASSERT_LT(profile.CurrentLevel(), 3) << "the sample opens happiness at level 3";
+
+    effects->ShowSatisfactionIndicator(SatisfactionState::Sad);
+    EXPECT_EQ(effects->BuildingSatisfactionChangeEffect(), nullptr) << "below the happiness level";
+    EXPECT_EQ(canvas->SatisfactionEffectsInUse(), 0u);
+
+    profile.CurrentLevel(3);
+    MapObjectView* midBuild = ViewOf(*town, 109);
+    ASSERT_NE(midBuild, nullptr);
+    auto* unbuilt = midBuild->FindComponent<MapObjectsVFXComponent>();
+    ASSERT_NE(unbuilt, nullptr);
+    unbuilt->ShowSatisfactionIndicator(SatisfactionState::Sad);
+    EXPECT_EQ(unbuilt->BuildingSatisfactionChangeEffect(), nullptr)
+        << "a house still being built shows no mood";
+    effects->ShowSatisfactionIndicator(SatisfactionState::Sad);
+    IMapObjectEffect* sad = effects->BuildingSatisfactionChangeEffect();
+    ASSERT_NE(sad, nullptr) << game->LogText();
+    EXPECT_EQ(sad->Target(), house);
+    EXPECT_TRUE(sad->IsPlaying());
+    EXPECT_EQ(SmileOf(sad), "SmileSad");
+    EXPECT_EQ(canvas->SatisfactionEffectsInUse(), 1u);
+    ASSERT_NE(canvas->SatisfactionEffectHandler(), nullptr);
+    effects->ShowSatisfactionIndicator(SatisfactionState::Happy);
+    EXPECT_EQ(SmileOf(effects->BuildingSatisfactionChangeEffect()), "SmileHappy");
+    EXPECT_EQ(canvas->SatisfactionEffectsInUse(), 1u) << "one indicator per building";
+    EXPECT_EQ(canvas->SatisfactionEffectHandler()->EffectCount(), 1u) << "each indicator is replayed once";
+
+    effects->HideSatisfactionIndicator();
+    EXPECT_EQ(effects->BuildingSatisfactionChangeEffect(), nullptr);
+    EXPECT_EQ(canvas->SatisfactionEffectsInUse(), 0u);
+    neighbourEffects->ShowSatisfactionIndicator(SatisfactionState::Unhappy);
+    IMapObjectEffect* theirs = neighbourEffects->BuildingSatisfactionChangeEffect();
+    ASSERT_NE(theirs, nullptr);
+    house->DisposeView();
+    EXPECT_EQ(canvas->SatisfactionEffectsInUse(), 1u) << "the neighbour's indicator stays out";
+    EXPECT_EQ(theirs->Target(), neighbour);
+    EXPECT_TRUE(theirs->IsPlaying());
+    EXPECT_EQ(SmileOf(theirs), "SmileUnhappy");
+}
+
+// The highlight and fire effects come from the canvas's pools, one of each per building however
+// often shown; a hide hands each back, and the view's disposal what is still out.
+TEST_F(GiftBubblesGameTest, TheHighlightAndFireEffectsShowOnceAndGoBackOnHideOrDisposal) {
+    auto* effects = house->FindComponent<MapObjectsVFXComponent>();
+    ASSERT_NE(effects, nullptr);
+    effects->ShowHighlightEffect();
+    effects->ShowHighlightEffect();
+    effects->ShowFireEffect();
+    ASSERT_NE(effects->HighlightEffect(), nullptr) << game->LogText();
+    ASSERT_NE(effects->FireEffect(), nullptr);
+    EXPECT_EQ(effects->HighlightEffect()->Target(), house);
+    EXPECT_TRUE(effects->FireEffect()->IsPlaying());
+    EXPECT_EQ(canvas->HighlightEffectsInUse(), 1u);
+    EXPECT_EQ(canvas->FireEffectsInUse(), 1u);
+    game->RunFrames(120);
+    EXPECT_EQ(canvas->FireEffectsInUse(), 1u) << "the fire burns until put out";
+
+    effects->HideHighlightEffect();
+    EXPECT_EQ(effects->HighlightEffect(), nullptr);
+    EXPECT_EQ(canvas->HighlightEffectsInUse(), 0u);
+    house->DisposeView();
+    EXPECT_EQ(effects->FireEffect(), nullptr);
+    EXPECT_EQ(canvas->FireEffectsInUse(), 0u);
 }
 
 }  // namespace world_space_items_game_tests

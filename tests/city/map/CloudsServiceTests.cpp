@@ -132,6 +132,7 @@ public:
 
 class FakeCanvas final : public IWorldSpaceCanvas {
 public:
+    using IWorldSpaceCanvas::ShowHint;
     void ShowHint(Vector3F, std::string_view text, TypeHintText) override { hints.emplace_back(text); }
     engine::GameObject* BuildingAttentionsParent() const override { return nullptr; }
     engine::GameObject* CitizensGiftsAttentionsParent() const override { return nullptr; }

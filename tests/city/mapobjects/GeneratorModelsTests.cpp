@@ -23,6 +23,7 @@
 #include "contracts/citylife/IOrbService.h"
 #include "contracts/citylife/attentions/AttentionSignals.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/clock/ITimerManager.h"
@@ -32,6 +33,7 @@
 #include "data/serialization/SerializationConvertersJson.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
@@ -45,6 +47,7 @@
 #include "support/StubTimerManager.h"
 #include "vocabulary/CharacterInfo.h"
 #include "vocabulary/MapObjectintTypes.h"
+#include "vocabulary/Price.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,7 @@ void Read(const nlohmann::json& json, Catalogue& catalogue, ConversionContext& c
 // The hints the canvas is asked to show.
 class HintCanvas final : public IWorldSpaceCanvas {
 public:
+    using IWorldSpaceCanvas::ShowHint;
     void ShowHint(Vector3F position, std::string_view text, TypeHintText) override {
         hints.emplace_back(position.Y, std::string(text));
     }
@@ -162,7 +166,22 @@ public:
     std::string AttentionTemplateReference() const override { return {}; }
     LongTapProgressView* PopLongTapProgress() override { return nullptr; }
     void PushLongTapProgress(LongTapProgressView*) override {}
+    void ShowHint(Vector3F position, std::string_view text, const engine::GameObject& image) override {
+        imageHints.emplace_back(position.Y, std::string(text) + " " + image.Name());
+    }
     std::vector<std::pair<float, std::string>> hints;
+    std::vector<std::pair<float, std::string>> imageHints;
+};
+
+// The icon of the energy, when the test gives one.
+class EnergyIcons final : public IIconProvider {
+public:
+    bool HasRewardsContainer() const override { return energy != nullptr; }
+    const engine::GameObject* GetRewardView(const IAwardAction&) const override { return nullptr; }
+    const engine::GameObject* GetPriceView(const Price& price) const override {
+        return price.PriceType == PriceType::Energy ? energy : nullptr;
+    }
+    const engine::GameObject* energy = nullptr;
 };
 
 WishData Wish(int id, std::int64_t doneAt) {
@@ -203,6 +222,7 @@ protected:
         binder.Bind<IPopupManager>().ToValue(popups);
         binder.Bind<IOrbService>().ToValue(orbs);
         binder.Bind<IWorldSpaceCanvas>().ToValue(canvas);
+        binder.Bind<IIconProvider>().ToValue(icons);
         binder.Bind<IQueltAnalytics>().ToValue(analytics);
         binder.Bind<IGameManager>().ToValue(std::make_shared<fd::testing::GameManagerStub>());
         binder.Bind<IBuildingShopService>().ToValue(std::make_shared<fd::testing::BuildingShopServiceStub>());
@@ -269,6 +289,7 @@ protected:
     std::shared_ptr<ShowingPopups> popups = std::make_shared<ShowingPopups>();
     std::shared_ptr<Orbs> orbs = std::make_shared<Orbs>();
     std::shared_ptr<HintCanvas> canvas = std::make_shared<HintCanvas>();
+    std::shared_ptr<EnergyIcons> icons = std::make_shared<EnergyIcons>();
     std::shared_ptr<TapAnalytics> analytics = std::make_shared<TapAnalytics>();
     std::vector<std::pair<bool, int>> readyWrites;
     std::vector<std::pair<std::int64_t, int>> fullCapacity;
@@ -386,6 +407,21 @@ TEST_F(GeneratorModelsTest, HouseChargesItsEnergyOnlyForAnAcceptedClaim) {
         }
     }
     orbs->processing = false;
+}
+
+// With an energy icon, the accepted claim's hint shows the cost beside it; without one, the cost
+// alone.
+TEST_F(GeneratorModelsTest, TheClaimsHintShowsTheCostBesideTheEnergyIcon) {
+    auto house = Placed<GeneratorHouseMapObject>();
+    house->GeneratorCharacterId(kCharacter);
+    house->SetData(Data(Type::Generator, kNow, {Wish(1, kNow)}));
+    wallet->energy = 10;
+    queue->accept = true;
+    engine::GameObject& icon = engine.CreateGameObject("EnergyIcon");
+    icons->energy = &icon;
+    house->CollectAtBuildings({1.0f, 2.0f, 3.0f});
+    EXPECT_EQ(canvas->imageHints, (std::vector<std::pair<float, std::string>>{{2.0f, "-5 EnergyIcon"}}));
+    EXPECT_TRUE(canvas->hints.empty());
 }
 
 // The answer brings the next wishes and a tap report: the seconds until the first wish still to

@@ -168,6 +168,7 @@ public:
 // A canvas with one open button and one info button in its pools.
 class ButtonsCanvas final : public IWorldSpaceCanvas {
 public:
+    using IWorldSpaceCanvas::ShowHint;
     void ShowHint(Vector3F, std::string_view, TypeHintText) override {}
     engine::GameObject* BuildingAttentionsParent() const override { return nullptr; }
     engine::GameObject* CitizensGiftsAttentionsParent() const override { return nullptr; }

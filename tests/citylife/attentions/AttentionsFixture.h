@@ -46,6 +46,7 @@ public:
         : buildings(&engine.CreateGameObject("BuildingAttentions")),
           gifts(&engine.CreateGameObject("CitizensGiftsAttentions")) {}
 
+    using IWorldSpaceCanvas::ShowHint;
     void ShowHint(Vector3F /*worldPosition*/, std::string_view /*text*/, TypeHintText /*type*/) override {}
     engine::GameObject* BuildingAttentionsParent() const override { return buildings; }
     engine::GameObject* CitizensGiftsAttentionsParent() const override { return gifts; }

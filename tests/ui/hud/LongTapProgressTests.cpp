@@ -26,6 +26,7 @@
 #include "ui/hud/worldbuttons/LongTapProgressMediator.h"
 #include "ui/hud/worldbuttons/LongTapProgressTemplate.h"
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
+#include "ui/hud/worldspace/FloatingTextObject.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/ICropBuildingView.h"
@@ -316,22 +317,90 @@ TEST_F(LongTapRingTest, TheRingFollowsItsTarget) {
     EXPECT_TRUE(IsInPool(*ring));
 }
 
-// A floating hint sits where it was asked for, keeps its text and style, and goes once it has
-// risen.
-TEST_F(LongTapRingTest, AHintGoesAfterItsAnimation) {
+// Before the pools are made a hint shows nothing. Then a floating hint comes from the canvas's
+// pool: it sits where it was asked for, keeps its text and style, rises, and goes back to the pool
+// once it has risen. Two Worker hints in a row on one label reuse its Worker hint; a Default one
+// makes a second style hint beside it; back in the pool, both are switched off.
+TEST_F(LongTapRingTest, AHintGoesBackToItsPoolAfterItsAnimation) {
     WorldSpaceCanvas& canvas = Canvas();
+    canvas.ShowHint(Vector3F(1.0f, 2.0f, 3.0f), "Too early", TypeHintText::Default);
+    EXPECT_EQ(canvas.HintsInUse(), 0u);
+    RegisterFloatingTextObjectTemplate(templates);
+    canvas.InitializePools();
+    ASSERT_NE(canvas.HintsContainer(), nullptr);
+    EXPECT_TRUE(canvas.HintsContainer()->IsChildOf(*canvas.HintsParent()));
+    EXPECT_EQ(canvas.HintsContainer()->ChildCount(), 2u) << "two made ahead";
+
     canvas.ShowHint(Vector3F(1.0f, 2.0f, 3.0f), "No workers", TypeHintText::Worker);
-    ASSERT_EQ(canvas.HintsParent()->ChildCount(), 1u);
-    const engine::GameObject& hint = canvas.HintsParent()->GetChild(0);
-    const auto* label = hint.GetComponent<WorldSpaceHint>();
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->Text, "No workers");
-    EXPECT_EQ(label->Type, TypeHintText::Worker);
-    EXPECT_EQ(hint.GetTransform().Position(), (engine::Vector3{1.0f, 2.0f, 3.0f}));
+    ASSERT_EQ(canvas.HintsInUse(), 1u);
+    FloatingTextObject* shown = nullptr;
+    for (std::size_t index = 0; index < canvas.HintsContainer()->ChildCount(); ++index) {
+        engine::GameObject& child = canvas.HintsContainer()->GetChild(index);
+        if (child.ActiveSelf()) {
+            shown = child.GetComponent<FloatingTextObject>();
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    WorldSpaceHint* worker = shown->Hint(TypeHintText::Worker);
+    ASSERT_NE(worker, nullptr);
+    EXPECT_EQ(worker->Text, "No workers");
+    EXPECT_EQ(worker->Type, TypeHintText::Worker);
+    EXPECT_EQ(shown->GetGameObject().GetTransform().Position(), (engine::Vector3{1.0f, 2.0f, 3.0f}));
+    Run(static_cast<int>(WorldSpaceCanvas::kHintSeconds * 500.0));
+    EXPECT_GT(worker->GetGameObject().GetTransform().Position().y, 2.0f) << "rising";
+    shown->Show(Vector3F(0.0f, 0.0f, 0.0f), "Still none", TypeHintText::Worker);
+    EXPECT_EQ(shown->Hint(TypeHintText::Worker), worker) << "the Worker hint is reused";
+    EXPECT_EQ(worker->Text, "Still none");
+    shown->Show(Vector3F(0.0f, 0.0f, 0.0f), "Hello", TypeHintText::Default);
+    WorldSpaceHint* plain = shown->Hint(TypeHintText::Default);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NE(plain, worker);
+    EXPECT_TRUE(worker->GetGameObject().ActiveSelf()) << "neither style goes before the label does";
     Run(static_cast<int>(WorldSpaceCanvas::kHintSeconds * 1000.0) - 200);
-    EXPECT_EQ(canvas.HintsParent()->ChildCount(), 1u);
+    EXPECT_EQ(canvas.HintsInUse(), 1u);
     Run(300);
-    EXPECT_EQ(canvas.HintsParent()->ChildCount(), 0u);
+    EXPECT_EQ(canvas.HintsInUse(), 0u) << "back in the pool";
+    EXPECT_FALSE(worker->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(plain->GetGameObject().ActiveSelf());
+}
+
+// A hint with a picture comes from its own pool: the first show puts a copy of the picture beside
+// the text; the label shown again keeps that first picture; it sinks and goes back once shown.
+TEST_F(LongTapRingTest, AHintWithAPictureKeepsItsFirstPicture) {
+    RegisterFloatingTextAndSpriteObjectTemplate(templates);
+    WorldSpaceCanvas& canvas = Canvas();
+    canvas.InitializePools();
+    engine::GameObject& coin = engine.CreateGameObject("CoinIcon");
+    engine::GameObject& gem = engine.CreateGameObject("GemIcon");
+    canvas.ShowHint(Vector3F(2.0f, 0.0f, 1.0f), "+5", coin);
+    ASSERT_EQ(canvas.HintsWithImageInUse(), 1u);
+    FloatingTextAndSpriteObject* shown = nullptr;
+    for (std::size_t index = 0; index < canvas.HintsParent()->ChildCount(); ++index) {
+        engine::GameObject& container = canvas.HintsParent()->GetChild(index);
+        for (std::size_t item = 0; item < container.ChildCount(); ++item) {
+            auto* label = container.GetChild(item).GetComponent<FloatingTextAndSpriteObject>();
+            if (label != nullptr && container.GetChild(item).ActiveSelf()) {
+                shown = label;
+            }
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    WorldSpaceHint* hint = shown->Hint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->Text, "+5");
+    ASSERT_EQ(hint->GetGameObject().ChildCount(), 1u);
+    const engine::GameObject& picture = hint->GetGameObject().GetChild(0);
+    EXPECT_EQ(picture.Name(), "CoinIcon");
+    EXPECT_EQ(picture.GetTransform().LocalPosition(), (engine::Vector3{125.0f, 10.0f, 0.0f}));
+    shown->Show(Vector3F(0.0f, 0.0f, 0.0f), "+7", gem);
+    EXPECT_EQ(shown->Hint(), hint);
+    EXPECT_EQ(hint->Text, "+7");
+    ASSERT_EQ(hint->GetGameObject().ChildCount(), 1u) << "the first picture stays";
+    EXPECT_EQ(hint->GetGameObject().GetChild(0).Name(), "CoinIcon");
+    Run(static_cast<int>(WorldSpaceCanvas::kHintSeconds * 500.0));
+    EXPECT_LT(hint->GetGameObject().GetTransform().LocalPosition().y, 0.0f) << "sinking";
+    Run(static_cast<int>(WorldSpaceCanvas::kHintSeconds * 1000.0));
+    EXPECT_EQ(canvas.HintsWithImageInUse(), 0u);
 }
 
 // Without the ring's template the canvas hands out no ring and says why.

@@ -13,10 +13,21 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiQueries.h"
 #include "support/GameCameraStub.h"
+#include "ui/framework/effects/ParticleSpecialEffect.h"
+#include "ui/framework/widgets/MapObjectLooker.h"
+#include "ui/framework/widgets/NonPlayableBuildingLooker.h"
 #include "ui/hud/worldbuttons/LongTapProgressBindings.h"
 #include "ui/hud/worldbuttons/WorldButtonViews.h"
+#include "ui/hud/worldspace/MapObjectEffectTemplates.h"
+#include "ui/hud/worldspace/NonPlayableBuildUI.h"
+#include "ui/hud/worldspace/PopulationInfoView.h"
+#include "ui/hud/worldspace/RepairRepairablePanel.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
+#include "views/mapobjects/kinds/NonPlayableBuildingView.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +188,121 @@ TEST_F(WorldButtonPoolsTest, ButtonsHeldPastTheCanvasAreForgottenNotTouched) {
     ASSERT_TRUE(held->ShowInfo(*canvas, {}, {}));
     EXPECT_TRUE(held->IsInfoShown());
     // The fixture ends the context, the canvas and the engine before `held`.
+}
+
+// Without the spinner's and the repair bubble's templates both are logged and neither pool hands
+// anything out; a satisfaction template holding another effect gives nothing and keeps nothing
+// out, and the other pools still load.
+TEST_F(WorldButtonPoolsTest, MissingSpinnerAndBubbleTemplatesAndAWrongIndicatorGiveNothing) {
+    ASSERT_TRUE(templates.Register(kBuildingSatisfactionChangeEffectTemplate, [](engine::GameObject& root) {
+        root.AddComponent<BuildingBuildEffect>();
+    }));
+    RegisterWorldButtonTemplates(templates);
+    Start();
+    const std::string text = LogText(log);
+    EXPECT_NE(text.find("Unable to load prefab LoadingSpinner"), std::string::npos) << text;
+    EXPECT_NE(text.find("Unable to load prefab RepairRepairablePanel"), std::string::npos) << text;
+    EXPECT_EQ(canvas->PopLoadingSpinner(), nullptr);
+    EXPECT_EQ(canvas->RepairRepairablePanelView(), nullptr);
+    EXPECT_EQ(canvas->PopRepairSeaportPanel(), nullptr);
+    canvas->PushRepairSeaportPanel(nullptr);
+    canvas->PushLoadingSpinner(nullptr);
+    EXPECT_EQ(canvas->GetSatisfactionChangeItem(), nullptr);
+    EXPECT_EQ(canvas->SatisfactionEffectsInUse(), 0u) << "the wrong item went back";
+    EXPECT_EQ(canvas->SatisfactionEffectHandler(), nullptr);
+    EXPECT_NE(canvas->PickButtonView(), nullptr) << "the other pools load";
+}
+
+// With their templates, the canvas keeps one hidden repair bubble, and a spinner popped twice
+// is two spinners, each back once; satisfaction indicators are made as asked for (none ahead),
+// each handed once to the replays.
+TEST_F(WorldButtonPoolsTest, TheRepairBubbleIsKeptAndSpinnersAndIndicatorsArePooled) {
+    RegisterWorldButtonTemplates(templates);
+    RegisterMapObjectEffectTemplates(templates);
+    RegisterLoadingSpinnerTemplate(templates);
+    RegisterRepairRepairablePanelTemplate(templates);
+    Start();
+    ASSERT_NE(canvas->RepairRepairablePanelView(), nullptr) << LogText(log);
+    EXPECT_FALSE(canvas->RepairRepairablePanelView()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(canvas->RepairSeaportPanels(), (WorldSpaceCanvas::ButtonCounts{1, 1}));
+    canvas->PushRepairSeaportPanel(canvas->RepairRepairablePanelView());
+    EXPECT_EQ(canvas->RepairSeaportPanels(), (WorldSpaceCanvas::ButtonCounts{1, 0}));
+    EXPECT_EQ(canvas->RepairRepairablePanelView()->GetGameObject().Parent(), nullptr)
+        << "to the scene's root";
+
+    LoadingSpinner* first = canvas->PopLoadingSpinner();
+    LoadingSpinner* second = canvas->PopLoadingSpinner();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->GetGameObject().ActiveSelf());
+    EXPECT_EQ(canvas->LoadingSpinners(), (WorldSpaceCanvas::ButtonCounts{2, 2}));
+    canvas->PushLoadingSpinner(first);
+    canvas->PushLoadingSpinner(first);
+    EXPECT_EQ(canvas->LoadingSpinners(), (WorldSpaceCanvas::ButtonCounts{2, 1}));
+    EXPECT_FALSE(first->GetGameObject().ActiveSelf());
+
+    EXPECT_EQ(canvas->SatisfactionEffectsInUse(), 0u);
+    IMapObjectEffect* mood = canvas->GetSatisfactionChangeItem();
+    IMapObjectEffect* other = canvas->GetSatisfactionChangeItem();
+    ASSERT_NE(mood, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(dynamic_cast<ISatisfactionIndicator*>(mood), nullptr);
+    ASSERT_NE(canvas->SatisfactionEffectHandler(), nullptr);
+    EXPECT_EQ(canvas->SatisfactionEffectHandler()->EffectCount(), 2u);
+    mood->FreeObject();
+    EXPECT_EQ(canvas->GetSatisfactionChangeItem(), mood) << "reused";
+    EXPECT_EQ(canvas->SatisfactionEffectHandler()->EffectCount(), 2u) << "each indicator once";
+}
+
+std::string LabelText(engine::GameObject& root, const char* name) {
+    engine::GameObject* child = ui::FindDescendant(root, name);
+    const auto* label = child != nullptr ? child->GetComponent<ui::TextLabel>() : nullptr;
+    return label != nullptr ? std::string(label->Text()) : "";
+}
+
+// The coming-soon hints wait ten ahead: one taken follows its scenery building with the key's text
+// (no translations here) and goes back by itself after its time, its looker off and following
+// nothing. The population label shows the counts, hides the cost part without a cost and tints a
+// cost it cannot pay red.
+TEST_F(WorldButtonPoolsTest, TheComingSoonHintAndThePopulationLabelComeFromTheirContainers) {
+    RegisterNonPlayableBuildUITemplate(templates);
+    RegisterPopulationInfoViewTemplate(templates);
+    Start();
+    engine::GameObject& scenery = engine.CreateGameObject("Scenery");
+    auto& building = scenery.AddComponent<NonPlayableBuildingView>();
+    NonPlayableBuildUI* hint = canvas->GetNonPlayableBuildingBar();
+    ASSERT_NE(hint, nullptr) << LogText(log);
+    EXPECT_EQ(hint->GetGameObject().Parent()->ChildCount(), 10u) << "ten made ahead";
+    hint->Init(&building);
+    EXPECT_EQ(hint->Target(), &building);
+    EXPECT_EQ(hint->Text(), NonPlayableBuildUI::kComingSoonKey);
+    EXPECT_EQ(LabelText(hint->GetGameObject(), "HintHolder/Hint"), NonPlayableBuildUI::kComingSoonKey);
+    EXPECT_EQ(canvas->NonPlayableBuildingBarsInUse(), 1u);
+    for (int frame = 0; frame < 130; ++frame) {
+        engine.Tick(1.0f / 60.0f);
+    }
+    EXPECT_EQ(canvas->NonPlayableBuildingBarsInUse(), 0u) << "back after its time";
+    EXPECT_EQ(hint->Target(), nullptr);
+    EXPECT_FALSE(hint->GetGameObject().GetComponent<NonPlayableBuildingLooker>()->IsEnabled());
+
+    PopulationInfoView* info = canvas->GetPopulationInfoView();
+    ASSERT_NE(info, nullptr);
+    engine::GameObject& root = info->GetGameObject();
+    info->ShowIcon(nullptr, 4, 12, 0, nullptr, true);
+    EXPECT_EQ(LabelText(root, PopulationInfoView::kPopulationCounter), "+4");
+    EXPECT_EQ(LabelText(root, PopulationInfoView::kExpCounter), "+12");
+    EXPECT_FALSE(ui::FindDescendant(root, PopulationInfoView::kPayOfResourceObject)->ActiveSelf());
+    EXPECT_EQ(LabelText(root, "PayOfResourceObject/PayOfResource"), "") << "left as it was";
+    info->ShowIcon(nullptr, 4, 12, 3, nullptr, false);
+    EXPECT_TRUE(ui::FindDescendant(root, PopulationInfoView::kPayOfResourceObject)->ActiveSelf());
+    EXPECT_EQ(LabelText(root, "PayOfResourceObject/PayOfResource"), "-3");
+    const auto* icon =
+        ui::FindDescendant(root, "PayOfResourceObject/PayOfResourceIcon")->GetComponent<ui::Image>();
+    EXPECT_EQ(icon->GetColor(), (engine::Color{1.0f, 0.0f, 0.0f, 0.7f}));
+    info->FreeObject();
+    EXPECT_FALSE(root.ActiveSelf());
+    EXPECT_FALSE(root.GetComponent<MapObjectLooker>()->IsEnabled());
 }
 
 }  // namespace world_button_pools_tests

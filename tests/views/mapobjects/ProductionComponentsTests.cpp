@@ -62,6 +62,7 @@ public:
 // A canvas that hands out the work and downtime effects from two fixed pairs.
 class EffectsCanvas final : public IWorldSpaceCanvas {
 public:
+    using IWorldSpaceCanvas::ShowHint;
     void ShowHint(Vector3F, std::string_view, TypeHintText) override {}
     engine::GameObject* BuildingAttentionsParent() const override { return nullptr; }
     engine::GameObject* CitizensGiftsAttentionsParent() const override { return nullptr; }

@@ -7,12 +7,14 @@
 #include "city/mapobjects/MapAnswerModels.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/citylife/IOrbService.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/Logging.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "player/IGeneratorBoosterService.h"
 #include "player/IPlayerResources.h"
+#include "vocabulary/Price.h"
 
 namespace fd {
 
@@ -144,8 +146,17 @@ void GeneratorHouseMapObject::CollectAtBuildings(engine::Vector3 position) {
         CheckReady(*LastWishesTimerData());
     }
     if (auto* canvas = Service<IWorldSpaceCanvas>()) {
-        canvas->ShowHint(Vector3F(position.x, position.y, position.z), "-" + std::to_string(m_energyCost),
-                         TypeHintText::Default);
+        // The cost beside the energy icon; the text alone where the icons have no energy picture.
+        const Vector3F at(position.x, position.y, position.z);
+        const std::string text = "-" + std::to_string(m_energyCost);
+        Price energy;
+        energy.PriceType = PriceType::Energy;
+        const auto* icons = Service<IIconProvider>();
+        if (const engine::GameObject* icon = icons != nullptr ? icons->GetPriceView(energy) : nullptr) {
+            canvas->ShowHint(at, text, *icon);
+        } else {
+            canvas->ShowHint(at, text, TypeHintText::Default);
+        }
     }
 }
 

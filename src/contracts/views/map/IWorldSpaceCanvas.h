@@ -23,9 +23,13 @@ class IMapObjectWorldButton;
 class IMineWorldButton;
 class IOrderMapObjectIcon;
 class IUseDepositButton;
+class LoadingSpinner;
+class NonPlayableBuildUI;
+class PopulationInfoView;
 class LongTapProgressView;
 class PickButtonView;
 class ReadyProductView;
+class RepairRepairablePanel;
 
 // The style of a floating hint over the map.
 enum class TypeHintText : int {
@@ -52,6 +56,10 @@ public:
     // Shows `text` as a floating hint of the style at the world position; it goes when its
     // animation ends.
     virtual void ShowHint(Vector3F worldPosition, std::string_view text, TypeHintText type) = 0;
+    // Shows `text` with a copy of `image` beside it as a floating hint at the world position (a
+    // hint reused keeps the picture it was first shown with); nothing where the canvas has none.
+    virtual void ShowHint(Vector3F /*worldPosition*/, std::string_view /*text*/,
+                          const engine::GameObject& /*image*/) {}
 
     // The parents of the attention bubbles over buildings and of the citizen-gift attentions.
     virtual engine::GameObject* BuildingAttentionsParent() const = 0;
@@ -121,6 +129,11 @@ public:
     // A short text hint over a map object view from the canvas's container (it goes back by
     // itself); null as above.
     virtual HintOverObjectUI* GetHintOverOject() { return nullptr; }
+    // The coming-soon hint over a scenery building, from the canvas's container (it goes back by
+    // itself); null as above.
+    virtual NonPlayableBuildUI* GetNonPlayableBuildingBar() { return nullptr; }
+    // What a building brings and costs, shown over it, from the canvas's container; null as above.
+    virtual PopulationInfoView* GetPopulationInfoView() { return nullptr; }
     // A citizen gift bubble from the canvas's pool, under CitizensGiftsAttentionsParent (null as
     // above), and its way back (pushing a bubble that is back already does nothing).
     virtual CitizenGiftAttentionView* PopCitizenGiftAttention() { return nullptr; }
@@ -156,6 +169,18 @@ public:
     // null as above.
     virtual IMapObjectEffect* GetWorkInProgressItem() { return nullptr; }
     virtual IMapObjectEffect* GetDowntimeItem() { return nullptr; }
+    // The satisfaction indicator over a dwelling (an ISatisfactionIndicator too); null as above.
+    virtual IMapObjectEffect* GetSatisfactionChangeItem() { return nullptr; }
+
+    // A loading spinner from the canvas's pool (null without its template), and its way back
+    // (pushing a spinner that is back already does nothing).
+    virtual LoadingSpinner* PopLoadingSpinner() { return nullptr; }
+    virtual void PushLoadingSpinner(LoadingSpinner* /*spinner*/) {}
+    // The repair bubble of the repairable buildings: one is popped when the pools are made and
+    // kept (RepairRepairablePanelView); null while the canvas has none.
+    virtual RepairRepairablePanel* RepairRepairablePanelView() const { return nullptr; }
+    virtual RepairRepairablePanel* PopRepairSeaportPanel() { return nullptr; }
+    virtual void PushRepairSeaportPanel(RepairRepairablePanel* /*panel*/) {}
 
     // An icon over a map object an order asks for, from the canvas's pool (null without the
     // icon's template), and its way back (pushing an icon that is back already does nothing).

@@ -32,6 +32,8 @@ class MapObjectView;
 // Retain shows it. Without a tweener it only shows and hides. Main thread only.
 class LoadingSpinner final : public engine::CloneableComponent<LoadingSpinner, ioc::View>, public IPoolable {
 public:
+    static constexpr const char* kTemplateName = "LoadingSpinner";
+
     LoadingSpinner() = default;
     LoadingSpinner(const LoadingSpinner& other);
     ~LoadingSpinner() override;

@@ -231,6 +231,7 @@ IPullableObject* ParticleSpecialEffect::CloneObject() {
 BuildingSatisfactionChangeEffect::BuildingSatisfactionChangeEffect(
     const BuildingSatisfactionChangeEffect& other)
     : CloneableComponent(other),
+      ISatisfactionIndicator(other),
       _happySmileMaterial(other._happySmileMaterial),
       _unhappySmileMaterial(other._unhappySmileMaterial),
       _sadSmileMaterial(other._sadSmileMaterial),

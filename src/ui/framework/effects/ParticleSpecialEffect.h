@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "contracts/ui/hud/IMapObjectEffect.h"
+#include "contracts/ui/hud/ISatisfactionIndicator.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
@@ -120,13 +121,12 @@ public:
     void RefreshState() { OnPop(); }
 };
 
-enum class SatisfactionState : std::int32_t { Happy = 0, Unhappy = 1, Sad = 2 };
-
 // The mood of a building's residents: the default system's renderer takes the material of the
 // state when the effect is placed. PlayEffectWithDelay plays after a random delay within the
 // spread, and only for the state the effect shows.
 class BuildingSatisfactionChangeEffect final
-    : public engine::CloneableComponent<BuildingSatisfactionChangeEffect, ParticleSpecialEffect> {
+    : public engine::CloneableComponent<BuildingSatisfactionChangeEffect, ParticleSpecialEffect>,
+      public ISatisfactionIndicator {
 public:
     BuildingSatisfactionChangeEffect() = default;
     BuildingSatisfactionChangeEffect(const BuildingSatisfactionChangeEffect& other);
@@ -139,6 +139,8 @@ public:
     // [0, maxDelay] seconds.
     void PlayEffectWithDelay(float maxDelay, SatisfactionState state);
     bool IsDelayedPlayPending() const { return m_delayedPlay; }
+    // ISatisfactionIndicator.
+    void SetSatisfactionState(fd::SatisfactionState state) override { SatisfactionState = state; }
 
     engine::MaterialPtr _happySmileMaterial;
     engine::MaterialPtr _unhappySmileMaterial;

@@ -2,7 +2,9 @@
 
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Renderer.h"
 #include "ui/framework/effects/ParticleSpecialEffect.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
 #include "ui/hud/worldspace/TerrainEffects.h"
@@ -14,11 +16,11 @@ namespace {
 
 template <typename Effect>
 void RegisterMapObjectEffect(assets::TemplateRegistry& registry, const char* name, bool looping = false,
-                             float lifetime = -1.0f) {
+                             float lifetime = -1.0f, void (*extra)(Effect&) = nullptr) {
     if (registry.Has(name)) {
         return;
     }
-    registry.Register(name, [looping, lifetime](engine::GameObject& root) {
+    registry.Register(name, [looping, lifetime, extra](engine::GameObject& root) {
         auto& effect = root.AddComponent<Effect>();
         root.AddComponent<MapObjectLooker>();
         engine::GameObject& particles = root.CreateChild("Particles");
@@ -32,7 +34,18 @@ void RegisterMapObjectEffect(assets::TemplateRegistry& registry, const char* nam
         effect.ParticlesContainer(&particles);
         effect._bFreeObjOnComplete = !looping;
         effect._bNeedShapeSetup = true;
+        if (extra != nullptr) {
+            extra(effect);
+        }
     });
+}
+
+// The smiles of the moods, on a renderer of the particles.
+void AddSmiles(BuildingSatisfactionChangeEffect& effect) {
+    effect._happySmileMaterial = std::make_shared<engine::Material>("SmileHappy", "Particles");
+    effect._unhappySmileMaterial = std::make_shared<engine::Material>("SmileUnhappy", "Particles");
+    effect._sadSmileMaterial = std::make_shared<engine::Material>("SmileSad", "Particles");
+    effect.ParticlesContainer()->AddComponent<engine::Renderer>();
 }
 
 }  // namespace
@@ -50,6 +63,8 @@ void RegisterMapObjectEffectTemplates(assets::TemplateRegistry& registry) {
     RegisterMapObjectEffect<FireEffect>(registry, kFireEffectTemplate, true);
     RegisterMapObjectEffect<WorkInProgressEffect>(registry, kWorkInProgressEffectTemplate, true);
     RegisterMapObjectEffect<BuildingDowntimeEffect>(registry, kBuildingDowntimeEffectTemplate, true);
+    RegisterMapObjectEffect<BuildingSatisfactionChangeEffect>(
+        registry, kBuildingSatisfactionChangeEffectTemplate, true, -1.0f, &AddSmiles);
 }
 
 }  // namespace fd

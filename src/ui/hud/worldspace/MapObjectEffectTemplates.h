@@ -20,6 +20,9 @@ inline constexpr const char* kTerrainWaterEffectTemplate = "TerrainWaterEffect";
 // The glow over a highlighted building and the fire over a burning one.
 inline constexpr const char* kHighlightEffectTemplate = "HighlightEffect";
 inline constexpr const char* kFireEffectTemplate = "FireEffect";
+// The mood over a dwelling; it shows until stopped, with the smile of its state ("SmileHappy",
+// "SmileUnhappy", "SmileSad" materials on the particles' renderer).
+inline constexpr const char* kBuildingSatisfactionChangeEffectTemplate = "BuildingSatisfactionChangeEffect";
 // The start lifetime of the terrain effects' particles, in seconds.
 inline constexpr float kTerrainParticleLifetime = 0.5f;
 // The work and downtime effects over production buildings; they loop until stopped.
@@ -30,7 +33,7 @@ inline constexpr const char* kBuildingDowntimeEffectTemplate = "BuildingDowntime
 // code: a root with the effect (freed when its particles have played, sized by the footprint) and a map
 // object looker, and a "Particles" child with one particle system; the work and downtime effects
 // alike, looping and kept until stopped; the four terrain effects wait for their particles
-// (kTerrainParticleLifetime) past their duration; the highlight and fire effects loop.
+// (kTerrainParticleLifetime) past their duration; the highlight, fire and satisfaction effects loop.
 void RegisterMapObjectEffectTemplates(assets::TemplateRegistry& registry);
 
 }  // namespace fd

@@ -10,7 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "platform/tween/UiTweens.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/ItemContainer.h"
@@ -18,7 +18,9 @@
 #include "ui/hud/worldspace/CloudLockedLabelView.h"
 #include "ui/hud/worldspace/HintOverObjectUI.h"
 #include "ui/hud/worldspace/MapObjectEffectTemplates.h"
+#include "ui/hud/worldspace/NonPlayableBuildUI.h"
 #include "ui/hud/worldspace/OrderMapObjectIconView.h"
+#include "ui/hud/worldspace/PopulationInfoView.h"
 #include "ui/hud/worldspace/ReadyProductView.h"
 #include "views/map/WorldSpaceCanvasSignals.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -26,7 +28,7 @@
 namespace fd {
 
 void WorldSpaceCanvas::Inject(ioc::Injector& in) {
-    in(jEngine)(jTemplates)(jTweener).IfBound(jUpdateWorldSpaceDepth);
+    in(jEngine)(jTemplates).IfBound(jUpdateWorldSpaceDepth).IfBound(jTranslationTable);
 }
 
 void WorldSpaceCanvas::PostConstruct() {
@@ -62,6 +64,8 @@ void WorldSpaceCanvas::PostConstruct() {
     m_progressBars = &root.CreateChild(kProgressBarsName);
     m_effects = &root.CreateChild(kEffectsName);
     m_readyProducts = &root.CreateChild(kReadyProductsParentName);
+    m_loadingSpinners = &root.CreateChild(kLoadingSpinnersName);
+    m_repairPanels = &root.CreateChild(kRepairSeaportPanelParentName);
     if (jUpdateWorldSpaceDepth != nullptr) {
         m_depthListener = jUpdateWorldSpaceDepth->AddListener([this] { OrderProgressBarsNow(); });
     }
@@ -76,23 +80,41 @@ WorldSpaceCanvas::~WorldSpaceCanvas() {
 }
 
 void WorldSpaceCanvas::ShowHint(Vector3F worldPosition, std::string_view text, TypeHintText type) {
-    engine::GameObject* parent = m_hints.Get();
-    if (parent == nullptr) {
+    ItemContainer* container = m_floatingTexts.container.Get();
+    if (container == nullptr || !container->IsInstantiateed()) {
         return;
     }
-    engine::GameObject& hint = parent->CreateChild("Hint");
-    const engine::Vector3 start{worldPosition.X, worldPosition.Y, worldPosition.Z};
-    hint.GetTransform().SetPosition(start);
-    auto& label = hint.AddComponent<WorldSpaceHint>();
-    label.Text = std::string(text);
-    label.Type = type;
-    const engine::Vector3 end = hint.GetTransform().LocalPosition() + engine::Vector3{0.0f, kHintRise, 0.0f};
-    engine::ObjectRef<engine::GameObject> ref(&hint);
-    tween::LocalMoveTo(*jTweener, hint.GetTransform(), end, kHintSeconds).SetLink(hint).OnComplete([ref] {
-        if (engine::GameObject* gone = ref.Get()) {
-            engine::Destroy(gone);
+    IPullableObject* item = container->AddItem();
+    auto* hint = dynamic_cast<FloatingTextObject*>(item);
+    if (hint == nullptr) {
+        if (item != nullptr) {
+            item->FreeObject();
         }
-    });
+        return;
+    }
+    hint->Show(worldPosition, text, type);
+}
+
+void WorldSpaceCanvas::ShowHint(Vector3F worldPosition, std::string_view text,
+                                const engine::GameObject& image) {
+    ItemContainer* container = m_floatingTextsWithImage.container.Get();
+    if (container == nullptr || !container->IsInstantiateed()) {
+        return;
+    }
+    IPullableObject* item = container->AddItem();
+    auto* hint = dynamic_cast<FloatingTextAndSpriteObject*>(item);
+    if (hint == nullptr) {
+        if (item != nullptr) {
+            item->FreeObject();
+        }
+        return;
+    }
+    hint->Show(worldPosition, text, image);
+}
+
+engine::GameObject* WorldSpaceCanvas::HintsContainer() const {
+    const ItemContainer* container = m_floatingTexts.container.Get();
+    return container != nullptr ? container->Container() : nullptr;
 }
 
 bool WorldSpaceCanvas::EnsureLongTapTemplate() {
@@ -259,6 +281,57 @@ void WorldSpaceCanvas::InitButtonPool(ButtonPool<T>& buttons, const char* name, 
 }
 
 template <typename T>
+void WorldSpaceCanvas::InitViewPool(ButtonPool<T>& views, const char* name) {
+    T* view = nullptr;
+    views.prototype = LoadTemplate(name, view);
+    if (view != nullptr) {
+        views.pool.InstanceProvider(std::make_shared<PrefabInstanceProvider>(*view));
+    }
+}
+
+LoadingSpinner* WorldSpaceCanvas::PopLoadingSpinner() {
+    return PopButton(m_loadingSpinnerPool, m_loadingSpinners.Get());
+}
+
+void WorldSpaceCanvas::PushLoadingSpinner(LoadingSpinner* spinner) {
+    PushButton(m_loadingSpinnerPool, spinner, nullptr);
+}
+
+RepairRepairablePanel* WorldSpaceCanvas::PopRepairSeaportPanel() {
+    return PopButton(m_repairPanelPool, m_repairPanels.Get());
+}
+
+void WorldSpaceCanvas::PushRepairSeaportPanel(RepairRepairablePanel* panel) {
+    PushButton(m_repairPanelPool, panel, nullptr);
+}
+
+IMapObjectEffect* WorldSpaceCanvas::GetSatisfactionChangeItem() {
+    IMapObjectEffect* effect = TakeEffect(m_satisfactionEffects);
+    auto* indicator = dynamic_cast<BuildingSatisfactionChangeEffect*>(effect);
+    if (indicator == nullptr) {
+        if (effect != nullptr) {
+            effect->FreeObject();
+        }
+        return nullptr;
+    }
+    if (m_satisfactionHandler.Get() == nullptr && m_effects.Get() != nullptr) {
+        // Made with the first indicator, so a city without moods keeps no replay ticking.
+        auto& handler = m_effects.Get()->AddComponent<BuildingSatisfactionEffectHandler>();
+        handler._happyMinPeriod = kHappyMinPeriod;
+        handler._happyMaxPeriod = kHappyMaxPeriod;
+        handler._unhappyMinPeriod = kUnhappyMinPeriod;
+        handler._unhappyMaxPeriod = kUnhappyMaxPeriod;
+        handler._sadMinPeriod = kSadMinPeriod;
+        handler._sadMaxPeriod = kSadMaxPeriod;
+        m_satisfactionHandler = &handler;
+    }
+    if (BuildingSatisfactionEffectHandler* handler = m_satisfactionHandler.Get()) {
+        handler->AddBuildingSatisfactionEffect(indicator);
+    }
+    return indicator;
+}
+
+template <typename T>
 T* WorldSpaceCanvas::PopButton(ButtonPool<T>& buttons, engine::GameObject* parent) {
     if (buttons.pool.InstanceProvider() == nullptr) {
         return nullptr;
@@ -389,8 +462,18 @@ void WorldSpaceCanvas::InitializePools() {
     InitEffectPool(m_fireEffects, "FireEffectItemContainer", kFireEffectTemplate, 1);
     InitEffectPool(m_workInProgressEffects, "WorkInProgressItemContainer", kWorkInProgressEffectTemplate, 1);
     InitEffectPool(m_downtimeEffects, "DowntimeItemContainer", kBuildingDowntimeEffectTemplate, 1);
+    InitEffectPool(m_satisfactionEffects, "SatisfactionItemContainer",
+                   kBuildingSatisfactionChangeEffectTemplate, 0);
     InitItemPool<HintOverObjectUI>(m_hintsOverObjects, "HintOverObjectsContainer",
                                    HintOverObjectUI::kTemplateName, 2);
+    InitItemPool<FloatingTextObject>(m_floatingTexts, "HintsContainer", FloatingTextObject::kTemplateName, 2,
+                                     m_hints.Get());
+    InitItemPool<FloatingTextAndSpriteObject>(m_floatingTextsWithImage, "HintsTextSpriteContainer",
+                                              FloatingTextAndSpriteObject::kTemplateName, 2, m_hints.Get());
+    InitItemPool<NonPlayableBuildUI>(m_nonPlayableBars, "NonPlayableBuildsContainer",
+                                     NonPlayableBuildUI::kTemplateName, 10);
+    InitItemPool<PopulationInfoView>(m_populationInfos, "PopulationInfoContainer",
+                                     PopulationInfoView::kTemplateName, 1);
     InitItemPool<OrderMapObjectIconView>(m_orderIcons, "OrderIconsContainer",
                                          OrderMapObjectIconView::kTemplateName, 4);
     CitizenGiftAttentionView* gift = nullptr;
@@ -399,11 +482,18 @@ void WorldSpaceCanvas::InitializePools() {
         m_giftPool.InstanceProvider(std::make_shared<PrefabInstanceProvider>(*gift));
     }
     m_readyProductTemplate = LoadTemplate(ReadyProductView::kTemplateName, m_readyProductPrefab);
+    InitViewPool(m_loadingSpinnerPool, LoadingSpinner::kTemplateName);
+    InitViewPool(m_repairPanelPool, RepairRepairablePanel::kTemplateName);
     // The pools that exist so far take their templates now too, and one ring is made ahead.
     EnsureCloudButtonTemplate();
     EnsureMineButtonTemplate();
     if (LongTapProgressView* ring = PopLongTapProgress()) {
         PushLongTapProgress(ring);
+    }
+    // One spinner made ahead; it waits in the pool, since a spinner left out would show over
+    // nothing.
+    if (LoadingSpinner* spinner = PopLoadingSpinner()) {
+        PushLoadingSpinner(spinner);
     }
     InitButtonPool(m_pickButtonPool, fd::PickButtonView::kTemplateName, false);
     InitButtonPool(m_useDepositButtonPool, fd::UseDepositButtonView::kTemplateName, false);
@@ -423,6 +513,8 @@ void WorldSpaceCanvas::InitializePools() {
         deposit->Hide();
         m_useDepositButton = deposit;
     }
+    // The one repair bubble, hidden until a repairable building asks for it.
+    m_repairPanel = PopRepairSeaportPanel();
 }
 
 template <typename T>
@@ -451,8 +543,8 @@ void WorldSpaceCanvas::InitEffectPool(EffectPool& effects, const char* container
 
 template <typename T>
 void WorldSpaceCanvas::InitItemPool(EffectPool& items, const char* containerName, const char* templateName,
-                                    int ahead) {
-    engine::GameObject& holder = m_effects.Get()->CreateChild(containerName);
+                                    int ahead, engine::GameObject* parent) {
+    engine::GameObject& holder = (parent != nullptr ? parent : m_effects.Get())->CreateChild(containerName);
     auto& container = holder.AddComponent<ItemContainer>();
     container.SetContainer(&holder);
     items.container = &container;
@@ -474,6 +566,40 @@ HintOverObjectUI* WorldSpaceCanvas::GetHintOverOject() {
         item->FreeObject();
     }
     return hint;
+}
+
+NonPlayableBuildUI* WorldSpaceCanvas::GetNonPlayableBuildingBar() {
+    ItemContainer* container = m_nonPlayableBars.container.Get();
+    if (container == nullptr || !container->IsInstantiateed()) {
+        return nullptr;
+    }
+    IPullableObject* item = container->AddItem();
+    auto* bar = dynamic_cast<NonPlayableBuildUI*>(item);
+    if (bar == nullptr) {
+        if (item != nullptr) {
+            item->FreeObject();
+        }
+        return nullptr;
+    }
+    bar->Translations(jTranslationTable);
+    return bar;
+}
+
+PopulationInfoView* WorldSpaceCanvas::GetPopulationInfoView() {
+    ItemContainer* container = m_populationInfos.container.Get();
+    if (container == nullptr || !container->IsInstantiateed()) {
+        return nullptr;
+    }
+    IPullableObject* item = container->AddItem();
+    auto* info = dynamic_cast<PopulationInfoView*>(item);
+    if (info == nullptr) {
+        if (item != nullptr) {
+            item->FreeObject();
+        }
+        return nullptr;
+    }
+    info->GetGameObject().GetTransform().SetLocalScale(engine::Vector3{1.0f, 1.0f, 1.0f});
+    return info;
 }
 
 IOrderMapObjectIcon* WorldSpaceCanvas::PopOrderIcon() {

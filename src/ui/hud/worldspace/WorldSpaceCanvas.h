@@ -13,12 +13,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/signals/Signal.h"
+#include "ui/framework/effects/LoadingSpinner.h"
 #include "ui/hud/worldbuttons/CloudWorldButtonView.h"
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/hud/worldbuttons/WorldButtonViews.h"
 #include "ui/hud/worldspace/CitizenGiftAttentionView.h"
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
+#include "ui/hud/worldspace/FloatingTextObject.h"
+#include "ui/hud/worldspace/RepairRepairablePanel.h"
 #include "vocabulary/Vector3F.h"
 
 namespace fd {
@@ -29,24 +32,19 @@ class Engine;
 namespace assets {
 class TemplateRegistry;
 }
-namespace tween {
-class Tweener;
-}
 namespace ioc {
 class Injector;
 }
+namespace localization {
+class TranslationTable;
+}
 
+class BuildingSatisfactionEffectHandler;
 class IMapObjectEffect;
 class ItemContainer;
+class NonPlayableBuildUI;
+class PopulationInfoView;
 class UpdateWorldSpaceDepth;
-
-// A floating hint shown by the world-space canvas: what it says, in which style. It rises for
-// WorldSpaceCanvas::kHintSeconds and then goes.
-class WorldSpaceHint final : public engine::CloneableComponent<WorldSpaceHint> {
-public:
-    std::string Text;
-    TypeHintText Type = TypeHintText::Default;
-};
 
 // The canvas over the city map: one root scene object of the game scene ("WorldSpaceCanvas"),
 // made when the canvas is first asked for, with the parents of the attention bubbles over
@@ -77,6 +75,19 @@ public:
 // use-deposit buttons at the scene's root. One pick button and one use-deposit button are popped
 // when the pools are made, hidden, and kept (PickButtonView, UseDepositButtonView).
 //
+// The floating hints are pooled FloatingTextObject labels ("HintsContainer" under "Hints", two made
+// ahead, template "FloatingTextObject"), those with a picture FloatingTextAndSpriteObject labels
+// ("HintsTextSpriteContainer", alike); before the pools are made a hint shows nothing.
+//
+// The coming-soon hints over scenery ("NonPlayableBuildsContainer", ten made ahead) and the
+// population labels ("PopulationInfoContainer", one ahead) are items of containers too.
+//
+// The loading spinners ("LoadingSpinners") and the repair bubble ("RepairSeaportPanelParent") are
+// pooled clones of their templates ("LoadingSpinner", "RepairRepairablePanel"); InitializePools
+// makes one spinner ahead and pops the one repair bubble, kept hidden (RepairRepairablePanelView).
+// The satisfaction indicators ("SatisfactionItemContainer", none made ahead) are each handed once
+// to the canvas's BuildingSatisfactionEffectHandler, which replays the moods on screen.
+//
 // The construction bars ("ProgressBars", under the root) are clones of the "ConstructionProgressBar"
 // template, pooled; their pool is made by InitializePools, which the first city map initialisation
 // runs (later ones do nothing), and the bars handed out are kept in drawing order by the depth of
@@ -97,12 +108,22 @@ public:
     static constexpr const char* kProgressBarsName = "ProgressBars";
     static constexpr const char* kEffectsName = "Effects";
     static constexpr const char* kReadyProductsParentName = "ReadyProductsParent";
+    static constexpr const char* kLoadingSpinnersName = "LoadingSpinners";
+    static constexpr const char* kRepairSeaportPanelParentName = "RepairSeaportPanelParent";
+    // The rhythms of the satisfaction indicators' replays, in seconds: each mood plays once per
+    // period, at a random moment of its spread.
+    static constexpr float kHappyMinPeriod = 8.0f;
+    static constexpr float kHappyMaxPeriod = 12.0f;
+    static constexpr float kUnhappyMinPeriod = 6.0f;
+    static constexpr float kUnhappyMaxPeriod = 9.0f;
+    static constexpr float kSadMinPeriod = 4.0f;
+    static constexpr float kSadMaxPeriod = 6.0f;
     // The cloud buttons' canvas draws and takes touches beneath the game's UI (order 0).
     static constexpr int kCloudButtonsSortingOrder = -10;
     static constexpr const char* kAttentionTemplate = "BuildingStatesAttentionView";
     // How long a floating hint stays, and how far it rises meanwhile.
-    static constexpr double kHintSeconds = 1.5;
-    static constexpr float kHintRise = 1.0f;
+    static constexpr double kHintSeconds = WorldSpaceHint::kShowSeconds;
+    static constexpr float kHintRise = WorldSpaceHint::kRise;
 
     WorldSpaceCanvas() = default;
     ~WorldSpaceCanvas() override;
@@ -115,6 +136,7 @@ public:
         return [alive = std::weak_ptr<bool>(m_alive)] { return !alive.expired(); };
     }
     void ShowHint(Vector3F worldPosition, std::string_view text, TypeHintText type) override;
+    void ShowHint(Vector3F worldPosition, std::string_view text, const engine::GameObject& image) override;
     engine::GameObject* BuildingAttentionsParent() const override { return m_buildingAttentions.Get(); }
     engine::GameObject* CitizensGiftsAttentionsParent() const override { return m_giftAttentions.Get(); }
     std::string AttentionTemplateReference() const override { return kAttentionTemplate; }
@@ -191,9 +213,27 @@ public:
     IMapObjectEffect* GetFireFxItem() override { return TakeEffect(m_fireEffects); }
     IMapObjectEffect* GetWorkInProgressItem() override { return TakeEffect(m_workInProgressEffects); }
     IMapObjectEffect* GetDowntimeItem() override { return TakeEffect(m_downtimeEffects); }
+    IMapObjectEffect* GetSatisfactionChangeItem() override;
+    LoadingSpinner* PopLoadingSpinner() override;
+    void PushLoadingSpinner(LoadingSpinner* spinner) override;
+    RepairRepairablePanel* RepairRepairablePanelView() const override { return m_repairPanel.Get(); }
+    RepairRepairablePanel* PopRepairSeaportPanel() override;
+    void PushRepairSeaportPanel(RepairRepairablePanel* panel) override;
+    ButtonCounts LoadingSpinners() const { return Counts(m_loadingSpinnerPool); }
+    ButtonCounts RepairSeaportPanels() const { return Counts(m_repairPanelPool); }
+    engine::GameObject* LoadingSpinnersParent() const { return m_loadingSpinners.Get(); }
+    engine::GameObject* RepairSeaportPanelParent() const { return m_repairPanels.Get(); }
+    // The replays of the satisfaction indicators; null before the first indicator was taken.
+    BuildingSatisfactionEffectHandler* SatisfactionEffectHandler() const {
+        return m_satisfactionHandler.Get();
+    }
     ReadyProductView* ReadyProductViewPrefab() const override { return m_readyProductPrefab; }
     engine::GameObject* ReadyProductsParent() const override { return m_readyProducts.Get(); }
     HintOverObjectUI* GetHintOverOject() override;
+    NonPlayableBuildUI* GetNonPlayableBuildingBar() override;
+    PopulationInfoView* GetPopulationInfoView() override;
+    std::size_t NonPlayableBuildingBarsInUse() const { return ShownItems(m_nonPlayableBars); }
+    std::size_t PopulationInfoViewsInUse() const { return ShownItems(m_populationInfos); }
     IOrderMapObjectIcon* PopOrderIcon() override;
     void PushOrderIcon(IOrderMapObjectIcon* icon) override;
     // The order icons out of their container now.
@@ -215,6 +255,13 @@ public:
     std::size_t RoadFinishedEffectsInUse() const { return ShownItems(m_roadFinishedEffects); }
     std::size_t WorkInProgressEffectsInUse() const { return ShownItems(m_workInProgressEffects); }
     std::size_t DowntimeEffectsInUse() const { return ShownItems(m_downtimeEffects); }
+    std::size_t SatisfactionEffectsInUse() const { return ShownItems(m_satisfactionEffects); }
+    std::size_t HighlightEffectsInUse() const { return ShownItems(m_highlightEffects); }
+    std::size_t FireEffectsInUse() const { return ShownItems(m_fireEffects); }
+    // The floating texts showing now, and the container's holder they show under.
+    std::size_t HintsInUse() const { return ShownItems(m_floatingTexts); }
+    std::size_t HintsWithImageInUse() const { return ShownItems(m_floatingTextsWithImage); }
+    engine::GameObject* HintsContainer() const;
 
     // Makes the pools from their templates (logged and skipped where a template is missing); only
     // the first call does anything. Pools are not to be used before.
@@ -236,7 +283,8 @@ public:
 
     engine::Engine* jEngine = nullptr;               // not owned
     assets::TemplateRegistry* jTemplates = nullptr;  // not owned; when bound: the rings' template
-    tween::Tweener* jTweener = nullptr;              // not owned; when bound: hints rise before they go
+    // Not owned; when bound: the coming-soon hints are localized.
+    localization::TranslationTable* jTranslationTable = nullptr;
     // Not owned; when bound: the bars are ordered at each depth sort.
     UpdateWorldSpaceDepth* jUpdateWorldSpaceDepth = nullptr;
 
@@ -256,6 +304,10 @@ private:
     // own name, "ViewPrefab named '<name>' not found in PrefabsLinks.") and leaves the pool empty.
     template <typename T>
     void InitButtonPool(ButtonPool<T>& buttons, const char* name, bool byName);
+    // Gives the pool the template `name` of the template registry, or logs "Unable to load prefab
+    // <name>" and leaves it empty.
+    template <typename T>
+    void InitViewPool(ButtonPool<T>& views, const char* name);
     template <typename T>
     T* PopButton(ButtonPool<T>& buttons, engine::GameObject* parent);
     // Back to the pool and under `parent` (the scene's root for none); a button of another kind, or
@@ -275,8 +327,10 @@ private:
     template <typename T>
     std::unique_ptr<engine::GameObject> LoadTemplate(const char* name, T*& component);
     void InitEffectPool(EffectPool& effects, const char* containerName, const char* templateName, int ahead);
+    // A container of T items under `parent` (the effects' parent for none).
     template <typename T>
-    void InitItemPool(EffectPool& items, const char* containerName, const char* templateName, int ahead);
+    void InitItemPool(EffectPool& items, const char* containerName, const char* templateName, int ahead,
+                      engine::GameObject* parent = nullptr);
     static IMapObjectEffect* TakeEffect(const EffectPool& effects);
     static std::size_t ShownItems(const EffectPool& effects);
     bool EnsureLongTapTemplate();
@@ -333,6 +387,17 @@ private:
     EffectPool m_fireEffects;
     EffectPool m_workInProgressEffects;
     EffectPool m_downtimeEffects;
+    EffectPool m_satisfactionEffects;
+    EffectPool m_floatingTexts;
+    EffectPool m_floatingTextsWithImage;
+    EffectPool m_nonPlayableBars;
+    EffectPool m_populationInfos;
+    engine::ObjectRef<BuildingSatisfactionEffectHandler> m_satisfactionHandler;
+    engine::ObjectRef<engine::GameObject> m_loadingSpinners;
+    ButtonPool<LoadingSpinner> m_loadingSpinnerPool;
+    engine::ObjectRef<engine::GameObject> m_repairPanels;
+    ButtonPool<RepairRepairablePanel> m_repairPanelPool;
+    engine::ObjectRef<RepairRepairablePanel> m_repairPanel;
     EffectPool m_hintsOverObjects;
     EffectPool m_orderIcons;
     engine::ObjectRef<engine::GameObject> m_readyProducts;

@@ -5,7 +5,10 @@
 #include "contracts/city/map/IEditModeService.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "contracts/player/IUserLevelsData.h"
 #include "contracts/ui/hud/IMapObjectEffect.h"
+#include "contracts/ui/hud/ISatisfactionIndicator.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -17,7 +20,7 @@ MapObjectsVFXComponent::MapObjectsVFXComponent() = default;
 MapObjectsVFXComponent::~MapObjectsVFXComponent() = default;
 
 void MapObjectsVFXComponent::Inject(ioc::Injector& in) {
-    in(jWorldSpaceCanvas)(jEditModeService);
+    in(jWorldSpaceCanvas)(jEditModeService)(jPlayerProfile)(jUserLevelsData);
 }
 
 void MapObjectsVFXComponent::InitializeComponent(MapObjectView& target) {
@@ -74,6 +77,48 @@ void MapObjectsVFXComponent::ResetBuildingUpgradeEffect() {
     m_upgrade.Reset();
 }
 
+void MapObjectsVFXComponent::ShowSatisfactionIndicator(SatisfactionState state) {
+    MapObjectView* view = Target();
+    const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
+    if (model == nullptr || !model->IsConstructed() || jEditModeService->IsEditModeEnable() ||
+        jPlayerProfile->CurrentLevel() < jUserLevelsData->LevelToOpenHappiness()) {
+        return;
+    }
+    // The indicator held may have been handed to another view since it went back; a fresh one is
+    // taken for each show.
+    Free(m_satisfaction, view);
+    IMapObjectEffect* effect = jWorldSpaceCanvas->GetSatisfactionChangeItem();
+    if (effect == nullptr) {
+        return;
+    }
+    if (auto* indicator = dynamic_cast<ISatisfactionIndicator*>(effect)) {
+        indicator->SetSatisfactionState(state);
+    }
+    m_satisfaction = engine::ObjectRef<IMapObjectEffect>(dynamic_cast<const engine::Object*>(effect), effect);
+    effect->SetTarget(view);
+    effect->Play();
+}
+
+void MapObjectsVFXComponent::HideSatisfactionIndicator() {
+    StopHeld(m_satisfaction, Target());
+}
+
+void MapObjectsVFXComponent::ShowHighlightEffect() {
+    PlayFresh(m_highlight, &IWorldSpaceCanvas::GetHighlightFxItem);
+}
+
+void MapObjectsVFXComponent::HideHighlightEffect() {
+    StopHeld(m_highlight, Target());
+}
+
+void MapObjectsVFXComponent::ShowFireEffect() {
+    PlayFresh(m_fire, &IWorldSpaceCanvas::GetFireFxItem);
+}
+
+void MapObjectsVFXComponent::HideFireEffect() {
+    StopHeld(m_fire, Target());
+}
+
 void MapObjectsVFXComponent::PlayFresh(engine::ObjectRef<IMapObjectEffect>& slot,
                                        IMapObjectEffect* (IWorldSpaceCanvas::*take)()) {
     MapObjectView* view = Target();
@@ -99,12 +144,23 @@ void MapObjectsVFXComponent::Free(engine::ObjectRef<IMapObjectEffect>& slot, con
     }
 }
 
+void MapObjectsVFXComponent::StopHeld(engine::ObjectRef<IMapObjectEffect>& slot, const MapObjectView* view) {
+    IMapObjectEffect* held = slot.Get();
+    slot.Reset();
+    if (held != nullptr && view != nullptr && held->Target() == view) {
+        held->Stop();
+    }
+}
+
 void MapObjectsVFXComponent::DisposeComponent() {
     m_modelEvents.DisconnectAll();
     const MapObjectView* view = Target();
     Free(m_build, view);
     Free(m_speedUp, view);
     Free(m_upgrade, view);
+    Free(m_satisfaction, view);
+    Free(m_highlight, view);
+    Free(m_fire, view);
     MapObjectViewComponent::DisposeComponent();
 }
 
