@@ -20,7 +20,7 @@ public:
         : m_width(width), m_height(height), m_depth(depth), m_format(format) {
         ++LiveCount();
     }
-    ~RenderTexture() override { --LiveCount(); }
+    ~RenderTexture() override;
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
 
@@ -47,10 +47,7 @@ public:
     static void SetActive(RenderTexture* texture);
 
 private:
-    static int& LiveCount() {
-        static int live = 0;
-        return live;
-    }
+    static int& LiveCount();
 
     int m_width = 0;
     int m_height = 0;

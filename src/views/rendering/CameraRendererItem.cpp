@@ -57,13 +57,6 @@ void CameraRenderLooker::Place() {
                           rotation * engine::Vector3::Forward() * distanceOffset.z);
 }
 
-BaseRendererItem::BaseRendererItem() = default;
-BaseRendererItem::~BaseRendererItem() = default;
-
-void BaseRendererItem::Destroy() {
-    outputRenderTexture.reset();
-}
-
 CameraRendererItem::CameraRendererItem() = default;
 
 CameraRendererItem::~CameraRendererItem() {

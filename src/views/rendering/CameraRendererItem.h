@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/views/rendering/BaseRendererItem.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector3.h"
@@ -15,7 +16,6 @@ class Renderer;
 
 namespace fd::input {
 class Camera;
-class RenderTexture;
 }  // namespace fd::input
 
 namespace fd {
@@ -38,31 +38,6 @@ protected:
 
 private:
     engine::ObjectRef<engine::GameObject> _target;
-};
-
-// One object drawn as an impostor: how its texture is made and shown. Main thread only.
-class BaseRendererItem {
-public:
-    BaseRendererItem();
-    virtual ~BaseRendererItem();
-    BaseRendererItem(const BaseRendererItem&) = delete;
-    BaseRendererItem& operator=(const BaseRendererItem&) = delete;
-
-    // `group` must outlive the item (the manager keeps the settings).
-    virtual void Init(RenderGroup& group, engine::GameObject& root, engine::Renderer* target) = 0;
-    virtual bool IsActiveAndEnabled() const = 0;
-    // The object's own renderers on as they were, or off.
-    virtual void Show() = 0;
-    virtual void Hide() = 0;
-    // One frame of `deltaTime` seconds: refreshes the texture when its time has come.
-    virtual void Render(float deltaTime) = 0;
-    // Destroys the render texture.
-    virtual void Destroy();
-
-    RenderGroup* options = nullptr;
-    // What shows the texture.
-    engine::ObjectRef<engine::Renderer> outputMeshRenderer;
-    std::unique_ptr<input::RenderTexture> outputRenderTexture;
 };
 
 // An impostor drawn by a camera of its own, disabled, that renders only when asked.
