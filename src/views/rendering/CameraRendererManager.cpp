@@ -30,8 +30,7 @@ CameraRendererManager::~CameraRendererManager() {
 }
 
 void CameraRendererManager::Inject(ioc::Injector& in) {
-    in(jUpdateTickSignal)(jSettingsSource);
-    in.IfBound(jGameCameraModel).IfBound(jCameraView);
+    in.IfBound(jUpdateTickSignal).IfBound(jSettingsSource).IfBound(jGameCameraModel).IfBound(jCameraView);
 }
 
 void CameraRendererManager::LoadSettings() {
@@ -43,7 +42,9 @@ void CameraRendererManager::Init() {
 }
 
 void CameraRendererManager::PostInit() {
-    _tick = jUpdateTickSignal->AddListener([this] { OnUpdate(); });
+    if (jUpdateTickSignal != nullptr) {
+        _tick = jUpdateTickSignal->AddListener([this] { OnUpdate(); });
+    }
     if (jGameCameraModel != nullptr) {
         if (rx::ReactiveProperty<float>* zoom = jGameCameraModel->CurrentZoomProperty()) {
             _onZoomHandle = zoom->AsObservable().Subscribe([this](float) { OnZoom(); });
