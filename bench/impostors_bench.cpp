@@ -43,7 +43,8 @@ void BM_ImpostorsFrameOf100(benchmark::State& state) {
     engine::Engine engine;
     bench::BenchGameContext context(engine);
     BenchSettings settings;
-    context.Binder().Bind<ICameraRendererSettingsSource>().ToValue(static_cast<ICameraRendererSettingsSource&>(settings));
+    context.Binder().Bind<ICameraRendererSettingsSource>().ToValue(
+        static_cast<ICameraRendererSettingsSource&>(settings));
     const auto manager = context.Binder().GetInstance<CameraRendererManager>();
     manager->Init();
 
@@ -54,7 +55,8 @@ void BM_ImpostorsFrameOf100(benchmark::State& state) {
     for (int i = 0; i < kImpostors; ++i) {
         engine::GameObject& model = engine.CreateGameObject("Model");
         model.SetLayer(15);
-        model.GetTransform().SetPosition({static_cast<float>(i % 10) - 5.0f, static_cast<float>(i / 10) - 5.0f, 0.0f});
+        model.GetTransform().SetPosition(
+            {static_cast<float>(i % 10) - 5.0f, static_cast<float>(i / 10) - 5.0f, 0.0f});
         for (int part = 0; part < 3; ++part) {
             engine::GameObject& child = model.CreateChild("Part");
             child.SetLayer(15);

@@ -102,8 +102,8 @@ int ReadBoundedInt(const nlohmann::json& json, const char* name, int value, int 
     if (const nlohmann::json* member = Member(json, name)) {
         value = ReadInteger<int>(*member);
         if (value < low || value > high) {
-            throw JsonSerializationError(std::string("the ") + name + " " + std::to_string(value) + " is outside " +
-                                         std::to_string(low) + ".." + std::to_string(high));
+            throw JsonSerializationError(std::string("the ") + name + " " + std::to_string(value) +
+                                         " is outside " + std::to_string(low) + ".." + std::to_string(high));
         }
     }
     return value;

@@ -16,8 +16,9 @@ FrustumPlanes CalculateFrustumPlanes(const Camera& camera) {
     const engine::Vector3 up = (rotation * engine::Vector3::Up()).Normalized();
     const engine::Vector3 forward = (rotation * engine::Vector3::Forward()).Normalized();
     const float halfHeight = camera.orthographicSize;
-    const float aspect =
-        camera.pixelHeight > 0 ? static_cast<float>(camera.pixelWidth) / static_cast<float>(camera.pixelHeight) : 0.0f;
+    const float aspect = camera.pixelHeight > 0
+                             ? static_cast<float>(camera.pixelWidth) / static_cast<float>(camera.pixelHeight)
+                             : 0.0f;
     const float halfWidth = halfHeight * aspect;
     const float alongRight = engine::Vector3::Dot(right, position);
     const float alongUp = engine::Vector3::Dot(up, position);

@@ -16,7 +16,8 @@ enum class RenderTextureFormat { ARGB32 = 0 };
 // thread only.
 class RenderTexture final : public engine::Texture {
 public:
-    RenderTexture(int width, int height, int depth = 0, RenderTextureFormat format = RenderTextureFormat::ARGB32)
+    RenderTexture(int width, int height, int depth = 0,
+                  RenderTextureFormat format = RenderTextureFormat::ARGB32)
         : m_width(width), m_height(height), m_depth(depth), m_format(format) {
         ++LiveCount();
     }

@@ -52,7 +52,8 @@ void CameraRenderLooker::Place() {
     }
     engine::Transform& transform = GetTransform();
     const engine::Quaternion rotation = transform.Rotation();
-    transform.SetPosition(target->GetTransform().Position() + rotation * engine::Vector3::Right() * distanceOffset.x +
+    transform.SetPosition(target->GetTransform().Position() +
+                          rotation * engine::Vector3::Right() * distanceOffset.x +
                           rotation * engine::Vector3::Up() * distanceOffset.y +
                           rotation * engine::Vector3::Forward() * distanceOffset.z);
 }
@@ -87,8 +88,9 @@ void CameraRendererItem::Init(RenderGroup& group, engine::GameObject& root, engi
 
     if (root.Layer() != group.layer) {
         Logging::LogWarning(LoggingChannel::Debug,
-                            "[Camera Renderer Manager] Invalid object layer " + input::LayerMask::LayerToName(root.Layer()) +
-                                "! Need " + input::LayerMask::LayerToName(group.layer) + ". Fixing...");
+                            "[Camera Renderer Manager] Invalid object layer " +
+                                input::LayerMask::LayerToName(root.Layer()) + "! Need " +
+                                input::LayerMask::LayerToName(group.layer) + ". Fixing...");
         MoveToLayer(root, group.layer);
     }
 
@@ -233,7 +235,8 @@ void CameraRendererItem::Render(float deltaTime) {
 }
 
 void CameraRendererItem::OnLODChanged(int index) {
-    if (options != nullptr && index >= 0 && static_cast<std::size_t>(index) < options->renderGroupLODs.size()) {
+    if (options != nullptr && index >= 0 &&
+        static_cast<std::size_t>(index) < options->renderGroupLODs.size()) {
         const RenderGroupLOD& level = options->renderGroupLODs[static_cast<std::size_t>(index)];
         _lodFrameRate = level.frameRate;
         _lodTextureSize = level.textureSize;

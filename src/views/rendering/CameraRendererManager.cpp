@@ -136,8 +136,8 @@ void CameraRendererManager::OnUpdate() {
         }
         BaseRendererItem& item = *entry.item;
         const engine::Renderer* output = item.outputMeshRenderer.Get();
-        if (item.options != nullptr && item.options->enabled && output != nullptr && item.IsActiveAndEnabled() &&
-            input::TestPlanesAABB(planes, output->WorldBounds())) {
+        if (item.options != nullptr && item.options->enabled && output != nullptr &&
+            item.IsActiveAndEnabled() && input::TestPlanesAABB(planes, output->WorldBounds())) {
             item.Render(deltaTime);
         }
         ++it;

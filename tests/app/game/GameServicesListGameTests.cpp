@@ -34,8 +34,8 @@
 #include "roads/walkgraph/GraphService.h"
 #include "support/WholeGame.h"
 #include "triggers/DarkModeService.h"
-#include "views/rendering/CameraRendererManager.h"
 #include "triggers/prompts/PromptService.h"
+#include "views/rendering/CameraRendererManager.h"
 #include "vocabulary/IGameService.h"
 
 #include <gtest/gtest.h>

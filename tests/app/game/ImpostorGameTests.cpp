@@ -45,10 +45,11 @@ protected:
     // A character as the game scene stands one on the Town, shown by a 3D model (a body with a
     // renderer), on a cell beside the captain.
     MapCharacterView& ThreeDCharacter() {
-        auto* captain = dynamic_cast<MapCharacterView*>(game->Get<IGameManager>()->GetMapCharacterView(kCaptain));
+        auto* captain =
+            dynamic_cast<MapCharacterView*>(game->Get<IGameManager>()->GetMapCharacterView(kCaptain));
         EXPECT_NE(captain, nullptr);
-        engine::GameObject& object = game->Engine().CreateGameObject("MapCharacter " + std::to_string(kWalker),
-                                                                     captain->GetGameObject().Parent());
+        engine::GameObject& object = game->Engine().CreateGameObject(
+            "MapCharacter " + std::to_string(kWalker), captain->GetGameObject().Parent());
         object.SetActive(false);
         MapCharacterView& view = BuildMapCharacterView(object);
         engine::GameObject& model = object.CreateChild("Model3D");

@@ -284,7 +284,8 @@ class RecordingImpostors final : public ICameraRendererManager {
 public:
     class Item final : public BaseRendererItem {
     public:
-        void Init(RenderGroup& /*group*/, engine::GameObject& /*root*/, engine::Renderer* /*target*/) override {}
+        void Init(RenderGroup& /*group*/, engine::GameObject& /*root*/,
+                  engine::Renderer* /*target*/) override {}
         bool IsActiveAndEnabled() const override { return true; }
         void Show() override {}
         void Hide() override {}
@@ -338,7 +339,8 @@ TEST_F(MapCharacterViewTest, AThreeDCharacterStaysHiddenWithItsColliderAndWalkOf
     EXPECT_EQ(impostors.added[0].second, "characters");
     EXPECT_EQ(view.RendererItem(), &impostors.item);
     EXPECT_TRUE(model.ActiveSelf());
-    EXPECT_NEAR(model.GetTransform().LocalRotation().y, engine::Quaternion::Euler(0.0f, 180.0f, 0.0f).y, 1e-5f);
+    EXPECT_NEAR(model.GetTransform().LocalRotation().y, engine::Quaternion::Euler(0.0f, 180.0f, 0.0f).y,
+                1e-5f);
     const auto* box = object.GetComponent<input::BoxCollider>();
     ASSERT_NE(box, nullptr);
     const auto hidden = [&] {

@@ -66,7 +66,9 @@ public:
 
 class CameraViewDouble final : public ICameraView {
 public:
-    engine::Transform* Transform() const override { return camera != nullptr ? &camera->GetTransform() : nullptr; }
+    engine::Transform* Transform() const override {
+        return camera != nullptr ? &camera->GetTransform() : nullptr;
+    }
     input::Camera* Camera() const override { return camera; }
     std::optional<engine::Vector2Int> GroundCellUnderCentre(BusinessSectorsTypes) const override {
         return std::nullopt;
@@ -106,7 +108,8 @@ protected:
 
         BindRenderingServices(binder);
         binder.Bind<UpdateTickSignal>().ToValue(tick);
-        binder.Bind<ICameraRendererSettingsSource>().ToValue(static_cast<ICameraRendererSettingsSource&>(source));
+        binder.Bind<ICameraRendererSettingsSource>().ToValue(
+            static_cast<ICameraRendererSettingsSource&>(source));
         binder.Bind<IGameCameraModel>().ToValue(static_cast<IGameCameraModel&>(zoom));
         binder.Bind<ICameraView>().ToValue(static_cast<ICameraView&>(cameraView));
         manager = binder.GetInstance<CameraRendererManager>();
@@ -132,7 +135,9 @@ protected:
         hidden.AddComponent<engine::Renderer>().SetEnabled(false);
         return root;
     }
-    static engine::Renderer& Body(engine::GameObject& root) { return *root.GetChild(0).GetComponent<engine::Renderer>(); }
+    static engine::Renderer& Body(engine::GameObject& root) {
+        return *root.GetChild(0).GetComponent<engine::Renderer>();
+    }
     static engine::Renderer& Hidden(engine::GameObject& root) {
         return *root.GetChild(1).GetComponent<engine::Renderer>();
     }
@@ -179,7 +184,8 @@ TEST_F(CameraRendererTest, TheZoomChoosesEachGroupsFirstLevelThatReachesIt) {
         int cars;
         int shortLevels;
     };
-    const Row rows[] = {{0.7f, 0, -1, -1}, {0.2f, 1, -1, -1}, {0.5f, 0, -1, -1}, {0.95f, 0, -1, 0}, {-0.5f, 1, -1, -1}};
+    const Row rows[] = {
+        {0.7f, 0, -1, -1}, {0.2f, 1, -1, -1}, {0.5f, 0, -1, -1}, {0.95f, 0, -1, 0}, {-0.5f, 1, -1, -1}};
     for (const Row& row : rows) {
         zoom.ZoomTo(row.percent);
         EXPECT_EQ(source.settings->groups[0]->LastLODIndex(), row.characters) << row.percent;
@@ -216,7 +222,8 @@ TEST_F(CameraRendererTest, ACameraRendersAtItsRateAndALevelChangeOnTheNextFrame)
     ASSERT_GE(frames.size(), 20u);
     for (std::size_t i = 1; i < frames.size(); ++i) {
         const int gap = frames[i] - frames[i - 1];
-        EXPECT_TRUE(gap == 5 || gap == 6) << "between renders at frames " << frames[i - 1] << " and " << frames[i];
+        EXPECT_TRUE(gap == 5 || gap == 6)
+            << "between renders at frames " << frames[i - 1] << " and " << frames[i];
     }
     EXPECT_FALSE(Body(model).IsEnabled()) << "the model's own renderer is off between renders";
 
@@ -271,7 +278,9 @@ TEST_F(CameraRendererTest, AnUnknownGroupFallsBackToTheFirstAndTheLayerIsFixed) 
     EXPECT_EQ(car.Layer(), 15);
     EXPECT_EQ(car.GetChild(0).Layer(), 15);
     EXPECT_EQ(car.GetChild(1).Layer(), 15);
-    EXPECT_EQ(CountLogged(log, "[Camera Renderer Manager] Invalid object layer Cars! Need Character. Fixing..."), 1);
+    EXPECT_EQ(
+        CountLogged(log, "[Camera Renderer Manager] Invalid object layer Cars! Need Character. Fixing..."),
+        1);
     EXPECT_EQ(item.Camera()->cullingMask, 1 << 15);
 
     // Registered twice, it keeps its one item.

@@ -137,7 +137,7 @@ public:
     SignalOnCharacterReadySeaportAttentionTap* jSignalOnCharacterReadySeaportAttentionTap = nullptr;
     SignalOnProductsStateChanged* jSignalOnProductsStateChanged = nullptr;
     MapCharacterConnectSignal* jMapCharacterConnectSignal = nullptr;
-    IMapCharacterService* jMapCharacterService = nullptr;  // when bound
+    IMapCharacterService* jMapCharacterService = nullptr;      // when bound
     ICameraRendererManager* jCameraRendererManager = nullptr;  // when bound: else a 3D model shows as it is
 
 protected:
