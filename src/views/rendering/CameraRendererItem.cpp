@@ -1,5 +1,6 @@
 #include "views/rendering/CameraRendererItem.h"
 
+#include <limits>
 #include <string>
 
 #include "core/logging/Logging.h"
@@ -206,8 +207,14 @@ void CameraRendererItem::Render(float deltaTime) {
     }
     if (TargetFPS() != _frameRate) {
         _frameRate = TargetFPS();
-        _timePerTick = _frameRate > 0 ? 1.0f / static_cast<float>(_frameRate) : 0.0f;
-        _timeElapsed = _timePerTick;
+        if (_frameRate > 0) {
+            _timePerTick = 1.0f / static_cast<float>(_frameRate);
+            _timeElapsed = _timePerTick;
+        } else {
+            // A level of rate 0 never refreshes.
+            _timePerTick = std::numeric_limits<float>::infinity();
+            _timeElapsed = 0.0f;
+        }
     }
     if (TargetSize() != _textureSize) {
         _textureSize = TargetSize();

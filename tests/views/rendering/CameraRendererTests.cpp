@@ -242,6 +242,12 @@ TEST_F(CameraRendererTest, ACameraRendersAtItsRateAndALevelChangeOnTheNextFrame)
     Frame();
     EXPECT_GT(walker.Camera()->Renders(), before) << "a level change renders on the next frame";
     EXPECT_EQ(walker.outputRenderTexture->Width(), 512);
+
+    // A level of rate 0 never refreshes.
+    source.settings->groups[0]->renderGroupLODs[0].frameRate = 0;
+    zoom.ZoomTo(0.7f);
+    Frame();
+    EXPECT_TRUE(RenderFrames(walker, 60).empty());
 }
 
 // Only items whose quad lies in the main camera's view, of an enabled group, and whose object is
