@@ -343,20 +343,20 @@ TEST_F(MapCharacterViewTest, AThreeDCharacterStaysHiddenWithItsColliderAndWalkOf
                 1e-5f);
     const auto* box = object.GetComponent<input::BoxCollider>();
     ASSERT_NE(box, nullptr);
-    const auto hidden = [&] {
+    const auto expectHidden = [&] {
         EXPECT_FALSE(view.IsVisible());
         EXPECT_FALSE(impostors.item.outputMeshRenderer->IsEnabled());
         EXPECT_FALSE(box->IsEnabled());
         EXPECT_FALSE(sprite.IsEnabled());
     };
-    hidden();
+    expectHidden();
     RecordingWalk& walk = *WalkOf(view);
     ASSERT_FALSE(walk.calls.empty());
     EXPECT_EQ(walk.calls.back(), "disable");
     view.OnMapObjectViewTap();
     EXPECT_TRUE(hellos.empty()) << "a hidden character takes no tap";
     engine.Tick(1.0f / 60.0f);
-    hidden();
+    expectHidden();
 
     view.SetVisible(true);
     EXPECT_TRUE(view.IsVisible());
