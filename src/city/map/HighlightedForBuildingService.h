@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "city/map/IHighlightedForBuildingService.h"
 #include "city/mapobjects/Product.h"
+#include "contracts/city/map/IHighlightedForBuildingService.h"
 #include "vocabulary/IGameService.h"
 
 namespace fd {

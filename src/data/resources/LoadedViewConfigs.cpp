@@ -1,5 +1,9 @@
 #include "data/resources/LoadedViewConfigs.h"
 
+#include <exception>
+#include <string>
+
+#include "core/logging/Logging.h"
 #include "data/resources/AssetReferenceStorage.h"
 #include "data/resources/ScriptableObjectsManager.h"
 #include "data/resources/ScriptableObjectsManagerJson.h"
@@ -76,6 +80,24 @@ const std::vector<std::shared_ptr<const CarConfig>>& LoadedCarConfigsStorage::Co
 }
 std::shared_ptr<const CarConfig> LoadedCarConfigsStorage::GetCarConfig(int artId) const {
     return Storage().GetCarConfig(artId);
+}
+
+void LoadedCameraRendererSettings::Inject(ioc::Injector& in) {
+    in(jScriptableObjects);
+}
+
+std::shared_ptr<CameraRendererSettings> LoadedCameraRendererSettings::Load() {
+    if (jScriptableObjects == nullptr) {
+        return nullptr;
+    }
+    try {
+        return jScriptableObjects->Get<CameraRendererSettings>();
+    } catch (const std::exception& error) {
+        Logging::LogError(LoggingChannel::Core, std::string("[Camera Renderer Manager] The settings asset ") +
+                                                    CameraRendererSettings::kAssetName +
+                                                    " cannot be loaded: " + error.what());
+        return nullptr;
+    }
 }
 
 }  // namespace fd

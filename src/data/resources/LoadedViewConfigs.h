@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "views/rendering/CameraRendererSettings.h"
 #include "views/rendering/ICarConfigsStorage.h"
 #include "views/rendering/IOrbConfigsStorage.h"
 
@@ -68,6 +69,18 @@ private:
 
     std::unique_ptr<const CarConfigsStorage> m_empty;
     mutable std::shared_ptr<const CarConfigsStorage> m_loaded;
+};
+
+// The impostor settings asset of the built-in resource store ("CameraRendererSettings", found
+// through the settings manager's path table), read at each Load: null, logged on the Core channel,
+// while the manager is missing or the asset cannot be found or read. Main thread only.
+class LoadedCameraRendererSettings final : public ICameraRendererSettingsSource {
+public:
+    void Inject(ioc::Injector& in);
+
+    std::shared_ptr<CameraRendererSettings> Load() override;
+
+    ScriptableObjectsManager* jScriptableObjects = nullptr;
 };
 
 }  // namespace fd

@@ -33,6 +33,7 @@ void BindResources(ioc::InjectionBinder& injectionBinder, ioc::CommandBinder& co
     // The view configs are settings assets the resource managers serve.
     injectionBinder.Bind<IOrbConfigsStorage>().To<LoadedOrbConfigsStorage>().ToSingleton();
     injectionBinder.Bind<ICarConfigsStorage>().To<LoadedCarConfigsStorage>().ToSingleton();
+    injectionBinder.Bind<ICameraRendererSettingsSource>().To<LoadedCameraRendererSettings>().ToSingleton();
     commandBinder.BindSignal<BundlesLoadingFinishedSignal>();
     commandBinder.BindSignal<BundlesLoadingStartedSignal>();
     commandBinder.BindSignal<BundleLoadedSignal>();

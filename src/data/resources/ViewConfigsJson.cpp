@@ -96,4 +96,56 @@ void from_json(const nlohmann::json& json, ShipConfigStorage& storage) {
     });
 }
 
+namespace {
+
+int ReadBoundedInt(const nlohmann::json& json, const char* name, int value, int low, int high) {
+    if (const nlohmann::json* member = Member(json, name)) {
+        value = ReadInteger<int>(*member);
+        if (value < low || value > high) {
+            throw JsonSerializationError(std::string("the ") + name + " " + std::to_string(value) +
+                                         " is outside " + std::to_string(low) + ".." + std::to_string(high));
+        }
+    }
+    return value;
+}
+
+constexpr int kMaxTextureSize = 8192;
+constexpr int kMaxFrameRate = 1000;
+
+}  // namespace
+
+void from_json(const nlohmann::json& json, CameraRendererSettings& settings) {
+    settings.groups.clear();
+    ReadRows(json, "groups", [&settings](const nlohmann::json& row) {
+        auto group = std::make_shared<RenderGroup>();
+        if (const nlohmann::json* name = Member(row, "name")) {
+            group->name = name->get<std::string>();
+        }
+        if (const nlohmann::json* enabled = Member(row, "enabled")) {
+            group->enabled = enabled->get<bool>();
+        }
+        group->layer = ReadBoundedInt(row, "layer", group->layer, 0, 31);
+        group->textureSize = ReadBoundedInt(row, "textureSize", group->textureSize, 0, kMaxTextureSize);
+        ReadFloat(row, "cameraSize", group->cameraSize);
+        ReadFloat(row, "scale", group->scale);
+        ReadFloat(row, "distance", group->distance);
+        group->frameRate = ReadBoundedInt(row, "frameRate", group->frameRate, 0, kMaxFrameRate);
+        if (const nlohmann::json* material = Member(row, "material")) {
+            const nlohmann::json* materialName = Member(*material, "name");
+            const nlohmann::json* shader = Member(*material, "shader");
+            group->material = std::make_shared<engine::Material>(
+                materialName != nullptr ? materialName->get<std::string>() : std::string(),
+                shader != nullptr ? shader->get<std::string>() : std::string());
+        }
+        ReadRows(row, "renderGroupLODs", [&group](const nlohmann::json& lodRow) {
+            RenderGroupLOD level;
+            ReadFloat(lodRow, "maxZoomLevel", level.maxZoomLevel);
+            level.frameRate = ReadBoundedInt(lodRow, "frameRate", level.frameRate, 0, kMaxFrameRate);
+            level.textureSize = ReadBoundedInt(lodRow, "textureSize", level.textureSize, 0, kMaxTextureSize);
+            group->renderGroupLODs.push_back(level);
+        });
+        settings.groups.push_back(std::move(group));
+    });
+}
+
 }  // namespace fd

@@ -11,6 +11,8 @@
 
 namespace fd::engine {
 
+class Texture;
+
 // Named float, colour and vector properties, as materials and property blocks hold them. A property
 // never set reads as 0, Color{} (opaque black) or a zero vector.
 class MaterialProperties {
@@ -54,6 +56,9 @@ public:
     void SetName(std::string name) { m_name = std::move(name); }
     const std::string& ShaderName() const { return m_shaderName; }
     void SetShaderName(std::string shaderName) { m_shaderName = std::move(shaderName); }
+
+    // The texture the material shows (not owned; whoever sets it keeps it alive while it is set).
+    const Texture* mainTexture = nullptr;
 
 private:
     std::string m_name;

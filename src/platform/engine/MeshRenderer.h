@@ -21,4 +21,12 @@ private:
     bool m_hasBounds = false;
 };
 
+// A renderer of a quad primitive: a square of side 1 in its object's local x-y plane, centred on the
+// object, facing along its forward axis. Its bounds are the box around the four corners where the
+// object's transform puts them. Main thread only.
+class QuadRenderer final : public CloneableComponent<QuadRenderer, Renderer> {
+public:
+    Bounds WorldBounds() const override;
+};
+
 }  // namespace fd::engine

@@ -1,5 +1,6 @@
 #include "platform/engine/Renderer.h"
 
+#include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Transform.h"
 
 namespace fd::engine {
@@ -37,6 +38,15 @@ void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
 
 Bounds Renderer::WorldBounds() const {
     return {GetTransform().Position(), Vector3::Zero()};
+}
+
+Bounds QuadRenderer::WorldBounds() const {
+    const Transform& transform = GetTransform();
+    Bounds bounds{transform.TransformPoint({-0.5f, -0.5f, 0.0f}), Vector3::Zero()};
+    bounds.Encapsulate(transform.TransformPoint({0.5f, -0.5f, 0.0f}));
+    bounds.Encapsulate(transform.TransformPoint({-0.5f, 0.5f, 0.0f}));
+    bounds.Encapsulate(transform.TransformPoint({0.5f, 0.5f, 0.0f}));
+    return bounds;
 }
 
 }  // namespace fd::engine

@@ -14,6 +14,15 @@ enum class TextureFormat {
     RGBA32,  // four 8-bit channels
 };
 
+// What a material may show as its main texture: anything with a size (render textures of the
+// input module derive from it).
+class Texture {
+public:
+    virtual ~Texture() = default;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+};
+
 // How a texture is sampled between texels.
 enum class FilterMode { Point, Bilinear, Trilinear };
 

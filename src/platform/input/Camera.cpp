@@ -11,6 +11,13 @@
 
 namespace fd::input {
 
+void Camera::Render() {
+    ++m_renders;
+    const engine::Engine* engine = GetEngine();
+    m_lastRenderFrame = engine != nullptr ? engine->Time().frameCount : 0;
+    m_lastRenderTarget = targetTexture;
+}
+
 Ray Camera::ScreenPointToRay(const engine::Vector3& screenPoint) const {
     const engine::Transform& transform = GetTransform();
     const engine::Quaternion rotation = transform.Rotation();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
+#include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector3.h"
 #include "platform/input/Physics.h"
@@ -9,6 +11,9 @@
 namespace fd::input {
 
 class RenderTexture;
+
+// What a camera clears its target to before it draws.
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 // An orthographic camera: it looks along its object's forward axis and shows `orthographicSize`
 // world units from the screen's centre to its top edge, over a screen of `pixelWidth` x
@@ -24,7 +29,14 @@ public:
           orthographicSize(other.orthographicSize),
           pixelWidth(other.pixelWidth),
           pixelHeight(other.pixelHeight),
-          targetTexture(other.targetTexture) {}
+          targetTexture(other.targetTexture),
+          orthographic(other.orthographic),
+          nearClipPlane(other.nearClipPlane),
+          farClipPlane(other.farClipPlane),
+          cullingMask(other.cullingMask),
+          clearFlags(other.clearFlags),
+          backgroundColor(other.backgroundColor),
+          useOcclusionCulling(other.useOcclusionCulling) {}
     Camera& operator=(const Camera&) = delete;
     ~Camera() override;
 
@@ -34,9 +46,24 @@ public:
     // Where Render draws (null: the screen). Not owned.
     RenderTexture* targetTexture = nullptr;
 
-    // Draws the camera's view once into its target; headless it only counts the renders.
-    void Render() { ++m_renders; }
+    // Headless every camera is orthographic; the flag is kept for what reads it.
+    bool orthographic = true;
+    // The distances in front of the camera's plane between which it draws.
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    // The layers whose objects the camera draws (a mask of bits, input::LayerMask).
+    int cullingMask = -1;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    engine::Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
+    bool useOcclusionCulling = true;
+
+    // Draws the camera's view once into its target, whether or not the camera is enabled; headless
+    // it records the render: the count, the engine frame it came in (0 without an engine) and the
+    // target it went to.
+    void Render();
     int Renders() const { return m_renders; }
+    std::int64_t LastRenderFrame() const { return m_lastRenderFrame; }
+    const RenderTexture* LastRenderTarget() const { return m_lastRenderTarget; }
 
     // The ray through the screen point (x, y; z ignored) from the camera's plane.
     Ray ScreenPointToRay(const engine::Vector3& screenPoint) const;
@@ -67,6 +94,8 @@ private:
     void Unlist();
 
     int m_renders = 0;
+    std::int64_t m_lastRenderFrame = 0;
+    const RenderTexture* m_lastRenderTarget = nullptr;
     // Where the camera stands in the list of running cameras, or -1 (see Main).
     int m_listSlot = -1;
 };

@@ -17,6 +17,15 @@ int g_textures = 0;
 
 }  // namespace
 
+int& RenderTexture::LiveCount() {
+    static int live = 0;
+    return live;
+}
+
+RenderTexture::~RenderTexture() {
+    --LiveCount();
+}
+
 RenderTexture* RenderTexture::GetTemporary(int width, int height) {
     Temporaries().push_back(std::make_unique<RenderTexture>(width, height));
     return Temporaries().back().get();

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "city/map/IHighlightedForBuildingService.h"
 #include "city/mapobjects/MineRecords.h"
 #include "city/mapobjects/MineSignals.h"
 #include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IHighlightedForBuildingService.h"
 #include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/city/mapobjects/CollectMapBuildingSignal.h"
 #include "contracts/city/mapobjects/IMapObject.h"

@@ -6,6 +6,7 @@
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "views/rendering/CameraRendererManager.h"
 #include "views/rendering/MaterialsHelper.h"
 
 namespace fd {
@@ -27,6 +28,8 @@ public:
 
 void BindRenderingServices(ioc::InjectionBinder& binder) {
     binder.Bind<IMaterialsHelperFactory>().To<MaterialsHelperFactory>().ToSingleton();
+    // The impostor renderer, a game service, under its interface and its class.
+    binder.Bind<ICameraRendererManager, CameraRendererManager>().To<CameraRendererManager>().ToSingleton();
 }
 
 }  // namespace fd

@@ -35,6 +35,7 @@
 #include "support/WholeGame.h"
 #include "triggers/DarkModeService.h"
 #include "triggers/prompts/PromptService.h"
+#include "views/rendering/CameraRendererManager.h"
 #include "vocabulary/IGameService.h"
 
 #include <gtest/gtest.h>
@@ -117,9 +118,10 @@ constexpr const char* kExpectedOrder =
     "  36 jPromptService\n"
     "  37 jFlyingObjectListService\n"
     "  38 jBuildingShopService\n"
-    "  39 jTrafficSystem\n"
-    "  40 jgraphService\n"
-    "  41 jGreetingService\n";
+    "  39 jCameraRendererManager\n"
+    "  40 jTrafficSystem\n"
+    "  41 jgraphService\n"
+    "  42 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -188,6 +190,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jPromptService",
                                                "jFlyingObjectListService",
                                                "jBuildingShopService",
+                                               "jCameraRendererManager",
                                                "jTrafficSystem",
                                                "jgraphService",
                                                "jGreetingService"}));
@@ -226,6 +229,9 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jHintService"), game.Get<HintService>().get());
     EXPECT_EQ(service("jTrafficSystem"), game.Get<TrafficService>().get());
     EXPECT_EQ(service("jgraphService"), game.Get<GraphService>().get());
+    EXPECT_EQ(service("jCameraRendererManager"), game.Get<CameraRendererManager>().get());
+    EXPECT_EQ(dynamic_cast<CameraRendererManager*>(game.Get<ICameraRendererManager>().get()),
+              game.Get<CameraRendererManager>().get());
     EXPECT_EQ(dynamic_cast<TrafficService*>(game.Get<ITrafficService>().get()),
               game.Get<TrafficService>().get());
     EXPECT_EQ(service("jGeneratorBoosterService"),

@@ -7,13 +7,17 @@
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBuildingService.h"
+#include "contracts/city/map/IEditModeService.h"
 #include "contracts/city/map/IGlobalCityMap.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/player/IPlayerExperience.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/panels/ISoukPanelView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "support/ScriptedTap.h"
 #include "support/WholeGame.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/kinds/AGlobalCityBuildingView.h"
@@ -119,6 +123,26 @@ TEST_F(GlobalCityMapGameTest, ARepairOfATypeWithoutAViewIsIgnored) {
     const int reward = game->Get<IBuildingService>()->GetBuildingConstructionReward(
         view->GetView(Id_IMapObjectType(kCastleType))->MapObjectModel()->Id());
     EXPECT_EQ(game->Get<IPlayerExperience>()->CurrentExperience(), experience + reward) << "granted once";
+}
+
+// A finger's tap on the trading shop opens the souk, except in edit mode, where the global map's
+// taps do nothing; once edit mode ends the same tap opens it.
+TEST_F(GlobalCityMapGameTest, TapsDoNothingInEditMode) {
+    const auto soukShown = [this] {
+        return game->Get<IUIManager>()->GetActiveView(typeid(ISoukPanelView)) != nullptr;
+    };
+    ASSERT_TRUE(fd::testing::RunScriptedInput(*game, "1 drag 200 120 600 720 hold 0"));
+    const std::shared_ptr<IEditModeService> editMode = game->Get<IEditModeService>();
+    game->Get<SignalOnEditModeStateChange>()->Dispatch(true);
+    ASSERT_TRUE(editMode->IsEditModeEnable());
+    ASSERT_TRUE(fd::testing::ScriptedTapOn(*game, kTradingShopType));
+    EXPECT_FALSE(soukShown()) << "edit mode";
+
+    game->Get<SignalOnEditModeStateChange>()->Dispatch(false);
+    ASSERT_FALSE(editMode->IsEditModeEnable());
+    game->RunFrames(30);
+    ASSERT_TRUE(fd::testing::ScriptedTapOn(*game, kTradingShopType));
+    EXPECT_TRUE(soukShown()) << game->LogText();
 }
 
 }  // namespace global_city_map_game_tests

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "city/map/CitySectors.h"
-#include "city/map/IHighlightedForBuildingService.h"
 #include "city/map/LockedAreaSignals.h"
 #include "city/map/MapLockedSector.h"
 #include "city/mapobjects/IPlatformMapObject.h"
@@ -23,6 +22,7 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/CityRecords.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IHighlightedForBuildingService.h"
 #include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/CollectMapBuildingSignal.h"

@@ -7,11 +7,11 @@
 
 #include "city/map/CitySectors.h"
 #include "city/map/ICitySectorService.h"
-#include "city/map/IHighlightedForBuildingService.h"
 #include "city/map/UnlockSectorService.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityGrid.h"
+#include "contracts/city/map/IHighlightedForBuildingService.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/roads/ITrafficService.h"

@@ -21,11 +21,11 @@ void from_json(const nlohmann::json& json, SampleOrbSettings& value) {
     json.at("orbs").get_to(value.orbs);
 }
 
-struct CameraRendererSettings {
+struct SampleCameraSettings {
     static constexpr const char* kAssetName = "CameraRendererSettings";
     float zoom = 0.0f;
 };
-void from_json(const nlohmann::json& json, CameraRendererSettings& value) {
+void from_json(const nlohmann::json& json, SampleCameraSettings& value) {
     json.at("zoom").get_to(value.zoom);
 }
 
@@ -74,7 +74,7 @@ TEST_F(ScriptableObjectsManagerTest, ANameWithoutARowIsAPathNotFoundError) {
 
 TEST_F(ScriptableObjectsManagerTest, AskingALoadedNameAsAnotherTypeIsACastError) {
     ASSERT_NE(objects.Get<SampleOrbSettings>(), nullptr);
-    EXPECT_THROW(objects.Get<CameraRendererSettings>("OrbConfigsStorage"), std::bad_cast);
+    EXPECT_THROW(objects.Get<SampleCameraSettings>("OrbConfigsStorage"), std::bad_cast);
 }
 
 TEST_F(ScriptableObjectsManagerTest, AnAbsentPathOrAMissingAssetIsLoggedAndGivesNothing) {

@@ -26,6 +26,7 @@
 #include "views/mapobjects/components/BuildingSiteView.h"
 #include "views/mapobjects/components/ConstructionComponent.h"
 #include "views/mapobjects/components/NewConstructionComponent.h"
+#include "views/mapobjects/kinds/AGlobalCityBuildingView.h"
 #include "vocabulary/IPullableObject.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,15 @@ class KeepingView final : public engine::CloneableComponent<KeepingView, MapObje
 public:
     bool KeepConstructAnimation() const override { return true; }
 
+protected:
+    std::span<const std::string_view> GetComponentsNames() const override { return m_names; }
+
+private:
+    std::vector<std::string_view> m_names{"ConstractAnimationsComponent"};
+};
+
+// A global building's view with the construction component only.
+class GlobalSiteView final : public engine::CloneableComponent<GlobalSiteView, AGlobalCityBuildingView> {
 protected:
     std::span<const std::string_view> GetComponentsNames() const override { return m_names; }
 
@@ -448,6 +458,40 @@ TEST_F(BuildingSitesTest, ADisposedDwellingCancelsTheSitesHiding) {
     EXPECT_EQ(view.GetGameObject().GetComponentsInChildren<BuildingSiteView>(true).size(), 0u);
     model->timerStarted.Dispatch();
     EXPECT_EQ(BoxOf(view).ConstructSite(), nullptr) << "the former model is not heard";
+}
+
+// A locked global building shows its construction site from initialisation, but for the type
+// 291; a repair while it is locked keeps the site, and once unlocked a repair takes it away.
+TEST_F(BuildingSitesTest, ALockedGlobalBuildingKeepsItsSiteButForType291) {
+    Load();
+    struct Row {
+        const char* name;
+        int typeId;
+        bool locked;
+        bool site;
+    };
+    const Row rows[] = {
+        {"locked", 70, true, true},
+        {"locked, type 291", AGlobalCityBuildingView::kBuildingWithoutLockedConstruction, true, false},
+        {"unlocked", 70, false, false},
+    };
+    for (const Row& row : rows) {
+        auto& view = dynamic_cast<AGlobalCityBuildingView&>(MakeView<GlobalSiteView>());
+        auto model = std::make_shared<SiteModel>();
+        model->typeId = row.typeId;
+        model->locked = row.locked;
+        model->constructed = true;
+        model->constructTime = 0;
+        Place(view, model);
+        EXPECT_EQ(SiteOf(view).ConstructView() != nullptr, row.site) << row.name;
+        if (row.site) {
+            view.OnMapObjectBuildingRepaired();
+            EXPECT_NE(SiteOf(view).ConstructView(), nullptr) << row.name << ": kept while locked";
+            model->locked = false;
+            view.OnMapObjectBuildingRepaired();
+            EXPECT_EQ(SiteOf(view).ConstructView(), nullptr) << row.name << ": taken away once repaired";
+        }
+    }
 }
 
 }  // namespace building_sites_tests

@@ -4,11 +4,13 @@
 
 #include "contracts/analytics/AnalyticsSignals.h"
 #include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IHighlightedForBuildingService.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/IRewardMapObject.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/city/production/ICityTaxesService.h"
 #include "contracts/citylife/attentions/AttentionSignals.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/store/EventBuildingSignals.h"
 #include "contracts/ui/hud/AddRewardItemSignal.h"
 #include "contracts/ui/panels/IKindPanelViews.h"
@@ -192,6 +194,112 @@ TEST_F(KindFamilyViewTest, ADebrisOrCropTapDuringItsLandingIsIgnored) {
         row.view->OnMapObjectViewTap();
         EXPECT_EQ(*row.taps, 1) << row.view->GetGameObject().Name();
     }
+}
+
+// The highlight service as the debris view sees it: what it was asked, in order; the locked
+// sectors' need is `lockedNeed`, and a quest wants `questType` at `questLevel` from the start.
+class RecordingHighlights final : public IHighlightedForBuildingService {
+public:
+    void ChangeListNeedForQuestHighlightedDebris(int /*id*/, int /*level*/, bool /*actived*/) override {}
+    void UpdateBuildingForProductSector(int /*id*/, int /*sectorId*/, bool /*canBeAdd*/) override {}
+    void RemovedBuildingForProductSector(int /*idSector*/) override {}
+    bool NeedHighlightBuilding(int /*id*/, int /*level*/) const override { return lockedNeed; }
+    bool HighlightDebrisNeededForLockedSector(MapObjectView& /*view*/, bool activated) override {
+        calls.push_back(std::string("locked ") + (activated ? "on" : "off"));
+        return lockedNeed;
+    }
+    void QuestHighlightDebris(MapObjectView& /*view*/, bool activated) override {
+        calls.push_back(std::string("quest ") + (activated ? "on" : "off"));
+    }
+    bool QuestHighlightDebrisFindListAfterInitializeView(MapObjectView& view, bool activated) override {
+        calls.emplace_back("find");
+        const std::shared_ptr<IMapObject> model = view.MapObjectModel();
+        if (model == nullptr || model->ObjectTypeID().Value() != questType || model->Level() != questLevel) {
+            return false;
+        }
+        QuestHighlightDebris(view, activated);
+        return true;
+    }
+    void NeedDisableHighlightSector(bool /*needDisable*/) override {}
+    void NeedDisableHighlightProductForSector(bool /*needDisable*/) override {}
+
+    bool lockedNeed = false;
+    int questType = -1;
+    int questLevel = 0;
+    std::vector<std::string> calls;
+};
+
+class CollectableDebris final : public test::KindModelState, public IDebrisBuilding {
+public:
+    CollectableDebris() {
+        typeId = 18;
+        level = 2;
+    }
+    bool IsCollectable() const override { return collectable; }
+    bool collectable = true;
+};
+
+// Collectable debris glows while a quest wants its type and level; when the quest lets go, the
+// locked sectors' rule decides at once (from the glow the quest left on). Wishes for other debris,
+// and the locked sectors' signal while a quest holds the glow, change nothing; debris that cannot
+// be collected asks nothing.
+TEST_F(KindFamilyViewTest, AQuestHighlightSwitchedOffFallsBackToTheLockedSectorRule) {
+    RecordingHighlights highlights;
+    SignalHighlightDebrisNeededForLockedSector lockedSectors;
+    SignalHighlightDebrisForQuest quests;
+    binder.Bind<IHighlightedForBuildingService>().ToValue(
+        static_cast<IHighlightedForBuildingService&>(highlights));
+    binder.Bind<SignalHighlightDebrisNeededForLockedSector>().ToValue(lockedSectors);
+    binder.Bind<SignalHighlightDebrisForQuest>().ToValue(quests);
+
+    struct Row {
+        const char* name;
+        bool wantedAtStart;
+        bool lockedNeed;
+        std::vector<std::string> atStart;
+        std::vector<std::string> afterQuestEnds;
+        bool glowsAfter;
+    };
+    const Row rows[] = {
+        {"wanted at the start, not needed", true, false, {"find", "quest on"}, {"locked on"}, false},
+        {"wanted at the start, needed", true, true, {"find", "quest on"}, {"locked on"}, true},
+        {"wanted later, not needed", false, false, {"find", "locked off", "quest on"}, {"locked on"}, false},
+    };
+    for (const Row& row : rows) {
+        highlights.calls.clear();
+        highlights.lockedNeed = row.lockedNeed;
+        highlights.questType = row.wantedAtStart ? 18 : -1;
+        highlights.questLevel = 2;
+        auto debris = std::make_shared<CollectableDebris>();
+        auto& view = Shown<DebrisBuildingView>(debris, "Debris");
+        if (!row.wantedAtStart) {
+            // Not needed by a locked sector yet: the first check leaves it dark; then a quest wants it.
+            quests.Dispatch(18, 2, true);
+        }
+        EXPECT_EQ(highlights.calls, row.atStart) << row.name;
+        EXPECT_TRUE(view.QuestHighlight()) << row.name;
+        EXPECT_TRUE(view.IsHighlight) << row.name;
+
+        highlights.calls.clear();
+        lockedSectors.Dispatch();
+        quests.Dispatch(19, 2, false);
+        quests.Dispatch(18, 3, false);
+        EXPECT_TRUE(highlights.calls.empty()) << row.name << ": the quest holds the glow; others' wishes";
+
+        quests.Dispatch(18, 2, false);
+        EXPECT_EQ(highlights.calls, row.afterQuestEnds) << row.name;
+        EXPECT_FALSE(view.QuestHighlight()) << row.name;
+        EXPECT_EQ(view.IsHighlight, row.glowsAfter) << row.name;
+        view.DisposeView();
+    }
+
+    highlights.calls.clear();
+    auto pending = std::make_shared<CollectableDebris>();
+    pending->collectable = false;
+    Shown<DebrisBuildingView>(pending, "Pending debris");
+    quests.Dispatch(18, 2, true);
+    lockedSectors.Dispatch();
+    EXPECT_TRUE(highlights.calls.empty()) << "debris that cannot be collected yet";
 }
 
 // --- Event building ---

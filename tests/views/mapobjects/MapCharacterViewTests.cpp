@@ -14,9 +14,14 @@
 #include "contracts/ui/panels/ICharacterPanelView.h"
 #include "contracts/ui/panels/IQuestView.h"
 #include "contracts/ui/panels/ISeaportOrdersPanelView.h"
+#include "contracts/views/rendering/BaseRendererItem.h"
+#include "contracts/views/rendering/ICameraRendererManager.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
+#include "platform/input/Physics.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "support/MapObjectStubs.h"
@@ -254,12 +259,116 @@ TEST_F(MapCharacterViewTest, TheSplitPreviewStopsTheWalkWhileItRuns) {
     SplitterComponent* splitter = view.Splitter();
     ASSERT_NE(splitter, nullptr);
     RecordingWalk& walk = *WalkOf(view);
+    const auto scaleAfter = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            engine.Tick(1.0f / 60.0f);
+        }
+        return view.GetTransform().LocalScale().x;
+    };
     splitter->StartSplitPreviewAnimation();
     splitter->StartSplitPreviewAnimation();
     EXPECT_EQ(walk.calls, (std::vector<std::string>{"lock", "pause"}));
+    const float halfway = scaleAfter(8);
+    EXPECT_GT(halfway, 1.0f);
+    EXPECT_LT(halfway, 1.25f);
+    EXPECT_NEAR(scaleAfter(8), 1.25f, 1e-4f) << "x1.25 in 0.25 s";
     splitter->StopSplitPreviewAnimation();
     splitter->StopSplitPreviewAnimation();
     EXPECT_EQ(walk.calls, (std::vector<std::string>{"lock", "pause", "unlock", "unpause", "walk"}));
+    EXPECT_NEAR(scaleAfter(16), 1.0f, 1e-4f) << "and back in 0.25 s";
+}
+
+// The impostor renderer as a character sees it: what was registered and removed; each item shows
+// its texture on a quad of its own.
+class RecordingImpostors final : public ICameraRendererManager {
+public:
+    class Item final : public BaseRendererItem {
+    public:
+        void Init(RenderGroup& /*group*/, engine::GameObject& /*root*/,
+                  engine::Renderer* /*target*/) override {}
+        bool IsActiveAndEnabled() const override { return true; }
+        void Show() override {}
+        void Hide() override {}
+        void Render(float /*deltaTime*/) override {}
+    };
+
+    BaseRendererItem* AddRendererItem(engine::GameObject& root, engine::Renderer* target,
+                                      std::string_view groupName) override {
+        added.emplace_back(&root, std::string(groupName));
+        EXPECT_EQ(target, nullptr);
+        engine::GameObject& quad = root.CreateChild("Quad");
+        item.outputMeshRenderer = &quad.AddComponent<engine::QuadRenderer>();
+        return &item;
+    }
+    void RemoveRendererItem(engine::GameObject& root) override { removed.push_back(&root); }
+
+    Item item;
+    std::vector<std::pair<engine::GameObject*, std::string>> added;
+    std::vector<engine::GameObject*> removed;
+};
+
+// A character shown by its 3D model registers the model with the impostor renderer in the group
+// "characters" and starts hidden: its quad, its collider and its walk off, the sprite too, and a
+// tap does nothing. Shown, it takes taps and walks; the sprite stays off. Destroyed, it leaves the
+// impostor renderer.
+TEST_F(MapCharacterViewTest, AThreeDCharacterStaysHiddenWithItsColliderAndWalkOffUntilShown) {
+    RecordingImpostors impostors;
+    binder.Bind<ICameraRendererManager>().ToValue(static_cast<ICameraRendererManager&>(impostors));
+    binder.Bind<IMapObjectViewComponent>().To<RecordingWalk>().ToName("AiCharacterComponent");
+    engine::GameObject& object = engine.CreateGameObject("MapCharacter 7");
+    object.SetActive(false);
+    auto& sprite = object.AddComponent<ui::SpriteRenderer>();
+    sprite.SetSprite(ui::Sprite{"MapCharacter", 100.0f, 200.0f, {50.0f, 0.0f}});
+    engine::GameObject& model = object.CreateChild("Model3D");
+    model.SetActive(false);
+    model.AddComponent<engine::Renderer>();
+    auto& view = object.AddComponent<MapCharacterView>();
+    view.SpriteRenderer(&sprite);
+    view._characterId = 7;
+    view._businessSectorType = BusinessSectorsTypes::Town;
+    view.CharType = CharacterType::Generator;
+    view.StartCell = engine::Vector2Int{3, 4};
+    view._Enabled3DModel = true;
+    view._Model3D = &model;
+    binder.InjectInto(view);
+    object.SetActive(true);
+    engine.Tick(1.0f / 60.0f);
+
+    ASSERT_EQ(impostors.added.size(), 1u);
+    EXPECT_EQ(impostors.added[0].first, &model);
+    EXPECT_EQ(impostors.added[0].second, "characters");
+    EXPECT_EQ(view.RendererItem(), &impostors.item);
+    EXPECT_TRUE(model.ActiveSelf());
+    EXPECT_NEAR(model.GetTransform().LocalRotation().y, engine::Quaternion::Euler(0.0f, 180.0f, 0.0f).y,
+                1e-5f);
+    const auto* box = object.GetComponent<input::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    const auto expectHidden = [&] {
+        EXPECT_FALSE(view.IsVisible());
+        EXPECT_FALSE(impostors.item.outputMeshRenderer->IsEnabled());
+        EXPECT_FALSE(box->IsEnabled());
+        EXPECT_FALSE(sprite.IsEnabled());
+    };
+    expectHidden();
+    RecordingWalk& walk = *WalkOf(view);
+    ASSERT_FALSE(walk.calls.empty());
+    EXPECT_EQ(walk.calls.back(), "disable");
+    view.OnMapObjectViewTap();
+    EXPECT_TRUE(hellos.empty()) << "a hidden character takes no tap";
+    engine.Tick(1.0f / 60.0f);
+    expectHidden();
+
+    view.SetVisible(true);
+    EXPECT_TRUE(view.IsVisible());
+    EXPECT_TRUE(impostors.item.outputMeshRenderer->IsEnabled());
+    EXPECT_TRUE(box->IsEnabled());
+    EXPECT_FALSE(sprite.IsEnabled()) << "the impostor shows it, not the sprite";
+    EXPECT_EQ(walk.calls.back(), "enable");
+    view.OnMapObjectViewTap();
+    EXPECT_EQ(hellos.size(), 1u);
+
+    view.DestroyObject();
+    EXPECT_EQ(impostors.removed, (std::vector<engine::GameObject*>{&model}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "views/mapobjects/IMapObjectsVfxComponent.h"
 #include "views/mapobjects/ViewComponentNames.h"
+#include "views/mapobjects/components/ConstructionComponent.h"
 
 namespace fd {
 
@@ -16,6 +17,11 @@ void AGlobalCityBuildingView::InitializeView(const std::shared_ptr<IMapObjectVie
     AMapBuildingView::InitializeView(model);
     ObjectTypeId = model->ObjectTypeID();
     ShowIndicators();
+    if (KeepConstructAnimation()) {
+        if (auto* construction = FindComponent<ConstructionComponent>()) {
+            construction->ShowConstractionAnimation();
+        }
+    }
 }
 
 engine::Vector3 AGlobalCityBuildingView::IzoPosition() const {
@@ -36,6 +42,9 @@ void AGlobalCityBuildingView::OnMapObjectBuildingRepaired() {
     }
     if (auto* effects = FindComponent<IMapObjectsVfxComponent>()) {
         effects->ShowUpgradeFxEffect();
+    }
+    if (auto* construction = FindComponent<ConstructionComponent>()) {
+        construction->HideConstractionAnimation();
     }
 }
 

@@ -25,7 +25,7 @@ public:
     bool HasGraphics = false;
 
     // No model: the view's object is made inactive. Otherwise the building view's initialisation,
-    // the type id of the model, and the indicators.
+    // the type id of the model, the indicators, and the construction site while it is kept.
     void InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) override;
     // (world x, 0, world y): the view stands where its world position says.
     engine::Vector3 IzoPosition() const override;
@@ -33,8 +33,8 @@ public:
     // While the model is locked, but for the building type kBuildingWithoutLockedConstruction.
     bool KeepConstructAnimation() const override;
 
-    // The building was repaired: the upgrade effect, unless the construction animation is kept or
-    // the model is not built yet.
+    // The building was repaired: the upgrade effect and the construction site taken away, unless
+    // the construction animation is kept or the model is not built yet.
     virtual void OnMapObjectBuildingRepaired();
 
 protected:

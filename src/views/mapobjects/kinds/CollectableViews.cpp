@@ -3,11 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IHighlightedForBuildingService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/mapobjects/IRewardMapObject.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Animator.h"
@@ -125,6 +128,76 @@ void CollectableBuildingView::OnBuildingTap() {
 
 std::span<const std::string_view> DebrisBuildingView::GetComponentsNames() const {
     return ViewComponentNames::kDebrisBuildingView;
+}
+
+void DebrisBuildingView::Inject(ioc::Injector& in) {
+    CollectableBuildingView::Inject(in);
+    in.IfBound(jHighlightedForBuildingService)
+        .IfBound(jSignalHighlightDebrisNeededForLockedSector)
+        .IfBound(jSignalHighlightDebrisForQuest);
+}
+
+void DebrisBuildingView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
+    m_questHighlight = false;
+    IsHighlight = false;
+    CollectableBuildingView::InitializeView(model);
+    if (!IsCollectible() || jHighlightedForBuildingService == nullptr) {
+        return;
+    }
+    m_questHighlight =
+        jHighlightedForBuildingService->QuestHighlightDebrisFindListAfterInitializeView(*this, true);
+    if (m_questHighlight) {
+        // The service lit it: the glow is on, so that the quest's end can take it off.
+        IsHighlight = true;
+    } else {
+        HighlightDebrisNeededForLockedSector();
+    }
+}
+
+void DebrisBuildingView::DisposeView() {
+    CollectableBuildingView::DisposeView();
+    m_questHighlight = false;
+    IsHighlight = false;
+}
+
+void DebrisBuildingView::AddListeners() {
+    CollectableBuildingView::AddListeners();
+    if (jSignalHighlightDebrisNeededForLockedSector != nullptr) {
+        m_highlightListeners += jSignalHighlightDebrisNeededForLockedSector->AddListener(
+            [this] { HighlightDebrisNeededForLockedSector(); });
+    }
+    if (jSignalHighlightDebrisForQuest != nullptr) {
+        m_highlightListeners += jSignalHighlightDebrisForQuest->AddListener(
+            [this](int id, int level, bool active) { QuestHighlightDebris(id, level, active); });
+    }
+}
+
+void DebrisBuildingView::RemoveListeners() {
+    m_highlightListeners.DisconnectAll();
+    CollectableBuildingView::RemoveListeners();
+}
+
+void DebrisBuildingView::HighlightDebrisNeededForLockedSector() {
+    if (m_questHighlight || !IsCollectible() || jHighlightedForBuildingService == nullptr) {
+        return;
+    }
+    IsHighlight = jHighlightedForBuildingService->HighlightDebrisNeededForLockedSector(*this, IsHighlight);
+}
+
+void DebrisBuildingView::QuestHighlightDebris(int id, int level, bool active) {
+    const std::shared_ptr<IMapObject> object = MapObjectModel();
+    if (object == nullptr || !IsCollectible() || jHighlightedForBuildingService == nullptr ||
+        object->ObjectTypeID().Value() != id || object->Level() != level) {
+        return;
+    }
+    if (active) {
+        m_questHighlight = true;
+        IsHighlight = true;
+        jHighlightedForBuildingService->QuestHighlightDebris(*this, true);
+        return;
+    }
+    m_questHighlight = false;
+    HighlightDebrisNeededForLockedSector();
 }
 
 void GemBuildingView::Inject(ioc::Injector& in) {

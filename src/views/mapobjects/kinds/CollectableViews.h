@@ -14,9 +14,12 @@ namespace fd {
 
 class BlockedStateRelay;
 class ICollectableBuilding;
+class IHighlightedForBuildingService;
 class IMapObjectsData;
 class IRewardMapObject;
 class MapBuildingSyncSignal;
+class SignalHighlightDebrisForQuest;
+class SignalHighlightDebrisNeededForLockedSector;
 
 // The views of what the player collects or opens rather than runs. Main thread only.
 
@@ -62,7 +65,9 @@ private:
     bool m_isNextLevelExist = false;
 };
 
-// Debris lying on the map.
+// Debris lying on the map. Collectable debris glows while a quest wants its type and level, and
+// otherwise while a locked sector's price needs what it yields (the highlight service decides and
+// switches the glow).
 class DebrisBuildingView final
     : public engine::CloneableComponent<DebrisBuildingView, CollectableBuildingView>,
       public IDebrisBuildingView {
@@ -72,8 +77,31 @@ public:
     DebrisBuildingView& operator=(const DebrisBuildingView&) = delete;
     ~DebrisBuildingView() override = default;
 
+    void Inject(ioc::Injector& in) override;
+    void InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) override;
+    void DisposeView() override;
+
+    // The locked sectors' rule: the glow the service says, unless a quest holds it.
+    void HighlightDebrisNeededForLockedSector();
+    // A quest wants debris of type `id` at `level` (`active`) or no longer does.
+    void QuestHighlightDebris(int id, int level, bool active);
+
+    bool QuestHighlight() const { return m_questHighlight; }
+    bool IsHighlight = false;
+
+    IHighlightedForBuildingService* jHighlightedForBuildingService = nullptr;  // when bound
+    SignalHighlightDebrisNeededForLockedSector* jSignalHighlightDebrisNeededForLockedSector =
+        nullptr;                                                              // when bound
+    SignalHighlightDebrisForQuest* jSignalHighlightDebrisForQuest = nullptr;  // when bound
+
 protected:
     std::span<const std::string_view> GetComponentsNames() const override;
+    void AddListeners() override;
+    void RemoveListeners() override;
+
+private:
+    bool m_questHighlight = false;
+    signals::ConnectionGroup m_highlightListeners;
 };
 
 // A gem lying on the map: a blocked gem rests its animations, and a tap reaches it without waiting

@@ -16,8 +16,12 @@
 #include "contracts/ui/panels/ICharacterPanelView.h"
 #include "contracts/ui/panels/IQuestView.h"
 #include "contracts/ui/panels/ISeaportOrdersPanelView.h"
+#include "contracts/views/rendering/BaseRendererItem.h"
+#include "contracts/views/rendering/ICameraRendererManager.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Physics.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -35,6 +39,9 @@ namespace fd {
 
 namespace {
 
+// The render group of the characters' impostors.
+constexpr std::string_view kImpostorGroup = "characters";
+
 constexpr std::array<std::string_view, 8> kAnimationStates = {
     "", "Idle", "Run", "happy", "sad", "Stand", "state2", "state3",
 };
@@ -51,14 +58,17 @@ MapCharacterView::MapCharacterView(const MapCharacterView& other)
       StartCell(other.StartCell),
       CharType(other.CharType),
       HelloAnimSeconds(other.HelloAnimSeconds),
-      MovementIsLocked(other.MovementIsLocked) {}
+      MovementIsLocked(other.MovementIsLocked),
+      _Enabled3DModel(other._Enabled3DModel),
+      _eulerDefaultRotation(other._eulerDefaultRotation) {}
 
 MapCharacterView::~MapCharacterView() = default;
 
 void MapCharacterView::Inject(ioc::Injector& in) {
     MapObjectView::Inject(in);
     in(jMapCharacterViews)(jShowWindowSignal)(jSignalShowBubble)(jSignalOnCharacterAttentionTap)(jSignalOnCharacterReadySeaportAttentionTap)(jSignalOnProductsStateChanged)(jMapCharacterConnectSignal)
-        .IfBound(jMapCharacterService);
+        .IfBound(jMapCharacterService)
+        .IfBound(jCameraRendererManager);
 }
 
 void MapCharacterView::Awake() {
@@ -78,6 +88,13 @@ void MapCharacterView::Awake() {
     m_ownModel->SectorId(Id<IBusinessSector>(static_cast<int>(_businessSectorType)));
     // The character has no server record to wait for: its markers take taps at once.
     m_ownModel->IsVerificated(true);
+    SetVisible(!_Enabled3DModel);
+    if (engine::GameObject* model = _Model3D.Get()) {
+        if (_Enabled3DModel) {
+            model->SetActive(true);
+        }
+        model->GetTransform().SetLocalRotation(engine::Quaternion::Euler(_eulerDefaultRotation));
+    }
     InitializeView(m_ownModel);
     SetGridDimensions({1, 1});
     if (const int layer = input::LayerMask::NameToLayer("Character"); layer >= 0) {
@@ -183,7 +200,53 @@ void MapCharacterView::MoveTo(engine::Vector2Int cell) {
     SetGridPosition(cell);
     if (first) {
         OnPositionSet();
+        if (m_rendererItem != nullptr) {
+            // The colliders made at the first cell follow the impostor, not the base's "on".
+            SetColliderActive(IsVisible());
+        }
     }
+}
+
+void MapCharacterView::SetMapObjectGraphics() {
+    engine::GameObject* model = _Model3D.Get();
+    if (!_Enabled3DModel || model == nullptr) {
+        MapObjectView::SetMapObjectGraphics();
+        return;
+    }
+    if (m_rendererItem == nullptr && jCameraRendererManager != nullptr) {
+        m_rendererItem = jCameraRendererManager->AddRendererItem(*model, nullptr, kImpostorGroup);
+    }
+    SetVisible(false);
+}
+
+void MapCharacterView::SetVisible(bool show) {
+    if (m_rendererItem == nullptr) {
+        MapObjectView::SetVisible(show);
+        return;
+    }
+    if (engine::Renderer* output = m_rendererItem->outputMeshRenderer.Get()) {
+        output->SetEnabled(show);
+    }
+    SetColliderMesh();
+    if (m_positionInitialized) {
+        SetColliderActive(show);
+    }
+    if (IAIBehaviour* ai = AiCharacterComponent()) {
+        ai->EnableMovement(show);
+    }
+    if (ui::SpriteRenderer* sprite = SpriteRenderer()) {
+        sprite->SetEnabled(false);
+    }
+}
+
+void MapCharacterView::DestroyObject() {
+    if (m_rendererItem != nullptr) {
+        if (jCameraRendererManager != nullptr && _Model3D) {
+            jCameraRendererManager->RemoveRendererItem(*_Model3D.Get());
+        }
+        m_rendererItem = nullptr;
+    }
+    MapObjectView::DestroyObject();
 }
 
 std::string_view MapCharacterView::AnimationStateOf(int index) {
@@ -281,6 +344,10 @@ void MapCharacterView::RefreshAttention() {
 }
 
 bool MapCharacterView::IsVisible() const {
+    if (m_rendererItem != nullptr) {
+        const engine::Renderer* output = m_rendererItem->outputMeshRenderer.Get();
+        return output != nullptr && output->IsEnabled();
+    }
     const ui::SpriteRenderer* renderer = SpriteRenderer();
     return renderer != nullptr && renderer->IsEnabled() && GetGameObject().ActiveInHierarchy() &&
            renderer->GetColor().a > 0.0f;
@@ -293,6 +360,9 @@ void MapCharacterView::SetColliderMesh() {
     }
     const float scale = GridCellScale();
     box->size = {kColliderWidthCells * scale, kColliderHeightCells * scale, kColliderWidthCells * scale};
+    if (m_rendererItem != nullptr) {
+        box->SetEnabled(IsVisible());
+    }
 }
 
 }  // namespace fd

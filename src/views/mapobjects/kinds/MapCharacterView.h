@@ -15,7 +15,9 @@
 
 namespace fd {
 
+class BaseRendererItem;
 class IAIBehaviour;
+class ICameraRendererManager;
 class ICharacterMapObject;
 class IMapCharacterService;
 class MapCharacterConnectSignal;
@@ -78,6 +80,12 @@ public:
     engine::ObjectRef<engine::GameObject> CharFx;
     // The character stands still (the server's character info says so).
     bool MovementIsLocked = true;
+    // The character is shown by its 3D model, drawn by the impostor renderer in the group
+    // "characters", instead of its sprite.
+    bool _Enabled3DModel = false;
+    engine::ObjectRef<engine::GameObject> _Model3D;
+    // The 3D model's rotation at rest, in degrees.
+    engine::Vector3 _eulerDefaultRotation{0.0f, 180.0f, 0.0f};
 
     int CharacterID() const { return _characterId; }
     // The model the view made; null before it woke in a context.
@@ -85,6 +93,9 @@ public:
     SplitterComponent* Splitter() const;
     // The walk ("AiCharacterComponent"); null while the view has none.
     IAIBehaviour* AiCharacterComponent() const;
+
+    // The 3D model's entry in the impostor renderer; null for a sprite character.
+    BaseRendererItem* RendererItem() const { return m_rendererItem; }
 
     // IMapCharacterView.
     void PlayFx(bool enable) override;
@@ -107,9 +118,14 @@ public:
     void PauseAndSayHello();
 
     engine::Vector3 GetPosition() override;
-    // Shown: the sprite renderer is on, the scene object active and the sprite's colour not
-    // transparent.
+    // Shown: for a 3D character, its impostor is on; otherwise the sprite renderer is on, the scene
+    // object active and the sprite's colour not transparent.
     bool IsVisible() const override;
+    // A 3D character switches its impostor, its collider and its walk (the sprite stays off);
+    // otherwise as every view.
+    void SetVisible(bool show) override;
+    // A 3D character leaves the impostor renderer first.
+    void DestroyObject() override;
     bool IsMovable() const override { return false; }
     // Disposes the components and removes the listeners; the scene object stays.
     void DisposeView() override;
@@ -121,7 +137,8 @@ public:
     SignalOnCharacterReadySeaportAttentionTap* jSignalOnCharacterReadySeaportAttentionTap = nullptr;
     SignalOnProductsStateChanged* jSignalOnProductsStateChanged = nullptr;
     MapCharacterConnectSignal* jMapCharacterConnectSignal = nullptr;
-    IMapCharacterService* jMapCharacterService = nullptr;  // when bound
+    IMapCharacterService* jMapCharacterService = nullptr;      // when bound
+    ICameraRendererManager* jCameraRendererManager = nullptr;  // when bound: else a 3D model shows as it is
 
 protected:
     void Awake() override;
@@ -131,7 +148,10 @@ protected:
     void RemoveListeners() override;
     void OnObjectTapInternal() override;
     // A box around the standing figure: the character's art has no sprite mesh of the buildings'.
+    // A 3D character's box is on exactly while it is shown.
     void SetColliderMesh() override;
+    // A 3D character's model is registered with the impostor renderer and starts hidden.
+    void SetMapObjectGraphics() override;
 
 private:
     void OnCharacterAttentionTap(IMapCharacterView* view);
@@ -141,6 +161,7 @@ private:
     void ConnectToService();
 
     std::shared_ptr<ICharacterMapObject> m_ownModel;
+    BaseRendererItem* m_rendererItem = nullptr;
     bool m_positionInitialized = false;
     signals::ConnectionGroup m_characterListeners;
     signals::ScopedConnection m_serviceConnect;
