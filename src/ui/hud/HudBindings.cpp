@@ -34,6 +34,7 @@
 #include "ui/hud/worldspace/CloudTemplates.h"
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
 #include "ui/hud/worldspace/HintOverObjectUI.h"
+#include "ui/hud/worldspace/LockedSectorLabel.h"
 #include "ui/hud/worldspace/MapObjectEffectTemplates.h"
 #include "ui/hud/worldspace/OrderMapObjectIconView.h"
 #include "ui/hud/worldspace/ReadyProductView.h"
@@ -93,6 +94,7 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterMapObjectEffectTemplates(registry);
     RegisterCitizenGiftAttentionTemplate(registry);
     RegisterHintOverObjectTemplate(registry);
+    RegisterLockedSectorLabelTemplate(registry);
     RegisterOrderMapObjectIconTemplate(registry);
     RegisterReadyProductViewTemplate(registry);
     RegisterRewardIconTemplates(registry);

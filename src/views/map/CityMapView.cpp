@@ -20,6 +20,7 @@
 #include "contracts/roads/IRoadConstructorContext.h"
 #include "contracts/tutorial/TutorialRoadSignals.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/IDebug.h"
 #include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -79,7 +80,8 @@ void CityMapView::Inject(ioc::Injector& in) {
         .IfBound(jRoadConstructorContext)
         .IfBound(jSignalLockedSectorChangedState)
         .IfBound(jSignalOnLockedSubSectorTap)
-        .IfBound(jTemplates);
+        .IfBound(jTemplates)
+        .IfBound(jWorldSpaceCanvas);
     m_lockedSubMapView.SetChangedStateSignal(jSignalLockedSectorChangedState);
     GridCellScale = jCityMapSettings->GridCellScale();
     // A second injection refills the services and listens once.
@@ -531,6 +533,7 @@ void CityMapView::AddLockedSector(const std::shared_ptr<ICityLockedSector>& city
         scene.tweener = jTweener;
         scene.unlockService = jUnlockSectorService;
         scene.tapSignal = jSignalOnLockedSubSectorTap;
+        scene.canvas = jWorldSpaceCanvas;
         scene.gridCellScale = GridCellScale;
         m_lockedSubMapView.SetScene(scene);
     }

@@ -44,6 +44,7 @@ class IGameManager;
 class IMapObject;
 class IMapObjectsGenerator;
 class IUnlockSectorService;
+class IWorldSpaceCanvas;
 class SignalLockedSectorChangedState;
 class IsometricDepthSorter;
 class MapObjectView;
@@ -246,6 +247,8 @@ public:
     assets::TemplateRegistry* jTemplates = nullptr;
     tween::Tweener* jTweener = nullptr;
     SignalOnLockedSubSectorTap* jSignalOnLockedSubSectorTap = nullptr;
+    // The locked sectors' lock labels come from its pool (optional).
+    IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;
     // The depth sort compares on the worker pool and applies its result through the dispatcher.
     tasks::WorkerPool* jWorkerPool = nullptr;
     rx::MainThreadDispatcher* jDispatcher = nullptr;

@@ -6,15 +6,19 @@
 #include "city/map/UnlockSectorService.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
 #include "platform/input/PointerScript.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "support/SceneCamera.h"
 #include "support/WholeGame.h"
+#include "ui/hud/worldspace/LockedSectorLabel.h"
+#include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "views/map/CityMapView.h"
 #include "views/map/locked/LockedSectorLayersView.h"
 #include "views/map/locked/LockedSectorSprite.h"
@@ -46,6 +50,24 @@ protected:
     }
 
     LockedSectorView* View(int id) const { return town->LockedSubMapView().GetSectorView(id); }
+    LockedSectorLabel* Label(int id) const {
+        return dynamic_cast<LockedSectorLabel*>(town->LockedSubMapView().GetSectorLabel(id));
+    }
+    WorldSpaceCanvas& Canvas() const {
+        return dynamic_cast<WorldSpaceCanvas&>(*game->Get<IWorldSpaceCanvas>());
+    }
+    // The texts of the floating hints on show.
+    std::vector<std::string> Hints() const {
+        std::vector<std::string> texts;
+        if (engine::GameObject* hints = Canvas().HintsParent()) {
+            for (std::size_t index = 0; index < hints->ChildCount(); ++index) {
+                if (const auto* shown = hints->GetChild(index).GetComponent<WorldSpaceHint>()) {
+                    texts.push_back(shown->Text);
+                }
+            }
+        }
+        return texts;
+    }
 
     // A tap through the input layer on the front sprite of a sector's art, the camera looking
     // straight down on it from close by.
@@ -146,6 +168,80 @@ TEST_F(LockedSectorViewsGameTest, ATapOnTheArtReachesTheSectorAndAnOpenedSectors
     EXPECT_FALSE(pooled->GetGameObject().ActiveSelf());
     EXPECT_EQ(pooled->CurrentState(), LockedSectorState::None);
     EXPECT_EQ(town->LockedSubMapView().IdleViews(LockedSectorView::Kind::Plain), 1u);
+}
+
+// Every sector view has its lock label from the canvas's pool, under the locked sub-sectors'
+// container, over its view; a click on the lock only dispatches the tap, and an opened sector's
+// label goes back to the pool.
+TEST_F(LockedSectorViewsGameTest, EverySectorViewHasItsLockLabelFromTheCanvasPool) {
+    const std::vector<LockedSectorView*> views = town->LockedSubMapView().SectorViews();
+    ASSERT_FALSE(views.empty());
+    EXPECT_EQ(town->LockedSubMapView().Labels().size(), views.size());
+    for (LockedSectorView* view : views) {
+        const LockedSectorLabel* label = Label(view->LockedSectorId());
+        ASSERT_NE(label, nullptr) << view->LockedSectorId();
+        EXPECT_EQ(label->Target(), view);
+        EXPECT_EQ(label->Model(), view->Model());
+        EXPECT_TRUE(label->GetGameObject().ActiveInHierarchy());
+        ASSERT_NE(label->GetGameObject().Parent(), nullptr);
+        EXPECT_EQ(label->GetGameObject().Parent()->Name(), WorldSpaceCanvas::kLockedSubSectorsContainerName);
+        const engine::GameObject* lock = label->GetGameObject().FindInChildren(LockedSectorLabel::kLock);
+        ASSERT_NE(lock, nullptr);
+        const engine::Vector2Int size = view->GridDimensions();
+        EXPECT_EQ(lock->GetComponent<ui::RectTransform>()->SizeDelta(),
+                  (Vector2{100.0f * static_cast<float>(size.x), 100.0f * static_cast<float>(size.y)}));
+        EXPECT_FALSE(label->GetGameObject().FindInChildren(LockedSectorLabel::kLockRenderer)->ActiveSelf());
+    }
+    const std::size_t shown = Canvas().LockedSectorLabelsInUse();
+    EXPECT_GE(shown, views.size());
+
+    std::vector<int> taps;
+    const signals::ScopedConnection heard = game->Get<SignalOnLockedSubSectorTap>()->AddListener(
+        [&taps](const std::shared_ptr<CityLockedSector>& sector) {
+            taps.push_back(sector->LockedSector->Id.Value());
+        });
+    LockedSectorLabel* corner = Label(kCornerSector);
+    ASSERT_NE(corner, nullptr);
+    corner->OnLockClick();
+    EXPECT_EQ(taps, std::vector<int>{kCornerSector});
+    EXPECT_FALSE(View(kCornerSector)->ChangeStateAnimation().IsActive()) << "a label click does not bounce";
+    EXPECT_TRUE(Hints().empty());
+
+    auto service = game->Get<UnlockSectorService>();
+    service->UnlockFreeSector(service->GetLockedSectorById(kCornerSector));
+    ASSERT_TRUE(game->RunUntil([this] { return View(kCornerSector) == nullptr; }));
+    EXPECT_EQ(Label(kCornerSector), nullptr);
+    EXPECT_EQ(Canvas().LockedSectorLabelsInUse(), shown - 1);
+    EXPECT_FALSE(corner->GetGameObject().ActiveSelf());
+    EXPECT_EQ(corner->Target(), nullptr);
+    corner->OnLockClick();
+    EXPECT_EQ(taps.size(), 1u) << "a label back in its pool hears nobody";
+}
+
+// A tap through the input layer on an open sector that cannot be opened yet gives its label's hint
+// (open the land around first) and the floating hint over the label, then the tap signal; it does
+// not bounce.
+TEST_F(LockedSectorViewsGameTest, ATapOnASectorThatCannotBeOpenedShowsItsLabelsHint) {
+    std::vector<int> taps;
+    const signals::ScopedConnection heard = game->Get<SignalOnLockedSubSectorTap>()->AddListener(
+        [&taps](const std::shared_ptr<CityLockedSector>& sector) {
+            taps.push_back(sector->LockedSector->Id.Value());
+        });
+    LockedSectorView* corner = View(kCornerSector);
+    ASSERT_NE(corner, nullptr);
+    ASSERT_EQ(corner->CurrentState(), LockedSectorState::Available);
+    corner->Model()->GetLockedSector()->Unlockable(false);
+    TapArt(*corner);
+    EXPECT_EQ(taps, std::vector<int>{kCornerSector}) << game->LogText();
+    EXPECT_FALSE(corner->ChangeStateAnimation().IsActive());
+    const LockedSectorLabel* label = Label(kCornerSector);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->HintTerm(), LockedSectorLabel::kSurroundingHintTerm);
+    EXPECT_TRUE(label->HintPopulation().empty());
+    const std::vector<std::string> hints = Hints();
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_NE(hints[0].find(LockedSectorLabel::kBlockTooltipKey), std::string::npos)
+        << "[" << hints[0] << "]";
 }
 
 }  // namespace locked_sector_views_game_tests

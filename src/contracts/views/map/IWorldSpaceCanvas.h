@@ -18,6 +18,7 @@ class IConstructionProgressBar;
 class IMapObjectEffect;
 class ICloudLockedLabel;
 class ICloudWorldButton;
+class ILockedSectorLabel;
 class IHighwayUpgradeWorldButton;
 class IMapObjectWorldButton;
 class IMineWorldButton;
@@ -121,6 +122,9 @@ public:
     // A short text hint over a map object view from the canvas's container (it goes back by
     // itself); null as above.
     virtual HintOverObjectUI* GetHintOverOject() { return nullptr; }
+    // A locked sub-sector's lock label from the canvas's pool, under the locked sub-sectors'
+    // container at unit scale (back by its FreeObject); null without the label's template.
+    virtual ILockedSectorLabel* GetLockedSubSectorBar() { return nullptr; }
     // A citizen gift bubble from the canvas's pool, under CitizensGiftsAttentionsParent (null as
     // above), and its way back (pushing a bubble that is back already does nothing).
     virtual CitizenGiftAttentionView* PopCitizenGiftAttention() { return nullptr; }

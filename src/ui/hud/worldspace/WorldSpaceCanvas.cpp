@@ -6,10 +6,12 @@
 
 #include "core/logging/Logging.h"
 #include "core/pools/PrefabInstanceProvider.h"
+#include "core/sound/ISoundManager.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -17,6 +19,7 @@
 #include "ui/framework/effects/ParticleSpecialEffect.h"
 #include "ui/hud/worldspace/CloudLockedLabelView.h"
 #include "ui/hud/worldspace/HintOverObjectUI.h"
+#include "ui/hud/worldspace/LockedSectorLabel.h"
 #include "ui/hud/worldspace/MapObjectEffectTemplates.h"
 #include "ui/hud/worldspace/OrderMapObjectIconView.h"
 #include "ui/hud/worldspace/ReadyProductView.h"
@@ -26,7 +29,10 @@
 namespace fd {
 
 void WorldSpaceCanvas::Inject(ioc::Injector& in) {
-    in(jEngine)(jTemplates)(jTweener).IfBound(jUpdateWorldSpaceDepth);
+    in(jEngine)(jTemplates)(jTweener)
+        .IfBound(jUpdateWorldSpaceDepth)
+        .IfBound(jSoundManager)
+        .IfBound(jTranslationTable);
 }
 
 void WorldSpaceCanvas::PostConstruct() {
@@ -474,6 +480,31 @@ HintOverObjectUI* WorldSpaceCanvas::GetHintOverOject() {
         item->FreeObject();
     }
     return hint;
+}
+
+ILockedSectorLabel* WorldSpaceCanvas::GetLockedSubSectorBar() {
+    if (m_lockedSectorLabels.container.Get() == nullptr) {
+        if (m_effects.Get() == nullptr) {
+            return nullptr;
+        }
+        InitItemPool<LockedSectorLabel>(m_lockedSectorLabels, kLockedSubSectorsContainerName,
+                                        LockedSectorLabel::kTemplateName, 0);
+    }
+    ItemContainer* container = m_lockedSectorLabels.container.Get();
+    if (container == nullptr || !container->IsInstantiateed()) {
+        return nullptr;
+    }
+    IPullableObject* item = container->AddItem();
+    auto* label = dynamic_cast<LockedSectorLabel*>(item);
+    if (label == nullptr) {
+        if (item != nullptr) {
+            item->FreeObject();
+        }
+        return nullptr;
+    }
+    label->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    label->SetServices({this, jSoundManager, jTranslationTable});
+    return label;
 }
 
 IOrderMapObjectIcon* WorldSpaceCanvas::PopOrderIcon() {

@@ -35,8 +35,12 @@ class Tweener;
 namespace ioc {
 class Injector;
 }
+namespace localization {
+class TranslationTable;
+}
 
 class IMapObjectEffect;
+class ISoundManager;
 class ItemContainer;
 class UpdateWorldSpaceDepth;
 
@@ -97,6 +101,7 @@ public:
     static constexpr const char* kProgressBarsName = "ProgressBars";
     static constexpr const char* kEffectsName = "Effects";
     static constexpr const char* kReadyProductsParentName = "ReadyProductsParent";
+    static constexpr const char* kLockedSubSectorsContainerName = "LockedSubSectorsContainer";
     // The cloud buttons' canvas draws and takes touches beneath the game's UI (order 0).
     static constexpr int kCloudButtonsSortingOrder = -10;
     static constexpr const char* kAttentionTemplate = "BuildingStatesAttentionView";
@@ -194,6 +199,11 @@ public:
     ReadyProductView* ReadyProductViewPrefab() const override { return m_readyProductPrefab; }
     engine::GameObject* ReadyProductsParent() const override { return m_readyProducts.Get(); }
     HintOverObjectUI* GetHintOverOject() override;
+    // Its pool is made at the first call (the maps add their locked sectors before the pools of
+    // InitializePools are made).
+    ILockedSectorLabel* GetLockedSubSectorBar() override;
+    // The lock labels out of their pool now.
+    std::size_t LockedSectorLabelsInUse() const { return ShownItems(m_lockedSectorLabels); }
     IOrderMapObjectIcon* PopOrderIcon() override;
     void PushOrderIcon(IOrderMapObjectIcon* icon) override;
     // The order icons out of their container now.
@@ -239,6 +249,8 @@ public:
     tween::Tweener* jTweener = nullptr;              // not owned; when bound: hints rise before they go
     // Not owned; when bound: the bars are ordered at each depth sort.
     UpdateWorldSpaceDepth* jUpdateWorldSpaceDepth = nullptr;
+    ISoundManager* jSoundManager = nullptr;                       // not owned; may be null
+    localization::TranslationTable* jTranslationTable = nullptr;  // not owned; may be null
 
 private:
     // One kind of world button: its template tree (of no scene) and the pool of its clones.
@@ -322,6 +334,7 @@ private:
     std::vector<engine::ObjectRef<ConstructionProgressBar>> m_activeProgressBars;
     engine::ObjectRef<engine::GameObject> m_effects;
     EffectPool m_buildEffects;
+    EffectPool m_lockedSectorLabels;
     EffectPool m_speedUpEffects;
     EffectPool m_upgradeEffects;
     EffectPool m_roadFinishedEffects;

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/city/map/ICitySectors.h"
 #include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/data/settings/ICityMapSettings.h"
+#include "contracts/views/map/ILockedSectorLabel.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
@@ -92,6 +95,9 @@ LockedSectorView* LockedSubMapView::TakeView(LockedSectorView::Kind kind) {
 }
 
 void LockedSubMapView::FreeView(Entry& entry) {
+    if (ILockedSectorLabel* label = std::exchange(entry.label, nullptr)) {
+        label->FreeObject();
+    }
     if (entry.view == nullptr) {
         return;
     }
@@ -170,6 +176,14 @@ void LockedSubMapView::Add(const std::shared_ptr<ICityLockedSector>& sector) {
                     }
                 }
                 entry.view = view;
+                if (m_scene.canvas != nullptr) {
+                    entry.label = m_scene.canvas->GetLockedSubSectorBar();
+                }
+                if (entry.label != nullptr) {
+                    entry.label->SetTarget(sector, view);
+                    entry.label->SetOnClick(
+                        [this](const std::shared_ptr<ICityLockedSector>& clicked) { OnLabelClick(clicked); });
+                }
                 m_sectorViews.push_back(std::move(entry));
             }
         }
@@ -200,6 +214,25 @@ LockedSectorView* LockedSubMapView::GetSectorView(int lockedSectorId) const {
         }
     }
     return nullptr;
+}
+
+ILockedSectorLabel* LockedSubMapView::GetSectorLabel(int lockedSectorId) const {
+    for (const Entry& entry : m_sectorViews) {
+        if (entry.id == lockedSectorId) {
+            return entry.label;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<ILockedSectorLabel*> LockedSubMapView::Labels() const {
+    std::vector<ILockedSectorLabel*> labels;
+    for (const Entry& entry : m_sectorViews) {
+        if (entry.label != nullptr) {
+            labels.push_back(entry.label);
+        }
+    }
+    return labels;
 }
 
 std::vector<LockedSectorView*> LockedSubMapView::SectorViews() const {
@@ -278,11 +311,29 @@ void LockedSubMapView::UnlockSector(const std::shared_ptr<ICityLockedSector>& se
 
 void LockedSubMapView::TapSector(const std::shared_ptr<ICityLockedSector>& sector) {
     const std::shared_ptr<ILockedSector> record = sector != nullptr ? sector->GetLockedSector() : nullptr;
-    if (record == nullptr || GetSectorView(record->SectorId().Value()) == nullptr ||
-        m_scene.unlockService == nullptr || m_scene.tapSignal == nullptr) {
+    if (record == nullptr || GetSectorView(record->SectorId().Value()) == nullptr) {
         return;
     }
-    if (auto city = m_scene.unlockService->GetLockedSectorById(record->SectorId().Value())) {
+    const int id = record->SectorId().Value();
+    if (ILockedSectorLabel* label = GetSectorLabel(id)) {
+        label->InitHint(record->TypeValue(), record->PopulationValue());
+        label->ShowBlockTooltip();
+    }
+    DispatchTap(id);
+}
+
+void LockedSubMapView::OnLabelClick(const std::shared_ptr<ICityLockedSector>& sector) {
+    const std::shared_ptr<ILockedSector> record = sector != nullptr ? sector->GetLockedSector() : nullptr;
+    if (record != nullptr) {
+        DispatchTap(record->SectorId().Value());
+    }
+}
+
+void LockedSubMapView::DispatchTap(int lockedSectorId) {
+    if (m_scene.unlockService == nullptr || m_scene.tapSignal == nullptr) {
+        return;
+    }
+    if (auto city = m_scene.unlockService->GetLockedSectorById(lockedSectorId)) {
         m_scene.tapSignal->Dispatch(city);
     }
 }
@@ -345,8 +396,14 @@ void LockedSubMapView::UpdateMap() {
     for (LockedSectorView* view : SectorViews()) {
         const bool stillShown = std::any_of(m_sectorViews.begin(), m_sectorViews.end(),
                                             [view](const Entry& entry) { return entry.view == view; });
-        if (stillShown) {
-            view->UpdateView();
+        if (!stillShown) {
+            continue;
+        }
+        view->UpdateView();
+        const auto entry = std::find_if(m_sectorViews.begin(), m_sectorViews.end(),
+                                        [view](const Entry& shown) { return shown.view == view; });
+        if (entry != m_sectorViews.end() && entry->label != nullptr) {
+            entry->label->UpdateView();
         }
     }
 }

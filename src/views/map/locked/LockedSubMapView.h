@@ -29,6 +29,8 @@ class Tweener;
 
 class ICityLockedSector;
 class ICityMapSettings;
+class ILockedSectorLabel;
+class IWorldSpaceCanvas;
 class ILockedSector;
 class IUnlockSectorService;
 class SignalLockedSectorChangedState;
@@ -61,6 +63,7 @@ public:
         tween::Tweener* tweener = nullptr;                // may be null: no bounce
         IUnlockSectorService* unlockService = nullptr;    // may be null: taps do nothing
         SignalOnLockedSubSectorTap* tapSignal = nullptr;  // may be null
+        IWorldSpaceCanvas* canvas = nullptr;              // may be null: no labels
         float gridCellScale = 1.0f;
     };
 
@@ -87,6 +90,11 @@ public:
     LockedSectorView* GetSectorView(int lockedSectorId) const;
     // The sector views, in the order their sectors were added.
     std::vector<LockedSectorView*> SectorViews() const;
+    // The lock label of the locked sector with that id; null when it has none (no view, or the
+    // canvas gave none).
+    ILockedSectorLabel* GetSectorLabel(int lockedSectorId) const;
+    // The labels of the sector views, in the same order (views without one left out).
+    std::vector<ILockedSectorLabel*> Labels() const;
     // The locked sector covering the cell; null when none does. Any thread.
     std::shared_ptr<ILockedSector> GetLockedSectorByGridPoint(engine::Vector2Int cell) const;
     // Forgets every cell of the sector (the cells another sector holds stay).
@@ -97,8 +105,11 @@ public:
                                                 const engine::Vector3& point) const;
     // The sector was opened: it and its view leave the map (its cells stay).
     void UnlockSector(const std::shared_ptr<ICityLockedSector>& sector);
-    // A tap on a sector that cannot be opened by a tap: the tap signal.
+    // A tap on a sector that cannot be opened by a tap: its label gives the hint of the sector's
+    // kind and shows it, then the tap signal. Nothing for a sector without a view.
     void TapSector(const std::shared_ptr<ICityLockedSector>& sector);
+    // A click on a sector's label: the tap signal alone.
+    void OnLabelClick(const std::shared_ptr<ICityLockedSector>& sector);
     // The locked sectors changed: every view decides its state again.
     void UpdateMap();
     // Every sector and view leaves; the cells stay.
@@ -123,6 +134,7 @@ private:
         int id = 0;
         LockedSectorView* view = nullptr;
         std::unique_ptr<LockedSectorView> owned;  // a view without a scene
+        ILockedSectorLabel* label = nullptr;      // not owned: the canvas's pool holds it
     };
 
     void RecordCells(const std::shared_ptr<ILockedSector>& record);
@@ -133,6 +145,7 @@ private:
     // The template of the sector's art; null (logged by the settings) when none is named or built.
     const engine::GameObject* AreaTemplate(std::string_view artName);
     void OnViewTapped(LockedSectorView& view);
+    void DispatchTap(int lockedSectorId);
 
     Views m_views;
     std::vector<Entry> m_sectorViews;
