@@ -10,6 +10,7 @@
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/ICityPopulation.h"
 #include "contracts/city/map/ICitySectors.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/map/IEditModeService.h"
@@ -81,7 +82,10 @@ void CityMapView::Inject(ioc::Injector& in) {
         .IfBound(jSignalLockedSectorChangedState)
         .IfBound(jSignalOnLockedSubSectorTap)
         .IfBound(jTemplates)
-        .IfBound(jWorldSpaceCanvas);
+        .IfBound(jWorldSpaceCanvas)
+        .IfBound(jCityPopulation)
+        .IfBound(jSignalOnCityPopulationUpdated)
+        .IfBound(jUnlockedHutsSignal);
     m_lockedSubMapView.SetChangedStateSignal(jSignalLockedSectorChangedState);
     GridCellScale = jCityMapSettings->GridCellScale();
     // A second injection refills the services and listens once.
@@ -534,6 +538,9 @@ void CityMapView::AddLockedSector(const std::shared_ptr<ICityLockedSector>& city
         scene.unlockService = jUnlockSectorService;
         scene.tapSignal = jSignalOnLockedSubSectorTap;
         scene.canvas = jWorldSpaceCanvas;
+        scene.population = jCityPopulation;
+        scene.populationUpdated = jSignalOnCityPopulationUpdated;
+        scene.unlockedHuts = jUnlockedHutsSignal;
         scene.gridCellScale = GridCellScale;
         m_lockedSubMapView.SetScene(scene);
     }

@@ -36,6 +36,7 @@ class WorkerPool;
 
 class IBusinessSector;
 class ICityMap;
+class ICityPopulation;
 class ICityMapSettings;
 class IConstructionController;
 class IDebug;
@@ -60,6 +61,8 @@ class SignalTutorialRoadRemove;
 class UpdateWorldSpaceDepth;
 class ICityLockedSector;
 class SignalOnLockedSubSectorTap;
+class SignalOnCityPopulationUpdated;
+class UnlockedHutsSignal;
 namespace assets {
 class TemplateRegistry;
 }
@@ -249,6 +252,10 @@ public:
     SignalOnLockedSubSectorTap* jSignalOnLockedSubSectorTap = nullptr;
     // The locked sectors' lock labels come from its pool (optional).
     IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;
+    // What opens the hut sectors (optional: without them the huts stay shut).
+    ICityPopulation* jCityPopulation = nullptr;
+    SignalOnCityPopulationUpdated* jSignalOnCityPopulationUpdated = nullptr;
+    UnlockedHutsSignal* jUnlockedHutsSignal = nullptr;
     // The depth sort compares on the worker pool and applies its result through the dispatcher.
     tasks::WorkerPool* jWorkerPool = nullptr;
     rx::MainThreadDispatcher* jDispatcher = nullptr;

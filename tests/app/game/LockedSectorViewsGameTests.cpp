@@ -6,6 +6,8 @@
 #include "city/map/UnlockSectorService.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityPopulation.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mesh.h"
@@ -36,6 +38,8 @@ using fd::testing::WholeGame;
 // The sample Town's sector under the priced cloud beside open land, and the open priced corner.
 constexpr int kVeiledSector = 2;
 constexpr int kCornerSector = 6;
+// The HeavyIndustry's hut, opening at a population the sample city does not reach.
+constexpr int kHutSector = 12;
 constexpr float kFrame = 1.0f / 60.0f;
 
 class LockedSectorViewsGameTest : public ::testing::Test {
@@ -242,6 +246,44 @@ TEST_F(LockedSectorViewsGameTest, ATapOnASectorThatCannotBeOpenedShowsItsLabelsH
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_NE(hints[0].find(LockedSectorLabel::kBlockTooltipKey), std::string::npos)
         << "[" << hints[0] << "]";
+}
+
+// The industry's hut is a hut view, never unlockable and in the hut list; it stays shut while the
+// population is short of its own, and opens once through the server when the city's population
+// reaches it, however often the population is announced afterwards.
+TEST_F(LockedSectorViewsGameTest, TheHutOpensOnceWhenThePopulationReachesIt) {
+    CityMapView* industry = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::HeavyIndustry);
+    ASSERT_NE(industry, nullptr);
+    const auto hutView = [industry] { return industry->LockedSubMapView().GetSectorView(kHutSector); };
+    ASSERT_NE(hutView(), nullptr);
+    EXPECT_EQ(hutView()->ViewKind, LockedSectorView::Kind::Hut);
+    const std::shared_ptr<ILockedSector> hut = hutView()->Model()->GetLockedSector();
+    EXPECT_FALSE(hut->Unlockable());
+    auto service = game->Get<UnlockSectorService>();
+    ASSERT_EQ(service->GetHutsAmount(), 1);
+
+    const std::string put = "/v1/user/locked-sector/" + std::to_string(kHutSector);
+    const int population = game->Get<ICityPopulation>()->GetTotalCityPopulation();
+    ASSERT_LT(population, hut->PopulationValue());
+    const auto announced = game->Get<SignalOnCityPopulationUpdated>();
+    announced->Dispatch();
+    game->Tick(kFrame);
+    EXPECT_EQ(game->RequestsTo("PUT", put).size(), 0u);
+    EXPECT_EQ(service->GetHutsAmount(), 1);
+
+    // The hut's own threshold lowered to the city's population: the next announcement opens it.
+    std::dynamic_pointer_cast<LockedSector>(hut)->Population = population;
+    announced->Dispatch();
+    announced->Dispatch();
+    ASSERT_TRUE(game->WaitForRequests("PUT", put, 1));
+    ASSERT_TRUE(game->RunUntil([&hutView] { return hutView() == nullptr; })) << game->LogText();
+    announced->Dispatch();
+    game->Get<UnlockedHutsSignal>()->Dispatch(kHutSector);
+    for (int frame = 0; frame < 30; ++frame) {
+        game->Tick(kFrame);
+    }
+    EXPECT_EQ(game->RequestsTo("PUT", put).size(), 1u);
+    EXPECT_EQ(service->GetHutsAmount(), 0);
 }
 
 }  // namespace locked_sector_views_game_tests

@@ -59,8 +59,8 @@ void LockedSectorLabel::SetTarget(std::shared_ptr<ICityLockedSector> sector, Loc
     if (engine::GameObject* lock = Part(kLock)) {
         const engine::Vector2Int size = target != nullptr ? target->GridDimensions() : engine::Vector2Int{};
         if (auto* rect = lock->GetComponent<ui::RectTransform>()) {
-            rect->SetSizeDelta({kSizeDeltaScale * static_cast<float>(size.x),
-                                kSizeDeltaScale * static_cast<float>(size.y)});
+            rect->SetSizeDelta(
+                {kSizeDeltaScale * static_cast<float>(size.x), kSizeDeltaScale * static_cast<float>(size.y)});
         }
         lock->GetTransform().SetLocalRotation(LockRotation());
     }

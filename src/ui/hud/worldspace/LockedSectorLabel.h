@@ -41,8 +41,10 @@ public:
     static constexpr std::string_view kHint = "Hint";
     static constexpr std::string_view kLockButton = "LockButton";
     static constexpr float kSizeDeltaScale = 100.0f;
-    static constexpr std::string_view kHutHintTerm = "Localization/LOCKEDSUBSECTOR_ACHIEVE_POPULATION_TO_UNLOCK";
-    static constexpr std::string_view kSurroundingHintTerm = "Localization/LOCKEDSUBSECTOR_FIRST_OPEN_SURROUNDING";
+    static constexpr std::string_view kHutHintTerm =
+        "Localization/LOCKEDSUBSECTOR_ACHIEVE_POPULATION_TO_UNLOCK";
+    static constexpr std::string_view kSurroundingHintTerm =
+        "Localization/LOCKEDSUBSECTOR_FIRST_OPEN_SURROUNDING";
     static constexpr std::string_view kBlockTooltipKey = "LOCKEDSUBSECTOR_FIRST_OPEN_SURROUNDING";
     static constexpr std::string_view kPopulationParameter = "population";
 

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityPopulation.h"
 #include "contracts/city/map/ICitySectors.h"
 #include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/data/settings/ICityMapSettings.h"
@@ -52,6 +54,18 @@ const char* LockedSubMapView::TemplateName(LockedSectorView::Kind kind) {
 }
 
 void LockedSubMapView::SetScene(const Scene& scene) {
+    if (scene.populationUpdated != m_scene.populationUpdated) {
+        m_populationListener.Disconnect();
+        if (scene.populationUpdated != nullptr) {
+            m_populationListener = scene.populationUpdated->AddListener([this] { OnPopulationUpdated(); });
+        }
+    }
+    if (scene.unlockedHuts != m_scene.unlockedHuts) {
+        m_hutsListener.Disconnect();
+        if (scene.unlockedHuts != nullptr) {
+            m_hutsListener = scene.unlockedHuts->AddListener([this](int id) { OnHutUnlocked(id); });
+        }
+    }
     m_scene = scene;
     if (m_scene.templates == nullptr) {
         return;
@@ -153,6 +167,11 @@ void LockedSubMapView::Add(const std::shared_ptr<ICityLockedSector>& sector) {
             const LockedSectorView::Kind kind = PoolKindOf(*record);
             if (kind == LockedSectorView::Kind::Hut) {
                 // A hut opens by the population alone.
+                if (m_scene.unlockService != nullptr) {
+                    if (auto city = m_scene.unlockService->GetLockedSectorById(id)) {
+                        m_scene.unlockService->AddToHutList(city);
+                    }
+                }
                 record->Unlockable(false);
             }
             const std::string artName =
@@ -388,6 +407,41 @@ void LockedSubMapView::OnViewTapped(LockedSectorView& view) {
             break;
     }
     view.AnimateTap();
+}
+
+void LockedSubMapView::OnPopulationUpdated() {
+    if (m_scene.population == nullptr) {
+        return;
+    }
+    const int population = m_scene.population->GetTotalCityPopulation();
+    std::vector<int> reached;
+    for (const Entry& entry : m_sectorViews) {
+        const std::shared_ptr<ICityLockedSector>& model = entry.view->Model();
+        const std::shared_ptr<ILockedSector> record = model != nullptr ? model->GetLockedSector() : nullptr;
+        if (entry.view->ViewKind == LockedSectorView::Kind::Hut && record != nullptr &&
+            population >= record->PopulationValue()) {
+            reached.push_back(entry.id);
+        }
+    }
+    // An opening may change the map: the huts were chosen first.
+    for (const int id : reached) {
+        UnlockHut(id);
+    }
+}
+
+void LockedSubMapView::OnHutUnlocked(int lockedSectorId) {
+    const LockedSectorView* view = GetSectorView(lockedSectorId);
+    if (view != nullptr && view->ViewKind == LockedSectorView::Kind::Hut) {
+        UnlockHut(lockedSectorId);
+    }
+}
+
+void LockedSubMapView::UnlockHut(int lockedSectorId) {
+    IUnlockSectorService* unlock = m_scene.unlockService;
+    const auto city = unlock != nullptr ? unlock->GetLockedSectorById(lockedSectorId) : nullptr;
+    if (city != nullptr && unlock->RemovedFromHutList(city)) {
+        unlock->UnlockFreeSector(city);
+    }
 }
 
 void LockedSubMapView::UpdateMap() {

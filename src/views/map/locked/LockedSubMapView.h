@@ -12,6 +12,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
+#include "platform/signals/Signal.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
@@ -29,11 +30,14 @@ class Tweener;
 
 class ICityLockedSector;
 class ICityMapSettings;
+class ICityPopulation;
 class ILockedSectorLabel;
 class IWorldSpaceCanvas;
 class ILockedSector;
 class IUnlockSectorService;
 class SignalLockedSectorChangedState;
+class SignalOnCityPopulationUpdated;
+class UnlockedHutsSignal;
 class SignalOnLockedSubSectorTap;
 
 // The locked sub-sectors of one city map as the map shows them. It keeps the locked sectors added
@@ -64,6 +68,11 @@ public:
         IUnlockSectorService* unlockService = nullptr;    // may be null: taps do nothing
         SignalOnLockedSubSectorTap* tapSignal = nullptr;  // may be null
         IWorldSpaceCanvas* canvas = nullptr;              // may be null: no labels
+        // What opens the huts: the city's population as it changes, and the news that a hut is
+        // to open (each may be null: the huts then stay shut).
+        ICityPopulation* population = nullptr;
+        SignalOnCityPopulationUpdated* populationUpdated = nullptr;
+        UnlockedHutsSignal* unlockedHuts = nullptr;
         float gridCellScale = 1.0f;
     };
 
@@ -146,6 +155,12 @@ private:
     const engine::GameObject* AreaTemplate(std::string_view artName);
     void OnViewTapped(LockedSectorView& view);
     void DispatchTap(int lockedSectorId);
+    // The hut views whose sectors the city's population reaches open (each once: only the first
+    // removal from the unlock service's hut list opens it).
+    void OnPopulationUpdated();
+    // The hut of that sector opens (once, as above).
+    void OnHutUnlocked(int lockedSectorId);
+    void UnlockHut(int lockedSectorId);
 
     Views m_views;
     std::vector<Entry> m_sectorViews;
@@ -156,6 +171,8 @@ private:
     std::size_t m_updates = 0;
 
     Scene m_scene;
+    signals::ScopedConnection m_populationListener;
+    signals::ScopedConnection m_hutsListener;
     std::array<std::unique_ptr<engine::GameObject>, 4> m_viewTemplates;
     std::array<std::vector<engine::ObjectRef<LockedSectorView>>, 4> m_pools;
     std::map<std::string, std::unique_ptr<engine::GameObject>, std::less<>> m_areaTemplates;
