@@ -20,6 +20,8 @@
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/roads/IRoadConstructorContext.h"
 #include "contracts/tutorial/TutorialRoadSignals.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/IDebug.h"
@@ -85,7 +87,9 @@ void CityMapView::Inject(ioc::Injector& in) {
         .IfBound(jWorldSpaceCanvas)
         .IfBound(jCityPopulation)
         .IfBound(jSignalOnCityPopulationUpdated)
-        .IfBound(jUnlockedHutsSignal);
+        .IfBound(jUnlockedHutsSignal)
+        .IfBound(jShowWindowSignal)
+        .IfBound(jUIManager);
     m_lockedSubMapView.SetChangedStateSignal(jSignalLockedSectorChangedState);
     GridCellScale = jCityMapSettings->GridCellScale();
     // A second injection refills the services and listens once.
@@ -541,6 +545,8 @@ void CityMapView::AddLockedSector(const std::shared_ptr<ICityLockedSector>& city
         scene.population = jCityPopulation;
         scene.populationUpdated = jSignalOnCityPopulationUpdated;
         scene.unlockedHuts = jUnlockedHutsSignal;
+        scene.showWindow = jShowWindowSignal;
+        scene.uiManager = jUIManager;
         scene.gridCellScale = GridCellScale;
         m_lockedSubMapView.SetScene(scene);
     }

@@ -45,6 +45,7 @@ class IGameManager;
 class IMapObject;
 class IMapObjectsGenerator;
 class IUnlockSectorService;
+class IUIManager;
 class IWorldSpaceCanvas;
 class SignalLockedSectorChangedState;
 class IsometricDepthSorter;
@@ -61,6 +62,7 @@ class SignalTutorialRoadRemove;
 class UpdateWorldSpaceDepth;
 class ICityLockedSector;
 class SignalOnLockedSubSectorTap;
+class ShowWindowSignal;
 class SignalOnCityPopulationUpdated;
 class UnlockedHutsSignal;
 namespace assets {
@@ -256,6 +258,10 @@ public:
     ICityPopulation* jCityPopulation = nullptr;
     SignalOnCityPopulationUpdated* jSignalOnCityPopulationUpdated = nullptr;
     UnlockedHutsSignal* jUnlockedHutsSignal = nullptr;
+    // The locked sector panel's road (optional: without it a priced multi-level sector stays at its
+    // last state).
+    ShowWindowSignal* jShowWindowSignal = nullptr;
+    IUIManager* jUIManager = nullptr;
     // The depth sort compares on the worker pool and applies its result through the dispatcher.
     tasks::WorkerPool* jWorkerPool = nullptr;
     rx::MainThreadDispatcher* jDispatcher = nullptr;

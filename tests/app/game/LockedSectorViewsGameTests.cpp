@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <any>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "city/map/CitySectors.h"
@@ -8,6 +12,8 @@
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityPopulation.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mesh.h"
@@ -24,6 +30,7 @@
 #include "views/map/CityMapView.h"
 #include "views/map/locked/LockedSectorLayersView.h"
 #include "views/map/locked/LockedSectorSprite.h"
+#include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +47,8 @@ constexpr int kVeiledSector = 2;
 constexpr int kCornerSector = 6;
 // The HeavyIndustry's hut, opening at a population the sample city does not reach.
 constexpr int kHutSector = 12;
+// The HeavyIndustry's priced multi-level sector, two levels left.
+constexpr int kMultilevelSector = 13;
 constexpr float kFrame = 1.0f / 60.0f;
 
 class LockedSectorViewsGameTest : public ::testing::Test {
@@ -284,6 +293,43 @@ TEST_F(LockedSectorViewsGameTest, TheHutOpensOnceWhenThePopulationReachesIt) {
     }
     EXPECT_EQ(game->RequestsTo("PUT", put).size(), 1u);
     EXPECT_EQ(service->GetHutsAmount(), 0);
+}
+
+// Taps through the input layer on the industry's priced multi-level sector: the first drops its
+// front state (two were shown for its two levels left) and tells the server, the second, at its
+// last state, asks for the locked sector panel for its view instead of opening it.
+TEST_F(LockedSectorViewsGameTest, TheMultiLevelSectorDropsAStatePerTapThenAsksForThePanel) {
+    CityMapView* industry = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::HeavyIndustry);
+    ASSERT_NE(industry, nullptr);
+    LockedSectorView* view = industry->LockedSubMapView().GetSectorView(kMultilevelSector);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ViewKind, LockedSectorView::Kind::Multilevel);
+    ASSERT_EQ(view->CurrentState(), LockedSectorState::Available);
+    const LockedSectorSprite& sprite = *view->LockedSectorSpriteGO()->GetComponent<LockedSectorSprite>();
+    ASSERT_EQ(sprite.GetStatesNumber(), 2);
+    std::vector<int> taps;
+    const signals::ScopedConnection heard = game->Get<SignalOnLockedSubSectorTap>()->AddListener(
+        [&taps](const std::shared_ptr<CityLockedSector>& sector) {
+            taps.push_back(sector->LockedSector->Id.Value());
+        });
+    std::vector<std::type_index> windows;
+    const signals::ScopedConnection shown = game->Get<ShowWindowSignal>()->AddListener(
+        [&windows](std::type_index type, const std::any& /*argument*/) { windows.push_back(type); });
+
+    TapArt(*view);
+    EXPECT_EQ(taps, std::vector<int>{kMultilevelSector}) << game->LogText();
+    EXPECT_EQ(sprite.GetStatesNumber(), 1);
+    EXPECT_EQ(game->Get<UnlockSectorService>()->GetLockedSectorById(kMultilevelSector)->CurrentLevel, 1);
+    for (int frame = 0; frame < 40; ++frame) {
+        game->Tick(kFrame);
+    }
+    // The sector's map object view has been made by now (the tap's listeners asked for it): the
+    // sector still takes the tap.
+    EXPECT_NE(view->GetGameObject().GetComponentInParent<MapObjectView>(true), nullptr);
+    TapArt(*view);
+    EXPECT_EQ(taps.size(), 2u);
+    EXPECT_EQ(std::count(windows.begin(), windows.end(), std::type_index(typeid(ILockedSectorPanelView))), 1);
+    EXPECT_EQ(industry->LockedSubMapView().GetSectorView(kMultilevelSector), view) << "still locked";
 }
 
 }  // namespace locked_sector_views_game_tests

@@ -79,6 +79,11 @@ void LockedSectorSprite::Start() {
 
 std::vector<ui::SpriteRenderer*> LockedSectorSprite::GetStateSprites(int stateIdx) const {
     const int count = GetStatesNumber();
+    if (count == 1 && !stateList.front().spriteList.empty()) {
+        // The last state of a stack that was peeled: the flat list still holds the dropped
+        // states' (hidden) sprites, so only this state's own stand for it.
+        return LiveSprites(stateList.front().spriteList);
+    }
     if (count < 2) {
         return LiveSprites(spriteList);
     }

@@ -1,8 +1,10 @@
 #include "views/map/locked/LockedSubMapView.h"
 
 #include <algorithm>
+#include <any>
 #include <limits>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
@@ -11,6 +13,9 @@
 #include "contracts/city/map/ICitySectors.h"
 #include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/data/settings/ICityMapSettings.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/views/map/ILockedSectorLabel.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/Logging.h"
@@ -375,7 +380,9 @@ void LockedSubMapView::OnViewTapped(LockedSectorView& view) {
         case LockedSectorView::Kind::Multilevel:
             view.SetTapAction([this, unlock, id](LockedSectorView& tapped) {
                 const auto city = unlock != nullptr ? unlock->GetLockedSectorById(id) : nullptr;
-                if (city == nullptr) {
+                // While the locked sector panel shows, the sector waits for it.
+                if (city == nullptr || (m_scene.uiManager != nullptr &&
+                                        m_scene.uiManager->IsViewVisible(typeid(ILockedSectorPanelView)))) {
                     return;
                 }
                 if (m_scene.tapSignal != nullptr) {
@@ -387,9 +394,14 @@ void LockedSubMapView::OnViewTapped(LockedSectorView& view) {
                     return;
                 }
                 const std::shared_ptr<ILockedSector> sector = tapped.Model()->GetLockedSector();
-                if (sector != nullptr &&
-                    (!sector->GetPrice().has_value() || sector->GetPrice()->PriceType == PriceType::None)) {
+                if (sector == nullptr) {
+                    return;
+                }
+                if (!sector->GetPrice().has_value() || sector->GetPrice()->PriceType == PriceType::None) {
                     unlock->UnlockFreeSector(city);
+                } else if (m_scene.showWindow != nullptr) {
+                    // The last state of a priced sector: the panel sells it.
+                    m_scene.showWindow->Dispatch(typeid(ILockedSectorPanelView), std::any(&tapped));
                 }
             });
             break;

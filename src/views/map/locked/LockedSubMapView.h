@@ -31,11 +31,13 @@ class Tweener;
 class ICityLockedSector;
 class ICityMapSettings;
 class ICityPopulation;
+class IUIManager;
 class ILockedSectorLabel;
 class IWorldSpaceCanvas;
 class ILockedSector;
 class IUnlockSectorService;
 class SignalLockedSectorChangedState;
+class ShowWindowSignal;
 class SignalOnCityPopulationUpdated;
 class UnlockedHutsSignal;
 class SignalOnLockedSubSectorTap;
@@ -73,6 +75,10 @@ public:
         ICityPopulation* population = nullptr;
         SignalOnCityPopulationUpdated* populationUpdated = nullptr;
         UnlockedHutsSignal* unlockedHuts = nullptr;
+        // The panel road: a priced multi-level sector at its last state opens the locked sector
+        // panel, and while that panel shows its taps do nothing (each may be null).
+        ShowWindowSignal* showWindow = nullptr;
+        IUIManager* uiManager = nullptr;
         float gridCellScale = 1.0f;
     };
 
