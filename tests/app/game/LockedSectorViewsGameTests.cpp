@@ -257,7 +257,8 @@ TEST_F(LockedSectorViewsGameTest, ATapOnASectorThatCannotBeOpenedShowsItsLabelsH
         << "[" << hints[0] << "]";
 }
 
-// The industry's hut is a hut view, never unlockable and in the hut list; it stays shut while the
+// The industry's hut is a hut view, never unlockable and in the hut list, whose label names its
+// population on a tap; it stays shut while the
 // population is short of its own, and opens once through the server when the city's population
 // reaches it, however often the population is announced afterwards.
 TEST_F(LockedSectorViewsGameTest, TheHutOpensOnceWhenThePopulationReachesIt) {
@@ -270,6 +271,15 @@ TEST_F(LockedSectorViewsGameTest, TheHutOpensOnceWhenThePopulationReachesIt) {
     EXPECT_FALSE(hut->Unlockable());
     auto service = game->Get<UnlockSectorService>();
     ASSERT_EQ(service->GetHutsAmount(), 1);
+
+    // A tap on the hut says at what population it opens.
+    industry->LockedSubMapView().TapSector(service->GetLockedSectorById(kHutSector));
+    const auto* label =
+        dynamic_cast<const LockedSectorLabel*>(industry->LockedSubMapView().GetSectorLabel(kHutSector));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->HintTerm(), LockedSectorLabel::kHutHintTerm);
+    EXPECT_EQ(label->HintPopulation(), std::to_string(hut->PopulationValue()));
+    EXPECT_NE(label->HintText().find(std::to_string(hut->PopulationValue())), std::string::npos);
 
     const std::string put = "/v1/user/locked-sector/" + std::to_string(kHutSector);
     const int population = game->Get<ICityPopulation>()->GetTotalCityPopulation();
