@@ -342,5 +342,22 @@ TEST_F(LockedSectorViewsGameTest, TheMultiLevelSectorDropsAStatePerTapThenAsksFo
     EXPECT_EQ(industry->LockedSubMapView().GetSectorView(kMultilevelSector), view) << "still locked";
 }
 
+// The map object of a locked sector takes at least one cell per side: a sector of no width gives
+// its map object one cell of width and its own height.
+TEST_F(LockedSectorViewsGameTest, ASectorOfNoWidthGivesItsMapObjectOneCellOfWidth) {
+    const std::shared_ptr<CityLockedSector> corner =
+        game->Get<UnlockSectorService>()->GetLockedSectorById(kCornerSector);
+    ASSERT_NE(corner, nullptr);
+    corner->LockedSector->Width = 0;
+    corner->LockedSector->Height = 3;
+    corner->LockedSector->Init();
+    const MapObjectView* area =
+        game->Get<IGameManager>()->GetLockedSectorView(BusinessSectorsTypes::Town, kCornerSector);
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(area->MapObjectModel(), nullptr);
+    EXPECT_EQ(area->MapObjectModel()->Dimensions(), (Vector2F{1.0f, 3.0f}));
+    EXPECT_EQ(View(kCornerSector)->ModelDimensions(), (engine::Vector2Int{1, 3}));
+}
+
 }  // namespace locked_sector_views_game_tests
 }  // namespace fd::test

@@ -269,6 +269,12 @@ TEST_F(LockedSectorArtTest, HighlightsRevertToTheFirstMaterialAndStatesDropFromT
     EXPECT_FALSE(Shown(stacked, "Level4"));
     states.DecreaseStateCount(3);
     EXPECT_EQ(states.GetStatesNumber(), 2) << "fewer states than asked: nothing changes";
+    EXPECT_EQ(CountLogged(log, "[LockedSectorSprite] MultilevelLockedArea has 2 states, not the 3 asked for"),
+              1);
+    states.SetHighlightingForState(std::make_shared<engine::Material>("Focus", "Sprites/Default"), 7);
+    EXPECT_EQ(CountLogged(log, "[LockedSectorSprite] State 7 of MultilevelLockedArea lies past its 2 states"),
+              1);
+    EXPECT_TRUE(Shown(stacked, "Level3"));
     // Down to the last state, that state's own sprite is the current one, not the first of the
     // flat list (a dropped state's, hidden).
     ASSERT_TRUE(states.DecreaseState());

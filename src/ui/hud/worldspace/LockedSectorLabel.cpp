@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "contracts/city/map/ICitySectors.h"
+#include "contracts/ui/framework/UiColors.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/sound/ISoundManager.h"
@@ -169,7 +170,9 @@ void RegisterLockedSectorLabelTemplate(assets::TemplateRegistry& registry) {
         root.AddComponent<LockedSectorLabel>();
         engine::GameObject& lock = root.CreateChild(std::string(LockedSectorLabel::kLock));
         lock.AddComponent<ui::RectTransform>();
-        lock.AddComponent<ui::Image>().SetRaycastTarget(false);
+        auto& picture = lock.AddComponent<ui::Image>();
+        picture.SetRaycastTarget(false);
+        picture.SetColor(ui_colors::kPanel);
         engine::GameObject& renderer = root.CreateChild(std::string(LockedSectorLabel::kLockRenderer));
         renderer.SetActive(false);
         engine::GameObject& holder = root.CreateChild(std::string(LockedSectorLabel::kHintHolder));
@@ -179,7 +182,7 @@ void RegisterLockedSectorLabelTemplate(assets::TemplateRegistry& registry) {
         hint.AddComponent<ui::TextLabel>().SetRaycastTarget(false);
         engine::GameObject& button = root.CreateChild(std::string(LockedSectorLabel::kLockButton));
         button.AddComponent<ui::RectTransform>();
-        button.AddComponent<ui::Image>();
+        button.AddComponent<ui::Image>().SetColor(ui_colors::kPanel);
         button.AddComponent<ui::Button>();
     });
 }
