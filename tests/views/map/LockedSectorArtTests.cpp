@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <memory>
@@ -210,13 +211,26 @@ TEST_F(LockedSectorArtTest, TheLayersFollowTheStateWithTheirTransitions) {
     EXPECT_TRUE(Layers(clouded).IsTransitionPlaying());
     EXPECT_TRUE(Shown(clouded, "Cloud"));
     EXPECT_TRUE(Shown(clouded, "Veil"));
+    const auto veilColour = [&clouded] {
+        const engine::GameObject* area = clouded.LockedSectorSpriteGO();
+        return area->FindChild("Veil")->GetComponent<ui::SpriteRenderer>()->GetColor();
+    };
+    std::vector<float> reds;
     for (int frame = 0; frame < 20 && Layers(clouded).IsTransitionPlaying(); ++frame) {
         engine.Tick(kFrame);
         EXPECT_TRUE(Shown(clouded, "Ground")) << "the shared part stays through the transition";
+        reds.push_back(veilColour().r);
     }
     EXPECT_FALSE(Layers(clouded).IsTransitionPlaying());
     EXPECT_FALSE(Shown(clouded, "Cloud"));
     EXPECT_TRUE(Shown(clouded, "Veil"));
+    // The clip's curve blends the veil from the cloud's colour to its own tint.
+    ASSERT_GE(reds.size(), 3u);
+    EXPECT_GT(reds.front(), 0.8f);
+    EXPECT_LT(reds.front(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(reds.rbegin(), reds.rend()));
+    EXPECT_NEAR(veilColour().r, 0.8f, 1e-5f);
+    EXPECT_NEAR(veilColour().g, 0.85f, 1e-5f);
 
     // Veil to Available has a transition without a clip: the veil goes in the same frame.
     Cover(LockedSectorState::Available);
