@@ -107,22 +107,6 @@ protected:
         game->Tick(kFrame);
     }
 
-    // A tap through the input layer at a world point, the camera looking straight down on it.
-    void TapAt(const Vector3& at) {
-        input::Camera& camera = fd::testing::SceneMainCamera(game->Engine());
-        camera.GetTransform().SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
-        camera.GetTransform().SetPosition(at + Vector3{0.0f, 3.0f, 0.0f});
-        game->Platform().Pointer().SetScreenSize(camera.pixelWidth, camera.pixelHeight);
-        const Vector3 point = camera.WorldToScreenPoint(at);
-        input::PointerScript script(game->Platform().Pointer());
-        script.Press(Vector2{point.x, point.y}).Hold(2).Release();
-        for (int frame = 0; frame < 60 && !script.Done(); ++frame) {
-            script.Step();
-            game->Tick(kFrame);
-        }
-        game->Tick(kFrame);
-    }
-
     std::unique_ptr<WholeGame> game;
     CityMapView* town = nullptr;
 };
@@ -373,27 +357,6 @@ TEST_F(LockedSectorViewsGameTest, ASectorOfNoWidthGivesItsMapObjectOneCellOfWidt
     ASSERT_NE(area->MapObjectModel(), nullptr);
     EXPECT_EQ(area->MapObjectModel()->Dimensions(), (Vector2F{1.0f, 3.0f}));
     EXPECT_EQ(View(kCornerSector)->ModelDimensions(), (engine::Vector2Int{1, 3}));
-}
-
-// The whole sector takes taps, not only its art's spots: a flat box over its cells on the locked
-// areas' layer. A tap at a free cell of the open corner, far from its art, reaches the sector.
-TEST_F(LockedSectorViewsGameTest, ATapAnywhereOverTheSectorReachesIt) {
-    LockedSectorView* corner = View(kCornerSector);
-    ASSERT_NE(corner, nullptr);
-    const auto* box = corner->GetGameObject().GetComponent<input::BoxCollider>();
-    ASSERT_NE(box, nullptr);
-    const Vector2 size = corner->WorldSpaceDimensions();
-    EXPECT_EQ(box->size, (Vector3{size.x, LockedSectorView::kColliderThickness, size.y}));
-    EXPECT_EQ(corner->GetGameObject().Layer(), input::LayerMask::NameToLayer("LockedSubSector"));
-    std::vector<int> taps;
-    const signals::ScopedConnection heard = game->Get<SignalOnLockedSubSectorTap>()->AddListener(
-        [&taps](const std::shared_ptr<CityLockedSector>& sector) {
-            taps.push_back(sector->LockedSector->Id.Value());
-        });
-    // The box's far corner cell, a cell in from its edges.
-    const Vector3 origin = corner->GetTransform().Position();
-    TapAt(origin + Vector3{size.x - 0.5f, 0.0f, size.y - 0.5f});
-    EXPECT_EQ(taps, std::vector<int>{kCornerSector}) << game->LogText();
 }
 
 }  // namespace locked_sector_views_game_tests

@@ -10,7 +10,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
-#include "platform/input/Physics.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/UiTweens.h"
 
@@ -129,22 +128,6 @@ void LockedSectorView::UpdateDepth() {
     engine::Transform& art = area->GetTransform();
     art.SetLocalRotation(engine::Quaternion::Euler(30.0f, 45.0f, 0.0f));
     art.SetPosition(MapObjectGeometry::PlaceObjectInDepth(transform.Position(), kDepth, 0.0f));
-    SetColliderMesh();
-}
-
-void LockedSectorView::SetColliderMesh() {
-    // A flat box over the whole sector takes the taps the art's own sprites leave (they cover
-    // only their spots), on the layer the input layer knows the locked areas by.
-    const engine::Vector2 size = WorldSpaceDimensions();
-    auto* box = GetGameObject().GetComponent<input::BoxCollider>();
-    if (box == nullptr) {
-        box = &GetGameObject().AddComponent<input::BoxCollider>();
-    }
-    box->size = {size.x, kColliderThickness, size.y};
-    box->center = {size.x / 2.0f, 0.0f, size.y / 2.0f};
-    if (const int layer = input::LayerMask::NameToLayer("LockedSubSector"); layer >= 0) {
-        GetGameObject().SetLayer(layer);
-    }
 }
 
 ILockedSectorArt* LockedSectorView::Art() const {

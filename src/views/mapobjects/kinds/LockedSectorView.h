@@ -51,8 +51,6 @@ public:
     static constexpr double kBounceSeconds = 0.5;
     static constexpr int kBounceVibrato = 10;
     static constexpr float kBounceElasticity = 2.0f;
-    // The thickness of the box over the sector that takes its taps.
-    static constexpr float kColliderThickness = 0.1f;
 
     LockedSectorView();
     LockedSectorView(std::shared_ptr<ICityLockedSector> model, SignalLockedSectorChangedState* changedState);
@@ -75,11 +73,8 @@ public:
     void Initialize(std::shared_ptr<ICityLockedSector> model, SignalLockedSectorChangedState* changedState,
                     float gridCellScale, const engine::GameObject* areaTemplate);
     // Places the view over its cells and inserts a copy of the area template (the copy of an
-    // earlier sector is destroyed first); with art, the view takes its tap box (SetColliderMesh).
+    // earlier sector is destroyed first).
     void UpdateDepth();
-    // A flat box collider over the sector's cells on the view's object, which goes on the layer
-    // "LockedSubSector".
-    void SetColliderMesh();
 
     const std::shared_ptr<ICityLockedSector>& Model() const { return m_model; }
     // The locked sector's id (0 without a sector record).
