@@ -86,7 +86,8 @@ void BM_SectorGridDragCellChange(benchmark::State& state) {
     ioc::InjectionBinder& binder = context.Binder();
     binder.Bind<IConstructionController>().ToValue(static_cast<IConstructionController&>(controller));
     binder.Bind<IGameManager>().ToValue(static_cast<IGameManager&>(manager));
-    binder.Bind<IMapObjectPlacementService>().ToValue(static_cast<IMapObjectPlacementService&>(world.service));
+    binder.Bind<IMapObjectPlacementService>().ToValue(
+        static_cast<IMapObjectPlacementService&>(world.service));
     binder.Bind<IMapObjectsGenerator>().ToValue(static_cast<IMapObjectsGenerator&>(views));
 
     // 2,000 buildings spread over the sector, away from the dragged one's cells around (50, 50).

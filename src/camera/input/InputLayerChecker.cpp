@@ -676,13 +676,14 @@ void InputLayerChecker::Tap(float /*time*/, engine::GameObject* selectedObject) 
     } else if (layer == m_layers.ground || layer == m_layers.cars) {
         HandleTapOnGround(hit);
     } else if (layer == m_layers.lockedSector) {
-        // A locked sector's own view takes the tap.
-        if (MapObjectView* view = ViewOf(object)) {
-            view->OnMapObjectViewTap();
-        } else if (LockedSectorView* sector = object.GetComponentInParent<LockedSectorView>(true)) {
+        // A locked sector's own view takes the tap, also once its sector's map object view (made
+        // for drops and attentions on the area) sits beside it.
+        if (LockedSectorView* sector = object.GetComponentInParent<LockedSectorView>(true)) {
             if (Allowed(InputActionType::Tap)) {
                 sector->OnTap();
             }
+        } else if (MapObjectView* view = ViewOf(object)) {
+            view->OnMapObjectViewTap();
         }
         m_currentLayer = InputLayerType::Ground;
     } else if (layer == m_layers.nonPlayableBuilding) {

@@ -71,8 +71,9 @@ MapObjectView* LockedAreaViews::Attach(Entry& entry, LockedSectorView& sectorVie
     model->MapID(Id_IMapObject(entry.id + kMapIdOffset));
     model->MapPosition(Vector2F(static_cast<float>(record->LockedSector->LeftBottomGridPos().x),
                                 static_cast<float>(record->LockedSector->LeftBottomGridPos().y)));
-    model->Dimensions(Vector2F(static_cast<float>(record->LockedSector->GridDimensions().x),
-                               static_cast<float>(record->LockedSector->GridDimensions().y)));
+    // A map object takes at least one cell on each side, also over a sector of no width or height.
+    model->Dimensions(Vector2F(static_cast<float>(std::max(record->LockedSector->GridDimensions().x, 1)),
+                               static_cast<float>(std::max(record->LockedSector->GridDimensions().y, 1))));
     if (record->LockedSector->Price.has_value()) {
         model->CostPrice(*record->LockedSector->Price);
     }

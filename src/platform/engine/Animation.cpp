@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 
 namespace fd::engine {
@@ -125,6 +127,9 @@ void Animation::Update() {
     if (ended) {
         m_time = m_speed >= 0.0f ? std::max(clip->length, 0.0f) : 0.0f;
     }
+    if (!clip->curves.empty()) {
+        WriteCurves(*clip);
+    }
     if (!clip->events.empty()) {
         // The events passed, copied: a listener may play, stop or replace clips.
         std::vector<const AnimationEvent*> passed;
@@ -163,6 +168,61 @@ void Animation::Update() {
     }
     if (ended) {
         Stop();
+    }
+}
+
+float AnimationFloatCurve::Evaluate(float time) const {
+    if (keys.empty()) {
+        return 0.0f;
+    }
+    if (time <= keys.front().time) {
+        return keys.front().value;
+    }
+    for (std::size_t at = 1; at < keys.size(); ++at) {
+        const Key& before = keys[at - 1];
+        const Key& after = keys[at];
+        if (time <= after.time) {
+            const float span = after.time - before.time;
+            const float share = span > 0.0f ? (time - before.time) / span : 1.0f;
+            return before.value + (after.value - before.value) * share;
+        }
+    }
+    return keys.back().value;
+}
+
+void Animation::WriteCurves(const AnimationClip& clip) const {
+    float time = m_time;
+    if (clip.wrapMode == WrapMode::Loop && clip.length > 0.0f) {
+        time = std::fmod(time, clip.length);
+        if (time < 0.0f) {
+            time += clip.length;
+        }
+    }
+    std::vector<IAnimatedFloats*> written;
+    for (const AnimationFloatCurve& curve : clip.curves) {
+        if (curve.keys.empty()) {
+            continue;
+        }
+        const GameObject* target = &GetGameObject();
+        std::string_view rest = curve.path;
+        while (target != nullptr && !rest.empty()) {
+            const std::size_t slash = rest.find('/');
+            target = target->FindChild(rest.substr(0, slash));
+            rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+        }
+        if (target == nullptr) {
+            continue;
+        }
+        const float value = curve.Evaluate(time);
+        for (IAnimatedFloats* component : target->GetComponents<IAnimatedFloats>()) {
+            if (component->SetAnimatedFloat(curve.property, value) &&
+                std::find(written.begin(), written.end(), component) == written.end()) {
+                written.push_back(component);
+            }
+        }
+    }
+    for (IAnimatedFloats* component : written) {
+        component->OnAnimatedFloatsWritten();
     }
 }
 

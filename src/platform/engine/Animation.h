@@ -21,13 +21,44 @@ struct AnimationEvent {
     friend bool operator==(const AnimationEvent&, const AnimationEvent&) = default;
 };
 
-// A named clip of the legacy clip player: only its length, wrap mode and events are known,
-// nothing is animated.
+// A float a clip animates: keys of (time, value), in time order, of the property `property` of the
+// components on the object at `path` (names separated by '/', below the player's object; empty:
+// the player's own object). Between two keys the value is linear, before the first and after the
+// last it holds; without keys the curve writes nothing.
+struct AnimationFloatCurve {
+    struct Key {
+        float time = 0.0f;
+        float value = 0.0f;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    std::string path;
+    std::string property;
+    std::vector<Key> keys{};
+    // The value at `time`; 0 without keys.
+    float Evaluate(float time) const;
+    friend bool operator==(const AnimationFloatCurve&, const AnimationFloatCurve&) = default;
+};
+
+// A component whose floats a clip animates.
+class IAnimatedFloats {
+public:
+    IAnimatedFloats() = default;
+    IAnimatedFloats(const IAnimatedFloats&) = default;
+    IAnimatedFloats& operator=(const IAnimatedFloats&) = default;
+    virtual ~IAnimatedFloats() = default;
+    // Takes the frame's value of the named float; false when it has no float of that name.
+    virtual bool SetAnimatedFloat(std::string_view property, float value) = 0;
+    // Once the clip player has written all of the frame's values (each component once per frame).
+    virtual void OnAnimatedFloatsWritten() {}
+};
+
+// A named clip of the legacy clip player: its length, wrap mode, events and the floats it animates.
 struct AnimationClip {
     std::string name;
     float length = 1.0f;  // seconds; zero or less ends at the first frame
     WrapMode wrapMode = WrapMode::Once;
     std::vector<AnimationEvent> events{};
+    std::vector<AnimationFloatCurve> curves{};
 
     friend bool operator==(const AnimationClip&, const AnimationClip&) = default;
 };
@@ -38,7 +69,9 @@ struct AnimationClip {
 // active and enabled); a Once clip that reaches its length (or, played backwards, 0) stops and
 // rewinds, a Loop clip plays on until stopped. The events the time passes in a frame, its end
 // included, are raised through OnEvent in the order passed, after the time has moved and before
-// an ended clip stops. The default
+// an ended clip stops. Each frame the playing clip's curves write their values at its time (a Loop
+// clip's within its lap; an ended Once clip's at its end) into the animated components they name,
+// before its events, and those components then hear that the frame's values are written. The default
 // clip is the one Play() plays; with PlayAutomatically it is played whenever the component is
 // enabled (off by default).
 class Animation final : public CloneableComponent<Animation> {
@@ -107,6 +140,8 @@ protected:
     void Update() override;
 
 private:
+    // Writes the clip's curves at its time, then tells the components written.
+    void WriteCurves(const AnimationClip& clip) const;
     // Whether a looping clip's time, moving from `from` up to `to`, passes `at` of a lap.
     static bool Crosses(float from, float to, float at, float length);
 

@@ -35,6 +35,7 @@
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
 #include "ui/hud/worldspace/FloatingTextObject.h"
 #include "ui/hud/worldspace/HintOverObjectUI.h"
+#include "ui/hud/worldspace/LockedSectorLabel.h"
 #include "ui/hud/worldspace/MapObjectEffectTemplates.h"
 #include "ui/hud/worldspace/NonPlayableBuildUI.h"
 #include "ui/hud/worldspace/OrderMapObjectIconView.h"
@@ -97,6 +98,7 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterMapObjectEffectTemplates(registry);
     RegisterCitizenGiftAttentionTemplate(registry);
     RegisterHintOverObjectTemplate(registry);
+    RegisterLockedSectorLabelTemplate(registry);
     RegisterOrderMapObjectIconTemplate(registry);
     RegisterReadyProductViewTemplate(registry);
     RegisterLoadingSpinnerTemplate(registry);

@@ -10,6 +10,7 @@
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/ICityPopulation.h"
 #include "contracts/city/map/ICitySectors.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/map/IEditModeService.h"
@@ -19,7 +20,10 @@
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/roads/IRoadConstructorContext.h"
 #include "contracts/tutorial/TutorialRoadSignals.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/IDebug.h"
 #include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -79,7 +83,13 @@ void CityMapView::Inject(ioc::Injector& in) {
         .IfBound(jRoadConstructorContext)
         .IfBound(jSignalLockedSectorChangedState)
         .IfBound(jSignalOnLockedSubSectorTap)
-        .IfBound(jTemplates);
+        .IfBound(jTemplates)
+        .IfBound(jWorldSpaceCanvas)
+        .IfBound(jCityPopulation)
+        .IfBound(jSignalOnCityPopulationUpdated)
+        .IfBound(jUnlockedHutsSignal)
+        .IfBound(jShowWindowSignal)
+        .IfBound(jUIManager);
     m_lockedSubMapView.SetChangedStateSignal(jSignalLockedSectorChangedState);
     GridCellScale = jCityMapSettings->GridCellScale();
     // A second injection refills the services and listens once.
@@ -531,6 +541,12 @@ void CityMapView::AddLockedSector(const std::shared_ptr<ICityLockedSector>& city
         scene.tweener = jTweener;
         scene.unlockService = jUnlockSectorService;
         scene.tapSignal = jSignalOnLockedSubSectorTap;
+        scene.canvas = jWorldSpaceCanvas;
+        scene.population = jCityPopulation;
+        scene.populationUpdated = jSignalOnCityPopulationUpdated;
+        scene.unlockedHuts = jUnlockedHutsSignal;
+        scene.showWindow = jShowWindowSignal;
+        scene.uiManager = jUIManager;
         scene.gridCellScale = GridCellScale;
         m_lockedSubMapView.SetScene(scene);
     }

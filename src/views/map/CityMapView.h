@@ -36,6 +36,7 @@ class WorkerPool;
 
 class IBusinessSector;
 class ICityMap;
+class ICityPopulation;
 class ICityMapSettings;
 class IConstructionController;
 class IDebug;
@@ -44,6 +45,8 @@ class IGameManager;
 class IMapObject;
 class IMapObjectsGenerator;
 class IUnlockSectorService;
+class IUIManager;
+class IWorldSpaceCanvas;
 class SignalLockedSectorChangedState;
 class IsometricDepthSorter;
 class MapObjectView;
@@ -59,6 +62,9 @@ class SignalTutorialRoadRemove;
 class UpdateWorldSpaceDepth;
 class ICityLockedSector;
 class SignalOnLockedSubSectorTap;
+class ShowWindowSignal;
+class SignalOnCityPopulationUpdated;
+class UnlockedHutsSignal;
 namespace assets {
 class TemplateRegistry;
 }
@@ -247,6 +253,16 @@ public:
     assets::TemplateRegistry* jTemplates = nullptr;
     tween::Tweener* jTweener = nullptr;
     SignalOnLockedSubSectorTap* jSignalOnLockedSubSectorTap = nullptr;
+    // The locked sectors' lock labels come from its pool (optional).
+    IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;
+    // What opens the hut sectors (optional: without them the huts stay shut).
+    ICityPopulation* jCityPopulation = nullptr;
+    SignalOnCityPopulationUpdated* jSignalOnCityPopulationUpdated = nullptr;
+    UnlockedHutsSignal* jUnlockedHutsSignal = nullptr;
+    // The locked sector panel's road (optional: without it a priced multi-level sector stays at its
+    // last state).
+    ShowWindowSignal* jShowWindowSignal = nullptr;
+    IUIManager* jUIManager = nullptr;
     // The depth sort compares on the worker pool and applies its result through the dispatcher.
     tasks::WorkerPool* jWorkerPool = nullptr;
     rx::MainThreadDispatcher* jDispatcher = nullptr;

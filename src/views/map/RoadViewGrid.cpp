@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -68,6 +69,13 @@ const engine::ObjectRef<MapObjectView>& RoadViewGrid::At(engine::Vector2Int cell
 void RoadViewGrid::AddRoad(MapObjectView& view) {
     const engine::Vector2Int cell = view.GridPosition();
     if (!InRange(cell)) {
+        const std::optional<Id_IMapObject> mapId = view.MapId();
+        FD_LOG_WARNING(LoggingChannel::Debug, "[RoadViewGrid] The road " +
+                                                  (mapId.has_value() ? std::to_string(mapId->Value()) : "?") +
+                                                  " at (" + std::to_string(cell.x) + ", " +
+                                                  std::to_string(cell.y) + ") lies outside the " +
+                                                  std::to_string(m_width) + " x " + std::to_string(m_height) +
+                                                  " grid: it is left out of the tiles.");
         return;
     }
     m_roadsCache.insert(&view);

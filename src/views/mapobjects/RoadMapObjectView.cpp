@@ -153,7 +153,11 @@ void RoadMapObjectView::OnObjectTapInternal() {
     if (jPlayerProfile->CurrentLevel() < unlockLevel) {
         return;
     }
-    jSignalOnClickAdornmentItem->Dispatch(VisualId());
+    // The wall the shop sells: its model's type (a view drawn on the map carries no type id of
+    // its own).
+    MapObjectId offered = VisualId();
+    offered.Id = model->ObjectTypeID().Value();
+    jSignalOnClickAdornmentItem->Dispatch(offered);
 }
 
 // --- Markers and looks ---

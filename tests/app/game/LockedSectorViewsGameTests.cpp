@@ -1,23 +1,36 @@
+#include <algorithm>
+#include <any>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "city/map/CitySectors.h"
 #include "city/map/UnlockSectorService.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityPopulation.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
 #include "platform/input/PointerScript.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "support/SceneCamera.h"
 #include "support/WholeGame.h"
+#include "ui/hud/worldspace/LockedSectorLabel.h"
+#include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "views/map/CityMapView.h"
 #include "views/map/locked/LockedSectorLayersView.h"
 #include "views/map/locked/LockedSectorSprite.h"
+#include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +45,10 @@ using fd::testing::WholeGame;
 // The sample Town's sector under the priced cloud beside open land, and the open priced corner.
 constexpr int kVeiledSector = 2;
 constexpr int kCornerSector = 6;
+// The HeavyIndustry's hut, opening at a population the sample city does not reach.
+constexpr int kHutSector = 12;
+// The HeavyIndustry's priced multi-level sector, two levels left.
+constexpr int kMultilevelSector = 13;
 constexpr float kFrame = 1.0f / 60.0f;
 
 class LockedSectorViewsGameTest : public ::testing::Test {
@@ -46,6 +63,24 @@ protected:
     }
 
     LockedSectorView* View(int id) const { return town->LockedSubMapView().GetSectorView(id); }
+    LockedSectorLabel* Label(int id) const {
+        return dynamic_cast<LockedSectorLabel*>(town->LockedSubMapView().GetSectorLabel(id));
+    }
+    WorldSpaceCanvas& Canvas() const {
+        return dynamic_cast<WorldSpaceCanvas&>(*game->Get<IWorldSpaceCanvas>());
+    }
+    // The texts of the floating hints on show.
+    std::vector<std::string> Hints() const {
+        std::vector<std::string> texts;
+        if (engine::GameObject* hints = Canvas().HintsParent()) {
+            for (std::size_t index = 0; index < hints->ChildCount(); ++index) {
+                if (const auto* shown = hints->GetChild(index).GetComponent<WorldSpaceHint>()) {
+                    texts.push_back(shown->Text);
+                }
+            }
+        }
+        return texts;
+    }
 
     // A tap through the input layer on the front sprite of a sector's art, the camera looking
     // straight down on it from close by.
@@ -146,6 +181,182 @@ TEST_F(LockedSectorViewsGameTest, ATapOnTheArtReachesTheSectorAndAnOpenedSectors
     EXPECT_FALSE(pooled->GetGameObject().ActiveSelf());
     EXPECT_EQ(pooled->CurrentState(), LockedSectorState::None);
     EXPECT_EQ(town->LockedSubMapView().IdleViews(LockedSectorView::Kind::Plain), 1u);
+}
+
+// Every sector view has its lock label from the canvas's pool, under the locked sub-sectors'
+// container, over its view; a click on the lock only dispatches the tap, and an opened sector's
+// label goes back to the pool.
+TEST_F(LockedSectorViewsGameTest, EverySectorViewHasItsLockLabelFromTheCanvasPool) {
+    const std::vector<LockedSectorView*> views = town->LockedSubMapView().SectorViews();
+    ASSERT_FALSE(views.empty());
+    EXPECT_EQ(town->LockedSubMapView().Labels().size(), views.size());
+    for (LockedSectorView* view : views) {
+        const LockedSectorLabel* label = Label(view->LockedSectorId());
+        ASSERT_NE(label, nullptr) << view->LockedSectorId();
+        EXPECT_EQ(label->Target(), view);
+        EXPECT_EQ(label->Model(), view->Model());
+        EXPECT_TRUE(label->GetGameObject().ActiveInHierarchy());
+        ASSERT_NE(label->GetGameObject().Parent(), nullptr);
+        EXPECT_EQ(label->GetGameObject().Parent()->Name(), WorldSpaceCanvas::kLockedSubSectorsContainerName);
+        const engine::GameObject* lock = label->GetGameObject().FindInChildren(LockedSectorLabel::kLock);
+        ASSERT_NE(lock, nullptr);
+        const engine::Vector2Int size = view->GridDimensions();
+        EXPECT_EQ(lock->GetComponent<ui::RectTransform>()->SizeDelta(),
+                  (Vector2{100.0f * static_cast<float>(size.x), 100.0f * static_cast<float>(size.y)}));
+        EXPECT_FALSE(label->GetGameObject().FindInChildren(LockedSectorLabel::kLockRenderer)->ActiveSelf());
+    }
+    const std::size_t shown = Canvas().LockedSectorLabelsInUse();
+    EXPECT_GE(shown, views.size());
+
+    std::vector<int> taps;
+    const signals::ScopedConnection heard = game->Get<SignalOnLockedSubSectorTap>()->AddListener(
+        [&taps](const std::shared_ptr<CityLockedSector>& sector) {
+            taps.push_back(sector->LockedSector->Id.Value());
+        });
+    LockedSectorLabel* corner = Label(kCornerSector);
+    ASSERT_NE(corner, nullptr);
+    corner->OnLockClick();
+    EXPECT_EQ(taps, std::vector<int>{kCornerSector});
+    EXPECT_FALSE(View(kCornerSector)->ChangeStateAnimation().IsActive()) << "a label click does not bounce";
+    EXPECT_TRUE(Hints().empty());
+
+    auto service = game->Get<UnlockSectorService>();
+    service->UnlockFreeSector(service->GetLockedSectorById(kCornerSector));
+    ASSERT_TRUE(game->RunUntil([this] { return View(kCornerSector) == nullptr; }));
+    EXPECT_EQ(Label(kCornerSector), nullptr);
+    EXPECT_EQ(Canvas().LockedSectorLabelsInUse(), shown - 1);
+    EXPECT_FALSE(corner->GetGameObject().ActiveSelf());
+    EXPECT_EQ(corner->Target(), nullptr);
+    corner->OnLockClick();
+    EXPECT_EQ(taps.size(), 1u) << "a label back in its pool hears nobody";
+}
+
+// A tap through the input layer on an open sector that cannot be opened yet gives its label's hint
+// (open the land around first) and the floating hint over the label, then the tap signal; it does
+// not bounce.
+TEST_F(LockedSectorViewsGameTest, ATapOnASectorThatCannotBeOpenedShowsItsLabelsHint) {
+    std::vector<int> taps;
+    const signals::ScopedConnection heard = game->Get<SignalOnLockedSubSectorTap>()->AddListener(
+        [&taps](const std::shared_ptr<CityLockedSector>& sector) {
+            taps.push_back(sector->LockedSector->Id.Value());
+        });
+    LockedSectorView* corner = View(kCornerSector);
+    ASSERT_NE(corner, nullptr);
+    ASSERT_EQ(corner->CurrentState(), LockedSectorState::Available);
+    corner->Model()->GetLockedSector()->Unlockable(false);
+    TapArt(*corner);
+    EXPECT_EQ(taps, std::vector<int>{kCornerSector}) << game->LogText();
+    EXPECT_FALSE(corner->ChangeStateAnimation().IsActive());
+    const LockedSectorLabel* label = Label(kCornerSector);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->HintTerm(), LockedSectorLabel::kSurroundingHintTerm);
+    EXPECT_TRUE(label->HintPopulation().empty());
+    const std::vector<std::string> hints = Hints();
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_NE(hints[0].find(LockedSectorLabel::kBlockTooltipKey), std::string::npos)
+        << "[" << hints[0] << "]";
+}
+
+// The industry's hut is a hut view, never unlockable and in the hut list, whose label names its
+// population on a tap; it stays shut while the
+// population is short of its own, and opens once through the server when the city's population
+// reaches it, however often the population is announced afterwards.
+TEST_F(LockedSectorViewsGameTest, TheHutOpensOnceWhenThePopulationReachesIt) {
+    CityMapView* industry = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::HeavyIndustry);
+    ASSERT_NE(industry, nullptr);
+    const auto hutView = [industry] { return industry->LockedSubMapView().GetSectorView(kHutSector); };
+    ASSERT_NE(hutView(), nullptr);
+    EXPECT_EQ(hutView()->ViewKind, LockedSectorView::Kind::Hut);
+    const std::shared_ptr<ILockedSector> hut = hutView()->Model()->GetLockedSector();
+    EXPECT_FALSE(hut->Unlockable());
+    auto service = game->Get<UnlockSectorService>();
+    ASSERT_EQ(service->GetHutsAmount(), 1);
+
+    // A tap on the hut says at what population it opens.
+    industry->LockedSubMapView().TapSector(service->GetLockedSectorById(kHutSector));
+    const auto* label =
+        dynamic_cast<const LockedSectorLabel*>(industry->LockedSubMapView().GetSectorLabel(kHutSector));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->HintTerm(), LockedSectorLabel::kHutHintTerm);
+    EXPECT_EQ(label->HintPopulation(), std::to_string(hut->PopulationValue()));
+    EXPECT_NE(label->HintText().find(std::to_string(hut->PopulationValue())), std::string::npos);
+
+    const std::string put = "/v1/user/locked-sector/" + std::to_string(kHutSector);
+    const int population = game->Get<ICityPopulation>()->GetTotalCityPopulation();
+    ASSERT_LT(population, hut->PopulationValue());
+    const auto announced = game->Get<SignalOnCityPopulationUpdated>();
+    announced->Dispatch();
+    game->Tick(kFrame);
+    EXPECT_EQ(game->RequestsTo("PUT", put).size(), 0u);
+    EXPECT_EQ(service->GetHutsAmount(), 1);
+
+    // The hut's own threshold lowered to the city's population: the next announcement opens it.
+    std::dynamic_pointer_cast<LockedSector>(hut)->Population = population;
+    announced->Dispatch();
+    announced->Dispatch();
+    ASSERT_TRUE(game->WaitForRequests("PUT", put, 1));
+    ASSERT_TRUE(game->RunUntil([&hutView] { return hutView() == nullptr; })) << game->LogText();
+    announced->Dispatch();
+    game->Get<UnlockedHutsSignal>()->Dispatch(kHutSector);
+    for (int frame = 0; frame < 30; ++frame) {
+        game->Tick(kFrame);
+    }
+    EXPECT_EQ(game->RequestsTo("PUT", put).size(), 1u);
+    EXPECT_EQ(service->GetHutsAmount(), 0);
+}
+
+// Taps through the input layer on the industry's priced multi-level sector: the first drops its
+// front state (two were shown for its two levels left) and tells the server, the second, at its
+// last state, asks for the locked sector panel for its view instead of opening it.
+TEST_F(LockedSectorViewsGameTest, TheMultiLevelSectorDropsAStatePerTapThenAsksForThePanel) {
+    CityMapView* industry = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::HeavyIndustry);
+    ASSERT_NE(industry, nullptr);
+    LockedSectorView* view = industry->LockedSubMapView().GetSectorView(kMultilevelSector);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ViewKind, LockedSectorView::Kind::Multilevel);
+    ASSERT_EQ(view->CurrentState(), LockedSectorState::Available);
+    const LockedSectorSprite& sprite = *view->LockedSectorSpriteGO()->GetComponent<LockedSectorSprite>();
+    ASSERT_EQ(sprite.GetStatesNumber(), 2);
+    std::vector<int> taps;
+    const signals::ScopedConnection heard = game->Get<SignalOnLockedSubSectorTap>()->AddListener(
+        [&taps](const std::shared_ptr<CityLockedSector>& sector) {
+            taps.push_back(sector->LockedSector->Id.Value());
+        });
+    std::vector<std::type_index> windows;
+    const signals::ScopedConnection shown = game->Get<ShowWindowSignal>()->AddListener(
+        [&windows](std::type_index type, const std::any& /*argument*/) { windows.push_back(type); });
+
+    TapArt(*view);
+    EXPECT_EQ(taps, std::vector<int>{kMultilevelSector}) << game->LogText();
+    EXPECT_EQ(sprite.GetStatesNumber(), 1);
+    EXPECT_EQ(game->Get<UnlockSectorService>()->GetLockedSectorById(kMultilevelSector)->CurrentLevel, 1);
+    for (int frame = 0; frame < 40; ++frame) {
+        game->Tick(kFrame);
+    }
+    // The sector's map object view has been made by now (the tap's listeners asked for it): the
+    // sector still takes the tap.
+    EXPECT_NE(view->GetGameObject().GetComponentInParent<MapObjectView>(true), nullptr);
+    TapArt(*view);
+    EXPECT_EQ(taps.size(), 2u);
+    EXPECT_EQ(std::count(windows.begin(), windows.end(), std::type_index(typeid(ILockedSectorPanelView))), 1);
+    EXPECT_EQ(industry->LockedSubMapView().GetSectorView(kMultilevelSector), view) << "still locked";
+}
+
+// The map object of a locked sector takes at least one cell per side: a sector of no width gives
+// its map object one cell of width and its own height.
+TEST_F(LockedSectorViewsGameTest, ASectorOfNoWidthGivesItsMapObjectOneCellOfWidth) {
+    const std::shared_ptr<CityLockedSector> corner =
+        game->Get<UnlockSectorService>()->GetLockedSectorById(kCornerSector);
+    ASSERT_NE(corner, nullptr);
+    corner->LockedSector->Width = 0;
+    corner->LockedSector->Height = 3;
+    corner->LockedSector->Init();
+    const MapObjectView* area =
+        game->Get<IGameManager>()->GetLockedSectorView(BusinessSectorsTypes::Town, kCornerSector);
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(area->MapObjectModel(), nullptr);
+    EXPECT_EQ(area->MapObjectModel()->Dimensions(), (Vector2F{1.0f, 3.0f}));
+    EXPECT_EQ(View(kCornerSector)->ModelDimensions(), (engine::Vector2Int{1, 3}));
 }
 
 }  // namespace locked_sector_views_game_tests

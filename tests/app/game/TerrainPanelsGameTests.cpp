@@ -28,6 +28,7 @@
 #include "ui/hud/panels/HudView.h"
 #include "ui/hud/panels/TerrainRoadPanelView.h"
 #include "views/map/CityMapView.h"
+#include "views/mapobjects/RoadMapObjectView.h"
 #include "vocabulary/Vector2F.h"
 
 #include <gtest/gtest.h>
@@ -232,7 +233,7 @@ TEST_F(TerrainPanelsGameTest, TheRoadItemOpensTheBarDrawingItAndItsCounterFollow
 
 // The toggle switches a drawing of the wall to removal and back to drawing the same wall; a free
 // count is never shown for it, having no free copies. Two walls drawn and confirmed are sent to
-// the adornment endpoint of the wall's type, not as roads.
+// the adornment endpoint of the wall's type, not as roads; a tap on one of them offers that wall.
 TEST_F(TerrainPanelsGameTest, TheToggleSwitchesModesOfOneWallAndDrawnWallsGoToTheAdornmentEndpoint) {
     ASSERT_NO_FATAL_FAILURE(StartGame());
     game->Get<SignalOnClickAdornmentItem>()->Dispatch(
@@ -276,6 +277,19 @@ TEST_F(TerrainPanelsGameTest, TheToggleSwitchesModesOfOneWallAndDrawnWallsGoToTh
     EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/road").empty());
     game->RunFrames(30);
     EXPECT_FALSE(game->Logged("no id is taken")) << "the adornment answer carries no ids to take";
+
+    // A tap on a wall on the map, whose type the shop sells, offers that wall again.
+    game->Get<RoadConstructSetActiveSignal>()->Dispatch(false);
+    game->RunFrames(5);
+    auto* wall = dynamic_cast<RoadMapObjectView*>(town->GetRoadElement(Vector2F(22, 30), false));
+    ASSERT_NE(wall, nullptr);
+    ASSERT_EQ(wall->MapObjectModel()->MapObjectType(), MapObjectintTypes::Walls);
+    std::vector<MapObjectId> offered;
+    const signals::ScopedConnection heard =
+        game->Get<SignalOnClickAdornmentItem>()->AddListener([&](MapObjectId id) { offered.push_back(id); });
+    wall->OnMapObjectViewTap();
+    ASSERT_EQ(offered.size(), 1u) << game->LogText();
+    EXPECT_EQ(offered[0].Id, kWall);
 }
 
 // The terrain panel's remove-tiles button opens the bar in removal mode with no item (the road

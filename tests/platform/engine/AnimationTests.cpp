@@ -1,4 +1,6 @@
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Animation.h"
@@ -180,6 +182,69 @@ TEST_F(AnimationTest, ClipEventsAreRaisedAsTheTimePassesThem) {
     }
     EXPECT_EQ(heard, (std::vector<std::string>(3, "Tick"))) << "0.1, 0.5 and 0.9 of a second";
     EXPECT_FALSE(animation.SetTime("jump", 0.0f));
+}
+
+// A component whose two floats clips animate; it records what it had when told a frame's values
+// were written.
+class Fader final : public CloneableComponent<Fader>, public IAnimatedFloats {
+public:
+    bool SetAnimatedFloat(std::string_view property, float value) override {
+        if (property == "alpha") {
+            alpha = value;
+        } else if (property == "tint") {
+            tint = value;
+        } else {
+            return false;
+        }
+        return true;
+    }
+    void OnAnimatedFloatsWritten() override { written.emplace_back(alpha, tint); }
+
+    float alpha = -1.0f;
+    float tint = -1.0f;
+    std::vector<std::pair<float, float>> written;
+};
+
+// A clip's curves write their floats at the clip's time into the components at their paths, linear
+// between keys and held past them; a component hears once per frame, after all its floats are
+// written. An ended Once clip writes its end values; a Loop clip writes within its lap; a path or
+// property that names nothing writes nothing.
+TEST_F(AnimationTest, CurvesWriteTheirFloatsAndTellTheComponentsAfterTheFrame) {
+    GameObject& part = object.CreateChild("Veil").CreateChild("Part");
+    Fader& fader = part.AddComponent<Fader>();
+    Fader& own = object.AddComponent<Fader>();
+    AnimationClip fade{"fade", 1.0f, WrapMode::Once};
+    fade.curves = {{"Veil/Part", "alpha", {{0.0f, 0.0f}, {1.0f, 10.0f}}},
+                   {"Veil/Part", "tint", {{0.5f, 2.0f}, {1.0f, 4.0f}}},
+                   {"Veil/Missing", "alpha", {{0.0f, 7.0f}}},
+                   {"", "unknown", {{0.0f, 7.0f}}}};
+    animation.AddClip(fade);
+    ASSERT_TRUE(animation.Play("fade"));
+    engine.Tick(0.25f);
+    EXPECT_FLOAT_EQ(fader.alpha, 2.5f);
+    EXPECT_FLOAT_EQ(fader.tint, 2.0f) << "held before its first key";
+    ASSERT_EQ(fader.written.size(), 1u);
+    EXPECT_FLOAT_EQ(fader.written[0].first, 2.5f);
+    EXPECT_FLOAT_EQ(fader.written[0].second, 2.0f) << "told after both floats were written";
+    EXPECT_TRUE(own.written.empty()) << "a property it does not have is not written";
+    engine.Tick(0.5f);
+    EXPECT_FLOAT_EQ(fader.alpha, 7.5f);
+    EXPECT_FLOAT_EQ(fader.tint, 3.0f);
+    engine.Tick(0.5f);
+    EXPECT_FALSE(animation.IsPlaying());
+    EXPECT_FLOAT_EQ(fader.alpha, 10.0f) << "the end's values";
+    EXPECT_FLOAT_EQ(fader.tint, 4.0f);
+    EXPECT_EQ(fader.written.size(), 3u);
+    engine.Tick(0.5f);
+    EXPECT_EQ(fader.written.size(), 3u) << "a stopped clip writes nothing";
+
+    AnimationClip pulse{"pulse", 2.0f, WrapMode::Loop};
+    pulse.curves = {{"Veil/Part", "alpha", {{0.0f, 0.0f}, {2.0f, 4.0f}}}};
+    animation.AddClip(pulse);
+    ASSERT_TRUE(animation.Play("pulse"));
+    engine.Tick(1.0f);
+    engine.Tick(1.5f);
+    EXPECT_FLOAT_EQ(fader.alpha, 1.0f) << "half a second into the second lap";
 }
 
 }  // namespace animation_tests

@@ -268,6 +268,25 @@ TEST_F(CityMapViewFixture, TileRulesWithFewerThanFourDirectionsAreLoggedOnceAndU
     EXPECT_EQ(Logged("[RoadViewGrid] Tile rules with 2 directions, fewer than four"), 1);
 }
 
+// A road outside the grid is logged by its cell and left out; the roads inside still join.
+TEST_F(CityMapViewFixture, ARoadOutsideTheGridIsLoggedAndLeftOut) {
+    TileRulesSettings rules;
+    RoadViewGrid grid(6, 6);
+    std::vector<RoadMapObjectView*> views;
+    for (const engine::Vector2Int cell : {engine::Vector2Int{1, 1}, {6, 1}, {1, 2}, {-1, 0}}) {
+        auto& view = engine.CreateGameObject("Road").AddComponent<RoadMapObjectView>();
+        view.TileRules(&rules);
+        view.SetGridPosition(cell);
+        grid.AddRoad(view);
+        views.push_back(&view);
+    }
+    EXPECT_EQ(Logged("[RoadViewGrid] The road ? at (6, 1) lies outside the 6 x 6 grid"), 1);
+    EXPECT_EQ(Logged("[RoadViewGrid] The road ? at (-1, 0) lies outside the 6 x 6 grid"), 1);
+    EXPECT_EQ(grid.GetRoad({1, 1}), views[0]);
+    EXPECT_EQ(grid.GetRoad({1, 2}), views[2]);
+    EXPECT_NE(views[0]->NewRoadTileType(), 0U) << "joined to the road above";
+}
+
 // Road pieces lie flat at their cell, unturned; walls whose rules sort them stand in depth by
 // their Depth, other pieces with sorting rules where the plain view would. A tile change takes a
 // piece out of the depth sort.

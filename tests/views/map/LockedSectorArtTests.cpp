@@ -1,11 +1,20 @@
+#include <algorithm>
+#include <any>
+#include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "city/map/CitySectors.h"
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IUnlockSectorService.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Animation.h"
@@ -74,6 +83,34 @@ public:
     std::vector<std::shared_ptr<CityLockedSector>> decreased;
 };
 
+// A UI manager that shows the locked sector panel or nothing.
+class PanelUiManager final : public IUIManager {
+public:
+    const std::vector<ActiveEntry>& ActiveUi() const override { return m_entries; }
+    ui::RectTransform* OverlayCanvasTransform() const override { return nullptr; }
+    UIView* GetView(std::type_index) override { return nullptr; }
+    void CloseView(std::type_index) override {}
+    UIView* GetActiveView(std::type_index) const override { return nullptr; }
+    const UIView* GetActiveOrPrefabView(std::type_index) override { return nullptr; }
+    int GetPriority(std::type_index) override { return 0; }
+    void HideAll(bool) override {}
+    bool IsNotDefaultViewVisible() const override { return panelShown; }
+    bool IsFullScreenViewVisible() const override { return false; }
+    bool IsViewVisible(std::type_index type) const override {
+        return panelShown && type == std::type_index(typeid(ILockedSectorPanelView));
+    }
+    bool IsAnyActiveView(const std::function<bool(const UIView&)>&) const override { return false; }
+    void LoadView(std::type_index) override {}
+    void SetViewLastSibling(std::type_index) override {}
+    void HideLastActivePanel() override {}
+    void ResetBackground() override {}
+
+    bool panelShown = false;
+
+private:
+    std::vector<ActiveEntry> m_entries;
+};
+
 // A scene with the game's locked sector templates and a sub-map view under one map object; the
 // settings name the plain area for "plain" and the multi-level one for "multi".
 class LockedSectorArtTest : public ::testing::Test {
@@ -90,10 +127,16 @@ protected:
         scene.tweener = &tweener;
         scene.unlockService = &unlock;
         scene.tapSignal = &tapSignal;
+        scene.showWindow = &showWindow;
+        scene.uiManager = &ui;
         subMap.SetScene(scene);
         subMap.SetChangedStateSignal(&changedState);
         taps = tapSignal.AddListener(
             [this](const std::shared_ptr<CityLockedSector>& sector) { tapped.push_back(sector); });
+        windows = showWindow.AddListener([this](std::type_index type, const std::any& argument) {
+            shownWindows.emplace_back(
+                type, argument.has_value() ? std::any_cast<LockedSectorView*>(argument) : nullptr);
+        });
     }
 
     ~LockedSectorArtTest() override { Logging::ActiveChannels(LoggingChannel::None); }
@@ -135,6 +178,10 @@ protected:
     SignalLockedSectorChangedState changedState;
     signals::ScopedConnection taps;
     std::vector<std::shared_ptr<CityLockedSector>> tapped;
+    ShowWindowSignal showWindow;
+    PanelUiManager ui;
+    signals::ScopedConnection windows;
+    std::vector<std::pair<std::type_index, LockedSectorView*>> shownWindows;
     engine::GameObject& map = engine.CreateGameObject("CityMapView");
     LockedSubMapView subMap;
 };
@@ -164,13 +211,26 @@ TEST_F(LockedSectorArtTest, TheLayersFollowTheStateWithTheirTransitions) {
     EXPECT_TRUE(Layers(clouded).IsTransitionPlaying());
     EXPECT_TRUE(Shown(clouded, "Cloud"));
     EXPECT_TRUE(Shown(clouded, "Veil"));
+    const auto veilColour = [&clouded] {
+        const engine::GameObject* area = clouded.LockedSectorSpriteGO();
+        return area->FindChild("Veil")->GetComponent<ui::SpriteRenderer>()->GetColor();
+    };
+    std::vector<float> reds;
     for (int frame = 0; frame < 20 && Layers(clouded).IsTransitionPlaying(); ++frame) {
         engine.Tick(kFrame);
         EXPECT_TRUE(Shown(clouded, "Ground")) << "the shared part stays through the transition";
+        reds.push_back(veilColour().r);
     }
     EXPECT_FALSE(Layers(clouded).IsTransitionPlaying());
     EXPECT_FALSE(Shown(clouded, "Cloud"));
     EXPECT_TRUE(Shown(clouded, "Veil"));
+    // The clip's curve blends the veil from the cloud's colour to its own tint.
+    ASSERT_GE(reds.size(), 3u);
+    EXPECT_GT(reds.front(), 0.8f);
+    EXPECT_LT(reds.front(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(reds.rbegin(), reds.rend()));
+    EXPECT_NEAR(veilColour().r, 0.8f, 1e-5f);
+    EXPECT_NEAR(veilColour().g, 0.85f, 1e-5f);
 
     // Veil to Available has a transition without a clip: the veil goes in the same frame.
     Cover(LockedSectorState::Available);
@@ -223,6 +283,19 @@ TEST_F(LockedSectorArtTest, HighlightsRevertToTheFirstMaterialAndStatesDropFromT
     EXPECT_FALSE(Shown(stacked, "Level4"));
     states.DecreaseStateCount(3);
     EXPECT_EQ(states.GetStatesNumber(), 2) << "fewer states than asked: nothing changes";
+    EXPECT_EQ(CountLogged(log, "[LockedSectorSprite] MultilevelLockedArea has 2 states, not the 3 asked for"),
+              1);
+    states.SetHighlightingForState(std::make_shared<engine::Material>("Focus", "Sprites/Default"), 7);
+    EXPECT_EQ(CountLogged(log, "[LockedSectorSprite] State 7 of MultilevelLockedArea lies past its 2 states"),
+              1);
+    EXPECT_TRUE(Shown(stacked, "Level3"));
+    // Down to the last state, that state's own sprite is the current one, not the first of the
+    // flat list (a dropped state's, hidden).
+    ASSERT_TRUE(states.DecreaseState());
+    EXPECT_TRUE(Shown(stacked, "Level4"));
+    ASSERT_NE(states.GetSpriteRendererForCurrentState(), nullptr);
+    EXPECT_EQ(states.GetSpriteRendererForCurrentState()->GetGameObject().Name(), "Level4");
+    EXPECT_FALSE(states.DecreaseState());
 }
 
 // Taps: an Available unlockable sector bounces (0.1 over 0.5 s) and dispatches the tap; a second
@@ -269,6 +342,43 @@ TEST_F(LockedSectorArtTest, TapsBounceDispatchAndPeelTheMultiLevelSector) {
     EXPECT_EQ(tapped.size(), 3u);
     EXPECT_EQ(unlock.decreased.size(), 2u);
     EXPECT_EQ(unlock.unlocked, std::vector<std::shared_ptr<CityLockedSector>>{multi});
+}
+
+// A priced multi-level sector drops its states per tap like a free one; at its last state a tap
+// opens the locked sector panel for its view instead of opening the sector, and while that panel
+// shows, taps on it do nothing at all.
+TEST_F(LockedSectorArtTest, APricedMultiLevelSectorOpensThePanelAtItsLastState) {
+    auto multi = Locked(4, {0, 5}, {3, 3}, SectorType::Multi, "multi");
+    multi->CurrentLevel = 2;
+    multi->LockedSector->Price = Price{};
+    multi->LockedSector->Price->SoftPrice = 1500;
+    multi->LockedSector->Price->PriceType = PriceType::Soft;
+    LockedSectorView& stacked = AddSector(multi);
+    subMap.UpdateMap();
+    const auto tap = [this, &stacked] {
+        stacked.OnTap();
+        for (int frame = 0; frame < 6; ++frame) {
+            engine.Tick(kFrame);
+        }
+    };
+    tap();
+    EXPECT_EQ(unlock.decreased.size(), 1u);
+    EXPECT_TRUE(shownWindows.empty());
+    tap();
+    EXPECT_EQ(unlock.decreased.size(), 1u);
+    EXPECT_TRUE(unlock.unlocked.empty()) << "a priced sector is bought in the panel";
+    ASSERT_EQ(shownWindows.size(), 1u);
+    EXPECT_EQ(shownWindows[0].first, std::type_index(typeid(ILockedSectorPanelView)));
+    EXPECT_EQ(shownWindows[0].second, &stacked);
+    EXPECT_EQ(tapped.size(), 2u);
+
+    ui.panelShown = true;
+    tap();
+    EXPECT_EQ(tapped.size(), 2u);
+    EXPECT_EQ(shownWindows.size(), 1u);
+    ui.panelShown = false;
+    tap();
+    EXPECT_EQ(shownWindows.size(), 2u);
 }
 
 // The pools: a sector's view comes from its kind's pool (reward sectors from the plain one), a hut

@@ -18,6 +18,7 @@ class IConstructionProgressBar;
 class IMapObjectEffect;
 class ICloudLockedLabel;
 class ICloudWorldButton;
+class ILockedSectorLabel;
 class IHighwayUpgradeWorldButton;
 class IMapObjectWorldButton;
 class IMineWorldButton;
@@ -134,6 +135,9 @@ public:
     virtual NonPlayableBuildUI* GetNonPlayableBuildingBar() { return nullptr; }
     // What a building brings and costs, shown over it, from the canvas's container; null as above.
     virtual PopulationInfoView* GetPopulationInfoView() { return nullptr; }
+    // A locked sub-sector's lock label from the canvas's pool, under the locked sub-sectors'
+    // container at unit scale (back by its FreeObject); null without the label's template.
+    virtual ILockedSectorLabel* GetLockedSubSectorBar() { return nullptr; }
     // A citizen gift bubble from the canvas's pool, under CitizensGiftsAttentionsParent (null as
     // above), and its way back (pushing a bubble that is back already does nothing).
     virtual CitizenGiftAttentionView* PopCitizenGiftAttention() { return nullptr; }

@@ -6,6 +6,7 @@
 
 #include "core/logging/Logging.h"
 #include "core/pools/PrefabInstanceProvider.h"
+#include "core/sound/ISoundManager.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/effects/ParticleSpecialEffect.h"
 #include "ui/hud/worldspace/CloudLockedLabelView.h"
 #include "ui/hud/worldspace/HintOverObjectUI.h"
+#include "ui/hud/worldspace/LockedSectorLabel.h"
 #include "ui/hud/worldspace/MapObjectEffectTemplates.h"
 #include "ui/hud/worldspace/NonPlayableBuildUI.h"
 #include "ui/hud/worldspace/OrderMapObjectIconView.h"
@@ -28,7 +30,7 @@
 namespace fd {
 
 void WorldSpaceCanvas::Inject(ioc::Injector& in) {
-    in(jEngine)(jTemplates).IfBound(jUpdateWorldSpaceDepth).IfBound(jTranslationTable);
+    in(jEngine)(jTemplates).IfBound(jUpdateWorldSpaceDepth).IfBound(jSoundManager).IfBound(jTranslationTable);
 }
 
 void WorldSpaceCanvas::PostConstruct() {
@@ -600,6 +602,31 @@ PopulationInfoView* WorldSpaceCanvas::GetPopulationInfoView() {
     }
     info->GetGameObject().GetTransform().SetLocalScale(engine::Vector3{1.0f, 1.0f, 1.0f});
     return info;
+}
+
+ILockedSectorLabel* WorldSpaceCanvas::GetLockedSubSectorBar() {
+    if (m_lockedSectorLabels.container.Get() == nullptr) {
+        if (m_effects.Get() == nullptr) {
+            return nullptr;
+        }
+        InitItemPool<LockedSectorLabel>(m_lockedSectorLabels, kLockedSubSectorsContainerName,
+                                        LockedSectorLabel::kTemplateName, 0);
+    }
+    ItemContainer* container = m_lockedSectorLabels.container.Get();
+    if (container == nullptr || !container->IsInstantiateed()) {
+        return nullptr;
+    }
+    IPullableObject* item = container->AddItem();
+    auto* label = dynamic_cast<LockedSectorLabel*>(item);
+    if (label == nullptr) {
+        if (item != nullptr) {
+            item->FreeObject();
+        }
+        return nullptr;
+    }
+    label->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    label->SetServices({this, jSoundManager, jTranslationTable});
+    return label;
 }
 
 IOrderMapObjectIcon* WorldSpaceCanvas::PopOrderIcon() {

@@ -41,6 +41,7 @@ class TranslationTable;
 
 class BuildingSatisfactionEffectHandler;
 class IMapObjectEffect;
+class ISoundManager;
 class ItemContainer;
 class NonPlayableBuildUI;
 class PopulationInfoView;
@@ -118,6 +119,7 @@ public:
     static constexpr float kUnhappyMaxPeriod = 9.0f;
     static constexpr float kSadMinPeriod = 4.0f;
     static constexpr float kSadMaxPeriod = 6.0f;
+    static constexpr const char* kLockedSubSectorsContainerName = "LockedSubSectorsContainer";
     // The cloud buttons' canvas draws and takes touches beneath the game's UI (order 0).
     static constexpr int kCloudButtonsSortingOrder = -10;
     static constexpr const char* kAttentionTemplate = "BuildingStatesAttentionView";
@@ -234,6 +236,11 @@ public:
     PopulationInfoView* GetPopulationInfoView() override;
     std::size_t NonPlayableBuildingBarsInUse() const { return ShownItems(m_nonPlayableBars); }
     std::size_t PopulationInfoViewsInUse() const { return ShownItems(m_populationInfos); }
+    // Its pool is made at the first call (the maps add their locked sectors before the pools of
+    // InitializePools are made).
+    ILockedSectorLabel* GetLockedSubSectorBar() override;
+    // The lock labels out of their pool now.
+    std::size_t LockedSectorLabelsInUse() const { return ShownItems(m_lockedSectorLabels); }
     IOrderMapObjectIcon* PopOrderIcon() override;
     void PushOrderIcon(IOrderMapObjectIcon* icon) override;
     // The order icons out of their container now.
@@ -287,6 +294,7 @@ public:
     localization::TranslationTable* jTranslationTable = nullptr;
     // Not owned; when bound: the bars are ordered at each depth sort.
     UpdateWorldSpaceDepth* jUpdateWorldSpaceDepth = nullptr;
+    ISoundManager* jSoundManager = nullptr;  // not owned; may be null
 
 private:
     // One kind of world button: its template tree (of no scene) and the pool of its clones.
@@ -376,6 +384,7 @@ private:
     std::vector<engine::ObjectRef<ConstructionProgressBar>> m_activeProgressBars;
     engine::ObjectRef<engine::GameObject> m_effects;
     EffectPool m_buildEffects;
+    EffectPool m_lockedSectorLabels;
     EffectPool m_speedUpEffects;
     EffectPool m_upgradeEffects;
     EffectPool m_roadFinishedEffects;

@@ -1,6 +1,7 @@
 #include "views/map/locked/LockedSectorLayersView.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/engine/Animation.h"
 #include "platform/engine/CloneMap.h"
@@ -38,6 +39,22 @@ void LockedAreaAlphaAnimation::Apply(ui::SpriteRenderer& renderer) const {
     engine::Color color = renderer.GetColor();
     color.a = _alpha;
     renderer.SetColor(color);
+}
+
+bool LockedAreaAlphaAnimation::SetAnimatedFloat(std::string_view property, float value) {
+    if (property != "_alpha") {
+        return false;
+    }
+    _alpha = value;
+    return true;
+}
+
+bool LockedAreaColorWithoutAlphaAnimation::SetAnimatedFloat(std::string_view property, float value) {
+    if (property != "_lerpValue") {
+        return false;
+    }
+    _lerpValue = value;
+    return true;
 }
 
 void LockedAreaColorWithoutAlphaAnimation::Apply(ui::SpriteRenderer& renderer) const {
@@ -204,7 +221,11 @@ void LockedSectorLayersView::SetActiveLayer(LockedSectorState state) {
         part->Init(previous, &*found);
     }
     if (animation->GetClip(transition->Animation) == nullptr) {
-        animation->AddClip(engine::AnimationClip{transition->Animation, transition->AnimationLength});
+        animation->AddClip(engine::AnimationClip{transition->Animation,
+                                                 transition->AnimationLength,
+                                                 engine::WrapMode::Once,
+                                                 {},
+                                                 transition->Curves});
     }
     if (!animation->Play(transition->Animation)) {
         HideLayer(m_prevLayer);
@@ -216,9 +237,6 @@ void LockedSectorLayersView::SetActiveLayer(LockedSectorState state) {
 void LockedSectorLayersView::LateUpdate() {
     if (!m_playing) {
         return;
-    }
-    for (ILockedAreaAnimation* part : TransitionAnimations()) {
-        part->ApplyAll();
     }
     const engine::Animation* animation = _animation.Get();
     if (animation == nullptr || !animation->IsPlaying()) {

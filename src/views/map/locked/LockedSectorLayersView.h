@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/engine/Animation.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
@@ -29,14 +31,16 @@ struct LockedSectorLayer {
     engine::Color Color{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
-// How the art goes from one state to another: a clip of the layers' clip player (its name and
-// length; none when empty) and an effect template spawned under the effect root (may be null).
+// How the art goes from one state to another: a clip of the layers' clip player (its name,
+// length and the floats it animates in the parts; none when the name is empty) and an effect
+// template spawned under the effect root (may be null).
 struct LockedSectorAnimationTransition {
     LockedSectorState FromState = LockedSectorState::None;
     LockedSectorState ToState = LockedSectorState::None;
     std::string Animation;
     float AnimationLength = 0.0f;
     const engine::GameObject* Effect = nullptr;  // not owned
+    std::vector<engine::AnimationFloatCurve> Curves{};
 };
 
 // A part's component that turns the transition's animated value into sprite colours.
@@ -52,14 +56,18 @@ public:
 };
 
 // The sprites of its object and children that it colours; filled when it is validated (the
-// template's builder calls Collect).
-class LockedAreaSpritesAnimation : public engine::Component, public ILockedAreaAnimation {
+// template's builder calls Collect). The transition's clip animates its value; once the clip
+// player has written it in a frame, every sprite takes it.
+class LockedAreaSpritesAnimation : public engine::Component,
+                                   public ILockedAreaAnimation,
+                                   public engine::IAnimatedFloats {
 public:
     void Init(const LockedSectorLayer* fromLayer, const LockedSectorLayer* toLayer) override {
         FromLayer = fromLayer;
         ToLayer = toLayer;
     }
     void ApplyAll() override;
+    void OnAnimatedFloatsWritten() override { ApplyAll(); }
     // The active sprite renderers of its object and children.
     void Collect();
     virtual void Apply(ui::SpriteRenderer& renderer) const = 0;
@@ -79,6 +87,8 @@ class LockedAreaAlphaAnimation final
 public:
     float _alpha = 1.0f;
     void Apply(ui::SpriteRenderer& renderer) const override;
+    // "_alpha".
+    bool SetAnimatedFloat(std::string_view property, float value) override;
 };
 
 // Blends red, green and blue from the previous layer's colour to the new one's by the animated
@@ -88,12 +98,15 @@ class LockedAreaColorWithoutAlphaAnimation final
 public:
     float _lerpValue = 0.0f;
     void Apply(ui::SpriteRenderer& renderer) const override;
+    // "_lerpValue".
+    bool SetAnimatedFloat(std::string_view property, float value) override;
 };
 
 // The layers of a locked area's art, one per state, and the switch between them. On waking it
 // hides every part, so nothing shows until the first SetActiveLayer. A switch with a transition
-// whose clip is known plays it and hides the previous layer when it ends; without a clip the
-// previous layer goes at once. Parts of the new layer stay shown. Main thread only.
+// whose clip is known plays it (its curves drive the parts' animations) and hides the previous
+// layer when it ends; without a clip the previous layer goes at once. Parts of the new layer stay shown. Main
+// thread only.
 class LockedSectorLayersView final : public engine::CloneableComponent<LockedSectorLayersView>,
                                      public ILockedSectorArt {
 public:

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "core/logging/Logging.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Physics.h"
@@ -79,6 +81,11 @@ void LockedSectorSprite::Start() {
 
 std::vector<ui::SpriteRenderer*> LockedSectorSprite::GetStateSprites(int stateIdx) const {
     const int count = GetStatesNumber();
+    if (count == 1 && !stateList.front().spriteList.empty()) {
+        // The last state of a stack that was peeled: the flat list still holds the dropped
+        // states' (hidden) sprites, so only this state's own stand for it.
+        return LiveSprites(stateList.front().spriteList);
+    }
     if (count < 2) {
         return LiveSprites(spriteList);
     }
@@ -162,6 +169,12 @@ void LockedSectorSprite::SetHighlightingForState(const engine::MaterialPtr& mate
         SetMaterialForCurrentState(material);
         return;
     }
+    if (stateIdx < 0 || stateIdx >= GetStatesNumber()) {
+        FD_LOG_WARNING(LoggingChannel::Debug, "[LockedSectorSprite] State " + std::to_string(stateIdx) +
+                                                  " of " + artName + " lies past its " +
+                                                  std::to_string(GetStatesNumber()) +
+                                                  " states: nothing is highlighted.");
+    }
     RevertMaterialToDefault();
     for (ui::SpriteRenderer* sprite : GetStateSprites(stateIdx)) {
         if (m_defaultMaterial == nullptr) {
@@ -218,6 +231,9 @@ bool LockedSectorSprite::DecreaseState() {
 
 void LockedSectorSprite::DecreaseStateCount(int count) {
     if (count < 0 || GetStatesNumber() < count) {
+        FD_LOG_WARNING(LoggingChannel::Debug, "[LockedSectorSprite] " + artName + " has " +
+                                                  std::to_string(GetStatesNumber()) + " states, not the " +
+                                                  std::to_string(count) + " asked for: it keeps them.");
         return;
     }
     while (GetStatesNumber() > count) {

@@ -45,6 +45,8 @@ public:
     signals::Signal<int> StateIndexChanged;
 
     int GetStatesNumber() const { return static_cast<int>(stateList.size()); }
+    // The sprites of a state by its index from the back; with one state left of a stack, that
+    // state's own sprites; without a stack, the flat list.
     std::vector<ui::SpriteRenderer*> GetStateSprites(int stateIdx) const;
     // The first sprite of that state; null outside the states (always null without states).
     ui::SpriteRenderer* GetSpriteRenderer(int idx) const;

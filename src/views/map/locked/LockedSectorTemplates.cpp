@@ -61,7 +61,13 @@ void BuildPlainArea(engine::GameObject& root) {
     auto& fade = veil.GetGameObject().AddComponent<LockedAreaColorWithoutAlphaAnimation>();
     fade.Collect();
     layers._animationTransitions = {
-        {LockedSectorState::Cloud, LockedSectorState::Veil, kCloudToVeilClip, kCloudToVeilSeconds, nullptr},
+        {LockedSectorState::Cloud,
+         LockedSectorState::Veil,
+         kCloudToVeilClip,
+         kCloudToVeilSeconds,
+         nullptr,
+         // The veil's tint comes in over the clip.
+         {engine::AnimationFloatCurve{"Veil", "_lerpValue", {{0.0f, 0.0f}, {kCloudToVeilSeconds, 1.0f}}}}},
         {LockedSectorState::Veil, LockedSectorState::Available, "", 0.0f, nullptr},
     };
 }

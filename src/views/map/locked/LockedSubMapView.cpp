@@ -1,13 +1,23 @@
 #include "views/map/locked/LockedSubMapView.h"
 
 #include <algorithm>
+#include <any>
 #include <limits>
 #include <string>
+#include <typeinfo>
+#include <utility>
 
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityPopulation.h"
 #include "contracts/city/map/ICitySectors.h"
 #include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/data/settings/ICityMapSettings.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/views/map/ILockedSectorLabel.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
@@ -49,6 +59,18 @@ const char* LockedSubMapView::TemplateName(LockedSectorView::Kind kind) {
 }
 
 void LockedSubMapView::SetScene(const Scene& scene) {
+    if (scene.populationUpdated != m_scene.populationUpdated) {
+        m_populationListener.Disconnect();
+        if (scene.populationUpdated != nullptr) {
+            m_populationListener = scene.populationUpdated->AddListener([this] { OnPopulationUpdated(); });
+        }
+    }
+    if (scene.unlockedHuts != m_scene.unlockedHuts) {
+        m_hutsListener.Disconnect();
+        if (scene.unlockedHuts != nullptr) {
+            m_hutsListener = scene.unlockedHuts->AddListener([this](int id) { OnHutUnlocked(id); });
+        }
+    }
     m_scene = scene;
     if (m_scene.templates == nullptr) {
         return;
@@ -92,6 +114,9 @@ LockedSectorView* LockedSubMapView::TakeView(LockedSectorView::Kind kind) {
 }
 
 void LockedSubMapView::FreeView(Entry& entry) {
+    if (ILockedSectorLabel* label = std::exchange(entry.label, nullptr)) {
+        label->FreeObject();
+    }
     if (entry.view == nullptr) {
         return;
     }
@@ -147,6 +172,11 @@ void LockedSubMapView::Add(const std::shared_ptr<ICityLockedSector>& sector) {
             const LockedSectorView::Kind kind = PoolKindOf(*record);
             if (kind == LockedSectorView::Kind::Hut) {
                 // A hut opens by the population alone.
+                if (m_scene.unlockService != nullptr) {
+                    if (auto city = m_scene.unlockService->GetLockedSectorById(id)) {
+                        m_scene.unlockService->AddToHutList(city);
+                    }
+                }
                 record->Unlockable(false);
             }
             const std::string artName =
@@ -170,6 +200,14 @@ void LockedSubMapView::Add(const std::shared_ptr<ICityLockedSector>& sector) {
                     }
                 }
                 entry.view = view;
+                if (m_scene.canvas != nullptr) {
+                    entry.label = m_scene.canvas->GetLockedSubSectorBar();
+                }
+                if (entry.label != nullptr) {
+                    entry.label->SetTarget(sector, view);
+                    entry.label->SetOnClick(
+                        [this](const std::shared_ptr<ICityLockedSector>& clicked) { OnLabelClick(clicked); });
+                }
                 m_sectorViews.push_back(std::move(entry));
             }
         }
@@ -200,6 +238,25 @@ LockedSectorView* LockedSubMapView::GetSectorView(int lockedSectorId) const {
         }
     }
     return nullptr;
+}
+
+ILockedSectorLabel* LockedSubMapView::GetSectorLabel(int lockedSectorId) const {
+    for (const Entry& entry : m_sectorViews) {
+        if (entry.id == lockedSectorId) {
+            return entry.label;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<ILockedSectorLabel*> LockedSubMapView::Labels() const {
+    std::vector<ILockedSectorLabel*> labels;
+    for (const Entry& entry : m_sectorViews) {
+        if (entry.label != nullptr) {
+            labels.push_back(entry.label);
+        }
+    }
+    return labels;
 }
 
 std::vector<LockedSectorView*> LockedSubMapView::SectorViews() const {
@@ -278,11 +335,29 @@ void LockedSubMapView::UnlockSector(const std::shared_ptr<ICityLockedSector>& se
 
 void LockedSubMapView::TapSector(const std::shared_ptr<ICityLockedSector>& sector) {
     const std::shared_ptr<ILockedSector> record = sector != nullptr ? sector->GetLockedSector() : nullptr;
-    if (record == nullptr || GetSectorView(record->SectorId().Value()) == nullptr ||
-        m_scene.unlockService == nullptr || m_scene.tapSignal == nullptr) {
+    if (record == nullptr || GetSectorView(record->SectorId().Value()) == nullptr) {
         return;
     }
-    if (auto city = m_scene.unlockService->GetLockedSectorById(record->SectorId().Value())) {
+    const int id = record->SectorId().Value();
+    if (ILockedSectorLabel* label = GetSectorLabel(id)) {
+        label->InitHint(record->TypeValue(), record->PopulationValue());
+        label->ShowBlockTooltip();
+    }
+    DispatchTap(id);
+}
+
+void LockedSubMapView::OnLabelClick(const std::shared_ptr<ICityLockedSector>& sector) {
+    const std::shared_ptr<ILockedSector> record = sector != nullptr ? sector->GetLockedSector() : nullptr;
+    if (record != nullptr) {
+        DispatchTap(record->SectorId().Value());
+    }
+}
+
+void LockedSubMapView::DispatchTap(int lockedSectorId) {
+    if (m_scene.unlockService == nullptr || m_scene.tapSignal == nullptr) {
+        return;
+    }
+    if (auto city = m_scene.unlockService->GetLockedSectorById(lockedSectorId)) {
         m_scene.tapSignal->Dispatch(city);
     }
 }
@@ -305,7 +380,9 @@ void LockedSubMapView::OnViewTapped(LockedSectorView& view) {
         case LockedSectorView::Kind::Multilevel:
             view.SetTapAction([this, unlock, id](LockedSectorView& tapped) {
                 const auto city = unlock != nullptr ? unlock->GetLockedSectorById(id) : nullptr;
-                if (city == nullptr) {
+                // While the locked sector panel shows, the sector waits for it.
+                if (city == nullptr || (m_scene.uiManager != nullptr &&
+                                        m_scene.uiManager->IsViewVisible(typeid(ILockedSectorPanelView)))) {
                     return;
                 }
                 if (m_scene.tapSignal != nullptr) {
@@ -317,9 +394,14 @@ void LockedSubMapView::OnViewTapped(LockedSectorView& view) {
                     return;
                 }
                 const std::shared_ptr<ILockedSector> sector = tapped.Model()->GetLockedSector();
-                if (sector != nullptr &&
-                    (!sector->GetPrice().has_value() || sector->GetPrice()->PriceType == PriceType::None)) {
+                if (sector == nullptr) {
+                    return;
+                }
+                if (!sector->GetPrice().has_value() || sector->GetPrice()->PriceType == PriceType::None) {
                     unlock->UnlockFreeSector(city);
+                } else if (m_scene.showWindow != nullptr) {
+                    // The last state of a priced sector: the panel sells it.
+                    m_scene.showWindow->Dispatch(typeid(ILockedSectorPanelView), std::any(&tapped));
                 }
             });
             break;
@@ -339,14 +421,55 @@ void LockedSubMapView::OnViewTapped(LockedSectorView& view) {
     view.AnimateTap();
 }
 
+void LockedSubMapView::OnPopulationUpdated() {
+    if (m_scene.population == nullptr) {
+        return;
+    }
+    const int population = m_scene.population->GetTotalCityPopulation();
+    std::vector<int> reached;
+    for (const Entry& entry : m_sectorViews) {
+        const std::shared_ptr<ICityLockedSector>& model = entry.view->Model();
+        const std::shared_ptr<ILockedSector> record = model != nullptr ? model->GetLockedSector() : nullptr;
+        if (entry.view->ViewKind == LockedSectorView::Kind::Hut && record != nullptr &&
+            population >= record->PopulationValue()) {
+            reached.push_back(entry.id);
+        }
+    }
+    // An opening may change the map: the huts were chosen first.
+    for (const int id : reached) {
+        UnlockHut(id);
+    }
+}
+
+void LockedSubMapView::OnHutUnlocked(int lockedSectorId) {
+    const LockedSectorView* view = GetSectorView(lockedSectorId);
+    if (view != nullptr && view->ViewKind == LockedSectorView::Kind::Hut) {
+        UnlockHut(lockedSectorId);
+    }
+}
+
+void LockedSubMapView::UnlockHut(int lockedSectorId) {
+    IUnlockSectorService* unlock = m_scene.unlockService;
+    const auto city = unlock != nullptr ? unlock->GetLockedSectorById(lockedSectorId) : nullptr;
+    if (city != nullptr && unlock->RemovedFromHutList(city)) {
+        unlock->UnlockFreeSector(city);
+    }
+}
+
 void LockedSubMapView::UpdateMap() {
     ++m_updates;
     // A view's announcement may change the map: walk a copy of the list and skip views gone since.
     for (LockedSectorView* view : SectorViews()) {
         const bool stillShown = std::any_of(m_sectorViews.begin(), m_sectorViews.end(),
                                             [view](const Entry& entry) { return entry.view == view; });
-        if (stillShown) {
-            view->UpdateView();
+        if (!stillShown) {
+            continue;
+        }
+        view->UpdateView();
+        const auto entry = std::find_if(m_sectorViews.begin(), m_sectorViews.end(),
+                                        [view](const Entry& shown) { return shown.view == view; });
+        if (entry != m_sectorViews.end() && entry->label != nullptr) {
+            entry->label->UpdateView();
         }
     }
 }

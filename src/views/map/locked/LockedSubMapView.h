@@ -12,6 +12,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
+#include "platform/signals/Signal.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
@@ -29,9 +30,16 @@ class Tweener;
 
 class ICityLockedSector;
 class ICityMapSettings;
+class ICityPopulation;
+class IUIManager;
+class ILockedSectorLabel;
+class IWorldSpaceCanvas;
 class ILockedSector;
 class IUnlockSectorService;
 class SignalLockedSectorChangedState;
+class ShowWindowSignal;
+class SignalOnCityPopulationUpdated;
+class UnlockedHutsSignal;
 class SignalOnLockedSubSectorTap;
 
 // The locked sub-sectors of one city map as the map shows them. It keeps the locked sectors added
@@ -61,6 +69,16 @@ public:
         tween::Tweener* tweener = nullptr;                // may be null: no bounce
         IUnlockSectorService* unlockService = nullptr;    // may be null: taps do nothing
         SignalOnLockedSubSectorTap* tapSignal = nullptr;  // may be null
+        IWorldSpaceCanvas* canvas = nullptr;              // may be null: no labels
+        // What opens the huts: the city's population as it changes, and the news that a hut is
+        // to open (each may be null: the huts then stay shut).
+        ICityPopulation* population = nullptr;
+        SignalOnCityPopulationUpdated* populationUpdated = nullptr;
+        UnlockedHutsSignal* unlockedHuts = nullptr;
+        // The panel road: a priced multi-level sector at its last state opens the locked sector
+        // panel, and while that panel shows its taps do nothing (each may be null).
+        ShowWindowSignal* showWindow = nullptr;
+        IUIManager* uiManager = nullptr;
         float gridCellScale = 1.0f;
     };
 
@@ -87,6 +105,11 @@ public:
     LockedSectorView* GetSectorView(int lockedSectorId) const;
     // The sector views, in the order their sectors were added.
     std::vector<LockedSectorView*> SectorViews() const;
+    // The lock label of the locked sector with that id; null when it has none (no view, or the
+    // canvas gave none).
+    ILockedSectorLabel* GetSectorLabel(int lockedSectorId) const;
+    // The labels of the sector views, in the same order (views without one left out).
+    std::vector<ILockedSectorLabel*> Labels() const;
     // The locked sector covering the cell; null when none does. Any thread.
     std::shared_ptr<ILockedSector> GetLockedSectorByGridPoint(engine::Vector2Int cell) const;
     // Forgets every cell of the sector (the cells another sector holds stay).
@@ -97,8 +120,11 @@ public:
                                                 const engine::Vector3& point) const;
     // The sector was opened: it and its view leave the map (its cells stay).
     void UnlockSector(const std::shared_ptr<ICityLockedSector>& sector);
-    // A tap on a sector that cannot be opened by a tap: the tap signal.
+    // A tap on a sector that cannot be opened by a tap: its label gives the hint of the sector's
+    // kind and shows it, then the tap signal. Nothing for a sector without a view.
     void TapSector(const std::shared_ptr<ICityLockedSector>& sector);
+    // A click on a sector's label: the tap signal alone.
+    void OnLabelClick(const std::shared_ptr<ICityLockedSector>& sector);
     // The locked sectors changed: every view decides its state again.
     void UpdateMap();
     // Every sector and view leaves; the cells stay.
@@ -123,6 +149,7 @@ private:
         int id = 0;
         LockedSectorView* view = nullptr;
         std::unique_ptr<LockedSectorView> owned;  // a view without a scene
+        ILockedSectorLabel* label = nullptr;      // not owned: the canvas's pool holds it
     };
 
     void RecordCells(const std::shared_ptr<ILockedSector>& record);
@@ -133,6 +160,13 @@ private:
     // The template of the sector's art; null (logged by the settings) when none is named or built.
     const engine::GameObject* AreaTemplate(std::string_view artName);
     void OnViewTapped(LockedSectorView& view);
+    void DispatchTap(int lockedSectorId);
+    // The hut views whose sectors the city's population reaches open (each once: only the first
+    // removal from the unlock service's hut list opens it).
+    void OnPopulationUpdated();
+    // The hut of that sector opens (once, as above).
+    void OnHutUnlocked(int lockedSectorId);
+    void UnlockHut(int lockedSectorId);
 
     Views m_views;
     std::vector<Entry> m_sectorViews;
@@ -143,6 +177,8 @@ private:
     std::size_t m_updates = 0;
 
     Scene m_scene;
+    signals::ScopedConnection m_populationListener;
+    signals::ScopedConnection m_hutsListener;
     std::array<std::unique_ptr<engine::GameObject>, 4> m_viewTemplates;
     std::array<std::vector<engine::ObjectRef<LockedSectorView>>, 4> m_pools;
     std::map<std::string, std::unique_ptr<engine::GameObject>, std::less<>> m_areaTemplates;
