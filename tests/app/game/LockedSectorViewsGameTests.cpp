@@ -25,6 +25,7 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "support/SceneCamera.h"
 #include "support/WholeGame.h"
+#include "ui/hud/worldspace/FloatingTextObject.h"
 #include "ui/hud/worldspace/LockedSectorLabel.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "views/map/CityMapView.h"
@@ -72,9 +73,14 @@ protected:
     // The texts of the floating hints on show.
     std::vector<std::string> Hints() const {
         std::vector<std::string> texts;
-        if (engine::GameObject* hints = Canvas().HintsParent()) {
+        if (engine::GameObject* hints = Canvas().HintsContainer()) {
             for (std::size_t index = 0; index < hints->ChildCount(); ++index) {
-                if (const auto* shown = hints->GetChild(index).GetComponent<WorldSpaceHint>()) {
+                const engine::GameObject& child = hints->GetChild(index);
+                const auto* floating = child.GetComponent<FloatingTextObject>();
+                const WorldSpaceHint* shown = child.ActiveSelf() && floating != nullptr
+                                                  ? floating->Hint(TypeHintText::Default)
+                                                  : nullptr;
+                if (shown != nullptr) {
                     texts.push_back(shown->Text);
                 }
             }
