@@ -42,9 +42,10 @@ struct RunResult {
     std::string output;
 };
 
-// Runs the game with `arguments` in `workingFolder`, its persistent data in `dataHome`.
+// Runs the game with `arguments` in `workingFolder`, its persistent data in `dataHome`, with
+// `extraEnvironment` ("NAME=value") added to this process's environment.
 RunResult RunGame(const std::vector<std::string>& arguments, const fs::path& workingFolder,
-                  const fs::path& dataHome) {
+                  const fs::path& dataHome, const std::vector<std::string>& extraEnvironment = {}) {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         if (!std::string_view(*entry).starts_with("XDG_DATA_HOME=")) {
@@ -52,6 +53,7 @@ RunResult RunGame(const std::vector<std::string>& arguments, const fs::path& wor
         }
     }
     environment.push_back("XDG_DATA_HOME=" + dataHome.string());
+    environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
     std::vector<char*> envp;
     for (std::string& entry : environment) {
         envp.push_back(entry.data());
@@ -208,6 +210,29 @@ TEST_F(GameExecutableTest, WritesAScreenshotOfTheLastFrame) {
     const RunResult noFrames = RunGame({"--screenshot", file.string()}, folder.Path(), Home());
     EXPECT_NE(noFrames.exitCode, 0);
     EXPECT_TRUE(Shows(noFrames, "--screenshot needs --frames N")) << noFrames.output;
+}
+
+// A headless run loads nothing of the renderer's back end: SDL2 (and the display, sound and font
+// libraries it brings) and libpng are opened only for a window or a screenshot. The dynamic
+// linker's own trace (LD_DEBUG) lists every library a run loads, at start and later.
+TEST_F(GameExecutableTest, LoadsTheRenderersLibrariesOnlyForAScreen) {
+    const std::vector<std::string> trace{"LD_DEBUG=files"};
+    const RunResult headless = RunGame({"--frames", "30", "--fps", "1000", "--server", "http://127.0.0.1:9"},
+                                       folder.Path(), Home(), trace);
+    EXPECT_EQ(headless.exitCode, 0) << headless.output;
+    EXPECT_TRUE(Shows(headless, "file=libcurl")) << "the trace lists what is loaded";
+    for (const char* library : {"libSDL2", "libpng", "libX11", "libpulse", "libwayland"}) {
+        EXPECT_FALSE(Shows(headless, std::string("file=") + library)) << library;
+    }
+#if defined(FD_HAS_RENDERER)
+    const RunResult screenshot = RunGame({"--frames", "3", "--fps", "1000", "--server", "http://127.0.0.1:9",
+                                          "--screenshot", (folder.Path() / "out.png").string()},
+                                         folder.Path(), Home(), trace);
+    EXPECT_EQ(screenshot.exitCode, 0) << screenshot.output;
+    for (const char* library : {"libSDL2-", "libSDL2_ttf", "libpng"}) {
+        EXPECT_TRUE(Shows(screenshot, std::string("file=") + library)) << library;
+    }
+#endif
 }
 
 // The shipped drop scripts played by the executable against the local server: the split of the

@@ -274,14 +274,15 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
 const AnimatorTransition* Animator::NextTransition(const std::string& current) const {
     for (const AnimatorTransition& transition : m_controller->transitions) {
         const bool fromHere = transition.from.empty() ? transition.to != current : transition.from == current;
-        if (!fromHere || m_controller->FindState(transition.to) == nullptr) {
+        if (!fromHere) {
             continue;
         }
-        bool holds = true;
-        for (const AnimatorCondition& condition : transition.conditions) {
-            holds = holds && Holds(condition);
-        }
-        if (holds) {
+        // The conditions first: most do not hold in most frames, and the target state is looked up
+        // by name only for one that does.
+        const bool holds =
+            std::all_of(transition.conditions.begin(), transition.conditions.end(),
+                        [this](const AnimatorCondition& condition) { return Holds(condition); });
+        if (holds && m_controller->FindState(transition.to) != nullptr) {
             return &transition;
         }
     }

@@ -1,6 +1,7 @@
 // The SDL2 back end: SDL's renderer fills the draw list's shapes (SDL_RenderGeometry), outlines
 // them, clips to the masks and blends by alpha; SDL2_ttf draws the text. SDL appears in this file
-// only.
+// only. The program does not link SDL: its functions are taken from the libraries when the first
+// screen is made, so a run that never asks for one never loads them.
 #include "platform/render/Screen.h"
 
 #include <SDL.h>
@@ -14,10 +15,83 @@
 #include "platform/engine/RichText.h"
 #include "platform/input/PointerInput.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/SharedLibrary.h"
 
 namespace fd::render {
 
 namespace {
+
+// The functions of SDL2 and of SDL2_ttf that this file calls.
+#define FD_SDL_FUNCTIONS(X)           \
+    X(SDL_GetError)                   \
+    X(SDL_InitSubSystem)              \
+    X(SDL_QuitSubSystem)              \
+    X(SDL_WasInit)                    \
+    X(SDL_Quit)                       \
+    X(SDL_CreateWindow)               \
+    X(SDL_DestroyWindow)              \
+    X(SDL_CreateRenderer)             \
+    X(SDL_CreateSoftwareRenderer)     \
+    X(SDL_DestroyRenderer)            \
+    X(SDL_RenderClear)                \
+    X(SDL_RenderPresent)              \
+    X(SDL_RenderFlush)                \
+    X(SDL_SetRenderDrawColor)         \
+    X(SDL_SetRenderDrawBlendMode)     \
+    X(SDL_RenderSetClipRect)          \
+    X(SDL_RenderGeometry)             \
+    X(SDL_RenderDrawLineF)            \
+    X(SDL_RenderCopy)                 \
+    X(SDL_CreateTextureFromSurface)   \
+    X(SDL_DestroyTexture)             \
+    X(SDL_SetTextureColorMod)         \
+    X(SDL_SetTextureAlphaMod)         \
+    X(SDL_SetTextureBlendMode)        \
+    X(SDL_CreateRGBSurfaceWithFormat) \
+    X(SDL_FreeSurface)                \
+    X(SDL_IntersectRect)              \
+    X(SDL_PollEvent)
+#define FD_TTF_FUNCTIONS(X)   \
+    X(TTF_Init)               \
+    X(TTF_Quit)               \
+    X(TTF_OpenFont)           \
+    X(TTF_CloseFont)          \
+    X(TTF_FontHeight)         \
+    X(TTF_RenderUTF8_Blended) \
+    X(TTF_RenderUTF8_Blended_Wrapped)
+
+struct SdlFunctions {
+#define FD_SDL_MEMBER(name) decltype(&::name) name = nullptr;
+    FD_SDL_FUNCTIONS(FD_SDL_MEMBER)
+    FD_TTF_FUNCTIONS(FD_SDL_MEMBER)
+#undef FD_SDL_MEMBER
+    // Empty when every function was found; else what is missing.
+    std::string error;
+};
+
+// SDL2 and SDL2_ttf, loaded on the first call, once for the process.
+const SdlFunctions& LoadedSdl() {
+    static const SdlFunctions functions = [] {
+        SdlFunctions loaded;
+        SharedLibrary sdl(FD_SDL2_LIBRARY);
+#define FD_SDL_RESOLVE(name) sdl.Resolve(loaded.name, #name);
+        FD_SDL_FUNCTIONS(FD_SDL_RESOLVE)
+#undef FD_SDL_RESOLVE
+        if (!sdl.Error().empty()) {
+            loaded.error = "SDL2 is not available: " + sdl.Error();
+            return loaded;
+        }
+        SharedLibrary ttf(FD_SDL2_TTF_LIBRARY);
+#define FD_TTF_RESOLVE(name) ttf.Resolve(loaded.name, #name);
+        FD_TTF_FUNCTIONS(FD_TTF_RESOLVE)
+#undef FD_TTF_RESOLVE
+        if (!ttf.Error().empty()) {
+            loaded.error = "SDL2_ttf is not available: " + ttf.Error();
+        }
+        return loaded;
+    }();
+    return functions;
+}
 
 // What the screen shows where nothing is drawn.
 constexpr SDL_Color kBackground{38, 44, 52, 255};
@@ -39,25 +113,29 @@ SDL_Color ToSdl(const engine::Color& color) {
 
 class ScreenPainter {
 public:
-    explicit ScreenPainter(std::string fontPath) : m_fontPath(std::move(fontPath)) {
-        if (TTF_Init() != 0) {
-            m_error = std::string("SDL2_ttf did not start: ") + TTF_GetError();
+    explicit ScreenPainter(std::string fontPath) : m_sdl(LoadedSdl()), m_fontPath(std::move(fontPath)) {
+        if (!m_sdl.error.empty()) {
+            m_error = m_sdl.error;
+            return;
+        }
+        if (m_sdl.TTF_Init() != 0) {
+            m_error = std::string("SDL2_ttf did not start: ") + m_sdl.SDL_GetError();
             return;
         }
         m_ttf = true;
         if (TTF_Font* probe = Font(12); probe == nullptr) {
-            m_error = "cannot open the font " + m_fontPath + ": " + TTF_GetError();
+            m_error = "cannot open the font " + m_fontPath + ": " + m_sdl.SDL_GetError();
         }
     }
     ~ScreenPainter() {
         Bind(nullptr);
         for (auto& [size, font] : m_fonts) {
             if (font != nullptr) {
-                TTF_CloseFont(font);
+                m_sdl.TTF_CloseFont(font);
             }
         }
         if (m_ttf) {
-            TTF_Quit();
+            m_sdl.TTF_Quit();
         }
     }
     ScreenPainter(const ScreenPainter&) = delete;
@@ -84,8 +162,8 @@ public:
         SetBlend(SDL_BLENDMODE_BLEND);
         m_clipped = true;
         SetClip(nullptr);
-        SDL_SetRenderDrawColor(m_renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-        SDL_RenderClear(m_renderer);
+        m_sdl.SDL_SetRenderDrawColor(m_renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+        m_sdl.SDL_RenderClear(m_renderer);
         for (const DrawItem& item : list.items) {
             PaintItem(item);
         }
@@ -114,13 +192,13 @@ private:
         if (clip != nullptr) {
             m_clip = *clip;
         }
-        SDL_RenderSetClipRect(m_renderer, clip);
+        m_sdl.SDL_RenderSetClipRect(m_renderer, clip);
     }
 
     void SetBlend(SDL_BlendMode mode) {
         if (mode != m_blend) {
             m_blend = mode;
-            SDL_SetRenderDrawBlendMode(m_renderer, mode);
+            m_sdl.SDL_SetRenderDrawBlendMode(m_renderer, mode);
         }
     }
 
@@ -172,14 +250,14 @@ private:
             m_vertices.push_back(SDL_Vertex{ToView(point), color, SDL_FPoint{0.0f, 0.0f}});
         }
         m_indices.assign(item.triangles.begin(), item.triangles.end());
-        SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                           m_indices.data(), static_cast<int>(m_indices.size()));
+        m_sdl.SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                                 m_indices.data(), static_cast<int>(m_indices.size()));
         SetBlend(SDL_BLENDMODE_BLEND);
     }
 
     // The edges that only one triangle has: the shape's boundary.
     void OutlineShape(const DrawItem& item, SDL_Color color) {
-        SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+        m_sdl.SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
         m_edges.clear();
         for (std::size_t i = 0; i + 2 < item.triangles.size(); i += 3) {
             for (std::size_t k = 0; k < 3; ++k) {
@@ -207,7 +285,7 @@ private:
             }
             const SDL_FPoint from = ToView(item.points[a]);
             const SDL_FPoint to = ToView(item.points[b]);
-            SDL_RenderDrawLineF(m_renderer, from.x, from.y, to.x, to.y);
+            m_sdl.SDL_RenderDrawLineF(m_renderer, from.x, from.y, to.x, to.y);
         }
     }
 
@@ -217,7 +295,7 @@ private:
             return;
         }
         // A line of text is as tall as the font's height: shorter boxes take no name.
-        if (TTF_Font* font = Font(size); font == nullptr || TTF_FontHeight(font) > box.h) {
+        if (TTF_Font* font = Font(size); font == nullptr || m_sdl.TTF_FontHeight(font) > box.h) {
             return;
         }
         const Text* text = TextTexture(item.name, size, 0);
@@ -226,9 +304,9 @@ private:
         }
         const SDL_Rect target{box.x + (box.w - text->width) / 2, box.y + (box.h - text->height) / 2,
                               text->width, text->height};
-        SDL_SetTextureColorMod(text->texture, 20, 20, 20);
-        SDL_SetTextureAlphaMod(text->texture, Channel(item.color.a));
-        SDL_RenderCopy(m_renderer, text->texture, nullptr, &target);
+        m_sdl.SDL_SetTextureColorMod(text->texture, 20, 20, 20);
+        m_sdl.SDL_SetTextureAlphaMod(text->texture, Channel(item.color.a));
+        m_sdl.SDL_RenderCopy(m_renderer, text->texture, nullptr, &target);
     }
 
     void PaintLabel(const DrawItem& item, const SDL_Rect& box) {
@@ -261,14 +339,14 @@ private:
         SDL_Rect clip = box;
         if (item.clip) {
             const SDL_Rect mask = ToView(*item.clip);
-            SDL_IntersectRect(&box, &mask, &clip);
+            m_sdl.SDL_IntersectRect(&box, &mask, &clip);
         }
         SetClip(&clip);
         const SDL_Color color = ToSdl(item.color);
-        SDL_SetTextureColorMod(text->texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(text->texture, color.a);
+        m_sdl.SDL_SetTextureColorMod(text->texture, color.r, color.g, color.b);
+        m_sdl.SDL_SetTextureAlphaMod(text->texture, color.a);
         const SDL_Rect target{x, y, text->width, text->height};
-        SDL_RenderCopy(m_renderer, text->texture, nullptr, &target);
+        m_sdl.SDL_RenderCopy(m_renderer, text->texture, nullptr, &target);
     }
 
     TTF_Font* Font(int size) {
@@ -277,7 +355,7 @@ private:
         }
         auto found = m_fonts.find(size);
         if (found == m_fonts.end()) {
-            found = m_fonts.emplace(size, TTF_OpenFont(m_fontPath.c_str(), size)).first;
+            found = m_fonts.emplace(size, m_sdl.TTF_OpenFont(m_fontPath.c_str(), size)).first;
         }
         m_lastFontSize = size;
         m_lastFont = found->second;
@@ -295,16 +373,16 @@ private:
         Text made;
         if (TTF_Font* font = Font(size)) {
             const SDL_Color white{255, 255, 255, 255};
-            SDL_Surface* surface = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                                                             static_cast<Uint32>(wrap))
-                                            : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+            SDL_Surface* surface = wrap > 0 ? m_sdl.TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                                                   static_cast<Uint32>(wrap))
+                                            : m_sdl.TTF_RenderUTF8_Blended(font, text.c_str(), white);
             if (surface != nullptr) {
-                made.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+                made.texture = m_sdl.SDL_CreateTextureFromSurface(m_renderer, surface);
                 made.width = surface->w;
                 made.height = surface->h;
-                SDL_FreeSurface(surface);
+                m_sdl.SDL_FreeSurface(surface);
                 if (made.texture != nullptr) {
-                    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+                    m_sdl.SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
                 }
             }
         }
@@ -317,7 +395,7 @@ private:
         for (auto& [key, texts] : m_texts) {
             for (auto& [name, text] : texts) {
                 if (text.texture != nullptr) {
-                    SDL_DestroyTexture(text.texture);
+                    m_sdl.SDL_DestroyTexture(text.texture);
                 }
             }
         }
@@ -325,6 +403,7 @@ private:
         m_textCount = 0;
     }
 
+    const SdlFunctions& m_sdl;
     std::string m_fontPath;
     std::string m_error;
     bool m_ttf = false;
@@ -359,11 +438,12 @@ struct OffscreenScreen::Target {
     Target(const Target&) = delete;
     Target& operator=(const Target&) = delete;
     ~Target() {
+        const SdlFunctions& sdl = LoadedSdl();
         if (renderer != nullptr) {
-            SDL_DestroyRenderer(renderer);
+            sdl.SDL_DestroyRenderer(renderer);
         }
         if (surface != nullptr) {
-            SDL_FreeSurface(surface);
+            sdl.SDL_FreeSurface(surface);
         }
     }
 };
@@ -382,19 +462,24 @@ RgbaImage OffscreenScreen::Draw(const DrawList& list, float scale) {
     RgbaImage image;
     image.width = std::max(1, static_cast<int>(std::lround(static_cast<float>(list.width) * scale)));
     image.height = std::max(1, static_cast<int>(std::lround(static_cast<float>(list.height) * scale)));
+    const SdlFunctions& sdl = LoadedSdl();
+    if (!sdl.error.empty()) {
+        m_error = sdl.error;
+        return {};
+    }
     if (m_target == nullptr || m_target->surface->w != image.width || m_target->surface->h != image.height) {
         m_painter->Bind(nullptr);
         m_target.reset();
         auto target = std::make_unique<Target>();
         target->surface =
-            SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+            sdl.SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
         if (target->surface == nullptr) {
-            m_error = std::string("cannot make the offscreen surface: ") + SDL_GetError();
+            m_error = std::string("cannot make the offscreen surface: ") + sdl.SDL_GetError();
             return {};
         }
-        target->renderer = SDL_CreateSoftwareRenderer(target->surface);
+        target->renderer = sdl.SDL_CreateSoftwareRenderer(target->surface);
         if (target->renderer == nullptr) {
-            m_error = std::string("cannot make the software renderer: ") + SDL_GetError();
+            m_error = std::string("cannot make the software renderer: ") + sdl.SDL_GetError();
             return {};
         }
         m_target = std::move(target);
@@ -403,7 +488,7 @@ RgbaImage OffscreenScreen::Draw(const DrawList& list, float scale) {
     SDL_Renderer* renderer = m_target->renderer;
     m_painter->Bind(renderer);
     m_painter->Paint(list, scale);
-    SDL_RenderFlush(renderer);
+    sdl.SDL_RenderFlush(renderer);
     image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
     const auto* source = static_cast<const std::uint8_t*>(surface->pixels);
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
@@ -425,25 +510,30 @@ struct WindowScreen::Sdl {
 
 WindowScreen::WindowScreen(int screenWidth, int screenHeight, float scale, std::string fontPath)
     : m_screenHeight(screenHeight), m_scale(scale), m_sdl(std::make_unique<Sdl>()) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        m_error = std::string("cannot open a window: ") + SDL_GetError();
+    const SdlFunctions& sdl = LoadedSdl();
+    if (!sdl.error.empty()) {
+        m_error = "cannot open a window: " + sdl.error;
+        return;
+    }
+    if (sdl.SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        m_error = std::string("cannot open a window: ") + sdl.SDL_GetError();
         return;
     }
     m_sdl->video = true;
     const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenWidth) * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenHeight) * scale)));
-    m_sdl->window =
-        SDL_CreateWindow("Farrowdale", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
+    m_sdl->window = sdl.SDL_CreateWindow("Farrowdale", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                         width, height, 0);
     if (m_sdl->window == nullptr) {
-        m_error = std::string("cannot open a window: ") + SDL_GetError();
+        m_error = std::string("cannot open a window: ") + sdl.SDL_GetError();
         return;
     }
-    m_sdl->renderer = SDL_CreateRenderer(m_sdl->window, -1, SDL_RENDERER_ACCELERATED);
+    m_sdl->renderer = sdl.SDL_CreateRenderer(m_sdl->window, -1, SDL_RENDERER_ACCELERATED);
     if (m_sdl->renderer == nullptr) {
-        m_sdl->renderer = SDL_CreateRenderer(m_sdl->window, -1, SDL_RENDERER_SOFTWARE);
+        m_sdl->renderer = sdl.SDL_CreateRenderer(m_sdl->window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (m_sdl->renderer == nullptr) {
-        m_error = std::string("cannot draw in the window: ") + SDL_GetError();
+        m_error = std::string("cannot draw in the window: ") + sdl.SDL_GetError();
         return;
     }
     m_painter = std::make_unique<ScreenPainter>(std::move(fontPath));
@@ -453,17 +543,18 @@ WindowScreen::WindowScreen(int screenWidth, int screenHeight, float scale, std::
 
 WindowScreen::~WindowScreen() {
     m_painter.reset();
+    const SdlFunctions& sdl = LoadedSdl();
     if (m_sdl->renderer != nullptr) {
-        SDL_DestroyRenderer(m_sdl->renderer);
+        sdl.SDL_DestroyRenderer(m_sdl->renderer);
     }
     if (m_sdl->window != nullptr) {
-        SDL_DestroyWindow(m_sdl->window);
+        sdl.SDL_DestroyWindow(m_sdl->window);
     }
     if (m_sdl->video) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdl.SDL_QuitSubSystem(SDL_INIT_VIDEO);
         // The last user of SDL shuts it down wholly, which also releases its desktop bus link.
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
-            SDL_Quit();
+        if (sdl.SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+            sdl.SDL_Quit();
         }
     }
 }
@@ -474,9 +565,13 @@ bool WindowScreen::Poll(input::PointerInput& input) {
         return engine::Vector3{static_cast<float>(x) / m_scale,
                                static_cast<float>(m_screenHeight) - static_cast<float>(y) / m_scale, 0.0f};
     };
+    if (!m_sdl->video) {
+        return open;  // no SDL, no events
+    }
+    const SdlFunctions& sdl = LoadedSdl();
     float scroll = 0.0f;
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (sdl.SDL_PollEvent(&event) != 0) {
         switch (event.type) {
             case SDL_QUIT: open = false; break;
             case SDL_WINDOWEVENT:
@@ -528,7 +623,7 @@ void WindowScreen::Draw(const DrawList& list) {
         return;
     }
     m_painter->Paint(list, m_scale);
-    SDL_RenderPresent(m_sdl->renderer);
+    LoadedSdl().SDL_RenderPresent(m_sdl->renderer);
 }
 
 }  // namespace fd::render

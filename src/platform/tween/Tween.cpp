@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/engine/FrameTime.h"
 #include "platform/signals/Signal.h"
@@ -467,13 +468,17 @@ void Tweener::Step(const engine::FrameTime& time) {
     }
     std::erase_if(m_running, [](const auto& core) { return core->nested; });
     // A copy: callbacks may add tweens (they wait for the next frame) or kill running ones. Those
-    // admitted in this phase already had their step.
-    const std::vector<std::shared_ptr<detail::TweenCore>> running = m_running;
+    // admitted in this phase already had their step. The copy's storage is taken from the last
+    // step (a step inside a callback would find none and make its own).
+    std::vector<std::shared_ptr<detail::TweenCore>> running = std::move(m_stepping);
+    running.assign(m_running.begin(), m_running.end());
     for (const auto& core : running) {
         if (core->admittedFrame != time.frameCount) {
             AdvanceBy(*core, time);
         }
     }
+    running.clear();
+    m_stepping = std::move(running);
     std::erase_if(m_running, [](const auto& core) { return core->Ended() || core->nested; });
 }
 

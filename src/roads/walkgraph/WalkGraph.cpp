@@ -1,7 +1,6 @@
 #include "roads/walkgraph/WalkGraph.h"
 
 #include <cstddef>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -48,6 +47,8 @@ void BuildWalkGraph(WalkGraph& graph, const WalkStateGrid& states, const WalkCel
     int height = states.Height;
     graph.MapWidth = width;
     graph.MapHeight = height;
+    const std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    graph.Edges.reserve(graph.Edges.size() + 4 * cells);
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
             Point node;
@@ -78,22 +79,20 @@ void BuildWalkGraph(WalkGraph& graph, const WalkStateGrid& states, const WalkCel
 }
 
 void UpdateWalkNeighbors(WalkGraph& graph) {
-    std::map<int, std::vector<Point*>> lookup;
-    int count = static_cast<int>(graph.Nodes.size());
+    // Each node's neighbours in the order of its edges; an edge from or to a node the graph does not
+    // hold links nothing.
+    const std::size_t count = graph.Nodes.size();
+    for (Point& node : graph.Nodes) {
+        node.Neighbors.clear();
+    }
     for (const Edge& edge : graph.Edges) {
-        if (edge.DestinationNodeId < 0 || edge.DestinationNodeId >= count) {
+        if (edge.SourceNodeId < 0 || edge.DestinationNodeId < 0 ||
+            static_cast<std::size_t>(edge.SourceNodeId) >= count ||
+            static_cast<std::size_t>(edge.DestinationNodeId) >= count) {
             continue;
         }
-        lookup[edge.SourceNodeId].push_back(&graph.Nodes[static_cast<std::size_t>(edge.DestinationNodeId)]);
-    }
-    for (int index = 0; index < count; ++index) {
-        auto found = lookup.find(index);
-        Point& node = graph.Nodes[static_cast<std::size_t>(index)];
-        if (found == lookup.end()) {
-            node.Neighbors.clear();
-        } else {
-            node.Neighbors = std::move(found->second);
-        }
+        graph.Nodes[static_cast<std::size_t>(edge.SourceNodeId)].Neighbors.push_back(
+            &graph.Nodes[static_cast<std::size_t>(edge.DestinationNodeId)]);
     }
 }
 

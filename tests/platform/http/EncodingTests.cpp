@@ -1,5 +1,7 @@
+#include <cstddef>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/http/Decoding.h"
@@ -32,6 +34,26 @@ INSTANTIATE_TEST_SUITE_P(Rows, Md5HexTest,
                                            TextRow{"Sentence", "The quick brown fox jumps over the lazy dog",
                                                    "9e107d9d372bb6826bd81d3542a419d6"}),
                          RowName);
+
+// Texts around the 64-byte block and its 56-byte padding limit, and over many blocks: "abc...z"
+// repeated to the length.
+TEST(Md5HexTest, DigestsTextsAcrossBlockBoundaries) {
+    const auto letters = [](std::size_t length) {
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i) {
+            text.push_back(static_cast<char>('a' + i % 26));
+        }
+        return text;
+    };
+    const std::vector<std::pair<std::size_t, std::string>> rows{
+        {55, "0d7ae056b2f015cd7dc67494efd658f1"}, {56, "31fcfb5165169eb55898e7e4cf34d19a"},
+        {63, "1b30c0670c15e7da3c2ba7bce77ebe99"}, {64, "a2eaf6295c32adc403865fd96a2f182b"},
+        {65, "eba2cce0ca8df47e62414a736b3105a2"}, {1000, "303fb697b589019cb3edba04b794e575"},
+    };
+    for (const auto& [length, expected] : rows) {
+        EXPECT_EQ(Md5Hex(letters(length)), expected) << length;
+    }
+}
 
 // The request hash is the digest of the digest of token and time.
 TEST(Md5HexTest, DigestOfDigestGivesTheRequestHash) {
