@@ -18,6 +18,9 @@
 
 namespace fd {
 
+namespace assets {
+class TemplateRegistry;
+}
 namespace engine {
 class GameObject;
 class IFrameHooks;
@@ -36,6 +39,7 @@ class AStarNavigationMap;
 class CityMapView;
 class ConditionTriggeredSignal;
 class FinishApplicationInitSignal;
+class ICarConfigsStorage;
 class ICarsPlacementService;
 class ICityLifeEndpoints;
 class ICityMapSettings;
@@ -45,6 +49,7 @@ class IGameManager;
 class IIslandsCollection;
 class ITriggersService;
 class MapCarView;
+class MapCarViewsGenerator;
 class RoadIsland;
 class SignalOnCarsUpdated;
 class SignalOnConstructControllerChangeState;
@@ -66,8 +71,6 @@ public:
     static constexpr int THROTTLE_FRAME_COUNT = 2;
     // The level of the city's entry road tile.
     static constexpr int FIRST_ROAD_TILE_LEVEL = 200;
-    // The art ids that have a car look.
-    static const std::vector<int>& CarConfigsStorage();
 
     TrafficService();
     ~TrafficService() override;
@@ -132,6 +135,8 @@ private:
     ITriggersService* jTriggersService = nullptr;
     ICityLifeEndpoints* jCityLifeEndpoints = nullptr;
     ICityMapSettings* jCityMapSettings = nullptr;
+    ICarConfigsStorage* jCarConfigs = nullptr;
+    assets::TemplateRegistry* jTemplates = nullptr;
     tasks::WorkerPool* jWorkerPool = nullptr;
     rx::MainThreadDispatcher* jDispatcher = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
@@ -160,7 +165,7 @@ private:
     bool m_rebuilding = false;
 
     std::vector<MapCarView*> m_cars;
-    std::map<int, std::vector<engine::GameObject*>> m_pools;
+    std::unique_ptr<MapCarViewsGenerator> m_generator;
     // The cars' objects are its children: once it is gone, so are they.
     engine::ObjectRef<engine::GameObject> m_carsRoot;
     std::vector<CarWithConditions> m_delayedSpawnQueue;

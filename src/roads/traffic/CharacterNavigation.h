@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector2Int.h"
+#include "platform/engine/Vector3.h"
+#include "platform/signals/Signal.h"
+
+namespace fd {
+
+class ICharacterNavigator;
+class TrafficService;
+
+// A notice of a navigator, with the navigator.
+class NavigatorSignal : public signals::Signal<ICharacterNavigator*> {};
+
+// What drives a character along a path of navigation map cells.
+class ICharacterNavigator {
+public:
+    ICharacterNavigator() = default;
+    ICharacterNavigator(const ICharacterNavigator&) = delete;
+    ICharacterNavigator& operator=(const ICharacterNavigator&) = delete;
+    virtual ~ICharacterNavigator() = default;
+
+    // It has a target.
+    virtual bool IsRunning() const = 0;
+    // The world direction it steers in, and the right of it.
+    virtual engine::Vector3 Forward() const = 0;
+    virtual engine::Vector3 Right() const = 0;
+    // The target, in navigation map cells.
+    virtual engine::Vector2Int Destination() const = 0;
+    virtual NavigatorSignal& OnStarted() = 0;
+    virtual NavigatorSignal& OnStep() = 0;
+    virtual NavigatorSignal& OnEnded() = 0;
+    virtual NavigatorSignal& OnNoPath() = 0;
+    // Drives to `target` along `path` (map cells), or along the navigation map's path when null.
+    virtual void SetDestination(engine::Vector2Int target, const std::vector<engine::Vector2Int>* path) = 0;
+    // Drops the target; always reports the end.
+    virtual void Stop() = 0;
+    virtual void Init(TrafficService* traffic) = 0;
+    // The step between the last two waypoints.
+    virtual engine::Vector2Int GetLastDirection() const = 0;
+    // The car's sector offset in city cells.
+    virtual void SetMapOffset(engine::Vector2Int offset) = 0;
+    // A sector cell as a navigation map cell.
+    virtual engine::Vector2Int GridToMap(engine::Vector2Int cell) const = 0;
+};
+
+// What moves a character's object and turns its picture.
+class ICharacterController {
+public:
+    ICharacterController() = default;
+    ICharacterController(const ICharacterController&) = delete;
+    ICharacterController& operator=(const ICharacterController&) = delete;
+    virtual ~ICharacterController() = default;
+
+    // The smoothed direction of movement.
+    virtual engine::Vector2 MovementDirection() const = 0;
+    // -1 when heading right (or straight up or down), 1 when heading left.
+    virtual float DirectionOffsetValue() const = 0;
+    // Moves by `delta` (world x, z) per second of frame time.
+    virtual void Move(engine::Vector2 delta) = 0;
+    virtual engine::Vector2Int GetAnimatorDirection() const = 0;
+};
+
+}  // namespace fd
