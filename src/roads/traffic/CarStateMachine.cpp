@@ -11,7 +11,6 @@
 #include "roads/traffic/MapCarView.h"
 #include "roads/traffic/MapCharacterController.h"
 #include "roads/traffic/MapCharacterNavigator.h"
-#include "roads/traffic/TrafficService.h"
 
 namespace fd {
 
@@ -82,7 +81,7 @@ void CarStateMachineFindDestination::OnStateUpdate(Animator& animator, const Ani
 
 void CarStateMachineFindDestination::Check(Animator& animator) {
     ++m_checks;
-    TrafficService* traffic = view != nullptr ? view->Traffic() : nullptr;
+    ITrafficNavigation* traffic = view != nullptr ? view->Traffic() : nullptr;
     Vector2Int cell;
     if (traffic == nullptr || !traffic->GetRandomTarget(*view, cell)) {
         animator.SetBool(p::kHasDestination, false);

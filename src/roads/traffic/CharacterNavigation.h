@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Vector2.h"
@@ -9,8 +10,26 @@
 
 namespace fd {
 
+class AStarNavigationMap;
 class ICharacterNavigator;
-class TrafficService;
+class MapCarView;
+
+// What cars ask of the traffic: the navigation map they search now, the corners of their island,
+// and the conversions between city cells and world positions (through the Town's map view).
+class ITrafficNavigation {
+public:
+    ITrafficNavigation() = default;
+    ITrafficNavigation(const ITrafficNavigation&) = delete;
+    ITrafficNavigation& operator=(const ITrafficNavigation&) = delete;
+    virtual ~ITrafficNavigation() = default;
+
+    // Null before the first rebuild.
+    virtual std::shared_ptr<AStarNavigationMap> NavigationMap() const = 0;
+    // A corner of the car's island, in navigation map cells; false with (0, 0) when there is none.
+    virtual bool GetRandomTarget(const MapCarView& view, engine::Vector2Int& cell) const = 0;
+    virtual engine::Vector3 TransformCoordToPositionOnMap(engine::Vector2Int cell) const = 0;
+    virtual engine::Vector2Int TransformPositionOnMapToCoord(const engine::Vector3& position) const = 0;
+};
 
 // A notice of a navigator, with the navigator.
 class NavigatorSignal : public signals::Signal<ICharacterNavigator*> {};
@@ -38,7 +57,7 @@ public:
     virtual void SetDestination(engine::Vector2Int target, const std::vector<engine::Vector2Int>* path) = 0;
     // Drops the target; always reports the end.
     virtual void Stop() = 0;
-    virtual void Init(TrafficService* traffic) = 0;
+    virtual void Init(ITrafficNavigation* traffic) = 0;
     // The step between the last two waypoints.
     virtual engine::Vector2Int GetLastDirection() const = 0;
     // The car's sector offset in city cells.

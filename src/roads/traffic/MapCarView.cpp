@@ -10,7 +10,6 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "roads/traffic/MapCharacterController.h"
 #include "roads/traffic/MapCharacterNavigator.h"
-#include "roads/traffic/TrafficService.h"
 
 namespace fd {
 
@@ -43,7 +42,7 @@ void MapCarView::FindParts() {
     m_shadow = shadow != nullptr ? shadow->GetComponent<ui::SpriteRenderer>() : nullptr;
 }
 
-void MapCarView::Setup(TrafficService& traffic, MapCarModel model) {
+void MapCarView::Setup(ITrafficNavigation& traffic, MapCarModel model) {
     m_traffic = &traffic;
     m_model = model;
     m_fadeLength = -1.0f;

@@ -22,7 +22,7 @@ namespace fd {
 class MapCharacterController;
 class MapCharacterNavigator;
 class RoadIsland;
-class TrafficService;
+class ITrafficNavigation;
 
 // What a car is: its server id (also its character id), its look and the sector it drives in.
 struct MapCarModel {
@@ -49,13 +49,13 @@ public:
     static const std::map<BusinessSectorsTypes, float>& OffsetBySector();
 
     // A new model (a spawn): the car's ids, its sector and the service it drives for.
-    void Setup(TrafficService& traffic, MapCarModel model);
+    void Setup(ITrafficNavigation& traffic, MapCarModel model);
     // Forgets the service, the island and the target (the view goes back to its pool).
     void Release();
 
     const MapCarModel& Model() const { return m_model; }
     int CharacterId() const { return m_model.Id; }
-    TrafficService* Traffic() const { return m_traffic; }
+    ITrafficNavigation* Traffic() const { return m_traffic; }
 
     // The sector map's origin in city cells, set when the car is put on a cell.
     engine::Vector2Int Offset() const { return m_offset; }
@@ -92,7 +92,7 @@ private:
     void ApplyAlpha(float alpha);
     void PlacePicture();
 
-    TrafficService* m_traffic = nullptr;
+    ITrafficNavigation* m_traffic = nullptr;
     MapCarModel m_model;
     engine::Vector2Int m_offset;
     engine::Vector2Int m_cell;

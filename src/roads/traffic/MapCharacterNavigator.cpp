@@ -6,7 +6,6 @@
 #include "platform/engine/Transform.h"
 #include "roads/traffic/AStarNavigationMap.h"
 #include "roads/traffic/MapCarView.h"
-#include "roads/traffic/TrafficService.h"
 
 namespace fd {
 

@@ -40,7 +40,7 @@ public:
     NavigatorSignal& OnNoPath() override { return m_onNoPath; }
     void SetDestination(engine::Vector2Int target, const std::vector<engine::Vector2Int>* path) override;
     void Stop() override;
-    void Init(TrafficService* traffic) override { m_traffic = traffic; }
+    void Init(ITrafficNavigation* traffic) override { m_traffic = traffic; }
     engine::Vector2Int GetLastDirection() const override { return m_direction; }
     void SetMapOffset(engine::Vector2Int value) override { m_mapOffset = value; }
     engine::Vector2Int GridToMap(engine::Vector2Int cell) const override;
@@ -69,7 +69,7 @@ private:
     ICharacterController* Controller();
     void MoveController(engine::Vector2 delta);
 
-    TrafficService* m_traffic = nullptr;
+    ITrafficNavigation* m_traffic = nullptr;
     ICharacterController* m_controller = nullptr;
     engine::Vector2Int m_mapOffset;
     bool m_running = false;

@@ -8,6 +8,7 @@
 
 #include "contracts/roads/CarsData.h"
 #include "contracts/roads/ITrafficService.h"
+#include "roads/traffic/CharacterNavigation.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
@@ -66,7 +67,7 @@ struct TrafficBakeResult;
 // A rebuild copies what it reads of the sector maps on the main thread, bakes a new map and new
 // islands on a worker and swaps them in on the main thread, so cars never read a map being built;
 // rebuilds run one at a time, in the order they were requested. Main thread only.
-class TrafficService final : public ITrafficService, public IGameService {
+class TrafficService final : public ITrafficService, public ITrafficNavigation, public IGameService {
 public:
     static constexpr int THROTTLE_FRAME_COUNT = 2;
     // The level of the city's entry road tile.
@@ -84,7 +85,7 @@ public:
     void UpdateRoads(BusinessSectorsTypes sector) override;
 
     // The navigation map cars search now; null before the first rebuild.
-    std::shared_ptr<AStarNavigationMap> NavigationMap() const { return m_map; }
+    std::shared_ptr<AStarNavigationMap> NavigationMap() const override { return m_map; }
     std::shared_ptr<const IIslandsCollection> Islands() const { return m_islands; }
     // The car views in spawn order.
     const std::vector<MapCarView*>& Cars() const { return m_cars; }
@@ -95,10 +96,10 @@ public:
     bool HasPendingRebuild() const;
 
     // A corner of the car's island, in navigation map cells; false with (0, 0) when there is none.
-    bool GetRandomTarget(const MapCarView& view, engine::Vector2Int& cell) const;
-    engine::Vector3 TransformCoordToPositionOnMap(engine::Vector2Int cell) const;
+    bool GetRandomTarget(const MapCarView& view, engine::Vector2Int& cell) const override;
+    engine::Vector3 TransformCoordToPositionOnMap(engine::Vector2Int cell) const override;
     engine::Vector3 TransformCoordToPositionOnMap(Vector2F cell) const;
-    engine::Vector2Int TransformPositionOnMapToCoord(const engine::Vector3& position) const;
+    engine::Vector2Int TransformPositionOnMapToCoord(const engine::Vector3& position) const override;
 
     // The preference key of an unlocked car.
     static std::string UnlockedCarKey(int carId);
