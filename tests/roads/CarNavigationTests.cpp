@@ -19,6 +19,7 @@
 #include "roads/traffic/MapCarViewsGenerator.h"
 #include "roads/traffic/MapCharacterController.h"
 #include "roads/traffic/MapCharacterNavigator.h"
+#include "roads/traffic/MapCharacterTrigger.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,15 @@ public:
         return {static_cast<int>(std::nearbyint(position.x)), static_cast<int>(std::nearbyint(position.z))};
     }
 
+    void AddCharacterTriggerPair(MapCharacterTrigger& trigger, input::Collider& collider) override {
+        groups.AddCharacterTriggerPair(trigger, collider);
+    }
+    void RemoveCharacterTriggerPair(MapCharacterTrigger& trigger, input::Collider& collider) override {
+        groups.RemoveCharacterTriggerPair(trigger, collider);
+    }
+
     std::shared_ptr<AStarNavigationMap> map;
+    TrafficTriggerGroups groups;
     std::vector<Vector2Int> corners;
     mutable int targetAsks = 0;
 };
@@ -87,6 +96,11 @@ protected:
     }
     void TearDown() override { input::LayerMask::ResetNames(); }
 
+    // The traffic outlives the cars (they are destroyed with the engine).
+    FakeTraffic& MakeTraffic(const std::vector<Vector2Int>& roads) {
+        m_traffic = std::make_unique<FakeTraffic>(roads);
+        return *m_traffic;
+    }
     MapCarView& Spawn(FakeTraffic& traffic, Vector2Int cell, bool active = true) {
         engine::GameObject* object = engine::Instantiate(*prototype);
         object->SetActive(false);
@@ -120,6 +134,7 @@ protected:
         m_connections += navigator.OnNoPath().AddListener([this](ICharacterNavigator*) { notices.push_back("no path"); });
     }
 
+    std::unique_ptr<FakeTraffic> m_traffic;
     engine::Engine engine;
     assets::TemplateRegistry registry;
     std::unique_ptr<engine::GameObject> prototype;
@@ -132,7 +147,7 @@ private:
 // The template carries what a car needs, and its stopping distance is above half of a frame's
 // step, so a waypoint is reached at 30 frames a second as at 60.
 TEST_F(CarNavigationTest, TheCarTemplateHasItsPartsAndAStoppingDistanceAboveHalfAStep) {
-    FakeTraffic traffic(Row(10));
+    FakeTraffic& traffic = MakeTraffic(Row(10));
     MapCarView& view = Spawn(traffic, {0, 0}, false);
     ASSERT_NE(view.Navigator(), nullptr);
     ASSERT_NE(view.Controller(), nullptr);
@@ -147,7 +162,7 @@ TEST_F(CarNavigationTest, TheCarTemplateHasItsPartsAndAStoppingDistanceAboveHalf
 // The navigator's paths: a first cell under the car is passed at once; a one-cell path drives
 // straight there; a waypoint at exactly the stopping distance counts as reached.
 TEST_F(CarNavigationTest, TheNavigatorFollowsItsPathWaypointByWaypoint) {
-    FakeTraffic traffic(Row(10));
+    FakeTraffic& traffic = MakeTraffic(Row(10));
     MapCarView& view = Spawn(traffic, {2, 0});
     MapCharacterNavigator& navigator = *view.Navigator();
     // The state machine would pick destinations of its own.
@@ -213,7 +228,7 @@ TEST_F(CarNavigationTest, TheNavigatorFollowsItsPathWaypointByWaypoint) {
 // Heading left the car keeps to the other side of the road; a target beyond a gap and a missing
 // traffic are no path.
 TEST_F(CarNavigationTest, LeftwardsDirectionOffsetAndMissingPaths) {
-    FakeTraffic traffic(Row(10, 7));
+    FakeTraffic& traffic = MakeTraffic(Row(10, 7));
     MapCarView& view = Spawn(traffic, {5, 0});
     view.Behaviour()->SetEnabled(false);
     MapCharacterNavigator& navigator = *view.Navigator();
@@ -238,7 +253,7 @@ TEST_F(CarNavigationTest, LeftwardsDirectionOffsetAndMissingPaths) {
 // The state machine: a destination is found, driven to over road cells only, the car idles, then
 // finds the next.
 TEST_F(CarNavigationTest, TheCarStatesDriveFromCornerToCorner) {
-    FakeTraffic traffic(Row(10));
+    FakeTraffic& traffic = MakeTraffic(Row(10));
     traffic.corners = {{9, 0}, {0, 0}};
     MapCarView& view = Spawn(traffic, {4, 0});
     engine::Animator& animator = *view.Behaviour();
@@ -257,7 +272,7 @@ TEST_F(CarNavigationTest, TheCarStatesDriveFromCornerToCorner) {
 // Edge cases of the states: an island without corners is asked again every 0.1 s; a target
 // without a path is reached at once.
 TEST_F(CarNavigationTest, NoCornersKeepCheckingAndNoPathIsReachedAtOnce) {
-    FakeTraffic traffic(Row(10, 7));
+    FakeTraffic& traffic = MakeTraffic(Row(10, 7));
     MapCarView& view = Spawn(traffic, {4, 0});
     engine::Animator& animator = *view.Behaviour();
     Frames(61);
@@ -278,7 +293,7 @@ TEST_F(CarNavigationTest, NoCornersKeepCheckingAndNoPathIsReachedAtOnce) {
 // A car ahead within the look-ahead distance blocks the drive on the next check; the blocked car
 // waits, then finds a destination anew; with the way clear it is no longer blocked.
 TEST_F(CarNavigationTest, ACarAheadBlocksTheDriveUntilTheWayIsClear) {
-    FakeTraffic traffic(Row(10));
+    FakeTraffic& traffic = MakeTraffic(Row(10));
     traffic.corners = {{9, 0}};
     MapCarView& view = Spawn(traffic, {1, 0});
     engine::Animator& animator = *view.Behaviour();
@@ -312,7 +327,7 @@ TEST_F(CarNavigationTest, ACarAheadBlocksTheDriveUntilTheWayIsClear) {
 
 // A fade blends the picture's and the shadow's alpha; no time sets it at once.
 TEST_F(CarNavigationTest, FadesBlendThePictureAndItsShadow) {
-    FakeTraffic traffic(Row(10));
+    FakeTraffic& traffic = MakeTraffic(Row(10));
     MapCarView& view = Spawn(traffic, {1, 0});
     view.FadeTo(0.0f, 0.0f);
     EXPECT_EQ(view.Alpha(), 0.0f);
@@ -321,6 +336,53 @@ TEST_F(CarNavigationTest, FadesBlendThePictureAndItsShadow) {
     EXPECT_NEAR(view.Alpha(), 0.5f, 0.02f);
     Frames(31);
     EXPECT_EQ(view.Alpha(), 1.0f);
+}
+
+// Overlapping cars through the platform's trigger contacts: of cars at heights 3, 2 and 1 the
+// lowest is opaque and the others fade; when it leaves, the first remaining member in joining order
+// (the car at 3) turns opaque, not the lower one.
+TEST_F(CarNavigationTest, OfOverlappingCarsTheLowestStaysOpaque) {
+    FakeTraffic& traffic = MakeTraffic(Row(10));
+    std::vector<engine::GameObject*> cars;
+    for (const float height : {3.0f, 2.0f, 1.0f}) {
+        engine::GameObject& object = engine.CreateGameObject("Car" + std::to_string(static_cast<int>(height)));
+        object.SetActive(false);
+        object.GetTransform().SetPosition({0.0f, height, 0.0f});
+        object.AddComponent<MapCarView>();
+        input::BoxCollider& collider = object.AddComponent<input::BoxCollider>();
+        collider.size = {1.0f, 2.5f, 1.0f};
+        collider.isTrigger = true;
+        object.AddComponent<MapCharacterTrigger>();
+        object.GetComponent<MapCarView>()->Setup(traffic, MapCarModel{static_cast<int>(height), 1, BusinessSectorsTypes::Town});
+        cars.push_back(&object);
+    }
+    const auto alphas = [&cars] {
+        std::vector<float> values;
+        for (const engine::GameObject* car : cars) {
+            values.push_back(car->GetComponent<MapCarView>()->Alpha());
+        }
+        return values;
+    };
+    for (engine::GameObject* car : cars) {
+        car->SetActive(true);
+    }
+    Frames(30);
+    EXPECT_EQ(alphas(), (std::vector<float>{0.0f, 0.0f, 1.0f}));
+    const std::shared_ptr<TrafficTriggerGroup> group = traffic.groups.FindGroup(*cars[2]->GetComponent<MapCharacterTrigger>());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->Head(), cars[2]->GetComponent<MapCharacterTrigger>());
+    EXPECT_EQ(group->Triggers().size(), 3u);
+
+    cars[2]->GetTransform().SetPosition({10.0f, 1.0f, 0.0f});
+    Frames(30);
+    EXPECT_EQ(alphas(), (std::vector<float>{1.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(traffic.groups.FindGroup(*cars[2]->GetComponent<MapCharacterTrigger>()), nullptr);
+
+    // A car switched off leaves too; the last one alone is no group.
+    cars[0]->SetActive(false);
+    Frames(30);
+    EXPECT_EQ(cars[1]->GetComponent<MapCarView>()->Alpha(), 1.0f);
+    EXPECT_EQ(traffic.groups.FindGroup(*cars[1]->GetComponent<MapCharacterTrigger>()), nullptr);
 }
 
 }  // namespace car_navigation_tests

@@ -13,6 +13,10 @@ namespace fd {
 class AStarNavigationMap;
 class ICharacterNavigator;
 class MapCarView;
+class MapCharacterTrigger;
+namespace input {
+class Collider;
+}
 
 // What cars ask of the traffic: the navigation map they search now, the corners of their island,
 // and the conversions between city cells and world positions (through the Town's map view).
@@ -29,6 +33,9 @@ public:
     virtual bool GetRandomTarget(const MapCarView& view, engine::Vector2Int& cell) const = 0;
     virtual engine::Vector3 TransformCoordToPositionOnMap(engine::Vector2Int cell) const = 0;
     virtual engine::Vector2Int TransformPositionOnMapToCoord(const engine::Vector3& position) const = 0;
+    // A car's trigger touches, or stops touching, another car's collider (the overlap groups).
+    virtual void AddCharacterTriggerPair(MapCharacterTrigger& trigger, input::Collider& collider) = 0;
+    virtual void RemoveCharacterTriggerPair(MapCharacterTrigger& trigger, input::Collider& collider) = 0;
 };
 
 // A notice of a navigator, with the navigator.

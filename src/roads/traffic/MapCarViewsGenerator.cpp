@@ -11,6 +11,7 @@
 #include "roads/traffic/MapCarView.h"
 #include "roads/traffic/MapCharacterController.h"
 #include "roads/traffic/MapCharacterNavigator.h"
+#include "roads/traffic/MapCharacterTrigger.h"
 #include "views/rendering/ICarConfigsStorage.h"
 
 namespace fd {
@@ -34,6 +35,8 @@ void BuildCarTemplate(engine::GameObject& root) {
     picture.AddComponent<ui::SpriteRenderer>();
     input::BoxCollider& collider = picture.AddComponent<input::BoxCollider>();
     collider.size = {0.3f, 0.3f, 0.3f};
+    collider.isTrigger = true;
+    picture.AddComponent<MapCharacterTrigger>();
     if (carsLayer >= 0) {
         root.SetLayer(carsLayer);
         picture.SetLayer(carsLayer);

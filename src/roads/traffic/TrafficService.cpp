@@ -31,6 +31,7 @@
 #include "roads/traffic/AStarNavigationMap.h"
 #include "roads/traffic/MapCarView.h"
 #include "roads/traffic/MapCarViewsGenerator.h"
+#include "roads/traffic/MapCharacterTrigger.h"
 #include "roads/traffic/RoadIslands.h"
 #include "roads/traffic/SectorRoadsCopy.h"
 #include "roads/traffic/SectorRoadsSnapshot.h"
@@ -63,7 +64,16 @@ std::optional<Vector2Int> EntryTileOf(const ICityMap& map) {
 
 }  // namespace
 
-TrafficService::TrafficService() : m_alive(std::make_shared<bool>(true)) {}
+TrafficService::TrafficService()
+    : m_alive(std::make_shared<bool>(true)), m_triggerGroups(std::make_unique<TrafficTriggerGroups>()) {}
+
+void TrafficService::AddCharacterTriggerPair(MapCharacterTrigger& trigger, input::Collider& collider) {
+    m_triggerGroups->AddCharacterTriggerPair(trigger, collider);
+}
+
+void TrafficService::RemoveCharacterTriggerPair(MapCharacterTrigger& trigger, input::Collider& collider) {
+    m_triggerGroups->RemoveCharacterTriggerPair(trigger, collider);
+}
 
 TrafficService::~TrafficService() {
     *m_alive = false;
@@ -99,6 +109,7 @@ void TrafficService::Dispose() {
     for (MapCarView* car : m_cars) {
         car->Release();
     }
+    m_triggerGroups->Forget();
     m_cars.clear();
     m_generator = nullptr;
     if (engine::GameObject* root = m_carsRoot.Get()) {
@@ -111,6 +122,7 @@ void TrafficService::Dispose() {
 void TrafficService::DropLostCars() {
     if (!m_carsRoot) {
         m_cars.clear();
+        m_triggerGroups->Forget();
         if (m_generator != nullptr) {
             m_generator->Clear();
         }
@@ -305,6 +317,7 @@ void TrafficService::DeactivateTrafficTriggers() {
 void TrafficService::HideCars() {
     m_carsHidden = true;
     DropLostCars();
+    m_triggerGroups->ClearGroups();
     for (MapCarView* car : m_cars) {
         car->Release();
         m_generator->Push(*car);

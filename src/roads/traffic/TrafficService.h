@@ -53,6 +53,7 @@ class MapCarView;
 class MapCarViewsGenerator;
 class RoadIsland;
 class SignalOnCarsUpdated;
+class TrafficTriggerGroups;
 class SignalOnConstructControllerChangeState;
 class SignalOnRoadsUpdated;
 class SignalOnTrafficServiceReady;
@@ -100,6 +101,10 @@ public:
     engine::Vector3 TransformCoordToPositionOnMap(engine::Vector2Int cell) const override;
     engine::Vector3 TransformCoordToPositionOnMap(Vector2F cell) const;
     engine::Vector2Int TransformPositionOnMapToCoord(const engine::Vector3& position) const override;
+
+    void AddCharacterTriggerPair(MapCharacterTrigger& trigger, input::Collider& collider) override;
+    void RemoveCharacterTriggerPair(MapCharacterTrigger& trigger, input::Collider& collider) override;
+    const TrafficTriggerGroups& TriggerGroups() const { return *m_triggerGroups; }
 
     // The preference key of an unlocked car.
     static std::string UnlockedCarKey(int carId);
@@ -167,6 +172,7 @@ private:
 
     std::vector<MapCarView*> m_cars;
     std::unique_ptr<MapCarViewsGenerator> m_generator;
+    std::unique_ptr<TrafficTriggerGroups> m_triggerGroups;
     // The cars' objects are its children: once it is gone, so are they.
     engine::ObjectRef<engine::GameObject> m_carsRoot;
     std::vector<CarWithConditions> m_delayedSpawnQueue;
