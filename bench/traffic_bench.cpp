@@ -6,8 +6,8 @@
 // every third frame and trigger contacts) has a goal of 0.3 ms.
 #include <chrono>
 #include <cmath>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/assets/TemplateRegistry.h"

@@ -128,10 +128,14 @@ protected:
     }
     // A navigator's notices, in order.
     void Record(ICharacterNavigator& navigator) {
-        m_connections += navigator.OnStarted().AddListener([this](ICharacterNavigator*) { notices.push_back("started"); });
-        m_connections += navigator.OnStep().AddListener([this](ICharacterNavigator*) { notices.push_back("step"); });
-        m_connections += navigator.OnEnded().AddListener([this](ICharacterNavigator*) { notices.push_back("ended"); });
-        m_connections += navigator.OnNoPath().AddListener([this](ICharacterNavigator*) { notices.push_back("no path"); });
+        m_connections +=
+            navigator.OnStarted().AddListener([this](ICharacterNavigator*) { notices.push_back("started"); });
+        m_connections +=
+            navigator.OnStep().AddListener([this](ICharacterNavigator*) { notices.push_back("step"); });
+        m_connections +=
+            navigator.OnEnded().AddListener([this](ICharacterNavigator*) { notices.push_back("ended"); });
+        m_connections +=
+            navigator.OnNoPath().AddListener([this](ICharacterNavigator*) { notices.push_back("no path"); });
     }
 
     std::unique_ptr<FakeTraffic> m_traffic;
@@ -263,7 +267,8 @@ TEST_F(CarNavigationTest, TheCarStatesDriveFromCornerToCorner) {
     EXPECT_TRUE(animator.IsCurrentState(s::kMoveTo));
     ASSERT_TRUE(RunUntil([&] { return animator.IsCurrentState(s::kIdle); }, 600));
     EXPECT_EQ(view.CityGridPosition(), (Vector2Int{9, 0}));
-    ASSERT_TRUE(RunUntil([&] { return animator.IsCurrentState(s::kMoveTo); }, 200)) << "an idle wait is 1 to 2 s";
+    ASSERT_TRUE(RunUntil([&] { return animator.IsCurrentState(s::kMoveTo); }, 200))
+        << "an idle wait is 1 to 2 s";
     EXPECT_EQ(view.Navigator()->Destination(), (Vector2Int{0, 0}));
     ASSERT_TRUE(RunUntil([&] { return animator.IsCurrentState(s::kIdle); }, 600));
     EXPECT_EQ(view.CityGridPosition(), (Vector2Int{0, 0}));
@@ -297,7 +302,8 @@ TEST_F(CarNavigationTest, ACarAheadBlocksTheDriveUntilTheWayIsClear) {
     traffic.corners = {{9, 0}};
     MapCarView& view = Spawn(traffic, {1, 0});
     engine::Animator& animator = *view.Behaviour();
-    ASSERT_TRUE(RunUntil([&] { return animator.IsCurrentState(s::kMoveTo) && view.Navigator()->Forward().x > 0.5f; }, 10));
+    ASSERT_TRUE(RunUntil(
+        [&] { return animator.IsCurrentState(s::kMoveTo) && view.Navigator()->Forward().x > 0.5f; }, 10));
 
     // Another car's picture two units ahead of this one's.
     engine::GameObject& other = engine.CreateGameObject("Other");
@@ -305,13 +311,17 @@ TEST_F(CarNavigationTest, ACarAheadBlocksTheDriveUntilTheWayIsClear) {
     other.AddComponent<MapCharacterNavigator>();
     other.AddComponent<input::BoxCollider>().size = {0.3f, 0.3f, 0.3f};
     const auto placeAhead = [&] {
-        other.GetTransform().SetPosition(view.OffsetTrs()->GetTransform().Position() + Vector3{2.0f, 0.0f, 0.0f});
+        other.GetTransform().SetPosition(view.OffsetTrs()->GetTransform().Position() +
+                                         Vector3{2.0f, 0.0f, 0.0f});
     };
     placeAhead();
-    ASSERT_TRUE(RunUntil([&] {
-        placeAhead();
-        return animator.GetBool(p::kIsBlocked);
-    }, 4)) << "looked for every third frame";
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            placeAhead();
+            return animator.GetBool(p::kIsBlocked);
+        },
+        4))
+        << "looked for every third frame";
     Frames(1);
     EXPECT_TRUE(animator.IsCurrentState(s::kBlocked));
     EXPECT_FALSE(view.Navigator()->IsRunning()) << "a blocked car stands";
@@ -345,7 +355,8 @@ TEST_F(CarNavigationTest, OfOverlappingCarsTheLowestStaysOpaque) {
     FakeTraffic& traffic = MakeTraffic(Row(10));
     std::vector<engine::GameObject*> cars;
     for (const float height : {3.0f, 2.0f, 1.0f}) {
-        engine::GameObject& object = engine.CreateGameObject("Car" + std::to_string(static_cast<int>(height)));
+        engine::GameObject& object =
+            engine.CreateGameObject("Car" + std::to_string(static_cast<int>(height)));
         object.SetActive(false);
         object.GetTransform().SetPosition({0.0f, height, 0.0f});
         object.AddComponent<MapCarView>();
@@ -353,7 +364,8 @@ TEST_F(CarNavigationTest, OfOverlappingCarsTheLowestStaysOpaque) {
         collider.size = {1.0f, 2.5f, 1.0f};
         collider.isTrigger = true;
         object.AddComponent<MapCharacterTrigger>();
-        object.GetComponent<MapCarView>()->Setup(traffic, MapCarModel{static_cast<int>(height), 1, BusinessSectorsTypes::Town});
+        object.GetComponent<MapCarView>()->Setup(
+            traffic, MapCarModel{static_cast<int>(height), 1, BusinessSectorsTypes::Town});
         cars.push_back(&object);
     }
     const auto alphas = [&cars] {
@@ -368,7 +380,8 @@ TEST_F(CarNavigationTest, OfOverlappingCarsTheLowestStaysOpaque) {
     }
     Frames(30);
     EXPECT_EQ(alphas(), (std::vector<float>{0.0f, 0.0f, 1.0f}));
-    const std::shared_ptr<TrafficTriggerGroup> group = traffic.groups.FindGroup(*cars[2]->GetComponent<MapCharacterTrigger>());
+    const std::shared_ptr<TrafficTriggerGroup> group =
+        traffic.groups.FindGroup(*cars[2]->GetComponent<MapCharacterTrigger>());
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->Head(), cars[2]->GetComponent<MapCharacterTrigger>());
     EXPECT_EQ(group->Triggers().size(), 3u);

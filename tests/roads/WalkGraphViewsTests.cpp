@@ -24,7 +24,8 @@ using engine::Vector3;
 // One Town graph of a width x height map whose cell (x, y) lies at (x, 0, y); 'x' cells locked.
 class FakeGraphService final : public IGraphService {
 public:
-    FakeGraphService(int width, int height, const std::vector<Vector2Int>& locked = {}) : m_size{width, height} {
+    FakeGraphService(int width, int height, const std::vector<Vector2Int>& locked = {})
+        : m_size{width, height} {
         WalkStateGrid states(width, height);
         for (const Vector2Int cell : locked) {
             states.Lock(cell.x, cell.y);
@@ -83,7 +84,7 @@ TEST_F(GridGraphTest, ACellIsInsideByTheMapsWidthAndHeightOnANonSquareMap) {
         bool inside;
     };
     const Row rows[] = {
-        {{0, 0}, true}, {{4, 1}, true},   {{4, 0}, true},   {{2, 0}, true},  {{5, 0}, false},
+        {{0, 0}, true},  {{4, 1}, true},   {{4, 0}, true},   {{2, 0}, true},  {{5, 0}, false},
         {{0, 2}, false}, {{-1, 0}, false}, {{0, -1}, false}, {{2, 1}, false},
     };
     for (const Row& row : rows) {
@@ -134,8 +135,8 @@ TEST(RotatedRectangleTest, PointsInsideAConvexPolygonOfTheGround) {
         bool inside;
     };
     const Row rows[] = {
-        {{0, 0, 0}, true},      {{0.4f, 0, 0.4f}, true}, {{0.5f, 0, 0.5f}, true},  {{0.6f, 0, 0.6f}, false},
-        {{-0.9f, 0, 0}, true}, {{0, 0, -1.1f}, false}, {{0, 5, 0}, true},
+        {{0, 0, 0}, true},     {{0.4f, 0, 0.4f}, true}, {{0.5f, 0, 0.5f}, true}, {{0.6f, 0, 0.6f}, false},
+        {{-0.9f, 0, 0}, true}, {{0, 0, -1.1f}, false},  {{0, 5, 0}, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.point.x) + ", " + std::to_string(row.point.z));
@@ -171,7 +172,8 @@ TEST(CustomGraphTest, WayPointsBecomeNodesInOrder) {
 
     graph.Edges = {{0, 1}, {1, 0}, {1, 2}};
     graph.GenerateGraph();
-    EXPECT_EQ(graph.GetNeighbors(1), (std::vector<Point*>{graph.NodesAvailables()[0], graph.NodesAvailables()[2]}));
+    EXPECT_EQ(graph.GetNeighbors(1),
+              (std::vector<Point*>{graph.NodesAvailables()[0], graph.NodesAvailables()[2]}));
 }
 
 }  // namespace walk_graph_views_tests

@@ -279,8 +279,10 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
         case AnimatorConditionMode::NotEqual: return GetInteger(condition.parameter) != condition.threshold;
         case AnimatorConditionMode::Greater: return GetInteger(condition.parameter) > condition.threshold;
         case AnimatorConditionMode::Less: return GetInteger(condition.parameter) < condition.threshold;
-        case AnimatorConditionMode::FloatGreater: return GetFloat(condition.parameter) > condition.floatThreshold;
-        case AnimatorConditionMode::FloatLess: return GetFloat(condition.parameter) < condition.floatThreshold;
+        case AnimatorConditionMode::FloatGreater:
+            return GetFloat(condition.parameter) > condition.floatThreshold;
+        case AnimatorConditionMode::FloatLess:
+            return GetFloat(condition.parameter) < condition.floatThreshold;
     }
     return false;
 }

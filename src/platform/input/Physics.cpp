@@ -98,7 +98,9 @@ void WatchTriggers(engine::Engine* engine, int change) {
     if (watch.running <= 0) {
         watches.erase(engine);
     } else if (!watch.hook.IsConnected()) {
-        watch.hook = engine->OnPhase(engine::FramePhase::Update).AddListener([](const engine::FrameTime&) { Physics::UpdateTriggerContacts(); });
+        watch.hook = engine->OnPhase(engine::FramePhase::Update).AddListener([](const engine::FrameTime&) {
+            Physics::UpdateTriggerContacts();
+        });
     }
 }
 
@@ -562,7 +564,9 @@ void Collider::Unlist(bool tellPartners) {
                 partners.push_back(contact.a == this ? contact.b : contact.a);
             }
         }
-        std::erase_if(contacts, [this](const TriggerContact& contact) { return contact.a == this || contact.b == this; });
+        std::erase_if(contacts, [this](const TriggerContact& contact) {
+            return contact.a == this || contact.b == this;
+        });
         WatchTriggers(GetEngine(), -1);
         if (tellPartners) {
             for (Collider* partner : partners) {

@@ -74,7 +74,8 @@ class Collider : public engine::Component {
 public:
     Collider() = default;
     // A copy (a clone) is listed only once it runs itself.
-    Collider(const Collider& other) : engine::Component(other), center(other.center), isTrigger(other.isTrigger) {}
+    Collider(const Collider& other)
+        : engine::Component(other), center(other.center), isTrigger(other.isTrigger) {}
     Collider& operator=(const Collider&) = delete;
     ~Collider() override;
 

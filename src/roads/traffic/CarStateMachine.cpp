@@ -27,17 +27,12 @@ float FrameTime(const Animator& animator) {
     return engine != nullptr ? engine->Time().deltaTime : 0.0f;
 }
 
-// One buffer of hits for every car's look-ahead: the casts run one at a time on the main thread.
-std::array<input::RaycastHit, CarStateMachineRaycast::MAX_RESULTS>& SharedHits() {
-    static std::array<input::RaycastHit, CarStateMachineRaycast::MAX_RESULTS> hits;
-    return hits;
-}
-
 }  // namespace
 
 // --- Base ---
 
-void CarStateMachineBase::OnStateEnter(Animator& animator, const AnimatorStateInfo& /*state*/, int /*layer*/) {
+void CarStateMachineBase::OnStateEnter(Animator& animator, const AnimatorStateInfo& /*state*/,
+                                       int /*layer*/) {
     if (!m_lookedUp) {
         view = animator.GetComponent<MapCarView>();
         m_lookedUp = true;
@@ -61,7 +56,8 @@ void CarStateMachineBase::SetAnimatorDestinationPos(Animator& animator, Vector2I
 
 // --- Find a destination ---
 
-void CarStateMachineFindDestination::OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layer) {
+void CarStateMachineFindDestination::OnStateEnter(Animator& animator, const AnimatorStateInfo& state,
+                                                  int layer) {
     CarStateMachineBase::OnStateEnter(animator, state, layer);
     // The trigger that led here (a blocked wait's end) is used up.
     animator.ResetTrigger(p::kFindDestinationDone);
@@ -70,7 +66,8 @@ void CarStateMachineFindDestination::OnStateEnter(Animator& animator, const Anim
     Check(animator);
 }
 
-void CarStateMachineFindDestination::OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int layer) {
+void CarStateMachineFindDestination::OnStateUpdate(Animator& animator, const AnimatorStateInfo& state,
+                                                   int layer) {
     CarStateMachineBase::OnStateUpdate(animator, state, layer);
     m_sinceCheck += FrameTime(animator);
     if (m_sinceCheck >= timeBetweenCheck) {
@@ -114,7 +111,8 @@ void CarStateMachineMoveTo::OnStateEnter(Animator& animator, const AnimatorState
     animator.SetBool(p::kHasDestination, true);
 }
 
-void CarStateMachineMoveTo::OnStateExit(Animator& animator, const AnimatorStateInfo& /*state*/, int /*layer*/) {
+void CarStateMachineMoveTo::OnStateExit(Animator& animator, const AnimatorStateInfo& /*state*/,
+                                        int /*layer*/) {
     animator.SetBool(p::kHasDestination, false);
     if (navigator != nullptr) {
         navigator->Stop();
@@ -168,15 +166,17 @@ bool CarStateMachineRaycast::LookAhead() {
         return false;
     }
     const engine::GameObject* picture = view->OffsetTrs();
-    const Vector3 start = picture != nullptr ? picture->GetTransform().Position() : view->GetTransform().Position();
+    const Vector3 start =
+        picture != nullptr ? picture->GetTransform().Position() : view->GetTransform().Position();
     const int mask = carsLayerMask != 0 ? carsLayerMask : input::LayerMask::GetMask({"Cars"});
     const int count = raycastCount < 1 ? 1 : raycastCount;
-    std::array<input::RaycastHit, MAX_RESULTS>& hits = SharedHits();
+    std::array<input::RaycastHit, MAX_RESULTS>& hits = m_hits;
     for (int ray = 0; ray < count; ++ray) {
         Vector3 origin = start;
         if (count > 1) {
-            origin = origin + navigator->Right() * (raycastSize / static_cast<float>(count) * static_cast<float>(ray) -
-                                                   raycastSize * 0.5f);
+            origin = origin +
+                     navigator->Right() * (raycastSize / static_cast<float>(count) * static_cast<float>(ray) -
+                                           raycastSize * 0.5f);
         }
         const int found = input::Physics::RaycastNonAlloc(input::Ray{origin, forward}, std::span(hits),
                                                           raycastDistance, mask);
@@ -199,7 +199,8 @@ bool CarStateMachineRaycast::LookAhead() {
 
 // --- Timed waits ---
 
-void CarStateMachineTimed::OnStateUpdate(Animator& animator, const AnimatorStateInfo& /*state*/, int /*layer*/) {
+void CarStateMachineTimed::OnStateUpdate(Animator& animator, const AnimatorStateInfo& /*state*/,
+                                         int /*layer*/) {
     m_remaining -= FrameTime(animator);
     animator.SetFloat(p::kStateTime, m_remaining);
 }
@@ -226,7 +227,9 @@ std::shared_ptr<const engine::AnimatorController> CarAnimatorController() {
             {s::kIdle, {[] { return std::make_unique<CarStateMachineIdle>(); }}},
             {s::kBlocked, {[] { return std::make_unique<CarStateMachineBlocked>(); }}},
         };
-        const auto is = [](const char* name) { return AnimatorCondition{AnimatorConditionMode::If, name, 0, 0.0f}; };
+        const auto is = [](const char* name) {
+            return AnimatorCondition{AnimatorConditionMode::If, name, 0, 0.0f};
+        };
         controller->transitions = {
             {s::kMoveTo, s::kBlocked, {is(p::kIsBlocked)}},
             {s::kMoveTo, s::kIdle, {is(p::kDestinationReached)}},

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "platform/engine/Animator.h"
 #include "platform/engine/Vector2Int.h"
+#include "platform/input/Physics.h"
 #include "platform/signals/Signal.h"
 
 namespace fd {
@@ -36,7 +38,8 @@ inline constexpr const char* kBlocked = "Blocked";
 class CarStateMachineBase : public engine::StateMachineBehaviour {
 public:
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
-    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state,
+                       int layer) override;
 
     MapCarView* view = nullptr;
     ICharacterNavigator* navigator = nullptr;
@@ -57,7 +60,8 @@ public:
     float timeBetweenCheck = 0.1f;
 
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
-    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state,
+                       int layer) override;
 
     // The checks made so far (tests read it).
     int Checks() const { return m_checks; }
@@ -88,7 +92,8 @@ public:
     float maxTimeToWait = 6.0f;
 
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
-    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state,
+                       int layer) override;
 
 private:
     float m_left = 0.0f;
@@ -108,18 +113,23 @@ public:
     int checkEveryNFrames = 3;
 
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
-    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state,
+                       int layer) override;
 
 private:
     bool LookAhead();
 
     int m_frames = 0;
+    // The casts' hits: made once with the behaviour, so a cast allocates nothing (no process-wide
+    // buffer: game code keeps no mutable statics).
+    std::array<input::RaycastHit, MAX_RESULTS> m_hits{};
 };
 
 // Counts a random wait down in "stateTime", which goes below 0 when the wait is over.
 class CarStateMachineTimed : public CarStateMachineBase {
 public:
-    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state,
+                       int layer) override;
 
 protected:
     float m_remaining = 0.0f;

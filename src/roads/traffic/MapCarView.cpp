@@ -20,7 +20,8 @@ MapCarView::MapCarView(const MapCarView& other)
     : engine::CloneableComponent<MapCarView>(other), carSpriteDepth(other.carSpriteDepth) {}
 
 const std::map<BusinessSectorsTypes, float>& MapCarView::OffsetBySector() {
-    static const std::map<BusinessSectorsTypes, float> kOffsets = {{BusinessSectorsTypes::HeavyIndustry, 0.92f}};
+    static const std::map<BusinessSectorsTypes, float> kOffsets = {
+        {BusinessSectorsTypes::HeavyIndustry, 0.92f}};
     return kOffsets;
 }
 
@@ -48,8 +49,9 @@ void MapCarView::Setup(ITrafficNavigation& traffic, MapCarModel model) {
     m_fadeLength = -1.0f;
     const auto raised = OffsetBySector().find(model.SectorId);
     const float up = raised != OffsetBySector().end() ? raised->second : 0.0f;
-    m_offsetLocalSpace =
-        m_offsetTrs != nullptr ? m_offsetTrs->GetTransform().Rotation() * Vector3{0.0f, up, 0.0f} : Vector3{0.0f, up, 0.0f};
+    m_offsetLocalSpace = m_offsetTrs != nullptr
+                             ? m_offsetTrs->GetTransform().Rotation() * Vector3{0.0f, up, 0.0f}
+                             : Vector3{0.0f, up, 0.0f};
     if (m_navigator != nullptr) {
         m_navigator->Init(&traffic);
     }
@@ -132,7 +134,8 @@ void MapCarView::PlacePicture() {
         return;
     }
     m_offsetTrs->GetTransform().SetPosition(
-        MapObjectGeometry::PlaceObjectInDepth(GetTransform().Position(), carSpriteDepth, 0.0f) + m_offsetLocalSpace);
+        MapObjectGeometry::PlaceObjectInDepth(GetTransform().Position(), carSpriteDepth, 0.0f) +
+        m_offsetLocalSpace);
 }
 
 }  // namespace fd

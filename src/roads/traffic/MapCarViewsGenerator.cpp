@@ -72,10 +72,10 @@ const engine::GameObject* MapCarViewsGenerator::Prototype(const std::string& nam
 }
 
 MapCarView* MapCarViewsGenerator::Pop(int artId, engine::GameObject& parent) {
-    const std::shared_ptr<const CarConfig> config = m_configs != nullptr ? m_configs->GetCarConfig(artId) : nullptr;
+    const std::shared_ptr<const CarConfig> config =
+        m_configs != nullptr ? m_configs->GetCarConfig(artId) : nullptr;
     if (config == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Map,
-                     "[RoadsSystem] No car config for art id " + std::to_string(artId));
+        FD_LOG_ERROR(LoggingChannel::Map, "[RoadsSystem] No car config for art id " + std::to_string(artId));
         return nullptr;
     }
     std::vector<engine::GameObject*>& pool = m_pools[artId];

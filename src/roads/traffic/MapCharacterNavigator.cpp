@@ -22,12 +22,14 @@ MapCharacterNavigator::MapCharacterNavigator(const MapCharacterNavigator& other)
       offset(other.offset) {}
 
 Vector2Int MapCharacterNavigator::GridToMap(Vector2Int cell) const {
-    const std::shared_ptr<AStarNavigationMap> map = m_traffic != nullptr ? m_traffic->NavigationMap() : nullptr;
+    const std::shared_ptr<AStarNavigationMap> map =
+        m_traffic != nullptr ? m_traffic->NavigationMap() : nullptr;
     return cell + m_mapOffset - (map != nullptr ? map->Origin() : Vector2Int{0, 0});
 }
 
 Vector2Int MapCharacterNavigator::MapToGrid(Vector2Int mapCell) const {
-    const std::shared_ptr<AStarNavigationMap> map = m_traffic != nullptr ? m_traffic->NavigationMap() : nullptr;
+    const std::shared_ptr<AStarNavigationMap> map =
+        m_traffic != nullptr ? m_traffic->NavigationMap() : nullptr;
     return mapCell + (map != nullptr ? map->Origin() : Vector2Int{0, 0}) - m_mapOffset;
 }
 
@@ -67,7 +69,8 @@ void MapCharacterNavigator::MoveController(Vector2 delta) {
 
 void MapCharacterNavigator::SetDestination(Vector2Int target, const std::vector<Vector2Int>* path) {
     MapCarView* view = View();
-    const std::shared_ptr<AStarNavigationMap> map = m_traffic != nullptr ? m_traffic->NavigationMap() : nullptr;
+    const std::shared_ptr<AStarNavigationMap> map =
+        m_traffic != nullptr ? m_traffic->NavigationMap() : nullptr;
     if (view == nullptr || map == nullptr) {
         m_running = false;
         m_onNoPath.Dispatch(this);

@@ -54,14 +54,16 @@ MapCharacterNavigator* MapCharacterTrigger::NavigatorOf(input::Collider& collide
     if (found != m_navigators.end()) {
         return found->second;
     }
-    MapCharacterNavigator* navigator = collider.GetGameObject().GetComponentInParent<MapCharacterNavigator>(true);
+    MapCharacterNavigator* navigator =
+        collider.GetGameObject().GetComponentInParent<MapCharacterNavigator>(true);
     m_navigators.emplace(&collider, navigator);
     return navigator;
 }
 
 void MapCharacterTrigger::OnTriggerEnter(input::Collider& other) {
     ITrafficNavigation* traffic = m_view != nullptr ? m_view->Traffic() : nullptr;
-    if (traffic == nullptr || other.GetGameObject().GetComponentInParent<MapCharacterTrigger>(true) == nullptr) {
+    if (traffic == nullptr ||
+        other.GetGameObject().GetComponentInParent<MapCharacterTrigger>(true) == nullptr) {
         return;
     }
     const float dy = other.GetTransform().Position().y - GetTransform().Position().y;
@@ -122,7 +124,8 @@ bool TrafficTriggerGroup::HasTrigger(const MapCharacterTrigger& trigger) const {
 
 // --- Groups ---
 
-std::shared_ptr<TrafficTriggerGroup> TrafficTriggerGroups::FindGroup(const MapCharacterTrigger& trigger) const {
+std::shared_ptr<TrafficTriggerGroup> TrafficTriggerGroups::FindGroup(
+    const MapCharacterTrigger& trigger) const {
     const auto found = m_members.find(&trigger);
     return found != m_members.end() ? found->second : nullptr;
 }
@@ -137,7 +140,8 @@ MapCharacterTrigger* TrafficTriggerGroups::GetCachedTrigger(input::Collider& col
     return trigger;
 }
 
-void TrafficTriggerGroups::AddTrigger(const std::shared_ptr<TrafficTriggerGroup>& group, MapCharacterTrigger& trigger) {
+void TrafficTriggerGroups::AddTrigger(const std::shared_ptr<TrafficTriggerGroup>& group,
+                                      MapCharacterTrigger& trigger) {
     if (group->HasTrigger(trigger)) {
         return;
     }

@@ -93,7 +93,8 @@ public:
 private:
     MapCharacterTrigger* GetCachedTrigger(input::Collider& collider);
     void AddTrigger(const std::shared_ptr<TrafficTriggerGroup>& group, MapCharacterTrigger& trigger);
-    void MergeGroups(const std::shared_ptr<TrafficTriggerGroup>& into, const std::shared_ptr<TrafficTriggerGroup>& from);
+    void MergeGroups(const std::shared_ptr<TrafficTriggerGroup>& into,
+                     const std::shared_ptr<TrafficTriggerGroup>& from);
     void RemoveTrigger(MapCharacterTrigger& trigger);
 
     std::map<const MapCharacterTrigger*, std::shared_ptr<TrafficTriggerGroup>> m_members;

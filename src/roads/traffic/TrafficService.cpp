@@ -17,7 +17,6 @@
 #include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "contracts/triggers/IConditionTrigger.h"
 #include "contracts/triggers/ITriggersService.h"
-#include "views/rendering/ICarConfigsStorage.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -37,6 +36,7 @@
 #include "roads/traffic/SectorRoadsSnapshot.h"
 #include "roads/traffic/TrafficBake.h"
 #include "views/map/CityMapView.h"
+#include "views/rendering/ICarConfigsStorage.h"
 #include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {

@@ -8,12 +8,12 @@
 
 #include "contracts/roads/CarsData.h"
 #include "contracts/roads/ITrafficService.h"
-#include "roads/traffic/CharacterNavigation.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
+#include "roads/traffic/CharacterNavigation.h"
 #include "vocabulary/IGameService.h"
 #include "vocabulary/Vector2F.h"
 

@@ -194,7 +194,10 @@ bool GridGraph::IsCellInside(Vector2Int cell) {
 // --- Way-point graph ---
 
 CustomGraph::CustomGraph(const CustomGraph& other)
-    : engine::CloneableComponent<CustomGraph>(other), IGraph(), Edges(other.Edges), m_sectors(other.m_sectors) {}
+    : engine::CloneableComponent<CustomGraph>(other),
+      IGraph(),
+      Edges(other.Edges),
+      m_sectors(other.m_sectors) {}
 
 void CustomGraph::GenerateGraph() {
     m_graph = WalkGraph{};
