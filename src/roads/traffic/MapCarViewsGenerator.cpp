@@ -1,6 +1,7 @@
 #include "roads/traffic/MapCarViewsGenerator.h"
 
 #include "core/logging/Logging.h"
+#include "platform/assets/PlaceholderSprite.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
@@ -29,10 +30,15 @@ void BuildCarTemplate(engine::GameObject& root) {
     controller._movementSpeed = 2.0f;
     controller._directionSmoothness = 8.0f;
 
+    // The art ships no car pictures yet: a car body and its shadow as placeholder shapes.
     engine::GameObject& shadow = root.CreateChild(MapCarView::kShadowName);
-    shadow.AddComponent<ui::SpriteRenderer>().SetColor({0.0f, 0.0f, 0.0f, 0.5f});
+    ui::SpriteRenderer& shadowSprite = shadow.AddComponent<ui::SpriteRenderer>();
+    shadowSprite.SetSprite(
+        assets::MakePlaceholderSprite("CarShadow", {{-26, -10}, {26, -10}, {26, 10}, {-26, 10}}));
+    shadowSprite.SetColor({0.0f, 0.0f, 0.0f, 0.5f});
     engine::GameObject& picture = root.CreateChild(MapCarView::kOffsetTrsName);
-    picture.AddComponent<ui::SpriteRenderer>();
+    picture.AddComponent<ui::SpriteRenderer>().SetSprite(
+        assets::MakePlaceholderSprite("Car", {{-24, -12}, {24, -12}, {24, 12}, {-24, 12}}));
     input::BoxCollider& collider = picture.AddComponent<input::BoxCollider>();
     collider.size = {0.3f, 0.3f, 0.3f};
     collider.isTrigger = true;
