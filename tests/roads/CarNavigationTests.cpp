@@ -398,5 +398,50 @@ TEST_F(CarNavigationTest, OfOverlappingCarsTheLowestStaysOpaque) {
     EXPECT_EQ(traffic.groups.FindGroup(*cars[1]->GetComponent<MapCharacterTrigger>()), nullptr);
 }
 
+// Cars on different levels (more than 0.7 apart in height) that head towards each other do not
+// fade; on one level, or heading the same way, they do.
+TEST_F(CarNavigationTest, CarsHeadingTowardsEachOtherOnDifferentLevelsDoNotFade) {
+    FakeTraffic& traffic = MakeTraffic(Row(10));
+    struct Row {
+        const char* name;
+        float dy;
+        int otherDirection;
+        bool fades;
+    };
+    const Row rows[] = {
+        {"other level, head-on", 1.0f, -1, false},
+        {"other level, same way", 1.0f, 1, true},
+        {"one level, head-on", 0.0f, -1, true},
+    };
+    int id = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<engine::GameObject*> pair;
+        for (const int direction : {1, row.otherDirection}) {
+            engine::GameObject& object = engine.CreateGameObject("Car" + std::to_string(++id));
+            object.SetActive(false);
+            object.AddComponent<MapCharacterNavigator>();
+            object.AddComponent<MapCarView>();
+            input::BoxCollider& collider = object.AddComponent<input::BoxCollider>();
+            collider.size = {1.0f, 2.5f, 1.0f};
+            collider.isTrigger = true;
+            object.AddComponent<MapCharacterTrigger>();
+            object.GetComponent<MapCarView>()->Setup(traffic, MapCarModel{id, 1, BusinessSectorsTypes::Town});
+            object.SetActive(true);
+            // Its last step: one cell along x, this way or that.
+            const std::vector<Vector2Int> path = {{direction, 0}};
+            object.GetComponent<MapCharacterNavigator>()->SetDestination(path.front(), &path);
+            pair.push_back(&object);
+        }
+        const float x = static_cast<float>(id) * 10.0f;
+        pair[0]->GetTransform().SetPosition({x, 0.0f, 0.0f});
+        pair[1]->GetTransform().SetPosition({x, row.dy, 0.0f});
+        Frames(1);
+        const MapCharacterTrigger& trigger = *pair[0]->GetComponent<MapCharacterTrigger>();
+        EXPECT_EQ(traffic.groups.FindGroup(trigger) != nullptr, row.fades);
+        EXPECT_EQ(trigger.Colliders().size(), row.fades ? 1u : 0u);
+    }
+}
+
 }  // namespace car_navigation_tests
 }  // namespace fd::test

@@ -44,6 +44,8 @@ void MapCarView::FindParts() {
 }
 
 void MapCarView::Setup(ITrafficNavigation& traffic, MapCarModel model) {
+    // Also before its first Awake (a car set up while its object is switched off).
+    FindParts();
     m_traffic = &traffic;
     m_model = model;
     m_fadeLength = -1.0f;
