@@ -1,13 +1,26 @@
 // The traffic's rebuild and the cars' path searches. The rebuild bakes 4 sector maps of
 // 200 x 200 cells (a road every 6th row and column, a blocked tile now and then) into one
 // navigation map with its road islands, as the worker does: goal 20 ms. A car's search runs
-// between two far corners of that map: 50 searches have a goal of 5 ms.
+// between two far corners of that map: one search has a goal of 0.1 ms, 50 searches of 5 ms. One
+// frame of 50 cars made from the car template (their navigators, depth placement, look-ahead rays
+// every third frame and trigger contacts) has a goal of 0.3 ms.
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Vector2Int.h"
+#include "platform/engine/Vector3.h"
+#include "platform/input/Physics.h"
 #include "roads/traffic/AStarNavigationMap.h"
+#include "roads/traffic/CharacterNavigation.h"
+#include "roads/traffic/MapCarView.h"
+#include "roads/traffic/MapCarViewsGenerator.h"
+#include "roads/traffic/MapCharacterTrigger.h"
 #include "roads/traffic/SectorRoadsSnapshot.h"
 #include "roads/traffic/TrafficBake.h"
 
@@ -86,6 +99,86 @@ void BM_CarPathSearches(benchmark::State& state) {
     state.counters["goal"] = 5.0;
 }
 BENCHMARK(BM_CarPathSearches)->Unit(benchmark::kMillisecond);
+
+void BM_CarPathSearch(benchmark::State& state) {
+    TrafficBakeResult baked = BakeTraffic(MakeTrafficSectors());
+    std::chrono::steady_clock::duration elapsed{};
+    std::size_t cells = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        cells += baked.map->FindPath({6, 6}, {36, 30}).size();
+        elapsed += std::chrono::steady_clock::now() - start;
+    }
+    benchmark::DoNotOptimize(cells);
+    const double ms = std::chrono::duration<double, std::milli>(elapsed).count();
+    state.counters["measured"] = state.iterations() > 0 ? ms / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["goal"] = 0.1;
+}
+BENCHMARK(BM_CarPathSearch)->Unit(benchmark::kMillisecond);
+
+// The traffic as the cars see it: the baked map, one world unit per city cell, destinations at
+// far road cells in turn, and the traffic's overlap groups.
+class BenchTraffic final : public ITrafficNavigation {
+public:
+    explicit BenchTraffic(std::shared_ptr<AStarNavigationMap> baked) : map(std::move(baked)) {}
+
+    std::shared_ptr<AStarNavigationMap> NavigationMap() const override { return map; }
+    bool GetRandomTarget(const MapCarView& view, Vector2Int& cell) const override {
+        const Vector2Int at = view.CityGridPosition();
+        cell = Vector2Int{(at.x + 36) % 360, at.y} - map->Origin();
+        return true;
+    }
+    engine::Vector3 TransformCoordToPositionOnMap(Vector2Int cell) const override {
+        return {static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)};
+    }
+    Vector2Int TransformPositionOnMapToCoord(const engine::Vector3& position) const override {
+        return {static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.z))};
+    }
+    void AddCharacterTriggerPair(MapCharacterTrigger& trigger, input::Collider& collider) override {
+        groups.AddCharacterTriggerPair(trigger, collider);
+    }
+    void RemoveCharacterTriggerPair(MapCharacterTrigger& trigger, input::Collider& collider) override {
+        groups.RemoveCharacterTriggerPair(trigger, collider);
+    }
+
+    std::shared_ptr<AStarNavigationMap> map;
+    TrafficTriggerGroups groups;
+};
+
+void BM_FiftyCarsFrame(benchmark::State& state) {
+    TrafficBakeResult baked = BakeTraffic(MakeTrafficSectors());
+    BenchTraffic traffic(baked.map);
+    engine::Engine engine;
+    input::LayerMask::SetLayerName(16, "Cars");
+    assets::TemplateRegistry registry;
+    RegisterCarTemplates(registry);
+    const std::unique_ptr<engine::GameObject> prototype = registry.Build(kCarTemplateName);
+    // Two cars on each of 25 rows of road, some close enough to overlap.
+    for (int i = 0; i < 50; ++i) {
+        engine::GameObject* object = engine::Instantiate(*prototype);
+        object->SetActive(false);
+        MapCarView& view = *object->GetComponent<MapCarView>();
+        view.Setup(traffic, MapCarModel{i, 1, BusinessSectorsTypes::Town});
+        view.Offset({0, 0});
+        view.PlaceAt({(i % 2) * 2, 6 * (i / 2)});
+        object->SetActive(true);
+    }
+    // Past the first searches: the cars drive.
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.Tick(1.0f / 60.0f);
+    }
+    std::chrono::steady_clock::duration elapsed{};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine.Tick(1.0f / 60.0f);
+        elapsed += std::chrono::steady_clock::now() - start;
+    }
+    const double ms = std::chrono::duration<double, std::milli>(elapsed).count();
+    state.counters["measured"] = state.iterations() > 0 ? ms / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["goal"] = 0.3;
+    input::LayerMask::ResetNames();
+}
+BENCHMARK(BM_FiftyCarsFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fd

@@ -2,8 +2,11 @@
 
 #include <string_view>
 
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "roads/RoadsBindings.h"
+#include "roads/traffic/MapCarViewsGenerator.h"
 
 namespace fd {
 namespace {
@@ -12,6 +15,11 @@ constexpr std::string_view kNeeds[] = {"city/map"};
 
 void Bind(ioc::Context& context) {
     RoadConstructorBinds(context);
+    // The car template the traffic's car configs name.
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    if (binder.HasBinding<assets::TemplateRegistry>()) {
+        RegisterCarTemplates(*binder.GetInstance<assets::TemplateRegistry>());
+    }
 }
 
 }  // namespace

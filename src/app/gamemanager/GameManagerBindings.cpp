@@ -31,7 +31,7 @@ void GameManagerBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<IGameManager, GameManager>().To<GameManager>().ToSingleton();
     binder.Bind<ITrafficService, TrafficService>().To<TrafficService>().ToSingleton();
-    binder.Bind<GraphService>().To<GraphService>().ToSingleton();
+    binder.Bind<IGraphService, GraphService>().To<GraphService>().ToSingleton();
 }
 
 }  // namespace fd

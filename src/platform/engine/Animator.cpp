@@ -100,6 +100,18 @@ void Animator::SetInteger(std::string_view name, int value) {
     Wake();
 }
 
+void Animator::SetFloat(std::string_view name, float value) {
+    const auto found = m_floats.find(name);
+    if (found == m_floats.end()) {
+        m_floats.emplace(std::string(name), value);
+    } else if (found->second != value) {
+        found->second = value;
+    } else {
+        return;
+    }
+    Wake();
+}
+
 void Animator::Wake() {
     if (m_resting && m_controller != nullptr) {
         m_resting = false;
@@ -267,6 +279,10 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
         case AnimatorConditionMode::NotEqual: return GetInteger(condition.parameter) != condition.threshold;
         case AnimatorConditionMode::Greater: return GetInteger(condition.parameter) > condition.threshold;
         case AnimatorConditionMode::Less: return GetInteger(condition.parameter) < condition.threshold;
+        case AnimatorConditionMode::FloatGreater:
+            return GetFloat(condition.parameter) > condition.floatThreshold;
+        case AnimatorConditionMode::FloatLess:
+            return GetFloat(condition.parameter) < condition.floatThreshold;
     }
     return false;
 }

@@ -41,13 +41,15 @@ public:
 };
 
 // A test of one parameter: a bool is true (If) or false (IfNot); an int equals, differs from, is
-// greater or less than the threshold. A parameter never set reads false or 0.
-enum class AnimatorConditionMode { If, IfNot, Equals, NotEqual, Greater, Less };
+// greater or less than the threshold; a float is greater or less than the float threshold. A
+// parameter never set reads false or 0.
+enum class AnimatorConditionMode { If, IfNot, Equals, NotEqual, Greater, Less, FloatGreater, FloatLess };
 
 struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     std::string parameter;
     int threshold = 0;
+    float floatThreshold = 0.0f;
 };
 
 // A move from `from` (empty: from any state other than `to`) to `to`, taken when every condition
@@ -117,7 +119,7 @@ public:
     bool GetBool(std::string_view name) const;
     void SetInteger(std::string_view name, int value);
     int GetInteger(std::string_view name) const;
-    void SetFloat(std::string_view name, float value) { m_floats[std::string(name)] = value; }
+    void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
     // A trigger stays set until the game consumes it with ResetTrigger.
     void SetTrigger(std::string_view name) { SetBool(name, true); }

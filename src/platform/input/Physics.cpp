@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <map>
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameTime.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Transform.h"
+#include "platform/signals/Signal.h"
 
 namespace fd::input {
 
@@ -43,6 +47,79 @@ std::vector<Collider*>& RunningColliders() {
 std::size_t& RunningColliderHoles() {
     static std::size_t holes = 0;
     return holes;
+}
+
+// Two trigger colliders that overlapped at the last contact update, in running order.
+struct TriggerContact {
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    friend bool operator==(const TriggerContact&, const TriggerContact&) = default;
+};
+
+std::vector<TriggerContact>& Contacts() {
+    static std::vector<TriggerContact> contacts;
+    return contacts;
+}
+
+std::vector<TriggerContact>& NewContacts() {
+    static std::vector<TriggerContact> contacts;
+    return contacts;
+}
+
+struct TriggerBoxStorage {
+    Collider* collider;
+    engine::Vector3 min;
+    engine::Vector3 max;
+};
+
+std::vector<TriggerBoxStorage>& TriggerBoxes() {
+    static std::vector<TriggerBoxStorage> boxes;
+    return boxes;
+}
+
+// Per engine: its running trigger colliders and the hook that updates their contacts each frame.
+struct TriggerWatch {
+    int running = 0;
+    signals::ScopedConnection hook;
+};
+
+std::map<const engine::Engine*, TriggerWatch>& TriggerWatches() {
+    static std::map<const engine::Engine*, TriggerWatch> watches;
+    return watches;
+}
+
+void WatchTriggers(engine::Engine* engine, int change) {
+    if (engine == nullptr) {
+        return;
+    }
+    std::map<const engine::Engine*, TriggerWatch>& watches = TriggerWatches();
+    TriggerWatch& watch = watches[engine];
+    watch.running += change;
+    if (watch.running <= 0) {
+        watches.erase(engine);
+    } else if (!watch.hook.IsConnected()) {
+        watch.hook = engine->OnPhase(engine::FramePhase::Update).AddListener([](const engine::FrameTime&) {
+            Physics::UpdateTriggerContacts();
+        });
+    }
+}
+
+// Calls the trigger listeners of `collider`'s object about `other`.
+void TellTrigger(Collider& collider, Collider& other, bool entered) {
+    if (!collider.HasGameObject()) {
+        return;
+    }
+    for (ITriggerListener* listener : collider.GetGameObject().GetComponents<ITriggerListener>()) {
+        try {
+            if (entered) {
+                listener->OnTriggerEnter(other);
+            } else {
+                listener->OnTriggerExit(other);
+            }
+        } catch (...) {
+            engine::Log::Exception(std::current_exception(), nullptr);
+        }
+    }
 }
 
 // Calls `found(hit)` for each hit of a running collider of the current engine on a layer of
@@ -367,7 +444,7 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
 }
 
 Collider::~Collider() {
-    Unlist();
+    Unlist(false);
 }
 
 void Collider::OnEnable() {
@@ -376,14 +453,127 @@ void Collider::OnEnable() {
         m_listSlot = static_cast<int>(colliders.size());
         colliders.push_back(this);
     }
+    if (isTrigger) {
+        WatchTriggers(GetEngine(), 1);
+    }
 }
 
 void Collider::OnDisable() {
-    Unlist();
+    Unlist(true);
+}
+
+bool Collider::WorldBounds(engine::Vector3& /*min*/, engine::Vector3& /*max*/) const {
+    return false;
+}
+
+bool SphereCollider::WorldBounds(engine::Vector3& min, engine::Vector3& max) const {
+    const engine::Vector3 middle = WorldCenter();
+    const engine::Vector3 extent{radius, radius, radius};
+    min = middle - extent;
+    max = middle + extent;
+    return true;
+}
+
+bool BoxCollider::WorldBounds(engine::Vector3& min, engine::Vector3& max) const {
+    const engine::Vector3 middle = WorldCenter();
+    min = middle - size * 0.5f;
+    max = middle + size * 0.5f;
+    return true;
+}
+
+void Physics::UpdateTriggerContacts() {
+    const engine::Engine* current = engine::Engine::Current();
+    if (current == nullptr) {
+        return;
+    }
+    using Box = TriggerBoxStorage;
+    std::vector<Box>& boxes = TriggerBoxes();
+    boxes.clear();
+    for (Collider* collider : RunningColliders()) {
+        Box box{collider, {}, {}};
+        if (collider != nullptr && collider->isTrigger && collider->IsActiveAndEnabled() &&
+            collider->GetEngine() == current && collider->WorldBounds(box.min, box.max)) {
+            boxes.push_back(box);
+        }
+    }
+    std::vector<TriggerContact>& now = NewContacts();
+    now.clear();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box& a = boxes[i];
+            const Box& b = boxes[j];
+            if (a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+                a.min.z <= b.max.z && b.min.z <= a.max.z) {
+                now.push_back({a.collider, b.collider});
+            }
+        }
+    }
+    std::vector<TriggerContact>& before = Contacts();
+    const auto has = [](const std::vector<TriggerContact>& list, const TriggerContact& contact) {
+        return std::find(list.begin(), list.end(), contact) != list.end();
+    };
+    std::vector<TriggerContact> ended;
+    for (const TriggerContact& contact : before) {
+        if (contact.a->GetEngine() == current && !has(now, contact)) {
+            ended.push_back(contact);
+        }
+    }
+    std::vector<TriggerContact> begun;
+    for (const TriggerContact& contact : now) {
+        if (!has(before, contact)) {
+            begun.push_back(contact);
+        }
+    }
+    // The contacts of other engines stay as they were.
+    std::erase_if(before, [&](const TriggerContact& contact) { return has(ended, contact); });
+    before.insert(before.end(), begun.begin(), begun.end());
+    // A listener may switch colliders off: each call checks that the pair is still listed.
+    for (const TriggerContact& contact : ended) {
+        TellTrigger(*contact.a, *contact.b, false);
+        TellTrigger(*contact.b, *contact.a, false);
+    }
+    for (const TriggerContact& contact : begun) {
+        if (has(before, contact)) {
+            TellTrigger(*contact.a, *contact.b, true);
+        }
+        if (has(before, contact)) {
+            TellTrigger(*contact.b, *contact.a, true);
+        }
+    }
+}
+
+std::vector<Collider*> Physics::TriggerContactsOf(const Collider& collider) {
+    std::vector<Collider*> found;
+    for (const TriggerContact& contact : Contacts()) {
+        if (contact.a == &collider) {
+            found.push_back(contact.b);
+        } else if (contact.b == &collider) {
+            found.push_back(contact.a);
+        }
+    }
+    return found;
 }
 
 // Out of the list: the remaining colliders keep their order.
-void Collider::Unlist() {
+void Collider::Unlist(bool tellPartners) {
+    if (isTrigger && m_listSlot >= 0) {
+        std::vector<TriggerContact>& contacts = Contacts();
+        std::vector<Collider*> partners;
+        for (const TriggerContact& contact : contacts) {
+            if (contact.a == this || contact.b == this) {
+                partners.push_back(contact.a == this ? contact.b : contact.a);
+            }
+        }
+        std::erase_if(contacts, [this](const TriggerContact& contact) {
+            return contact.a == this || contact.b == this;
+        });
+        WatchTriggers(GetEngine(), -1);
+        if (tellPartners) {
+            for (Collider* partner : partners) {
+                TellTrigger(*partner, *this, false);
+            }
+        }
+    }
     if (m_listSlot < 0) {
         return;
     }

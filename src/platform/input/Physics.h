@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector3.h"
@@ -24,6 +25,20 @@ struct Ray {
 };
 
 class Collider;
+
+// A component that hears the trigger contacts of the trigger colliders on its object: an enter
+// when one of them starts to overlap another running trigger collider, an exit when they stop
+// overlapping or the other stops running (see Physics::UpdateTriggerContacts).
+class ITriggerListener {
+public:
+    ITriggerListener() = default;
+    ITriggerListener(const ITriggerListener&) = delete;
+    ITriggerListener& operator=(const ITriggerListener&) = delete;
+    virtual ~ITriggerListener() = default;
+
+    virtual void OnTriggerEnter(Collider& other) = 0;
+    virtual void OnTriggerExit(Collider& other) = 0;
+};
 
 struct RaycastHit {
     Collider* collider = nullptr;  // nullptr: nothing was hit
@@ -59,11 +74,18 @@ class Collider : public engine::Component {
 public:
     Collider() = default;
     // A copy (a clone) is listed only once it runs itself.
-    Collider(const Collider& other) : engine::Component(other), center(other.center) {}
+    Collider(const Collider& other)
+        : engine::Component(other), center(other.center), isTrigger(other.isTrigger) {}
     Collider& operator=(const Collider&) = delete;
     ~Collider() override;
 
     engine::Vector3 center;
+    // A trigger collider takes part in trigger contacts (rays hit it as any collider).
+    bool isTrigger = false;
+
+    // The world box around the shape; false for a shape without one (a mesh), which has no
+    // trigger contacts.
+    virtual bool WorldBounds(engine::Vector3& min, engine::Vector3& max) const;
 
     // The distance along `ray` at which a sphere of `radius` moving along it first touches this
     // shape, or a negative number when it does not within `maxDistance`. A ray starting inside
@@ -77,7 +99,8 @@ protected:
 
 private:
     friend class Physics;
-    void Unlist();
+    // `tellPartners`: the colliders it touched hear an exit (not while it is being destroyed).
+    void Unlist(bool tellPartners);
 
     int m_listSlot = -1;
 };
@@ -86,6 +109,7 @@ class SphereCollider final : public Collider {
 public:
     float radius = 0.5f;
     float Cast(const Ray& ray, float castRadius, float maxDistance) const override;
+    bool WorldBounds(engine::Vector3& min, engine::Vector3& max) const override;
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<SphereCollider>(*this);
     }
@@ -97,6 +121,7 @@ class BoxCollider final : public Collider {
 public:
     engine::Vector3 size = engine::Vector3::One();
     float Cast(const Ray& ray, float castRadius, float maxDistance) const override;
+    bool WorldBounds(engine::Vector3& min, engine::Vector3& max) const override;
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<BoxCollider>(*this); }
 };
 
@@ -132,6 +157,15 @@ public:
                                   int layerMask);
     // The nearest hit of a sphere of `radius` moving along the ray, or false.
     static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask);
+
+    // Compares the overlaps of the current engine's running trigger colliders (their world boxes)
+    // with the last call's, and tells the ITriggerListener components of both objects of each pair
+    // that stopped overlapping (exits first), then of each pair that started, in the order the
+    // colliders started running. The engine calls it once a frame, after the components' Update,
+    // while a trigger collider runs.
+    static void UpdateTriggerContacts();
+    // The trigger colliders `collider` overlaps now, in the order their contacts began.
+    static std::vector<Collider*> TriggerContactsOf(const Collider& collider);
 };
 
 }  // namespace fd::input

@@ -1,141 +1,143 @@
 #include "roads/traffic/MapCarView.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "core/utilities/MapObjectGeometry.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "roads/traffic/AStarNavigationMap.h"
-#include "roads/traffic/TrafficService.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "roads/traffic/MapCharacterController.h"
+#include "roads/traffic/MapCharacterNavigator.h"
 
 namespace fd {
 
 using engine::Vector2Int;
+using engine::Vector3;
 
-void MapCarView::Setup(TrafficService& traffic, MapCarModel model) {
+MapCarView::MapCarView(const MapCarView& other)
+    : engine::CloneableComponent<MapCarView>(other), carSpriteDepth(other.carSpriteDepth) {}
+
+const std::map<BusinessSectorsTypes, float>& MapCarView::OffsetBySector() {
+    static const std::map<BusinessSectorsTypes, float> kOffsets = {
+        {BusinessSectorsTypes::HeavyIndustry, 0.92f}};
+    return kOffsets;
+}
+
+void MapCarView::Awake() {
+    FindParts();
+    if (m_shadow != nullptr) {
+        m_shadowColor = m_shadow->GetColor();
+    }
+}
+
+void MapCarView::FindParts() {
+    engine::GameObject& object = GetGameObject();
+    m_navigator = GetComponent<MapCharacterNavigator>();
+    m_controller = GetComponent<MapCharacterController>();
+    m_behaviour = GetComponent<engine::Animator>();
+    m_offsetTrs = object.FindChild(kOffsetTrsName);
+    m_sprite = m_offsetTrs != nullptr ? m_offsetTrs->GetComponent<ui::SpriteRenderer>() : nullptr;
+    engine::GameObject* shadow = object.FindChild(kShadowName);
+    m_shadow = shadow != nullptr ? shadow->GetComponent<ui::SpriteRenderer>() : nullptr;
+}
+
+void MapCarView::Setup(ITrafficNavigation& traffic, MapCarModel model) {
+    // Also before its first Awake (a car set up while its object is switched off).
+    FindParts();
     m_traffic = &traffic;
     m_model = model;
-    m_state = CarState::FindDestination;
-    m_path.clear();
-    m_destinationReached = false;
-    m_idleLeft = 0.0f;
-    m_fadeSpeed = 0.0f;
+    m_fadeLength = -1.0f;
+    const auto raised = OffsetBySector().find(model.SectorId);
+    const float up = raised != OffsetBySector().end() ? raised->second : 0.0f;
+    m_offsetLocalSpace = m_offsetTrs != nullptr
+                             ? m_offsetTrs->GetTransform().Rotation() * Vector3{0.0f, up, 0.0f}
+                             : Vector3{0.0f, up, 0.0f};
+    if (m_navigator != nullptr) {
+        m_navigator->Init(&traffic);
+    }
 }
 
 void MapCarView::Release() {
+    if (m_navigator != nullptr) {
+        m_navigator->Init(nullptr);
+    }
     m_traffic = nullptr;
-    m_path.clear();
     m_island = nullptr;
-    m_fadeSpeed = 0.0f;
+    m_fadeLength = -1.0f;
 }
 
-Vector2Int MapCarView::GridToMap(Vector2Int sectorCell) const {
-    const std::shared_ptr<AStarNavigationMap> map =
-        m_traffic != nullptr ? m_traffic->NavigationMap() : nullptr;
-    const Vector2Int origin = map != nullptr ? map->Origin() : Vector2Int{0, 0};
-    return sectorCell + m_offset - origin;
+void MapCarView::Offset(Vector2Int value) {
+    m_offset = value;
+    if (m_navigator != nullptr) {
+        m_navigator->SetMapOffset(value);
+    }
 }
 
 void MapCarView::PlaceAt(Vector2Int sectorCell) {
     m_cell = sectorCell;
-    m_position = Vector2F(sectorCell);
-    m_path.clear();
-    m_state = CarState::FindDestination;
-    MoveView();
-}
-
-void MapCarView::FadeTo(float target, float seconds) {
-    m_fadeTarget = target;
-    m_fadeSpeed = seconds > 0.0f ? std::abs(target - m_alpha) / seconds : 0.0f;
-    if (seconds <= 0.0f) {
-        m_alpha = target;
+    if (m_navigator != nullptr) {
+        m_navigator->Stop();
+        GetTransform().SetPosition(m_navigator->WorldPositionOf(sectorCell));
     }
+    if (m_behaviour != nullptr) {
+        m_behaviour->Rebind();
+    }
+    PlacePicture();
 }
 
-void MapCarView::MoveView() {
-    if (m_traffic != nullptr) {
-        GetGameObject().GetTransform().SetPosition(m_traffic->TransformCoordToPositionOnMap(Vector2F(
-            m_position.X + static_cast<float>(m_offset.x), m_position.Y + static_cast<float>(m_offset.y))));
+void MapCarView::FadeTo(float alpha, float seconds) {
+    if (seconds <= 0.0f) {
+        m_fadeLength = -1.0f;
+        ApplyAlpha(alpha);
+        return;
+    }
+    m_fadeFrom = m_alpha;
+    m_fadeTo = alpha;
+    m_fadeElapsed = 0.0f;
+    m_fadeLength = seconds;
+}
+
+void MapCarView::ApplyAlpha(float alpha) {
+    m_alpha = alpha;
+    if (m_sprite != nullptr) {
+        engine::Color color = m_sprite->GetColor();
+        color.a = alpha;
+        m_sprite->SetColor(color);
+    }
+    if (m_shadow != nullptr) {
+        engine::Color color = m_shadow->GetColor();
+        color.a = m_shadowColor.a * alpha;
+        m_shadow->SetColor(color);
     }
 }
 
 void MapCarView::Update() {
-    if (m_traffic == nullptr) {
+    if (m_fadeLength < 0.0f) {
         return;
     }
-    const float delta = GetEngine() != nullptr ? GetEngine()->Time().deltaTime : 0.0f;
-    if (m_fadeSpeed > 0.0f) {
-        const float step = m_fadeSpeed * delta;
-        m_alpha = m_alpha < m_fadeTarget ? std::min(m_fadeTarget, m_alpha + step)
-                                         : std::max(m_fadeTarget, m_alpha - step);
-        if (m_alpha == m_fadeTarget) {
-            m_fadeSpeed = 0.0f;
-        }
+    m_fadeElapsed += GetEngine() != nullptr ? GetEngine()->Time().deltaTime : 0.0f;
+    if (m_fadeElapsed >= m_fadeLength) {
+        m_fadeLength = -1.0f;
+        ApplyAlpha(m_fadeTo);
+        return;
     }
-    switch (m_state) {
-        case CarState::FindDestination:
-        case CarState::Blocked: FindDestination(); break;
-        case CarState::Drive: Drive(delta); break;
-        case CarState::Idle:
-            m_idleLeft -= delta;
-            if (m_idleLeft <= 0.0f) {
-                m_state = CarState::FindDestination;
-            }
-            break;
-    }
+    const float k = std::clamp(m_fadeElapsed / m_fadeLength, 0.0f, 1.0f);
+    ApplyAlpha(m_fadeFrom + (m_fadeTo - m_fadeFrom) * k);
 }
 
-void MapCarView::FindDestination() {
-    Vector2Int target;
-    const std::shared_ptr<AStarNavigationMap> map = m_traffic->NavigationMap();
-    if (map == nullptr || !m_traffic->GetRandomTarget(*this, target)) {
-        return;
-    }
-    const Vector2Int toSector = m_offset - map->Origin();
-    std::vector<Vector2Int> path = map->FindPath(m_cell + toSector, target);
-    m_path.clear();
-    // The search's first cell is where the car stands.
-    for (std::size_t index = path.empty() ? 0 : 1; index < path.size(); ++index) {
-        m_path.push_back(path[index] - toSector);
-    }
-    if (m_path.empty()) {
-        // No path (or already there): the destination counts as reached at once.
-        m_destinationReached = true;
-        m_state = CarState::Idle;
-        m_idleLeft = kIdleSeconds;
-        return;
-    }
-    m_destinationReached = false;
-    m_state = CarState::Drive;
+void MapCarView::LateUpdate() {
+    PlacePicture();
 }
 
-void MapCarView::Drive(float delta) {
-    float step = kSpeed * delta;
-    while (!m_path.empty() && step > 0.0f) {
-        const Vector2F next(m_path.front());
-        const float dx = next.X - m_position.X;
-        const float dy = next.Y - m_position.Y;
-        const float distance = std::sqrt(dx * dx + dy * dy);
-        if (distance <= step) {
-            m_position = next;
-            step -= distance;
-        } else {
-            m_position = Vector2F(m_position.X + dx / distance * step, m_position.Y + dy / distance * step);
-            step = 0.0f;
-        }
-        const float left = std::hypot(next.X - m_position.X, next.Y - m_position.Y);
-        if (left <= kStoppingDistance) {
-            m_position = next;
-            m_cell = m_path.front();
-            m_path.erase(m_path.begin());
-        }
+void MapCarView::PlacePicture() {
+    if (m_controller == nullptr || m_offsetTrs == nullptr) {
+        return;
     }
-    MoveView();
-    if (m_path.empty()) {
-        m_destinationReached = true;
-        m_state = CarState::Idle;
-        m_idleLeft = kIdleSeconds;
-    }
+    m_offsetTrs->GetTransform().SetPosition(
+        MapObjectGeometry::PlaceObjectInDepth(GetTransform().Position(), carSpriteDepth, 0.0f) +
+        m_offsetLocalSpace);
 }
 
 }  // namespace fd

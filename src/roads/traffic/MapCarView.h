@@ -1,17 +1,28 @@
 #pragma once
 
+#include <map>
 #include <memory>
-#include <vector>
 
+#include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector2Int.h"
+#include "platform/engine/Vector3.h"
 #include "vocabulary/BusinessSectorsTypes.h"
-#include "vocabulary/Vector2F.h"
+
+namespace fd::engine {
+class Animator;
+class GameObject;
+}  // namespace fd::engine
+namespace fd::ui {
+class SpriteRenderer;
+}
 
 namespace fd {
 
+class MapCharacterController;
+class MapCharacterNavigator;
 class RoadIsland;
-class TrafficService;
+class ITrafficNavigation;
 
 // What a car is: its server id (also its character id), its look and the sector it drives in.
 struct MapCarModel {
@@ -20,78 +31,86 @@ struct MapCarModel {
     BusinessSectorsTypes SectorId = BusinessSectorsTypes::Unsupported;
 };
 
-// The states of a car: it finds a destination, drives there cell by cell, idles a moment and finds
-// the next; a car stopped behind another is blocked until its destination is found anew.
-enum class CarState { FindDestination, Drive, Idle, Blocked };
-
-// A car on the roads: the component of a pooled car object. It drives by itself on the traffic's
-// navigation map from one corner of its island to another. Positions are city cells (floats while
-// between cells). Main thread only.
-class MapCarView final : public engine::Component {
+// A car on the roads: the view of a pooled car object made from the car template. Its navigator
+// follows paths on the traffic's navigation map, its controller moves the object, and the states of
+// its animator choose destinations and stop behind other cars. Its picture hangs under the child
+// "OffsetTrs", placed in depth in front of the car's position every late frame. Main thread only.
+class MapCarView final : public engine::CloneableComponent<MapCarView> {
 public:
-    // Cells per second.
-    static constexpr float kSpeed = 2.0f;
-    // A waypoint counts as reached within this many cells: above half of one frame's step at 30
-    // frames per second, so a car never steps past a waypoint it cannot reach exactly.
-    static constexpr float kStoppingDistance = 0.05f;
-    // Seconds a car idles at its destination.
-    static constexpr float kIdleSeconds = 1.0f;
+    static constexpr const char* kOffsetTrsName = "OffsetTrs";
+    static constexpr const char* kShadowName = "Shadow";
 
     MapCarView() = default;
+    MapCarView(const MapCarView& other);
 
-    void Setup(TrafficService& traffic, MapCarModel model);
-    // Forgets the service and the path (the view goes back to its pool).
+    // The depth at which the picture is placed in front of the car's position.
+    float carSpriteDepth = 3.0f;
+    // The vertical picture offset per sector.
+    static const std::map<BusinessSectorsTypes, float>& OffsetBySector();
+
+    // A new model (a spawn): the car's ids, its sector and the service it drives for.
+    void Setup(ITrafficNavigation& traffic, MapCarModel model);
+    // Forgets the service, the island and the target (the view goes back to its pool).
     void Release();
 
     const MapCarModel& Model() const { return m_model; }
     int CharacterId() const { return m_model.Id; }
+    ITrafficNavigation* Traffic() const { return m_traffic; }
 
     // The sector map's origin in city cells, set when the car is put on a cell.
     engine::Vector2Int Offset() const { return m_offset; }
-    void Offset(engine::Vector2Int value) { m_offset = value; }
-    // A sector cell as a navigation map cell (city cell minus the map's origin).
-    engine::Vector2Int GridToMap(engine::Vector2Int sectorCell) const;
+    void Offset(engine::Vector2Int value);
 
-    // The car's cell in its sector map, and its exact position there.
+    // The car's cell in its sector map.
     engine::Vector2Int CityGridPosition() const { return m_cell; }
-    Vector2F Position() const { return m_position; }
+    void CityGridPosition(engine::Vector2Int cell) { m_cell = cell; }
+    // Puts the car on a sector cell (its object too) and starts its state machine over.
     void PlaceAt(engine::Vector2Int sectorCell);
 
     std::shared_ptr<const RoadIsland> Island() const { return m_island; }
     void Island(std::shared_ptr<const RoadIsland> value) { m_island = std::move(value); }
 
+    // The picture's alpha (1 opaque).
     float Alpha() const { return m_alpha; }
-    void Alpha(float value) { m_alpha = value; }
-    // Fades to `target` over `seconds` of frame time.
-    void FadeTo(float target, float seconds);
+    // Fades the picture (and its shadow) to `alpha` over `seconds` of frame time; 0 seconds sets it
+    // at once. A new fade replaces the running one.
+    void FadeTo(float alpha, float seconds);
 
-    CarState State() const { return m_state; }
-    // The cells still to drive (sector cells), the next one first.
-    const std::vector<engine::Vector2Int>& Path() const { return m_path; }
-    // The destination reached last (sector cells); none before the first.
-    bool DestinationReached() const { return m_destinationReached; }
+    MapCharacterNavigator* Navigator() const { return m_navigator; }
+    MapCharacterController* Controller() const { return m_controller; }
+    engine::Animator* Behaviour() const { return m_behaviour; }
+    engine::GameObject* OffsetTrs() const { return m_offsetTrs; }
+    engine::Vector3 OffsetLocalSpace() const { return m_offsetLocalSpace; }
 
 protected:
+    void Awake() override;
     void Update() override;
+    void LateUpdate() override;
 
 private:
-    void FindDestination();
-    void Drive(float delta);
-    void MoveView();
+    void FindParts();
+    void ApplyAlpha(float alpha);
+    void PlacePicture();
 
-    TrafficService* m_traffic = nullptr;
+    ITrafficNavigation* m_traffic = nullptr;
     MapCarModel m_model;
     engine::Vector2Int m_offset;
     engine::Vector2Int m_cell;
-    Vector2F m_position;
     std::shared_ptr<const RoadIsland> m_island;
-    CarState m_state = CarState::FindDestination;
-    std::vector<engine::Vector2Int> m_path;
-    bool m_destinationReached = false;
-    float m_idleLeft = 0.0f;
+    MapCharacterNavigator* m_navigator = nullptr;
+    MapCharacterController* m_controller = nullptr;
+    engine::Animator* m_behaviour = nullptr;
+    engine::GameObject* m_offsetTrs = nullptr;
+    ui::SpriteRenderer* m_sprite = nullptr;
+    ui::SpriteRenderer* m_shadow = nullptr;
+    engine::Color m_shadowColor;
+    engine::Vector3 m_offsetLocalSpace;
     float m_alpha = 1.0f;
-    float m_fadeTarget = 1.0f;
-    float m_fadeSpeed = 0.0f;
+    // The running fade: from, to, elapsed and length (a negative length: none runs).
+    float m_fadeFrom = 1.0f;
+    float m_fadeTo = 1.0f;
+    float m_fadeElapsed = 0.0f;
+    float m_fadeLength = -1.0f;
 };
 
 }  // namespace fd

@@ -18,10 +18,10 @@
 #include "contracts/triggers/IConditionTrigger.h"
 #include "contracts/triggers/ITriggersService.h"
 #include "core/logging/Logging.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/Quaternion.h"
 #include "platform/engine/Scene.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/random/Random.h"
@@ -30,11 +30,14 @@
 #include "platform/tasks/WorkerPool.h"
 #include "roads/traffic/AStarNavigationMap.h"
 #include "roads/traffic/MapCarView.h"
+#include "roads/traffic/MapCarViewsGenerator.h"
+#include "roads/traffic/MapCharacterTrigger.h"
 #include "roads/traffic/RoadIslands.h"
 #include "roads/traffic/SectorRoadsCopy.h"
 #include "roads/traffic/SectorRoadsSnapshot.h"
 #include "roads/traffic/TrafficBake.h"
 #include "views/map/CityMapView.h"
+#include "views/rendering/ICarConfigsStorage.h"
 #include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {
@@ -62,19 +65,24 @@ std::optional<Vector2Int> EntryTileOf(const ICityMap& map) {
 
 }  // namespace
 
-TrafficService::TrafficService() : m_alive(std::make_shared<bool>(true)) {}
+TrafficService::TrafficService()
+    : m_alive(std::make_shared<bool>(true)), m_triggerGroups(std::make_unique<TrafficTriggerGroups>()) {}
+
+void TrafficService::AddCharacterTriggerPair(MapCharacterTrigger& trigger, input::Collider& collider) {
+    m_triggerGroups->AddCharacterTriggerPair(trigger, collider);
+}
+
+void TrafficService::RemoveCharacterTriggerPair(MapCharacterTrigger& trigger, input::Collider& collider) {
+    m_triggerGroups->RemoveCharacterTriggerPair(trigger, collider);
+}
 
 TrafficService::~TrafficService() {
     *m_alive = false;
 }
 
-const std::vector<int>& TrafficService::CarConfigsStorage() {
-    static const std::vector<int> kArtIds = {1, 2};
-    return kArtIds;
-}
-
 void TrafficService::Inject(ioc::Injector& in) {
-    in(jGameManager)(jConstructionController)(jTriggersService)(jCityLifeEndpoints)(jCityMapSettings)(jWorkerPool)(jDispatcher)(jFrameHooks)(jFinishApplicationInitSignal)(jSignalOnConstructControllerChangeState)(jConditionTriggeredSignal)(jSignalOnRoadsUpdated)(jSignalOnCarsUpdated)(jSignalOnTrafficServiceReady);
+    in(jGameManager)(jConstructionController)(jTriggersService)(jCityLifeEndpoints)(jCityMapSettings)(jCarConfigs)(jWorkerPool)(jDispatcher)(jFrameHooks)(jFinishApplicationInitSignal)(jSignalOnConstructControllerChangeState)(jConditionTriggeredSignal)(jSignalOnRoadsUpdated)(jSignalOnCarsUpdated)(jSignalOnTrafficServiceReady);
+    in.IfBound(jTemplates);
 }
 
 std::string TrafficService::UnlockedCarKey(int carId) {
@@ -102,8 +110,9 @@ void TrafficService::Dispose() {
     for (MapCarView* car : m_cars) {
         car->Release();
     }
+    m_triggerGroups->Forget();
     m_cars.clear();
-    m_pools.clear();
+    m_generator = nullptr;
     if (engine::GameObject* root = m_carsRoot.Get()) {
         engine::Destroy(root);
     }
@@ -114,7 +123,10 @@ void TrafficService::Dispose() {
 void TrafficService::DropLostCars() {
     if (!m_carsRoot) {
         m_cars.clear();
-        m_pools.clear();
+        m_triggerGroups->Forget();
+        if (m_generator != nullptr) {
+            m_generator->Clear();
+        }
     }
 }
 
@@ -306,10 +318,10 @@ void TrafficService::DeactivateTrafficTriggers() {
 void TrafficService::HideCars() {
     m_carsHidden = true;
     DropLostCars();
+    m_triggerGroups->ClearGroups();
     for (MapCarView* car : m_cars) {
         car->Release();
-        car->GetGameObject().SetActive(false);
-        m_pools[car->Model().ArtId].push_back(&car->GetGameObject());
+        m_generator->Push(*car);
     }
     m_cars.clear();
     DeactivateTrafficTriggers();
@@ -459,8 +471,7 @@ engine::GameObject* TrafficService::CarsRoot() {
 }
 
 MapCarView* TrafficService::SpawnCar(const CarWithConditions& car) {
-    const std::vector<int>& looks = CarConfigsStorage();
-    if (std::find(looks.begin(), looks.end(), car.ArtId) == looks.end()) {
+    if (jCarConfigs->GetCarConfig(car.ArtId) == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Map, "[RoadsSystem] No car config for art id " +
                                               std::to_string(car.ArtId) + "; car " + std::to_string(car.Id) +
                                               " is skipped");
@@ -470,20 +481,15 @@ MapCarView* TrafficService::SpawnCar(const CarWithConditions& car) {
     if (root == nullptr) {
         return nullptr;
     }
-    engine::GameObject* object = nullptr;
-    std::vector<engine::GameObject*>& pool = m_pools[car.ArtId];
-    if (!pool.empty()) {
-        object = pool.back();
-        pool.pop_back();
-    } else {
-        object = &root->CreateChild("Car_" + std::to_string(car.ArtId));
-        object->SetActive(false);
-        object->AddComponent<MapCarView>();
+    if (m_generator == nullptr) {
+        m_generator = std::make_unique<MapCarViewsGenerator>(jCarConfigs, jTemplates);
     }
-    MapCarView* view = object->GetComponent<MapCarView>();
-    object->GetTransform().SetLocalRotation(engine::Quaternion::Euler(30.0f, 45.0f, 0.0f));
+    MapCarView* view = m_generator->Pop(car.ArtId, *root);
+    if (view == nullptr) {
+        return nullptr;
+    }
     view->Setup(*this, MapCarModel{car.Id, car.ArtId, car.SectorId});
-    view->Alpha(0.0f);
+    view->FadeTo(0.0f, 0.0f);
     m_cars.push_back(view);
     return view;
 }
@@ -510,8 +516,9 @@ bool TrafficService::GetRandomTarget(const MapCarView& view, Vector2Int& cell) c
         return false;
     }
     const std::vector<Vector2Int>& corners = island->Corners();
-    cell = view.GridToMap(
-        corners[static_cast<std::size_t>(random::Random::Range(0, static_cast<int>(corners.size())))]);
+    const Vector2Int corner =
+        corners[static_cast<std::size_t>(random::Random::Range(0, static_cast<int>(corners.size())))];
+    cell = corner + view.Offset() - (m_map != nullptr ? m_map->Origin() : Vector2Int{0, 0});
     return true;
 }
 

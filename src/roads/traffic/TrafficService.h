@@ -13,11 +13,15 @@
 #include "platform/engine/Vector3.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
+#include "roads/traffic/CharacterNavigation.h"
 #include "vocabulary/IGameService.h"
 #include "vocabulary/Vector2F.h"
 
 namespace fd {
 
+namespace assets {
+class TemplateRegistry;
+}
 namespace engine {
 class GameObject;
 class IFrameHooks;
@@ -36,6 +40,7 @@ class AStarNavigationMap;
 class CityMapView;
 class ConditionTriggeredSignal;
 class FinishApplicationInitSignal;
+class ICarConfigsStorage;
 class ICarsPlacementService;
 class ICityLifeEndpoints;
 class ICityMapSettings;
@@ -45,8 +50,10 @@ class IGameManager;
 class IIslandsCollection;
 class ITriggersService;
 class MapCarView;
+class MapCarViewsGenerator;
 class RoadIsland;
 class SignalOnCarsUpdated;
+class TrafficTriggerGroups;
 class SignalOnConstructControllerChangeState;
 class SignalOnRoadsUpdated;
 class SignalOnTrafficServiceReady;
@@ -61,13 +68,11 @@ struct TrafficBakeResult;
 // A rebuild copies what it reads of the sector maps on the main thread, bakes a new map and new
 // islands on a worker and swaps them in on the main thread, so cars never read a map being built;
 // rebuilds run one at a time, in the order they were requested. Main thread only.
-class TrafficService final : public ITrafficService, public IGameService {
+class TrafficService final : public ITrafficService, public ITrafficNavigation, public IGameService {
 public:
     static constexpr int THROTTLE_FRAME_COUNT = 2;
     // The level of the city's entry road tile.
     static constexpr int FIRST_ROAD_TILE_LEVEL = 200;
-    // The art ids that have a car look.
-    static const std::vector<int>& CarConfigsStorage();
 
     TrafficService();
     ~TrafficService() override;
@@ -81,7 +86,7 @@ public:
     void UpdateRoads(BusinessSectorsTypes sector) override;
 
     // The navigation map cars search now; null before the first rebuild.
-    std::shared_ptr<AStarNavigationMap> NavigationMap() const { return m_map; }
+    std::shared_ptr<AStarNavigationMap> NavigationMap() const override { return m_map; }
     std::shared_ptr<const IIslandsCollection> Islands() const { return m_islands; }
     // The car views in spawn order.
     const std::vector<MapCarView*>& Cars() const { return m_cars; }
@@ -92,10 +97,14 @@ public:
     bool HasPendingRebuild() const;
 
     // A corner of the car's island, in navigation map cells; false with (0, 0) when there is none.
-    bool GetRandomTarget(const MapCarView& view, engine::Vector2Int& cell) const;
-    engine::Vector3 TransformCoordToPositionOnMap(engine::Vector2Int cell) const;
+    bool GetRandomTarget(const MapCarView& view, engine::Vector2Int& cell) const override;
+    engine::Vector3 TransformCoordToPositionOnMap(engine::Vector2Int cell) const override;
     engine::Vector3 TransformCoordToPositionOnMap(Vector2F cell) const;
-    engine::Vector2Int TransformPositionOnMapToCoord(const engine::Vector3& position) const;
+    engine::Vector2Int TransformPositionOnMapToCoord(const engine::Vector3& position) const override;
+
+    void AddCharacterTriggerPair(MapCharacterTrigger& trigger, input::Collider& collider) override;
+    void RemoveCharacterTriggerPair(MapCharacterTrigger& trigger, input::Collider& collider) override;
+    const TrafficTriggerGroups& TriggerGroups() const { return *m_triggerGroups; }
 
     // The preference key of an unlocked car.
     static std::string UnlockedCarKey(int carId);
@@ -132,6 +141,8 @@ private:
     ITriggersService* jTriggersService = nullptr;
     ICityLifeEndpoints* jCityLifeEndpoints = nullptr;
     ICityMapSettings* jCityMapSettings = nullptr;
+    ICarConfigsStorage* jCarConfigs = nullptr;
+    assets::TemplateRegistry* jTemplates = nullptr;
     tasks::WorkerPool* jWorkerPool = nullptr;
     rx::MainThreadDispatcher* jDispatcher = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
@@ -160,7 +171,8 @@ private:
     bool m_rebuilding = false;
 
     std::vector<MapCarView*> m_cars;
-    std::map<int, std::vector<engine::GameObject*>> m_pools;
+    std::unique_ptr<MapCarViewsGenerator> m_generator;
+    std::unique_ptr<TrafficTriggerGroups> m_triggerGroups;
     // The cars' objects are its children: once it is gone, so are they.
     engine::ObjectRef<engine::GameObject> m_carsRoot;
     std::vector<CarWithConditions> m_delayedSpawnQueue;

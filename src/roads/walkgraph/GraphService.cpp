@@ -27,6 +27,7 @@
 #include "platform/rx/FrameScheduler.h"
 #include "views/map/CityMapView.h"
 #include "views/map/MapViewSignals.h"
+#include "vocabulary/SignalReloadApplication.h"
 #include "vocabulary/Vector2F.h"
 
 namespace fd {
@@ -49,7 +50,7 @@ bool IsTownObject(const std::shared_ptr<IMapObject>& object) {
 GraphService::~GraphService() = default;
 
 void GraphService::Inject(ioc::Injector& in) {
-    in(jGameManager)(jGridBlockerService)(jCityMapSettings)(jFrameHooks)(jFinishApplicationInitSignal)(jMapObjectAddedSignal)(jUpdateGraphStateSignal)(jSignalOnMapObjectMoved)(jSignalOnMapObjectRemoved)(jSignalOnSubSectorUnlocked);
+    in(jGameManager)(jGridBlockerService)(jCityMapSettings)(jFrameHooks)(jFinishApplicationInitSignal)(jMapObjectAddedSignal)(jUpdateGraphStateSignal)(jSignalOnMapObjectMoved)(jSignalOnMapObjectRemoved)(jSignalOnSubSectorUnlocked)(jSignalReloadApplication);
 }
 
 const std::vector<BusinessSectorsTypes>& GraphService::Sectors() {
@@ -84,12 +85,14 @@ void GraphService::Init() {
                 UpdateGridMap(to, object, BusinessSectorsTypes::Town, false);
             }
         });
-    m_connections +=
+    m_removedConnection =
         jSignalOnMapObjectRemoved->AddListener([this](const std::shared_ptr<IMapObject>& object) {
             if (IsTownObject(object)) {
                 UpdateGridMap(CellOf(object->MapPosition()), object, BusinessSectorsTypes::Town, true);
             }
         });
+    // A reload clears the maps: their removals leave the graphs as they are.
+    m_connections += jSignalReloadApplication->AddListener([this] { m_removedConnection.Disconnect(); });
     m_connections +=
         jSignalOnSubSectorUnlocked->AddListener([this](const std::shared_ptr<ICityLockedSector>& locked) {
             if (locked != nullptr &&
@@ -102,7 +105,20 @@ void GraphService::Init() {
 void GraphService::Dispose() {
     m_initConnection.Disconnect();
     m_connections.DisconnectAll();
+    m_removedConnection.Disconnect();
     m_buildWait.Dispose();
+}
+
+std::vector<Point*> GraphService::GetNeighbors(BusinessSectorsTypes sector, int nodeId) {
+    WalkGraph& graph = Graph(sector);
+    if (nodeId < 0 || static_cast<std::size_t>(nodeId) >= graph.Nodes.size()) {
+        return {};
+    }
+    return graph.Nodes[static_cast<std::size_t>(nodeId)].Neighbors;
+}
+
+void GraphService::UpdateNeighbors(BusinessSectorsTypes sector) {
+    UpdateWalkNeighbors(Graph(sector));
 }
 
 void GraphService::OnApplicationInitFinished() {

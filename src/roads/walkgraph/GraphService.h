@@ -7,6 +7,7 @@
 #include "platform/engine/Vector2Int.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
+#include "roads/walkgraph/IGraphService.h"
 #include "roads/walkgraph/WalkGraph.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/IGameService.h"
@@ -31,13 +32,14 @@ class MapObjectAddedSignal;
 class SignalOnMapObjectMoved;
 class SignalOnMapObjectRemoved;
 class SignalOnSubSectorUnlocked;
+class SignalReloadApplication;
 class UpdateGraphStateSignal;
 
 // The walk graphs of the Town, Farm and HeavyIndustry maps that walking city characters move
 // over: one node per cell of a sector's grid, locked where a building, a locked sub-sector or the
 // grid blocker stands. Built one frame after the start-up, then kept current as Town buildings
 // are added, moved and removed and as Town sub-sectors open. Main thread only.
-class GraphService final : public IGameService {
+class GraphService final : public IGraphService, public IGameService {
 public:
     GraphService() = default;
     ~GraphService() override;
@@ -52,25 +54,28 @@ public:
     static const std::vector<BusinessSectorsTypes>& Sectors();
 
     // The sector's graph; empty before its build or without a map.
-    const WalkGraph& Graph(BusinessSectorsTypes sector) const;
-    WalkGraph& Graph(BusinessSectorsTypes sector);
+    const WalkGraph& Graph(BusinessSectorsTypes sector) const override;
+    WalkGraph& Graph(BusinessSectorsTypes sector) override;
     // The state of every cell of the sector's map from its objects, locked sub-sectors and blocker.
-    WalkStateGrid GetGridMapState(BusinessSectorsTypes sector) const;
-    void UpdateNodesAvailables(BusinessSectorsTypes sector);
+    WalkStateGrid GetGridMapState(BusinessSectorsTypes sector) const override;
+    void UpdateNodesAvailables(BusinessSectorsTypes sector) override;
     // Marks the object's footprint at the cell: Empty when clean or when the object does not block
     // walking on a free cell, else Locked. Ignored off the map.
     void UpdateGridMap(engine::Vector2Int cell, const std::shared_ptr<IMapObject>& object,
-                       BusinessSectorsTypes sector, bool clean);
+                       BusinessSectorsTypes sector, bool clean) override;
     // Sets the cells of an opened sub-sector; the objects standing on it are marked again.
-    void UpdateGridMap(const std::shared_ptr<ICityLockedSector>& lockedSector, bool clean);
-    engine::Vector2Int GetMapSize(BusinessSectorsTypes sector) const;
+    void UpdateGridMap(const std::shared_ptr<ICityLockedSector>& lockedSector, bool clean) override;
+    engine::Vector2Int GetMapSize(BusinessSectorsTypes sector) const override;
+    // Builds the sector's graph anew from its map.
+    void UpdateGrid(BusinessSectorsTypes sector) override;
+    void UpdateNeighbors(BusinessSectorsTypes sector) override;
+    std::vector<Point*> GetNeighbors(BusinessSectorsTypes sector, int nodeId) override;
 
     // Road pieces, tiles, debris and crop fields can be walked over; every other object not.
     static bool BlocksWalking(const IMapObject& object);
 
 private:
     void OnApplicationInitFinished();
-    void UpdateGrid(BusinessSectorsTypes sector);
     ICityMap* MapOf(BusinessSectorsTypes sector) const;
     bool IsBlocked(BusinessSectorsTypes sector, engine::Vector2Int cell) const;
 
@@ -84,10 +89,12 @@ private:
     SignalOnMapObjectMoved* jSignalOnMapObjectMoved = nullptr;
     SignalOnMapObjectRemoved* jSignalOnMapObjectRemoved = nullptr;
     SignalOnSubSectorUnlocked* jSignalOnSubSectorUnlocked = nullptr;
+    SignalReloadApplication* jSignalReloadApplication = nullptr;
 
     std::map<BusinessSectorsTypes, WalkGraph> m_graphs;
     signals::ConnectionGroup m_connections;
     signals::ScopedConnection m_initConnection;
+    signals::ScopedConnection m_removedConnection;
     rx::Disposable m_buildWait;
     bool m_initialized = false;
 };

@@ -8,10 +8,13 @@
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/roads/TrafficSignals.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Vector2Int.h"
 #include "roads/traffic/AStarNavigationMap.h"
+#include "roads/traffic/CarStateMachine.h"
 #include "roads/traffic/MapCarView.h"
+#include "roads/traffic/MapCharacterNavigator.h"
 #include "roads/traffic/RoadIslands.h"
 #include "roads/traffic/TrafficService.h"
 #include "support/WholeGame.h"
@@ -133,33 +136,40 @@ TEST_F(TrafficGameTest, TheStartBakesTheRoadsAsksForTheCarsOnceAndDrivesTheUnloc
 
     MapCarView& car = *traffic->Cars().front();
     ASSERT_NE(car.Island(), nullptr);
+    ASSERT_NE(car.Navigator(), nullptr) << "the car is made from the car template";
+    ASSERT_NE(car.Behaviour(), nullptr);
+    const MapCharacterNavigator& navigator = *car.Navigator();
+    const engine::Animator& animator = *car.Behaviour();
     const std::vector<Vector2Int>& tiles = car.Island()->Coords();
     const std::vector<Vector2Int>& corners = car.Island()->Corners();
     const auto onIsland = [&tiles](Vector2Int cell) {
         return std::find(tiles.begin(), tiles.end(), cell) != tiles.end();
     };
     EXPECT_TRUE(onIsland(car.CityGridPosition()));
-    bool reachedCorner = false;
     int drives = 0;
-    for (int frame = 0; frame < 1200 && drives < 2; ++frame) {
-        const bool wasDriving = car.State() == CarState::Drive;
+    int steps = 0;
+    for (int frame = 0; frame < 3000 && drives < 2; ++frame) {
+        const bool wasDriving = animator.IsCurrentState(car_states::kMoveTo);
         Frame();
         // Every cell the car stands on or heads for is a road tile of its island.
         ASSERT_TRUE(onIsland(car.CityGridPosition()))
-            << car.CityGridPosition().x << ", " << car.CityGridPosition().y;
-        for (const Vector2Int cell : car.Path()) {
-            ASSERT_TRUE(onIsland(cell));
+            << car.CityGridPosition().x << ", " << car.CityGridPosition().y << " at frame " << frame;
+        if (navigator.IsRunning()) {
+            for (const Vector2Int cell : navigator.Path()) {
+                ASSERT_TRUE(onIsland(navigator.MapToGrid(cell)));
+            }
+            ++steps;
         }
-        const Vector2F at = car.Position();
-        ASSERT_TRUE(onIsland({static_cast<int>(std::lround(at.X)), static_cast<int>(std::lround(at.Y))}));
-        if (wasDriving && car.State() == CarState::Idle) {
+        if (wasDriving && animator.IsCurrentState(car_states::kIdle)) {
             ++drives;
-            reachedCorner =
-                std::find(corners.begin(), corners.end(), car.CityGridPosition()) != corners.end();
-            ASSERT_TRUE(reachedCorner);
+            const Vector2Int destination{animator.GetInteger(car_parameters::kDestinationPosX),
+                                         animator.GetInteger(car_parameters::kDestinationPosY)};
+            EXPECT_EQ(car.CityGridPosition(), navigator.MapToGrid(destination));
+            ASSERT_NE(std::find(corners.begin(), corners.end(), car.CityGridPosition()), corners.end());
         }
     }
-    EXPECT_TRUE(car.DestinationReached());
+    EXPECT_EQ(drives, 2) << "the car reached two destinations";
+    EXPECT_GT(steps, 0) << "the car drove";
     EXPECT_FLOAT_EQ(car.Alpha(), 1.0f);
 }
 

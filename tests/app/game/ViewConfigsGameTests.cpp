@@ -43,7 +43,11 @@ TEST(ViewConfigsGameTest, TheGameServesTheShippedOrbAndCarConfigs) {
 
     const std::shared_ptr<ICarConfigsStorage> cars = game.Get<ICarConfigsStorage>();
     ASSERT_NE(cars, nullptr);
-    EXPECT_EQ(cars->GetCarConfig(1), nullptr) << "the shipped content has no cars yet";
+    for (const int artId : {1, 2}) {
+        ASSERT_NE(cars->GetCarConfig(artId), nullptr) << "the content ships car " << artId;
+        EXPECT_EQ(cars->GetCarConfig(artId)->ViewRef.RuntimeKey(), "MapCarView");
+    }
+    EXPECT_EQ(cars->GetCarConfig(3), nullptr);
     const std::shared_ptr<AssetReferenceStorage> links = objects->AssetReferenceLinks();
     ASSERT_NE(links, nullptr);
     const auto carsAsset = links->LoadAssetByName<assets::SettingsAsset>(CarConfigsStorage::kAssetName);

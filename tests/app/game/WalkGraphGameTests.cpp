@@ -12,12 +12,14 @@
 #include "contracts/city/map/IGridBlockerService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "platform/engine/Vector2Int.h"
 #include "roads/walkgraph/GraphService.h"
 #include "roads/walkgraph/WalkPoint.h"
 #include "support/CityLoad.h"
 #include "support/WholeGame.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/SignalReloadApplication.h"
 #include "vocabulary/Vector2F.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +139,35 @@ TEST_F(WalkGraphGameTest, ATownHouseLocksItsFootprintUntilRemovedAndAFarmHouseCh
     game->Tick();
     EXPECT_EQ(States(BusinessSectorsTypes::Farm), farmBefore);
     EXPECT_EQ(States(BusinessSectorsTypes::Town), townBefore);
+}
+
+// Once a reload is asked for, the maps' removals (the reload clears the maps) leave the graphs as
+// they are; before it, the same removal frees the building's cells.
+TEST_F(WalkGraphGameTest, RemovalsAfterAReloadIsAskedForLeaveTheGraphs) {
+    ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    std::vector<std::shared_ptr<IMapObject>> houses;
+    for (const auto& object : town->GetMapObjects()) {
+        if (object != nullptr && GraphService::BlocksWalking(*object) && object->MapPosition().X >= 0.0f &&
+            object->Dimensions().X >= 1.0f && object->Dimensions().Y >= 1.0f) {
+            houses.push_back(object);
+        }
+    }
+    ASSERT_GE(houses.size(), 2u);
+    WalkGraph& graph = graphs->Graph(BusinessSectorsTypes::Town);
+    const auto stateAt = [&graph](const std::shared_ptr<IMapObject>& object) {
+        return graph.NodeAt(CellOf(object->MapPosition()))->State;
+    };
+    const std::shared_ptr<GraphService> keep = game->Get<GraphService>();
+    SignalOnMapObjectRemoved& removed = *game->Get<SignalOnMapObjectRemoved>();
+    ASSERT_EQ(stateAt(houses[0]), CellState::Locked);
+    removed.Dispatch(houses[0]);
+    EXPECT_EQ(stateAt(houses[0]), CellState::Empty) << "a removal frees the cells";
+
+    ASSERT_EQ(stateAt(houses[1]), CellState::Locked);
+    game->Get<SignalReloadApplication>()->Dispatch();
+    removed.Dispatch(houses[1]);
+    EXPECT_EQ(stateAt(houses[1]), CellState::Locked);
 }
 
 // An opened Town sub-sector frees its cells; an object standing on it is marked again: locked when

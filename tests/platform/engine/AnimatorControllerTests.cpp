@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -125,6 +126,47 @@ TEST_F(AnimatorControllerTest, TransitionsTestBoolAndIntParameters) {
         animator.SetController(controller);
         animator.SetBool("flag", row.flag);
         animator.SetInteger("count", row.count);
+        engine.Tick(0.1f);
+        engine.Tick(0.1f);
+        EXPECT_EQ(animator.IsCurrentState("B"), row.taken);
+    }
+}
+
+// Float parameters are compared with the float threshold; a float never set reads 0, and a change
+// wakes a resting machine.
+TEST_F(AnimatorControllerTest, TransitionsTestFloatParameters) {
+    struct Row {
+        const char* name;
+        AnimatorConditionMode mode;
+        float threshold;
+        std::optional<float> value;
+        bool taken;
+    };
+    const std::vector<Row> rows = {
+        {"less", AnimatorConditionMode::FloatLess, 0.0f, -0.01f, true},
+        {"less at threshold", AnimatorConditionMode::FloatLess, 0.0f, 0.0f, false},
+        {"greater", AnimatorConditionMode::FloatGreater, 0.5f, 0.75f, true},
+        {"greater below", AnimatorConditionMode::FloatGreater, 0.5f, 0.25f, false},
+        {"never set reads 0", AnimatorConditionMode::FloatLess, 0.5f, std::nullopt, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto controller = std::make_shared<AnimatorController>();
+        controller->defaultState = "A";
+        // A state without behaviours rests once nothing holds: the float's change must wake it.
+        controller->states = {AnimatorControllerState{"A", {}}, State("B")};
+        controller->transitions = {{"A", "B", {{row.mode, "level", 0, row.threshold}}}};
+        animator.SetController(controller);
+        animator.SetFloat("level", 1000.0f * (row.mode == AnimatorConditionMode::FloatLess ? 1.0f : -1.0f));
+        engine.Tick(0.1f);
+        engine.Tick(0.1f);
+        ASSERT_TRUE(animator.IsCurrentState("A"));
+        animator.Rebind();
+        engine.Tick(0.1f);
+        engine.Tick(0.1f);
+        if (row.value.has_value()) {
+            animator.SetFloat("level", *row.value);
+        }
         engine.Tick(0.1f);
         engine.Tick(0.1f);
         EXPECT_EQ(animator.IsCurrentState("B"), row.taken);

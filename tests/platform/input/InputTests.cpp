@@ -6,8 +6,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameTime.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Transform.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
 #include "platform/input/PointerInput.h"
@@ -439,6 +441,67 @@ TEST(PointerScriptTest, FeedsTheFramesOfAPressDragReleaseAndPinch) {
     }
     EXPECT_FALSE(script.Step());
     EXPECT_EQ(input.TouchCount(), 0);
+}
+
+// Writes "<object> enter|exit <other>" for each trigger contact of its object.
+class ContactJournal final : public engine::CloneableComponent<ContactJournal>, public ITriggerListener {
+public:
+    explicit ContactJournal(std::vector<std::string>* journal = nullptr) : m_journal(journal) {}
+    ContactJournal(const ContactJournal& other)
+        : engine::CloneableComponent<ContactJournal>(other), ITriggerListener(), m_journal(other.m_journal) {}
+
+    void OnTriggerEnter(Collider& other) override { Write("enter", other); }
+    void OnTriggerExit(Collider& other) override { Write("exit", other); }
+
+private:
+    void Write(const char* what, Collider& other) {
+        m_journal->push_back(GetGameObject().Name() + " " + what + " " + other.GetGameObject().Name());
+    }
+    std::vector<std::string>* m_journal;
+};
+
+// Trigger colliders hear overlaps once a frame: enters when boxes start to overlap, exits when
+// they part or one stops running; colliders that are not triggers take no part.
+TEST(TriggerContactsTest, OverlapsBeginAndEndOnceEach) {
+    engine::Engine engine;
+    std::vector<std::string> journal;
+    const auto make = [&](const char* name, float x, bool trigger) -> engine::GameObject& {
+        engine::GameObject& object = engine.CreateGameObject(name);
+        object.SetActive(false);
+        object.GetTransform().SetPosition({x, 0.0f, 0.0f});
+        BoxCollider& box = object.AddComponent<BoxCollider>();
+        box.isTrigger = trigger;
+        object.AddComponent<ContactJournal>(&journal);
+        object.SetActive(true);
+        return object;
+    };
+    engine::GameObject& a = make("a", 0.0f, true);
+    engine::GameObject& b = make("b", 0.5f, true);
+    make("solid", 0.25f, false);
+    EXPECT_TRUE(journal.empty()) << "contacts come with the frame";
+    engine.Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a enter b", "b enter a"}));
+    EXPECT_EQ(Physics::TriggerContactsOf(*a.GetComponent<Collider>()),
+              (std::vector<Collider*>{b.GetComponent<Collider>()}));
+    journal.clear();
+    engine.Tick(0.1f);
+    EXPECT_TRUE(journal.empty()) << "a lasting overlap is told once";
+
+    b.GetTransform().SetPosition({3.0f, 0.0f, 0.0f});
+    engine.Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a exit b", "b exit a"}));
+    journal.clear();
+
+    b.GetTransform().SetPosition({0.9f, 0.0f, 0.0f});
+    engine.Tick(0.1f);
+    ASSERT_EQ(journal.size(), 2u);
+    journal.clear();
+    b.SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a exit b"})) << "the partner of a collider that stops";
+    EXPECT_TRUE(Physics::TriggerContactsOf(*a.GetComponent<Collider>()).empty());
+    journal.clear();
+    engine.Tick(0.1f);
+    EXPECT_TRUE(journal.empty());
 }
 
 }  // namespace input_tests
