@@ -17,6 +17,7 @@
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mesh.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
@@ -25,6 +26,8 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "support/SceneCamera.h"
 #include "support/WholeGame.h"
+#include "ui/framework/effects/ParticleSpecialEffect.h"
+#include "ui/framework/widgets/SubSectorLooker.h"
 #include "ui/hud/worldspace/FloatingTextObject.h"
 #include "ui/hud/worldspace/LockedSectorLabel.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
@@ -235,6 +238,37 @@ TEST_F(LockedSectorViewsGameTest, EverySectorViewHasItsLockLabelFromTheCanvasPoo
     EXPECT_EQ(corner->Target(), nullptr);
     corner->OnLockClick();
     EXPECT_EQ(taps.size(), 1u) << "a label back in its pool hears nobody";
+}
+
+// An opened sector plays the canvas's unlock effect where its view stood, shaped by its size and
+// standing over it; the effect goes back to its pool once it has played.
+TEST_F(LockedSectorViewsGameTest, AnOpenedSectorPlaysTheUnlockEffectOverItsView) {
+    LockedSectorView* corner = View(kCornerSector);
+    ASSERT_NE(corner, nullptr);
+    const engine::Vector3 where = corner->GetTransform().Position();
+    const engine::Vector2Int size = corner->GridDimensions();
+    ASSERT_EQ(Canvas().SubSectorUnlockEffectsInUse(), 0u);
+
+    auto service = game->Get<UnlockSectorService>();
+    service->UnlockFreeSector(service->GetLockedSectorById(kCornerSector));
+    ASSERT_TRUE(game->RunUntil([this] { return View(kCornerSector) == nullptr; }));
+    ASSERT_EQ(Canvas().SubSectorUnlockEffectsInUse(), 1u);
+    const SubSectorUnlockEffect* shown = nullptr;
+    for (SubSectorUnlockEffect* effect : game->Engine().FindObjectsOfType<SubSectorUnlockEffect>()) {
+        if (effect->GetGameObject().ActiveInHierarchy()) {
+            shown = effect;
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetTransform().Position(), where);
+    ASSERT_NE(shown->DefaultParticleSystem(), nullptr);
+    EXPECT_EQ(shown->DefaultParticleSystem()->ShapeScale(),
+              SubSectorUnlockEffect::ShapeOf({static_cast<float>(size.x), static_cast<float>(size.y)}));
+    EXPECT_TRUE(shown->DefaultParticleSystem()->IsPlaying());
+    ASSERT_NE(shown->SectorLooker(), nullptr);
+    EXPECT_TRUE(shown->SectorLooker()->IsEnabled());
+    EXPECT_TRUE(game->RunUntil([this] { return Canvas().SubSectorUnlockEffectsInUse() == 0; }, 1200))
+        << "back in its pool once played";
 }
 
 // A tap through the input layer on an open sector that cannot be opened yet gives its label's hint

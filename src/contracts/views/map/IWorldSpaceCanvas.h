@@ -19,6 +19,7 @@ class IMapObjectEffect;
 class ICloudLockedLabel;
 class ICloudWorldButton;
 class ILockedSectorLabel;
+class ISubSectorUnlockEffect;
 class IHighwayUpgradeWorldButton;
 class IMapObjectWorldButton;
 class IMineWorldButton;
@@ -162,6 +163,9 @@ public:
     // The effect played where a road is tapped, and the dust of a road just built; null as above.
     virtual IMapObjectEffect* GetTerrainRoadFxItem() { return nullptr; }
     virtual IMapObjectEffect* GetRoadFinishedItem() { return nullptr; }
+    // The effect of a locked sub-sector's opening, from the canvas's pool (it goes back once it
+    // has played); null as above.
+    virtual ISubSectorUnlockEffect* GetSubSectorUnlockItem() { return nullptr; }
     // The effects where the ground, dust and water are tapped, and the highlight and fire effects over
     // buildings; null as above.
     virtual IMapObjectEffect* GetTerrainGroundFxItem() { return nullptr; }

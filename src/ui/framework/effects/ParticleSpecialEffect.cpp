@@ -321,6 +321,14 @@ void SubSectorUnlockEffect::SetTarget(LockedSectorView* target) {
     }
 }
 
+void SubSectorUnlockEffect::PlayOver(LockedSectorView& view) {
+    if (view.HasGameObject()) {
+        SetPosition(view.GetTransform().Position());
+    }
+    SetTarget(&view);
+    Play();
+}
+
 engine::Vector3 SubSectorUnlockEffect::ShapeOf(engine::Vector2 dimensions) {
     if (dimensions.x > dimensions.y) {
         return {9.0f, 6.0f, 0.1f};

@@ -5,6 +5,7 @@
 
 #include "contracts/ui/hud/IMapObjectEffect.h"
 #include "contracts/ui/hud/ISatisfactionIndicator.h"
+#include "contracts/views/map/ISubSectorUnlockEffect.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
@@ -171,11 +172,13 @@ public:
 // when it is wider than high, (6, 9, 0.1) when higher than wide, (5, 5, 0.1) when square. Back in
 // its pool its looker follows no sector and is disabled.
 class SubSectorUnlockEffect final
-    : public engine::CloneableComponent<SubSectorUnlockEffect, ParticleSpecialEffect> {
+    : public engine::CloneableComponent<SubSectorUnlockEffect, ParticleSpecialEffect>,
+      public ISubSectorUnlockEffect {
 public:
     using ParticleSpecialEffect::SetTarget;
     // Over `target` (null: the looker follows nothing), shaped by its grid size.
     void SetTarget(LockedSectorView* target);
+    void PlayOver(LockedSectorView& view) override;
     void SetCorrectShape(engine::Vector2 dimensions) override;
     static engine::Vector3 ShapeOf(engine::Vector2 dimensions);
     void OnPush() override;

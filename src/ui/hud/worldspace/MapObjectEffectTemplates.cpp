@@ -7,6 +7,7 @@
 #include "platform/engine/Renderer.h"
 #include "ui/framework/effects/ParticleSpecialEffect.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
+#include "ui/framework/widgets/SubSectorLooker.h"
 #include "ui/hud/worldspace/TerrainEffects.h"
 #include "ui/hud/worldspace/WorkInProgressEffect.h"
 
@@ -40,6 +41,11 @@ void RegisterMapObjectEffect(assets::TemplateRegistry& registry, const char* nam
     });
 }
 
+// The unlock effect stands over its sub-sector through a looker of its own, off until it plays.
+void AddSectorLooker(SubSectorUnlockEffect& effect) {
+    effect.GetGameObject().AddComponent<SubSectorLooker>().SetEnabled(false);
+}
+
 // The smiles of the moods, on a renderer of the particles.
 void AddSmiles(BuildingSatisfactionChangeEffect& effect) {
     effect._happySmileMaterial = std::make_shared<engine::Material>("SmileHappy", "Particles");
@@ -55,6 +61,8 @@ void RegisterMapObjectEffectTemplates(assets::TemplateRegistry& registry) {
     RegisterMapObjectEffect<BuildingSpeedUpEffect>(registry, kBuildingSpeedUpEffectTemplate);
     RegisterMapObjectEffect<BuildingUpgradeEffect>(registry, kBuildingUpgradeEffectTemplate);
     RegisterMapObjectEffect<RoadFinishedEffect>(registry, kRoadFinishedEffectTemplate);
+    RegisterMapObjectEffect<SubSectorUnlockEffect>(registry, kSubSectorUnlockEffectTemplate, false, -1.0f,
+                                                   &AddSectorLooker);
     for (const char* terrain : {kTerrainRoadEffectTemplate, kTerrainGroundEffectTemplate,
                                 kTerrainDustEffectTemplate, kTerrainWaterEffectTemplate}) {
         RegisterMapObjectEffect<TerrainEffect>(registry, terrain, false, kTerrainParticleLifetime);

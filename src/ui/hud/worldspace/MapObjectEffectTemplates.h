@@ -12,6 +12,7 @@ inline constexpr const char* kBuildingSpeedUpEffectTemplate = "BuildingSpeedUpEf
 inline constexpr const char* kBuildingUpgradeEffectTemplate = "BuildingUpgradeEffect";
 // The dust of a road just built, and the effect where a road is tapped.
 inline constexpr const char* kRoadFinishedEffectTemplate = "RoadFinishedEffect";
+inline constexpr const char* kSubSectorUnlockEffectTemplate = "SubSectorUnlockEffect";
 inline constexpr const char* kTerrainRoadEffectTemplate = "TerrainRoadEffect";
 // The effects where the ground, dust and water are tapped.
 inline constexpr const char* kTerrainGroundEffectTemplate = "TerrainGroundEffect";

@@ -455,6 +455,8 @@ void WorldSpaceCanvas::InitializePools() {
     InitEffectPool(m_speedUpEffects, "SpeedUpEffectItemContainer", kBuildingSpeedUpEffectTemplate, 1);
     InitEffectPool(m_upgradeEffects, "UpgradeEffectItemContainer", kBuildingUpgradeEffectTemplate, 2);
     InitEffectPool(m_roadFinishedEffects, "RoadFinishItemContainer", kRoadFinishedEffectTemplate, 10);
+    InitEffectPool(m_subSectorUnlockEffects, "UnlockedSubSectorItemContainer", kSubSectorUnlockEffectTemplate,
+                   1);
     InitEffectPool(m_terrainRoadEffects, "TerrainRoadEffectItemContainer", kTerrainRoadEffectTemplate, 1);
     InitEffectPool(m_terrainGroundEffects, "TerrainGroundEffectItemContainer", kTerrainGroundEffectTemplate,
                    1);
@@ -667,6 +669,19 @@ void WorldSpaceCanvas::PushCitizenGiftAttention(CitizenGiftAttentionView* view) 
     }
     m_giftPool.Push(view);
     view->GetGameObject().SetParent(m_root.Get(), false);
+}
+
+ISubSectorUnlockEffect* WorldSpaceCanvas::GetSubSectorUnlockItem() {
+    ItemContainer* container = m_subSectorUnlockEffects.container.Get();
+    if (container == nullptr || !container->IsInstantiateed()) {
+        return nullptr;
+    }
+    IPullableObject* item = container->AddItem();
+    auto* effect = dynamic_cast<SubSectorUnlockEffect*>(item);
+    if (effect == nullptr && item != nullptr) {
+        item->FreeObject();
+    }
+    return effect;
 }
 
 IMapObjectEffect* WorldSpaceCanvas::TakeEffect(const EffectPool& effects) {

@@ -208,6 +208,7 @@ public:
     IMapObjectEffect* GetUpgradeFxItem() override { return TakeEffect(m_upgradeEffects); }
     IMapObjectEffect* GetTerrainRoadFxItem() override { return TakeEffect(m_terrainRoadEffects); }
     IMapObjectEffect* GetRoadFinishedItem() override { return TakeEffect(m_roadFinishedEffects); }
+    ISubSectorUnlockEffect* GetSubSectorUnlockItem() override;
     IMapObjectEffect* GetTerrainGroundFxItem() override { return TakeEffect(m_terrainGroundEffects); }
     IMapObjectEffect* GetTerrainDustFxItem() override { return TakeEffect(m_terrainDustEffects); }
     IMapObjectEffect* GetTerrainWaterFxItem() override { return TakeEffect(m_terrainWaterEffects); }
@@ -260,6 +261,7 @@ public:
     std::size_t TerrainRoadEffectsInUse() const { return ShownItems(m_terrainRoadEffects); }
     std::size_t TerrainGroundEffectsInUse() const { return ShownItems(m_terrainGroundEffects); }
     std::size_t RoadFinishedEffectsInUse() const { return ShownItems(m_roadFinishedEffects); }
+    std::size_t SubSectorUnlockEffectsInUse() const { return ShownItems(m_subSectorUnlockEffects); }
     std::size_t WorkInProgressEffectsInUse() const { return ShownItems(m_workInProgressEffects); }
     std::size_t DowntimeEffectsInUse() const { return ShownItems(m_downtimeEffects); }
     std::size_t SatisfactionEffectsInUse() const { return ShownItems(m_satisfactionEffects); }
@@ -388,6 +390,7 @@ private:
     EffectPool m_speedUpEffects;
     EffectPool m_upgradeEffects;
     EffectPool m_roadFinishedEffects;
+    EffectPool m_subSectorUnlockEffects;
     EffectPool m_terrainRoadEffects;
     EffectPool m_terrainGroundEffects;
     EffectPool m_terrainDustEffects;

@@ -17,6 +17,7 @@
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/views/map/ILockedSectorLabel.h"
+#include "contracts/views/map/ISubSectorUnlockEffect.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -327,10 +328,23 @@ void LockedSubMapView::UnlockSector(const std::shared_ptr<ICityLockedSector>& se
     const int id = unlocked->SectorId().Value();
     for (Entry& entry : m_sectorViews) {
         if (entry.id == id) {
+            // Played while the view is still whole: a view the map made itself goes with its entry.
+            PlayUnlockEffect(entry.view);
             FreeView(entry);
         }
     }
     std::erase_if(m_sectorViews, [](const Entry& entry) { return entry.view == nullptr; });
+}
+
+void LockedSubMapView::PlayUnlockEffect(LockedSectorView* view) {
+    if (view == nullptr || m_scene.canvas == nullptr) {
+        return;
+    }
+    // A fresh effect from the canvas's pool for each opening: it goes back by itself once played,
+    // so one kept across openings could be handed to another map meanwhile.
+    if (ISubSectorUnlockEffect* effect = m_scene.canvas->GetSubSectorUnlockItem()) {
+        effect->PlayOver(*view);
+    }
 }
 
 void LockedSubMapView::TapSector(const std::shared_ptr<ICityLockedSector>& sector) {

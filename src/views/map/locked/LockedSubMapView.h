@@ -157,6 +157,8 @@ private:
     // template is missing.
     LockedSectorView* TakeView(LockedSectorView::Kind kind);
     void FreeView(Entry& entry);
+    // Plays the canvas's unlock effect over the view of a sector that opened.
+    void PlayUnlockEffect(LockedSectorView* view);
     // The template of the sector's art; null (logged by the settings) when none is named or built.
     const engine::GameObject* AreaTemplate(std::string_view artName);
     void OnViewTapped(LockedSectorView& view);
