@@ -150,7 +150,7 @@ void Engine::SyncComponent(Component& component) {
         Delist(component);
         Invoke(component, &Component::OnDisable);
     }
-    if (!component.m_routines.empty() && !ShouldBeAwake(component)) {
+    if (component.m_routines != nullptr && !component.m_routines->empty() && !ShouldBeAwake(component)) {
         component.StopAllRoutines();
     }
 }
