@@ -1,6 +1,8 @@
 #include "platform/engine/Component.h"
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -74,9 +76,11 @@ void Component::StopRoutine(const RoutineHandle& handle) {
 }
 
 void Component::StopAllRoutines() {
-    const std::vector<std::shared_ptr<detail::RoutineSlot>> slots = std::move(m_routines);
-    m_routines.clear();
-    for (const std::shared_ptr<detail::RoutineSlot>& slot : slots) {
+    const std::unique_ptr<std::vector<std::shared_ptr<detail::RoutineSlot>>> slots = std::move(m_routines);
+    if (slots == nullptr) {
+        return;
+    }
+    for (const std::shared_ptr<detail::RoutineSlot>& slot : *slots) {
         Engine::StopSlot(*slot);
     }
 }

@@ -158,7 +158,9 @@ private:
 
     GameObject* m_gameObject = nullptr;
     CastCache m_casts;
-    std::vector<std::shared_ptr<detail::RoutineSlot>> m_routines;
+    // The routines it started; made by the first (most components start none, and a grown city
+    // has hundreds of thousands of components).
+    std::unique_ptr<std::vector<std::shared_ptr<detail::RoutineSlot>>> m_routines;
     int m_updateSlot = -1;      // index in the engine's list of running components to Update
     int m_lateUpdateSlot = -1;  // index in the engine's list of running components to LateUpdate
     int m_startSlot = -1;       // index in the engine's list of components waiting for Start

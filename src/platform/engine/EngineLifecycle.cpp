@@ -1,11 +1,13 @@
 // Activity, lifecycle callbacks, hierarchy changes, instantiation and destruction.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -148,7 +150,7 @@ void Engine::SyncComponent(Component& component) {
         Delist(component);
         Invoke(component, &Component::OnDisable);
     }
-    if (!component.m_routines.empty() && !ShouldBeAwake(component)) {
+    if (component.m_routines != nullptr && !component.m_routines->empty() && !ShouldBeAwake(component)) {
         component.StopAllRoutines();
     }
 }
@@ -194,20 +196,42 @@ void Engine::Invoke(Component& component, void (Component::*callback)()) {
     }
 }
 
-void Engine::CompactLists() {
-    if (!m_listsHaveGaps) {
-        return;
+namespace {
+
+// Room a running list keeps however empty it gets.
+constexpr std::size_t kListRoomKept = 1024;
+
+// A frame that makes a grown city's views puts every new component on the lists (waiting for its
+// Start, its first Update and LateUpdate), and most leave them again in the next frame: a list
+// that holds under a quarter of its room gives the rest back, so that the city does not keep room
+// for every component it ever made. The order, and so every component's slot, stays.
+void GiveBackRoom(std::vector<Component*>& list) {
+    if (list.capacity() > kListRoomKept && list.size() < list.capacity() / 4) {
+        std::vector<Component*> kept;
+        kept.reserve(std::max(kListRoomKept, 2 * list.size()));
+        kept.assign(list.begin(), list.end());
+        list.swap(kept);
     }
-    const auto compact = [](std::vector<Component*>& list, int Component::*slot) {
-        std::erase(list, nullptr);
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            list[i]->*slot = static_cast<int>(i);
-        }
-    };
-    compact(m_updating, &Component::m_updateSlot);
-    compact(m_lateUpdating, &Component::m_lateUpdateSlot);
-    compact(m_pendingStart, &Component::m_startSlot);
-    m_listsHaveGaps = false;
+}
+
+}  // namespace
+
+void Engine::CompactLists() {
+    if (m_listsHaveGaps) {
+        const auto compact = [](std::vector<Component*>& list, int Component::*slot) {
+            std::erase(list, nullptr);
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                list[i]->*slot = static_cast<int>(i);
+            }
+        };
+        compact(m_updating, &Component::m_updateSlot);
+        compact(m_lateUpdating, &Component::m_lateUpdateSlot);
+        compact(m_pendingStart, &Component::m_startSlot);
+        m_listsHaveGaps = false;
+    }
+    GiveBackRoom(m_updating);
+    GiveBackRoom(m_lateUpdating);
+    GiveBackRoom(m_pendingStart);
 }
 
 // ---- Structure ------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -30,7 +31,10 @@ RoutineHandle Engine::StartRoutineOf(Component& owner, Routine routine) {
     slot->routine = std::move(routine);
     const Routine::Handle root = slot->routine.m_handle;
     root.promise().m_started = true;
-    owner.m_routines.push_back(slot);
+    if (owner.m_routines == nullptr) {
+        owner.m_routines = std::make_unique<std::vector<std::shared_ptr<detail::RoutineSlot>>>();
+    }
+    owner.m_routines->push_back(slot);
     slot->index = m_routines.size();
     m_routines.push_back({slot});
     {
@@ -52,8 +56,8 @@ void Engine::StopSlot(detail::RoutineSlot& slot) {
             engine->m_routinesStopped = true;
         }
     }
-    if (Component* owner = slot.owner) {
-        std::erase_if(owner->m_routines,
+    if (Component* owner = slot.owner; owner != nullptr && owner->m_routines != nullptr) {
+        std::erase_if(*owner->m_routines,
                       [&slot](const std::shared_ptr<detail::RoutineSlot>& s) { return s.get() == &slot; });
     }
     if (!slot.running) {

@@ -17,7 +17,7 @@ std::span<const std::unique_ptr<Component>> ComponentsOf(const GameObject& gameO
 
 }  // namespace detail
 
-GameObject::GameObject(std::string name) : Object(std::move(name)), m_transform(*this) {}
+GameObject::GameObject(std::string name) : m_name(std::move(name)), m_transform(*this) {}
 
 GameObject::~GameObject() = default;
 

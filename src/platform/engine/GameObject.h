@@ -36,6 +36,9 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
+    const std::string& Name() const override { return m_name; }
+    void SetName(std::string name) override { m_name = std::move(name); }
+
     // The scene it belongs to; nullptr for templates and destroyed objects.
     Scene* GetScene() const { return m_scene; }
 
@@ -180,6 +183,7 @@ private:
         }
     }
 
+    std::string m_name;
     Transform m_transform;
     GameObject* m_parent = nullptr;
     Scene* m_scene = nullptr;

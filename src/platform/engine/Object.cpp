@@ -1,5 +1,7 @@
 #include "platform/engine/Object.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
 namespace fd::engine {
@@ -12,12 +14,31 @@ std::int64_t NextInstanceId() {
 
 }  // namespace
 
-Object::Object(std::string name) : m_name(std::move(name)), m_instanceId(NextInstanceId()) {}
+Object::Object(std::string name)
+    : m_name(name.empty() ? nullptr : std::make_unique<std::string>(std::move(name))),
+      m_instanceId(NextInstanceId()) {}
 
-Object::Object(const Object& other) : m_name(other.m_name), m_instanceId(NextInstanceId()) {}
+Object::Object(const Object& other)
+    : m_name(other.m_name != nullptr ? std::make_unique<std::string>(*other.m_name) : nullptr),
+      m_instanceId(NextInstanceId()) {}
 
 Object::~Object() {
     MarkDestroyed();
+}
+
+const std::string& Object::Name() const {
+    static const std::string kNone;
+    return m_name != nullptr ? *m_name : kNone;
+}
+
+void Object::SetName(std::string name) {
+    if (name.empty()) {
+        m_name.reset();
+    } else if (m_name != nullptr) {
+        *m_name = std::move(name);
+    } else {
+        m_name = std::make_unique<std::string>(std::move(name));
+    }
 }
 
 std::shared_ptr<const detail::ObjectToken> Object::AliveToken() const {

@@ -31,8 +31,8 @@ public:
     virtual ~Object();
     Object& operator=(const Object&) = delete;
 
-    virtual const std::string& Name() const { return m_name; }
-    virtual void SetName(std::string name) { m_name = std::move(name); }
+    virtual const std::string& Name() const;
+    virtual void SetName(std::string name);
     std::int64_t InstanceId() const { return m_instanceId; }
     bool IsDestroyed() const { return m_destroyed; }
     // True from the start of its OnDisable/OnDestroy calls on: it can no longer be moved or kept.
@@ -50,7 +50,9 @@ private:
 
     void MarkDestroyed();
 
-    std::string m_name;
+    // Game objects keep their names themselves and components use their object's, so the base
+    // holds one only when it is given one (a component on its own): made then.
+    std::unique_ptr<std::string> m_name;
     std::int64_t m_instanceId;
     mutable std::shared_ptr<detail::ObjectToken> m_token;
     bool m_destroyQueued = false;  // Destroy() was called; carried out at the end of the frame

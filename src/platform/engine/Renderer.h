@@ -38,7 +38,9 @@ public:
           SortingOrder(other.SortingOrder),
           m_sharedMaterial(other.m_sharedMaterial),
           m_moreMaterials(other.m_moreMaterials),
-          m_propertyBlock(other.m_propertyBlock) {}
+          m_propertyBlock(other.m_propertyBlock != nullptr
+                              ? std::make_unique<MaterialPropertyBlock>(*other.m_propertyBlock)
+                              : nullptr) {}
 
     std::string SortingLayerName;
     int SortingOrder = 0;
@@ -55,9 +57,19 @@ public:
     void SetSharedMaterials(std::vector<MaterialPtr> materials);
 
     // Copies the renderer's property block into `block` (an empty block when it has none).
-    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = m_propertyBlock; }
-    void SetPropertyBlock(const MaterialPropertyBlock& block) { m_propertyBlock = block; }
-    bool HasPropertyBlock() const { return !m_propertyBlock.IsEmpty(); }
+    void GetPropertyBlock(MaterialPropertyBlock& block) const {
+        block = m_propertyBlock != nullptr ? *m_propertyBlock : MaterialPropertyBlock{};
+    }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) {
+        if (block.IsEmpty()) {
+            m_propertyBlock.reset();
+        } else if (m_propertyBlock != nullptr) {
+            *m_propertyBlock = block;
+        } else {
+            m_propertyBlock = std::make_unique<MaterialPropertyBlock>(block);
+        }
+    }
+    bool HasPropertyBlock() const { return m_propertyBlock != nullptr && !m_propertyBlock->IsEmpty(); }
     // The renderer's own material (see above); null while there is no shared material.
     const MaterialPtr& GetMaterial();
     void SetMaterial(MaterialPtr material) {
@@ -75,7 +87,8 @@ public:
 private:
     MaterialPtr m_sharedMaterial;
     std::vector<MaterialPtr> m_moreMaterials;  // after the shared one
-    MaterialPropertyBlock m_propertyBlock;
+    // Made by the first block set: most renderers never get one, and a block is three maps.
+    std::unique_ptr<MaterialPropertyBlock> m_propertyBlock;
     bool m_ownsMaterial = false;
 };
 

@@ -26,19 +26,11 @@ void ReserveForOneMore(Slots& slots) {
 }  // namespace
 
 SignalState::SignalState() = default;
-SignalState::~SignalState() {
-    if (m_link != nullptr) {
-        m_link->core = nullptr;
-        if (m_link->handles == 0) {
-            delete m_link;
-        }
-    }
-}
+SignalState::~SignalState() = default;
 
-Connection SignalState::Add(std::shared_ptr<SignalState>& state, ErasedListener listener, bool once,
-                            const MethodKey& key) {
+Connection SignalState::Add(SignalState*& state, ErasedListener listener, bool once, const MethodKey& key) {
     if (state == nullptr) {
-        state = std::make_shared<SignalState>();
+        state = new SignalState();
     }
     return state->AddSlot(std::move(listener), once, key);
 }
@@ -53,23 +45,32 @@ Connection SignalState::AddSlot(ErasedListener listener, bool once, const Method
         m_slots.push_back(MakeSlot(id, std::move(listener), key, once));
     } else {
         // The slots do not move while a dispatch runs (the running listener lives in one).
-        m_added.push_back(std::make_unique<Slot>(MakeSlot(id, std::move(listener), key, once)));
+        if (m_added == nullptr) {
+            m_added = std::make_unique<std::vector<std::unique_ptr<Slot>>>();
+        }
+        m_added->push_back(std::make_unique<Slot>(MakeSlot(id, std::move(listener), key, once)));
         m_dirty = true;
     }
     ++m_live;
-    if (m_link == nullptr) {
-        m_link = new SignalLink{this, 0};
-    }
-    return Connection(m_link, id);
+    return Connection(this, id);
 }
 
-void SignalState::Close(std::shared_ptr<SignalState> state) {
+void SignalState::Close(SignalState* state) {
     state->m_closed = true;
     state->RemoveAll();
     if (state->m_depth != 0) {
         state->m_dirty = true;
-        state->m_keptByDispatch = std::move(state);
+        state->m_keptByDispatch = true;
+        return;
     }
+    state->Release();
+}
+
+void SignalState::Release() {
+    // Handles that outlive the signal keep only an empty table.
+    m_slots = std::vector<Slot>();
+    m_added.reset();
+    LetGo();
 }
 
 template <typename F>
@@ -77,8 +78,10 @@ void SignalState::ForEachSlot(F&& visit) {
     for (Slot& slot : m_slots) {
         visit(slot);
     }
-    for (const std::unique_ptr<Slot>& slot : m_added) {
-        visit(*slot);
+    if (m_added != nullptr) {
+        for (const std::unique_ptr<Slot>& slot : *m_added) {
+            visit(*slot);
+        }
     }
 }
 
@@ -105,9 +108,11 @@ auto* SignalState::FindSlot(Self& self, std::uint64_t slotId) {
     if (found != self.m_slots.end() && found->id == slotId) {
         return &*found;
     }
-    for (const std::unique_ptr<Slot>& slot : self.m_added) {
-        if (slot->id == slotId) {
-            return static_cast<decltype(&self.m_slots.front())>(slot.get());
+    if (self.m_added != nullptr) {
+        for (const std::unique_ptr<Slot>& slot : *self.m_added) {
+            if (slot->id == slotId) {
+                return static_cast<decltype(&self.m_slots.front())>(slot.get());
+            }
         }
     }
     return static_cast<decltype(&self.m_slots.front())>(nullptr);
@@ -130,7 +135,8 @@ void SignalState::Settle() {
     if (m_keptByDispatch) {
         // A listener destroyed the signal: the outermost dispatch lets the table go, also when a
         // listener throws.
-        const std::shared_ptr<SignalState> last = std::move(m_keptByDispatch);
+        m_keptByDispatch = false;
+        Release();
     }
 }
 
@@ -155,8 +161,7 @@ void SignalState::Compact() {
             dead.push_back(std::move(slot));
         }
     };
-    std::vector<std::unique_ptr<Slot>> added = std::move(m_added);
-    m_added.clear();
+    std::unique_ptr<std::vector<std::unique_ptr<Slot>>> added = std::move(m_added);
     auto live = m_slots.begin();
     for (Slot& slot : m_slots) {
         if (slot.Alive()) {
@@ -169,15 +174,17 @@ void SignalState::Compact() {
         }
     }
     m_slots.erase(live, m_slots.end());
-    for (std::unique_ptr<Slot>& slot : added) {
-        if (slot->Alive()) {
-            ReserveForOneMore(m_slots);
-            m_slots.push_back(std::move(*slot));
-        } else {
-            keepDead(std::move(*slot));
+    if (added != nullptr) {
+        for (std::unique_ptr<Slot>& slot : *added) {
+            if (slot->Alive()) {
+                ReserveForOneMore(m_slots);
+                m_slots.push_back(std::move(*slot));
+            } else {
+                keepDead(std::move(*slot));
+            }
         }
+        added.reset();
     }
-    added.clear();
     dead.clear();
     for (std::size_t index = 0; index < deadOnStackCount; ++index) {
         deadOnStack[index] = Slot{};

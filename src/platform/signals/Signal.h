@@ -16,21 +16,43 @@ namespace fd::signals {
 
 namespace detail {
 
-// What a connection handle needs to know of the signal it came from, without its argument types.
+// What a connection handle needs to know of the listener table it came from, without its argument
+// types. The table counts the handles that point at it (without atomics, since signals belong to
+// the main thread: a view's components add and take off their listeners by the thousand when views
+// come from and go back to their pools) and whether its signal, or a dispatch the signal was
+// destroyed in, still holds it; it frees itself when neither holds it any more. A handle whose
+// signal is gone keeps the emptied table alive, not the other way round.
 class SignalCore {
 public:
+    SignalCore() = default;
+    SignalCore(const SignalCore&) = delete;
+    SignalCore& operator=(const SignalCore&) = delete;
     virtual ~SignalCore() = default;
     virtual void Disconnect(std::uint64_t slotId) = 0;
     virtual bool IsConnected(std::uint64_t slotId) const = 0;
-};
 
-// What the handles of a signal's listeners hold: the listener table while it lives (null after),
-// and how many handles point here; the last of the two to go frees it. Counted without atomics,
-// since signals belong to the main thread: a view's components add and take off their listeners
-// by the thousand when views come from and go back to their pools.
-struct SignalLink {
-    SignalCore* core = nullptr;
-    std::size_t handles = 0;
+    // False once the signal is gone (and no dispatch of it runs).
+    bool Held() const { return m_held; }
+    void AddHandle() { ++m_handles; }
+    void DropHandle() {
+        if (--m_handles == 0 && !m_held) {
+            delete this;
+        }
+    }
+
+protected:
+    // The signal (or the dispatch it was destroyed in) lets the table go; nothing may touch it
+    // after this call.
+    void LetGo() {
+        m_held = false;
+        if (m_handles == 0) {
+            delete this;
+        }
+    }
+
+private:
+    std::uint32_t m_handles = 0;
+    bool m_held = true;
 };
 
 // Identity of a listener given as object plus member function, so that it can be removed by the
@@ -174,17 +196,17 @@ ErasedListener MakeListener(F&& callable) {
 class [[nodiscard]] Connection {
 public:
     Connection() = default;
-    Connection(detail::SignalLink* link, std::uint64_t slotId) : m_link(link), m_slotId(slotId) {
-        ++m_link->handles;
+    Connection(detail::SignalCore* core, std::uint64_t slotId) : m_core(core), m_slotId(slotId) {
+        m_core->AddHandle();
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     Connection(Connection&& other) noexcept
-        : m_link(std::exchange(other.m_link, nullptr)), m_slotId(std::exchange(other.m_slotId, 0)) {}
+        : m_core(std::exchange(other.m_core, nullptr)), m_slotId(std::exchange(other.m_slotId, 0)) {}
     Connection& operator=(Connection&& other) noexcept {
         if (this != &other) {
             Release();
-            m_link = std::exchange(other.m_link, nullptr);
+            m_core = std::exchange(other.m_core, nullptr);
             m_slotId = std::exchange(other.m_slotId, 0);
         }
         return *this;
@@ -193,18 +215,16 @@ public:
 
     // Removes the listener; safe to call more than once and after the signal is destroyed.
     void Disconnect() {
-        if (m_link != nullptr && m_link->core != nullptr) {
-            // The link stays while this handle holds it, even when the listener's captures
+        if (m_core != nullptr && m_core->Held()) {
+            // The table stays while this handle holds it, even when the listener's captures
             // destroy the signal.
-            m_link->core->Disconnect(m_slotId);
+            m_core->Disconnect(m_slotId);
         }
         Release();
     }
 
     // True while the listener is still attached to a live signal.
-    bool IsConnected() const {
-        return m_link != nullptr && m_link->core != nullptr && m_link->core->IsConnected(m_slotId);
-    }
+    bool IsConnected() const { return m_core != nullptr && m_core->Held() && m_core->IsConnected(m_slotId); }
 
     explicit operator bool() const { return IsConnected(); }
 
@@ -214,15 +234,13 @@ public:
 
 private:
     void Release() noexcept {
-        if (detail::SignalLink* const link = std::exchange(m_link, nullptr)) {
-            if (--link->handles == 0 && link->core == nullptr) {
-                delete link;
-            }
+        if (detail::SignalCore* const core = std::exchange(m_core, nullptr)) {
+            core->DropHandle();
         }
         m_slotId = 0;
     }
 
-    detail::SignalLink* m_link = nullptr;
+    detail::SignalCore* m_core = nullptr;
     std::uint64_t m_slotId = 0;
 };
 
@@ -292,10 +310,10 @@ public:
     ~SignalState() override;
 
     // Makes the table when the signal has none yet.
-    static Connection Add(std::shared_ptr<SignalState>& state, ErasedListener listener, bool once,
-                          const MethodKey& key);
-    // The signal is gone. While a dispatch runs, the table stays with it until it returns.
-    static void Close(std::shared_ptr<SignalState> state);
+    static Connection Add(SignalState*& state, ErasedListener listener, bool once, const MethodKey& key);
+    // The signal is gone: its listeners are taken off, and the table goes once no dispatch runs
+    // and no handle points at it.
+    static void Close(SignalState* state);
 
     // Outside a dispatch the listener is destroyed at once, but its slot stays in place until
     // dead slots outnumber live ones, so that taking n listeners off one by one costs O(n log n)
@@ -319,13 +337,13 @@ public:
         // calls nobody.
         Slot* const slots = m_slots.data();
         Slot* const end = slots + m_slots.size();
-        const std::size_t added = m_added.size();
+        const std::size_t added = m_added != nullptr ? m_added->size() : 0;
         const DepthGuard guard(*this);
         for (Slot* slot = slots; slot != end; ++slot) {
             Call<Args...>(*slot, args...);
         }
         for (std::size_t i = 0; i < added; ++i) {
-            Call<Args...>(*m_added[i], args...);
+            Call<Args...>(*(*m_added)[i], args...);
         }
     }
 
@@ -388,20 +406,23 @@ private:
     }
     // After the outermost dispatch, when something changed during it.
     void Settle();
+    // The signal, or the dispatch it was destroyed in, lets the table go.
+    void Release();
     void Compact();
 
+    // A city holds tens of thousands of tables (most of a model's or a view's signals that are
+    // listened to at all have a listener or two), so the table keeps to a few words.
     std::vector<Slot> m_slots;
-    // Listeners added while a dispatch runs; they join `m_slots` when it ends.
-    std::vector<std::unique_ptr<Slot>> m_added;
-    std::shared_ptr<SignalState> m_keptByDispatch;
-    // Made with the first listener's handle.
-    SignalLink* m_link = nullptr;
+    // Listeners added while a dispatch runs; they join `m_slots` when it ends. Made by the first.
+    std::unique_ptr<std::vector<std::unique_ptr<Slot>>> m_added;
     std::uint64_t m_nextId = 0;
-    std::size_t m_live = 0;
+    std::uint32_t m_live = 0;
     int m_depth = 0;
     bool m_closed = false;
     // Slots were killed or added, or the table was handed over, since the last Compact.
     bool m_dirty = false;
+    // The signal was destroyed during a dispatch: the outermost dispatch lets the table go.
+    bool m_keptByDispatch = false;
 };
 
 }  // namespace detail
@@ -442,7 +463,7 @@ public:
     Signal() = default;
     ~Signal() override {
         if (m_state != nullptr) {
-            detail::SignalState::Close(std::move(m_state));
+            detail::SignalState::Close(std::exchange(m_state, nullptr));
         }
     }
 
@@ -518,7 +539,7 @@ private:
         return [object, method](const Args&... args) { (object->*method)(args...); };
     }
 
-    std::shared_ptr<detail::SignalState> m_state;
+    detail::SignalState* m_state = nullptr;
 };
 
 }  // namespace fd::signals

@@ -182,7 +182,12 @@ void MapObjectView::InjectComponents() {
         return;
     }
     m_componentsInjected = true;
-    for (std::string_view name : GetComponentsNames()) {
+    // Sized for the names the view asks for (a view has up to about twenty components, and a
+    // table grown by doubling would keep up to half of it spare in every view of a city).
+    const std::span<const std::string_view> names = GetComponentsNames();
+    m_components.reserve(m_components.size() + names.size());
+    m_placedComponents.reserve(m_placedComponents.size() + names.size());
+    for (std::string_view name : names) {
         if (!ViewComponentNames::IsKnown(name)) {
             FD_LOG_ERROR(LoggingChannel::Debug, "[MapObjectView] MapObject: " + GetGameObject().Name() +
                                                     " asks for an unknown component: " + std::string(name));

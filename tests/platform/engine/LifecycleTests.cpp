@@ -1,3 +1,4 @@
+#include <memory>
 #include <ostream>
 
 #include "EngineTestSupport.h"
@@ -384,6 +385,26 @@ TEST_F(DestroyTest, InstanceIdsAreUnique) {
     EXPECT_NE(a.InstanceId(), b.InstanceId());
     EXPECT_NE(a.InstanceId(), m.InstanceId());
     EXPECT_EQ(m.Name(), "a") << "a component is named after its object";
+}
+
+// A component's name is its object's; one on its own (a clone not yet attached) keeps the name it
+// is given, and its copies start with it.
+TEST_F(DestroyTest, ComponentsAreNamedAfterTheirObjectOrKeepTheirOwnNameAlone) {
+    GameObject& a = engine.CreateGameObject("a");
+    Marker& m = a.AddComponent<Marker>();
+    m.SetName("renamed");
+    EXPECT_EQ(a.Name(), "renamed");
+
+    const std::unique_ptr<Component> alone = m.Clone();
+    EXPECT_EQ(alone->Name(), "");
+    alone->SetName("alone");
+    EXPECT_EQ(alone->Name(), "alone");
+    EXPECT_EQ(a.Name(), "renamed");
+    const std::unique_ptr<Component> copy = alone->Clone();
+    EXPECT_EQ(copy->Name(), "alone");
+    alone->SetName("");
+    EXPECT_EQ(alone->Name(), "");
+    EXPECT_EQ(copy->Name(), "alone");
 }
 
 TEST_F(DestroyTest, EngineTeardownDestroysTheSceneWithCallbacks) {

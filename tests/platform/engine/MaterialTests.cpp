@@ -150,6 +150,19 @@ TEST_F(RendererMaterialTest, APropertyBlockIsTheRenderersOwnAndLeavesTheMaterial
     second.GetPropertyBlock(read);
     EXPECT_TRUE(read.IsEmpty()) << "the other renderer of the material has no block";
 
+    // A clone's block is a copy: changing the original's afterwards leaves it as it was.
+    const std::unique_ptr<Component> clone = first.Clone();
+    auto* copy = dynamic_cast<Renderer*>(clone.get());
+    ASSERT_NE(copy, nullptr);
+    MaterialPropertyBlock changed;
+    changed.SetFloat("_Fade", 0.5f);
+    first.SetPropertyBlock(changed);
+    copy->GetPropertyBlock(read);
+    EXPECT_EQ(read.GetFloat("_Fade"), 0.25f);
+    EXPECT_TRUE(copy->HasPropertyBlock());
+    second.SetPropertyBlock(MaterialPropertyBlock{});
+    EXPECT_FALSE(second.HasPropertyBlock());
+
     first.SetPropertyBlock(MaterialPropertyBlock{});
     EXPECT_FALSE(first.HasPropertyBlock()) << "an empty block removes it";
 }

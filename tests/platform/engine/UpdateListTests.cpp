@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "EngineTestSupport.h"
 
@@ -154,6 +155,43 @@ TEST(UpdateListTest, AComponentSwitchesItsFrameCallsOffAndOnAgain) {
     first.Calls(true);
     h.engine.Tick(0.1f);
     EXPECT_THAT(h.events, ElementsAre("other.Update", "first.Update", "first.LateUpdate"));
+    EXPECT_THAT(h.Errors(), IsEmpty());
+}
+
+// A class with no callbacks of its own.
+class Idle : public CloneableComponent<Idle> {};
+
+// A frame that makes thousands of components (a grown city's views) fills the lists, and the lists
+// give their room back once those have left; the components that stay keep their places, and
+// those enabled, disabled or destroyed afterwards are handled as before.
+TEST(UpdateListTest, ListsEmptiedAfterALargeFrameKeepTheComponentsThatStay) {
+    Harness h;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 2500; ++i) {
+        objects.push_back(&h.engine.CreateGameObject("go" + std::to_string(i)));
+        objects.back()->AddComponent<Idle>();
+    }
+    OnlyUpdate& first = objects[10]->AddComponent<OnlyUpdate>(h.events, "first");
+    objects[1200]->AddComponent<OnlyLate>(h.events, "late");
+    OnlyUpdate& last = objects[2490]->AddComponent<OnlyUpdate>(h.events, "last");
+    h.engine.Tick(0.1f);
+    h.events.clear();
+    h.engine.Tick(0.1f);
+    EXPECT_THAT(h.events, ElementsAre("first.Update", "last.Update", "late.LateUpdate"));
+
+    h.events.clear();
+    first.SetEnabled(false);
+    objects[20]->AddComponent<OnlyUpdate>(h.events, "new");
+    h.engine.Tick(0.1f);
+    EXPECT_THAT(h.events, ElementsAre("last.Update", "new.Update", "late.LateUpdate"));
+
+    h.events.clear();
+    first.SetEnabled(true);
+    DestroyImmediate(&last);
+    DestroyImmediate(objects[1200]);
+    h.engine.Tick(0.1f);
+    h.engine.Tick(0.1f);
+    EXPECT_THAT(h.events, ElementsAre("new.Update", "first.Update", "new.Update", "first.Update"));
     EXPECT_THAT(h.Errors(), IsEmpty());
 }
 

@@ -357,6 +357,29 @@ TEST(SignalLifetime, SignalDestroyedByItsOwnListenerStopsSafely) {
     EXPECT_EQ(signal, nullptr);
 }
 
+// A listener that destroys its signal may still use the handles of the signal's listeners, during
+// that dispatch and after it: they see no listener, and the table goes with the last of them.
+TEST(SignalLifetime, HandlesStayUsableAfterAListenerDestroysTheSignal) {
+    auto signal = std::make_unique<NumberSignal>();
+    std::vector<std::string> log;
+    Connection later;
+    Connection first = signal->AddListener([&](int) {
+        log.push_back("a");
+        signal.reset();
+        log.push_back(later.IsConnected() ? "later connected" : "later gone");
+        later.Disconnect();
+        later.Disconnect();
+    });
+    later = signal->AddListener([&](int) { log.push_back("b"); });
+    signal->Dispatch(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "later gone"}));
+    EXPECT_FALSE(first.IsConnected());
+    EXPECT_FALSE(later.IsConnected());
+    first.Disconnect();
+    Connection moved = std::move(first);
+    EXPECT_FALSE(moved.IsConnected());
+}
+
 TEST(SignalLifetime, SignalDestroyedInsideARecursiveDispatchStopsBothSafely) {
     auto signal = std::make_unique<NumberSignal>();
     std::vector<std::string> log;
