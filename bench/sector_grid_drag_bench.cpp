@@ -148,7 +148,12 @@ void BM_SectorGridDragCellChange(benchmark::State& state) {
         world.grid->MoveMapObject(from, to, held);
         elapsed += std::chrono::steady_clock::now() - start;
     }
-    benchmark::DoNotOptimize(grid.GridMaterial->GetVector(SectorGridVew::kBuildingPosition));
+    // The grid followed the building to its last cell: what was measured is the grid's work too.
+    if (grid.GridMaterial->GetVector(SectorGridVew::kBuildingPosition).x !=
+        -static_cast<float>(heldView->GridPosition().x)) {
+        state.SkipWithError("the grid did not follow the building");
+        return;
+    }
     const double ms = std::chrono::duration<double, std::milli>(elapsed).count();
     state.counters["measured"] = state.iterations() > 0 ? ms / static_cast<double>(state.iterations()) : 0.0;
     state.counters["goal"] = 1.0;
