@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
 #include "ui/framework/PanelOpenMode.h"
+#include "ui/framework/PanelTemplateParts.h"
 #include "ui/framework/UIFilter.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
@@ -34,27 +35,9 @@
 namespace fd {
 namespace {
 
-engine::GameObject& MarketRect(engine::GameObject& parent, std::string_view name, engine::Vector2 position,
-                               engine::Vector2 size) {
-    engine::GameObject& child = parent.CreateChild(std::string(name));
-    auto& transform = child.AddComponent<ui::RectTransform>();
-    transform.SetSizeDelta(size);
-    transform.SetAnchoredPosition(position);
-    return child;
-}
-
 engine::GameObject& MarketLabel(engine::GameObject& parent, std::string_view name, engine::Vector2 position) {
-    engine::GameObject& child = MarketRect(parent, name, position, {260.0f, 40.0f});
+    engine::GameObject& child = PanelRect(parent, name, position, {260.0f, 40.0f});
     child.AddComponent<ui::TextLabel>().SetRaycastTarget(false);
-    return child;
-}
-
-engine::GameObject& MarketButton(engine::GameObject& parent, std::string_view name, engine::Vector2 position,
-                                 engine::Vector2 size) {
-    engine::GameObject& child = MarketRect(parent, name, position, size);
-    auto& image = child.AddComponent<ui::Image>();
-    image.SetColor(ui_colors::kButton);
-    child.AddComponent<ui::Button>().SetTargetGraphic(&image);
     return child;
 }
 
@@ -64,10 +47,10 @@ void BuildMarketplaceTab(engine::GameObject& tab) {
     image.SetColor(ui_colors::kButton);
     tab.AddComponent<ui::Button>().SetTargetGraphic(&image);
     for (std::string_view page : {MarketplaceTabButtonItem::kActive, MarketplaceTabButtonItem::kInactive}) {
-        engine::GameObject& pageObject = MarketRect(tab, page, {0.0f, 0.0f}, {200.0f, 80.0f});
+        engine::GameObject& pageObject = PanelRect(tab, page, {0.0f, 0.0f}, {200.0f, 80.0f});
         MarketLabel(pageObject, MarketplaceTabButtonItem::kTitle, {0.0f, 0.0f});
     }
-    MarketRect(tab, MarketplaceTabButtonItem::kNotification, {90.0f, 30.0f}, {24.0f, 24.0f}).SetActive(false);
+    PanelRect(tab, MarketplaceTabButtonItem::kNotification, {90.0f, 30.0f}, {24.0f, 24.0f}).SetActive(false);
 }
 
 void BuildMarketplaceCard(engine::GameObject& card) {
@@ -78,15 +61,15 @@ void BuildMarketplaceCard(engine::GameObject& card) {
     MarketLabel(card, MarketPlaceItemView::kTitle, {0.0f, 140.0f});
     MarketLabel(card, MarketPlaceItemView::kAmount, {-80.0f, 90.0f});
     MarketLabel(card, MarketPlaceItemView::kLeft, {80.0f, 90.0f}).SetActive(false);
-    MarketRect(card, MarketPlaceItemView::kIcon, {0.0f, 0.0f}, {160.0f, 160.0f});
+    PanelRect(card, MarketPlaceItemView::kIcon, {0.0f, 0.0f}, {160.0f, 160.0f});
     engine::GameObject& buy =
-        MarketButton(card, MarketPlaceItemView::kButtonBuy, {0.0f, -130.0f}, {220.0f, 70.0f});
-    engine::GameObject& price = MarketRect(buy, "Price", {0.0f, 0.0f}, {200.0f, 60.0f});
-    MarketRect(price, "PriceIcon", {-60.0f, 0.0f}, {40.0f, 40.0f});
+        PanelButton(card, MarketPlaceItemView::kButtonBuy, {0.0f, -130.0f}, {220.0f, 70.0f});
+    engine::GameObject& price = PanelRect(buy, "Price", {0.0f, 0.0f}, {200.0f, 60.0f});
+    PanelRect(price, "PriceIcon", {-60.0f, 0.0f}, {40.0f, 40.0f});
     MarketLabel(price, "Cost", {30.0f, 0.0f});
     price.SetActive(false);
     MarketLabel(buy, "FreePrice", {0.0f, 0.0f}).SetActive(false);
-    MarketButton(card, MarketPlaceItemView::kButtonInfo, {110.0f, 140.0f}, {50.0f, 50.0f});
+    PanelButton(card, MarketPlaceItemView::kButtonInfo, {110.0f, 140.0f}, {50.0f, 50.0f});
 }
 
 void BuildMarketplacePanel(engine::GameObject& root) {
@@ -98,30 +81,30 @@ void BuildMarketplacePanel(engine::GameObject& root) {
     root.AddComponent<engine::Animator>();
     root.AddComponent<MarketplacePanelView>();
     root.AddComponent<MarketplaceBubblePositionProvider>();
-    MarketRect(root, MarketplaceBubblePositionProvider::kBubblePosition, {-380.0f, 700.0f}, {120.0f, 120.0f});
-    MarketButton(root, MarketplacePanelView::kCloseButton, {440.0f, 800.0f}, {100.0f, 100.0f});
+    PanelRect(root, MarketplaceBubblePositionProvider::kBubblePosition, {-380.0f, 700.0f}, {120.0f, 120.0f});
+    PanelButton(root, MarketplacePanelView::kCloseButton, {440.0f, 800.0f}, {100.0f, 100.0f});
 
     engine::GameObject& tabs =
-        MarketRect(root, MarketplacePanelView::kTabButtonsContainer, {0.0f, 650.0f}, {1000.0f, 90.0f});
+        PanelRect(root, MarketplacePanelView::kTabButtonsContainer, {0.0f, 650.0f}, {1000.0f, 90.0f});
     tabs.AddComponent<ui::HorizontalLayoutGroup>().SetSpacing(10.0f);
     engine::GameObject& tab =
-        MarketRect(root, MarketplacePanelView::kTabButtonTemplate, {0.0f, 0.0f}, {200.0f, 80.0f});
+        PanelRect(root, MarketplacePanelView::kTabButtonTemplate, {0.0f, 0.0f}, {200.0f, 80.0f});
     BuildMarketplaceTab(tab);
     tab.SetActive(false);
 
     engine::GameObject& items =
-        MarketRect(root, MarketplacePanelView::kItemsContainer, {0.0f, 50.0f}, {1000.0f, 1000.0f});
+        PanelRect(root, MarketplacePanelView::kItemsContainer, {0.0f, 50.0f}, {1000.0f, 1000.0f});
     auto& grid = items.AddComponent<ui::GridLayoutGroup>();
     grid.SetCellSize({300.0f, 360.0f});
     grid.SetSpacing({20.0f, 20.0f});
     engine::GameObject& card =
-        MarketRect(root, MarketplacePanelView::kItemTemplate, {0.0f, 0.0f}, {300.0f, 360.0f});
+        PanelRect(root, MarketplacePanelView::kItemTemplate, {0.0f, 0.0f}, {300.0f, 360.0f});
     BuildMarketplaceCard(card);
     card.SetActive(false);
 
     MarketLabel(root, MarketplacePanelView::kTimerCountText, {-200.0f, -620.0f});
-    engine::GameObject& skip = MarketButton(root, "SkipButton", {200.0f, -620.0f}, {220.0f, 80.0f});
-    MarketRect(skip, "Icon", {-60.0f, 0.0f}, {40.0f, 40.0f});
+    engine::GameObject& skip = PanelButton(root, "SkipButton", {200.0f, -620.0f}, {220.0f, 80.0f});
+    PanelRect(skip, "Icon", {-60.0f, 0.0f}, {40.0f, 40.0f});
     MarketLabel(skip, "Cost", {30.0f, 0.0f});
 }
 
@@ -134,16 +117,15 @@ void BuildMarketplaceBubble(engine::GameObject& root) {
     // It opens beside whatever is shown (the loading screen at the end of the start).
     root.AddComponent<MarketPlaceBubbleView>().SetOpenMode(PanelOpenMode::Simple);
     engine::GameObject& items =
-        MarketRect(root, MarketPlaceBubbleView::kItems, {0.0f, 0.0f}, {160.0f, 160.0f});
+        PanelRect(root, MarketPlaceBubbleView::kItems, {0.0f, 0.0f}, {160.0f, 160.0f});
     items.AddComponent<ui::Image>().SetRaycastTarget(false);
-    engine::GameObject& collections = MarketRect(items, "Collections", {0.0f, 0.0f}, {160.0f, 160.0f});
+    engine::GameObject& collections = PanelRect(items, "Collections", {0.0f, 0.0f}, {160.0f, 160.0f});
     const std::string_view names[] = {"One", "Two", "Three"};
     for (std::size_t count = 1; count <= 3; ++count) {
-        engine::GameObject& layout =
-            MarketRect(collections, names[count - 1], {0.0f, 0.0f}, {160.0f, 160.0f});
+        engine::GameObject& layout = PanelRect(collections, names[count - 1], {0.0f, 0.0f}, {160.0f, 160.0f});
         for (std::size_t slot = 0; slot < count; ++slot) {
             const float x = (static_cast<float>(slot) - static_cast<float>(count - 1) / 2.0f) * 50.0f;
-            MarketRect(layout, "Slot" + std::to_string(slot), {x, 0.0f}, {48.0f, 48.0f});
+            PanelRect(layout, "Slot" + std::to_string(slot), {x, 0.0f}, {48.0f, 48.0f});
         }
         layout.SetActive(false);
     }
