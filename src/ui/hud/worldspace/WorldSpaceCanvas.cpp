@@ -29,6 +29,25 @@
 
 namespace fd {
 
+namespace {
+
+// An item of the container's pool as a T: null while the pool is not made, or for an item of
+// another type, which is not handed out and goes back.
+template <typename T>
+T* TakeCanvasItem(ItemContainer* container) {
+    if (container == nullptr || !container->IsInstantiateed()) {
+        return nullptr;
+    }
+    IPullableObject* item = container->AddItem();
+    auto* taken = dynamic_cast<T*>(item);
+    if (taken == nullptr && item != nullptr) {
+        item->FreeObject();
+    }
+    return taken;
+}
+
+}  // namespace
+
 void WorldSpaceCanvas::Inject(ioc::Injector& in) {
     in(jEngine)(jTemplates).IfBound(jUpdateWorldSpaceDepth).IfBound(jSoundManager).IfBound(jTranslationTable);
 }
@@ -82,16 +101,8 @@ WorldSpaceCanvas::~WorldSpaceCanvas() {
 }
 
 void WorldSpaceCanvas::ShowHint(Vector3F worldPosition, std::string_view text, TypeHintText type) {
-    ItemContainer* container = m_floatingTexts.container.Get();
-    if (container == nullptr || !container->IsInstantiateed()) {
-        return;
-    }
-    IPullableObject* item = container->AddItem();
-    auto* hint = dynamic_cast<FloatingTextObject*>(item);
+    auto* hint = TakeCanvasItem<FloatingTextObject>(m_floatingTexts.container.Get());
     if (hint == nullptr) {
-        if (item != nullptr) {
-            item->FreeObject();
-        }
         return;
     }
     hint->Show(worldPosition, text, type);
@@ -99,16 +110,8 @@ void WorldSpaceCanvas::ShowHint(Vector3F worldPosition, std::string_view text, T
 
 void WorldSpaceCanvas::ShowHint(Vector3F worldPosition, std::string_view text,
                                 const engine::GameObject& image) {
-    ItemContainer* container = m_floatingTextsWithImage.container.Get();
-    if (container == nullptr || !container->IsInstantiateed()) {
-        return;
-    }
-    IPullableObject* item = container->AddItem();
-    auto* hint = dynamic_cast<FloatingTextAndSpriteObject*>(item);
+    auto* hint = TakeCanvasItem<FloatingTextAndSpriteObject>(m_floatingTextsWithImage.container.Get());
     if (hint == nullptr) {
-        if (item != nullptr) {
-            item->FreeObject();
-        }
         return;
     }
     hint->Show(worldPosition, text, image);
@@ -560,29 +563,12 @@ void WorldSpaceCanvas::InitItemPool(EffectPool& items, const char* containerName
 }
 
 HintOverObjectUI* WorldSpaceCanvas::GetHintOverOject() {
-    ItemContainer* container = m_hintsOverObjects.container.Get();
-    if (container == nullptr || !container->IsInstantiateed()) {
-        return nullptr;
-    }
-    IPullableObject* item = container->AddItem();
-    auto* hint = dynamic_cast<HintOverObjectUI*>(item);
-    if (hint == nullptr && item != nullptr) {
-        item->FreeObject();
-    }
-    return hint;
+    return TakeCanvasItem<HintOverObjectUI>(m_hintsOverObjects.container.Get());
 }
 
 NonPlayableBuildUI* WorldSpaceCanvas::GetNonPlayableBuildingBar() {
-    ItemContainer* container = m_nonPlayableBars.container.Get();
-    if (container == nullptr || !container->IsInstantiateed()) {
-        return nullptr;
-    }
-    IPullableObject* item = container->AddItem();
-    auto* bar = dynamic_cast<NonPlayableBuildUI*>(item);
+    auto* bar = TakeCanvasItem<NonPlayableBuildUI>(m_nonPlayableBars.container.Get());
     if (bar == nullptr) {
-        if (item != nullptr) {
-            item->FreeObject();
-        }
         return nullptr;
     }
     bar->Translations(jTranslationTable);
@@ -590,16 +576,8 @@ NonPlayableBuildUI* WorldSpaceCanvas::GetNonPlayableBuildingBar() {
 }
 
 PopulationInfoView* WorldSpaceCanvas::GetPopulationInfoView() {
-    ItemContainer* container = m_populationInfos.container.Get();
-    if (container == nullptr || !container->IsInstantiateed()) {
-        return nullptr;
-    }
-    IPullableObject* item = container->AddItem();
-    auto* info = dynamic_cast<PopulationInfoView*>(item);
+    auto* info = TakeCanvasItem<PopulationInfoView>(m_populationInfos.container.Get());
     if (info == nullptr) {
-        if (item != nullptr) {
-            item->FreeObject();
-        }
         return nullptr;
     }
     info->GetGameObject().GetTransform().SetLocalScale(engine::Vector3{1.0f, 1.0f, 1.0f});
@@ -614,16 +592,8 @@ ILockedSectorLabel* WorldSpaceCanvas::GetLockedSubSectorBar() {
         InitItemPool<LockedSectorLabel>(m_lockedSectorLabels, kLockedSubSectorsContainerName,
                                         LockedSectorLabel::kTemplateName, 0);
     }
-    ItemContainer* container = m_lockedSectorLabels.container.Get();
-    if (container == nullptr || !container->IsInstantiateed()) {
-        return nullptr;
-    }
-    IPullableObject* item = container->AddItem();
-    auto* label = dynamic_cast<LockedSectorLabel*>(item);
+    auto* label = TakeCanvasItem<LockedSectorLabel>(m_lockedSectorLabels.container.Get());
     if (label == nullptr) {
-        if (item != nullptr) {
-            item->FreeObject();
-        }
         return nullptr;
     }
     label->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -632,16 +602,7 @@ ILockedSectorLabel* WorldSpaceCanvas::GetLockedSubSectorBar() {
 }
 
 IOrderMapObjectIcon* WorldSpaceCanvas::PopOrderIcon() {
-    ItemContainer* container = m_orderIcons.container.Get();
-    if (container == nullptr || !container->IsInstantiateed()) {
-        return nullptr;
-    }
-    IPullableObject* item = container->AddItem();
-    auto* icon = dynamic_cast<OrderMapObjectIconView*>(item);
-    if (icon == nullptr && item != nullptr) {
-        item->FreeObject();
-    }
-    return icon;
+    return TakeCanvasItem<OrderMapObjectIconView>(m_orderIcons.container.Get());
 }
 
 void WorldSpaceCanvas::PushOrderIcon(IOrderMapObjectIcon* icon) {
@@ -672,30 +633,11 @@ void WorldSpaceCanvas::PushCitizenGiftAttention(CitizenGiftAttentionView* view) 
 }
 
 ISubSectorUnlockEffect* WorldSpaceCanvas::GetSubSectorUnlockItem() {
-    ItemContainer* container = m_subSectorUnlockEffects.container.Get();
-    if (container == nullptr || !container->IsInstantiateed()) {
-        return nullptr;
-    }
-    IPullableObject* item = container->AddItem();
-    auto* effect = dynamic_cast<SubSectorUnlockEffect*>(item);
-    if (effect == nullptr && item != nullptr) {
-        item->FreeObject();
-    }
-    return effect;
+    return TakeCanvasItem<SubSectorUnlockEffect>(m_subSectorUnlockEffects.container.Get());
 }
 
 IMapObjectEffect* WorldSpaceCanvas::TakeEffect(const EffectPool& effects) {
-    ItemContainer* container = effects.container.Get();
-    if (container == nullptr || !container->IsInstantiateed()) {
-        return nullptr;
-    }
-    IPullableObject* item = container->AddItem();
-    auto* effect = dynamic_cast<IMapObjectEffect*>(item);
-    if (effect == nullptr && item != nullptr) {
-        // Of another type: nothing is handed out, and the item goes back.
-        item->FreeObject();
-    }
-    return effect;
+    return TakeCanvasItem<IMapObjectEffect>(effects.container.Get());
 }
 
 std::size_t WorldSpaceCanvas::ShownItems(const EffectPool& effects) {
