@@ -17,6 +17,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/FootprintEffectFocusComponent.h"
 
 namespace fd {
 
@@ -208,18 +209,11 @@ void AnimationWorkerTweetiComponent::DisposeComponent() {
 }
 
 std::shared_ptr<assets::TemplateAsset> AnimationWorkerTweetiComponent::GetFocusPrefab() {
-    const MapObjectView* view = Target();
-    if (view == nullptr || jGlobalMapObjectViewSettings == nullptr || jAddressables == nullptr) {
+    if (jGlobalMapObjectViewSettings == nullptr) {
         return nullptr;
     }
-    addressables::AssetReference reference;
-    if (!jGlobalMapObjectViewSettings->AnimationTweetiMap().TryGetValue(view->GridDimensions(), reference)) {
-        return nullptr;
-    }
-    if (m_addressableCache == nullptr) {
-        m_addressableCache = std::make_unique<LocalAddressableCache<assets::TemplateAsset>>(*jAddressables);
-    }
-    return m_addressableCache->LoadAsset(&reference);
+    return LoadFootprintTemplate(Target(), jGlobalMapObjectViewSettings->AnimationTweetiMap(), jAddressables,
+                                 m_addressableCache);
 }
 
 }  // namespace fd

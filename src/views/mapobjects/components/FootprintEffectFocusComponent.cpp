@@ -24,19 +24,28 @@ void FootprintEffectFocusComponent::DisposeComponent() {
     }
 }
 
-std::shared_ptr<assets::TemplateAsset> FootprintEffectFocusComponent::GetFocusPrefab() {
-    const MapObjectView* view = Target();
-    if (view == nullptr || jGlobalMapObjectViewSettings == nullptr || jAddressables == nullptr) {
+std::shared_ptr<assets::TemplateAsset> LoadFootprintTemplate(
+    const MapObjectView* view, const DimensionToVFXMap& map, addressables::IAddressables* addressables,
+    std::unique_ptr<LocalAddressableCache<assets::TemplateAsset>>& cache) {
+    if (view == nullptr || addressables == nullptr) {
         return nullptr;
     }
     addressables::AssetReference reference;
-    if (!EffectMap(*jGlobalMapObjectViewSettings).TryGetValue(view->GridDimensions(), reference)) {
+    if (!map.TryGetValue(view->GridDimensions(), reference)) {
         return nullptr;
     }
-    if (m_addressableCache == nullptr) {
-        m_addressableCache = std::make_unique<LocalAddressableCache<assets::TemplateAsset>>(*jAddressables);
+    if (cache == nullptr) {
+        cache = std::make_unique<LocalAddressableCache<assets::TemplateAsset>>(*addressables);
     }
-    return m_addressableCache->LoadAsset(&reference);
+    return cache->LoadAsset(&reference);
+}
+
+std::shared_ptr<assets::TemplateAsset> FootprintEffectFocusComponent::GetFocusPrefab() {
+    if (jGlobalMapObjectViewSettings == nullptr) {
+        return nullptr;
+    }
+    return LoadFootprintTemplate(Target(), EffectMap(*jGlobalMapObjectViewSettings), jAddressables,
+                                 m_addressableCache);
 }
 
 const DimensionToVFXMap& HintFocusComponent::EffectMap(const IGlobalMapObjectViewSettings& settings) const {

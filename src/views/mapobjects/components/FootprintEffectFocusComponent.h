@@ -18,8 +18,16 @@ class Injector;
 
 class DimensionToVFXMap;
 class IGlobalMapObjectViewSettings;
+class MapObjectView;
 template <typename T>
 class LocalAddressableCache;
+
+// The template of the view's footprint in one of the view settings' maps, loaded through `cache`
+// (made on first use); null when the view is gone, the content system is missing or the footprint
+// has no entry. Shared by the focusing components that pick their template by footprint.
+std::shared_ptr<assets::TemplateAsset> LoadFootprintTemplate(
+    const MapObjectView* view, const DimensionToVFXMap& map, addressables::IAddressables* addressables,
+    std::unique_ptr<LocalAddressableCache<assets::TemplateAsset>>& cache);
 
 // A particle focus whose effect is the template of the view's footprint in one of the view
 // settings' effect maps, loaded through the component's own cache. A footprint without an entry,
