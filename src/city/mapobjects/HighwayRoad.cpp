@@ -277,9 +277,16 @@ void HighwayRoad::ShowHighwayUpgradeWorldButtonView(const IMapBuilding& next) {
         }
     };
     m_offer = std::move(offer);
-    if (auto* canvas = Service<IWorldSpaceCanvas>()) {
-        m_button = canvas->PopHighwayUpgradeWorldButton();
-        m_buttonAlive = m_button != nullptr ? m_button->AliveCheck() : nullptr;
+    // A tutorial step may still hold the button shown before: it takes the new offer, so no
+    // second button leaves the pool and the held one is never lost.
+    const bool holdsButton = m_button != nullptr && (!m_buttonAlive || m_buttonAlive());
+    if (!holdsButton) {
+        m_button = nullptr;
+        m_buttonAlive = nullptr;
+        if (auto* canvas = Service<IWorldSpaceCanvas>()) {
+            m_button = canvas->PopHighwayUpgradeWorldButton();
+            m_buttonAlive = m_button != nullptr ? m_button->AliveCheck() : nullptr;
+        }
     }
     if (m_button != nullptr) {
         m_button->Show(*m_offer);

@@ -214,6 +214,10 @@ TEST_F(HighwayButtonGameTest, ThePricedUpgradeShowsOnTheCanvasButtonWithTheNextL
     highway->TutorialLock(true);
     game.Get<SignalOnGroundTap>()->Dispatch();
     EXPECT_TRUE(canvas->button.shown.has_value());
+    // Shown again while the step holds it: the held button takes the offer, none is lost.
+    highway->OnBuildingTap();
+    EXPECT_EQ(highway->UpgradeWorldButtonView(), &canvas->button);
+    EXPECT_TRUE(canvas->button.shown.has_value());
     highway->TutorialLock(false);
     game.Get<SignalOnGroundTap>()->Dispatch();
     EXPECT_FALSE(highway->UpgradeOffer().has_value());
