@@ -8,7 +8,7 @@
 #include "platform/engine/Component.h"
 #include "store/IBankView.h"
 #include "ui/popups/BasePopupView.h"
-#include "ui/popups/TutorialTipsPopupSettings.h"
+#include "contracts/ui/popups/TutorialTipsPopupSettings.h"
 #include "vocabulary/PriceType.h"
 #include "vocabulary/WorthData.h"
 #include "vocabulary/WorthType.h"

@@ -21,7 +21,7 @@
 #include "ui/popups/PopupTemplateParts.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/TutorialTipsPopup.h"
-#include "ui/popups/TutorialTipsPopupSettings.h"
+#include "contracts/ui/popups/TutorialTipsPopupSettings.h"
 
 namespace fd {
 

@@ -6,7 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "ui/popups/BasePopupView.h"
-#include "ui/popups/TutorialTipsPopupSettings.h"
+#include "contracts/ui/popups/TutorialTipsPopupSettings.h"
 
 namespace fd {
 

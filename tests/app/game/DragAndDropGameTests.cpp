@@ -26,7 +26,16 @@
 #include "core/utilities/MapObjectGeometry.h"
 #include "platform/engine/Quaternion.h"
 #include "support/RequestParameter.h"
+#include "platform/assets/TemplateRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Label.h"
+#include "ui/framework/widgets/RequirementPanels.h"
+#include "ui/hud/balance/BalancePanelView.h"
 #include "ui/popups/InfoPopups.h"
+#include "ui/popups/PlatformRequirementsPopup.h"
+#include "ui/popups/TutorialTipsPopup.h"
 #include "views/map/locked/LockedSubMapView.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
@@ -354,8 +363,11 @@ TEST_F(PlatformDropGameTest, TheTerraceTakesTheHutIntoItsSlot) {
     EXPECT_FALSE(controller->IsBuildModeEnabled());
 }
 
-// A tap selects the terrace and closes the decorations and dwelling panels; a second tap deselects.
-TEST_F(PlatformDropGameTest, ATapSelectsTheTerraceAndASecondTapDeselectsIt) {
+// A tap selects the terrace, closes the decorations and dwelling panels and opens the terrace's
+// requirements: one row for the hut slot (the well of slot 2 is no dwelling, decoration or debris),
+// counted 1 of 1 with the hut at hand, its add button shown. Closing the popup deselects the
+// terrace; tapped again, it is selected again and the popup lists the same row from its pool.
+TEST_F(PlatformDropGameTest, ATapOpensTheTerracesRequirementsAndClosingThemDeselects) {
     MapObjectView* terrace = View(kTerrace);
     ASSERT_NE(terrace, nullptr);
     std::vector<std::type_index> hidden;
@@ -371,9 +383,105 @@ TEST_F(PlatformDropGameTest, ATapSelectsTheTerraceAndASecondTapDeselectsIt) {
     EXPECT_NE(std::find(hidden.begin(), hidden.end(), std::type_index(typeid(IDwellingPanelView))),
               hidden.end());
     game->RunFrames(30);
-    Tap(*terrace);
+    auto* popup = game->Find<PlatformRequirementsPopup>();
+    ASSERT_NE(popup, nullptr) << game->LogText();
+    ASSERT_EQ(popup->RequirementViews().size(), 1u);
+    RequirementMapObjectView& row = *popup->RequirementViews()[0];
+    ASSERT_NE(popup->SlotOf(row), nullptr);
+    EXPECT_EQ(popup->SlotOf(row)->BuildingId(), 64) << "the hut's slot";
+    EXPECT_TRUE(row.TextGreenCountGo->ActiveInHierarchy());
+    EXPECT_EQ(row.TextGreenCount->Text(), "1/1");
+    EXPECT_TRUE(row.MainButtonGo->ActiveInHierarchy()) << "the hut stands on the map";
+    EXPECT_FALSE(row.Notification->ActiveSelf());
+
+    ASSERT_TRUE(game->Press(popup->GetGameObject(), PlatformRequirementsPopup::kCloseButton));
+    game->RunFrames(30);
+    EXPECT_EQ(game->Find<PlatformRequirementsPopup>(), nullptr);
     EXPECT_EQ(platforms->SelectedMapObjectView.Get(), nullptr);
     EXPECT_EQ(SlotLooks(*terrace), (std::vector<std::string>{kHidden, kHidden}));
+
+    const std::size_t rows = game->Engine().FindObjectsOfType<RequirementMapObjectView>(true).size();
+    Tap(*terrace);
+    game->RunFrames(30);
+    EXPECT_EQ(platforms->SelectedMapObjectView.Get(), terrace);
+    popup = game->Find<PlatformRequirementsPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->RequirementViews().size(), 1u);
+    EXPECT_EQ(game->Engine().FindObjectsOfType<RequirementMapObjectView>(true).size(), rows)
+        << "the second showing takes its row from the pool";
+}
+
+// The add button of the hut's row moves the hut into slot 1 with one use request of target type 4;
+// the row then reads done (check mark, half opacity, no add button) and the popup stays for the well.
+TEST_F(PlatformDropGameTest, TheRequirementsAddButtonPutsTheHutIntoItsSlot) {
+    MapObjectView* terrace = View(kTerrace);
+    ASSERT_NE(terrace, nullptr);
+    LookAt(terrace->GetTransform().Position());
+    Tap(*terrace);
+    game->RunFrames(30);
+    auto* popup = game->Find<PlatformRequirementsPopup>();
+    ASSERT_NE(popup, nullptr) << game->LogText();
+    ASSERT_EQ(popup->RequirementViews().size(), 1u);
+    RequirementMapObjectView& row = *popup->RequirementViews()[0];
+    ASSERT_TRUE(game->Press(*row.MainButtonGo)) << "the add button is on screen";
+    ASSERT_TRUE(game->RunUntil([&] { return !UsesOf(kHut).empty() && UsesOf(kHut)[0].status != 0; }))
+        << game->LogText();
+    const auto sent = UsesOf(kHut);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Parameter(sent[0], "target_type"), "4");
+    EXPECT_EQ(Parameter(sent[0], "target_id"), std::to_string(kTerrace));
+    EXPECT_EQ(Parameter(sent[0], "requirement_id"), "1");
+    EXPECT_EQ(sent[0].status, 200) << sent[0].body;
+    EXPECT_EQ(View(kHut), nullptr) << "the hut left the map for its slot";
+    EXPECT_EQ(game->Find<PlatformRequirementsPopup>(), popup) << "the well's slot is still open";
+    EXPECT_TRUE(row.CheckMark->ActiveSelf());
+    EXPECT_FALSE(row.MainButtonGo->ActiveSelf());
+    EXPECT_FLOAT_EQ(row.ProductCanvasGroup->Alpha(), 0.5f);
+    EXPECT_EQ(row.TextGreenCount->Text(), "1/1");
+}
+
+// The requirements popup's info button and the platform panel's both open the platforms tip; the
+// tip's close button leaves the requirements popup and the selection as they were.
+TEST_F(PlatformDropGameTest, TheInfoButtonsOpenThePlatformsTip) {
+    MapObjectView* terrace = View(kTerrace);
+    ASSERT_NE(terrace, nullptr);
+    LookAt(terrace->GetTransform().Position());
+    Tap(*terrace);
+    game->RunFrames(30);
+    auto* popup = game->Find<PlatformRequirementsPopup>();
+    ASSERT_NE(popup, nullptr) << game->LogText();
+    ASSERT_TRUE(game->Press(popup->GetGameObject(), PlatformRequirementsPopup::kInfoButton));
+    game->RunFrames(30);
+    auto* tips = game->Find<TutorialTipsPopup>();
+    ASSERT_NE(tips, nullptr) << game->LogText();
+    EXPECT_EQ(tips->ShownTip(), std::optional<TutorialTipType>(TutorialTipType::PlatformsDeco));
+    ASSERT_TRUE(game->Press(tips->GetGameObject(), TutorialTipsPopup::kCloseButton));
+    game->RunFrames(30);
+    EXPECT_EQ(game->Find<TutorialTipsPopup>(), nullptr);
+    EXPECT_EQ(game->Find<PlatformRequirementsPopup>(), popup);
+    EXPECT_EQ(platforms->SelectedMapObjectView.Get(), terrace);
+    ASSERT_TRUE(game->Press(popup->GetGameObject(), PlatformRequirementsPopup::kCloseButton));
+    game->RunFrames(30);
+
+    // The platform panel, made from its template on the HUD's canvas as the attention bubble would.
+    auto* hud = game->Find<BalancePanelView>();
+    ASSERT_NE(hud, nullptr);
+    engine::GameObject& canvas =
+        hud->GetGameObject().GetComponentInParent<ui::Canvas>(true)->RootCanvas()->GetGameObject();
+    const std::unique_ptr<engine::GameObject> made = game->Get<assets::TemplateRegistry>()->Build(
+        std::string(PlatformRequirementsPanel::kTemplateName));
+    ASSERT_NE(made, nullptr) << "the HUD registers the platform panel's template";
+    auto* panel = game->Engine().Instantiate(*made, &canvas)->GetComponent<PlatformRequirementsPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->jPopupManager, nullptr) << "the panel is injected from the game's context";
+    ASSERT_NE(panel->InfoButton, nullptr);
+    panel->Show();
+    game->RunFrames(2);
+    ASSERT_TRUE(game->Press(panel->InfoButton->GetGameObject())) << "the info button is on screen";
+    game->RunFrames(30);
+    tips = game->Find<TutorialTipsPopup>();
+    ASSERT_NE(tips, nullptr) << game->LogText();
+    EXPECT_EQ(tips->ShownTip(), std::optional<TutorialTipType>(TutorialTipType::PlatformsDeco));
 }
 
 // Carried over the terrace, the hut previews the first open slot it fits while the slot it does not
