@@ -134,9 +134,10 @@ RequirementRowLook PlatformRequirementsPopup::Look(const PlatformRequirement& sl
         look.open += status == PlatformRequirementStatus::Available ? 1 : 0;
         look.done += status == PlatformRequirementStatus::Complete ? 1 : 0;
     }
-    const auto offered = static_cast<int>(std::count_if(providers.begin(), providers.end(), [&](const auto& group) {
-        return GroupHas(group, slot.BuildingId(), slot.BuildingLevel());
-    }));
+    const auto offered =
+        static_cast<int>(std::count_if(providers.begin(), providers.end(), [&](const auto& group) {
+            return GroupHas(group, slot.BuildingId(), slot.BuildingLevel());
+        }));
     look.usable = std::min(offered, look.open);
     look.addButton = look.open > 0 && look.usable > 0;
     look.fakeButton = look.open > 0 && look.usable == 0;
@@ -277,18 +278,21 @@ void PlatformRequirementsPopup::UpdateRequirementView(RequirementMapObjectView& 
     if (provider == nullptr) {
         return;
     }
-    row.SetIcon(jIconProvider != nullptr ? jIconProvider->GetBuildingView(slot.BuildingId(), slot.BuildingLevel())
-                                         : nullptr);
+    row.SetIcon(jIconProvider != nullptr
+                    ? jIconProvider->GetBuildingView(slot.BuildingId(), slot.BuildingLevel())
+                    : nullptr);
     row.SetIsRequired(slot.RequirementStatus == PlatformRequirementStatus::Available);
     const bool locked = slot.IsLocked(provider->Requirements());
     row.SetIsLocked(locked);
-    const RequirementRowLook look = Look(slot, provider->Requirements(), provider->AvailableProviders(), locked);
+    const RequirementRowLook look =
+        Look(slot, provider->Requirements(), provider->AvailableProviders(), locked);
     row.SetCount(look.done + look.usable, look.total);
     row.SetIconClickHandler([this](const std::shared_ptr<void>& model) { OnIconClicked(model); });
     row.HideMainButton();
     if (look.addButton) {
-        row.ShowMainButton(Term(kAddTerm),
-                           [this](const std::shared_ptr<void>& model) { OnAddRequirementValueClicked(model); });
+        row.ShowMainButton(Term(kAddTerm), [this](const std::shared_ptr<void>& model) {
+            OnAddRequirementValueClicked(model);
+        });
     } else if (look.fakeButton) {
         row.ShowFakeInactiveButton(Term(kAddTerm));
     } else {
@@ -327,7 +331,8 @@ void PlatformRequirementsPopup::ShowInfoPopup() {
     jPopupManager->Show(std::make_shared<TutorialTipsPopupSettings>(TutorialTipType::PlatformsDeco), {});
 }
 
-std::shared_ptr<PlatformRequirement> PlatformRequirementsPopup::SlotOf(const RequirementMapObjectView& row) const {
+std::shared_ptr<PlatformRequirement> PlatformRequirementsPopup::SlotOf(
+    const RequirementMapObjectView& row) const {
     for (const Spawned& spawned : m_spawned) {
         if (spawned.row == &row) {
             return spawned.slot;
@@ -336,7 +341,8 @@ std::shared_ptr<PlatformRequirement> PlatformRequirementsPopup::SlotOf(const Req
     return nullptr;
 }
 
-std::shared_ptr<PlatformRequirement> PlatformRequirementsPopup::FindSlot(const std::shared_ptr<void>& model) const {
+std::shared_ptr<PlatformRequirement> PlatformRequirementsPopup::FindSlot(
+    const std::shared_ptr<void>& model) const {
     for (const Spawned& spawned : m_spawned) {
         if (spawned.slot != nullptr && spawned.slot.get() == model.get()) {
             return spawned.slot;
@@ -367,11 +373,10 @@ void PlatformRequirementsPopup::OnIconClicked(const std::shared_ptr<void>& model
         slot != nullptr ? jMapObjectsData->GetByBuildingIdAndLevel(slot->BuildingId(), slot->BuildingLevel())
                         : nullptr;
     if (prototype == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Debug,
-                     "Can ot get a map object for " +
-                         (slot != nullptr ? std::to_string(slot->BuildingId()) + ":" +
-                                                std::to_string(slot->BuildingLevel())
-                                          : std::string("an unknown row")));
+        FD_LOG_ERROR(LoggingChannel::Debug, "Can ot get a map object for " +
+                                                (slot != nullptr ? std::to_string(slot->BuildingId()) + ":" +
+                                                                       std::to_string(slot->BuildingLevel())
+                                                                 : std::string("an unknown row")));
         return;
     }
     // The info panel shows a copy placed in the platform's sector; the catalogue's entry stays as
@@ -444,17 +449,18 @@ void BuildPlatformRequirementsPopup(engine::GameObject& root) {
     engine::GameObject& places =
         AddGroup(root, std::string(View::kDebrisPlaces), {0.0f, -320.0f}, {900.0f, 280.0f});
     for (int index = 0; index < View::kDebrisPlaceCount; ++index) {
-        AddGroup(places, "Place" + std::to_string(index),
-                 {(static_cast<float>(index) - 1.0f) * 300.0f, 0.0f}, {200.0f, 260.0f});
+        AddGroup(places, "Place" + std::to_string(index), {(static_cast<float>(index) - 1.0f) * 300.0f, 0.0f},
+                 {200.0f, 260.0f});
     }
     engine::GameObject& templates = AddGroup(root, "Templates", {}, {200.0f, 260.0f});
-    for (const std::string_view path : {View::kDwellingTemplate, View::kDecorationTemplate, View::kDebrisTemplate}) {
+    for (const std::string_view path :
+         {View::kDwellingTemplate, View::kDecorationTemplate, View::kDebrisTemplate}) {
         const std::string_view name = path.substr(path.find('/') + 1);
         BuildRequirementRow(AddGroup(templates, std::string(name), {}, {200.0f, 260.0f}));
     }
     templates.SetActive(false);
-    engine::GameObject& info = AddButtonAt(root, std::string(View::kInfoButton), {-400.0f, 520.0f},
-                                           {kButtonHeight, kButtonHeight});
+    engine::GameObject& info =
+        AddButtonAt(root, std::string(View::kInfoButton), {-400.0f, 520.0f}, {kButtonHeight, kButtonHeight});
     popup_parts::SetTextAt(info, "Text", "?");
     AddButtonAt(root, std::string(View::kCloseButton), {400.0f, 520.0f}, {kButtonHeight, kButtonHeight});
 }

@@ -31,10 +31,10 @@ class ShowWindowSignal;
 
 // How one slot's row reads, from every slot of its platform asking for the same building and level.
 struct RequirementRowLook {
-    int total = 0;   // the platform's slots of that building and level
-    int open = 0;    // of them, still available
-    int done = 0;    // of them, complete
-    int usable = 0;  // matching buildings on the map that could go in now (at most `open`)
+    int total = 0;              // the platform's slots of that building and level
+    int open = 0;               // of them, still available
+    int done = 0;               // of them, complete
+    int usable = 0;             // matching buildings on the map that could go in now (at most `open`)
     bool addButton = false;     // the add button
     bool fakeButton = false;    // the inactive look-alike in its place
     bool notification = false;  // the mark that no building is at hand

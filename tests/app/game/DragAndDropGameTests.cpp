@@ -24,13 +24,13 @@
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/popups/ShowInfoPopupSignal.h"
 #include "core/utilities/MapObjectGeometry.h"
-#include "platform/engine/Quaternion.h"
-#include "support/RequestParameter.h"
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
+#include "support/RequestParameter.h"
 #include "ui/framework/widgets/RequirementPanels.h"
 #include "ui/hud/balance/BalancePanelView.h"
 #include "ui/popups/InfoPopups.h"
@@ -468,8 +468,8 @@ TEST_F(PlatformDropGameTest, TheInfoButtonsOpenThePlatformsTip) {
     ASSERT_NE(hud, nullptr);
     engine::GameObject& canvas =
         hud->GetGameObject().GetComponentInParent<ui::Canvas>(true)->RootCanvas()->GetGameObject();
-    const std::unique_ptr<engine::GameObject> made = game->Get<assets::TemplateRegistry>()->Build(
-        std::string(PlatformRequirementsPanel::kTemplateName));
+    const std::unique_ptr<engine::GameObject> made =
+        game->Get<assets::TemplateRegistry>()->Build(std::string(PlatformRequirementsPanel::kTemplateName));
     ASSERT_NE(made, nullptr) << "the HUD registers the platform panel's template";
     auto* panel = game->Engine().Instantiate(*made, &canvas)->GetComponent<PlatformRequirementsPanel>();
     ASSERT_NE(panel, nullptr);

@@ -310,8 +310,9 @@ RequirementMapObjectView& BuildRequirementRow(engine::GameObject& root) {
     row.Tooltip = &Part(root, Row::kTooltip, {0.0f, 190.0f}, {360.0f, 100.0f});
     Picture(*row.Tooltip, ui_colors::kPanel, false);
     row.TooltipText = &Caption(*row.Tooltip, "Text", {340.0f, 90.0f});
-    for (engine::GameObject* part : {row.Selection, row.Checkbox, row.CheckMark, row.Notification, &lock,
-                                     row.TextCountGo, row.MainButtonGo, row.FakeInactiveButton, row.Tooltip}) {
+    for (engine::GameObject* part :
+         {row.Selection, row.Checkbox, row.CheckMark, row.Notification, &lock, row.TextCountGo,
+          row.MainButtonGo, row.FakeInactiveButton, row.Tooltip}) {
         part->SetActive(false);
     }
     return row;
@@ -372,7 +373,10 @@ void RequirementsPanel::SetItems(int count,
 }
 
 PlatformRequirementsPanel::PlatformRequirementsPanel(const PlatformRequirementsPanel& other)
-    : CloneableComponent(other), IRequirementsPanel(other), Items(other.Items), InfoButton(other.InfoButton) {}
+    : CloneableComponent(other),
+      IRequirementsPanel(other),
+      Items(other.Items),
+      InfoButton(other.InfoButton) {}
 
 void PlatformRequirementsPanel::Inject(ioc::Injector& in) {
     View::Inject(in);
@@ -401,7 +405,8 @@ void PlatformRequirementsPanel::Hide() {
 
 void PlatformRequirementsPanel::ShowInfoPopup() {
     if (jPopupManager == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Ui, "[PlatformRequirementsPanel] No popup manager for the platforms tip");
+        FD_LOG_ERROR(LoggingChannel::Ui,
+                     "[PlatformRequirementsPanel] No popup manager for the platforms tip");
         return;
     }
     jPopupManager->Show(std::make_shared<TutorialTipsPopupSettings>(TutorialTipType::PlatformsDeco), {});
