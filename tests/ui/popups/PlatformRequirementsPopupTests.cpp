@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -11,6 +9,8 @@
 #include "platform/engine/Log.h"
 #include "support/MapObjectStubs.h"
 #include "ui/popups/PlatformRequirementsPopup.h"
+
+#include <gtest/gtest.h>
 
 namespace fd::test {
 namespace {
@@ -82,9 +82,9 @@ TEST(PlatformRequirementsOrder, ACycleOrATwiceUsedIdOrdersNothing) {
         engine::ScopedLogCapture log;
         EXPECT_FALSE(PlatformRequirementsPopup::SortRequirements(MakeSlots(c.slots)).has_value()) << c.name;
         const std::vector<std::string> messages = log.Messages();
-        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
-                                [&c](const std::string& message) { return message.find(c.logged) != std::string::npos; }))
-            << c.name;
+        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&c](const std::string& message) {
+            return message.find(c.logged) != std::string::npos;
+        })) << c.name;
     }
     Logging::ActiveChannels(saved);
 }
@@ -136,18 +136,67 @@ TEST(PlatformRequirementsRows, ARowCountsItsBuildingsSlotsAndTheBuildingsAtHand)
                                      Slot(3, Status::Available), Slot(4, Status::Available, 61)};
     };
     const std::vector<Case> cases = {
-        {"one of three done, one at hand", threeSlots(), {hutGroup}, false, 2, 3, true, false, false, false, true, 1.0f},
-        {"one of three done, none at hand", threeSlots(), {}, false, 1, 3, false, true, true, false, false, 1.0f},
+        {"one of three done, one at hand",
+         threeSlots(),
+         {hutGroup},
+         false,
+         2,
+         3,
+         true,
+         false,
+         false,
+         false,
+         true,
+         1.0f},
+        {"one of three done, none at hand",
+         threeSlots(),
+         {},
+         false,
+         1,
+         3,
+         false,
+         true,
+         true,
+         false,
+         false,
+         1.0f},
         {"none at hand, locked", threeSlots(), {}, true, 1, 3, false, true, false, false, false, 0.5f},
-        {"another level at hand", threeSlots(), {otherLevel}, false, 1, 3, false, true, true, false, false, 1.0f},
+        {"another level at hand",
+         threeSlots(),
+         {otherLevel},
+         false,
+         1,
+         3,
+         false,
+         true,
+         true,
+         false,
+         false,
+         1.0f},
         {"more at hand than open",
          {Slot(1, Status::Available)},
          {hutGroup, hutGroup},
-         false, 1, 1, true, false, false, false, true, 1.0f},
+         false,
+         1,
+         1,
+         true,
+         false,
+         false,
+         false,
+         true,
+         1.0f},
         {"all delivered",
          {Slot(1, Status::Complete), Slot(2, Status::Unavailable)},
          {hutGroup},
-         false, 1, 2, false, false, false, true, true, 0.5f},
+         false,
+         1,
+         2,
+         false,
+         false,
+         false,
+         true,
+         true,
+         0.5f},
     };
     for (const Case& c : cases) {
         const auto& slot = dynamic_cast<const PlatformRequirement&>(*c.slots.front());
