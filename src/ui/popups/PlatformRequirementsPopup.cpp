@@ -325,7 +325,10 @@ void PlatformRequirementsPopup::OnShowing() {
     });
 }
 
-void PlatformRequirementsPopup::OnHiding() {}
+void PlatformRequirementsPopup::OnHiding() {
+    // The closed popup waits for its next showing without holding the platform.
+    m_target.reset();
+}
 
 void PlatformRequirementsPopup::ShowInfoPopup() {
     jPopupManager->Show(std::make_shared<TutorialTipsPopupSettings>(TutorialTipType::PlatformsDeco), {});

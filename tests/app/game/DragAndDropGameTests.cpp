@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -19,9 +20,12 @@
 #include "contracts/camera/SignalDragRuinRequirement.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBlockService.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/ui/framework/HideWindowSignal.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/panels/IInfoMergeableItemView.h"
 #include "contracts/ui/popups/ShowInfoPopupSignal.h"
 #include "core/utilities/MapObjectGeometry.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -482,6 +486,78 @@ TEST_F(PlatformDropGameTest, TheInfoButtonsOpenThePlatformsTip) {
     tips = game->Find<TutorialTipsPopup>();
     ASSERT_NE(tips, nullptr) << game->LogText();
     EXPECT_EQ(tips->ShownTip(), std::optional<TutorialTipType>(TutorialTipType::PlatformsDeco));
+}
+
+// The terrace's second slot asks for a house (a dwelling, so the popup lists it) behind the hut's.
+class PlatformPopupGameTest : public PlatformDropGameTest {
+protected:
+    static constexpr int kHouse = 1;
+
+    void EditData(const std::filesystem::path& data) override {
+        Json buildings = ReadJson(data / "building.json");
+        for (Json& building : buildings["buildings"]) {
+            if (building.value("building_id", 0) == 63) {
+                building["platform_requirements"][1]["building_id"] = kHouse;
+            }
+        }
+        WriteJson(data / "building.json", buildings);
+    }
+
+    PlatformRequirementsPopup* OpenThePopup() {
+        MapObjectView* terrace = View(kTerrace);
+        EXPECT_NE(terrace, nullptr);
+        if (terrace == nullptr) {
+            return nullptr;
+        }
+        LookAt(terrace->GetTransform().Position());
+        Tap(*terrace);
+        game->RunFrames(30);
+        return game->Find<PlatformRequirementsPopup>();
+    }
+};
+
+// The house's slot comes after the hut's it waits for, locked and half transparent; its icon shows
+// the tooltip that the slot before it comes first and leaves the popup open. The hut's icon closes
+// the popup and opens the info panel on a copy of the hut's catalogue entry placed in the Town; the
+// entry itself stays where it was.
+TEST_F(PlatformPopupGameTest, ALockedSlotExplainsItselfAndAnOpenOneOpensItsBuildingsInfo) {
+    PlatformRequirementsPopup* popup = OpenThePopup();
+    ASSERT_NE(popup, nullptr) << game->LogText();
+    ASSERT_EQ(popup->RequirementViews().size(), 2u);
+    RequirementMapObjectView& hut = *popup->RequirementViews()[0];
+    RequirementMapObjectView& house = *popup->RequirementViews()[1];
+    EXPECT_EQ(popup->SlotOf(hut)->BuildingId(), 64) << "the parent slot first";
+    EXPECT_EQ(popup->SlotOf(house)->BuildingId(), kHouse);
+    EXPECT_FALSE(hut.LockObjects.front()->ActiveSelf());
+    EXPECT_TRUE(house.LockObjects.front()->ActiveSelf());
+    EXPECT_FLOAT_EQ(house.ProductCanvasGroup->Alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(hut.ProductCanvasGroup->Alpha(), 1.0f);
+
+    ASSERT_TRUE(game->Press(house.IconButton->GetGameObject()));
+    game->RunFrames(5);
+    EXPECT_TRUE(house.Tooltip->ActiveSelf());
+    EXPECT_NE(house.TooltipText->Text().find("PLATFORM_NEED_PARENT_REQ_DESCRIPTION"), std::string::npos)
+        << house.TooltipText->Text();
+    EXPECT_EQ(game->Find<PlatformRequirementsPopup>(), popup) << "the popup stays";
+
+    std::vector<std::pair<std::type_index, std::any>> shown;
+    listeners += game->Get<ShowWindowSignal>()->AddListener(
+        [&shown](std::type_index type, const std::any& argument) { shown.emplace_back(type, argument); });
+    const std::shared_ptr<IMapObject> entry = game->Get<IMapObjectsData>()->GetByBuildingIdAndLevel(64, 1);
+    ASSERT_NE(entry, nullptr);
+    const auto entrySector = entry->SectorId();
+    ASSERT_TRUE(game->Press(hut.IconButton->GetGameObject()));
+    game->RunFrames(30);
+    EXPECT_EQ(game->Find<PlatformRequirementsPopup>(), nullptr) << "the icon closes the popup";
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, std::type_index(typeid(IInfoMergeableItemView)));
+    const auto* building = std::any_cast<std::shared_ptr<IMapObject>>(&shown[0].second);
+    ASSERT_NE(building, nullptr);
+    ASSERT_NE(*building, nullptr);
+    EXPECT_NE(*building, entry) << "a copy of the catalogue's entry";
+    EXPECT_EQ((*building)->ObjectTypeID().Value(), 64);
+    EXPECT_EQ((*building)->SectorId().Value(), static_cast<int>(BusinessSectorsTypes::Town));
+    EXPECT_EQ(entry->SectorId(), entrySector) << "the catalogue's entry keeps its sector";
 }
 
 // Carried over the terrace, the hut previews the first open slot it fits while the slot it does not
