@@ -313,8 +313,9 @@ std::string PlatformRequirementsPopup::Term(std::string_view term) const {
 
 void PlatformRequirementsPopup::OnShowing() {
     if (m_sortFailed) {
-        // Slots that cannot be ordered are bad data: the popup closes at once with Cancel.
-        Hide();
+        // Slots that cannot be ordered are bad data: the popup closes with Cancel in the next frame,
+        // once the tap that opened it has been handled everywhere (its selection included).
+        m_closeNextFrame = true;
         return;
     }
     OnPress(kInfoButton, [this]() { ShowInfoPopup(); });
@@ -325,7 +326,15 @@ void PlatformRequirementsPopup::OnShowing() {
     });
 }
 
+void PlatformRequirementsPopup::Update() {
+    if (m_closeNextFrame) {
+        m_closeNextFrame = false;
+        Hide();
+    }
+}
+
 void PlatformRequirementsPopup::OnHiding() {
+    m_closeNextFrame = false;
     // The closed popup waits for its next showing without holding the platform.
     m_target.reset();
 }

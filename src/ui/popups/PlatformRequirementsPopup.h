@@ -55,7 +55,8 @@ struct RequirementRowLook {
 // Its parts, found by name: "Title", the row templates "Templates/DwellingItem",
 // "Templates/DecorationItem" and "Templates/DebrisItem" (kept switched off), and the containers
 // above. Rows are taken from one pool per kind and given back when the popup is filled again.
-// Main thread only.
+// Slots it cannot order (a cycle, an id used twice) list nothing, and the popup closes in the frame
+// after its showing. Main thread only.
 class PlatformRequirementsPopup final
     : public engine::CloneableComponent<PlatformRequirementsPopup, QuestionPopupView> {
 public:
@@ -112,6 +113,7 @@ public:
 protected:
     void OnShowing() override;
     void OnHiding() override;
+    void Update() override;
 
 private:
     enum class RowKind { Dwelling, Decoration, Debris };
@@ -133,6 +135,7 @@ private:
 
     std::shared_ptr<IMapObject> m_target;
     bool m_sortFailed = false;
+    bool m_closeNextFrame = false;
     std::vector<Spawned> m_spawned;
     std::vector<RequirementMapObjectView*> m_views;
     std::vector<RequirementMapObjectView*> m_pools[3];

@@ -560,6 +560,33 @@ TEST_F(PlatformPopupGameTest, ALockedSlotExplainsItselfAndAnOpenOneOpensItsBuild
     EXPECT_EQ(entry->SectorId(), entrySector) << "the catalogue's entry keeps its sector";
 }
 
+// The terrace's two slots each wait for the other: they cannot be put in order.
+class PlatformCyclePopupGameTest : public PlatformDropGameTest {
+protected:
+    void EditData(const std::filesystem::path& data) override {
+        Json buildings = ReadJson(data / "building.json");
+        for (Json& building : buildings["buildings"]) {
+            if (building.value("building_id", 0) == 63) {
+                building["platform_requirements"][0]["parent_id"] = 2;
+            }
+        }
+        WriteJson(data / "building.json", buildings);
+    }
+};
+
+// Slots that wait for each other are bad data: the popup logs the cycle, lists nothing and closes in
+// the next frame, which deselects the terrace the tap selected.
+TEST_F(PlatformCyclePopupGameTest, SlotsWaitingForEachOtherCloseThePopupAndTheSelection) {
+    MapObjectView* terrace = View(kTerrace);
+    ASSERT_NE(terrace, nullptr);
+    LookAt(terrace->GetTransform().Position());
+    Tap(*terrace);
+    game->RunFrames(30);
+    EXPECT_TRUE(game->Logged("Cycle detected in requirements!")) << game->LogText();
+    EXPECT_EQ(game->Find<PlatformRequirementsPopup>(), nullptr);
+    EXPECT_EQ(platforms->SelectedMapObjectView.Get(), nullptr);
+}
+
 // Carried over the terrace, the hut previews the first open slot it fits while the slot it does not
 // fit stays hidden; carried away, the preview gives way to the slot's required look; brought back
 // and let go, it goes into the slot.

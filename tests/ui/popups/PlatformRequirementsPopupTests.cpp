@@ -102,6 +102,8 @@ std::shared_ptr<PlatformRequirement> Slot(int id, PlatformRequirementStatus stat
 class Building final : public StubMapBuilding {
 public:
     Building(int building, int level) : m_building(building), m_level(level) {}
+    using StubMapBuilding::Level;
+    using StubMapBuilding::ObjectTypeID;
     Id_IMapObjectType ObjectTypeID() const override { return Id_IMapObjectType(m_building); }
     int Level() const override { return m_level; }
 
