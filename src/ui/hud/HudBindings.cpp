@@ -20,6 +20,7 @@
 #include "platform/ioc/MediationBinder.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/framework/widgets/ConstructionTimeBar.h"
+#include "ui/framework/widgets/RequirementPanels.h"
 #include "ui/framework/widgets/RewardsContainerAsset.h"
 #include "ui/hud/FarmSectorUnlock.h"
 #include "ui/hud/IconProvider.h"
@@ -94,6 +95,7 @@ void RegisterHudTemplates(assets::TemplateRegistry& registry) {
     RegisterRockWorldButtonTemplate(registry);
     RegisterWorldButtonTemplates(registry);
     RegisterConstructionTimeBarTemplate(registry);
+    RegisterPlatformRequirementsPanelTemplate(registry);
     RegisterConstructionProgressBarTemplate(registry);
     RegisterMapObjectEffectTemplates(registry);
     RegisterCitizenGiftAttentionTemplate(registry);

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
+#include "contracts/ui/popups/TutorialTipsPopupSettings.h"
 #include "platform/engine/Component.h"
 #include "store/IBankView.h"
 #include "ui/popups/BasePopupView.h"
-#include "ui/popups/TutorialTipsPopupSettings.h"
 #include "vocabulary/PriceType.h"
 #include "vocabulary/WorthData.h"
 #include "vocabulary/WorthType.h"

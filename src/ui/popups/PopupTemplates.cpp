@@ -18,6 +18,7 @@
 #include "ui/popups/BasePopupView.h"
 #include "ui/popups/MaintenancePopup.h"
 #include "ui/popups/NetworkErrorPopup.h"
+#include "ui/popups/PlatformRequirementsPopup.h"
 #include "ui/popups/PopupTemplateParts.h"
 #include "ui/popups/UserReportPopupView.h"
 #include "ui/popups/WarehouseSelectionPopupView.h"
@@ -32,6 +33,7 @@ void RegisterPopupTemplates(assets::TemplateRegistry& registry) {
     RegisterConfirmPopupTemplates(registry);
     RegisterShortagePopupTemplates(registry);
     RegisterWarehouseSelectionPopupTemplate(registry);
+    RegisterPlatformRequirementsPopupTemplate(registry);
     if (!registry.Has("PopupView")) {
         registry.Register("PopupView", [](engine::GameObject& root) {
             PopupRoot<PopupView>(root);

@@ -5,6 +5,7 @@
 #include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "contracts/ui/popups/NotEnoughResourcesPopupSettings.h"
 #include "contracts/ui/popups/PopulationLimitPopupSettings.h"
+#include "contracts/ui/popups/TutorialTipsPopupSettings.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -21,7 +22,6 @@
 #include "ui/popups/PopupTemplateParts.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/TutorialTipsPopup.h"
-#include "ui/popups/TutorialTipsPopupSettings.h"
 
 namespace fd {
 

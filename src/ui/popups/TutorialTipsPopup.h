@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
+#include "contracts/ui/popups/TutorialTipsPopupSettings.h"
 #include "platform/engine/Component.h"
 #include "ui/popups/BasePopupView.h"
-#include "ui/popups/TutorialTipsPopupSettings.h"
 
 namespace fd {
 

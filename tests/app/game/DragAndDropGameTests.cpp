@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -19,14 +20,26 @@
 #include "contracts/camera/SignalDragRuinRequirement.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBlockService.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/ui/framework/HideWindowSignal.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/panels/IInfoMergeableItemView.h"
 #include "contracts/ui/popups/ShowInfoPopupSignal.h"
 #include "core/utilities/MapObjectGeometry.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Label.h"
 #include "support/RequestParameter.h"
+#include "ui/framework/widgets/RequirementPanels.h"
+#include "ui/hud/balance/BalancePanelView.h"
 #include "ui/popups/InfoPopups.h"
+#include "ui/popups/PlatformRequirementsPopup.h"
+#include "ui/popups/TutorialTipsPopup.h"
 #include "views/map/locked/LockedSubMapView.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
@@ -354,8 +367,11 @@ TEST_F(PlatformDropGameTest, TheTerraceTakesTheHutIntoItsSlot) {
     EXPECT_FALSE(controller->IsBuildModeEnabled());
 }
 
-// A tap selects the terrace and closes the decorations and dwelling panels; a second tap deselects.
-TEST_F(PlatformDropGameTest, ATapSelectsTheTerraceAndASecondTapDeselectsIt) {
+// A tap selects the terrace, closes the decorations and dwelling panels and opens the terrace's
+// requirements: one row for the hut slot (the well of slot 2 is no dwelling, decoration or debris),
+// counted 1 of 1 with the hut at hand, its add button shown. Closing the popup deselects the
+// terrace; tapped again, it is selected again and the popup lists the same row from its pool.
+TEST_F(PlatformDropGameTest, ATapOpensTheTerracesRequirementsAndClosingThemDeselects) {
     MapObjectView* terrace = View(kTerrace);
     ASSERT_NE(terrace, nullptr);
     std::vector<std::type_index> hidden;
@@ -371,9 +387,204 @@ TEST_F(PlatformDropGameTest, ATapSelectsTheTerraceAndASecondTapDeselectsIt) {
     EXPECT_NE(std::find(hidden.begin(), hidden.end(), std::type_index(typeid(IDwellingPanelView))),
               hidden.end());
     game->RunFrames(30);
-    Tap(*terrace);
+    auto* popup = game->Find<PlatformRequirementsPopup>();
+    ASSERT_NE(popup, nullptr) << game->LogText();
+    ASSERT_EQ(popup->RequirementViews().size(), 1u);
+    RequirementMapObjectView& row = *popup->RequirementViews()[0];
+    ASSERT_NE(popup->SlotOf(row), nullptr);
+    EXPECT_EQ(popup->SlotOf(row)->BuildingId(), 64) << "the hut's slot";
+    EXPECT_TRUE(row.TextGreenCountGo->ActiveInHierarchy());
+    EXPECT_EQ(row.TextGreenCount->Text(), "1/1");
+    EXPECT_TRUE(row.MainButtonGo->ActiveInHierarchy()) << "the hut stands on the map";
+    EXPECT_FALSE(row.Notification->ActiveSelf());
+
+    ASSERT_TRUE(game->Press(popup->GetGameObject(), PlatformRequirementsPopup::kCloseButton));
+    game->RunFrames(30);
+    EXPECT_EQ(game->Find<PlatformRequirementsPopup>(), nullptr);
     EXPECT_EQ(platforms->SelectedMapObjectView.Get(), nullptr);
     EXPECT_EQ(SlotLooks(*terrace), (std::vector<std::string>{kHidden, kHidden}));
+
+    const std::size_t rows = game->Engine().FindObjectsOfType<RequirementMapObjectView>(true).size();
+    Tap(*terrace);
+    game->RunFrames(30);
+    EXPECT_EQ(platforms->SelectedMapObjectView.Get(), terrace);
+    popup = game->Find<PlatformRequirementsPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->RequirementViews().size(), 1u);
+    EXPECT_EQ(game->Engine().FindObjectsOfType<RequirementMapObjectView>(true).size(), rows)
+        << "the second showing takes its row from the pool";
+}
+
+// The add button of the hut's row moves the hut into slot 1 with one use request of target type 4;
+// the row then reads done (check mark, half opacity, no add button) and the popup stays for the well.
+TEST_F(PlatformDropGameTest, TheRequirementsAddButtonPutsTheHutIntoItsSlot) {
+    MapObjectView* terrace = View(kTerrace);
+    ASSERT_NE(terrace, nullptr);
+    LookAt(terrace->GetTransform().Position());
+    Tap(*terrace);
+    game->RunFrames(30);
+    auto* popup = game->Find<PlatformRequirementsPopup>();
+    ASSERT_NE(popup, nullptr) << game->LogText();
+    ASSERT_EQ(popup->RequirementViews().size(), 1u);
+    RequirementMapObjectView& row = *popup->RequirementViews()[0];
+    ASSERT_TRUE(game->Press(*row.MainButtonGo)) << "the add button is on screen";
+    ASSERT_TRUE(game->RunUntil([&] { return !UsesOf(kHut).empty() && UsesOf(kHut)[0].status != 0; }))
+        << game->LogText();
+    const auto sent = UsesOf(kHut);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Parameter(sent[0], "target_type"), "4");
+    EXPECT_EQ(Parameter(sent[0], "target_id"), std::to_string(kTerrace));
+    EXPECT_EQ(Parameter(sent[0], "requirement_id"), "1");
+    EXPECT_EQ(sent[0].status, 200) << sent[0].body;
+    EXPECT_EQ(View(kHut), nullptr) << "the hut left the map for its slot";
+    EXPECT_EQ(game->Find<PlatformRequirementsPopup>(), popup) << "the well's slot is still open";
+    EXPECT_TRUE(row.CheckMark->ActiveSelf());
+    EXPECT_FALSE(row.MainButtonGo->ActiveSelf());
+    EXPECT_FLOAT_EQ(row.ProductCanvasGroup->Alpha(), 0.5f);
+    EXPECT_EQ(row.TextGreenCount->Text(), "1/1");
+}
+
+// The requirements popup's info button and the platform panel's both open the platforms tip; the
+// tip's close button leaves the requirements popup and the selection as they were.
+TEST_F(PlatformDropGameTest, TheInfoButtonsOpenThePlatformsTip) {
+    MapObjectView* terrace = View(kTerrace);
+    ASSERT_NE(terrace, nullptr);
+    LookAt(terrace->GetTransform().Position());
+    Tap(*terrace);
+    game->RunFrames(30);
+    auto* popup = game->Find<PlatformRequirementsPopup>();
+    ASSERT_NE(popup, nullptr) << game->LogText();
+    ASSERT_TRUE(game->Press(popup->GetGameObject(), PlatformRequirementsPopup::kInfoButton));
+    game->RunFrames(30);
+    auto* tips = game->Find<TutorialTipsPopup>();
+    ASSERT_NE(tips, nullptr) << game->LogText();
+    EXPECT_EQ(tips->ShownTip(), std::optional<TutorialTipType>(TutorialTipType::PlatformsDeco));
+    ASSERT_TRUE(game->Press(tips->GetGameObject(), TutorialTipsPopup::kCloseButton));
+    game->RunFrames(30);
+    EXPECT_EQ(game->Find<TutorialTipsPopup>(), nullptr);
+    EXPECT_EQ(game->Find<PlatformRequirementsPopup>(), popup);
+    EXPECT_EQ(platforms->SelectedMapObjectView.Get(), terrace);
+    ASSERT_TRUE(game->Press(popup->GetGameObject(), PlatformRequirementsPopup::kCloseButton));
+    game->RunFrames(30);
+
+    // The platform panel, made from its template on the HUD's canvas as the attention bubble would.
+    auto* hud = game->Find<BalancePanelView>();
+    ASSERT_NE(hud, nullptr);
+    engine::GameObject& canvas =
+        hud->GetGameObject().GetComponentInParent<ui::Canvas>(true)->RootCanvas()->GetGameObject();
+    const std::unique_ptr<engine::GameObject> made =
+        game->Get<assets::TemplateRegistry>()->Build(std::string(PlatformRequirementsPanel::kTemplateName));
+    ASSERT_NE(made, nullptr) << "the HUD registers the platform panel's template";
+    auto* panel = game->Engine().Instantiate(*made, &canvas)->GetComponent<PlatformRequirementsPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->jPopupManager, nullptr) << "the panel is injected from the game's context";
+    ASSERT_NE(panel->InfoButton, nullptr);
+    panel->Show();
+    game->RunFrames(2);
+    ASSERT_TRUE(game->Press(panel->InfoButton->GetGameObject())) << "the info button is on screen";
+    game->RunFrames(30);
+    tips = game->Find<TutorialTipsPopup>();
+    ASSERT_NE(tips, nullptr) << game->LogText();
+    EXPECT_EQ(tips->ShownTip(), std::optional<TutorialTipType>(TutorialTipType::PlatformsDeco));
+}
+
+// The terrace's second slot asks for a house (a dwelling, so the popup lists it) behind the hut's.
+class PlatformPopupGameTest : public PlatformDropGameTest {
+protected:
+    static constexpr int kHouse = 1;
+
+    void EditData(const std::filesystem::path& data) override {
+        Json buildings = ReadJson(data / "building.json");
+        for (Json& building : buildings["buildings"]) {
+            if (building.value("building_id", 0) == 63) {
+                building["platform_requirements"][1]["building_id"] = kHouse;
+            }
+        }
+        WriteJson(data / "building.json", buildings);
+    }
+
+    PlatformRequirementsPopup* OpenThePopup() {
+        MapObjectView* terrace = View(kTerrace);
+        EXPECT_NE(terrace, nullptr);
+        if (terrace == nullptr) {
+            return nullptr;
+        }
+        LookAt(terrace->GetTransform().Position());
+        Tap(*terrace);
+        game->RunFrames(30);
+        return game->Find<PlatformRequirementsPopup>();
+    }
+};
+
+// The house's slot comes after the hut's it waits for, locked and half transparent; its icon shows
+// the tooltip that the slot before it comes first and leaves the popup open. The hut's icon closes
+// the popup and opens the info panel on a copy of the hut's catalogue entry placed in the Town; the
+// entry itself stays where it was.
+TEST_F(PlatformPopupGameTest, ALockedSlotExplainsItselfAndAnOpenOneOpensItsBuildingsInfo) {
+    PlatformRequirementsPopup* popup = OpenThePopup();
+    ASSERT_NE(popup, nullptr) << game->LogText();
+    ASSERT_EQ(popup->RequirementViews().size(), 2u);
+    RequirementMapObjectView& hut = *popup->RequirementViews()[0];
+    RequirementMapObjectView& house = *popup->RequirementViews()[1];
+    EXPECT_EQ(popup->SlotOf(hut)->BuildingId(), 64) << "the parent slot first";
+    EXPECT_EQ(popup->SlotOf(house)->BuildingId(), kHouse);
+    EXPECT_FALSE(hut.LockObjects.front()->ActiveSelf());
+    EXPECT_TRUE(house.LockObjects.front()->ActiveSelf());
+    EXPECT_FLOAT_EQ(house.ProductCanvasGroup->Alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(hut.ProductCanvasGroup->Alpha(), 1.0f);
+
+    ASSERT_TRUE(game->Press(house.IconButton->GetGameObject()));
+    game->RunFrames(5);
+    EXPECT_TRUE(house.Tooltip->ActiveSelf());
+    EXPECT_NE(house.TooltipText->Text().find("PLATFORM_NEED_PARENT_REQ_DESCRIPTION"), std::string::npos)
+        << house.TooltipText->Text();
+    EXPECT_EQ(game->Find<PlatformRequirementsPopup>(), popup) << "the popup stays";
+
+    std::vector<std::pair<std::type_index, std::any>> shown;
+    listeners += game->Get<ShowWindowSignal>()->AddListener(
+        [&shown](std::type_index type, const std::any& argument) { shown.emplace_back(type, argument); });
+    const std::shared_ptr<IMapObject> entry = game->Get<IMapObjectsData>()->GetByBuildingIdAndLevel(64, 1);
+    ASSERT_NE(entry, nullptr);
+    const auto entrySector = entry->SectorId();
+    ASSERT_TRUE(game->Press(hut.IconButton->GetGameObject()));
+    game->RunFrames(30);
+    EXPECT_EQ(game->Find<PlatformRequirementsPopup>(), nullptr) << "the icon closes the popup";
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, std::type_index(typeid(IInfoMergeableItemView)));
+    const auto* building = std::any_cast<std::shared_ptr<IMapObject>>(&shown[0].second);
+    ASSERT_NE(building, nullptr);
+    ASSERT_NE(*building, nullptr);
+    EXPECT_NE(*building, entry) << "a copy of the catalogue's entry";
+    EXPECT_EQ((*building)->ObjectTypeID().Value(), 64);
+    EXPECT_EQ((*building)->SectorId().Value(), static_cast<int>(BusinessSectorsTypes::Town));
+    EXPECT_EQ(entry->SectorId(), entrySector) << "the catalogue's entry keeps its sector";
+}
+
+// The terrace's two slots each wait for the other: they cannot be put in order.
+class PlatformCyclePopupGameTest : public PlatformDropGameTest {
+protected:
+    void EditData(const std::filesystem::path& data) override {
+        Json buildings = ReadJson(data / "building.json");
+        for (Json& building : buildings["buildings"]) {
+            if (building.value("building_id", 0) == 63) {
+                building["platform_requirements"][0]["parent_id"] = 2;
+            }
+        }
+        WriteJson(data / "building.json", buildings);
+    }
+};
+
+// Slots that wait for each other are bad data: the popup logs the cycle, lists nothing and closes in
+// the next frame, which deselects the terrace the tap selected.
+TEST_F(PlatformCyclePopupGameTest, SlotsWaitingForEachOtherCloseThePopupAndTheSelection) {
+    MapObjectView* terrace = View(kTerrace);
+    ASSERT_NE(terrace, nullptr);
+    LookAt(terrace->GetTransform().Position());
+    Tap(*terrace);
+    game->RunFrames(30);
+    EXPECT_TRUE(game->Logged("Cycle detected in requirements!")) << game->LogText();
+    EXPECT_EQ(game->Find<PlatformRequirementsPopup>(), nullptr);
+    EXPECT_EQ(platforms->SelectedMapObjectView.Get(), nullptr);
 }
 
 // Carried over the terrace, the hut previews the first open slot it fits while the slot it does not

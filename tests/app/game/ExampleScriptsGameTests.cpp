@@ -39,6 +39,7 @@
 #include "ui/hud/panels/TerrainRoadPanelView.h"
 #include "ui/panels/souk/SoukPanelView.h"
 #include "ui/panels/warehouse/WarehouseView.h"
+#include "ui/popups/PlatformRequirementsPopup.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/MapObjectProgressBarComponent.h"
@@ -838,6 +839,38 @@ TEST_F(ExampleScriptsGameTest, LayRoadDrawsTwoCellsFromTheHudAndTheServerKeepsTh
         return line.find("We use old system to create map object") != std::string::npos;
     });
     EXPECT_EQ(complaints, std::vector<std::string>{});
+}
+
+// A camera drag brings the terrace into view; its tap opens its requirements popup, whose info
+// button shows the platforms tip and whose hut row's add button moves the hut into the first slot
+// (one use request of target type 4, answered); the close button then closes the popup.
+TEST_F(ExampleScriptsGameTest, FillTerraceMovesTheHutInThroughTheRequirementsPopup) {
+    const auto uses = [&] { return Sent("PUT", "/v1/user/building/159"); };
+    bool tipShown = false;
+    eachFrame = [&] {
+        tipShown = tipShown || game->Logged("Scripted input: pressed TutorialTipsPopup/CloseButton");
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("fill-terrace.txt", [&] { return !uses().empty() && uses().back().status != 0; }));
+    ASSERT_EQ(uses().size(), 1u) << game->LogText();
+    EXPECT_EQ(uses().front().status, 200) << uses().front().body;
+    EXPECT_EQ(fd::testing::Parameter(uses().front(), "target_type"), "4");
+    EXPECT_EQ(fd::testing::Parameter(uses().front(), "target_id"), "158");
+    EXPECT_TRUE(game->Logged("Scripted input: pressed PlatformRequirementsPopup/InfoButton"));
+    EXPECT_TRUE(tipShown);
+    game->RunFrames(60);
+    EXPECT_EQ(game->Find<PlatformRequirementsPopup>(), nullptr) << "closed";
+    // Selecting the terrace closes the decorations and dwelling panels, which the game does not
+    // have yet: the UI names each once.
+    std::vector<std::string> complaints;
+    for (const std::string& complaint : Complaints()) {
+        if (complaint.find("IDecorationsPanelView in the dictionary") == std::string::npos &&
+            complaint.find("IDwellingPanelView in the dictionary") == std::string::npos) {
+            complaints.push_back(complaint);
+        }
+    }
+    EXPECT_EQ(complaints, std::vector<std::string>{});
+    EXPECT_EQ(Complaints().size(), 2u);
 }
 
 }  // namespace example_scripts_game_tests

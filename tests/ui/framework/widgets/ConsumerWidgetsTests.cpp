@@ -18,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/input/PointerInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -524,6 +525,53 @@ TEST(RequirementRows, TheCountIsRedWhileShort) {
     }
     row.SetCount(2, 3);
     EXPECT_EQ(row.TextCount->Text(), "<color=red>2</color>/3");
+}
+
+// A copy of a built row writes into its own parts and calls its own handlers with its model; the
+// original keeps what it showed.
+TEST(RequirementRows, ACopiedRowActsOnItsOwnTree) {
+    engine::Engine engine;
+    engine::GameObject& original = engine.CreateGameObject("Row");
+    RequirementMapObjectView& row = BuildRequirementRow(original);
+    row.SetCount(1, 1);
+    auto* copy = engine.Instantiate(original)->GetComponent<RequirementMapObjectView>();
+    ASSERT_NE(copy, nullptr);
+    auto model = std::make_shared<int>(7);
+    copy->Model = model;
+    std::vector<std::shared_ptr<void>> clicked;
+    copy->SetIconClickHandler([&clicked](const std::shared_ptr<void>& what) { clicked.push_back(what); });
+    copy->ShowMainButton("Add", [&clicked](const std::shared_ptr<void>& what) { clicked.push_back(what); });
+    copy->SetCount(2, 3);
+    copy->SetIsLocked(true);
+    EXPECT_EQ(copy->TextCount->Text(), "<color=red>2</color>/3");
+    EXPECT_TRUE(copy->TextCountGo->ActiveSelf());
+    EXPECT_EQ(copy->MainButtonText->Text(), "Add");
+    EXPECT_TRUE(copy->LockObjects.front()->ActiveSelf());
+    EXPECT_EQ(row.TextGreenCount->Text(), "1/1") << "the original keeps its count";
+    EXPECT_FALSE(row.TextCountGo->ActiveSelf());
+    EXPECT_FALSE(row.LockObjects.front()->ActiveSelf());
+    copy->IconButton->OnClick().Dispatch();
+    copy->MainButton->OnClick().Dispatch();
+    row.MainButton->OnClick().Dispatch();
+    EXPECT_EQ(clicked, (std::vector<std::shared_ptr<void>>{model, model}));
+}
+
+// A tooltip stays through the frame it was shown in, then the next press hides it.
+TEST(RequirementRows, TheTooltipGoesAtTheNextPress) {
+    engine::Engine engine;
+    input::PointerInput pointer;
+    RequirementMapObjectView& row = BuildRequirementRow(engine.CreateGameObject("Row"));
+    pointer.SetMouseButton(input::MouseButton::Left, true);
+    row.ShowTooltip("Fill the slot before it first", &pointer);
+    engine.Tick(0.016f);
+    EXPECT_TRUE(row.Tooltip->ActiveSelf()) << "the press that showed it";
+    EXPECT_EQ(row.TooltipText->Text(), "Fill the slot before it first");
+    pointer.SetMouseButton(input::MouseButton::Left, false);
+    engine.Tick(0.016f);
+    EXPECT_TRUE(row.Tooltip->ActiveSelf());
+    pointer.SetMouseButton(input::MouseButton::Left, true);
+    engine.Tick(0.016f);
+    EXPECT_FALSE(row.Tooltip->ActiveSelf());
 }
 
 // The pooled panel lists as many rows as asked: three, then two, keeps two and pools the third.
