@@ -382,6 +382,11 @@ void LockedSubMapView::OnViewTapped(LockedSectorView& view) {
     if (record == nullptr || view.CurrentState() != LockedSectorState::Available) {
         return;
     }
+    // The industry's sectors are not opened by taps (its hut still says how it opens).
+    if (view.SectorId() == BusinessSectorsTypes::HeavyIndustry &&
+        view.ViewKind != LockedSectorView::Kind::Hut) {
+        return;
+    }
     const int id = record->SectorId().Value();
     IUnlockSectorService* unlock = m_scene.unlockService;
     switch (view.ViewKind) {
