@@ -47,7 +47,8 @@ void LockedAreaDarkComponent::Collect(const LockedSectorView& sectorView) {
     if (art == nullptr || jMaterialsHelperFactory == nullptr) {
         return;
     }
-    for (engine::GameObject* part : art->PartsOfStates(std::span<const LockedSectorState>(StatesWithAdditionalSprites))) {
+    for (engine::GameObject* part :
+         art->PartsOfStates(std::span<const LockedSectorState>(StatesWithAdditionalSprites))) {
         // The parts of a layer not shown yet are hidden: they are covered all the same.
         if (std::unique_ptr<IMaterialsHelper> helper =
                 jMaterialsHelperFactory->MakeIncludingInactive(part->GetTransform())) {

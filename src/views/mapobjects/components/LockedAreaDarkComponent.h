@@ -27,7 +27,8 @@ public:
     void Inject(ioc::Injector& in);
 
     // The layers whose parts take the mode's material too.
-    std::vector<LockedSectorState> StatesWithAdditionalSprites{LockedSectorState::Cloud, LockedSectorState::Veil};
+    std::vector<LockedSectorState> StatesWithAdditionalSprites{LockedSectorState::Cloud,
+                                                               LockedSectorState::Veil};
 
     void InitializeComponent(MapObjectView& target) override;
     void DisposeComponent() override;

@@ -60,7 +60,8 @@ void LockedAreaFocusComponent::SetFocusing() {
         }
         sprites->SetHighlightingForCurrentState(FocusMaterial);
     }
-    m_stateChanges = sprites->OnStateIndexChanged().AddListener([this](int states) { OnStateIndexChanged(states); });
+    m_stateChanges =
+        sprites->OnStateIndexChanged().AddListener([this](int states) { OnStateIndexChanged(states); });
     StartBlink();
 }
 

@@ -15,7 +15,8 @@ class LockedSectorView;
 // art through the sector view beside it. The city map makes it when the sector's map object is
 // first asked for and gives it the model; the sector view disposes its components when it goes
 // back to its pool. Main thread only.
-class LockedAreaMapObjectView final : public engine::CloneableComponent<LockedAreaMapObjectView, MapObjectView> {
+class LockedAreaMapObjectView final
+    : public engine::CloneableComponent<LockedAreaMapObjectView, MapObjectView> {
 public:
     LockedAreaMapObjectView() = default;
     LockedAreaMapObjectView(const LockedAreaMapObjectView& other) : CloneableComponent(other) {}
