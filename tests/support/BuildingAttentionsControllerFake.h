@@ -15,9 +15,10 @@ public:
     int removeAllCalls = 0;
     int orderCalls = 0;
 
-    BuildingStatesAttentionView* AddAttentionView(int /*buildingId*/) override { return nullptr; }
-    BuildingStatesAttentionView* GetAttentionView(int /*buildingId*/) const override { return nullptr; }
-    void RemoveBuildingStatesAttentionView(int buildingId) override { removed.push_back(buildingId); }
+    BuildingStatesAttentionView* AddAttentionView(AttentionViewKey /*key*/) override { return nullptr; }
+    BuildingStatesAttentionView* GetAttentionView(AttentionViewKey /*key*/) const override { return nullptr; }
+    // Records the keys' map ids.
+    void RemoveBuildingStatesAttentionView(AttentionViewKey key) override { removed.push_back(key.mapId); }
     void RemoveAllStatesAttentionView() override { ++removeAllCalls; }
     void RemoveAllStatesAttentionViewByTypes(AttentionsTypes /*types*/) override {}
     void OrderBuildingStatesAttentionViews() override { ++orderCalls; }

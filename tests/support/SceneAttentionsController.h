@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "citylife/attentions/BuildingAttentionPolicy.h"
@@ -33,7 +34,7 @@ private:
     const AttentionsTypes& m_kinds;
 };
 
-// One bubble per map id; what it was asked is recorded.
+// One bubble per key; what it was asked is recorded.
 class SceneAttentionsController final : public IBuildingAttentionsController {
 public:
     explicit SceneAttentionsController(engine::Engine& engine) : m_engine(engine) {}
@@ -41,12 +42,13 @@ public:
     // When set, the bubbles run their requirements hiding on it (else it ends at once).
     tween::Tweener* tweener = nullptr;
 
-    BuildingStatesAttentionView* AddAttentionView(int buildingId) override {
-        adds.push_back(buildingId);
+    BuildingStatesAttentionView* AddAttentionView(AttentionViewKey key) override {
+        adds.push_back(key.mapId);
+        addedKinds.push_back(key.kind);
         if (!templateLoaded) {
             return nullptr;
         }
-        if (BuildingStatesAttentionView* held = GetAttentionView(buildingId)) {
+        if (BuildingStatesAttentionView* held = GetAttentionView(key)) {
             return held;
         }
         BuildingStatesAttentionView* view = nullptr;
@@ -62,16 +64,16 @@ public:
         ++pops;
         view->Retain();
         view->SetButtonInteractability(true);
-        m_held[buildingId] = view;
+        m_held[Key(key)] = view;
         return view;
     }
-    BuildingStatesAttentionView* GetAttentionView(int buildingId) const override {
-        const auto found = m_held.find(buildingId);
+    BuildingStatesAttentionView* GetAttentionView(AttentionViewKey key) const override {
+        const auto found = m_held.find(Key(key));
         return found != m_held.end() ? found->second : nullptr;
     }
-    void RemoveBuildingStatesAttentionView(int buildingId) override {
-        removed.push_back(buildingId);
-        const auto found = m_held.find(buildingId);
+    void RemoveBuildingStatesAttentionView(AttentionViewKey key) override {
+        removed.push_back(key.mapId);
+        const auto found = m_held.find(Key(key));
         if (found == m_held.end()) {
             return;
         }
@@ -105,7 +107,9 @@ public:
     // While false, no bubble is handed out (the template is not loaded yet).
     bool templateLoaded = true;
 
+    // The map ids of the keys asked for, and their kinds.
     std::vector<int> adds;
+    std::vector<AttentionTargetKind> addedKinds;
     std::vector<int> removed;
     int pops = 0;
     int made = 0;
@@ -113,8 +117,10 @@ public:
     std::vector<std::shared_ptr<BuildingAttentionPolicy>> policies;
 
 private:
+    static std::pair<AttentionTargetKind, int> Key(AttentionViewKey key) { return {key.kind, key.mapId}; }
+
     engine::Engine& m_engine;
-    std::map<int, BuildingStatesAttentionView*> m_held;
+    std::map<std::pair<AttentionTargetKind, int>, BuildingStatesAttentionView*> m_held;
     std::vector<BuildingStatesAttentionView*> m_free;
 };
 

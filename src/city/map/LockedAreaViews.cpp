@@ -8,6 +8,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/kinds/LockedAreaMapObjectView.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
 
 namespace fd {
@@ -51,7 +52,7 @@ std::shared_ptr<MapLockedSector> LockedAreaViews::Model(BusinessSectorsTypes sec
 
 MapObjectView* LockedAreaViews::Attach(Entry& entry, LockedSectorView& sectorView) {
     engine::GameObject& holder = sectorView.GetGameObject();
-    auto* view = holder.GetComponent<MapObjectView>();
+    auto* view = holder.GetComponent<LockedAreaMapObjectView>();
     const auto record = std::dynamic_pointer_cast<CityLockedSector>(sectorView.Model());
     // The same sector view still showing the same sector keeps its model.
     if (view != nullptr && entry.sectorView.Get() == &sectorView && entry.model != nullptr &&
@@ -81,12 +82,15 @@ MapObjectView* LockedAreaViews::Attach(Entry& entry, LockedSectorView& sectorVie
     model->TotalDeposit(total);
     model->RemainingDeposit(std::max(0.0f, total - static_cast<float>(record->DepositActualAmount)));
     if (view == nullptr) {
-        view = &holder.AddComponent<MapObjectView>();
+        view = &holder.AddComponent<LockedAreaMapObjectView>();
+    } else if (view->MapObjectModel() != nullptr) {
+        // Another model of this sector view: its components let the old one go first.
+        view->DisposeComponents();
     }
     // The area's view carries its sector id as its object type id: the deposits signalled on it
     // are told apart by that id.
     view->ObjectTypeId = Id<IMapObjectType>(entry.id);
-    view->MapObjectModel(model);
+    view->InitializeView(model);
     entry.sectorView = &sectorView;
     entry.model = std::move(model);
     return view;

@@ -19,7 +19,8 @@ class MapLockedSector;
 class MapObjectView;
 
 // The map objects of the locked sectors a city map view shows: each locked sector view in the
-// scene carries a map object view whose model is the sector's MapLockedSector (map id = sector id
+// scene carries a map object view (LockedAreaMapObjectView, initialised with its model, so its
+// named components run) whose model is the sector's MapLockedSector (map id = sector id
 // + 10000, the deposit it still takes read from the sector's record when the view is first asked
 // for), so that drops, deliveries, conditions and triggers find a locked sector as a map object.
 // The registry owns the models. A view is made when it is first asked for and kept while the

@@ -88,8 +88,8 @@ bool BuildingAttentionsController::LoadAttentionTemplate() {
     return true;
 }
 
-BuildingStatesAttentionView* BuildingAttentionsController::AddAttentionView(int buildingId) {
-    if (const auto found = m_activeAttentionViews.find(buildingId); found != m_activeAttentionViews.end()) {
+BuildingStatesAttentionView* BuildingAttentionsController::AddAttentionView(AttentionViewKey key) {
+    if (const auto found = m_activeAttentionViews.find(key); found != m_activeAttentionViews.end()) {
         if (BuildingStatesAttentionView* held = found->second.Get()) {
             held->SetButtonInteractability(true);
             held->RegisterWithContext();
@@ -99,7 +99,7 @@ BuildingStatesAttentionView* BuildingAttentionsController::AddAttentionView(int 
     }
     if (jPool->InstanceProvider() == nullptr) {
         FD_LOG_WARNING(LoggingChannel::Ui, "[BuildingAttentionsController] The attention view for map id " +
-                                               std::to_string(buildingId) +
+                                               std::to_string(key.mapId) +
                                                " is asked for before the game resources are loaded.");
         return nullptr;
     }
@@ -113,21 +113,21 @@ BuildingStatesAttentionView* BuildingAttentionsController::AddAttentionView(int 
             view->GetGameObject().SetParent(parent, false);
         }
     }
-    m_activeAttentionViews[buildingId] = engine::ObjectRef<BuildingStatesAttentionView>(view);
-    m_order.push_back(Held{buildingId, engine::ObjectRef<BuildingStatesAttentionView>(view)});
+    m_activeAttentionViews[key] = engine::ObjectRef<BuildingStatesAttentionView>(view);
+    m_order.push_back(Held{key, engine::ObjectRef<BuildingStatesAttentionView>(view)});
     view->SetButtonInteractability(true);
     view->RegisterWithContext();
     return view;
 }
 
-BuildingStatesAttentionView* BuildingAttentionsController::GetAttentionView(int buildingId) const {
-    const auto found = m_activeAttentionViews.find(buildingId);
+BuildingStatesAttentionView* BuildingAttentionsController::GetAttentionView(AttentionViewKey key) const {
+    const auto found = m_activeAttentionViews.find(key);
     return found != m_activeAttentionViews.end() ? found->second.Get() : nullptr;
 }
 
-void BuildingAttentionsController::RemoveBuildingStatesAttentionView(int buildingId) {
-    jSignalOnHideAttention->Dispatch(buildingId);
-    const auto found = m_activeAttentionViews.find(buildingId);
+void BuildingAttentionsController::RemoveBuildingStatesAttentionView(AttentionViewKey key) {
+    jSignalOnHideAttention->Dispatch(key.mapId);
+    const auto found = m_activeAttentionViews.find(key);
     if (found == m_activeAttentionViews.end()) {
         return;
     }
@@ -150,14 +150,14 @@ void BuildingAttentionsController::RemoveAllStatesAttentionView() {
 }
 
 void BuildingAttentionsController::RemoveAllStatesAttentionViewByTypes(AttentionsTypes types) {
-    std::vector<int> removed;
+    std::vector<AttentionViewKey> removed;
     for (const auto& [id, view] : m_activeAttentionViews) {
         const BuildingStatesAttentionView* alive = view.Get();
         if (alive != nullptr && HasAnyFlag(alive->CurrentAttentionsType(), types)) {
             removed.push_back(id);
         }
     }
-    for (const int id : removed) {
+    for (const AttentionViewKey& id : removed) {
         BuildingStatesAttentionView* view = m_activeAttentionViews[id].Get();
         m_activeAttentionViews.erase(id);
         jPool->Push(view);
@@ -165,7 +165,7 @@ void BuildingAttentionsController::RemoveAllStatesAttentionViewByTypes(Attention
 }
 
 bool BuildingAttentionsController::IsHeld(const Held& entry) const {
-    const auto found = m_activeAttentionViews.find(entry.buildingId);
+    const auto found = m_activeAttentionViews.find(entry.key);
     return found != m_activeAttentionViews.end() && found->second.Get() == entry.view.Get() &&
            entry.view.Get() != nullptr;
 }

@@ -37,10 +37,10 @@ class IVantorPool;
 template <typename T>
 class LocalAddressableCache;
 
-// The attentions controller: one pooled bubble per map id, the two attention layers, the bubbles'
-// interactability and drawing order, and the policy of each model class (from the game's policy
-// table). The bubble template is loaded once the game resources are (through the content system,
-// by the name the world-space canvas gives); before that no bubble can be handed out.
+// The attentions controller: one pooled bubble per key (the object's kind and map id), the two attention
+// layers, the bubbles' interactability and drawing order, and the policy of each model class (from the game's
+// policy table). The bubble template is loaded once the game resources are (through the content system, by
+// the name the world-space canvas gives); before that no bubble can be handed out.
 //
 // Without a world-space canvas the bubbles stay where the pool makes them and the layers are not
 // switched; without a camera model there is no grayscale to follow. Main thread only.
@@ -52,9 +52,9 @@ public:
     void Inject(ioc::Injector& in);
     void PostConstruct();
 
-    BuildingStatesAttentionView* AddAttentionView(int buildingId) override;
-    BuildingStatesAttentionView* GetAttentionView(int buildingId) const override;
-    void RemoveBuildingStatesAttentionView(int buildingId) override;
+    BuildingStatesAttentionView* AddAttentionView(AttentionViewKey key) override;
+    BuildingStatesAttentionView* GetAttentionView(AttentionViewKey key) const override;
+    void RemoveBuildingStatesAttentionView(AttentionViewKey key) override;
     void RemoveAllStatesAttentionView() override;
     void RemoveAllStatesAttentionViewByTypes(AttentionsTypes types) override;
     void OrderBuildingStatesAttentionViews() override;
@@ -86,12 +86,13 @@ public:
 
 private:
     struct Held {
-        int buildingId = 0;
+        AttentionViewKey key;
         engine::ObjectRef<BuildingStatesAttentionView> view;
     };
     bool IsHeld(const Held& entry) const;
 
-    std::unordered_map<int, engine::ObjectRef<BuildingStatesAttentionView>> m_activeAttentionViews;
+    std::unordered_map<AttentionViewKey, engine::ObjectRef<BuildingStatesAttentionView>, AttentionViewKeyHash>
+        m_activeAttentionViews;
     // The held bubbles in their last drawing order (new ones last); entries of bubbles no longer
     // held are dropped at the next ordering.
     std::vector<Held> m_order;

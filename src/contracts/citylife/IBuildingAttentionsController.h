@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <typeindex>
 
@@ -10,7 +13,34 @@ namespace fd {
 class BuildingAttentionPolicy;
 class BuildingStatesAttentionView;
 
-// The one owner of the attention bubbles over map objects: at most one pooled bubble per map id,
+// Whose map id a bubble is kept under. The locked sectors' map objects take ids in the same number
+// space as the server's buildings (the sector id shifted by 10000), so an id alone does not say
+// which object it is.
+enum class AttentionTargetKind : std::uint8_t { MapObject, LockedArea };
+
+// The key of a held bubble: the kind of its object and the object's map id. An id given alone is
+// a map object's (a building's, a character's, ...).
+struct AttentionViewKey {
+    AttentionTargetKind kind = AttentionTargetKind::MapObject;
+    int mapId = 0;
+
+    constexpr AttentionViewKey() = default;
+    // NOLINTNEXTLINE(google-explicit-constructor): a plain id keeps naming a map object's bubble.
+    constexpr AttentionViewKey(int objectMapId) : mapId(objectMapId) {}
+    constexpr AttentionViewKey(AttentionTargetKind targetKind, int objectMapId)
+        : kind(targetKind), mapId(objectMapId) {}
+
+    constexpr bool operator==(const AttentionViewKey&) const = default;
+};
+
+struct AttentionViewKeyHash {
+    std::size_t operator()(const AttentionViewKey& key) const noexcept {
+        return std::hash<long long>{}((static_cast<long long>(key.kind) << 32) ^
+                                      static_cast<long long>(static_cast<unsigned int>(key.mapId)));
+    }
+};
+
+// The one owner of the attention bubbles over map objects: at most one pooled bubble per key,
 // the attention layers, the bubbles' interactability and drawing order, and the policy of each
 // model class. Main thread only.
 class IBuildingAttentionsController {
@@ -20,14 +50,14 @@ public:
     IBuildingAttentionsController& operator=(const IBuildingAttentionsController&) = delete;
     virtual ~IBuildingAttentionsController() = default;
 
-    // The bubble held for that map id, taken from the pool when there is none; null while the
+    // The bubble held for that key, taken from the pool when there is none; null while the
     // bubble template is not loaded yet (a warning is logged).
-    virtual BuildingStatesAttentionView* AddAttentionView(int buildingId) = 0;
-    // The bubble held for that map id, or null.
-    virtual BuildingStatesAttentionView* GetAttentionView(int buildingId) const = 0;
-    // Dispatches SignalOnHideAttention(buildingId) in every case, then returns the bubble held for
-    // that map id, if any, to the pool.
-    virtual void RemoveBuildingStatesAttentionView(int buildingId) = 0;
+    virtual BuildingStatesAttentionView* AddAttentionView(AttentionViewKey key) = 0;
+    // The bubble held for that key, or null.
+    virtual BuildingStatesAttentionView* GetAttentionView(AttentionViewKey key) const = 0;
+    // Dispatches SignalOnHideAttention(the key's map id) in every case, then returns the bubble
+    // held for that key, if any, to the pool.
+    virtual void RemoveBuildingStatesAttentionView(AttentionViewKey key) = 0;
     // Returns every held bubble to the pool (no hide signal).
     virtual void RemoveAllStatesAttentionView() = 0;
     // Returns to the pool every held bubble whose shown kind shares a bit with `types`.

@@ -20,6 +20,8 @@
 #include "views/mapobjects/components/DwellingSemiTransparentComponent.h"
 #include "views/mapobjects/components/FootprintEffectFocusComponent.h"
 #include "views/mapobjects/components/HighwayObjectAnimationComponent.h"
+#include "views/mapobjects/components/LockedAreaDarkComponent.h"
+#include "views/mapobjects/components/LockedAreaFocusComponent.h"
 #include "views/mapobjects/components/LongTapMapObjectComponent.h"
 #include "views/mapobjects/components/MapObjectDarkComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
@@ -84,6 +86,8 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
     binder.Bind<IMapObjectViewComponent>().To<HintFocusComponent>().ToName("HintFocusComponent");
     binder.Bind<IMapObjectViewComponent>().To<PickFocusComponent>().ToName("PickFocusComponent");
     binder.Bind<IMapObjectViewComponent>().To<ColorFocusComponent>().ToName("ColorFocusComponent");
+    binder.Bind<IMapObjectViewComponent>().To<LockedAreaFocusComponent>().ToName("LockedAreaFocusComponent");
+    binder.Bind<IMapObjectViewComponent>().To<LockedAreaDarkComponent>().ToName("LockedAreaDarkComponent");
     binder.Bind<IMapObjectViewComponent>().To<AnimationWorkerTweetiComponent>().ToName(
         "AnimationWorkerTweetiComponent");
     binder.Bind<IMapObjectViewComponent>().To<MergeblePlaceIndicatorComponent>().ToName(

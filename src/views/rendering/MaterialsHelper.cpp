@@ -24,7 +24,8 @@ struct MaterialsHelper::Block {
     engine::Color color;
 };
 
-MaterialsHelper::MaterialsHelper(engine::Transform& parent, engine::IFrameHooks& frames) : m_frames(&frames) {
+MaterialsHelper::MaterialsHelper(engine::Transform& parent, engine::IFrameHooks& frames, bool includeInactive)
+    : m_frames(&frames), m_includeInactive(includeInactive) {
     AddTransform(parent);
 }
 
@@ -36,7 +37,7 @@ MaterialsHelper::~MaterialsHelper() {
 void MaterialsHelper::AddTransform(engine::Transform& parent) {
     const int skipped = input::LayerMask::NameToLayer("TransparentFX");
     for (engine::Renderer* renderer :
-         parent.GetGameObject().GetComponentsInChildren<engine::Renderer>(false)) {
+         parent.GetGameObject().GetComponentsInChildren<engine::Renderer>(m_includeInactive)) {
         if (skipped >= 0 && renderer->GetGameObject().Layer() == skipped) {
             continue;
         }

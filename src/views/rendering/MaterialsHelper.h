@@ -27,14 +27,15 @@ class Transform;
 // alpha of a colour property through material property blocks.
 //
 // The renderers are collected once (the constructor and AddTransform): every one whose object is
-// active in the hierarchy and not on the layer "TransparentFX", with the materials it had then.
+// active in the hierarchy (or every one, for a helper made to include inactive objects) and not on
+// the layer "TransparentFX", with the materials it had then.
 // Renderers destroyed later are skipped. At most one material fade runs at a time: a new fade or
 // an immediate SetMaterial cancels it, and a cancelled fade first puts its own end state on
 // (the target material, or the recorded materials for a reset). Fades step in the Update phase of
 // `frames`, which must outlive the helper. Main thread only.
 class MaterialsHelper final : public IMaterialsHelper {
 public:
-    MaterialsHelper(engine::Transform& parent, engine::IFrameHooks& frames);
+    MaterialsHelper(engine::Transform& parent, engine::IFrameHooks& frames, bool includeInactive = false);
     MaterialsHelper(const MaterialsHelper&) = delete;
     MaterialsHelper& operator=(const MaterialsHelper&) = delete;
     // Cancels a running fade (its end state goes on) and ends the alpha fades.
@@ -49,7 +50,7 @@ public:
     // to value's colour; `value` itself goes on at the end. 0 seconds or less switches at once.
     void SetMaterial(const engine::MaterialPtr& value, float time, std::optional<engine::Color> colorFrom);
     // Gives every renderer the materials it had when collected.
-    void ResetMaterial();
+    void ResetMaterial() override;
     // Fades from `fromMaterial`'s colour to `colorTo` (by default opaque white) over `time` seconds
     // on a copy of `fromMaterial`, then gives the renderers their recorded materials.
     void ResetMaterial(const engine::MaterialPtr& fromMaterial, float time,
@@ -86,6 +87,7 @@ private:
     static void ApplyAlpha(Blocks& blocks, const std::string& colorName, float endAlpha, float k);
 
     engine::IFrameHooks* m_frames;
+    bool m_includeInactive = false;
     std::vector<Entry> m_rendererToMaterials;
     rx::Disposable m_lastMaterialAnimateHandler;
     std::shared_ptr<Blocks> m_rendererToPropertyBlocks;

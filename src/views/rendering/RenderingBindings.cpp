@@ -20,6 +20,9 @@ public:
     std::unique_ptr<IMaterialsHelper> Make(engine::Transform& parent) override {
         return std::make_unique<MaterialsHelper>(parent, *jFrameHooks);
     }
+    std::unique_ptr<IMaterialsHelper> MakeIncludingInactive(engine::Transform& parent) override {
+        return std::make_unique<MaterialsHelper>(parent, *jFrameHooks, true);
+    }
 
     engine::IFrameHooks* jFrameHooks = nullptr;  // when bound: a context without frames makes no helpers
 };

@@ -13,9 +13,11 @@
 
 #include "GiftBubbleDoubles.h"
 #include "app/root/ScriptedInput.h"
+#include "city/map/CitySectors.h"
 #include "city/mapobjects/Product.h"
 #include "city/mapobjects/rewards/RewardMapObject.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/player/IPlayerProfile.h"
@@ -871,6 +873,30 @@ TEST_F(ExampleScriptsGameTest, FillTerraceMovesTheHutInThroughTheRequirementsPop
     }
     EXPECT_EQ(complaints, std::vector<std::string>{});
     EXPECT_EQ(Complaints().size(), 2u);
+}
+
+// A swipe from open ground brings the Town's corner sector, off screen at start, into view, and a
+// tap on its art reaches the sector through the input layer: it bounces and dispatches the sector
+// tap, and says so in the log.
+TEST_F(ExampleScriptsGameTest, TapSectorBringsTheCornerSectorIntoViewAndTapsIt) {
+    std::vector<int> taps;
+    signals::ScopedConnection heard;
+    eachFrame = [&] {
+        const auto signal = game->Get<SignalOnLockedSubSectorTap>();
+        if (!heard.IsConnected() && signal != nullptr) {
+            heard = signal->AddListener([&taps](const std::shared_ptr<CityLockedSector>& sector) {
+                taps.push_back(sector->LockedSector->Id.Value());
+            });
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript(
+        "tap-sector.txt", [&] { return game->Logged("[LockedSubMapView] Locked sector 6 tapped"); }));
+    EXPECT_TRUE(game->Logged("Scripted input: tapped (540, 1231)")) << game->LogText();
+    EXPECT_TRUE(
+        game->Logged("[LockedSubMapView] Locked sector 6 tapped: it bounces and is offered for opening"))
+        << game->LogText();
+    EXPECT_EQ(taps, std::vector<int>{6});
+    EXPECT_TRUE(Complaints().empty()) << Complaints().front();
 }
 
 }  // namespace example_scripts_game_tests

@@ -12,6 +12,7 @@
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityPopulation.h"
+#include "contracts/triggers/DarkModeStateChangedSignal.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
@@ -34,7 +35,11 @@
 #include "views/map/CityMapView.h"
 #include "views/map/locked/LockedSectorLayersView.h"
 #include "views/map/locked/LockedSectorSprite.h"
+#include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/LockedAreaDarkComponent.h"
+#include "views/mapobjects/components/LockedAreaFocusComponent.h"
+#include "views/mapobjects/kinds/LockedAreaMapObjectView.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
 
 #include <gtest/gtest.h>
@@ -345,9 +350,35 @@ TEST_F(LockedSectorViewsGameTest, TheHutOpensOnceWhenThePopulationReachesIt) {
     EXPECT_EQ(service->GetHutsAmount(), 0);
 }
 
-// Taps through the input layer on the industry's priced multi-level sector: the first drops its
-// front state (two were shown for its two levels left) and tells the server, the second, at its
-// last state, asks for the locked sector panel for its view instead of opening it.
+// The industry's sectors are not opened by taps: a tap through the input layer on its
+// multi-level sector neither dispatches the sector tap nor drops a state nor reaches the server.
+TEST_F(LockedSectorViewsGameTest, ATapOnAnIndustrySectorIsIgnored) {
+    CityMapView* industry = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::HeavyIndustry);
+    ASSERT_NE(industry, nullptr);
+    LockedSectorView* view = industry->LockedSubMapView().GetSectorView(kMultilevelSector);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->CurrentState(), LockedSectorState::Available);
+    std::vector<int> taps;
+    const signals::ScopedConnection heard = game->Get<SignalOnLockedSubSectorTap>()->AddListener(
+        [&taps](const std::shared_ptr<CityLockedSector>& sector) {
+            taps.push_back(sector->LockedSector->Id.Value());
+        });
+    TapArt(*view);
+    for (int frame = 0; frame < 10; ++frame) {
+        game->Tick(kFrame);
+    }
+    EXPECT_TRUE(taps.empty());
+    EXPECT_EQ(view->LockedSectorSpriteGO()->GetComponent<LockedSectorSprite>()->GetStatesNumber(), 2);
+    EXPECT_FALSE(view->ChangeStateAnimation().IsActive()) << "no bounce either";
+    EXPECT_TRUE(
+        game->RequestsTo("PUT", "/v1/user/locked-sector/downgrade/" + std::to_string(kMultilevelSector))
+            .empty());
+}
+
+// Taps through the input layer on a priced multi-level sector: the first drops its front state
+// (two were shown for its two levels left) and tells the server, the second, at its last state,
+// asks for the locked sector panel for its view instead of opening it. The sample's multi-level
+// sector lies in the industry, whose sectors ignore taps: its record is given to the Town.
 TEST_F(LockedSectorViewsGameTest, TheMultiLevelSectorDropsAStatePerTapThenAsksForThePanel) {
     CityMapView* industry = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::HeavyIndustry);
     ASSERT_NE(industry, nullptr);
@@ -357,6 +388,8 @@ TEST_F(LockedSectorViewsGameTest, TheMultiLevelSectorDropsAStatePerTapThenAsksFo
     ASSERT_EQ(view->CurrentState(), LockedSectorState::Available);
     const LockedSectorSprite& sprite = *view->LockedSectorSpriteGO()->GetComponent<LockedSectorSprite>();
     ASSERT_EQ(sprite.GetStatesNumber(), 2);
+    game->Get<UnlockSectorService>()->GetLockedSectorById(kMultilevelSector)->BusinessSectorId =
+        Id<IBusinessSector>(static_cast<int>(BusinessSectorsTypes::Town));
     std::vector<int> taps;
     const signals::ScopedConnection heard = game->Get<SignalOnLockedSubSectorTap>()->AddListener(
         [&taps](const std::shared_ptr<CityLockedSector>& sector) {
@@ -373,13 +406,79 @@ TEST_F(LockedSectorViewsGameTest, TheMultiLevelSectorDropsAStatePerTapThenAsksFo
     for (int frame = 0; frame < 40; ++frame) {
         game->Tick(kFrame);
     }
-    // The sector's map object view has been made by now (the tap's listeners asked for it): the
-    // sector still takes the tap.
+    // With the sector's map object view made (the tap's listeners ask for it), the sector still
+    // takes the tap.
+    ASSERT_NE(game->Get<IGameManager>()->GetLockedSectorView(BusinessSectorsTypes::HeavyIndustry,
+                                                             kMultilevelSector),
+              nullptr);
     EXPECT_NE(view->GetGameObject().GetComponentInParent<MapObjectView>(true), nullptr);
     TapArt(*view);
     EXPECT_EQ(taps.size(), 2u);
     EXPECT_EQ(std::count(windows.begin(), windows.end(), std::type_index(typeid(ILockedSectorPanelView))), 1);
     EXPECT_EQ(industry->LockedSubMapView().GetSectorView(kMultilevelSector), view) << "still locked";
+}
+
+// A sector's map object view carries the locked sector components, started with its model: in
+// dark mode the veiled sector's veil takes the shipped dark material while its available layer
+// keeps its own, and back out of it the veil loses it.
+TEST_F(LockedSectorViewsGameTest, InDarkModeTheVeilOfASectorIsDarkAndItsAvailableLayerIsNot) {
+    auto* area = dynamic_cast<LockedAreaMapObjectView*>(
+        game->Get<IGameManager>()->GetLockedSectorView(BusinessSectorsTypes::Town, kVeiledSector));
+    ASSERT_NE(area, nullptr) << game->LogText();
+    EXPECT_EQ(area->SectorView(), View(kVeiledSector));
+    auto* modes = area->GetViewComponent<LockedAreaDarkComponent>();
+    ASSERT_NE(modes, nullptr);
+    EXPECT_EQ(area->SemiTransparentComponent(), modes);
+    EXPECT_NE(area->GetViewComponent<LockedAreaFocusComponent>(), nullptr);
+    const engine::MaterialPtr dark = modes->GetMaterial(MaterialMode::Dark);
+    ASSERT_NE(dark, nullptr) << "the shipped settings give dark mode its material";
+    const engine::GameObject& art = *View(kVeiledSector)->LockedSectorSpriteGO();
+    const auto material = [&art](const char* part) {
+        return art.FindChild(part)->GetComponent<ui::SpriteRenderer>()->SharedMaterial();
+    };
+    const engine::MaterialPtr available = material("Available");
+
+    game->Get<DarkModeStateChangedSignal>()->Dispatch(true);
+    game->Tick(kFrame);
+    EXPECT_EQ(material("Veil"), dark);
+    EXPECT_EQ(material("Cloud"), dark);
+    EXPECT_EQ(material("Available"), available);
+    EXPECT_NE(available, dark);
+    game->Get<DarkModeStateChangedSignal>()->Dispatch(false);
+    game->Tick(kFrame);
+    EXPECT_NE(material("Veil"), dark);
+    EXPECT_EQ(material("Available"), available);
+}
+
+// The focus of the industry's multi-level sector lies on its front state and follows a dropped
+// state to the new front; removed, the sprites lose the focus material.
+TEST_F(LockedSectorViewsGameTest, TheFocusOfAMultiLevelSectorFollowsADroppedState) {
+    CityMapView* industry = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::HeavyIndustry);
+    ASSERT_NE(industry, nullptr);
+    LockedSectorView* view = industry->LockedSubMapView().GetSectorView(kMultilevelSector);
+    ASSERT_NE(view, nullptr);
+    const MapObjectView* area = game->Get<IGameManager>()->GetLockedSectorView(
+        BusinessSectorsTypes::HeavyIndustry, kMultilevelSector);
+    ASSERT_NE(area, nullptr);
+    auto* focus = area->GetViewComponent<LockedAreaFocusComponent>();
+    ASSERT_NE(focus, nullptr);
+    const LockedSectorSprite& sprite = *view->LockedSectorSpriteGO()->GetComponent<LockedSectorSprite>();
+    ASSERT_EQ(sprite.GetStatesNumber(), 2);
+    ui::SpriteRenderer* front = sprite.GetSpriteRendererForCurrentState();
+
+    focus->SetFocusing();
+    ASSERT_NE(focus->FocusMaterial, nullptr) << "the shipped focus material";
+    EXPECT_EQ(front->SharedMaterial(), focus->FocusMaterial);
+    ASSERT_TRUE(view->Art()->DecreaseState());
+    ui::SpriteRenderer* next = sprite.GetSpriteRendererForCurrentState();
+    ASSERT_NE(next, front);
+    EXPECT_EQ(next->SharedMaterial(), focus->FocusMaterial);
+    for (int frame = 0; frame < 40; ++frame) {
+        game->Tick(kFrame);
+    }
+    focus->RemoveFocusing();
+    EXPECT_NE(next->SharedMaterial(), focus->FocusMaterial);
+    EXPECT_EQ(next->SharedMaterial(), focus->IdleMaterial);
 }
 
 // The map object of a locked sector takes at least one cell per side: a sector of no width gives

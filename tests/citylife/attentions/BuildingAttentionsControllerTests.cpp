@@ -21,7 +21,7 @@ protected:
             *context.GetInjectionBinder().GetInstance<IVantorPool<BuildingStatesAttentionView>>());
     }
     // A bubble for the map id that shows `kinds` over a new target of that depth.
-    BuildingStatesAttentionView* Shown(int id, AttentionsTypes kinds, float depth = 1.0f) {
+    BuildingStatesAttentionView* Shown(AttentionViewKey id, AttentionsTypes kinds, float depth = 1.0f) {
         BuildingStatesAttentionView* view = Controller().AddAttentionView(id);
         if (view != nullptr) {
             view->UpdateState(AttentionData(kinds), &Target(depth));
@@ -85,6 +85,31 @@ TEST_F(BuildingAttentionsControllerTest, RemovalsReturnBubblesToThePoolAndOnlyTh
     EXPECT_EQ(Concrete().HeldCount(), 0U);
     EXPECT_EQ(BubblePool().InUseCount(), 0U);
     EXPECT_EQ(hidden.size(), 2U);
+}
+
+// A locked sector's map id (sector id + 10000) lies in the buildings' number space: a building and
+// a locked area of the same map id each hold a bubble of their own, and whatever frees one of them
+// leaves the other.
+TEST_F(BuildingAttentionsControllerTest, ABuildingAndALockedAreaOfTheSameMapIdHoldBubblesOfTheirOwn) {
+    LoadResources();
+    const AttentionViewKey area(AttentionTargetKind::LockedArea, 10005);
+    BuildingStatesAttentionView* building = Shown(10005, AttentionsTypes::Road);
+    BuildingStatesAttentionView* sector = Shown(area, AttentionsTypes::Requirements);
+    ASSERT_NE(building, nullptr);
+    ASSERT_NE(sector, nullptr);
+    EXPECT_NE(building, sector);
+    EXPECT_EQ(building->CurrentAttentionsType(), AttentionsTypes::Road);
+    EXPECT_EQ(Controller().GetAttentionView(10005), building);
+    EXPECT_EQ(Controller().GetAttentionView(area), sector);
+    EXPECT_EQ(Controller().GetAttentionView({AttentionTargetKind::LockedArea, 5}), nullptr);
+
+    Controller().RemoveBuildingStatesAttentionView(10005);
+    EXPECT_EQ(Controller().GetAttentionView(area), sector) << "the building's removal leaves the sector's";
+    EXPECT_TRUE(sector->IsRetained());
+    Shown(10005, AttentionsTypes::Road);
+    Controller().RemoveAllStatesAttentionViewByTypes(AttentionsTypes::Requirements);
+    EXPECT_EQ(Controller().GetAttentionView(area), nullptr);
+    EXPECT_NE(Controller().GetAttentionView(10005), nullptr);
 }
 
 TEST_F(BuildingAttentionsControllerTest, LayersFollowTheSwitchTheConstructionModeAndTheGrayscale) {

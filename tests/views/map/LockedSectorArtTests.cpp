@@ -252,7 +252,8 @@ TEST_F(LockedSectorArtTest, TheLayersFollowTheStateWithTheirTransitions) {
     EXPECT_EQ(Layers(clouded).ActiveLayer()->State, LockedSectorState::Cloud);
 }
 
-// Materials: highlighting twice and reverting once brings the first material back; stacked states
+// Materials: highlighting twice and reverting once brings the first material back (none for a
+// sprite that had none); stacked states
 // drop from the front and announce how many are left; one state cannot drop.
 TEST_F(LockedSectorArtTest, HighlightsRevertToTheFirstMaterialAndStatesDropFromTheFront) {
     LockedSectorView& plain = AddSector(Locked(2, {0, 0}, {4, 4}));
@@ -265,6 +266,15 @@ TEST_F(LockedSectorArtTest, HighlightsRevertToTheFirstMaterialAndStatesDropFromT
     sprite.RevertMaterialToDefault();
     EXPECT_EQ(sprite.GetSpriteRendererForCurrentState()->SharedMaterial(), first);
     EXPECT_FALSE(sprite.DecreaseState()) << "a flat area has one state";
+    // A sprite without a material of its own (as the game's area art has) goes back to none, not
+    // to the first highlight.
+    LockedSectorSprite& bare = Sprite(AddSector(Locked(3, {10, 0}, {4, 4})));
+    ui::SpriteRenderer* ground = bare.GetSpriteRendererForCurrentState();
+    ASSERT_EQ(ground->SharedMaterial(), nullptr);
+    bare.SetHighlightingForCurrentState(std::make_shared<engine::Material>("Focus", "Sprites/Default"));
+    bare.SetHighlightingForCurrentState(std::make_shared<engine::Material>("Selected", "Sprites/Default"));
+    bare.RevertMaterialToDefault();
+    EXPECT_EQ(ground->SharedMaterial(), nullptr);
 
     auto multi = Locked(4, {0, 5}, {3, 3}, SectorType::Multi, "multi");
     multi->CurrentLevel = 5;

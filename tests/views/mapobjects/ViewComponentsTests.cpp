@@ -249,8 +249,8 @@ TEST_F(ViewComponentsTest, AViewOfNoContextWaitsForItsInjection) {
 TEST_F(ViewComponentsTest, TheLifecycleFansOutInListOrderForEachUse) {
     BindAllNames();
     MapObjectView& view = MakeView<NamedComponentsView>(
-        "Cycle", std::initializer_list<std::string_view>{"LockedAreaDarkComponent", "SelectComponent",
-                                                         "LockedAreaFocusComponent"});
+        "Cycle", std::initializer_list<std::string_view>{"AiCharacterComponent", "SelectComponent",
+                                                         "PartitionAttentionComponent"});
     auto* select = view.SelectComponent();
     for (int use = 0; use < 2; ++use) {
         SCOPED_TRACE(use);
@@ -263,10 +263,10 @@ TEST_F(ViewComponentsTest, TheLifecycleFansOutInListOrderForEachUse) {
         view.OnPositionSet();
         view.Dispose();
         EXPECT_EQ(Calls(), (std::vector<std::string>{
-                               "init LockedAreaDarkComponent", "init LockedAreaFocusComponent",
-                               "position LockedAreaDarkComponent", "position LockedAreaFocusComponent",
-                               "colliders LockedAreaDarkComponent", "colliders LockedAreaFocusComponent",
-                               "dispose LockedAreaDarkComponent", "dispose LockedAreaFocusComponent"}));
+                               "init AiCharacterComponent", "init PartitionAttentionComponent",
+                               "position AiCharacterComponent", "position PartitionAttentionComponent",
+                               "colliders AiCharacterComponent", "colliders PartitionAttentionComponent",
+                               "dispose AiCharacterComponent", "dispose PartitionAttentionComponent"}));
         EXPECT_EQ(select->Target(), nullptr);
         EXPECT_EQ(view.SelectComponent(), select);
     }

@@ -6,6 +6,7 @@
 #include "citylife/attentions/BuildingAttentionPolicy.h"
 #include "citylife/attentions/policies/RuinsAttentionPolicy.h"
 #include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/map/ILockedAreaObject.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/citylife/IBuildingAttentionsController.h"
@@ -138,15 +139,19 @@ void BuildingAttentionComponent::ShowAttentionView(const AttentionData& data) {
         if (jAttentionsController == nullptr) {
             return;
         }
-        const int mapId = model->MapID().Value();
-        view = jAttentionsController->AddAttentionView(mapId);
+        // A locked sector's map id lies in the buildings' number space: its kind keeps it apart.
+        const AttentionTargetKind kind = dynamic_cast<const ILockedAreaObject*>(model.get()) != nullptr
+                                             ? AttentionTargetKind::LockedArea
+                                             : AttentionTargetKind::MapObject;
+        const AttentionViewKey key(kind, model->MapID().Value());
+        view = jAttentionsController->AddAttentionView(key);
         if (view == nullptr) {
             // No bubble yet (its template is loaded with the game's resources): the next update
             // shows the attention.
             return;
         }
         m_attentionView = view;
-        m_attentionViewId = mapId;
+        m_attentionViewId = key;
         if (jSoundManager != nullptr) {
             jSoundManager->Play(SfxSoundTypes::NotificationIcon, SoundChannel::SoundFX);
         }
@@ -237,11 +242,11 @@ void BuildingAttentionComponent::FreeView(bool force) {
 }
 
 void BuildingAttentionComponent::RemoveNow() {
-    const std::optional<int> mapId = m_attentionViewId;
+    const std::optional<AttentionViewKey> key = m_attentionViewId;
     m_attentionView.Reset();
     m_attentionViewId.reset();
-    if (jAttentionsController != nullptr && mapId.has_value()) {
-        jAttentionsController->RemoveBuildingStatesAttentionView(*mapId);
+    if (jAttentionsController != nullptr && key.has_value()) {
+        jAttentionsController->RemoveBuildingStatesAttentionView(*key);
     }
     SignalOnAttentionViewStateChanged.Dispatch(false);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "contracts/citylife/IBuildingAttentionsController.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/signals/Signal.h"
@@ -154,8 +155,8 @@ private:
     AttentionData m_currentAttentionData;
     std::set<CharacterType> m_forcedHiddenByType;
     engine::ObjectRef<BuildingStatesAttentionView> m_attentionView;
-    // The map id the held bubble was asked for, under which the controller keeps it.
-    std::optional<int> m_attentionViewId;
+    // The key the held bubble was asked for, under which the controller keeps it.
+    std::optional<AttentionViewKey> m_attentionViewId;
     engine::RoutineHandle m_waitMapIdHandler;
     bool m_appIsRestarting = false;
     signals::ConnectionGroup m_modelListeners;

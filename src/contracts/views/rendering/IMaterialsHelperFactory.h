@@ -21,6 +21,8 @@ public:
 
     // Cancels a fade, drops the property blocks and gives every renderer `value` as its one material.
     virtual void SetMaterial(const engine::MaterialPtr& value) = 0;
+    // Gives every renderer the materials it had when collected.
+    virtual void ResetMaterial() = 0;
 };
 
 // Makes materials helpers over the game's frames (bound by BindRenderingServices).
@@ -33,6 +35,8 @@ public:
 
     // A helper over the renderers under `parent` as they are now; null in a context without frames.
     virtual std::unique_ptr<IMaterialsHelper> Make(engine::Transform& parent) = 0;
+    // The same over every renderer under `parent`, those of inactive objects too (parts shown later).
+    virtual std::unique_ptr<IMaterialsHelper> MakeIncludingInactive(engine::Transform& parent) = 0;
 };
 
 }  // namespace fd

@@ -260,6 +260,26 @@ int LockedSectorLayersView::GetStatesNumber() const {
     return sprite != nullptr ? sprite->GetStatesNumber() : 0;
 }
 
+std::vector<engine::GameObject*> LockedSectorLayersView::PartsOfStates(
+    std::span<const LockedSectorState> states) const {
+    std::vector<engine::GameObject*> parts;
+    for (const LockedSectorLayer& layer : _layers) {
+        if (std::find(states.begin(), states.end(), layer.State) == states.end()) {
+            continue;
+        }
+        for (const auto& part : layer.ActiveParts) {
+            if (engine::GameObject* object = part.Get()) {
+                parts.push_back(object);
+            }
+        }
+    }
+    return parts;
+}
+
+ILockedSectorSprites* LockedSectorLayersView::Sprites() const {
+    return _lockedSectorSprite.Get();
+}
+
 void LockedSectorLayersView::SetCloudState() {
     m_activeLayer = -1;
     SetActiveLayer(LockedSectorState::Cloud);

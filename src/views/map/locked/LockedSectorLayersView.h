@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -125,6 +126,8 @@ public:
     bool DecreaseState() override;
     void DecreaseStateCount(int count) override;
     int GetStatesNumber() const override;
+    std::vector<engine::GameObject*> PartsOfStates(std::span<const LockedSectorState> states) const override;
+    ILockedSectorSprites* Sprites() const override;
 
     const LockedSectorLayer* ActiveLayer() const { return Layer(m_activeLayer); }
     const std::vector<LockedSectorLayer>& Layers() const { return _layers; }

@@ -157,7 +157,7 @@ engine::MaterialPtr LockedSectorSprite::FirstMaterial() const {
 
 void LockedSectorSprite::SetMaterialForCurrentState(const engine::MaterialPtr& material) {
     for (ui::SpriteRenderer* sprite : AllSprites()) {
-        if (m_defaultMaterial == nullptr) {
+        if (!m_defaultMaterial.has_value()) {
             m_defaultMaterial = sprite->SharedMaterial();
         }
         sprite->SetSharedMaterial(material);
@@ -177,7 +177,7 @@ void LockedSectorSprite::SetHighlightingForState(const engine::MaterialPtr& mate
     }
     RevertMaterialToDefault();
     for (ui::SpriteRenderer* sprite : GetStateSprites(stateIdx)) {
-        if (m_defaultMaterial == nullptr) {
+        if (!m_defaultMaterial.has_value()) {
             m_defaultMaterial = sprite->SharedMaterial();
         }
         sprite->SetSharedMaterial(material);
@@ -190,12 +190,12 @@ void LockedSectorSprite::SetHighlightingForCurrentState(const engine::MaterialPt
 
 void LockedSectorSprite::RevertMaterialToDefault() {
     for (ui::SpriteRenderer* sprite : AllSprites()) {
-        if (m_defaultMaterial == nullptr && sprite->SharedMaterial() != nullptr) {
+        if (!m_defaultMaterial.has_value() && sprite->SharedMaterial() != nullptr) {
             m_defaultMaterial = sprite->SharedMaterial();
         }
-        sprite->SetSharedMaterial(m_defaultMaterial);
+        sprite->SetSharedMaterial(m_defaultMaterial.value_or(nullptr));
     }
-    m_defaultMaterial = nullptr;
+    m_defaultMaterial.reset();
 }
 
 void LockedSectorSprite::SetColor(const engine::Color& color) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
 #include "platform/signals/Signal.h"
+#include "views/mapobjects/kinds/ILockedSectorSprites.h"
 
 namespace fd {
 
@@ -30,7 +32,8 @@ struct LockedSectorSpriteState {
 //
 // States are addressed from the back: index i is stateList[count - 1 - i], so count - 1 is the
 // front. With fewer than two states the flat list stands for the one state. Main thread only.
-class LockedSectorSprite final : public engine::CloneableComponent<LockedSectorSprite> {
+class LockedSectorSprite final : public engine::CloneableComponent<LockedSectorSprite>,
+                                 public ILockedSectorSprites {
 public:
     LockedSectorSprite() = default;
     // A clone copies the serialized fields (remapped into its tree when cloned).
@@ -44,23 +47,24 @@ public:
     // Dispatched with the number of states left after they changed.
     signals::Signal<int> StateIndexChanged;
 
-    int GetStatesNumber() const { return static_cast<int>(stateList.size()); }
+    int GetStatesNumber() const override { return static_cast<int>(stateList.size()); }
     // The sprites of a state by its index from the back; with one state left of a stack, that
     // state's own sprites; without a stack, the flat list.
-    std::vector<ui::SpriteRenderer*> GetStateSprites(int stateIdx) const;
+    std::vector<ui::SpriteRenderer*> GetStateSprites(int stateIdx) const override;
     // The first sprite of that state; null outside the states (always null without states).
     ui::SpriteRenderer* GetSpriteRenderer(int idx) const;
-    ui::SpriteRenderer* GetSpriteRendererForCurrentState() const;
+    ui::SpriteRenderer* GetSpriteRendererForCurrentState() const override;
     // The material the area shows first (see the .cpp for the order of the search); null when none.
     engine::MaterialPtr FirstMaterial() const;
     // Every sprite of every state (or of the flat list) gets the material.
     void SetMaterialForCurrentState(const engine::MaterialPtr& material);
     void SetHighlightingForState(const engine::MaterialPtr& material, int stateIdx);
-    void SetHighlightingForCurrentState(const engine::MaterialPtr& material);
+    void SetHighlightingForCurrentState(const engine::MaterialPtr& material) override;
     // Gives every sprite the recorded default material, then forgets it.
-    void RevertMaterialToDefault();
-    void SetIdleMaterial(engine::MaterialPtr material) { m_defaultMaterial = std::move(material); }
-    const engine::MaterialPtr& KnownDefaultMaterial() const { return m_defaultMaterial; }
+    void RevertMaterialToDefault() override;
+    void SetIdleMaterial(engine::MaterialPtr material) override { m_defaultMaterial = std::move(material); }
+    signals::Signal<int>& OnStateIndexChanged() override { return StateIndexChanged; }
+    engine::MaterialPtr KnownDefaultMaterial() const { return m_defaultMaterial.value_or(nullptr); }
     void SetColor(const engine::Color& color);
     void SetDefaultColors();
 
@@ -82,7 +86,8 @@ private:
 
     std::vector<engine::Color> m_spriteColors;
     engine::ObjectRef<LockedSectorLayersView> m_layersView;
-    engine::MaterialPtr m_defaultMaterial;
+    // The material to go back to, once recorded (sprites without a material record none: null).
+    std::optional<engine::MaterialPtr> m_defaultMaterial;
 };
 
 }  // namespace fd

@@ -382,16 +382,27 @@ void LockedSubMapView::OnViewTapped(LockedSectorView& view) {
     if (record == nullptr || view.CurrentState() != LockedSectorState::Available) {
         return;
     }
+    // The industry's sectors are not opened by taps (its hut still says how it opens).
+    if (view.SectorId() == BusinessSectorsTypes::HeavyIndustry &&
+        view.ViewKind != LockedSectorView::Kind::Hut) {
+        return;
+    }
     const int id = record->SectorId().Value();
     IUnlockSectorService* unlock = m_scene.unlockService;
+    const auto reacts = [id](const char* how) {
+        FD_LOG(LoggingChannel::Debug,
+               "[LockedSubMapView] Locked sector " + std::to_string(id) + " tapped: " + how);
+    };
     switch (view.ViewKind) {
         case LockedSectorView::Kind::Hut:
             // A hut opens by the population: a tap only bounces it and says why.
+            reacts("it bounces and shows the population it opens at");
             view.SetTapAction(nullptr);
             view.AnimateTap();
             TapSector(model);
             return;
         case LockedSectorView::Kind::Multilevel:
+            reacts("it bounces and drops a level, opens or asks for the panel");
             view.SetTapAction([this, unlock, id](LockedSectorView& tapped) {
                 const auto city = unlock != nullptr ? unlock->GetLockedSectorById(id) : nullptr;
                 // While the locked sector panel shows, the sector waits for it.
@@ -421,9 +432,11 @@ void LockedSubMapView::OnViewTapped(LockedSectorView& view) {
             break;
         default:
             if (!record->Unlockable()) {
+                reacts("it shows why it cannot be opened yet");
                 TapSector(model);
                 return;
             }
+            reacts("it bounces and is offered for opening");
             view.SetTapAction([this, unlock, id](LockedSectorView& /*tapped*/) {
                 const auto city = unlock != nullptr ? unlock->GetLockedSectorById(id) : nullptr;
                 if (city != nullptr && m_scene.tapSignal != nullptr) {

@@ -84,10 +84,15 @@ public:
     addressables::IAddressables* jAddressables = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
 
-private:
+protected:
+    // Loads the settings' focus material into FocusMaterial (left as it is without one).
     void LoadFocusMaterial();
+    // The blink over GetSpritesList(), started afresh; stopping gives the blocks back.
     void StartBlink();
     void StopBlink();
+    void SetFocusActive(bool active) { m_isFocusActive = active; }
+
+private:
     void BlinkStep(double delta);
 
     bool m_isFocusActive = false;

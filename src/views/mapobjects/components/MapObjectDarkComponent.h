@@ -8,7 +8,7 @@ namespace fd {
 // Dark mode while dark mode is on, as every mode component does. Not bound under its name yet: the
 // map character's view is used as the scene is built, before the content system can load the
 // mode materials.
-class MapObjectDarkComponent final : public MapObjectSemiTransparentComponent {};
+class MapObjectDarkComponent : public MapObjectSemiTransparentComponent {};
 
 // The material modes of scenery and buildings that stay as they are in build mode
 // ("GlobalMapObjectDarkComponent": flora, non-playable, seaport, generator and castle views): they

@@ -1,8 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace fd {
+
+namespace engine {
+class GameObject;
+}
+
+class ILockedSectorSprites;
 
 // How far a locked sector is from being opened: under a cloud, under a veil (its cloud lies next
 // to open ground with its conditions met), or open to unlocking.
@@ -24,6 +32,12 @@ public:
     // Keeps `count` states (nothing when fewer are left).
     virtual void DecreaseStateCount(int count) = 0;
     virtual int GetStatesNumber() const = 0;
+    // The parts of the layers whose state is one of `states`, layer by layer in order; a part of
+    // several such layers comes once for each.
+    virtual std::vector<engine::GameObject*> PartsOfStates(
+        std::span<const LockedSectorState> states) const = 0;
+    // The art's sprites with their stacked states; null when the art has none.
+    virtual ILockedSectorSprites* Sprites() const = 0;
 };
 
 }  // namespace fd

@@ -12,6 +12,7 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/UiTweens.h"
+#include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
 
@@ -50,6 +51,14 @@ void LockedSectorView::Release() {
         m_changeStateAnimation.Kill(false);
     }
     m_changeStateAnimation = tween::Tween();
+    if (HasGameObject()) {
+        // The components of the sector's map object view go with the sector they showed.
+        auto* mapObjectView = GetGameObject().GetComponent<MapObjectView>();
+        if (mapObjectView != nullptr && mapObjectView->MapObjectModel() != nullptr) {
+            mapObjectView->DisposeComponents();
+            mapObjectView->MapObjectModel(nullptr);
+        }
+    }
     DestroyArea();
     m_model.reset();
     m_cover = nullptr;
@@ -128,11 +137,17 @@ void LockedSectorView::UpdateDepth() {
     engine::Transform& art = area->GetTransform();
     art.SetLocalRotation(engine::Quaternion::Euler(30.0f, 45.0f, 0.0f));
     art.SetPosition(MapObjectGeometry::PlaceObjectInDepth(transform.Position(), kDepth, 0.0f));
+    AreaInserted.Dispatch(*this);
 }
 
 ILockedSectorArt* LockedSectorView::Art() const {
     const engine::GameObject* area = m_area.Get();
     return area != nullptr ? area->GetComponent<ILockedSectorArt>() : nullptr;
+}
+
+ILockedSectorSprites* LockedSectorView::Sprites() const {
+    const ILockedSectorArt* art = Art();
+    return art != nullptr ? art->Sprites() : nullptr;
 }
 
 void LockedSectorView::ShowFences() {

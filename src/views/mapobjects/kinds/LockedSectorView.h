@@ -8,6 +8,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
+#include "platform/signals/Signal.h"
 #include "platform/tween/Tween.h"
 #include "views/mapobjects/kinds/LockedSectorState.h"
 #include "vocabulary/BusinessSectorsTypes.h"
@@ -23,6 +24,7 @@ class Tweener;
 }
 
 class ICityLockedSector;
+class ILockedSectorSprites;
 class SignalLockedSectorChangedState;
 
 // The view of one locked sector of a city map: a pooled scene object over the sector's cells that
@@ -31,7 +33,10 @@ class SignalLockedSectorChangedState;
 // a sector no cloud covers is Available), shows or hides its fence sign and turns taps into a
 // bounce and its tap action. The locked sub-map view takes views from its pools, initialises them
 // for a sector and gives them back; a view made without a scene (the map's services, tests) keeps
-// only its sector and state. Main thread only.
+// only its sector and state. The sector's map object is shown through a map object view on the
+// same scene object (LockedAreaMapObjectView, made by the city map when first asked for), whose
+// named components reach the art through this view; giving the view back disposes them. Main
+// thread only.
 class LockedSectorView : public engine::CloneableComponent<LockedSectorView> {
 public:
     // The state of the view's sector as its cover sees it; without a cover the view chooses.
@@ -73,8 +78,9 @@ public:
     void Initialize(std::shared_ptr<ICityLockedSector> model, SignalLockedSectorChangedState* changedState,
                     float gridCellScale, const engine::GameObject* areaTemplate);
     // Places the view over its cells and inserts a copy of the area template (the copy of an
-    // earlier sector is destroyed first).
+    // earlier sector is destroyed first); AreaInserted is dispatched after each insertion.
     void UpdateDepth();
+    signals::Signal<LockedSectorView&> AreaInserted;
 
     const std::shared_ptr<ICityLockedSector>& Model() const { return m_model; }
     // The locked sector's id (0 without a sector record).
@@ -105,6 +111,8 @@ public:
     // The inserted copy of the area template; null without art.
     engine::GameObject* LockedSectorSpriteGO() const { return m_area.Get(); }
     ILockedSectorArt* Art() const;
+    // The art's sprites; null without art or sprites.
+    ILockedSectorSprites* Sprites() const;
     void ShowFences();
     void HideAllFences();
 
@@ -119,7 +127,8 @@ public:
     bool AnimateTap();
     // The running bounce (inactive when none).
     const tween::Tween& ChangeStateAnimation() const { return m_changeStateAnimation; }
-    // The view goes back to its pool: the bounce ends, the art and sector are let go.
+    // The view goes back to its pool: the bounce ends, the art and sector are let go, and the map
+    // object view beside it (when it shows a model) disposes its components and lets its model go.
     void Release();
 
 protected:
