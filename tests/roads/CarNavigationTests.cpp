@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
@@ -20,6 +22,7 @@
 #include "roads/traffic/MapCharacterController.h"
 #include "roads/traffic/MapCharacterNavigator.h"
 #include "roads/traffic/MapCharacterTrigger.h"
+#include "support/LogCounts.h"
 
 #include <gtest/gtest.h>
 
@@ -346,6 +349,58 @@ TEST_F(CarNavigationTest, FadesBlendThePictureAndItsShadow) {
     EXPECT_NEAR(view.Alpha(), 0.5f, 0.02f);
     Frames(31);
     EXPECT_EQ(view.Alpha(), 1.0f);
+}
+
+// A hidden car loses its picture and shadow and stands where it is; shown again it starts its
+// state machine over and drives on to a corner.
+TEST_F(CarNavigationTest, AHiddenCarStandsStillAndShownAgainStartsOver) {
+    FakeTraffic& traffic = MakeTraffic(Row(10));
+    traffic.corners = {{9, 0}, {0, 0}};
+    MapCarView& view = Spawn(traffic, {4, 0});
+    engine::Animator& animator = *view.Behaviour();
+    ASSERT_TRUE(RunUntil([&] { return animator.IsCurrentState(s::kMoveTo); }, 10));
+    Frames(10);
+    ASSERT_TRUE(view.IsVisible());
+
+    view.SetVisible(false);
+    EXPECT_FALSE(view.IsVisible());
+    EXPECT_FALSE(view.OffsetTrs()->ActiveSelf());
+    EXPECT_FALSE(view.GetGameObject().FindChild(MapCarView::kShadowName)->ActiveSelf());
+    const Vector3 at = view.GetTransform().Position();
+    Frames(120);
+    EXPECT_EQ(view.GetTransform().Position(), at) << "a hidden car does not drive";
+    EXPECT_FALSE(view.Navigator()->IsRunning());
+
+    view.SetVisible(true);
+    EXPECT_TRUE(view.IsVisible());
+    EXPECT_TRUE(view.GetGameObject().FindChild(MapCarView::kShadowName)->ActiveSelf());
+    Frames(1);
+    EXPECT_TRUE(animator.IsCurrentState(s::kFindDestination)) << "its state machine starts over";
+    ASSERT_TRUE(RunUntil([&] { return animator.IsCurrentState(s::kIdle); }, 600));
+    const std::vector<Vector2Int> corners = {{9, 0}, {0, 0}};
+    EXPECT_NE(std::find(corners.begin(), corners.end(), view.CityGridPosition()), corners.end());
+
+    // A car in its pool is not shown.
+    view.GetGameObject().SetActive(false);
+    EXPECT_FALSE(view.IsVisible());
+}
+
+// The camera looks at the template's point above the car; a car without one says so and is looked
+// at where it stands.
+TEST_F(CarNavigationTest, TheCameraFocusIsAboveTheCarAndAMissingOneIsLogged) {
+    FakeTraffic& traffic = MakeTraffic(Row(10));
+    MapCarView& view = Spawn(traffic, {3, 0});
+    const Vector3 at = view.GetTransform().Position();
+    Logging::ActiveChannels(LoggingChannel::All);
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(view.GetPosition(), at + view.FocusCameraPosition);
+    EXPECT_GT(view.FocusCameraPosition.y, 0.0f);
+    EXPECT_TRUE(log.Messages().empty());
+
+    view.FocusCameraPosition = {};
+    EXPECT_EQ(view.GetPosition(), at);
+    EXPECT_EQ(CountLogged(log, "Setup  \"(0.00, 0.00, 0.00)\" to focus camera on the character"), 1);
+    Logging::ActiveChannels(LoggingChannel::None);
 }
 
 // Overlapping cars through the platform's trigger contacts: of cars at heights 3, 2 and 1 the

@@ -1,7 +1,10 @@
 #include "roads/traffic/MapCarView.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
+#include "core/logging/Logging.h"
 #include "core/utilities/MapObjectGeometry.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
@@ -16,8 +19,22 @@ namespace fd {
 using engine::Vector2Int;
 using engine::Vector3;
 
+namespace {
+
+std::string Describe(const Vector3& value) {
+    char text[96];
+    std::snprintf(text, sizeof(text), "(%.2f, %.2f, %.2f)", static_cast<double>(value.x),
+                  static_cast<double>(value.y), static_cast<double>(value.z));
+    return text;
+}
+
+}  // namespace
+
 MapCarView::MapCarView(const MapCarView& other)
-    : engine::CloneableComponent<MapCarView>(other), carSpriteDepth(other.carSpriteDepth) {}
+    : engine::CloneableComponent<MapCarView>(other),
+      IStaticPosition(other),
+      carSpriteDepth(other.carSpriteDepth),
+      FocusCameraPosition(other.FocusCameraPosition) {}
 
 const std::map<BusinessSectorsTypes, float>& MapCarView::OffsetBySector() {
     static const std::map<BusinessSectorsTypes, float> kOffsets = {
@@ -85,6 +102,40 @@ void MapCarView::PlaceAt(Vector2Int sectorCell) {
         m_behaviour->Rebind();
     }
     PlacePicture();
+}
+
+void MapCarView::SetVisible(bool show) {
+    if (m_navigator == nullptr || m_behaviour == nullptr) {
+        FindParts();
+    }
+    if (show && !IsVisible() && m_behaviour != nullptr) {
+        m_behaviour->Rebind();
+    }
+    if (m_offsetTrs != nullptr) {
+        m_offsetTrs->SetActive(show);
+    }
+    if (m_shadow != nullptr) {
+        m_shadow->GetGameObject().SetActive(show);
+    }
+    if (m_behaviour != nullptr) {
+        m_behaviour->SetEnabled(show);
+    }
+    if (m_navigator != nullptr) {
+        m_navigator->SetEnabled(show);
+    }
+    FadeTo(1.0f, 1.0f);
+}
+
+bool MapCarView::IsVisible() const {
+    return m_sprite != nullptr && m_sprite->GetGameObject().ActiveInHierarchy();
+}
+
+Vector3 MapCarView::GetPosition() {
+    if (FocusCameraPosition == Vector3{}) {
+        FD_LOG_ERROR(LoggingChannel::Debug,
+                     "Setup  \"" + Describe(FocusCameraPosition) + "\" to focus camera on the character");
+    }
+    return GetTransform().Position() + FocusCameraPosition;
 }
 
 void MapCarView::FadeTo(float alpha, float seconds) {

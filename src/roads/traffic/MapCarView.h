@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
+#include "views/mapobjects/IStaticPosition.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
 namespace fd::engine {
@@ -35,7 +36,7 @@ struct MapCarModel {
 // follows paths on the traffic's navigation map, its controller moves the object, and the states of
 // its animator choose destinations and stop behind other cars. Its picture hangs under the child
 // "OffsetTrs", placed in depth in front of the car's position every late frame. Main thread only.
-class MapCarView final : public engine::CloneableComponent<MapCarView> {
+class MapCarView final : public engine::CloneableComponent<MapCarView>, public IStaticPosition {
 public:
     static constexpr const char* kOffsetTrsName = "OffsetTrs";
     static constexpr const char* kShadowName = "Shadow";
@@ -45,6 +46,8 @@ public:
 
     // The depth at which the picture is placed in front of the car's position.
     float carSpriteDepth = 3.0f;
+    // The point the camera focuses on, from the car's position.
+    engine::Vector3 FocusCameraPosition;
     // The vertical picture offset per sector.
     static const std::map<BusinessSectorsTypes, float>& OffsetBySector();
 
@@ -69,6 +72,16 @@ public:
 
     std::shared_ptr<const RoadIsland> Island() const { return m_island; }
     void Island(std::shared_ptr<const RoadIsland> value) { m_island = std::move(value); }
+
+    // Shows or hides the car: its picture and shadow, and with them its state machine and its
+    // navigator, so a hidden car stands where it is; a car shown again starts its state machine
+    // over. Either way it fades to full alpha over a second.
+    void SetVisible(bool show);
+    // Whether its picture is shown (a car in its pool is not).
+    bool IsVisible() const;
+    // The camera's focus: the car's position moved by FocusCameraPosition; an error is logged when
+    // that offset is not set.
+    engine::Vector3 GetPosition() override;
 
     // The picture's alpha (1 opaque).
     float Alpha() const { return m_alpha; }

@@ -19,7 +19,8 @@ namespace fd {
 
 void BuildCarTemplate(engine::GameObject& root) {
     const int carsLayer = input::LayerMask::NameToLayer("Cars");
-    root.AddComponent<MapCarView>();
+    // The camera looks at the middle of the car body.
+    root.AddComponent<MapCarView>().FocusCameraPosition = {0.0f, 0.25f, 0.0f};
     root.AddComponent<engine::Animator>().SetController(CarAnimatorController());
     MapCharacterNavigator& navigator = root.AddComponent<MapCharacterNavigator>();
     // Above half of one frame's step at 30 frames per second (2 units a second), so a waypoint is

@@ -459,7 +459,8 @@ void TrafficService::PassConditions(const CarWithConditions& car) {
     view->Island(std::move(island));
     MoveCarTo(*view, coord);
     view->GetGameObject().SetActive(true);
-    view->FadeTo(1.0f, 1.0f);
+    // Also shows a car that was hidden before it went back to its pool; it fades in over a second.
+    view->SetVisible(true);
 }
 
 engine::GameObject* TrafficService::CarsRoot() {

@@ -1,16 +1,23 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
+#include "camera/CameraSignals.h"
+#include "contracts/camera/IGameCamera.h"
+#include "contracts/camera/IGameCameraModel.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/roads/TrafficSignals.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Vector2Int.h"
+#include "platform/engine/Vector3.h"
+#include "platform/random/Random.h"
 #include "roads/traffic/AStarNavigationMap.h"
 #include "roads/traffic/CarStateMachine.h"
 #include "roads/traffic/MapCarView.h"
@@ -26,6 +33,7 @@ namespace fd::test {
 namespace traffic_game_tests {
 
 using engine::Vector2Int;
+using engine::Vector3;
 using fd::testing::WholeGame;
 
 constexpr const char* kCarsPath = "/v1/game/car";
@@ -42,6 +50,8 @@ protected:
 
     void SetUp() override {
         engine::PlayerPrefs::DeleteAll();
+        // The cars draw their destinations and waits: the same draws in every run.
+        random::Random::InitState(65);
         WholeGame::Options options;
         options.channels = options.channels | LoggingChannel::Map;
         options.startUpStopsBefore = WholeGame::kWholeStart;
@@ -171,6 +181,48 @@ TEST_F(TrafficGameTest, TheStartBakesTheRoadsAsksForTheCarsOnceAndDrivesTheUnloc
     EXPECT_EQ(drives, 2) << "the car reached two destinations";
     EXPECT_GT(steps, 0) << "the car drove";
     EXPECT_FLOAT_EQ(car.Alpha(), 1.0f);
+}
+
+// A car the game hides stands where it is without its picture while the others' time runs on, and
+// drives again once shown; the camera's focus on a car brings the car to the middle of the screen.
+TEST_F(TrafficGameTest, AHiddenCarStandsWithoutItsPictureAndTheCameraFocusesOnACar) {
+    ASSERT_EQ(CarIds(), std::vector<int>{1});
+    MapCarView& car = *traffic->Cars().front();
+    ASSERT_TRUE(car.IsVisible());
+    ASSERT_TRUE(game->RunUntil([&car] { return car.Navigator()->IsRunning(); }, 600));
+    Frame();
+
+    car.SetVisible(false);
+    const Vector3 at = car.GetTransform().Position();
+    for (int frame = 0; frame < 90; ++frame) {
+        Frame();
+    }
+    EXPECT_FALSE(car.IsVisible());
+    EXPECT_FALSE(car.OffsetTrs()->ActiveInHierarchy()) << "its picture is not drawn";
+    EXPECT_EQ(car.GetTransform().Position(), at) << "a hidden car does not drive";
+
+    car.SetVisible(true);
+    EXPECT_TRUE(car.IsVisible());
+    ASSERT_TRUE(game->RunUntil([&car, at] { return car.GetTransform().Position() != at; }, 600))
+        << "a car shown again drives on";
+
+    // The camera flies from far away to the car.
+    car.SetVisible(false);
+    const auto camera = game->Get<IGameCamera>();
+    const auto state = game->Get<IGameCameraModel>();
+    state->PositionProperty()->SetValue({-300.0f, state->Position().y, -300.0f});
+    game->RunFrames(2);
+    const auto offCentre = [&camera, &car] {
+        const Vector3 seen = camera->WorldToViewportPoint(car.OffsetTrs()->GetTransform().Position());
+        return std::hypot(seen.x - 0.5f, seen.y - 0.5f);
+    };
+    ASSERT_GT(offCentre(), 0.5f);
+    int ended = 0;
+    signals::ScopedConnection end =
+        game->Get<SignalOnCameraAutoSwipeEnded>()->AddListener([&ended] { ++ended; });
+    camera->FocusByStaticPosition(car);
+    ASSERT_TRUE(game->RunUntil([&ended] { return ended > 0; }, 600)) << "the fly ends";
+    EXPECT_LT(offCentre(), 0.1f) << "the car is in the middle of the screen";
 }
 
 // A car of three conditions: each level-up meets one, which leaves its list; the third unlocks it.
