@@ -16,8 +16,9 @@ class MapCarView;
 // an animator: the right axis of `_rotation`'s transform (its own object's when not set) points
 // along the smoothed direction of the move, which a stop leaves as it was. For cars drawn by a 3D
 // model. Main thread only.
-class RotationMapCharacterController final : public engine::CloneableComponent<RotationMapCharacterController>,
-                                             public ICharacterController {
+class RotationMapCharacterController final
+    : public engine::CloneableComponent<RotationMapCharacterController>,
+      public ICharacterController {
 public:
     RotationMapCharacterController() = default;
     RotationMapCharacterController(const RotationMapCharacterController& other);
