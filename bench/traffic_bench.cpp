@@ -1,15 +1,21 @@
 // The traffic's rebuild and the cars' path searches. The rebuild bakes 4 sector maps of
 // 200 x 200 cells (a road every 6th row and column, a blocked tile now and then) into one
-// navigation map with its road islands, as the worker does: goal 20 ms. A car's search runs
-// between two far corners of that map: one search has a goal of 0.1 ms, 50 searches of 5 ms. One
-// frame of 50 cars made from the car template (their navigators, depth placement, look-ahead rays
-// every third frame and trigger contacts) has a goal of 0.3 ms.
+// navigation map with its road islands, as the worker does: goal 20 ms. What the main thread does
+// around it, copying the road cells of those 4 sector map views (one road view with the game's
+// road model per road cell, about 50,000 in all) and swapping a new map and islands in for the
+// previous ones, which go, has a goal of 1 ms. A car's search runs between two far corners of
+// that map: one search has a goal of 0.1 ms, 50 searches of 5 ms. One frame of 50 cars made from
+// the car template (their navigators, depth placement, look-ahead rays every third frame and
+// trigger contacts) has a goal of 0.3 ms.
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "BenchGameContext.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -21,8 +27,16 @@
 #include "roads/traffic/MapCarView.h"
 #include "roads/traffic/MapCarViewsGenerator.h"
 #include "roads/traffic/MapCharacterTrigger.h"
+#include "roads/traffic/RoadIslands.h"
+#include "roads/traffic/SectorRoadsCopy.h"
 #include "roads/traffic/SectorRoadsSnapshot.h"
 #include "roads/traffic/TrafficBake.h"
+#include "support/MapModelFakes.h"
+#include "views/map/CityMapView.h"
+#include "views/map/RoadViewGrid.h"
+#include "views/mapobjects/RoadMapObjectView.h"
+#include "vocabulary/Id.h"
+#include "vocabulary/Vector2F.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +46,10 @@ namespace {
 using engine::Vector2Int;
 
 constexpr int kTrafficSectorSize = 200;
+
+bool IsBenchRoad(int x, int y) {
+    return (x % 6 == 0 || y % 6 == 0) && (x * 7 + y * 13) % 97 != 0;
+}
 
 std::vector<SectorRoadsSnapshot> MakeTrafficSectors() {
     const BusinessSectorsTypes kinds[] = {BusinessSectorsTypes::Town, BusinessSectorsTypes::Farm,
@@ -48,8 +66,7 @@ std::vector<SectorRoadsSnapshot> MakeTrafficSectors() {
         roads.values.assign(cells, SectorRoadsSnapshot::kBlocked);
         for (int y = 0; y < kTrafficSectorSize; ++y) {
             for (int x = 0; x < kTrafficSectorSize; ++x) {
-                const bool road = (x % 6 == 0 || y % 6 == 0) && (x * 7 + y * 13) % 97 != 0;
-                if (road) {
+                if (IsBenchRoad(x, y)) {
                     roads.freeRoad[roads.IndexOf({x, y})] = 1;
                     roads.values[roads.IndexOf({x, y})] = SectorRoadsSnapshot::kFree;
                 }
@@ -74,6 +91,86 @@ void BM_TrafficRebuild(benchmark::State& state) {
     state.counters["goal"] = 20.0;
 }
 BENCHMARK(BM_TrafficRebuild)->Unit(benchmark::kMillisecond);
+
+// The 4 sector map views of the rebuild's maps, each road cell holding a road view with the game's
+// road model (about 12,500 a sector), whose blocked test asks the game's grid blocker.
+struct RoadMapViews {
+    RoadMapViews() {
+        const BusinessSectorsTypes kinds[] = {BusinessSectorsTypes::Town, BusinessSectorsTypes::Farm,
+                                              BusinessSectorsTypes::HeavyIndustry,
+                                              BusinessSectorsTypes::Global};
+        for (int i = 0; i < 4; ++i) {
+            auto& map = engine.CreateGameObject("CityMapView").AddComponent<CityMapView>();
+            map.BusinessSector = kinds[i];
+            map.Initialize(kTrafficSectorSize, kTrafficSectorSize);
+            RoadViewGrid& grid = *map.RoadGrid();
+            grid.updateRoadTiles = false;
+            for (int y = 0; y < kTrafficSectorSize; ++y) {
+                for (int x = 0; x < kTrafficSectorSize; ++x) {
+                    if (!IsBenchRoad(x, y)) {
+                        continue;
+                    }
+                    auto& road = engine.CreateGameObject("Road", &map.GetGameObject())
+                                     .AddComponent<RoadMapObjectView>();
+                    road.jCityMapSettings = &settings;
+                    road.SetGridPosition({x, y});
+                    std::shared_ptr<IMapObject> model = context.Binder().GetInstance<IRoad>();
+                    model->MapObjectType(MapObjectintTypes::Road);
+                    model->SectorId(Id<IBusinessSector>(static_cast<int>(kinds[i])));
+                    model->MapPosition(Vector2F(static_cast<float>(x), static_cast<float>(y)));
+                    model->Dimensions(Vector2F(1.0f, 1.0f));
+                    road.MapObjectModel(model);
+                    models.push_back(std::move(model));
+                    grid.AddRoad(road);
+                }
+            }
+            maps.push_back(&map);
+            offsets.push_back({(i % 2) * kTrafficSectorSize, (i / 2) * kTrafficSectorSize});
+        }
+    }
+    engine::Engine engine;
+    bench::BenchGameContext context{engine};
+    test::FakeCityMapSettings settings;
+    std::vector<CityMapView*> maps;
+    std::vector<Vector2Int> offsets;
+    std::vector<std::shared_ptr<IMapObject>> models;
+};
+
+void BM_TrafficRebuildCopyAndSwap(benchmark::State& state) {
+    RoadMapViews views;
+    // The copy must read what the worker's benchmark bakes.
+    const std::vector<SectorRoadsSnapshot> expected = MakeTrafficSectors();
+    for (std::size_t i = 0; i < views.maps.size(); ++i) {
+        const SectorRoadsSnapshot copied = CopySectorRoads(*views.maps[i], views.offsets[i], std::nullopt);
+        if (copied.freeRoad != expected[i].freeRoad || copied.values != expected[i].values) {
+            state.SkipWithError("the copied road cells differ from the baked maps' cells");
+            return;
+        }
+    }
+    // The traffic's current map and islands, replaced by each rebuild.
+    TrafficBakeResult current = BakeTraffic(expected);
+    std::chrono::steady_clock::duration elapsed{};
+    std::size_t cells = 0;
+    for (auto _ : state) {
+        // The worker's part, not timed: a new map and islands.
+        TrafficBakeResult baked = BakeTraffic(expected);
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<SectorRoadsSnapshot> sectors;
+        for (std::size_t i = 0; i < views.maps.size(); ++i) {
+            sectors.push_back(CopySectorRoads(*views.maps[i], views.offsets[i], std::nullopt));
+        }
+        current.map = std::move(baked.map);
+        current.islands = std::move(baked.islands);
+        baked = {};
+        elapsed += std::chrono::steady_clock::now() - start;
+        cells += sectors.back().values.size();
+    }
+    benchmark::DoNotOptimize(cells);
+    const double ms = std::chrono::duration<double, std::milli>(elapsed).count();
+    state.counters["measured"] = state.iterations() > 0 ? ms / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["goal"] = 1.0;
+}
+BENCHMARK(BM_TrafficRebuildCopyAndSwap)->Unit(benchmark::kMillisecond);
 
 void BM_CarPathSearches(benchmark::State& state) {
     TrafficBakeResult baked = BakeTraffic(MakeTrafficSectors());

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
@@ -12,6 +14,7 @@
 #include "platform/engine/Vector2Int.h"
 #include "platform/input/Physics.h"
 #include "platform/random/Random.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "roads/traffic/AStarNavigationMap.h"
 #include "roads/traffic/CarStateMachine.h"
 #include "roads/traffic/CharacterNavigation.h"
@@ -20,6 +23,8 @@
 #include "roads/traffic/MapCharacterController.h"
 #include "roads/traffic/MapCharacterNavigator.h"
 #include "roads/traffic/MapCharacterTrigger.h"
+#include "roads/traffic/RotationMapCharacterController.h"
+#include "support/LogCounts.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +98,8 @@ protected:
         RegisterCarTemplates(registry);
         prototype = registry.Build(kCarTemplateName);
         ASSERT_NE(prototype, nullptr);
+        prototype3D = registry.Build(kCar3DTemplateName);
+        ASSERT_NE(prototype3D, nullptr);
     }
     void TearDown() override { input::LayerMask::ResetNames(); }
 
@@ -101,8 +108,9 @@ protected:
         m_traffic = std::make_unique<FakeTraffic>(roads);
         return *m_traffic;
     }
-    MapCarView& Spawn(FakeTraffic& traffic, Vector2Int cell, bool active = true) {
-        engine::GameObject* object = engine::Instantiate(*prototype);
+    MapCarView& Spawn(FakeTraffic& traffic, Vector2Int cell, bool active = true,
+                      const engine::GameObject* from = nullptr) {
+        engine::GameObject* object = engine::Instantiate(from != nullptr ? *from : *prototype);
         object->SetActive(false);
         MapCarView& view = *object->GetComponent<MapCarView>();
         view.Setup(traffic, MapCarModel{1, 1, BusinessSectorsTypes::Town});
@@ -142,29 +150,91 @@ protected:
     engine::Engine engine;
     assets::TemplateRegistry registry;
     std::unique_ptr<engine::GameObject> prototype;
+    std::unique_ptr<engine::GameObject> prototype3D;
     std::vector<std::string> notices;
 
 private:
     signals::ConnectionGroup m_connections;
 };
 
-// The template carries what a car needs, and its stopping distance is above half of a frame's
+// Both templates carry what a car needs, and their stopping distance is above half of a frame's
 // step, so a waypoint is reached at 30 frames a second as at 60.
-TEST_F(CarNavigationTest, TheCarTemplateHasItsPartsAndAStoppingDistanceAboveHalfAStep) {
+TEST_F(CarNavigationTest, TheCarTemplatesHaveTheirPartsAndAStoppingDistanceAboveHalfAStep) {
     FakeTraffic& traffic = MakeTraffic(Row(10));
-    MapCarView& view = Spawn(traffic, {0, 0}, false);
-    ASSERT_NE(view.Navigator(), nullptr);
-    ASSERT_NE(view.Controller(), nullptr);
-    ASSERT_NE(view.Behaviour(), nullptr);
-    ASSERT_NE(view.OffsetTrs(), nullptr);
-    EXPECT_NE(view.OffsetTrs()->GetComponent<input::BoxCollider>(), nullptr);
-    EXPECT_EQ(view.OffsetTrs()->Layer(), 16);
-    const float step = view.Navigator()->_movementSpeed * view.Controller()->_movementSpeed / 30.0f;
-    EXPECT_GT(view.Navigator()->_stoppingDistance, step / 2.0f);
+    for (const engine::GameObject* from : {prototype.get(), prototype3D.get()}) {
+        SCOPED_TRACE(from == prototype.get() ? "sprite car" : "3D car");
+        MapCarView& view = Spawn(traffic, {0, 0}, false, from);
+        ASSERT_NE(view.Navigator(), nullptr);
+        ASSERT_NE(view.Controller(), nullptr);
+        ASSERT_NE(view.Behaviour(), nullptr);
+        ASSERT_NE(view.OffsetTrs(), nullptr);
+        EXPECT_NE(view.OffsetTrs()->GetComponent<input::BoxCollider>(), nullptr);
+        EXPECT_EQ(view.OffsetTrs()->Layer(), 16);
+        EXPECT_EQ(view.Is3DModelInsteadOfSprite(), from == prototype3D.get());
+        float speed = 0.0f;
+        if (auto* sprite = dynamic_cast<MapCharacterController*>(view.Controller())) {
+            speed = sprite->_movementSpeed;
+        } else if (auto* turning = dynamic_cast<RotationMapCharacterController*>(view.Controller())) {
+            EXPECT_TRUE(view.Is3DModelInsteadOfSprite()) << "the 3D car turns its model";
+            speed = turning->_movementSpeed;
+        }
+        const float step = view.Navigator()->_movementSpeed * speed / 30.0f;
+        EXPECT_GT(step, 0.0f);
+        EXPECT_GT(view.Navigator()->_stoppingDistance, step / 2.0f);
+    }
 }
 
-// The navigator's paths: a first cell under the car is passed at once; a one-cell path drives
-// straight there; a waypoint at exactly the stopping distance counts as reached.
+// A 3D car without an impostor renderer shows its model as it is and never its sprite; its
+// controller turns the model along the way it drives and keeps the heading while the car stands; a
+// hidden car's model is off.
+TEST_F(CarNavigationTest, ADrivingThreeDCarTurnsItsModel) {
+    FakeTraffic& traffic = MakeTraffic(Row(10));
+    traffic.corners = {{9, 0}, {0, 0}};
+    MapCarView& view = Spawn(traffic, {4, 0}, true, prototype3D.get());
+    engine::GameObject* model = view.OffsetTrs()->FindChild(MapCarView::kModel3DName);
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(model->ActiveInHierarchy());
+    EXPECT_FALSE(view.OffsetTrs()->GetComponent<ui::SpriteRenderer>()->IsEnabled());
+    EXPECT_TRUE(view.IsVisible());
+    engine::Animator& animator = *view.Behaviour();
+    // Unsmoothed, the direction of a car that stops is zero at once.
+    dynamic_cast<RotationMapCharacterController&>(*view.Controller())._useSmoothness = false;
+    const auto right = [model] { return model->GetTransform().Rotation() * Vector3{1.0f, 0.0f, 0.0f}; };
+    // The model's right axis lies along the smoothed direction of the move.
+    const auto alongTheMove = [&view, &right] {
+        const engine::Vector2 direction = view.Controller()->MovementDirection();
+        const float length = direction.Magnitude();
+        const Vector3 axis = right();
+        return length > 0.0f && std::abs(axis.x - direction.x / length) < 1e-3f &&
+               std::abs(axis.z - direction.y / length) < 1e-3f && std::abs(axis.y) < 1e-3f;
+    };
+
+    ASSERT_TRUE(RunUntil([&] { return animator.IsCurrentState(s::kMoveTo); }, 10));
+    Frames(30);
+    EXPECT_TRUE(alongTheMove());
+    EXPECT_GT(right().x, 0.9f) << "towards (9, 0)";
+    EXPECT_EQ(view.Controller()->GetAnimatorDirection().x, 1);
+    ASSERT_TRUE(RunUntil([&] { return animator.IsCurrentState(s::kIdle); }, 600));
+    ASSERT_TRUE(RunUntil([&] { return view.Navigator()->IsRunning(); }, 200));
+    Frames(60);
+    EXPECT_TRUE(alongTheMove());
+    EXPECT_LT(right().x, -0.9f) << "back towards (0, 0)";
+    EXPECT_EQ(view.Controller()->DirectionOffsetValue(), 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return animator.IsCurrentState(s::kIdle); }, 600));
+    const Vector3 parked = right();
+    Frames(5);
+    EXPECT_LT(right().x, -0.9f) << "a car that stands keeps its heading";
+    EXPECT_NEAR(right().z, parked.z, 1e-3f);
+
+    view.SetVisible(false);
+    EXPECT_FALSE(view.IsVisible());
+    EXPECT_FALSE(model->ActiveSelf());
+    EXPECT_FALSE(view.OffsetTrs()->GetComponent<ui::SpriteRenderer>()->IsEnabled());
+    view.SetVisible(true);
+    EXPECT_TRUE(model->ActiveSelf());
+    EXPECT_FALSE(view.OffsetTrs()->GetComponent<ui::SpriteRenderer>()->IsEnabled());
+}
+
 TEST_F(CarNavigationTest, TheNavigatorFollowsItsPathWaypointByWaypoint) {
     FakeTraffic& traffic = MakeTraffic(Row(10));
     MapCarView& view = Spawn(traffic, {2, 0});
@@ -346,6 +416,58 @@ TEST_F(CarNavigationTest, FadesBlendThePictureAndItsShadow) {
     EXPECT_NEAR(view.Alpha(), 0.5f, 0.02f);
     Frames(31);
     EXPECT_EQ(view.Alpha(), 1.0f);
+}
+
+// A hidden car loses its picture and shadow and stands where it is; shown again it starts its
+// state machine over and drives on to a corner.
+TEST_F(CarNavigationTest, AHiddenCarStandsStillAndShownAgainStartsOver) {
+    FakeTraffic& traffic = MakeTraffic(Row(10));
+    traffic.corners = {{9, 0}, {0, 0}};
+    MapCarView& view = Spawn(traffic, {4, 0});
+    engine::Animator& animator = *view.Behaviour();
+    ASSERT_TRUE(RunUntil([&] { return animator.IsCurrentState(s::kMoveTo); }, 10));
+    Frames(10);
+    ASSERT_TRUE(view.IsVisible());
+
+    view.SetVisible(false);
+    EXPECT_FALSE(view.IsVisible());
+    EXPECT_FALSE(view.OffsetTrs()->ActiveSelf());
+    EXPECT_FALSE(view.GetGameObject().FindChild(MapCarView::kShadowName)->ActiveSelf());
+    const Vector3 at = view.GetTransform().Position();
+    Frames(120);
+    EXPECT_EQ(view.GetTransform().Position(), at) << "a hidden car does not drive";
+    EXPECT_FALSE(view.Navigator()->IsRunning());
+
+    view.SetVisible(true);
+    EXPECT_TRUE(view.IsVisible());
+    EXPECT_TRUE(view.GetGameObject().FindChild(MapCarView::kShadowName)->ActiveSelf());
+    Frames(1);
+    EXPECT_TRUE(animator.IsCurrentState(s::kFindDestination)) << "its state machine starts over";
+    ASSERT_TRUE(RunUntil([&] { return animator.IsCurrentState(s::kIdle); }, 600));
+    const std::vector<Vector2Int> corners = {{9, 0}, {0, 0}};
+    EXPECT_NE(std::find(corners.begin(), corners.end(), view.CityGridPosition()), corners.end());
+
+    // A car in its pool is not shown.
+    view.GetGameObject().SetActive(false);
+    EXPECT_FALSE(view.IsVisible());
+}
+
+// The camera looks at the template's point above the car; a car without one says so and is looked
+// at where it stands.
+TEST_F(CarNavigationTest, TheCameraFocusIsAboveTheCarAndAMissingOneIsLogged) {
+    FakeTraffic& traffic = MakeTraffic(Row(10));
+    MapCarView& view = Spawn(traffic, {3, 0});
+    const Vector3 at = view.GetTransform().Position();
+    Logging::ActiveChannels(LoggingChannel::All);
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(view.GetPosition(), at + view.FocusCameraPosition);
+    EXPECT_GT(view.FocusCameraPosition.y, 0.0f);
+    EXPECT_TRUE(log.Messages().empty());
+
+    view.FocusCameraPosition = {};
+    EXPECT_EQ(view.GetPosition(), at);
+    EXPECT_EQ(CountLogged(log, "Setup  \"(0.00, 0.00, 0.00)\" to focus camera on the character"), 1);
+    Logging::ActiveChannels(LoggingChannel::None);
 }
 
 // Overlapping cars through the platform's trigger contacts: of cars at heights 3, 2 and 1 the

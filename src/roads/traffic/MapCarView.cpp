@@ -1,14 +1,21 @@
 #include "roads/traffic/MapCarView.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
+#include "contracts/views/rendering/BaseRendererItem.h"
+#include "contracts/views/rendering/ICameraRendererManager.h"
+#include "core/logging/Logging.h"
 #include "core/utilities/MapObjectGeometry.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/SpriteRenderer.h"
-#include "roads/traffic/MapCharacterController.h"
+#include "roads/traffic/CharacterNavigation.h"
 #include "roads/traffic/MapCharacterNavigator.h"
 
 namespace fd {
@@ -16,8 +23,22 @@ namespace fd {
 using engine::Vector2Int;
 using engine::Vector3;
 
+namespace {
+
+std::string Describe(const Vector3& value) {
+    char text[96];
+    std::snprintf(text, sizeof(text), "(%.2f, %.2f, %.2f)", static_cast<double>(value.x),
+                  static_cast<double>(value.y), static_cast<double>(value.z));
+    return text;
+}
+
+}  // namespace
+
 MapCarView::MapCarView(const MapCarView& other)
-    : engine::CloneableComponent<MapCarView>(other), carSpriteDepth(other.carSpriteDepth) {}
+    : engine::CloneableComponent<MapCarView>(other),
+      IStaticPosition(other),
+      carSpriteDepth(other.carSpriteDepth),
+      FocusCameraPosition(other.FocusCameraPosition) {}
 
 const std::map<BusinessSectorsTypes, float>& MapCarView::OffsetBySector() {
     static const std::map<BusinessSectorsTypes, float> kOffsets = {
@@ -35,18 +56,20 @@ void MapCarView::Awake() {
 void MapCarView::FindParts() {
     engine::GameObject& object = GetGameObject();
     m_navigator = GetComponent<MapCharacterNavigator>();
-    m_controller = GetComponent<MapCharacterController>();
+    m_controller = GetComponent<ICharacterController>();
     m_behaviour = GetComponent<engine::Animator>();
     m_offsetTrs = object.FindChild(kOffsetTrsName);
     m_sprite = m_offsetTrs != nullptr ? m_offsetTrs->GetComponent<ui::SpriteRenderer>() : nullptr;
+    m_model3D = m_offsetTrs != nullptr ? m_offsetTrs->FindChild(kModel3DName) : nullptr;
     engine::GameObject* shadow = object.FindChild(kShadowName);
     m_shadow = shadow != nullptr ? shadow->GetComponent<ui::SpriteRenderer>() : nullptr;
 }
 
-void MapCarView::Setup(ITrafficNavigation& traffic, MapCarModel model) {
+void MapCarView::Setup(ITrafficNavigation& traffic, MapCarModel model, ICameraRendererManager* impostors) {
     // Also before its first Awake (a car set up while its object is switched off).
     FindParts();
     m_traffic = &traffic;
+    m_impostors = impostors;
     m_model = model;
     m_fadeLength = -1.0f;
     const auto raised = OffsetBySector().find(model.SectorId);
@@ -57,9 +80,34 @@ void MapCarView::Setup(ITrafficNavigation& traffic, MapCarModel model) {
     if (m_navigator != nullptr) {
         m_navigator->Init(&traffic);
     }
+    Setup3DRenderer();
+}
+
+void MapCarView::Setup3DRenderer() {
+    if (m_model3D == nullptr) {
+        return;
+    }
+    // The impostor refreshes a model that is active; its own renderers stay off between renders.
+    m_model3D->SetActive(true);
+    if (m_rendererItem == nullptr && m_impostors != nullptr) {
+        m_rendererItem = m_impostors->AddRendererItem(*m_model3D, nullptr, kImpostorGroup);
+    }
+    if (m_sprite != nullptr) {
+        m_sprite->SetEnabled(false);
+    }
+}
+
+engine::Renderer* MapCarView::ImpostorRenderer() const {
+    return m_rendererItem != nullptr ? m_rendererItem->outputMeshRenderer.Get() : nullptr;
 }
 
 void MapCarView::Release() {
+    if (m_rendererItem != nullptr) {
+        if (m_impostors != nullptr && m_model3D != nullptr) {
+            m_impostors->RemoveRendererItem(*m_model3D);
+        }
+        m_rendererItem = nullptr;
+    }
     if (m_navigator != nullptr) {
         m_navigator->Init(nullptr);
     }
@@ -87,6 +135,56 @@ void MapCarView::PlaceAt(Vector2Int sectorCell) {
     PlacePicture();
 }
 
+void MapCarView::SetVisible(bool show) {
+    if (m_navigator == nullptr || m_behaviour == nullptr) {
+        FindParts();
+    }
+    if (show && !IsVisible() && m_behaviour != nullptr) {
+        m_behaviour->Rebind();
+    }
+    if (Is3DModelInsteadOfSprite()) {
+        // A hidden model is not refreshed either.
+        if (engine::Renderer* output = ImpostorRenderer()) {
+            output->SetEnabled(show);
+        }
+        m_model3D->SetActive(show);
+        if (m_sprite != nullptr) {
+            m_sprite->SetEnabled(false);
+        }
+    } else if (m_offsetTrs != nullptr) {
+        m_offsetTrs->SetActive(show);
+    }
+    if (m_shadow != nullptr) {
+        m_shadow->GetGameObject().SetActive(show);
+    }
+    if (m_behaviour != nullptr) {
+        m_behaviour->SetEnabled(show);
+    }
+    if (m_navigator != nullptr) {
+        m_navigator->SetEnabled(show);
+    }
+    FadeTo(1.0f, 1.0f);
+}
+
+bool MapCarView::IsVisible() const {
+    if (!GetGameObject().ActiveInHierarchy()) {
+        return false;
+    }
+    if (Is3DModelInsteadOfSprite()) {
+        const engine::Renderer* output = ImpostorRenderer();
+        return output != nullptr ? output->IsEnabled() : m_model3D->ActiveInHierarchy();
+    }
+    return m_sprite != nullptr && m_sprite->GetGameObject().ActiveInHierarchy();
+}
+
+Vector3 MapCarView::GetPosition() {
+    if (FocusCameraPosition == Vector3{}) {
+        FD_LOG_ERROR(LoggingChannel::Debug,
+                     "Setup  \"" + Describe(FocusCameraPosition) + "\" to focus camera on the character");
+    }
+    return GetTransform().Position() + FocusCameraPosition;
+}
+
 void MapCarView::FadeTo(float alpha, float seconds) {
     if (seconds <= 0.0f) {
         m_fadeLength = -1.0f;
@@ -101,6 +199,15 @@ void MapCarView::FadeTo(float alpha, float seconds) {
 
 void MapCarView::ApplyAlpha(float alpha) {
     m_alpha = alpha;
+    if (engine::Renderer* output = ImpostorRenderer()) {
+        if (const engine::MaterialPtr& material = output->SharedMaterial()) {
+            // An unset colour reads as black: the impostor's tint is white until faded.
+            engine::Color color = material->HasProperty("_Color") ? material->GetColor("_Color")
+                                                                  : engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+            color.a = alpha;
+            material->SetColor("_Color", color);
+        }
+    }
     if (m_sprite != nullptr) {
         engine::Color color = m_sprite->GetColor();
         color.a = alpha;

@@ -6,6 +6,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Renderer.h"
 #include "platform/input/Physics.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "roads/traffic/CarStateMachine.h"
@@ -13,22 +14,24 @@
 #include "roads/traffic/MapCharacterController.h"
 #include "roads/traffic/MapCharacterNavigator.h"
 #include "roads/traffic/MapCharacterTrigger.h"
+#include "roads/traffic/RotationMapCharacterController.h"
 #include "views/rendering/ICarConfigsStorage.h"
 
 namespace fd {
 
-void BuildCarTemplate(engine::GameObject& root) {
-    const int carsLayer = input::LayerMask::NameToLayer("Cars");
-    root.AddComponent<MapCarView>();
+namespace {
+
+// What every car carries: the view, its state machine, a navigator, the shadow and the picture
+// object with its sprite and the trigger collider that finds overlapping cars.
+engine::GameObject& BuildCarBase(engine::GameObject& root) {
+    // The camera looks at the middle of the car body.
+    root.AddComponent<MapCarView>().FocusCameraPosition = {0.0f, 0.25f, 0.0f};
     root.AddComponent<engine::Animator>().SetController(CarAnimatorController());
     MapCharacterNavigator& navigator = root.AddComponent<MapCharacterNavigator>();
     // Above half of one frame's step at 30 frames per second (2 units a second), so a waypoint is
     // always reached and never stepped past for good.
     navigator._stoppingDistance = 0.1f;
     navigator._roadOffset = 0.2f;
-    MapCharacterController& controller = root.AddComponent<MapCharacterController>();
-    controller._movementSpeed = 2.0f;
-    controller._directionSmoothness = 8.0f;
 
     // The art ships no car pictures yet: a car body and its shadow as placeholder shapes.
     engine::GameObject& shadow = root.CreateChild(MapCarView::kShadowName);
@@ -43,15 +46,45 @@ void BuildCarTemplate(engine::GameObject& root) {
     collider.size = {0.3f, 0.3f, 0.3f};
     collider.isTrigger = true;
     picture.AddComponent<MapCharacterTrigger>();
+    const int carsLayer = input::LayerMask::NameToLayer("Cars");
     if (carsLayer >= 0) {
         root.SetLayer(carsLayer);
         picture.SetLayer(carsLayer);
     }
+    return picture;
+}
+
+}  // namespace
+
+void BuildCarTemplate(engine::GameObject& root) {
+    BuildCarBase(root);
+    MapCharacterController& controller = root.AddComponent<MapCharacterController>();
+    controller._movementSpeed = 2.0f;
+    controller._directionSmoothness = 8.0f;
+}
+
+void BuildCar3DTemplate(engine::GameObject& root) {
+    engine::GameObject& picture = BuildCarBase(root);
+    // The art ships no car models yet: a body with a renderer, off until the impostor renderer
+    // takes it. The car's sprite stays off.
+    engine::GameObject& model = picture.CreateChild(MapCarView::kModel3DName);
+    model.SetActive(false);
+    model.SetLayer(picture.Layer());
+    engine::GameObject& body = model.CreateChild("Body");
+    body.SetLayer(picture.Layer());
+    body.AddComponent<engine::Renderer>();
+    RotationMapCharacterController& controller = root.AddComponent<RotationMapCharacterController>();
+    controller._rotation = &model;
+    controller._movementSpeed = 2.0f;
+    controller._directionSmoothness = 8.0f;
 }
 
 void RegisterCarTemplates(assets::TemplateRegistry& registry) {
     if (!registry.Has(kCarTemplateName)) {
         registry.Register(kCarTemplateName, &BuildCarTemplate);
+    }
+    if (!registry.Has(kCar3DTemplateName)) {
+        registry.Register(kCar3DTemplateName, &BuildCar3DTemplate);
     }
 }
 

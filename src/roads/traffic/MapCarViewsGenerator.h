@@ -23,7 +23,10 @@ class MapCarView;
 // look-ahead of other cars hits).
 inline constexpr const char* kCarTemplateName = "MapCarView";
 void BuildCarTemplate(engine::GameObject& root);
-// Registers the car template unless the name is taken.
+// A car drawn by a 3D model through the impostor renderer, turned by its controller.
+inline constexpr const char* kCar3DTemplateName = "MapCarView3D";
+void BuildCar3DTemplate(engine::GameObject& root);
+// Registers the car templates unless their names are taken.
 void RegisterCarTemplates(assets::TemplateRegistry& registry);
 
 // One pool of car objects per art id. A pool's objects are clones of the template its art id's car

@@ -17,6 +17,7 @@
 #include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "contracts/triggers/IConditionTrigger.h"
 #include "contracts/triggers/ITriggersService.h"
+#include "contracts/views/rendering/ICameraRendererManager.h"
 #include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -82,7 +83,7 @@ TrafficService::~TrafficService() {
 
 void TrafficService::Inject(ioc::Injector& in) {
     in(jGameManager)(jConstructionController)(jTriggersService)(jCityLifeEndpoints)(jCityMapSettings)(jCarConfigs)(jWorkerPool)(jDispatcher)(jFrameHooks)(jFinishApplicationInitSignal)(jSignalOnConstructControllerChangeState)(jConditionTriggeredSignal)(jSignalOnRoadsUpdated)(jSignalOnCarsUpdated)(jSignalOnTrafficServiceReady);
-    in.IfBound(jTemplates);
+    in.IfBound(jTemplates).IfBound(jCameraRendererManager);
 }
 
 std::string TrafficService::UnlockedCarKey(int carId) {
@@ -459,7 +460,8 @@ void TrafficService::PassConditions(const CarWithConditions& car) {
     view->Island(std::move(island));
     MoveCarTo(*view, coord);
     view->GetGameObject().SetActive(true);
-    view->FadeTo(1.0f, 1.0f);
+    // Also shows a car that was hidden before it went back to its pool; it fades in over a second.
+    view->SetVisible(true);
 }
 
 engine::GameObject* TrafficService::CarsRoot() {
@@ -488,7 +490,7 @@ MapCarView* TrafficService::SpawnCar(const CarWithConditions& car) {
     if (view == nullptr) {
         return nullptr;
     }
-    view->Setup(*this, MapCarModel{car.Id, car.ArtId, car.SectorId});
+    view->Setup(*this, MapCarModel{car.Id, car.ArtId, car.SectorId}, jCameraRendererManager);
     view->FadeTo(0.0f, 0.0f);
     m_cars.push_back(view);
     return view;

@@ -38,6 +38,7 @@ class WorkerPool;
 
 class AStarNavigationMap;
 class CityMapView;
+class ICameraRendererManager;
 class ConditionTriggeredSignal;
 class FinishApplicationInitSignal;
 class ICarConfigsStorage;
@@ -143,6 +144,7 @@ private:
     ICityMapSettings* jCityMapSettings = nullptr;
     ICarConfigsStorage* jCarConfigs = nullptr;
     assets::TemplateRegistry* jTemplates = nullptr;
+    ICameraRendererManager* jCameraRendererManager = nullptr;  // when bound
     tasks::WorkerPool* jWorkerPool = nullptr;
     rx::MainThreadDispatcher* jDispatcher = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;

@@ -1,16 +1,28 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
+#include "camera/CameraSignals.h"
+#include "contracts/camera/IGameCamera.h"
+#include "contracts/camera/IGameCameraModel.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/roads/TrafficSignals.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Vector2Int.h"
+#include "platform/engine/Vector3.h"
+#include "platform/input/Camera.h"
+#include "platform/random/Random.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "roads/traffic/AStarNavigationMap.h"
 #include "roads/traffic/CarStateMachine.h"
 #include "roads/traffic/MapCarView.h"
@@ -18,6 +30,9 @@
 #include "roads/traffic/RoadIslands.h"
 #include "roads/traffic/TrafficService.h"
 #include "support/WholeGame.h"
+#include "views/rendering/CameraRendererItem.h"
+#include "views/rendering/CameraRendererManager.h"
+#include "views/rendering/CameraRendererSettings.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +41,7 @@ namespace fd::test {
 namespace traffic_game_tests {
 
 using engine::Vector2Int;
+using engine::Vector3;
 using fd::testing::WholeGame;
 
 constexpr const char* kCarsPath = "/v1/game/car";
@@ -42,6 +58,8 @@ protected:
 
     void SetUp() override {
         engine::PlayerPrefs::DeleteAll();
+        // The cars draw their destinations and waits: the same draws in every run.
+        random::Random::InitState(65);
         WholeGame::Options options;
         options.channels = options.channels | LoggingChannel::Map;
         options.startUpStopsBefore = WholeGame::kWholeStart;
@@ -173,6 +191,48 @@ TEST_F(TrafficGameTest, TheStartBakesTheRoadsAsksForTheCarsOnceAndDrivesTheUnloc
     EXPECT_FLOAT_EQ(car.Alpha(), 1.0f);
 }
 
+// A car the game hides stands where it is without its picture while the others' time runs on, and
+// drives again once shown; the camera's focus on a car brings the car to the middle of the screen.
+TEST_F(TrafficGameTest, AHiddenCarStandsWithoutItsPictureAndTheCameraFocusesOnACar) {
+    ASSERT_EQ(CarIds(), std::vector<int>{1});
+    MapCarView& car = *traffic->Cars().front();
+    ASSERT_TRUE(car.IsVisible());
+    ASSERT_TRUE(game->RunUntil([&car] { return car.Navigator()->IsRunning(); }, 600));
+    Frame();
+
+    car.SetVisible(false);
+    const Vector3 at = car.GetTransform().Position();
+    for (int frame = 0; frame < 90; ++frame) {
+        Frame();
+    }
+    EXPECT_FALSE(car.IsVisible());
+    EXPECT_FALSE(car.OffsetTrs()->ActiveInHierarchy()) << "its picture is not drawn";
+    EXPECT_EQ(car.GetTransform().Position(), at) << "a hidden car does not drive";
+
+    car.SetVisible(true);
+    EXPECT_TRUE(car.IsVisible());
+    ASSERT_TRUE(game->RunUntil([&car, at] { return car.GetTransform().Position() != at; }, 600))
+        << "a car shown again drives on";
+
+    // The camera flies from far away to the car.
+    car.SetVisible(false);
+    const auto camera = game->Get<IGameCamera>();
+    const auto state = game->Get<IGameCameraModel>();
+    state->PositionProperty()->SetValue({-300.0f, state->Position().y, -300.0f});
+    game->RunFrames(2);
+    const auto offCentre = [&camera, &car] {
+        const Vector3 seen = camera->WorldToViewportPoint(car.OffsetTrs()->GetTransform().Position());
+        return std::hypot(seen.x - 0.5f, seen.y - 0.5f);
+    };
+    ASSERT_GT(offCentre(), 0.5f);
+    int ended = 0;
+    signals::ScopedConnection end =
+        game->Get<SignalOnCameraAutoSwipeEnded>()->AddListener([&ended] { ++ended; });
+    camera->FocusByStaticPosition(car);
+    ASSERT_TRUE(game->RunUntil([&ended] { return ended > 0; }, 600)) << "the fly ends";
+    EXPECT_LT(offCentre(), 0.1f) << "the car is in the middle of the screen";
+}
+
 // A car of three conditions: each level-up meets one, which leaves its list; the third unlocks it.
 TEST_F(TrafficGameTest, ACarOfThreeConditionsSpawnsAfterTheThird) {
     ASSERT_NE(CarData(2), nullptr);
@@ -192,6 +252,60 @@ TEST_F(TrafficGameTest, ACarOfThreeConditionsSpawnsAfterTheThird) {
 }
 
 // Entering edit mode with a rebuild pending cancels it: the cars go a frame later and the notice
+
+// The coupe is drawn by a 3D model: the impostor renderer's group "cars" refreshes it at the
+// group's rate while it is shown, its fades tint the impostor, its sprite stays off, and hidden
+// it is not refreshed. When the
+// cars go (edit mode) it leaves the impostor renderer, its model's renderer back as it was.
+TEST_F(TrafficGameTest, TheThreeDCarIsDrawnByItsImpostorInTheCarsGroup) {
+    for (const int level : {2, 3, 4}) {
+        ReachLevel(level);
+        game->RunFrames(2);
+    }
+    MapCarView* coupe = traffic->GetCarView(2);
+    ASSERT_NE(coupe, nullptr);
+    ASSERT_TRUE(coupe->Is3DModelInsteadOfSprite());
+    auto* item = dynamic_cast<CameraRendererItem*>(coupe->RendererItem());
+    ASSERT_NE(item, nullptr) << game->LogText();
+    ASSERT_NE(item->options, nullptr);
+    EXPECT_EQ(item->options->name, "cars");
+    const auto impostors = game->Get<CameraRendererManager>();
+    engine::GameObject* model = coupe->OffsetTrs()->FindChild(MapCarView::kModel3DName);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(impostors->ItemOf(*model), item);
+    EXPECT_FALSE(coupe->OffsetTrs()->GetComponent<ui::SpriteRenderer>()->IsEnabled());
+    EXPECT_FALSE(traffic->GetCarView(1)->Is3DModelInsteadOfSprite()) << "the van is a sprite car";
+
+    EXPECT_TRUE(coupe->IsVisible());
+    const int before = item->Camera()->Renders();
+    game->RunFrames(60);
+    const int renders = item->Camera()->Renders() - before;
+    EXPECT_GE(renders, item->TargetFPS() - 1) << "about its rate in one second";
+    EXPECT_LE(renders, item->TargetFPS() + 2);
+    // Its fades (its own and the overlap groups') tint the impostor.
+    const engine::MaterialPtr& impostor = item->outputMeshRenderer->SharedMaterial();
+    ASSERT_NE(impostor, nullptr);
+    EXPECT_FLOAT_EQ(impostor->GetColor("_Color").a, coupe->Alpha());
+    coupe->FadeTo(0.5f, 0.0f);
+    EXPECT_FLOAT_EQ(impostor->GetColor("_Color").a, 0.5f);
+    EXPECT_FLOAT_EQ(impostor->GetColor("_Color").r, 1.0f) << "only the alpha changes";
+
+    coupe->SetVisible(false);
+    EXPECT_FALSE(coupe->IsVisible());
+    EXPECT_FALSE(item->outputMeshRenderer->IsEnabled());
+    const int hidden = item->Camera()->Renders();
+    game->RunFrames(30);
+    EXPECT_EQ(item->Camera()->Renders(), hidden) << "a hidden car is not refreshed";
+    coupe->SetVisible(true);
+
+    engine::Renderer* body = model->GetChild(0).GetComponent<engine::Renderer>();
+    game->Get<SignalOnConstructControllerChangeState>()->Dispatch(true);
+    ASSERT_TRUE(game->RunUntil([this] { return traffic->Cars().empty(); }, 10));
+    EXPECT_EQ(impostors->ItemOf(*model), nullptr);
+    EXPECT_EQ(coupe->RendererItem(), nullptr);
+    EXPECT_TRUE(body->IsEnabled()) << "the model's renderer is back as it was";
+}
+
 // follows a frame after that; leaving edit mode rebuilds from the record held, without a request.
 TEST_F(TrafficGameTest, EditModeCancelsThePendingRebuildAndLeavingItRebuildsWithoutARequest) {
     auto changeState = game->Get<SignalOnConstructControllerChangeState>();

@@ -1,4 +1,5 @@
 #include <memory>
+#include <utility>
 
 #include "data/resources/AssetReferenceStorage.h"
 #include "data/resources/ScriptableObjectsManager.h"
@@ -43,9 +44,11 @@ TEST(ViewConfigsGameTest, TheGameServesTheShippedOrbAndCarConfigs) {
 
     const std::shared_ptr<ICarConfigsStorage> cars = game.Get<ICarConfigsStorage>();
     ASSERT_NE(cars, nullptr);
-    for (const int artId : {1, 2}) {
+    // A sprite car and a car drawn by a 3D model.
+    const std::pair<int, const char*> shipped[] = {{1, "MapCarView"}, {2, "MapCarView3D"}};
+    for (const auto& [artId, view] : shipped) {
         ASSERT_NE(cars->GetCarConfig(artId), nullptr) << "the content ships car " << artId;
-        EXPECT_EQ(cars->GetCarConfig(artId)->ViewRef.RuntimeKey(), "MapCarView");
+        EXPECT_EQ(cars->GetCarConfig(artId)->ViewRef.RuntimeKey(), view);
     }
     EXPECT_EQ(cars->GetCarConfig(3), nullptr);
     const std::shared_ptr<AssetReferenceStorage> links = objects->AssetReferenceLinks();
