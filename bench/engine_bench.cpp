@@ -1,4 +1,6 @@
+#include <chrono>
 #include <cstdint>
+#include <memory>
 
 #include "platform/engine/Engine.h"
 
@@ -31,6 +33,31 @@ void BM_EngineTick(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_EngineTick)->Arg(1000)->Arg(10000);
+
+// `measured`: milliseconds to tear down an engine whose scene holds `range(0)` root objects, each
+// with one updating component (a grown city's views, pools and effects); `goal`: 100 ms at 50,000.
+// Unloading a scene of many roots used to take a search and an erase per root.
+void BM_EngineTeardownOfManyRoots(benchmark::State& state) {
+    const std::int64_t count = state.range(0);
+    double total = 0.0;
+    std::int64_t runs = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<Engine>();
+        for (std::int64_t i = 0; i < count; ++i) {
+            engine->CreateGameObject("root").AddComponent<Drifter>();
+        }
+        engine->Tick(1.0f / 60.0f);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        engine.reset();
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        ++runs;
+    }
+    state.counters["measured"] = runs > 0 ? total / static_cast<double>(runs) : 0.0;
+    state.counters["goal"] = 100.0;
+}
+BENCHMARK(BM_EngineTeardownOfManyRoots)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace fd::engine

@@ -141,6 +141,9 @@ private:
     static std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneMap& clones);
     static void SetSceneOfTree(GameObject& root, Scene* scene);
     static std::unique_ptr<GameObject> Detach(GameObject& object);
+    static std::vector<std::unique_ptr<GameObject>> DetachAll(const std::vector<GameObject*>& objects);
+    static void Unlink(GameObject& object);
+    static std::vector<std::unique_ptr<GameObject>>& Siblings(GameObject& object);
 
     // Destruction.
     static void DestroyLater(Object* object);

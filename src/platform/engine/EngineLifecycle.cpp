@@ -6,6 +6,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -256,19 +257,68 @@ GameObject& Engine::CreateChild(GameObject& parent, std::string name) {
     return created;
 }
 
-std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
-    std::vector<std::unique_ptr<GameObject>>& siblings =
-        object.m_parent != nullptr ? object.m_parent->m_children : object.m_scene->m_roots;
-    const auto it =
-        std::find_if(siblings.begin(), siblings.end(),
-                     [&object](const std::unique_ptr<GameObject>& s) { return s.get() == &object; });
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    siblings.erase(it);
+std::vector<std::unique_ptr<GameObject>>& Engine::Siblings(GameObject& object) {
+    return object.m_parent != nullptr ? object.m_parent->m_children : object.m_scene->m_roots;
+}
+
+void Engine::Unlink(GameObject& object) {
     if (object.m_parent != nullptr && object.m_transform.m_watchedBelow != 0) {
         Transform::AddWatchedBelow(&object.m_parent->m_transform,
                                    -static_cast<std::int64_t>(object.m_transform.m_watchedBelow));
     }
     object.m_parent = nullptr;
+}
+
+std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
+    std::vector<std::unique_ptr<GameObject>>& siblings = Siblings(object);
+    // From the back: objects leave most often soon after they came, or last first.
+    const auto it =
+        std::find_if(siblings.rbegin(), siblings.rend(),
+                     [&object](const std::unique_ptr<GameObject>& s) { return s.get() == &object; });
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(std::next(it).base());
+    Unlink(object);
+    return owned;
+}
+
+std::vector<std::unique_ptr<GameObject>> Engine::DetachAll(const std::vector<GameObject*>& objects) {
+    std::vector<std::unique_ptr<GameObject>> owned;
+    owned.reserve(objects.size());
+    constexpr std::size_t kOneByOne = 16;
+    if (objects.size() <= kOneByOne) {
+        for (GameObject* object : objects) {
+            owned.push_back(Detach(*object));
+        }
+        return owned;
+    }
+    // Many at once (a scene's roots, a pool's items): one sweep of each sibling list instead of a
+    // search and an erase per object, which made tearing down a large scene quadratic.
+    const std::unordered_set<const GameObject*> leaving(objects.begin(), objects.end());
+    std::unordered_set<const void*> swept;
+    for (GameObject* object : objects) {
+        std::vector<std::unique_ptr<GameObject>>& siblings = Siblings(*object);
+        if (!swept.insert(&siblings).second) {
+            continue;
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < siblings.size(); ++i) {
+            std::unique_ptr<GameObject>& slot = siblings[i];
+            if (leaving.contains(slot.get())) {
+                // Owned again below, in the order asked for.
+                [[maybe_unused]] GameObject* released = slot.release();
+                continue;
+            }
+            if (kept != i) {
+                siblings[kept] = std::move(slot);
+            }
+            ++kept;
+        }
+        siblings.resize(kept);
+    }
+    for (GameObject* object : objects) {
+        Unlink(*object);
+        owned.emplace_back(object);
+    }
     return owned;
 }
 
@@ -553,12 +603,10 @@ void Engine::DestroyObjects(const std::vector<GameObject*>& roots) {
             }
         }
     }
-    for (GameObject* root : dyingRoots) {
-        if (root->m_destroyed) {
-            continue;  // removed meanwhile, by a scene unload started from one of its callbacks
-        }
-        std::unique_ptr<GameObject> owned = Detach(*root);
-        MarkTreeDestroyed(*root);
+    // Roots removed meanwhile, by a scene unload started from one of their callbacks, are gone.
+    std::erase_if(dyingRoots, [](const GameObject* root) { return root->m_destroyed; });
+    for (std::unique_ptr<GameObject>& owned : DetachAll(dyingRoots)) {
+        MarkTreeDestroyed(*owned);
         Bury(std::move(owned));
     }
 }

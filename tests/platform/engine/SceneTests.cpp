@@ -102,6 +102,36 @@ TEST_F(SceneManagerTest, ObjectsMadeOutsideABuilderBelongToTheActiveScene) {
                                           "extra.OnDestroy", "build Map", "map.Awake", "map.OnEnable"));
 }
 
+// A scene of many roots leaves in one sweep of its root list: each root is destroyed once, in the
+// order of the roots, and one made by an OnDestroy goes in the next round.
+TEST_F(SceneManagerTest, UnloadingManyRootsDestroysEachOnceInTheirOrder) {
+    engine.Scenes().LoadScene("Town");
+    constexpr int kRoots = 40;
+    for (int i = 0; i < kRoots; ++i) {
+        Recorder& root = Record(engine.CreateGameObject("r" + std::to_string(i)), "r" + std::to_string(i));
+        if (i == 7) {
+            root.When(Callback::OnDestroy,
+                      [this](Recorder&) { Record(engine.CreateGameObject("late"), "late"); });
+        }
+    }
+    TakeEvents();
+    engine.Scenes().LoadScene("Map");
+    EventLog destroyed;
+    for (const std::string& event : TakeEvents()) {
+        if (event.ends_with(".OnDestroy")) {
+            destroyed.push_back(event);
+        }
+    }
+    EventLog expected{"hall.OnDestroy"};
+    for (int i = 0; i < kRoots; ++i) {
+        expected.push_back("r" + std::to_string(i) + ".OnDestroy");
+    }
+    expected.push_back("late.OnDestroy");
+    EXPECT_EQ(destroyed, expected);
+    EXPECT_EQ(engine.Scenes().ActiveScene().RootCount(), 1u) << "only the new scene's map";
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(SceneManagerTest, AwakeRunsAfterTheBuilderSoItSeesTheWholeScene) {
     const int index = engine.Scenes().RegisterScene("Linked", [this](Scene& scene) {
         Recorder& first = Record(scene.CreateGameObject("first"), "first");
