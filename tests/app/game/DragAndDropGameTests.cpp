@@ -19,6 +19,8 @@
 #include "contracts/camera/SignalDragRuinRequirement.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBlockService.h"
+#include "contracts/city/mapobjects/IRewardAttention.h"
+#include "contracts/city/mapobjects/ITimedRewards.h"
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/ui/framework/HideWindowSignal.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
@@ -410,6 +412,122 @@ TEST_F(PlatformDropGameTest, TheHutPreviewsItsSlotWhileOverTheTerrace) {
     ASSERT_TRUE(game->RunUntil([&] { return !UsesOf(kHut).empty() && UsesOf(kHut)[0].status != 0; }))
         << game->LogText();
 }
+
+struct PlatformRefusalCase {
+    const char* name;
+    // The terrace's slots in its catalogue entry.
+    const char* slots;
+    // Whether huts have a reward timer, the hut's having run out: its reward waits to be taken.
+    bool hutRewardWaits;
+    const char* message;
+};
+
+// The hut carried over a terrace that cannot take it: the terrace is the target all the same (its
+// colliders stay on for the lift although build mode is on and it is not highlighted), shows no
+// preview and names no consumer; the drop shows the refusal and the hut stays, nothing sent.
+class PlatformRefusalGameTest : public PlatformDropGameTest,
+                                public ::testing::WithParamInterface<PlatformRefusalCase> {
+protected:
+    void EditData(const std::filesystem::path& data) override {
+        const PlatformRefusalCase& row = GetParam();
+        Json catalogue = ReadJson(data / "building.json");
+        for (Json& entry : catalogue["buildings"]) {
+            if (entry["building_id"] == 63) {
+                entry["platform_requirements"] = Json::parse(row.slots);
+            }
+        }
+        WriteJson(data / "building.json", catalogue);
+        if (row.hutRewardWaits) {
+            Json timers = ReadJson(data / "timers.json");
+            timers.push_back({{"id", 99},
+                              {"action", 4},
+                              {"action_data", {{"building_id", 64}, {"building_level", 1}}},
+                              {"need_worker", false},
+                              {"value", 300}});
+            WriteJson(data / "timers.json", timers);
+            Json pools = ReadJson(data / "building_rewards.json");
+            pools.push_back(Json::parse(R"({"id": 990, "building_id": 64, "level": 1, "player_level_from": 0,
+                "player_level_to": 99, "reward_type": 1, "weight": 1, "building_reward": [],
+                "reward": [{"type": 20, "id": 0, "amount": 5, "level": 0}]})"));
+            WriteJson(data / "building_rewards.json", pools);
+        }
+    }
+};
+
+TEST_P(PlatformRefusalGameTest, TheTerraceRefusesTheHutWithItsReason) {
+    const PlatformRefusalCase& row = GetParam();
+    MapObjectView* terrace = View(kTerrace);
+    MapObjectView* hut = View(kHut);
+    ASSERT_NE(terrace, nullptr) << game->LogText();
+    ASSERT_NE(hut, nullptr);
+    if (row.hutRewardWaits) {
+        // The hut's reward timer has run out: its reward waits to be taken.
+        auto* timed = dynamic_cast<ITimedRewards*>(hut->MapObjectModel().get());
+        ASSERT_NE(timed, nullptr);
+        timed->OnRewardTimerFinished();
+        game->RunFrames(30);
+        const auto* rewards = dynamic_cast<const IRewardAttention*>(hut->MapObjectModel().get());
+        ASSERT_NE(rewards, nullptr);
+        ASSERT_TRUE(rewards->IsRewardAttentionAvailable() && !rewards->RewardsToSpawn().empty())
+            << game->LogText();
+    }
+    std::vector<std::string> titles;
+    listeners += game->Get<ShowInfoPopupSignal>()->AddListener(
+        [&titles](const InfoPopupRequest& request) { titles.push_back(request.Title); });
+    std::vector<MapObjectView*> highlighted;
+    std::vector<MapObjectView*> open;
+    std::vector<std::string> looks;
+    bool targeted = false;
+    bool consumer = true;
+    CarryOver(*hut, *terrace, [&] {
+        highlighted = platforms->HighlightedViews();
+        open = platforms->OpenDropAreas();
+        targeted = platforms->HasTarget();
+        consumer = platforms->Consumer.lock() != nullptr;
+        looks = SlotLooks(*terrace);
+    });
+    EXPECT_TRUE(liftedInBuildMode) << game->LogText();
+    EXPECT_TRUE(highlighted.empty()) << "the terrace does not need the hut now";
+    EXPECT_EQ(open, std::vector<MapObjectView*>{terrace});
+    EXPECT_TRUE(targeted) << "a platform that refuses is a target too";
+    EXPECT_FALSE(consumer);
+    EXPECT_EQ(std::count(looks.begin(), looks.end(), std::string(kPreviewLook)), 0) << "no preview";
+    EXPECT_EQ(titles, std::vector<std::string>{PlatformRequirementsDragAndDropBehaviour::kCantUseTitleKey});
+    EXPECT_EQ(popups, std::vector<std::string>{row.message});
+    EXPECT_NE(game->Find<InfoPopup>(), nullptr) << "the refusal shows the info popup";
+    game->RunFrames(120);
+    EXPECT_TRUE(UsesOf(kHut).empty()) << game->LogText();
+    EXPECT_NE(View(kHut), nullptr) << "the hut stays on the map";
+    EXPECT_TRUE(ServerKeeps(kHut));
+    EXPECT_TRUE(platforms->OpenDropAreas().empty());
+    auto* platformView = dynamic_cast<PlatformMapObjectView*>(terrace);
+    ASSERT_NE(platformView, nullptr);
+    EXPECT_FALSE(platformView->IsDropAreaOpen()) << "after the lift the colliders follow the mode again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terrace, PlatformRefusalGameTest,
+    ::testing::Values(
+        PlatformRefusalCase{
+            "NoOpenSlotOfItsKind",
+            R"([{"id": 1, "parent_id": null, "index": 0, "building_id": 62, "building_level": 1,
+                                 "source_building_id": null, "status": 0, "reward": []},
+                                {"id": 2, "parent_id": 1, "index": 1, "building_id": 61, "building_level": 1,
+                                 "source_building_id": null, "status": 0, "reward": []}])",
+            false, PlatformRequirementsDragAndDropBehaviour::kCantUseKey},
+        PlatformRefusalCase{
+            "ItsSlotWaitsForItsParent",
+            R"([{"id": 1, "parent_id": null, "index": 0, "building_id": 61, "building_level": 1,
+                                 "source_building_id": null, "status": 0, "reward": []},
+                                {"id": 2, "parent_id": 1, "index": 1, "building_id": 64, "building_level": 1,
+                                 "source_building_id": null, "status": 0, "reward": []}])",
+            false, PlatformRequirementsDragAndDropBehaviour::kNeedParentKey},
+        PlatformRefusalCase{
+            "TheLastSlotWaitsForTheHutsReward",
+            R"([{"id": 1, "parent_id": null, "index": 0, "building_id": 64, "building_level": 1,
+                                 "source_building_id": null, "status": 0, "reward": []}])",
+            true, PlatformRequirementsDragAndDropBehaviour::kTakeRewardFirstKey}),
+    [](const ::testing::TestParamInfo<PlatformRefusalCase>& each) { return std::string(each.param.name); });
 
 // The Town's locked sector 2 (20, 0, 20 x 20; a deposit of 4 points, 1 paid in), under cloud 1 in the
 // sample, and a cell of it near the rubble.

@@ -25,6 +25,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "views/mapobjects/IMapObjectsVfxComponent.h"
+#include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/ViewComponentNames.h"
 #include "views/mapobjects/kinds/KindTaps.h"
 
@@ -491,7 +492,30 @@ void PlatformMapObjectView::OnBuildingTap() {
     jPopupManager->Show(popup, {});
 }
 
+void PlatformMapObjectView::KeepDropAreaOpen(bool open) {
+    if (open == IsDropAreaOpen()) {
+        return;
+    }
+    if (open) {
+        // Whatever switches them off meanwhile (a change of material mode), they come back on; a
+        // view going back to its pool lets go first (DisposeView).
+        m_dropAreaOpen = OnColliderStateChanged.AddListener([this](bool enabled) {
+            if (!enabled && !IsDisposing) {
+                SetColliderActive(true);
+            }
+        });
+        SetColliderActive(true);
+        return;
+    }
+    m_dropAreaOpen.Disconnect();
+    const MapObjectSemiTransparentComponent* modes = SemiTransparentComponent();
+    const MaterialMode shown = modes != nullptr ? modes->TransparencyCurrentMode() : MaterialMode::Default;
+    const auto& withColliders = MapObjectSemiTransparentComponent::kModesWithEnabledColliders;
+    SetColliderActive(std::find(withColliders.begin(), withColliders.end(), shown) != withColliders.end());
+}
+
 void PlatformMapObjectView::DisposeView() {
+    m_dropAreaOpen.Disconnect();
     if (auto* effects = FindComponent<IMapObjectsVfxComponent>()) {
         effects->HideSatisfactionIndicator();
     }

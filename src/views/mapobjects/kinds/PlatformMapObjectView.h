@@ -11,6 +11,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2Int.h"
+#include "platform/signals/Signal.h"
 #include "views/mapobjects/AMapBuildingView.h"
 #include "views/mapobjects/kinds/IPlatformMapObjectView.h"
 
@@ -103,6 +104,8 @@ public:
     void ShowPreview(MapObjectView& dragged) override;
     void HidePreview() override;
     void OnSelectionChanged(bool selected) override;
+    void KeepDropAreaOpen(bool open) override;
+    bool IsDropAreaOpen() const { return m_dropAreaOpen.IsConnected(); }
 
     // Swaps to the fulfilled art when the platform swaps art and its model is fulfilled.
     void CheckComplete();
@@ -135,6 +138,8 @@ private:
     std::vector<BuildingGroup*> m_activeGroups;
     BuildingGroup* m_previewGroup = nullptr;
     std::optional<PlatformSlotState> m_previewRequirement;
+    // Turns the colliders back on while the drop area is held open.
+    signals::ScopedConnection m_dropAreaOpen;
 };
 
 }  // namespace fd
