@@ -16,6 +16,7 @@
 #include "city/mapobjects/consumers/PlatformRequirement.h"
 #include "city/merge/IDragAndDropService.h"
 #include "city/merge/dragdrop/DragAndDropBehaviours.h"
+#include "citylife/attentions/components/BuildingAttentionComponent.h"
 #include "contracts/camera/SignalDragRuinRequirement.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBlockService.h"
@@ -33,6 +34,7 @@
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
 #include "views/mapobjects/kinds/PlatformMapObjectView.h"
+#include "vocabulary/AttentionsTypes.h"
 
 namespace fd::test::merge_road_scenario {
 namespace {
@@ -411,6 +413,32 @@ TEST_F(PlatformDropGameTest, TheHutPreviewsItsSlotWhileOverTheTerrace) {
     EXPECT_FALSE(consumerAway);
     ASSERT_TRUE(game->RunUntil([&] { return !UsesOf(kHut).empty() && UsesOf(kHut)[0].status != 0; }))
         << game->LogText();
+}
+
+// A terrace that swaps its art when fulfilled (so no neighbourhood) shows its requirement list while
+// the hut is carried over it; after the hut's drop the list goes once build mode ends, although the
+// lift never left the terrace (the slot takes the hut without a removal from the map).
+TEST_F(PlatformDropGameTest, TheTerracesRequirementListGoesOnceBuildModeEnds) {
+    MapObjectView* terrace = View(kTerrace);
+    MapObjectView* hut = View(kHut);
+    ASSERT_NE(terrace, nullptr) << game->LogText();
+    ASSERT_NE(hut, nullptr);
+    auto* platformView = dynamic_cast<PlatformMapObjectView*>(terrace);
+    ASSERT_NE(platformView, nullptr);
+    platformView->_replaceArtWhenFulfilled = true;
+    auto* attention = terrace->GetCachedComponent<BuildingAttentionComponent>();
+    ASSERT_NE(attention, nullptr);
+    const auto listShown = [attention] {
+        return attention->StatesAttentionView() != nullptr &&
+               HasFlag(attention->CurrentAttentionData().AttentionType, AttentionsTypes::Requirements);
+    };
+    bool shownWhileLifted = false;
+    CarryOver(*hut, *terrace, [&] { shownWhileLifted = listShown(); });
+    EXPECT_TRUE(shownWhileLifted) << game->LogText();
+    ASSERT_TRUE(game->RunUntil([&] { return !UsesOf(kHut).empty() && UsesOf(kHut)[0].status != 0; }))
+        << game->LogText();
+    EXPECT_FALSE(controller->IsBuildModeEnabled());
+    EXPECT_FALSE(listShown()) << "the terrace's attention asked its policy again after build mode";
 }
 
 struct PlatformRefusalCase {
