@@ -13,6 +13,7 @@
 #include "camera/GameCameraSettings.h"
 #include "camera/IGameCameraDragSettings.h"
 #include "city/mapobjects/IPlatformMapObject.h"
+#include "city/mapobjects/IUnlockableByCondition.h"
 #include "city/mapobjects/consumers/PlatformRequirement.h"
 #include "city/merge/IDragAndDropService.h"
 #include "city/merge/dragdrop/DragAndDropBehaviours.h"
@@ -23,6 +24,8 @@
 #include "contracts/city/mapobjects/IRewardAttention.h"
 #include "contracts/city/mapobjects/ITimedRewards.h"
 #include "contracts/data/settings/IBuildSettings.h"
+#include "contracts/player/IPlayerExperience.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/ui/framework/HideWindowSignal.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/popups/ShowInfoPopupSignal.h"
@@ -774,6 +777,93 @@ TEST_F(ConsumerDropGameTest, ATapTogglesTheRuinSelection) {
     game->RunFrames(30);
     Tap(*ruin);
     EXPECT_EQ(ruins->SelectedRuinMapObjectView.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace fd::test::merge_road_scenario
+
+namespace fd::test::merge_road_scenario {
+namespace {
+
+// A castle of the test's own (type 76, broken at level 0) placed in the Town at (18, 27): it needs the
+// rubble and opens at player level 1.
+constexpr int kCastle = 240;
+
+class CastleDropGameTest : public DragAndDropGameTest {
+protected:
+    void EditData(const std::filesystem::path& data) override {
+        Json catalogue = ReadJson(data / "building.json");
+        Json added = Json::array();
+        for (const Json& entry : catalogue["buildings"]) {
+            if (entry["building_id"] == 70 && entry["building_level"] <= 1) {
+                Json castle = entry;
+                castle["building_id"] = 76;
+                castle["sector_ids"] = Json::array({1});
+                if (entry["building_level"] == 0) {
+                    castle["requirements"] = Json::parse(
+                        R"([{"requirement_id": 1, "building_id": 102, "building_level": 1, "status": 0}])");
+                    castle["condition_groups"] = Json::parse(
+                        R"([{"id": 1, "allow_condition_index": false, "unlock_conditions": [{"condition_id": 1,
+                            "condition_type": 1, "params": [{"attribute_name": "value_1", "value": "1"}]}]}])");
+                }
+                added.push_back(castle);
+            }
+        }
+        for (const Json& castle : added) {
+            catalogue["buildings"].push_back(castle);
+        }
+        WriteJson(data / "building.json", catalogue);
+        Json map = ReadJson(data / "city" / "town.json");
+        map["map_buildings"].push_back(Json::parse(
+            R"({"building_map_id": 240, "building_id": 76, "building_logic_type": 5, "building_level": 0,
+                "art_id": 70, "building_position": {"x": 18, "y": 27}, "lock": true,
+                "requirements": [{"requirement_id": 1, "building_id": 102, "building_level": 1, "status": 0}]})"));
+        WriteJson(data / "city" / "town.json", map);
+    }
+
+    // The level conditions hear the end of the level-up animation.
+    void LevelUpTo(int level) {
+        const auto experience = game->Get<IPlayerExperience>();
+        experience->CurrentLevel(level);
+        experience->LevelUpAnimationFinished().Dispatch();
+        game->Get<UserLevelUpSignal>()->Dispatch();
+    }
+};
+
+// Until the player reaches level 1 the castle is no target of the lifted rubble, and nothing is sent;
+// then the rubble carried over it is delivered: one use request of target type 2 naming the castle,
+// answered by the server, and the rubble leaves the map.
+TEST_F(CastleDropGameTest, TheCastleTakesTheRubbleOnlyOnceItsConditionsAreMet) {
+    MapObjectView* castle = View(kCastle);
+    ASSERT_NE(castle, nullptr) << game->LogText();
+    auto* unlockable = dynamic_cast<IUnlockableByCondition*>(castle->MapObjectModel().get());
+    ASSERT_NE(unlockable, nullptr) << "a castle model";
+    EXPECT_FALSE(unlockable->IsAvailable().Value());
+    const auto* repairs = service->GetBehavior<RepairableDragAndDropBehaviour>();
+    ASSERT_NE(repairs, nullptr);
+    bool targeted = true;
+    CarryOver(*dragged, *castle, [&] { targeted = repairs->HasTarget(); });
+    EXPECT_TRUE(liftedInBuildMode) << game->LogText();
+    EXPECT_FALSE(targeted) << "not available yet";
+    game->RunFrames(60);
+    EXPECT_TRUE(UsesSent().empty());
+    dragged = View(kRubble);
+    ASSERT_NE(dragged, nullptr) << "the rubble stays";
+
+    LevelUpTo(1);
+    ASSERT_TRUE(game->RunUntil([&] { return unlockable->IsAvailable().Value(); })) << game->LogText();
+    targeted = false;
+    CarryOver(*dragged, *castle, [&] { targeted = repairs->HasTarget(); });
+    EXPECT_TRUE(targeted);
+    ASSERT_TRUE(game->RunUntil([&] { return !UsesSent().empty() && UsesSent()[0].status != 0; }))
+        << game->LogText();
+    const auto sent = UsesSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Parameter(sent[0], "target_type"), "2");
+    EXPECT_EQ(Parameter(sent[0], "target_id"), std::to_string(kCastle));
+    EXPECT_EQ(sent[0].status, 200) << sent[0].body;
+    EXPECT_EQ(View(kRubble), nullptr);
+    EXPECT_FALSE(ServerKeeps(kRubble));
 }
 
 }  // namespace
