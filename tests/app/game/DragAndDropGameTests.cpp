@@ -23,6 +23,7 @@
 #include "contracts/city/map/IBlockService.h"
 #include "contracts/city/mapobjects/IRewardAttention.h"
 #include "contracts/city/mapobjects/ITimedRewards.h"
+#include "contracts/city/merge/IFulfillable.h"
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/PlayerResourceSignals.h"
@@ -134,6 +135,17 @@ protected:
     // sight, so that a view pushed in depth shows where its cell is.
     void CarryOver(MapObjectView& lifted, MapObjectView& onto,
                    const std::function<void()>& whileLifted = {}) {
+        // Onto the target's cell nearest to its middle.
+        const Vector2F size = onto.MapObjectModel()->Dimensions();
+        CarryOverCell(lifted,
+                      onto.GridPosition() +
+                          engine::Vector2Int{static_cast<int>(size.X) / 2, static_cast<int>(size.Y) / 2},
+                      whileLifted);
+    }
+
+    // The same onto the cell `cell` of the Town.
+    void CarryOverCell(MapObjectView& lifted, engine::Vector2Int cell,
+                       const std::function<void()>& whileLifted = {}) {
         game->Get<GameCameraSettings>()->SwipeObjectCoefficient(0.0f);
         if (const std::shared_ptr<ObjectDragSettings>& drag =
                 game->Get<IGameCameraDragSettings>()->ObjectDragCameraSettings().ObjectDragSettings) {
@@ -141,8 +153,7 @@ protected:
             drag->MoveCropsSmooth = false;
         }
         const Vector3 ground =
-            (town->ConvertToWorldPos(lifted.GridPosition()) + town->ConvertToWorldPos(onto.GridPosition())) *
-            0.5f;
+            (town->ConvertToWorldPos(lifted.GridPosition()) + town->ConvertToWorldPos(cell)) * 0.5f;
         LookAt(ground);
         const engine::Quaternion rotation = engine::Quaternion::Euler(
             MapObjectGeometry::kCameraPitchDegrees, MapObjectGeometry::kCameraYawDegrees, 0.0f);
@@ -155,11 +166,6 @@ protected:
         lift.Press(*from).Hold(std::max(LongTouchFrames(), debrisFrames));
         Run(lift, 0);
         liftedInBuildMode = controller->IsBuildModeEnabled();
-        // Onto the target's cell nearest to its middle.
-        const Vector2F size = onto.MapObjectModel()->Dimensions();
-        const engine::Vector2Int cell =
-            onto.GridPosition() +
-            engine::Vector2Int{static_cast<int>(size.X) / 2, static_cast<int>(size.Y) / 2};
         Vector2 finger = *from;
         for (int step = 0; step < 6; ++step) {
             const Vector2 gap = Screen(town->ConvertToWorldPos(cell)) -
@@ -864,6 +870,73 @@ TEST_F(CastleDropGameTest, TheCastleTakesTheRubbleOnlyOnceItsConditionsAreMet) {
     EXPECT_EQ(sent[0].status, 200) << sent[0].body;
     EXPECT_EQ(View(kRubble), nullptr);
     EXPECT_FALSE(ServerKeeps(kRubble));
+}
+
+}  // namespace
+}  // namespace fd::test::merge_road_scenario
+
+namespace fd::test::merge_road_scenario {
+namespace {
+
+// The castle again, open from the start (no conditions), at (18, 28), and beside it a ruin at (20, 28)
+// that needs a stone block, not the rubble: not highlighted, so its colliders are off in build mode
+// and the cast through the rubble on the ruin's cell reaches the castle behind it.
+constexpr int kRuinBesideTheCastle = 250;
+
+class RuinAndCastleGameTest : public DragAndDropGameTest {
+protected:
+    void EditData(const std::filesystem::path& data) override {
+        Json catalogue = ReadJson(data / "building.json");
+        Json added = Json::array();
+        for (const Json& entry : catalogue["buildings"]) {
+            if (entry["building_id"] == 70 && entry["building_level"] <= 1) {
+                Json castle = entry;
+                castle["building_id"] = 76;
+                castle["sector_ids"] = Json::array({1});
+                added.push_back(castle);
+            }
+        }
+        for (const Json& castle : added) {
+            catalogue["buildings"].push_back(castle);
+        }
+        WriteJson(data / "building.json", catalogue);
+        Json map = ReadJson(data / "city" / "town.json");
+        map["map_buildings"].push_back(Json::parse(
+            R"({"building_map_id": 240, "building_id": 76, "building_logic_type": 5, "building_level": 0,
+                "art_id": 70, "building_position": {"x": 18, "y": 28}, "lock": true,
+                "requirements": [{"requirement_id": 1, "building_id": 102, "building_level": 1, "status": 0}]})"));
+        map["map_buildings"].push_back(Json::parse(
+            R"({"building_map_id": 250, "building_id": 72, "building_logic_type": 45, "building_level": 1,
+                "building_position": {"x": 20, "y": 28},
+                "requirements": [{"requirement_id": 1, "building_id": 75, "building_level": 1, "status": 0}]})"));
+        WriteJson(data / "city" / "town.json", map);
+    }
+};
+
+// With the rubble on the ruin's cell and the castle under the cast, both behaviours have a target;
+// the ruin, earlier in the service's order, takes the drop and refuses the rubble with its popup,
+// and the castle, which needs the rubble, gets nothing: no request, its requirement still open.
+TEST_F(RuinAndCastleGameTest, TheRuinWinsOverTheCastleUnderTheSameFinger) {
+    const auto* ruins = service->GetBehavior<RuinDragAndDropBehaviour>();
+    const auto* repairs = service->GetBehavior<RepairableDragAndDropBehaviour>();
+    MapObjectView* castle = View(kCastle);
+    ASSERT_NE(castle, nullptr) << game->LogText();
+    ASSERT_NE(View(kRuinBesideTheCastle), nullptr);
+    bool ruinTargeted = false;
+    bool castleTargeted = false;
+    CarryOverCell(*dragged, {20, 28}, [&] {
+        ruinTargeted = ruins->HasTarget();
+        castleTargeted = repairs->HasTarget();
+    });
+    EXPECT_TRUE(ruinTargeted) << game->LogText();
+    EXPECT_TRUE(castleTargeted) << "the castle lies under the cast";
+    EXPECT_EQ(popups, std::vector<std::string>{"Localization/UNLOCK_W_VALUE_POINTS_POPUP_MSG"});
+    game->RunFrames(120);
+    EXPECT_TRUE(UsesSent().empty()) << game->LogText();
+    EXPECT_NE(View(kRubble), nullptr) << "the rubble stays";
+    const auto* fulfillable = dynamic_cast<const IFulfillable*>(castle->MapObjectModel().get());
+    ASSERT_NE(fulfillable, nullptr);
+    EXPECT_FALSE(fulfillable->IsFulfilled()) << "the castle's requirement is still open";
 }
 
 }  // namespace
