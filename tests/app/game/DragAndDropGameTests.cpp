@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -458,6 +459,10 @@ struct PlatformRefusalCase {
     bool hutRewardWaits;
     const char* message;
 };
+
+void PrintTo(const PlatformRefusalCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 // The hut carried over a terrace that cannot take it: the terrace is the target all the same (its
 // colliders stay on for the lift although build mode is on and it is not highlighted), shows no

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +9,6 @@
 #include "contracts/ui/panels/IKindPanelViews.h"
 #include "contracts/ui/popups/PlatformRequirementsPopupSettings.h"
 #include "platform/engine/GameObject.h"
-#include "platform/input/Physics.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "support/GameManagerStub.h"
 #include "views/mapobjects/BuildingAnimationsFixture.h"
@@ -255,39 +253,6 @@ TEST_F(PlatformViewTest, ADraggedBuildingPreviewsTheFirstSlotItFits) {
     EXPECT_FALSE(view.Group(0)->IsShown());
     view.HidePreview();
     EXPECT_FALSE(view.Group(1)->IsShown());
-}
-
-// A drop area held open keeps the colliders on whatever switches them off (a material mode), until
-// it is closed, when they follow the mode again (Default here: on), or until the view goes back to
-// its pool, which lets go of the hold.
-TEST_F(PlatformViewTest, AnOpenDropAreaKeepsItsCollidersOnUntilClosedOrPooled) {
-    auto platform = std::make_shared<FakePlatform>();
-    platform->slots = {{0, 64, 1, std::nullopt, PlatformSlotStatus::Available}};
-    PlatformMapObjectView& view = Shown(platform, false);
-    const std::vector<input::Collider*> colliders = view.GetGameObject().GetComponents<input::Collider>();
-    ASSERT_FALSE(colliders.empty());
-    const auto allOn = [&colliders] {
-        return std::all_of(colliders.begin(), colliders.end(),
-                           [](const input::Collider* each) { return each->IsEnabled(); });
-    };
-    const auto allOff = [&colliders] {
-        return std::none_of(colliders.begin(), colliders.end(),
-                            [](const input::Collider* each) { return each->IsEnabled(); });
-    };
-
-    view.KeepDropAreaOpen(true);
-    view.SetColliderActive(false);
-    EXPECT_TRUE(allOn()) << "held open";
-    view.KeepDropAreaOpen(false);
-    EXPECT_TRUE(allOn()) << "the default mode keeps them on";
-    view.SetColliderActive(false);
-    EXPECT_TRUE(allOff()) << "closed, nothing holds them";
-
-    view.KeepDropAreaOpen(true);
-    view.DisposeView();
-    EXPECT_FALSE(view.IsDropAreaOpen());
-    view.SetColliderActive(false);
-    EXPECT_TRUE(allOff()) << "a pooled view is no drop area";
 }
 
 }  // namespace fd::platform_view_tests

@@ -461,7 +461,7 @@ protected:
 // A dwelling, debris or decoration dragged onto a platform, found by the service's sphere cast.
 // While it is carried the platforms that need it are highlighted and their slot groups redrawn;
 // over a platform that needs it the slot it would fill shows a preview. Every platform is a target
-// (the lift holds the colliders of every platform on, also in build mode);
+// (the lift keeps every platform's colliders on in build mode's look);
 // the drop checks, in order, that a slot of the building's type and level is open, that it does not
 // wait for its parent slot and that no reward waits to be taken before the last slot (each refusal
 // an info popup), then the platform takes the building. A tap selects a platform (closing the
@@ -498,8 +498,8 @@ public:
     void Select(MapObjectView& view);
     void Deselect(bool updateAnimation) override;
     void OnPopupClosedSignal(BasePopupView* popup);
-    // The platform views the lift holds open as drop targets (its colliders on in build mode), alive
-    // ones only; empty outside a lift.
+    // The platform views the lift holds open as drop targets (their colliders on in build mode),
+    // alive ones only; empty outside a lift.
     std::vector<MapObjectView*> OpenDropAreas() const;
 
     HideWindowSignal* jHideWindowSignal = nullptr;

@@ -492,30 +492,46 @@ void PlatformMapObjectView::OnBuildingTap() {
     jPopupManager->Show(popup, {});
 }
 
-void PlatformMapObjectView::KeepDropAreaOpen(bool open) {
-    if (open == IsDropAreaOpen()) {
-        return;
-    }
-    if (open) {
-        // Whatever switches them off meanwhile (a change of material mode), they come back on; a
-        // view going back to its pool lets go first (DisposeView).
-        m_dropAreaOpen = OnColliderStateChanged.AddListener([this](bool enabled) {
-            if (!enabled && !IsDisposing) {
-                SetColliderActive(true);
-            }
-        });
-        SetColliderActive(true);
-        return;
-    }
-    m_dropAreaOpen.Disconnect();
-    const MapObjectSemiTransparentComponent* modes = SemiTransparentComponent();
-    const MaterialMode shown = modes != nullptr ? modes->TransparencyCurrentMode() : MaterialMode::Default;
+namespace {
+
+bool CollidersOnIn(MaterialMode mode) {
     const auto& withColliders = MapObjectSemiTransparentComponent::kModesWithEnabledColliders;
-    SetColliderActive(std::find(withColliders.begin(), withColliders.end(), shown) != withColliders.end());
+    return std::find(withColliders.begin(), withColliders.end(), mode) != withColliders.end();
+}
+
+}  // namespace
+
+MaterialMode PlatformMapObjectView::ShownMode() const {
+    const MapObjectSemiTransparentComponent* modes = SemiTransparentComponent();
+    return modes != nullptr ? modes->TransparencyCurrentMode() : MaterialMode::Default;
+}
+
+void PlatformMapObjectView::KeepDropAreaOpen(bool open) {
+    if (open == m_dropAreaOpen) {
+        return;
+    }
+    m_dropAreaOpen = open;
+    m_dropAreaModes.Disconnect();
+    if (open) {
+        // Build mode's look leaves the colliders on while the area is open; every other mode that
+        // takes them off (a blocked or locked platform, the dark mode, hidden buildings) still does.
+        if (MapObjectSemiTransparentComponent* modes = SemiTransparentComponent()) {
+            m_dropAreaModes = modes->SignalOnSemiTransparentChanged.AddListener(
+                [this](MapObjectView* /*view*/, bool /*isDefault*/) { ApplyDropAreaColliders(); });
+        }
+    }
+    ApplyDropAreaColliders();
+}
+
+void PlatformMapObjectView::ApplyDropAreaColliders() {
+    const MaterialMode shown = ShownMode();
+    SetColliderActive(CollidersOnIn(shown) || (m_dropAreaOpen && shown == MaterialMode::Construction));
 }
 
 void PlatformMapObjectView::DisposeView() {
-    m_dropAreaOpen.Disconnect();
+    // A view going back to its pool is no drop area; its colliders are the pool's.
+    m_dropAreaOpen = false;
+    m_dropAreaModes.Disconnect();
     if (auto* effects = FindComponent<IMapObjectsVfxComponent>()) {
         effects->HideSatisfactionIndicator();
     }
