@@ -43,6 +43,9 @@ public:
 class FakeGameManager final : public fd::testing::GameManagerStub {
 public:
     fd::GlobalCityMapView* GlobalCityMapView() const override { return globalView; }
+    ICityMap* GetMap(BusinessSectorsTypes sector) const override {
+        return sector == BusinessSectorsTypes::Town ? town : nullptr;
+    }
     CityMapView* GetMapView(BusinessSectorsTypes sector) const override {
         const auto found = mapViews.find(sector);
         return found != mapViews.end() ? found->second : nullptr;
@@ -68,6 +71,8 @@ public:
     }
 
     fd::GlobalCityMapView* globalView = nullptr;
+    // The Town's map; none by default.
+    ICityMap* town = nullptr;
     std::map<BusinessSectorsTypes, CityMapView*> mapViews;
     // The first object of each kind on the maps, in map order.
     std::vector<std::pair<MapObjectintTypes, std::shared_ptr<IMapObject>>> objects;

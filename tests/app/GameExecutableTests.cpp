@@ -236,14 +236,15 @@ TEST_F(GameExecutableTest, LoadsTheRenderersLibrariesOnlyForAScreen) {
 }
 
 // The shipped drop scripts played by the executable against the local server: the split of the
-// level-2 mill on the splitter and the rubble poured into locked sector 2 once the Town's cloud is
-// bought each send their request, answered, and leave the server's Town changed.
+// level-2 mill on the splitter, the rubble poured into locked sector 2 once the Town's cloud is
+// bought and the hut put into the terrace's slot each send their request, answered, and leave the
+// server's Town changed.
 TEST_F(GameExecutableTest, TheDropScriptsChangeTheServersCity) {
     struct Row {
         const char* script;
         std::string path;
         std::vector<std::pair<std::string, std::string>> parameters;
-        // The map id gone from the server's Town, and how many level-1 mills the server made.
+        // The map id gone from the server's Town (0: none), and how many level-1 mills the server made.
         int gone;
         int levelOneMills;
     };
@@ -257,6 +258,12 @@ TEST_F(GameExecutableTest, TheDropScriptsChangeTheServersCity) {
          "/v1/user/building/212",
          {{"action", "use"}, {"target_type", "1"}, {"target_id", "2"}},
          212,
+         0},
+        // The hut stays in the server's Town as part of the terrace: nothing is gone.
+        {"drag-hut-onto-terrace.txt",
+         "/v1/user/building/159",
+         {{"action", "use"}, {"target_type", "4"}, {"requirement_id", "1"}, {"target_id", "158"}},
+         0,
          0},
     };
     for (const Row& row : rows) {

@@ -14,6 +14,7 @@
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "support/CityMapStubs.h"
 #include "support/GameContext.h"
 #include "support/MapObjectStubs.h"
 #include "support/TriggerDoubles.h"
@@ -330,6 +331,24 @@ TEST_F(UnlockGlobalBuildingsCommandTest, ALaterBuildingWithTheSameKeyTakesTheTri
     Fire(triggers.Made(1));
     EXPECT_TRUE(second->available.Value());
     EXPECT_FALSE(first->available.Value());
+}
+
+// A global building placed in the Town waits for its conditions as one of the global map does, also
+// without a global map; the Town's other buildings are left alone.
+TEST_F(UnlockGlobalBuildingsCommandTest, AGlobalBuildingInTheTownWaitsForItsConditionsToo) {
+    catalogue.Add(kShop, {Group(1, {Condition(1)})});
+    test::StubCityMap townMap;
+    const auto castle = std::make_shared<TestGlobalBuilding>(kShop);
+    townMap.objects = {std::make_shared<TestMapObject>(kMarket), castle};
+    gameManager.town = &townMap;
+    gameManager.globalView = nullptr;
+    Run();
+    EXPECT_FALSE(castle->available.Value());
+    ASSERT_NE(triggers.Made(1), nullptr);
+    EXPECT_EQ(triggers.triggers.size(), 1u) << "only the unlockable building has conditions";
+    Fire(triggers.Made(1));
+    EXPECT_TRUE(castle->available.Value());
+    EXPECT_EQ(end.reached, 1);
 }
 
 TEST_F(UnlockGlobalBuildingsCommandTest, WithoutAGlobalMapViewTheChainGoesOn) {

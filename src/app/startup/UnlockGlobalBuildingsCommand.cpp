@@ -5,6 +5,7 @@
 
 #include "city/mapobjects/IUnlockableByCondition.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/data/conditions/ConditionData.h"
@@ -16,6 +17,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "vocabulary/BusinessSectorsTypes.h"
 
 namespace fd {
 
@@ -58,17 +60,28 @@ void UnlockGlobalBuildingsCommand::StartCheckingUnlockConditions() {
     if (view == nullptr) {
         FD_LOG_WARNING(LoggingChannel::Buildings,
                        "[GlobalBuildings] No global map view: no global building waits for its conditions.");
-        return;
-    }
-    // A copy: the views' list may change while the buildings are handled.
-    const std::vector<engine::ObjectRef<MapObjectView>> views = view->Objects();
-    for (const engine::ObjectRef<MapObjectView>& buildingView : views) {
-        if (!buildingView) {
-            continue;
+    } else {
+        // A copy: the views' list may change while the buildings are handled.
+        const std::vector<engine::ObjectRef<MapObjectView>> views = view->Objects();
+        for (const engine::ObjectRef<MapObjectView>& buildingView : views) {
+            if (!buildingView) {
+                continue;
+            }
+            const std::shared_ptr<IMapObject> building = buildingView->MapObjectModel();
+            if (dynamic_cast<IUnlockableByCondition*>(building.get()) != nullptr) {
+                StartListening(building);
+            }
         }
-        const std::shared_ptr<IMapObject> building = buildingView->MapObjectModel();
-        if (dynamic_cast<IUnlockableByCondition*>(building.get()) != nullptr) {
-            StartListening(building);
+    }
+    // A global building placed in the Town (the castle's sector) waits for its conditions too;
+    // without this it would stay closed for good.
+    if (ICityMap* town = jGameManager->GetMap(BusinessSectorsTypes::Town)) {
+        // A copy: listening may change the map's list.
+        const ICityMap::MapObjects objects = town->GetMapObjects();
+        for (const std::shared_ptr<IMapObject>& building : objects) {
+            if (dynamic_cast<IUnlockableByCondition*>(building.get()) != nullptr) {
+                StartListening(building);
+            }
         }
     }
 }

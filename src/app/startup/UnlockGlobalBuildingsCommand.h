@@ -21,10 +21,10 @@ class IMapObjectsData;
 class ITriggersService;
 
 // Start-up step that keeps the global buildings closed until their unlock conditions are met. Each
-// global building that is unlockable by conditions is made unavailable, and every condition of
-// its catalogue entry's groups becomes a trigger of the GlobalBuildings source. A met condition
-// leaves its group's list; when it was the last open one of its group the building becomes
-// available. A building without groups is available at once.
+// global building (of the global map, or placed in the Town) that is unlockable by conditions is made
+// unavailable, and every condition of its catalogue entry's groups becomes a trigger of the GlobalBuildings
+// source. A met condition leaves its group's list; when it was the last open one of its group the building
+// becomes available. A building without groups is available at once.
 //
 // Finishes inside Execute; the command itself stays alive as the listener of
 // ConditionTriggeredSignal for as long as that signal lives (the context). Main thread only.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -14,14 +15,21 @@
 #include "camera/GameCameraSettings.h"
 #include "camera/IGameCameraDragSettings.h"
 #include "city/mapobjects/IPlatformMapObject.h"
+#include "city/mapobjects/IUnlockableByCondition.h"
 #include "city/mapobjects/consumers/PlatformRequirement.h"
 #include "city/merge/IDragAndDropService.h"
 #include "city/merge/dragdrop/DragAndDropBehaviours.h"
+#include "citylife/attentions/components/BuildingAttentionComponent.h"
 #include "contracts/camera/SignalDragRuinRequirement.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBlockService.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/city/mapobjects/IRewardAttention.h"
+#include "contracts/city/mapobjects/ITimedRewards.h"
+#include "contracts/city/merge/IFulfillable.h"
 #include "contracts/data/settings/IBuildSettings.h"
+#include "contracts/player/IPlayerExperience.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/ui/framework/HideWindowSignal.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
@@ -44,6 +52,7 @@
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
 #include "views/mapobjects/kinds/PlatformMapObjectView.h"
+#include "vocabulary/AttentionsTypes.h"
 
 namespace fd::test::merge_road_scenario {
 namespace {
@@ -140,6 +149,17 @@ protected:
     // sight, so that a view pushed in depth shows where its cell is.
     void CarryOver(MapObjectView& lifted, MapObjectView& onto,
                    const std::function<void()>& whileLifted = {}) {
+        // Onto the target's cell nearest to its middle.
+        const Vector2F size = onto.MapObjectModel()->Dimensions();
+        CarryOverCell(lifted,
+                      onto.GridPosition() +
+                          engine::Vector2Int{static_cast<int>(size.X) / 2, static_cast<int>(size.Y) / 2},
+                      whileLifted);
+    }
+
+    // The same onto the cell `cell` of the Town.
+    void CarryOverCell(MapObjectView& lifted, engine::Vector2Int cell,
+                       const std::function<void()>& whileLifted = {}) {
         game->Get<GameCameraSettings>()->SwipeObjectCoefficient(0.0f);
         if (const std::shared_ptr<ObjectDragSettings>& drag =
                 game->Get<IGameCameraDragSettings>()->ObjectDragCameraSettings().ObjectDragSettings) {
@@ -147,8 +167,7 @@ protected:
             drag->MoveCropsSmooth = false;
         }
         const Vector3 ground =
-            (town->ConvertToWorldPos(lifted.GridPosition()) + town->ConvertToWorldPos(onto.GridPosition())) *
-            0.5f;
+            (town->ConvertToWorldPos(lifted.GridPosition()) + town->ConvertToWorldPos(cell)) * 0.5f;
         LookAt(ground);
         const engine::Quaternion rotation = engine::Quaternion::Euler(
             MapObjectGeometry::kCameraPitchDegrees, MapObjectGeometry::kCameraYawDegrees, 0.0f);
@@ -161,11 +180,6 @@ protected:
         lift.Press(*from).Hold(std::max(LongTouchFrames(), debrisFrames));
         Run(lift, 0);
         liftedInBuildMode = controller->IsBuildModeEnabled();
-        // Onto the target's cell nearest to its middle.
-        const Vector2F size = onto.MapObjectModel()->Dimensions();
-        const engine::Vector2Int cell =
-            onto.GridPosition() +
-            engine::Vector2Int{static_cast<int>(size.X) / 2, static_cast<int>(size.Y) / 2};
         Vector2 finger = *from;
         for (int step = 0; step < 6; ++step) {
             const Vector2 gap = Screen(town->ConvertToWorldPos(cell)) -
@@ -622,6 +636,152 @@ TEST_F(PlatformDropGameTest, TheHutPreviewsItsSlotWhileOverTheTerrace) {
         << game->LogText();
 }
 
+// A terrace that swaps its art when fulfilled (so no neighbourhood) shows its requirement list while
+// the hut is carried over it; after the hut's drop the list goes once build mode ends, although the
+// lift never left the terrace (the slot takes the hut without a removal from the map).
+TEST_F(PlatformDropGameTest, TheTerracesRequirementListGoesOnceBuildModeEnds) {
+    MapObjectView* terrace = View(kTerrace);
+    MapObjectView* hut = View(kHut);
+    ASSERT_NE(terrace, nullptr) << game->LogText();
+    ASSERT_NE(hut, nullptr);
+    auto* platformView = dynamic_cast<PlatformMapObjectView*>(terrace);
+    ASSERT_NE(platformView, nullptr);
+    platformView->_replaceArtWhenFulfilled = true;
+    auto* attention = terrace->GetCachedComponent<BuildingAttentionComponent>();
+    ASSERT_NE(attention, nullptr);
+    const auto listShown = [attention] {
+        return attention->StatesAttentionView() != nullptr &&
+               HasFlag(attention->CurrentAttentionData().AttentionType, AttentionsTypes::Requirements);
+    };
+    bool shownWhileLifted = false;
+    CarryOver(*hut, *terrace, [&] { shownWhileLifted = listShown(); });
+    EXPECT_TRUE(shownWhileLifted) << game->LogText();
+    ASSERT_TRUE(game->RunUntil([&] { return !UsesOf(kHut).empty() && UsesOf(kHut)[0].status != 0; }))
+        << game->LogText();
+    EXPECT_FALSE(controller->IsBuildModeEnabled());
+    EXPECT_FALSE(listShown()) << "the terrace's attention asked its policy again after build mode";
+}
+
+struct PlatformRefusalCase {
+    const char* name;
+    // The terrace's slots in its catalogue entry.
+    const char* slots;
+    // Whether huts have a reward timer, the hut's having run out: its reward waits to be taken.
+    bool hutRewardWaits;
+    const char* message;
+};
+
+void PrintTo(const PlatformRefusalCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// The hut carried over a terrace that cannot take it: the terrace is the target all the same (its
+// colliders stay on for the lift although build mode is on and it is not highlighted), shows no
+// preview and names no consumer; the drop shows the refusal and the hut stays, nothing sent.
+class PlatformRefusalGameTest : public PlatformDropGameTest,
+                                public ::testing::WithParamInterface<PlatformRefusalCase> {
+protected:
+    void EditData(const std::filesystem::path& data) override {
+        const PlatformRefusalCase& row = GetParam();
+        Json catalogue = ReadJson(data / "building.json");
+        for (Json& entry : catalogue["buildings"]) {
+            if (entry["building_id"] == 63) {
+                entry["platform_requirements"] = Json::parse(row.slots);
+            }
+        }
+        WriteJson(data / "building.json", catalogue);
+        if (row.hutRewardWaits) {
+            Json timers = ReadJson(data / "timers.json");
+            timers.push_back({{"id", 99},
+                              {"action", 4},
+                              {"action_data", {{"building_id", 64}, {"building_level", 1}}},
+                              {"need_worker", false},
+                              {"value", 300}});
+            WriteJson(data / "timers.json", timers);
+            Json pools = ReadJson(data / "building_rewards.json");
+            pools.push_back(Json::parse(R"({"id": 990, "building_id": 64, "level": 1, "player_level_from": 0,
+                "player_level_to": 99, "reward_type": 1, "weight": 1, "building_reward": [],
+                "reward": [{"type": 20, "id": 0, "amount": 5, "level": 0}]})"));
+            WriteJson(data / "building_rewards.json", pools);
+        }
+    }
+};
+
+TEST_P(PlatformRefusalGameTest, TheTerraceRefusesTheHutWithItsReason) {
+    const PlatformRefusalCase& row = GetParam();
+    MapObjectView* terrace = View(kTerrace);
+    MapObjectView* hut = View(kHut);
+    ASSERT_NE(terrace, nullptr) << game->LogText();
+    ASSERT_NE(hut, nullptr);
+    if (row.hutRewardWaits) {
+        // The hut's reward timer has run out: its reward waits to be taken.
+        auto* timed = dynamic_cast<ITimedRewards*>(hut->MapObjectModel().get());
+        ASSERT_NE(timed, nullptr);
+        timed->OnRewardTimerFinished();
+        game->RunFrames(30);
+        const auto* rewards = dynamic_cast<const IRewardAttention*>(hut->MapObjectModel().get());
+        ASSERT_NE(rewards, nullptr);
+        ASSERT_TRUE(rewards->IsRewardAttentionAvailable() && !rewards->RewardsToSpawn().empty())
+            << game->LogText();
+    }
+    std::vector<std::string> titles;
+    listeners += game->Get<ShowInfoPopupSignal>()->AddListener(
+        [&titles](const InfoPopupRequest& request) { titles.push_back(request.Title); });
+    std::vector<MapObjectView*> highlighted;
+    std::vector<MapObjectView*> open;
+    std::vector<std::string> looks;
+    bool targeted = false;
+    bool consumer = true;
+    CarryOver(*hut, *terrace, [&] {
+        highlighted = platforms->HighlightedViews();
+        open = platforms->OpenDropAreas();
+        targeted = platforms->HasTarget();
+        consumer = platforms->Consumer.lock() != nullptr;
+        looks = SlotLooks(*terrace);
+    });
+    EXPECT_TRUE(liftedInBuildMode) << game->LogText();
+    EXPECT_TRUE(highlighted.empty()) << "the terrace does not need the hut now";
+    EXPECT_EQ(open, std::vector<MapObjectView*>{terrace});
+    EXPECT_TRUE(targeted) << "a platform that refuses is a target too";
+    EXPECT_FALSE(consumer);
+    EXPECT_EQ(std::count(looks.begin(), looks.end(), std::string(kPreviewLook)), 0) << "no preview";
+    EXPECT_EQ(titles, std::vector<std::string>{PlatformRequirementsDragAndDropBehaviour::kCantUseTitleKey});
+    EXPECT_EQ(popups, std::vector<std::string>{row.message});
+    EXPECT_NE(game->Find<InfoPopup>(), nullptr) << "the refusal shows the info popup";
+    game->RunFrames(120);
+    EXPECT_TRUE(UsesOf(kHut).empty()) << game->LogText();
+    EXPECT_NE(View(kHut), nullptr) << "the hut stays on the map";
+    EXPECT_TRUE(ServerKeeps(kHut));
+    EXPECT_TRUE(platforms->OpenDropAreas().empty());
+    auto* platformView = dynamic_cast<PlatformMapObjectView*>(terrace);
+    ASSERT_NE(platformView, nullptr);
+    EXPECT_FALSE(platformView->IsDropAreaOpen()) << "after the lift the colliders follow the mode again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terrace, PlatformRefusalGameTest,
+    ::testing::Values(
+        PlatformRefusalCase{
+            "NoOpenSlotOfItsKind",
+            R"([{"id": 1, "parent_id": null, "index": 0, "building_id": 62, "building_level": 1,
+                                 "source_building_id": null, "status": 0, "reward": []},
+                                {"id": 2, "parent_id": 1, "index": 1, "building_id": 61, "building_level": 1,
+                                 "source_building_id": null, "status": 0, "reward": []}])",
+            false, PlatformRequirementsDragAndDropBehaviour::kCantUseKey},
+        PlatformRefusalCase{
+            "ItsSlotWaitsForItsParent",
+            R"([{"id": 1, "parent_id": null, "index": 0, "building_id": 61, "building_level": 1,
+                                 "source_building_id": null, "status": 0, "reward": []},
+                                {"id": 2, "parent_id": 1, "index": 1, "building_id": 64, "building_level": 1,
+                                 "source_building_id": null, "status": 0, "reward": []}])",
+            false, PlatformRequirementsDragAndDropBehaviour::kNeedParentKey},
+        PlatformRefusalCase{
+            "TheLastSlotWaitsForTheHutsReward",
+            R"([{"id": 1, "parent_id": null, "index": 0, "building_id": 64, "building_level": 1,
+                                 "source_building_id": null, "status": 0, "reward": []}])",
+            true, PlatformRequirementsDragAndDropBehaviour::kTakeRewardFirstKey}),
+    [](const ::testing::TestParamInfo<PlatformRefusalCase>& each) { return std::string(each.param.name); });
+
 // The Town's locked sector 2 (20, 0, 20 x 20; a deposit of 4 points, 1 paid in), under cloud 1 in the
 // sample, and a cell of it near the rubble.
 constexpr int kDepositSector = 2;
@@ -839,6 +999,160 @@ TEST_F(ConsumerDropGameTest, ATapTogglesTheRuinSelection) {
     game->RunFrames(30);
     Tap(*ruin);
     EXPECT_EQ(ruins->SelectedRuinMapObjectView.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace fd::test::merge_road_scenario
+
+namespace fd::test::merge_road_scenario {
+namespace {
+
+// A castle of the test's own (type 76, broken at level 0) placed in the Town at (18, 27): it needs the
+// rubble and opens at player level 1.
+constexpr int kCastle = 240;
+
+class CastleDropGameTest : public DragAndDropGameTest {
+protected:
+    void EditData(const std::filesystem::path& data) override {
+        Json catalogue = ReadJson(data / "building.json");
+        Json added = Json::array();
+        for (const Json& entry : catalogue["buildings"]) {
+            if (entry["building_id"] == 70 && entry["building_level"] <= 1) {
+                Json castle = entry;
+                castle["building_id"] = 76;
+                castle["sector_ids"] = Json::array({1});
+                if (entry["building_level"] == 0) {
+                    castle["requirements"] = Json::parse(
+                        R"([{"requirement_id": 1, "building_id": 102, "building_level": 1, "status": 0}])");
+                    castle["condition_groups"] = Json::parse(
+                        R"([{"id": 1, "allow_condition_index": false, "unlock_conditions": [{"condition_id": 1,
+                            "condition_type": 1, "params": [{"attribute_name": "value_1", "value": "1"}]}]}])");
+                }
+                added.push_back(castle);
+            }
+        }
+        for (const Json& castle : added) {
+            catalogue["buildings"].push_back(castle);
+        }
+        WriteJson(data / "building.json", catalogue);
+        Json map = ReadJson(data / "city" / "town.json");
+        map["map_buildings"].push_back(Json::parse(
+            R"({"building_map_id": 240, "building_id": 76, "building_logic_type": 5, "building_level": 0,
+                "art_id": 70, "building_position": {"x": 18, "y": 27}, "lock": true,
+                "requirements": [{"requirement_id": 1, "building_id": 102, "building_level": 1, "status": 0}]})"));
+        WriteJson(data / "city" / "town.json", map);
+    }
+
+    // The level conditions hear the end of the level-up animation.
+    void LevelUpTo(int level) {
+        const auto experience = game->Get<IPlayerExperience>();
+        experience->CurrentLevel(level);
+        experience->LevelUpAnimationFinished().Dispatch();
+        game->Get<UserLevelUpSignal>()->Dispatch();
+    }
+};
+
+// Until the player reaches level 1 the castle is no target of the lifted rubble, and nothing is sent;
+// then the rubble carried over it is delivered: one use request of target type 2 naming the castle,
+// answered by the server, and the rubble leaves the map.
+TEST_F(CastleDropGameTest, TheCastleTakesTheRubbleOnlyOnceItsConditionsAreMet) {
+    MapObjectView* castle = View(kCastle);
+    ASSERT_NE(castle, nullptr) << game->LogText();
+    auto* unlockable = dynamic_cast<IUnlockableByCondition*>(castle->MapObjectModel().get());
+    ASSERT_NE(unlockable, nullptr) << "a castle model";
+    EXPECT_FALSE(unlockable->IsAvailable().Value());
+    const auto* repairs = service->GetBehavior<RepairableDragAndDropBehaviour>();
+    ASSERT_NE(repairs, nullptr);
+    bool targeted = true;
+    CarryOver(*dragged, *castle, [&] { targeted = repairs->HasTarget(); });
+    EXPECT_TRUE(liftedInBuildMode) << game->LogText();
+    EXPECT_FALSE(targeted) << "not available yet";
+    game->RunFrames(60);
+    EXPECT_TRUE(UsesSent().empty());
+    dragged = View(kRubble);
+    ASSERT_NE(dragged, nullptr) << "the rubble stays";
+
+    LevelUpTo(1);
+    ASSERT_TRUE(game->RunUntil([&] { return unlockable->IsAvailable().Value(); })) << game->LogText();
+    targeted = false;
+    CarryOver(*dragged, *castle, [&] { targeted = repairs->HasTarget(); });
+    EXPECT_TRUE(targeted);
+    ASSERT_TRUE(game->RunUntil([&] { return !UsesSent().empty() && UsesSent()[0].status != 0; }))
+        << game->LogText();
+    const auto sent = UsesSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Parameter(sent[0], "target_type"), "2");
+    EXPECT_EQ(Parameter(sent[0], "target_id"), std::to_string(kCastle));
+    EXPECT_EQ(sent[0].status, 200) << sent[0].body;
+    EXPECT_EQ(View(kRubble), nullptr);
+    EXPECT_FALSE(ServerKeeps(kRubble));
+}
+
+}  // namespace
+}  // namespace fd::test::merge_road_scenario
+
+namespace fd::test::merge_road_scenario {
+namespace {
+
+// The castle again, open from the start (no conditions), at (18, 28), and beside it a ruin at (20, 28)
+// that needs a stone block, not the rubble: not highlighted, so its colliders are off in build mode
+// and the cast through the rubble on the ruin's cell reaches the castle behind it.
+constexpr int kRuinBesideTheCastle = 250;
+
+class RuinAndCastleGameTest : public DragAndDropGameTest {
+protected:
+    void EditData(const std::filesystem::path& data) override {
+        Json catalogue = ReadJson(data / "building.json");
+        Json added = Json::array();
+        for (const Json& entry : catalogue["buildings"]) {
+            if (entry["building_id"] == 70 && entry["building_level"] <= 1) {
+                Json castle = entry;
+                castle["building_id"] = 76;
+                castle["sector_ids"] = Json::array({1});
+                added.push_back(castle);
+            }
+        }
+        for (const Json& castle : added) {
+            catalogue["buildings"].push_back(castle);
+        }
+        WriteJson(data / "building.json", catalogue);
+        Json map = ReadJson(data / "city" / "town.json");
+        map["map_buildings"].push_back(Json::parse(
+            R"({"building_map_id": 240, "building_id": 76, "building_logic_type": 5, "building_level": 0,
+                "art_id": 70, "building_position": {"x": 18, "y": 28}, "lock": true,
+                "requirements": [{"requirement_id": 1, "building_id": 102, "building_level": 1, "status": 0}]})"));
+        map["map_buildings"].push_back(Json::parse(
+            R"({"building_map_id": 250, "building_id": 72, "building_logic_type": 45, "building_level": 1,
+                "building_position": {"x": 20, "y": 28},
+                "requirements": [{"requirement_id": 1, "building_id": 75, "building_level": 1, "status": 0}]})"));
+        WriteJson(data / "city" / "town.json", map);
+    }
+};
+
+// With the rubble on the ruin's cell and the castle under the cast, both behaviours have a target;
+// the ruin, earlier in the service's order, takes the drop and refuses the rubble with its popup,
+// and the castle, which needs the rubble, gets nothing: no request, its requirement still open.
+TEST_F(RuinAndCastleGameTest, TheRuinWinsOverTheCastleUnderTheSameFinger) {
+    const auto* ruins = service->GetBehavior<RuinDragAndDropBehaviour>();
+    const auto* repairs = service->GetBehavior<RepairableDragAndDropBehaviour>();
+    MapObjectView* castle = View(kCastle);
+    ASSERT_NE(castle, nullptr) << game->LogText();
+    ASSERT_NE(View(kRuinBesideTheCastle), nullptr);
+    bool ruinTargeted = false;
+    bool castleTargeted = false;
+    CarryOverCell(*dragged, {20, 28}, [&] {
+        ruinTargeted = ruins->HasTarget();
+        castleTargeted = repairs->HasTarget();
+    });
+    EXPECT_TRUE(ruinTargeted) << game->LogText();
+    EXPECT_TRUE(castleTargeted) << "the castle lies under the cast";
+    EXPECT_EQ(popups, std::vector<std::string>{"Localization/UNLOCK_W_VALUE_POINTS_POPUP_MSG"});
+    game->RunFrames(120);
+    EXPECT_TRUE(UsesSent().empty()) << game->LogText();
+    EXPECT_NE(View(kRubble), nullptr) << "the rubble stays";
+    const auto* fulfillable = dynamic_cast<const IFulfillable*>(castle->MapObjectModel().get());
+    ASSERT_NE(fulfillable, nullptr);
+    EXPECT_FALSE(fulfillable->IsFulfilled()) << "the castle's requirement is still open";
 }
 
 }  // namespace

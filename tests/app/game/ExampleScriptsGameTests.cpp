@@ -224,6 +224,30 @@ TEST_F(ExampleScriptsGameTest, DepositRubblePaysTheRubbleIntoTheMossHutOnTheServ
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
+// The camera panned west, the hut lifted by a long press and dragged onto the terrace: one use
+// request of target type 4 for the terrace's slot 1, answered; the server's terrace holds the hut in
+// that slot.
+TEST_F(ExampleScriptsGameTest, DragHutOntoTerracePutsTheHutIntoTheTerracesFirstSlotOnTheServer) {
+    const auto uses = [&] { return Sent("PUT", "/v1/user/building/159"); };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("drag-hut-onto-terrace.txt", [&] { return !uses().empty() && uses().back().status != 0; }));
+    ASSERT_EQ(uses().size(), 1u) << game->LogText();
+    EXPECT_EQ(uses().front().status, 200) << uses().front().body;
+    EXPECT_EQ(fd::testing::Parameter(uses().front(), "action"), "use");
+    EXPECT_EQ(fd::testing::Parameter(uses().front(), "target_type"), "4");
+    EXPECT_EQ(fd::testing::Parameter(uses().front(), "requirement_id"), "1");
+    EXPECT_EQ(fd::testing::Parameter(uses().front(), "target_id"), "158");
+    int slotHolds = 0;
+    const Json town = Json::parse(game->Server().StoredMap(1));
+    for (const Json& building : town["map_buildings"]) {
+        if (building.value("building_map_id", -1) == 158) {
+            slotHolds = building["platform_requirements"][0].value("source_building_id", 0);
+        }
+    }
+    EXPECT_EQ(slotHolds, 159);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
 // The Town's cloud bought through its unlock button and confirm popup, then the rubble lifted by
 // a long press and dragged onto locked sector 2: one use request of target type 1, answered; the
 // server's Town holds no rubble and its sector 2 has one more deposit point (two of four). The

@@ -1,4 +1,5 @@
 #include "views/mapobjects/MaterialModesFixture.h"
+#include "views/mapobjects/kinds/PlatformMapObjectView.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,31 @@ TEST_F(MaterialModesTest, APlatformsGroupsFollowTheMode) {
     EXPECT_EQ(open.updates, 1);
     modes.SetModeState(kC, true);
     EXPECT_EQ(complete.updates, 2) << "the groups follow also when the shown mode stays";
+}
+
+// A platform held open as a drop target keeps its colliders in the construction mode of a lift,
+// but not in a mode that hides it from the finger (blocked here); closed, the colliders follow the
+// mode again.
+TEST_F(MaterialModesTest, APlatformHeldOpenKeepsItsCollidersOnlyAgainstTheConstructionMode) {
+    ASSERT_TRUE(initialized);
+    Order({kD, kC, Mode::Blocked, kS});
+    auto& view = Place<PlatformMapObjectView>();
+    MapObjectSemiTransparentComponent& modes = *view.SemiTransparentComponent();
+    modes.SetModeState(kC, true);
+    ASSERT_FALSE(CollidersOn(view)) << "build mode's look takes the colliders off";
+
+    view.KeepDropAreaOpen(true);
+    EXPECT_TRUE(CollidersOn(view));
+    modes.SetModeState(Mode::Blocked, true);
+    EXPECT_FALSE(CollidersOn(view)) << "a blocked platform stays out of reach";
+    modes.SetModeState(Mode::Blocked, false);
+    EXPECT_TRUE(CollidersOn(view));
+    view.KeepDropAreaOpen(false);
+    EXPECT_FALSE(CollidersOn(view));
+
+    view.KeepDropAreaOpen(true);
+    view.DisposeView();
+    EXPECT_FALSE(view.IsDropAreaOpen()) << "a view going back to its pool is no drop area";
 }
 
 // --- Static animations ---

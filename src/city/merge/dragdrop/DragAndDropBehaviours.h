@@ -460,7 +460,8 @@ protected:
 
 // A dwelling, debris or decoration dragged onto a platform, found by the service's sphere cast.
 // While it is carried the platforms that need it are highlighted and their slot groups redrawn;
-// over a platform that needs it the slot it would fill shows a preview. Every platform is a target;
+// over a platform that needs it the slot it would fill shows a preview. Every platform is a target
+// (the lift keeps every platform's colliders on in build mode's look);
 // the drop checks, in order, that a slot of the building's type and level is open, that it does not
 // wait for its parent slot and that no reward waits to be taken before the last slot (each refusal
 // an info popup), then the platform takes the building. A tap selects a platform (closing the
@@ -497,6 +498,9 @@ public:
     void Select(MapObjectView& view);
     void Deselect(bool updateAnimation) override;
     void OnPopupClosedSignal(BasePopupView* popup);
+    // The platform views the lift holds open as drop targets (their colliders on in build mode),
+    // alive ones only; empty outside a lift.
+    std::vector<MapObjectView*> OpenDropAreas() const;
 
     HideWindowSignal* jHideWindowSignal = nullptr;
     PopupClosedSignal* jPopupClosedSignal = nullptr;
@@ -520,6 +524,8 @@ private:
 
     // The platform view that shows the preview now.
     engine::ObjectRef<MapObjectView> m_previewView;
+    // The platform views held open as drop targets during the lift.
+    std::vector<engine::ObjectRef<MapObjectView>> m_openDropAreas;
     signals::ScopedConnection m_popupClosed;
     signals::ScopedConnection m_selectionShown;
 };

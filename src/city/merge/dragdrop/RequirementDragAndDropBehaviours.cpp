@@ -337,6 +337,9 @@ void PlatformRequirementsDragAndDropBehaviour::OnStart() {
             for (IBuildingGroup* group : platformView->ActiveGroups()) {
                 platformView->UpdateGroup(*group);
             }
+            // Every platform is a target, also one that will refuse the building.
+            platformView->KeepDropAreaOpen(true);
+            m_openDropAreas.emplace_back(view);
         }
         OnDragAndDropStarted.Dispatch(true);
     }
@@ -344,7 +347,17 @@ void PlatformRequirementsDragAndDropBehaviour::OnStart() {
 
 void PlatformRequirementsDragAndDropBehaviour::OnEnd() {
     Unhighlight();
+    for (const engine::ObjectRef<MapObjectView>& open : m_openDropAreas) {
+        if (IPlatformMapObjectView* platformView = PlatformViewOf(open.Get())) {
+            platformView->KeepDropAreaOpen(false);
+        }
+    }
+    m_openDropAreas.clear();
     OnDragAndDropStarted.Dispatch(false);
+}
+
+std::vector<MapObjectView*> PlatformRequirementsDragAndDropBehaviour::OpenDropAreas() const {
+    return dropsteps::AliveViews(m_openDropAreas);
 }
 
 void PlatformRequirementsDragAndDropBehaviour::OnEnteredDropArea() {

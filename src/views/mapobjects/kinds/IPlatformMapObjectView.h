@@ -67,6 +67,13 @@ public:
     // take their own look again. The drop behaviour hands its selection signal on here, as the
     // views sit below the drag and drop.
     virtual void OnSelectionChanged(bool /*selected*/) {}
+    // While a lift the platform drop started goes on, the platform stays a drop target: its
+    // colliders stay on in build mode's construction look too (which takes them off unless the
+    // platform is highlighted as needing the building), so that the cast finds a platform that
+    // cannot take the building and the drop answers with its refusal. The modes that keep a view
+    // from the finger (blocked, locked, dark, hidden) still take them off. Closed, the colliders
+    // follow the material mode again.
+    virtual void KeepDropAreaOpen(bool /*open*/) {}
 };
 
 }  // namespace fd

@@ -25,6 +25,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "views/mapobjects/IMapObjectsVfxComponent.h"
+#include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/ViewComponentNames.h"
 #include "views/mapobjects/kinds/KindTaps.h"
 
@@ -491,7 +492,46 @@ void PlatformMapObjectView::OnBuildingTap() {
     jPopupManager->Show(popup, {});
 }
 
+namespace {
+
+bool CollidersOnIn(MaterialMode mode) {
+    const auto& withColliders = MapObjectSemiTransparentComponent::kModesWithEnabledColliders;
+    return std::find(withColliders.begin(), withColliders.end(), mode) != withColliders.end();
+}
+
+}  // namespace
+
+MaterialMode PlatformMapObjectView::ShownMode() const {
+    const MapObjectSemiTransparentComponent* modes = SemiTransparentComponent();
+    return modes != nullptr ? modes->TransparencyCurrentMode() : MaterialMode::Default;
+}
+
+void PlatformMapObjectView::KeepDropAreaOpen(bool open) {
+    if (open == m_dropAreaOpen) {
+        return;
+    }
+    m_dropAreaOpen = open;
+    m_dropAreaModes.Disconnect();
+    if (open) {
+        // Build mode's look leaves the colliders on while the area is open; every other mode that
+        // takes them off (a blocked or locked platform, the dark mode, hidden buildings) still does.
+        if (MapObjectSemiTransparentComponent* modes = SemiTransparentComponent()) {
+            m_dropAreaModes = modes->SignalOnSemiTransparentChanged.AddListener(
+                [this](MapObjectView* /*view*/, bool /*isDefault*/) { ApplyDropAreaColliders(); });
+        }
+    }
+    ApplyDropAreaColliders();
+}
+
+void PlatformMapObjectView::ApplyDropAreaColliders() {
+    const MaterialMode shown = ShownMode();
+    SetColliderActive(CollidersOnIn(shown) || (m_dropAreaOpen && shown == MaterialMode::Construction));
+}
+
 void PlatformMapObjectView::DisposeView() {
+    // A view going back to its pool is no drop area; its colliders are the pool's.
+    m_dropAreaOpen = false;
+    m_dropAreaModes.Disconnect();
     if (auto* effects = FindComponent<IMapObjectsVfxComponent>()) {
         effects->HideSatisfactionIndicator();
     }

@@ -11,7 +11,9 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2Int.h"
+#include "platform/signals/Signal.h"
 #include "views/mapobjects/AMapBuildingView.h"
+#include "views/mapobjects/components/MaterialMode.h"
 #include "views/mapobjects/kinds/IPlatformMapObjectView.h"
 
 namespace fd {
@@ -103,6 +105,8 @@ public:
     void ShowPreview(MapObjectView& dragged) override;
     void HidePreview() override;
     void OnSelectionChanged(bool selected) override;
+    void KeepDropAreaOpen(bool open) override;
+    bool IsDropAreaOpen() const { return m_dropAreaOpen; }
 
     // Swaps to the fulfilled art when the platform swaps art and its model is fulfilled.
     void CheckComplete();
@@ -130,11 +134,17 @@ private:
     void ShowFulfilledArt(bool fulfilled);
     void UpdateGroupByStatus(const PlatformSlotState& requirement, BuildingGroup& group);
     void CacheIndividualCells();
+    MaterialMode ShownMode() const;
+    void ApplyDropAreaColliders();
 
     std::map<int, int> m_buildingsMap;
     std::vector<BuildingGroup*> m_activeGroups;
     BuildingGroup* m_previewGroup = nullptr;
     std::optional<PlatformSlotState> m_previewRequirement;
+    // Held open as a drop target, the colliders stay on in the construction mode too; they are set
+    // again at each change of material mode.
+    bool m_dropAreaOpen = false;
+    signals::ScopedConnection m_dropAreaModes;
 };
 
 }  // namespace fd
