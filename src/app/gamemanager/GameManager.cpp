@@ -14,10 +14,12 @@
 #include "contracts/camera/SignalOnMapObjectChangedSelect.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/ICitySectors.h"
 #include "contracts/city/map/IGlobalCityMap.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/citylife/IBuildingAttentionsController.h"
 #include "contracts/server/ICityMapEndpoints.h"
+#include "contracts/triggers/DarkModeStateChangedSignal.h"
 #include "core/clock/SignalOnApplicationPause.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Transform.h"
@@ -27,6 +29,7 @@
 #include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/kinds/LockedSectorView.h"
 #include "views/mapobjects/kinds/MapCharacterView.h"
 #include "views/mapobjects/kinds/MapCharacterViews.h"
 
@@ -52,7 +55,7 @@ bool HasTypeId(const IMapObject& object, int typeId) {
 GameManager::~GameManager() = default;
 
 void GameManager::Inject(ioc::Injector& in) {
-    in(jCityMapEndpoints)(jSignalOnCityMapLoaded)(jSignalOnMapObjectChangedSelect)(jSignalOnUserBusinessSectorsUpdate)(jFinishApplicationInitSignal)(jSignalOnApplicationPause)(jSignalOnFinishRestoreCity)(jSignalOnFinishLoadCityMapSequence)(jBuildingAttentionsController)(jGameCameraModel)(jMapCharacterViews)(jLockedAreaViews);
+    in(jCityMapEndpoints)(jSignalOnCityMapLoaded)(jSignalOnMapObjectChangedSelect)(jSignalOnUserBusinessSectorsUpdate)(jFinishApplicationInitSignal)(jSignalOnApplicationPause)(jSignalOnFinishRestoreCity)(jSignalOnFinishLoadCityMapSequence)(jBuildingAttentionsController)(jGameCameraModel)(jMapCharacterViews)(jLockedAreaViews)(jDarkModeStateChangedSignal);
 }
 
 void GameManager::PostConstruct() {
@@ -64,6 +67,14 @@ void GameManager::PostConstruct() {
     m_connections +=
         jSignalOnApplicationPause->AddListener([this](bool paused) { m_isApplicationPaused = paused; });
     // The city map load hands its maps over here (the connection goes with the manager).
+    // A locked sector's map object view is made when first asked for; dark mode reaches the
+    // sectors through those views, so it makes the ones nothing has asked for yet (they take the
+    // mode as they are made).
+    m_connections += jDarkModeStateChangedSignal->AddListener([this](bool on) {
+        if (on) {
+            MakeLockedAreaViews();
+        }
+    });
     m_connections += jSignalOnFinishLoadCityMapSequence->AddListener(
         [this](const std::shared_ptr<LoadCityMapCommandData>& data) {
             if (data != nullptr) {
@@ -165,6 +176,21 @@ MapObjectView* GameManager::GetMapCharacterView(int characterId) const {
 
 MapObjectView* GameManager::GetLockedSectorView(BusinessSectorsTypes sector, int id) const {
     return jLockedAreaViews->Find(GetMapView(sector), sector, id);
+}
+
+void GameManager::MakeLockedAreaViews() const {
+    for (const auto& [sector, mapView] : m_cityMapViews) {
+        if (mapView == nullptr) {
+            continue;
+        }
+        for (const LockedSectorView* view : mapView->LockedSubMapView().SectorViews()) {
+            const std::shared_ptr<ILockedSector> record =
+                view->Model() != nullptr ? view->Model()->GetLockedSector() : nullptr;
+            if (record != nullptr) {
+                jLockedAreaViews->Find(mapView, sector, record->SectorId().Value());
+            }
+        }
+    }
 }
 
 MapObjectView* GameManager::GetMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const {

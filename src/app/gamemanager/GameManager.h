@@ -22,6 +22,7 @@ class FinishApplicationInitSignal;
 class IBuildingAttentionsController;
 class MapCharacterViews;
 class LockedAreaViews;
+class DarkModeStateChangedSignal;
 class ICityMapEndpoints;
 class SignalOnApplicationPause;
 class SignalOnCityMapLoaded;
@@ -47,6 +48,7 @@ public:
     // The end of the city map load: the loaded maps are kept in that order (a sector already kept
     // keeps its map), then SignalOnCityMapLoaded (profile id, city, no map) and
     // SignalOnUserBusinessSectorsUpdate (the available sectors) are dispatched.
+    void MakeLockedAreaViews() const;
     void FinishSequence(const LoadedCityMaps& loadedCityMaps,
                         const std::vector<BusinessSectorsTypes>& availableBusinessSectors);
 
@@ -164,6 +166,7 @@ private:
     IGameCameraModel* jGameCameraModel = nullptr;
     MapCharacterViews* jMapCharacterViews = nullptr;
     LockedAreaViews* jLockedAreaViews = nullptr;
+    DarkModeStateChangedSignal* jDarkModeStateChangedSignal = nullptr;
 
     LoadedCityMaps m_loadedCityMaps;
     MapViews m_cityMapViews;

@@ -246,6 +246,10 @@ void MapObjectSemiTransparentComponent::OnConstructionControllerStateChangedSign
 }
 
 void MapObjectSemiTransparentComponent::OnDarkModeStateChanged(bool on) {
+    if (on == m_darkModeOn) {
+        return;
+    }
+    m_darkModeOn = on;
     SetModeState(MaterialMode::Dark, on);
 }
 
@@ -292,7 +296,8 @@ void MapObjectSemiTransparentComponent::InitializeComponent(MapObjectView& targe
     }
     OnInitialized.Dispatch();
     SetModeState(MaterialMode::Default, true);
-    SetModeState(MaterialMode::Dark, jDarkModeService != nullptr && jDarkModeService->IsDarkMode());
+    m_darkModeOn = jDarkModeService != nullptr && jDarkModeService->IsDarkMode();
+    SetModeState(MaterialMode::Dark, m_darkModeOn);
 }
 
 void MapObjectSemiTransparentComponent::DisposeComponent() {
@@ -303,6 +308,7 @@ void MapObjectSemiTransparentComponent::DisposeComponent() {
     m_modesWithMaterial.reset();
     m_addressableCache.reset();
     m_activeModes.clear();
+    m_darkModeOn = false;
     m_modeSortingHelperList.clear();
     m_rosterPlace.Leave();
     SignalOnSemiTransparentChanged.RemoveAllListeners();

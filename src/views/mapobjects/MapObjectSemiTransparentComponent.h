@@ -134,6 +134,9 @@ private:
     void OnDarkModeStateChanged(bool on);
 
     bool m_isConstructionEnabled = false;
+    // Dark mode is one switch: a view made while it turns on (by another listener of the same
+    // change) must not count it twice and stay dark after it turns off.
+    bool m_darkModeOn = false;
     const ModeMaterialSettings* m_settings = nullptr;
     rx::Disposable m_lastMaterialAnimateHandler;
     // The loads of the mode materials, shared by every such component over the same content system

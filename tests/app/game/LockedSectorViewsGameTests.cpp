@@ -13,6 +13,7 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityPopulation.h"
 #include "contracts/triggers/DarkModeStateChangedSignal.h"
+#include "contracts/triggers/IDarkModeService.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
@@ -448,6 +449,35 @@ TEST_F(LockedSectorViewsGameTest, InDarkModeTheVeilOfASectorIsDarkAndItsAvailabl
     game->Tick(kFrame);
     EXPECT_NE(material("Veil"), dark);
     EXPECT_EQ(material("Available"), available);
+}
+
+// Dark mode entered through its service reaches every locked sector, also one whose map object view
+// nothing has asked for yet; leaving it takes the dark material off again.
+TEST_F(LockedSectorViewsGameTest, DarkModeReachesTheVeilOfASectorNothingAskedAbout) {
+    const engine::GameObject& art = *View(kVeiledSector)->LockedSectorSpriteGO();
+    const auto material = [&art](const char* part) {
+        return art.FindChild(part)->GetComponent<ui::SpriteRenderer>()->SharedMaterial();
+    };
+    const engine::MaterialPtr own = material("Veil");
+    const std::shared_ptr<IDarkModeService> darkMode = game->Get<IDarkModeService>();
+    ASSERT_NE(darkMode, nullptr);
+
+    darkMode->EnterDarkMode(true);
+    game->Tick(kFrame);
+    const engine::MaterialPtr inDarkMode = material("Veil");
+    // Asked for only now, when the mode has reached it already.
+    const auto* area =
+        game->Get<IGameManager>()->GetLockedSectorView(BusinessSectorsTypes::Town, kVeiledSector);
+    ASSERT_NE(area, nullptr);
+    const auto* modes = area->GetViewComponent<LockedAreaDarkComponent>();
+    ASSERT_NE(modes, nullptr);
+    const engine::MaterialPtr dark = modes->GetMaterial(MaterialMode::Dark);
+    ASSERT_NE(dark, nullptr);
+    EXPECT_EQ(inDarkMode, dark);
+    EXPECT_NE(own, dark);
+    darkMode->EnterDarkMode(false);
+    game->Tick(kFrame);
+    EXPECT_NE(material("Veil"), dark);
 }
 
 // The focus of the industry's multi-level sector lies on its front state and follows a dropped

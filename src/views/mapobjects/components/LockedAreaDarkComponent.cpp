@@ -23,13 +23,16 @@ void LockedAreaDarkComponent::Inject(ioc::Injector& in) {
 void LockedAreaDarkComponent::InitializeComponent(MapObjectView& target) {
     m_areaInserted.Disconnect();
     m_materialsHelpers.clear();
-    MapObjectDarkComponent::InitializeComponent(target);
     LockedSectorView* sectorView = LockedSectorViewOf(&target);
+    // The parts are taken with their own materials before the base puts the current mode on the
+    // view's sprites (a view made during dark mode would otherwise keep the dark one as its own);
+    // the base's initialisation then gives them the mode through SetMaterialToAllSprites.
+    if (sectorView != nullptr && sectorView->Art() != nullptr) {
+        MakeHelpers(*sectorView);
+    }
+    MapObjectDarkComponent::InitializeComponent(target);
     if (sectorView == nullptr) {
         return;
-    }
-    if (sectorView->Art() != nullptr) {
-        Collect(*sectorView);
     }
     // Every later insertion brings a new copy of the art, whose parts are collected anew.
     m_areaInserted = sectorView->AreaInserted.AddListener([this](LockedSectorView& view) { Collect(view); });
@@ -42,6 +45,18 @@ void LockedAreaDarkComponent::DisposeComponent() {
 }
 
 void LockedAreaDarkComponent::Collect(const LockedSectorView& sectorView) {
+    MakeHelpers(sectorView);
+    if (!IsModeDefault(m_currentMode)) {
+        const engine::MaterialPtr material = GetMaterial(m_currentMode);
+        for (const auto& helper : m_materialsHelpers) {
+            if (material != nullptr) {
+                helper->SetMaterial(material);
+            }
+        }
+    }
+}
+
+void LockedAreaDarkComponent::MakeHelpers(const LockedSectorView& sectorView) {
     m_materialsHelpers.clear();
     const ILockedSectorArt* art = sectorView.Art();
     if (art == nullptr || jMaterialsHelperFactory == nullptr) {
@@ -53,14 +68,6 @@ void LockedAreaDarkComponent::Collect(const LockedSectorView& sectorView) {
         if (std::unique_ptr<IMaterialsHelper> helper =
                 jMaterialsHelperFactory->MakeIncludingInactive(part->GetTransform())) {
             m_materialsHelpers.push_back(std::move(helper));
-        }
-    }
-    if (!IsModeDefault(m_currentMode)) {
-        const engine::MaterialPtr material = GetMaterial(m_currentMode);
-        for (const auto& helper : m_materialsHelpers) {
-            if (material != nullptr) {
-                helper->SetMaterial(material);
-            }
         }
     }
 }

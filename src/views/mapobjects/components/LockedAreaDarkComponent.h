@@ -43,6 +43,7 @@ protected:
 
 private:
     void Collect(const LockedSectorView& sectorView);
+    void MakeHelpers(const LockedSectorView& sectorView);
 
     std::vector<std::unique_ptr<IMaterialsHelper>> m_materialsHelpers;
     signals::ScopedConnection m_areaInserted;
