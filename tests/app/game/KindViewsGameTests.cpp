@@ -270,33 +270,28 @@ TEST_F(KindViewsGameTest, TheSeaportIgnoresTaps) {
     EXPECT_EQ(view->SectorId(), Id<IBusinessSector>(static_cast<int>(BusinessSectorsTypes::Town)));
 }
 
-// The food supply building is shown by its kind's view, which cannot be moved. A tap on one open
-// to the player opens its panel with its model (the sample's building 205 has no unlock level, so
-// a tap on it asks for its repair). A tap on the sample building's gifts attention claims its gifts
-// of 30 and 12 coins (not the one of none), each with its own request, and pays their coins into the
-// wallet once; a second tap claims nothing.
+// The sample's food supply building is shown by its kind's view, which cannot be moved; a tap opens
+// its panel with its model. A tap on its gifts attention claims its gifts of 30 and 12 coins (not
+// the one of none), each with its own request, and pays their coins into the wallet once; a second
+// tap claims nothing.
 TEST_F(KindViewsGameTest, TheFoodSupplyOpensItsPanelAndItsAttentionClaimsTheGiftsOfACoinOrMore) {
-    const std::shared_ptr<IMapObject> open = Building(11, 1, MapObjectintTypes::FoodSupply);
-    ASSERT_NE(open, nullptr);
-    auto* placed = Place<FoodSupplyMapObjectView>(open, {6, 30});
-    ASSERT_NE(placed, nullptr) << game->LogText();
-    EXPECT_FALSE(placed->IsMovable());
+    auto* view = dynamic_cast<FoodSupplyMapObjectView*>(View(kFoodSupply));
+    ASSERT_NE(view, nullptr) << game->LogText();
+    EXPECT_FALSE(view->IsMovable());
     PanelRecorder panels(*game->Get<ShowWindowSignal>());
-    Tap(placed);
+    Tap(view);
     ASSERT_EQ(panels.opened.size(), 1u) << game->LogText();
     EXPECT_EQ(panels.opened[0].type, std::type_index(typeid(IFoodSupplyPanelView)))
         << panels.opened[0].type.name();
     const auto* argument = std::any_cast<std::shared_ptr<IMapBuilding>>(&panels.opened[0].argument);
     ASSERT_NE(argument, nullptr);
-    EXPECT_EQ(std::dynamic_pointer_cast<IMapObject>(*argument), open);
+    EXPECT_EQ(std::dynamic_pointer_cast<IMapObject>(*argument), view->MapObjectModel());
     const std::shared_ptr<IUIManager> ui = game->Get<IUIManager>();
     EXPECT_TRUE(game->RunUntil([&] { return ui->IsViewVisible(typeid(IFoodSupplyPanelView)); }))
         << game->LogText();
     game->Get<HideWindowSignal>()->Dispatch(typeid(IFoodSupplyPanelView));
     game->RunFrames(30);
 
-    auto* view = dynamic_cast<FoodSupplyMapObjectView*>(View(kFoodSupply));
-    ASSERT_NE(view, nullptr);
     const std::shared_ptr<ICityGiftsService> gifts = game->Get<ICityGiftsService>();
     auto* attention = dynamic_cast<BuildingAttentionComponent*>(view->AttentionComponent());
     ASSERT_NE(attention, nullptr);
