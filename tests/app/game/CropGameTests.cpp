@@ -18,6 +18,7 @@
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "localserver/LocalServer.h"
 #include "localserver/WireRules.h"
+#include "platform/signals/Signal.h"
 #include "player/IPlayerResources.h"
 #include "support/RequestParameter.h"
 #include "support/ScriptedTap.h"

@@ -23,6 +23,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/input/Physics.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/signals/Signal.h"
 #include "support/ScriptedTap.h"
 #include "support/WholeGame.h"
 #include "views/map/CityMapView.h"

@@ -24,6 +24,7 @@
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/RepairSeaportPanelSignals.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
+#include "platform/signals/Signal.h"
 #include "player/IPlayerResources.h"
 #include "support/WholeGame.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
