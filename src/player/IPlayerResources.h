@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "contracts/player/AwardSourcePlace.h"
+#include "contracts/player/ISoftCurrencyWallet.h"
 #include "contracts/player/PlayerRecords.h"
 #include "vocabulary/Id.h"
 #include "vocabulary/PriceType.h"
@@ -24,8 +25,9 @@ enum class PopupResult;
 
 // The player's wallet and warehouse: every currency balance, the product stock, the warehouse
 // capacity and the workers. A local model: it sends nothing to the server. Every change is
-// announced through the signals of PlayerResourceSignals.h. Main thread only.
-class IPlayerResources {
+// announced through the signals of PlayerResourceSignals.h. Its coin intake is the wallet of the
+// contracts (ISoftCurrencyWallet), which the code below the player uses. Main thread only.
+class IPlayerResources : public ISoftCurrencyWallet {
 public:
     // Product id -> amount, in insertion order (the warehouse lists its stock by index); the
     // same type as a price's products (Price::ProductAmounts).
@@ -83,7 +85,7 @@ public:
     virtual void AddCurrencyOrProduct(const std::vector<WorthData>& rewards, AwardSourcePlace place) = 0;
     virtual bool RemoveCurrencyOrProduct(const Price* price) = 0;
 
-    virtual void AddSoftCurrency(int amount) = 0;
+    void AddSoftCurrency(int amount) override = 0;
     virtual void AddHardCurrency(int amount) = 0;
     virtual void AddGoldCurrency(int amount) = 0;
     virtual void AddBrickCurrency(int amount) = 0;

@@ -1,5 +1,6 @@
 #include "player/PlayerBindings.h"
 
+#include "contracts/player/ISoftCurrencyWallet.h"
 #include "contracts/player/PlayerResourceSignals.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
@@ -24,8 +25,8 @@ namespace fd {
 
 void PlayerProfileBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
-    // The wallet.
-    binder.Bind<IPlayerResources>().To<PlayerResources>().ToSingleton();
+    // The wallet, also under its coin intake for the code below the player.
+    binder.Bind<IPlayerResources, ISoftCurrencyWallet>().To<PlayerResources>().ToSingleton();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnSoftCurrencyStateChanged>();
     commands.BindSignal<SignalOnHardCurrencyStateChanged>();

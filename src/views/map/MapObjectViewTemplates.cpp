@@ -147,6 +147,7 @@ void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
     RegisterViewTemplate<GeneratorBuildingObjectView>(registry, kGeneratorBuildingObjectViewTemplate);
     RegisterViewTemplate<SeaportMapObjectView>(registry, kSeaportMapObjectViewTemplate);
     RegisterViewTemplate<CityHallMapObjectView>(registry, kCityHallMapObjectViewTemplate);
+    RegisterViewTemplate<FoodSupplyMapObjectView>(registry, kFoodSupplyMapObjectViewTemplate);
     RegisterViewTemplate<WarehouseBuildingView>(registry, kWarehouseBuildingViewTemplate);
     RegisterViewTemplate<UnknownBuildingView>(registry, kUnknownBuildingViewTemplate);
     RegisterViewTemplate<EventBuildingMapObjectView>(registry, kEventBuildingMapObjectViewTemplate,

@@ -43,6 +43,7 @@ inline constexpr const char* kLaboratoryMapObjectViewTemplate = "LaboratoryMapOb
 inline constexpr const char* kGeneratorBuildingObjectViewTemplate = "GeneratorBuildingObjectView";
 inline constexpr const char* kSeaportMapObjectViewTemplate = "SeaportMapObjectView";
 inline constexpr const char* kCityHallMapObjectViewTemplate = "CityHallMapObjectView";
+inline constexpr const char* kFoodSupplyMapObjectViewTemplate = "FoodSupplyMapObjectView";
 inline constexpr const char* kWarehouseBuildingViewTemplate = "WarehouseBuildingView";
 inline constexpr const char* kUnknownBuildingViewTemplate = "UnknownBuildingView";
 inline constexpr const char* kEventBuildingMapObjectViewTemplate = "EventBuildingMapObjectView";

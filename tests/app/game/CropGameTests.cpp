@@ -1,17 +1,34 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "camera/CameraSignals.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/IGameCamera.h"
+#include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/IUserCity.h"
 #include "contracts/city/mapobjects/IInteractable.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "localserver/LocalServer.h"
 #include "localserver/WireRules.h"
+#include "platform/signals/Signal.h"
 #include "player/IPlayerResources.h"
 #include "support/RequestParameter.h"
+#include "support/ScriptedTap.h"
+#include "support/TempFolder.h"
 #include "support/WholeGame.h"
+#include "views/map/CityMapView.h"
+#include "views/mapobjects/BuildingStatus.h"
+#include "views/mapobjects/components/BuildingAnimationsComponent.h"
+#include "views/mapobjects/kinds/CollectableViews.h"
+#include "views/mapobjects/kinds/ProductionBuildingViews.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +119,90 @@ TEST_F(CropGameTest, ATappedLastLevelCropIsHarvestedOnceAndTheServerCreditsIt) {
     ASSERT_TRUE(game->Reload());
     EXPECT_EQ(Crop(), nullptr);
     EXPECT_EQ(Wheat(), wheatBefore + kYield);
+}
+
+// The content's art of a crop field shown by its kind's view (the sample's field keeps the plain
+// view, which does not land).
+constexpr int kCropFieldArt = 46;
+
+// The sample data with the wheat field shown by the crop field's view.
+void GiveTheFieldTheCropView(const std::filesystem::path& data) {
+    const auto edit = [](const std::filesystem::path& file,
+                         const std::function<void(nlohmann::json&)>& change) {
+        nlohmann::json json;
+        {
+            std::ifstream in(file);
+            json = nlohmann::json::parse(in);
+        }
+        change(json);
+        std::ofstream(file) << json.dump(2);
+    };
+    edit(data / "building.json", [](nlohmann::json& catalogue) {
+        for (nlohmann::json& entry : catalogue["buildings"]) {
+            if (entry["building_id"] == 45 && entry["building_level"] == 3) {
+                entry["art_id"] = kCropFieldArt;
+                entry["art_level"] = nlohmann::json{{"id", kCropFieldArt}, {"level", 3}};
+            }
+        }
+    });
+    edit(data / "city" / "town.json", [](nlohmann::json& town) {
+        for (nlohmann::json& building : town["map_buildings"]) {
+            if (building["building_map_id"] == kCropMapId) {
+                building["art_id"] = kCropFieldArt;
+            }
+        }
+    });
+}
+
+// A finger's tap on the wheat field while its crop field view lands is ignored (no harvest goes
+// out); once it has landed the same tap harvests it.
+TEST(CropLandingGameTest, ATapWhileTheFieldLandsIsIgnored) {
+    fd::testing::TempFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    std::filesystem::copy(localserver::LocalServer::DefaultDataDir(), data,
+                          std::filesystem::copy_options::recursive);
+    GiveTheFieldTheCropView(data);
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    options.server.dataDir = data.string();
+    WholeGame game(options);
+    ASSERT_TRUE(game.StartUntilReady());
+    // The panels that open once the game is ready go first.
+    game.RunFrames(120);
+    CityMapView* town = game.Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    auto* field = dynamic_cast<CropBuildingView*>(town->GetMapObjectById(Id_IMapObject(kCropMapId)));
+    ASSERT_NE(field, nullptr) << game.LogText();
+    BuildingAnimationsComponent* animations = field->BuildingAnimationsComponent();
+    ASSERT_NE(animations, nullptr);
+    // The camera brings the field on screen, as a player's swipe would.
+    int arrived = 0;
+    const signals::ScopedConnection flown =
+        game.Get<SignalOnCameraAutoSwipeEnded>()->AddListener([&arrived] { ++arrived; });
+    game.Get<IGameCamera>()->FocusOnMapObject(field->MapObjectModel(), std::nullopt, false);
+    ASSERT_TRUE(game.RunUntil([&arrived] { return arrived > 0; }));
+
+    // The status of the field's animations whenever the input layer reports a tap on it.
+    std::vector<BuildingStatus> tappedIn;
+    const signals::ScopedConnection taps =
+        game.Get<SignalOnMapObjectViewTap>()->AddListener([&](MapObjectView* tapped) {
+            if (tapped == field) {
+                tappedIn.push_back(animations->Status());
+            }
+        });
+    animations->IdleToLanding(std::nullopt, std::nullopt, false, false, std::nullopt, std::nullopt);
+    ASSERT_EQ(animations->Status(), BuildingStatus::Landing);
+    ASSERT_TRUE(fd::testing::ScriptedTapOn(game, kCropMapId)) << game.LogText();
+    EXPECT_EQ(game.RequestCount(kHarvestPath), 0u) << "the tap while landing harvests nothing";
+    ASSERT_EQ(tappedIn, std::vector<BuildingStatus>{BuildingStatus::Landing}) << "tapped while landing";
+    ASSERT_TRUE(game.RunUntil([&] { return animations->Status() != BuildingStatus::Landing; }));
+    game.RunFrames(30);
+    EXPECT_EQ(game.RequestCount(kHarvestPath), 0u);
+
+    ASSERT_TRUE(fd::testing::ScriptedTapOn(game, kCropMapId)) << game.LogText();
+    ASSERT_EQ(tappedIn.size(), 2u);
+    EXPECT_NE(tappedIn[1], BuildingStatus::Landing);
+    EXPECT_TRUE(game.WaitForRequests("PUT", kHarvestPath, 1)) << game.LogText();
 }
 
 }  // namespace crop_game_tests

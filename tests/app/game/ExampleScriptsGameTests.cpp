@@ -24,6 +24,7 @@
 #include "contracts/quests/conditions/ICondition.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/hud/IConstructionProgressBar.h"
+#include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
 #include "platform/engine/Log.h"
@@ -717,6 +718,22 @@ TEST_F(ExampleScriptsGameTest, OpenWarehouseShowsTheStockAndClosesThePanel) {
     EXPECT_GT(cards, 0u);
     EXPECT_EQ(label, std::to_string(resources->ProductsCount()) + "/" +
                          std::to_string(resources->WarehouseCapacity()));
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// A swipe brings the sample city's food supply building on screen; a tap on it opens the food supply
+// panel, and its close button closes it.
+TEST_F(ExampleScriptsGameTest, OpenFoodSupplyShowsThePanelAndClosesIt) {
+    bool opened = false;
+    const auto shown = [&] {
+        return game != nullptr && game->Context() != nullptr &&
+               game->Get<IUIManager>()->IsViewVisible(typeid(IFoodSupplyPanelView));
+    };
+    eachFrame = [&] { opened = opened || shown(); };
+    ASSERT_NO_FATAL_FAILURE(RunScript("open-food-supply.txt", [&] {
+        return opened && !shown() && game->Logged("Scripted input: pressed IFoodSupplyPanelView/CloseButton");
+    }));
+    EXPECT_TRUE(game->Logged("Scripted input: pressed map:205"));
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 

@@ -7,18 +7,26 @@
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBuildingService.h"
+#include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/map/IEditModeService.h"
 #include "contracts/city/map/IGlobalCityMap.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/data/resources/ResourceSignals.h"
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/panels/ISoukPanelView.h"
+#include "data/resources/LocalResourcesPolicy.h"
+#include "platform/addressables/IAddressables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/input/Physics.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/signals/Signal.h"
 #include "support/ScriptedTap.h"
 #include "support/WholeGame.h"
+#include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/kinds/AGlobalCityBuildingView.h"
 
@@ -91,6 +99,50 @@ TEST_F(GlobalCityMapGameTest, TheGlobalBuildingsStandAtTheirMarkers) {
     EXPECT_FALSE(game->Logged("Can't find map object view")) << game->LogText();
 }
 
+// The game's resources policy, whose loading ends only when the test says: the bundles' end that
+// it waits for is its own signal here, so the game goes on (the city and its global map arrive)
+// while the resources are not yet loaded.
+struct HeldResources {
+    void Bind(FarrowdaleGameContext& context) {
+        ioc::InjectionBinder& binder = context.GetInjectionBinder();
+        auto policy = std::make_shared<LocalResourcesPolicy>();
+        policy->jAddressables = binder.GetInstance<addressables::IAddressables>().get();
+        policy->jBundlesLoadingFinishedSignal = &bundlesLoaded;
+        policy->jGameResourcesLoadedSignal = binder.GetInstance<GameResourcesLoadedSignal>().get();
+        policy->PostConstruct();
+        binder.Bind<ResourcesPolicy>().ToValue(policy);
+        arrivals = binder.GetInstance<SignalOnInitGlobalCityMap>()->AddListener(
+            [this](const std::shared_ptr<IGlobalCityMap>&) { ++globalMaps; });
+    }
+    BundlesLoadingFinishedSignal bundlesLoaded;
+    signals::ScopedConnection arrivals;
+    int globalMaps = 0;
+};
+
+// Global buildings whose models arrive before the resources have loaded are placed at their
+// markers on the frame after the resources load, not before; the start waits for them.
+TEST(GlobalCityMapLoadOrderGameTest, AModelThatArrivesBeforeTheResourcesIsPlacedOneFrameAfterTheyLoad) {
+    HeldResources held;
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    options.rebind = [&held](FarrowdaleGameContext& context) { held.Bind(context); };
+    WholeGame game(options);
+    ASSERT_TRUE(game.StartUntil([&] { return held.globalMaps > 0; })) << game.LogText();
+    GlobalCityMapView* view = game.Get<IGameManager>()->GlobalCityMapView();
+    ASSERT_NE(view, nullptr);
+    game.RunFrames(30);
+    EXPECT_TRUE(view->Objects().empty()) << "nothing is placed before the resources load";
+
+    held.bundlesLoaded.Dispatch(true);
+    EXPECT_TRUE(view->Objects().empty()) << "not during the load's signal";
+    game.Tick();
+    EXPECT_EQ(view->Objects().size(), 3u) << game.LogText();
+    EXPECT_NE(view->GetView(Id_IMapObjectType(kCastleType)), nullptr);
+    EXPECT_TRUE(game.RunUntil([&] { return game.Logged(WholeGame::kGameReadyLine); }))
+        << "the start waited for the global map view\n"
+        << game.LogText();
+}
+
 // An upgrade gives the seaport a new view at the old one's place and depth.
 TEST_F(GlobalCityMapGameTest, AnUpgradeKeepsThePlaceAndTheDepth) {
     AGlobalCityBuildingView* old = view->GetView(Id_IMapObjectType(kSeaportType));
@@ -141,6 +193,39 @@ TEST_F(GlobalCityMapGameTest, TapsDoNothingInEditMode) {
     game->Get<SignalOnEditModeStateChange>()->Dispatch(false);
     ASSERT_FALSE(editMode->IsEditModeEnable());
     game->RunFrames(30);
+    ASSERT_TRUE(fd::testing::ScriptedTapOn(*game, kTradingShopType));
+    EXPECT_TRUE(soukShown()) << game->LogText();
+}
+
+// A tap on the trading shop opens nothing while a Town building is held in build mode; once the
+// building is put back and build mode ends, a finger's tap opens the souk.
+TEST_F(GlobalCityMapGameTest, TapsDoNothingInBuildMode) {
+    const auto soukShown = [this] {
+        return game->Get<IUIManager>()->GetActiveView(typeid(ISoukPanelView)) != nullptr;
+    };
+    ASSERT_TRUE(fd::testing::RunScriptedInput(*game, "1 drag 200 120 600 720 hold 0"));
+    CityMapView* town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    // The sample's mill, a building that can be lifted.
+    MapObjectView* mill = town->GetMapObjectById(Id_IMapObject(230));
+    ASSERT_NE(mill, nullptr);
+    const std::shared_ptr<IConstructionController> controller = game->Get<IConstructionController>();
+    controller->ActivateBuildingMode(*mill);
+    ASSERT_TRUE(controller->IsBuildModeEnabled());
+    // Build mode turns the shop's colliders off, so no finger reaches it: the input layer's tap
+    // signal stands for one.
+    AGlobalCityBuildingView* shop = view->GetView(Id_IMapObjectType(kTradingShopType));
+    ASSERT_NE(shop, nullptr);
+    const auto touchable = shop->GetGameObject().GetComponentsInChildren<input::Collider>();
+    EXPECT_TRUE(std::none_of(touchable.begin(), touchable.end(),
+                             [](const input::Collider* collider) { return collider->IsActiveAndEnabled(); }));
+    game->Get<SignalOnMapObjectViewTap>()->Dispatch(shop);
+    game->RunFrames(30);
+    EXPECT_FALSE(soukShown()) << "build mode";
+
+    controller->CancelChangeObject();
+    game->RunFrames(30);
+    ASSERT_FALSE(controller->IsBuildModeEnabled());
     ASSERT_TRUE(fd::testing::ScriptedTapOn(*game, kTradingShopType));
     EXPECT_TRUE(soukShown()) << game->LogText();
 }

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "city/mapobjects/MapBuilding.h"
+#include "citylife/attentions/components/BuildingAttentionComponent.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/city/production/ICityGiftsService.h"
+#include "contracts/ui/framework/HideWindowSignal.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/PlayerOpenedPanelSignal.h"
 #include "contracts/ui/framework/UISignals.h"
@@ -21,6 +24,8 @@
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/RepairSeaportPanelSignals.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
+#include "platform/signals/Signal.h"
+#include "player/IPlayerResources.h"
 #include "support/WholeGame.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "views/map/CityMapView.h"
@@ -46,6 +51,7 @@ constexpr int kGenerator = 130;
 constexpr int kChest = 140;
 constexpr int kGem = 142;
 constexpr int kTerrace = 158;
+constexpr int kFoodSupply = 205;
 
 // The panel requests of the game, recorded.
 class PanelRecorder {
@@ -263,6 +269,53 @@ TEST_F(KindViewsGameTest, TheSeaportIgnoresTaps) {
     EXPECT_TRUE(panels.opened.empty());
     EXPECT_EQ(bubbles, 0);
     EXPECT_EQ(view->SectorId(), Id<IBusinessSector>(static_cast<int>(BusinessSectorsTypes::Town)));
+}
+
+// The sample's food supply building is shown by its kind's view, which cannot be moved; a tap opens
+// its panel with its model. A tap on its gifts attention claims its gifts of 30 and 12 coins (not
+// the one of none), each with its own request, and pays their coins into the wallet once; a second
+// tap claims nothing.
+TEST_F(KindViewsGameTest, TheFoodSupplyOpensItsPanelAndItsAttentionClaimsTheGiftsOfACoinOrMore) {
+    auto* view = dynamic_cast<FoodSupplyMapObjectView*>(View(kFoodSupply));
+    ASSERT_NE(view, nullptr) << game->LogText();
+    EXPECT_FALSE(view->IsMovable());
+    PanelRecorder panels(*game->Get<ShowWindowSignal>());
+    Tap(view);
+    ASSERT_EQ(panels.opened.size(), 1u) << game->LogText();
+    EXPECT_EQ(panels.opened[0].type, std::type_index(typeid(IFoodSupplyPanelView)))
+        << panels.opened[0].type.name();
+    const auto* argument = std::any_cast<std::shared_ptr<IMapBuilding>>(&panels.opened[0].argument);
+    ASSERT_NE(argument, nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<IMapObject>(*argument), view->MapObjectModel());
+    const std::shared_ptr<IUIManager> ui = game->Get<IUIManager>();
+    EXPECT_TRUE(game->RunUntil([&] { return ui->IsViewVisible(typeid(IFoodSupplyPanelView)); }))
+        << game->LogText();
+    game->Get<HideWindowSignal>()->Dispatch(typeid(IFoodSupplyPanelView));
+    game->RunFrames(30);
+
+    const std::shared_ptr<ICityGiftsService> gifts = game->Get<ICityGiftsService>();
+    auto* attention = dynamic_cast<BuildingAttentionComponent*>(view->AttentionComponent());
+    ASSERT_NE(attention, nullptr);
+    ASSERT_TRUE(game->RunUntil([&] { return gifts->HasAvailableGifts(kFoodSupply) && attention->IsShown(); }))
+        << game->LogText();
+    const std::shared_ptr<IPlayerResources> wallet = game->Get<IPlayerResources>();
+    const int soft = wallet->SoftCurrency();
+    const auto claims = [this](int gift) {
+        return game->RequestsTo("PUT", "/v1/user/gift/" + std::to_string(gift)).size();
+    };
+    ASSERT_TRUE(attention->TapShownAttention());
+    ASSERT_TRUE(game->RunUntil([&] { return wallet->SoftCurrency() == soft + 42; })) << game->LogText();
+    EXPECT_EQ(claims(21), 1u);
+    EXPECT_EQ(claims(22), 1u);
+    EXPECT_EQ(claims(20), 0u) << "a gift of no coins stays";
+    EXPECT_TRUE(gifts->HasAvailableGifts(kFoodSupply)) << "the gift of no coins still waits";
+
+    attention->TapShownAttention();
+    game->RunFrames(60);
+    EXPECT_EQ(claims(21), 1u);
+    EXPECT_EQ(claims(22), 1u);
+    EXPECT_EQ(claims(20), 0u);
+    EXPECT_EQ(wallet->SoftCurrency(), soft + 42) << "each gift's coins are paid once";
 }
 
 }  // namespace kind_views_game_tests

@@ -1,5 +1,7 @@
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contracts/analytics/AnalyticsSignals.h"
@@ -8,8 +10,11 @@
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/IRewardMapObject.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/city/production/CityServiceRecords.h"
+#include "contracts/city/production/ICityGiftsService.h"
 #include "contracts/city/production/ICityTaxesService.h"
 #include "contracts/citylife/attentions/AttentionSignals.h"
+#include "contracts/player/ISoftCurrencyWallet.h"
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/store/EventBuildingSignals.h"
 #include "contracts/ui/hud/AddRewardItemSignal.h"
@@ -24,6 +29,7 @@
 #include "views/mapobjects/kinds/GlobalBuildingKindViews.h"
 #include "views/mapobjects/kinds/ProductionBuildingViews.h"
 #include "vocabulary/AddItemSettings.h"
+#include "vocabulary/Rewards.h"
 
 #include <gtest/gtest.h>
 
@@ -491,6 +497,105 @@ TEST_F(CityHallViewTest, OnlyACollectFromTheShownAttentionFliesTheCoins) {
     attentionTap.Dispatch();
     EXPECT_EQ(taxes.collections, 3);
     EXPECT_EQ(flown.size(), 1u) << "no button to fly from";
+}
+
+// --- Food supply ---
+
+// Gifts at buildings, claimed as the real service does (taken off at once), confirmed when the
+// test says.
+class FakeGifts final : public ICityGiftsService {
+public:
+    bool HasAvailableGifts(int mapId) const override { return !GetGifts(mapId).empty(); }
+    std::vector<std::shared_ptr<CitizenGift>> GetGifts(int mapId) const override {
+        std::vector<std::shared_ptr<CitizenGift>> found;
+        for (const auto& gift : gifts) {
+            if (gift->BuildingId == mapId) {
+                found.push_back(gift);
+            }
+        }
+        return found;
+    }
+    void ClaimGift(int mapId, int giftId, std::function<void()> onSuccess) override {
+        claimed.push_back(giftId);
+        std::erase_if(gifts,
+                      [&](const auto& gift) { return gift->BuildingId == mapId && gift->Id == giftId; });
+        pending.push_back(std::move(onSuccess));
+    }
+    void ConfirmAll() {
+        std::vector<std::function<void()>> confirmed = std::move(pending);
+        pending.clear();
+        for (const auto& onSuccess : confirmed) {
+            GiftsUpdates().Dispatch();
+            onSuccess();
+        }
+    }
+    // A gift of `coins` coins at `mapId`; no reward when `coins` is negative.
+    void Add(int id, int mapId, int coins) {
+        auto gift = std::make_shared<CitizenGift>();
+        gift->Id = id;
+        gift->BuildingId = mapId;
+        if (coins >= 0) {
+            gift->Reward = std::make_shared<IAwardItem>();
+            gift->Reward->Coins = coins;
+        }
+        gifts.push_back(std::move(gift));
+    }
+    std::vector<std::shared_ptr<CitizenGift>> gifts;
+    std::vector<int> claimed;
+    std::vector<std::function<void()>> pending;
+};
+
+class CoinWallet final : public ISoftCurrencyWallet {
+public:
+    void AddSoftCurrency(int amount) override { coins.push_back(amount); }
+    std::vector<int> coins;
+};
+
+class FoodSupplyViewTest : public KindFamilyViewTest {
+protected:
+    FoodSupplyViewTest() {
+        binder.Bind<ICityGiftsService>().ToValue(static_cast<ICityGiftsService&>(gifts));
+        binder.Bind<SignalOnFoodSupplyAttentionTap>().ToValue(attentionTap);
+        binder.Bind<ISoftCurrencyWallet>().ToValue(static_cast<ISoftCurrencyWallet&>(wallet));
+    }
+    static constexpr int kFoodSupply = 205;
+    FakeGifts gifts;
+    CoinWallet wallet;
+    SignalOnFoodSupplyAttentionTap attentionTap;
+};
+
+// An attention tap claims the building's gifts of one coin or more, not those of no coins, without
+// a reward or at another building; each pays its coins once, on its confirmation, even when the
+// view shows another building by then. A tap with no gifts waiting claims nothing.
+TEST_F(FoodSupplyViewTest, AnAttentionTapClaimsTheGiftsOfACoinOrMoreAndPaysEachOnceConfirmed) {
+    auto supply = std::make_shared<test::KindModelState>();
+    supply->typeId = 11;
+    supply->mapId = Id_IMapObject(kFoodSupply);
+    auto& view = Shown<FoodSupplyMapObjectView>(supply);
+    EXPECT_FALSE(view.IsMovable());
+    gifts.Add(1, kFoodSupply, 0);
+    gifts.Add(2, kFoodSupply, 12);
+    gifts.Add(3, kFoodSupply, -1);
+    gifts.Add(4, kFoodSupply, 30);
+    gifts.Add(5, kFoodSupply + 1, 50);
+
+    attentionTap.Dispatch();
+    EXPECT_EQ(gifts.claimed, (std::vector<int>{2, 4}));
+    EXPECT_TRUE(wallet.coins.empty()) << "paid on confirmation only";
+    auto other = std::make_shared<test::KindModelState>();
+    other->typeId = 11;
+    other->mapId = Id_IMapObject(kFoodSupply + 1);
+    view.DisposeView();
+    view.InitializeView(other);
+    gifts.ConfirmAll();
+    EXPECT_EQ(wallet.coins, (std::vector<int>{12, 30}));
+
+    view.DisposeView();
+    view.InitializeView(supply);
+    attentionTap.Dispatch();
+    gifts.ConfirmAll();
+    EXPECT_EQ(gifts.claimed, (std::vector<int>{2, 4})) << "the gifts of no coins stay";
+    EXPECT_EQ(wallet.coins, (std::vector<int>{12, 30}));
 }
 
 }  // namespace fd::kind_family_views_tests

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "contracts/analytics/AnalyticsSignals.h"
 #include "contracts/app/gamemanager/IGameManager.h"
@@ -12,8 +15,11 @@
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/production/CityServiceRecords.h"
+#include "contracts/city/production/ICityGiftsService.h"
 #include "contracts/city/production/ICityTaxesService.h"
 #include "contracts/citylife/attentions/AttentionSignals.h"
+#include "contracts/player/ISoftCurrencyWallet.h"
 #include "contracts/ui/hud/AddRewardItemSignal.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/IKindPanelViews.h"
@@ -24,6 +30,7 @@
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
@@ -31,6 +38,7 @@
 #include "views/mapobjects/ViewComponentNames.h"
 #include "vocabulary/AddItemSettings.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/Rewards.h"
 
 namespace fd {
 namespace {
@@ -220,6 +228,56 @@ void CityHallMapObjectView::OnUpgradeAttentionTap() {
         return;
     }
     ShowWindow(typeid(IUpgradeWithProductsPanelView), building);
+}
+
+// --- Food supply ---
+
+void FoodSupplyMapObjectView::Inject(ioc::Injector& in) {
+    AGlobalCityBuildingView::Inject(in);
+    in(jCityGiftsService)(jSignalOnFoodSupplyAttentionTap)(jSoftCurrencyWallet);
+}
+
+void FoodSupplyMapObjectView::AddListeners() {
+    AGlobalCityBuildingView::AddListeners();
+    m_giftListeners.DisconnectAll();
+    m_giftListeners += jCityGiftsService->GiftsUpdates().AddListener([this] { ShowIndicators(); });
+    m_giftListeners += jSignalOnFoodSupplyAttentionTap->AddListener([this] { OnAttentionClick(); });
+}
+
+void FoodSupplyMapObjectView::RemoveListeners() {
+    AGlobalCityBuildingView::RemoveListeners();
+    m_giftListeners.DisconnectAll();
+}
+
+void FoodSupplyMapObjectView::OnAttentionClick() {
+    const std::optional<Id_IMapObject> mapId = MapId();
+    if (!mapId.has_value() || !jCityGiftsService->HasAvailableGifts(mapId->Value())) {
+        return;
+    }
+    // A claim takes its gift off the building at once: walk a copy of the list.
+    const std::vector<std::shared_ptr<CitizenGift>> gifts = jCityGiftsService->GetGifts(mapId->Value());
+    for (const std::shared_ptr<CitizenGift>& gift : gifts) {
+        if (gift == nullptr || gift->Reward == nullptr || gift->Reward->Coins < 1) {
+            continue;
+        }
+        // The coins are paid on the server's confirmation even when this view has been handed
+        // another model (or destroyed) since; only the indicators need the view as it was.
+        const int coins = gift->Reward->Coins;
+        jCityGiftsService->ClaimGift(
+            mapId->Value(), gift->Id,
+            [wallet = jSoftCurrencyWallet, coins, self = engine::ObjectRef<FoodSupplyMapObjectView>(this),
+             shownId = *mapId] {
+                wallet->AddSoftCurrency(coins);
+                FoodSupplyMapObjectView* view = self.Get();
+                if (view != nullptr && view->MapId() == shownId) {
+                    view->ShowIndicators();
+                }
+            });
+    }
+}
+
+void FoodSupplyMapObjectView::OnBuildingTap() {
+    ShowWindow(typeid(IFoodSupplyPanelView), MapBuildingModel());
 }
 
 // --- Seaport ---

@@ -11,9 +11,12 @@
 namespace fd {
 
 class AddRewardItemSignal;
+class ICityGiftsService;
 class ICityTaxesService;
+class ISoftCurrencyWallet;
 class IGeneratorHouseMapObject;
 class OnUnlockedAllHutsSignal;
+class SignalOnFoodSupplyAttentionTap;
 class SignalOnTaxesAttentionTap;
 class MapObjectAddedSignal;
 class ShowRepairSeaportPanelSignal;
@@ -103,6 +106,36 @@ private:
     signals::ConnectionGroup m_taxesListeners;
     bool m_isCollectedFromAttention = false;
     engine::Vector3 m_attentionViewPosition;
+};
+
+// The food supply building: a tap opens its panel; a tap on its gifts attention claims every gift
+// waiting at it that holds at least one coin, and each confirmed claim pays its coins into the
+// wallet once. It cannot be moved.
+class FoodSupplyMapObjectView final
+    : public engine::CloneableComponent<FoodSupplyMapObjectView, AGlobalCityBuildingView> {
+public:
+    FoodSupplyMapObjectView() = default;
+    FoodSupplyMapObjectView(const FoodSupplyMapObjectView& other) : CloneableComponent(other) {}
+    FoodSupplyMapObjectView& operator=(const FoodSupplyMapObjectView&) = delete;
+    ~FoodSupplyMapObjectView() override = default;
+
+    void Inject(ioc::Injector& in) override;
+    bool IsMovable() const override { return false; }
+
+    // A tap on the gifts attention.
+    void OnAttentionClick();
+
+    ICityGiftsService* jCityGiftsService = nullptr;
+    SignalOnFoodSupplyAttentionTap* jSignalOnFoodSupplyAttentionTap = nullptr;
+    ISoftCurrencyWallet* jSoftCurrencyWallet = nullptr;
+
+protected:
+    void AddListeners() override;
+    void RemoveListeners() override;
+    void OnBuildingTap() override;
+
+private:
+    signals::ConnectionGroup m_giftListeners;
 };
 
 // The seaport: it ignores taps, always stands in the town, and its collider follows its sprite.
