@@ -10,6 +10,7 @@
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasSpace.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -393,7 +394,9 @@ engine::GameObject* ScriptedInput::FindPressable(std::string_view name) const {
             widget != nullptr && !widget->IsInteractable()) {
             continue;
         }
-        const engine::GameObject* hit = m_events.RaycastTop(rect->ScreenRect().Center());
+        // Over the map, a world-space canvas's widget is pressed where the camera shows it.
+        const std::optional<engine::Vector2> centre = ui::ShownScreenCenter(*rect);
+        const engine::GameObject* hit = centre ? m_events.RaycastTop(*centre) : nullptr;
         if (hit != nullptr && hit->IsChildOf(object)) {
             return &object;
         }
