@@ -99,7 +99,8 @@ std::optional<RectPlane> PlaneOfBranch(const engine::GameObject& top, const Canv
         return std::nullopt;
     }
     const engine::Transform& transform = top.GetTransform();
-    const Vector3 scale = top.Parent() != nullptr ? top.Parent()->GetTransform().LossyScale() : Vector3::One();
+    const Vector3 scale =
+        top.Parent() != nullptr ? top.Parent()->GetTransform().LossyScale() : Vector3::One();
     const engine::Quaternion rotation = transform.Rotation();
     return RectPlane{transform.Position(), rotation * (Vector3::Right() * scale.x),
                      rotation * (Vector3::Up() * scale.y), camera};
@@ -116,7 +117,8 @@ std::optional<Rect> ShownScreenBounds(const RectTransform& rect) {
         return std::nullopt;
     }
     const Rect layout = rect.ScreenRect();
-    const Vector2 corners[] = {layout.min, {layout.min.x, layout.max.y}, layout.max, {layout.max.x, layout.min.y}};
+    const Vector2 corners[] = {
+        layout.min, {layout.min.x, layout.max.y}, layout.max, {layout.max.x, layout.min.y}};
     Rect bounds{plane->ToScreen(corners[0]), plane->ToScreen(corners[0])};
     for (const Vector2& corner : corners) {
         const Vector2 shown = plane->ToScreen(corner);

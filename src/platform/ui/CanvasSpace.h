@@ -26,7 +26,9 @@ struct RectPlane {
     engine::Vector3 axisY;
     const input::Camera* camera = nullptr;
 
-    engine::Vector3 ToWorld(engine::Vector2 layout) const { return origin + axisX * layout.x + axisY * layout.y; }
+    engine::Vector3 ToWorld(engine::Vector2 layout) const {
+        return origin + axisX * layout.x + axisY * layout.y;
+    }
     // The layout point the screen point's ray meets on the plane; none when the ray runs along the
     // plane, meets it behind the camera, or the plane has no size.
     std::optional<engine::Vector2> FromScreen(engine::Vector2 screenPoint) const;

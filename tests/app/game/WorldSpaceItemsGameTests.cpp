@@ -127,8 +127,9 @@ protected:
 };
 
 // The start hangs the sample's two gifts on the house, which shows a bubble for each over itself,
-// tappable once grown in. A tap claims the gift once with the server, grants its coins once, raises
-// OnGiftClaimed and tells the analytics; the bubble shrinks back to the canvas's pool.
+// tappable once grown in. A finger's tap where the camera shows the bubble claims the gift once
+// with the server, grants its coins once, raises OnGiftClaimed and tells the analytics; a second
+// tap on the shrinking bubble does nothing; the bubble shrinks back to the canvas's pool.
 TEST_F(GiftBubblesGameTest, ATappedBubbleClaimsItsGiftOnceAndGrantsItsReward) {
     ASSERT_EQ(gifts->GiftViewCount(), 2u) << game->LogText();
     EXPECT_EQ(canvas->CitizenGiftAttentionsInUse(), 2u);
@@ -144,9 +145,10 @@ TEST_F(GiftBubblesGameTest, ATappedBubbleClaimsItsGiftOnceAndGrantsItsReward) {
     const signals::ScopedConnection heard = gifts->OnGiftClaimed().AddListener([&claimed] { ++claimed; });
     IPlayerResources& wallet = *game->Get<IPlayerResources>();
     const int coins = wallet.SoftCurrency();
-    bubble->ClaimButton()->OnClick().Dispatch();
-    bubble->ClaimButton()->OnClick().Dispatch();
+    engine::GameObject& button = bubble->ClaimButton()->GetGameObject();
+    ASSERT_TRUE(game->Tap(button)) << "the bubble takes the touch where the camera shows it";
     EXPECT_FALSE(bubble->Interactable());
+    game->Tap(button);
     EXPECT_EQ(gifts->GiftViewCount(), 1u) << "out of the list at once";
     ASSERT_TRUE(game->RunUntil([&] { return claimed > 0; })) << game->LogText();
     game->RunFrames(70);

@@ -87,7 +87,8 @@ TEST_F(WorldSpaceCanvasTest, APressAndReleaseWhereTheCameraShowsAnItemReachesIts
     EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(events.Click(button));
     EXPECT_EQ(clicks, 3);
-    const std::optional<Vector2> centre = ShownScreenCenter(*button.GetGameObject().GetComponent<RectTransform>());
+    const std::optional<Vector2> centre =
+        ShownScreenCenter(*button.GetGameObject().GetComponent<RectTransform>());
     ASSERT_TRUE(centre.has_value());
     EXPECT_NEAR(centre->x, 700.0f, 0.01f);
     EXPECT_NEAR(centre->y, 700.0f, 0.01f);
@@ -136,8 +137,7 @@ TEST_F(WorldSpaceCanvasTest, TheScreenLiesAboveTheWorldWhateverTheSortingOrders)
     EXPECT_EQ(worldClicks, 0) << "the later world item is drawn over the earlier one";
     events.Click(Vector2{560.0f, 720.0f});
     EXPECT_EQ(worldClicks, 1);
-    EXPECT_EQ(HitNames({590.0f, 700.0f}),
-              (std::vector<std::string>{"Caption", "Later", "Caption", "Gift"}));
+    EXPECT_EQ(HitNames({590.0f, 700.0f}), (std::vector<std::string>{"Caption", "Later", "Caption", "Gift"}));
     EXPECT_EQ(HitNames({570.0f, 670.0f}).front(), "Caption");
     EXPECT_EQ(HitNames({570.0f, 670.0f}).at(1), "HudButton");
 }
@@ -166,12 +166,14 @@ TEST_P(WorldSpaceCanvasPassTest, PressesReachTheGroundOrTheItemAsOnTheScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorldSpaceCanvasPassTest,
     ::testing::Values(
-        WorldPassCase{"ItemInactive",
-                      [](Button& b, GameObject&, input::Camera&) { b.GetGameObject().Parent()->SetActive(false); },
-                      false},
-        WorldPassCase{"CanvasDisabled",
-                      [](Button&, GameObject& w, input::Camera&) { w.GetComponent<Canvas>()->SetEnabled(false); },
-                      false},
+        WorldPassCase{
+            "ItemInactive",
+            [](Button& b, GameObject&, input::Camera&) { b.GetGameObject().Parent()->SetActive(false); },
+            false},
+        WorldPassCase{
+            "CanvasDisabled",
+            [](Button&, GameObject& w, input::Camera&) { w.GetComponent<Canvas>()->SetEnabled(false); },
+            false},
         WorldPassCase{"RaycasterDisabled",
                       [](Button&, GameObject& w, input::Camera&) {
                           w.GetComponent<GraphicRaycaster>()->SetEnabled(false);
