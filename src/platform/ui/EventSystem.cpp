@@ -176,7 +176,8 @@ void Collect(GameObject& object, const Canvas* canvas, const Canvas* world, cons
         }
         const std::optional<Vector2> point = LayoutPoint(walk, world, top);
         if (!point || !rect->ScreenRect().Contains(*point) ||
-            (maskable && !std::ranges::all_of(walk.insideMasks, [](bool inside) { return inside; })) ||
+            (maskable &&
+             std::find(walk.insideMasks.begin(), walk.insideMasks.end(), false) != walk.insideMasks.end()) ||
             !CanvasGroup::AllowsRaycasts(object) || !graphic->IsRaycastLocationValid(*point)) {
             continue;
         }

@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                           b.GetGameObject().GetChild(0).SetActive(false);
                       },
                       false}),
-    [](const ::testing::TestParamInfo<WorldPassCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<WorldPassCase>& row) { return std::string(row.param.name); });
 
 TEST_F(WorldSpaceCanvasTest, AWorldSpaceRootCanvasIsLaidOutByItsOwnValuesNotTheScreen) {
     world.AddComponent<RectTransform>().SetSizeDelta({300.0f, 200.0f});
