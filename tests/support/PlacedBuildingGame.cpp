@@ -1,6 +1,7 @@
 #include "support/PlacedBuildingGame.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -31,9 +32,19 @@ void PlacedBuildingGame::WriteLevelledArt(const std::filesystem::path& folder, i
         assets.emplace_back(view,
                             nlohmann::json{{"template", LevelTemplateName(kind, level == 0 ? 1 : level)}});
     }
-    assets.emplace_back(storage,
-                        nlohmann::json{{"class", "BuildingConfigsStorage"},
-                                       {"data", {{"Configs", {{{"BuildingId", artId}, {"Path", config}}}}}}});
+    // The shipped storage with this art's entry replaced: the other arts keep their views, so the
+    // city shows no error popups for missing templates over the test's touches.
+    nlohmann::json shipped = nlohmann::json::parse(std::ifstream(
+        std::filesystem::path(FD_SHIPPED_DATA_DIR) / "content/settings/BuildingConfigsStorage.json"));
+    nlohmann::json configs = nlohmann::json::array();
+    for (const nlohmann::json& entry : shipped["data"]["Configs"]) {
+        if (entry.value("BuildingId", -1) != artId) {
+            configs.push_back(entry);
+        }
+    }
+    configs.push_back({{"BuildingId", artId}, {"Path", config}});
+    assets.emplace_back(
+        storage, nlohmann::json{{"class", "BuildingConfigsStorage"}, {"data", {{"Configs", configs}}}});
     assets.emplace_back(config, nlohmann::json{{"class", "BuildingConfig"},
                                                {"data", {{"BuildingId", artId}, {"Levels", levels}}}});
     test::WriteContentAssets(folder / "content", assets, 'c');

@@ -11,7 +11,11 @@
 
 #include "platform/engine/RichText.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/input/PointerScript.h"
 #include "platform/tasks/WorkerPool.h"
+#include "platform/ui/CanvasSpace.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 
 #ifndef FD_SHIPPED_DATA_DIR
 #error "the whole-game fixture is built with FD_SHIPPED_DATA_DIR (the source tree's data/)"
@@ -172,6 +176,45 @@ FarrowdaleGameContext* WholeGame::Context() const {
 
 bool WholeGame::Press(const engine::GameObject& target) {
     return Platform().Events().Click(target);
+}
+
+bool WholeGame::Tap(const engine::GameObject& target, int holdFrames) {
+    const ui::RectTransform* rect = target.GetComponent<ui::RectTransform>();
+    const std::optional<engine::Vector2> centre =
+        rect != nullptr ? ui::ShownScreenCenter(*rect) : std::nullopt;
+    const std::optional<ui::Rect> bounds = rect != nullptr ? ui::ShownScreenBounds(*rect) : std::nullopt;
+    if (!centre || !bounds) {
+        return false;
+    }
+    // The centre, else the nearest point of a grid over the shown rectangle where it lies on top
+    // (a player taps the part of a bubble that another does not cover).
+    std::vector<engine::Vector2> points{*centre};
+    constexpr int kSteps = 4;
+    for (int i = 0; i <= kSteps; ++i) {
+        for (int j = 0; j <= kSteps; ++j) {
+            const float u = 0.1f + 0.8f * static_cast<float>(i) / kSteps;
+            const float v = 0.1f + 0.8f * static_cast<float>(j) / kSteps;
+            points.push_back({bounds->min.x + bounds->Width() * u, bounds->min.y + bounds->Height() * v});
+        }
+    }
+    std::stable_sort(points.begin() + 1, points.end(), [&](engine::Vector2 a, engine::Vector2 b) {
+        return (a - *centre).Magnitude() < (b - *centre).Magnitude();
+    });
+    for (const engine::Vector2& point : points) {
+        const engine::GameObject* hit = Platform().Events().RaycastTop(point);
+        if (hit == nullptr || !hit->IsChildOf(target)) {
+            continue;
+        }
+        input::PointerScript script(Platform().Pointer());
+        script.Press(point).Hold(holdFrames).Release();
+        while (!script.Done()) {
+            script.Step();
+            Tick();
+        }
+        RunFrames(1);
+        return true;
+    }
+    return false;
 }
 
 bool WholeGame::Press(engine::GameObject& root, std::string_view path) {

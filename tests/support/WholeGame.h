@@ -162,6 +162,12 @@ public:
     bool Press(const engine::GameObject& target);
     // Clicks the descendant of `root` at `path` (names separated by '/'); false when missing.
     bool Press(engine::GameObject& root, std::string_view path);
+    // A finger's tap where `target`'s rectangle shows (through the game camera for a widget of a
+    // world-space canvas), at its centre or else the nearest point where it lies on top: down, held
+    // `holdFrames` frames, up, fed to the platform's pointer state and run frame by frame, so the
+    // UI event system's input module and the touch controller hear it as a player's. False, with
+    // no touch, when it shows nowhere or is covered wherever it shows.
+    bool Tap(const engine::GameObject& target, int holdFrames = 2);
 
     // The log since the start, without markup, one entry per line.
     std::vector<std::string> LogLines() const;

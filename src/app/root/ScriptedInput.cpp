@@ -10,6 +10,9 @@
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSpace.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -379,6 +382,19 @@ bool EndsWithPath(std::string_view path, std::string_view name) {
     return path.size() == name.size() || path[path.size() - name.size() - 1] == '/';
 }
 
+// Whether `point` lies on the screen of the camera that shows `object`'s world-space canvas (any
+// point for a screen canvas's widget).
+bool OnScreen(const engine::GameObject& object, engine::Vector2 point) {
+    const ui::Canvas* world = ui::WorldCanvasOf(object);
+    const input::Camera* camera = world != nullptr ? world->WorldCamera() : nullptr;
+    if (world == nullptr) {
+        return true;
+    }
+    return camera != nullptr && point.x >= 0.0f && point.y >= 0.0f &&
+           point.x <= static_cast<float>(camera->pixelWidth) &&
+           point.y <= static_cast<float>(camera->pixelHeight);
+}
+
 }  // namespace
 
 engine::GameObject* ScriptedInput::FindPressable(std::string_view name) const {
@@ -393,7 +409,13 @@ engine::GameObject* ScriptedInput::FindPressable(std::string_view name) const {
             widget != nullptr && !widget->IsInteractable()) {
             continue;
         }
-        const engine::GameObject* hit = m_events.RaycastTop(rect->ScreenRect().Center());
+        // Over the map, a world-space canvas's widget is pressed where the camera shows it, once
+        // it shows on the screen (a finger cannot reach it before).
+        const std::optional<engine::Vector2> centre = ui::ShownScreenCenter(*rect);
+        if (!centre || !OnScreen(object, *centre)) {
+            continue;
+        }
+        const engine::GameObject* hit = m_events.RaycastTop(*centre);
         if (hit != nullptr && hit->IsChildOf(object)) {
             return &object;
         }

@@ -33,7 +33,8 @@ namespace fd {
 // and goes on with one action:
 //     press <name>     the first active object that the pointer can hit at its centre, whose
 //                      hierarchy path ends with <name> (names separated by '/') and which, when it
-//                      is a button or a toggle, is interactable
+//                      is a button or a toggle, is interactable; a widget floating over the map (a
+//                      world-space canvas's) where the camera shows its centre, once on the screen
 //     press map:<id>   a tap on the view of that map object
 //     tap <at>         a touch down and up: a button under it is pressed, else the city hears it
 //     down <at>        a finger goes down

@@ -561,8 +561,8 @@ void AddWorld(const engine::Scene& scene, DrawWalk& walk) {
     }
 }
 
-// The root canvases of `scene` (running, with no canvas on an object above them: a disabled one
-// there hides them), in hierarchy order, each tree walked with the masks above it.
+// The screen-space root canvases of `scene` (running, with no canvas on an object above them: a
+// disabled one there hides them), in hierarchy order, each tree walked with the masks above it.
 void AddUi(const engine::Scene& scene, DrawWalk& walk) {
     std::vector<const ui::Canvas*> roots;
     for (const ui::Canvas* canvas : ui::Canvas::Running()) {
@@ -578,7 +578,8 @@ void AddUi(const engine::Scene& scene, DrawWalk& walk) {
              above = above->Parent()) {
             nested = above->GetComponent<ui::Canvas>() != nullptr;
         }
-        if (!nested) {
+        // World-space canvases are not drawn as screen UI (their rectangles lie on world planes).
+        if (!nested && canvas->GetRenderMode() != ui::RenderMode::WorldSpace) {
             roots.push_back(canvas);
         }
     }

@@ -2,13 +2,16 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/Camera.h"
 #include "platform/ui/Graphic.h"
 
 namespace fd::ui {
 
 Canvas::Canvas(const Canvas& other)
     : CloneableComponent(other),
+      m_worldCamera(other.m_worldCamera),
       m_pixelSize(other.m_pixelSize),
+      m_renderMode(other.m_renderMode),
       m_sortingOrder(other.m_sortingOrder),
       m_overrideSorting(other.m_overrideSorting) {}
 
@@ -86,6 +89,22 @@ Canvas* Canvas::RootCanvas() {
         canvas = parent;
     }
     return canvas;
+}
+
+RenderMode Canvas::EffectiveRenderMode() const {
+    const Canvas* parent = ParentCanvas();
+    return parent != nullptr ? parent->EffectiveRenderMode() : m_renderMode;
+}
+
+input::Camera* Canvas::WorldCamera() const {
+    if (input::Camera* camera = m_worldCamera.Get()) {
+        return camera;
+    }
+    return input::Camera::Main();
+}
+
+void Canvas::SetWorldCamera(input::Camera* camera) {
+    m_worldCamera = engine::ObjectRef<input::Camera>(camera);
 }
 
 int Canvas::EffectiveSortingOrder() const {

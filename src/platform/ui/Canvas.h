@@ -9,6 +9,10 @@
 #include "platform/engine/Vector2.h"
 #include "platform/signals/Signal.h"
 
+namespace fd::input {
+class Camera;
+}
+
 namespace fd::ui {
 
 // A surface the UI is drawn on. A canvas with no canvas above it is a root canvas: it covers the
@@ -28,7 +32,19 @@ namespace fd::ui {
 //
 // While running a canvas is listed (Running()), so that what draws the UI finds the canvases
 // without searching every object of the scene for them.
+//
+// Render modes: a root canvas draws over the screen (ScreenSpaceOverlay, the default) or in the
+// world (WorldSpace), seen through its world camera (the main camera when none is set); a nested
+// canvas takes its root canvas's mode. Under a world-space canvas the rectangles are laid out as
+// on a screen, but each top-most RectTransform of a branch (one without a rectangle above it) lays
+// its branch out on a plane of the world instead of the screen: its Transform's world position is
+// the layout origin, its world rotation turns the plane, and the world scale of its parent object
+// gives the world length of one layout unit (its own scale is the rectangle's, as on a screen). A
+// world-space root canvas does not cover the screen: its own rectangle is laid out by its values.
+// See CanvasSpace.h for the mapping between the screen and those planes.
 class Graphic;
+
+enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
 class Canvas final : public engine::CloneableComponent<Canvas> {
 public:
@@ -48,6 +64,16 @@ public:
     // The screen size a root canvas covers, in pixels; unused by nested canvases.
     engine::Vector2 PixelSize() const { return m_pixelSize; }
     void SetPixelSize(engine::Vector2 size) { m_pixelSize = size; }
+
+    RenderMode GetRenderMode() const { return m_renderMode; }
+    void SetRenderMode(RenderMode mode) { m_renderMode = mode; }
+    // The mode this canvas draws in: its root canvas's.
+    RenderMode EffectiveRenderMode() const;
+    bool IsWorldSpace() const { return EffectiveRenderMode() == RenderMode::WorldSpace; }
+    // The camera a world-space canvas is seen through (not owned; the main camera when unset or
+    // gone).
+    input::Camera* WorldCamera() const;
+    void SetWorldCamera(input::Camera* camera);
 
     // The nearest enabled canvas strictly above this one, or nullptr.
     Canvas* ParentCanvas() const;
@@ -77,7 +103,9 @@ private:
     std::vector<engine::ObjectRef<Graphic>> m_waiting;
     std::vector<engine::ObjectRef<Graphic>> m_updating;
     signals::ScopedConnection m_endOfFrame;
+    engine::ObjectRef<input::Camera> m_worldCamera;
     engine::Vector2 m_pixelSize = kDefaultPixelSize;
+    RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     int m_sortingOrder = 0;
     bool m_overrideSorting = false;
     engine::RunningList<Canvas>::Slot m_running;

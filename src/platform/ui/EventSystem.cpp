@@ -10,6 +10,7 @@
 #include "platform/input/PointerInput.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasSpace.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputModule.h"
 #include "platform/ui/RectMask.h"
@@ -72,18 +73,43 @@ GameObject* ExecuteHierarchy(GameObject* start, Call call) {
     return target;
 }
 
-bool InsideAll(const std::vector<Rect>& masks, Vector2 point) {
-    return std::ranges::all_of(masks, [point](const Rect& mask) { return mask.Contains(point); });
-}
-
 struct Walk {
     Vector2 point;
     std::vector<RaycastResult>* hits = nullptr;
+    // The screen rectangles of the masks above the object the walk is at (the screen bounds of
+    // a world-space mask), and whether the point lies inside each.
     std::vector<Rect> masks;
+    std::vector<bool> insideMasks;
     int drawIndex = 0;
     // When set, the walk gathers where each target takes rays instead of testing `point`.
     std::vector<Rect>* areas = nullptr;
+    // The point in the layout space of the last world-space branch asked about.
+    const GameObject* planeTop = nullptr;
+    std::optional<Vector2> planePoint;
 };
+
+// Where a screen point lies in the layout space of `object`: the screen point itself under a
+// screen canvas; under a world-space canvas the point its ray meets on the plane of the branch
+// whose top-most rectangle is `top` (none when it meets none).
+std::optional<Vector2> LayoutPoint(Walk& walk, const Canvas* world, const GameObject* top) {
+    if (world == nullptr) {
+        return walk.point;
+    }
+    if (top == nullptr) {
+        return std::nullopt;
+    }
+    if (walk.planeTop != top) {
+        walk.planeTop = top;
+        const std::optional<RectPlane> plane = PlaneOfBranch(*top, *world);
+        walk.planePoint = plane ? plane->FromScreen(walk.point) : std::nullopt;
+    }
+    return walk.planePoint;
+}
+
+// Where a rectangle shows on the screen (its screen bounds under a world-space canvas).
+std::optional<Rect> ShownRect(const RectTransform& rect, const Canvas* world) {
+    return world == nullptr ? std::optional<Rect>(rect.ScreenRect()) : ShownScreenBounds(rect);
+}
 
 // A rectangle inside every mask: the intersection, which contains a point exactly when the
 // rectangle and all the masks do (it contains none when they do not overlap).
@@ -95,7 +121,10 @@ Rect Clipped(Rect rect, const std::vector<Rect>& masks) {
     return rect;
 }
 
-void Collect(GameObject& object, const Canvas* canvas, Walk& walk) {
+// `canvas`: the nearest canvas above; `world`: the world-space root canvas above, or nullptr;
+// `top`: the top-most rectangle above (the branch's, which places it on a world-space plane).
+void Collect(GameObject& object, const Canvas* canvas, const Canvas* world, const GameObject* top,
+             Walk& walk) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
@@ -103,12 +132,26 @@ void Collect(GameObject& object, const Canvas* canvas, Walk& walk) {
         if (!own->IsEnabled()) {
             return;  // a disabled canvas draws nothing of its tree
         }
+        if (canvas == nullptr) {
+            world = own->GetRenderMode() == RenderMode::WorldSpace ? own : nullptr;
+        }
         canvas = own;
+    }
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (rect != nullptr && top == nullptr) {
+        top = &object;
     }
     bool masked = false;
     if (const RectMask* mask = object.GetComponent<RectMask>(); mask != nullptr && mask->IsEnabled()) {
-        if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
-            walk.masks.push_back(rect->ScreenRect());
+        if (rect != nullptr) {
+            const std::optional<Rect> shown = walk.areas != nullptr ? ShownRect(*rect, world) : std::nullopt;
+            walk.masks.push_back(shown.value_or(Rect{}));
+            bool inside = false;
+            if (walk.areas == nullptr) {
+                const std::optional<Vector2> point = LayoutPoint(walk, world, top);
+                inside = point && rect->ScreenRect().Contains(*point);
+            }
+            walk.insideMasks.push_back(inside);
             masked = true;
         }
     }
@@ -118,30 +161,35 @@ void Collect(GameObject& object, const Canvas* canvas, Walk& walk) {
             continue;
         }
         const GraphicRaycaster* raycaster = canvas->GetGameObject().GetComponent<GraphicRaycaster>();
-        if (raycaster == nullptr || !raycaster->IsActiveAndEnabled()) {
+        if (raycaster == nullptr || !raycaster->IsActiveAndEnabled() || rect == nullptr) {
             continue;
         }
-        const RectTransform* rect = object.GetComponent<RectTransform>();
         // A graphic that ignores masks takes rays outside them.
-        static const std::vector<Rect> kNoMasks;
-        const std::vector<Rect>& masks = graphic->IsMaskable() ? walk.masks : kNoMasks;
+        const bool maskable = graphic->IsMaskable();
         if (walk.areas != nullptr) {
-            if (rect != nullptr && CanvasGroup::AllowsRaycasts(object)) {
-                walk.areas->push_back(Clipped(rect->ScreenRect(), masks));
+            if (CanvasGroup::AllowsRaycasts(object)) {
+                if (const std::optional<Rect> shown = ShownRect(*rect, world)) {
+                    walk.areas->push_back(maskable ? Clipped(*shown, walk.masks) : *shown);
+                }
             }
             continue;
         }
-        if (rect == nullptr || !rect->ScreenRect().Contains(walk.point) || !InsideAll(masks, walk.point) ||
-            !CanvasGroup::AllowsRaycasts(object) || !graphic->IsRaycastLocationValid(walk.point)) {
+        const std::optional<Vector2> point = LayoutPoint(walk, world, top);
+        if (!point || !rect->ScreenRect().Contains(*point) ||
+            (maskable &&
+             std::find(walk.insideMasks.begin(), walk.insideMasks.end(), false) != walk.insideMasks.end()) ||
+            !CanvasGroup::AllowsRaycasts(object) || !graphic->IsRaycastLocationValid(*point)) {
             continue;
         }
-        walk.hits->push_back(RaycastResult{&object, graphic, canvas->EffectiveSortingOrder(), drawIndex});
+        walk.hits->push_back(
+            RaycastResult{&object, graphic, canvas->EffectiveSortingOrder(), drawIndex, world != nullptr});
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        Collect(object.GetChild(i), canvas, walk);
+        Collect(object.GetChild(i), canvas, world, top, walk);
     }
     if (masked) {
         walk.masks.pop_back();
+        walk.insideMasks.pop_back();
     }
 }
 
@@ -183,11 +231,16 @@ std::vector<RaycastResult> EventSystem::RaycastAll(engine::Vector2 position) con
         return hits;
     }
     const engine::Scene& scene = engine->Scenes().ActiveScene();
-    Walk walk{position, &hits, {}, 0};
+    Walk walk;
+    walk.point = position;
+    walk.hits = &hits;
     for (std::size_t i = 0; i < scene.RootCount(); ++i) {
-        Collect(scene.GetRoot(i), nullptr, walk);
+        Collect(scene.GetRoot(i), nullptr, nullptr, nullptr, walk);
     }
     std::ranges::stable_sort(hits, [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.worldSpace != b.worldSpace) {
+            return !a.worldSpace;  // the screen lies above the world
+        }
         if (a.sortingOrder != b.sortingOrder) {
             return a.sortingOrder > b.sortingOrder;
         }
@@ -203,9 +256,10 @@ std::vector<Rect> EventSystem::RaycastAreas() const {
         return areas;
     }
     const engine::Scene& scene = engine->Scenes().ActiveScene();
-    Walk walk{{}, nullptr, {}, 0, &areas};
+    Walk walk;
+    walk.areas = &areas;
     for (std::size_t i = 0; i < scene.RootCount(); ++i) {
-        Collect(scene.GetRoot(i), nullptr, walk);
+        Collect(scene.GetRoot(i), nullptr, nullptr, nullptr, walk);
     }
     return areas;
 }
@@ -409,7 +463,11 @@ bool EventSystem::Click(const engine::GameObject& target) {
     if (rect == nullptr) {
         return false;
     }
-    const Vector2 centre = rect->ScreenRect().Center();
+    const std::optional<Vector2> shown = ShownScreenCenter(*rect);
+    if (!shown) {
+        return false;
+    }
+    const Vector2 centre = *shown;
     const GameObject* hit = RaycastTop(centre);
     const bool reached = hit != nullptr && hit->IsChildOf(target);  // before the click may destroy it
     Click(centre);

@@ -30,16 +30,20 @@ class IInputModule;
 struct RaycastResult {
     engine::GameObject* gameObject = nullptr;
     Graphic* graphic = nullptr;
-    int sortingOrder = 0;  // the effective sorting order of the canvas that draws it
-    int drawIndex = 0;     // position in the scene's drawing order (later is on top)
+    int sortingOrder = 0;     // the effective sorting order of the canvas that draws it
+    int drawIndex = 0;        // position in the scene's drawing order (later is on top)
+    bool worldSpace = false;  // drawn by a world-space canvas (below every screen canvas)
 };
 
 // Routes pointers to the UI of the active scene of engine::Engine::Current(). Headless and
 // deterministic: pointers are fed by code (a test, or ProcessInput from a PointerInput).
 //
 // Raycasting: the graphics that take rays (see Graphic) and contain the point, inside every
-// RectMask above them, ordered top-most first: higher canvas sorting order first, then later in
-// the scene's hierarchy order (see Canvas).
+// RectMask above them, ordered top-most first: those of screen canvases before those of
+// world-space canvases (the screen lies above the world), then higher canvas sorting order first,
+// then later in the scene's hierarchy order (see Canvas). Under a world-space canvas the screen
+// point is carried through the canvas's camera onto the plane of each branch (CanvasSpace.h) and
+// tested there; without a camera its graphics take no rays.
 //
 // Routing of one pointer, by pointer id (enter and exit: see IPointerEnterHandler):
 // - PointerDown: the top-most hit object becomes the raw press; pointer-down goes to the first
@@ -82,8 +86,9 @@ public:
     bool ServesPointer(int pointerId) const override;
     bool IsPointerOverUi(engine::Vector2 position) const { return RaycastTop(position) != nullptr; }
     // Where the UI takes rays now: for each target graphic, its rectangle inside every RectMask
-    // above it. A point is over the UI exactly when one of them contains it; one walk of the scene
-    // serves a search over many points.
+    // above it (the screen bounds of a world-space one's corners). A point is over the UI when one
+    // of them contains it, exactly so for screen canvases; one walk of the scene serves a search
+    // over many points.
     std::vector<Rect> RaycastAreas() const;
 
     // Pointer stream.
@@ -99,7 +104,8 @@ public:
     // Test drivers, through the same routing as real pointers.
     // A press and release at `position`.
     void Click(engine::Vector2 position, int pointerId = kMousePointerId);
-    // A press and release at the centre of `target`'s rectangle. True when the top-most hit there
+    // A press and release at the screen point of the centre of `target`'s rectangle (through its
+    // canvas's camera under a world-space canvas). True when the top-most hit there
     // was `target` or lies inside it (so the press reached it); false, with nothing pressed, when
     // it has no RectTransform.
     bool Click(const engine::GameObject& target);

@@ -48,7 +48,8 @@ public:
     bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool target) { m_raycastTarget = target; }
     // The graphic's own say on a ray that reaches its rectangle at `screenPoint` (an image's alpha
-    // test, say); every point by default.
+    // test, say); every point by default. Under a world-space canvas the point is in the layout
+    // space of the graphic's branch, where its RectTransform's screen values lie (see Canvas).
     virtual bool IsRaycastLocationValid(engine::Vector2 /*screenPoint*/) { return true; }
 
     // The alpha a screen would show: colour alpha x render alpha x the alpha of the canvas groups

@@ -36,7 +36,8 @@ Vector2 AnchorSpanSize(const RectTransform& rect, const Rect& parent) {
 
 Frame FrameOf(const RectTransform& rect) {
     const engine::GameObject& object = rect.GetGameObject();
-    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->IsRootCanvas()) {
+    if (const Canvas* canvas = object.GetComponent<Canvas>();
+        canvas != nullptr && canvas->IsRootCanvas() && canvas->GetRenderMode() != RenderMode::WorldSpace) {
         const Vector2 size = canvas->PixelSize();
         const Vector2 pivotPoint = Mul(size, rect.Pivot());
         return Frame{pivotPoint, {1.0f, 1.0f}, Rect{-pivotPoint, size - pivotPoint}};

@@ -23,7 +23,7 @@ namespace fd::ui {
 // With both anchors at one point (the default, the parent's centre) the size is the size delta and
 // the anchored position is the pivot's offset from that point.
 //
-// The top of a hierarchy: an object with a root Canvas covers that canvas's pixel rectangle
+// The top of a hierarchy: an object with a screen-space root Canvas covers that canvas's pixel rectangle
 // ((0, 0) to its pixel size) whatever its own values; any other object without a rectangle above
 // it is laid out in an empty parent rectangle at the screen origin. Screen coordinates are pixels
 // from the bottom-left corner. Values are computed on each call from the chain of parents, so a

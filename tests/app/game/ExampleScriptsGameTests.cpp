@@ -619,6 +619,26 @@ TEST_F(ExampleScriptsGameTest, SendCityOrderSendsTheFirstReadyOrderOnce) {
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
+// The reed hut's gift bubble, brought into view by a drag of the camera, is tapped where it
+// floats: one claim of gift 6 with the server, whose 15 coins are paid once; the bubble is gone.
+TEST_F(ExampleScriptsGameTest, ClaimGiftClaimsTheReedHutsGiftOnceByItsBubble) {
+    const auto claims = [&] { return Sent("PUT", "/v1/user/gift/6"); };
+    int coinsBefore = -1;
+    eachFrame = [&] {
+        if (coinsBefore < 0 && game->Logged("Scripted input: dragged from (100, 1700)")) {
+            coinsBefore = game->Get<IPlayerResources>()->SoftCurrency();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("claim-gift.txt", [&] { return !claims().empty() && claims().back().status != 0; }));
+    ASSERT_EQ(claims().size(), 1u) << game->LogText();
+    EXPECT_EQ(claims().front().status, 200);
+    EXPECT_TRUE(game->Logged("Scripted input: pressed CitizenGiftAttentionView/Body/ClaimButton"));
+    ASSERT_GE(coinsBefore, 0);
+    EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + 15) << "paid once";
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
 // The HUD's marketplace button opens the marketplace on its first category, and the first card's
 // buy button takes the free house: one buy request of that offer, counted by the server; the card
 // then has none left and the HUD's dot of free offers is gone.

@@ -24,8 +24,11 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/Camera.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "platform/ui/PointerEvents.h"
+#include "platform/ui/CanvasSpace.h"
+#include "platform/ui/RectTransform.h"
 #include "player/IPlayerResources.h"
 #include "quests/IQuest.h"
 #include "quests/IQuestsService.h"
@@ -340,14 +343,34 @@ public:
         return found != ready->ReadyViews().end() ? found->second : nullptr;
     }
 
+    // A finger's tap on `target` where the camera shows it (WholeGame::Tap), the camera first
+    // moved, as a player's swipe would, so that it shows on the screen.
+    bool TapShown(const engine::GameObject& target) {
+        input::Camera* camera = input::Camera::Main();
+        const auto* rect = target.GetComponent<ui::RectTransform>();
+        const std::optional<engine::Vector2> shown =
+            rect != nullptr ? ui::ShownScreenCenter(*rect) : std::nullopt;
+        if (camera == nullptr || !shown) {
+            return false;
+        }
+        const engine::Vector2 middle{static_cast<float>(camera->pixelWidth) / 2.0f,
+                                     static_cast<float>(camera->pixelHeight) / 2.0f};
+        engine::Transform& eye = camera->GetTransform();
+        eye.SetPosition(eye.Position() + camera->ScreenToWorldPoint({shown->x, shown->y, 10.0f}) -
+                        camera->ScreenToWorldPoint({middle.x, middle.y, 10.0f}));
+        game->RunFrames(2);
+        const std::optional<engine::Vector2> moved = ui::ShownScreenCenter(*rect);
+        return moved && (*moved - middle).Magnitude() < 1.0f && game->Tap(target);
+    }
+
     std::shared_ptr<WorldSpaceCanvas> canvas;
     MapObjectView* view = nullptr;
 };
 
 // The shipped mine view lists the production components: the quarry's road attention, once it is
 // off the road, wins over the effects; without it a start shows the work effect; two finished
-// slots of one product show one icon counting "x2" and no effect; a tap ships a slot with the
-// server, and the last shipment takes the icon away.
+// slots of one product show one icon counting "x2" and no effect; a finger's tap on the icon ships a slot
+// with the server, and the last shipment takes the icon away.
 TEST_F(ProductionViewsGameTest, TheMineShowsItsWorkAndItsReadyProducts) {
     ASSERT_NE(view->FindComponent<ProductionBuildingAnimationComponent>(), nullptr);
     engine::Animator* animator = view->Animator();
@@ -390,7 +413,7 @@ TEST_F(ProductionViewsGameTest, TheMineShowsItsWorkAndItsReadyProducts) {
     EXPECT_EQ(icon->TargetView(), view);
     EXPECT_TRUE(icon->GetGameObject().IsChildOf(*canvas->ReadyProductsParent()));
 
-    icon->OnPointerClick(ui::PointerEventData{});
+    ASSERT_TRUE(TapShown(icon->GetGameObject())) << "the icon takes the touch where the camera shows it";
     ASSERT_TRUE(WaitFor([&] {
         return Shipments() == 1 && (Slot(*quarry, 1)->Id() == 0 || Slot(*quarry, 2)->Id() == 0);
     })) << "answered";
@@ -401,7 +424,7 @@ TEST_F(ProductionViewsGameTest, TheMineShowsItsWorkAndItsReadyProducts) {
         }
     }
     EXPECT_FALSE(icon->IsCountShown()) << "one slot left";
-    icon->OnPointerClick(ui::PointerEventData{});
+    ASSERT_TRUE(TapShown(icon->GetGameObject()));
     EXPECT_TRUE(ready->ReadyViews().empty()) << "the last shipment takes the icon";
     EXPECT_FALSE(game->Logged("ShipProduct failed")) << game->LogText();
 }
@@ -419,7 +442,7 @@ TEST_F(ProductionViewsGameTest, AFullWarehouseShowsTheHintAndThePanelHidesTheIco
 
     IPlayerResources& wallet = *game->Get<IPlayerResources>();
     wallet.InitProducts(std::nullopt, wallet.ProductsCount());
-    icon->OnPointerClick(ui::PointerEventData{});
+    ASSERT_TRUE(TapShown(icon->GetGameObject()));
     game->RunFrames(10);
     EXPECT_EQ(canvas->HintsOverObjectsInUse(), 1u);
     EXPECT_EQ(Shipments(), 0u);

@@ -52,6 +52,11 @@ using fd::testing::WholeGame;
 constexpr long long kGiftHouse = 105;
 constexpr int kFirstGift = 4;
 constexpr int kSecondGift = 5;
+// The sample's reed hut (a dwelling view's art) carrying the gift 6 (15 coins).
+constexpr long long kReedHut = 211;
+constexpr int kReedHutGift = 6;
+// The bubbles over the other dwellings (the reed hut's gift 6), which the house's changes leave.
+constexpr std::size_t kOtherBubbles = 1;
 
 MapObjectView* ViewOf(CityMapView& map, long long mapId) {
     for (MapObjectView* view : map.Objects()) {
@@ -127,11 +132,12 @@ protected:
 };
 
 // The start hangs the sample's two gifts on the house, which shows a bubble for each over itself,
-// tappable once grown in. A tap claims the gift once with the server, grants its coins once, raises
-// OnGiftClaimed and tells the analytics; the bubble shrinks back to the canvas's pool.
+// tappable once grown in. A finger's tap where the camera shows the bubble claims the gift once
+// with the server, grants its coins once, raises OnGiftClaimed and tells the analytics; a second
+// tap on the shrinking bubble does nothing; the bubble shrinks back to the canvas's pool.
 TEST_F(GiftBubblesGameTest, ATappedBubbleClaimsItsGiftOnceAndGrantsItsReward) {
     ASSERT_EQ(gifts->GiftViewCount(), 2u) << game->LogText();
-    EXPECT_EQ(canvas->CitizenGiftAttentionsInUse(), 2u);
+    EXPECT_EQ(canvas->CitizenGiftAttentionsInUse(), kOtherBubbles + 2u);
     CitizenGiftAttentionView* bubble = gifts->GetFirstGiftView();
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(bubble->GiftId(), kFirstGift);
@@ -144,9 +150,10 @@ TEST_F(GiftBubblesGameTest, ATappedBubbleClaimsItsGiftOnceAndGrantsItsReward) {
     const signals::ScopedConnection heard = gifts->OnGiftClaimed().AddListener([&claimed] { ++claimed; });
     IPlayerResources& wallet = *game->Get<IPlayerResources>();
     const int coins = wallet.SoftCurrency();
-    bubble->ClaimButton()->OnClick().Dispatch();
-    bubble->ClaimButton()->OnClick().Dispatch();
+    engine::GameObject& button = bubble->ClaimButton()->GetGameObject();
+    ASSERT_TRUE(game->Tap(button)) << "the bubble takes the touch where the camera shows it";
     EXPECT_FALSE(bubble->Interactable());
+    game->Tap(button);
     EXPECT_EQ(gifts->GiftViewCount(), 1u) << "out of the list at once";
     ASSERT_TRUE(game->RunUntil([&] { return claimed > 0; })) << game->LogText();
     game->RunFrames(70);
@@ -154,29 +161,29 @@ TEST_F(GiftBubblesGameTest, ATappedBubbleClaimsItsGiftOnceAndGrantsItsReward) {
     EXPECT_EQ(claimed, 1);
     EXPECT_EQ(wallet.SoftCurrency(), coins + 10) << "granted once";
     EXPECT_EQ(analytics->gifts, std::vector<int>{kFirstGift});
-    EXPECT_EQ(canvas->CitizenGiftAttentionsInUse(), 1u) << "shrunk back to the pool";
+    EXPECT_EQ(canvas->CitizenGiftAttentionsInUse(), kOtherBubbles + 1u) << "shrunk back to the pool";
     ASSERT_NE(gifts->GetFirstGiftView(), nullptr);
     EXPECT_EQ(gifts->GetFirstGiftView()->GiftId(), kSecondGift);
 
     // Another load of the same list shows nothing twice, and the claimed gift never again.
     LoadGifts();
     EXPECT_EQ(gifts->GiftViewCount(), 1u);
-    EXPECT_EQ(canvas->CitizenGiftAttentionsInUse(), 1u);
+    EXPECT_EQ(canvas->CitizenGiftAttentionsInUse(), kOtherBubbles + 1u);
 }
 
 // A gifts update in edit mode shows no bubble; the next one after it shows the waiting gifts.
 TEST_F(GiftBubblesGameTest, EditModeShowsNoBubbles) {
     gifts->DisposeAttentions();
-    EXPECT_EQ(canvas->CitizenGiftAttentionsInUse(), 0u);
+    EXPECT_EQ(canvas->CitizenGiftAttentionsInUse(), kOtherBubbles);
     SignalOnEditModeStateChange& editMode = *game->Get<SignalOnEditModeStateChange>();
     editMode.Dispatch(true);
     LoadGifts();
     EXPECT_EQ(gifts->GiftViewCount(), 0u);
-    EXPECT_EQ(canvas->CitizenGiftAttentionsInUse(), 0u);
+    EXPECT_EQ(canvas->CitizenGiftAttentionsInUse(), kOtherBubbles);
     editMode.Dispatch(false);
     LoadGifts();
     EXPECT_EQ(gifts->GiftViewCount(), 2u);
-    EXPECT_EQ(canvas->CitizenGiftAttentionCount(), 2u) << "the pool's bubbles are reused";
+    EXPECT_EQ(canvas->CitizenGiftAttentionCount(), kOtherBubbles + 2u) << "the pool's bubbles are reused";
 }
 
 // A bubble tapped, then its view disposed before the server's confirmation: every bubble, the
@@ -191,11 +198,11 @@ TEST_F(GiftBubblesGameTest, AViewDisposedMidClaimGrantsOnceAndRaisesNothing) {
     gifts->GetFirstGiftView()->ClaimButton()->OnClick().Dispatch();
     gifts->DisposeComponent();
     EXPECT_EQ(gifts->GiftViewCount(), 0u);
-    EXPECT_EQ(canvas->CitizenGiftAttentionsInUse(), 0u) << "the shrinking bubble is back too";
+    EXPECT_EQ(canvas->CitizenGiftAttentionsInUse(), kOtherBubbles) << "the shrinking bubble is back too";
     ASSERT_TRUE(game->RunUntil([&] { return wallet.SoftCurrency() == coins + 10; })) << game->LogText();
     game->RunFrames(70);
     EXPECT_EQ(claimed, 0);
-    EXPECT_EQ(canvas->CitizenGiftAttentionsInUse(), 0u);
+    EXPECT_EQ(canvas->CitizenGiftAttentionsInUse(), kOtherBubbles);
 }
 
 // The scene's one arrows holder, bound in the context: set twice on the house it keeps its four
@@ -320,6 +327,37 @@ TEST_F(GiftBubblesGameTest, TheHighlightAndFireEffectsShowOnceAndGoBackOnHideOrD
     house->DisposeView();
     EXPECT_EQ(effects->FireEffect(), nullptr);
     EXPECT_EQ(canvas->FireEffectsInUse(), 0u);
+}
+
+// The shipped sample as it starts: the reed hut 211 is a dwelling view with its gift's bubble over
+// it, and a finger's tap where the camera shows the bubble claims the gift with the server once and
+// pays its coins.
+TEST(SampleGiftGameTest, TheReedHutShowsItsGiftAndATapClaimsIt) {
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game(options);
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUntilReady());
+    CityMapView* town = game.Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    auto* hut = dynamic_cast<DwellingMapObjectView*>(ViewOf(*town, kReedHut));
+    ASSERT_NE(hut, nullptr) << "the reed hut's art is a dwelling view";
+    auto* gifts = hut->FindComponent<CitizenGiftBuildingComponent>();
+    ASSERT_NE(gifts, nullptr);
+    ASSERT_EQ(gifts->GiftViewCount(), 1u) << game.LogText();
+    CitizenGiftAttentionView* bubble = gifts->GetFirstGiftView();
+    ASSERT_EQ(bubble->GiftId(), kReedHutGift);
+    ASSERT_TRUE(game.RunUntil([&] { return bubble->Interactable(); })) << "grown in";
+
+    IPlayerResources& wallet = *game.Get<IPlayerResources>();
+    const int coins = wallet.SoftCurrency();
+    ASSERT_TRUE(game.Tap(bubble->ClaimButton()->GetGameObject()));
+    const std::string claim = "/v1/user/gift/" + std::to_string(kReedHutGift);
+    ASSERT_TRUE(game.RunUntil([&] { return wallet.SoftCurrency() == coins + 15; })) << game.LogText();
+    game.RunFrames(70);
+    EXPECT_EQ(game.RequestsTo("PUT", claim).size(), 1u);
+    EXPECT_EQ(gifts->GiftViewCount(), 0u);
+    EXPECT_EQ(wallet.SoftCurrency(), coins + 15) << "granted once";
 }
 
 }  // namespace world_space_items_game_tests

@@ -61,11 +61,11 @@ TEST_F(CityServicesAnswersTest, TheActiveEffectsEndFromTheFirstAskAndLeaveTheLis
 }
 
 TEST_F(CityServicesAnswersTest, AGiftIsClaimedOnceAndPaysItsCoins) {
-    EXPECT_EQ(AskJson("GET", "/v1/user/gift").size(), 8u);
+    EXPECT_EQ(AskJson("GET", "/v1/user/gift").size(), 9u);
     AskJson("PUT", "/v1/user/gift/2");
     EXPECT_EQ(Json::parse(profile).value("quelt_coins", 0), 540);
     const Json left = AskJson("GET", "/v1/user/gift");
-    ASSERT_EQ(left.size(), 7u);
+    ASSERT_EQ(left.size(), 8u);
     const std::optional<RouteAnswer> again = Ask("PUT", "/v1/user/gift/2");
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->status, 404);

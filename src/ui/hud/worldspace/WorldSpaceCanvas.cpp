@@ -14,6 +14,7 @@
 #include "platform/localization/TranslationTable.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "ui/framework/ItemContainer.h"
 #include "ui/framework/effects/ParticleSpecialEffect.h"
 #include "ui/hud/worldspace/CloudLockedLabelView.h"
@@ -46,6 +47,16 @@ T* TakeCanvasItem(ItemContainer* container) {
     return taken;
 }
 
+// Makes `object` a world-space canvas seen through the main camera (the game camera), one world
+// unit to a sprite's pixels per unit, so that the widgets under it take touches where they float.
+engine::GameObject& MakeWorldLayer(engine::GameObject& object) {
+    const float scale = 1.0f / ui::Sprite::kPixelsPerUnit;
+    object.GetTransform().SetLocalScale(engine::Vector3{scale, scale, scale});
+    object.AddComponent<ui::Canvas>().SetRenderMode(ui::RenderMode::WorldSpace);
+    object.AddComponent<ui::GraphicRaycaster>();
+    return object;
+}
+
 }  // namespace
 
 void WorldSpaceCanvas::Inject(ioc::Injector& in) {
@@ -56,7 +67,7 @@ void WorldSpaceCanvas::PostConstruct() {
     engine::GameObject& root = jEngine->CreateGameObject(kObjectName);
     m_root = &root;
     m_buildingAttentions = &root.CreateChild(kBuildingAttentionsParentName);
-    m_giftAttentions = &root.CreateChild(kCitizensGiftsAttentionsParentName);
+    m_giftAttentions = &MakeWorldLayer(root.CreateChild(kCitizensGiftsAttentionsParentName));
     m_longTapHolder = &root.CreateChild(kLongTapHolderName);
     m_hints = &root.CreateChild(kHintsParentName);
     m_cloudLabels = &root.CreateChild(kCloudLockedParentName);
@@ -84,7 +95,7 @@ void WorldSpaceCanvas::PostConstruct() {
     m_worldButtons = &root.CreateChild(kWorldButtonParentName);
     m_progressBars = &root.CreateChild(kProgressBarsName);
     m_effects = &root.CreateChild(kEffectsName);
-    m_readyProducts = &root.CreateChild(kReadyProductsParentName);
+    m_readyProducts = &MakeWorldLayer(root.CreateChild(kReadyProductsParentName));
     m_loadingSpinners = &root.CreateChild(kLoadingSpinnersName);
     m_repairPanels = &root.CreateChild(kRepairSeaportPanelParentName);
     if (jUpdateWorldSpaceDepth != nullptr) {

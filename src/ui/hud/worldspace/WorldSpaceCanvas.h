@@ -89,6 +89,11 @@ class UpdateWorldSpaceDepth;
 // The satisfaction indicators ("SatisfactionItemContainer", none made ahead) are each handed once
 // to the canvas's BuildingSatisfactionEffectHandler, which replays the moods on screen.
 //
+// The citizen gift bubbles ("CitizensGiftsAttentionsParent") and the ready-product icons
+// ("ReadyProductsParent") float on world-space canvases seen through the game camera (a layout
+// unit is a sprite's pixel), so a touch where one shows presses it, and the city hears nothing of
+// that touch.
+//
 // The construction bars ("ProgressBars", under the root) are clones of the "ConstructionProgressBar"
 // template, pooled; their pool is made by InitializePools, which the first city map initialisation
 // runs (later ones do nothing), and the bars handed out are kept in drawing order by the depth of
