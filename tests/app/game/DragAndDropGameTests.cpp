@@ -697,13 +697,13 @@ protected:
         }
         WriteJson(data / "building.json", catalogue);
         if (row.hutRewardWaits) {
-            Json town = ReadJson(data / "city" / "town.json");
-            for (Json& building : town["map_buildings"]) {
+            Json townMap = ReadJson(data / "city" / "town.json");
+            for (Json& building : townMap["map_buildings"]) {
                 if (building["building_id"] == 64) {
                     building["art_id"] = 62;
                 }
             }
-            WriteJson(data / "city" / "town.json", town);
+            WriteJson(data / "city" / "town.json", townMap);
             Json timers = ReadJson(data / "timers.json");
             timers.push_back({{"id", 99},
                               {"action", 4},
