@@ -1,6 +1,8 @@
 #include "localserver/RewardAnswers.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <utility>
@@ -22,9 +24,10 @@ int IntOf(const Json& object, const char* key, int fallback) {
     return found != object.end() && found->is_number_integer() ? found->get<int>() : fallback;
 }
 
-// The kinds whose rewards are claimed where they stand: the decorations and the castle.
-constexpr int kDecorationKind = 20;
-constexpr int kCastleKind = 5;
+// The kinds whose rewards are claimed where they stand, again and again: the houses and the
+// platforms (their timed rewards), the castle and the decorations. Every other claimable object
+// (debris, gems, reward boxes) is used up by its last claim.
+constexpr int kStandingKinds[] = {1, 5, 20, 46};
 
 // The "building_logic_type" of type `typeId` at `level` in the catalogue; none when it lacks that
 // level of the type.
@@ -127,12 +130,12 @@ RouteAnswer RewardAnswers::Claim(const RouteRequest& request) {
                                              placement.y, placement.sector);
         answer.push_back({{"model", Json::parse(m_buildings->RecordText(mapId))}});
     }
-    // A decoration or the castle stays on its map when its rewards are all claimed; the
-    // collectables leave it.
+    // A standing kind keeps its place when its rewards are all claimed; the collectables leave.
     const std::optional<std::string> object = m_city->FindBuilding(*objectId);
     const Json record = Json::parse(object.value_or("{}"), nullptr, false);
     const int objectKind = record.is_object() ? IntOf(record, "building_logic_type", 0) : 0;
-    const bool stays = objectKind == kDecorationKind || objectKind == kCastleKind;
+    const bool stays = std::find(std::begin(kStandingKinds), std::end(kStandingKinds), objectKind) !=
+                       std::end(kStandingKinds);
     if (anyLeft || stays) {
         m_city->SetBuildingMember(*objectId, "used_rewards", used.dump());
     } else {

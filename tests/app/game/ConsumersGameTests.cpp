@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -33,12 +34,14 @@
 #include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
 #include "support/QueltAnalyticsStub.h"
+#include "support/RewardButtonDriver.h"
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"
 #include "ui/framework/widgets/ConstructionTimeBar.h"
 #include "ui/hud/balance/BalancePanelView.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/kinds/DwellingMapObjectView.h"
 #include "vocabulary/AddItemSettings.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/FlyDestinationType.h"
@@ -57,6 +60,8 @@ constexpr int kWell = 155;        // type 61 at level 1
 constexpr int kOtherVilla = 157;  // type 60 at level 1 too
 constexpr int kTerrace = 158;     // a platform: slot 1 a hut, slot 2 (its parent is 1) a well
 constexpr int kHut = 159;
+constexpr int kCottage = 156;  // type 62 at level 1, with a reward timer of 300 s (pool entry 910)
+constexpr int kRewardSeconds = 300;
 constexpr int kUpgradeSeconds = 60;
 constexpr std::int64_t kServerTime = 1'700'000'000;
 
@@ -476,6 +481,89 @@ TEST_F(PricedUpgradeGameTest, ClearWithoutTheCoinsWaitsForThePopupAndPaysOnce) {
     EXPECT_EQ(resources->SoftCurrency(), coins) << "topped up by the price and paid once";
     EXPECT_FALSE(bar->ButtonClear()->Interactable());
     EXPECT_TRUE(villa->IsConstructionInProgress());
+}
+
+}  // namespace consumers_game_tests
+}  // namespace fd::test
+
+namespace fd::test {
+namespace consumers_game_tests {
+
+// The claims of the cottage the server answered, each with its "reward" parameter read.
+std::vector<Json> CottageClaims(const WholeGame& game) {
+    std::vector<Json> claims;
+    for (const localserver::RecordedRequest& request : game.Requests()) {
+        if (request.path != "/v1/user/building/claim" || request.status == 0) {
+            continue;
+        }
+        EXPECT_EQ(request.status, 200) << request.body;
+        bool cottage = false;
+        Json reward;
+        for (const auto& [key, value] : request.parameters) {
+            cottage = cottage || (key == "building_id" && value == std::to_string(kCottage));
+            if (key == "reward") {
+                reward = Json::parse(value, nullptr, false);
+            }
+        }
+        if (cottage) {
+            claims.push_back(reward);
+        }
+    }
+    return claims;
+}
+
+// The cottage stands with a reward timer configured and none running on the server: its view sets
+// its reward up as the game starts, so the reward (30 coins and two wells) waits to be claimed.
+// The claim goes to the server, and the reward click that follows with nothing left sends the empty
+// claim and starts the next reward timer; the cottage keeps its place on the server's map. Once the
+// timer has run out, the reward waits again and a second claim pays it again.
+TEST_F(ConsumersGameTest, TheCottagesRewardWaitsAfterTheStartAndComesBackAfterItsTimer) {
+    const auto cottage = Placed<DwellingHouseMapObject>(kCottage);
+    ASSERT_NE(cottage, nullptr) << game->LogText();
+    EXPECT_NE(dynamic_cast<DwellingMapObjectView*>(game->Get<IGameManager>()->GetMapObjectView(cottage)),
+              nullptr)
+        << "the houses' view kind shows the cottage";
+    ASSERT_TRUE(cottage->HasTimedReward());
+    EXPECT_EQ(cottage->RewardTimer(), nullptr);
+    EXPECT_TRUE(cottage->HasUnclaimedRewards()) << game->LogText();
+    EXPECT_TRUE(cottage->IsRewardAttentionAvailable());
+    ASSERT_EQ(cottage->RewardsToSpawn().size(), 3u) << "the coins, and each well on its own";
+
+    auto* resources = game->Get<IPlayerResources>().get();
+    const int coins = resources->SoftCurrency();
+    const auto claim = [&](std::size_t claimsAfter) {
+        RewardButtonDriver driver(game->Context()->GetInjectionBinder());
+        driver.Recalculate(*cottage);
+        RewardButtonDriver::Claim made = driver.ClaimRewards(cottage);
+        EXPECT_TRUE(game->RunUntil([&] { return CottageClaims(*game).size() == claimsAfter; }))
+            << game->LogText();
+        game->RunFrames(10);
+        return made;
+    };
+    const RewardButtonDriver::Claim first = claim(2);
+    EXPECT_EQ(first.placed.size(), 2u) << "the two wells";
+    EXPECT_EQ(resources->SoftCurrency(), coins + 30);
+    std::vector<Json> claims = CottageClaims(*game);
+    ASSERT_EQ(claims.size(), 2u);
+    ASSERT_EQ(claims[0].size(), 3u) << claims[0].dump();
+    for (const Json& record : claims[0]) {
+        EXPECT_EQ(record.value("claimed", -1), 1) << claims[0].dump();
+    }
+    EXPECT_EQ(claims[1], Json::array()) << "the empty claim that ends the cycle";
+    EXPECT_FALSE(Stored(kCottage).is_null()) << "the server keeps the cottage on its map";
+    EXPECT_FALSE(cottage->HasUnclaimedRewards());
+    EXPECT_FALSE(cottage->IsRewardAttentionAvailable());
+    ASSERT_NE(cottage->RewardTimer(), nullptr) << "the next reward timer runs";
+
+    RunServerSeconds(kRewardSeconds + 2);
+    ASSERT_TRUE(game->RunUntil([&] { return cottage->IsRewardAttentionAvailable(); })) << game->LogText();
+    EXPECT_TRUE(cottage->HasUnclaimedRewards());
+    EXPECT_EQ(cottage->RewardsToSpawn().size(), 3u);
+    const RewardButtonDriver::Claim second = claim(4);
+    EXPECT_EQ(second.placed.size(), 2u);
+    EXPECT_EQ(resources->SoftCurrency(), coins + 60);
+    EXPECT_FALSE(Stored(kCottage).is_null());
+    EXPECT_NE(cottage->RewardTimer(), nullptr);
 }
 
 }  // namespace consumers_game_tests

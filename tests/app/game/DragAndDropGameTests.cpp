@@ -25,7 +25,6 @@
 #include "contracts/city/map/IBlockService.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/mapobjects/IRewardAttention.h"
-#include "contracts/city/mapobjects/ITimedRewards.h"
 #include "contracts/city/merge/IFulfillable.h"
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/player/IPlayerExperience.h"
@@ -666,7 +665,8 @@ struct PlatformRefusalCase {
     const char* name;
     // The terrace's slots in its catalogue entry.
     const char* slots;
-    // Whether huts have a reward timer, the hut's having run out: its reward waits to be taken.
+    // Whether huts have a reward timer and the houses' view, none running on the server: the hut's
+    // reward waits to be taken.
     bool hutRewardWaits;
     const char* message;
 };
@@ -688,9 +688,22 @@ protected:
             if (entry["building_id"] == 63) {
                 entry["platform_requirements"] = Json::parse(row.slots);
             }
+            // The huts wear the cottage's art, which the houses' view kind shows: the view sets a
+            // house's timed reward up.
+            if (row.hutRewardWaits && entry["building_id"] == 64) {
+                entry["art_id"] = 62;
+                entry["art_level"]["id"] = 62;
+            }
         }
         WriteJson(data / "building.json", catalogue);
         if (row.hutRewardWaits) {
+            Json townMap = ReadJson(data / "city" / "town.json");
+            for (Json& building : townMap["map_buildings"]) {
+                if (building["building_id"] == 64) {
+                    building["art_id"] = 62;
+                }
+            }
+            WriteJson(data / "city" / "town.json", townMap);
             Json timers = ReadJson(data / "timers.json");
             timers.push_back({{"id", 99},
                               {"action", 4},
@@ -714,11 +727,9 @@ TEST_P(PlatformRefusalGameTest, TheTerraceRefusesTheHutWithItsReason) {
     ASSERT_NE(terrace, nullptr) << game->LogText();
     ASSERT_NE(hut, nullptr);
     if (row.hutRewardWaits) {
-        // The hut's reward timer has run out: its reward waits to be taken.
-        auto* timed = dynamic_cast<ITimedRewards*>(hut->MapObjectModel().get());
-        ASSERT_NE(timed, nullptr);
-        timed->OnRewardTimerFinished();
-        game->RunFrames(30);
+        // No reward timer of the hut runs on the server: its reward waits to be taken since the
+        // start. A house's view lets it be lifted once the player unblocks its moving in its panel.
+        hut->MapObjectModel()->ManualUnblockMove(true);
         const auto* rewards = dynamic_cast<const IRewardAttention*>(hut->MapObjectModel().get());
         ASSERT_NE(rewards, nullptr);
         ASSERT_TRUE(rewards->IsRewardAttentionAvailable() && !rewards->RewardsToSpawn().empty())

@@ -151,6 +151,32 @@ TEST_F(RewardAnswersTest, AClaimPlacesTheClaimedBuildingsAndKeepsWhatIsLeft) {
     EXPECT_FALSE(Box().has_value()) << "nothing is left to claim";
 }
 
+// A house, a platform, the castle and a decoration claim their rewards again later: the last claim
+// (also the empty one that ends a cycle) leaves them standing with its records, while the box of
+// the test above is used up.
+TEST_F(RewardAnswersTest, TheLastClaimLeavesTheKindsWhoseRewardsComeBackStanding) {
+    struct Case {
+        const char* name;
+        int mapId;
+        std::string used;
+    };
+    const Case cases[] = {
+        {"the cottage", 156, "[" + UsedReward(910, 61, 1, 1, 12, 10) + "]"},
+        {"the cottage's empty claim", 156, "[]"},
+        {"the terrace", 158, "[" + UsedReward(911, 0, 0, 1, 0, 0) + "]"},
+        {"the castle", 10, "[" + UsedReward(5, 0, 0, 1, 0, 0) + "]"},
+        {"a statue", 111, "[" + UsedReward(901, 0, 0, 1, 0, 0) + "]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RouteAnswer answer = Claim(c.mapId, c.used);
+        ASSERT_EQ(answer.status, 200) << answer.text;
+        const auto found = city.FindBuilding(c.mapId);
+        ASSERT_TRUE(found.has_value()) << "it stays on its map";
+        EXPECT_EQ(Json::parse(*found)["used_rewards"], Json::parse(c.used));
+    }
+}
+
 // A claimed reward that is no building (its record names building 0: coins, products) places
 // nothing; the object keeps its records while another is left to claim.
 TEST_F(RewardAnswersTest, AClaimedRewardThatIsNoBuildingPlacesNothing) {
