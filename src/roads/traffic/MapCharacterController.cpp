@@ -48,28 +48,20 @@ void MapCharacterController::Move(Vector2 delta) {
     if (View() == nullptr) {
         return;
     }
-    const float length = delta.Magnitude();
-    m_targetDirection = length > 1e-5f ? delta / length : Vector2::Zero();
     const float frameTime = GetEngine() != nullptr ? GetEngine()->Time().deltaTime : 0.0f;
-    if (m_firstMove || !_useSmoothness) {
-        m_direction = m_targetDirection;
-    } else {
-        const float k = std::clamp(_directionSmoothness * frameTime, 0.0f, 1.0f);
-        m_direction = m_direction + (m_targetDirection - m_direction) * k;
-    }
-    m_firstMove = false;
+    m_heading.Follow(delta, frameTime, _useSmoothness, _directionSmoothness);
+    const Vector2 direction = m_heading.Direction();
     const Vector3 step = Vector3{delta.x, 0.0f, delta.y} * (_movementSpeed * frameTime);
     engine::Transform& transform = GetTransform();
     transform.SetLocalPosition(transform.LocalPosition() + step);
     if (engine::Animator* animator = AnimatorOf()) {
         const float speed = (step.x * step.x + step.y * step.y + step.z * step.z) * _speed;
         if (speed > 0.0f) {
-            animator->SetFloat(kDx, m_direction.x);
-            animator->SetFloat(kDy, m_direction.y);
+            animator->SetFloat(kDx, direction.x);
+            animator->SetFloat(kDy, direction.y);
         }
         animator->SetFloat(kSpeed, speed);
     }
-    m_directionOffsetValue = m_targetDirection.x >= 0.0f ? -1.0f : 1.0f;
 }
 
 Vector2Int MapCharacterController::GetAnimatorDirection() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "roads/traffic/CharacterHeading.h"
 #include "roads/traffic/CharacterNavigation.h"
 
 namespace fd::engine {
@@ -30,8 +31,8 @@ public:
     bool _useSmoothness = true;
     float _directionSmoothness = 1.0f;
 
-    engine::Vector2 MovementDirection() const override { return m_direction; }
-    float DirectionOffsetValue() const override { return m_directionOffsetValue; }
+    engine::Vector2 MovementDirection() const override { return m_heading.Direction(); }
+    float DirectionOffsetValue() const override { return m_heading.DirectionOffsetValue(); }
     void Move(engine::Vector2 delta) override;
     engine::Vector2Int GetAnimatorDirection() const override;
 
@@ -41,10 +42,7 @@ private:
 
     MapCarView* m_view = nullptr;
     engine::Animator* m_animator = nullptr;
-    engine::Vector2 m_direction;
-    engine::Vector2 m_targetDirection;
-    float m_directionOffsetValue = -1.0f;
-    bool m_firstMove = true;
+    CharacterHeading m_heading;
 };
 
 }  // namespace fd

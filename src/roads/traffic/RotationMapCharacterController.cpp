@@ -50,31 +50,24 @@ void RotationMapCharacterController::Move(Vector2 delta) {
     if (View() == nullptr) {
         return;
     }
-    const float length = delta.Magnitude();
-    m_targetDirection = length > 1e-5f ? delta / length : Vector2::Zero();
     const float frameTime = GetEngine() != nullptr ? GetEngine()->Time().deltaTime : 0.0f;
-    if (m_firstMove || !_useSmoothness) {
-        m_direction = m_targetDirection;
-    } else {
-        const float k = std::clamp(_directionSmoothness * frameTime, 0.0f, 1.0f);
-        m_direction = m_direction + (m_targetDirection - m_direction) * k;
-    }
-    m_firstMove = false;
+    m_heading.Follow(delta, frameTime, _useSmoothness, _directionSmoothness);
+    const Vector2 direction = m_heading.Direction();
     engine::Transform& transform = GetTransform();
     transform.SetLocalPosition(transform.LocalPosition() +
                                Vector3{delta.x, 0.0f, delta.y} * (_movementSpeed * frameTime));
     // The right axis along (x, 0, y): a turn about the up axis. A car that stands keeps its heading.
-    if (m_direction.Magnitude() > 1e-5f) {
+    if (direction.Magnitude() > 1e-5f) {
         engine::GameObject* turned = _rotation.Get();
         engine::Transform& rotation = turned != nullptr ? turned->GetTransform() : transform;
-        const float degrees = std::atan2(-m_direction.y, m_direction.x) * 180.0f / std::numbers::pi_v<float>;
+        const float degrees = std::atan2(-direction.y, direction.x) * 180.0f / std::numbers::pi_v<float>;
         rotation.SetRotation(engine::Quaternion::Euler(0.0f, degrees, 0.0f));
     }
-    m_directionOffsetValue = m_targetDirection.x >= 0.0f ? -1.0f : 1.0f;
 }
 
 Vector2Int RotationMapCharacterController::GetAnimatorDirection() const {
-    return {AxisSign(m_direction.x), AxisSign(m_direction.y)};
+    const Vector2 direction = m_heading.Direction();
+    return {AxisSign(direction.x), AxisSign(direction.y)};
 }
 
 }  // namespace fd

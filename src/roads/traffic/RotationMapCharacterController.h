@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "roads/traffic/CharacterHeading.h"
 #include "roads/traffic/CharacterNavigation.h"
 
 namespace fd::engine {
@@ -32,8 +33,8 @@ public:
     bool _useSmoothness = true;
     float _directionSmoothness = 1.0f;
 
-    engine::Vector2 MovementDirection() const override { return m_direction; }
-    float DirectionOffsetValue() const override { return m_directionOffsetValue; }
+    engine::Vector2 MovementDirection() const override { return m_heading.Direction(); }
+    float DirectionOffsetValue() const override { return m_heading.DirectionOffsetValue(); }
     void Move(engine::Vector2 delta) override;
     // The signs of the smoothed direction (a part below -0.1 gives -1, above 0.1 gives 1).
     engine::Vector2Int GetAnimatorDirection() const override;
@@ -45,10 +46,7 @@ private:
     MapCarView* View();
 
     MapCarView* m_view = nullptr;
-    engine::Vector2 m_direction;
-    engine::Vector2 m_targetDirection;
-    float m_directionOffsetValue = -1.0f;
-    bool m_firstMove = true;
+    CharacterHeading m_heading;
 };
 
 }  // namespace fd
