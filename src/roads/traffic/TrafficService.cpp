@@ -10,6 +10,7 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/map/IGridBlockerService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/roads/TrafficSignals.h"
@@ -82,7 +83,7 @@ TrafficService::~TrafficService() {
 }
 
 void TrafficService::Inject(ioc::Injector& in) {
-    in(jGameManager)(jConstructionController)(jTriggersService)(jCityLifeEndpoints)(jCityMapSettings)(jCarConfigs)(jWorkerPool)(jDispatcher)(jFrameHooks)(jFinishApplicationInitSignal)(jSignalOnConstructControllerChangeState)(jConditionTriggeredSignal)(jSignalOnRoadsUpdated)(jSignalOnCarsUpdated)(jSignalOnTrafficServiceReady);
+    in(jGameManager)(jConstructionController)(jTriggersService)(jCityLifeEndpoints)(jCityMapSettings)(jGridBlockerService)(jCarConfigs)(jWorkerPool)(jDispatcher)(jFrameHooks)(jFinishApplicationInitSignal)(jSignalOnConstructControllerChangeState)(jConditionTriggeredSignal)(jSignalOnRoadsUpdated)(jSignalOnCarsUpdated)(jSignalOnTrafficServiceReady);
     in.IfBound(jTemplates).IfBound(jCameraRendererManager);
 }
 
@@ -119,6 +120,7 @@ void TrafficService::Dispose() {
     }
     m_carsRoot = nullptr;
     m_reference = nullptr;
+    m_blockedCells.clear();
 }
 
 void TrafficService::DropLostCars() {
@@ -159,6 +161,11 @@ void TrafficService::OnApplicationInitFinished() {
         }
     }
     m_offsets = SettleSectorOffsets(origins);
+    for (const auto& [sector, view] : views) {
+        if (view != nullptr) {
+            BlockedCellsOf(*view);
+        }
+    }
     RequestRebuild(true);
 }
 
@@ -221,7 +228,19 @@ void TrafficService::OnRebuildDue(const std::shared_ptr<Rebuild>& rebuild) {
     StartNextRebuild();
 }
 
-std::vector<SectorRoadsSnapshot> TrafficService::CopyRoads() const {
+const SectorBlockedCells& TrafficService::BlockedCellsOf(const CityMapView& view) {
+    const Id<IBusinessSector> sectorId(static_cast<int>(view.BusinessSector));
+    std::unique_ptr<SectorBlockedCells>& cells = m_blockedCells[view.BusinessSector];
+    if (cells == nullptr || cells->Sector() != sectorId || cells->Width() != view.MapWidth ||
+        cells->Height() != view.MapHeight) {
+        cells = nullptr;
+        cells = std::make_unique<SectorBlockedCells>(*jGridBlockerService, sectorId, view.MapWidth,
+                                                     view.MapHeight);
+    }
+    return *cells;
+}
+
+std::vector<SectorRoadsSnapshot> TrafficService::CopyRoads() {
     std::vector<SectorRoadsSnapshot> sectors;
     for (const auto& [sector, view] : jGameManager->CityMapViews()) {
         if (view == nullptr) {
@@ -239,7 +258,7 @@ std::vector<SectorRoadsSnapshot> TrafficService::CopyRoads() const {
             // Its origin shares a cell with another map's (logged when the offsets were settled).
             continue;
         }
-        sectors.push_back(CopySectorRoads(*view, offset->second, EntryTileOf(*model)));
+        sectors.push_back(CopySectorRoads(*view, offset->second, EntryTileOf(*model), BlockedCellsOf(*view)));
     }
     return sectors;
 }
