@@ -72,8 +72,9 @@ int GridBlockerService::SubscribeSector(Id<IBusinessSector> sectorId, SectorList
 }
 
 void GridBlockerService::UnsubscribeSector(Id<IBusinessSector> sectorId, int handle) {
-    std::erase_if(ValidateGrid(sectorId).m_sectorSubscribers,
-                  [handle](const SectorGrid::SectorSubscriber& subscriber) { return subscriber.handle == handle; });
+    std::erase_if(
+        ValidateGrid(sectorId).m_sectorSubscribers,
+        [handle](const SectorGrid::SectorSubscriber& subscriber) { return subscriber.handle == handle; });
 }
 
 int GridBlockerService::Subscribe(Id<IBusinessSector> sectorId, engine::Vector2Int cell, Listener listener) {

@@ -91,8 +91,8 @@ SectorRoadsSnapshot CopySectorRoads(const CityMapView& view, Vector2Int offset,
     bool anyElsewhere = false;
     for (std::size_t i = 0; i < size; ++i) {
         const std::uint8_t kind = drivable[i];
-        const auto free = static_cast<std::uint8_t>(
-            (kind == RoadViewGrid::kDrivableRoad ? 1U : 0U) & (blockedCells[i] == 0 ? 1U : 0U));
+        const auto free = static_cast<std::uint8_t>((kind == RoadViewGrid::kDrivableRoad ? 1U : 0U) &
+                                                    (blockedCells[i] == 0 ? 1U : 0U));
         anyElsewhere |= kind == RoadViewGrid::kDrivableRoadElsewhere;
         freeRoad[i] = free;
         values[i] = static_cast<std::int16_t>(SectorRoadsSnapshot::kBlocked - free);

@@ -9,10 +9,10 @@
 #include "contracts/city/mapobjects/IHighwayRoad.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "core/logging/Logging.h"
-#include "vocabulary/MapObjectintTypes.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
 #include "views/mapobjects/RoadTileRules.h"
+#include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {
 namespace {

@@ -105,8 +105,9 @@ TEST(TrafficRoadsGameTest, TheCopyOfDrivableAndBlockedCellsMatchesAskingEveryRoa
 
     std::mt19937 random(65);
     const auto cellIn = [&](int margin) {
-        return Vector2Int{static_cast<int>(random() % static_cast<unsigned>(town->MapWidth + margin)) - margin / 2,
-                          static_cast<int>(random() % static_cast<unsigned>(town->MapHeight + margin)) - margin / 2};
+        return Vector2Int{
+            static_cast<int>(random() % static_cast<unsigned>(town->MapWidth + margin)) - margin / 2,
+            static_cast<int>(random() % static_cast<unsigned>(town->MapHeight + margin)) - margin / 2};
     };
     std::vector<RoadMapObjectView*> added;
     std::vector<std::shared_ptr<IMapObject>> models;
@@ -115,7 +116,9 @@ TEST(TrafficRoadsGameTest, TheCopyOfDrivableAndBlockedCellsMatchesAskingEveryRoa
         const unsigned action = random() % 10;
         if (action < 4) {
             const Vector2Int cell = cellIn(0);
-            auto& road = game.Engine().CreateGameObject("Road", &town->GetGameObject()).AddComponent<RoadMapObjectView>();
+            auto& road = game.Engine()
+                             .CreateGameObject("Road", &town->GetGameObject())
+                             .AddComponent<RoadMapObjectView>();
             road.jCityMapSettings = settings.get();
             road.SetGridPosition(cell);
             std::shared_ptr<IMapObject> model = game.Get<IRoad>();
@@ -141,7 +144,8 @@ TEST(TrafficRoadsGameTest, TheCopyOfDrivableAndBlockedCellsMatchesAskingEveryRoa
         } else {
             // Cells off the map are told too and must change nothing.
             const Vector2Int cell = cellIn(4);
-            const BlockReason reason = random() % 2 == 0 ? BlockReason::LockedArea : BlockReason::UnmovableBlockPath;
+            const BlockReason reason =
+                random() % 2 == 0 ? BlockReason::LockedArea : BlockReason::UnmovableBlockPath;
             blocker->SetBlockedState(sectorId, cell, reason, action != 9);
         }
         const SectorRoadsSnapshot copied = CopySectorRoads(*town, {3, 4}, entry, blocked);
