@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IGridBlockerService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "roads/traffic/TrafficService.h"
 #include "views/map/CityMapView.h"
 #include "views/map/RoadViewGrid.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -34,6 +36,18 @@ bool IsFreeDrivableModel(const MapObjectView* road) {
     return model != nullptr && !model->IsBlocked() &&
            (model->MapObjectType() == MapObjectintTypes::Road ||
             model->MapObjectType() == MapObjectintTypes::IntercityRoad);
+}
+
+bool IsFreeEntryRoad(const IMapObject* object) {
+    return object != nullptr &&
+           (object->MapObjectType() == MapObjectintTypes::Road ||
+            object->MapObjectType() == MapObjectintTypes::IntercityRoad) &&
+           object->Level() == TrafficService::FIRST_ROAD_TILE_LEVEL && !object->IsBlocked();
+}
+
+Vector2Int CellOf(const IMapObject& object) {
+    const Vector2F position = object.MapPosition();
+    return {static_cast<int>(position.X), static_cast<int>(position.Y)};
 }
 
 void MarkEntry(SectorRoadsSnapshot& roads, std::optional<Vector2Int> entryCell) {
@@ -130,6 +144,34 @@ SectorRoadsSnapshot CopySectorRoadsByWalk(const CityMapView& view, Vector2Int of
     }
     MarkEntry(roads, entryCell);
     return roads;
+}
+
+std::optional<Vector2Int> EntryRoadTileOf(const CityMapView& view, const ICityMap& map) {
+    if (const RoadViewGrid* grid = view.RoadGrid()) {
+        std::optional<Vector2Int> found;
+        int count = 0;
+        for (const Vector2Int cell : grid->EntryRoadCells()) {
+            const MapObjectView* road = grid->GetRoad(cell);
+            const std::shared_ptr<IMapObject> model = road != nullptr ? road->MapObjectModel() : nullptr;
+            if (IsFreeEntryRoad(model.get())) {
+                found = CellOf(*model);
+                ++count;
+            }
+        }
+        if (count <= 1) {
+            return found;
+        }
+    }
+    return EntryRoadTileByWalk(map);
+}
+
+std::optional<Vector2Int> EntryRoadTileByWalk(const ICityMap& map) {
+    for (const std::shared_ptr<IMapObject>& object : map.GetMapObjects()) {
+        if (IsFreeEntryRoad(object.get())) {
+            return CellOf(*object);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace fd

@@ -12,6 +12,7 @@ namespace fd {
 
 class CityMapView;
 class IBusinessSector;
+class ICityMap;
 class IGridBlockerService;
 
 // The blocked state of every cell of one sector map, row by row from y = 0 (1 blocked, 0 free),
@@ -56,5 +57,12 @@ SectorRoadsSnapshot CopySectorRoads(const CityMapView& view, engine::Vector2Int 
 // must match.
 SectorRoadsSnapshot CopySectorRoadsByWalk(const CityMapView& view, engine::Vector2Int offset,
                                           std::optional<engine::Vector2Int> entryCell);
+
+// The map cell of the city's entry road tile: the first unblocked road or intercity road of the
+// entry level among the map's objects. Asks only the road grid's entry roads when the grid holds
+// at most one that is unblocked, else walks the map's objects to keep their order.
+std::optional<engine::Vector2Int> EntryRoadTileOf(const CityMapView& view, const ICityMap& map);
+// The same by walking every object of the map.
+std::optional<engine::Vector2Int> EntryRoadTileByWalk(const ICityMap& map);
 
 }  // namespace fd

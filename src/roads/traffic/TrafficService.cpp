@@ -11,7 +11,6 @@
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/map/IGridBlockerService.h"
-#include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/roads/TrafficSignals.h"
 #include "contracts/server/ICityLifeEndpoints.h"
@@ -40,32 +39,11 @@
 #include "roads/traffic/TrafficBake.h"
 #include "views/map/CityMapView.h"
 #include "views/rendering/ICarConfigsStorage.h"
-#include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {
 
 using engine::Vector2Int;
 using engine::Vector3;
-
-namespace {
-
-bool IsDrivableKind(MapObjectintTypes kind) {
-    return kind == MapObjectintTypes::Road || kind == MapObjectintTypes::IntercityRoad;
-}
-
-// The map cell of the city's entry road tile: the first unblocked road of the entry level.
-std::optional<Vector2Int> EntryTileOf(const ICityMap& map) {
-    for (const std::shared_ptr<IMapObject>& object : map.GetMapObjects()) {
-        if (object != nullptr && IsDrivableKind(object->MapObjectType()) &&
-            object->Level() == TrafficService::FIRST_ROAD_TILE_LEVEL && !object->IsBlocked()) {
-            const Vector2F position = object->MapPosition();
-            return Vector2Int{static_cast<int>(position.X), static_cast<int>(position.Y)};
-        }
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 TrafficService::TrafficService()
     : m_alive(std::make_shared<bool>(true)), m_triggerGroups(std::make_unique<TrafficTriggerGroups>()) {}
@@ -258,7 +236,8 @@ std::vector<SectorRoadsSnapshot> TrafficService::CopyRoads() {
             // Its origin shares a cell with another map's (logged when the offsets were settled).
             continue;
         }
-        sectors.push_back(CopySectorRoads(*view, offset->second, EntryTileOf(*model), BlockedCellsOf(*view)));
+        sectors.push_back(
+            CopySectorRoads(*view, offset->second, EntryRoadTileOf(*view, *model), BlockedCellsOf(*view)));
     }
     return sectors;
 }

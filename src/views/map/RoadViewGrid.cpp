@@ -74,6 +74,11 @@ void RoadViewGrid::SetDrivable(engine::Vector2Int cell, const MapObjectView* vie
     }
     m_drivable[static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(m_width) +
                static_cast<std::size_t>(cell.x)] = kind;
+    std::erase(m_entryRoadCells, cell);
+    if (const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
+        model != nullptr && model->Level() == kCityEntryLevel) {
+        m_entryRoadCells.push_back(cell);
+    }
 }
 
 engine::ObjectRef<MapObjectView>& RoadViewGrid::At(engine::Vector2Int cell) {
@@ -396,6 +401,7 @@ void RoadViewGrid::Clear() {
     std::fill(m_cells.begin(), m_cells.end(), engine::ObjectRef<MapObjectView>());
     std::fill(m_roadOf.begin(), m_roadOf.end(), nullptr);
     std::fill(m_drivable.begin(), m_drivable.end(), kNoDrivableRoad);
+    m_entryRoadCells.clear();
     m_roadsCache.clear();
     m_changedRoads.clear();
     m_dirty.clear();

@@ -94,6 +94,9 @@ public:
     static constexpr std::uint8_t kDrivableRoad = 1;
     static constexpr std::uint8_t kDrivableRoadElsewhere = 2;
     const std::vector<std::uint8_t>& DrivableCells() const { return m_drivable; }
+    // The cells whose view's model was a city entry road (level 200) when it joined, in the order
+    // they joined.
+    const std::vector<engine::Vector2Int>& EntryRoadCells() const { return m_entryRoadCells; }
 
     // How many views the grid holds.
     std::size_t RoadCount() const { return m_roadsCache.size(); }
@@ -145,6 +148,8 @@ private:
     // view's kind does not change while it lives, so a mask reads it without a cast.
     std::vector<RoadMapObjectView*> m_roadOf;
     std::vector<std::uint8_t> m_drivable;  // y * width + x
+    std::vector<engine::Vector2Int> m_entryRoadCells;
+    // Takes the kind of the view now in the cell (null for an emptied cell) and its entry listing.
     void SetDrivable(engine::Vector2Int cell, const MapObjectView* view);
     std::vector<PassCell> m_pass;  // the cells of the pass under way, kept to be reused
     // The directions of each rule set met in the pass under way, as steps in m_cells, and which of

@@ -1,10 +1,14 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IGridBlockerService.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "platform/engine/GameObject.h"
@@ -14,9 +18,11 @@
 #include "roads/traffic/SectorRoadsCopy.h"
 #include "roads/traffic/SectorRoadsSnapshot.h"
 #include "roads/traffic/TrafficBake.h"
+#include "roads/traffic/TrafficService.h"
 #include "support/WholeGame.h"
 #include "views/map/CityMapView.h"
 #include "views/map/RoadViewGrid.h"
+#include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/Id.h"
@@ -51,6 +57,14 @@ TEST(TrafficRoadsGameTest, TheStartedCitysRoadsBakeIntoIslandsAndDrivablePaths) 
     const SectorRoadsSnapshot walked = CopySectorRoadsByWalk(*town, {0, 0}, std::nullopt);
     EXPECT_EQ(roads.freeRoad, walked.freeRoad);
     EXPECT_EQ(roads.values, walked.values);
+    // The entry road found through the road grid is the one the walk of the map's objects finds.
+    for (const auto& [sector, view] : game.Get<IGameManager>()->CityMapViews()) {
+        ASSERT_NE(view->CityMapModel(), nullptr);
+        EXPECT_EQ(EntryRoadTileOf(*view, *view->CityMapModel()), EntryRoadTileByWalk(*view->CityMapModel()))
+            << ToString(sector);
+    }
+    ASSERT_TRUE(EntryRoadTileByWalk(*town->CityMapModel()).has_value())
+        << "the sample Town has its entry road";
     ASSERT_EQ(roads.width, town->MapWidth);
     ASSERT_EQ(roads.height, town->MapHeight);
     const TrafficBakeResult baked = BakeTraffic({roads});
@@ -84,7 +98,8 @@ TEST(TrafficRoadsGameTest, TheStartedCitysRoadsBakeIntoIslandsAndDrivablePaths) 
 // The copy a rebuild makes (the road grid's drivable cells and the kept blocked cells) against
 // asking every road's model, after each step of random edits to the started Town's roads with the
 // game's road models and grid blocker: roads added (some walls, some covering two cells), replaced,
-// removed one by one or by rectangle, and cells blocked and freed for two reasons.
+// removed one by one or by rectangle, and cells blocked and freed for two reasons. The grid's list
+// of entry roads follows the same edits.
 TEST(TrafficRoadsGameTest, TheCopyOfDrivableAndBlockedCellsMatchesAskingEveryRoad) {
     WholeGame::Options options;
     options.startUpStopsBefore = WholeGame::kWholeStart;
@@ -129,6 +144,9 @@ TEST(TrafficRoadsGameTest, TheCopyOfDrivableAndBlockedCellsMatchesAskingEveryRoa
             model->SectorId(sectorId);
             model->MapPosition(Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)));
             model->Dimensions(kind == 2 ? Vector2F(2.0f, 1.0f) : Vector2F(1.0f, 1.0f));
+            if (kind == 3) {
+                model->Level(TrafficService::FIRST_ROAD_TILE_LEVEL);
+            }
             road.MapObjectModel(model);
             models.push_back(std::move(model));
             grid.AddRoad(road);
@@ -153,6 +171,22 @@ TEST(TrafficRoadsGameTest, TheCopyOfDrivableAndBlockedCellsMatchesAskingEveryRoa
         ASSERT_EQ(copied.freeRoad, walked.freeRoad) << "after step " << step;
         ASSERT_EQ(copied.values, walked.values) << "after step " << step;
         ASSERT_EQ(copied.offset, walked.offset);
+        std::set<std::pair<int, int>> entryRoads;
+        for (int x = 0; x < town->MapWidth; ++x) {
+            for (int y = 0; y < town->MapHeight; ++y) {
+                const MapObjectView* view = grid.GetRoad({x, y});
+                if (view != nullptr && view->MapObjectModel() != nullptr &&
+                    view->MapObjectModel()->Level() == TrafficService::FIRST_ROAD_TILE_LEVEL) {
+                    entryRoads.emplace(x, y);
+                }
+            }
+        }
+        std::set<std::pair<int, int>> listed;
+        for (const Vector2Int cell : grid.EntryRoadCells()) {
+            listed.emplace(cell.x, cell.y);
+        }
+        ASSERT_EQ(listed, entryRoads) << "after step " << step;
+        ASSERT_EQ(listed.size(), grid.EntryRoadCells().size()) << "a cell listed twice";
     }
 }
 
