@@ -2,11 +2,13 @@
 // 200 x 200 cells (a road every 6th row and column, a blocked tile now and then) into one
 // navigation map with its road islands, as the worker does: goal 20 ms. What the main thread does
 // around it, copying the road cells of those 4 sector map views (one road view with the game's
-// road model per road cell, about 50,000 in all) and swapping a new map and islands in for the
-// previous ones, which go, has a goal of 1 ms. A car's search runs between two far corners of
-// that map: one search has a goal of 0.1 ms, 50 searches of 5 ms. One frame of 50 cars made from
-// the car template (their navigators, depth placement, look-ahead rays every third frame and
-// trigger contacts) has a goal of 0.3 ms.
+// road model per road cell, about 50,000 in all, the blocked tiles held by the game's grid
+// blocker) and swapping a new map and islands in for the previous ones, which go, has a goal of
+// 1 ms: the copy reads each road grid's drivable cells and the kept blocked cells of each sector.
+// The same copy by asking every road's model runs beside it for comparison. A car's search runs between two
+// far corners of that map: one search has a goal of 0.1 ms, 50 searches of 5 ms. One frame of 50 cars made
+// from the car template (their navigators, depth placement, look-ahead rays every third frame and trigger
+// contacts) has a goal of 0.3 ms.
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "BenchGameContext.h"
+#include "contracts/city/map/IGridBlockerService.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
@@ -35,6 +38,7 @@
 #include "views/map/CityMapView.h"
 #include "views/map/RoadViewGrid.h"
 #include "views/mapobjects/RoadMapObjectView.h"
+#include "vocabulary/BlockReason.h"
 #include "vocabulary/Id.h"
 #include "vocabulary/Vector2F.h"
 
@@ -47,8 +51,14 @@ using engine::Vector2Int;
 
 constexpr int kTrafficSectorSize = 200;
 
+bool IsBenchRoadCell(int x, int y) {
+    return x % 6 == 0 || y % 6 == 0;
+}
+bool IsBenchRoadBlocked(int x, int y) {
+    return (x * 7 + y * 13) % 97 == 0;
+}
 bool IsBenchRoad(int x, int y) {
-    return (x % 6 == 0 || y % 6 == 0) && (x * 7 + y * 13) % 97 != 0;
+    return IsBenchRoadCell(x, y) && !IsBenchRoadBlocked(x, y);
 }
 
 std::vector<SectorRoadsSnapshot> MakeTrafficSectors() {
@@ -93,9 +103,11 @@ void BM_TrafficRebuild(benchmark::State& state) {
 BENCHMARK(BM_TrafficRebuild)->Unit(benchmark::kMillisecond);
 
 // The 4 sector map views of the rebuild's maps, each road cell holding a road view with the game's
-// road model (about 12,500 a sector), whose blocked test asks the game's grid blocker.
+// road model (about 12,500 a sector), whose blocked test asks the game's grid blocker; the blocked
+// tiles are roads the blocker holds.
 struct RoadMapViews {
     RoadMapViews() {
+        IGridBlockerService& blocker = *context.Binder().GetInstance<IGridBlockerService>();
         const BusinessSectorsTypes kinds[] = {BusinessSectorsTypes::Town, BusinessSectorsTypes::Farm,
                                               BusinessSectorsTypes::HeavyIndustry,
                                               BusinessSectorsTypes::Global};
@@ -107,8 +119,12 @@ struct RoadMapViews {
             grid.updateRoadTiles = false;
             for (int y = 0; y < kTrafficSectorSize; ++y) {
                 for (int x = 0; x < kTrafficSectorSize; ++x) {
-                    if (!IsBenchRoad(x, y)) {
+                    if (!IsBenchRoadCell(x, y)) {
                         continue;
+                    }
+                    if (IsBenchRoadBlocked(x, y)) {
+                        blocker.SetBlockedState(Id<IBusinessSector>(static_cast<int>(kinds[i])), {x, y},
+                                                BlockReason::LockedArea, true);
                     }
                     auto& road = engine.CreateGameObject("Road", &map.GetGameObject())
                                      .AddComponent<RoadMapObjectView>();
@@ -126,7 +142,14 @@ struct RoadMapViews {
             }
             maps.push_back(&map);
             offsets.push_back({(i % 2) * kTrafficSectorSize, (i / 2) * kTrafficSectorSize});
+            blocked.push_back(
+                std::make_unique<SectorBlockedCells>(blocker, Id<IBusinessSector>(static_cast<int>(kinds[i])),
+                                                     kTrafficSectorSize, kTrafficSectorSize));
         }
+    }
+    SectorRoadsSnapshot Copy(std::size_t i, bool byWalk) const {
+        return byWalk ? CopySectorRoadsByWalk(*maps[i], offsets[i], std::nullopt)
+                      : CopySectorRoads(*maps[i], offsets[i], std::nullopt, *blocked[i]);
     }
     engine::Engine engine;
     bench::BenchGameContext context{engine};
@@ -134,14 +157,15 @@ struct RoadMapViews {
     std::vector<CityMapView*> maps;
     std::vector<Vector2Int> offsets;
     std::vector<std::shared_ptr<IMapObject>> models;
+    std::vector<std::unique_ptr<SectorBlockedCells>> blocked;
 };
 
-void BM_TrafficRebuildCopyAndSwap(benchmark::State& state) {
+void CopyAndSwap(benchmark::State& state, bool byWalk) {
     RoadMapViews views;
     // The copy must read what the worker's benchmark bakes.
     const std::vector<SectorRoadsSnapshot> expected = MakeTrafficSectors();
     for (std::size_t i = 0; i < views.maps.size(); ++i) {
-        const SectorRoadsSnapshot copied = CopySectorRoads(*views.maps[i], views.offsets[i], std::nullopt);
+        const SectorRoadsSnapshot copied = views.Copy(i, byWalk);
         if (copied.freeRoad != expected[i].freeRoad || copied.values != expected[i].values) {
             state.SkipWithError("the copied road cells differ from the baked maps' cells");
             return;
@@ -157,7 +181,7 @@ void BM_TrafficRebuildCopyAndSwap(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         std::vector<SectorRoadsSnapshot> sectors;
         for (std::size_t i = 0; i < views.maps.size(); ++i) {
-            sectors.push_back(CopySectorRoads(*views.maps[i], views.offsets[i], std::nullopt));
+            sectors.push_back(views.Copy(i, byWalk));
         }
         current.map = std::move(baked.map);
         current.islands = std::move(baked.islands);
@@ -170,7 +194,16 @@ void BM_TrafficRebuildCopyAndSwap(benchmark::State& state) {
     state.counters["measured"] = state.iterations() > 0 ? ms / static_cast<double>(state.iterations()) : 0.0;
     state.counters["goal"] = 1.0;
 }
+
+void BM_TrafficRebuildCopyAndSwap(benchmark::State& state) {
+    CopyAndSwap(state, false);
+}
 BENCHMARK(BM_TrafficRebuildCopyAndSwap)->Unit(benchmark::kMillisecond);
+
+void BM_TrafficRebuildCopyAndSwapByWalk(benchmark::State& state) {
+    CopyAndSwap(state, true);
+}
+BENCHMARK(BM_TrafficRebuildCopyAndSwapByWalk)->Unit(benchmark::kMillisecond);
 
 void BM_CarPathSearches(benchmark::State& state) {
     TrafficBakeResult baked = BakeTraffic(MakeTrafficSectors());

@@ -130,6 +130,14 @@ public:
             found->second.erase(handle);
         }
     }
+    int SubscribeSector(Id<IBusinessSector> sectorId, SectorListener listener) override {
+        const int handle = ++m_lastHandle;
+        m_sectorListeners[sectorId.Value()][handle] = std::move(listener);
+        return handle;
+    }
+    void UnsubscribeSector(Id<IBusinessSector> sectorId, int handle) override {
+        m_sectorListeners[sectorId.Value()].erase(handle);
+    }
 
     // The number of listeners registered at the cell now.
     std::size_t ListenersAt(int sector, engine::Vector2Int cell) const {
@@ -152,19 +160,24 @@ private:
         return {sectorId.Value(), cell.x, cell.y};
     }
     void Notify(Id<IBusinessSector> sectorId, engine::Vector2Int cell) {
-        const auto found = m_listeners.find(Key(sectorId, cell));
-        if (found == m_listeners.end()) {
-            return;
-        }
         const bool blocked = IsBlocked(sectorId, cell);
-        const auto listeners = found->second;  // a listener may unsubscribe
-        for (const auto& [handle, listener] : listeners) {
-            listener(blocked);
+        if (const auto found = m_listeners.find(Key(sectorId, cell)); found != m_listeners.end()) {
+            const auto listeners = found->second;  // a listener may unsubscribe
+            for (const auto& [handle, listener] : listeners) {
+                listener(blocked);
+            }
+        }
+        if (const auto found = m_sectorListeners.find(sectorId.Value()); found != m_sectorListeners.end()) {
+            const auto listeners = found->second;
+            for (const auto& [handle, listener] : listeners) {
+                listener(cell, blocked);
+            }
         }
     }
 
     std::map<CellKey, std::map<BlockReason, int>> m_holders;
     std::map<CellKey, std::map<int, Listener>> m_listeners;
+    std::map<int, std::map<int, SectorListener>> m_sectorListeners;
     int m_lastHandle = 0;
 };
 

@@ -50,15 +50,31 @@ void GridBlockerService::SetBlockedState(Id<IBusinessSector> sectorId, engine::V
         }
     }
     const bool blocked = !reasons.empty();
-    const auto subscribers = grid.m_subscribers.find(cell);
-    if (subscribers == grid.m_subscribers.end()) {
-        return;
-    }
     // A listener may subscribe or unsubscribe while it is told.
-    const std::vector<SectorGrid::Subscriber> told = subscribers->second;
-    for (const SectorGrid::Subscriber& subscriber : told) {
-        subscriber.listener(blocked);
+    if (const auto subscribers = grid.m_subscribers.find(cell); subscribers != grid.m_subscribers.end()) {
+        const std::vector<SectorGrid::Subscriber> told = subscribers->second;
+        for (const SectorGrid::Subscriber& subscriber : told) {
+            subscriber.listener(blocked);
+        }
     }
+    if (!grid.m_sectorSubscribers.empty()) {
+        const std::vector<SectorGrid::SectorSubscriber> told = grid.m_sectorSubscribers;
+        for (const SectorGrid::SectorSubscriber& subscriber : told) {
+            subscriber.listener(cell, blocked);
+        }
+    }
+}
+
+int GridBlockerService::SubscribeSector(Id<IBusinessSector> sectorId, SectorListener listener) {
+    const int handle = ++m_lastHandle;
+    ValidateGrid(sectorId).m_sectorSubscribers.push_back({handle, std::move(listener)});
+    return handle;
+}
+
+void GridBlockerService::UnsubscribeSector(Id<IBusinessSector> sectorId, int handle) {
+    std::erase_if(
+        ValidateGrid(sectorId).m_sectorSubscribers,
+        [handle](const SectorGrid::SectorSubscriber& subscriber) { return subscriber.handle == handle; });
 }
 
 int GridBlockerService::Subscribe(Id<IBusinessSector> sectorId, engine::Vector2Int cell, Listener listener) {

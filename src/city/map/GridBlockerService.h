@@ -35,6 +35,11 @@ public:
         };
         std::unordered_map<engine::Vector2Int, ReasonCounter, CellHash> m_counters;
         std::unordered_map<engine::Vector2Int, std::vector<Subscriber>, CellHash> m_subscribers;
+        struct SectorSubscriber {
+            int handle = 0;
+            SectorListener listener;
+        };
+        std::vector<SectorSubscriber> m_sectorSubscribers;
     };
 
     void Init() override {}
@@ -48,6 +53,8 @@ public:
                          bool value) override;
     int Subscribe(Id<IBusinessSector> sectorId, engine::Vector2Int cell, Listener listener) override;
     void Unsubscribe(Id<IBusinessSector> sectorId, engine::Vector2Int cell, int handle) override;
+    int SubscribeSector(Id<IBusinessSector> sectorId, SectorListener listener) override;
+    void UnsubscribeSector(Id<IBusinessSector> sectorId, int handle) override;
     void ForEachBlockedCell(
         Id<IBusinessSector> sectorId,
         const std::function<void(engine::Vector2Int cell, BlockReasonMask reasons)>& visit) const override;

@@ -10,7 +10,7 @@
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IConstructionController.h"
-#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/map/IGridBlockerService.h"
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/roads/TrafficSignals.h"
 #include "contracts/server/ICityLifeEndpoints.h"
@@ -39,32 +39,11 @@
 #include "roads/traffic/TrafficBake.h"
 #include "views/map/CityMapView.h"
 #include "views/rendering/ICarConfigsStorage.h"
-#include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {
 
 using engine::Vector2Int;
 using engine::Vector3;
-
-namespace {
-
-bool IsDrivableKind(MapObjectintTypes kind) {
-    return kind == MapObjectintTypes::Road || kind == MapObjectintTypes::IntercityRoad;
-}
-
-// The map cell of the city's entry road tile: the first unblocked road of the entry level.
-std::optional<Vector2Int> EntryTileOf(const ICityMap& map) {
-    for (const std::shared_ptr<IMapObject>& object : map.GetMapObjects()) {
-        if (object != nullptr && IsDrivableKind(object->MapObjectType()) &&
-            object->Level() == TrafficService::FIRST_ROAD_TILE_LEVEL && !object->IsBlocked()) {
-            const Vector2F position = object->MapPosition();
-            return Vector2Int{static_cast<int>(position.X), static_cast<int>(position.Y)};
-        }
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 TrafficService::TrafficService()
     : m_alive(std::make_shared<bool>(true)), m_triggerGroups(std::make_unique<TrafficTriggerGroups>()) {}
@@ -82,7 +61,7 @@ TrafficService::~TrafficService() {
 }
 
 void TrafficService::Inject(ioc::Injector& in) {
-    in(jGameManager)(jConstructionController)(jTriggersService)(jCityLifeEndpoints)(jCityMapSettings)(jCarConfigs)(jWorkerPool)(jDispatcher)(jFrameHooks)(jFinishApplicationInitSignal)(jSignalOnConstructControllerChangeState)(jConditionTriggeredSignal)(jSignalOnRoadsUpdated)(jSignalOnCarsUpdated)(jSignalOnTrafficServiceReady);
+    in(jGameManager)(jConstructionController)(jTriggersService)(jCityLifeEndpoints)(jCityMapSettings)(jGridBlockerService)(jCarConfigs)(jWorkerPool)(jDispatcher)(jFrameHooks)(jFinishApplicationInitSignal)(jSignalOnConstructControllerChangeState)(jConditionTriggeredSignal)(jSignalOnRoadsUpdated)(jSignalOnCarsUpdated)(jSignalOnTrafficServiceReady);
     in.IfBound(jTemplates).IfBound(jCameraRendererManager);
 }
 
@@ -119,6 +98,7 @@ void TrafficService::Dispose() {
     }
     m_carsRoot = nullptr;
     m_reference = nullptr;
+    m_blockedCells.clear();
 }
 
 void TrafficService::DropLostCars() {
@@ -159,6 +139,11 @@ void TrafficService::OnApplicationInitFinished() {
         }
     }
     m_offsets = SettleSectorOffsets(origins);
+    for (const auto& [sector, view] : views) {
+        if (view != nullptr) {
+            BlockedCellsOf(*view);
+        }
+    }
     RequestRebuild(true);
 }
 
@@ -221,7 +206,19 @@ void TrafficService::OnRebuildDue(const std::shared_ptr<Rebuild>& rebuild) {
     StartNextRebuild();
 }
 
-std::vector<SectorRoadsSnapshot> TrafficService::CopyRoads() const {
+const SectorBlockedCells& TrafficService::BlockedCellsOf(const CityMapView& view) {
+    const Id<IBusinessSector> sectorId(static_cast<int>(view.BusinessSector));
+    std::unique_ptr<SectorBlockedCells>& cells = m_blockedCells[view.BusinessSector];
+    if (cells == nullptr || cells->Sector() != sectorId || cells->Width() != view.MapWidth ||
+        cells->Height() != view.MapHeight) {
+        cells = nullptr;
+        cells = std::make_unique<SectorBlockedCells>(*jGridBlockerService, sectorId, view.MapWidth,
+                                                     view.MapHeight);
+    }
+    return *cells;
+}
+
+std::vector<SectorRoadsSnapshot> TrafficService::CopyRoads() {
     std::vector<SectorRoadsSnapshot> sectors;
     for (const auto& [sector, view] : jGameManager->CityMapViews()) {
         if (view == nullptr) {
@@ -239,7 +236,8 @@ std::vector<SectorRoadsSnapshot> TrafficService::CopyRoads() const {
             // Its origin shares a cell with another map's (logged when the offsets were settled).
             continue;
         }
-        sectors.push_back(CopySectorRoads(*view, offset->second, EntryTileOf(*model)));
+        sectors.push_back(
+            CopySectorRoads(*view, offset->second, EntryRoadTileOf(*view, *model), BlockedCellsOf(*view)));
     }
     return sectors;
 }

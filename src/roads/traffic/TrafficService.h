@@ -48,6 +48,7 @@ class ICityMapSettings;
 class IConditionTrigger;
 class IConstructionController;
 class IGameManager;
+class IGridBlockerService;
 class IIslandsCollection;
 class ITriggersService;
 class MapCarView;
@@ -58,6 +59,7 @@ class TrafficTriggerGroups;
 class SignalOnConstructControllerChangeState;
 class SignalOnRoadsUpdated;
 class SignalOnTrafficServiceReady;
+class SectorBlockedCells;
 struct SectorRoadsSnapshot;
 struct TrafficBakeResult;
 
@@ -68,7 +70,9 @@ struct TrafficBakeResult;
 //
 // A rebuild copies what it reads of the sector maps on the main thread, bakes a new map and new
 // islands on a worker and swaps them in on the main thread, so cars never read a map being built;
-// rebuilds run one at a time, in the order they were requested. Main thread only.
+// rebuilds run one at a time, in the order they were requested. The copy reads each road grid's
+// drivable cells and a copy of each sector map's blocked cells that the grid blocker keeps
+// current, never the road views' models. Main thread only.
 class TrafficService final : public ITrafficService, public ITrafficNavigation, public IGameService {
 public:
     static constexpr int THROTTLE_FRAME_COUNT = 2;
@@ -122,7 +126,9 @@ private:
     void WaitFrames(const std::shared_ptr<Rebuild>& rebuild, int frames);
     void OnRebuildDue(const std::shared_ptr<Rebuild>& rebuild);
     void StartNextRebuild();
-    std::vector<SectorRoadsSnapshot> CopyRoads() const;
+    std::vector<SectorRoadsSnapshot> CopyRoads();
+    // The blocked cells of the view's sector map, kept current from here on.
+    const SectorBlockedCells& BlockedCellsOf(const CityMapView& view);
     void OnRebuilt(const std::shared_ptr<Rebuild>& rebuild, const std::shared_ptr<TrafficBakeResult>& result);
     void OnCarsReceived(CarsData data);
     void HideCars();
@@ -142,6 +148,7 @@ private:
     ITriggersService* jTriggersService = nullptr;
     ICityLifeEndpoints* jCityLifeEndpoints = nullptr;
     ICityMapSettings* jCityMapSettings = nullptr;
+    IGridBlockerService* jGridBlockerService = nullptr;
     ICarConfigsStorage* jCarConfigs = nullptr;
     assets::TemplateRegistry* jTemplates = nullptr;
     ICameraRendererManager* jCameraRendererManager = nullptr;  // when bound
@@ -160,6 +167,7 @@ private:
     signals::ScopedConnection m_initConnection;
     engine::ObjectRef<CityMapView> m_reference;
     std::map<BusinessSectorsTypes, engine::Vector2Int> m_offsets;
+    std::map<BusinessSectorsTypes, std::unique_ptr<SectorBlockedCells>> m_blockedCells;
     std::shared_ptr<AStarNavigationMap> m_map;
     std::shared_ptr<const IIslandsCollection> m_islands;
     std::unique_ptr<ICarsPlacementService> m_placement;

@@ -12,6 +12,7 @@
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
 #include "views/mapobjects/RoadTileRules.h"
+#include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {
 namespace {
@@ -29,7 +30,8 @@ RoadViewGrid::RoadViewGrid(int width, int height)
     : m_width(std::max(width, 0)),
       m_height(std::max(height, 0)),
       m_cells(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)),
-      m_roadOf(m_cells.size(), nullptr) {
+      m_roadOf(m_cells.size(), nullptr),
+      m_drivable(m_cells.size(), kNoDrivableRoad) {
     for (const engine::Vector2Int d : DefaultAdjacentDirections()) {
         m_reach = std::max({m_reach, std::abs(d.x), std::abs(d.y)});
     }
@@ -58,6 +60,27 @@ std::size_t RoadViewGrid::Index(engine::Vector2Int cell) const {
            static_cast<std::size_t>(cell.y);
 }
 
+void RoadViewGrid::SetDrivable(engine::Vector2Int cell, const MapObjectView* view) {
+    std::uint8_t kind = kNoDrivableRoad;
+    if (const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr) {
+        const MapObjectintTypes type = model->MapObjectType();
+        if (type == MapObjectintTypes::Road || type == MapObjectintTypes::IntercityRoad) {
+            const Vector2F position = model->MapPosition();
+            const Vector2F size = model->Dimensions();
+            const bool justThisCell = position.intX() == cell.x && position.intY() == cell.y &&
+                                      size.intX() == 1 && size.intY() == 1;
+            kind = justThisCell ? kDrivableRoad : kDrivableRoadElsewhere;
+        }
+    }
+    m_drivable[static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(m_width) +
+               static_cast<std::size_t>(cell.x)] = kind;
+    std::erase(m_entryRoadCells, cell);
+    if (const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
+        model != nullptr && model->Level() == kCityEntryLevel) {
+        m_entryRoadCells.push_back(cell);
+    }
+}
+
 engine::ObjectRef<MapObjectView>& RoadViewGrid::At(engine::Vector2Int cell) {
     return m_cells[Index(cell)];
 }
@@ -81,6 +104,7 @@ void RoadViewGrid::AddRoad(MapObjectView& view) {
     m_roadsCache.insert(&view);
     At(cell) = engine::ObjectRef<MapObjectView>(&view);
     m_roadOf[Index(cell)] = dynamic_cast<RoadMapObjectView*>(&view);
+    SetDrivable(cell, &view);
     UpdateRoadTiles(cell);
 }
 
@@ -91,6 +115,7 @@ void RoadViewGrid::RemoveRoad(MapObjectView& view) {
     if (InRange(cell) && At(cell).Get() == &view) {
         At(cell).Reset();
         m_roadOf[Index(cell)] = nullptr;
+        SetDrivable(cell, nullptr);
         UpdateRoadTiles(cell);
     }
     OnRoadViewRemovedSignal.Dispatch(&view);
@@ -375,6 +400,8 @@ void RoadViewGrid::DeselectRoads(const std::vector<RoadMapObjectView*>& roads) {
 void RoadViewGrid::Clear() {
     std::fill(m_cells.begin(), m_cells.end(), engine::ObjectRef<MapObjectView>());
     std::fill(m_roadOf.begin(), m_roadOf.end(), nullptr);
+    std::fill(m_drivable.begin(), m_drivable.end(), kNoDrivableRoad);
+    m_entryRoadCells.clear();
     m_roadsCache.clear();
     m_changedRoads.clear();
     m_dirty.clear();
@@ -402,6 +429,8 @@ std::vector<std::shared_ptr<IMapObject>> RoadViewGrid::RemoveTilesByPosition(Vec
             engine::ObjectRef<MapObjectView>& cell = At({x, y});
             models.push_back(cell.Get() != nullptr ? cell->MapObjectModel() : nullptr);
             cell.Reset();
+            m_roadOf[Index({x, y})] = nullptr;
+            SetDrivable({x, y}, nullptr);
         }
     }
     return models;

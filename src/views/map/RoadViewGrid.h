@@ -86,6 +86,18 @@ public:
     // How many views wait on the dirty list.
     std::size_t DirtyCount() const { return m_dirty.size(); }
 
+    // What a car could drive on per cell, row by row from y = 0 (index y * Width() + x), kept with
+    // the cells as roads join and leave: kNoDrivableRoad, kDrivableRoad (a road or intercity road
+    // whose model covers just that cell) or kDrivableRoadElsewhere (one whose model covers other
+    // cells, so its blocked state is its model's to tell). The kind is read when the view joins.
+    static constexpr std::uint8_t kNoDrivableRoad = 0;
+    static constexpr std::uint8_t kDrivableRoad = 1;
+    static constexpr std::uint8_t kDrivableRoadElsewhere = 2;
+    const std::vector<std::uint8_t>& DrivableCells() const { return m_drivable; }
+    // The cells whose view's model was a city entry road (level 200) when it joined, in the order
+    // they joined.
+    const std::vector<engine::Vector2Int>& EntryRoadCells() const { return m_entryRoadCells; }
+
     // How many views the grid holds.
     std::size_t RoadCount() const { return m_roadsCache.size(); }
     // How many tiles were recomputed so far.
@@ -135,6 +147,10 @@ private:
     // The road view each cell's view is, or null (a view that is no road), kept with m_cells: a
     // view's kind does not change while it lives, so a mask reads it without a cast.
     std::vector<RoadMapObjectView*> m_roadOf;
+    std::vector<std::uint8_t> m_drivable;  // y * width + x
+    std::vector<engine::Vector2Int> m_entryRoadCells;
+    // Takes the kind of the view now in the cell (null for an emptied cell) and its entry listing.
+    void SetDrivable(engine::Vector2Int cell, const MapObjectView* view);
     std::vector<PassCell> m_pass;  // the cells of the pass under way, kept to be reused
     // The directions of each rule set met in the pass under way, as steps in m_cells, and which of
     // them are the four direct neighbours.

@@ -38,6 +38,7 @@
 #include "roads/constructor/RoadConstructor.h"
 #include "roads/constructor/RoadConstructorContext.h"
 #include "roads/constructor/RoadConstructorParts.h"
+#include "roads/traffic/AStarNavigationMap.h"
 #include "roads/traffic/RoadIslands.h"
 #include "roads/traffic/TrafficService.h"
 #include "support/RequestParameter.h"
@@ -239,6 +240,28 @@ TEST_F(RoadConstructorGameTest, ASwipeDrawsTwoCellsAndTheConfirmationLaysThemUnd
                      std::count(tiles.begin(), tiles.end(), Vector2Int{13, 30}) == 1);
     }
     EXPECT_TRUE(newIsland);
+
+    // A blocked cell of the new road reaches the next rebuild, and so does its freeing.
+    const auto islandsHolding = [&](Vector2Int cell) {
+        std::size_t holding = 0;
+        for (const auto& island : traffic->Islands()->GetIslandsOf(BusinessSectorsTypes::Town)) {
+            const auto& tiles = island->Coords();
+            holding += static_cast<std::size_t>(std::count(tiles.begin(), tiles.end(), cell));
+        }
+        return holding;
+    };
+    const auto blocker = game->Get<IGridBlockerService>();
+    const Id<IBusinessSector> townId(static_cast<int>(BusinessSectorsTypes::Town));
+    for (const bool block : {true, false}) {
+        blocker->SetBlockedState(townId, {13, 30}, BlockReason::UnmovableBlockPath, block);
+        traffic->UpdateRoads(BusinessSectorsTypes::Town);
+        ASSERT_TRUE(game->RunUntil([&] { return !traffic->HasPendingRebuild(); }, 600));
+        EXPECT_EQ(islandsHolding({13, 30}), block ? 0U : 1U) << (block ? "blocked" : "freed");
+        const Vector2Int navigationCell = Vector2Int{13, 30} +
+                                          traffic->Offsets().at(BusinessSectorsTypes::Town) -
+                                          traffic->NavigationMap()->Origin();
+        EXPECT_EQ(traffic->NavigationMap()->IsWalkable(navigationCell), !block);
+    }
 
     // After a restart the pieces stand where they were drawn, under the server's ids.
     ASSERT_TRUE(game->Reload()) << game->LogText();

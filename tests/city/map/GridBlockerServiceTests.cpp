@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include "city/map/GridBlockerService.h"
@@ -115,6 +116,40 @@ TEST(GridBlockerServiceTest, ListenersMayLeaveWhileToldAndOthersStillHear) {
     EXPECT_EQ(heard, (std::vector<int>{1, 2, 2}))
         << "the first left after its call; other cells are not told";
     blocker.Unsubscribe(kTown, {7, 7}, 999);  // nothing to remove: ignored
+}
+
+// A sector's listener hears every counted change of any cell of its sector, after the cell's own
+// listeners, and nothing of other sectors or after it leaves, even when it leaves while told.
+TEST(GridBlockerServiceTest, SectorListenersHearEveryCountedChangeOfTheirSector) {
+    GridBlockerService blocker;
+    const Id<IBusinessSector> farm{2};
+    std::vector<std::pair<Vector2Int, bool>> heard;
+    std::vector<int> order;
+    blocker.Subscribe(kTown, {1, 2}, [&order](bool) { order.push_back(1); });
+    int leaving = 0;
+    leaving = blocker.SubscribeSector(kTown, [&](Vector2Int, bool) {
+        order.push_back(2);
+        blocker.UnsubscribeSector(kTown, leaving);
+    });
+    const int handle = blocker.SubscribeSector(kTown, [&](Vector2Int cell, bool blocked) {
+        heard.emplace_back(cell, blocked);
+        order.push_back(3);
+    });
+
+    blocker.SetBlockedState(kTown, {1, 2}, BlockReason::LockedArea, true);
+    blocker.SetBlockedState(kTown, {1, 2}, BlockReason::CliffBlocker, true);
+    blocker.SetBlockedState(kTown, {1, 2}, BlockReason::LockedArea, false);
+    blocker.SetBlockedState(kTown, {9, 9}, BlockReason::Connector, false);  // never held: no change
+    blocker.SetBlockedState(farm, {1, 2}, BlockReason::LockedArea, true);
+    blocker.SetBlockedState(kTown, {-3, 40}, BlockReason::Connector, true);
+    blocker.SetBlockedState(kTown, {1, 2}, BlockReason::CliffBlocker, false);
+    EXPECT_EQ(heard, (std::vector<std::pair<Vector2Int, bool>>{
+                         {{1, 2}, true}, {{1, 2}, true}, {{1, 2}, true}, {{-3, 40}, true}, {{1, 2}, false}}));
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 1, 3, 1, 3, 3, 1, 3}));
+
+    blocker.UnsubscribeSector(kTown, handle);
+    blocker.SetBlockedState(kTown, {1, 2}, BlockReason::LockedArea, true);
+    EXPECT_EQ(heard.size(), 5u);
 }
 
 }  // namespace grid_blocker_service_tests

@@ -128,6 +128,8 @@ public:
             listeners.erase(found);
         }
     }
+    int SubscribeSector(Id<IBusinessSector>, SectorListener) override { return ++last; }
+    void UnsubscribeSector(Id<IBusinessSector>, int) override {}
     void ForEachBlockedCell(Id<IBusinessSector>,
                             const std::function<void(engine::Vector2Int, BlockReasonMask)>&) const override {}
     void Notify(engine::Vector2Int cell) {

@@ -25,6 +25,7 @@ constexpr BlockReasonMask BlockReasonBit(BlockReason reason) {
 class IGridBlockerService {
 public:
     using Listener = std::function<void(bool blocked)>;
+    using SectorListener = std::function<void(engine::Vector2Int cell, bool blocked)>;
 
     IGridBlockerService() = default;
     IGridBlockerService(const IGridBlockerService&) = delete;
@@ -44,6 +45,10 @@ public:
     // Registers a listener of one cell's blocked state; the handle removes it.
     virtual int Subscribe(Id<IBusinessSector> sectorId, engine::Vector2Int cell, Listener listener) = 0;
     virtual void Unsubscribe(Id<IBusinessSector> sectorId, engine::Vector2Int cell, int handle) = 0;
+    // Registers a listener of every cell of the sector, told after a cell's own listeners with the
+    // cell and whether any reason is left; for keeping a copy of the sector's state current.
+    virtual int SubscribeSector(Id<IBusinessSector> sectorId, SectorListener listener) = 0;
+    virtual void UnsubscribeSector(Id<IBusinessSector> sectorId, int handle) = 0;
 
     // Calls `visit` for every cell of the sector that holds at least one reason, with the reasons
     // held; for copying the sector's state into a snapshot that a worker reads.
