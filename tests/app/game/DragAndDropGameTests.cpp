@@ -380,6 +380,25 @@ TEST_F(PlatformDropGameTest, TheTerraceTakesTheHutIntoItsSlot) {
     EXPECT_FALSE(controller->IsBuildModeEnabled());
 }
 
+// A terrace whose tap opens no popup (its art is replaced once fulfilled) is selected by a tap and
+// deselected by a second one; its open slots show while it is selected.
+TEST_F(PlatformDropGameTest, ASecondTapDeselectsATerraceThatOpensNoPopup) {
+    MapObjectView* terrace = View(kTerrace);
+    ASSERT_NE(terrace, nullptr);
+    auto* platformView = dynamic_cast<PlatformMapObjectView*>(terrace);
+    ASSERT_NE(platformView, nullptr);
+    platformView->_replaceArtWhenFulfilled = true;
+    LookAt(terrace->GetTransform().Position());
+    Tap(*terrace);
+    EXPECT_EQ(platforms->SelectedMapObjectView.Get(), terrace) << game->LogText();
+    EXPECT_EQ(SlotLooks(*terrace), (std::vector<std::string>{kRequiredLook, kRequiredLook}));
+    game->RunFrames(30);
+    EXPECT_EQ(game->Find<PlatformRequirementsPopup>(), nullptr) << "nothing opened";
+    Tap(*terrace);
+    EXPECT_EQ(platforms->SelectedMapObjectView.Get(), nullptr);
+    EXPECT_EQ(SlotLooks(*terrace), (std::vector<std::string>{kHidden, kHidden}));
+}
+
 // A tap selects the terrace, closes the decorations and dwelling panels and opens the terrace's
 // requirements: one row for the hut slot (the well of slot 2 is no dwelling, decoration or debris),
 // counted 1 of 1 with the hut at hand, its add button shown. Closing the popup deselects the
