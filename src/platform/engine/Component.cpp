@@ -1,6 +1,10 @@
 #include "platform/engine/Component.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -8,6 +12,50 @@
 #include "platform/engine/Log.h"
 
 namespace fd::engine {
+
+namespace detail {
+
+namespace {
+
+// A direct-mapped table of casts: an entry that another pair took is simply cast again.
+struct CastTable {
+    static constexpr std::size_t kSize = 2048;
+    // No answer: the component's class is not a `wanted`.
+    static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+    struct Entry {
+        const std::type_info* from = nullptr;
+        const std::type_info* wanted = nullptr;
+        std::ptrdiff_t offset = kNone;
+    };
+    std::array<Entry, kSize> entries{};
+};
+
+}  // namespace
+
+void* CachedCast(Component& component, const std::type_info& wanted, void* (*cast)(Component&)) {
+    // Made by the first cast of the thread; most threads never cast a component.
+    thread_local std::unique_ptr<CastTable> table;
+    if (table == nullptr) {
+        table = std::make_unique<CastTable>();
+    }
+    const std::type_info* const from = &typeid(component);
+    const auto a = reinterpret_cast<std::uintptr_t>(from) >> 3U;     // NOLINT: a hash of addresses
+    const auto b = reinterpret_cast<std::uintptr_t>(&wanted) >> 3U;  // NOLINT
+    const std::uintptr_t mixed = (a * 0x9E3779B97F4A7C15ULL) ^ b;
+    const std::size_t slot = static_cast<std::size_t>(mixed ^ (mixed >> 29U)) % CastTable::kSize;
+    CastTable::Entry& entry = table->entries[slot];
+    char* const base = reinterpret_cast<char*>(&component);  // NOLINT: offsets within one object
+    if (entry.from == from && entry.wanted == &wanted) {
+        return entry.offset == CastTable::kNone ? nullptr : base + entry.offset;
+    }
+    void* const result = cast(component);
+    entry.from = from;
+    entry.wanted = &wanted;
+    entry.offset = result == nullptr ? CastTable::kNone : static_cast<char*>(result) - base;
+    return result;
+}
+
+}  // namespace detail
 
 Component::Component(const Component& other) : Object(other), m_enabled(other.m_enabled) {}
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -23,6 +21,10 @@ namespace detail {
 
 // The components of `gameObject`, in the order they were added.
 std::span<const std::unique_ptr<Component>> ComponentsOf(const GameObject& gameObject);
+
+// `cast(component)`, remembered by the pair (the component's class, `wanted`) in a table of the
+// calling thread, as the distance from the component to the answer (or that there is none).
+void* CachedCast(Component& component, const std::type_info& wanted, void* (*cast)(Component&));
 
 }  // namespace detail
 
@@ -79,20 +81,16 @@ public:
         return nullptr;
     }
 
-    // This component as a `T` (dynamic_cast), or nullptr. The answers for the last few types asked
-    // are remembered: a component's class never changes, and a failed cast through a class with
-    // virtual bases compares type names, a cost look-ups made every frame would pay again and again.
+    // This component as a `T` (dynamic_cast), or nullptr. The answers are remembered by class: a
+    // component's class never changes, so the cast from a class to `T` always moves the pointer by
+    // the same amount, and a failed cast through a class with virtual bases compares type names,
+    // a cost look-ups made every frame would pay again and again. The memory is one table per
+    // thread, not one per component (a grown city has hundreds of thousands of them).
     template <typename T>
     T* As() {
-        const std::type_info* wanted = &typeid(T);
-        for (std::size_t i = 0; i < CastCache::kSize; ++i) {
-            if (m_casts.types[i] == wanted) {
-                return static_cast<T*>(m_casts.results[i]);
-            }
-        }
-        T* cast = dynamic_cast<T*>(this);
-        m_casts.Remember(wanted, const_cast<void*>(static_cast<const void*>(cast)));
-        return cast;
+        return static_cast<T*>(detail::CachedCast(*this, typeid(T), [](Component& component) -> void* {
+            return const_cast<void*>(static_cast<const void*>(dynamic_cast<T*>(&component)));
+        }));
     }
 
     // Starts `routine` and runs it up to its first suspension before returning. The routine belongs
@@ -140,24 +138,7 @@ private:
     friend class Engine;
     friend class GameObject;
 
-    // The remembered casts of As; a copy is another object and starts with none.
-    struct CastCache {
-        static constexpr std::size_t kSize = 4;
-        CastCache() = default;
-        CastCache(const CastCache& /*other*/) {}
-        CastCache& operator=(const CastCache&) = delete;
-        void Remember(const std::type_info* type, void* result) {
-            types[next] = type;
-            results[next] = result;
-            next = static_cast<std::uint8_t>((next + 1) % kSize);
-        }
-        std::array<const std::type_info*, kSize> types{};
-        std::array<void*, kSize> results{};
-        std::uint8_t next = 0;
-    };
-
     GameObject* m_gameObject = nullptr;
-    CastCache m_casts;
     // The routines it started; made by the first (most components start none, and a grown city
     // has hundreds of thousands of components).
     std::unique_ptr<std::vector<std::shared_ptr<detail::RoutineSlot>>> m_routines;

@@ -387,7 +387,7 @@ bool Engine::Reparent(GameObject& object, GameObject* parent, bool worldPosition
 }
 
 std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& original, CloneMap& clones) {
-    auto copy = std::make_unique<GameObject>(original.Name());
+    auto copy = std::unique_ptr<GameObject>(new GameObject(original.m_name, GameObject::SharedName{}));
     copy->m_activeSelf = original.m_activeSelf;
     copy->m_layer = original.m_layer;
     copy->m_tag = original.m_tag;
@@ -396,6 +396,7 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& original, CloneM
     copy->m_transform.SetLocalScale(original.m_transform.LocalScale());
     clones.Add(original, *copy);
 
+    copy->m_components.reserve(original.m_components.size());
     for (const std::unique_ptr<Component>& component : original.m_components) {
         std::unique_ptr<Component> clone;
         try {
@@ -413,6 +414,7 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& original, CloneM
         clones.Add(*component, *clone);
         copy->m_components.push_back(std::move(clone));
     }
+    copy->m_children.reserve(original.m_children.size());
     for (const std::unique_ptr<GameObject>& child : original.m_children) {
         std::unique_ptr<GameObject> childCopy = CloneTree(*child, clones);
         childCopy->m_parent = copy.get();

@@ -1,7 +1,12 @@
 #include "platform/engine/GameObject.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -17,7 +22,38 @@ std::span<const std::unique_ptr<Component>> ComponentsOf(const GameObject& gameO
 
 }  // namespace detail
 
-GameObject::GameObject(std::string name) : m_name(std::move(name)), m_transform(*this) {}
+namespace {
+
+// The texts of the tags in use; an entry is never removed, so references to it stay valid.
+const std::string* InternTag(std::string_view tag) {
+    static std::mutex guard;
+    static std::unordered_set<std::string> tags;
+    const std::lock_guard<std::mutex> lock(guard);
+    return &*tags.emplace(tag).first;
+}
+
+const std::string* UntaggedTag() {
+    static const std::string* const untagged = InternTag("Untagged");
+    return untagged;
+}
+
+}  // namespace
+
+GameObject::GameObject(std::string name)
+    : m_name(std::make_shared<const std::string>(std::move(name))),
+      m_transform(*this),
+      m_tag(UntaggedTag()) {}
+
+GameObject::GameObject(std::shared_ptr<const std::string> name, SharedName)
+    : m_name(std::move(name)), m_transform(*this), m_tag(UntaggedTag()) {}
+
+void GameObject::SetName(std::string name) {
+    m_name = std::make_shared<const std::string>(std::move(name));
+}
+
+void GameObject::SetTag(std::string_view tag) {
+    m_tag = *m_tag == tag ? m_tag : InternTag(tag);
+}
 
 GameObject::~GameObject() = default;
 

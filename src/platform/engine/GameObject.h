@@ -36,8 +36,8 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    const std::string& Name() const override { return m_name; }
-    void SetName(std::string name) override { m_name = std::move(name); }
+    const std::string& Name() const override { return *m_name; }
+    void SetName(std::string name) override;
 
     // The scene it belongs to; nullptr for templates and destroyed objects.
     Scene* GetScene() const { return m_scene; }
@@ -48,9 +48,10 @@ public:
 
     int Layer() const { return m_layer; }
     void SetLayer(int layer) { m_layer = layer; }
-    const std::string& Tag() const { return m_tag; }
-    void SetTag(std::string tag) { m_tag = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return m_tag == tag; }
+    const std::string& Tag() const { return *m_tag; }
+    // Tags are few and shared: each object keeps a reference to the one text of its tag.
+    void SetTag(std::string_view tag);
+    bool CompareTag(std::string_view tag) const { return *m_tag == tag; }
 
     Transform& GetTransform() { return m_transform; }
     const Transform& GetTransform() const { return m_transform; }
@@ -183,13 +184,18 @@ private:
         }
     }
 
-    std::string m_name;
+    // A clone shares its original's name until it is given another (a grown city has hundreds of
+    // thousands of cloned objects, most of them named as their template's parts).
+    struct SharedName {};
+    GameObject(std::shared_ptr<const std::string> name, SharedName);
+
+    std::shared_ptr<const std::string> m_name;
     Transform m_transform;
     GameObject* m_parent = nullptr;
     Scene* m_scene = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
-    std::string m_tag = "Untagged";
+    const std::string* m_tag;
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;

@@ -28,6 +28,20 @@ void ReserveForOneMore(Slots& slots) {
 SignalState::SignalState() = default;
 SignalState::~SignalState() = default;
 
+static_assert(sizeof(SignalState) <= 7 * sizeof(void*), "a listener table keeps to seven words");
+
+void SignalCore::Disconnect(std::uint64_t slotId) {
+    static_cast<SignalState*>(this)->Disconnect(slotId);
+}
+
+bool SignalCore::IsConnected(std::uint64_t slotId) const {
+    return static_cast<const SignalState*>(this)->IsConnected(slotId);
+}
+
+void SignalCore::Free() {
+    delete static_cast<SignalState*>(this);
+}
+
 Connection SignalState::Add(SignalState*& state, ErasedListener listener, bool once, const MethodKey& key) {
     if (state == nullptr) {
         state = new SignalState();
@@ -87,7 +101,7 @@ void SignalState::ForEachSlot(F&& visit) {
 
 void SignalState::RemoveByKey(const MethodKey& key) {
     ForEachSlot([this, &key](Slot& slot) {
-        if (slot.key != nullptr && *slot.key == key) {
+        if ((slot.flags & kKeyed) != 0 && HoldsMethod(slot.listener, key)) {
             Kill(slot);
         }
     });
@@ -122,11 +136,8 @@ SignalState::Slot SignalState::MakeSlot(std::uint64_t id, ErasedListener listene
                                         bool once) {
     Slot slot;
     slot.listener = std::move(listener);
-    slot.flags = once ? kAlive | kOnce : kAlive;
+    slot.flags = kAlive | (once ? kOnce : 0) | (key.valid ? kKeyed : 0);
     slot.id = id;
-    if (key.valid) {
-        slot.key = std::make_unique<const MethodKey>(key);
-    }
     return slot;
 }
 

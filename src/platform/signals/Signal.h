@@ -21,36 +21,41 @@ namespace detail {
 // the main thread: a view's components add and take off their listeners by the thousand when views
 // come from and go back to their pools) and whether its signal, or a dispatch the signal was
 // destroyed in, still holds it; it frees itself when neither holds it any more. A handle whose
-// signal is gone keeps the emptied table alive, not the other way round.
+// signal is gone keeps the emptied table alive, not the other way round. The one kind of table
+// is SignalState (below); the core has no virtual functions, so that a table keeps to seven words
+// (a city holds hundreds of thousands of them).
 class SignalCore {
 public:
     SignalCore() = default;
     SignalCore(const SignalCore&) = delete;
     SignalCore& operator=(const SignalCore&) = delete;
-    virtual ~SignalCore() = default;
-    virtual void Disconnect(std::uint64_t slotId) = 0;
-    virtual bool IsConnected(std::uint64_t slotId) const = 0;
+    void Disconnect(std::uint64_t slotId);
+    bool IsConnected(std::uint64_t slotId) const;
 
     // False once the signal is gone (and no dispatch of it runs).
     bool Held() const { return m_held; }
     void AddHandle() { ++m_handles; }
     void DropHandle() {
         if (--m_handles == 0 && !m_held) {
-            delete this;
+            Free();
         }
     }
 
 protected:
+    ~SignalCore() = default;
     // The signal (or the dispatch it was destroyed in) lets the table go; nothing may touch it
     // after this call.
     void LetGo() {
         m_held = false;
         if (m_handles == 0) {
-            delete this;
+            Free();
         }
     }
 
 private:
+    // Deletes the table this core is part of.
+    void Free();
+
     std::uint32_t m_handles = 0;
     bool m_held = true;
 };
@@ -60,6 +65,8 @@ private:
 struct MethodKey {
     const void* object = nullptr;
     std::array<unsigned char, 2 * sizeof(void*)> method{};
+    // The bytes of object and method that identify the pair.
+    std::size_t size = 0;
     bool valid = false;
 
     friend bool operator==(const MethodKey&, const MethodKey&) = default;
@@ -71,6 +78,7 @@ MethodKey MakeMethodKey(const void* object, Method method) {
     MethodKey key;
     key.object = object;
     std::memcpy(key.method.data(), &method, sizeof(Method));
+    key.size = sizeof(void*) + sizeof(Method);
     key.valid = true;
     return key;
 }
@@ -85,12 +93,12 @@ template <typename F, typename Listener, typename... Args>
 concept ListenerCallable = !std::is_same_v<std::remove_cvref_t<F>, Listener> &&
                            std::is_invocable_v<std::decay_t<F>&, const Args&...>;
 
-// A listener's callable, whatever the signal's argument types: one function pointer to the typed
-// call of the callable and, for small captures that can be copied byte for byte (a reference or
-// two, an object with its member function), the captures themselves in place. Anything else lives
-// on the heap and the storage holds its address; then `destroy` frees it. Moving a callable is a
-// copy of its bytes. The listener table works on this form, so adding, removing and compaction are
-// compiled once, not once per signal type; only the signal's own dispatch loop (typed, in
+// A listener's callable, whatever the signal's argument types: a pointer to the typed call of the
+// callable and its clean-up (one pair per callable type and argument types) and, for small captures that can
+// be copied byte for byte (a reference or two, an object with its member function), the captures themselves
+// in place. Anything else lives on the heap and the storage holds its address; then the clean-up frees it.
+// Moving a callable is a copy of its bytes. The listener table works on this form, so adding, removing and
+// compaction are compiled once, not once per signal type; only the signal's own dispatch loop (typed, in
 // SignalState::Dispatch) casts the pointer back to the type it was made with and calls it.
 class ErasedListener {
 public:
@@ -98,6 +106,11 @@ public:
     // The typed call `void (*)(void* storage, const Args&...)`, kept as a plain function pointer.
     using Invoke = void (*)();
     using Destroy = void (*)(void* storage);
+    // What a listener does with its storage; `destroy` is null for captures held in place.
+    struct Ops {
+        Invoke invoke = nullptr;
+        Destroy destroy = nullptr;
+    };
 
     ErasedListener() = default;
     ErasedListener(const ErasedListener&) = delete;
@@ -116,7 +129,7 @@ public:
     template <typename... Args>
     void Call(const Args&... args) {
         using Typed = void (*)(void*, const Args&...);
-        reinterpret_cast<Typed>(m_invoke)(m_storage, args...);  // NOLINT: the type it was made with
+        reinterpret_cast<Typed>(m_ops->invoke)(m_storage, args...);  // NOLINT: the type it was made with
     }
 
     template <typename Fn>
@@ -131,19 +144,30 @@ public:
         return held;
     }
 
-    // Builds the listener around `callable`, called through `invoke` (see MakeListener).
+    // Builds the listener around `callable`, called and cleaned up through `ops` (see
+    // MakeListener).
     template <typename Fn, typename F>
-    static ErasedListener Hold(F&& callable, Invoke invoke) {
+    static ErasedListener Hold(F&& callable, const Ops& ops) {
         ErasedListener listener;
         if constexpr (kFitsInline<Fn>) {
             ::new (static_cast<void*>(listener.m_storage)) Fn(std::forward<F>(callable));
         } else {
             Fn* const held = new Fn(std::forward<F>(callable));
             std::memcpy(listener.m_storage, &held, sizeof(held));
-            listener.m_destroy = [](void* storage) { delete HeapHeld<Fn>(storage); };
         }
-        listener.m_invoke = invoke;
+        listener.m_ops = &ops;
         return listener;
+    }
+
+    template <typename Fn>
+    static void DeleteHeld(void* storage) {
+        delete HeapHeld<Fn>(storage);
+    }
+
+    // Whether the captures held in place begin with these bytes (a member-function listener's
+    // object and method, see MemberCall).
+    bool StartsWith(const void* bytes, std::size_t size) const {
+        return size <= kInlineSize && std::memcmp(m_storage, bytes, size) == 0;
     }
 
     template <typename Fn>
@@ -157,20 +181,20 @@ public:
 
 private:
     void Take(ErasedListener& other) noexcept {
-        m_invoke = other.m_invoke;
-        m_destroy = std::exchange(other.m_destroy, nullptr);
+        m_ops = std::exchange(other.m_ops, nullptr);
         std::memcpy(m_storage, other.m_storage, kInlineSize);
     }
 
     void Reset() noexcept {
-        if (m_destroy != nullptr) {
-            std::exchange(m_destroy, nullptr)(m_storage);
+        if (const Ops* const ops = std::exchange(m_ops, nullptr); ops != nullptr && ops->destroy != nullptr) {
+            ops->destroy(m_storage);
         }
     }
 
-    Invoke m_invoke = nullptr;
+    // A listener table holds a city's listeners by the hundred thousand: two words of call and
+    // clean-up would cost one more word each.
+    const Ops* m_ops = nullptr;
     alignas(void*) unsigned char m_storage[kInlineSize]{};
-    Destroy m_destroy = nullptr;
 };
 
 template <typename Fn, typename... Args>
@@ -182,9 +206,31 @@ void InvokeHeld(void* storage, const Args&... args) {
 template <typename... Args, typename F>
 ErasedListener MakeListener(F&& callable) {
     using Fn = std::decay_t<F>;
-    void (*const typed)(void*, const Args&...) = &InvokeHeld<Fn, Args...>;
-    return ErasedListener::Hold<Fn>(std::forward<F>(callable),
-                                    reinterpret_cast<ErasedListener::Invoke>(typed));  // NOLINT
+    static const ErasedListener::Ops ops{
+        reinterpret_cast<ErasedListener::Invoke>(&InvokeHeld<Fn, Args...>),  // NOLINT: cast back when called
+        ErasedListener::kFitsInline<Fn> ? nullptr : &ErasedListener::DeleteHeld<Fn>};
+    return ErasedListener::Hold<Fn>(std::forward<F>(callable), ops);
+}
+
+// A listener given as object and member function: the two side by side at the start of the
+// listener's storage, where the method key of the pair (MakeMethodKey) finds them.
+template <typename T, typename Method, typename... Args>
+struct MemberCall {
+    T* object;
+    Method method;
+
+    void operator()(const Args&... args) const { (object->*method)(args...); }
+
+    // The bytes of the pair as its method key holds them.
+    static constexpr std::size_t kKeyBytes = sizeof(void*) + sizeof(Method);
+};
+
+// Whether `listener`, made from a MemberCall, is the pair of `key`.
+inline bool HoldsMethod(const ErasedListener& listener, const MethodKey& key) {
+    std::array<unsigned char, sizeof(void*) + 2 * sizeof(void*)> bytes{};
+    std::memcpy(bytes.data(), static_cast<const void*>(&key.object), sizeof(void*));
+    std::memcpy(bytes.data() + sizeof(void*), key.method.data(), key.method.size());
+    return listener.StartsWith(bytes.data(), key.size);
 }
 
 }  // namespace detail
@@ -307,7 +353,7 @@ public:
     SignalState();
     SignalState(const SignalState&) = delete;
     SignalState& operator=(const SignalState&) = delete;
-    ~SignalState() override;
+    ~SignalState();
 
     // Makes the table when the signal has none yet.
     static Connection Add(SignalState*& state, ErasedListener listener, bool once, const MethodKey& key);
@@ -318,8 +364,8 @@ public:
     // Outside a dispatch the listener is destroyed at once, but its slot stays in place until
     // dead slots outnumber live ones, so that taking n listeners off one by one costs O(n log n)
     // rather than a pass over the table each.
-    void Disconnect(std::uint64_t slotId) override;
-    bool IsConnected(std::uint64_t slotId) const override;
+    void Disconnect(std::uint64_t slotId);
+    bool IsConnected(std::uint64_t slotId) const;
     void RemoveByKey(const MethodKey& key);
     void RemoveAll();
     std::size_t LiveCount() const { return m_live; }
@@ -350,20 +396,20 @@ public:
 private:
     static constexpr std::uint8_t kAlive = 1;
     static constexpr std::uint8_t kOnce = 2;
+    // Given as object and member function: removable by the pair (RemoveByKey).
+    static constexpr std::uint8_t kKeyed = 4;
 
     // What a dispatch reads (the callable and its flags) comes first. The flags share the id's
     // word and the slot keeps to the allocator's own alignment: most tables belong to one model or
     // view and hold a listener or two, and a city holds tens of thousands of them.
     struct Slot {
         ErasedListener listener;
-        std::uint64_t flags : 2 = kAlive;
-        std::uint64_t id : 62 = 0;
-        // Only for listeners given as object and member function.
-        std::unique_ptr<const MethodKey> key;
+        std::uint64_t flags : 3 = kAlive;
+        std::uint64_t id : 61 = 0;
 
         bool Alive() const { return (flags & kAlive) != 0; }
     };
-    static_assert(sizeof(Slot) <= sizeof(ErasedListener) + 2 * sizeof(void*));
+    static_assert(sizeof(Slot) <= sizeof(ErasedListener) + sizeof(void*));
 
     class DepthGuard {
     public:
@@ -382,7 +428,7 @@ private:
 
     template <typename... Args>
     void Call(Slot& slot, const Args&... args) {
-        if (slot.flags == kAlive) [[likely]] {
+        if ((slot.flags & (kAlive | kOnce)) == kAlive) [[likely]] {
             slot.listener.Call<Args...>(args...);
         } else if (slot.Alive()) {
             // A once-listener goes before its call.
@@ -410,19 +456,20 @@ private:
     void Release();
     void Compact();
 
-    // A city holds tens of thousands of tables (most of a model's or a view's signals that are
-    // listened to at all have a listener or two), so the table keeps to a few words.
+    // A city holds hundreds of thousands of tables (most of a model's or a view's signals that are
+    // listened to at all have a listener or two), so the table keeps to seven words: the flags
+    // come first, in the room the core leaves after its own.
+    bool m_closed = false;
+    // Slots were killed or added, or the table was handed over, since the last Compact.
+    bool m_dirty = false;
+    // The signal was destroyed during a dispatch: the outermost dispatch lets the table go.
+    bool m_keptByDispatch = false;
     std::vector<Slot> m_slots;
     // Listeners added while a dispatch runs; they join `m_slots` when it ends. Made by the first.
     std::unique_ptr<std::vector<std::unique_ptr<Slot>>> m_added;
     std::uint64_t m_nextId = 0;
     std::uint32_t m_live = 0;
     int m_depth = 0;
-    bool m_closed = false;
-    // Slots were killed or added, or the table was handed over, since the last Compact.
-    bool m_dirty = false;
-    // The signal was destroyed during a dispatch: the outermost dispatch lets the table go.
-    bool m_keptByDispatch = false;
 };
 
 }  // namespace detail
@@ -536,7 +583,10 @@ private:
 
     template <typename T, typename R, typename... Params>
     static auto Bind(T* object, R (T::*method)(Params...)) {
-        return [object, method](const Args&... args) { (object->*method)(args...); };
+        using Call = detail::MemberCall<T, R (T::*)(Params...), Args...>;
+        static_assert(detail::ErasedListener::kFitsInline<Call> && offsetof(Call, method) == sizeof(void*),
+                      "a member-function listener keeps its object and method in place, side by side");
+        return Call{object, method};
     }
 
     detail::SignalState* m_state = nullptr;

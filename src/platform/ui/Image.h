@@ -42,10 +42,10 @@ SpriteBorder FitBorder(SpriteBorder border, const Rect& rect);
 // the sprite or a setting marks the mesh dirty.
 class Image : public engine::CloneableComponent<Image, Graphic> {
 public:
-    const std::optional<Sprite>& GetSprite() const { return m_sprite; }
+    const std::optional<Sprite>& GetSprite() const { return m_sprite.Get(); }
     // An empty value removes the sprite.
     void SetSprite(std::optional<Sprite> sprite) {
-        m_sprite = std::move(sprite);
+        m_sprite.Set(std::move(sprite));
         SetVerticesDirty();
     }
 
@@ -84,7 +84,7 @@ private:
     void PopulateTiled(VertexHelper& mesh) const;
     void PopulateFilled(VertexHelper& mesh) const;
 
-    std::optional<Sprite> m_sprite;
+    SharedSprite m_sprite;
     ImageType m_type = ImageType::Simple;
     FillMethod m_fillMethod = FillMethod::Radial360;
     float m_fillAmount = 1.0f;

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Bounds.h"
@@ -123,6 +125,36 @@ private:
         const float sh = height > 0.0f ? height : 1.0f;
         return {x0 / sw, y0 / sh, x1 / sw, y1 / sh};
     }
+};
+
+// The sprite a renderer or an image shows, or none: one value shared by every copy that was not
+// given another since (a view's clones show their template's picture without a copy each). A new
+// value replaces the held one, never changes it, so a copy keeps what it showed. A reference to
+// the value read before a Set reads the old value, or is left dangling when no copy keeps it.
+class SharedSprite {
+public:
+    const std::optional<Sprite>& Get() const { return m_value != nullptr ? *m_value : None(); }
+    void Set(std::optional<Sprite> sprite) {
+        if (sprite) {
+            m_value = std::make_shared<const std::optional<Sprite>>(std::move(sprite));
+        } else {
+            m_value.reset();
+        }
+    }
+
+    explicit operator bool() const { return m_value != nullptr; }
+    // Whether both show the same sprite (a shared value, or two equal ones).
+    bool SameAs(const SharedSprite& other) const { return m_value == other.m_value || Get() == other.Get(); }
+    const Sprite& operator*() const { return **m_value; }
+    const Sprite* operator->() const { return &**m_value; }
+
+private:
+    static const std::optional<Sprite>& None() {
+        static const std::optional<Sprite> none;
+        return none;
+    }
+
+    std::shared_ptr<const std::optional<Sprite>> m_value;
 };
 
 }  // namespace fd::ui

@@ -16,20 +16,29 @@
 namespace fd::ui {
 
 // Draws a sprite on a scene object (the map's buildings, characters and effects), headless: it
-// keeps its own copy of the sprite value with a tint colour (white by default), a horizontal flip,
-// and what every renderer has (enabled flag, sorting layer and order, shared or own material).
-// While running it is listed (Running()), so that what draws the scene reads the sprite renderers
-// without searching every object for them.
+// keeps the sprite value (shared with its copies until one is given another) with a tint colour (white by
+// default), a horizontal flip, and what every renderer has (enabled flag, sorting layer and order, shared or
+// own material). While running it is listed (Running()), so that what draws the scene reads the sprite
+// renderers without searching every object for them.
 class SpriteRenderer final : public engine::CloneableComponent<SpriteRenderer, engine::Renderer> {
 public:
-    const std::optional<Sprite>& GetSprite() const { return m_sprite; }
+    const std::optional<Sprite>& GetSprite() const { return m_sprite.Get(); }
     // An empty value removes the sprite.
     void SetSprite(std::optional<Sprite> sprite) {
-        m_sprite = std::move(sprite);
+        m_sprite.Set(std::move(sprite));
         ++m_spriteVersion;
         m_spriteChanges.NotifyWatches();
     }
-    // Counts SetSprite calls (it wraps): a reader that cached the sprite's geometry compares it.
+    // The shown sprite as a shared value, and the same set from one (no copy of the sprite): what
+    // keeps a sprite to show again later holds it this way.
+    const SharedSprite& SharedSpriteValue() const { return m_sprite; }
+    void ShareSprite(const SharedSprite& sprite) {
+        m_sprite = sprite;
+        ++m_spriteVersion;
+        m_spriteChanges.NotifyWatches();
+    }
+    // Counts SetSprite and ShareSprite calls (it wraps): a reader that cached the sprite's geometry compares
+    // it.
     std::uint32_t SpriteVersion() const { return m_spriteVersion; }
     // Tells its watches of every SetSprite (a copy of the renderer starts with none).
     engine::ChangeSource& SpriteChanges() { return m_spriteChanges; }
@@ -53,7 +62,7 @@ protected:
     void OnDisable() override;
 
 private:
-    std::optional<Sprite> m_sprite;
+    SharedSprite m_sprite;
     engine::Color m_color{1.0f, 1.0f, 1.0f, 1.0f};
     bool m_flipX = false;
     std::uint32_t m_spriteVersion = 0;

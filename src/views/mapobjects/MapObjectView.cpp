@@ -443,10 +443,10 @@ void MapObjectView::OnPop() {
         if (m_defaultMaterial == nullptr) {
             m_defaultMaterial = renderer->SharedMaterial();
         }
-        if (m_defaultSprite.has_value() && m_defaultSprite != renderer->GetSprite()) {
-            renderer->SetSprite(m_defaultSprite);
+        if (m_defaultSprite && !m_defaultSprite.SameAs(renderer->SharedSpriteValue())) {
+            renderer->ShareSprite(m_defaultSprite);
         } else {
-            m_defaultSprite = renderer->GetSprite();
+            m_defaultSprite = renderer->SharedSpriteValue();
         }
     }
 }

@@ -410,7 +410,8 @@ private:
     int m_sortingOrder = 0;
     tween::Tween m_scaleTweener;
     engine::MaterialPtr m_defaultMaterial;
-    std::optional<ui::Sprite> m_defaultSprite;
+    // The template's sprite, shared with the renderer that showed it.
+    ui::SharedSprite m_defaultSprite;
     // The main sprite is the art picture ShowArtSprite set, not the template's own.
     bool m_showsArtSprite = false;
     engine::Color m_defaultColor{1.0f, 1.0f, 1.0f, 1.0f};

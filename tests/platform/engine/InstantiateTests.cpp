@@ -105,6 +105,28 @@ TEST_F(InstantiateTest, ClonesOfALiveObjectAreIndependent) {
     EXPECT_TRUE(ObjectRef<Recorder>(cloned));
 }
 
+// Clones start with their original's name and tag, and a new name or tag of one of them is its
+// own, also when the original changes or goes after the clone was made.
+TEST_F(InstantiateTest, NamesAndTagsOfClonesAreTheirOwnOnceChanged) {
+    GameObject& live = engine.CreateGameObject("a long name shared by every clone");
+    live.SetTag("Building");
+    GameObject* first = engine.Instantiate(live);
+    GameObject* second = engine.Instantiate(live);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->SetName("first");
+    first->SetTag("Road");
+    live.SetName("renamed");
+    EXPECT_EQ(first->Name(), "first");
+    EXPECT_EQ(second->Name(), "a long name shared by every clone");
+    EXPECT_TRUE(first->CompareTag("Road"));
+    EXPECT_TRUE(second->CompareTag("Building"));
+    EXPECT_EQ(live.Tag(), "Building");
+    DestroyImmediate(&live);
+    EXPECT_EQ(second->Name(), "a long name shared by every clone");
+    EXPECT_EQ(engine.CreateGameObject("plain").Tag(), "Untagged");
+}
+
 TEST_F(InstantiateTest, UnderAParentAndInactive) {
     BuildPrefab();
     prefab.SetActive(false);

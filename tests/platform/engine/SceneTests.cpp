@@ -231,6 +231,43 @@ TEST_F(FindObjectTest, ComponentLookupsOnObjects) {
     EXPECT_EQ(hidden.GetComponents<Component>().size(), 2u);
 }
 
+// Casts are remembered by class, not by object: classes that hold an interface at different places,
+// or not at all, each get their own answer, and asking again (in any order) gives the same.
+struct IStock {
+    virtual ~IStock() = default;
+    int units = 0;
+};
+struct IWatch {
+    virtual ~IWatch() = default;
+};
+class Barn : public CloneableComponent<Barn>, public IStock {};
+class Silo : public CloneableComponent<Silo>, public IWatch, public IStock {};
+class Tower : public CloneableComponent<Tower>, public IWatch {};
+
+TEST_F(FindObjectTest, InterfaceLookupsAnswerForEachClassAndObject) {
+    GameObject& yard = engine.CreateGameObject("yard");
+    std::vector<Component*> parts;
+    for (int i = 0; i < 3; ++i) {
+        parts.push_back(&yard.CreateChild("barn").AddComponent<Barn>());
+        parts.push_back(&yard.CreateChild("silo").AddComponent<Silo>());
+        parts.push_back(&yard.CreateChild("tower").AddComponent<Tower>());
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (Component* part : parts) {
+            EXPECT_EQ(part->As<IStock>(), dynamic_cast<IStock*>(part)) << part->Name();
+            EXPECT_EQ(part->As<IWatch>(), dynamic_cast<IWatch*>(part)) << part->Name();
+            EXPECT_EQ(part->As<Silo>(), dynamic_cast<Silo*>(part)) << part->Name();
+        }
+    }
+    Silo* silo = yard.GetChild(1).GetComponent<Silo>();
+    ASSERT_NE(silo, nullptr);
+    EXPECT_EQ(yard.GetChild(4).GetComponent<IStock>(),
+              static_cast<IStock*>(yard.GetChild(4).GetComponent<Silo>()))
+        << "another object of the class gets its own part, not the first one's";
+    EXPECT_NE(yard.GetChild(4).GetComponent<IStock>(), silo->GetComponent<IStock>());
+    EXPECT_EQ(yard.GetChild(2).GetComponent<IStock>(), nullptr);
+}
+
 // A child by name is a direct child; a name below is looked for depth first, so the first match
 // in a child's subtree comes before a later child of that name; inactive objects count.
 TEST_F(FindObjectTest, ObjectsBelowAreFoundByName) {

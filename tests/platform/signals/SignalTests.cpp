@@ -7,6 +7,7 @@
 
 #include "platform/signals/Signal.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace fd::signals {
@@ -72,6 +73,39 @@ TEST(Signal, RemoveByHandleAndByMethod) {
     EXPECT_EQ(lambdaCalls, 1);
     EXPECT_EQ(receiver.calls, 1);
     EXPECT_FALSE(lambda.IsConnected());
+}
+
+// A removal by object and method takes exactly the listeners added with that pair: not the same
+// method of another object, not another method of the object, not a lambda over the same object;
+// a pair added for good is heard at every dispatch until then, and one added once and removed
+// before its dispatch is never heard.
+TEST(Signal, RemovalByMethodTakesOnlyThatPair) {
+    struct Receiver {
+        std::vector<std::string> heard;
+        void OnNumber(int n) { heard.push_back("number " + std::to_string(n)); }
+        void OnOther(int n) { heard.push_back("other " + std::to_string(n)); }
+    };
+    NumberSignal signal;
+    Receiver first;
+    Receiver second;
+    signal.AddListener(&first, &Receiver::OnNumber).Forget();
+    signal.AddListener(&first, &Receiver::OnOther).Forget();
+    signal.AddListener(&second, &Receiver::OnNumber).Forget();
+    signal.AddOnce(&second, &Receiver::OnOther).Forget();
+    Receiver* const same = &first;
+    signal.AddListener([same](int n) { same->heard.push_back("lambda " + std::to_string(n)); }).Forget();
+
+    signal.Dispatch(1);
+    signal.RemoveListener(&first, &Receiver::OnNumber);
+    signal.Dispatch(2);
+    signal.AddOnce(&first, &Receiver::OnNumber).Forget();
+    signal.RemoveListener(&first, &Receiver::OnNumber);
+    signal.Dispatch(3);
+
+    EXPECT_THAT(first.heard, ::testing::ElementsAre("number 1", "other 1", "lambda 1", "other 2", "lambda 2",
+                                                    "other 3", "lambda 3"));
+    EXPECT_THAT(second.heard, ::testing::ElementsAre("number 1", "other 1", "number 2", "number 3"));
+    EXPECT_EQ(signal.ListenerCount(), 3U);
 }
 
 // A signal that was never listened to has no listener table yet: every operation on it is

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,31 @@ TEST(SpriteRendererTest, AClonedRendererKeepsWhatItShowsAndItsSortingAndMaterial
     EXPECT_EQ(copy->SortingOrder, 3);
     EXPECT_FALSE(copy->IsEnabled());
     EXPECT_EQ(copy->SharedMaterial(), material);
+}
+
+// Clones show their template's sprite without a copy of it each; a sprite given to one of them
+// later, or to the template, leaves the others showing what they showed.
+TEST(SpriteRendererTest, ClonesShareTheSpriteUntilOneIsGivenAnother) {
+    engine::Engine engine;
+    engine::GameObject& object = engine.CreateGameObject("house");
+    auto& renderer = object.AddComponent<SpriteRenderer>();
+    renderer.SetSprite(Roof());
+    auto* first = engine::Instantiate(object)->GetComponent<SpriteRenderer>();
+    auto* second = engine::Instantiate(object)->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(&first->GetSprite(), &renderer.GetSprite()) << "one value, not a copy a clone";
+
+    renderer.SetSprite(House());
+    first->SetSprite(std::nullopt);
+    EXPECT_EQ(renderer.GetSprite(), House());
+    EXPECT_FALSE(first->GetSprite().has_value());
+    EXPECT_EQ(second->GetSprite(), Roof());
+
+    const std::uint32_t version = first->SpriteVersion();
+    first->ShareSprite(second->SharedSpriteValue());
+    EXPECT_EQ(first->GetSprite(), Roof());
+    EXPECT_EQ(first->SpriteVersion(), version + 1) << "sharing a sprite counts as setting one";
+    EXPECT_TRUE(first->SharedSpriteValue().SameAs(second->SharedSpriteValue()));
+    EXPECT_FALSE(first->SharedSpriteValue().SameAs(renderer.SharedSpriteValue()));
 }
 
 }  // namespace sprite_renderer_tests

@@ -65,13 +65,12 @@ void Chunk::CreatePlane(float tileHeight, float tileWidth, int rows, int columns
             mesh.triangles.insert(mesh.triangles.end(), {v + 2, v + 1, v, v, v + 3, v + 2});
         }
     }
-    _meshUvs.assign(mesh.vertices.size(), engine::Vector2{0.9f, 0.9f});
+    mesh.uv.assign(mesh.vertices.size(), engine::Vector2{0.9f, 0.9f});
     if (DefaultTileX >= 0 && DefaultTileY >= 0) {
         for (int quad = 0; quad < tiles; ++quad) {
             SetTile(quad, DefaultTileX, DefaultTileY, false);
         }
     }
-    mesh.uv = _meshUvs;
     mesh.RecalculateNormals();
     mesh.RecalculateBounds();
     auto* renderer = GetGameObject().GetComponent<engine::MeshRenderer>();
@@ -83,9 +82,10 @@ void Chunk::CreatePlane(float tileHeight, float tileWidth, int rows, int columns
 
 void Chunk::SetTile(int quad, int tileX, int tileY, bool inset) {
     const std::size_t first = static_cast<std::size_t>(quad) * 4;
-    if (quad < 0 || first + 3 >= _meshUvs.size()) {
+    if (_chunkMesh == nullptr || quad < 0 || first + 3 >= _chunkMesh->uv.size()) {
         return;
     }
+    std::vector<engine::Vector2>& uvs = _chunkMesh->uv;
     const float sx = TilesInSpriteSheet.x;
     const float sy = TilesInSpriteSheet.y;
     float u0 = static_cast<float>(tileX) / sx;
@@ -98,16 +98,14 @@ void Chunk::SetTile(int quad, int tileX, int tileY, bool inset) {
         u1 -= kLockedTileInset;
         v1 -= kLockedTileInset;
     }
-    _meshUvs[first] = {u0, v0};
-    _meshUvs[first + 1] = {u1, v0};
-    _meshUvs[first + 2] = {u1, v1};
-    _meshUvs[first + 3] = {u0, v1};
+    uvs[first] = {u0, v0};
+    uvs[first + 1] = {u1, v0};
+    uvs[first + 2] = {u1, v1};
+    uvs[first + 3] = {u0, v1};
 }
 
 void Chunk::Upload() {
-    if (_chunkMesh != nullptr) {
-        _chunkMesh->uv = _meshUvs;
-    }
+    // The tiles are written into the mesh's own coordinates; what is counted is each update.
     ++m_uvUploads;
 }
 
@@ -134,7 +132,7 @@ void Chunk::UpdateGrid(std::span<const engine::Vector2Int> cells, std::span<cons
 }
 
 void Chunk::ClearChank() {
-    const int quads = static_cast<int>(_meshUvs.size() / 4);
+    const int quads = _chunkMesh != nullptr ? static_cast<int>(_chunkMesh->uv.size() / 4) : 0;
     for (int quad = 0; quad < quads; ++quad) {
         SetTile(quad, 0, 0, false);
     }

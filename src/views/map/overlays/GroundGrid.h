@@ -39,8 +39,8 @@ class StartCityMapInitializationSignal;
 
 // One chunk of the ground's tile mesh: a plane of tiles (four vertices each) whose texture
 // coordinates pick a tile of the sprite sheet. Tile (i, j) of the chunk is quad i × rows + j. Every
-// update call sets the chunk's whole texture-coordinate array on its mesh once (UvUploads counts
-// them). Main thread only.
+// update call writes its tiles into the mesh's texture coordinates (the chunk keeps no copy of
+// them) and counts as one upload (UvUploads). Main thread only.
 class Chunk final : public engine::CloneableComponent<Chunk> {
 public:
     int DefaultTileX = -1;
@@ -73,7 +73,6 @@ private:
     void Upload();
 
     std::shared_ptr<engine::Mesh> _chunkMesh;
-    std::vector<engine::Vector2> _meshUvs;
     int m_uvUploads = 0;
 };
 
