@@ -77,9 +77,10 @@ std::vector<TriggerBoxStorage>& TriggerBoxes() {
     return boxes;
 }
 
-// Per engine: its running trigger colliders and the hook that updates their contacts each frame.
+// Per engine: its running trigger colliders, in the order they started running, and the hook that
+// updates their contacts each frame (so a frame looks at the triggers alone, not every collider).
 struct TriggerWatch {
-    int running = 0;
+    std::vector<Collider*> triggers;
     signals::ScopedConnection hook;
 };
 
@@ -88,19 +89,31 @@ std::map<const engine::Engine*, TriggerWatch>& TriggerWatches() {
     return watches;
 }
 
-void WatchTriggers(engine::Engine* engine, int change) {
+void WatchTrigger(engine::Engine* engine, Collider& trigger) {
     if (engine == nullptr) {
         return;
     }
-    std::map<const engine::Engine*, TriggerWatch>& watches = TriggerWatches();
-    TriggerWatch& watch = watches[engine];
-    watch.running += change;
-    if (watch.running <= 0) {
-        watches.erase(engine);
-    } else if (!watch.hook.IsConnected()) {
+    TriggerWatch& watch = TriggerWatches()[engine];
+    watch.triggers.push_back(&trigger);
+    if (!watch.hook.IsConnected()) {
         watch.hook = engine->OnPhase(engine::FramePhase::Update).AddListener([](const engine::FrameTime&) {
             Physics::UpdateTriggerContacts();
         });
+    }
+}
+
+void UnwatchTrigger(engine::Engine* engine, Collider& trigger) {
+    std::map<const engine::Engine*, TriggerWatch>& watches = TriggerWatches();
+    const auto watch = watches.find(engine);
+    if (watch == watches.end()) {
+        return;
+    }
+    std::vector<Collider*>& triggers = watch->second.triggers;
+    if (const auto found = std::find(triggers.begin(), triggers.end(), &trigger); found != triggers.end()) {
+        triggers.erase(found);
+    }
+    if (triggers.empty()) {
+        watches.erase(watch);
     }
 }
 
@@ -454,7 +467,7 @@ void Collider::OnEnable() {
         colliders.push_back(this);
     }
     if (isTrigger) {
-        WatchTriggers(GetEngine(), 1);
+        WatchTrigger(GetEngine(), *this);
     }
 }
 
@@ -489,11 +502,14 @@ void Physics::UpdateTriggerContacts() {
     using Box = TriggerBoxStorage;
     std::vector<Box>& boxes = TriggerBoxes();
     boxes.clear();
-    for (Collider* collider : RunningColliders()) {
-        Box box{collider, {}, {}};
-        if (collider != nullptr && collider->isTrigger && collider->IsActiveAndEnabled() &&
-            collider->GetEngine() == current && collider->WorldBounds(box.min, box.max)) {
-            boxes.push_back(box);
+    const auto& watches = TriggerWatches();
+    if (const auto watch = watches.find(current); watch != watches.end()) {
+        for (Collider* collider : watch->second.triggers) {
+            Box box{collider, {}, {}};
+            if (collider->isTrigger && collider->IsActiveAndEnabled() && collider->GetEngine() == current &&
+                collider->WorldBounds(box.min, box.max)) {
+                boxes.push_back(box);
+            }
         }
     }
     std::vector<TriggerContact>& now = NewContacts();
@@ -567,7 +583,7 @@ void Collider::Unlist(bool tellPartners) {
         std::erase_if(contacts, [this](const TriggerContact& contact) {
             return contact.a == this || contact.b == this;
         });
-        WatchTriggers(GetEngine(), -1);
+        UnwatchTrigger(GetEngine(), *this);
         if (tellPartners) {
             for (Collider* partner : partners) {
                 TellTrigger(*partner, *this, false);

@@ -502,6 +502,16 @@ TEST(TriggerContactsTest, OverlapsBeginAndEndOnceEach) {
     journal.clear();
     engine.Tick(0.1f);
     EXPECT_TRUE(journal.empty());
+
+    b.SetActive(true);
+    engine.Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a enter b", "b enter a"})) << "a trigger that runs again";
+    journal.clear();
+    engine::DestroyImmediate(&b);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a exit b"})) << "the partner of a destroyed trigger";
+    engine.Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a exit b"}));
+    EXPECT_TRUE(Physics::TriggerContactsOf(*a.GetComponent<Collider>()).empty());
 }
 
 }  // namespace input_tests
