@@ -144,8 +144,10 @@ void ForEachHit(const Ray& ray, float radius, float maxDistance, int layerMask, 
         return;
     }
     for (Collider* collider : RunningColliders()) {
-        if (collider == nullptr || !collider->IsActiveAndEnabled() || collider->GetEngine() != current ||
-            !InMask(collider->GetGameObject().Layer(), layerMask)) {
+        // The layer first: a cast looks for a few layers among every collider of the city, and
+        // finding a component's engine costs more than reading its object's layer.
+        if (collider == nullptr || !collider->IsActiveAndEnabled() ||
+            !InMask(collider->GetGameObject().Layer(), layerMask) || collider->GetEngine() != current) {
             continue;
         }
         const float distance = collider->Cast(ray, radius, maxDistance);
