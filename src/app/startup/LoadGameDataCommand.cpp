@@ -119,8 +119,9 @@ void LoadGameDataCommand::OnServerEtags(const std::map<std::string, std::string>
         cache = std::make_shared<LocalReuqestDataKeeper>();
         LocalDataManager->AddData(cache);
     }
+    // Kept in memory until every set has loaded (OnAllLoaded saves once): a start cut short
+    // before then asks for the ETags again, so the file would gain nothing from a save here.
     cache->ApplyAnnouncedEtags(serverEtags);
-    LocalDataManager->SaveData();
     Log(*cache);
 
     std::vector<rx::Observable<rx::Unit>> loads;

@@ -96,12 +96,15 @@ AudioSystem::AudioSystem(engine::IFrameHooks& hooks) : m_hooks(hooks) {
     g_current = this;
     m_connection =
         hooks.OnPhase(engine::FramePhase::LateUpdate).AddListener([this](const engine::FrameTime& time) {
-            const std::vector<engine::ObjectRef<AudioSource>> playing = m_playing;
-            for (const auto& source : playing) {
+            // Steps a copy (a source that ends may start another), kept between frames so that
+            // a frame with music playing allocates nothing.
+            m_stepping.assign(m_playing.begin(), m_playing.end());
+            for (const auto& source : m_stepping) {
                 if (AudioSource* live = source.Get()) {
                     live->Advance(time.unscaledDeltaTime);
                 }
             }
+            m_stepping.clear();
             std::erase_if(m_playing, [](const engine::ObjectRef<AudioSource>& source) {
                 AudioSource* live = source.Get();
                 if (live == nullptr) {

@@ -103,6 +103,7 @@ private:
 
     engine::IFrameHooks& m_hooks;
     std::vector<engine::ObjectRef<AudioSource>> m_playing;
+    std::vector<engine::ObjectRef<AudioSource>> m_stepping;  // the frame's copy of m_playing
     std::vector<AudioEvent> m_events;
     signals::ScopedConnection m_connection;
 };

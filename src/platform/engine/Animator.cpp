@@ -80,6 +80,7 @@ void Animator::SetBool(std::string_view name, bool value) {
     const auto found = m_bools.find(name);
     if (found == m_bools.end()) {
         m_bools.emplace(std::string(name), value);
+        ++m_parameterSerial;
     } else if (found->second != value) {
         found->second = value;
     } else {
@@ -92,6 +93,7 @@ void Animator::SetInteger(std::string_view name, int value) {
     const auto found = m_ints.find(name);
     if (found == m_ints.end()) {
         m_ints.emplace(std::string(name), value);
+        ++m_parameterSerial;
     } else if (found->second != value) {
         found->second = value;
     } else {
@@ -104,6 +106,7 @@ void Animator::SetFloat(std::string_view name, float value) {
     const auto found = m_floats.find(name);
     if (found == m_floats.end()) {
         m_floats.emplace(std::string(name), value);
+        ++m_parameterSerial;
     } else if (found->second != value) {
         found->second = value;
     } else {
@@ -227,6 +230,7 @@ void Animator::Rebind() {
     m_bools.clear();
     m_ints.clear();
     m_floats.clear();
+    ++m_parameterSerial;
     if (m_controller == nullptr) {
         return;
     }
@@ -248,6 +252,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         return;
     }
     TakeInitialValues(*m_controller, m_bools, m_ints);
+    ++m_parameterSerial;
     for (const AnimatorControllerState& state : m_controller->states) {
         std::vector<std::unique_ptr<StateMachineBehaviour>> made;
         for (const auto& make : state.behaviours) {
@@ -271,35 +276,87 @@ std::vector<StateMachineBehaviour*> Animator::GetBehaviours(std::string_view sta
     return found;
 }
 
-bool Animator::Holds(const AnimatorCondition& condition) const {
+namespace {
+
+template <typename Map>
+const void* ValueIn(const Map& map, const std::string& name) {
+    const auto found = map.find(name);
+    return found != map.end() ? &found->second : nullptr;
+}
+
+// The value a watched parameter has now; a parameter never set reads false or 0.
+template <typename T>
+T Read(const void* value) {
+    return value != nullptr ? *static_cast<const T*>(value) : T{};
+}
+
+}  // namespace
+
+Animator::WatchedCondition Animator::Watch(const AnimatorCondition& condition) const {
     switch (condition.mode) {
-        case AnimatorConditionMode::If: return GetBool(condition.parameter);
-        case AnimatorConditionMode::IfNot: return !GetBool(condition.parameter);
-        case AnimatorConditionMode::Equals: return GetInteger(condition.parameter) == condition.threshold;
-        case AnimatorConditionMode::NotEqual: return GetInteger(condition.parameter) != condition.threshold;
-        case AnimatorConditionMode::Greater: return GetInteger(condition.parameter) > condition.threshold;
-        case AnimatorConditionMode::Less: return GetInteger(condition.parameter) < condition.threshold;
+        case AnimatorConditionMode::If:
+        case AnimatorConditionMode::IfNot: return {&condition, ValueIn(m_bools, condition.parameter)};
+        case AnimatorConditionMode::Equals:
+        case AnimatorConditionMode::NotEqual:
+        case AnimatorConditionMode::Greater:
+        case AnimatorConditionMode::Less: return {&condition, ValueIn(m_ints, condition.parameter)};
         case AnimatorConditionMode::FloatGreater:
-            return GetFloat(condition.parameter) > condition.floatThreshold;
-        case AnimatorConditionMode::FloatLess:
-            return GetFloat(condition.parameter) < condition.floatThreshold;
+        case AnimatorConditionMode::FloatLess: return {&condition, ValueIn(m_floats, condition.parameter)};
+    }
+    return {&condition, nullptr};
+}
+
+bool Animator::Holds(const WatchedCondition& watched) {
+    const AnimatorCondition& condition = *watched.condition;
+    switch (condition.mode) {
+        case AnimatorConditionMode::If: return Read<bool>(watched.value);
+        case AnimatorConditionMode::IfNot: return !Read<bool>(watched.value);
+        case AnimatorConditionMode::Equals: return Read<int>(watched.value) == condition.threshold;
+        case AnimatorConditionMode::NotEqual: return Read<int>(watched.value) != condition.threshold;
+        case AnimatorConditionMode::Greater: return Read<int>(watched.value) > condition.threshold;
+        case AnimatorConditionMode::Less: return Read<int>(watched.value) < condition.threshold;
+        case AnimatorConditionMode::FloatGreater:
+            return Read<float>(watched.value) > condition.floatThreshold;
+        case AnimatorConditionMode::FloatLess: return Read<float>(watched.value) < condition.floatThreshold;
     }
     return false;
 }
 
-const AnimatorTransition* Animator::NextTransition(const std::string& current) const {
+// The state machine runs every frame while its state has behaviours: what the state looks at is
+// found by name once per state (and parameter added), not in every frame. The parameters are held
+// in maps, whose values stay where they are until the maps are cleared.
+void Animator::FollowCurrentState() {
+    if (m_followedSerial == m_serial && m_followedParameters == m_parameterSerial) {
+        return;
+    }
+    m_followedSerial = m_serial;
+    m_followedParameters = m_parameterSerial;
+    m_exits.clear();
+    m_watched.clear();
+    const std::string& current = Layer(0)->name;
+    m_currentBehaviours = current.empty() ? nullptr : BehavioursOf(current);
+    if (m_controller == nullptr || current.empty()) {
+        return;
+    }
     for (const AnimatorTransition& transition : m_controller->transitions) {
         const bool fromHere = transition.from.empty() ? transition.to != current : transition.from == current;
-        if (!fromHere) {
+        if (!fromHere || m_controller->FindState(transition.to) == nullptr) {
             continue;
         }
-        // The conditions first: most do not hold in most frames, and the target state is looked up
-        // by name only for one that does.
-        const bool holds =
-            std::all_of(transition.conditions.begin(), transition.conditions.end(),
-                        [this](const AnimatorCondition& condition) { return Holds(condition); });
-        if (holds && m_controller->FindState(transition.to) != nullptr) {
-            return &transition;
+        m_exits.push_back({&transition, m_watched.size()});
+        for (const AnimatorCondition& condition : transition.conditions) {
+            m_watched.push_back(Watch(condition));
+        }
+    }
+}
+
+const AnimatorTransition* Animator::NextTransition() {
+    FollowCurrentState();
+    for (const Exit& exit : m_exits) {
+        const auto first = m_watched.begin() + static_cast<std::ptrdiff_t>(exit.firstCondition);
+        const auto last = first + static_cast<std::ptrdiff_t>(exit.transition->conditions.size());
+        if (std::all_of(first, last, [](const WatchedCondition& watched) { return Holds(watched); })) {
+            return exit.transition;
         }
     }
     return nullptr;
@@ -317,17 +374,20 @@ const std::vector<std::unique_ptr<StateMachineBehaviour>>* Animator::BehavioursO
 
 void Animator::CallBehaviours(const std::string& state, Hook hook) {
     // Most states carry no behaviours: they cost a frame no state info.
-    const std::vector<std::unique_ptr<StateMachineBehaviour>>* behaviours = BehavioursOf(state);
-    if (behaviours == nullptr) {
-        return;
+    if (const std::vector<std::unique_ptr<StateMachineBehaviour>>* behaviours = BehavioursOf(state)) {
+        CallBehaviours(*behaviours, hook);
     }
+}
+
+void Animator::CallBehaviours(const std::vector<std::unique_ptr<StateMachineBehaviour>>& behaviours,
+                              Hook hook) {
     const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(0);
     // A behaviour may set parameters and play states, not change the controller (which would
     // drop the behaviours being called).
-    const std::size_t count = behaviours->size();
+    const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         try {
-            ((*behaviours)[i].get()->*hook)(*this, info, 0);
+            (behaviours[i].get()->*hook)(*this, info, 0);
         } catch (...) {
             Log::Exception(std::current_exception(), this);
         }
@@ -350,7 +410,7 @@ void Animator::Update() {
             entered = true;
             CallBehaviours(layer->name, &StateMachineBehaviour::OnStateEnter);
         }
-    } else if (const AnimatorTransition* transition = NextTransition(layer->name)) {
+    } else if (const AnimatorTransition* transition = NextTransition()) {
         const std::string from = layer->name;
         CallBehaviours(from, &StateMachineBehaviour::OnStateExit);
         layer = Layer(0);
@@ -361,9 +421,9 @@ void Animator::Update() {
         CallBehaviours(layer->name, &StateMachineBehaviour::OnStateEnter);
     }
     const std::uint64_t serial = m_serial;
-    layer = Layer(0);
-    if (!layer->name.empty()) {
-        CallBehaviours(layer->name, &StateMachineBehaviour::OnStateUpdate);
+    FollowCurrentState();
+    if (m_currentBehaviours != nullptr) {
+        CallBehaviours(*m_currentBehaviours, &StateMachineBehaviour::OnStateUpdate);
     }
     // A state entered in this update has run this frame once its behaviours saw it start, as one
     // played before the frame has.
@@ -375,7 +435,8 @@ void Animator::Update() {
     // next one may take a transition out of it), the state has no behaviours, and no transition
     // held from it at the top of this update. Without behaviours nothing has set a parameter since,
     // so that answer still stands.
-    if (!entered && m_serial == serial && !layer->name.empty() && BehavioursOf(layer->name) == nullptr) {
+    FollowCurrentState();
+    if (!entered && m_serial == serial && !layer->name.empty() && m_currentBehaviours == nullptr) {
         m_resting = true;
         SetUpdateCalls(false);
     }

@@ -178,12 +178,30 @@ private:
     void Settle(LayerState& state);
     // Makes `state` run from `normalizedTime`, counted from `since`.
     void Restart(LayerState& state, float normalizedTime, double since) const;
-    bool Holds(const AnimatorCondition& condition) const;
-    const AnimatorTransition* NextTransition(const std::string& current) const;
+    // A condition of a transition out of the current state with the parameter value it reads (null
+    // while the parameter was never set).
+    struct WatchedCondition {
+        const AnimatorCondition* condition = nullptr;
+        const void* value = nullptr;
+    };
+    // A transition out of the current state to a state of the controller; its conditions are
+    // m_watched[firstCondition] onwards.
+    struct Exit {
+        const AnimatorTransition* transition = nullptr;
+        std::size_t firstCondition = 0;
+    };
+    // Finds again what layer 0's current state looks at each frame, when the state, the controller
+    // or the set of parameters has changed since the last time.
+    void FollowCurrentState();
+    WatchedCondition Watch(const AnimatorCondition& condition) const;
+    static bool Holds(const WatchedCondition& watched);
+    // The first transition out of the current state whose conditions hold.
+    const AnimatorTransition* NextTransition();
     using Hook = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&, int);
     // The behaviours of `state`; none when it has none.
     const std::vector<std::unique_ptr<StateMachineBehaviour>>* BehavioursOf(std::string_view state) const;
     void CallBehaviours(const std::string& state, Hook hook);
+    void CallBehaviours(const std::vector<std::unique_ptr<StateMachineBehaviour>>& behaviours, Hook hook);
     // Calls again each frame (a controller's machine has something to look at).
     void Wake();
 
@@ -198,6 +216,14 @@ private:
     // Counts each change of layer 0's state and each new controller, so that an update sees what
     // its behaviours changed without keeping copies of names.
     std::uint64_t m_serial = 0;
+    // Counts each parameter added and each clearing of the parameters.
+    std::uint64_t m_parameterSerial = 0;
+    // What the current state looks at (FollowCurrentState), as of these two counts.
+    std::uint64_t m_followedSerial = ~std::uint64_t{0};
+    std::uint64_t m_followedParameters = ~std::uint64_t{0};
+    const std::vector<std::unique_ptr<StateMachineBehaviour>>* m_currentBehaviours = nullptr;
+    std::vector<Exit> m_exits;
+    std::vector<WatchedCondition> m_watched;
     // Its Update calls are off while its machine has nothing to do.
     bool m_resting = false;
     // Between OnEnable and OnDisable: the layers' times grow.

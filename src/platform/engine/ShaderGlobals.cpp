@@ -9,8 +9,15 @@
 namespace fd::engine {
 
 ShaderGlobals::Value& ShaderGlobals::Write(std::string_view name, Kind kind) {
-    const auto found = m_values.find(name);
-    Value& entry = found != m_values.end() ? found->second : m_values[std::string(name)];
+    if (m_lastValue == nullptr || *m_lastName != name) {
+        auto found = m_values.find(name);
+        if (found == m_values.end()) {
+            found = m_values.emplace(std::string(name), Value{}).first;
+        }
+        m_lastName = &found->first;
+        m_lastValue = &found->second;
+    }
+    Value& entry = *m_lastValue;
     if (entry.kind != kind) {
         entry = Value{};
         entry.kind = kind;

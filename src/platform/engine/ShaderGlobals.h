@@ -20,6 +20,10 @@ class RuntimeTexture;
 // number of writes). Main thread only.
 class ShaderGlobals {
 public:
+    ShaderGlobals() = default;
+    ShaderGlobals(const ShaderGlobals&) = delete;  // keeps a pointer into its own entries
+    ShaderGlobals& operator=(const ShaderGlobals&) = delete;
+
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
     bool HasFloat(std::string_view name) const { return Holds(name, Kind::Float); }
@@ -47,6 +51,10 @@ private:
 
     std::map<std::string, Value, std::less<>> m_values;
     std::uint64_t m_writes = 0;
+    // The entry written last (entries stay where they are): a value written every frame, as an
+    // animated one is, is found again without a search.
+    const std::string* m_lastName = nullptr;
+    Value* m_lastValue = nullptr;
 };
 
 // The global shader values of Engine::Current(). Without an engine a write is dropped with a

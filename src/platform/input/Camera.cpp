@@ -18,29 +18,67 @@ void Camera::Render() {
     m_lastRenderTarget = targetTexture;
 }
 
-Ray Camera::ScreenPointToRay(const engine::Vector3& screenPoint) const {
+namespace {
+
+const engine::Transform* ParentOf(const engine::Transform& transform) {
+    const engine::GameObject* parent = transform.GetGameObject().Parent();
+    return parent != nullptr ? &parent->GetTransform() : nullptr;
+}
+
+}  // namespace
+
+const Camera::Basis& Camera::CurrentBasis() const {
     const engine::Transform& transform = GetTransform();
+    std::size_t next = 0;
+    bool holds = m_basis.linkCount != 0;
+    for (const engine::Transform* link = &transform; holds && link != nullptr; link = ParentOf(*link)) {
+        holds = next < m_basis.linkCount && m_basis.links[next] == link &&
+                m_basis.versions[next] == link->Version();
+        ++next;
+    }
+    if (holds && next == m_basis.linkCount) {
+        return m_basis;
+    }
+    m_basis.linkCount = 0;
+    std::size_t count = 0;
+    for (const engine::Transform* link = &transform; link != nullptr; link = ParentOf(*link)) {
+        if (count == Basis::kMaxLinks) {
+            count = 0;  // too deep to keep: read again at each use
+            break;
+        }
+        m_basis.links[count] = link;
+        m_basis.versions[count] = link->Version();
+        ++count;
+    }
     const engine::Quaternion rotation = transform.Rotation();
+    m_basis.position = transform.Position();
+    m_basis.right = rotation * engine::Vector3::Right();
+    m_basis.up = rotation * engine::Vector3::Up();
+    m_basis.forward = (rotation * engine::Vector3::Forward()).Normalized();
+    m_basis.linkCount = count;
+    return m_basis;
+}
+
+Ray Camera::ScreenPointToRay(const engine::Vector3& screenPoint) const {
+    const Basis& basis = CurrentBasis();
     const float halfHeight = static_cast<float>(pixelHeight) / 2.0f;
     const float unitsPerPixel = halfHeight > 0.0f ? orthographicSize / halfHeight : 0.0f;
     const float right = (screenPoint.x - static_cast<float>(pixelWidth) / 2.0f) * unitsPerPixel;
     const float up = (screenPoint.y - halfHeight) * unitsPerPixel;
     Ray ray;
-    ray.origin = transform.Position() + rotation * engine::Vector3::Right() * right +
-                 rotation * engine::Vector3::Up() * up;
-    ray.direction = (rotation * engine::Vector3::Forward()).Normalized();
+    ray.origin = basis.position + basis.right * right + basis.up * up;
+    ray.direction = basis.forward;
     return ray;
 }
 
 engine::Vector3 Camera::WorldToScreenPoint(const engine::Vector3& worldPoint) const {
-    const engine::Transform& transform = GetTransform();
-    const engine::Quaternion rotation = transform.Rotation();
+    const Basis& basis = CurrentBasis();
     const float halfHeight = static_cast<float>(pixelHeight) / 2.0f;
     const float pixelsPerUnit = orthographicSize > 0.0f ? halfHeight / orthographicSize : 0.0f;
-    const engine::Vector3 offset = worldPoint - transform.Position();
-    const float right = engine::Vector3::Dot(offset, rotation * engine::Vector3::Right());
-    const float up = engine::Vector3::Dot(offset, rotation * engine::Vector3::Up());
-    const float forward = engine::Vector3::Dot(offset, (rotation * engine::Vector3::Forward()).Normalized());
+    const engine::Vector3 offset = worldPoint - basis.position;
+    const float right = engine::Vector3::Dot(offset, basis.right);
+    const float up = engine::Vector3::Dot(offset, basis.up);
+    const float forward = engine::Vector3::Dot(offset, basis.forward);
     return {right * pixelsPerUnit + static_cast<float>(pixelWidth) / 2.0f, up * pixelsPerUnit + halfHeight,
             forward};
 }

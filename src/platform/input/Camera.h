@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -91,7 +93,24 @@ protected:
     void OnDisable() override;
 
 private:
+    // The camera's world position and axes, with the transforms up to its root and their versions
+    // when they were read: a projection in a frame where nothing of the chain was written reads no
+    // parents and multiplies no rotations.
+    struct Basis {
+        static constexpr std::size_t kMaxLinks = 8;
+        std::array<const engine::Transform*, kMaxLinks> links{};
+        std::array<std::uint32_t, kMaxLinks> versions{};
+        std::size_t linkCount = 0;  // 0: to be read again
+        engine::Vector3 position;
+        engine::Vector3 right;
+        engine::Vector3 up;
+        engine::Vector3 forward;  // of unit length
+    };
+    const Basis& CurrentBasis() const;
+
     void Unlist();
+
+    mutable Basis m_basis;
 
     int m_renders = 0;
     std::int64_t m_lastRenderFrame = 0;

@@ -77,9 +77,10 @@ std::vector<TriggerBoxStorage>& TriggerBoxes() {
     return boxes;
 }
 
-// Per engine: its running trigger colliders and the hook that updates their contacts each frame.
+// Per engine: its running trigger colliders, in the order they started running, and the hook that
+// updates their contacts each frame (so a frame looks at the triggers alone, not every collider).
 struct TriggerWatch {
-    int running = 0;
+    std::vector<Collider*> triggers;
     signals::ScopedConnection hook;
 };
 
@@ -88,19 +89,31 @@ std::map<const engine::Engine*, TriggerWatch>& TriggerWatches() {
     return watches;
 }
 
-void WatchTriggers(engine::Engine* engine, int change) {
+void WatchTrigger(engine::Engine* engine, Collider& trigger) {
     if (engine == nullptr) {
         return;
     }
-    std::map<const engine::Engine*, TriggerWatch>& watches = TriggerWatches();
-    TriggerWatch& watch = watches[engine];
-    watch.running += change;
-    if (watch.running <= 0) {
-        watches.erase(engine);
-    } else if (!watch.hook.IsConnected()) {
+    TriggerWatch& watch = TriggerWatches()[engine];
+    watch.triggers.push_back(&trigger);
+    if (!watch.hook.IsConnected()) {
         watch.hook = engine->OnPhase(engine::FramePhase::Update).AddListener([](const engine::FrameTime&) {
             Physics::UpdateTriggerContacts();
         });
+    }
+}
+
+void UnwatchTrigger(engine::Engine* engine, Collider& trigger) {
+    std::map<const engine::Engine*, TriggerWatch>& watches = TriggerWatches();
+    const auto watch = watches.find(engine);
+    if (watch == watches.end()) {
+        return;
+    }
+    std::vector<Collider*>& triggers = watch->second.triggers;
+    if (const auto found = std::find(triggers.begin(), triggers.end(), &trigger); found != triggers.end()) {
+        triggers.erase(found);
+    }
+    if (triggers.empty()) {
+        watches.erase(watch);
     }
 }
 
@@ -131,8 +144,10 @@ void ForEachHit(const Ray& ray, float radius, float maxDistance, int layerMask, 
         return;
     }
     for (Collider* collider : RunningColliders()) {
-        if (collider == nullptr || !collider->IsActiveAndEnabled() || collider->GetEngine() != current ||
-            !InMask(collider->GetGameObject().Layer(), layerMask)) {
+        // The layer first: a cast looks for a few layers among every collider of the city, and
+        // finding a component's engine costs more than reading its object's layer.
+        if (collider == nullptr || !collider->IsActiveAndEnabled() ||
+            !InMask(collider->GetGameObject().Layer(), layerMask) || collider->GetEngine() != current) {
             continue;
         }
         const float distance = collider->Cast(ray, radius, maxDistance);
@@ -454,7 +469,7 @@ void Collider::OnEnable() {
         colliders.push_back(this);
     }
     if (isTrigger) {
-        WatchTriggers(GetEngine(), 1);
+        WatchTrigger(GetEngine(), *this);
     }
 }
 
@@ -489,11 +504,14 @@ void Physics::UpdateTriggerContacts() {
     using Box = TriggerBoxStorage;
     std::vector<Box>& boxes = TriggerBoxes();
     boxes.clear();
-    for (Collider* collider : RunningColliders()) {
-        Box box{collider, {}, {}};
-        if (collider != nullptr && collider->isTrigger && collider->IsActiveAndEnabled() &&
-            collider->GetEngine() == current && collider->WorldBounds(box.min, box.max)) {
-            boxes.push_back(box);
+    const auto& watches = TriggerWatches();
+    if (const auto watch = watches.find(current); watch != watches.end()) {
+        for (Collider* collider : watch->second.triggers) {
+            Box box{collider, {}, {}};
+            if (collider->isTrigger && collider->IsActiveAndEnabled() && collider->GetEngine() == current &&
+                collider->WorldBounds(box.min, box.max)) {
+                boxes.push_back(box);
+            }
         }
     }
     std::vector<TriggerContact>& now = NewContacts();
@@ -567,7 +585,7 @@ void Collider::Unlist(bool tellPartners) {
         std::erase_if(contacts, [this](const TriggerContact& contact) {
             return contact.a == this || contact.b == this;
         });
-        WatchTriggers(GetEngine(), -1);
+        UnwatchTrigger(GetEngine(), *this);
         if (tellPartners) {
             for (Collider* partner : partners) {
                 TellTrigger(*partner, *this, false);

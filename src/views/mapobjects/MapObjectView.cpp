@@ -13,6 +13,7 @@
 #include "contracts/camera/IGameCameraModel.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/data/resources/IResourcesManager.h"
 #include "contracts/data/settings/ICityMapSettings.h"
@@ -301,6 +302,7 @@ void MapObjectView::SetClipNames(std::string appear, std::string looping, std::s
 void MapObjectView::MapObjectModel(const std::shared_ptr<IMapObject>& model) {
     m_model = model;
     m_mapObjectModel = model;
+    m_mapBuildingModel = std::dynamic_pointer_cast<IMapBuilding>(model);
 }
 
 std::optional<Id_IMapObject> MapObjectView::MapId() const {
@@ -582,6 +584,7 @@ void MapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& m
     IsDisposing = false;
     m_model = model;
     m_mapObjectModel = std::dynamic_pointer_cast<IMapObject>(model);
+    m_mapBuildingModel = std::dynamic_pointer_cast<IMapBuilding>(model);
     m_modelLevel = model != nullptr ? model->Level() : 0;
     if (model != nullptr) {
         const Vector2F dimensions = model->Dimensions();

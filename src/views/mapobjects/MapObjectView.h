@@ -67,6 +67,7 @@ class IGameCameraModel;
 class IGameManager;
 class IGlobalMapObjectViewSettings;
 class IHardTutorial;
+class IMapBuilding;
 class IMapObject;
 class IMapObjectType;
 class IMapObjectViewModel;
@@ -173,6 +174,8 @@ public:
     std::shared_ptr<IMapObjectViewModel> Model() const override { return m_model.lock(); }
     std::shared_ptr<IMapObject> MapObjectModel() const override { return m_mapObjectModel.lock(); }
     void MapObjectModel(const std::shared_ptr<IMapObject>& model);
+    // The same model as a building, null when it is none (cast once per model, for the components).
+    std::shared_ptr<IMapBuilding> MapBuildingModel() const { return m_mapBuildingModel.lock(); }
 
     // The context's binder that made the components; null before the first injection.
     ioc::InjectionBinder* Binder() const { return m_binder; }
@@ -394,6 +397,7 @@ private:
     std::weak_ptr<IMapObjectViewModel> m_model;
     // m_model as a whole map object, when it is one.
     std::weak_ptr<IMapObject> m_mapObjectModel;
+    std::weak_ptr<IMapBuilding> m_mapBuildingModel;
     ioc::InjectionBinder* m_binder = nullptr;  // not owned: the context's
     IObjectsPull* m_pullSource = nullptr;      // not owned
     engine::Vector2Int m_cityGridPosition;

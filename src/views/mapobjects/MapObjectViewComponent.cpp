@@ -12,7 +12,7 @@ void MapObjectViewComponent::InitializeComponent(MapObjectView& target) {
     // A whole map object that is not a building is a fault of the view's kind; a model that is
     // only what a view reads (scenery) has no building to give.
     const std::shared_ptr<IMapObject> model = target.MapObjectModel();
-    std::shared_ptr<IMapBuilding> building = std::dynamic_pointer_cast<IMapBuilding>(model);
+    std::shared_ptr<IMapBuilding> building = target.MapBuildingModel();
     if (model != nullptr && building == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Buildings, "[MapObjectViewComponent] The model of " +
                                                     target.GetGameObject().Name() + " is not a building.");

@@ -265,6 +265,46 @@ TEST_F(AnimatorControllerTest, InitialValuesCopiesAndFailingBehaviours) {
     EXPECT_TRUE(copy.IsCurrentState("Idle"));
 }
 
+// A running machine reads its parameters as they are now: one first set while its state runs, one
+// set on a copy alone (each animator has its own), and parameters set anew after a Rebind.
+TEST_F(AnimatorControllerTest, TransitionsReadTheParametersOfTheirOwnAnimatorAsTheyAreNow) {
+    auto controller = TwoStates();
+    controller->bools.clear();
+    controller->transitions[0].conditions = {{AnimatorConditionMode::If, "late", 0},
+                                             {AnimatorConditionMode::Greater, "step", 1}};
+    animator.SetController(controller);
+    engine.Tick(0.1f);
+    engine.Tick(0.1f);
+    GameObject& other = engine.CreateGameObject("copy");
+    Animator& copy = other.AddComponent<Animator>(animator);
+    engine.Tick(0.1f);
+    ASSERT_TRUE(animator.IsCurrentState("Idle"));
+    ASSERT_TRUE(copy.IsCurrentState("Idle"));
+
+    animator.SetBool("late", true);
+    animator.SetInteger("step", 2);
+    engine.Tick(0.1f);
+    EXPECT_TRUE(animator.IsCurrentState("Busy")) << "parameters first set while the state runs";
+    EXPECT_TRUE(copy.IsCurrentState("Idle")) << "the copy's parameters are its own";
+
+    copy.SetBool("late", true);
+    copy.SetInteger("step", 1);
+    engine.Tick(0.1f);
+    EXPECT_TRUE(copy.IsCurrentState("Idle"));
+    copy.SetInteger("step", 5);
+    engine.Tick(0.1f);
+    EXPECT_TRUE(copy.IsCurrentState("Busy")) << "a changed value is read in the next frame";
+
+    copy.Rebind();
+    engine.Tick(0.1f);
+    engine.Tick(0.1f);
+    EXPECT_TRUE(copy.IsCurrentState("Idle")) << "the parameters were cleared";
+    copy.SetInteger("step", 3);
+    copy.SetBool("late", true);
+    engine.Tick(0.1f);
+    EXPECT_TRUE(copy.IsCurrentState("Busy"));
+}
+
 // Dropping the controller or destroying the animator drops the behaviours without a leaving call.
 TEST_F(AnimatorControllerTest, BehavioursGoWithTheAnimatorWithoutLeaving) {
     animator.SetController(TwoStates());

@@ -215,6 +215,18 @@ TEST(ShaderGlobalsTest, ColoursAndTexturesShareTheOrderAndANameHoldsItsLastKind)
     EXPECT_FALSE(globals.HasTexture("_CloudsTex"));
     EXPECT_EQ(globals.GetTexture("_CloudsTex"), nullptr) << "the float replaced the texture";
     EXPECT_EQ(globals.NamesByLastWrite().back(), "_CloudsTex");
+
+    // Writes of the name written last, as an animated value's each frame.
+    Shader::SetGlobalFloat("_CloudsTex", 2.0f);
+    EXPECT_EQ(globals.GetFloat("_CloudsTex"), 2.0f);
+    Shader::SetGlobalColor("_CloudsTex", {1.0f, 0.0f, 0.0f, 1.0f});
+    EXPECT_FALSE(globals.HasFloat("_CloudsTex")) << "the colour replaced the float";
+    EXPECT_EQ(globals.GetColor("_CloudsTex"), (Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    Shader::SetGlobalFloat("_CloudUvY", 4.0f);
+    EXPECT_EQ(globals.GetFloat("_CloudUvY"), 4.0f) << "a new name after it";
+    EXPECT_EQ(globals.GetColor("_CloudsTex"), (Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(globals.NamesByLastWrite(),
+              (std::vector<std::string>{"_CloudsCol", "_CloudUvX", "_CloudsTex", "_CloudUvY"}));
 }
 
 }  // namespace material_tests

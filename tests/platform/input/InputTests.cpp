@@ -404,6 +404,49 @@ TEST(CameraTest, ScreenViewportAndWorldPointsRoundTrip) {
     EXPECT_NEAR(screen.y, 80.0f, 1e-2f);
 }
 
+// A camera on a rig projects from where it stands now: after each write to it or to a parent
+// above it, and after a move under another parent, it agrees with a camera made afresh there.
+TEST(CameraTest, ProjectsFromWhereItsRigHasMovedIt) {
+    engine::Engine engine;
+    engine::GameObject& rig = engine.CreateGameObject("Rig");
+    engine::GameObject& arm = rig.CreateChild("Arm");
+    engine::GameObject& other = engine.CreateGameObject("Other rig");
+    other.GetTransform().SetPosition({-40.0f, 0.0f, 9.0f});
+    engine::GameObject& object = arm.CreateChild("Camera");
+    object.GetTransform().SetLocalRotation(engine::Quaternion::Euler(50.0f, 30.0f, 0.0f));
+    Camera& camera = object.AddComponent<Camera>();
+    engine::GameObject& fresh = engine.CreateGameObject("Fresh");
+    Camera& reference = fresh.AddComponent<Camera>();
+    const Vector3 point{4.0f, 1.0f, 6.0f};
+    const Vector3 screen{700.0f, 300.0f, 0.0f};
+    const auto agree = [&](const char* after) {
+        SCOPED_TRACE(after);
+        fresh.GetTransform().SetPosition(object.GetTransform().Position());
+        fresh.GetTransform().SetRotation(object.GetTransform().Rotation());
+        reference.orthographicSize = camera.orthographicSize;
+        const Vector3 expected = reference.WorldToScreenPoint(point);
+        const Vector3 got = camera.WorldToScreenPoint(point);
+        EXPECT_NEAR(got.x, expected.x, 1e-3f);
+        EXPECT_NEAR(got.y, expected.y, 1e-3f);
+        EXPECT_NEAR(got.z, expected.z, 1e-3f);
+        const Ray ray = camera.ScreenPointToRay(screen);
+        const Ray expectedRay = reference.ScreenPointToRay(screen);
+        EXPECT_NEAR((ray.origin - expectedRay.origin).Magnitude(), 0.0f, 1e-3f);
+        EXPECT_NEAR((ray.direction - expectedRay.direction).Magnitude(), 0.0f, 1e-5f);
+    };
+    agree("first use");
+    rig.GetTransform().SetPosition({10.0f, 20.0f, -5.0f});
+    agree("the rig moved");
+    arm.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    agree("the arm turned");
+    object.GetTransform().SetLocalPosition({0.0f, 3.0f, 0.0f});
+    agree("the camera moved");
+    camera.orthographicSize = 12.0f;
+    agree("the zoom changed");
+    ASSERT_TRUE(object.SetParent(&other, false));  // its local values stay as they were
+    agree("under another rig");
+}
+
 // A script's frames: the press, the held frames, a drag ending on its path's last point at an even
 // pace, the release, a pinch of two fingers, and no touch once it is used up.
 TEST(PointerScriptTest, FeedsTheFramesOfAPressDragReleaseAndPinch) {
@@ -502,6 +545,16 @@ TEST(TriggerContactsTest, OverlapsBeginAndEndOnceEach) {
     journal.clear();
     engine.Tick(0.1f);
     EXPECT_TRUE(journal.empty());
+
+    b.SetActive(true);
+    engine.Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a enter b", "b enter a"})) << "a trigger that runs again";
+    journal.clear();
+    engine::DestroyImmediate(&b);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a exit b"})) << "the partner of a destroyed trigger";
+    engine.Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a exit b"}));
+    EXPECT_TRUE(Physics::TriggerContactsOf(*a.GetComponent<Collider>()).empty());
 }
 
 }  // namespace input_tests
