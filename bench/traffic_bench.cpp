@@ -192,7 +192,10 @@ void CopyAndSwap(benchmark::State& state, bool byWalk) {
     benchmark::DoNotOptimize(cells);
     const double ms = std::chrono::duration<double, std::milli>(elapsed).count();
     state.counters["measured"] = state.iterations() > 0 ? ms / static_cast<double>(state.iterations()) : 0.0;
-    state.counters["goal"] = 1.0;
+    // The walk beside it is the comparison: it has no goal of its own.
+    if (!byWalk) {
+        state.counters["goal"] = 1.0;
+    }
 }
 
 void BM_TrafficRebuildCopyAndSwap(benchmark::State& state) {
