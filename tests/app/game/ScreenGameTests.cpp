@@ -18,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSpace.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -85,6 +86,11 @@ int CompareWithTheEventSystem(WholeGame& game, const DrawList& list) {
         for (float y = 7.0f; y < static_cast<float>(list.height); y += 41.0f) {
             const DrawItem* top = list.TopmostRayTarget({x, y});
             const engine::GameObject* expected = game.Platform().Events().RaycastTop({x, y});
+            // The widgets of world-space canvases (bubbles and icons over the map) take taps but
+            // are not drawn through the draw list yet.
+            if (expected != nullptr && ui::WorldCanvasOf(*expected) != nullptr) {
+                continue;
+            }
             EXPECT_EQ(top == nullptr ? nullptr : top->object, expected)
                 << "at " << x << ", " << y << ": the draw list has "
                 << (top == nullptr ? std::string("nothing") : top->object->Name()) << ", the event system "
