@@ -76,10 +76,14 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
     }
 }
 
-void Animator::SetBool(std::string_view name, bool value) {
-    const auto found = m_bools.find(name);
-    if (found == m_bools.end()) {
-        m_bools.emplace(std::string(name), value);
+// A parameter that is new changes what transitions may read (the serial); a changed value only
+// wakes the animator; an unchanged one does nothing.
+template <typename T>
+void Animator::SetParameter(std::map<std::string, T, std::less<>>& parameters, std::string_view name,
+                            T value) {
+    const auto found = parameters.find(name);
+    if (found == parameters.end()) {
+        parameters.emplace(std::string(name), value);
         ++m_parameterSerial;
     } else if (found->second != value) {
         found->second = value;
@@ -87,32 +91,18 @@ void Animator::SetBool(std::string_view name, bool value) {
         return;
     }
     Wake();
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    SetParameter(m_bools, name, value);
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    const auto found = m_ints.find(name);
-    if (found == m_ints.end()) {
-        m_ints.emplace(std::string(name), value);
-        ++m_parameterSerial;
-    } else if (found->second != value) {
-        found->second = value;
-    } else {
-        return;
-    }
-    Wake();
+    SetParameter(m_ints, name, value);
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    const auto found = m_floats.find(name);
-    if (found == m_floats.end()) {
-        m_floats.emplace(std::string(name), value);
-        ++m_parameterSerial;
-    } else if (found->second != value) {
-        found->second = value;
-    } else {
-        return;
-    }
-    Wake();
+    SetParameter(m_floats, name, value);
 }
 
 void Animator::Wake() {

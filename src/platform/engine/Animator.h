@@ -162,6 +162,8 @@ protected:
     void OnDisable() override;
 
 private:
+    template <typename T>
+    void SetParameter(std::map<std::string, T, std::less<>>& parameters, std::string_view name, T value);
     struct LayerState {
         std::string name;
         // The normalised time at `since` (scaled engine time); it grows from there while the

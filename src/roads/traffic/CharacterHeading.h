@@ -16,6 +16,8 @@ public:
     engine::Vector2 Target() const { return m_target; }
     // -1 while the target points right (or the character has not moved), 1 while it points left.
     float DirectionOffsetValue() const { return m_target.x >= 0.0f ? -1.0f : 1.0f; }
+    // The animator's sign of one axis of a direction: -1 below -0.1, 1 above 0.1, else 0.
+    static int AxisSign(float value) { return value < -0.1f ? -1 : (value > 0.1f ? 1 : 0); }
 
 private:
     engine::Vector2 m_direction;

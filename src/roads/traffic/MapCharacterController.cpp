@@ -1,7 +1,5 @@
 #include "roads/traffic/MapCharacterController.h"
 
-#include <algorithm>
-
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -13,14 +11,6 @@ namespace fd {
 using engine::Vector2;
 using engine::Vector2Int;
 using engine::Vector3;
-
-namespace {
-
-int SignOf(float value) {
-    return value < -0.1f ? -1 : (value > 0.1f ? 1 : 0);
-}
-
-}  // namespace
 
 MapCharacterController::MapCharacterController(const MapCharacterController& other)
     : engine::CloneableComponent<MapCharacterController>(other),
@@ -68,7 +58,8 @@ Vector2Int MapCharacterController::GetAnimatorDirection() const {
     if (m_animator == nullptr) {
         return {0, 0};
     }
-    return {SignOf(m_animator->GetFloat(kDx)), SignOf(m_animator->GetFloat(kDy))};
+    return {CharacterHeading::AxisSign(m_animator->GetFloat(kDx)),
+            CharacterHeading::AxisSign(m_animator->GetFloat(kDy))};
 }
 
 }  // namespace fd

@@ -1,6 +1,5 @@
 #include "roads/traffic/RotationMapCharacterController.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,14 +15,6 @@ namespace fd {
 using engine::Vector2;
 using engine::Vector2Int;
 using engine::Vector3;
-
-namespace {
-
-int AxisSign(float value) {
-    return value < -0.1f ? -1 : (value > 0.1f ? 1 : 0);
-}
-
-}  // namespace
 
 RotationMapCharacterController::RotationMapCharacterController(const RotationMapCharacterController& other)
     : engine::CloneableComponent<RotationMapCharacterController>(other),
@@ -67,7 +58,7 @@ void RotationMapCharacterController::Move(Vector2 delta) {
 
 Vector2Int RotationMapCharacterController::GetAnimatorDirection() const {
     const Vector2 direction = m_heading.Direction();
-    return {AxisSign(direction.x), AxisSign(direction.y)};
+    return {CharacterHeading::AxisSign(direction.x), CharacterHeading::AxisSign(direction.y)};
 }
 
 }  // namespace fd

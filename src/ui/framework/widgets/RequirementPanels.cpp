@@ -18,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/PanelTemplateParts.h"
 
 namespace fd {
 
@@ -29,15 +30,6 @@ void ShowObject(engine::GameObject* object, bool active) {
     }
 }
 
-engine::GameObject& Part(engine::GameObject& parent, std::string_view name, engine::Vector2 position,
-                         engine::Vector2 size) {
-    engine::GameObject& child = parent.CreateChild(std::string(name));
-    auto& rect = child.AddComponent<ui::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return child;
-}
-
 ui::Image& Picture(engine::GameObject& object, engine::Color color, bool raycast) {
     auto& image = object.AddComponent<ui::Image>();
     image.SetColor(color);
@@ -46,7 +38,7 @@ ui::Image& Picture(engine::GameObject& object, engine::Color color, bool raycast
 }
 
 ui::Label& Caption(engine::GameObject& parent, std::string_view name, engine::Vector2 size) {
-    engine::GameObject& text = Part(parent, name, {}, size);
+    engine::GameObject& text = PanelRect(parent, name, {}, size);
     auto& label = text.AddComponent<ui::RichTextLabel>();
     label.SetRaycastTarget(false);
     return label;
@@ -280,34 +272,34 @@ RequirementMapObjectView& BuildRequirementRow(engine::GameObject& root) {
     Picture(root, ui_colors::kPanel, false);
     auto& row = root.AddComponent<Row>();
     row.ProductCanvasGroup = &root.AddComponent<ui::CanvasGroup>();
-    engine::GameObject& iconButton = Part(root, Row::kIconButton, {0.0f, 40.0f}, {140.0f, 140.0f});
+    engine::GameObject& iconButton = PanelRect(root, Row::kIconButton, {0.0f, 40.0f}, {140.0f, 140.0f});
     row.IconButton = &Pressable(iconButton, ui_colors::kToggle);
-    engine::GameObject& icon = Part(iconButton, "Icon", {}, {120.0f, 120.0f});
+    engine::GameObject& icon = PanelRect(iconButton, "Icon", {}, {120.0f, 120.0f});
     row.IconParent = &icon;
     row.Image = &Picture(icon, ui_colors::kToggle, false);
     row.UpdateIconMaterial(true);
-    row.Selection = &Part(root, "Selection", {}, {200.0f, 260.0f});
+    row.Selection = &PanelRect(root, "Selection", {}, {200.0f, 260.0f});
     Picture(*row.Selection, ui_colors::kDropTarget, false);
-    row.Checkbox = &Part(root, "Checkbox", {70.0f, 110.0f}, {40.0f, 40.0f});
+    row.Checkbox = &PanelRect(root, "Checkbox", {70.0f, 110.0f}, {40.0f, 40.0f});
     Picture(*row.Checkbox, ui_colors::kToggle, false);
-    row.CheckMark = &Part(root, Row::kCheckMark, {70.0f, 110.0f}, {40.0f, 40.0f});
+    row.CheckMark = &PanelRect(root, Row::kCheckMark, {70.0f, 110.0f}, {40.0f, 40.0f});
     Picture(*row.CheckMark, ui_colors::kCheckmark, false);
-    row.Notification = &Part(root, Row::kNotification, {-70.0f, 110.0f}, {40.0f, 40.0f});
+    row.Notification = &PanelRect(root, Row::kNotification, {-70.0f, 110.0f}, {40.0f, 40.0f});
     Picture(*row.Notification, ui_colors::kBadge, false);
-    engine::GameObject& lock = Part(root, Row::kLock, {0.0f, 40.0f}, {60.0f, 60.0f});
+    engine::GameObject& lock = PanelRect(root, Row::kLock, {0.0f, 40.0f}, {60.0f, 60.0f});
     Picture(lock, ui_colors::kButtonDisabled, false);
     row.LockObjects.push_back(&lock);
-    row.TextCountGo = &Part(root, Row::kCount, {0.0f, -50.0f}, {200.0f, 40.0f});
+    row.TextCountGo = &PanelRect(root, Row::kCount, {0.0f, -50.0f}, {200.0f, 40.0f});
     row.TextCount = &Caption(*row.TextCountGo, "Text", {200.0f, 40.0f});
-    row.TextGreenCountGo = &Part(root, Row::kGreenCount, {0.0f, -50.0f}, {200.0f, 40.0f});
+    row.TextGreenCountGo = &PanelRect(root, Row::kGreenCount, {0.0f, -50.0f}, {200.0f, 40.0f});
     row.TextGreenCount = &Caption(*row.TextGreenCountGo, "Text", {200.0f, 40.0f});
-    row.MainButtonGo = &Part(root, Row::kMainButton, {0.0f, -105.0f}, {180.0f, 50.0f});
+    row.MainButtonGo = &PanelRect(root, Row::kMainButton, {0.0f, -105.0f}, {180.0f, 50.0f});
     row.MainButton = &Pressable(*row.MainButtonGo, ui_colors::kButton);
     row.MainButtonText = &Caption(*row.MainButtonGo, "Text", {180.0f, 50.0f});
-    row.FakeInactiveButton = &Part(root, Row::kFakeButton, {0.0f, -105.0f}, {180.0f, 50.0f});
+    row.FakeInactiveButton = &PanelRect(root, Row::kFakeButton, {0.0f, -105.0f}, {180.0f, 50.0f});
     Picture(*row.FakeInactiveButton, ui_colors::kButtonDisabled, false);
     row.FakeButtonText = &Caption(*row.FakeInactiveButton, "Text", {180.0f, 50.0f});
-    row.Tooltip = &Part(root, Row::kTooltip, {0.0f, 190.0f}, {360.0f, 100.0f});
+    row.Tooltip = &PanelRect(root, Row::kTooltip, {0.0f, 190.0f}, {360.0f, 100.0f});
     Picture(*row.Tooltip, ui_colors::kPanel, false);
     row.TooltipText = &Caption(*row.Tooltip, "Text", {340.0f, 90.0f});
     for (engine::GameObject* part :
@@ -449,16 +441,16 @@ void RegisterPlatformRequirementsPanelTemplate(assets::TemplateRegistry& registr
     registry.Register(name, [](engine::GameObject& root) {
         root.AddComponent<ui::RectTransform>().SetSizeDelta({960.0f, 300.0f});
         auto& panel = root.AddComponent<PlatformRequirementsPanel>();
-        engine::GameObject& rows = Part(root, "Rows", {-40.0f, 0.0f}, {880.0f, 280.0f});
+        engine::GameObject& rows = PanelRect(root, "Rows", {-40.0f, 0.0f}, {880.0f, 280.0f});
         rows.AddComponent<ui::HorizontalLayoutGroup>();
         for (int i = 0; i < PlatformRequirementsPanel::kFixedRows; ++i) {
-            engine::GameObject& item = Part(rows, "Item" + std::to_string(i), {}, {200.0f, 260.0f});
+            engine::GameObject& item = PanelRect(rows, "Item" + std::to_string(i), {}, {200.0f, 260.0f});
             RequirementMapObjectView& row = BuildRequirementRow(item);
             item.SetActive(false);
             panel.Items.push_back(&row);
         }
         engine::GameObject& info =
-            Part(root, PlatformRequirementsPanel::kInfoButton, {450.0f, 110.0f}, {60.0f, 60.0f});
+            PanelRect(root, PlatformRequirementsPanel::kInfoButton, {450.0f, 110.0f}, {60.0f, 60.0f});
         panel.InfoButton = &Pressable(info, ui_colors::kButton);
         Caption(info, "Text", {60.0f, 60.0f}).SetText("?");
     });
