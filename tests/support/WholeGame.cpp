@@ -12,6 +12,7 @@
 #include "platform/engine/RichText.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/input/PointerScript.h"
+#include "platform/random/Random.h"
 #include "platform/tasks/WorkerPool.h"
 #include "platform/ui/CanvasSpace.h"
 #include "platform/ui/EventSystem.h"
@@ -35,6 +36,7 @@ WholeGame::WholeGame() : WholeGame(Options{}) {}
 WholeGame::WholeGame(Options options)
     : m_options(std::move(options)), m_server(WithSubsystemAnswers(m_options)) {
     engine::PlayerPrefs::DeleteAll();
+    random::Random::InitState(m_options.randomSeed);
     prefs::DataFolders::SetReadOnlyDataPath(FD_SHIPPED_DATA_DIR);
     prefs::DataFolders::SetPersistentDataPath(m_home.Path() / "persistent");
     m_started = m_server.Start();

@@ -78,6 +78,9 @@ public:
         // Bound of the wall-clock time a RunUntil waits for answers of real sockets: generous, as a
         // sanitized game on a loaded machine takes many seconds to start.
         std::chrono::seconds deadline{60};
+        // The engine's shared random source is seeded with this before anything starts, so that
+        // every draw (offsets of bubbles, destinations of cars, hints) is the same in every run.
+        std::uint32_t randomSeed = 1;
 
         // Out of line, so that the server's options and the subsystem list are made and copied in
         // WholeGame.cpp and not in every test file.

@@ -21,7 +21,6 @@
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
 #include "platform/input/Camera.h"
-#include "platform/random/Random.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "roads/traffic/AStarNavigationMap.h"
 #include "roads/traffic/CarStateMachine.h"
@@ -58,9 +57,9 @@ protected:
 
     void SetUp() override {
         engine::PlayerPrefs::DeleteAll();
-        // The cars draw their destinations and waits: the same draws in every run.
-        random::Random::InitState(65);
         WholeGame::Options options;
+        // The cars draw their destinations and waits: the same draws in every run.
+        options.randomSeed = 65;
         options.channels = options.channels | LoggingChannel::Map;
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.rebind = [this](FarrowdaleGameContext& context) {
