@@ -5,9 +5,7 @@
 namespace fd {
 
 // The material modes of cars and characters ("MapObjectDarkComponent"): they step back into the
-// Dark mode while dark mode is on, as every mode component does. Not bound under its name yet: the
-// map character's view is used as the scene is built, before the content system can load the
-// mode materials.
+// Dark mode while dark mode is on, as every mode component does.
 class MapObjectDarkComponent : public MapObjectSemiTransparentComponent {};
 
 // The material modes of scenery and buildings that stay as they are in build mode
