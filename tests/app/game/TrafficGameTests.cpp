@@ -34,6 +34,7 @@
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
 #include "platform/input/Camera.h"
+#include "platform/input/RenderTexture.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "roads/traffic/AStarNavigationMap.h"
 #include "roads/traffic/CarStateMachine.h"
@@ -498,6 +499,19 @@ TEST_F(TrafficGameTest, DarkModeDarkensASpriteCarAndAThreeDCarsImpostor) {
     EXPECT_FLOAT_EQ(quad.SharedMaterial()->GetColor("_Color").a, coupe->Alpha());
     EXPECT_LT(quad.SharedMaterial()->GetColor("_Color").r, 1.0f);
     EXPECT_EQ(van->SpriteRenderer()->SharedMaterial(), vanModes.GetMaterial(MaterialMode::Dark));
+
+    // Another level of detail replaces the impostor's texture (the old one is destroyed): every
+    // mode's material follows, the one not shown too.
+    RenderGroup& group = *item->options;
+    ASSERT_EQ(group.renderGroupLODs.size(), 2u);
+    const int other = group.LastLODIndex() == 0 ? 1 : 0;
+    ASSERT_NE(group.renderGroupLODs[0].textureSize, group.renderGroupLODs[1].textureSize);
+    const input::RenderTexture* replaced = item->outputRenderTexture.get();
+    group.SetLastLODIndex(other);
+    game->RunFrames(3);
+    ASSERT_NE(item->outputRenderTexture.get(), replaced);
+    EXPECT_EQ(dark->mainTexture, item->outputRenderTexture.get());
+    EXPECT_EQ(own->mainTexture, item->outputRenderTexture.get());
 
     darkMode->EnterDarkMode(false);
     game->RunFrames(60);
