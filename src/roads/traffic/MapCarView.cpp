@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/city/mapobjects/ICharacterMapObject.h"
+#include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/views/rendering/BaseRendererItem.h"
 #include "contracts/views/rendering/ICameraRendererManager.h"
 #include "core/logging/Logging.h"
@@ -45,7 +45,9 @@ std::string Describe(const Vector3& value) {
 MapCarView::MapCarView() = default;
 
 MapCarView::MapCarView(const MapCarView& other)
-    : CloneableComponent(other), carSpriteDepth(other.carSpriteDepth), FocusCameraPosition(other.FocusCameraPosition) {}
+    : CloneableComponent(other),
+      carSpriteDepth(other.carSpriteDepth),
+      FocusCameraPosition(other.FocusCameraPosition) {}
 
 MapCarView::~MapCarView() = default;
 
@@ -272,7 +274,8 @@ Vector3 MapCarView::IzoPosition() const {
     const engine::Vector2 world = WorldSpacePosition();
     const engine::Vector2Int size = GridDimensions();
     const Vector3F offset = jCityMapSettings != nullptr ? jCityMapSettings->BuildingViewOffset() : Vector3F{};
-    return {world.x + static_cast<float>(size.x) + offset.X, 0.0f, world.y + static_cast<float>(size.y) + offset.Z};
+    return {world.x + static_cast<float>(size.x) + offset.X, 0.0f,
+            world.y + static_cast<float>(size.y) + offset.Z};
 }
 
 void MapCarView::SortObject() {

@@ -395,9 +395,12 @@ struct ViewComponentNames {
     // game's context or listed here.
     static constexpr std::array<std::string_view, 7> kAwaitingClass = {
         "AiCharacterComponent",
-        "RewardAttentionComponent",      "PlatformRewardAttentionComponent",
-        "ChestRewardAttentionComponent", "ChestRewardSwitcherAttentionComponent",
-        "PartitionAttentionComponent",   "TimerAttentionComponent",
+        "RewardAttentionComponent",
+        "PlatformRewardAttentionComponent",
+        "ChestRewardAttentionComponent",
+        "ChestRewardSwitcherAttentionComponent",
+        "PartitionAttentionComponent",
+        "TimerAttentionComponent",
     };
 
     // Whether the name is one of kAll.

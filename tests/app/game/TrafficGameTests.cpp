@@ -13,18 +13,18 @@
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
 #include "citylife/attentions/components/CharacterAttentionComponent.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/IGameCamera.h"
+#include "contracts/camera/IGameCameraModel.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/ICharacterMapObject.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/citylife/IBuildingAttentionsController.h"
-#include "contracts/triggers/IDarkModeService.h"
-#include "contracts/camera/IGameCamera.h"
-#include "contracts/camera/IGameCameraModel.h"
-#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/roads/TrafficSignals.h"
+#include "contracts/triggers/IDarkModeService.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
@@ -542,8 +542,9 @@ TEST_F(TrafficSharedIdGameTest, ACarNeverAnswersForOrHidesTheBuildingOfItsMapId)
         const auto service = game->Get<BuildingService>();
         ICityMap* townMap = town->CityMapModel();
         ASSERT_NE(townMap, nullptr);
-        service->ConstructMapObjectLocal(*townMap, house, Vector2Int{5, 6},
-                                         [&built](std::shared_ptr<IMapObject> made) { built = std::move(made); });
+        service->ConstructMapObjectLocal(
+            *townMap, house, Vector2Int{5, 6},
+            [&built](std::shared_ptr<IMapObject> made) { built = std::move(made); });
         ASSERT_NE(built, nullptr) << game->LogText();
         const auto record = house->Clone();
         record->MapPosition(Vector2F(5.0f, 6.0f));
@@ -563,7 +564,8 @@ TEST_F(TrafficSharedIdGameTest, ACarNeverAnswersForOrHidesTheBuildingOfItsMapId)
     BuildingStatesAttentionView* buildingBubble = buildingAttention->StatesAttentionView();
     BuildingStatesAttentionView* carBubble = carAttention->StatesAttentionView();
     EXPECT_NE(buildingBubble, carBubble);
-    EXPECT_EQ(attentions->GetAttentionView(AttentionViewKey(AttentionTargetKind::MapObject, 1)), buildingBubble);
+    EXPECT_EQ(attentions->GetAttentionView(AttentionViewKey(AttentionTargetKind::MapObject, 1)),
+              buildingBubble);
     EXPECT_EQ(attentions->GetAttentionView(AttentionViewKey(AttentionTargetKind::Car, 1)), carBubble);
     EXPECT_EQ(buildingBubble->CurrentTarget(), building);
     EXPECT_EQ(carBubble->CurrentTarget(), van);

@@ -142,11 +142,10 @@ void BuildingAttentionComponent::ShowAttentionView(const AttentionData& data) {
         }
         // A locked sector's and a car's map ids lie in the buildings' number space: their kinds
         // keep them apart.
-        const AttentionTargetKind kind = dynamic_cast<const ILockedAreaObject*>(model.get()) != nullptr
-                                             ? AttentionTargetKind::LockedArea
-                                         : dynamic_cast<const MapCarView*>(Target()) != nullptr
-                                             ? AttentionTargetKind::Car
-                                             : AttentionTargetKind::MapObject;
+        const AttentionTargetKind kind =
+            dynamic_cast<const ILockedAreaObject*>(model.get()) != nullptr ? AttentionTargetKind::LockedArea
+            : dynamic_cast<const MapCarView*>(Target()) != nullptr         ? AttentionTargetKind::Car
+                                                                           : AttentionTargetKind::MapObject;
         const AttentionViewKey key(kind, model->MapID().Value());
         view = jAttentionsController->AddAttentionView(key);
         if (view == nullptr) {
