@@ -131,9 +131,8 @@ void MapCarView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& mode
 }
 
 void MapCarView::OnComponentsInitialize() {
-    if (Binder() != nullptr) {
-        MapObjectView::OnComponentsInitialize();
-    }
+    // Nothing to hear: a car has no select component, and it never plays a disappear clip that an
+    // application reload would cut short (it goes back to its pool by Release).
 }
 
 void MapCarView::SetMapObjectGraphics() {

@@ -155,7 +155,8 @@ protected:
     std::span<const std::string_view> GetComponentsNames() const override;
     // A 3D car sets up its 3D renderer first; then the base records the default material.
     void SetMapObjectGraphics() override;
-    // A car that was never injected (woken without a context) has no services to listen to.
+    // Listens to nothing: the base's select and reload listeners serve no car, and cars keep no
+    // per-view listener of a global signal.
     void OnComponentsInitialize() override;
 
 private:
