@@ -162,14 +162,16 @@ void MapCarView::Setup3DRenderer() {
 
 bool MapCarView::PushCustomTextureToMaterialModes() {
     MapObjectSemiTransparentComponent* modes = SemiTransparentComponent();
-    engine::Renderer* output = ImpostorRenderer();
-    const engine::MaterialPtr own = output != nullptr ? output->SharedMaterial() : nullptr;
+    // The impostor's own material, as recorded at the set-up: a mode switched on since (dark mode
+    // at the spawn) may show another one now.
+    const engine::MaterialPtr own = ImpostorRenderer() != nullptr ? DefaultMaterial() : nullptr;
     if (modes == nullptr || own == nullptr || !modes->HasMaterial(MaterialMode::Dark) ||
         modes->GetMaterial(MaterialMode::Dark) == nullptr) {
         return false;
     }
     const engine::Texture* texture = m_rendererItem->outputRenderTexture.get();
     m_modesTexture = texture;
+    own->mainTexture = texture;
     for (const MaterialMode mode : kAllMaterialModes) {
         if (mode == MaterialMode::Default) {
             // Back in Default the impostor shows its own material again.
@@ -184,7 +186,9 @@ bool MapCarView::PushCustomTextureToMaterialModes() {
         copy->mainTexture = texture;
         modes->SetMaterialOverride(mode, std::move(copy));
     }
-    // A mode already shown (dark mode on at the spawn) shows its new material at once.
+    m_impostorModesPending = false;
+    m_impostorModesReady = true;
+    // A mode already on (dark mode at the spawn) shows its material now.
     if (modes->TransparencyCurrentMode() != MaterialMode::Default) {
         Material(modes->GetMaterial(modes->TransparencyCurrentMode()));
     }
@@ -261,7 +265,10 @@ void MapCarView::Material(engine::MaterialPtr material) {
         return;
     }
     engine::Renderer* output = ImpostorRenderer();
-    if (output == nullptr || material == nullptr) {
+    // Until its modes show the impostor's texture the quad keeps its own material: the modes'
+    // shared materials would show no car, and the impostor would write its texture into them.
+    if (output == nullptr || material == nullptr ||
+        (m_impostorModesPending && material != DefaultMaterial())) {
         return;
     }
     output->SetSharedMaterial(std::move(material));
@@ -386,9 +393,8 @@ void MapCarView::ApplyAlpha(float alpha) {
 }
 
 void MapCarView::Update() {
-    if (m_impostorModesPending && PushCustomTextureToMaterialModes()) {
-        m_impostorModesPending = false;
-        m_impostorModesReady = true;
+    if (m_impostorModesPending) {
+        PushCustomTextureToMaterialModes();
     } else if (m_impostorModesReady) {
         FollowImpostorTexture();
     }

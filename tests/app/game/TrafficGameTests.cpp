@@ -513,11 +513,34 @@ TEST_F(TrafficGameTest, DarkModeDarkensASpriteCarAndAThreeDCarsImpostor) {
     EXPECT_EQ(dark->mainTexture, item->outputRenderTexture.get());
     EXPECT_EQ(own->mainTexture, item->outputRenderTexture.get());
 
+    // A road change while dark mode is on spawns the cars anew: the coupe starts dark and shows
+    // its impostor's texture once its modes have it.
+    const std::size_t readyBefore = Count("ready");
+    traffic->UpdateRoads(BusinessSectorsTypes::Town);
+    ASSERT_TRUE(
+        game->RunUntil([&] { return Count("ready") > readyBefore && !traffic->Cars().empty(); }, 600));
+    MapCarView* again = traffic->GetCarView(2);
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(game->RunUntil([again] { return again->HasImpostorMaterialModes(); }, 10));
+    game->RunFrames(60);
+    auto* respawned = dynamic_cast<CameraRendererItem*>(again->RendererItem());
+    ASSERT_NE(respawned, nullptr);
+    MapObjectSemiTransparentComponent& againModes = *again->SemiTransparentComponent();
+    EXPECT_EQ(againModes.TransparencyCurrentMode(), MaterialMode::Dark);
+    EXPECT_EQ(respawned->outputMeshRenderer->SharedMaterial(), againModes.GetMaterial(MaterialMode::Dark));
+    EXPECT_EQ(respawned->outputMeshRenderer->SharedMaterial()->mainTexture,
+              respawned->outputRenderTexture.get());
+    EXPECT_EQ(vanModes.GetMaterial(MaterialMode::Dark)->mainTexture, nullptr)
+        << "the shared Dark material never showed the impostor, nor took its texture";
+    coupe = again;
+    item = respawned;
+
     darkMode->EnterDarkMode(false);
     game->RunFrames(60);
-    EXPECT_EQ(coupeModes.TransparencyCurrentMode(), MaterialMode::Default);
-    EXPECT_EQ(quad.SharedMaterial(), own) << "its own material back";
-    EXPECT_EQ(own->mainTexture, item->outputRenderTexture.get());
+    EXPECT_EQ(coupe->SemiTransparentComponent()->TransparencyCurrentMode(), MaterialMode::Default);
+    EXPECT_EQ(item->outputMeshRenderer->SharedMaterial(), coupe->DefaultMaterial())
+        << "its own material back";
+    EXPECT_EQ(coupe->DefaultMaterial()->mainTexture, item->outputRenderTexture.get());
     EXPECT_NE(van->SpriteRenderer()->SharedMaterial(), vanModes.GetMaterial(MaterialMode::Dark));
 }
 
