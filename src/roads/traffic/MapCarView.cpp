@@ -104,6 +104,9 @@ void MapCarView::CreateModel(int id, int artId, BusinessSectorsTypes sector) {
         ReleaseModel();
     }
     m_model = MapCarModel{id, artId, sector};
+    if (m_impostors == nullptr) {
+        m_impostors = jCameraRendererManager;
+    }
     m_ownModel = nullptr;
     if (ioc::InjectionBinder* binder = Binder()) {
         m_ownModel = binder->GetInstance<ICharacterMapObject>();
@@ -169,6 +172,8 @@ bool MapCarView::PushCustomTextureToMaterialModes() {
         modes->GetMaterial(MaterialMode::Dark) == nullptr) {
         return false;
     }
+    // A fade towards a mode's shared material ends now, while the quad still keeps its own.
+    modes->CancelAnimation();
     const engine::Texture* texture = m_rendererItem->outputRenderTexture.get();
     m_modesTexture = texture;
     own->mainTexture = texture;
