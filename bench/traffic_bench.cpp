@@ -8,7 +8,8 @@
 // The same copy by asking every road's model runs beside it for comparison. A car's search runs between two
 // far corners of that map: one search has a goal of 0.1 ms, 50 searches of 5 ms. One frame of 50 cars made
 // from the car template (their navigators, depth placement, look-ahead rays every third frame and trigger
-// contacts) has a goal of 0.3 ms.
+// contacts) has a goal of 0.3 ms, also with the cars woken in the game's context, each with its
+// view's components.
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -278,10 +279,17 @@ public:
     TrafficTriggerGroups groups;
 };
 
-void BM_FiftyCarsFrame(benchmark::State& state) {
+// One frame of 50 cars; `inContext`: the cars wake in the game's context, so each carries its
+// view's components as in the game (a model from the container per spawn, the attention, the
+// progress bar, the static animations and the dark mode's material modes).
+void FiftyCarsFrame(benchmark::State& state, bool inContext) {
     TrafficBakeResult baked = BakeTraffic(MakeTrafficSectors());
     BenchTraffic traffic(baked.map);
     engine::Engine engine;
+    std::optional<bench::BenchGameContext> context;
+    if (inContext) {
+        context.emplace(engine);
+    }
     input::LayerMask::SetLayerName(16, "Cars");
     assets::TemplateRegistry registry;
     RegisterCarTemplates(registry);
@@ -291,7 +299,15 @@ void BM_FiftyCarsFrame(benchmark::State& state) {
         engine::GameObject* object = engine::Instantiate(*prototype);
         object->SetActive(false);
         MapCarView& view = *object->GetComponent<MapCarView>();
+        if (inContext && view.Components().empty()) {
+            state.SkipWithError("a car woken in the context has no components");
+            return;
+        }
         view.Setup(traffic, MapCarModel{i, 1, BusinessSectorsTypes::Town});
+        if (inContext && view.CharacterModel() == nullptr) {
+            state.SkipWithError("a car set up in the context has no model from the container");
+            return;
+        }
         view.Offset({0, 0});
         view.PlaceAt({(i % 2) * 2, 6 * (i / 2)});
         object->SetActive(true);
@@ -311,7 +327,16 @@ void BM_FiftyCarsFrame(benchmark::State& state) {
     state.counters["goal"] = 0.3;
     input::LayerMask::ResetNames();
 }
+
+void BM_FiftyCarsFrame(benchmark::State& state) {
+    FiftyCarsFrame(state, false);
+}
 BENCHMARK(BM_FiftyCarsFrame)->Unit(benchmark::kMillisecond);
+
+void BM_FiftyCarsFrameWithComponents(benchmark::State& state) {
+    FiftyCarsFrame(state, true);
+}
+BENCHMARK(BM_FiftyCarsFrameWithComponents)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fd

@@ -14,9 +14,9 @@ class BuildingAttentionPolicy;
 class BuildingStatesAttentionView;
 
 // Whose map id a bubble is kept under. The locked sectors' map objects take ids in the same number
-// space as the server's buildings (the sector id shifted by 10000), so an id alone does not say
-// which object it is.
-enum class AttentionTargetKind : std::uint8_t { MapObject, LockedArea };
+// space as the server's buildings (the sector id shifted by 10000), and a car's map id is its
+// server id (1, 2, ...), so an id alone does not say which object it is.
+enum class AttentionTargetKind : std::uint8_t { MapObject, LockedArea, Car };
 
 // The key of a held bubble: the kind of its object and the object's map id. An id given alone is
 // a map object's (a building's, a character's, ...).

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "contracts/city/mapobjects/ICharacterMapObject.h"
+#include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/views/rendering/BaseRendererItem.h"
 #include "contracts/views/rendering/ICameraRendererManager.h"
 #include "core/logging/Logging.h"
@@ -14,9 +16,15 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "roads/traffic/CharacterNavigation.h"
 #include "roads/traffic/MapCharacterNavigator.h"
+#include "views/mapobjects/MapObjectSemiTransparentComponent.h"
+#include "views/mapobjects/ViewComponentNames.h"
+#include "vocabulary/Id.h"
+#include "vocabulary/Id_IMapObject.h"
+#include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {
 
@@ -34,11 +42,23 @@ std::string Describe(const Vector3& value) {
 
 }  // namespace
 
+MapCarView::MapCarView() = default;
+
 MapCarView::MapCarView(const MapCarView& other)
-    : engine::CloneableComponent<MapCarView>(other),
-      IStaticPosition(other),
+    : CloneableComponent(other),
       carSpriteDepth(other.carSpriteDepth),
       FocusCameraPosition(other.FocusCameraPosition) {}
+
+MapCarView::~MapCarView() = default;
+
+void MapCarView::Inject(ioc::Injector& in) {
+    MapObjectView::Inject(in);
+    in.IfBound(jCameraRendererManager);
+}
+
+std::span<const std::string_view> MapCarView::GetComponentsNames() const {
+    return ViewComponentNames::kMapCarView;
+}
 
 const std::map<BusinessSectorsTypes, float>& MapCarView::OffsetBySector() {
     static const std::map<BusinessSectorsTypes, float> kOffsets = {
@@ -51,6 +71,8 @@ void MapCarView::Awake() {
     if (m_shadow != nullptr) {
         m_shadowColor = m_shadow->GetColor();
     }
+    // Registers with the context, which injects the view and makes its components.
+    MapObjectView::Awake();
 }
 
 void MapCarView::FindParts() {
@@ -69,18 +91,58 @@ void MapCarView::Setup(ITrafficNavigation& traffic, MapCarModel model, ICameraRe
     // Also before its first Awake (a car set up while its object is switched off).
     FindParts();
     m_traffic = &traffic;
-    m_impostors = impostors;
-    m_model = model;
+    m_impostors = impostors != nullptr ? impostors : jCameraRendererManager;
     m_fadeLength = -1.0f;
-    const auto raised = OffsetBySector().find(model.SectorId);
+    if (m_navigator != nullptr) {
+        m_navigator->Init(&traffic);
+    }
+    CreateModel(model.Id, model.ArtId, model.SectorId);
+}
+
+void MapCarView::CreateModel(int id, int artId, BusinessSectorsTypes sector) {
+    if (m_inUse) {
+        ReleaseModel();
+    }
+    m_model = MapCarModel{id, artId, sector};
+    if (m_impostors == nullptr) {
+        m_impostors = jCameraRendererManager;
+    }
+    m_ownModel = nullptr;
+    if (ioc::InjectionBinder* binder = Binder()) {
+        m_ownModel = binder->GetInstance<ICharacterMapObject>();
+    }
+    if (m_ownModel != nullptr) {
+        m_ownModel->MapID(Id_IMapObject(id));
+        m_ownModel->CharacterId(id);
+        m_ownModel->ArtId(artId);
+        m_ownModel->MapObjectType(MapObjectintTypes::Character);
+        m_ownModel->SectorId(Id<IBusinessSector>(static_cast<int>(sector)));
+    }
+    InitializeView(m_ownModel);
+}
+
+void MapCarView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
+    FindParts();
+    const auto raised = OffsetBySector().find(m_model.SectorId);
     const float up = raised != OffsetBySector().end() ? raised->second : 0.0f;
     m_offsetLocalSpace = m_offsetTrs != nullptr
                              ? m_offsetTrs->GetTransform().Rotation() * Vector3{0.0f, up, 0.0f}
                              : Vector3{0.0f, up, 0.0f};
-    if (m_navigator != nullptr) {
-        m_navigator->Init(&traffic);
+    m_inUse = true;
+    // The level, the size (rounded half to even), the graphics, the components, the listeners.
+    MapObjectView::InitializeView(model);
+}
+
+void MapCarView::OnComponentsInitialize() {
+    // Nothing to hear: a car has no select component, and it never plays a disappear clip that an
+    // application reload would cut short (it goes back to its pool by Release).
+}
+
+void MapCarView::SetMapObjectGraphics() {
+    if (Is3DModelInsteadOfSprite()) {
+        Setup3DRenderer();
     }
-    Setup3DRenderer();
+    MapObjectView::SetMapObjectGraphics();
 }
 
 void MapCarView::Setup3DRenderer() {
@@ -95,14 +157,75 @@ void MapCarView::Setup3DRenderer() {
     if (m_sprite != nullptr) {
         m_sprite->SetEnabled(false);
     }
+    // The mode materials are the sprites' own: once the mode component has them (its Dark one),
+    // they are given the impostor's texture.
+    m_impostorModesReady = false;
+    m_impostorModesPending = m_rendererItem != nullptr;
+}
+
+bool MapCarView::PushCustomTextureToMaterialModes() {
+    MapObjectSemiTransparentComponent* modes = SemiTransparentComponent();
+    // The impostor's own material, as recorded at the set-up: a mode switched on since (dark mode
+    // at the spawn) may show another one now.
+    const engine::MaterialPtr own = ImpostorRenderer() != nullptr ? DefaultMaterial() : nullptr;
+    if (modes == nullptr || own == nullptr || !modes->HasMaterial(MaterialMode::Dark) ||
+        modes->GetMaterial(MaterialMode::Dark) == nullptr) {
+        return false;
+    }
+    // A fade towards a mode's shared material ends now, while the quad still keeps its own.
+    modes->CancelAnimation();
+    const engine::Texture* texture = m_rendererItem->outputRenderTexture.get();
+    m_modesTexture = texture;
+    own->mainTexture = texture;
+    for (const MaterialMode mode : kAllMaterialModes) {
+        if (mode == MaterialMode::Default) {
+            // Back in Default the impostor shows its own material again.
+            modes->SetMaterialOverride(mode, own);
+            continue;
+        }
+        const engine::MaterialPtr material = modes->GetMaterial(mode);
+        if (material == nullptr) {
+            continue;
+        }
+        engine::MaterialPtr copy = engine::MakeTemporaryCopy(*material);
+        copy->mainTexture = texture;
+        modes->SetMaterialOverride(mode, std::move(copy));
+    }
+    m_impostorModesPending = false;
+    m_impostorModesReady = true;
+    // A mode already on (dark mode at the spawn) shows its material now.
+    if (modes->TransparencyCurrentMode() != MaterialMode::Default) {
+        Material(modes->GetMaterial(modes->TransparencyCurrentMode()));
+    }
+    return true;
 }
 
 engine::Renderer* MapCarView::ImpostorRenderer() const {
     return m_rendererItem != nullptr ? m_rendererItem->outputMeshRenderer.Get() : nullptr;
 }
 
-void MapCarView::Release() {
+void MapCarView::ReleaseModel() {
+    m_inUse = false;
+    DisposeComponents();
+    RemoveListeners();
     if (m_rendererItem != nullptr) {
+        // The impostor's quad goes with its item: the default material recorded from it too.
+        DefaultMaterial(nullptr);
+        if (m_impostors != nullptr && m_model3D != nullptr) {
+            m_impostors->RemoveRendererItem(*m_model3D);
+        }
+        m_rendererItem = nullptr;
+    }
+    m_impostorModesPending = false;
+    m_impostorModesReady = false;
+    m_modesTexture = nullptr;
+    m_ownModel = nullptr;
+}
+
+void MapCarView::Release() {
+    if (m_inUse) {
+        ReleaseModel();
+    } else if (m_rendererItem != nullptr) {
         if (m_impostors != nullptr && m_model3D != nullptr) {
             m_impostors->RemoveRendererItem(*m_model3D);
         }
@@ -114,6 +237,60 @@ void MapCarView::Release() {
     m_traffic = nullptr;
     m_island = nullptr;
     m_fadeLength = -1.0f;
+}
+
+void MapCarView::FollowImpostorTexture() {
+    // A new level of detail replaces the impostor's texture (and sets it on the shown material
+    // only): the modes' copies must not keep the one it destroyed.
+    const engine::Texture* texture =
+        m_rendererItem != nullptr ? m_rendererItem->outputRenderTexture.get() : nullptr;
+    MapObjectSemiTransparentComponent* modes = SemiTransparentComponent();
+    if (texture == m_modesTexture || modes == nullptr) {
+        return;
+    }
+    m_modesTexture = texture;
+    for (const MaterialMode mode : kAllMaterialModes) {
+        if (const engine::MaterialPtr material = modes->GetMaterial(mode)) {
+            material->mainTexture = texture;
+        }
+    }
+}
+
+engine::MaterialPtr MapCarView::Material() const {
+    if (Is3DModelInsteadOfSprite()) {
+        const engine::Renderer* output = ImpostorRenderer();
+        return output != nullptr ? output->SharedMaterial() : nullptr;
+    }
+    return MapObjectView::Material();
+}
+
+void MapCarView::Material(engine::MaterialPtr material) {
+    if (!Is3DModelInsteadOfSprite()) {
+        MapObjectView::Material(std::move(material));
+        return;
+    }
+    engine::Renderer* output = ImpostorRenderer();
+    // Until its modes show the impostor's texture the quad keeps its own material: the modes'
+    // shared materials would show no car, and the impostor would write its texture into them.
+    if (output == nullptr || material == nullptr ||
+        (m_impostorModesPending && material != DefaultMaterial())) {
+        return;
+    }
+    output->SetSharedMaterial(std::move(material));
+    // The fader's alpha stays on whichever material is shown.
+    ApplyAlpha(m_alpha);
+}
+
+Vector3 MapCarView::IzoPosition() const {
+    const engine::Vector2 world = WorldSpacePosition();
+    const engine::Vector2Int size = GridDimensions();
+    const Vector3F offset = jCityMapSettings != nullptr ? jCityMapSettings->BuildingViewOffset() : Vector3F{};
+    return {world.x + static_cast<float>(size.x) + offset.X, 0.0f,
+            world.y + static_cast<float>(size.y) + offset.Z};
+}
+
+void MapCarView::SortObject() {
+    PlacePicture();
 }
 
 void MapCarView::Offset(Vector2Int value) {
@@ -221,6 +398,11 @@ void MapCarView::ApplyAlpha(float alpha) {
 }
 
 void MapCarView::Update() {
+    if (m_impostorModesPending) {
+        PushCustomTextureToMaterialModes();
+    } else if (m_impostorModesReady) {
+        FollowImpostorTexture();
+    }
     if (m_fadeLength < 0.0f) {
         return;
     }

@@ -25,7 +25,8 @@ namespace {
 // object with its sprite and the trigger collider that finds overlapping cars.
 engine::GameObject& BuildCarBase(engine::GameObject& root) {
     // The camera looks at the middle of the car body.
-    root.AddComponent<MapCarView>().FocusCameraPosition = {0.0f, 0.25f, 0.0f};
+    MapCarView& view = root.AddComponent<MapCarView>();
+    view.FocusCameraPosition = {0.0f, 0.25f, 0.0f};
     root.AddComponent<engine::Animator>().SetController(CarAnimatorController());
     MapCharacterNavigator& navigator = root.AddComponent<MapCharacterNavigator>();
     // Above half of one frame's step at 30 frames per second (2 units a second), so a waypoint is
@@ -40,8 +41,10 @@ engine::GameObject& BuildCarBase(engine::GameObject& root) {
         assets::MakePlaceholderSprite("CarShadow", {{-26, -10}, {26, -10}, {26, 10}, {-26, 10}}));
     shadowSprite.SetColor({0.0f, 0.0f, 0.0f, 0.5f});
     engine::GameObject& picture = root.CreateChild(MapCarView::kOffsetTrsName);
-    picture.AddComponent<ui::SpriteRenderer>().SetSprite(
-        assets::MakePlaceholderSprite("Car", {{-24, -12}, {24, -12}, {24, 12}, {-24, 12}}));
+    ui::SpriteRenderer& sprite = picture.AddComponent<ui::SpriteRenderer>();
+    sprite.SetSprite(assets::MakePlaceholderSprite("Car", {{-24, -12}, {24, -12}, {24, 12}, {-24, 12}}));
+    // The view's main sprite: its material modes (dark mode) go on the car's picture.
+    view.SpriteRenderer(&sprite);
     input::BoxCollider& collider = picture.AddComponent<input::BoxCollider>();
     collider.size = {0.3f, 0.3f, 0.3f};
     collider.isTrigger = true;
@@ -138,7 +141,7 @@ MapCarView* MapCarViewsGenerator::Pop(int artId, engine::GameObject& parent) {
 
 void MapCarViewsGenerator::Push(MapCarView& view) {
     view.GetGameObject().SetActive(false);
-    m_pools[view.Model().ArtId].push_back(&view.GetGameObject());
+    m_pools[view.CarModel().ArtId].push_back(&view.GetGameObject());
 }
 
 void MapCarViewsGenerator::Clear() {

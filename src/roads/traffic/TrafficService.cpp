@@ -440,7 +440,7 @@ void TrafficService::PassConditions(const CarWithConditions& car) {
     }
     if (!m_isScheduledTriggersActivation) {
         const auto spawned = std::count_if(m_cars.begin(), m_cars.end(), [&car](const MapCarView* view) {
-            return view->Model().SectorId == car.SectorId;
+            return view->CarModel().SectorId == car.SectorId;
         });
         m_placement->RecalculateSpacing(static_cast<int>(car.SectorId), static_cast<int>(spawned) + 1);
     }
@@ -495,7 +495,7 @@ MapCarView* TrafficService::SpawnCar(const CarWithConditions& car) {
 }
 
 void TrafficService::MoveCarTo(MapCarView& view, Vector2Int cell) {
-    const auto offset = m_offsets.find(view.Model().SectorId);
+    const auto offset = m_offsets.find(view.CarModel().SectorId);
     view.Offset(offset != m_offsets.end() ? offset->second : Vector2Int{0, 0});
     view.PlaceAt(cell);
 }

@@ -278,32 +278,63 @@ void MapObjectSemiTransparentComponent::InitializeComponent(MapObjectView& targe
                  : jGlobalMapObjectViewSettings != nullptr
                      ? &jGlobalMapObjectViewSettings->GetModeMaterialSettings()
                      : nullptr;
-    if (m_settings != nullptr) {
-        if (m_addressableCache == nullptr) {
-            // Shared with the context's other views.
-            m_addressableCache = jModeMaterialLoads->Share(*jAddressables);
-        }
-        for (const MaterialMode mode : MaterialModesByPriority()) {
-            const MaterialModeSetting* setting = m_settings->GetSetting(mode);
-            if (setting == nullptr) {
-                continue;
+    const bool contentReady = m_settings == nullptr || jAddressables->IsInitialized();
+    if (contentReady) {
+        LoadModeMaterials();
+        OnInitialized.Dispatch();
+    } else {
+        // A view made while the scene is built, before the content system is up: its materials
+        // load on the first frame the content system is, and the modes asked for meanwhile show
+        // then.
+        m_contentWait = rx::FrameScheduler(*jFrameHooks).EveryUpdate([this](double /*delta*/) {
+            if (jAddressables->IsInitialized()) {
+                m_contentWait.Dispose();
+                OnModeMaterialsLoaded();
             }
-            // A failed load is logged by the cache; the mode then cannot be requested.
-            if (const auto asset = m_addressableCache->LoadAsset(&setting->ReferenceMaterial)) {
-                SetMaterialOverride(mode, asset->Material());
-            }
-        }
+        });
     }
-    OnInitialized.Dispatch();
     SetModeState(MaterialMode::Default, true);
     m_darkModeOn = jDarkModeService != nullptr && jDarkModeService->IsDarkMode();
     SetModeState(MaterialMode::Dark, m_darkModeOn);
+}
+
+void MapObjectSemiTransparentComponent::LoadModeMaterials() {
+    if (m_settings == nullptr) {
+        return;
+    }
+    if (m_addressableCache == nullptr) {
+        // Shared with the context's other views.
+        m_addressableCache = jModeMaterialLoads->Share(*jAddressables);
+    }
+    for (const MaterialMode mode : MaterialModesByPriority()) {
+        const MaterialModeSetting* setting = m_settings->GetSetting(mode);
+        if (setting == nullptr) {
+            continue;
+        }
+        // A failed load is logged by the cache; the mode then cannot be requested.
+        if (const auto asset = m_addressableCache->LoadAsset(&setting->ReferenceMaterial)) {
+            SetMaterialOverride(mode, asset->Material());
+        }
+    }
+}
+
+void MapObjectSemiTransparentComponent::OnModeMaterialsLoaded() {
+    LoadModeMaterials();
+    OnInitialized.Dispatch();
+    // The switches that came while no material could be shown.
+    if (m_darkModeOn && !m_activeModes.contains(MaterialMode::Dark)) {
+        SetModeState(MaterialMode::Dark, true);
+    }
+    if (m_isConstructionEnabled && !m_activeModes.contains(MaterialMode::Construction)) {
+        SetModeState(MaterialMode::Construction, true);
+    }
 }
 
 void MapObjectSemiTransparentComponent::DisposeComponent() {
     // A running fade would go on over the view's next model: it ends here, while its target
     // material is still held.
     CancelAnimation();
+    m_contentWait.Dispose();
     m_materialsForMode.fill(nullptr);
     m_modesWithMaterial.reset();
     m_addressableCache.reset();

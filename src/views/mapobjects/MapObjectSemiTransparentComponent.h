@@ -47,7 +47,8 @@ class SignalOnConstructControllerChangeState;
 // view kinds' variants derive from it, and the view's accessor finds them.
 //
 // Each use of the view loads the materials of the modes that have a setting (the view template's
-// own settings, else the global ones) and starts in Default; disposal drops every request, stops a
+// own settings, else the global ones; a use that begins before the content system is up loads them
+// on the first frame it is) and starts in Default; disposal drops every request, stops a
 // running fade and releases the materials, so nothing reaches the view's next model. Main thread
 // only.
 class MapObjectSemiTransparentComponent : public MapObjectViewComponent {
@@ -132,6 +133,11 @@ private:
     // Fades the view's sprites from the colour of their material to `material` over `seconds`.
     void StartColorFade(const engine::MaterialPtr& material, float seconds);
     void OnDarkModeStateChanged(bool on);
+    // The materials of the modes that have a setting, through the shared loads.
+    void LoadModeMaterials();
+    // Once the content system is up for a use that began before it: the materials, then the modes
+    // that were switched on meanwhile.
+    void OnModeMaterialsLoaded();
 
     bool m_isConstructionEnabled = false;
     // Dark mode is one switch: a view made while it turns on (by another listener of the same
@@ -139,6 +145,8 @@ private:
     bool m_darkModeOn = false;
     const ModeMaterialSettings* m_settings = nullptr;
     rx::Disposable m_lastMaterialAnimateHandler;
+    // Polls, once a frame, for the content system of a use that began before it was up.
+    rx::Disposable m_contentWait;
     // The loads of the mode materials, shared by every such component over the same content system
     // (ModeMaterialLoads); this component's share goes when it is disposed.
     std::shared_ptr<LocalAddressableCache<assets::MaterialAsset>> m_addressableCache;

@@ -94,6 +94,7 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
         "MergeblePlaceIndicatorComponent");
     binder.Bind<IMapObjectViewComponent>().To<GlobalMapObjectDarkComponent>().ToName(
         "GlobalMapObjectDarkComponent");
+    binder.Bind<IMapObjectViewComponent>().To<MapObjectDarkComponent>().ToName("MapObjectDarkComponent");
     binder.Bind<IMapObjectViewComponent>().To<SplitterComponent>().ToName("SplitterComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectProgressBarComponent>().ToName("ProgressBarComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectsVFXComponent>().ToName("VFXComponent");

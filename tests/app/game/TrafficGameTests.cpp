@@ -2,16 +2,29 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
 #include "camera/CameraSignals.h"
+#include "city/map/BuildingService.h"
+#include "city/mapobjects/MapAnswerModels.h"
+#include "citylife/attentions/components/BuildingAttentionComponent.h"
+#include "citylife/attentions/components/CharacterAttentionComponent.h"
+#include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/camera/IGameCameraModel.h"
 #include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/mapobjects/ICharacterMapObject.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/citylife/IBuildingAttentionsController.h"
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/roads/TrafficSignals.h"
+#include "contracts/triggers/IDarkModeService.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
@@ -21,6 +34,7 @@
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
 #include "platform/input/Camera.h"
+#include "platform/input/RenderTexture.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "roads/traffic/AStarNavigationMap.h"
 #include "roads/traffic/CarStateMachine.h"
@@ -28,11 +42,21 @@
 #include "roads/traffic/MapCharacterNavigator.h"
 #include "roads/traffic/RoadIslands.h"
 #include "roads/traffic/TrafficService.h"
+#include "support/SceneAttentionsController.h"
 #include "support/WholeGame.h"
+#include "triggers/DarkModeService.h"
+#include "ui/hud/worldspace/BuildingStatesAttentionView.h"
+#include "views/map/CityMapView.h"
+#include "views/mapobjects/MapObjectSemiTransparentComponent.h"
+#include "views/mapobjects/components/MapObjectDarkComponent.h"
+#include "views/mapobjects/components/MapObjectProgressBarComponent.h"
+#include "views/mapobjects/components/MapObjectStaticAnimations.h"
 #include "views/rendering/CameraRendererItem.h"
 #include "views/rendering/CameraRendererManager.h"
 #include "views/rendering/CameraRendererSettings.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/Id_IMapObject.h"
+#include "vocabulary/MapObjectintTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +88,13 @@ protected:
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.rebind = [this](FarrowdaleGameContext& context) {
             ioc::InjectionBinder& binder = context.GetInjectionBinder();
+            if (sceneAttentions) {
+                // Bubbles for every model, the cars' too, kept by their keys.
+                attentions = std::make_unique<fd::testing::SceneAttentionsController>(*context.Engine);
+                attentions->kinds = AttentionsTypes::Road;
+                binder.Bind<IBuildingAttentionsController>().ToValue(
+                    static_cast<IBuildingAttentionsController&>(*attentions));
+            }
             m_connections +=
                 binder.GetInstance<SignalOnRoadsUpdated>()->AddListener([this] { Record("roads"); });
             m_connections +=
@@ -82,6 +113,7 @@ protected:
     void TearDown() override {
         m_connections.DisconnectAll();
         game.reset();
+        attentions.reset();
     }
 
     void Record(const char* name) {
@@ -110,12 +142,23 @@ protected:
         }
         return nullptr;
     }
+    // Unlocks the 3D coupe (car 2, of three level conditions).
+    MapCarView* UnlockCoupe() {
+        for (const int level : {2, 3, 4}) {
+            ReachLevel(level);
+            game->RunFrames(2);
+        }
+        return traffic->GetCarView(2);
+    }
     void ReachLevel(int level) {
         const auto profile = game->Get<IPlayerProfile>();
         profile->CurrentLevelData().CurrentLevel(level);
         profile->CurrentLevelData().LevelUpAnimationFinished().Dispatch();
     }
 
+    // Set before SetUp: the game's attention bubbles come from a SceneAttentionsController.
+    bool sceneAttentions = false;
+    std::unique_ptr<fd::testing::SceneAttentionsController> attentions;
     std::unique_ptr<WholeGame> game;
     TrafficService* traffic = nullptr;
     std::vector<Event> events;
@@ -364,6 +407,205 @@ TEST_F(TrafficGameTest, CarsWithoutALookOrWithAnUnknownConditionAreLeftOut) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(TrafficService::UnlockedCarKey(11)));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(TrafficService::UnlockedCarKey(12)));
     EXPECT_EQ(CarIds(), std::vector<int>{1});
+}
+
+// A car is a map object view: each spawn makes a character model from the game's container with
+// the car's id as map id and character id, its art id, kind Character and its sector; the view's
+// four components are the game's, made once per car object and kept when the car comes out of its
+// pool again for a new model.
+TEST_F(TrafficGameTest, ACarIsAMapObjectViewOfACharacterModelWithItsComponentsKeptAcrossItsPool) {
+    ASSERT_EQ(CarIds(), std::vector<int>{1});
+    MapCarView* van = traffic->Cars().front();
+    const std::shared_ptr<ICharacterMapObject> model = van->CharacterModel();
+    ASSERT_NE(model, nullptr) << game->LogText();
+    EXPECT_EQ(van->MapObjectModel(), model);
+    EXPECT_EQ(model->MapID().Value(), 1);
+    EXPECT_EQ(model->CharacterId(), 1);
+    EXPECT_EQ(model->ArtId(), CarData(1)->ArtId);
+    EXPECT_EQ(model->MapObjectType(), MapObjectintTypes::Character);
+    EXPECT_EQ(model->SectorId().Value(), static_cast<int>(BusinessSectorsTypes::Town));
+    EXPECT_FALSE(van->IsMovable());
+    EXPECT_EQ(van->GridDimensions(), (Vector2Int{static_cast<int>(std::nearbyint(model->Dimensions().X)),
+                                                 static_cast<int>(std::nearbyint(model->Dimensions().Y))}));
+
+    const auto types = [](const MapCarView& view) {
+        std::vector<std::type_index> made;
+        for (const ViewComponentEntry& entry : view.Components()) {
+            made.push_back(entry.type);
+        }
+        return made;
+    };
+    EXPECT_EQ(types(*van), (std::vector<std::type_index>{
+                               typeid(CharacterAttentionComponent), typeid(MapObjectProgressBarComponent),
+                               typeid(MapObjectStaticAnimations), typeid(MapObjectDarkComponent)}));
+    EXPECT_FALSE(game->Logged("No component class is bound for MapObjectDarkComponent")) << game->LogText();
+    std::vector<const IMapObjectViewComponent*> components;
+    for (const ViewComponentEntry& entry : van->Components()) {
+        components.push_back(entry.component.get());
+    }
+    EXPECT_EQ(van->SemiTransparentComponent()->Target(), van) << "initialised for the spawn";
+    EXPECT_TRUE(van->Animator() == nullptr) << "the state machine is no clip of the art";
+    ASSERT_TRUE(van->Behaviour()->IsEnabled());
+
+    // Edit mode sends the cars back to their pools; leaving it spawns them anew.
+    const auto editMode = game->Get<SignalOnConstructControllerChangeState>();
+    editMode->Dispatch(true);
+    ASSERT_TRUE(game->RunUntil([this] { return traffic->Cars().empty(); }, 10));
+    EXPECT_EQ(van->SemiTransparentComponent()->Target(), nullptr) << "disposed with the spawn";
+    EXPECT_EQ(van->CharacterModel(), nullptr);
+    editMode->Dispatch(false);
+    ASSERT_TRUE(game->RunUntil([this] { return !traffic->Cars().empty(); }, 600)) << game->LogText();
+    ASSERT_EQ(traffic->Cars().front(), van) << "the pooled object again";
+    ASSERT_NE(van->CharacterModel(), nullptr);
+    EXPECT_NE(van->CharacterModel(), model) << "a new model";
+    ASSERT_EQ(van->Components().size(), components.size());
+    for (std::size_t index = 0; index < components.size(); ++index) {
+        EXPECT_EQ(van->Components()[index].component.get(), components[index]) << index;
+    }
+    EXPECT_EQ(van->SemiTransparentComponent()->Target(), van);
+}
+
+// Dark mode, through the game's service, darkens the cars: the van's picture takes the Dark
+// mode's material; the 3D coupe's impostor takes a copy of it that shows the impostor's texture,
+// and gets its own material back when dark mode ends.
+TEST_F(TrafficGameTest, DarkModeDarkensASpriteCarAndAThreeDCarsImpostor) {
+    MapCarView* coupe = UnlockCoupe();
+    ASSERT_NE(coupe, nullptr);
+    MapCarView* van = traffic->GetCarView(1);
+    ASSERT_NE(van, nullptr);
+    ASSERT_TRUE(game->RunUntil([coupe] { return coupe->HasImpostorMaterialModes(); }, 10));
+    auto* item = dynamic_cast<CameraRendererItem*>(coupe->RendererItem());
+    ASSERT_NE(item, nullptr);
+    engine::Renderer& quad = *item->outputMeshRenderer;
+    const engine::MaterialPtr own = quad.SharedMaterial();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(coupe->Material(), own);
+    EXPECT_EQ(coupe->DefaultMaterial(), own);
+    MapObjectSemiTransparentComponent& coupeModes = *coupe->SemiTransparentComponent();
+    MapObjectSemiTransparentComponent& vanModes = *van->SemiTransparentComponent();
+    const engine::MaterialPtr dark = coupeModes.GetMaterial(MaterialMode::Dark);
+    ASSERT_NE(dark, nullptr);
+    ASSERT_NE(vanModes.GetMaterial(MaterialMode::Dark), nullptr) << "the shipped Dark material";
+    EXPECT_NE(dark, vanModes.GetMaterial(MaterialMode::Dark)) << "the coupe's is a copy of its own";
+    EXPECT_EQ(dark->mainTexture, item->outputRenderTexture.get());
+
+    const auto darkMode = game->Get<IDarkModeService>();
+    ASSERT_NE(dynamic_cast<DarkModeService*>(darkMode.get()), nullptr) << "the game's own service";
+    darkMode->EnterDarkMode(true);
+    game->RunFrames(60);
+    EXPECT_EQ(coupeModes.TransparencyCurrentMode(), MaterialMode::Dark);
+    EXPECT_EQ(quad.SharedMaterial(), dark) << "the impostor is dark";
+    EXPECT_EQ(quad.SharedMaterial()->mainTexture, item->outputRenderTexture.get()) << "and shows the car";
+    EXPECT_FLOAT_EQ(quad.SharedMaterial()->GetColor("_Color").a, coupe->Alpha());
+    EXPECT_LT(quad.SharedMaterial()->GetColor("_Color").r, 1.0f);
+    EXPECT_EQ(van->SpriteRenderer()->SharedMaterial(), vanModes.GetMaterial(MaterialMode::Dark));
+
+    // Another level of detail replaces the impostor's texture (the old one is destroyed): every
+    // mode's material follows, the one not shown too.
+    RenderGroup& group = *item->options;
+    ASSERT_EQ(group.renderGroupLODs.size(), 2u);
+    const int other = group.LastLODIndex() == 0 ? 1 : 0;
+    ASSERT_NE(group.renderGroupLODs[0].textureSize, group.renderGroupLODs[1].textureSize);
+    const input::RenderTexture* replaced = item->outputRenderTexture.get();
+    group.SetLastLODIndex(other);
+    game->RunFrames(3);
+    ASSERT_NE(item->outputRenderTexture.get(), replaced);
+    EXPECT_EQ(dark->mainTexture, item->outputRenderTexture.get());
+    EXPECT_EQ(own->mainTexture, item->outputRenderTexture.get());
+
+    // A road change while dark mode is on spawns the cars anew: the coupe starts dark and shows
+    // its impostor's texture once its modes have it.
+    const std::size_t readyBefore = Count("ready");
+    traffic->UpdateRoads(BusinessSectorsTypes::Town);
+    ASSERT_TRUE(
+        game->RunUntil([&] { return Count("ready") > readyBefore && !traffic->Cars().empty(); }, 600));
+    MapCarView* again = traffic->GetCarView(2);
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(game->RunUntil([again] { return again->HasImpostorMaterialModes(); }, 10));
+    game->RunFrames(60);
+    auto* respawned = dynamic_cast<CameraRendererItem*>(again->RendererItem());
+    ASSERT_NE(respawned, nullptr);
+    MapObjectSemiTransparentComponent& againModes = *again->SemiTransparentComponent();
+    EXPECT_EQ(againModes.TransparencyCurrentMode(), MaterialMode::Dark);
+    EXPECT_EQ(respawned->outputMeshRenderer->SharedMaterial(), againModes.GetMaterial(MaterialMode::Dark));
+    EXPECT_EQ(respawned->outputMeshRenderer->SharedMaterial()->mainTexture,
+              respawned->outputRenderTexture.get());
+    EXPECT_EQ(vanModes.GetMaterial(MaterialMode::Dark)->mainTexture, nullptr)
+        << "the shared Dark material never showed the impostor, nor took its texture";
+    coupe = again;
+    item = respawned;
+
+    darkMode->EnterDarkMode(false);
+    game->RunFrames(60);
+    EXPECT_EQ(coupe->SemiTransparentComponent()->TransparencyCurrentMode(), MaterialMode::Default);
+    EXPECT_EQ(item->outputMeshRenderer->SharedMaterial(), coupe->DefaultMaterial())
+        << "its own material back";
+    EXPECT_EQ(coupe->DefaultMaterial()->mainTexture, item->outputRenderTexture.get());
+    EXPECT_NE(van->SpriteRenderer()->SharedMaterial(), vanModes.GetMaterial(MaterialMode::Dark));
+}
+
+// A car whose id is a building's map id: each keeps its own attention bubble, the city map still
+// answers the id with the building, and the car going back to its pool takes only its own bubble.
+class TrafficSharedIdGameTest : public TrafficGameTest {
+protected:
+    TrafficSharedIdGameTest() { sceneAttentions = true; }
+};
+
+TEST_F(TrafficSharedIdGameTest, ACarNeverAnswersForOrHidesTheBuildingOfItsMapId) {
+    ASSERT_EQ(CarIds(), std::vector<int>{1});
+    MapCarView* van = traffic->Cars().front();
+    const Id_IMapObject shared(1);
+    CityMapView* town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    MapObjectView* building = town->GetMapObjectById(shared);
+    if (building == nullptr) {
+        // The sample city has no building of that id: a house is built and given it.
+        const auto house = game->Get<IMapObjectsData>()->GetByBuildingIdAndLevel(1, 1)->Clone();
+        std::shared_ptr<IMapObject> built;
+        const auto service = game->Get<BuildingService>();
+        ICityMap* townMap = town->CityMapModel();
+        ASSERT_NE(townMap, nullptr);
+        service->ConstructMapObjectLocal(
+            *townMap, house, Vector2Int{5, 6},
+            [&built](std::shared_ptr<IMapObject> made) { built = std::move(made); });
+        ASSERT_NE(built, nullptr) << game->LogText();
+        const auto record = house->Clone();
+        record->MapPosition(Vector2F(5.0f, 6.0f));
+        record->MapID(shared);
+        service->SyncBuildings({{Vector2Int{5, 6}, std::dynamic_pointer_cast<IMapBuilding>(built)}},
+                               {MapObjectData{record}});
+        building = town->GetMapObjectById(shared);
+    }
+    ASSERT_NE(building, nullptr) << game->LogText();
+    ASSERT_NE(building, van);
+    auto* buildingAttention = dynamic_cast<BuildingAttentionComponent*>(building->AttentionComponent());
+    auto* carAttention = dynamic_cast<BuildingAttentionComponent*>(van->AttentionComponent());
+    ASSERT_NE(buildingAttention, nullptr);
+    ASSERT_NE(carAttention, nullptr);
+    ASSERT_TRUE(game->RunUntil([&] { return buildingAttention->IsShown() && carAttention->IsShown(); }, 60))
+        << game->LogText();
+    BuildingStatesAttentionView* buildingBubble = buildingAttention->StatesAttentionView();
+    BuildingStatesAttentionView* carBubble = carAttention->StatesAttentionView();
+    EXPECT_NE(buildingBubble, carBubble);
+    EXPECT_EQ(attentions->GetAttentionView(AttentionViewKey(AttentionTargetKind::MapObject, 1)),
+              buildingBubble);
+    EXPECT_EQ(attentions->GetAttentionView(AttentionViewKey(AttentionTargetKind::Car, 1)), carBubble);
+    EXPECT_EQ(buildingBubble->CurrentTarget(), building);
+    EXPECT_EQ(carBubble->CurrentTarget(), van);
+    EXPECT_EQ(town->GetMapObjectById(shared), building) << "the map answers the id with the building";
+
+    // The cars go back to their pools (edit mode) and come again: the building's bubble stays.
+    const auto editMode = game->Get<SignalOnConstructControllerChangeState>();
+    editMode->Dispatch(true);
+    ASSERT_TRUE(game->RunUntil([this] { return traffic->Cars().empty(); }, 10));
+    EXPECT_EQ(attentions->GetAttentionView(AttentionViewKey(AttentionTargetKind::Car, 1)), nullptr);
+    editMode->Dispatch(false);
+    ASSERT_TRUE(game->RunUntil([this] { return !traffic->Cars().empty(); }, 600));
+    ASSERT_TRUE(game->RunUntil([&] { return buildingAttention->IsShown() && carAttention->IsShown(); }, 60));
+    EXPECT_EQ(attentions->GetAttentionView(AttentionViewKey(AttentionTargetKind::MapObject, 1)),
+              buildingAttention->StatesAttentionView());
+    EXPECT_EQ(buildingAttention->StatesAttentionView()->CurrentTarget(), building);
+    EXPECT_EQ(town->GetMapObjectById(shared), building);
 }
 
 }  // namespace traffic_game_tests

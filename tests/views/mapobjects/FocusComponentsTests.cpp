@@ -158,14 +158,16 @@ TEST_F(FocusComponentsTest, APickFocusWithoutAnEffectForTheFootprintIsLoggedAndS
     EXPECT_FALSE(pick.IsFocusing());
 }
 
-// Both dark components follow dark mode; the global one ignores the build mode.
-TEST_F(FocusComponentsTest, TheDarkComponentsFollowDarkModeAndOnlyTheCommonOneTheBuildMode) {
+// Both dark components follow dark mode and ignore the build mode (the cars' and characters' one
+// too: a character stays the target of a building dropped on it in build mode), unlike the
+// buildings' mode component.
+TEST_F(FocusComponentsTest, TheDarkComponentsFollowDarkModeButNotTheBuildMode) {
     struct Row {
         std::string_view name;
         bool followsBuildMode;
     };
-    binder.Bind<IMapObjectViewComponent>().To<MapObjectDarkComponent>().ToName("MapObjectDarkComponent");
-    for (const Row row : {Row{"MapObjectDarkComponent", true}, Row{"GlobalMapObjectDarkComponent", false}}) {
+    for (const Row row : {Row{"MapObjectDarkComponent", false}, Row{"GlobalMapObjectDarkComponent", false},
+                          Row{"ObjectSemiTransparentComponent", true}}) {
         SCOPED_TRACE(row.name);
         MapObjectView& view = Place({"StaticAnimationsComponent", row.name});
         MapObjectSemiTransparentComponent* modes = view.SemiTransparentComponent();

@@ -241,4 +241,45 @@ TEST_F(MaterialModesTest, AViewPlacedInDarkModeStartsDark) {
     EXPECT_EQ(Shown(), modes.GetMaterial(Mode::Dark));
 }
 
+// A view made before the content system is up (as the scene is built) loads its materials on the
+// first frame the content system is, with nothing logged as failed; the dark mode and the build
+// mode it heard meanwhile show then, and a view disposed while waiting stops waiting.
+TEST_F(MaterialModesTest, AViewMadeBeforeTheContentSystemLoadsItsMaterialsOnceItIsUp) {
+    ASSERT_TRUE(initialized);
+    Order({kD, kC, Mode::Dark});
+    addressables::Addressables late({std::string(FD_SHIPPED_DATA_DIR) + "/content", {}, {}}, engine,
+                                    templates);
+    binder.Unbind<addressables::IAddressables>();
+    binder.Bind<addressables::IAddressables>().ToValue(static_cast<addressables::IAddressables&>(late));
+    darkMode.on = true;
+    auto& view = PlaceDefault();
+    auto& gone = PlaceDefault();
+    MapObjectSemiTransparentComponent& modes = *view.SemiTransparentComponent();
+    int loads = 0;
+    modes.OnInitialized.AddListener([&loads] { ++loads; }).Forget();
+    EXPECT_FALSE(modes.HasMaterial(Mode::Dark));
+    EXPECT_EQ(modes.TransparencyCurrentMode(), kD);
+    Frames(2);
+    EXPECT_EQ(loads, 0) << "still waiting";
+    constructChanged.Dispatch(true);
+    MapObjectSemiTransparentComponent& goneModes = *gone.SemiTransparentComponent();
+    gone.Dispose();
+
+    ASSERT_TRUE(late.InitializeAsync().WaitForCompletion());
+    Frames(1);
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(modes.HasMaterial(Mode::Dark));
+    EXPECT_EQ(modes.ActiveMods().count(Mode::Dark), 1U);
+    EXPECT_EQ(modes.ActiveMods().count(kC), 1U);
+    EXPECT_EQ(modes.TransparencyCurrentMode(), Mode::Dark);
+    EXPECT_FALSE(goneModes.HasMaterial(Mode::Dark)) << "a disposed view loads nothing";
+    EXPECT_EQ(Logged("Failed to load asset"), 0);
+    Frames(4);
+    EXPECT_EQ(view.SpriteRenderer()->SharedMaterial(), modes.GetMaterial(Mode::Dark));
+    // Its loads go before the content system they were made through.
+    view.Dispose();
+    binder.Unbind<addressables::IAddressables>();
+    binder.Bind<addressables::IAddressables>().ToValue(static_cast<addressables::IAddressables&>(content));
+}
+
 }  // namespace fd::material_modes_tests

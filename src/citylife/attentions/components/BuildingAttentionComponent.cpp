@@ -17,6 +17,7 @@
 #include "core/sound/SoundChannel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "roads/traffic/MapCarView.h"
 #include "triggers/DarkModeViewSignals.h"
 #include "tutorial/configurable/AddRuinRequirementActionStep.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
@@ -139,10 +140,12 @@ void BuildingAttentionComponent::ShowAttentionView(const AttentionData& data) {
         if (jAttentionsController == nullptr) {
             return;
         }
-        // A locked sector's map id lies in the buildings' number space: its kind keeps it apart.
-        const AttentionTargetKind kind = dynamic_cast<const ILockedAreaObject*>(model.get()) != nullptr
-                                             ? AttentionTargetKind::LockedArea
-                                             : AttentionTargetKind::MapObject;
+        // A locked sector's and a car's map ids lie in the buildings' number space: their kinds
+        // keep them apart.
+        const AttentionTargetKind kind =
+            dynamic_cast<const ILockedAreaObject*>(model.get()) != nullptr ? AttentionTargetKind::LockedArea
+            : dynamic_cast<const MapCarView*>(Target()) != nullptr         ? AttentionTargetKind::Car
+                                                                           : AttentionTargetKind::MapObject;
         const AttentionViewKey key(kind, model->MapID().Value());
         view = jAttentionsController->AddAttentionView(key);
         if (view == nullptr) {

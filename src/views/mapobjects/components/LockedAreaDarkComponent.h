@@ -40,6 +40,8 @@ public:
 
 protected:
     void SetMaterialToAllSprites(const engine::MaterialPtr& material) override;
+    // A locked sector takes the build mode's look, as the buildings do.
+    bool FollowsConstructionMode() const override { return true; }
 
 private:
     void Collect(const LockedSectorView& sectorView);
