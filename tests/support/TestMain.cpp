@@ -14,7 +14,9 @@ namespace {
 constexpr std::uint32_t kTestSeed = 1;
 
 class SeedRandomBeforeEachTest final : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo& /*test*/) override { fd::random::Random::InitState(kTestSeed); }
+    void OnTestStart(const ::testing::TestInfo& /*test*/) override {
+        fd::random::Random::InitState(kTestSeed);
+    }
 };
 
 }  // namespace

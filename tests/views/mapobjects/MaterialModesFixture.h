@@ -231,8 +231,11 @@ protected:
         binder.Bind<IMapObjectViewComponent>().To<FakeNewConstruction>().ToName("NewConstructionComponent");
     }
     ~MaterialModesTest() override {
-        for (engine::GameObject* object : made) {
-            engine::DestroyImmediate(object);
+        // A test may have destroyed some of them (a disposed view's object goes).
+        for (const engine::ObjectRef<engine::GameObject>& object : made) {
+            if (engine::GameObject* alive = object.Get()) {
+                engine::DestroyImmediate(alive);
+            }
         }
         input::LayerMask::ResetNames();
     }
@@ -307,7 +310,7 @@ protected:
         return material;
     }();
     MaterialPtr glowMaterial = std::make_shared<engine::Material>("Glow", "Sprites/Additive");
-    std::vector<engine::GameObject*> made;
+    std::vector<engine::ObjectRef<engine::GameObject>> made;
     ui::SpriteRenderer* main = nullptr;
     ui::SpriteRenderer* child = nullptr;
     ui::SpriteRenderer* glow = nullptr;

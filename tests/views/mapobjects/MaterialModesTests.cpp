@@ -262,7 +262,10 @@ TEST_F(MaterialModesTest, AViewMadeBeforeTheContentSystemLoadsItsMaterialsOnceIt
     Frames(2);
     EXPECT_EQ(loads, 0) << "still waiting";
     constructChanged.Dispatch(true);
-    MapObjectSemiTransparentComponent& goneModes = *gone.SemiTransparentComponent();
+    // The disposal may free the component: its load is watched through a listener, which goes with
+    // it, and a wait left behind would read freed memory (the sanitizers see it).
+    int goneLoads = 0;
+    gone.SemiTransparentComponent()->OnInitialized.AddListener([&goneLoads] { ++goneLoads; }).Forget();
     gone.Dispose();
 
     ASSERT_TRUE(late.InitializeAsync().WaitForCompletion());
@@ -272,7 +275,7 @@ TEST_F(MaterialModesTest, AViewMadeBeforeTheContentSystemLoadsItsMaterialsOnceIt
     EXPECT_EQ(modes.ActiveMods().count(Mode::Dark), 1U);
     EXPECT_EQ(modes.ActiveMods().count(kC), 1U);
     EXPECT_EQ(modes.TransparencyCurrentMode(), Mode::Dark);
-    EXPECT_FALSE(goneModes.HasMaterial(Mode::Dark)) << "a disposed view loads nothing";
+    EXPECT_EQ(goneLoads, 0) << "a disposed view loads nothing";
     EXPECT_EQ(Logged("Failed to load asset"), 0);
     Frames(4);
     EXPECT_EQ(view.SpriteRenderer()->SharedMaterial(), modes.GetMaterial(Mode::Dark));
