@@ -99,16 +99,25 @@ bool RequestEncoding::IsSecretKey(std::string_view key) {
 
 bool RequestEncoding::IsDeviceIdKey(std::string_view key) {
     // The letters and digits of the name, lower-case, searched for the two words without a copy.
+    // A match starts at a letter that is the word's first: from any other place the search would
+    // stop at once, or (from a character that is no letter or digit) repeat the one from the next.
     static constexpr std::array<std::string_view, 2> kWords{"deviceid", "udid"};
-    for (const std::string_view word : kWords) {
-        for (std::size_t start = 0; start < key.size(); ++start) {
+    const auto lower = [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    };
+    for (std::size_t start = 0; start < key.size(); ++start) {
+        const char first = lower(static_cast<unsigned char>(key[start]));
+        for (const std::string_view word : kWords) {
+            if (first != word[0]) {
+                continue;
+            }
             std::size_t matched = 0;
             for (std::size_t at = start; at < key.size() && matched < word.size(); ++at) {
                 const auto c = static_cast<unsigned char>(key[at]);
                 if (!IsAlnum(c)) {
                     continue;
                 }
-                if (static_cast<char>(std::tolower(c)) != word[matched]) {
+                if (lower(c) != word[matched]) {
                     break;
                 }
                 ++matched;

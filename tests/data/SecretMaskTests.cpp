@@ -95,5 +95,24 @@ TEST(SecretMask, DeepNestingNeedsNoStack) {
     EXPECT_EQ(SecretMask::MaskSecrets(std::string(200000, '[')), "<200000 characters, not JSON>");
 }
 
+TEST(SecretMask, ASecretNameHoldsOneOfTheWordsInAnyCase) {
+    struct Row {
+        const char* key;
+        bool secret;
+    };
+    for (const Row row :
+         {Row{"token", true}, Row{"purchase_TOKEN", true}, Row{"clientSecret", true},
+          Row{"my_password_2", true}, Row{"FIREBASE_MSG_ID", true}, Row{"orderId", true}, Row{"ttoken", true},
+          Row{"sssecret", true}, Row{"order_id", false}, Row{"toke", false}, Row{"passwor", false},
+          Row{"firebase", false}, Row{"session", false}, Row{"", false}}) {
+        EXPECT_EQ(SecretMask::IsSecretKey(row.key), row.secret) << row.key;
+    }
+    // A text value is asked as well: a long one holding a word far in.
+    std::string text(5000, 'o');
+    EXPECT_FALSE(SecretMask::IsSecretKey(text));
+    text += "Access_Token";
+    EXPECT_TRUE(SecretMask::IsSecretKey(text));
+}
+
 }  // namespace secret_mask_tests
 }  // namespace fd

@@ -111,8 +111,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, DeviceIdKeyTest,
                                            DeviceIdKeyRow{"deviceId", true},
                                            DeviceIdKeyRow{"Device-ID", true}, DeviceIdKeyRow{"udid", true},
                                            DeviceIdKeyRow{"device_type", false},
-                                           DeviceIdKeyRow{"device-model", false},
-                                           DeviceIdKeyRow{"id", false}));
+                                           DeviceIdKeyRow{"device-model", false}, DeviceIdKeyRow{"id", false},
+                                           // after separators, behind a false start, cut at the end
+                                           DeviceIdKeyRow{"__-device.id", true},
+                                           DeviceIdKeyRow{"ddevicedeviceid", true},
+                                           DeviceIdKeyRow{"uudid", true}, DeviceIdKeyRow{"the_UDI", false},
+                                           DeviceIdKeyRow{"devicei", false}, DeviceIdKeyRow{"", false}));
 
 struct PathForLogRow {
     const char* path;

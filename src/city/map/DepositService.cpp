@@ -25,6 +25,7 @@
 #include "contracts/city/merge/IMapObjectProvider.h"
 #include "contracts/city/merge/IRequirementsProvider.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
@@ -47,7 +48,7 @@ bool Holds(const IDepositService::List<Role>& list, const IMapObject& mapObject)
 // Appends the pair when the object has the role and the list holds no pair for it yet.
 template <typename Role>
 void AddRole(IDepositService::List<Role>& list, const std::shared_ptr<IMapObject>& mapObject) {
-    auto* role = dynamic_cast<Role*>(mapObject.get());
+    auto* role = engine::CachedDynamicCast<Role>(mapObject.get());
     if (role != nullptr && !Holds(list, *mapObject)) {
         list.push_back({role, mapObject});
     }
@@ -61,7 +62,7 @@ void RemoveRole(IDepositService::List<Role>& list, const IMapObject& mapObject) 
 
 // A consumer that cannot tell whether its needs are met counts as not fulfilled.
 bool IsFulfilled(const IMapObject& mapObject) {
-    const auto* fulfillable = dynamic_cast<const IFulfillable*>(&mapObject);
+    const auto* fulfillable = engine::CachedDynamicCast<const IFulfillable>(&mapObject);
     return fulfillable != nullptr && fulfillable->IsFulfilled();
 }
 
@@ -110,7 +111,7 @@ void DepositService::AddMapObject(const std::shared_ptr<IMapObject>& mapObject) 
     }
     AddRole(m_depositProviders, mapObject);
     AddRole(m_mapObjectProviders, mapObject);
-    if (const auto* consumer = dynamic_cast<const IDepositConsumer*>(mapObject.get());
+    if (const auto* consumer = engine::CachedDynamicCast<const IDepositConsumer>(mapObject.get());
         consumer != nullptr && consumer->TotalDeposit() > 0) {
         AddRole(m_depositConsumers, mapObject);
     }
@@ -200,7 +201,7 @@ void DepositService::RegisterGlobalBuilding(const std::shared_ptr<IMapObject>& b
     if (building == nullptr) {
         return;
     }
-    auto* unlockable = dynamic_cast<IUnlockableByCondition*>(building.get());
+    auto* unlockable = engine::CachedDynamicCast<IUnlockableByCondition>(building.get());
     if (unlockable == nullptr || unlockable->IsAvailable().Value()) {
         AddMapObject(building);
         return;
@@ -294,7 +295,7 @@ void DepositService::ShowAllRequirementsAttentions(const std::shared_ptr<IMapObj
     if (mapObject == nullptr) {
         return;
     }
-    if (dynamic_cast<const IMapObjectProvider*>(mapObject.get()) != nullptr) {
+    if (engine::CachedDynamicCast<const IMapObjectProvider>(mapObject.get()) != nullptr) {
         if (!nextFrame) {
             ShowConsumersRequirementsAttentions({mapObject});
             return;
@@ -311,7 +312,7 @@ void DepositService::ShowAllRequirementsAttentions(const std::shared_ptr<IMapObj
         }
         return;
     }
-    if (const auto* consumer = dynamic_cast<const IMapObjectConsumer*>(mapObject.get());
+    if (const auto* consumer = engine::CachedDynamicCast<const IMapObjectConsumer>(mapObject.get());
         consumer != nullptr && consumer->HasAvailableProviders()) {
         ShowRequirementsAttention(mapObject);
     }

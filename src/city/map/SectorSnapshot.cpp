@@ -13,6 +13,7 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMergeable.h"
 #include "contracts/city/merge/IMergeService.h"
+#include "platform/engine/CachedCast.h"
 
 namespace fd {
 namespace {
@@ -35,10 +36,10 @@ SnapshotObject Describe(IMapObject& object, const SnapshotParts& parts, bool mer
         parts.Platforms != nullptr && parts.Platforms->IsPartOfPlatform(described.MapId);
     described.Verified = object.IsVerificated();
     if (mergeActive && described.Verified) {
-        const auto* mergeable = dynamic_cast<const IMergeable*>(&object);
+        const auto* mergeable = engine::CachedDynamicCast<const IMergeable>(&object);
         described.Mergeable = mergeable != nullptr && mergeable->MergeIsEnabled();
     }
-    platform = dynamic_cast<const IPlatformMapObject*>(&object);
+    platform = engine::CachedDynamicCast<const IPlatformMapObject>(&object);
     described.Platform = platform != nullptr;
     return described;
 }

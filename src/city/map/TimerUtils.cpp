@@ -4,6 +4,7 @@
 #include "contracts/city/mapobjects/ICastleBuilding.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/IMergeable.h"
+#include "platform/engine/CachedCast.h"
 
 namespace fd {
 
@@ -11,18 +12,18 @@ TimerType TimerUtils::GetTimerTypeFromModel(const IMapObject& model, int& typeId
     typeId = model.ObjectTypeID().Value();
     mapId = model.MapID().Value();
     level = model.Level();
-    const auto* mergeable = dynamic_cast<const IMergeable*>(&model);
+    const auto* mergeable = engine::CachedDynamicCast<const IMergeable>(&model);
     if (mergeable != nullptr && (mergeable->IsMergeInProgress() || model.IsNeedWorker())) {
         return TimerType::MergeTimer;
     }
-    if (const auto* sector = dynamic_cast<const MapLockedSector*>(&model)) {
+    if (const auto* sector = engine::CachedDynamicCast<const MapLockedSector>(&model)) {
         mapId = sector->TimerMapId();
         level = 0;
         return TimerType::LockedSectorTimer;
     }
-    if (dynamic_cast<const IRuinMapObject*>(&model) != nullptr ||
-        dynamic_cast<const IDwellingHouseMapObject*>(&model) != nullptr ||
-        dynamic_cast<const IRepairableBuilding*>(&model) != nullptr) {
+    if (engine::CachedDynamicCast<const IRuinMapObject>(&model) != nullptr ||
+        engine::CachedDynamicCast<const IDwellingHouseMapObject>(&model) != nullptr ||
+        engine::CachedDynamicCast<const IRepairableBuilding>(&model) != nullptr) {
         return TimerType::UpgradeTimer;
     }
     typeId = -1;

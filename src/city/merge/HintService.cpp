@@ -24,6 +24,7 @@
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/triggers/IDarkModeService.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -294,7 +295,7 @@ void HintService::CollectGroups(std::span<MapObjectView* const> views, BusinessS
             continue;
         }
         const std::shared_ptr<IMapObject> model = view->MapObjectModel();
-        if (model == nullptr || dynamic_cast<const IMergeable*>(model.get()) == nullptr ||
+        if (model == nullptr || engine::CachedDynamicCast<const IMergeable>(model.get()) == nullptr ||
             jMapObjectsData->GetNextBuildingLevelData<IMapObject>(*model) == nullptr) {
             continue;
         }

@@ -549,10 +549,38 @@ bool SecretMask::ContainsIgnoringCase(std::string_view text, std::string_view lo
 
 bool SecretMask::IsSecretKey(std::string_view key) {
     // "orderid" is a store purchase's order id ("orderId"); the order desk's "order_id" is no secret.
-    static constexpr std::array<std::string_view, 5> kWords{"token", "secret", "password", "firebase_msg",
-                                                            "orderid"};
-    for (const std::string_view word : kWords) {
-        if (ContainsIgnoringCase(key, word)) {
+    // One pass over the name: the words are told apart by their first letter, so most places are
+    // passed over after one comparison (long text values are asked too, not only names).
+    const auto startsWith = [key](std::size_t at, std::string_view lowerWord) {
+        if (key.size() - at < lowerWord.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < lowerWord.size(); ++i) {
+            char c = key[at + i];
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c - 'A' + 'a');
+            }
+            if (c != lowerWord[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (std::size_t at = 0; at < key.size(); ++at) {
+        char c = key[at];
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+        bool found = false;
+        switch (c) {
+            case 't': found = startsWith(at, "token"); break;
+            case 's': found = startsWith(at, "secret"); break;
+            case 'p': found = startsWith(at, "password"); break;
+            case 'f': found = startsWith(at, "firebase_msg"); break;
+            case 'o': found = startsWith(at, "orderid"); break;
+            default: break;
+        }
+        if (found) {
             return true;
         }
     }

@@ -20,6 +20,7 @@
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "core/logging/Logging.h"
 #include "core/utilities/MapObjectGeometry.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
@@ -60,9 +61,9 @@ const std::vector<BusinessSectorsTypes>& GraphService::Sectors() {
 }
 
 bool GraphService::BlocksWalking(const IMapObject& object) {
-    return dynamic_cast<const IRoad*>(&object) == nullptr &&
-           dynamic_cast<const IDebrisBuilding*>(&object) == nullptr &&
-           dynamic_cast<const ICropBuilding*>(&object) == nullptr;
+    return engine::CachedDynamicCast<const IRoad>(&object) == nullptr &&
+           engine::CachedDynamicCast<const IDebrisBuilding>(&object) == nullptr &&
+           engine::CachedDynamicCast<const ICropBuilding>(&object) == nullptr;
 }
 
 void GraphService::Init() {

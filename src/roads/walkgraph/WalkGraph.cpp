@@ -1,6 +1,7 @@
 #include "roads/walkgraph/WalkGraph.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -81,18 +82,30 @@ void BuildWalkGraph(WalkGraph& graph, const WalkStateGrid& states, const WalkCel
 void UpdateWalkNeighbors(WalkGraph& graph) {
     // Each node's neighbours in the order of its edges; an edge from or to a node the graph does not
     // hold links nothing.
+    // Each list is sized once, from a count of its edges, rather than grown edge by edge (a graph
+    // is rebuilt whole, and a fresh one has thousands of nodes).
     const std::size_t count = graph.Nodes.size();
-    for (Point& node : graph.Nodes) {
-        node.Neighbors.clear();
+    const auto links = [count](const Edge& edge) {
+        return edge.SourceNodeId >= 0 && edge.DestinationNodeId >= 0 &&
+               static_cast<std::size_t>(edge.SourceNodeId) < count &&
+               static_cast<std::size_t>(edge.DestinationNodeId) < count;
+    };
+    std::vector<std::uint32_t> edgesFrom(count, 0);
+    for (const Edge& edge : graph.Edges) {
+        if (links(edge)) {
+            ++edgesFrom[static_cast<std::size_t>(edge.SourceNodeId)];
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        std::vector<Point*>& neighbors = graph.Nodes[i].Neighbors;
+        neighbors.clear();
+        neighbors.reserve(edgesFrom[i]);
     }
     for (const Edge& edge : graph.Edges) {
-        if (edge.SourceNodeId < 0 || edge.DestinationNodeId < 0 ||
-            static_cast<std::size_t>(edge.SourceNodeId) >= count ||
-            static_cast<std::size_t>(edge.DestinationNodeId) >= count) {
-            continue;
+        if (links(edge)) {
+            graph.Nodes[static_cast<std::size_t>(edge.SourceNodeId)].Neighbors.push_back(
+                &graph.Nodes[static_cast<std::size_t>(edge.DestinationNodeId)]);
         }
-        graph.Nodes[static_cast<std::size_t>(edge.SourceNodeId)].Neighbors.push_back(
-            &graph.Nodes[static_cast<std::size_t>(edge.DestinationNodeId)]);
     }
 }
 

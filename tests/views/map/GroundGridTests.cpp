@@ -182,4 +182,39 @@ TEST_F(GridDrawerTest, AnUnlockFreesOnlyItsOwnSectorsCells) {
     ExpectGroundUvs(Tiles().CellUvs({44, 29}), kFreeUvs);
 }
 
+// A chunk's plane carries the normals and bounds the mesh's own recalculation gives it, whatever
+// the tile sizes' signs, including a plane of no tiles.
+TEST(ChunkPlaneTest, NormalsAndBoundsAreThoseOfTheRecalculatedMesh) {
+    struct Row {
+        float tileHeight;
+        float tileWidth;
+        int rows;
+        int columns;
+    };
+    for (const Row row : {Row{1.0f, 1.0f, 20, 20}, Row{0.5f, 2.0f, 3, 1}, Row{1.0f, -1.5f, 2, 4},
+                          Row{0.0f, 1.0f, 2, 2}, Row{1.0f, 1.0f, 0, 3}}) {
+        engine::Engine chunkEngine;
+        auto& chunk = chunkEngine.CreateGameObject("Chunk").AddComponent<Chunk>();
+        chunk.CreatePlane(row.tileHeight, row.tileWidth, row.rows, row.columns,
+                          std::make_shared<engine::Material>("Ground", "Ground"));
+        const engine::Mesh& mesh = *chunk.ChunkMesh();
+        engine::Mesh recalculated = mesh;
+        recalculated.RecalculateNormals();
+        recalculated.RecalculateBounds();
+        ASSERT_EQ(mesh.normals.size(), recalculated.normals.size());
+        for (std::size_t i = 0; i < mesh.normals.size(); ++i) {
+            EXPECT_EQ(mesh.normals[i], recalculated.normals[i])
+                << "vertex " << i << ", width " << row.tileWidth;
+        }
+        const engine::Vector3 low = mesh.bounds.Min();
+        const engine::Vector3 high = mesh.bounds.Max();
+        EXPECT_NEAR(low.x, recalculated.bounds.Min().x, 1e-5f);
+        EXPECT_NEAR(low.z, recalculated.bounds.Min().z, 1e-5f);
+        EXPECT_NEAR(high.x, recalculated.bounds.Max().x, 1e-5f);
+        EXPECT_NEAR(high.z, recalculated.bounds.Max().z, 1e-5f);
+        EXPECT_EQ(low.y, 0.0f);
+        EXPECT_EQ(high.y, 0.0f);
+    }
+}
+
 }  // namespace fd::test::ground_grid_tests

@@ -26,6 +26,7 @@
 #include "contracts/quests/QuestTypes.h"
 #include "core/clock/ITimer.h"
 #include "data/helpers/ProductsToUnlock.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IGeneratorBoosterService.h"
 #include "player/IPlayerResources.h"
@@ -41,7 +42,7 @@ void AttentionPolicySteps::Inject(ioc::Injector& in) {
 }
 
 void AttentionPolicySteps::Initialize(std::shared_ptr<IMapObject> buildingModel) {
-    m_building = dynamic_cast<IMapBuilding*>(buildingModel.get());
+    m_building = engine::CachedDynamicCast<IMapBuilding>(buildingModel.get());
     BuildingAttentionPolicy::Initialize(std::move(buildingModel));
 }
 
@@ -65,7 +66,7 @@ AttentionPolicySteps::ModelTimer AttentionPolicySteps::TimerOfModel() const {
     // A kind that shows a timer of its own (the reward box, debris and gems) is asked for it: its
     // reward timer is not found by kind and key as the others' are. Until it holds one, the
     // model's other timers count.
-    if (const auto* own = dynamic_cast<const ITimerAttention*>(Model().get());
+    if (const auto* own = engine::CachedDynamicCast<const ITimerAttention>(Model().get());
         own != nullptr && own->IsTimerEnabled()) {
         if (std::shared_ptr<ITimer> timer = own->RewardTimer()) {
             result.kind = TimerType::BuildingRewardTimer;
@@ -109,7 +110,7 @@ Behaviour* FindBehaviour(const IDragAndDropService* service) {
 }
 
 bool IsFulfilledConsumer(const IMapObject& model) {
-    const auto* fulfillable = dynamic_cast<const IFulfillable*>(&model);
+    const auto* fulfillable = engine::CachedDynamicCast<const IFulfillable>(&model);
     return fulfillable != nullptr && fulfillable->IsFulfilled();
 }
 
@@ -143,7 +144,7 @@ void AttentionPolicySteps::AddUnlockAttention(AttentionData& data) {
 }
 
 void AttentionPolicySteps::AddNewUnlockAttention(AttentionData& data) {
-    auto* unlockable = dynamic_cast<IUnlockableByCondition*>(Model().get());
+    auto* unlockable = engine::CachedDynamicCast<IUnlockableByCondition>(Model().get());
     if (unlockable != nullptr && unlockable->IsAvailable().Value()) {
         data.AttentionType |= AttentionsTypes::ReadyForUpgrade;
     }
@@ -225,14 +226,14 @@ void AttentionPolicySteps::AddDialogAttention(AttentionData& data) {
 }
 
 void AttentionPolicySteps::AddProviderAttention(AttentionData& data) {
-    const auto* provider = dynamic_cast<const IMapObjectProvider*>(Model().get());
+    const auto* provider = engine::CachedDynamicCast<const IMapObjectProvider>(Model().get());
     if (provider != nullptr && !Model()->IsRemovedBuilding() && provider->HasAvailableMapObjectConsumers()) {
         data.AttentionType |= AttentionsTypes::HasConsumer;
     }
 }
 
 void AttentionPolicySteps::AddDepositAttention(AttentionData& data) {
-    const auto* consumer = dynamic_cast<const IDepositConsumer*>(Model().get());
+    const auto* consumer = engine::CachedDynamicCast<const IDepositConsumer>(Model().get());
     if (consumer == nullptr || Model()->IsRemovedBuilding()) {
         return;
     }
@@ -250,7 +251,8 @@ void AttentionPolicySteps::AddDepositAttention(AttentionData& data) {
         consumer->RemainingDeposit() > 0 && consumer->RemainingDeposit() < consumer->TotalDeposit();
     if (!visible) {
         if (const auto* behaviour = FindBehaviour<DepositDragAndDropBehaviour>(jDragAndDropService)) {
-            const auto* provider = dynamic_cast<const IDepositProvider*>(behaviour->Provider.lock().get());
+            const auto* provider =
+                engine::CachedDynamicCast<const IDepositProvider>(behaviour->Provider.lock().get());
             visible = (IsThisModel(behaviour->Consumer.lock()) && provider != nullptr &&
                        provider->DepositAmount() >= 1 && IsDragActive()) ||
                       ShowsThisModel(behaviour->SelectedLockedSectorView);
@@ -270,7 +272,7 @@ void AttentionPolicySteps::AddDwellingDepositAttention(AttentionData& data) {
 }
 
 bool AttentionPolicySteps::PassesAsDepositConsumer(AttentionData& data) const {
-    const auto* consumer = dynamic_cast<const IDepositConsumer*>(Model().get());
+    const auto* consumer = engine::CachedDynamicCast<const IDepositConsumer>(Model().get());
     if (consumer == nullptr || consumer->TotalDeposit() == 0 || Model()->IsRemovedBuilding()) {
         return false;
     }
@@ -288,7 +290,7 @@ bool AttentionPolicySteps::PassesAsDepositConsumer(AttentionData& data) const {
         return false;
     }
     const std::shared_ptr<IMapObject> provider = behaviour->Provider.lock();
-    const auto* deposit = dynamic_cast<const IDepositProvider*>(provider.get());
+    const auto* deposit = engine::CachedDynamicCast<const IDepositProvider>(provider.get());
     if (IsThisModel(behaviour->Consumer.lock()) && deposit != nullptr && deposit->DepositAmount() > 0 &&
         IsDragActive()) {
         return true;
@@ -296,9 +298,9 @@ bool AttentionPolicySteps::PassesAsDepositConsumer(AttentionData& data) const {
     if (ShowsThisModel(behaviour->DwellingMapObjectView)) {
         return true;
     }
-    const auto* dwelling = dynamic_cast<const IRequirementsProvider*>(Model().get());
-    return dynamic_cast<const IDebrisBuilding*>(provider.get()) != nullptr && dwelling != nullptr &&
-           dwelling->Requires(*provider);
+    const auto* dwelling = engine::CachedDynamicCast<const IRequirementsProvider>(Model().get());
+    return engine::CachedDynamicCast<const IDebrisBuilding>(provider.get()) != nullptr &&
+           dwelling != nullptr && dwelling->Requires(*provider);
 }
 
 bool AttentionPolicySteps::IsTakeReadyAsConsumer(const ModelTimer& timer) const {
@@ -309,7 +311,7 @@ bool AttentionPolicySteps::IsClearableAsConsumer(const ModelTimer& timer) const 
     if (!timer.HasKind() || !IsFulfilledConsumer(*Model())) {
         return false;
     }
-    const auto* base = dynamic_cast<const IBaseConsumer*>(Model().get());
+    const auto* base = engine::CachedDynamicCast<const IBaseConsumer>(Model().get());
     if (base != nullptr && base->IsConstructionInProgress()) {
         return false;
     }
@@ -317,7 +319,7 @@ bool AttentionPolicySteps::IsClearableAsConsumer(const ModelTimer& timer) const 
 }
 
 bool AttentionPolicySteps::PassesAsMapObjectConsumer(AttentionData& data) const {
-    const auto* consumer = dynamic_cast<const IMapObjectConsumer*>(Model().get());
+    const auto* consumer = engine::CachedDynamicCast<const IMapObjectConsumer>(Model().get());
     if (consumer == nullptr || Model()->IsRemovedBuilding()) {
         return false;
     }
@@ -333,7 +335,7 @@ bool AttentionPolicySteps::PassesAsMapObjectConsumer(AttentionData& data) const 
     if (IsFulfilledConsumer(*Model()) || !consumer->HasRequirements()) {
         return false;
     }
-    if (dynamic_cast<const IRepairableBuilding*>(Model().get()) != nullptr) {
+    if (engine::CachedDynamicCast<const IRepairableBuilding>(Model().get()) != nullptr) {
         const auto* behaviour = FindBehaviour<RepairableDragAndDropBehaviour>(jDragAndDropService);
         return behaviour != nullptr && ((IsThisModel(behaviour->Consumer.lock()) && IsDragActive()) ||
                                         ShowsThisModel(behaviour->SelectedMapObjectView));
@@ -344,7 +346,7 @@ bool AttentionPolicySteps::PassesAsMapObjectConsumer(AttentionData& data) const 
 }
 
 void AttentionPolicySteps::AddMergeAttention(AttentionData& data) {
-    const auto* mergeable = dynamic_cast<const IMergeable*>(Model().get());
+    const auto* mergeable = engine::CachedDynamicCast<const IMergeable>(Model().get());
     if (mergeable == nullptr || !mergeable->IsMergeInProgress() || Model()->IsRemovedBuilding()) {
         return;
     }
@@ -355,7 +357,8 @@ void AttentionPolicySteps::AddMergeAttention(AttentionData& data) {
 }
 
 void AttentionPolicySteps::AddRequirementAttention(AttentionData& data) {
-    if (dynamic_cast<const IMapObjectConsumer*>(Model().get()) == nullptr || Model()->IsRemovedBuilding()) {
+    if (engine::CachedDynamicCast<const IMapObjectConsumer>(Model().get()) == nullptr ||
+        Model()->IsRemovedBuilding()) {
         return;
     }
     const ModelTimer timer = TimerOfModel();
@@ -371,7 +374,7 @@ void AttentionPolicySteps::AddRequirementAttention(AttentionData& data) {
         return;
     }
     bool visible = false;
-    if (dynamic_cast<const IRepairableBuilding*>(Model().get()) != nullptr) {
+    if (engine::CachedDynamicCast<const IRepairableBuilding>(Model().get()) != nullptr) {
         if (const auto* behaviour = FindBehaviour<RepairableDragAndDropBehaviour>(jDragAndDropService)) {
             visible = (IsThisModel(behaviour->Consumer.lock()) && IsDragActive()) ||
                       ShowsThisModel(behaviour->SelectedMapObjectView);

@@ -15,11 +15,13 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/Bounds.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Vector3.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -71,8 +73,18 @@ void Chunk::CreatePlane(float tileHeight, float tileWidth, int rows, int columns
             SetTile(quad, DefaultTileX, DefaultTileY, false);
         }
     }
-    mesh.RecalculateNormals();
-    mesh.RecalculateBounds();
+    // Every triangle of the plane has the same face, so every vertex has its normal, and the
+    // corners bound it: both are known without a pass over the mesh.
+    mesh.normals.assign(mesh.vertices.size(),
+                        engine::Vector3{0.0f, tileWidth * tileHeight, 0.0f}.Normalized());
+    if (tiles == 0) {
+        mesh.bounds = {};
+    } else {
+        const float width = static_cast<float>(columns) * tileWidth;
+        const float depth = static_cast<float>(rows) * tileHeight;
+        mesh.bounds = engine::Bounds::FromMinMax({std::min(width, 0.0f), 0.0f, std::min(depth, 0.0f)},
+                                                 {std::max(width, 0.0f), 0.0f, std::max(depth, 0.0f)});
+    }
     auto* renderer = GetGameObject().GetComponent<engine::MeshRenderer>();
     if (renderer == nullptr) {
         renderer = &GetGameObject().AddComponent<engine::MeshRenderer>();

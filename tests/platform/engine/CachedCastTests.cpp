@@ -1,0 +1,91 @@
+#include <memory>
+#include <vector>
+
+#include "platform/engine/CachedCast.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::engine {
+namespace {
+
+// Interfaces joined through virtual bases, as the game's model interfaces are, and a class that
+// holds one base twice (no virtual base), where the answer depends on which of its copies the
+// pointer names.
+struct Thing {
+    virtual ~Thing() = default;
+};
+struct Movable : virtual Thing {
+    int moves = 1;
+};
+struct Mergeable : virtual Thing {
+    int merges = 2;
+};
+struct House : Movable, Mergeable {
+    int rooms = 3;
+};
+struct Rock : Movable {
+    int weight = 4;
+};
+struct Part {
+    virtual ~Part() = default;
+    int part = 5;
+};
+struct Left : Part {
+    int left = 6;
+};
+struct Right : Part {
+    int right = 7;
+};
+struct Pair : Left, Right {
+    int pair = 8;
+};
+
+template <typename To, typename From>
+void ExpectSameAsDynamicCast(From* from) {
+    // Asked twice: the first answer is computed, the second comes from the table.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(CachedDynamicCast<To>(from), dynamic_cast<To*>(from)) << "round " << round;
+    }
+}
+
+TEST(CachedCastTest, AnswersAsDynamicCastForDownCrossAndFailedCasts) {
+    std::vector<std::unique_ptr<Thing>> things;
+    things.push_back(std::make_unique<House>());
+    things.push_back(std::make_unique<House>());  // a second object of a class already asked
+    things.push_back(std::make_unique<Rock>());
+    for (const auto& thing : things) {
+        Thing* const base = thing.get();
+        ExpectSameAsDynamicCast<House>(base);
+        ExpectSameAsDynamicCast<Rock>(base);
+        ExpectSameAsDynamicCast<Movable>(base);
+        ExpectSameAsDynamicCast<Mergeable>(base);
+        ExpectSameAsDynamicCast<const Mergeable>(static_cast<const Thing*>(base));
+        if (Movable* const movable = dynamic_cast<Movable*>(base)) {
+            ExpectSameAsDynamicCast<Mergeable>(movable);  // a cross-cast from another interface
+            ExpectSameAsDynamicCast<Rock>(movable);
+        }
+    }
+    House house;
+    Movable* const movable = &house;
+    ASSERT_NE(CachedDynamicCast<Mergeable>(movable), nullptr);
+    EXPECT_EQ(CachedDynamicCast<Mergeable>(movable)->merges, 2);
+    EXPECT_EQ(CachedDynamicCast<Rock>(movable), nullptr);
+    EXPECT_EQ(CachedDynamicCast<House>(static_cast<Thing*>(nullptr)), nullptr);
+}
+
+TEST(CachedCastTest, EachCopyOfARepeatedBaseKeepsItsOwnAnswer) {
+    Pair pair;
+    Part* const left = static_cast<Left*>(&pair);
+    Part* const right = static_cast<Right*>(&pair);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(CachedDynamicCast<Left>(left), static_cast<Left*>(&pair));
+        EXPECT_EQ(CachedDynamicCast<Right>(right), static_cast<Right*>(&pair));
+        EXPECT_EQ(CachedDynamicCast<Pair>(left), &pair);
+        EXPECT_EQ(CachedDynamicCast<Pair>(right), &pair);
+        ExpectSameAsDynamicCast<Right>(left);  // a cross-cast over the repeated base
+        ExpectSameAsDynamicCast<Left>(right);
+    }
+}
+
+}  // namespace
+}  // namespace fd::engine
