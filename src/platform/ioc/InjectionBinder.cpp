@@ -145,6 +145,7 @@ InjectionBinder::Slot& InjectionBinder::SlotFor(TypeId key) {
 const detail::KeyEntry* InjectionBinder::Register(TypeId key, const BindingName& name,
                                                   detail::KeyEntry entry) {
     const std::lock_guard lock(m_mutex);
+    ++m_generation;
     m_typesByNameAddress.emplace(key->info.name(), key);
     m_typesByIndex.emplace(std::type_index(key->info), key);
     m_entries.push_back(std::make_unique<detail::KeyEntry>(std::move(entry)));
@@ -163,6 +164,7 @@ void InjectionBinder::Unregister(TypeId key, const BindingName& name, const deta
     if (current == nullptr || current->core.get() != core) {
         return;
     }
+    ++m_generation;
     if (InSlots(key, name)) {
         SlotFor(key).store(displaced, std::memory_order_release);
     } else if (displaced != nullptr) {
@@ -174,6 +176,7 @@ void InjectionBinder::Unregister(TypeId key, const BindingName& name, const deta
 
 void InjectionBinder::Unbind(TypeId key, const BindingName& name) {
     const std::lock_guard lock(m_mutex);
+    ++m_generation;
     if (InSlots(key, name)) {
         if (Published(key) != nullptr) {
             SlotFor(key).store(nullptr, std::memory_order_release);
@@ -313,6 +316,28 @@ std::shared_ptr<void> InjectionBinder::Resolve(const detail::KeyEntry& entry, Ty
     return std::shared_ptr<void>(std::move(object), adjusted);
 }
 
+std::shared_ptr<const void> InjectionBinder::SharedBlock(TypeId block,
+                                                         std::shared_ptr<void> (*make)(InjectionBinder&)) {
+    const std::lock_guard lock(m_mutex);
+    if (const auto it = m_sharedBlocks.find(block);
+        it != m_sharedBlocks.end() && it->second.generation == m_generation) {
+        return it->second.block;
+    }
+    // The count before the block is injected: a binding made while it is (a single instance's
+    // set-up binding something) leaves the block to be made again at the next request.
+    const std::uint64_t generation = m_generation;
+    std::shared_ptr<const void> made = make(*this);
+    m_sharedBlocks[block] = SharedEntry{made, generation};
+    return made;
+}
+
+void Injector::RefusePerRequestInBlock(TypeId key, const BindingName& name) const {
+    if (m_sharedBlock && m_binder.HasBinding(key, name) && !m_binder.IsContainerOwned(key, name)) {
+        throw BindingError("the per-request binding of '" + TypeName(key->info) +
+                           "' cannot be held in a shared block of services");
+    }
+}
+
 void InjectionBinder::WhenDisposed(std::function<void()> callback) {
     const std::lock_guard lock(m_mutex);
     m_whenDisposed.push_back(std::move(callback));
@@ -345,6 +370,8 @@ void InjectionBinder::Dispose() {
             }
         }
         m_named.clear();
+        ++m_generation;
+        m_sharedBlocks.clear();  // their holders keep them
         for (const std::unique_ptr<detail::KeyEntry>& entry : m_entries) {
             detail::BindingCore& core = *entry->core;
             core.ready.store(nullptr, std::memory_order_release);

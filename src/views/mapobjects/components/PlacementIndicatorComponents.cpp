@@ -29,9 +29,13 @@ namespace fd {
 ConstructPlaceIndicatorComponent::ConstructPlaceIndicatorComponent() = default;
 ConstructPlaceIndicatorComponent::~ConstructPlaceIndicatorComponent() = default;
 
-void ConstructPlaceIndicatorComponent::Inject(ioc::Injector& in) {
+void ConstructPlaceIndicatorComponent::Services::Inject(ioc::Injector& in) {
     in(jConstructionController)(jSignalMoveMapObjectView)(jEditModeService)(jSignalOnMapObjectChangeSelect);
     in.IfBound(jGlobalMapObjectViewSettings).IfBound(jAddressables);
+}
+
+void ConstructPlaceIndicatorComponent::Inject(ioc::Injector& in) {
+    in(jServices);
     m_binder = &in.Binder();
 }
 
@@ -41,8 +45,8 @@ void ConstructPlaceIndicatorComponent::InitializeComponent(MapObjectView& target
         m_onSelect = select->SignalOnSelectChanged.AddListener(
             this, &ConstructPlaceIndicatorComponent::OnSelectChanged);
     }
-    m_onTutorialSelect =
-        jSignalOnMapObjectChangeSelect->AddListener(this, &ConstructPlaceIndicatorComponent::OnSelectChanged);
+    m_onTutorialSelect = jServices->jSignalOnMapObjectChangeSelect->AddListener(
+        this, &ConstructPlaceIndicatorComponent::OnSelectChanged);
 }
 
 IMapObjectConstructingIndicatorComponent* ConstructPlaceIndicatorComponent::VisualElement() const {
@@ -71,8 +75,8 @@ AreaIndicatorType ConstructPlaceIndicatorComponent::IndicatorType() const {
             }
         }
     }
-    return jConstructionController->IsConstructionAvailable() ? AreaIndicatorType::Free
-                                                              : AreaIndicatorType::NonFree;
+    return jServices->jConstructionController->IsConstructionAvailable() ? AreaIndicatorType::Free
+                                                                         : AreaIndicatorType::NonFree;
 }
 
 void ConstructPlaceIndicatorComponent::OnSelectChanged(bool /*state*/) {
@@ -84,9 +88,9 @@ void ConstructPlaceIndicatorComponent::OnSelectChanged(bool /*state*/) {
     if (IsSelected()) {
         AreaIndicatorType type = AreaIndicatorType::Default;
         bool free = true;
-        if (jConstructionController->SelectedObjectView() != nullptr) {
+        if (jServices->jConstructionController->SelectedObjectView() != nullptr) {
             type = IndicatorType();
-            free = jConstructionController->IsConstructionAvailable();
+            free = jServices->jConstructionController->IsConstructionAvailable();
         }
         if (indicator != nullptr) {
             indicator->SetBuildingView(view);
@@ -94,7 +98,7 @@ void ConstructPlaceIndicatorComponent::OnSelectChanged(bool /*state*/) {
         }
         UpdateAreaColor(free);
         if (!m_onMove.IsConnected()) {
-            m_onMove = jSignalMoveMapObjectView->AddListener(
+            m_onMove = jServices->jSignalMoveMapObjectView->AddListener(
                 [this](engine::Vector2Int, const std::shared_ptr<IMapObject>&, const std::function<void()>&) {
                     OnMoved();
                 });
@@ -104,14 +108,14 @@ void ConstructPlaceIndicatorComponent::OnSelectChanged(bool /*state*/) {
     if (indicator != nullptr && indicator->BuildingView() == view) {
         indicator->Hide();
     }
-    if (!jEditModeService->IsAOEEnable()) {
+    if (!jServices->jEditModeService->IsAOEEnable()) {
         HighlightMaterial = nullptr;
     }
     m_onMove.Disconnect();
 }
 
 void ConstructPlaceIndicatorComponent::OnMoved() {
-    UpdateAreaColor(jConstructionController->IsConstructionAvailable());
+    UpdateAreaColor(jServices->jConstructionController->IsConstructionAvailable());
     IMapObjectConstructingIndicatorComponent* indicator = VisualElement();
     if (indicator != nullptr && Target() != nullptr && indicator->BuildingView() == Target()) {
         indicator->UpdateComponent(IndicatorType());
@@ -119,18 +123,19 @@ void ConstructPlaceIndicatorComponent::OnMoved() {
 }
 
 void ConstructPlaceIndicatorComponent::UpdateAreaColor(bool free) {
-    if (jEditModeService->IsAOEEnable() || jGlobalMapObjectViewSettings == nullptr ||
-        jAddressables == nullptr) {
+    if (jServices->jEditModeService->IsAOEEnable() || jServices->jGlobalMapObjectViewSettings == nullptr ||
+        jServices->jAddressables == nullptr) {
         return;
     }
     const addressables::AssetReference& reference =
-        free ? jGlobalMapObjectViewSettings->BuildingInFreeAreaMaterial()
-             : jGlobalMapObjectViewSettings->BuildingNotFreeAreaMaterial();
+        free ? jServices->jGlobalMapObjectViewSettings->BuildingInFreeAreaMaterial()
+             : jServices->jGlobalMapObjectViewSettings->BuildingNotFreeAreaMaterial();
     if (reference.AssetGuid().empty()) {
         return;
     }
     if (m_addressableCache == nullptr) {
-        m_addressableCache = std::make_unique<LocalAddressableCache<assets::MaterialAsset>>(*jAddressables);
+        m_addressableCache =
+            std::make_unique<LocalAddressableCache<assets::MaterialAsset>>(*jServices->jAddressables);
     }
     const auto asset = m_addressableCache->LoadAsset(&reference);
     const engine::MaterialPtr material = asset != nullptr ? asset->Material() : nullptr;

@@ -4,6 +4,7 @@
 
 #include "contracts/views/map/IMapObjectConstructingIndicator.h"
 #include "platform/engine/Material.h"
+#include "platform/ioc/Shared.h"
 #include "platform/signals/Signal.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
 
@@ -61,12 +62,17 @@ public:
     // The type the indicator shows for this view now.
     AreaIndicatorType IndicatorType() const;
 
-    IConstructionController* jConstructionController = nullptr;
-    SignalMoveMapObjectView* jSignalMoveMapObjectView = nullptr;
-    IEditModeService* jEditModeService = nullptr;
-    SignalOnMapObjectChangeSelect* jSignalOnMapObjectChangeSelect = nullptr;
-    IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;  // when bound
-    addressables::IAddressables* jAddressables = nullptr;                  // when bound
+    // The services every component of this class in a context shares.
+    struct Services {
+        void Inject(ioc::Injector& in);
+        IConstructionController* jConstructionController = nullptr;
+        SignalMoveMapObjectView* jSignalMoveMapObjectView = nullptr;
+        IEditModeService* jEditModeService = nullptr;
+        SignalOnMapObjectChangeSelect* jSignalOnMapObjectChangeSelect = nullptr;
+        IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;  // when bound
+        addressables::IAddressables* jAddressables = nullptr;                  // when bound
+    };
+    ioc::Shared<Services> jServices;
 
 private:
     void OnSelectChanged(bool);
