@@ -105,12 +105,12 @@ TEST_F(SharedBlockTest, ABindingChangeGivesLaterObjectsANewBlockAndKeepsTheOldOn
         bool expectTutorial;
     };
     const Change changes[] = {
-        {"an optional service bound", [](InjectionBinder& b, Tutorial& t, Clock&) { b.Bind<Tutorial>().ToValue(t); },
-         nullptr, true},
-        {"a required service rebound", [](InjectionBinder& b, Tutorial&, Clock& c) { b.Bind<IClock>().ToValue(c); },
-         &later, true},
-        {"an optional service unbound", [](InjectionBinder& b, Tutorial&, Clock&) { b.Unbind<Tutorial>(); }, &later,
-         false},
+        {"an optional service bound",
+         [](InjectionBinder& b, Tutorial& t, Clock&) { b.Bind<Tutorial>().ToValue(t); }, nullptr, true},
+        {"a required service rebound",
+         [](InjectionBinder& b, Tutorial&, Clock& c) { b.Bind<IClock>().ToValue(c); }, &later, true},
+        {"an optional service unbound", [](InjectionBinder& b, Tutorial&, Clock&) { b.Unbind<Tutorial>(); },
+         &later, false},
     };
     const Component::Services* previous = before->jServices.Get();
     for (const Change& change : changes) {
@@ -118,7 +118,8 @@ TEST_F(SharedBlockTest, ABindingChangeGivesLaterObjectsANewBlockAndKeepsTheOldOn
         change.apply(m_binder, tutorial, later);
         const auto after = m_binder.GetInstance<Component>();
         EXPECT_NE(after->jServices.Get(), previous);
-        EXPECT_EQ(after->jServices->jClock, change.expectedClock != nullptr ? change.expectedClock : &m_clock);
+        EXPECT_EQ(after->jServices->jClock,
+                  change.expectedClock != nullptr ? change.expectedClock : &m_clock);
         EXPECT_EQ(after->jServices->jTutorial, change.expectTutorial ? &tutorial : nullptr);
         EXPECT_EQ(m_binder.GetInstance<Component>()->jServices.Get(), after->jServices.Get())
             << "the new block is shared in its turn";
