@@ -1,6 +1,9 @@
 #include "platform/ioc/InjectionBinder.h"
 
+#include <cstddef>
+#include <new>
 #include <unordered_set>
+#include <utility>
 
 namespace fd::ioc {
 namespace {
@@ -107,6 +110,59 @@ void BindingBuilderBase::ThrowNeedsTarget(const char* what) {
 
 void BindingBuilderBase::ThrowNullValue(const std::type_info& type) {
     throw BindingError("a value binding of '" + TypeName(type) + "' needs an object");
+}
+
+namespace {
+
+// The storage a control block is about to be made in (AdoptInPlace sets it just before).
+thread_local void* t_inPlaceStorage = nullptr;
+
+using DestroyFunction = void (*)(void*);
+
+DestroyFunction& DestroyOf(void* object) {
+    return *reinterpret_cast<DestroyFunction*>(static_cast<char*>(object) - sizeof(DestroyFunction));
+}
+
+// Destroys the object through the function stored just before it.
+struct DestroyInPlace {
+    void operator()(void* object) const noexcept { DestroyOf(object)(object); }
+};
+
+// Hands the control block the front of the storage, and frees the whole storage with it.
+template <typename T>
+struct InPlaceAllocator {
+    using value_type = T;
+    InPlaceAllocator() = default;
+    template <typename U>
+    InPlaceAllocator(const InPlaceAllocator<U>& /*other*/) noexcept {}  // NOLINT(google-explicit-constructor)
+    T* allocate(std::size_t count) {
+        static_assert(sizeof(T) + sizeof(DestroyFunction) <= kInPlaceOffset,
+                      "the control block must fit before the object");
+        (void)count;
+        return static_cast<T*>(std::exchange(t_inPlaceStorage, nullptr));
+    }
+    void deallocate(T* block, std::size_t /*count*/) noexcept { FreeInPlace(block); }
+    template <typename U>
+    bool operator==(const InPlaceAllocator<U>& /*other*/) const noexcept {
+        return true;
+    }
+};
+
+}  // namespace
+
+void* AllocateInPlace(std::size_t size) {
+    return ::operator new(kInPlaceOffset + size);
+}
+
+void FreeInPlace(void* storage) noexcept {
+    ::operator delete(storage);
+}
+
+std::shared_ptr<void> AdoptInPlace(void* storage, void (*destroy)(void*)) noexcept {
+    void* object = static_cast<char*>(storage) + kInPlaceOffset;
+    DestroyOf(object) = destroy;
+    t_inPlaceStorage = storage;
+    return std::shared_ptr<void>(object, DestroyInPlace{}, InPlaceAllocator<void>{});
 }
 
 }  // namespace detail

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -135,20 +136,40 @@ struct KeyEqual {
 };
 
 template <typename Target>
-void DeleteAs(void* object) {
-    delete static_cast<Target*>(object);
+void DestroyAs(void* object) {
+    static_cast<Target*>(object)->~Target();
 }
 
-// Makes the target object. The control block of a pointer to void with a plain deleter function is
-// one type for every target, so a binding costs the compiler one constructor call and one delete,
-// not a control block class per target; a class that hands out `shared_from_this` needs the owner
-// to know its type, and is made by make_shared.
+// Room for an object made in place: its control block and the function that destroys it come
+// first, then the object (at kInPlaceOffset, aligned for any fundamental type).
+inline constexpr std::size_t kInPlaceOffset = 32;
+// Storage of kInPlaceOffset plus `size` bytes.
+void* AllocateInPlace(std::size_t size);
+void FreeInPlace(void* storage) noexcept;
+// Owns the object at kInPlaceOffset in `storage`, which `destroy` destroys when the last owner
+// goes; the storage goes with the last weak reference. Never throws.
+std::shared_ptr<void> AdoptInPlace(void* storage, void (*destroy)(void*)) noexcept;
+
+// Makes the target object in one allocation with its control block, of one type for every target
+// (a plain destroy function beside it), so a binding costs the compiler one constructor call and
+// one destructor call, not a control block class per target; a city's views make tens of thousands
+// of components and models, each saved a second allocation. A class that hands out
+// `shared_from_this` needs the owner to know its type, and is made by make_shared.
 template <typename Target>
 std::shared_ptr<void> Create() {
     if constexpr (requires(Target & object) { object.weak_from_this(); }) {
         return std::make_shared<Target>();
     } else {
-        return std::shared_ptr<void>(static_cast<void*>(new Target()), &DeleteAs<Target>);
+        static_assert(alignof(Target) <= alignof(std::max_align_t),
+                      "over-aligned targets are not made in place");
+        void* storage = AllocateInPlace(sizeof(Target));
+        try {
+            ::new (static_cast<char*>(storage) + kInPlaceOffset) Target();
+        } catch (...) {
+            FreeInPlace(storage);
+            throw;
+        }
+        return AdoptInPlace(storage, &DestroyAs<Target>);
     }
 }
 
