@@ -56,6 +56,7 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
     binder.Bind<LongTapMapObjectComponents>().ToSingleton();
     binder.Bind<MapObjectSemiTransparentComponents>().ToSingleton();
     binder.Bind<MapBuildingViews>().ToSingleton();
+    binder.Bind<ConstructPlaceIndicatorComponents>().ToSingleton();
     binder.Bind<IMapObjectViewComponent>().To<MapObjectSelect>().ToName("SelectComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectDrag>().ToName("DragComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectSemiTransparentComponent>().ToName(

@@ -30,7 +30,7 @@ ConstructPlaceIndicatorComponent::ConstructPlaceIndicatorComponent() = default;
 ConstructPlaceIndicatorComponent::~ConstructPlaceIndicatorComponent() = default;
 
 void ConstructPlaceIndicatorComponent::Services::Inject(ioc::Injector& in) {
-    in(jConstructionController)(jSignalMoveMapObjectView)(jEditModeService)(jSignalOnMapObjectChangeSelect);
+    in(jConstructionController)(jSignalMoveMapObjectView)(jEditModeService)(jSignalOnMapObjectChangeSelect)(jIndicatorComponents);
     in.IfBound(jGlobalMapObjectViewSettings).IfBound(jAddressables);
 }
 
@@ -45,8 +45,19 @@ void ConstructPlaceIndicatorComponent::InitializeComponent(MapObjectView& target
         m_onSelect = select->SignalOnSelectChanged.AddListener(
             this, &ConstructPlaceIndicatorComponent::OnSelectChanged);
     }
-    m_onTutorialSelect = jServices->jSignalOnMapObjectChangeSelect->AddListener(
-        this, &ConstructPlaceIndicatorComponent::OnSelectChanged);
+    m_onTutorialSelect =
+        jServices->jIndicatorComponents->Join(*this, *jServices->jSignalOnMapObjectChangeSelect);
+}
+
+ComponentRoster<ConstructPlaceIndicatorComponent>::Place ConstructPlaceIndicatorComponents::Join(
+    ConstructPlaceIndicatorComponent& component, SignalOnMapObjectChangeSelect& recheck) {
+    if (!m_recheck.IsConnected()) {
+        m_recheck = recheck.AddListener([this](bool state) {
+            m_roster.ForEach(
+                [state](ConstructPlaceIndicatorComponent& member) { member.OnSelectChanged(state); });
+        });
+    }
+    return m_roster.Join(component);
 }
 
 IMapObjectConstructingIndicatorComponent* ConstructPlaceIndicatorComponent::VisualElement() const {
@@ -145,7 +156,7 @@ void ConstructPlaceIndicatorComponent::UpdateAreaColor(bool free) {
 
 void ConstructPlaceIndicatorComponent::DisposeComponent() {
     m_onSelect.Disconnect();
-    m_onTutorialSelect.Disconnect();
+    m_onTutorialSelect.Leave();
     m_onMove.Disconnect();
     IMapObjectConstructingIndicatorComponent* indicator = VisualElement();
     if (indicator != nullptr && Target() != nullptr && indicator->BuildingView() == Target()) {

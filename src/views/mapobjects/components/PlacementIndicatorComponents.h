@@ -6,6 +6,7 @@
 #include "platform/engine/Material.h"
 #include "platform/ioc/Shared.h"
 #include "platform/signals/Signal.h"
+#include "views/mapobjects/ComponentRoster.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
 
 namespace fd {
@@ -29,6 +30,7 @@ class IMapObject;
 class IMapObjectsData;
 class MapObjectSelect;
 class SignalMoveMapObjectView;
+class ConstructPlaceIndicatorComponents;
 template <typename T>
 class LocalAddressableCache;
 
@@ -71,6 +73,7 @@ public:
         SignalOnMapObjectChangeSelect* jSignalOnMapObjectChangeSelect = nullptr;
         IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;  // when bound
         addressables::IAddressables* jAddressables = nullptr;                  // when bound
+        ConstructPlaceIndicatorComponents* jIndicatorComponents = nullptr;
     };
     ioc::Shared<Services> jServices;
 
@@ -82,8 +85,25 @@ private:
     ioc::InjectionBinder* m_binder = nullptr;  // not owned: where the scene's indicator binds itself
     std::unique_ptr<LocalAddressableCache<assets::MaterialAsset>> m_addressableCache;
     signals::ScopedConnection m_onSelect;
-    signals::ScopedConnection m_onTutorialSelect;
+    // In the context's roster while the component is in use: the tutorial's re-check reaches it.
+    ComponentRoster<ConstructPlaceIndicatorComponent>::Place m_onTutorialSelect;
     signals::ScopedConnection m_onMove;
+
+    friend class ConstructPlaceIndicatorComponents;
+};
+
+// The one listener of the tutorial's re-check request for all the cell indicator components of a
+// context (a city of thousands of views keeps one, not one per view): it reaches every component
+// that joined, in the order they joined. Connected by the first component. Main thread only.
+class ConstructPlaceIndicatorComponents {
+public:
+    // `component` is in while the returned place is.
+    ComponentRoster<ConstructPlaceIndicatorComponent>::Place Join(ConstructPlaceIndicatorComponent& component,
+                                                                  SignalOnMapObjectChangeSelect& recheck);
+
+private:
+    signals::ScopedConnection m_recheck;
+    ComponentRoster<ConstructPlaceIndicatorComponent> m_roster;
 };
 
 // Shows the scene's move arrows around the building while it is selected ("MotionArrowsComponent"),
