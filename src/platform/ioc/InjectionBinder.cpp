@@ -1,6 +1,9 @@
 #include "platform/ioc/InjectionBinder.h"
 
+#include <cstddef>
+#include <new>
 #include <unordered_set>
+#include <utility>
 
 namespace fd::ioc {
 namespace {
@@ -109,6 +112,59 @@ void BindingBuilderBase::ThrowNullValue(const std::type_info& type) {
     throw BindingError("a value binding of '" + TypeName(type) + "' needs an object");
 }
 
+namespace {
+
+// The storage a control block is about to be made in (AdoptInPlace sets it just before).
+thread_local void* t_inPlaceStorage = nullptr;
+
+using DestroyFunction = void (*)(void*);
+
+DestroyFunction& DestroyOf(void* object) {
+    return *reinterpret_cast<DestroyFunction*>(static_cast<char*>(object) - sizeof(DestroyFunction));
+}
+
+// Destroys the object through the function stored just before it.
+struct DestroyInPlace {
+    void operator()(void* object) const noexcept { DestroyOf(object)(object); }
+};
+
+// Hands the control block the front of the storage, and frees the whole storage with it.
+template <typename T>
+struct InPlaceAllocator {
+    using value_type = T;
+    InPlaceAllocator() = default;
+    template <typename U>
+    InPlaceAllocator(const InPlaceAllocator<U>& /*other*/) noexcept {}  // NOLINT(google-explicit-constructor)
+    T* allocate(std::size_t count) {
+        static_assert(sizeof(T) + sizeof(DestroyFunction) <= kInPlaceOffset,
+                      "the control block must fit before the object");
+        (void)count;
+        return static_cast<T*>(std::exchange(t_inPlaceStorage, nullptr));
+    }
+    void deallocate(T* block, std::size_t /*count*/) noexcept { FreeInPlace(block); }
+    template <typename U>
+    bool operator==(const InPlaceAllocator<U>& /*other*/) const noexcept {
+        return true;
+    }
+};
+
+}  // namespace
+
+void* AllocateInPlace(std::size_t size) {
+    return ::operator new(kInPlaceOffset + size);
+}
+
+void FreeInPlace(void* storage) noexcept {
+    ::operator delete(storage);
+}
+
+std::shared_ptr<void> AdoptInPlace(void* storage, void (*destroy)(void*)) noexcept {
+    void* object = static_cast<char*>(storage) + kInPlaceOffset;
+    DestroyOf(object) = destroy;
+    t_inPlaceStorage = storage;
+    return std::shared_ptr<void>(object, DestroyInPlace{}, InPlaceAllocator<void>{});
+}
+
 }  // namespace detail
 
 InjectionBinder::~InjectionBinder() {
@@ -145,6 +201,7 @@ InjectionBinder::Slot& InjectionBinder::SlotFor(TypeId key) {
 const detail::KeyEntry* InjectionBinder::Register(TypeId key, const BindingName& name,
                                                   detail::KeyEntry entry) {
     const std::lock_guard lock(m_mutex);
+    ++m_generation;
     m_typesByNameAddress.emplace(key->info.name(), key);
     m_typesByIndex.emplace(std::type_index(key->info), key);
     m_entries.push_back(std::make_unique<detail::KeyEntry>(std::move(entry)));
@@ -163,6 +220,7 @@ void InjectionBinder::Unregister(TypeId key, const BindingName& name, const deta
     if (current == nullptr || current->core.get() != core) {
         return;
     }
+    ++m_generation;
     if (InSlots(key, name)) {
         SlotFor(key).store(displaced, std::memory_order_release);
     } else if (displaced != nullptr) {
@@ -174,6 +232,7 @@ void InjectionBinder::Unregister(TypeId key, const BindingName& name, const deta
 
 void InjectionBinder::Unbind(TypeId key, const BindingName& name) {
     const std::lock_guard lock(m_mutex);
+    ++m_generation;
     if (InSlots(key, name)) {
         if (Published(key) != nullptr) {
             SlotFor(key).store(nullptr, std::memory_order_release);
@@ -313,6 +372,28 @@ std::shared_ptr<void> InjectionBinder::Resolve(const detail::KeyEntry& entry, Ty
     return std::shared_ptr<void>(std::move(object), adjusted);
 }
 
+std::shared_ptr<const void> InjectionBinder::SharedBlock(TypeId block,
+                                                         std::shared_ptr<void> (*make)(InjectionBinder&)) {
+    const std::lock_guard lock(m_mutex);
+    if (const auto it = m_sharedBlocks.find(block);
+        it != m_sharedBlocks.end() && it->second.generation == m_generation) {
+        return it->second.block;
+    }
+    // The count before the block is injected: a binding made while it is (a single instance's
+    // set-up binding something) leaves the block to be made again at the next request.
+    const std::uint64_t generation = m_generation;
+    std::shared_ptr<const void> made = make(*this);
+    m_sharedBlocks[block] = SharedEntry{made, generation};
+    return made;
+}
+
+void Injector::RefusePerRequestInBlock(TypeId key, const BindingName& name) const {
+    if (m_sharedBlock && m_binder.HasBinding(key, name) && !m_binder.IsContainerOwned(key, name)) {
+        throw BindingError("the per-request binding of '" + TypeName(key->info) +
+                           "' cannot be held in a shared block of services");
+    }
+}
+
 void InjectionBinder::WhenDisposed(std::function<void()> callback) {
     const std::lock_guard lock(m_mutex);
     m_whenDisposed.push_back(std::move(callback));
@@ -345,6 +426,8 @@ void InjectionBinder::Dispose() {
             }
         }
         m_named.clear();
+        ++m_generation;
+        m_sharedBlocks.clear();  // their holders keep them
         for (const std::unique_ptr<detail::KeyEntry>& entry : m_entries) {
             detail::BindingCore& core = *entry->core;
             core.ready.store(nullptr, std::memory_order_release);

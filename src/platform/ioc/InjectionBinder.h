@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -17,6 +18,7 @@
 
 #include "platform/ioc/BindingError.h"
 #include "platform/ioc/BindingName.h"
+#include "platform/ioc/Shared.h"
 #include "platform/ioc/TypeId.h"
 #include "platform/ioc/TypeName.h"
 
@@ -134,20 +136,40 @@ struct KeyEqual {
 };
 
 template <typename Target>
-void DeleteAs(void* object) {
-    delete static_cast<Target*>(object);
+void DestroyAs(void* object) {
+    static_cast<Target*>(object)->~Target();
 }
 
-// Makes the target object. The control block of a pointer to void with a plain deleter function is
-// one type for every target, so a binding costs the compiler one constructor call and one delete,
-// not a control block class per target; a class that hands out `shared_from_this` needs the owner
-// to know its type, and is made by make_shared.
+// Room for an object made in place: its control block and the function that destroys it come
+// first, then the object (at kInPlaceOffset, aligned for any fundamental type).
+inline constexpr std::size_t kInPlaceOffset = 32;
+// Storage of kInPlaceOffset plus `size` bytes.
+void* AllocateInPlace(std::size_t size);
+void FreeInPlace(void* storage) noexcept;
+// Owns the object at kInPlaceOffset in `storage`, which `destroy` destroys when the last owner
+// goes; the storage goes with the last weak reference. Never throws.
+std::shared_ptr<void> AdoptInPlace(void* storage, void (*destroy)(void*)) noexcept;
+
+// Makes the target object in one allocation with its control block, of one type for every target
+// (a plain destroy function beside it), so a binding costs the compiler one constructor call and
+// one destructor call, not a control block class per target; a city's views make tens of thousands
+// of components and models, each saved a second allocation. A class that hands out
+// `shared_from_this` needs the owner to know its type, and is made by make_shared.
 template <typename Target>
 std::shared_ptr<void> Create() {
     if constexpr (requires(Target & object) { object.weak_from_this(); }) {
         return std::make_shared<Target>();
     } else {
-        return std::shared_ptr<void>(static_cast<void*>(new Target()), &DeleteAs<Target>);
+        static_assert(alignof(Target) <= alignof(std::max_align_t),
+                      "over-aligned targets are not made in place");
+        void* storage = AllocateInPlace(sizeof(Target));
+        try {
+            ::new (static_cast<char*>(storage) + kInPlaceOffset) Target();
+        } catch (...) {
+            FreeInPlace(storage);
+            throw;
+        }
+        return AdoptInPlace(storage, &DestroyAs<Target>);
     }
 }
 
@@ -158,6 +180,10 @@ void* CastTo(void* object) {
 
 template <typename T>
 void InjectAndConstruct(void* object, InjectionBinder& binder, const ArgumentFrame* args);
+
+// Makes and injects a block of shared services (see ioc::Shared).
+template <typename Block>
+std::shared_ptr<void> MakeSharedBlock(InjectionBinder& binder);
 
 // What a binding builder keeps, whatever its key types: the typed builder below only names the
 // types, so each binding of a new type costs the compiler a few one-line functions.
@@ -398,6 +424,10 @@ private:
                     const detail::KeyEntry* displaced);
     std::shared_ptr<void> Resolve(const detail::KeyEntry& entry, TypeId key, const ArgumentFrame* args);
 
+    // The context's block of class `block` (see ioc::Shared), made by `make` when there is none
+    // yet or the bindings changed since it was made.
+    std::shared_ptr<const void> SharedBlock(TypeId block, std::shared_ptr<void> (*make)(InjectionBinder&));
+
     mutable std::recursive_mutex m_mutex;
     std::array<std::atomic<Slot*>, kBlockCount> m_blocks{};
     std::vector<std::unique_ptr<Slot[]>> m_blockStore;
@@ -408,6 +438,14 @@ private:
     // one that another library's copy describes: for requests that name a type by std::type_index.
     std::unordered_map<const char*, TypeId> m_typesByNameAddress;
     std::unordered_map<std::type_index, TypeId> m_typesByIndex;
+    // Counts the changes of the table (keys bound, rebound, unbound); shared blocks made under an
+    // earlier count are made again at their next request.
+    std::uint64_t m_generation = 0;
+    struct SharedEntry {
+        std::shared_ptr<const void> block;
+        std::uint64_t generation = 0;
+    };
+    std::unordered_map<TypeId, SharedEntry> m_sharedBlocks;
     // Single instances in the order their set-up completed, with their bindings; torn down in
     // reverse.
     struct Completed {
@@ -428,6 +466,14 @@ class Injector {
 public:
     Injector(InjectionBinder& binder, const ArgumentFrame* args) : m_binder(binder), m_args(args) {}
 
+    // The context's shared block of services (see ioc::Shared).
+    template <typename Block>
+    Injector& operator()(Shared<Block>& member) {
+        member.m_block = std::static_pointer_cast<const Block>(
+            m_binder.SharedBlock(TypeIdOf<Block>(), &detail::MakeSharedBlock<Block>));
+        return *this;
+    }
+
     template <typename T>
     Injector& operator()(T*& member, const BindingName& name = {}) {
         if (!FromArguments(member, name)) {
@@ -439,6 +485,7 @@ public:
     template <typename T>
     Injector& operator()(std::shared_ptr<T>& member, const BindingName& name = {}) {
         if (!FromArguments(member, name)) {
+            RefusePerRequestInBlock(TypeIdOf<T>(), name);
             member = std::static_pointer_cast<T>(m_binder.GetInstance(TypeIdOf<T>(), name, nullptr, true));
         }
         return *this;
@@ -457,6 +504,7 @@ public:
     template <typename T>
     Injector& IfBound(std::shared_ptr<T>& member, const BindingName& name = {}) {
         if (!FromArguments(member, name)) {
+            RefusePerRequestInBlock(TypeIdOf<T>(), name);
             member = std::static_pointer_cast<T>(m_binder.GetInstance(TypeIdOf<T>(), name, nullptr, false));
         }
         return *this;
@@ -475,7 +523,13 @@ public:
     InjectionBinder& Binder() { return m_binder; }
 
 private:
+    template <typename Block>
+    friend std::shared_ptr<void> detail::MakeSharedBlock(InjectionBinder& binder);
+
     const void* FindArg(TypeId type) const { return m_args != nullptr ? m_args->Find(type) : nullptr; }
+    // In a shared block every holder would get the one object a per-request binding made for the
+    // block: refused.
+    void RefusePerRequestInBlock(TypeId key, const BindingName& name) const;
 
     // Dispatch arguments come ahead of bindings, for members asked for without a name.
     template <typename T>
@@ -507,6 +561,7 @@ private:
 
     InjectionBinder& m_binder;
     const ArgumentFrame* m_args;
+    bool m_sharedBlock = false;  // injecting a shared block
 };
 
 namespace detail {
@@ -521,6 +576,19 @@ void InjectAndConstruct(void* object, InjectionBinder& binder, const ArgumentFra
     if constexpr (PostConstructible<T>) {
         typed.PostConstruct();
     }
+}
+
+template <typename Block>
+std::shared_ptr<void> MakeSharedBlock(InjectionBinder& binder) {
+    static_assert(Injectable<Block>, "a shared block lists its members in an Inject function");
+    auto block = std::make_shared<Block>();
+    Injector injector(binder, nullptr);
+    injector.m_sharedBlock = true;
+    block->Inject(injector);
+    if constexpr (PostConstructible<Block>) {
+        block->PostConstruct();
+    }
+    return block;
 }
 
 }  // namespace detail

@@ -42,7 +42,7 @@ AMapBuildingView::~AMapBuildingView() = default;
 
 void AMapBuildingView::Inject(ioc::Injector& in) {
     MapObjectView::Inject(in);
-    in(jSignalOnConstructControllerChangeState)(jSignalOnBuildingUpgradeAttentionTap)(jSignalOnMovedMapObjectOnServer)(jSignalOnMapBuildingsUpgradeStarted)(jSignalOnProductsStateChanged)(jSignalOnTaxesCollection)(jSignalOnDwellingHouseAttentionTap)(jShowWindowSignal)(jBuildingShopService);
+    in(jSignalOnConstructControllerChangeState)(jSignalOnBuildingUpgradeAttentionTap)(jSignalOnMovedMapObjectOnServer)(jSignalOnMapBuildingsUpgradeStarted)(jSignalOnProductsStateChanged)(jSignalOnTaxesCollection)(jSignalOnDwellingHouseAttentionTap)(jShowWindowSignal)(jBuildingShopService)(jMapBuildingViews);
 }
 
 // --- Use ---
@@ -83,33 +83,58 @@ void AMapBuildingView::SetData(std::shared_ptr<MapCharacterData> data) {
 
 void AMapBuildingView::AddListeners() {
     MapObjectView::AddListeners();
-    m_buildingListeners.DisconnectAll();
-    m_buildingListeners += jSignalOnConstructControllerChangeState->AddListener(
-        [this](bool state) { OnConstractControllerChangeStateSignal(state); });
-    m_buildingListeners +=
-        jPostLoadingActionsCompleteSignal->AddListener([this] { ShowAttentionIfNeeded(); });
-    m_buildingListeners += jSignalOnDwellingHouseAttentionTap->AddListener(
-        [this](const std::shared_ptr<IMapBuilding>& building) { ShowBuildingOrderAttentionTap(building); });
-    m_buildingListeners += jSignalOnBuildingUpgradeAttentionTap->AddListener(
-        [this](const std::shared_ptr<IMapBuilding>& building) {
-            OnMapBuildingUpgradeAttentionTap(building);
+    m_buildingListeners.Leave();
+    m_buildingListeners = jMapBuildingViews->Join(*this);
+}
+
+ComponentRoster<AMapBuildingView>::Place MapBuildingViews::Join(AMapBuildingView& view) {
+    if (m_listeners.Size() == 0) {
+        const auto each = [this](auto call) { m_roster.ForEach(call); };
+        m_listeners += view.jSignalOnConstructControllerChangeState->AddListener([each](bool state) {
+            each([state](AMapBuildingView& member) { member.OnConstractControllerChangeStateSignal(state); });
         });
-    m_buildingListeners += jSignalOnMovedMapObjectOnServer->AddListener(
-        [this](const std::shared_ptr<IMapObject>& /*moved*/) { ShowAttentionIfNeeded(); });
-    m_buildingListeners += jSignalOnMapBuildingsUpgradeStarted->AddListener(
-        [this](const std::shared_ptr<IMapBuilding>& /*upgraded*/) { ShowAttentionIfNeeded(); });
-    m_buildingListeners += jSignalOnBuildingRepaired->AddListener(
-        [this](Id_IMapObjectType /*type*/, Id_IMapObject /*mapId*/) { ShowAttentionIfNeeded(); });
-    m_buildingListeners += jUserLevelUpSignal->AddListener([this] { ShowAttentionIfNeeded(); });
-    m_buildingListeners += jSignalOnProductsStateChanged->AddListener(
-        [this](const std::vector<std::pair<int, int>>& /*products*/) { ShowAttentionIfNeeded(); });
-    m_buildingListeners +=
-        jSignalOnTaxesCollection->AddListener([this](int /*taxes*/) { ShowAttentionIfNeeded(); });
+        m_listeners += view.jPostLoadingActionsCompleteSignal->AddListener(
+            [each] { each([](AMapBuildingView& member) { member.ShowAttentionIfNeeded(); }); });
+        m_listeners += view.jSignalOnDwellingHouseAttentionTap->AddListener(
+            [each](const std::shared_ptr<IMapBuilding>& building) {
+                each([&building](AMapBuildingView& member) {
+                    member.ShowBuildingOrderAttentionTap(building);
+                });
+            });
+        m_listeners += view.jSignalOnBuildingUpgradeAttentionTap->AddListener(
+            [each](const std::shared_ptr<IMapBuilding>& building) {
+                each([&building](AMapBuildingView& member) {
+                    member.OnMapBuildingUpgradeAttentionTap(building);
+                });
+            });
+        m_listeners += view.jSignalOnMovedMapObjectOnServer->AddListener(
+            [each](const std::shared_ptr<IMapObject>& /*moved*/) {
+                each([](AMapBuildingView& member) { member.ShowAttentionIfNeeded(); });
+            });
+        m_listeners += view.jSignalOnMapBuildingsUpgradeStarted->AddListener(
+            [each](const std::shared_ptr<IMapBuilding>& /*upgraded*/) {
+                each([](AMapBuildingView& member) { member.ShowAttentionIfNeeded(); });
+            });
+        m_listeners += view.jSignalOnBuildingRepaired->AddListener(
+            [each](Id_IMapObjectType /*type*/, Id_IMapObject /*mapId*/) {
+                each([](AMapBuildingView& member) { member.ShowAttentionIfNeeded(); });
+            });
+        m_listeners += view.jUserLevelUpSignal->AddListener(
+            [each] { each([](AMapBuildingView& member) { member.ShowAttentionIfNeeded(); }); });
+        m_listeners += view.jSignalOnProductsStateChanged->AddListener(
+            [each](const std::vector<std::pair<int, int>>& /*products*/) {
+                each([](AMapBuildingView& member) { member.ShowAttentionIfNeeded(); });
+            });
+        m_listeners += view.jSignalOnTaxesCollection->AddListener([each](int /*taxes*/) {
+            each([](AMapBuildingView& member) { member.ShowAttentionIfNeeded(); });
+        });
+    }
+    return m_roster.Join(view);
 }
 
 void AMapBuildingView::RemoveListeners() {
     MapObjectView::RemoveListeners();
-    m_buildingListeners.DisconnectAll();
+    m_buildingListeners.Leave();
 }
 
 // --- Taps ---

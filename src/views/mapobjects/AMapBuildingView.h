@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "platform/signals/Signal.h"
+#include "views/mapobjects/ComponentRoster.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/Id_IMapObject.h"
 #include "vocabulary/MapObjectintTypes.h"
@@ -22,6 +23,7 @@ class SignalOnMovedMapObjectOnServer;
 class SignalOnProductsStateChanged;
 class SignalOnTaxesCollection;
 struct MapCharacterData;
+class MapBuildingViews;
 
 // The base of every building's view on a city map (dwellings, decorations, production and service
 // buildings, collectables, reward boxes, platforms, ruins, event and global-map buildings, locked
@@ -71,6 +73,7 @@ public:
     ShowWindowSignal* jShowWindowSignal = nullptr;
     // Not used by the base: for the kinds.
     IBuildingShopService* jBuildingShopService = nullptr;
+    MapBuildingViews* jMapBuildingViews = nullptr;
 
 protected:
     // Subscribes to the building's signals (after the base's listeners); RemoveListeners drops
@@ -112,8 +115,27 @@ private:
     bool ShowsBuilding(const std::shared_ptr<IMapBuilding>& building) const;
 
     std::weak_ptr<IMapBuilding> m_mapBuildingModel;
-    signals::ConnectionGroup m_buildingListeners;
+    // In the context's roster of building views while the view listens.
+    ComponentRoster<AMapBuildingView>::Place m_buildingListeners;
     signals::ScopedConnection m_buildStarted;
+
+    friend class MapBuildingViews;
+};
+
+// The one listener of each context signal that every building view hears (the build mode's
+// switch, the end of the post-loading actions, the attention taps, moves confirmed by the server,
+// upgrades, repairs, level-ups, product and tax changes) for all the building views of a context:
+// a city of thousands of views keeps one listener of each, not one per view. Each signal reaches
+// every view that joined, in the order they joined. Connected by the first view, with the signals
+// it was given. Main thread only.
+class MapBuildingViews {
+public:
+    // `view` is in while the returned place is.
+    ComponentRoster<AMapBuildingView>::Place Join(AMapBuildingView& view);
+
+private:
+    signals::ConnectionGroup m_listeners;
+    ComponentRoster<AMapBuildingView> m_roster;
 };
 
 }  // namespace fd

@@ -35,19 +35,23 @@ MapObjectSemiTransparentComponent::~MapObjectSemiTransparentComponent() {
     CancelAnimation();
 }
 
-void MapObjectSemiTransparentComponent::Inject(ioc::Injector& in) {
+void MapObjectSemiTransparentComponent::Services::Inject(ioc::Injector& in) {
     in(jMapObjectSemiTransparentComponents)(jDarkModeStateChanged)(jSignalOnConstructControllerChangeState)(jAddressables)(jModeMaterialLoads)(jFrameHooks)
         .IfBound(jDarkModeService)
         .IfBound(jGlobalMapObjectViewSettings);
 }
 
+void MapObjectSemiTransparentComponent::Inject(ioc::Injector& in) {
+    in(jServices);
+}
+
 // --- Priority ---
 
 int MapObjectSemiTransparentComponent::GetPriority(MaterialMode mode) const {
-    if (jGlobalMapObjectViewSettings == nullptr) {
+    if (jServices->jGlobalMapObjectViewSettings == nullptr) {
         return 1;
     }
-    return -jGlobalMapObjectViewSettings->GetMaterialModeOrder().GetIndexOf(mode);
+    return -jServices->jGlobalMapObjectViewSettings->GetMaterialModeOrder().GetIndexOf(mode);
 }
 
 std::vector<MaterialMode> MapObjectSemiTransparentComponent::MaterialModesByPriority() const {
@@ -173,7 +177,7 @@ void MapObjectSemiTransparentComponent::StartColorFade(const engine::MaterialPtr
     };
     m_lastMaterialAnimateHandler = rx::Disposable::Create([fade, end] { end(*fade); });
     const std::weak_ptr<Fade> weak = fade;
-    fade->ticks = rx::FrameScheduler(*jFrameHooks).EveryUpdate([this, weak, end](double delta) {
+    fade->ticks = rx::FrameScheduler(*jServices->jFrameHooks).EveryUpdate([this, weak, end](double delta) {
         const std::shared_ptr<Fade> state = weak.lock();
         if (state == nullptr || state->ended) {
             return;
@@ -271,14 +275,14 @@ void MapObjectSemiTransparentComponent::RefreshModeState() {
 
 void MapObjectSemiTransparentComponent::InitializeComponent(MapObjectView& target) {
     m_currentMode = MaterialMode::Default;
-    m_rosterPlace = jMapObjectSemiTransparentComponents->Join(*this, *jSignalOnConstructControllerChangeState,
-                                                              *jDarkModeStateChanged);
+    m_rosterPlace = jServices->jMapObjectSemiTransparentComponents->Join(
+        *this, *jServices->jSignalOnConstructControllerChangeState, *jServices->jDarkModeStateChanged);
     MapObjectViewComponent::InitializeComponent(target);
     m_settings = target._modeMaterialSettings != nullptr ? target._modeMaterialSettings.get()
-                 : jGlobalMapObjectViewSettings != nullptr
-                     ? &jGlobalMapObjectViewSettings->GetModeMaterialSettings()
+                 : jServices->jGlobalMapObjectViewSettings != nullptr
+                     ? &jServices->jGlobalMapObjectViewSettings->GetModeMaterialSettings()
                      : nullptr;
-    const bool contentReady = m_settings == nullptr || jAddressables->IsInitialized();
+    const bool contentReady = m_settings == nullptr || jServices->jAddressables->IsInitialized();
     if (contentReady) {
         LoadModeMaterials();
         OnInitialized.Dispatch();
@@ -286,15 +290,15 @@ void MapObjectSemiTransparentComponent::InitializeComponent(MapObjectView& targe
         // A view made while the scene is built, before the content system is up: its materials
         // load on the first frame the content system is, and the modes asked for meanwhile show
         // then.
-        m_contentWait = rx::FrameScheduler(*jFrameHooks).EveryUpdate([this](double /*delta*/) {
-            if (jAddressables->IsInitialized()) {
+        m_contentWait = rx::FrameScheduler(*jServices->jFrameHooks).EveryUpdate([this](double /*delta*/) {
+            if (jServices->jAddressables->IsInitialized()) {
                 m_contentWait.Dispose();
                 OnModeMaterialsLoaded();
             }
         });
     }
     SetModeState(MaterialMode::Default, true);
-    m_darkModeOn = jDarkModeService != nullptr && jDarkModeService->IsDarkMode();
+    m_darkModeOn = jServices->jDarkModeService != nullptr && jServices->jDarkModeService->IsDarkMode();
     SetModeState(MaterialMode::Dark, m_darkModeOn);
 }
 
@@ -304,7 +308,7 @@ void MapObjectSemiTransparentComponent::LoadModeMaterials() {
     }
     if (m_addressableCache == nullptr) {
         // Shared with the context's other views.
-        m_addressableCache = jModeMaterialLoads->Share(*jAddressables);
+        m_addressableCache = jServices->jModeMaterialLoads->Share(*jServices->jAddressables);
     }
     for (const MaterialMode mode : MaterialModesByPriority()) {
         const MaterialModeSetting* setting = m_settings->GetSetting(mode);

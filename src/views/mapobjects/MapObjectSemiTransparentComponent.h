@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Material.h"
+#include "platform/ioc/Shared.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
 #include "views/mapobjects/ComponentRoster.h"
@@ -105,14 +106,19 @@ public:
     // Once the materials of a use are loaded.
     signals::Signal<> OnInitialized;
 
-    MapObjectSemiTransparentComponents* jMapObjectSemiTransparentComponents = nullptr;
-    IDarkModeService* jDarkModeService = nullptr;  // when bound
-    DarkModeStateChangedSignal* jDarkModeStateChanged = nullptr;
-    SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;
-    IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;  // when bound
-    addressables::IAddressables* jAddressables = nullptr;
-    ModeMaterialLoads* jModeMaterialLoads = nullptr;
-    engine::IFrameHooks* jFrameHooks = nullptr;
+    // The services every component of this class in a context shares.
+    struct Services {
+        void Inject(ioc::Injector& in);
+        MapObjectSemiTransparentComponents* jMapObjectSemiTransparentComponents = nullptr;
+        IDarkModeService* jDarkModeService = nullptr;  // when bound
+        DarkModeStateChangedSignal* jDarkModeStateChanged = nullptr;
+        SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;
+        IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;  // when bound
+        addressables::IAddressables* jAddressables = nullptr;
+        ModeMaterialLoads* jModeMaterialLoads = nullptr;
+        engine::IFrameHooks* jFrameHooks = nullptr;
+    };
+    ioc::Shared<Services> jServices;
 
 protected:
     virtual void SetMaterialToAllSprites(const engine::MaterialPtr& material);

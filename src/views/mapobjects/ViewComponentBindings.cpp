@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/ioc/InjectionBinder.h"
+#include "views/mapobjects/AMapBuildingView.h"
 #include "views/mapobjects/BlockedStateRelay.h"
 #include "views/mapobjects/FootprintQuads.h"
 #include "views/mapobjects/IMapObjectViewComponent.h"
@@ -54,6 +55,8 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
     binder.Bind<BuildingPlacementLockers>().ToSingleton();
     binder.Bind<LongTapMapObjectComponents>().ToSingleton();
     binder.Bind<MapObjectSemiTransparentComponents>().ToSingleton();
+    binder.Bind<MapBuildingViews>().ToSingleton();
+    binder.Bind<ConstructPlaceIndicatorComponents>().ToSingleton();
     binder.Bind<IMapObjectViewComponent>().To<MapObjectSelect>().ToName("SelectComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectDrag>().ToName("DragComponent");
     binder.Bind<IMapObjectViewComponent>().To<MapObjectSemiTransparentComponent>().ToName(

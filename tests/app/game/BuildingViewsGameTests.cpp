@@ -11,6 +11,7 @@
 
 #include "app/root/FarrowdaleGameContext.h"
 #include "city/map/BuildingInstanceUnlockRecords.h"
+#include "contracts/analytics/AnalyticsSignals.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBuildingsUnlockService.h"
@@ -230,6 +231,37 @@ TEST_F(BuildingViewsGameTest, AttentionsHideInConstructModeAndComeBackRefreshed)
         EXPECT_EQ(attention->shown, (std::vector<bool>{false, true}));
     }
     EXPECT_EQ(attentions[0]->updates, refreshed + 1);
+}
+
+// However many buildings the city shows, their views hear the context's signals through one
+// listener of each; every placed view still refreshes, and one gone back to its pool does not.
+TEST_F(BuildingViewsGameTest, TheBuildingViewsOfACityShareOneListenerOfEachSignal) {
+    AMapBuildingView* first = PlacedHouse({3, 4});
+    ASSERT_NE(first, nullptr);
+    SignalOnConstructControllerChangeState& constructMode =
+        *game->Get<SignalOnConstructControllerChangeState>();
+    SignalOnTaxesCollection& taxes = *game->Get<SignalOnTaxesCollection>();
+    const std::size_t constructListeners = constructMode.ListenerCount();
+    const std::size_t taxListeners = taxes.ListenerCount();
+    AMapBuildingView* second = PlacedHouse({7, 4});
+    AMapBuildingView* gone = PlacedHouse({11, 4});
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(gone, nullptr);
+    EXPECT_EQ(constructMode.ListenerCount(), constructListeners);
+    EXPECT_EQ(taxes.ListenerCount(), taxListeners);
+
+    std::vector<RecordingAttention*> attentions;
+    for (AMapBuildingView* view : {first, second, gone}) {
+        auto* attention = dynamic_cast<RecordingAttention*>(view->AttentionComponent());
+        ASSERT_NE(attention, nullptr);
+        attentions.push_back(attention);
+    }
+    const std::vector<int> before = {attentions[0]->updates, attentions[1]->updates, attentions[2]->updates};
+    gone->Dispose();
+    taxes.Dispatch(15);
+    EXPECT_EQ(attentions[0]->updates, before[0] + 1);
+    EXPECT_EQ(attentions[1]->updates, before[1] + 1);
+    EXPECT_EQ(attentions[2]->updates, before[2]) << "a disposed view is not refreshed";
 }
 
 }  // namespace building_views_game_tests

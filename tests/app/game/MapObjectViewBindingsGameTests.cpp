@@ -126,11 +126,16 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     // The attention component hears the game's signals.
     const auto* attention = dynamic_cast<const BuildingAttentionComponent*>(view->AttentionComponent());
     ASSERT_NE(attention, nullptr);
-    EXPECT_NE(attention->jSignalReloadApplication, nullptr);
-    EXPECT_NE(attention->jDarkModeStateChangedSignal, nullptr);
-    EXPECT_NE(attention->jDarkModeViewAddedSignal, nullptr);
-    EXPECT_NE(attention->jDarkModeViewRemovedSignal, nullptr);
-    EXPECT_NE(attention->jConstructionController, nullptr);
+    EXPECT_NE(attention->jServices->jSignalReloadApplication, nullptr);
+    EXPECT_NE(attention->jServices->jDarkModeStateChangedSignal, nullptr);
+    EXPECT_NE(attention->jServices->jDarkModeViewAddedSignal, nullptr);
+    EXPECT_NE(attention->jServices->jDarkModeViewRemovedSignal, nullptr);
+    EXPECT_NE(attention->jServices->jConstructionController, nullptr);
+    // The views of one context share their components' services.
+    const auto* secondAttention =
+        dynamic_cast<const BuildingAttentionComponent*>(second->AttentionComponent());
+    ASSERT_NE(secondAttention, nullptr);
+    EXPECT_EQ(secondAttention->jServices.Get(), attention->jServices.Get());
 
     const std::shared_ptr<IMapBuilding> model = game.Get<IMapBuilding>();
     model->Dimensions(Vector2F(2.0f, 2.0f));

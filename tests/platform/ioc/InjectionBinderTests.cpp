@@ -1,4 +1,8 @@
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -368,4 +372,60 @@ TEST(ContextTest, CurrentBinderFollowsTheMostRecentLiveContext) {
 }
 
 }  // namespace injection_binder_tests
+}  // namespace fd::ioc
+
+namespace fd::ioc {
+namespace in_place_tests {
+
+struct Lifetimes {
+    int made = 0;
+    int destroyed = 0;
+};
+Lifetimes* g_lifetimes = nullptr;
+
+// Sized and aligned unlike the control block before it.
+struct Tracked {
+    Tracked() { ++g_lifetimes->made; }
+    ~Tracked() { ++g_lifetimes->destroyed; }
+    Tracked(const Tracked&) = delete;
+    Tracked& operator=(const Tracked&) = delete;
+    alignas(std::max_align_t) char bytes[100] = {};
+};
+
+struct Refused {
+    Refused() { throw std::runtime_error("refused"); }
+};
+
+// A per-request object is made in one allocation with its control block: it is destroyed once,
+// when its last owner goes, while a weak reference may outlive it; a constructor that throws
+// leaves nothing behind (the tests also run clean under valgrind).
+TEST(InPlaceCreationTest, AnObjectLivesUntilItsLastOwnerAndIsDestroyedOnce) {
+    Lifetimes lifetimes;
+    g_lifetimes = &lifetimes;
+    InjectionBinder binder;
+    binder.Bind<Tracked>().To<Tracked>();
+    std::weak_ptr<Tracked> watch;
+    {
+        std::shared_ptr<Tracked> first = binder.GetInstance<Tracked>();
+        const std::shared_ptr<Tracked> other = binder.GetInstance<Tracked>();
+        EXPECT_NE(first, other);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first.get()) % alignof(std::max_align_t), 0U);
+        first->bytes[99] = 'x';
+        watch = first;
+        const std::shared_ptr<Tracked> copy = first;
+        first.reset();
+        EXPECT_EQ(lifetimes.destroyed, 0) << "a copy still owns it";
+        EXPECT_EQ(copy->bytes[99], 'x');
+    }
+    EXPECT_EQ(lifetimes.made, 2);
+    EXPECT_EQ(lifetimes.destroyed, 2);
+    EXPECT_TRUE(watch.expired());
+    watch.reset();
+
+    binder.Bind<Refused>().To<Refused>();
+    EXPECT_THROW((void)binder.GetInstance<Refused>(), std::runtime_error);
+    g_lifetimes = nullptr;
+}
+
+}  // namespace in_place_tests
 }  // namespace fd::ioc

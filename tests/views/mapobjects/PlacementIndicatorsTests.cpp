@@ -141,6 +141,24 @@ TEST_F(PlacementIndicatorsTest, OnlyTheShownBuildingHidesTheIndicator) {
     EXPECT_EQ(indicator.view, nullptr);
 }
 
+// The tutorial's re-check reaches the indicator components of all views through one listener, and
+// the selected one shows the indicator again; a disposed view's component has left.
+TEST_F(PlacementIndicatorsTest, TheTutorialsRecheckReachesEveryIndicatorThroughOneListener) {
+    auto& recheck = binder.Get<SignalOnMapObjectChangeSelect>();
+    MapObjectView& first = PlaceIndicated();
+    MapObjectView& second = PlaceIndicated();
+    MapObjectView& gone = PlaceIndicated();
+    EXPECT_EQ(recheck.ListenerCount(), 1U);
+    Select(second, true);
+    Select(gone, true);
+    gone.DisposeView();
+    indicator.calls.clear();
+    recheck.Dispatch(true);
+    EXPECT_EQ(indicator.calls, (std::vector<std::string>{"show Default"})) << "only the selected view shows";
+    EXPECT_EQ(indicator.view, &second);
+    (void)first;
+}
+
 // The arrows go out at the camera's angle on selection and are taken away once.
 TEST_F(PlacementIndicatorsTest, TheMotionArrowsGoOnceAndOnlyWhenPutOut) {
     MapObjectView& view = PlaceIndicated();

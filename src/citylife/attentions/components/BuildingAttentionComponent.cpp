@@ -38,11 +38,15 @@ constexpr AttentionsTypes kVisibleOutsideDarkMode = AttentionsTypes::Dialog | At
 
 }  // namespace
 
-void BuildingAttentionComponent::Inject(ioc::Injector& in) {
+void BuildingAttentionComponent::Services::Inject(ioc::Injector& in) {
     in(jAttentionsController)(jSoundManager)(jBuildingAttentionComponents)(jConstructionController)
         .IfBound(jDarkModeService)
         .IfBound(jGeneralTutorial)(jDarkModeViewAddedSignal)(
             jDarkModeViewRemovedSignal)(jDarkModeStateChangedSignal)(jSignalReloadApplication);
+}
+
+void BuildingAttentionComponent::Inject(ioc::Injector& in) {
+    in(jServices);
 }
 
 // --- Lifecycle ---
@@ -75,11 +79,11 @@ void BuildingAttentionComponent::DisposeComponent() {
 void BuildingAttentionComponent::InitializePolicy() {
     m_attentionPolicy.reset();
     const std::shared_ptr<IMapObject> model = Model();
-    if (model == nullptr || jAttentionsController == nullptr) {
+    if (model == nullptr || jServices->jAttentionsController == nullptr) {
         return;
     }
     const IMapObject& object = *model;
-    m_attentionPolicy = jAttentionsController->GetAttentionPolicy(std::type_index(typeid(object)));
+    m_attentionPolicy = jServices->jAttentionsController->GetAttentionPolicy(std::type_index(typeid(object)));
     if (m_attentionPolicy != nullptr) {
         m_attentionPolicy->Initialize(model);
     }
@@ -102,10 +106,11 @@ void BuildingAttentionComponent::ListenToModel() {
 }
 
 void BuildingAttentionComponent::ListenToSignals() {
-    jBuildingAttentionComponents->Listen(jDarkModeViewAddedSignal, jDarkModeViewRemovedSignal);
+    jServices->jBuildingAttentionComponents->Listen(jServices->jDarkModeViewAddedSignal,
+                                                    jServices->jDarkModeViewRemovedSignal);
     m_hearsDarkModeViews = true;
-    m_rosterPlace =
-        jBuildingAttentionComponents->Join(*this, jDarkModeStateChangedSignal, jSignalReloadApplication);
+    m_rosterPlace = jServices->jBuildingAttentionComponents->Join(
+        *this, jServices->jDarkModeStateChangedSignal, jServices->jSignalReloadApplication);
 }
 
 void BuildingAttentionComponent::OnDarkModeView(MapObjectView* view) {
@@ -137,7 +142,7 @@ void BuildingAttentionComponent::ShowAttentionView(const AttentionData& data) {
     }
     BuildingStatesAttentionView* view = StatesAttentionView();
     if (view == nullptr) {
-        if (jAttentionsController == nullptr) {
+        if (jServices->jAttentionsController == nullptr) {
             return;
         }
         // A locked sector's and a car's map ids lie in the buildings' number space: their kinds
@@ -147,7 +152,7 @@ void BuildingAttentionComponent::ShowAttentionView(const AttentionData& data) {
             : dynamic_cast<const MapCarView*>(Target()) != nullptr         ? AttentionTargetKind::Car
                                                                            : AttentionTargetKind::MapObject;
         const AttentionViewKey key(kind, model->MapID().Value());
-        view = jAttentionsController->AddAttentionView(key);
+        view = jServices->jAttentionsController->AddAttentionView(key);
         if (view == nullptr) {
             // No bubble yet (its template is loaded with the game's resources): the next update
             // shows the attention.
@@ -155,13 +160,13 @@ void BuildingAttentionComponent::ShowAttentionView(const AttentionData& data) {
         }
         m_attentionView = view;
         m_attentionViewId = key;
-        if (jSoundManager != nullptr) {
-            jSoundManager->Play(SfxSoundTypes::NotificationIcon, SoundChannel::SoundFX);
+        if (jServices->jSoundManager != nullptr) {
+            jServices->jSoundManager->Play(SfxSoundTypes::NotificationIcon, SoundChannel::SoundFX);
         }
     }
     view->UpdateState(m_currentAttentionData, Target());
     SignalOnAttentionViewStateChanged.Dispatch(true);
-    SetViewVisible(VisibleInBuildMode(jConstructionController->IsBuildModeEnabled()));
+    SetViewVisible(VisibleInBuildMode(jServices->jConstructionController->IsBuildModeEnabled()));
 }
 
 bool BuildingAttentionComponent::VisibleInBuildMode(bool buildMode) const {
@@ -170,7 +175,7 @@ bool BuildingAttentionComponent::VisibleInBuildMode(bool buildMode) const {
         return false;
     }
     if (IsDarkMode()) {
-        return Target() != nullptr && jDarkModeService->ContainsView(*Target());
+        return Target() != nullptr && jServices->jDarkModeService->ContainsView(*Target());
     }
     return true;
 }
@@ -248,8 +253,8 @@ void BuildingAttentionComponent::RemoveNow() {
     const std::optional<AttentionViewKey> key = m_attentionViewId;
     m_attentionView.Reset();
     m_attentionViewId.reset();
-    if (jAttentionsController != nullptr && key.has_value()) {
-        jAttentionsController->RemoveBuildingStatesAttentionView(*key);
+    if (jServices->jAttentionsController != nullptr && key.has_value()) {
+        jServices->jAttentionsController->RemoveBuildingStatesAttentionView(*key);
     }
     SignalOnAttentionViewStateChanged.Dispatch(false);
 }
@@ -304,10 +309,10 @@ bool BuildingAttentionComponent::IsAttentionCanBeShown() const {
 }
 
 bool BuildingAttentionComponent::IsAttentionCanBeHidden() const {
-    if (jGeneralTutorial == nullptr || !jGeneralTutorial->IsGeneralTutorialActive()) {
+    if (jServices->jGeneralTutorial == nullptr || !jServices->jGeneralTutorial->IsGeneralTutorialActive()) {
         return true;
     }
-    const std::shared_ptr<ActionStep> step = jGeneralTutorial->GetCurrentStepAction();
+    const std::shared_ptr<ActionStep> step = jServices->jGeneralTutorial->GetCurrentStepAction();
     if (dynamic_cast<const AddRuinRequirementActionStep*>(step.get()) == nullptr) {
         return true;
     }
@@ -315,7 +320,7 @@ bool BuildingAttentionComponent::IsAttentionCanBeHidden() const {
 }
 
 bool BuildingAttentionComponent::IsDarkMode() const {
-    return jDarkModeService != nullptr && jDarkModeService->IsDarkMode();
+    return jServices->jDarkModeService != nullptr && jServices->jDarkModeService->IsDarkMode();
 }
 
 AttentionData BuildingAttentionComponent::CalculateAttention() const {

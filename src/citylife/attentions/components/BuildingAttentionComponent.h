@@ -7,6 +7,7 @@
 #include "contracts/citylife/IBuildingAttentionsController.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/ioc/Shared.h"
 #include "platform/signals/Signal.h"
 #include "views/mapobjects/ComponentRoster.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
@@ -106,16 +107,21 @@ public:
     signals::Signal<bool>* AttentionViewStateChanged() override { return &SignalOnAttentionViewStateChanged; }
 
     // Injected (each when bound).
-    IBuildingAttentionsController* jAttentionsController = nullptr;
-    ISoundManager* jSoundManager = nullptr;
-    BuildingAttentionComponents* jBuildingAttentionComponents = nullptr;
-    IConstructionController* jConstructionController = nullptr;
-    IDarkModeService* jDarkModeService = nullptr;
-    IGeneralTutorial* jGeneralTutorial = nullptr;
-    DarkModeViewAddedSignal* jDarkModeViewAddedSignal = nullptr;
-    DarkModeViewRemovedSignal* jDarkModeViewRemovedSignal = nullptr;
-    DarkModeStateChangedSignal* jDarkModeStateChangedSignal = nullptr;
-    SignalReloadApplication* jSignalReloadApplication = nullptr;
+    // The services every component of this class in a context shares.
+    struct Services {
+        void Inject(ioc::Injector& in);
+        IBuildingAttentionsController* jAttentionsController = nullptr;
+        ISoundManager* jSoundManager = nullptr;
+        BuildingAttentionComponents* jBuildingAttentionComponents = nullptr;
+        IConstructionController* jConstructionController = nullptr;
+        IDarkModeService* jDarkModeService = nullptr;
+        IGeneralTutorial* jGeneralTutorial = nullptr;
+        DarkModeViewAddedSignal* jDarkModeViewAddedSignal = nullptr;
+        DarkModeViewRemovedSignal* jDarkModeViewRemovedSignal = nullptr;
+        DarkModeStateChangedSignal* jDarkModeStateChangedSignal = nullptr;
+        SignalReloadApplication* jSignalReloadApplication = nullptr;
+    };
+    ioc::Shared<Services> jServices;
 
 protected:
     // The target view is alive, has a model that is constructed, and the map id is above 0.

@@ -55,9 +55,13 @@ BuildingAnimationsComponent::~BuildingAnimationsComponent() {
     }
 }
 
-void BuildingAnimationsComponent::Inject(ioc::Injector& in) {
+void BuildingAnimationsComponent::Services::Inject(ioc::Injector& in) {
     in(jSignalMoveMapObjectView)(jSignalMergeBuilding)(jSignalMergeCompleted)(jSignalMergeEnded)(jSignalOnMergeCancel)(jSignalOnMergePerform)(jSignalEnableGrid)(jSignalMapObjectViewDrag)(jSignalOnReleaseTouch)(jSignalOnRestartToOriginalPosition)(jSignalAddLockedBuildingLocation)(jSignalRemoveLockedBuildingLocation)(jGameManager)(jMapObjectsGenerator)(jMapObjectPlacementService)(jConstructionController)(jResourcesManager)(jCityMapSettings)(jVfxManager)(jGlobalMapObjectViewSettings)(jMergeService)(jMapObjectsData)(jTweener)(jFrameHooks)
         .IfBound(jGeneralTutorial);
+}
+
+void BuildingAnimationsComponent::Inject(ioc::Injector& in) {
+    in(jServices);
 }
 
 // --- State ---
@@ -83,15 +87,15 @@ ui::SpriteRenderer* BuildingAnimationsComponent::ShadowRenderer() const {
 }
 
 const BuidlingAnimationSettings& BuildingAnimationsComponent::Settings() const {
-    return jGlobalMapObjectViewSettings->GetBuidlingAnimationSettings();
+    return jServices->jGlobalMapObjectViewSettings->GetBuidlingAnimationSettings();
 }
 
 bool BuildingAnimationsComponent::MergeServiceActive() const {
-    return jMergeService->IsMergeServiceActive();
+    return jServices->jMergeService->IsMergeServiceActive();
 }
 
 IMergeStateInfo* BuildingAnimationsComponent::StateInfo() const {
-    return jMergeService->MergeStateInfo();
+    return jServices->jMergeService->MergeStateInfo();
 }
 
 bool BuildingAnimationsComponent::HasMergeInProgress() const {
@@ -123,8 +127,9 @@ void BuildingAnimationsComponent::LogError(const std::string& text) const {
 
 void BuildingAnimationsComponent::InitializeComponent(MapObjectView& target) {
     MapObjectViewComponent::InitializeComponent(target);
-    m_useListeners += jSignalOnMergeCancel->AddListener(this, &BuildingAnimationsComponent::OnMergeCancel);
-    m_useListeners += jSignalOnRestartToOriginalPosition->AddListener(
+    m_useListeners +=
+        jServices->jSignalOnMergeCancel->AddListener(this, &BuildingAnimationsComponent::OnMergeCancel);
+    m_useListeners += jServices->jSignalOnRestartToOriginalPosition->AddListener(
         this, &BuildingAnimationsComponent::OnRestartToOriginPos);
     if (MapObjectSelect* select = target.SelectComponent()) {
         m_useListeners +=
@@ -331,12 +336,15 @@ void BuildingAnimationsComponent::SetDragMode(bool on) {
 std::optional<ui::Sprite> BuildingAnimationsComponent::GetSpriteForMapObjectId(const MapObjectId& id,
                                                                                engine::Vector3& offset) {
     offset = engine::Vector3::Zero();
-    const std::shared_ptr<IMapObject> prototype = jMapObjectsData->GetByBuildingIdAndLevel(id.Id, id.Level);
+    const std::shared_ptr<IMapObject> prototype =
+        jServices->jMapObjectsData->GetByBuildingIdAndLevel(id.Id, id.Level);
     if (prototype == nullptr) {
         return std::nullopt;
     }
-    const MapObjectId visual = jMapObjectsGenerator->CalculateBuildingVisualStyleLevel(prototype.get());
-    const std::shared_ptr<const MapObjectView> prefab = jResourcesManager->GetBuildingPrefab(visual);
+    const MapObjectId visual =
+        jServices->jMapObjectsGenerator->CalculateBuildingVisualStyleLevel(prototype.get());
+    const std::shared_ptr<const MapObjectView> prefab =
+        jServices->jResourcesManager->GetBuildingPrefab(visual);
     const ui::SpriteRenderer* sprite = prefab != nullptr ? prefab->SpriteRenderer() : nullptr;
     if (sprite == nullptr) {
         return std::nullopt;
@@ -369,10 +377,11 @@ engine::Vector3 BuildingAnimationsComponent::CurrentOffset() {
 engine::Vector3 BuildingAnimationsComponent::NextOffset() {
     const MapObjectView* view = Target();
     const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
-    if (model == nullptr || !jMapObjectsData->HasNextLevel(*model)) {
+    if (model == nullptr || !jServices->jMapObjectsData->HasNextLevel(*model)) {
         return CurrentOffset();
     }
-    const std::shared_ptr<IMapObject> next = jMapObjectsData->GetNextBuildingLevelData<IMapObject>(*model);
+    const std::shared_ptr<IMapObject> next =
+        jServices->jMapObjectsData->GetNextBuildingLevelData<IMapObject>(*model);
     const engine::Vector3 offset = OffsetOfLevel(next != nullptr ? next->Level() : model->Level());
     PlaceShadow(offset);
     return offset;
@@ -427,8 +436,8 @@ int BuildingAnimationsComponent::FootprintSize() const {
 engine::Vector3 BuildingAnimationsComponent::FootprintCentre() const {
     const MapObjectView* view = Target();
     const engine::Vector3 p = view->Transform().Position();
-    const float scale = jCityMapSettings->GridCellScale();
-    const Vector3F b = jCityMapSettings->BuildingViewOffset();
+    const float scale = jServices->jCityMapSettings->GridCellScale();
+    const Vector3F b = jServices->jCityMapSettings->BuildingViewOffset();
     const float sx = static_cast<float>(view->GridDimensions().x) * scale;
     const float sy = static_cast<float>(view->GridDimensions().y) * scale;
     const engine::Vector3 centre{p.x + 0.5f * sx - 0.5f * sx * b.X, p.y, p.z + 0.5f * sy - 0.5f * sy * b.Z};
@@ -446,14 +455,14 @@ void BuildingAnimationsComponent::SpawnLiftVfx() {
     if (!canShowLiftVfx || Target() == nullptr) {
         return;
     }
-    jVfxManager->Spawn("buildings/lift" + std::to_string(FootprintSize()), FootprintCentre());
+    jServices->jVfxManager->Spawn("buildings/lift" + std::to_string(FootprintSize()), FootprintCentre());
 }
 
 void BuildingAnimationsComponent::SpawnLandVfx() {
     if (Target() == nullptr) {
         return;
     }
-    jVfxManager->Spawn("buildings/land" + std::to_string(FootprintSize()), FootprintCentre());
+    jServices->jVfxManager->Spawn("buildings/land" + std::to_string(FootprintSize()), FootprintCentre());
 }
 
 // --- Motions ---
@@ -498,31 +507,32 @@ void BuildingAnimationsComponent::Lift(float duration, float yOffset, float yHal
     auto setPosition = [this](const engine::Vector3& position) { SetSpriteLocalPosition(position); };
     auto getAlpha = [this] { return ShadowAlpha(); };
     auto setAlpha = [this](const float& alpha) { SetShadowAlpha(alpha); };
-    m_tweenMoveYLift = jTweener->To(getPosition, setPosition, rest + up * yOffset, duration);
+    m_tweenMoveYLift = jServices->jTweener->To(getPosition, setPosition, rest + up * yOffset, duration);
     m_tweenMoveYLift.SetEase(tween::Ease::OutCubic);
-    m_tweenMoveYHover = jTweener->To(getPosition, setPosition, rest + up * yHalfOffset, duration);
+    m_tweenMoveYHover = jServices->jTweener->To(getPosition, setPosition, rest + up * yHalfOffset, duration);
     m_tweenMoveYHover.SetEase(tween::Ease::InOutSine).SetLoops(kEndlessLoops, tween::LoopType::Yoyo);
-    tween::Sequence position = jTweener->NewSequence();
+    tween::Sequence position = jServices->jTweener->NewSequence();
     position.Append(m_tweenMoveYLift).Append(m_tweenMoveYHover);
     m_localPosYTweener = position.AsTween();
 
-    m_tweenShadowLift = jTweener->To(getAlpha, setAlpha, alphaMax, duration);
+    m_tweenShadowLift = jServices->jTweener->To(getAlpha, setAlpha, alphaMax, duration);
     m_tweenShadowLift.SetEase(tween::Ease::OutCubic);
-    m_tweenShadowHover = jTweener->To(getAlpha, setAlpha, alphaMin, duration);
+    m_tweenShadowHover = jServices->jTweener->To(getAlpha, setAlpha, alphaMin, duration);
     m_tweenShadowHover.SetEase(tween::Ease::InOutSine).SetLoops(kEndlessLoops, tween::LoopType::Yoyo);
-    tween::Sequence shadow = jTweener->NewSequence();
+    tween::Sequence shadow = jServices->jTweener->NewSequence();
     shadow.Append(m_tweenShadowLift).Append(m_tweenShadowHover);
     m_shadowTweener = shadow.AsTween();
     std::weak_ptr<bool> alive = m_alive;
-    m_liftTimer = rx::FrameScheduler(*jFrameHooks).Schedule(duration, [this, alive, onFinishedLifting] {
-        if (alive.expired()) {
-            return;
-        }
-        m_liftTimer = rx::Disposable();
-        if (onFinishedLifting) {
-            onFinishedLifting();
-        }
-    });
+    m_liftTimer =
+        rx::FrameScheduler(*jServices->jFrameHooks).Schedule(duration, [this, alive, onFinishedLifting] {
+            if (alive.expired()) {
+                return;
+            }
+            m_liftTimer = rx::Disposable();
+            if (onFinishedLifting) {
+                onFinishedLifting();
+            }
+        });
     if (!m_didLift) {
         if (yOffset > 0.0f) {
             SpawnLiftVfx();
@@ -531,14 +541,18 @@ void BuildingAnimationsComponent::Lift(float duration, float yOffset, float yHal
     }
     m_isBeingDragged = followFinger;
     if (followFinger && !m_isFlyingWhileBeingDragged) {
-        m_dragListeners += jSignalMoveMapObjectView->AddListener(this, &BuildingAnimationsComponent::OnSnap);
-        m_dragListeners += jSignalMapObjectViewDrag->AddListener(this, &BuildingAnimationsComponent::OnDrag);
-        m_dragListeners += jSignalOnReleaseTouch->AddListener(this, &BuildingAnimationsComponent::OnRelease);
-        m_lateUpdate = rx::EveryLateUpdate(*jFrameHooks).Subscribe([this, alive](const std::int64_t&) {
-            if (!alive.expired()) {
-                FollowStep();
-            }
-        });
+        m_dragListeners +=
+            jServices->jSignalMoveMapObjectView->AddListener(this, &BuildingAnimationsComponent::OnSnap);
+        m_dragListeners +=
+            jServices->jSignalMapObjectViewDrag->AddListener(this, &BuildingAnimationsComponent::OnDrag);
+        m_dragListeners +=
+            jServices->jSignalOnReleaseTouch->AddListener(this, &BuildingAnimationsComponent::OnRelease);
+        m_lateUpdate =
+            rx::EveryLateUpdate(*jServices->jFrameHooks).Subscribe([this, alive](const std::int64_t&) {
+                if (!alive.expired()) {
+                    FollowStep();
+                }
+            });
         m_isFlyingWhileBeingDragged = true;
         SetDragMode(true);
     }
@@ -589,9 +603,9 @@ void BuildingAnimationsComponent::Land(float duration, bool fast) {
     EndDrag();
     const engine::Vector3 rest = GetLastRestPosition();
     const bool spawnEffect = SpriteTransform() != nullptr && rest.y != SpriteLocalPosition().y;
-    m_localPosYTweener =
-        jTweener->To([this] { return SpriteLocalPosition(); },
-                     [this](const engine::Vector3& p) { SetSpriteLocalPosition(p); }, rest, duration);
+    m_localPosYTweener = jServices->jTweener->To(
+        [this] { return SpriteLocalPosition(); },
+        [this](const engine::Vector3& p) { SetSpriteLocalPosition(p); }, rest, duration);
     m_localPosYTweener.SetEase(tween::Ease::InCubic);
     OnLandingStarted.Dispatch();
     std::weak_ptr<bool> alive = m_alive;
@@ -602,7 +616,7 @@ void BuildingAnimationsComponent::Land(float duration, bool fast) {
         LandingCompleted(prevState, rest, spawnEffect);
         OnLandingFinished.Dispatch();
     };
-    m_landingTimer = rx::FrameScheduler(*jFrameHooks).Schedule(duration, [this, alive] {
+    m_landingTimer = rx::FrameScheduler(*jServices->jFrameHooks).Schedule(duration, [this, alive] {
         if (alive.expired()) {
             return;
         }
@@ -613,8 +627,8 @@ void BuildingAnimationsComponent::Land(float duration, bool fast) {
             completion();
         }
     });
-    m_shadowTweener = jTweener->To([this] { return ShadowAlpha(); },
-                                   [this](const float& a) { SetShadowAlpha(a); }, 0.0f, duration);
+    m_shadowTweener = jServices->jTweener->To([this] { return ShadowAlpha(); },
+                                              [this](const float& a) { SetShadowAlpha(a); }, 0.0f, duration);
     m_shadowTweener.SetEase(tween::Ease::InCubic);
     if (m_isBeingDragged) {
         StartGlide(duration);
@@ -689,7 +703,7 @@ void BuildingAnimationsComponent::StartGlide(float duration) {
     m_glideElapsed = 0.0;
     m_glideDuration = duration;
     std::weak_ptr<bool> alive = m_alive;
-    m_glide = rx::FrameScheduler(*jFrameHooks).EveryUpdate([this, alive](double delta) {
+    m_glide = rx::FrameScheduler(*jServices->jFrameHooks).EveryUpdate([this, alive](double delta) {
         if (!alive.expired()) {
             GlideStep(delta);
         }
@@ -736,7 +750,7 @@ void BuildingAnimationsComponent::OnDrag(MapObjectView* /*view*/, engine::Vector
     if (const MapObjectSelect* select = view->SelectComponent(); select != nullptr && !select->IsSelected()) {
         return;
     }
-    if (!jConstructionController->IsBuildModeEnabled() || !m_isFlyingWhileBeingDragged) {
+    if (!jServices->jConstructionController->IsBuildModeEnabled() || !m_isFlyingWhileBeingDragged) {
         return;
     }
     if (!m_offset.has_value()) {

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
+#include "platform/ioc/Shared.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
 #include "platform/tween/Tween.h"
@@ -169,31 +170,36 @@ public:
     static engine::Vector3 GetSpriteCenter(const IMapObjectView& view);
 
     // --- Injected ---
-    SignalMoveMapObjectView* jSignalMoveMapObjectView = nullptr;
-    SignalMergeBuilding* jSignalMergeBuilding = nullptr;
-    SignalMergeCompleted* jSignalMergeCompleted = nullptr;
-    SignalMergeEnded* jSignalMergeEnded = nullptr;
-    SignalOnMergeCancel* jSignalOnMergeCancel = nullptr;
-    SignalOnMergePerform* jSignalOnMergePerform = nullptr;
-    SignalEnableGrid* jSignalEnableGrid = nullptr;
-    SignalMapObjectViewDrag* jSignalMapObjectViewDrag = nullptr;
-    SignalOnReleaseTouch* jSignalOnReleaseTouch = nullptr;
-    SignalOnRestartToOriginalPosition* jSignalOnRestartToOriginalPosition = nullptr;
-    SignalAddLockedBuildingLocation* jSignalAddLockedBuildingLocation = nullptr;
-    SignalRemoveLockedBuildingLocation* jSignalRemoveLockedBuildingLocation = nullptr;
-    IGameManager* jGameManager = nullptr;
-    IMapObjectsGenerator* jMapObjectsGenerator = nullptr;
-    IMapObjectPlacementService* jMapObjectPlacementService = nullptr;
-    IConstructionController* jConstructionController = nullptr;
-    IResourcesManager* jResourcesManager = nullptr;
-    ICityMapSettings* jCityMapSettings = nullptr;
-    IVfxManager* jVfxManager = nullptr;
-    IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;
-    IMergeService* jMergeService = nullptr;
-    IGeneralTutorial* jGeneralTutorial = nullptr;  // when bound
-    IMapObjectsData* jMapObjectsData = nullptr;
-    tween::Tweener* jTweener = nullptr;
-    engine::IFrameHooks* jFrameHooks = nullptr;
+    // The services every component of this class in a context shares.
+    struct Services {
+        void Inject(ioc::Injector& in);
+        SignalMoveMapObjectView* jSignalMoveMapObjectView = nullptr;
+        SignalMergeBuilding* jSignalMergeBuilding = nullptr;
+        SignalMergeCompleted* jSignalMergeCompleted = nullptr;
+        SignalMergeEnded* jSignalMergeEnded = nullptr;
+        SignalOnMergeCancel* jSignalOnMergeCancel = nullptr;
+        SignalOnMergePerform* jSignalOnMergePerform = nullptr;
+        SignalEnableGrid* jSignalEnableGrid = nullptr;
+        SignalMapObjectViewDrag* jSignalMapObjectViewDrag = nullptr;
+        SignalOnReleaseTouch* jSignalOnReleaseTouch = nullptr;
+        SignalOnRestartToOriginalPosition* jSignalOnRestartToOriginalPosition = nullptr;
+        SignalAddLockedBuildingLocation* jSignalAddLockedBuildingLocation = nullptr;
+        SignalRemoveLockedBuildingLocation* jSignalRemoveLockedBuildingLocation = nullptr;
+        IGameManager* jGameManager = nullptr;
+        IMapObjectsGenerator* jMapObjectsGenerator = nullptr;
+        IMapObjectPlacementService* jMapObjectPlacementService = nullptr;
+        IConstructionController* jConstructionController = nullptr;
+        IResourcesManager* jResourcesManager = nullptr;
+        ICityMapSettings* jCityMapSettings = nullptr;
+        IVfxManager* jVfxManager = nullptr;
+        IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;
+        IMergeService* jMergeService = nullptr;
+        IGeneralTutorial* jGeneralTutorial = nullptr;  // when bound
+        IMapObjectsData* jMapObjectsData = nullptr;
+        tween::Tweener* jTweener = nullptr;
+        engine::IFrameHooks* jFrameHooks = nullptr;
+    };
+    ioc::Shared<Services> jServices;
 
 protected:
     // The settings, read afresh at every use.

@@ -37,8 +37,8 @@ std::string PositionText(Vector2F position) {
 }  // namespace
 
 ICityMap* BuildingAnimationsComponent::MapOf(const IMapObject& model) const {
-    return jGameManager != nullptr
-               ? jGameManager->GetMap(static_cast<BusinessSectorsTypes>(model.SectorId().Value()))
+    return jServices->jGameManager != nullptr
+               ? jServices->jGameManager->GetMap(static_cast<BusinessSectorsTypes>(model.SectorId().Value()))
                : nullptr;
 }
 
@@ -48,8 +48,8 @@ void BuildingAnimationsComponent::OnUnselected() {
     MapObjectView* view = Target();
     const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
     if (view == nullptr || model == nullptr || model->IsRemovedBuilding() || view->IsDisposing) {
-        if (jSignalRemoveLockedBuildingLocation != nullptr) {
-            jSignalRemoveLockedBuildingLocation->Dispatch(view);
+        if (jServices->jSignalRemoveLockedBuildingLocation != nullptr) {
+            jServices->jSignalRemoveLockedBuildingLocation->Dispatch(view);
         }
         return;
     }
@@ -67,14 +67,15 @@ void BuildingAnimationsComponent::OnUnselected() {
 bool BuildingAnimationsComponent::ShouldFindAnotherPlace() const {
     const MapObjectView* view = Target();
     const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
-    if ((jGeneralTutorial != nullptr && jGeneralTutorial->IsGeneralTutorialActive()) || view == nullptr ||
-        model == nullptr || model->MapID().Value() < 0 || model->RestoredBuilding()) {
+    if ((jServices->jGeneralTutorial != nullptr && jServices->jGeneralTutorial->IsGeneralTutorialActive()) ||
+        view == nullptr || model == nullptr || model->MapID().Value() < 0 || model->RestoredBuilding()) {
         return false;
     }
     if (!MergeServiceActive()) {
         return true;
     }
-    return jMergeService->BuildingToRemove() == model && jMergeService->BuildingToUpgrade() == nullptr;
+    return jServices->jMergeService->BuildingToRemove() == model &&
+           jServices->jMergeService->BuildingToUpgrade() == nullptr;
 }
 
 std::optional<engine::Vector2Int> BuildingAnimationsComponent::GetLockedPosition() const {
@@ -88,8 +89,8 @@ bool BuildingAnimationsComponent::FindAndMoveToNewPosition() {
     MapObjectView* view = Target();
     const std::shared_ptr<IMapObject> model = view->MapObjectModel();
     const std::optional<engine::Vector2Int> locked = GetLockedPosition();
-    if (jSignalRemoveLockedBuildingLocation != nullptr) {
-        jSignalRemoveLockedBuildingLocation->Dispatch(view);
+    if (jServices->jSignalRemoveLockedBuildingLocation != nullptr) {
+        jServices->jSignalRemoveLockedBuildingLocation->Dispatch(view);
     }
     const engine::Vector2Int from = CellOf(model->MapPosition());
     engine::Vector2Int cell = GetNextPosition(locked);
@@ -119,8 +120,8 @@ bool BuildingAnimationsComponent::FindAndMoveToNewPosition() {
         cell = locked.has_value() && takenByOther(*locked) == nullptr ? *locked : view->GridPosition();
     }
 
-    if (jSignalAddLockedBuildingLocation != nullptr) {
-        jSignalAddLockedBuildingLocation->Dispatch(view, cell);
+    if (jServices->jSignalAddLockedBuildingLocation != nullptr) {
+        jServices->jSignalAddLockedBuildingLocation->Dispatch(view, cell);
     }
     if (cell == from) {
         Log("No MoveMapObject " + CellText(view->GridPosition()) + " == " + CellText(cell));
@@ -141,9 +142,9 @@ engine::Vector2Int BuildingAnimationsComponent::GetNextPosition(std::optional<en
     const MapObjectDrag* drag = view->DragComponent();
     const engine::Vector2Int start = drag != nullptr ? drag->CurrentGridPosition() : view->GridPosition();
     std::optional<engine::Vector2Int> candidate;
-    if (jMapObjectPlacementService != nullptr) {
-        candidate = jMapObjectPlacementService->GetFirstNotBlockedPosition(
-            start, jMapObjectPlacementService->GetSearchData(*model));
+    if (jServices->jMapObjectPlacementService != nullptr) {
+        candidate = jServices->jMapObjectPlacementService->GetFirstNotBlockedPosition(
+            start, jServices->jMapObjectPlacementService->GetSearchData(*model));
     }
     if (candidate.has_value()) {
         ICityMap* map = MapOf(*model);
@@ -162,8 +163,9 @@ engine::Vector2Int BuildingAnimationsComponent::GetNextPosition(std::optional<en
                 ". Drag: " + CellText(start));
             return *candidate;
         }
-        MapObjectView* standingView =
-            jGameManager != nullptr ? jGameManager->GetMapObjectView(standing) : nullptr;
+        MapObjectView* standingView = jServices->jGameManager != nullptr
+                                          ? jServices->jGameManager->GetMapObjectView(standing)
+                                          : nullptr;
         LogError("Position [" + CellText(*candidate) + "] Has Object: " +
                  (standingView != nullptr ? standingView->GetGameObject().Name() : std::string("")) + " " +
                  "Map Position: " + PositionText(standing->MapPosition()) + " " + "Grid Position: " +

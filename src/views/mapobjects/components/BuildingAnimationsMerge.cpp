@@ -53,16 +53,17 @@ void BuildingAnimationsComponent::AddMergeListeners(bool add) {
         m_mergeListeners.DisconnectAll();
         return;
     }
-    if (jSignalMergeBuilding != nullptr) {
-        m_mergeListeners +=
-            jSignalMergeBuilding->AddListener(this, &BuildingAnimationsComponent::OnMergeStateChanged);
+    if (jServices->jSignalMergeBuilding != nullptr) {
+        m_mergeListeners += jServices->jSignalMergeBuilding->AddListener(
+            this, &BuildingAnimationsComponent::OnMergeStateChanged);
     }
-    if (jSignalMergeEnded != nullptr) {
-        m_mergeListeners += jSignalMergeEnded->AddListener(this, &BuildingAnimationsComponent::OnMergeEnded);
-    }
-    if (jSignalOnMergePerform != nullptr) {
+    if (jServices->jSignalMergeEnded != nullptr) {
         m_mergeListeners +=
-            jSignalOnMergePerform->AddListener(this, &BuildingAnimationsComponent::OnMergePerform);
+            jServices->jSignalMergeEnded->AddListener(this, &BuildingAnimationsComponent::OnMergeEnded);
+    }
+    if (jServices->jSignalOnMergePerform != nullptr) {
+        m_mergeListeners +=
+            jServices->jSignalOnMergePerform->AddListener(this, &BuildingAnimationsComponent::OnMergePerform);
     }
 }
 
@@ -139,8 +140,8 @@ void BuildingAnimationsComponent::OnFinishedLiftingUpAsPreview() {
         return;
     }
     MapObjectView* dragged = GetSelectedMapObjectView();
-    if (dragged == nullptr && jConstructionController != nullptr) {
-        dragged = jConstructionController->SelectedObjectView();
+    if (dragged == nullptr && jServices->jConstructionController != nullptr) {
+        dragged = jServices->jConstructionController->SelectedObjectView();
     }
     if (dragged != nullptr) {
         ShowMergePreview(dragged, view);
@@ -150,16 +151,16 @@ void BuildingAnimationsComponent::OnFinishedLiftingUpAsPreview() {
 MapObjectView* BuildingAnimationsComponent::GetSelectedMapObjectView() const {
     const MapObjectView* view = Target();
     const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
-    if (model == nullptr || jGameManager == nullptr) {
+    if (model == nullptr || jServices->jGameManager == nullptr) {
         return nullptr;
     }
-    const auto* list = jGameManager->FindAllMapObjectsOnMapByType(
+    const auto* list = jServices->jGameManager->FindAllMapObjectsOnMapByType(
         static_cast<BusinessSectorsTypes>(model->SectorId().Value()), model->ObjectTypeID().Value());
     if (list == nullptr) {
         return nullptr;
     }
     for (const std::shared_ptr<IMapObject>& each : *list) {
-        MapObjectView* other = jGameManager->GetMapObjectView(each);
+        MapObjectView* other = jServices->jGameManager->GetMapObjectView(each);
         const MapObjectSelect* select = other != nullptr ? other->SelectComponent() : nullptr;
         if (select != nullptr && select->IsSelected()) {
             return other;
@@ -206,7 +207,7 @@ void BuildingAnimationsComponent::MergeStateReaction(bool canMerge) {
     KillLocalAnimations();
     if (canMerge) {
         if (IMergeStateInfo* state = StateInfo()) {
-            state->Update(model, jMergeService->BuildingToRemove());
+            state->Update(model, jServices->jMergeService->BuildingToRemove());
         }
         std::weak_ptr<bool> alive = m_alive;
         LiftTarget([this, alive] {
@@ -221,8 +222,8 @@ void BuildingAnimationsComponent::MergeStateReaction(bool canMerge) {
     if (m_isDimensionPreviewFlipped) {
         m_isDimensionPreviewFlipped = false;
         MapObjectView* selected = GetSelectedMapObjectView();
-        if (selected != nullptr && jSignalEnableGrid != nullptr) {
-            jSignalEnableGrid->Dispatch(selected->MapObjectModel());
+        if (selected != nullptr && jServices->jSignalEnableGrid != nullptr) {
+            jServices->jSignalEnableGrid->Dispatch(selected->MapObjectModel());
         }
     }
 }
@@ -235,10 +236,10 @@ void BuildingAnimationsComponent::ShowMergePreview(MapObjectView* other, MapObje
         return;
     }
     const std::shared_ptr<IMapObject> targetModel = target->MapObjectModel();
-    if (targetModel == nullptr || jMapObjectsData == nullptr) {
+    if (targetModel == nullptr || jServices->jMapObjectsData == nullptr) {
         return;
     }
-    const std::shared_ptr<IMapObject> next = jMapObjectsData->GetByBuildingIdAndLevel(
+    const std::shared_ptr<IMapObject> next = jServices->jMapObjectsData->GetByBuildingIdAndLevel(
         targetModel->ObjectTypeID().Value(), targetModel->Level() + 1);
     engine::Vector3 offset;
     std::optional<ui::Sprite> sprite;
@@ -264,8 +265,8 @@ void BuildingAnimationsComponent::ShowMergePreview(MapObjectView* other, MapObje
     if (otherModel != nullptr && otherModel->MapObjectType() == MapObjectintTypes::Decoration &&
         other->GridDimensions() != target->GridDimensions()) {
         m_isDimensionPreviewFlipped = true;
-        if (jSignalEnableGrid != nullptr) {
-            jSignalEnableGrid->Dispatch(targetModel);
+        if (jServices->jSignalEnableGrid != nullptr) {
+            jServices->jSignalEnableGrid->Dispatch(targetModel);
         }
     }
     SetTargetSprite(sprite, offset);
@@ -370,15 +371,16 @@ void BuildingAnimationsComponent::DoPunchAnimation(MapObjectView& target) {
         m_punchTweener = tween::Tween();
         running.Kill(true);
     }
-    if (jTweener == nullptr) {
+    if (jServices->jTweener == nullptr) {
         return;
     }
     engine::Transform& transform = target.Transform();
     const engine::Vector3 scale = transform.LocalScale();
     const float amount = Settings().PunchScaleAmount;
-    m_punchTweener = jTweener->Punch([&transform] { return transform.LocalScale(); },
-                                     [&transform](const engine::Vector3& s) { transform.SetLocalScale(s); },
-                                     scale * amount, Settings().PunchScaleTime, 10, 1.0f);
+    m_punchTweener =
+        jServices->jTweener->Punch([&transform] { return transform.LocalScale(); },
+                                   [&transform](const engine::Vector3& s) { transform.SetLocalScale(s); },
+                                   scale * amount, Settings().PunchScaleTime, 10, 1.0f);
     m_punchTweener.SetLink(target);
     std::weak_ptr<bool> alive = m_alive;
     m_punchTweener.OnComplete([this, alive] {
@@ -389,12 +391,12 @@ void BuildingAnimationsComponent::DoPunchAnimation(MapObjectView& target) {
 }
 
 void BuildingAnimationsComponent::SpawnMergeVfx(MapObjectView* target) {
-    if (target == nullptr || jVfxManager == nullptr) {
+    if (target == nullptr || jServices->jVfxManager == nullptr) {
         return;
     }
     const engine::Vector2Int size = target->GridDimensions();
-    jVfxManager->Spawn("buildings/merge" + std::to_string(size.x > size.y ? size.x : size.y),
-                       GetSpriteCenter(*target));
+    jServices->jVfxManager->Spawn("buildings/merge" + std::to_string(size.x > size.y ? size.x : size.y),
+                                  GetSpriteCenter(*target));
 }
 
 void BuildingAnimationsComponent::OnMergePerform(MapObjectView* toUpgrade, MapObjectView* /*toRemove*/) {
@@ -434,7 +436,7 @@ void BuildingAnimationsComponent::OnMergeCompletedLocal() {
     ICityMap* map = MapOf(*model);
     const bool fast = m_isLastLandingFast;
     UpgradeView();
-    if (map == nullptr || jGameManager == nullptr) {
+    if (map == nullptr || jServices->jGameManager == nullptr) {
         return;
     }
     const ICityMap::MapObjects* kindList = map->FindAllMapObjects(kind);
@@ -445,7 +447,7 @@ void BuildingAnimationsComponent::OnMergeCompletedLocal() {
         if (each == nullptr || !(each->MapPosition() == mapPosition)) {
             continue;
         }
-        MapObjectView* replacing = jGameManager->GetMapObjectView(each);
+        MapObjectView* replacing = jServices->jGameManager->GetMapObjectView(each);
         fd::BuildingAnimationsComponent* animations =
             replacing != nullptr ? replacing->BuildingAnimationsComponent() : nullptr;
         if (animations != nullptr) {
@@ -464,8 +466,8 @@ void BuildingAnimationsComponent::UpgradeView() {
             map->UpgradeMapObjectView(model->MapID(), false);
         }
         if (auto* mergeable = dynamic_cast<IMergeable*>(model.get());
-            mergeable != nullptr && jSignalMergeCompleted != nullptr) {
-            mergeable->DispatchMergeCompleted(*jSignalMergeCompleted);
+            mergeable != nullptr && jServices->jSignalMergeCompleted != nullptr) {
+            mergeable->DispatchMergeCompleted(*jServices->jSignalMergeCompleted);
         }
     }
     if (m_didLiftAsMergeble) {
@@ -492,7 +494,7 @@ void BuildingAnimationsComponent::OnMergeEnded() {
         const std::shared_ptr<IMapObject> toUpgrade = state->BuildingToUpgrade();
         const std::shared_ptr<IMapObject> toRemove = state->BuildingToRemove();
         state->Clear();
-        jMergeService->TryPerformMerge(toUpgrade, toRemove);
+        jServices->jMergeService->TryPerformMerge(toUpgrade, toRemove);
         EndMerge();
         return;
     }

@@ -22,14 +22,19 @@ BusinessSectorsTypes SectorOf(const MapObjectView& view) {
 
 }  // namespace
 
-void BuildingPlacementLockerComponent::Inject(ioc::Injector& in) {
+void BuildingPlacementLockerComponent::Services::Inject(ioc::Injector& in) {
     in(jBuildingPlacementLockers)(jAddLockedLocation)(jRemoveLockedLocation)(jMapPlacementService);
+}
+
+void BuildingPlacementLockerComponent::Inject(ioc::Injector& in) {
+    in(jServices);
 }
 
 void BuildingPlacementLockerComponent::InitializeComponent(MapObjectView& target) {
     MapObjectViewComponent::InitializeComponent(target);
     m_location.reset();
-    jBuildingPlacementLockers->Listen(*jAddLockedLocation, *jRemoveLockedLocation);
+    jServices->jBuildingPlacementLockers->Listen(*jServices->jAddLockedLocation,
+                                                 *jServices->jRemoveLockedLocation);
     m_serving = true;
     if (fd::BuildingAnimationsComponent* animations = target.BuildingAnimationsComponent()) {
         m_onLandingFinished = animations->OnLandingFinished.AddListener([this] { Release(); });
@@ -90,8 +95,8 @@ void BuildingPlacementLockerComponent::Lock(engine::Vector2Int cell) {
     const BusinessSectorsTypes sector = SectorOf(*view);
     const std::shared_ptr<IMapObject> model = view->MapObjectModel();
     m_heldFor = model != nullptr ? model->MapID() : Id_IMapObject(SearchData::kNoId);
-    (void)jMapPlacementService->GetSearchData(sector, m_size);
-    jMapPlacementService->LockLocationFor(m_heldFor, cell, m_size, sector);
+    (void)jServices->jMapPlacementService->GetSearchData(sector, m_size);
+    jServices->jMapPlacementService->LockLocationFor(m_heldFor, cell, m_size, sector);
     m_location = cell;
 }
 
@@ -102,7 +107,7 @@ void BuildingPlacementLockerComponent::Release() {
     const engine::Vector2Int cell = *m_location;
     m_location.reset();
     if (Target() != nullptr) {
-        jMapPlacementService->UnlockLocationFor(m_heldFor, cell, m_size, SectorOf(*Target()));
+        jServices->jMapPlacementService->UnlockLocationFor(m_heldFor, cell, m_size, SectorOf(*Target()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/engine/Vector2Int.h"
+#include "platform/ioc/Shared.h"
 #include "platform/signals/Signal.h"
 #include "views/mapobjects/BuildingStatus.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
@@ -45,10 +46,15 @@ public:
     void OnAdd(MapObjectView* view, engine::Vector2Int cell);
     void OnRemove(MapObjectView* view);
 
-    BuildingPlacementLockers* jBuildingPlacementLockers = nullptr;
-    SignalAddLockedBuildingLocation* jAddLockedLocation = nullptr;
-    SignalRemoveLockedBuildingLocation* jRemoveLockedLocation = nullptr;
-    IMapObjectPlacementService* jMapPlacementService = nullptr;
+    // The services every component of this class in a context shares.
+    struct Services {
+        void Inject(ioc::Injector& in);
+        BuildingPlacementLockers* jBuildingPlacementLockers = nullptr;
+        SignalAddLockedBuildingLocation* jAddLockedLocation = nullptr;
+        SignalRemoveLockedBuildingLocation* jRemoveLockedLocation = nullptr;
+        IMapObjectPlacementService* jMapPlacementService = nullptr;
+    };
+    ioc::Shared<Services> jServices;
 
 private:
     void OnGridPositionChanged(engine::Vector2Int cell);

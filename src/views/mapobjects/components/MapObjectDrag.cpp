@@ -15,15 +15,19 @@
 
 namespace fd {
 
-void MapObjectDrag::Inject(ioc::Injector& in) {
+void MapObjectDrag::Services::Inject(ioc::Injector& in) {
     in(jConstructionController)(jGameManager)(jMapObjectDrags)(jSignalMoveObjectEnd)(jMapObjectMovedSignal);
+}
+
+void MapObjectDrag::Inject(ioc::Injector& in) {
+    in(jServices);
 }
 
 void MapObjectDrag::InitializeComponent(MapObjectView& target) {
     MapObjectViewComponent::InitializeComponent(target);
     m_routed.Leave();
     m_selectListening = signals::ScopedConnection();
-    m_routed = jMapObjectDrags->Add(*this);
+    m_routed = jServices->jMapObjectDrags->Add(*this);
     m_selectComponent = target.SelectComponent();
     if (m_selectComponent != nullptr) {
         m_selectListening = m_selectComponent->SignalOnSelectChanged.AddListener(
@@ -34,9 +38,10 @@ void MapObjectDrag::InitializeComponent(MapObjectView& target) {
     }
     m_currentGridPosition = target.GridPosition();
     const std::optional<Id<IBusinessSector>> sector = target.SectorId();
-    m_cityMapView = sector.has_value()
-                        ? jGameManager->GetCityMapView(static_cast<BusinessSectorsTypes>(sector->Value()))
-                        : nullptr;
+    m_cityMapView =
+        sector.has_value()
+            ? jServices->jGameManager->GetCityMapView(static_cast<BusinessSectorsTypes>(sector->Value()))
+            : nullptr;
 }
 
 void MapObjectDrag::DisposeComponent() {
@@ -58,7 +63,7 @@ bool MapObjectDrag::IsSelected() const {
 }
 
 bool MapObjectDrag::CanMove() const {
-    return Target() != nullptr && IsSelected() && jConstructionController->IsBuildModeEnabled();
+    return Target() != nullptr && IsSelected() && jServices->jConstructionController->IsBuildModeEnabled();
 }
 
 bool MapObjectDrag::CellUnder(const engine::Vector3& point, engine::Vector2Int& cell) const {
@@ -115,8 +120,8 @@ void MapObjectDrag::MoveToCell(engine::Vector2Int cell) {
     MapObjectView* view = Target();
     m_oldGridPosition = m_currentGridPosition;
     m_currentGridPosition = cell;
-    jConstructionController->PlaceMapObject(cell);
-    jMapObjectMovedSignal->Dispatch(view);
+    jServices->jConstructionController->PlaceMapObject(cell);
+    jServices->jMapObjectMovedSignal->Dispatch(view);
 }
 
 void MapObjectDrag::OnSelectChanged(bool selected) {
@@ -132,7 +137,7 @@ void MapObjectDrag::OnSelectChanged(bool selected) {
         m_didStartDragging = false;
         view->IgnoreDepthSort(false);
         view->SortObject();
-        jSignalMoveObjectEnd->Dispatch(view->GridPosition());
+        jServices->jSignalMoveObjectEnd->Dispatch(view->GridPosition());
     }
 }
 

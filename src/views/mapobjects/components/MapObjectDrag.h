@@ -2,6 +2,7 @@
 
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
+#include "platform/ioc/Shared.h"
 #include "platform/signals/Signal.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
 #include "views/mapobjects/components/MapObjectDrags.h"
@@ -62,11 +63,16 @@ public:
     // Whether the building has left its cell in this selection's drag.
     bool DidStartDragging() const { return m_didStartDragging; }
 
-    IConstructionController* jConstructionController = nullptr;
-    IGameManager* jGameManager = nullptr;
-    MapObjectDrags* jMapObjectDrags = nullptr;
-    SignalMoveObjectEnd* jSignalMoveObjectEnd = nullptr;
-    MapObjectMovedSignal* jMapObjectMovedSignal = nullptr;
+    // The services every component of this class in a context shares.
+    struct Services {
+        void Inject(ioc::Injector& in);
+        IConstructionController* jConstructionController = nullptr;
+        IGameManager* jGameManager = nullptr;
+        MapObjectDrags* jMapObjectDrags = nullptr;
+        SignalMoveObjectEnd* jSignalMoveObjectEnd = nullptr;
+        MapObjectMovedSignal* jMapObjectMovedSignal = nullptr;
+    };
+    ioc::Shared<Services> jServices;
 
 private:
     bool IsSelected() const;

@@ -30,8 +30,12 @@ MapObjectProgressBarComponent::MapObjectProgressBarComponent() = default;
 // A bar still held at the end goes with the canvas's scene objects.
 MapObjectProgressBarComponent::~MapObjectProgressBarComponent() = default;
 
-void MapObjectProgressBarComponent::Inject(ioc::Injector& in) {
+void MapObjectProgressBarComponent::Services::Inject(ioc::Injector& in) {
     in(jWorldSpaceCanvas)(jSignalOnMapObjectViewTap)(jSignalOnGroundTap)(jWindowOpenedSignal);
+}
+
+void MapObjectProgressBarComponent::Inject(ioc::Injector& in) {
+    in(jServices);
 }
 
 void MapObjectProgressBarComponent::InitializeComponent(MapObjectView& target) {
@@ -68,7 +72,7 @@ void MapObjectProgressBarComponent::OnMapObjectBuildingFinished(IMapObject& /*mo
 }
 
 void MapObjectProgressBarComponent::OnMapObjectBuildingMoved(IMapObject& /*model*/) {
-    jWorldSpaceCanvas->OrderProgressBars();
+    jServices->jWorldSpaceCanvas->OrderProgressBars();
 }
 
 void MapObjectProgressBarComponent::AddProgressBar() {
@@ -77,7 +81,7 @@ void MapObjectProgressBarComponent::AddProgressBar() {
     if (view == nullptr) {
         return;
     }
-    IConstructionProgressBar* bar = jWorldSpaceCanvas->GetConstractionProgressBar();
+    IConstructionProgressBar* bar = jServices->jWorldSpaceCanvas->GetConstractionProgressBar();
     if (bar == nullptr) {
         return;
     }
@@ -85,11 +89,12 @@ void MapObjectProgressBarComponent::AddProgressBar() {
     bar->StartTiming(*view);
     bar->Show();
     bar->TurnSpeedUpButton(false);
-    jWorldSpaceCanvas->OrderProgressBars();
+    jServices->jWorldSpaceCanvas->OrderProgressBars();
+    m_input += jServices->jSignalOnMapObjectViewTap->AddListener(
+        [this](MapObjectView* tapped) { OnTapMapObjectView(tapped); });
+    m_input += jServices->jSignalOnGroundTap->AddListener([this] { OnTapGroud(); });
     m_input +=
-        jSignalOnMapObjectViewTap->AddListener([this](MapObjectView* tapped) { OnTapMapObjectView(tapped); });
-    m_input += jSignalOnGroundTap->AddListener([this] { OnTapGroud(); });
-    m_input += jWindowOpenedSignal->AddListener([this](std::type_index type) { OnViewOpen(type); });
+        jServices->jWindowOpenedSignal->AddListener([this](std::type_index type) { OnViewOpen(type); });
 }
 
 void MapObjectProgressBarComponent::RemoveProgressBar() {
@@ -99,7 +104,7 @@ void MapObjectProgressBarComponent::RemoveProgressBar() {
         return;
     }
     StopListeningToInput();
-    jWorldSpaceCanvas->RemoveConstractionProgressBar(bar);
+    jServices->jWorldSpaceCanvas->RemoveConstractionProgressBar(bar);
 }
 
 void MapObjectProgressBarComponent::SetActiveSkipButton(bool isActive) {

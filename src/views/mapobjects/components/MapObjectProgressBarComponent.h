@@ -3,6 +3,7 @@
 #include <typeindex>
 
 #include "platform/engine/Object.h"
+#include "platform/ioc/Shared.h"
 #include "platform/signals/Signal.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
 
@@ -47,10 +48,15 @@ public:
     // The bar shown; null while there is none.
     IConstructionProgressBar* ConstructionProgressBar() const { return m_bar.Get(); }
 
-    IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;                 // not owned
-    SignalOnMapObjectViewTap* jSignalOnMapObjectViewTap = nullptr;  // not owned
-    SignalOnGroundTap* jSignalOnGroundTap = nullptr;                // not owned
-    WindowOpenedSignal* jWindowOpenedSignal = nullptr;              // not owned
+    // The services every component of this class in a context shares.
+    struct Services {
+        void Inject(ioc::Injector& in);
+        IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;                 // not owned
+        SignalOnMapObjectViewTap* jSignalOnMapObjectViewTap = nullptr;  // not owned
+        SignalOnGroundTap* jSignalOnGroundTap = nullptr;                // not owned
+        WindowOpenedSignal* jWindowOpenedSignal = nullptr;              // not owned
+    };
+    ioc::Shared<Services> jServices;
 
 private:
     void StopListeningToInput();

@@ -19,8 +19,12 @@ MapObjectsVFXComponent::MapObjectsVFXComponent() = default;
 // Effects still held at the end go with the canvas's scene objects.
 MapObjectsVFXComponent::~MapObjectsVFXComponent() = default;
 
-void MapObjectsVFXComponent::Inject(ioc::Injector& in) {
+void MapObjectsVFXComponent::Services::Inject(ioc::Injector& in) {
     in(jWorldSpaceCanvas)(jEditModeService)(jPlayerProfile)(jUserLevelsData);
+}
+
+void MapObjectsVFXComponent::Inject(ioc::Injector& in) {
+    in(jServices);
 }
 
 void MapObjectsVFXComponent::InitializeComponent(MapObjectView& target) {
@@ -62,7 +66,7 @@ void MapObjectsVFXComponent::ShowBuildingStartEffect(IMapObject& model) {
 }
 
 void MapObjectsVFXComponent::ShowSpeedUpEffect() {
-    if (jEditModeService->IsEditModeEnable()) {
+    if (jServices->jEditModeService->IsEditModeEnable()) {
         return;
     }
     PlayFresh(m_speedUp, &IWorldSpaceCanvas::GetSpeedFxItem);
@@ -80,14 +84,14 @@ void MapObjectsVFXComponent::ResetBuildingUpgradeEffect() {
 void MapObjectsVFXComponent::ShowSatisfactionIndicator(SatisfactionState state) {
     MapObjectView* view = Target();
     const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
-    if (model == nullptr || !model->IsConstructed() || jEditModeService->IsEditModeEnable() ||
-        jPlayerProfile->CurrentLevel() < jUserLevelsData->LevelToOpenHappiness()) {
+    if (model == nullptr || !model->IsConstructed() || jServices->jEditModeService->IsEditModeEnable() ||
+        jServices->jPlayerProfile->CurrentLevel() < jServices->jUserLevelsData->LevelToOpenHappiness()) {
         return;
     }
     // The indicator held may have been handed to another view since it went back; a fresh one is
     // taken for each show.
     Free(m_satisfaction, view);
-    IMapObjectEffect* effect = jWorldSpaceCanvas->GetSatisfactionChangeItem();
+    IMapObjectEffect* effect = jServices->jWorldSpaceCanvas->GetSatisfactionChangeItem();
     if (effect == nullptr) {
         return;
     }
@@ -126,7 +130,7 @@ void MapObjectsVFXComponent::PlayFresh(engine::ObjectRef<IMapObjectEffect>& slot
         return;
     }
     Free(slot, view);
-    IMapObjectEffect* effect = (jWorldSpaceCanvas->*take)();
+    IMapObjectEffect* effect = (jServices->jWorldSpaceCanvas->*take)();
     if (effect == nullptr) {
         return;
     }

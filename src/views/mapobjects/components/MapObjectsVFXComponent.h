@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/engine/Object.h"
+#include "platform/ioc/Shared.h"
 #include "platform/signals/Signal.h"
 #include "views/mapobjects/IMapObjectsVfxComponent.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
@@ -63,10 +64,15 @@ public:
     IMapObjectEffect* HighlightEffect() const { return m_highlight.Get(); }
     IMapObjectEffect* FireEffect() const { return m_fire.Get(); }
 
-    IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;  // not owned
-    IEditModeService* jEditModeService = nullptr;    // not owned
-    IPlayerProfile* jPlayerProfile = nullptr;        // not owned
-    IUserLevelsData* jUserLevelsData = nullptr;      // not owned
+    // The services every component of this class in a context shares.
+    struct Services {
+        void Inject(ioc::Injector& in);
+        IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;  // not owned
+        IEditModeService* jEditModeService = nullptr;    // not owned
+        IPlayerProfile* jPlayerProfile = nullptr;        // not owned
+        IUserLevelsData* jUserLevelsData = nullptr;      // not owned
+    };
+    ioc::Shared<Services> jServices;
 
 private:
     // Hands back the effect held in `slot` (when any) and plays a fresh one from `take` over the view.

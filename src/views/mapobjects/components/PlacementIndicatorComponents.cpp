@@ -29,9 +29,13 @@ namespace fd {
 ConstructPlaceIndicatorComponent::ConstructPlaceIndicatorComponent() = default;
 ConstructPlaceIndicatorComponent::~ConstructPlaceIndicatorComponent() = default;
 
-void ConstructPlaceIndicatorComponent::Inject(ioc::Injector& in) {
-    in(jConstructionController)(jSignalMoveMapObjectView)(jEditModeService)(jSignalOnMapObjectChangeSelect);
+void ConstructPlaceIndicatorComponent::Services::Inject(ioc::Injector& in) {
+    in(jConstructionController)(jSignalMoveMapObjectView)(jEditModeService)(jSignalOnMapObjectChangeSelect)(jIndicatorComponents);
     in.IfBound(jGlobalMapObjectViewSettings).IfBound(jAddressables);
+}
+
+void ConstructPlaceIndicatorComponent::Inject(ioc::Injector& in) {
+    in(jServices);
     m_binder = &in.Binder();
 }
 
@@ -42,7 +46,18 @@ void ConstructPlaceIndicatorComponent::InitializeComponent(MapObjectView& target
             this, &ConstructPlaceIndicatorComponent::OnSelectChanged);
     }
     m_onTutorialSelect =
-        jSignalOnMapObjectChangeSelect->AddListener(this, &ConstructPlaceIndicatorComponent::OnSelectChanged);
+        jServices->jIndicatorComponents->Join(*this, *jServices->jSignalOnMapObjectChangeSelect);
+}
+
+ComponentRoster<ConstructPlaceIndicatorComponent>::Place ConstructPlaceIndicatorComponents::Join(
+    ConstructPlaceIndicatorComponent& component, SignalOnMapObjectChangeSelect& recheck) {
+    if (!m_recheck.IsConnected()) {
+        m_recheck = recheck.AddListener([this](bool state) {
+            m_roster.ForEach(
+                [state](ConstructPlaceIndicatorComponent& member) { member.OnSelectChanged(state); });
+        });
+    }
+    return m_roster.Join(component);
 }
 
 IMapObjectConstructingIndicatorComponent* ConstructPlaceIndicatorComponent::VisualElement() const {
@@ -71,8 +86,8 @@ AreaIndicatorType ConstructPlaceIndicatorComponent::IndicatorType() const {
             }
         }
     }
-    return jConstructionController->IsConstructionAvailable() ? AreaIndicatorType::Free
-                                                              : AreaIndicatorType::NonFree;
+    return jServices->jConstructionController->IsConstructionAvailable() ? AreaIndicatorType::Free
+                                                                         : AreaIndicatorType::NonFree;
 }
 
 void ConstructPlaceIndicatorComponent::OnSelectChanged(bool /*state*/) {
@@ -84,9 +99,9 @@ void ConstructPlaceIndicatorComponent::OnSelectChanged(bool /*state*/) {
     if (IsSelected()) {
         AreaIndicatorType type = AreaIndicatorType::Default;
         bool free = true;
-        if (jConstructionController->SelectedObjectView() != nullptr) {
+        if (jServices->jConstructionController->SelectedObjectView() != nullptr) {
             type = IndicatorType();
-            free = jConstructionController->IsConstructionAvailable();
+            free = jServices->jConstructionController->IsConstructionAvailable();
         }
         if (indicator != nullptr) {
             indicator->SetBuildingView(view);
@@ -94,7 +109,7 @@ void ConstructPlaceIndicatorComponent::OnSelectChanged(bool /*state*/) {
         }
         UpdateAreaColor(free);
         if (!m_onMove.IsConnected()) {
-            m_onMove = jSignalMoveMapObjectView->AddListener(
+            m_onMove = jServices->jSignalMoveMapObjectView->AddListener(
                 [this](engine::Vector2Int, const std::shared_ptr<IMapObject>&, const std::function<void()>&) {
                     OnMoved();
                 });
@@ -104,14 +119,14 @@ void ConstructPlaceIndicatorComponent::OnSelectChanged(bool /*state*/) {
     if (indicator != nullptr && indicator->BuildingView() == view) {
         indicator->Hide();
     }
-    if (!jEditModeService->IsAOEEnable()) {
+    if (!jServices->jEditModeService->IsAOEEnable()) {
         HighlightMaterial = nullptr;
     }
     m_onMove.Disconnect();
 }
 
 void ConstructPlaceIndicatorComponent::OnMoved() {
-    UpdateAreaColor(jConstructionController->IsConstructionAvailable());
+    UpdateAreaColor(jServices->jConstructionController->IsConstructionAvailable());
     IMapObjectConstructingIndicatorComponent* indicator = VisualElement();
     if (indicator != nullptr && Target() != nullptr && indicator->BuildingView() == Target()) {
         indicator->UpdateComponent(IndicatorType());
@@ -119,18 +134,19 @@ void ConstructPlaceIndicatorComponent::OnMoved() {
 }
 
 void ConstructPlaceIndicatorComponent::UpdateAreaColor(bool free) {
-    if (jEditModeService->IsAOEEnable() || jGlobalMapObjectViewSettings == nullptr ||
-        jAddressables == nullptr) {
+    if (jServices->jEditModeService->IsAOEEnable() || jServices->jGlobalMapObjectViewSettings == nullptr ||
+        jServices->jAddressables == nullptr) {
         return;
     }
     const addressables::AssetReference& reference =
-        free ? jGlobalMapObjectViewSettings->BuildingInFreeAreaMaterial()
-             : jGlobalMapObjectViewSettings->BuildingNotFreeAreaMaterial();
+        free ? jServices->jGlobalMapObjectViewSettings->BuildingInFreeAreaMaterial()
+             : jServices->jGlobalMapObjectViewSettings->BuildingNotFreeAreaMaterial();
     if (reference.AssetGuid().empty()) {
         return;
     }
     if (m_addressableCache == nullptr) {
-        m_addressableCache = std::make_unique<LocalAddressableCache<assets::MaterialAsset>>(*jAddressables);
+        m_addressableCache =
+            std::make_unique<LocalAddressableCache<assets::MaterialAsset>>(*jServices->jAddressables);
     }
     const auto asset = m_addressableCache->LoadAsset(&reference);
     const engine::MaterialPtr material = asset != nullptr ? asset->Material() : nullptr;
@@ -140,7 +156,7 @@ void ConstructPlaceIndicatorComponent::UpdateAreaColor(bool free) {
 
 void ConstructPlaceIndicatorComponent::DisposeComponent() {
     m_onSelect.Disconnect();
-    m_onTutorialSelect.Disconnect();
+    m_onTutorialSelect.Leave();
     m_onMove.Disconnect();
     IMapObjectConstructingIndicatorComponent* indicator = VisualElement();
     if (indicator != nullptr && Target() != nullptr && indicator->BuildingView() == Target()) {

@@ -4,7 +4,9 @@
 
 #include "contracts/views/map/IMapObjectConstructingIndicator.h"
 #include "platform/engine/Material.h"
+#include "platform/ioc/Shared.h"
 #include "platform/signals/Signal.h"
+#include "views/mapobjects/ComponentRoster.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
 
 namespace fd {
@@ -28,6 +30,7 @@ class IMapObject;
 class IMapObjectsData;
 class MapObjectSelect;
 class SignalMoveMapObjectView;
+class ConstructPlaceIndicatorComponents;
 template <typename T>
 class LocalAddressableCache;
 
@@ -61,12 +64,18 @@ public:
     // The type the indicator shows for this view now.
     AreaIndicatorType IndicatorType() const;
 
-    IConstructionController* jConstructionController = nullptr;
-    SignalMoveMapObjectView* jSignalMoveMapObjectView = nullptr;
-    IEditModeService* jEditModeService = nullptr;
-    SignalOnMapObjectChangeSelect* jSignalOnMapObjectChangeSelect = nullptr;
-    IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;  // when bound
-    addressables::IAddressables* jAddressables = nullptr;                  // when bound
+    // The services every component of this class in a context shares.
+    struct Services {
+        void Inject(ioc::Injector& in);
+        IConstructionController* jConstructionController = nullptr;
+        SignalMoveMapObjectView* jSignalMoveMapObjectView = nullptr;
+        IEditModeService* jEditModeService = nullptr;
+        SignalOnMapObjectChangeSelect* jSignalOnMapObjectChangeSelect = nullptr;
+        IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;  // when bound
+        addressables::IAddressables* jAddressables = nullptr;                  // when bound
+        ConstructPlaceIndicatorComponents* jIndicatorComponents = nullptr;
+    };
+    ioc::Shared<Services> jServices;
 
 private:
     void OnSelectChanged(bool);
@@ -76,8 +85,25 @@ private:
     ioc::InjectionBinder* m_binder = nullptr;  // not owned: where the scene's indicator binds itself
     std::unique_ptr<LocalAddressableCache<assets::MaterialAsset>> m_addressableCache;
     signals::ScopedConnection m_onSelect;
-    signals::ScopedConnection m_onTutorialSelect;
+    // In the context's roster while the component is in use: the tutorial's re-check reaches it.
+    ComponentRoster<ConstructPlaceIndicatorComponent>::Place m_onTutorialSelect;
     signals::ScopedConnection m_onMove;
+
+    friend class ConstructPlaceIndicatorComponents;
+};
+
+// The one listener of the tutorial's re-check request for all the cell indicator components of a
+// context (a city of thousands of views keeps one, not one per view): it reaches every component
+// that joined, in the order they joined. Connected by the first component. Main thread only.
+class ConstructPlaceIndicatorComponents {
+public:
+    // `component` is in while the returned place is.
+    ComponentRoster<ConstructPlaceIndicatorComponent>::Place Join(ConstructPlaceIndicatorComponent& component,
+                                                                  SignalOnMapObjectChangeSelect& recheck);
+
+private:
+    signals::ScopedConnection m_recheck;
+    ComponentRoster<ConstructPlaceIndicatorComponent> m_roster;
 };
 
 // Shows the scene's move arrows around the building while it is selected ("MotionArrowsComponent"),

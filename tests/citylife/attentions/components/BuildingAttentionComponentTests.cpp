@@ -47,9 +47,9 @@ TEST_F(AttentionComponentTest, TheThreeNamesAreBoundToTheirClassesOnePerView) {
     const MapObjectView& view = MakeView(Model());
     const BuildingAttentionComponent& attention = AttentionOf(view);
     EXPECT_TRUE(attention.IsShown()) << "the view's first use shows the attention";
-    EXPECT_EQ(attention.jAttentionsController, &controller);
-    EXPECT_EQ(attention.jDarkModeService, &darkMode);
-    EXPECT_NE(attention.jDarkModeStateChangedSignal, nullptr);
+    EXPECT_EQ(attention.jServices->jAttentionsController, &controller);
+    EXPECT_EQ(attention.jServices->jDarkModeService, &darkMode);
+    EXPECT_NE(attention.jServices->jDarkModeStateChangedSignal, nullptr);
 }
 
 // --- When an attention may show ---
