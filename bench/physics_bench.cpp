@@ -3,7 +3,7 @@
 // of cars as a car's look-ahead casts it. `measured`: microseconds per cast; `goal`: 1 µs, what the
 // 20 colliders of the cars' layer cost to test, with room: a cast pays for what its mask can hit,
 // whatever else runs (a walk over every running collider, skipping those of other layers, took
-// about 290 µs here; a 1000× city's cars cast about a dozen times a frame).
+// about 290 µs here).
 #include <array>
 #include <chrono>
 #include <cstddef>
