@@ -541,7 +541,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     },
                                     {{"Building"}},
                                     {{"A", "C"}}}),
-    [](const ::testing::TestParamInfo<LayerListCase>& info) { return "Row" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<LayerListCase>& row) { return "Row" + std::to_string(row.index); });
 
 // Runs `update` in its Update.
 class UpdateHook final : public engine::Component {
