@@ -130,6 +130,9 @@ protected:
     void SetUpdateCalls(bool on);
     void SetLateUpdateCalls(bool on);
     virtual void OnDisable() {}
+    // Its object's layer has changed from `previousLayer` (running or not; not wrapped, for the
+    // platform's own bookkeeping: the colliders' lists by layer).
+    virtual void OnLayerChanged(int /*previousLayer*/) {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}

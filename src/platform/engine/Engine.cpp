@@ -28,6 +28,10 @@ Engine::~Engine() {
     m_endOfFrameCallbacks.clear();
     ReleaseIfIdle();
     m_routines.clear();
+    m_frameWaits.clear();
+    m_endOfFrameWaits.clear();
+    m_secondsWaits.clear();
+    m_realtimeWaits.clear();
     if (g_current == this) {
         g_current = nullptr;
     }

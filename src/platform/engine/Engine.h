@@ -200,11 +200,27 @@ private:
         std::shared_ptr<detail::RoutineSlot> slot;
         double until = 0.0;  // for a timed wait: the (scaled or unscaled) time it ends
         std::int64_t frame = 0;
+        std::uint32_t arming = 0;  // counts its armings: a wait record of an earlier one is stale
         detail::WaitKind kind = detail::WaitKind::None;
         bool armed = false;
     };
-    std::vector<RoutineEntry> m_routines;  // in start order
-    bool m_routinesStopped = false;        // since the last CompactRoutines
+    // An armed wait a step may have to look at: its entry's place and arming, and for a timed
+    // wait its end. The waits of frames and predicates are looked at every step, those of the end
+    // of the frame at its end, and the timed ones only once their time is reached (a grown city's
+    // routines waiting seconds cost a frame nothing until then).
+    struct WaitRecord {
+        double until = 0.0;
+        std::size_t index = 0;
+        std::uint32_t arming = 0;
+    };
+    void FileWait(std::size_t index);
+    std::vector<RoutineEntry> m_routines;       // in start order
+    bool m_routinesStopped = false;             // since the last CompactRoutines
+    std::vector<WaitRecord> m_frameWaits;       // NextFrame, Until, While and none
+    std::vector<WaitRecord> m_endOfFrameWaits;  // EndOfFrame
+    std::vector<WaitRecord> m_secondsWaits;     // Seconds: a heap, the soonest end first
+    std::vector<WaitRecord> m_realtimeWaits;    // SecondsRealtime: a heap, the soonest end first
+    std::vector<WaitRecord> m_dueWaits;         // what the running step looks at
     std::vector<ObjectRef<Object>> m_destroyQueue;
     std::vector<std::function<void()>> m_endOfFrameCallbacks;
     std::vector<std::unique_ptr<Object>> m_graveyard;  // destroyed, memory not yet released

@@ -109,6 +109,37 @@ void Engine::Arm(const detail::RoutineSlot& slot, detail::WaitRequest& wait) {
         entry.kind = wait.kind;
         entry.frame = wait.frame;
         entry.until = wait.until;
+        ++entry.arming;
+        FileWait(slot.index);
+    }
+}
+
+namespace {
+
+// The order of the timed waits' heaps: the soonest end on top.
+bool EndsLater(const auto& a, const auto& b) {
+    return a.until > b.until;
+}
+
+}  // namespace
+
+void Engine::FileWait(std::size_t index) {
+    const RoutineEntry& entry = m_routines[index];
+    const WaitRecord record{entry.until, index, entry.arming};
+    switch (entry.kind) {
+        case detail::WaitKind::Seconds:
+            m_secondsWaits.push_back(record);
+            std::push_heap(m_secondsWaits.begin(), m_secondsWaits.end(), EndsLater<WaitRecord, WaitRecord>);
+            break;
+        case detail::WaitKind::SecondsRealtime:
+            m_realtimeWaits.push_back(record);
+            std::push_heap(m_realtimeWaits.begin(), m_realtimeWaits.end(), EndsLater<WaitRecord, WaitRecord>);
+            break;
+        case detail::WaitKind::EndOfFrame: m_endOfFrameWaits.push_back(record); break;
+        case detail::WaitKind::None:
+        case detail::WaitKind::NextFrame:
+        case detail::WaitKind::Until:
+        case detail::WaitKind::While: m_frameWaits.push_back(record); break;
     }
 }
 
@@ -156,33 +187,62 @@ void Engine::StepRoutines(bool endOfFrame) {
     if (endOfFrame) {
         m_endOfFrameRoutinesFrame = m_time.frameCount;
     }
-    // Routines started during the step have already run their first part and wait for later.
-    const std::size_t count = m_routines.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // The waits this step may end, taken out of their lists: those armed during the step (routines
+    // started or resumed by it) are filed anew and wait for a later step.
+    std::vector<WaitRecord>& due = m_dueWaits;
+    due.clear();
+    const auto takeEnded = [&due](std::vector<WaitRecord>& heap, double now) {
+        while (!heap.empty() && heap.front().until <= now) {
+            std::pop_heap(heap.begin(), heap.end(), EndsLater<WaitRecord, WaitRecord>);
+            due.push_back(heap.back());
+            heap.pop_back();
+        }
+    };
+    if (endOfFrame) {
+        due.swap(m_endOfFrameWaits);
+    } else {
+        due.swap(m_frameWaits);
+        takeEnded(m_secondsWaits, m_time.time);
+        takeEnded(m_realtimeWaits, m_time.unscaledTime);
+    }
+    // In start order, as the routines' list holds them.
+    std::sort(due.begin(), due.end(),
+              [](const WaitRecord& a, const WaitRecord& b) { return a.index < b.index; });
+    for (const WaitRecord& record : due) {
         {
-            // What the wait's arming copied tells most waiting routines apart without reading them.
-            const RoutineEntry& entry = m_routines[i];
-            if (!entry.armed || (entry.kind == detail::WaitKind::EndOfFrame) != endOfFrame ||
+            const RoutineEntry& entry = m_routines[record.index];
+            if (!entry.armed || entry.arming != record.arming || entry.slot->stopped) {
+                continue;  // resumed or stopped since: the record is stale
+            }
+            // What the wait's arming copied tells waits that go on apart without reading the routine.
+            if ((entry.kind == detail::WaitKind::EndOfFrame) != endOfFrame ||
                 m_time.frameCount < entry.frame ||
                 (entry.kind == detail::WaitKind::Seconds && m_time.time < entry.until) ||
                 (entry.kind == detail::WaitKind::SecondsRealtime && m_time.unscaledTime < entry.until)) {
+                FileWait(record.index);
                 continue;
             }
         }
-        const std::shared_ptr<detail::RoutineSlot> slot = m_routines[i].slot;
-        if (slot->stopped || slot->running) {
+        // The list does not shrink during a frame, so the place still holds this routine (it may
+        // grow: no reference into it is kept across a resume).
+        const std::shared_ptr<detail::RoutineSlot> slot = m_routines[record.index].slot;
+        if (slot->running) {
+            FileWait(record.index);
             continue;
         }
         const Routine::Handle leaf = Leaf(slot->routine.m_handle);
         detail::WaitRequest& wait = leaf.promise().m_wait;
         if (!IsWaitOver(*slot, wait, endOfFrame)) {
+            if (!slot->stopped) {
+                FileWait(record.index);
+            }
             continue;
         }
         wait = {};
-        // The list does not shrink during a frame, so the place still holds this routine.
-        m_routines[i].armed = false;
+        m_routines[record.index].armed = false;
         Resume(slot, leaf);
     }
+    due.clear();
 }
 
 void Engine::CompactRoutines() {
@@ -193,8 +253,16 @@ void Engine::CompactRoutines() {
     }
     m_routinesStopped = false;
     std::erase_if(m_routines, [](const RoutineEntry& entry) { return entry.slot->stopped; });
+    // The places have moved: the wait records are made again from the entries.
+    m_frameWaits.clear();
+    m_endOfFrameWaits.clear();
+    m_secondsWaits.clear();
+    m_realtimeWaits.clear();
     for (std::size_t i = 0; i < m_routines.size(); ++i) {
         m_routines[i].slot->index = i;
+        if (m_routines[i].armed) {
+            FileWait(i);
+        }
     }
 }
 

@@ -158,6 +158,18 @@ bool GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     return Engine::Reparent(*this, parent, worldPositionStays);
 }
 
+void GameObject::SetLayer(int layer) {
+    if (layer == m_layer) {
+        return;
+    }
+    const int previous = m_layer;
+    m_layer = layer;
+    // By index: the list may grow meanwhile.
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        m_components[i]->OnLayerChanged(previous);
+    }
+}
+
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     if (component == nullptr) {
         Log::Error("AddComponent on '" + Name() + "': no component given", this);

@@ -47,7 +47,9 @@ public:
     void SetActive(bool active);
 
     int Layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    // Only this object's layer: its children keep theirs. Its components hear of a change
+    // (Component::OnLayerChanged).
+    void SetLayer(int layer);
     const std::string& Tag() const { return *m_tag; }
     // Tags are few and shared: each object keeps a reference to the one text of its tag.
     void SetTag(std::string_view tag);

@@ -1,7 +1,9 @@
 #include "platform/input/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <limits>
 #include <map>
@@ -32,22 +34,124 @@ std::array<std::string, LayerMask::kLayerCount>& LayerNames() {
     return names;
 }
 
-bool InMask(int layer, int mask) {
-    return layer >= 0 && layer < LayerMask::kLayerCount && (mask & (1 << layer)) != 0;
-}
+}  // namespace
 
-// The running colliders of every engine, in the order they started running. A collider that
-// stops leaves a hole (null), so that stopping is O(1); the holes are closed up, in order, once
-// they are half the list.
-std::vector<Collider*>& RunningColliders() {
-    static std::vector<Collider*> colliders;
+namespace detail {
+
+struct EngineColliders;
+
+// The running colliders of one engine on one layer, in the order they started running. A collider
+// that stops leaves a hole (null) that keeps its order, so the list stays sorted by order and a
+// collider is found in it by a binary search; the holes are closed up, in order, once they are
+// half the list.
+struct RunningColliderList {
+    struct Entry {
+        std::uint64_t order = 0;
+        Collider* collider = nullptr;
+    };
+
+    std::vector<Entry> entries;
+    std::size_t holes = 0;
+    EngineColliders* owner = nullptr;
+    std::size_t index = 0;  // the layer, or kLayerCount for an object on no layer a mask names
+
+    // Where the entry of `order` is, or would go.
+    std::vector<Entry>::iterator Find(std::uint64_t order) {
+        return std::lower_bound(
+            entries.begin(), entries.end(), order,
+            [](const Entry& entry, std::uint64_t wanted) { return entry.order < wanted; });
+    }
+    void Insert(Collider& collider);
+    void Remove(const Collider& collider);
+};
+
+// The lists of one engine, one a layer, and which layers' lists have entries.
+struct EngineColliders {
+    const engine::Engine* engine = nullptr;
+    std::array<RunningColliderList, LayerMask::kLayerCount + 1> layers;
+    std::uint32_t filled = 0;
+    std::size_t listed = 0;
+};
+
+}  // namespace detail
+
+namespace {
+
+using detail::EngineColliders;
+using detail::RunningColliderList;
+
+// The lists of every engine that has a running collider.
+std::map<const engine::Engine*, EngineColliders>& RunningColliders() {
+    static std::map<const engine::Engine*, EngineColliders> colliders;
     return colliders;
 }
 
-std::size_t& RunningColliderHoles() {
-    static std::size_t holes = 0;
-    return holes;
+EngineColliders& CollidersOf(const engine::Engine* engine) {
+    const auto [found, added] = RunningColliders().try_emplace(engine);
+    EngineColliders& colliders = found->second;
+    if (added) {
+        colliders.engine = engine;
+        for (std::size_t i = 0; i < colliders.layers.size(); ++i) {
+            colliders.layers[i].owner = &colliders;
+            colliders.layers[i].index = i;
+        }
+    }
+    return colliders;
 }
+
+std::size_t ListIndex(int layer) {
+    return layer >= 0 && layer < LayerMask::kLayerCount ? static_cast<std::size_t>(layer)
+                                                        : static_cast<std::size_t>(LayerMask::kLayerCount);
+}
+
+std::uint32_t LayerBit(std::size_t index) {
+    return index < static_cast<std::size_t>(LayerMask::kLayerCount) ? std::uint32_t{1} << index : 0;
+}
+
+// Orders of colliders that start running, never used twice in a process.
+std::uint64_t NextRunOrder() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+namespace detail {
+
+void RunningColliderList::Insert(Collider& collider) {
+    entries.insert(Find(collider.m_runOrder), Entry{collider.m_runOrder, &collider});
+    owner->filled |= LayerBit(index);
+    ++owner->listed;
+    collider.m_list = this;
+}
+
+// Out of the list: the others keep their order. The engine's lists go once none is left.
+void RunningColliderList::Remove(const Collider& collider) {
+    const auto at = Find(collider.m_runOrder);
+    if (at == entries.end() || at->collider != &collider) {
+        return;
+    }
+    at->collider = nullptr;
+    ++holes;
+    while (!entries.empty() && entries.back().collider == nullptr) {
+        entries.pop_back();
+        --holes;
+    }
+    if (holes * 2 > entries.size()) {
+        std::erase_if(entries, [](const Entry& entry) { return entry.collider == nullptr; });
+        holes = 0;
+    }
+    if (entries.empty()) {
+        owner->filled &= ~LayerBit(index);
+    }
+    if (--owner->listed == 0) {
+        RunningColliders().erase(owner->engine);
+    }
+}
+
+}  // namespace detail
+
+namespace {
 
 // Two trigger colliders that overlapped at the last contact update, in running order.
 struct TriggerContact {
@@ -102,7 +206,7 @@ void WatchTrigger(engine::Engine* engine, Collider& trigger) {
     }
 }
 
-void UnwatchTrigger(engine::Engine* engine, Collider& trigger) {
+void UnwatchTrigger(const engine::Engine* engine, Collider& trigger) {
     std::map<const engine::Engine*, TriggerWatch>& watches = TriggerWatches();
     const auto watch = watches.find(engine);
     if (watch == watches.end()) {
@@ -136,23 +240,63 @@ void TellTrigger(Collider& collider, Collider& other, bool entered) {
 }
 
 // Calls `found(hit)` for each hit of a running collider of the current engine on a layer of
-// `layerMask`.
+// `layerMask`, in the order the colliders started running: the lists of the mask's layers are
+// merged by that order.
 template <typename Found>
 void ForEachHit(const Ray& ray, float radius, float maxDistance, int layerMask, Found&& found) {
     const engine::Engine* current = engine::Engine::Current();
     if (current == nullptr) {
         return;
     }
-    for (Collider* collider : RunningColliders()) {
-        // The layer first: a cast looks for a few layers among every collider of the city, and
-        // finding a component's engine costs more than reading its object's layer.
-        if (collider == nullptr || !collider->IsActiveAndEnabled() ||
-            !InMask(collider->GetGameObject().Layer(), layerMask) || collider->GetEngine() != current) {
-            continue;
+    const auto& all = RunningColliders();
+    const auto mine = all.find(current);
+    if (mine == all.end()) {
+        return;
+    }
+    const EngineColliders& colliders = mine->second;
+    std::uint32_t wanted = static_cast<std::uint32_t>(layerMask) & colliders.filled;
+    const auto visit = [&](Collider* collider) {
+        // A collider of an object being torn down with its scene stops running before it leaves.
+        if (collider == nullptr || !collider->IsActiveAndEnabled()) {
+            return;
         }
         const float distance = collider->Cast(ray, radius, maxDistance);
         if (distance >= 0.0f) {
             found(RaycastHit{collider, ray.GetPoint(distance), distance});
+        }
+    };
+    using Entry = RunningColliderList::Entry;
+    if ((wanted & (wanted - 1)) == 0) {
+        if (wanted != 0) {
+            for (const Entry& entry :
+                 colliders.layers[static_cast<std::size_t>(std::countr_zero(wanted))].entries) {
+                visit(entry.collider);
+            }
+        }
+        return;
+    }
+    std::array<const Entry*, LayerMask::kLayerCount> next{};
+    std::array<const Entry*, LayerMask::kLayerCount> ends{};
+    std::size_t lists = 0;
+    for (; wanted != 0; wanted &= wanted - 1) {
+        const std::vector<Entry>& entries =
+            colliders.layers[static_cast<std::size_t>(std::countr_zero(wanted))].entries;
+        next[lists] = entries.data();
+        ends[lists] = entries.data() + entries.size();
+        ++lists;
+    }
+    while (lists > 0) {
+        std::size_t first = 0;
+        for (std::size_t i = 1; i < lists; ++i) {
+            if (next[i]->order < next[first]->order) {
+                first = i;
+            }
+        }
+        visit(next[first]->collider);
+        if (++next[first] == ends[first]) {
+            --lists;
+            next[first] = next[lists];
+            ends[first] = ends[lists];
         }
     }
 }
@@ -463,14 +607,27 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
-    if (m_listSlot < 0) {
-        std::vector<Collider*>& colliders = RunningColliders();
-        m_listSlot = static_cast<int>(colliders.size());
-        colliders.push_back(this);
+    if (m_list == nullptr) {
+        m_runOrder = NextRunOrder();
+        CollidersOf(GetEngine()).layers[ListIndex(GetGameObject().Layer())].Insert(*this);
     }
     if (isTrigger) {
         WatchTrigger(GetEngine(), *this);
     }
+}
+
+// A running collider keeps its place in the order among the colliders of its new layer.
+void Collider::OnLayerChanged(int /*previousLayer*/) {
+    if (m_list == nullptr) {
+        return;
+    }
+    RunningColliderList& from = *m_list;
+    RunningColliderList& to = from.owner->layers[ListIndex(GetGameObject().Layer())];
+    if (&to == &from) {
+        return;
+    }
+    to.Insert(*this);  // first: the engine's lists stay while the collider moves
+    from.Remove(*this);
 }
 
 void Collider::OnDisable() {
@@ -572,9 +729,12 @@ std::vector<Collider*> Physics::TriggerContactsOf(const Collider& collider) {
     return found;
 }
 
-// Out of the list: the remaining colliders keep their order.
+// Out of its list: the remaining colliders keep their order.
 void Collider::Unlist(bool tellPartners) {
-    if (isTrigger && m_listSlot >= 0) {
+    if (m_list == nullptr) {
+        return;
+    }
+    if (isTrigger) {
         std::vector<TriggerContact>& contacts = Contacts();
         std::vector<Collider*> partners;
         for (const TriggerContact& contact : contacts) {
@@ -585,37 +745,17 @@ void Collider::Unlist(bool tellPartners) {
         std::erase_if(contacts, [this](const TriggerContact& contact) {
             return contact.a == this || contact.b == this;
         });
-        UnwatchTrigger(GetEngine(), *this);
+        // The engine it started running in: an object torn down with its scene has none any more.
+        UnwatchTrigger(m_list->owner->engine, *this);
         if (tellPartners) {
             for (Collider* partner : partners) {
                 TellTrigger(*partner, *this, false);
             }
         }
     }
-    if (m_listSlot < 0) {
-        return;
-    }
-    std::vector<Collider*>& colliders = RunningColliders();
-    std::size_t& holes = RunningColliderHoles();
-    colliders[static_cast<std::size_t>(m_listSlot)] = nullptr;
-    m_listSlot = -1;
-    ++holes;
-    while (!colliders.empty() && colliders.back() == nullptr) {
-        colliders.pop_back();
-        --holes;
-    }
-    if (holes * 2 <= colliders.size()) {
-        return;
-    }
-    std::size_t kept = 0;
-    for (Collider* collider : colliders) {
-        if (collider != nullptr) {
-            collider->m_listSlot = static_cast<int>(kept);
-            colliders[kept++] = collider;
-        }
-    }
-    colliders.resize(kept);
-    holes = 0;
+    RunningColliderList& list = *m_list;
+    m_list = nullptr;
+    list.Remove(*this);
 }
 
 }  // namespace fd::input

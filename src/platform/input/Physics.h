@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -25,6 +26,10 @@ struct Ray {
 };
 
 class Collider;
+
+namespace detail {
+struct RunningColliderList;
+}
 
 // A component that hears the trigger contacts of the trigger colliders on its object: an enter
 // when one of them starts to overlap another running trigger collider, an exit when they stop
@@ -68,8 +73,9 @@ public:
 
 // A shape of a scene object that rays hit, centred on the object's world position plus `center`
 // (rotation and scale are not applied; MeshCollider differs). Only colliders that are active and
-// enabled are hit: while running, a collider is listed where the casts find it without searching
-// the scene.
+// enabled are hit: while running, a collider is listed with the others of its engine and its
+// object's layer (it moves to another list when the layer changes), so a cast reads the lists of
+// its mask's layers alone, without searching the scene.
 class Collider : public engine::Component {
 public:
     Collider() = default;
@@ -96,13 +102,17 @@ protected:
     engine::Vector3 WorldCenter() const;
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged(int previousLayer) override;
 
 private:
     friend class Physics;
+    friend struct detail::RunningColliderList;
     // `tellPartners`: the colliders it touched hear an exit (not while it is being destroyed).
     void Unlist(bool tellPartners);
 
-    int m_listSlot = -1;
+    // The list it is in while it runs, and when it started running (ties of a cast go by it).
+    detail::RunningColliderList* m_list = nullptr;
+    std::uint64_t m_runOrder = 0;
 };
 
 class SphereCollider final : public Collider {
@@ -143,7 +153,8 @@ public:
 };
 
 // Ray and sphere casts against the running colliders of engine::Engine::Current(). No cast
-// allocates: the colliders are listed as they start and stop running.
+// allocates, and a cast costs what its mask can hit: the colliders are listed by engine and layer
+// as they start and stop running and as their objects change layers.
 class Physics final {
 public:
     // Fills `hits` with the nearest hits of objects on a layer of `layerMask`, nearest first, at most

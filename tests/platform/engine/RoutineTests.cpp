@@ -104,6 +104,14 @@ public:
         Note("never here");
     }
 
+    // Waits `seconds` again and again, noting its name and the frame each wait ends in.
+    Routine Sleeper(std::string name, float seconds) {
+        for (;;) {
+            co_await WaitForSeconds(seconds);
+            Note(name + " " + std::to_string(Frame()));
+        }
+    }
+
     std::int64_t resumeFrame = -1;
     std::string resumePhase;
     std::string phase = "outside";
@@ -302,6 +310,53 @@ TEST_F(RoutineTest, RoutinesGoOnAfterAnEarlierOneLeftTheList) {
                                           "third frame destroyed"));
     engine.Tick(0.1f);
     EXPECT_THAT(TakeEvents(), ElementsAre("resumed"));
+}
+
+// Waits of every kind that end in the same frame go on in the order their routines started,
+// whatever order their ends come in.
+TEST_F(RoutineTest, WaitsEndingInOneFrameGoOnInStartOrder) {
+    bool open = false;
+    runner->StartRoutine([](Runner& r) -> Routine {
+        co_await WaitForSeconds(0.4f);
+        r.Note("longest");
+    }(*runner));
+    runner->StartRoutine([](Runner& r, bool& flag) -> Routine {
+        co_await WaitUntil([&flag] { return flag; });
+        r.Note("predicate");
+    }(*runner, open));
+    runner->StartRoutine([](Runner& r) -> Routine {
+        co_await WaitForSecondsRealtime(0.3f);
+        r.Note("realtime");
+    }(*runner));
+    runner->StartRoutine([](Runner& r) -> Routine {
+        co_await WaitForSeconds(0.05f);
+        r.Note("shortest");
+    }(*runner));
+    runner->StartRoutine([](Runner& r) -> Routine {
+        co_await NextFrame{};
+        r.Note("next frame");
+    }(*runner));
+    open = true;
+    engine.Tick(0.5f);
+    EXPECT_THAT(TakeEvents(), ElementsAre("longest", "predicate", "realtime", "shortest", "next frame"));
+}
+
+// Routines waiting seconds over and over end each wait at its time, also once a stopped routine
+// has left the list and the others have moved up, and a stopped one never goes on.
+TEST_F(RoutineTest, RepeatedTimedWaitsKeepTheirTimesWhenAnEarlierRoutineLeaves) {
+    runner->StartRoutine(runner->Sleeper("a", 0.25f));
+    const RoutineHandle b = runner->StartRoutine(runner->Sleeper("b", 0.25f));
+    runner->StartRoutine(runner->Sleeper("c", 0.35f));
+    engine.Tick(0.1f);
+    runner->StopRoutine(b);  // leaves the list at this frame's end
+    engine.Tick(0.1f);
+    const RoutineHandle d = runner->StartRoutine(runner->Sleeper("d", 0.05f));
+    runner->StopRoutine(d);
+    for (int i = 0; i < 10; ++i) {
+        engine.Tick(0.1f);
+    }
+    // a: ends at 0.25 (frame 3), 0.55 (6), 0.85 (9), 1.15 (12); c: 0.35 (4), 0.75 (8), 1.15 (12).
+    EXPECT_THAT(TakeEvents(), ElementsAre("a 3", "c 4", "a 6", "c 8", "a 9", "a 12", "c 12"));
 }
 
 TEST_F(RoutineTest, RoutineStoppingItselfEndsAtItsNextSuspension) {

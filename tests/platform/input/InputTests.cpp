@@ -1,7 +1,9 @@
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -176,6 +178,10 @@ TEST_F(PhysicsTest, StoppingCollidersKeepsTheOrderOfTheOthers) {
     }
     balls[3]->SetEnabled(true);
     engine::DestroyImmediate(&balls[4]->GetGameObject());
+    // Among the gaps of the stopped ones, a collider that goes to another layer and comes back
+    // finds its place again.
+    balls[6]->GetGameObject().SetLayer(LayerMask::NameToLayer("Ground"));
+    balls[6]->GetGameObject().SetLayer(LayerMask::NameToLayer("Building"));
 
     std::array<RaycastHit, 12> hits;
     ASSERT_EQ(Physics::RaycastNonAlloc(down, hits, 1000.0f, LayerMask::kEverything), 4);
@@ -379,6 +385,193 @@ TEST_F(PhysicsTest, ABoundedBufferKeepsTheNearestHitsInOrder) {
     EXPECT_NEAR(hits[0].point.y, 8.25f, 1e-4f);
     EXPECT_NEAR(hits[1].point.y, 6.25f, 1e-4f);
     EXPECT_NEAR(hits[2].point.y, 4.25f, 1e-4f);
+}
+
+// Four balls stacked where the ray meets them at one distance, started in the order A, B, C, D:
+// A and C on "Building" (C the child of "Holder", itself on "Ground"), B on "Ground", D on "Water".
+struct BallStack {
+    engine::GameObject* a = nullptr;
+    engine::GameObject* b = nullptr;
+    engine::GameObject* c = nullptr;
+    engine::GameObject* d = nullptr;
+    engine::GameObject* holder = nullptr;
+};
+
+struct LayerListCase {
+    const char* name;
+    void (*change)(BallStack&);
+    std::vector<std::vector<const char*>> masks;  // the layer names of each mask cast
+    std::vector<std::vector<std::string>> hits;   // the objects each mask hits, in order
+};
+
+class LayerListsTest : public PhysicsTest, public ::testing::WithParamInterface<LayerListCase> {
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        m_stack.a = &Ball("A", "Building", nullptr);
+        m_stack.b = &Ball("B", "Ground", nullptr);
+        m_stack.holder = &engine.CreateGameObject("Holder");
+        m_stack.holder->SetLayer(LayerMask::NameToLayer("Ground"));
+        m_stack.c = &Ball("C", "Building", m_stack.holder);
+        m_stack.d = &Ball("D", "Water", nullptr);
+    }
+
+    engine::GameObject& Ball(const char* name, const char* layer, engine::GameObject* parent) {
+        engine::GameObject& object =
+            parent != nullptr ? parent->CreateChild(name) : engine.CreateGameObject(name);
+        object.GetTransform().SetPosition({0, 2, 0});
+        object.SetLayer(LayerMask::NameToLayer(layer));
+        object.AddComponent<SphereCollider>();
+        return object;
+    }
+
+    // The names of what the ray hits on the mask, in the buffer's order; the single cast must give
+    // the first of them.
+    std::vector<std::string> Hits(int mask) {
+        std::array<RaycastHit, 8> hits;
+        const int count = Physics::RaycastNonAlloc(down, hits, 1000.0f, mask);
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i) {
+            names.push_back(hits[static_cast<std::size_t>(i)].collider->GetGameObject().Name());
+        }
+        RaycastHit nearest;
+        const bool any = Physics::Raycast(down, nearest, 1000.0f, mask);
+        EXPECT_EQ(any, !names.empty());
+        if (any && !names.empty()) {
+            EXPECT_EQ(nearest.collider->GetGameObject().Name(), names.front()) << "the single cast's tie";
+        }
+        return names;
+    }
+
+    static int MaskOf(const std::vector<const char*>& names) {
+        if (names.empty()) {
+            return LayerMask::kEverything;
+        }
+        int mask = 0;
+        for (const char* name : names) {
+            mask |= name == std::string_view("31") ? static_cast<int>(1u << 31)
+                                                   : 1 << LayerMask::NameToLayer(name);
+        }
+        return mask;
+    }
+
+    BallStack m_stack;
+};
+
+// Whatever happens to the colliders and their objects, a cast finds the running colliders on the
+// layers of its mask, and ties keep the order in which the colliders started running; a layer
+// change keeps a running collider's place in that order.
+TEST_P(LayerListsTest, ACastHitsTheRunningCollidersOfItsLayersInTheirStartingOrder) {
+    const LayerListCase& row = GetParam();
+    row.change(m_stack);
+    ASSERT_EQ(row.masks.size(), row.hits.size());
+    for (std::size_t i = 0; i < row.masks.size(); ++i) {
+        EXPECT_EQ(Hits(MaskOf(row.masks[i])), row.hits[i]) << row.name << ", mask " << i;
+    }
+}
+
+void SetLayerOf(engine::GameObject* object, const char* layer) {
+    object->SetLayer(LayerMask::NameToLayer(layer));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LayerListsTest,
+    ::testing::Values(LayerListCase{"nothing changed",
+                                    [](BallStack&) {},
+                                    {{}, {"Building"}, {"Building", "Ground"}, {"Ground", "Water"}, {"UI"}},
+                                    {{"A", "B", "C", "D"}, {"A", "C"}, {"A", "B", "C"}, {"B", "D"}, {}}},
+                      LayerListCase{"a running collider's layer changes",
+                                    [](BallStack& s) { SetLayerOf(s.b, "Building"); },
+                                    {{"Building"}, {"Ground"}, {"Building", "Water"}},
+                                    {{"A", "B", "C"}, {}, {"A", "B", "C", "D"}}},
+                      LayerListCase{"the layer changes there and back",
+                                    [](BallStack& s) {
+                                        SetLayerOf(s.a, "Water");
+                                        SetLayerOf(s.d, "Building");
+                                        SetLayerOf(s.a, "Building");
+                                    },
+                                    {{"Building"}, {"Water"}, {}},
+                                    {{"A", "C", "D"}, {}, {"A", "B", "C", "D"}}},
+                      LayerListCase{"the layer changes while the collider is off; it starts again last",
+                                    [](BallStack& s) {
+                                        s.a->GetComponent<Collider>()->SetEnabled(false);
+                                        SetLayerOf(s.a, "Ground");
+                                        s.a->GetComponent<Collider>()->SetEnabled(true);
+                                    },
+                                    {{"Ground"}, {"Building"}, {}},
+                                    {{"B", "A"}, {"C"}, {"B", "C", "D", "A"}}},
+                      LayerListCase{"a disabled collider",
+                                    [](BallStack& s) { s.c->GetComponent<Collider>()->SetEnabled(false); },
+                                    {{"Building"}, {}},
+                                    {{"A"}, {"A", "B", "D"}}},
+                      LayerListCase{"an inactive parent, then active again",
+                                    [](BallStack& s) {
+                                        s.holder->SetActive(false);
+                                        EXPECT_FALSE(s.c->GetComponent<Collider>()->IsActiveAndEnabled());
+                                        s.holder->SetActive(true);
+                                    },
+                                    {{"Building"}, {}},
+                                    {{"A", "C"}, {"A", "B", "D", "C"}}},
+                      LayerListCase{"an inactive parent",
+                                    [](BallStack& s) { s.holder->SetActive(false); },
+                                    {{"Building"}, {}},
+                                    {{"A"}, {"A", "B", "D"}}},
+                      LayerListCase{"a parent's layer is not its child's",
+                                    [](BallStack& s) { SetLayerOf(s.holder, "Water"); },
+                                    {{"Water"}, {"Building"}},
+                                    {{"D"}, {"A", "C"}}},
+                      LayerListCase{"destroyed",
+                                    [](BallStack& s) {
+                                        engine::DestroyImmediate(s.a);
+                                        engine::DestroyImmediate(s.holder);
+                                    },
+                                    {{}, {"Building"}},
+                                    {{"B", "D"}, {}}},
+                      LayerListCase{"the last layer and a layer out of range",
+                                    [](BallStack& s) {
+                                        s.b->SetLayer(31);
+                                        s.d->SetLayer(40);
+                                    },
+                                    {{"31"}, {}},
+                                    {{"B"}, {"A", "B", "C"}}},
+                      LayerListCase{"out of range and back",
+                                    [](BallStack& s) {
+                                        s.a->SetLayer(-1);
+                                        SetLayerOf(s.a, "Building");
+                                    },
+                                    {{"Building"}},
+                                    {{"A", "C"}}}),
+    [](const ::testing::TestParamInfo<LayerListCase>& row) { return "Row" + std::to_string(row.index); });
+
+// Runs `update` in its Update.
+class UpdateHook final : public engine::Component {
+public:
+    std::function<void()> update;
+
+protected:
+    void Update() override { update(); }
+};
+
+// A collider whose object is destroyed during a frame is hit until the frame's end, when the
+// destruction takes place; a collider of another engine is never hit.
+TEST_F(LayerListsTest, AColliderDestroyedDuringAFrameGoesAtItsEndAndOtherEnginesAreNotHit) {
+    std::vector<std::string> during;
+    engine.CreateGameObject("Hook").AddComponent<UpdateHook>().update = [&] {
+        if (m_stack.a != nullptr) {
+            engine::Destroy(m_stack.a);
+            m_stack.a = nullptr;
+            during = Hits(LayerMask::kEverything);
+        }
+    };
+    engine.Tick(0.1f);
+    EXPECT_EQ(during, (std::vector<std::string>{"A", "B", "C", "D"}));
+    EXPECT_EQ(Hits(LayerMask::kEverything), (std::vector<std::string>{"B", "C", "D"}));
+
+    engine::Engine other;  // the current engine from now on
+    engine::GameObject& elsewhere = other.CreateGameObject("Elsewhere");
+    elsewhere.GetTransform().SetPosition({0, 2, 0});
+    elsewhere.AddComponent<SphereCollider>();
+    EXPECT_EQ(Hits(LayerMask::kEverything), (std::vector<std::string>{"Elsewhere"}));
 }
 
 // The camera's screen, viewport and world points convert into each other.
