@@ -750,5 +750,49 @@ TEST(TriggerContactsTest, OverlapsBeginAndEndOnceEach) {
     EXPECT_TRUE(Physics::TriggerContactsOf(*a.GetComponent<Collider>()).empty());
 }
 
+// Each time it is destroyed, makes another trigger box like its own object in its engine, so a
+// scene holding one never runs out of objects while it is unloaded.
+class TriggerRespawner final : public engine::CloneableComponent<TriggerRespawner> {
+public:
+    void OnDestroy() override {
+        if (engine::Engine* engine = GetEngine()) {
+            MakeTriggerBox(*engine, "again");
+        }
+    }
+
+    static engine::GameObject& MakeTriggerBox(engine::Engine& engine, const char* name) {
+        engine::GameObject& object = engine.CreateGameObject(name);
+        object.SetActive(false);
+        object.AddComponent<BoxCollider>().isTrigger = true;
+        object.AddComponent<TriggerRespawner>();
+        object.SetActive(true);
+        return object;
+    }
+};
+
+// A scene whose objects keep being made while it is unloaded loses the last of them without their
+// callbacks; their trigger colliders leave the frame's trigger watch all the same, so the frames
+// after the unload read no freed collider (the sanitizers see it if they do).
+TEST(TriggerContactsTest, TriggersOfAnUnloadThatGaveUpLeaveTheWatch) {
+    engine::Engine engine;
+    engine.Scenes().RegisterScene("Town", [](engine::Scene& /*scene*/) {});
+    engine.Scenes().RegisterScene("Map", [](engine::Scene& /*scene*/) {});
+    engine.Scenes().LoadScene("Town");
+    engine::GameObject& first = TriggerRespawner::MakeTriggerBox(engine, "first");
+    engine::GameObject& partner = engine.CreateGameObject("partner");
+    partner.SetActive(false);
+    partner.AddComponent<BoxCollider>().isTrigger = true;
+    partner.SetActive(true);
+    engine.Tick(0.1f);
+    ASSERT_EQ(Physics::TriggerContactsOf(*first.GetComponent<Collider>()).size(), 1u);
+
+    engine.Scenes().LoadScene("Map");
+    engine::GameObject& later = TriggerRespawner::MakeTriggerBox(engine, "later");
+    engine.Tick(0.1f);
+    engine.Tick(0.1f);
+    EXPECT_TRUE(Physics::TriggerContactsOf(*later.GetComponent<Collider>()).empty())
+        << "nothing of the unloaded scene is left to touch it";
+}
+
 }  // namespace input_tests
 }  // namespace fd::input::test
