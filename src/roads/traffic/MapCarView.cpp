@@ -204,6 +204,16 @@ engine::Renderer* MapCarView::ImpostorRenderer() const {
     return m_rendererItem != nullptr ? m_rendererItem->outputMeshRenderer.Get() : nullptr;
 }
 
+void MapCarView::LeaveImpostorRenderer() {
+    if (m_rendererItem == nullptr) {
+        return;
+    }
+    if (m_impostors != nullptr && m_model3D != nullptr) {
+        m_impostors->RemoveRendererItem(*m_model3D);
+    }
+    m_rendererItem = nullptr;
+}
+
 void MapCarView::ReleaseModel() {
     m_inUse = false;
     DisposeComponents();
@@ -211,10 +221,7 @@ void MapCarView::ReleaseModel() {
     if (m_rendererItem != nullptr) {
         // The impostor's quad goes with its item: the default material recorded from it too.
         DefaultMaterial(nullptr);
-        if (m_impostors != nullptr && m_model3D != nullptr) {
-            m_impostors->RemoveRendererItem(*m_model3D);
-        }
-        m_rendererItem = nullptr;
+        LeaveImpostorRenderer();
     }
     m_impostorModesPending = false;
     m_impostorModesReady = false;
@@ -225,11 +232,8 @@ void MapCarView::ReleaseModel() {
 void MapCarView::Release() {
     if (m_inUse) {
         ReleaseModel();
-    } else if (m_rendererItem != nullptr) {
-        if (m_impostors != nullptr && m_model3D != nullptr) {
-            m_impostors->RemoveRendererItem(*m_model3D);
-        }
-        m_rendererItem = nullptr;
+    } else {
+        LeaveImpostorRenderer();
     }
     if (m_navigator != nullptr) {
         m_navigator->Init(nullptr);

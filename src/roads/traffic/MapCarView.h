@@ -170,6 +170,8 @@ private:
     // Points the modes' materials at the impostor's texture of the moment.
     void FollowImpostorTexture();
     void ReleaseModel();
+    // A 3D car's model leaves the impostor renderer and forgets its item (nothing without one).
+    void LeaveImpostorRenderer();
     engine::Renderer* ImpostorRenderer() const;
 
     ITrafficNavigation* m_traffic = nullptr;
