@@ -282,6 +282,7 @@ void TileMapMulti::UpdateGrid(engine::Vector2Int start, engine::Vector2Int end, 
         return;
     }
     const bool inset = tileX == 1 && tileY == 1;
+    std::vector<engine::Vector2Int> cells;
     const int firstChunkX = x0 / m_cw;
     const int lastChunkX = (x1 - 1) / m_cw;
     const int firstChunkY = y0 / m_ch;
@@ -292,8 +293,6 @@ void TileMapMulti::UpdateGrid(engine::Vector2Int start, engine::Vector2Int end, 
             if (chunk == nullptr) {
                 continue;
             }
-            std::vector<engine::Vector2Int>& cells =
-                m_cellsByChunk[static_cast<std::size_t>(cx + cy * _chunksPerGridX)];
             cells.clear();
             const int fromX = std::max(x0, cx * m_cw);
             const int toX = std::min(x1, (cx + 1) * m_cw);
@@ -305,7 +304,6 @@ void TileMapMulti::UpdateGrid(engine::Vector2Int start, engine::Vector2Int end, 
                 }
             }
             chunk->UpdateGrid(cells, tileX, tileY, inset, m_ch);
-            cells.clear();
         }
     }
 }
@@ -333,8 +331,9 @@ void TileMapMulti::UpdateGrid(std::span<const engine::Vector2Int> points,
         if (Chunk* chunk = _chunks[static_cast<std::size_t>(index)].Get()) {
             chunk->UpdateGrid(cells, cellTiles, m_ch);
         }
-        cells.clear();
-        cellTiles.clear();
+        // A redraw of the whole map fills every chunk's lists: they are let go, not kept.
+        std::vector<engine::Vector2Int>().swap(cells);
+        std::vector<engine::Vector2Int>().swap(cellTiles);
     }
 }
 

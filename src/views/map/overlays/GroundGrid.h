@@ -145,7 +145,7 @@ private:
     int m_ch = 20;
     std::vector<engine::ObjectRef<Chunk>> _chunks;
     bool _startedOnce = false;
-    // Per chunk, the local cells (and tiles) of the update under way.
+    // Per chunk, the local cells (and tiles) of a list update under way; empty between updates.
     std::vector<std::vector<engine::Vector2Int>> m_cellsByChunk;
     std::vector<std::vector<engine::Vector2Int>> m_tilesByChunk;
 };
