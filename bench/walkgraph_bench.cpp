@@ -51,8 +51,8 @@ void MakeWalkGraph(WalkGraph& graph) {
 }
 
 float ListCost(const Point& from, const Point& to) {
-    const float dx = from.X - to.X;
-    const float dy = from.Y - to.Y;
+    const float dx = from.X() - to.X();
+    const float dy = from.Y() - to.Y();
     float cost = std::sqrt(dx * dx + dy * dy);
     if (to.State != CellState::Empty) {
         cost += CustomAStar::COST_NO_EMPTY_CELL;
@@ -65,7 +65,7 @@ float ListCost(const Point& from, const Point& to) {
 // of closed points. Scores and predecessors are reset through the graph's search stamp, as the
 // game's search does, so that every run starts afresh.
 std::vector<Point*> FindPathWithList(WalkGraph& graph, Point* start, Point* end) {
-    const std::uint64_t stamp = ++graph.LastSearch;
+    const std::uint32_t stamp = graph.NextSearch();
     const auto touch = [stamp](Point& point) {
         if (point.SearchStamp != stamp) {
             point.SearchStamp = stamp;
@@ -101,7 +101,7 @@ std::vector<Point*> FindPathWithList(WalkGraph& graph, Point* start, Point* end)
         }
         open.erase(lowest);
         closed.insert(current);
-        for (Point* neighbour : current->Neighbors) {
+        for (Point* neighbour : current->Neighbors()) {
             touch(*neighbour);
             if (neighbour->State != CellState::Empty || closed.contains(neighbour)) {
                 continue;

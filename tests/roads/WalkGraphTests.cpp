@@ -1,4 +1,7 @@
 #include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,7 +38,7 @@ WalkGraph GraphOf(int width, int height, const std::vector<std::string>& rows = 
     return graph;
 }
 
-std::vector<Vector2Int> CellsOf(const std::vector<Point*>& path) {
+std::vector<Vector2Int> CellsOf(std::span<Point* const> path) {
     std::vector<Vector2Int> cells;
     for (const Point* point : path) {
         cells.push_back({static_cast<int>(point->GridX), static_cast<int>(point->GridY)});
@@ -56,21 +59,21 @@ TEST(WalkGraphTest, NodesAreNumberedColumnByColumnAndLinkedLeftRightDownUp) {
             ASSERT_NE(node, nullptr);
             EXPECT_EQ(node->Id, x * 2 + y);
             EXPECT_EQ(&graph.Nodes[static_cast<std::size_t>(node->Id)], node);
-            EXPECT_FLOAT_EQ(node->X, static_cast<float>(x));
-            EXPECT_FLOAT_EQ(node->Y, static_cast<float>(y));
+            EXPECT_FLOAT_EQ(node->X(), static_cast<float>(x));
+            EXPECT_FLOAT_EQ(node->Y(), static_cast<float>(y));
         }
     }
     Point* node = graph.NodeAt({1, 0});
     EXPECT_EQ(node->Id, 2);
-    EXPECT_EQ(CellsOf(node->Neighbors), (std::vector<Vector2Int>{{0, 0}, {2, 0}, {1, 1}}));
-    EXPECT_EQ(CellsOf(graph.NodeAt({0, 0})->Neighbors), (std::vector<Vector2Int>{{1, 0}, {0, 1}}));
+    EXPECT_EQ(CellsOf(node->Neighbors()), (std::vector<Vector2Int>{{0, 0}, {2, 0}, {1, 1}}));
+    EXPECT_EQ(CellsOf(graph.NodeAt({0, 0})->Neighbors()), (std::vector<Vector2Int>{{1, 0}, {0, 1}}));
     EXPECT_EQ(graph.NodeAt({3, 0}), nullptr);
     EXPECT_EQ(graph.NodeAt({0, -1}), nullptr);
 }
 
 TEST(WalkGraphTest, LockedNeighboursStayLinkedAndOnlyFreeUnblockedNodesAreAvailable) {
     WalkGraph graph = GraphOf(3, 1, {".x."});
-    EXPECT_EQ(CellsOf(graph.NodeAt({0, 0})->Neighbors), (std::vector<Vector2Int>{{1, 0}}));
+    EXPECT_EQ(CellsOf(graph.NodeAt({0, 0})->Neighbors()), (std::vector<Vector2Int>{{1, 0}}));
     UpdateWalkNodesAvailables(graph, [](Vector2Int cell) { return cell == Vector2Int{2, 0}; });
     EXPECT_EQ(CellsOf(graph.NodesAvailables), (std::vector<Vector2Int>{{0, 0}}));
 }
@@ -152,6 +155,40 @@ TEST(CustomAStarTest, AnEarlierSearchDoesNotShapeTheNextOne) {
         WalkGraph fresh = GraphOf(5, 3);
         EXPECT_EQ(Search(used, c.from, c.to), Search(fresh, c.from, c.to)) << c.from.x << "," << c.from.y;
     }
+}
+
+// When the search numbers run out and start again, the nodes an early search left behind hold no
+// scores that pass for a later search's.
+TEST(CustomAStarTest, SearchNumbersThatStartAgainLeaveNoScoresBehind) {
+    WalkGraph used = GraphOf(5, 3, {".....", ".xx..", "....."});
+    WalkGraph fresh = GraphOf(5, 3, {".....", ".xx..", "....."});
+    const std::vector<Vector2Int> expected = Search(fresh, {0, 1}, {4, 1});
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(Search(used, {0, 1}, {4, 1}), expected);
+    used.LastSearch = std::numeric_limits<std::uint32_t>::max();
+    EXPECT_EQ(Search(used, {4, 1}, {0, 1}).size(), expected.size()) << "the search that wraps";
+    EXPECT_EQ(Search(used, {0, 1}, {4, 1}), expected) << "the search after it";
+    EXPECT_EQ(Search(used, {0, 1}, {4, 1}), expected);
+}
+
+// Each node reads its own run of the graph's one array of links, which holds every edge that
+// joins two nodes of the graph, in the order of the edges; relinking after a change of the
+// edges replaces the runs.
+TEST(WalkGraphTest, NeighbourRunsFollowTheEdgesAndTheirChanges) {
+    WalkGraph graph = GraphOf(4, 3);
+    std::size_t links = 0;
+    for (const Point& node : graph.Nodes) {
+        links += node.Neighbors().size();
+    }
+    EXPECT_EQ(links, graph.Edges.size());
+    EXPECT_EQ(graph.NeighborLinks.size(), graph.Edges.size());
+    graph.Edges = {{2, 0}, {5, 7}, {2, 11}, {2, 99}, {-1, 3}, {11, 2}};
+    UpdateWalkNeighbors(graph);
+    EXPECT_EQ(CellsOf(graph.Nodes[2].Neighbors()), (std::vector<Vector2Int>{{0, 0}, {3, 2}}));
+    EXPECT_EQ(CellsOf(graph.Nodes[5].Neighbors()), (std::vector<Vector2Int>{{2, 1}}));
+    EXPECT_EQ(CellsOf(graph.Nodes[11].Neighbors()), (std::vector<Vector2Int>{{0, 2}}));
+    EXPECT_TRUE(graph.Nodes[0].Neighbors().empty());
+    EXPECT_EQ(graph.NeighborLinks.size(), 4u);
 }
 
 }  // namespace walk_graph_tests

@@ -17,6 +17,22 @@ std::string Bracketed(int value) {
 
 }  // namespace
 
+bool BuildingsUnlockService::Levels::Add(const BuildingLevelData& row) {
+    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), row.BuildingLevel,
+                                     [](const Row& held, int level) { return held.first < level; });
+    if (at != m_rows.end() && at->first == row.BuildingLevel) {
+        return false;
+    }
+    m_rows.insert(at, Row{row.BuildingLevel, row});
+    return true;
+}
+
+BuildingsUnlockService::Levels::const_iterator BuildingsUnlockService::Levels::find(int level) const {
+    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), level,
+                                     [](const Row& held, int wanted) { return held.first < wanted; });
+    return at != m_rows.end() && at->first == level ? at : m_rows.end();
+}
+
 void BuildingsUnlockService::Inject(ioc::Injector& in) {
     in(jGameManager)(jPlayerExperience);
 }
@@ -28,9 +44,10 @@ void BuildingsUnlockService::Init(const std::vector<BuildingInstanceUnlockInfo>&
         Instances& instances = m_cachedInstancesUnlocks[building.BuildingId];
         for (const std::vector<BuildingLevelData>& rows : building.InstancesList) {
             Levels levels;
+            levels.Reserve(rows.size());
             const int instanceIndex = rows.empty() ? kNotValidInstanceIndex : rows.front().InstanceIndex;
             for (const BuildingLevelData& row : rows) {
-                if (!levels.emplace(row.BuildingLevel, row).second) {
+                if (!levels.Add(row)) {
                     FD_LOG_ERROR(LoggingChannel::Debug, "Building " + Bracketed(building.BuildingId) +
                                                             " already contains config for level " +
                                                             std::to_string(row.BuildingLevel));

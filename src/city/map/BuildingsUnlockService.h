@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "city/map/BuildingInstanceUnlockRecords.h"
@@ -56,7 +58,22 @@ public:
     IPlayerExperience* jPlayerExperience = nullptr;
 
 private:
-    using Levels = std::map<int, BuildingLevelData>;
+    // One instance's rows by building level, in a list sorted by level: a city holds the rows of
+    // every copy of each type, and a list costs a third less per row than a tree.
+    class Levels {
+    public:
+        using Row = std::pair<int, BuildingLevelData>;
+        using const_iterator = std::vector<Row>::const_iterator;
+
+        void Reserve(std::size_t rows) { m_rows.reserve(rows); }
+        // Adds the row under its level; false, adding nothing, when the level has a row.
+        bool Add(const BuildingLevelData& row);
+        const_iterator find(int level) const;
+        const_iterator end() const { return m_rows.end(); }
+
+    private:
+        std::vector<Row> m_rows;
+    };
     using Instances = std::map<int, Levels>;
 
     // The building's instances, logged when missing.

@@ -77,8 +77,8 @@ MMapObject::MMapObject(const MapObjectId& id, const ArtLevelData& art)
     : m_objectTypeId(id.Id),
       m_level(id.Level),
       m_artId(art.ArtId),
-      m_art(std::make_shared<ArtLevelData>(art)),
-      m_id(id) {}
+      m_id(id),
+      m_art(std::make_shared<ArtLevelData>(art)) {}
 
 MMapObject::~MMapObject() {
     // The timers may outlive the object in the clock; their calls reach nothing once the token

@@ -268,61 +268,64 @@ private:
     // Expires with the object: what timers and the grid blocker call back holds it weakly, so a
     // late call reaches nothing.
     std::shared_ptr<int> m_lifeToken = std::make_shared<int>(0);
-    bool m_missingEntryLogged = false;  // FinishBuilding found no catalogue entry once
 
-    std::optional<Id_IMapObject> m_localId;  // drawn on first read
-    bool m_isStateChangedSubscribed = false;
+    // The plain values first, the flags together after them: a city holds a model per map object,
+    // and scattered flags would pad each one by tens of bytes.
+    std::optional<Id_IMapObject> m_localId;   // drawn on first read
     std::optional<int> m_blockedStateHandle;  // the grid blocker's handle while subscribed
     engine::Vector2Int m_subscribedCell;
-    bool m_inited = false;
-    Id_IMapObjectType m_objectTypeId;           // "building_id"
-    int m_level = 0;                            // "building_level"
-    int m_artId = 0;                            // "art_id"
-    std::shared_ptr<const ArtLevelData> m_art;  // "art_level"
-    bool m_removed = false;
+    Id_IMapObjectType m_objectTypeId;                             // "building_id"
+    int m_level = 0;                                              // "building_level"
+    int m_artId = 0;                                              // "art_id"
     int m_instanceIndex = 0;                                      // "instance_index"
     MapObjectintTypes m_mapObjectType = MapObjectintTypes::None;  // "building_logic_type"
     Id_IMapObject m_mapId;                                        // "building_map_id"
     fd::Id<IBusinessSector> m_sectorId;
-    std::string m_balanceName;                                          // "building_name"
-    std::shared_ptr<std::vector<MergeRewardData>> m_mergeRewards;       // "merge_reward"
-    bool m_isDiscovered = false;                                        // "is_discovered"
-    bool m_showOnDiscover = false;                                      // "show_on_discover"
-    std::shared_ptr<std::vector<BusinessSectorsTypes>> m_sectorIds;     // "sector_ids"
-    std::shared_ptr<std::vector<BuildingsCategories>> m_categories;     // "categories"
     BuildingSubCategories m_subCategory = BuildingSubCategories::None;  // "building_subcategory_id"
-    std::vector<fd::ConditionGroup> m_conditionGroup;                   // "condition_groups"
-    bool m_giveDiscoverXp = false;                                      // "give_discover_xp"
     Vector2F m_mapPosition;                                             // "building_position"
     Vector2F m_dimensions;                                              // "dimensions"
     int m_areaInCells = 0;
-    int m_constructionOffset = 0;                                     // "offset"
-    std::shared_ptr<std::vector<ExperienceData>> m_experienceSource;  // "experience"
-    bool m_isMovable = false;                                         // "is_movable"
-    bool m_manualUnblockMove = false;
+    int m_constructionOffset = 0;  // "offset"
     // Seconds of construction or upgrade left: 0 asks for an immediate finish, below 0 finished
     // ("building_build_time").
     TimerCountdown m_buildCountdown{-1};
     TimerCountdown m_mapObjectTimerCountdown{-1};
-    std::string m_openPopupSound;                            // "open_popup_sound"
-    bool m_isConnectedToGeneralRoad = false;                 // "exit_to_main_road"
-    std::string m_lockedSectorId;                            // "locked_sector_id"
-    std::shared_ptr<std::vector<UsedReward>> m_usedRewards;  // "used_rewards"
-    bool m_wasDiscovered = false;
-    MapObjectId m_id;                               // the cached key
-    std::shared_ptr<const nlohmann::json> m_rules;  // "rules"
-    bool m_isLanding = false;
+    MapObjectId m_id;  // the cached key
     BuildingSource m_source = BuildingSource::None;
+    ExperienceType m_experienceType = ExperienceType::None;
+    bool m_missingEntryLogged = false;  // FinishBuilding found no catalogue entry once
+    bool m_isStateChangedSubscribed = false;
+    bool m_inited = false;
+    bool m_removed = false;
+    bool m_isDiscovered = false;    // "is_discovered"
+    bool m_showOnDiscover = false;  // "show_on_discover"
+    bool m_giveDiscoverXp = false;  // "give_discover_xp"
+    bool m_isMovable = false;       // "is_movable"
+    bool m_manualUnblockMove = false;
+    bool m_isConnectedToGeneralRoad = false;  // "exit_to_main_road"
+    bool m_wasDiscovered = false;
+    bool m_isLanding = false;
     bool m_restoredBuilding = false;
     bool m_isRemovedBuilding = false;
     bool m_isVerificated = true;
     bool m_instantiateInvisibleView = false;
     bool m_isSkipped = false;
-    std::function<void(engine::Vector2Int)> m_onChangeGridPosition;
     bool m_isClaiming = false;
     bool m_isConstructFinished = false;
     bool m_isNeedWorker = false;
-    ExperienceType m_experienceType = ExperienceType::None;
+
+    std::shared_ptr<const ArtLevelData> m_art;                        // "art_level"
+    std::string m_balanceName;                                        // "building_name"
+    std::shared_ptr<std::vector<MergeRewardData>> m_mergeRewards;     // "merge_reward"
+    std::shared_ptr<std::vector<BusinessSectorsTypes>> m_sectorIds;   // "sector_ids"
+    std::shared_ptr<std::vector<BuildingsCategories>> m_categories;   // "categories"
+    std::vector<fd::ConditionGroup> m_conditionGroup;                 // "condition_groups"
+    std::shared_ptr<std::vector<ExperienceData>> m_experienceSource;  // "experience"
+    std::string m_openPopupSound;                                     // "open_popup_sound"
+    std::string m_lockedSectorId;                                     // "locked_sector_id"
+    std::shared_ptr<std::vector<UsedReward>> m_usedRewards;           // "used_rewards"
+    std::shared_ptr<const nlohmann::json> m_rules;                    // "rules"
+    std::function<void(engine::Vector2Int)> m_onChangeGridPosition;
     std::shared_ptr<ITimer> m_buildTimer;
     std::shared_ptr<ITimer> m_mapObjectTimer;
     IObjectsPull* m_pullSource = nullptr;

@@ -155,14 +155,15 @@ private:
     int m_userExpForConstruct = 0;                                          // "user_exp_for_up"
     int m_maxConstructionTime = 0;                                          // "max_construction_time"
     int m_experienceUp = 0;                                                 // "experience_up"
-    Price m_costPrice;                                                      // "cost"
     int m_characterId = 0;                                                  // "character_id"
+    Price m_costPrice;                                                      // "cost"
+    // The flags side by side (a model per map object).
     bool m_discoverable = false;
+    bool m_collectReady = false;
+    bool m_isBlockedOrder = false;
     std::shared_ptr<MapCharacterData> m_characterOrderData;
     std::shared_ptr<IQuest> m_questData;
     signals::Signal<> m_questUpdate;
-    bool m_collectReady = false;
-    bool m_isBlockedOrder = false;
     signals::Signal<> m_citizenGiftChanged;
     std::vector<std::shared_ptr<CitizenGift>> m_citizenGifts;
     fd::SplitConfig m_splitConfig;  // "split_config"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/logging/Logging.h"
 #include "platform/pathfinding/GridAStar.h"
@@ -43,7 +45,7 @@ void AStarNavigationMap::Build() {
         m_height = maxY - minY + 1;
     }
     const std::size_t size = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
-    m_walkable.assign(size, 0);
+    std::vector<std::uint16_t> walkable(size, 0);
     m_sectors.assign(size, -1);
     // The value each cell ends with: the smallest set, with the sector of the last setting.
     std::vector<PositionObject> cells(size);
@@ -64,12 +66,15 @@ void AStarNavigationMap::Build() {
             continue;
         }
         const PositionObject& object = cells[index];
-        m_walkable[index] =
+        walkable[index] =
             object.Value == PositionObject::None || object.Value == PositionObject::Entry ? 1 : 0;
         m_sectors[index] = static_cast<std::int16_t>(object.SectorId);
     }
-    m_pathFinder = std::make_unique<pathfinding::GridAStar>(m_walkable, m_width, m_height,
+    // The search keeps the walkable cells; the baked list has served (one entry per cell of every
+    // sector map) and the next bake starts from Clear.
+    m_pathFinder = std::make_unique<pathfinding::GridAStar>(std::move(walkable), m_width, m_height,
                                                             pathfinding::GridAStar::kDefaultSearchLimit);
+    std::vector<std::pair<Vector2Int, PositionObject>>().swap(m_baked);
 }
 
 bool AStarNavigationMap::IsWalkable(Vector2Int mapCell) const {

@@ -48,6 +48,7 @@ public:
 
     void Clear() override;
     void SetObject(engine::Vector2Int cell, PositionObject object) override;
+    // Makes the search grid of the cells set since the last Clear or Build.
     void Build() override;
     std::vector<engine::Vector2Int> FindPath(engine::Vector2Int from, engine::Vector2Int to) override;
     std::vector<engine::Vector2Int> Collect(int sectorId) const override;
@@ -59,13 +60,12 @@ public:
     int SectorOf(engine::Vector2Int mapCell) const;
 
 private:
-    // The cells set since the last Clear, in the order they were set (a cell set twice keeps the
-    // smaller value and the later sector, resolved by Build).
+    // The cells set since the last Clear or Build, in the order they were set (a cell set twice
+    // keeps the smaller value and the later sector, resolved by Build, which takes them up).
     std::vector<std::pair<engine::Vector2Int, PositionObject>> m_baked;
     engine::Vector2Int m_origin;
     int m_width = 0;
     int m_height = 0;
-    std::vector<std::uint16_t> m_walkable;
     std::vector<std::int16_t> m_sectors;
     std::unique_ptr<pathfinding::GridAStar> m_pathFinder;
 };

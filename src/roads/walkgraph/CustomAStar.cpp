@@ -15,8 +15,8 @@ namespace fd {
 namespace {
 
 float Cost(const Point& from, const Point& to) {
-    float dx = from.X - to.X;
-    float dy = from.Y - to.Y;
+    float dx = from.X() - to.X();
+    float dy = from.Y() - to.Y();
     float cost = std::sqrt(dx * dx + dy * dy);
     if (to.State != CellState::Empty) {
         cost += CustomAStar::COST_NO_EMPTY_CELL;
@@ -25,7 +25,7 @@ float Cost(const Point& from, const Point& to) {
 }
 
 // Brings a node into the current search with unset scores, no predecessor and no list.
-void Touch(Point& point, std::uint64_t stamp) {
+void Touch(Point& point, std::uint32_t stamp) {
     if (point.SearchStamp == stamp) {
         return;
     }
@@ -43,7 +43,7 @@ void Touch(Point& point, std::uint64_t stamp) {
 // longer matches the point's are stale.
 struct OpenEntry {
     float f;
-    std::uint64_t order;
+    std::uint32_t order;
     Point* point;
 };
 
@@ -76,8 +76,8 @@ std::vector<Point*> CustomAStar::FindPath(WalkGraph& graph, Point* start, Point*
     if (start == nullptr || end == nullptr) {
         return {};
     }
-    std::uint64_t stamp = ++graph.LastSearch;
-    std::uint64_t nextOrder = 0;
+    const std::uint32_t stamp = graph.NextSearch();
+    std::uint32_t nextOrder = 0;
     Touch(*start, stamp);
     Touch(*end, stamp);
     start->GScore = 0.0f;
@@ -99,7 +99,7 @@ std::vector<Point*> CustomAStar::FindPath(WalkGraph& graph, Point* start, Point*
         }
         current->InOpenList = false;
         current->Closed = true;
-        for (Point* neighbour : current->Neighbors) {
+        for (Point* neighbour : current->Neighbors()) {
             Touch(*neighbour, stamp);
             if (neighbour->State != CellState::Empty || neighbour->Closed) {
                 continue;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -115,7 +116,8 @@ std::vector<Point*> GraphService::GetNeighbors(BusinessSectorsTypes sector, int 
     if (nodeId < 0 || static_cast<std::size_t>(nodeId) >= graph.Nodes.size()) {
         return {};
     }
-    return graph.Nodes[static_cast<std::size_t>(nodeId)].Neighbors;
+    const std::span<Point* const> neighbors = graph.Nodes[static_cast<std::size_t>(nodeId)].Neighbors();
+    return {neighbors.begin(), neighbors.end()};
 }
 
 void GraphService::UpdateNeighbors(BusinessSectorsTypes sector) {

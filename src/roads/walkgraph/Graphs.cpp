@@ -205,8 +205,6 @@ void CustomGraph::GenerateGraph() {
         Point node;
         node.Id = 0;
         node.Position = WayPoints[index] != nullptr ? WayPoints[index]->Position() : Vector3{};
-        node.X = node.Position.x;
-        node.Y = node.Position.z;
         node.GridX = 0.0f;
         node.GridY = static_cast<float>(index);
         node.State = CellState::Empty;
@@ -225,7 +223,8 @@ std::vector<Point*> CustomGraph::GetNeighbors(int nodeId) {
     if (nodeId < 0 || static_cast<std::size_t>(nodeId) >= m_graph.Nodes.size()) {
         return {};
     }
-    return m_graph.Nodes[static_cast<std::size_t>(nodeId)].Neighbors;
+    const std::span<Point* const> neighbors = m_graph.Nodes[static_cast<std::size_t>(nodeId)].Neighbors();
+    return {neighbors.begin(), neighbors.end()};
 }
 
 void CustomGraph::UpdateNodesAvailables() {

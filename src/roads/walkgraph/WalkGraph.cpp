@@ -2,10 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
 namespace fd {
+
+// A sector map holds a node per cell: what a node costs counts for every cell.
+static_assert(sizeof(void*) != 8 || sizeof(Point) <= 64, "a walk graph node fits 64 bytes");
 
 Point* WalkGraph::NodeAt(engine::Vector2Int cell) {
     if (cell.x < 0 || cell.y < 0 || cell.x >= MapWidth || cell.y >= MapHeight) {
@@ -19,6 +23,16 @@ Point* WalkGraph::NodeAt(engine::Vector2Int cell) {
     std::size_t first = Nodes.size() - cells;
     return &Nodes[first + static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(MapHeight) +
                   static_cast<std::size_t>(cell.y)];
+}
+
+std::uint32_t WalkGraph::NextSearch() {
+    if (++LastSearch == 0) {
+        for (Point& node : Nodes) {
+            node.SearchStamp = 0;
+        }
+        LastSearch = 1;
+    }
+    return LastSearch;
 }
 
 WalkStateGrid::WalkStateGrid(int width, int height)
@@ -55,8 +69,6 @@ void BuildWalkGraph(WalkGraph& graph, const WalkStateGrid& states, const WalkCel
             Point node;
             node.Id = first + x * height + y;
             node.Position = position ? position(x, y) : engine::Vector3{};
-            node.X = node.Position.x;
-            node.Y = node.Position.z;
             node.GridX = static_cast<float>(x);
             node.GridY = static_cast<float>(y);
             node.State = states.At(x, y);
@@ -81,32 +93,35 @@ void BuildWalkGraph(WalkGraph& graph, const WalkStateGrid& states, const WalkCel
 
 void UpdateWalkNeighbors(WalkGraph& graph) {
     // Each node's neighbours in the order of its edges; an edge from or to a node the graph does not
-    // hold links nothing.
-    // Each list is sized once, from a count of its edges, rather than grown edge by edge (a graph
-    // is rebuilt whole, and a fresh one has thousands of nodes).
+    // hold links nothing. The links go in one array, each node's run placed by a count of its
+    // edges first.
     const std::size_t count = graph.Nodes.size();
     const auto links = [count](const Edge& edge) {
         return edge.SourceNodeId >= 0 && edge.DestinationNodeId >= 0 &&
                static_cast<std::size_t>(edge.SourceNodeId) < count &&
                static_cast<std::size_t>(edge.DestinationNodeId) < count;
     };
-    std::vector<std::uint32_t> edgesFrom(count, 0);
+    std::vector<std::size_t> next(count + 1, 0);
     for (const Edge& edge : graph.Edges) {
         if (links(edge)) {
-            ++edgesFrom[static_cast<std::size_t>(edge.SourceNodeId)];
+            ++next[static_cast<std::size_t>(edge.SourceNodeId) + 1];
         }
     }
     for (std::size_t i = 0; i < count; ++i) {
-        std::vector<Point*>& neighbors = graph.Nodes[i].Neighbors;
-        neighbors.clear();
-        neighbors.reserve(edgesFrom[i]);
+        next[i + 1] += next[i];
+    }
+    std::vector<Point*> linked(next[count], nullptr);
+    for (std::size_t i = 0; i < count; ++i) {
+        graph.Nodes[i].SetNeighbors(std::span<Point* const>(linked.data() + next[i], next[i + 1] - next[i]));
     }
     for (const Edge& edge : graph.Edges) {
         if (links(edge)) {
-            graph.Nodes[static_cast<std::size_t>(edge.SourceNodeId)].Neighbors.push_back(
-                &graph.Nodes[static_cast<std::size_t>(edge.DestinationNodeId)]);
+            linked[next[static_cast<std::size_t>(edge.SourceNodeId)]++] =
+                &graph.Nodes[static_cast<std::size_t>(edge.DestinationNodeId)];
         }
     }
+    // The nodes read the new array; the old one goes only now.
+    graph.NeighborLinks = std::move(linked);
 }
 
 void UpdateWalkNodesAvailables(WalkGraph& graph, const WalkCellBlocked& blocked) {

@@ -12,7 +12,8 @@
 namespace fd {
 
 // The walk graph of one sector: one node per city grid cell, linked to its four neighbours.
-// Nodes never move in memory once added, so neighbour links and callers' pointers stay valid.
+// Nodes never move in memory once added, so neighbour links and callers' pointers stay valid. The
+// links of every node lie in one array (NeighborLinks), each node's run in the order of its edges.
 struct WalkGraph {
     WalkGraph() = default;
     // Neighbour links point into the node list: a move keeps them, a copy would not.
@@ -23,12 +24,18 @@ struct WalkGraph {
 
     std::deque<Point> Nodes;  // index = node id
     std::vector<Edge> Edges;
+    // Every node's neighbours, node after node; each node reads its own run (Point::Neighbors).
+    std::vector<Point*> NeighborLinks;
     std::vector<Point*> NodesAvailables;
     int MapWidth = 0;
     int MapHeight = 0;
     // The number of the graph's latest path search; nodes stamped with another number hold no
     // scores of the current search.
-    std::uint64_t LastSearch = 0;
+    std::uint32_t LastSearch = 0;
+
+    // The stamp of a new search. When the numbers run out, every node's stamp is cleared and the
+    // count starts again, so no node holds scores that would pass for the new search's.
+    std::uint32_t NextSearch();
 
     // The node of a cell, or null when the cell is off the map or has no node.
     Point* NodeAt(engine::Vector2Int cell);
@@ -53,7 +60,7 @@ using WalkCellBlocked = std::function<bool(engine::Vector2Int cell)>;
 // state, then relinks the neighbours.
 void BuildWalkGraph(WalkGraph& graph, const WalkStateGrid& states, const WalkCellPosition& position);
 
-// Links every node to the destinations of its edges, in edge order.
+// Links every node to the destinations of its edges, in edge order (a new NeighborLinks array).
 void UpdateWalkNeighbors(WalkGraph& graph);
 
 // The nodes, in order, that are Empty and whose cell the blocker does not report blocked.

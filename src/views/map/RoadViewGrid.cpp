@@ -29,9 +29,8 @@ bool IsHighwayView(const MapObjectView& view) {
 RoadViewGrid::RoadViewGrid(int width, int height)
     : m_width(std::max(width, 0)),
       m_height(std::max(height, 0)),
-      m_cells(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)),
-      m_roadOf(m_cells.size(), nullptr),
-      m_drivable(m_cells.size(), kNoDrivableRoad) {
+      m_slotOf(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0),
+      m_drivable(m_slotOf.size(), kNoDrivableRoad) {
     for (const engine::Vector2Int d : DefaultAdjacentDirections()) {
         m_reach = std::max({m_reach, std::abs(d.x), std::abs(d.y)});
     }
@@ -81,12 +80,33 @@ void RoadViewGrid::SetDrivable(engine::Vector2Int cell, const MapObjectView* vie
     }
 }
 
-engine::ObjectRef<MapObjectView>& RoadViewGrid::At(engine::Vector2Int cell) {
-    return m_cells[Index(cell)];
+MapObjectView* RoadViewGrid::ViewAt(std::size_t index) const {
+    const std::uint32_t slot = m_slotOf[index];
+    return slot != 0 ? m_slots[slot - 1].view.Get() : nullptr;
 }
 
-const engine::ObjectRef<MapObjectView>& RoadViewGrid::At(engine::Vector2Int cell) const {
-    return m_cells[Index(cell)];
+void RoadViewGrid::Put(std::size_t index, MapObjectView& view, RoadMapObjectView* road) {
+    std::uint32_t& slot = m_slotOf[index];
+    if (slot == 0) {
+        if (!m_freeSlots.empty()) {
+            slot = m_freeSlots.back();
+            m_freeSlots.pop_back();
+        } else {
+            m_slots.emplace_back();
+            slot = static_cast<std::uint32_t>(m_slots.size());
+        }
+    }
+    m_slots[slot - 1] = {engine::ObjectRef<MapObjectView>(&view), road};
+}
+
+void RoadViewGrid::Empty(std::size_t index) {
+    std::uint32_t& slot = m_slotOf[index];
+    if (slot == 0) {
+        return;
+    }
+    m_slots[slot - 1] = {};
+    m_freeSlots.push_back(slot);
+    slot = 0;
 }
 
 void RoadViewGrid::AddRoad(MapObjectView& view) {
@@ -102,8 +122,7 @@ void RoadViewGrid::AddRoad(MapObjectView& view) {
         return;
     }
     m_roadsCache.insert(&view);
-    At(cell) = engine::ObjectRef<MapObjectView>(&view);
-    m_roadOf[Index(cell)] = dynamic_cast<RoadMapObjectView*>(&view);
+    Put(Index(cell), view, dynamic_cast<RoadMapObjectView*>(&view));
     SetDrivable(cell, &view);
     UpdateRoadTiles(cell);
 }
@@ -112,9 +131,8 @@ void RoadViewGrid::RemoveRoad(MapObjectView& view) {
     m_roadsCache.erase(&view);
     m_changedRoads.erase(&view);
     const engine::Vector2Int cell = view.GridPosition();
-    if (InRange(cell) && At(cell).Get() == &view) {
-        At(cell).Reset();
-        m_roadOf[Index(cell)] = nullptr;
+    if (InRange(cell) && ViewAt(Index(cell)) == &view) {
+        Empty(Index(cell));
         SetDrivable(cell, nullptr);
         UpdateRoadTiles(cell);
     }
@@ -166,12 +184,12 @@ std::uint32_t RoadViewGrid::MaskOf(const RoadMapObjectView& view, std::array<Roa
                 if (!InRange(at)) {
                     return cityEntry && unit;
                 }
-                const std::size_t index = Index(at);
-                MapObjectView* other = m_cells[index].Get();
+                const std::uint32_t held = m_slotOf[Index(at)];
+                MapObjectView* other = held != 0 ? m_slots[held - 1].view.Get() : nullptr;
                 if (other == nullptr) {
                     return false;
                 }
-                RoadMapObjectView* road = m_roadOf[index];
+                RoadMapObjectView* road = m_slots[held - 1].road;
                 const bool egoistic =
                     rules.EgoisticRules || (road != nullptr && road->TileRules().EgoisticRules);
                 if (egoistic && !sameType(*other)) {
@@ -208,22 +226,23 @@ std::uint32_t RoadViewGrid::MaskOf(const RoadMapObjectView& view, std::array<Roa
         // neither side's rules are egoistic or the types agree.
         const std::size_t hereIndex = Index(cell);
         const PassDirections& directions = DirectionsOf(rules);
-        const unsigned char* flagsHere = m_passFlags.data() + hereIndex;
-        const int* typesHere = m_passTypes.data() + hereIndex;
+        const std::uint32_t* slotsHere = m_slotOf.data() + hereIndex;
+        const unsigned char* flags = m_passFlags.data();
+        const int* types = m_passTypes.data();
         const std::size_t count = directions.steps.size();
         const std::ptrdiff_t* steps = directions.steps.data();
         const unsigned egoistic = egoisticRules ? 1U : 0U;
         for (std::size_t k = 0; k < count; ++k) {
-            const unsigned flags = flagsHere[steps[k]];
-            const unsigned needsType = egoistic | ((flags & kEgoistic) != 0 ? 1U : 0U);
-            const unsigned sameType = typesHere[steps[k]] == typeId ? 1U : 0U;
-            mask = (mask << 1U) | ((flags & kOccupied) & ((needsType ^ 1U) | sameType));
+            const std::uint32_t there = slotsHere[steps[k]];
+            const unsigned flagsThere = flags[there];
+            const unsigned needsType = egoistic | ((flagsThere & kEgoistic) != 0 ? 1U : 0U);
+            const unsigned sameType = types[there] == typeId ? 1U : 0U;
+            mask = (mask << 1U) | ((flagsThere & kOccupied) & ((needsType ^ 1U) | sameType));
         }
         // The direct neighbours that count, in the order of the directions.
-        const PassCell* here = cells.data() + hereIndex;
         for (const std::size_t k : directions.unitIndexes) {
             if (slot < adjacent.size() && ((mask >> (count - 1 - k)) & 1U) != 0) {
-                adjacent[slot++] = here[steps[k]].road;
+                adjacent[slot++] = cells[slotsHere[steps[k]]].road;
             }
         }
         return mask;
@@ -236,8 +255,9 @@ std::uint32_t RoadViewGrid::MaskOf(const RoadMapObjectView& view, std::array<Roa
         bool occupied = false;
         if (!InRange(at)) {
             occupied = cityEntry && unit;
-        } else if (const unsigned char flags = m_passFlags[Index(at)]; flags != 0) {
-            const PassCell& other = cells[Index(at)];
+        } else if (const std::uint32_t there = m_slotOf[Index(at)]; m_passFlags[there] != 0) {
+            const unsigned char flags = m_passFlags[there];
+            const PassCell& other = cells[there];
             occupied = occupiedBy(other, flags);
             if (occupied && unit && slot < adjacent.size()) {
                 adjacent[slot++] = other.road;
@@ -254,7 +274,7 @@ const RoadViewGrid::PassCell* RoadViewGrid::PassCellOf(const RoadMapObjectView& 
     if (!InRange(cell)) {
         return nullptr;
     }
-    const PassCell& taken = cells[Index(cell)];
+    const PassCell& taken = cells[m_slotOf[Index(cell)]];
     return taken.view == &view && taken.rules != nullptr ? &taken : nullptr;
 }
 
@@ -294,8 +314,8 @@ std::size_t RoadViewGrid::RedrawDirty() {
 
 std::size_t RoadViewGrid::RedrawByFullWalk() {
     std::size_t drawn = 0;
-    for (const engine::ObjectRef<MapObjectView>& cell : m_cells) {
-        auto* road = dynamic_cast<RoadMapObjectView*>(cell.Get());
+    for (std::size_t index = 0; index < m_slotOf.size(); ++index) {
+        auto* road = dynamic_cast<RoadMapObjectView*>(ViewAt(index));
         if (road != nullptr && !road->IsViewUpdated() && !IsHighwayView(*road)) {
             road->UpdateRoadView();
             ++drawn;
@@ -321,7 +341,7 @@ void RoadViewGrid::UpdateRoadTiles(engine::Vector2Int cell) {
             if (!InRange({x, y})) {
                 continue;
             }
-            if (MapObjectView* view = At({x, y}).Get()) {
+            if (MapObjectView* view = ViewAt(Index({x, y}))) {
                 touched.push_back(view);
             }
         }
@@ -338,24 +358,29 @@ void RoadViewGrid::UpdateRoadTiles(engine::Vector2Int cell) {
 
 void RoadViewGrid::UpdateRoads() {
     m_passDirections.clear();
-    m_pass.assign(m_cells.size(), PassCell{});
-    m_passFlags.assign(m_cells.size(), 0);
-    m_passTypes.assign(m_cells.size(), kNoModelType);
-    for (std::size_t index = 0; index < m_cells.size(); ++index) {
-        if (MapObjectView* view = m_cells[index].Get()) {
-            PassCell& cell = m_pass[index];
+    // Entry 0 stands for every empty cell; entry n for slot n.
+    const std::size_t entries = m_slots.size() + 1;
+    m_pass.assign(entries, PassCell{});
+    m_passFlags.assign(entries, 0);
+    m_passTypes.assign(entries, kNoModelType);
+    for (std::size_t slot = 1; slot < entries; ++slot) {
+        const Slot& held = m_slots[slot - 1];
+        if (MapObjectView* view = held.view.Get()) {
+            PassCell& cell = m_pass[slot];
             cell.view = view;
-            cell.road = m_roadOf[index];
+            cell.road = held.road;
             cell.rules = cell.road != nullptr ? &cell.road->TileRules() : nullptr;
             const auto model = view->MapObjectModel();
             cell.typeId = model != nullptr ? model->ObjectTypeID().Value() : kNoModelType;
-            m_passTypes[index] = cell.typeId;
+            m_passTypes[slot] = cell.typeId;
             const bool egoistic = cell.rules != nullptr && cell.rules->EgoisticRules;
-            m_passFlags[index] = static_cast<unsigned char>(kOccupied | (egoistic ? kEgoistic : 0));
+            m_passFlags[slot] = static_cast<unsigned char>(kOccupied | (egoistic ? kEgoistic : 0));
         }
     }
-    for (const PassCell& cell : m_pass) {
-        if (cell.view != nullptr) {
+    // Cell by cell, as the views stand on the map.
+    for (const std::uint32_t slot : m_slotOf) {
+        if (slot != 0 && m_pass[slot].view != nullptr) {
+            const PassCell cell = m_pass[slot];
             UpdateRoadTile(*cell.view, &m_pass, cell.road);
         }
     }
@@ -379,8 +404,8 @@ void RoadViewGrid::SetUnderConstruction(bool value) {
 }
 
 void RoadViewGrid::DeselectRoads() {
-    for (const engine::ObjectRef<MapObjectView>& road : m_cells) {
-        if (auto* view = dynamic_cast<RoadMapObjectView*>(road.Get())) {
+    for (std::size_t index = 0; index < m_slotOf.size(); ++index) {
+        if (auto* view = dynamic_cast<RoadMapObjectView*>(ViewAt(index))) {
             view->Deselect();
         }
     }
@@ -398,8 +423,9 @@ void RoadViewGrid::DeselectRoads(const std::vector<RoadMapObjectView*>& roads) {
 }
 
 void RoadViewGrid::Clear() {
-    std::fill(m_cells.begin(), m_cells.end(), engine::ObjectRef<MapObjectView>());
-    std::fill(m_roadOf.begin(), m_roadOf.end(), nullptr);
+    std::fill(m_slotOf.begin(), m_slotOf.end(), 0);
+    m_slots.clear();
+    m_freeSlots.clear();
     std::fill(m_drivable.begin(), m_drivable.end(), kNoDrivableRoad);
     m_entryRoadCells.clear();
     m_roadsCache.clear();
@@ -408,7 +434,7 @@ void RoadViewGrid::Clear() {
 }
 
 MapObjectView* RoadViewGrid::GetRoad(engine::Vector2Int cell) const {
-    return InRange(cell) ? At(cell).Get() : nullptr;
+    return InRange(cell) ? ViewAt(Index(cell)) : nullptr;
 }
 
 std::shared_ptr<IMapObject> RoadViewGrid::GetMapObject(Vector2F position) const {
@@ -426,10 +452,9 @@ std::vector<std::shared_ptr<IMapObject>> RoadViewGrid::RemoveTilesByPosition(Vec
             if (!InRange({x, y})) {
                 continue;
             }
-            engine::ObjectRef<MapObjectView>& cell = At({x, y});
-            models.push_back(cell.Get() != nullptr ? cell->MapObjectModel() : nullptr);
-            cell.Reset();
-            m_roadOf[Index({x, y})] = nullptr;
+            const MapObjectView* view = ViewAt(Index({x, y}));
+            models.push_back(view != nullptr ? view->MapObjectModel() : nullptr);
+            Empty(Index({x, y}));
             SetDrivable({x, y}, nullptr);
         }
     }

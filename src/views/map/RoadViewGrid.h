@@ -105,8 +105,12 @@ public:
 
 private:
     std::size_t Index(engine::Vector2Int cell) const;
-    engine::ObjectRef<MapObjectView>& At(engine::Vector2Int cell);
-    const engine::ObjectRef<MapObjectView>& At(engine::Vector2Int cell) const;
+    // The live view of the cell at `index`, or null.
+    MapObjectView* ViewAt(std::size_t index) const;
+    // Stores the view (and what it is as a road) in the cell at `index`.
+    void Put(std::size_t index, MapObjectView& view, RoadMapObjectView* road);
+    // Empties the cell at `index`.
+    void Empty(std::size_t index);
     void UpdateRoadTiles(engine::Vector2Int cell);
     // What a full pass reads of a cell: its live view, that view as a road (or null) and the road's
     // rules once asked. Taken once at the start of the pass, since nothing joins, leaves or changes
@@ -120,13 +124,14 @@ private:
         int typeId = 0;
     };
     static constexpr int kNoModelType = -2147483647 - 1;
-    // Per cell of the pass under way: kOccupied when a view stands there, kEgoistic when it is a
-    // road whose rules are egoistic (it joins only pieces of its own type). A mask reads these
-    // bytes for each direction and the cell itself only when types must be compared.
+    // Per slot of the pass under way (slot 0 for an empty cell): kOccupied when a live view
+    // stands there, kEgoistic when it is a road whose rules are egoistic (it joins only pieces of
+    // its own type). A mask reads these bytes for each direction and the cell itself only when
+    // types must be compared.
     static constexpr unsigned char kOccupied = 1;
     static constexpr unsigned char kEgoistic = 2;
     std::vector<unsigned char> m_passFlags;
-    std::vector<int> m_passTypes;  // each cell's PassCell::typeId, side by side
+    std::vector<int> m_passTypes;  // each slot's PassCell::typeId, side by side
     // What the pass took of the view's cell, or null when the view does not stand there as a road.
     const PassCell* PassCellOf(const RoadMapObjectView& view, const std::vector<PassCell>& cells) const;
     // The mask of ComputeMask, read from the pass's cells when `pass` is given.
@@ -143,16 +148,23 @@ private:
 
     int m_width;
     int m_height;
-    std::vector<engine::ObjectRef<MapObjectView>> m_cells;  // x * height + y
-    // The road view each cell's view is, or null (a view that is no road), kept with m_cells: a
-    // view's kind does not change while it lives, so a mask reads it without a cast.
-    std::vector<RoadMapObjectView*> m_roadOf;
+    // What a cell holds: a view, and the road view it is or null (a view that is no road), kept
+    // with it: a view's kind does not change while it lives, so a mask reads it without a cast.
+    struct Slot {
+        engine::ObjectRef<MapObjectView> view;
+        RoadMapObjectView* road = nullptr;
+    };
+    // Per cell (x * height + y), the number of its slot, 0 for an empty cell: a sector map has
+    // many more cells than roads, so a cell costs four bytes and a view its slot.
+    std::vector<std::uint32_t> m_slotOf;
+    std::vector<Slot> m_slots;  // slot n at n - 1
+    std::vector<std::uint32_t> m_freeSlots;
     std::vector<std::uint8_t> m_drivable;  // y * width + x
     std::vector<engine::Vector2Int> m_entryRoadCells;
     // Takes the kind of the view now in the cell (null for an emptied cell) and its entry listing.
     void SetDrivable(engine::Vector2Int cell, const MapObjectView* view);
-    std::vector<PassCell> m_pass;  // the cells of the pass under way, kept to be reused
-    // The directions of each rule set met in the pass under way, as steps in m_cells, and which of
+    std::vector<PassCell> m_pass;  // per slot, the cells of the pass under way, kept to be reused
+    // The directions of each rule set met in the pass under way, as steps between cells, and which of
     // them are the four direct neighbours.
     struct PassDirections {
         const TileRulesSettings* rules = nullptr;

@@ -86,10 +86,13 @@ TEST_F(BuildingsUnlockServiceTest, InitListsEachFirstCopyUnderItsLevelAndLogsBad
 }
 
 TEST_F(BuildingsUnlockServiceTest, ASecondRowForALevelIsLoggedAndTheFirstKept) {
-    service.Init({{kHouse, {{Row(1, 0, 1), Row(1, 2, 6, 30), Row(1, 2, 8, 99)}}}});
+    // The rows come in any order of their levels.
+    service.Init({{kHouse, {{Row(1, 3, 7, 45), Row(1, 0, 1), Row(1, 2, 6, 30), Row(1, 2, 8, 99)}}}});
     EXPECT_EQ(CountLogged("Building [7] already contains config for level 2"), 1);
     EXPECT_EQ(service.GetPlayerLevelForUpgrade(kHouse, 1, 1), 6);
     EXPECT_EQ(service.GetBuildingConstructionTime(kHouse, 2, 1), 30);
+    EXPECT_EQ(service.GetBuildingConstructionTime(kHouse, 3, 1), 45);
+    EXPECT_EQ(service.GetBuildingUnlockLevel(kHouse), 1);
     // The second Init replaced the tables.
     EXPECT_EQ(service.GetNewUnlockedBuildings(5), std::nullopt);
 }

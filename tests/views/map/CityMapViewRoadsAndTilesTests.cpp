@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -246,6 +247,56 @@ TEST_F(CityMapViewFixture, RedrawsByTheDirtyListLeaveNothingForAFullWalk) {
     for (MapObjectView* view : town.Objects()) {
         const auto* road = As<CountingRoadView>(view);
         EXPECT_EQ(road->DrawnSprite(), road->TileVisualData().Sprite) << road->MapId()->Value();
+    }
+}
+
+// Roads that leave and join again in other cells answer by the cell they stand on, and a full pass
+// over what stands after many additions and removals gives the looks the cell updates gave.
+TEST_F(CityMapViewFixture, CellsEmptiedAndFilledAgainAnswerWhatStandsThere) {
+    CityMapView& town = MakeMapView(Sector::Town);
+    Load(MakeMap(Sector::Town), {});
+    RoadViewGrid& grid = *town.RoadGrid();
+    std::uint32_t seed = 71;
+    const auto next = [&seed] {
+        seed = seed * 1664525U + 1013904223U;
+        return seed >> 8U;
+    };
+    std::map<std::pair<int, int>, std::shared_ptr<MapModel>> standing;
+    for (int step = 1; step <= 300; ++step) {
+        const engine::Vector2Int cell{static_cast<int>(next() % 10), static_cast<int>(next() % 8)};
+        const auto key = std::make_pair(cell.x, cell.y);
+        if (const auto found = standing.find(key); found != standing.end()) {
+            Get<SignalOnMapObjectRemoved>().Dispatch(found->second);
+            standing.erase(found);
+        } else {
+            standing[key] = Model(step, Kind::Road, cell, 6);
+            Add(standing[key]);
+        }
+    }
+    ASSERT_FALSE(standing.empty());
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 8; ++y) {
+            const auto found = standing.find({x, y});
+            const MapObjectView* view = grid.GetRoad({x, y});
+            if (found == standing.end()) {
+                EXPECT_EQ(view, nullptr) << x << "," << y;
+            } else {
+                ASSERT_NE(view, nullptr) << x << "," << y;
+                EXPECT_EQ(view->MapId()->Value(), found->second->MapID().Value()) << x << "," << y;
+            }
+        }
+    }
+    std::map<int, std::pair<std::uint32_t, std::array<RoadMapObjectView*, 4>>> looks;
+    for (MapObjectView* view : town.Objects()) {
+        const auto* road = As<CountingRoadView>(view);
+        looks[view->MapId()->Value()] = {road->NewRoadTileType(), road->Adjacent()};
+    }
+    EXPECT_EQ(grid.RoadCount(), standing.size());
+    grid.UpdateRoads();
+    for (const auto& [id, look] : looks) {
+        const auto* road = As<CountingRoadView>(town.GetMapObjectById(id));
+        EXPECT_EQ(road->NewRoadTileType(), look.first) << id;
+        EXPECT_TRUE(road->Adjacent() == look.second) << id;
     }
 }
 

@@ -60,7 +60,7 @@ TEST_F(TileMapTest, ChunksCoverTheGridAndCellsFindTheirQuad) {
     EXPECT_EQ(map->ChunksPerGridY(), 2);
     ASSERT_NE(map->GetChunk({2, 1}), nullptr);
     EXPECT_EQ(map->GetChunk({2, 1})->GetGameObject().Name(), "part_2_1");
-    EXPECT_EQ(map->GetChunk({2, 1})->ChunkMesh()->vertices.size(), 20u * 20u * 4u);
+    EXPECT_EQ(map->GetChunk({2, 1})->BuildMesh()->vertices.size(), 20u * 20u * 4u);
     EXPECT_EQ(map->GetGameObject().ChildCount(), 6u);
     Vector2Int local;
     EXPECT_EQ(map->ChunkOfCell({47, 21}, local), map->GetChunk({2, 1}));
@@ -71,8 +71,13 @@ TEST_F(TileMapTest, ChunksCoverTheGridAndCellsFindTheirQuad) {
 
     map->UpdateGrid(Vector2Int{47, 21}, Vector2Int{0, 1});
     ExpectGroundUvs(map->CellUvs({47, 21}), kClosedUvs);
-    const auto& uv = map->GetChunk({2, 1})->ChunkMesh()->uv;
-    EXPECT_NEAR(uv[141 * 4].y, 0.5f, 1e-5f) << "quad 141 of the chunk's mesh";
+    const std::shared_ptr<engine::Mesh> mesh = map->GetChunk({2, 1})->BuildMesh();
+    ASSERT_EQ(mesh->uv.size(), 20u * 20u * 4u);
+    EXPECT_NEAR(mesh->uv[141 * 4].y, 0.5f, 1e-5f) << "quad 141 of the chunk's mesh";
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        EXPECT_EQ(mesh->uv[141 * 4 + corner], map->CellUvs({47, 21})[corner]) << corner;
+    }
+    EXPECT_EQ(mesh->uv[140 * 4], (Vector2{0.9f, 0.9f})) << "an untouched quad";
 
     map->BuildTileMap();
     EXPECT_EQ(map->GetGameObject().ChildCount(), 6u);
@@ -195,9 +200,16 @@ TEST(ChunkPlaneTest, NormalsAndBoundsAreThoseOfTheRecalculatedMesh) {
                           Row{0.0f, 1.0f, 2, 2}, Row{1.0f, 1.0f, 0, 3}}) {
         engine::Engine chunkEngine;
         auto& chunk = chunkEngine.CreateGameObject("Chunk").AddComponent<Chunk>();
+        EXPECT_EQ(chunk.BuildMesh(), nullptr) << "no plane yet";
         chunk.CreatePlane(row.tileHeight, row.tileWidth, row.rows, row.columns,
                           std::make_shared<engine::Material>("Ground", "Ground"));
-        const engine::Mesh& mesh = *chunk.ChunkMesh();
+        const std::shared_ptr<engine::Mesh> built = chunk.BuildMesh();
+        ASSERT_NE(built, nullptr);
+        const engine::Mesh& mesh = *built;
+        const auto quads = static_cast<std::size_t>(row.rows * row.columns);
+        EXPECT_EQ(mesh.vertices.size(), quads * 4);
+        EXPECT_EQ(mesh.uv.size(), quads * 4);
+        EXPECT_EQ(mesh.triangles.size(), quads * 6);
         engine::Mesh recalculated = mesh;
         recalculated.RecalculateNormals();
         recalculated.RecalculateBounds();

@@ -47,43 +47,19 @@ int GroundTilesPerChunk(float value) {
 
 void Chunk::CreatePlane(float tileHeight, float tileWidth, int rows, int columns,
                         const engine::MaterialPtr& material) {
-    _chunkMesh = std::make_shared<engine::Mesh>();
-    engine::Mesh& mesh = *_chunkMesh;
-    mesh.name = GetGameObject().Name();
-    const int tiles = std::max(rows, 0) * std::max(columns, 0);
-    mesh.vertices.reserve(static_cast<std::size_t>(tiles) * 4);
-    mesh.triangles.reserve(static_cast<std::size_t>(tiles) * 6);
-    for (int i = 0; i < columns; ++i) {
-        for (int j = 0; j < rows; ++j) {
-            const int v = static_cast<int>(mesh.vertices.size());
-            const float x0 = static_cast<float>(i) * tileWidth;
-            const float x1 = static_cast<float>(i + 1) * tileWidth;
-            const float z0 = static_cast<float>(j) * tileHeight;
-            const float z1 = static_cast<float>(j + 1) * tileHeight;
-            mesh.vertices.push_back({x0, 0.0f, z0});
-            mesh.vertices.push_back({x1, 0.0f, z0});
-            mesh.vertices.push_back({x1, 0.0f, z1});
-            mesh.vertices.push_back({x0, 0.0f, z1});
-            mesh.triangles.insert(mesh.triangles.end(), {v + 2, v + 1, v, v, v + 3, v + 2});
-        }
-    }
-    mesh.uv.assign(mesh.vertices.size(), engine::Vector2{0.9f, 0.9f});
+    m_hasPlane = true;
+    m_tileHeight = tileHeight;
+    m_tileWidth = tileWidth;
+    m_rows = std::max(rows, 0);
+    m_columns = std::max(columns, 0);
+    const std::size_t tiles = static_cast<std::size_t>(m_rows) * static_cast<std::size_t>(m_columns);
+    // A fresh plane shows the sheet's point (0.9, 0.9) on every corner.
+    m_quads.assign(tiles, QuadUv{0.9f, 0.9f, 0.9f, 0.9f});
+    m_quads.shrink_to_fit();
     if (DefaultTileX >= 0 && DefaultTileY >= 0) {
-        for (int quad = 0; quad < tiles; ++quad) {
-            SetTile(quad, DefaultTileX, DefaultTileY, false);
+        for (std::size_t quad = 0; quad < tiles; ++quad) {
+            SetTile(static_cast<int>(quad), DefaultTileX, DefaultTileY, false);
         }
-    }
-    // Every triangle of the plane has the same face, so every vertex has its normal, and the
-    // corners bound it: both are known without a pass over the mesh.
-    mesh.normals.assign(mesh.vertices.size(),
-                        engine::Vector3{0.0f, tileWidth * tileHeight, 0.0f}.Normalized());
-    if (tiles == 0) {
-        mesh.bounds = {};
-    } else {
-        const float width = static_cast<float>(columns) * tileWidth;
-        const float depth = static_cast<float>(rows) * tileHeight;
-        mesh.bounds = engine::Bounds::FromMinMax({std::min(width, 0.0f), 0.0f, std::min(depth, 0.0f)},
-                                                 {std::max(width, 0.0f), 0.0f, std::max(depth, 0.0f)});
     }
     auto* renderer = GetGameObject().GetComponent<engine::MeshRenderer>();
     if (renderer == nullptr) {
@@ -92,12 +68,62 @@ void Chunk::CreatePlane(float tileHeight, float tileWidth, int rows, int columns
     renderer->SetSharedMaterial(material);
 }
 
+std::shared_ptr<engine::Mesh> Chunk::BuildMesh() const {
+    if (!m_hasPlane) {
+        return nullptr;
+    }
+    auto made = std::make_shared<engine::Mesh>();
+    engine::Mesh& mesh = *made;
+    mesh.name = GetGameObject().Name();
+    const std::size_t tiles = m_quads.size();
+    mesh.vertices.reserve(tiles * 4);
+    mesh.triangles.reserve(tiles * 6);
+    mesh.uv.reserve(tiles * 4);
+    for (int i = 0; i < m_columns; ++i) {
+        for (int j = 0; j < m_rows; ++j) {
+            const int v = static_cast<int>(mesh.vertices.size());
+            const float x0 = static_cast<float>(i) * m_tileWidth;
+            const float x1 = static_cast<float>(i + 1) * m_tileWidth;
+            const float z0 = static_cast<float>(j) * m_tileHeight;
+            const float z1 = static_cast<float>(j + 1) * m_tileHeight;
+            mesh.vertices.push_back({x0, 0.0f, z0});
+            mesh.vertices.push_back({x1, 0.0f, z0});
+            mesh.vertices.push_back({x1, 0.0f, z1});
+            mesh.vertices.push_back({x0, 0.0f, z1});
+            mesh.triangles.insert(mesh.triangles.end(), {v + 2, v + 1, v, v, v + 3, v + 2});
+        }
+    }
+    for (const QuadUv& quad : m_quads) {
+        mesh.uv.insert(mesh.uv.end(),
+                       {{quad.u0, quad.v0}, {quad.u1, quad.v0}, {quad.u1, quad.v1}, {quad.u0, quad.v1}});
+    }
+    // Every triangle of the plane has the same face, so every vertex has its normal, and the
+    // corners bound it: both are known without a pass over the mesh.
+    mesh.normals.assign(mesh.vertices.size(),
+                        engine::Vector3{0.0f, m_tileWidth * m_tileHeight, 0.0f}.Normalized());
+    if (tiles == 0) {
+        mesh.bounds = {};
+    } else {
+        const float width = static_cast<float>(m_columns) * m_tileWidth;
+        const float depth = static_cast<float>(m_rows) * m_tileHeight;
+        mesh.bounds = engine::Bounds::FromMinMax({std::min(width, 0.0f), 0.0f, std::min(depth, 0.0f)},
+                                                 {std::max(width, 0.0f), 0.0f, std::max(depth, 0.0f)});
+    }
+    return made;
+}
+
+std::vector<engine::Vector2> Chunk::QuadUvs(int quad) const {
+    if (quad < 0 || static_cast<std::size_t>(quad) >= m_quads.size()) {
+        return {};
+    }
+    const QuadUv& uv = m_quads[static_cast<std::size_t>(quad)];
+    return {{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
+}
+
 void Chunk::SetTile(int quad, int tileX, int tileY, bool inset) {
-    const std::size_t first = static_cast<std::size_t>(quad) * 4;
-    if (_chunkMesh == nullptr || quad < 0 || first + 3 >= _chunkMesh->uv.size()) {
+    if (quad < 0 || static_cast<std::size_t>(quad) >= m_quads.size()) {
         return;
     }
-    std::vector<engine::Vector2>& uvs = _chunkMesh->uv;
     const float sx = TilesInSpriteSheet.x;
     const float sy = TilesInSpriteSheet.y;
     float u0 = static_cast<float>(tileX) / sx;
@@ -110,10 +136,7 @@ void Chunk::SetTile(int quad, int tileX, int tileY, bool inset) {
         u1 -= kLockedTileInset;
         v1 -= kLockedTileInset;
     }
-    uvs[first] = {u0, v0};
-    uvs[first + 1] = {u1, v0};
-    uvs[first + 2] = {u1, v1};
-    uvs[first + 3] = {u0, v1};
+    m_quads[static_cast<std::size_t>(quad)] = {u0, v0, u1, v1};
 }
 
 void Chunk::Upload() {
@@ -144,7 +167,7 @@ void Chunk::UpdateGrid(std::span<const engine::Vector2Int> cells, std::span<cons
 }
 
 void Chunk::ClearChank() {
-    const int quads = _chunkMesh != nullptr ? static_cast<int>(_chunkMesh->uv.size() / 4) : 0;
+    const int quads = QuadCount();
     for (int quad = 0; quad < quads; ++quad) {
         SetTile(quad, 0, 0, false);
     }
@@ -236,16 +259,10 @@ Chunk* TileMapMulti::ChunkOfCell(engine::Vector2Int cell, engine::Vector2Int& lo
 std::vector<engine::Vector2> TileMapMulti::CellUvs(engine::Vector2Int cell) const {
     engine::Vector2Int local;
     const Chunk* chunk = ChunkOfCell(cell, local);
-    if (chunk == nullptr || chunk->ChunkMesh() == nullptr) {
+    if (chunk == nullptr) {
         return {};
     }
-    const std::vector<engine::Vector2>& uv = chunk->ChunkMesh()->uv;
-    const std::size_t first = static_cast<std::size_t>(local.x * m_ch + local.y) * 4;
-    if (first + 4 > uv.size()) {
-        return {};
-    }
-    return {uv.begin() + static_cast<std::ptrdiff_t>(first),
-            uv.begin() + static_cast<std::ptrdiff_t>(first + 4)};
+    return chunk->QuadUvs(local.x * m_ch + local.y);
 }
 
 void TileMapMulti::UpdateGrid(engine::Vector2Int cell, engine::Vector2Int tile) {
@@ -265,6 +282,7 @@ void TileMapMulti::UpdateGrid(engine::Vector2Int start, engine::Vector2Int end, 
         return;
     }
     const bool inset = tileX == 1 && tileY == 1;
+    std::vector<engine::Vector2Int> cells;
     const int firstChunkX = x0 / m_cw;
     const int lastChunkX = (x1 - 1) / m_cw;
     const int firstChunkY = y0 / m_ch;
@@ -275,8 +293,6 @@ void TileMapMulti::UpdateGrid(engine::Vector2Int start, engine::Vector2Int end, 
             if (chunk == nullptr) {
                 continue;
             }
-            std::vector<engine::Vector2Int>& cells =
-                m_cellsByChunk[static_cast<std::size_t>(cx + cy * _chunksPerGridX)];
             cells.clear();
             const int fromX = std::max(x0, cx * m_cw);
             const int toX = std::min(x1, (cx + 1) * m_cw);
@@ -288,7 +304,6 @@ void TileMapMulti::UpdateGrid(engine::Vector2Int start, engine::Vector2Int end, 
                 }
             }
             chunk->UpdateGrid(cells, tileX, tileY, inset, m_ch);
-            cells.clear();
         }
     }
 }
@@ -316,8 +331,9 @@ void TileMapMulti::UpdateGrid(std::span<const engine::Vector2Int> points,
         if (Chunk* chunk = _chunks[static_cast<std::size_t>(index)].Get()) {
             chunk->UpdateGrid(cells, cellTiles, m_ch);
         }
-        cells.clear();
-        cellTiles.clear();
+        // A redraw of the whole map fills every chunk's lists: they are let go, not kept.
+        std::vector<engine::Vector2Int>().swap(cells);
+        std::vector<engine::Vector2Int>().swap(cellTiles);
     }
 }
 

@@ -38,9 +38,10 @@ class SignalOnSubSectorUnlockedVerified;
 class StartCityMapInitializationSignal;
 
 // One chunk of the ground's tile mesh: a plane of tiles (four vertices each) whose texture
-// coordinates pick a tile of the sprite sheet. Tile (i, j) of the chunk is quad i × rows + j. Every
-// update call writes its tiles into the mesh's texture coordinates (the chunk keeps no copy of
-// them) and counts as one upload (UvUploads). Main thread only.
+// coordinates pick a tile of the sprite sheet. Tile (i, j) of the chunk is quad i × rows + j. The
+// chunk keeps only what differs between chunks, the sheet rectangle of each quad; the positions,
+// normals and triangles every plane of its size shares are made with the mesh, on request
+// (BuildMesh). Every update call counts as one upload (UvUploads). Main thread only.
 class Chunk final : public engine::CloneableComponent<Chunk> {
 public:
     int DefaultTileX = -1;
@@ -65,14 +66,33 @@ public:
     // Every tile to sheet tile (0, 0).
     void ClearChank();
 
-    const std::shared_ptr<engine::Mesh>& ChunkMesh() const { return _chunkMesh; }
+    // The plane's mesh as it stands now (named after the chunk's object: vertices, triangles,
+    // texture coordinates, normals and bounds), made anew at each call; null before CreatePlane.
+    std::shared_ptr<engine::Mesh> BuildMesh() const;
+    // How many quads the plane has.
+    int QuadCount() const { return static_cast<int>(m_quads.size()); }
+    // The four texture coordinates of a quad, in vertex order; empty outside the plane.
+    std::vector<engine::Vector2> QuadUvs(int quad) const;
     int UvUploads() const { return m_uvUploads; }
 
 private:
+    // The sheet rectangle a quad shows: its corners take (u0, v0), (u1, v0), (u1, v1), (u0, v1).
+    struct QuadUv {
+        float u0 = 0.0f;
+        float v0 = 0.0f;
+        float u1 = 0.0f;
+        float v1 = 0.0f;
+    };
+
     void SetTile(int quad, int tileX, int tileY, bool inset);
     void Upload();
 
-    std::shared_ptr<engine::Mesh> _chunkMesh;
+    bool m_hasPlane = false;
+    float m_tileHeight = 0.0f;
+    float m_tileWidth = 0.0f;
+    int m_rows = 0;
+    int m_columns = 0;
+    std::vector<QuadUv> m_quads;
     int m_uvUploads = 0;
 };
 
@@ -125,7 +145,7 @@ private:
     int m_ch = 20;
     std::vector<engine::ObjectRef<Chunk>> _chunks;
     bool _startedOnce = false;
-    // Per chunk, the local cells (and tiles) of the update under way.
+    // Per chunk, the local cells (and tiles) of a list update under way; empty between updates.
     std::vector<std::vector<engine::Vector2Int>> m_cellsByChunk;
     std::vector<std::vector<engine::Vector2Int>> m_tilesByChunk;
 };
