@@ -15,6 +15,7 @@
 #include "data/serialization/SerializationConvertersJson.h"
 #include "data/serialization/internal/BuiltInConverters.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/serialization/JsonParse.h"
 
 namespace fd {
 namespace {
@@ -186,7 +187,7 @@ std::string SerializationConverters::ProcessErrorMessage(const std::string& mess
 
 Result<std::map<std::string, std::string>> SerializationConverters::DeserializeObjectWithoutConverters(
     std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = serialization::ParseJsonOrDiscarded(text);
     if (json.is_discarded()) {
         return Error{"not valid JSON"};
     }

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/serialization/JsonParse.h"
+
 namespace fd::addressables {
 
 namespace {
@@ -58,7 +60,7 @@ std::string TextOf(const nlohmann::json& value) {
 
 std::optional<ContentCatalogue> ContentCatalogue::Parse(std::string_view text, std::string& error) {
     try {
-        const nlohmann::json root = nlohmann::json::parse(text);
+        const nlohmann::json root = serialization::ParseJson(text);
         if (!root.is_object()) {
             error = "the catalogue is not a JSON object";
             return std::nullopt;
