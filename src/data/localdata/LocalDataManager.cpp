@@ -14,6 +14,7 @@
 #include "data/serialization/JsonWriteContext.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/prefs/AtomicFile.h"
+#include "platform/serialization/JsonDump.h"
 #include "platform/serialization/JsonNumbers.h"
 #include "platform/serialization/JsonParse.h"
 
@@ -177,7 +178,7 @@ std::string LocalDataManager::Encode() const {
     root["format"] = kFormat;
     root["version"] = kVersion;
     root["entries"] = std::move(entries);
-    return root.dump();
+    return serialization::DumpJson(root);
 }
 
 void LocalDataManager::LoadData() {
