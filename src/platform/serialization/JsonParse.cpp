@@ -1,5 +1,6 @@
 #include "platform/serialization/JsonParse.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -37,6 +38,15 @@ int HexValue(char c) {
     }
     return -1;
 }
+
+// The bytes a string holds as they stand: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> kAsItStands = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) {
+        plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    }
+    return plain;
+}();
 
 // Reads one JSON text into a document in a single pass. Every step returns false at the first
 // thing it does not take as it stands; the caller then lets the library read the text, so only
@@ -280,7 +290,14 @@ private:
     bool String(std::string& out) {
         ++m_pos;
         std::size_t run = m_pos;  // the start of the characters not yet appended
-        while (m_pos < m_text.size()) {
+        const std::size_t size = m_text.size();
+        while (m_pos < size) {
+            while (m_pos < size && kAsItStands[static_cast<unsigned char>(m_text[m_pos])]) {
+                ++m_pos;
+            }
+            if (m_pos == size) {
+                break;
+            }
             const char c = m_text[m_pos];
             const auto byte = static_cast<unsigned char>(c);
             if (c == '"') {
@@ -302,8 +319,6 @@ private:
                     return false;
                 }
                 m_pos += length;
-            } else {
-                ++m_pos;
             }
         }
         return false;
@@ -371,7 +386,8 @@ private:
             }
         }
         double value = 0;
-        if (const auto [end, error] = std::from_chars(first, last, value); error != std::errc() || end != last) {
+        if (const auto [end, error] = std::from_chars(first, last, value);
+            error != std::errc() || end != last) {
             // Beyond the range of double: strtod's underflow is taken, its overflow is the library's
             // error to give.
             const std::string token(first, last);
