@@ -21,13 +21,31 @@ TEST(DumpJson, WritesWhatTheLibraryWritesByteForByte) {
         controls.push_back(static_cast<char>(c));
     }
     const std::vector<Json> documents{
-        Json(), Json::object(), Json::array(), true, false, 0, -1, 42,
-        std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::uint64_t>::max(), 0.1, -0.0, 1.5e300,
-        5e-324, 100.0, 3.0f, "", "plain", controls + "\x7F after the controls",
-        "quote \" backslash \\ slash / tab \t", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
+        Json(),
+        Json::object(),
+        Json::array(),
+        true,
+        false,
+        0,
+        -1,
+        42,
+        std::numeric_limits<std::int64_t>::min(),
+        std::numeric_limits<std::uint64_t>::max(),
+        0.1,
+        -0.0,
+        1.5e300,
+        5e-324,
+        100.0,
+        3.0f,
+        "",
+        "plain",
+        controls + "\x7F after the controls",
+        "quote \" backslash \\ slash / tab \t",
+        "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
         Json::parse(R"({"b":[1,-2,3.25,{"c":null}],"a":{"":"empty name","x\"y":"\u0001"}})"),
         Json::parse(R"([{"answer":"{\"id\":1,\"name\":\"town\",\"list\":[1,2]}","hash":"06ee"}])"),
-        Json(Json::value_t::discarded), Json::binary({1, 2, 3}),
+        Json(Json::value_t::discarded),
+        Json::binary({1, 2, 3}),
     };
     for (const Json& document : documents) {
         SCOPED_TRACE(document.dump());
@@ -36,7 +54,8 @@ TEST(DumpJson, WritesWhatTheLibraryWritesByteForByte) {
 }
 
 TEST(DumpJson, RefusesTextsThatAreNotUtf8WithTheLibrarysError) {
-    for (const std::string bad : {"\xFF", "cut \xC3", "\xC3\x28", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+    for (const std::string bad :
+         {"\xFF", "cut \xC3", "\xC3\x28", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
         for (const Json& document : {Json(bad), Json{{"key", bad}}, Json{{bad, 1}}, Json::array({1, bad})}) {
             std::string expected;
             try {
