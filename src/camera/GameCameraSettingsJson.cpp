@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/serialization/ValueReadersJson.h"
+#include "platform/serialization/JsonParse.h"
 
 namespace fd {
 
@@ -61,7 +62,7 @@ Result<bool> ReadRecord(std::string_view text, T& into,
         return false;
     }
     try {
-        const nlohmann::json json = nlohmann::json::parse(text);
+        const nlohmann::json json = serialization::ParseJson(text);
         if (json.is_null()) {
             return false;
         }
@@ -169,7 +170,7 @@ void to_json(nlohmann::json& json, const GameCameraSettings& asset) {
     out["_shouldFocusAfterSelected"] = asset._shouldFocusAfterSelected;
     out["_isZoomElastic"] = asset._isZoomElastic;
     out["_correctDragVelocity"] = asset._correctDragVelocity;
-    json = nlohmann::json::parse(out.dump());
+    json = serialization::ParseJson(out.dump());
 }
 
 Result<bool> ReadJsonText(std::string_view text, ObjectDragCameraSettings& into) {

@@ -16,6 +16,7 @@
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/serialization/JsonParse.h"
 #include "player/SwapDataJson.h"
 #include "server/ItemCollectionText.h"
 #include "server/RequestEncoding.h"
@@ -318,7 +319,7 @@ void BuildingEndpoints::MoveTutorialMapObject(MapIdFunction mapId, Vector2F newP
 }
 
 AnswerResult BuildingEndpoints::ReadMoveAnswer(const std::string& answer, const MoveCallback& onSuccess) {
-    const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
+    const nlohmann::json json = serialization::ParseJsonOrDiscarded(answer);
     if (json.is_discarded()) {
         return AnswerResult::Failed("the move answer is no JSON");
     }

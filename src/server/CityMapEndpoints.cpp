@@ -26,6 +26,7 @@
 #include "data/shop/BuildingSectorDataJson.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/serialization/JsonParse.h"
 #include "server/internal/ServerCommunicatorJson.h"
 
 namespace fd {
@@ -121,7 +122,7 @@ std::string RoadCellText(const std::vector<engine::Vector2Int>& cells) {
 // The happiness answer: one bare JSON integer; anything else is no happiness at all (a 0 in its
 // place would make the city unhappy on a garbled answer).
 std::optional<int> ReadHappiness(std::string_view answer) {
-    const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
+    const nlohmann::json json = serialization::ParseJsonOrDiscarded(answer);
     if (json.is_number_integer() && json.get<long long>() >= std::numeric_limits<int>::min() &&
         json.get<long long>() <= std::numeric_limits<int>::max()) {
         return json.get<int>();
@@ -340,7 +341,7 @@ void CityMapEndpoints::LoadCityAreaData(std::shared_ptr<ICityAreaData> cityAreaD
             std::shared_ptr<ICityAreaData> read;
             std::string reason = "the area answer is not JSON";
             if (auto* readable = dynamic_cast<IJsonReadable*>(cityAreaData.get())) {
-                const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
+                const nlohmann::json json = serialization::ParseJsonOrDiscarded(answer);
                 try {
                     if (!json.is_discarded()) {
                         // Read on the main thread into the caller's object: nothing is made.

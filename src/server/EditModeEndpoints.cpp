@@ -13,6 +13,7 @@
 #include "core/types/CoreTypesJson.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/serialization/JsonParse.h"
 #include "server/internal/ServerCommunicatorJson.h"
 #include "vocabulary/Vector2F.h"
 
@@ -80,7 +81,7 @@ void EditModeEndpoints::GetEditModeLayouts(std::function<void(std::vector<EditMo
     jServerRequest->SendRequest(
         RequestMethod::GET, std::nullopt, kLayoutPath,
         [this, callback = std::move(callback)](const std::string& answer) {
-            if (nlohmann::json::parse(answer, nullptr, false).is_null()) {
+            if (serialization::ParseJsonOrDiscarded(answer).is_null()) {
                 return AnswerResult::Failed("the layout list is null");
             }
             Result<std::vector<EditModeLayout>> read =

@@ -18,6 +18,7 @@
 #include "data/settings/NetworkSettingsJson.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/serialization/JsonNumbers.h"
+#include "platform/serialization/JsonParse.h"
 #include "server/RequestEncoding.h"
 #include "server/ServerAddressPolicy.h"
 #include "server/ServerCommunicator.h"
@@ -159,7 +160,7 @@ void LoginEndpoints::Authorize(LoginCallback callback) {
         [this, deviceId, callback = std::move(callback)](const std::string& answer) {
             // A refused answer is refused before anything of it is kept: the queue reports the
             // login as failed (with the reason), and a retry sends it again as it was.
-            const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
+            const nlohmann::json json = serialization::ParseJsonOrDiscarded(answer);
             if (!json.is_object()) {
                 FD_LOG_ERROR(LoggingChannel::Network, "Could not deserialize json data!");
                 return AnswerResult::Failed("login answer is no JSON object");

@@ -12,6 +12,7 @@
 #include "core/logging/Logging.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/serialization/JsonParse.h"
 #include "quests/ChainRewardsState.h"
 #include "quests/QuestsDataJson.h"
 #include "server/ItemCollectionText.h"
@@ -120,7 +121,7 @@ void QuestEndpoints::TakeAchievementAward(int achievementId, std::function<void(
         "/v1/quest/player-award/" + id,
         [this, id, callback = std::move(callback)](const std::string& answer) {
             DebugLog("TakeAchievementAward: " + answer);
-            const nlohmann::json list = nlohmann::json::parse(answer, nullptr, false);
+            const nlohmann::json list = serialization::ParseJsonOrDiscarded(answer);
             AwardActionList awards;
             if (list.is_array()) {
                 // The server has recorded the claim: an award that does not read costs only itself.
@@ -245,7 +246,7 @@ void QuestEndpoints::CollectQuest(int questId, Id<IUserCity> cityId,
         RequestMethod::PUT, RequestParameters{{"id", id}}, "/v1/quest/player-award/" + id,
         [this, callback = std::move(callback)](const std::string& answer) {
             AwardActionList awards;
-            if (AnswerResult read = ReadAwardList(nlohmann::json::parse(answer, nullptr, false), awards);
+            if (AnswerResult read = ReadAwardList(serialization::ParseJsonOrDiscarded(answer), awards);
                 !read.IsOk()) {
                 return read;
             }
@@ -262,7 +263,7 @@ void QuestEndpoints::CollectQuestsAwards(
         RequestMethod::POST, RequestParameters{{"quests", nlohmann::json(questIds).dump(4)}},
         "/v1/quest/player-award",
         [this, callback = std::move(callback)](const std::string& answer) {
-            const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
+            const nlohmann::json json = serialization::ParseJsonOrDiscarded(answer);
             if (answer.empty() || json.is_null()) {
                 callback(std::nullopt);
                 return AnswerResult::Ok();

@@ -4,6 +4,7 @@
 
 #include "contracts/server/IServerRequest.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/serialization/JsonParse.h"
 #include "server/RequestEncoding.h"
 
 namespace fd {
@@ -37,7 +38,7 @@ void ServerCommunicator::ClearQueue() {
 
 std::optional<std::string> ServerCommunicator::GetResponseValue(std::string_view response,
                                                                 std::string_view key) {
-    const nlohmann::json json = nlohmann::json::parse(response, nullptr, false);
+    const nlohmann::json json = serialization::ParseJsonOrDiscarded(response);
     if (!json.is_object()) {
         return std::nullopt;
     }

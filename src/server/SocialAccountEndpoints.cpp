@@ -8,6 +8,7 @@
 #include "data/prefs/SecretMask.h"
 #include "data/prefs/StoredIdentifier.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/serialization/JsonParse.h"
 #include "server/RequestEncoding.h"
 #include "server/internal/ServerCommunicatorJson.h"
 #include "vocabulary/SignalReloadApplication.h"
@@ -38,7 +39,7 @@ void SocialAccountEndpoints::BindSocialNetwork(const std::string& socialNetwrokT
             DebugLog("Add Social Network response: " + RequestEncoding::MaskAnswerForLog(answer));
             std::shared_ptr<ShortCityData> city;
             try {
-                city = std::make_shared<ShortCityData>(nlohmann::json::parse(answer).get<ShortCityData>());
+                city = std::make_shared<ShortCityData>(serialization::ParseJson(answer).get<ShortCityData>());
             } catch (const nlohmann::json::exception& error) {
                 jLogin->GetAccessTokenFromResponce(answer);
                 // A parse message would quote the answer, which may hold tokens.

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "platform/serialization/JsonNumbers.h"
+#include "platform/serialization/JsonParse.h"
 #include "vocabulary/RewardsJson.h"
 
 namespace fd {
@@ -72,7 +73,7 @@ std::optional<std::map<int, int>> Reward::GetParsedRewards() const {
     if (resourcesRewardRaw.empty()) {
         return std::nullopt;
     }
-    const nlohmann::json json = nlohmann::json::parse(resourcesRewardRaw, nullptr, false);
+    const nlohmann::json json = serialization::ParseJsonOrDiscarded(resourcesRewardRaw);
     if (!json.is_object()) {
         return std::nullopt;
     }

@@ -177,5 +177,13 @@ TEST_F(LogErrorReporterTest, ReportsCarryMaskedLinesOnly) {
     EXPECT_NE(report.find("Purchase failed"), std::string::npos);
 }
 
+TEST_F(LogErrorReporterTest, AValueGivenToTheMaskLaterIsMaskedInTheLinesKeptBefore) {
+    engine::Log::Info("[Network] Request Sent: GET /v1/user/D3V1CE-77/city");
+    reporter->Mask().AddSecretValue("D3V1CE-77");
+    const std::string report = reporter->GetLogString();
+    EXPECT_EQ(report.find("D3V1CE-77"), std::string::npos) << report;
+    EXPECT_NE(report.find("Request Sent: GET /v1/user"), std::string::npos) << report;
+}
+
 }  // namespace log_error_reporter_tests
 }  // namespace fd

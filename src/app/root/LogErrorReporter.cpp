@@ -13,16 +13,16 @@ void LogErrorReporter::Ring::Clear() {
     m_index = 0;
 }
 
-void LogErrorReporter::Ring::Add(std::string line) {
-    m_lines[m_index] = std::move(line);
+void LogErrorReporter::Ring::Add(std::string_view line) {
+    m_lines[m_index].assign(line);
     m_index = (m_index + 1) % m_lines.size();
 }
 
-std::string LogErrorReporter::Ring::Text() const {
+std::string LogErrorReporter::Ring::Text(const LogLineMask& mask) const {
     std::string text;
     for (const std::string& line : m_lines) {
         if (!line.empty()) {
-            text += line;
+            text += mask.Mask(line);
             text += '\n';
         }
     }
@@ -57,23 +57,22 @@ void LogErrorReporter::HandleLog(const engine::LogEntry& entry) {
     const bool server = entry.message.find(kServerMarker) != std::string::npos;
     const bool error = entry.type == engine::LogType::Error || entry.type == engine::LogType::Exception;
     if (auth || droplet || server || error) {
-        // Only lines that are kept are masked: most of the log passes by untouched.
-        const std::string line = m_mask.Mask(entry.message);
+        // The rings mask their lines when they are read: most lines they keep are passed on unread.
         if (auth) {
-            m_auth.Add(line);
+            m_auth.Add(entry.message);
         }
         if (droplet) {
-            m_droplet.Add(line);
+            m_droplet.Add(entry.message);
         }
         if (server) {
-            m_server.Add(line);
+            m_server.Add(entry.message);
         }
         if (error) {
             if (IsActiveAndEnabled()) {
                 StartRoutine(ScreenshotRoutine());
             }
             m_logErrors += '\n';
-            m_logErrors += line;
+            m_logErrors += m_mask.Mask(entry.message);
         }
     }
     m_inHandler = false;

@@ -24,8 +24,11 @@ struct ErrorScreenshot {
 
 // Keeps what a problem report needs, while enabled: the last login request lines (4), the last
 // Network channel lines (32), the last item-drop request lines (8), every error of the run, and a
-// screenshot taken at the end of the frame of the latest error. Every line is masked before it is
-// kept (LogLineMask): a report carries no tokens, device id or whole server answers.
+// screenshot taken at the end of the frame of the latest error. Every line is masked (LogLineMask)
+// before it leaves the reporter: a report carries no tokens, device id or whole server answers. The
+// rings keep their lines as logged and mask them when they are read, so the many lines that a ring
+// passes on before any report cost nothing, and a secret value given to the mask later is masked in
+// the lines kept before it too; an error line is masked as it comes.
 //
 // Enabling empties the rings and starts listening to the engine log; disabling stops listening.
 // The error text lasts for the whole life of the reporter. Main thread only.
@@ -43,16 +46,16 @@ public:
     void HandleLog(const engine::LogEntry& entry);
 
     // Each ring's non-empty lines in slot order, each followed by "\n".
-    std::string GetLogAuth() const { return m_auth.Text(); }
-    std::string GetLogServer() const { return m_server.Text(); }
-    std::string GetLogDroplet() const { return m_droplet.Text(); }
+    std::string GetLogAuth() const { return m_auth.Text(m_mask); }
+    std::string GetLogServer() const { return m_server.Text(m_mask); }
+    std::string GetLogDroplet() const { return m_droplet.Text(m_mask); }
     const std::string& GetLogErrors() const { return m_logErrors; }
     std::optional<ErrorScreenshot> GetLastScreenshotError() const { return m_screenshot; }
     bool IsTackingScreenShot() const { return m_pendingScreenshots > 0; }
     // The attachment of a problem report: the three rings and the errors.
     std::string GetLogString() const;
 
-    // Masks every later line; give it values that must never be reported (the device id).
+    // Masks the lines of every later report; give it values that must never be reported (the device id).
     LogLineMask& Mask() { return m_mask; }
 
 protected:
@@ -64,8 +67,9 @@ private:
     public:
         explicit Ring(std::size_t size) : m_lines(size) {}
         void Clear();
-        void Add(std::string line);
-        std::string Text() const;
+        void Add(std::string_view line);
+        // The kept lines, each masked by `mask`.
+        std::string Text(const LogLineMask& mask) const;
 
     private:
         std::vector<std::string> m_lines;

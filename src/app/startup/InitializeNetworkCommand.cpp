@@ -27,6 +27,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/http/IHttpClient.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/serialization/JsonParse.h"
 #include "server/ServerAddressPolicy.h"
 #include "vocabulary/NetworkSettings.h"
 #include "vocabulary/SignalReloadApplication.h"
@@ -131,7 +132,7 @@ bool InitializeNetworkCommand::IsUsableServer(const ServerSettings& server) {
 }
 
 std::optional<ServerSettings> InitializeNetworkCommand::ParseTargetServer(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = serialization::ParseJsonOrDiscarded(text);
     if (json.is_discarded() || !json.is_object()) {
         return std::nullopt;
     }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/serialization/JsonParse.h"
+
 namespace fd {
 
 namespace {
@@ -40,7 +42,7 @@ constexpr TextField kTextFields[] = {
 }  // namespace
 
 Result<ConversionData> ConversionData::FromJson(std::string_view json) {
-    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
+    const nlohmann::json root = serialization::ParseJsonOrDiscarded(json);
     if (root.is_discarded() || !root.is_object()) {
         return Error{"conversion data is not a JSON object"};
     }

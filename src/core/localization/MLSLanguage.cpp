@@ -8,6 +8,7 @@
 #include "contracts/data/ILanguageData.h"
 #include "core/logging/Logging.h"
 #include "platform/serialization/JsonNumbers.h"
+#include "platform/serialization/JsonParse.h"
 
 namespace fd {
 
@@ -143,7 +144,7 @@ Result<MLSLanguage> ReadRecord(const nlohmann::json& record) {
 }  // namespace
 
 Result<MLSLanguage> MLSLanguage::FromJsonText(std::string_view text) {
-    const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json record = serialization::ParseJsonOrDiscarded(text);
     if (record.is_discarded()) {
         FD_LOG_ERROR(LoggingChannel::Core, "[MLSLanguage] language record is not valid JSON");
         return Error{"language record is not valid JSON"};

@@ -14,7 +14,9 @@
 #include "data/serialization/JsonWriteContext.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/prefs/AtomicFile.h"
+#include "platform/serialization/JsonDump.h"
 #include "platform/serialization/JsonNumbers.h"
+#include "platform/serialization/JsonParse.h"
 
 namespace fd {
 
@@ -110,7 +112,7 @@ std::string LocalDataManager::FormatElapsed(std::chrono::nanoseconds elapsed) {
 std::vector<std::shared_ptr<ILocalDataEntry>> LocalDataManager::Decode(const std::string& text) const {
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(text);
+        root = serialization::ParseJson(text);
     } catch (const nlohmann::json::parse_error& error) {
         // The library's message quotes the text it stopped at; the file may hold purchase tokens.
         throw std::runtime_error("the local data file is not valid JSON (byte " + std::to_string(error.byte) +
@@ -176,7 +178,7 @@ std::string LocalDataManager::Encode() const {
     root["format"] = kFormat;
     root["version"] = kVersion;
     root["entries"] = std::move(entries);
-    return root.dump();
+    return serialization::DumpJson(root);
 }
 
 void LocalDataManager::LoadData() {

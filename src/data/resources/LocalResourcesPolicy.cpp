@@ -5,6 +5,7 @@
 #include "data/resources/BuildingConfigJson.h"
 #include "data/resources/ContentResourcesPolicy.h"
 #include "platform/addressables/IAddressables.h"
+#include "platform/assets/Asset.h"
 #include "platform/assets/AssetJson.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/rendering/BuildingConfigsStorage.h"
@@ -170,8 +171,18 @@ std::shared_ptr<const BuildingConfig> LocalResourcesPolicy::GetBuildingConfig(co
         return nullptr;
     }
     auto config = std::make_shared<BuildingConfig>(*stored);
-    config->Resolve(
-        [this](const std::string& address, assets::AssetKind kind) { return Load(address, kind); });
+    // The levels of an art, and arts of one kind, name the same view template: each is read once.
+    config->Resolve([this](const std::string& address, assets::AssetKind kind) {
+        const std::string key = std::string(assets::ToString(kind)) + address;
+        if (const auto found = m_resolved.find(key); found != m_resolved.end()) {
+            return found->second;
+        }
+        assets::AssetPtr asset = Load(address, kind);
+        if (asset != nullptr) {
+            m_resolved.emplace(key, asset);
+        }
+        return asset;
+    });
     m_configs.emplace(path, config);
     return config;
 }

@@ -92,6 +92,7 @@ private:
     std::map<std::string, SpritePtr> m_uiSprites;
     std::shared_ptr<const BuildingConfigsStorage> m_storage;
     std::map<std::string, std::shared_ptr<const BuildingConfig>> m_configs;  // by config path
+    std::map<std::string, assets::AssetPtr> m_resolved;  // the configs' assets, by kind and address
     signals::ScopedConnection m_finishedConnection;
 };
 

@@ -15,6 +15,7 @@
 #include "data/serialization/SerializationConvertersJson.h"
 #include "data/serialization/internal/BuiltInConverters.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/serialization/JsonParse.h"
 
 namespace fd {
 namespace {
@@ -155,12 +156,23 @@ const TypeRelations& SerializationConverters::Relations() const {
 
 const JsonConverter* SerializationConverters::FindConverter(std::type_index declared) const {
     Seal();
-    for (const std::unique_ptr<JsonConverter>& converter : m_converters) {
-        if (converter->CanConvert(declared, m_relations)) {
-            return converter.get();
+    const char* const name = declared.name();
+    {
+        const std::lock_guard lock(m_foundMutex);
+        if (const auto found = m_found.find(name); found != m_found.end()) {
+            return found->second;
         }
     }
-    return nullptr;
+    const JsonConverter* found = nullptr;
+    for (const std::unique_ptr<JsonConverter>& converter : m_converters) {
+        if (converter->CanConvert(declared, m_relations)) {
+            found = converter.get();
+            break;
+        }
+    }
+    const std::lock_guard lock(m_foundMutex);
+    m_found.emplace(name, found);
+    return found;
 }
 
 std::shared_ptr<void> SerializationConverters::Read(const nlohmann::json& json, std::type_index declared,
@@ -186,7 +198,7 @@ std::string SerializationConverters::ProcessErrorMessage(const std::string& mess
 
 Result<std::map<std::string, std::string>> SerializationConverters::DeserializeObjectWithoutConverters(
     std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = serialization::ParseJsonOrDiscarded(text);
     if (json.is_discarded()) {
         return Error{"not valid JSON"};
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "data/serialization/JsonConverter.h"
@@ -41,7 +42,8 @@ class InjectionBinder;
 // which the serializer calls on the main thread before it starts a conversion) seals the
 // registry under its lock: the converters are made and their relations registered, then the
 // sealed flag is set with release order. From then on the registry is read-only, and lookups
-// from any thread read it without a lock (they load the flag with acquire order first). A
+// from any thread read it without a lock (they load the flag with acquire order first); only
+// FindConverter's memo of its answers takes a lock of its own. A
 // registration after the seal would be lost for the conversions already under way, so it throws
 // std::logic_error instead of being dropped. Reading JSON text lives in SerializationConvertersJson.h.
 class SerializationConverters final {
@@ -116,6 +118,11 @@ private:
     mutable TypeRelations m_relations;
     mutable std::vector<std::unique_ptr<JsonConverter>> m_converters;
     mutable std::atomic<bool> m_sealed{false};
+    // FindConverter's answers once sealed, by the declared type's name (one type's name is one
+    // string, so a name read twice is the same type): a conversion asks for the same few types
+    // thousands of times, each asking every converter otherwise.
+    mutable std::mutex m_foundMutex;
+    mutable std::unordered_map<const char*, const JsonConverter*> m_found;
 };
 
 }  // namespace fd

@@ -18,6 +18,7 @@
 #include "data/serialization/JsonWriteContext.h"
 #include "data/serialization/SerializationConverters.h"
 #include "platform/ioc/TypeName.h"
+#include "platform/serialization/JsonParse.h"
 #include "vocabulary/Result.h"
 
 namespace fd::serialization_detail {
@@ -208,7 +209,7 @@ template <typename T>
 Result<T> DeserializeObject(std::string_view text, ConversionContext& context) {
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(text);
+        json = serialization::ParseJson(text);
     } catch (const std::exception& error) {
         return serialization_detail::ConversionError(error);
     }

@@ -7,6 +7,7 @@
 #include "data/serialization/ValueReadersJson.h"
 #include "platform/engine/Application.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/serialization/JsonParse.h"
 
 namespace fd {
 
@@ -15,7 +16,7 @@ Result<bool> ReadJsonText(std::string_view text, ToggleSettings& into) {
         return false;
     }
     try {
-        const nlohmann::json json = nlohmann::json::parse(text);
+        const nlohmann::json json = serialization::ParseJson(text);
         if (json.is_null()) {
             return false;
         }

@@ -4,6 +4,7 @@
 #include "data/serialization/ValueReadersJson.h"
 #include "data/settings/NetworkSettingsJson.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/serialization/JsonParse.h"
 
 namespace fd {
 
@@ -83,7 +84,7 @@ std::optional<ServerSettings> ServerPlayerSettings::Server() const {
         return std::nullopt;
     }
     try {
-        const nlohmann::json json = nlohmann::json::parse(text);
+        const nlohmann::json json = serialization::ParseJson(text);
         if (json.is_null()) {
             return std::nullopt;
         }

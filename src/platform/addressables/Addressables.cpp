@@ -13,6 +13,7 @@
 #include "platform/http/IHttpClient.h"
 #include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/DataFolders.h"
+#include "platform/serialization/JsonParse.h"
 
 namespace fd::addressables {
 
@@ -186,7 +187,7 @@ struct Addressables::Impl {
         }
         AssetPtr asset;
         try {
-            const nlohmann::json record = nlohmann::json::parse(*text);
+            const nlohmann::json record = serialization::ParseJson(*text);
             std::string recordError;
             asset =
                 assets::ReadAssetRecord(location.kind, location.primaryKey, record, templates, recordError);

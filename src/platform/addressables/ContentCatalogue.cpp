@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string_view>
+
+#include "platform/serialization/JsonParse.h"
 
 namespace fd::addressables {
 
@@ -21,14 +24,14 @@ std::string Lower(std::string text) {
 }
 
 // Relative, parts of [A-Za-z0-9._-], no empty part, no "." or ".." part.
-bool IsSafeFile(const std::string& file) {
+bool IsSafeFile(std::string_view file) {
     if (file.empty()) {
         return false;
     }
     std::size_t start = 0;
     while (start <= file.size()) {
         const std::size_t end = std::min(file.find('/', start), file.size());
-        const std::string part = file.substr(start, end - start);
+        const std::string_view part = file.substr(start, end - start);
         if (part.empty() || part == "." || part == "..") {
             return false;
         }
@@ -42,6 +45,12 @@ bool IsSafeFile(const std::string& file) {
         start = end + 1;
     }
     return true;
+}
+
+// The member `name` of `entry` when it is a text, else null.
+const std::string* TextMember(const nlohmann::json& entry, const char* name) {
+    const auto found = entry.find(name);
+    return found != entry.end() && found->is_string() ? &found->get_ref<const std::string&>() : nullptr;
 }
 
 std::string TextOf(const nlohmann::json& value) {
@@ -58,7 +67,7 @@ std::string TextOf(const nlohmann::json& value) {
 
 std::optional<ContentCatalogue> ContentCatalogue::Parse(std::string_view text, std::string& error) {
     try {
-        const nlohmann::json root = nlohmann::json::parse(text);
+        const nlohmann::json root = serialization::ParseJson(text);
         if (!root.is_object()) {
             error = "the catalogue is not a JSON object";
             return std::nullopt;
@@ -81,34 +90,33 @@ std::optional<ContentCatalogue> ContentCatalogue::Parse(std::string_view text, s
                 return std::nullopt;
             }
             ResourceLocation location;
-            if (!entry.contains("address") || !entry["address"].is_string() ||
-                entry["address"].get<std::string>().empty()) {
+            const std::string* address = TextMember(entry, "address");
+            if (address == nullptr || address->empty()) {
                 error = where + " has no address";
                 return std::nullopt;
             }
-            location.primaryKey = entry["address"].get<std::string>();
+            location.primaryKey = *address;
             const std::string named = where + " (" + location.primaryKey + ")";
+            const std::string* kindName = TextMember(entry, "kind");
             const std::optional<assets::AssetKind> kind =
-                entry.contains("kind") && entry["kind"].is_string()
-                    ? assets::ParseAssetKind(entry["kind"].get<std::string>())
-                    : std::nullopt;
+                kindName != nullptr ? assets::ParseAssetKind(*kindName) : std::nullopt;
             if (!kind || *kind == assets::AssetKind::Manifest) {
                 error = named + " has no kind or an unknown one";
                 return std::nullopt;
             }
             location.kind = *kind;
-            if (!entry.contains("guid") || !entry["guid"].is_string() ||
-                !IsHex32(entry["guid"].get<std::string>())) {
+            const std::string* guid = TextMember(entry, "guid");
+            if (guid == nullptr || !IsHex32(*guid)) {
                 error = named + " needs a GUID of 32 hexadecimal digits";
                 return std::nullopt;
             }
-            location.guid = Lower(entry["guid"].get<std::string>());
-            if (!entry.contains("file") || !entry["file"].is_string() ||
-                !IsSafeFile(entry["file"].get<std::string>())) {
+            location.guid = Lower(*guid);
+            const std::string* file = TextMember(entry, "file");
+            if (file == nullptr || !IsSafeFile(*file)) {
                 error = named + " needs a relative file inside the content folder";
                 return std::nullopt;
             }
-            location.internalId = entry["file"].get<std::string>();
+            location.internalId = *file;
             if (const auto size = entry.find("size"); size != entry.end()) {
                 if (!size->is_number_integer() || size->get<long long>() < 0) {
                     error = named + " has a size that is not a count of bytes";
@@ -117,23 +125,24 @@ std::optional<ContentCatalogue> ContentCatalogue::Parse(std::string_view text, s
                 location.size = size->get<std::int64_t>();
             }
             if (const auto hash = entry.find("hash"); hash != entry.end()) {
-                if (!hash->is_string() || !IsHex32(hash->get<std::string>())) {
+                if (!hash->is_string() || !IsHex32(hash->get_ref<const std::string&>())) {
                     error = named + " has a hash that is not 32 hexadecimal digits";
                     return std::nullopt;
                 }
-                location.hash = Lower(hash->get<std::string>());
+                location.hash = Lower(hash->get_ref<const std::string&>());
             }
             if (const auto labels = entry.find("labels"); labels != entry.end()) {
                 if (!labels->is_array()) {
                     error = named + " has labels that are not a list";
                     return std::nullopt;
                 }
+                location.labels.reserve(labels->size());
                 for (const nlohmann::json& label : *labels) {
-                    if (!label.is_string() || label.get<std::string>().empty()) {
+                    if (!label.is_string() || label.get_ref<const std::string&>().empty()) {
                         error = named + " has a label that is not a text";
                         return std::nullopt;
                     }
-                    location.labels.push_back(label.get<std::string>());
+                    location.labels.push_back(label.get_ref<const std::string&>());
                 }
             }
             if (!addresses.insert(location.primaryKey).second) {

@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/DataFolders.h"
+#include "platform/serialization/JsonParse.h"
 
 namespace fd::assets {
 namespace {
@@ -48,7 +49,7 @@ std::shared_ptr<void> SettingsAssetStore::GetErased(std::string_view name, std::
     }
     std::shared_ptr<void> object;
     try {
-        object = make(nlohmann::json::parse(*text));
+        object = make(serialization::ParseJson(*text));
     } catch (const nlohmann::json::parse_error& error) {
         engine::Log::Error("[Assets] Settings asset '" + std::string(name) + "' is not valid JSON at byte " +
                            std::to_string(error.byte));

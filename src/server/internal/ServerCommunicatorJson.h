@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "data/serialization/StringSerializerJson.h"
+#include "platform/serialization/JsonParse.h"
 #include "server/EndpointFamily.h"
 #include "vocabulary/AnswerResult.h"
 #include "vocabulary/Id.h"
@@ -39,7 +40,7 @@ inline std::map<std::string, std::string> FlatTexts(const nlohmann::json& object
 
 // The answer as one flat object with text values; none when it is no object.
 inline std::optional<std::map<std::string, std::string>> ReadFlatObject(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = serialization::ParseJsonOrDiscarded(text);
     if (!json.is_object()) {
         return std::nullopt;
     }
@@ -51,7 +52,7 @@ inline std::optional<std::map<std::string, std::string>> ReadFlatObject(std::str
 template <typename T, typename Read>
 Result<T> ReadAnswerNow(std::string_view answer, Read&& read) {
     try {
-        return Result<T>(std::forward<Read>(read)(nlohmann::json::parse(answer)));
+        return Result<T>(std::forward<Read>(read)(serialization::ParseJson(answer)));
     } catch (const std::exception& exception) {
         return Result<T>(Error{AnswerFailureReason(exception)});
     }

@@ -68,9 +68,6 @@ ConstructionTimeBar::~ConstructionTimeBar() = default;
 void ConstructionTimeBar::Inject(ioc::Injector& in) {
     in(jPlayerProfile)(jTimerService)(jSignalOnCurrencyStateChanged)(jWorkersService);
     in.IfBound(jIconProvider);
-    if (m_rewardsContainer == nullptr && jIconProvider != nullptr) {
-        m_rewardsContainer = jIconProvider->Rewards();
-    }
 }
 
 void ConstructionTimeBar::OnCloned(const engine::CloneMap& clones) {
@@ -316,6 +313,10 @@ void ConstructionTimeBar::SetButtonClearPrice(const WorthData& worthData) {
     if (engine::GameObject* previous = m_spawnedClearProduct.Get()) {
         engine::Destroy(previous);
         m_spawnedClearProduct.Reset();
+    }
+    // The rewards container is read the first time a price is shown, not when the bar is made.
+    if (m_rewardsContainer == nullptr && jIconProvider != nullptr) {
+        m_rewardsContainer = jIconProvider->Rewards();
     }
     const engine::GameObject* icon =
         m_rewardsContainer != nullptr ? m_rewardsContainer->GetView(worthData) : nullptr;

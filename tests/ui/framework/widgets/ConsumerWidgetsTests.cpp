@@ -10,6 +10,7 @@
 
 #include "contracts/city/merge/IBaseConsumer.h"
 #include "contracts/quests/awards/IAwardActionKinds.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "core/logging/Logging.h"
 #include "platform/assets/Asset.h"
@@ -289,6 +290,40 @@ TEST_F(TimeBarTest, ATargetWithoutAConsumerDoesNothing) {
     bar->ButtonTake()->OnClick().Dispatch();
     EXPECT_EQ(consumer->unlocks, 0);
     EXPECT_EQ(profile.shortResources.popups, 0);
+}
+
+// The bar reads the rewards container only once it shows a clear price (none is read while it is
+// made), and the price shows the container's icon for it and the amount.
+TEST_F(TimeBarTest, TheClearPriceReadsTheRewardsContainerWhenItIsShown) {
+    class Icons final : public IIconProvider {
+    public:
+        bool HasRewardsContainer() const override { return true; }
+        const engine::GameObject* GetRewardView(const IAwardAction& /*award*/) const override {
+            return nullptr;
+        }
+        const RewardsContainer* Rewards() const override {
+            ++asked;
+            return &container;
+        }
+        RewardsContainer container;
+        ProductsContainer products;
+        mutable int asked = 0;
+    } icons;
+    icons.products.Map[1] = &engine.CreateGameObject("wheat icon");
+    icons.container.Products = &icons.products;
+    bar->jIconProvider = &icons;
+    EXPECT_EQ(icons.asked, 0);
+
+    bar->SetButtonClearPrice(WorthData(WorthType::Products, 1, 3));
+    EXPECT_EQ(icons.asked, 1);
+    const engine::GameObject* root = bar->GetParts().productClearRoot;
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->ChildCount(), 1u);
+    EXPECT_NE(root->GetChild(0).Name().find("wheat icon"), std::string::npos) << root->GetChild(0).Name();
+    EXPECT_EQ(bar->GetParts().textClearPrice->Text(), "3");
+
+    bar->SetButtonClearPrice(WorthData(WorthType::Products, 1, 4));
+    EXPECT_EQ(icons.asked, 1) << "read once";
 }
 
 // --- The rewards container -------------------------------------------------------------------------

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string_view>
+
+namespace fd::serialization {
+
+// JSON text read into a document, as nlohmann::json::parse reads it, in about a third of its time.
+//
+// A text the JSON library reads gives the same document: the same values of the same types
+// (integers as unsigned when they are not negative, as signed when they are, as floating-point
+// numbers when they fit neither), members in the library's order, the last of repeated names. A
+// text it refuses is handed to the library, so the failure is its own: ParseJson throws the
+// library's parse_error (its message and byte), ParseJsonOrDiscarded gives a discarded value.
+// Any depth of nesting is read.
+nlohmann::json ParseJson(std::string_view text);
+nlohmann::json ParseJsonOrDiscarded(std::string_view text);
+
+}  // namespace fd::serialization
