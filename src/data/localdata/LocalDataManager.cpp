@@ -14,7 +14,6 @@
 #include "data/serialization/JsonWriteContext.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/prefs/AtomicFile.h"
-#include "platform/serialization/JsonDump.h"
 #include "platform/serialization/JsonNumbers.h"
 #include "platform/serialization/JsonParse.h"
 
@@ -178,7 +177,7 @@ std::string LocalDataManager::Encode() const {
     root["format"] = kFormat;
     root["version"] = kVersion;
     root["entries"] = std::move(entries);
-    return serialization::DumpJson(root);
+    return root.dump();
 }
 
 void LocalDataManager::LoadData() {

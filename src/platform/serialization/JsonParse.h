@@ -5,7 +5,8 @@
 
 namespace fd::serialization {
 
-// JSON text read into a document, as nlohmann::json::parse reads it, in about a third of its time.
+// JSON text read into a document, as nlohmann::json::parse reads it, in about two thirds of its
+// time: simdjson reads the text, and the document is built from what it read.
 //
 // A text the JSON library reads gives the same document: the same values of the same types
 // (integers as unsigned when they are not negative, as signed when they are, as floating-point
