@@ -177,11 +177,11 @@ std::shared_ptr<const BuildingConfig> LocalResourcesPolicy::GetBuildingConfig(co
         if (const auto found = m_resolved.find(key); found != m_resolved.end()) {
             return found->second;
         }
-        assets::AssetPtr asset = Load(address, kind);
-        if (asset != nullptr) {
-            m_resolved.emplace(key, asset);
+        assets::AssetPtr loaded = Load(address, kind);
+        if (loaded != nullptr) {
+            m_resolved.emplace(key, loaded);
         }
-        return asset;
+        return loaded;
     });
     m_configs.emplace(path, config);
     return config;
