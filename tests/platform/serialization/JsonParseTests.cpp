@@ -178,7 +178,7 @@ TEST(ParseJson, RefusesWhatTheLibraryRefusesWithItsOwnError) {
         std::string expectedMessage;
         std::size_t expectedByte = 0;
         try {
-            (void)Json::parse(text);
+            [[maybe_unused]] const Json read = Json::parse(text);
             FAIL() << "the library reads it";
         } catch (const Json::exception& error) {
             expectedMessage = error.what();
