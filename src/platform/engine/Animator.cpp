@@ -33,10 +33,14 @@ double Animator::Now() const {
 }
 
 float Animator::TimeOf(const LayerState& state) const {
+    return TimeOf(state, Now());
+}
+
+float Animator::TimeOf(const LayerState& state, double now) const {
     if (!m_advancing || state.name.empty()) {
         return state.normalizedTime;
     }
-    const double elapsed = Now() - state.since;
+    const double elapsed = now - state.since;
     if (elapsed <= 0.0) {
         return state.normalizedTime;
     }
@@ -387,16 +391,20 @@ const std::vector<std::unique_ptr<StateMachineBehaviour>>* Animator::BehavioursO
     return nullptr;
 }
 
-void Animator::CallBehaviours(const std::string& state, Hook hook) {
+void Animator::CallBehaviours(const std::string& state, Hook hook, double now) {
     // Most states carry no behaviours: they cost a frame no state info.
     if (const std::vector<std::unique_ptr<StateMachineBehaviour>>* behaviours = BehavioursOf(state)) {
-        CallBehaviours(*behaviours, hook);
+        CallBehaviours(*behaviours, hook, now);
     }
 }
 
 void Animator::CallBehaviours(const std::vector<std::unique_ptr<StateMachineBehaviour>>& behaviours,
-                              Hook hook) {
-    const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(0);
+                              Hook hook, double now) {
+    // Layer 0's state now (every call comes from an update, at the frame's time).
+    const LayerState& state = m_layers.front();
+    const AnimatorStateInfo info = state.name.empty()
+                                       ? AnimatorStateInfo{}
+                                       : AnimatorStateInfo{state.name, TimeOf(state, now), state.length};
     // A behaviour may set parameters and play states, not change the controller (which would
     // drop the behaviours being called).
     const std::size_t count = behaviours.size();
@@ -423,22 +431,22 @@ void Animator::Update() {
             ++m_serial;
             Restart(*layer, 0.0f, now);
             entered = true;
-            CallBehaviours(layer->name, &StateMachineBehaviour::OnStateEnter);
+            CallBehaviours(layer->name, &StateMachineBehaviour::OnStateEnter, now);
         }
     } else if (const AnimatorTransition* transition = NextTransition()) {
         const std::string from = layer->name;
-        CallBehaviours(from, &StateMachineBehaviour::OnStateExit);
+        CallBehaviours(from, &StateMachineBehaviour::OnStateExit, now);
         layer = Layer(0);
         Enter(*layer, transition->to);
         ++m_serial;
         Restart(*layer, 0.0f, now);
         entered = true;
-        CallBehaviours(layer->name, &StateMachineBehaviour::OnStateEnter);
+        CallBehaviours(layer->name, &StateMachineBehaviour::OnStateEnter, now);
     }
     const std::uint64_t serial = m_serial;
     FollowCurrentState();
     if (m_currentBehaviours != nullptr) {
-        CallBehaviours(*m_currentBehaviours, &StateMachineBehaviour::OnStateUpdate);
+        CallBehaviours(*m_currentBehaviours, &StateMachineBehaviour::OnStateUpdate, now);
     }
     // A state entered in this update has run this frame once its behaviours saw it start, as one
     // played before the frame has.

@@ -218,6 +218,7 @@ private:
     double Now() const;
     // A layer's normalised time now.
     float TimeOf(const LayerState& state) const;
+    float TimeOf(const LayerState& state, double now) const;
     // Makes `state` start again from its time now (before its length or the running changes).
     void Settle(LayerState& state);
     // Makes `state` run from `normalizedTime`, counted from `since`.
@@ -246,8 +247,10 @@ private:
     using Hook = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&, int);
     // The behaviours of `state`; none when it has none.
     const std::vector<std::unique_ptr<StateMachineBehaviour>>* BehavioursOf(std::string_view state) const;
-    void CallBehaviours(const std::string& state, Hook hook);
-    void CallBehaviours(const std::vector<std::unique_ptr<StateMachineBehaviour>>& behaviours, Hook hook);
+    // Calls `hook` of the behaviours with layer 0's state as of `now` (the frame's time).
+    void CallBehaviours(const std::string& state, Hook hook, double now);
+    void CallBehaviours(const std::vector<std::unique_ptr<StateMachineBehaviour>>& behaviours, Hook hook,
+                        double now);
     // Calls again each frame (a controller's machine has something to look at).
     void Wake();
 
