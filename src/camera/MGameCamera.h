@@ -72,6 +72,7 @@ public:
     void SetHighlightActive(bool active) override;
 
     engine::Vector3 WorldToScreenPoint(const engine::Vector3& point) const override;
+    input::Camera* EngineCamera() const override { return m_camera.Get(); }
     engine::Vector3 ScreenToWorldPoint(const engine::Vector3& point) const override;
     engine::Vector3 WorldToViewportPoint(const engine::Vector3& point) const override;
     engine::Vector3 ViewportToWorldPoint(const engine::Vector3& point) const override;

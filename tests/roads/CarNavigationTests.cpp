@@ -405,7 +405,8 @@ TEST_F(CarNavigationTest, ACarAheadBlocksTheDriveUntilTheWayIsClear) {
     EXPECT_FALSE(animator.GetBool(p::kIsBlocked));
 }
 
-// A fade blends the picture's and the shadow's alpha; no time sets it at once.
+// A fade blends the picture's and the shadow's alpha; no time sets it at once; a fade that starts
+// after frames with none runs as the first did.
 TEST_F(CarNavigationTest, FadesBlendThePictureAndItsShadow) {
     FakeTraffic& traffic = MakeTraffic(Row(10));
     MapCarView& view = Spawn(traffic, {1, 0});
@@ -416,6 +417,10 @@ TEST_F(CarNavigationTest, FadesBlendThePictureAndItsShadow) {
     EXPECT_NEAR(view.Alpha(), 0.5f, 0.02f);
     Frames(31);
     EXPECT_EQ(view.Alpha(), 1.0f);
+    Frames(5);
+    view.FadeTo(0.0f, 1.0f);
+    Frames(30);
+    EXPECT_NEAR(view.Alpha(), 0.5f, 0.02f) << "a fade after frames without one";
 }
 
 // A hidden car loses its picture and shadow and stands where it is; shown again it starts its

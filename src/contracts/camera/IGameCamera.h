@@ -97,6 +97,9 @@ public:
     virtual engine::Vector3 WorldToViewportPoint(const engine::Vector3& point) const { return point; }
     virtual engine::Vector3 ViewportToWorldPoint(const engine::Vector3& point) const { return point; }
     virtual engine::Vector3 ScreenToViewportPoint(const engine::Vector3& point) const { return point; }
+    // The engine camera these conversions go through (null: none), for a follower that places
+    // itself again only when the camera moved, zoomed or its screen changed.
+    virtual input::Camera* EngineCamera() const { return nullptr; }
     // The first hit of a ray through the viewport point, up to 1000 units, against the layers of
     // `layerMask`; an empty hit when nothing is hit.
     virtual input::RaycastHit RaycastViewportPoint(const engine::Vector3& /*viewportPoint*/,

@@ -20,9 +20,15 @@ double RoundHalfEven(double value) {
 engine::Vector3 MapObjectGeometry::PlaceObjectInDepth(const engine::Vector3& position, float depthShift,
                                                       float depthOffset) {
     // View matrix of the camera: the inverse of its rotation, then z negated (it looks along -z).
-    const engine::Quaternion rotation =
-        engine::Quaternion::Euler(kCameraPitchDegrees, kCameraYawDegrees, 0.0f);
-    engine::Vector3 view = rotation.Inverse() * position;
+    // The camera's angles are fixed, so its rotation is worked out once (a moving car places its
+    // picture in every frame).
+    struct Rotations {
+        engine::Quaternion rotation = engine::Quaternion::Euler(kCameraPitchDegrees, kCameraYawDegrees, 0.0f);
+        engine::Quaternion inverse = rotation.Inverse();
+    };
+    static const Rotations kRotations;
+    const engine::Quaternion& rotation = kRotations.rotation;
+    engine::Vector3 view = kRotations.inverse * position;
     view.z = -view.z;
     view.z = view.y / -1.5f + depthShift + 100.0f + depthOffset;
     // Back through the inverse view matrix.

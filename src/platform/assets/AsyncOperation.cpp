@@ -92,6 +92,9 @@ void OperationScheduler::Post(std::function<void()> work) {
 }
 
 void OperationScheduler::RunQueued() {
+    if (m_queue.empty()) {
+        return;  // most frames
+    }
     std::vector<std::function<void()>> batch = std::move(m_queue);
     m_queue.clear();
     for (std::function<void()>& work : batch) {

@@ -96,6 +96,9 @@ AudioSystem::AudioSystem(engine::IFrameHooks& hooks) : m_hooks(hooks) {
     g_current = this;
     m_connection =
         hooks.OnPhase(engine::FramePhase::LateUpdate).AddListener([this](const engine::FrameTime& time) {
+            if (m_playing.empty()) {
+                return;  // nothing plays: the frame touches no list
+            }
             // Steps a copy (a source that ends may start another), kept between frames so that
             // a frame with music playing allocates nothing.
             m_stepping.assign(m_playing.begin(), m_playing.end());

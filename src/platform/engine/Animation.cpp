@@ -50,6 +50,7 @@ bool Animation::Play(std::string_view name) {
     if (m_playing != name) {
         ++m_changes;
         m_playing = std::string(name);
+        SetUpdateCalls(true);
         const bool pending = m_pendingClip == name;
         m_time = pending ? m_pendingTime : 0.0f;
         m_speed = pending ? m_pendingSpeed : 1.0f;
@@ -99,6 +100,7 @@ bool Animation::Play() {
 void Animation::Stop() {
     ++m_changes;
     m_playing.clear();
+    SetUpdateCalls(false);
     m_time = 0.0f;
 }
 

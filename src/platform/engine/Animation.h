@@ -76,7 +76,9 @@ struct AnimationClip {
 // enabled (off by default).
 class Animation final : public CloneableComponent<Animation> {
 public:
-    Animation() = default;
+    // The engine calls it each frame only while a clip plays (Play switches the calls on, the end
+    // of a clip and Stop off): the idle animations of a city cost its frames nothing.
+    Animation() { SetUpdateCalls(false); }
     // A copy plays as the original does; its event listeners are its own.
     Animation(const Animation& other)
         : CloneableComponent(other),
@@ -88,7 +90,9 @@ public:
           m_pendingClip(other.m_pendingClip),
           m_pendingTime(other.m_pendingTime),
           m_pendingSpeed(other.m_pendingSpeed),
-          m_playAutomatically(other.m_playAutomatically) {}
+          m_playAutomatically(other.m_playAutomatically) {
+        SetUpdateCalls(!m_playing.empty());
+    }
     Animation& operator=(const Animation&) = delete;
 
     // Adds `clip`, replacing a clip of the same name (a playing one goes on with the new length).

@@ -22,23 +22,32 @@ Animator::LayerState* Animator::Layer(int layer) {
     return &m_layers[index];
 }
 
+void Animator::Enter(LayerState& state, std::string_view name) const {
+    state.name = std::string(name);
+    state.length = StateLength(name);
+}
+
 double Animator::Now() const {
     const Engine* engine = GetEngine();
     return engine != nullptr ? engine->Time().time : 0.0;
 }
 
 float Animator::TimeOf(const LayerState& state) const {
+    return TimeOf(state, Now());
+}
+
+float Animator::TimeOf(const LayerState& state, double now) const {
     if (!m_advancing || state.name.empty()) {
         return state.normalizedTime;
     }
-    const double elapsed = Now() - state.since;
+    const double elapsed = now - state.since;
     if (elapsed <= 0.0) {
         return state.normalizedTime;
     }
-    const float length = StateLength(state.name);
     // A state without length has run through as soon as any time has passed.
-    return length > 0.0f ? state.normalizedTime + static_cast<float>(elapsed / static_cast<double>(length))
-                         : 1.0f;
+    return state.length > 0.0f
+               ? state.normalizedTime + static_cast<float>(elapsed / static_cast<double>(state.length))
+               : 1.0f;
 }
 
 void Animator::Settle(LayerState& state) {
@@ -55,7 +64,7 @@ void Animator::Play(std::string_view stateName, int layer) {
     if (state == nullptr || state->name == stateName) {
         return;
     }
-    state->name = std::string(stateName);
+    Enter(*state, stateName);
     Restart(*state, 0.0f, Now());
     if (layer == 0) {
         ++m_serial;
@@ -68,7 +77,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
     if (state == nullptr) {
         return;
     }
-    state->name = std::string(stateName);
+    Enter(*state, stateName);
     Restart(*state, normalizedTime, Now());
     if (layer == 0) {
         ++m_serial;
@@ -78,31 +87,51 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 
 // A parameter that is new changes what transitions may read (the serial); a changed value only
 // wakes the animator; an unchanged one does nothing.
-template <typename T>
-void Animator::SetParameter(std::map<std::string, T, std::less<>>& parameters, std::string_view name,
-                            T value) {
-    const auto found = parameters.find(name);
-    if (found == parameters.end()) {
-        parameters.emplace(std::string(name), value);
-        ++m_parameterSerial;
-    } else if (found->second != value) {
-        found->second = value;
-    } else {
-        return;
+template <typename List>
+auto* Animator::Find(List& parameters, int id) {
+    decltype(&parameters.front().value) found = nullptr;
+    for (auto& parameter : parameters) {
+        if (parameter.id == id) {
+            found = &parameter.value;
+            break;
+        }
     }
-    Wake();
+    return found;
 }
 
-void Animator::SetBool(std::string_view name, bool value) {
-    SetParameter(m_bools, name, value);
+template <typename T>
+Animator::Put Animator::PutParameter(Parameters<T>& parameters, int id, T value) {
+    if (T* found = Find(parameters, id); found == nullptr) {
+        parameters.push_back({id, value});
+        return Put::Added;
+    } else if (*found != value) {
+        *found = value;
+        return Put::Changed;
+    }
+    return Put::Same;
 }
 
-void Animator::SetInteger(std::string_view name, int value) {
-    SetParameter(m_ints, name, value);
+template <typename T>
+void Animator::SetParameter(Parameters<T>& parameters, int id, T value) {
+    const Put put = PutParameter(parameters, id, value);
+    if (put == Put::Added) {
+        ++m_parameterSerial;
+    }
+    if (put != Put::Same) {
+        Wake();
+    }
 }
 
-void Animator::SetFloat(std::string_view name, float value) {
-    SetParameter(m_floats, name, value);
+void Animator::SetBool(int id, bool value) {
+    SetParameter(m_bools, id, value);
+}
+
+void Animator::SetInteger(int id, int value) {
+    SetParameter(m_ints, id, value);
+}
+
+void Animator::SetFloat(int id, float value) {
+    SetParameter(m_floats, id, value);
 }
 
 void Animator::Wake() {
@@ -116,6 +145,7 @@ void Animator::SetStateLength(std::string_view stateName, float seconds) {
     for (LayerState& state : m_layers) {
         if (state.name == stateName) {
             Settle(state);
+            state.length = seconds;
         }
     }
     m_lengths[std::string(stateName)] = seconds;
@@ -158,7 +188,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (state.name.empty()) {
         return {};
     }
-    return {state.name, TimeOf(state), StateLength(state.name)};
+    return {state.name, TimeOf(state), state.length};
 }
 
 float Animator::StateLength(std::string_view stateName) const {
@@ -195,20 +225,14 @@ Animator::Animator(const Animator& other)
 
 Animator::~Animator() = default;
 
-namespace {
-
-// The controller's initial parameter values over `bools` and `ints`.
-void TakeInitialValues(const AnimatorController& controller, std::map<std::string, bool, std::less<>>& bools,
-                       std::map<std::string, int, std::less<>>& ints) {
-    for (const auto& [name, value] : controller.bools) {
-        bools[name] = value;
+void Animator::TakeInitialValues() {
+    for (const auto& [name, value] : m_controller->bools) {
+        PutParameter(m_bools, StringToHash(name), value);
     }
-    for (const auto& [name, value] : controller.ints) {
-        ints[name] = value;
+    for (const auto& [name, value] : m_controller->ints) {
+        PutParameter(m_ints, StringToHash(name), value);
     }
 }
-
-}  // namespace
 
 void Animator::Rebind() {
     for (LayerState& layer : m_layers) {
@@ -224,7 +248,7 @@ void Animator::Rebind() {
     if (m_controller == nullptr) {
         return;
     }
-    TakeInitialValues(*m_controller, m_bools, m_ints);
+    TakeInitialValues();
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -241,7 +265,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     if (m_controller == nullptr) {
         return;
     }
-    TakeInitialValues(*m_controller, m_bools, m_ints);
+    TakeInitialValues();
     ++m_parameterSerial;
     for (const AnimatorControllerState& state : m_controller->states) {
         std::vector<std::unique_ptr<StateMachineBehaviour>> made;
@@ -268,12 +292,6 @@ std::vector<StateMachineBehaviour*> Animator::GetBehaviours(std::string_view sta
 
 namespace {
 
-template <typename Map>
-const void* ValueIn(const Map& map, const std::string& name) {
-    const auto found = map.find(name);
-    return found != map.end() ? &found->second : nullptr;
-}
-
 // The value a watched parameter has now; a parameter never set reads false or 0.
 template <typename T>
 T Read(const void* value) {
@@ -285,13 +303,16 @@ T Read(const void* value) {
 Animator::WatchedCondition Animator::Watch(const AnimatorCondition& condition) const {
     switch (condition.mode) {
         case AnimatorConditionMode::If:
-        case AnimatorConditionMode::IfNot: return {&condition, ValueIn(m_bools, condition.parameter)};
+        case AnimatorConditionMode::IfNot:
+            return {&condition, Find(m_bools, StringToHash(condition.parameter))};
         case AnimatorConditionMode::Equals:
         case AnimatorConditionMode::NotEqual:
         case AnimatorConditionMode::Greater:
-        case AnimatorConditionMode::Less: return {&condition, ValueIn(m_ints, condition.parameter)};
+        case AnimatorConditionMode::Less:
+            return {&condition, Find(m_ints, StringToHash(condition.parameter))};
         case AnimatorConditionMode::FloatGreater:
-        case AnimatorConditionMode::FloatLess: return {&condition, ValueIn(m_floats, condition.parameter)};
+        case AnimatorConditionMode::FloatLess:
+            return {&condition, Find(m_floats, StringToHash(condition.parameter))};
     }
     return {&condition, nullptr};
 }
@@ -313,12 +334,16 @@ bool Animator::Holds(const WatchedCondition& watched) {
 }
 
 // The state machine runs every frame while its state has behaviours: what the state looks at is
-// found by name once per state (and parameter added), not in every frame. The parameters are held
-// in maps, whose values stay where they are until the maps are cleared.
+// found once per state (and parameter added), not in every frame. A parameter's value stays where
+// it is until a parameter is added or the parameters are cleared, both of which count in
+// m_parameterSerial, so the values watched are found again before they are read next.
 void Animator::FollowCurrentState() {
-    if (m_followedSerial == m_serial && m_followedParameters == m_parameterSerial) {
-        return;
+    if (m_followedSerial != m_serial || m_followedParameters != m_parameterSerial) {
+        FollowAgain();
     }
+}
+
+void Animator::FollowAgain() {
     m_followedSerial = m_serial;
     m_followedParameters = m_parameterSerial;
     m_exits.clear();
@@ -333,19 +358,23 @@ void Animator::FollowCurrentState() {
         if (!fromHere || m_controller->FindState(transition.to) == nullptr) {
             continue;
         }
-        m_exits.push_back({&transition, m_watched.size()});
+        const std::size_t first = m_watched.size();
         for (const AnimatorCondition& condition : transition.conditions) {
             m_watched.push_back(Watch(condition));
         }
+        m_exits.push_back({&transition, first, m_watched.size()});
     }
 }
 
 const AnimatorTransition* Animator::NextTransition() {
     FollowCurrentState();
+    const WatchedCondition* const watched = m_watched.data();
     for (const Exit& exit : m_exits) {
-        const auto first = m_watched.begin() + static_cast<std::ptrdiff_t>(exit.firstCondition);
-        const auto last = first + static_cast<std::ptrdiff_t>(exit.transition->conditions.size());
-        if (std::all_of(first, last, [](const WatchedCondition& watched) { return Holds(watched); })) {
+        bool holds = true;
+        for (std::size_t i = exit.firstCondition; holds && i < exit.lastCondition; ++i) {
+            holds = Holds(watched[i]);
+        }
+        if (holds) {
             return exit.transition;
         }
     }
@@ -362,16 +391,20 @@ const std::vector<std::unique_ptr<StateMachineBehaviour>>* Animator::BehavioursO
     return nullptr;
 }
 
-void Animator::CallBehaviours(const std::string& state, Hook hook) {
+void Animator::CallBehaviours(const std::string& state, Hook hook, double now) {
     // Most states carry no behaviours: they cost a frame no state info.
     if (const std::vector<std::unique_ptr<StateMachineBehaviour>>* behaviours = BehavioursOf(state)) {
-        CallBehaviours(*behaviours, hook);
+        CallBehaviours(*behaviours, hook, now);
     }
 }
 
 void Animator::CallBehaviours(const std::vector<std::unique_ptr<StateMachineBehaviour>>& behaviours,
-                              Hook hook) {
-    const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(0);
+                              Hook hook, double now) {
+    // Layer 0's state now (every call comes from an update, at the frame's time).
+    const LayerState& state = m_layers.front();
+    const AnimatorStateInfo info = state.name.empty()
+                                       ? AnimatorStateInfo{}
+                                       : AnimatorStateInfo{state.name, TimeOf(state, now), state.length};
     // A behaviour may set parameters and play states, not change the controller (which would
     // drop the behaviours being called).
     const std::size_t count = behaviours.size();
@@ -394,26 +427,26 @@ void Animator::Update() {
     bool entered = false;
     if (layer->name.empty()) {
         if (m_controller->FindState(m_controller->defaultState) != nullptr) {
-            layer->name = m_controller->defaultState;
+            Enter(*layer, m_controller->defaultState);
             ++m_serial;
             Restart(*layer, 0.0f, now);
             entered = true;
-            CallBehaviours(layer->name, &StateMachineBehaviour::OnStateEnter);
+            CallBehaviours(layer->name, &StateMachineBehaviour::OnStateEnter, now);
         }
     } else if (const AnimatorTransition* transition = NextTransition()) {
         const std::string from = layer->name;
-        CallBehaviours(from, &StateMachineBehaviour::OnStateExit);
+        CallBehaviours(from, &StateMachineBehaviour::OnStateExit, now);
         layer = Layer(0);
-        layer->name = transition->to;
+        Enter(*layer, transition->to);
         ++m_serial;
         Restart(*layer, 0.0f, now);
         entered = true;
-        CallBehaviours(layer->name, &StateMachineBehaviour::OnStateEnter);
+        CallBehaviours(layer->name, &StateMachineBehaviour::OnStateEnter, now);
     }
     const std::uint64_t serial = m_serial;
     FollowCurrentState();
     if (m_currentBehaviours != nullptr) {
-        CallBehaviours(*m_currentBehaviours, &StateMachineBehaviour::OnStateUpdate);
+        CallBehaviours(*m_currentBehaviours, &StateMachineBehaviour::OnStateUpdate, now);
     }
     // A state entered in this update has run this frame once its behaviours saw it start, as one
     // played before the frame has.
@@ -432,16 +465,25 @@ void Animator::Update() {
     }
 }
 
-bool Animator::GetBool(std::string_view name) const {
-    return Lookup(m_bools, name, false);
+namespace {
+
+template <typename T>
+T ValueOr(const T* value) {
+    return value != nullptr ? *value : T{};
 }
 
-int Animator::GetInteger(std::string_view name) const {
-    return Lookup(m_ints, name, 0);
+}  // namespace
+
+bool Animator::GetBool(int id) const {
+    return ValueOr(Find(m_bools, id));
 }
 
-float Animator::GetFloat(std::string_view name) const {
-    return Lookup(m_floats, name, 0.0f);
+int Animator::GetInteger(int id) const {
+    return ValueOr(Find(m_ints, id));
+}
+
+float Animator::GetFloat(int id) const {
+    return ValueOr(Find(m_floats, id));
 }
 
 }  // namespace fd::engine

@@ -115,15 +115,35 @@ public:
     void SetStateLength(std::string_view stateName, float seconds);
     float StateLength(std::string_view stateName) const;
 
-    void SetBool(std::string_view name, bool value);
-    bool GetBool(std::string_view name) const;
-    void SetInteger(std::string_view name, int value);
-    int GetInteger(std::string_view name) const;
-    void SetFloat(std::string_view name, float value);
-    float GetFloat(std::string_view name) const;
+    // A parameter's id: its name hashed, the same in every animator and every run, so that code
+    // setting a parameter each frame hashes its name once (a constant) and an animator finds it
+    // without comparing names. Every call by name hashes the name and goes by id; two names with
+    // the same id would be one parameter (none of the game's do).
+    static constexpr int StringToHash(std::string_view name) {
+        std::uint32_t hash = 2166136261u;  // 32-bit FNV-1a
+        for (const char c : name) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        }
+        return static_cast<int>(hash);
+    }
+
+    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    void SetBool(int id, bool value);
+    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+    bool GetBool(int id) const;
+    void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+    void SetInteger(int id, int value);
+    int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+    int GetInteger(int id) const;
+    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+    void SetFloat(int id, float value);
+    float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+    float GetFloat(int id) const;
     // A trigger stays set until the game consumes it with ResetTrigger.
     void SetTrigger(std::string_view name) { SetBool(name, true); }
+    void SetTrigger(int id) { SetBool(id, true); }
     void ResetTrigger(std::string_view name) { SetBool(name, false); }
+    void ResetTrigger(int id) { SetBool(id, false); }
     // Whether the engine calls it each frame now (it rests while it has nothing to do).
     bool IsResting() const { return m_resting; }
 
@@ -162,20 +182,43 @@ protected:
     void OnDisable() override;
 
 private:
+    // A parameter's value under its id. An animator holds a few of each type, so a list is
+    // searched from the start; values keep their places until a parameter is added or the list
+    // is cleared (both counted by m_parameterSerial).
     template <typename T>
-    void SetParameter(std::map<std::string, T, std::less<>>& parameters, std::string_view name, T value);
+    struct Parameter {
+        int id = 0;
+        T value{};
+    };
+    template <typename T>
+    using Parameters = std::vector<Parameter<T>>;
+    // The value of `id` in `parameters` (a const or a mutable list), or null.
+    template <typename List>
+    static auto* Find(List& parameters, int id);
+    enum class Put { Added, Changed, Same };
+    template <typename T>
+    static Put PutParameter(Parameters<T>& parameters, int id, T value);
+    template <typename T>
+    void SetParameter(Parameters<T>& parameters, int id, T value);
+    // The controller's initial bools and ints over the parameters.
+    void TakeInitialValues();
     struct LayerState {
         std::string name;
         // The normalised time at `since` (scaled engine time); it grows from there while the
         // animator runs.
         float normalizedTime = 0.0f;
         double since = 0.0;
+        // The state's length (SetStateLength), read when the state is entered or its length set.
+        float length = kDefaultStateLength;
     };
 
     LayerState* Layer(int layer);
+    // Makes `name` the state of `state` (its length read once here); the time is the caller's.
+    void Enter(LayerState& state, std::string_view name) const;
     double Now() const;
     // A layer's normalised time now.
     float TimeOf(const LayerState& state) const;
+    float TimeOf(const LayerState& state, double now) const;
     // Makes `state` start again from its time now (before its length or the running changes).
     void Settle(LayerState& state);
     // Makes `state` run from `normalizedTime`, counted from `since`.
@@ -187,14 +230,16 @@ private:
         const void* value = nullptr;
     };
     // A transition out of the current state to a state of the controller; its conditions are
-    // m_watched[firstCondition] onwards.
+    // m_watched[firstCondition] up to lastCondition.
     struct Exit {
         const AnimatorTransition* transition = nullptr;
         std::size_t firstCondition = 0;
+        std::size_t lastCondition = 0;
     };
     // Finds again what layer 0's current state looks at each frame, when the state, the controller
     // or the set of parameters has changed since the last time.
     void FollowCurrentState();
+    void FollowAgain();
     WatchedCondition Watch(const AnimatorCondition& condition) const;
     static bool Holds(const WatchedCondition& watched);
     // The first transition out of the current state whose conditions hold.
@@ -202,16 +247,18 @@ private:
     using Hook = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&, int);
     // The behaviours of `state`; none when it has none.
     const std::vector<std::unique_ptr<StateMachineBehaviour>>* BehavioursOf(std::string_view state) const;
-    void CallBehaviours(const std::string& state, Hook hook);
-    void CallBehaviours(const std::vector<std::unique_ptr<StateMachineBehaviour>>& behaviours, Hook hook);
+    // Calls `hook` of the behaviours with layer 0's state as of `now` (the frame's time).
+    void CallBehaviours(const std::string& state, Hook hook, double now);
+    void CallBehaviours(const std::vector<std::unique_ptr<StateMachineBehaviour>>& behaviours, Hook hook,
+                        double now);
     // Calls again each frame (a controller's machine has something to look at).
     void Wake();
 
     std::vector<LayerState> m_layers;
     std::map<std::string, float, std::less<>> m_lengths;
-    std::map<std::string, bool, std::less<>> m_bools;
-    std::map<std::string, int, std::less<>> m_ints;
-    std::map<std::string, float, std::less<>> m_floats;
+    Parameters<bool> m_bools;
+    Parameters<int> m_ints;
+    Parameters<float> m_floats;
     std::shared_ptr<const AnimatorController> m_controller;
     // The behaviours of each state, in the controller's order.
     std::vector<std::pair<std::string, std::vector<std::unique_ptr<StateMachineBehaviour>>>> m_behaviours;

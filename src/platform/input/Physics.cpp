@@ -659,10 +659,21 @@ void Physics::UpdateTriggerContacts() {
         return;
     }
     using Box = TriggerBoxStorage;
+    const auto& watches = TriggerWatches();
+    const auto watch = watches.find(current);
+    // One running trigger (a town's one car) touches nothing: without a contact of this engine
+    // left to end there is nothing to do, and its bounds are not worked out.
+    if (watch == watches.end() || watch->second.triggers.size() < 2) {
+        const std::vector<TriggerContact>& listed = Contacts();
+        if (std::none_of(listed.begin(), listed.end(), [current](const TriggerContact& contact) {
+                return contact.a->GetEngine() == current;
+            })) {
+            return;
+        }
+    }
     std::vector<Box>& boxes = TriggerBoxes();
     boxes.clear();
-    const auto& watches = TriggerWatches();
-    if (const auto watch = watches.find(current); watch != watches.end()) {
+    if (watch != watches.end()) {
         for (Collider* collider : watch->second.triggers) {
             Box box{collider, {}, {}};
             if (collider->isTrigger && collider->IsActiveAndEnabled() && collider->GetEngine() == current &&

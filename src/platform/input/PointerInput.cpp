@@ -48,8 +48,12 @@ bool PointerInput::GetButton(std::string_view button) const {
 }
 
 bool PointerInput::GetButtonDown(std::string_view button) const {
+    // Most frames hold no named button: one search of the buttons held, none of the last frame's.
+    if (!GetButton(button)) {
+        return false;
+    }
     const auto before = m_previousNamedButtons.find(button);
-    return GetButton(button) && (before == m_previousNamedButtons.end() || !before->second);
+    return before == m_previousNamedButtons.end() || !before->second;
 }
 
 std::vector<engine::GameObject*> PointerInput::RaycastUi(const engine::Vector2& position) const {

@@ -44,12 +44,17 @@ void Canvas::QueueRebuild(Graphic& graphic) {
         graphic.m_queuedIn = this;
         m_waiting.emplace_back(&graphic);
     }
-    if (!m_endOfFrame.IsConnected()) {
+    // After the frame's end-of-frame hooks, so a graphic changed by one of them is rebuilt before
+    // the frame is drawn.
+    if (!m_updateCalled) {
         if (engine::Engine* engine = GetEngine()) {
-            m_endOfFrame =
-                engine->OnPhase(engine::FramePhase::EndOfFrame).AddListener([this](const engine::FrameTime&) {
-                    UpdateGraphics();
-                });
+            m_updateCalled = true;
+            engine->CallAtEndOfFrame([canvas = engine::ObjectRef<Canvas>(this)] {
+                if (Canvas* live = canvas.Get()) {
+                    live->m_updateCalled = false;
+                    live->UpdateGraphics();
+                }
+            });
         }
     }
 }

@@ -7,7 +7,6 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/RunningList.h"
 #include "platform/engine/Vector2.h"
-#include "platform/signals/Signal.h"
 
 namespace fd::input {
 class Camera;
@@ -89,8 +88,9 @@ public:
     // The canvas update now: rebuilds the waiting graphics that are active and enabled.
     void UpdateGraphics();
     std::size_t WaitingRebuilds() const { return m_waiting.size(); }
-    // Whether its update runs at the ends of the frames.
-    bool UpdatesGraphics() const { return m_endOfFrame.IsConnected(); }
+    // Whether its update is to run at the end of this frame (it is called for only while graphics
+    // wait, so an idle frame costs a canvas nothing).
+    bool UpdatesGraphics() const { return m_updateCalled; }
 
     // The running canvases of every engine (nullptr where one stopped; see RunningList).
     static std::span<Canvas* const> Running();
@@ -102,7 +102,7 @@ protected:
 private:
     std::vector<engine::ObjectRef<Graphic>> m_waiting;
     std::vector<engine::ObjectRef<Graphic>> m_updating;
-    signals::ScopedConnection m_endOfFrame;
+    bool m_updateCalled = false;
     engine::ObjectRef<input::Camera> m_worldCamera;
     engine::Vector2 m_pixelSize = kDefaultPixelSize;
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;

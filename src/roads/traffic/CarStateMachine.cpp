@@ -18,9 +18,19 @@ using engine::Animator;
 using engine::AnimatorStateInfo;
 using engine::Vector2Int;
 using engine::Vector3;
-namespace p = car_parameters;
 
 namespace {
+
+// The parameters by id, hashed once by the compiler and shared by every behaviour.
+namespace p {
+constexpr int kStateTime = Animator::StringToHash(car_parameters::kStateTime);
+constexpr int kHasDestination = Animator::StringToHash(car_parameters::kHasDestination);
+constexpr int kFindDestinationDone = Animator::StringToHash(car_parameters::kFindDestinationDone);
+constexpr int kDestinationReached = Animator::StringToHash(car_parameters::kDestinationReached);
+constexpr int kDestinationPosX = Animator::StringToHash(car_parameters::kDestinationPosX);
+constexpr int kDestinationPosY = Animator::StringToHash(car_parameters::kDestinationPosY);
+constexpr int kIsBlocked = Animator::StringToHash(car_parameters::kIsBlocked);
+}  // namespace p
 
 float FrameTime(const Animator& animator) {
     const engine::Engine* engine = animator.GetEngine();
@@ -217,6 +227,7 @@ std::shared_ptr<const engine::AnimatorController> CarAnimatorController() {
         using engine::AnimatorCondition;
         using engine::AnimatorConditionMode;
         namespace s = car_states;
+        namespace n = car_parameters;
         auto controller = std::make_shared<engine::AnimatorController>();
         controller->defaultState = s::kFindDestination;
         controller->states = {
@@ -231,11 +242,11 @@ std::shared_ptr<const engine::AnimatorController> CarAnimatorController() {
             return AnimatorCondition{AnimatorConditionMode::If, name, 0, 0.0f};
         };
         controller->transitions = {
-            {s::kMoveTo, s::kBlocked, {is(p::kIsBlocked)}},
-            {s::kMoveTo, s::kIdle, {is(p::kDestinationReached)}},
-            {s::kFindDestination, s::kMoveTo, {is(p::kFindDestinationDone), is(p::kHasDestination)}},
-            {s::kIdle, s::kFindDestination, {{AnimatorConditionMode::FloatLess, p::kStateTime, 0, 0.0f}}},
-            {s::kBlocked, s::kFindDestination, {is(p::kFindDestinationDone)}},
+            {s::kMoveTo, s::kBlocked, {is(n::kIsBlocked)}},
+            {s::kMoveTo, s::kIdle, {is(n::kDestinationReached)}},
+            {s::kFindDestination, s::kMoveTo, {is(n::kFindDestinationDone), is(n::kHasDestination)}},
+            {s::kIdle, s::kFindDestination, {{AnimatorConditionMode::FloatLess, n::kStateTime, 0, 0.0f}}},
+            {s::kBlocked, s::kFindDestination, {is(n::kFindDestinationDone)}},
         };
         return std::shared_ptr<const engine::AnimatorController>(std::move(controller));
     }();

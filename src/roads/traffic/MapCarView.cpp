@@ -161,6 +161,7 @@ void MapCarView::Setup3DRenderer() {
     // they are given the impostor's texture.
     m_impostorModesReady = false;
     m_impostorModesPending = m_rendererItem != nullptr;
+    UpdateCallsForWork();
 }
 
 bool MapCarView::PushCustomTextureToMaterialModes() {
@@ -376,6 +377,7 @@ void MapCarView::FadeTo(float alpha, float seconds) {
     m_fadeTo = alpha;
     m_fadeElapsed = 0.0f;
     m_fadeLength = seconds;
+    UpdateCallsForWork();
 }
 
 void MapCarView::ApplyAlpha(float alpha) {
@@ -402,6 +404,15 @@ void MapCarView::ApplyAlpha(float alpha) {
 }
 
 void MapCarView::Update() {
+    StepModesAndFade();
+    UpdateCallsForWork();
+}
+
+void MapCarView::UpdateCallsForWork() {
+    SetUpdateCalls(m_impostorModesPending || m_impostorModesReady || m_fadeLength >= 0.0f);
+}
+
+void MapCarView::StepModesAndFade() {
     if (m_impostorModesPending) {
         PushCustomTextureToMaterialModes();
     } else if (m_impostorModesReady) {

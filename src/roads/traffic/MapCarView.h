@@ -163,6 +163,12 @@ private:
     void FindParts();
     void ApplyAlpha(float alpha);
     void PlacePicture();
+    // The frame's part of Update: the impostor's material modes and a fade.
+    void StepModesAndFade();
+    // The engine calls Update only while there is such work (a 3D car's modes to set up or follow,
+    // or a fade): the set-up of an impostor and a fade switch the calls on, an Update that finds
+    // nothing left switches them off.
+    void UpdateCallsForWork();
     void Setup3DRenderer();
     // Once the mode component has its Dark material: every mode's material as a copy that shows
     // the impostor's texture, Default the impostor's own; false while that material is missing.

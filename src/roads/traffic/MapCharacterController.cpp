@@ -12,6 +12,15 @@ using engine::Vector2;
 using engine::Vector2Int;
 using engine::Vector3;
 
+namespace {
+
+// The parameters' ids, hashed once by the compiler: the car sets them in every frame it drives.
+constexpr int kDxId = engine::Animator::StringToHash(MapCharacterController::kDx);
+constexpr int kDyId = engine::Animator::StringToHash(MapCharacterController::kDy);
+constexpr int kSpeedId = engine::Animator::StringToHash(MapCharacterController::kSpeed);
+
+}  // namespace
+
 MapCharacterController::MapCharacterController(const MapCharacterController& other)
     : engine::CloneableComponent<MapCharacterController>(other),
       ICharacterController(),
@@ -47,10 +56,10 @@ void MapCharacterController::Move(Vector2 delta) {
     if (engine::Animator* animator = AnimatorOf()) {
         const float speed = (step.x * step.x + step.y * step.y + step.z * step.z) * _speed;
         if (speed > 0.0f) {
-            animator->SetFloat(kDx, direction.x);
-            animator->SetFloat(kDy, direction.y);
+            animator->SetFloat(kDxId, direction.x);
+            animator->SetFloat(kDyId, direction.y);
         }
-        animator->SetFloat(kSpeed, speed);
+        animator->SetFloat(kSpeedId, speed);
     }
 }
 
@@ -58,8 +67,8 @@ Vector2Int MapCharacterController::GetAnimatorDirection() const {
     if (m_animator == nullptr) {
         return {0, 0};
     }
-    return {CharacterHeading::AxisSign(m_animator->GetFloat(kDx)),
-            CharacterHeading::AxisSign(m_animator->GetFloat(kDy))};
+    return {CharacterHeading::AxisSign(m_animator->GetFloat(kDxId)),
+            CharacterHeading::AxisSign(m_animator->GetFloat(kDyId))};
 }
 
 }  // namespace fd

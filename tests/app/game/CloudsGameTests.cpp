@@ -8,13 +8,17 @@
 #include "city/map/CloudMediator.h"
 #include "city/map/CloudsService.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/IGameCamera.h"
 #include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/PurchaseByPremiumPopupSettings.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/Camera.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ui/RectTransform.h"
 #include "player/IPlayerResources.h"
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"
@@ -99,6 +103,49 @@ TEST_F(CloudsGameTest, TheStartShowsTheButtonOfACloudBesideOpenGroundAndNothingO
     EXPECT_TRUE(free->AvailableToUnlock());
     EXPECT_TRUE(free->IsFreeCloud());
     EXPECT_EQ(ButtonOf(kFreeCloud)->Provider().TitleText, "0");
+}
+
+// The button stands at the screen point of its cloud's world point: frames in which the camera
+// stays leave it where it is, and it follows each move of the camera (its own transform or its
+// parent's), each zoom and each change of the screen in the frame it happens.
+TEST_F(CloudsGameTest, TheButtonFollowsEveryMoveZoomAndScreenChangeOfTheCamera) {
+    CloudWorldButtonView* button = ButtonOf(kFreeCloud);
+    ASSERT_NE(button, nullptr);
+    auto* rect = button->GetGameObject().GetComponent<ui::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    input::Camera* camera = game->Get<IGameCamera>()->EngineCamera();
+    ASSERT_NE(camera, nullptr);
+    const Vector3F world = button->Provider().LookerPosition;
+    const auto expectPlaced = [&](const char* after) {
+        const engine::Vector3 screen = camera->WorldToScreenPoint(engine::Vector3{world.X, world.Y, world.Z});
+        EXPECT_NEAR(rect->AnchoredPosition().x, screen.x, 1e-3) << after;
+        EXPECT_NEAR(rect->AnchoredPosition().y, screen.y, 1e-3) << after;
+    };
+    game->RunFrames(3);
+    expectPlaced("still frames");
+
+    engine::Transform& transform = camera->GetTransform();
+    transform.SetLocalPosition(transform.LocalPosition() + engine::Vector3{2.0f, 0.0f, -1.5f});
+    game->Tick();
+    expectPlaced("a move of the camera");
+    game->RunFrames(2);
+    expectPlaced("still frames after the move");
+
+    camera->orthographicSize *= 1.5f;
+    game->Tick();
+    expectPlaced("a zoom");
+
+    camera->pixelWidth += 200;
+    camera->pixelHeight -= 100;
+    game->Tick();
+    expectPlaced("a new screen");
+
+    if (engine::GameObject* parent = camera->GetGameObject().Parent()) {
+        engine::Transform& above = parent->GetTransform();
+        above.SetLocalPosition(above.LocalPosition() + engine::Vector3{-3.0f, 0.0f, 1.0f});
+        game->Tick();
+        expectPlaced("a move of the camera's parent");
+    }
 }
 
 // A press of the free cloud's button opens it: PUT "/v1/user/cloud/2", its sectors opened as one

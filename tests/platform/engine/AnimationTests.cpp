@@ -139,6 +139,34 @@ TEST_F(AnimationTest, AClonedPlayerKeepsItsClipsAndDefault) {
     EXPECT_EQ(copy->Clip()->name, "disappear");
 }
 
+// The frames call a player only while a clip plays: a clip that ended, was stopped, or a player
+// that never played costs nothing, and a clip played again (or in a copy made while it plays) runs
+// from the next frame.
+TEST_F(AnimationTest, AClipRunsAgainWhenPlayedAfterItEndedOrStopped) {
+    engine.Tick(0.5f);
+    ASSERT_TRUE(animation.Play("appear"));
+    engine.Tick(0.25f);
+    engine.Tick(0.5f);
+    EXPECT_FALSE(animation.IsPlaying()) << "a Once clip ends";
+    engine.Tick(0.5f);
+    ASSERT_TRUE(animation.Play("appear"));
+    engine.Tick(0.25f);
+    EXPECT_FLOAT_EQ(animation.Time(), 0.25f) << "played after it ended";
+    animation.Stop();
+    engine.Tick(0.25f);
+    ASSERT_TRUE(animation.Play("idle"));
+    engine.Tick(0.5f);
+    EXPECT_FLOAT_EQ(animation.Time(), 0.5f) << "played after a stop";
+
+    GameObject* clone = Instantiate(object);
+    ASSERT_NE(clone, nullptr);
+    const auto* copy = clone->GetComponent<Animation>();
+    ASSERT_NE(copy, nullptr);
+    engine.Tick(0.25f);
+    EXPECT_FLOAT_EQ(copy->Time(), 0.75f) << "a copy of a playing player plays";
+    EXPECT_FLOAT_EQ(animation.Time(), 0.75f);
+}
+
 // Events placed in a clip are raised as the time passes them, the end's included while the clip
 // still plays at its speed; backwards from a set position, a Once clip ends at 0; a looping clip
 // raises its events every lap.

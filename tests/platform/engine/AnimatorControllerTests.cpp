@@ -305,6 +305,45 @@ TEST_F(AnimatorControllerTest, TransitionsReadTheParametersOfTheirOwnAnimatorAsT
     EXPECT_TRUE(copy.IsCurrentState("Busy"));
 }
 
+// A parameter's id is its name hashed: by name and by id reach one value, each type keeps its own
+// parameters, and a transition watching a value still reads it after many parameters were added.
+TEST_F(AnimatorControllerTest, ParametersByIdAndByNameAreOneValue) {
+    constexpr int kSpeed = Animator::StringToHash("speed");
+    static_assert(kSpeed != Animator::StringToHash("Speed"));
+    EXPECT_EQ(Animator::StringToHash(std::string("sp") + "eed"), kSpeed);
+    animator.SetFloat(kSpeed, 2.5f);
+    EXPECT_FLOAT_EQ(animator.GetFloat("speed"), 2.5f);
+    animator.SetFloat("speed", 0.5f);
+    EXPECT_FLOAT_EQ(animator.GetFloat(kSpeed), 0.5f);
+    animator.SetBool("speed", true);
+    animator.SetInteger(kSpeed, 7);
+    EXPECT_TRUE(animator.GetBool(kSpeed));
+    EXPECT_EQ(animator.GetInteger("speed"), 7);
+    EXPECT_FLOAT_EQ(animator.GetFloat("speed"), 0.5f) << "a bool, an int and a float of one name are apart";
+    EXPECT_FALSE(animator.GetBool("never set"));
+    animator.SetTrigger(Animator::StringToHash("ping"));
+    EXPECT_TRUE(animator.GetBool("ping"));
+    animator.ResetTrigger(Animator::StringToHash("ping"));
+    EXPECT_FALSE(animator.GetBool("ping"));
+
+    auto controller = TwoStates();
+    animator.SetController(controller);
+    engine.Tick(0.1f);
+    engine.Tick(0.1f);
+    ASSERT_TRUE(animator.IsCurrentState("Idle"));
+    for (int i = 0; i < 40; ++i) {
+        animator.SetBool("extra" + std::to_string(i), true);
+        engine.Tick(0.1f);
+    }
+    ASSERT_TRUE(animator.IsCurrentState("Idle"));
+    animator.SetBool(Animator::StringToHash("busy"), true);
+    engine.Tick(0.1f);
+    EXPECT_TRUE(animator.IsCurrentState("Busy")) << "the watched value was found again as the list grew";
+    animator.SetBool("busy", false);
+    engine.Tick(0.1f);
+    EXPECT_TRUE(animator.IsCurrentState("Idle"));
+}
+
 // Dropping the controller or destroying the animator drops the behaviours without a leaving call.
 TEST_F(AnimatorControllerTest, BehavioursGoWithTheAnimatorWithoutLeaving) {
     animator.SetController(TwoStates());

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 
 #include "platform/engine/Animator.h"
@@ -103,6 +104,40 @@ TEST_F(AnimatorStateTest, TheTimeFollowsLengthChangesTimeScaleDisablingAndCopies
     engine.Tick(0.5f);
     EXPECT_FLOAT_EQ(copied->GetCurrentAnimatorStateInfo().normalizedTime, 1.75f);
     EXPECT_FLOAT_EQ(TimeOf(), 1.75f);
+}
+
+// A state's length is the one set for it when it is entered, by Play or by the machine's default
+// state and transitions, and a length set while another state plays waits for its own state.
+TEST_F(AnimatorStateTest, AStateRunsByTheLengthSetForItWhenItIsEntered) {
+    animator.SetStateLength("Walk", 4.0f);
+    animator.Play("Run");
+    engine.Tick(0.5f);
+    EXPECT_FLOAT_EQ(TimeOf(), 0.5f) << "Run has the default length";
+    animator.SetStateLength("Walk", 2.0f);
+    EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo().length, 1.0f);
+    animator.Play("Walk");
+    EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo().length, 2.0f);
+    engine.Tick(0.5f);
+    EXPECT_FLOAT_EQ(TimeOf(), 0.25f);
+    animator.Play("Run", 0, 0.0f);
+    engine.Tick(0.5f);
+    EXPECT_FLOAT_EQ(TimeOf(), 0.5f);
+
+    auto controller = std::make_shared<AnimatorController>();
+    controller->defaultState = "Walk";
+    controller->states = {AnimatorControllerState{"Walk", {}}, AnimatorControllerState{"Jump", {}}};
+    controller->transitions = {{"Walk", "Jump", {{AnimatorConditionMode::If, "jump", 0}}}};
+    animator.SetStateLength("Jump", 0.5f);
+    animator.SetController(controller);
+    engine.Tick(0.1f);
+    ASSERT_TRUE(animator.IsCurrentState("Walk"));
+    EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo().length, 2.0f) << "the default state";
+    animator.SetBool("jump", true);
+    engine.Tick(0.1f);
+    ASSERT_TRUE(animator.IsCurrentState("Jump"));
+    EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo().length, 0.5f) << "a transition's state";
+    engine.Tick(0.1f);
+    EXPECT_FLOAT_EQ(TimeOf(), 0.4f) << "entered this frame's update, it has run the frame";
 }
 
 }  // namespace animator_state_tests

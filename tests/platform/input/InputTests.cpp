@@ -748,6 +748,15 @@ TEST(TriggerContactsTest, OverlapsBeginAndEndOnceEach) {
     engine.Tick(0.1f);
     EXPECT_EQ(journal, (std::vector<std::string>{"a exit b"}));
     EXPECT_TRUE(Physics::TriggerContactsOf(*a.GetComponent<Collider>()).empty());
+
+    journal.clear();
+    engine.Tick(0.1f);
+    a.GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
+    engine.Tick(0.1f);
+    EXPECT_TRUE(journal.empty()) << "a trigger alone touches nothing";
+    make("c", 5.5f, true);
+    engine.Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a enter c", "c enter a"})) << "a second trigger beside it";
 }
 
 // Each time it is destroyed, makes another trigger box like its own object in its engine, so a

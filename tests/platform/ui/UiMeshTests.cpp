@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "UiTestScene.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
+#include "platform/signals/Signal.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/UiMesh.h"
 
@@ -58,6 +60,29 @@ TEST_F(UiMeshTest, TheCanvasRebuildsMarkedGraphicsAtTheEndOfTheFrame) {
     engine::Destroy(&gone.GetGameObject());
     engine.Tick(0.016f);
     EXPECT_EQ(root.GetComponent<Canvas>()->WaitingRebuilds(), 0U);
+}
+
+// A canvas with nothing waiting is called at no frame's end; a graphic marked by an end-of-frame
+// hook of the frame (as the world-space bars are ordered) is still rebuilt before that frame ends.
+TEST_F(UiMeshTest, TheCanvasIsCalledOnlyForFramesWithMarkedGraphics) {
+    Image& image = Picture({100.0f, 50.0f});
+    engine.Tick(0.016f);
+    Canvas& canvas = *root.GetComponent<Canvas>();
+    EXPECT_FALSE(canvas.UpdatesGraphics()) << "nothing waits";
+    image.SetSprite(Square(10.0f));
+    EXPECT_TRUE(canvas.UpdatesGraphics());
+    const int before = image.MeshRebuilds();
+    engine.Tick(0.016f);
+    EXPECT_EQ(image.MeshRebuilds(), before + 1);
+    EXPECT_FALSE(canvas.UpdatesGraphics());
+
+    signals::ScopedConnection hook =
+        engine.OnPhase(engine::FramePhase::EndOfFrame).AddListener([&image](const engine::FrameTime&) {
+            image.SetSprite(Square(image.Mesh().CurrentVertCount() > 0 ? 12.0f : 14.0f));
+        });
+    engine.Tick(0.016f);
+    EXPECT_EQ(image.MeshRebuilds(), before + 2) << "marked at the frame's end, rebuilt in that frame";
+    EXPECT_FALSE(image.IsVerticesDirty());
 }
 
 // A graphic switched on under no canvas is built once it (or a parent of it) moves under one, by

@@ -8,6 +8,8 @@
 #include "contracts/player/PlayerResourceSignals.h"
 #include "core/localization/LocalizationUtils.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/Camera.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
 #include "platform/ui/Button.h"
@@ -42,6 +44,7 @@ void CloudWorldButtonView::Show(CloudButtonOffer offer) {
     GetGameObject().SetName(ObjectNameFor(offer.CloudId));
     m_provider = CloudWorldButtonProvider::From(std::move(offer));
     m_shown = true;
+    m_placed.valid = false;
     if (ui::Label* title = ChildPart<ui::Label>(GetGameObject(), kTitle)) {
         title->SetText(m_provider.TitleText);
     }
@@ -75,6 +78,8 @@ void CloudWorldButtonView::Retain() {
 }
 
 void CloudWorldButtonView::Restore() {
+    m_cameraMoves.Stop();
+    m_placed = Placement();
     m_wallet.DisconnectAll();
     m_click.Disconnect();
     m_provider = CloudWorldButtonProvider();
@@ -126,18 +131,37 @@ void CloudWorldButtonView::UpdateSlider() {
     }
 }
 
+void CloudWorldButtonView::OnCameraMoved(void* button) {
+    static_cast<CloudWorldButtonView*>(button)->m_placed.valid = false;
+}
+
 void CloudWorldButtonView::Follow() {
-    if (!m_shown) {
+    if (!m_shown || jGameCamera == nullptr) {
+        return;
+    }
+    // An idle frame looks at the camera's zoom and screen, not at its chain of transforms.
+    input::Camera* camera = jGameCamera->EngineCamera();
+    if (camera != nullptr && m_placed.valid && m_placed.camera == camera && m_cameraMoves.Watching() &&
+        m_placed.orthographicSize == camera->orthographicSize && m_placed.pixelWidth == camera->pixelWidth &&
+        m_placed.pixelHeight == camera->pixelHeight) {
         return;
     }
     auto* rect = GetGameObject().GetComponent<ui::RectTransform>();
-    if (rect == nullptr || jGameCamera == nullptr) {
+    if (rect == nullptr) {
         return;
     }
     const Vector3F& world = m_provider.LookerPosition;
     const engine::Vector3 screen =
         jGameCamera->WorldToScreenPoint(engine::Vector3{world.X, world.Y, world.Z});
     rect->SetAnchoredPosition(engine::Vector2{screen.x, screen.y});
+    if (camera == nullptr) {
+        return;  // nothing to watch: placed in every frame
+    }
+    engine::ChangeSource& moves = camera->GetTransform().Changes();
+    if (!m_cameraMoves.Watches(moves)) {
+        m_cameraMoves.Start(moves, &CloudWorldButtonView::OnCameraMoved, this);
+    }
+    m_placed = {camera, camera->orthographicSize, camera->pixelWidth, camera->pixelHeight, true};
 }
 
 }  // namespace fd

@@ -5,6 +5,7 @@
 
 #include "contracts/views/map/CloudWorldParts.h"
 #include "core/pools/IPoolable.h"
+#include "platform/engine/ChangeWatch.h"
 #include "platform/engine/Component.h"
 #include "platform/ioc/View.h"
 #include "platform/signals/Signal.h"
@@ -12,6 +13,9 @@
 
 namespace fd {
 
+namespace input {
+class Camera;
+}
 namespace localization {
 class TranslationTable;
 }
@@ -29,7 +33,8 @@ class SignalOnProductsStateChanged;
 // The unlock button over a cloud: its title shows the price as "owned/price" (owned clamped to
 // 0 .. price; the unlock text for a free cloud), its slider how much of the price the player owns
 // (full for a free cloud), and a press runs the provider's action. It stands at the screen point
-// of the provider's world point, placed again after each frame's moves. Out of its pool (Retain to
+// of the provider's world point, placed again in a frame's LateUpdate when the camera moved (its
+// transform or a parent's), zoomed or its screen changed since it was placed. Out of its pool (Retain to
 // Restore) it follows the wallet and the warehouse. Shown, its object is named ObjectNameFor(the
 // cloud's id). Template "CloudWorldButtonView": a button on
 // the root, the label "Title" and the filled image "Slider". Main thread only.
@@ -79,6 +84,20 @@ protected:
 private:
     void UpdateSlider();
     void Follow();
+    // The camera's transform moved: the button is placed again at the next Follow.
+    static void OnCameraMoved(void* button);
+
+    // What the button was last placed by: the camera (whose transform it watches) and the
+    // camera's zoom and screen. Not valid: it is placed at the next Follow.
+    struct Placement {
+        const input::Camera* camera = nullptr;
+        float orthographicSize = 0.0f;
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        bool valid = false;
+    };
+    Placement m_placed;
+    engine::ChangeWatch m_cameraMoves;
 
     CloudWorldButtonProvider m_provider;
     bool m_retained = false;

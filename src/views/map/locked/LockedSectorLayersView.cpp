@@ -78,7 +78,9 @@ LockedSectorLayersView::LockedSectorLayersView(const LockedSectorLayersView& oth
       _animation(other._animation),
       _effectSpawnRoot(other._effectSpawnRoot),
       _animationTransitions(other._animationTransitions),
-      _layers(other._layers) {}
+      _layers(other._layers) {
+    SetLateUpdateCalls(false);  // a copy plays no transition yet
+}
 
 void LockedSectorLayersView::OnCloned(const engine::CloneMap& clones) {
     _lockedSectorSprite = clones.Remap(_lockedSectorSprite);
@@ -135,6 +137,7 @@ void LockedSectorLayersView::StopTransition() {
         return;
     }
     m_playing = false;
+    SetLateUpdateCalls(false);
     if (engine::Animation* animation = _animation.Get(); animation != nullptr && animation->IsPlaying()) {
         animation->Stop();
     }
@@ -146,6 +149,7 @@ void LockedSectorLayersView::StopTransition() {
 
 void LockedSectorLayersView::FinishTransition() {
     m_playing = false;
+    SetLateUpdateCalls(false);
     HideLayer(m_prevLayer);
 }
 
@@ -232,6 +236,7 @@ void LockedSectorLayersView::SetActiveLayer(LockedSectorState state) {
         return;
     }
     m_playing = true;
+    SetLateUpdateCalls(true);
 }
 
 void LockedSectorLayersView::LateUpdate() {

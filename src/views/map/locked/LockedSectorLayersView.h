@@ -111,7 +111,8 @@ public:
 class LockedSectorLayersView final : public engine::CloneableComponent<LockedSectorLayersView>,
                                      public ILockedSectorArt {
 public:
-    LockedSectorLayersView() = default;
+    // Its LateUpdate is called only while a transition plays.
+    LockedSectorLayersView() { SetLateUpdateCalls(false); }
     LockedSectorLayersView(const LockedSectorLayersView& other);
 
     // --- Serialized fields ---
