@@ -699,8 +699,9 @@ private:
 // Trigger colliders hear overlaps once a frame: enters when boxes start to overlap, exits when
 // they part or one stops running; colliders that are not triggers take no part.
 TEST(TriggerContactsTest, OverlapsBeginAndEndOnceEach) {
-    engine::Engine engine;
+    // The journal outlives the engine: its teardown ends the contacts still open.
     std::vector<std::string> journal;
+    engine::Engine engine;
     const auto make = [&](const char* name, float x, bool trigger) -> engine::GameObject& {
         engine::GameObject& object = engine.CreateGameObject(name);
         object.SetActive(false);
