@@ -114,11 +114,15 @@ void MapObjectView::OnCloned(const engine::CloneMap& clones) {
 
 // --- Creation and injection ---
 
-void MapObjectView::Inject(ioc::Injector& in) {
-    CloneableComponent::Inject(in);
+void MapObjectView::Services::Inject(ioc::Injector& in) {
     in(jConstructionController)(jGameCamera)(jGameCameraModel)(jGameManager)(jSoundManager)(jWorldSpaceCanvas)(jPlayerProfile)(jCityMapSettings)(jResourcesManager)(jGlobalMapObjectViewSettings)(jUIManager)(jTweener)(jUserLevelUpSignal)(jSignalReloadApplication)(jPostLoadingActionsCompleteSignal)(jSignalOnBuildingRepaired)(jMissingViewComponents)
         .IfBound(jHardTutorial)
         .IfBound(jFootprintQuads);
+}
+
+void MapObjectView::Inject(ioc::Injector& in) {
+    CloneableComponent::Inject(in);
+    in(jServices);
     m_binder = &in.Binder();
     // The components come with the first injection after the creation step began; later
     // injections (each time the view leaves its pool) refill the services only.
@@ -202,7 +206,7 @@ void MapObjectView::InjectComponents() {
             }
             // A class that exists but whose binding group did not run in this context: warned once
             // per context through its record.
-            if (jMissingViewComponents->FirstMiss(name)) {
+            if (jServices->jMissingViewComponents->FirstMiss(name)) {
                 FD_LOG_WARNING(LoggingChannel::Debug, "[MapObjectView] No component class is bound for " +
                                                           key + "; views go without it.");
             }
@@ -350,7 +354,7 @@ void MapObjectView::Material(engine::MaterialPtr material) {
 }
 
 float MapObjectView::GridCellScale() const {
-    return jCityMapSettings->GridCellScale();
+    return jServices->jCityMapSettings->GridCellScale();
 }
 
 engine::Vector2 MapObjectView::WorldSpaceDimensions() const {
@@ -359,7 +363,7 @@ engine::Vector2 MapObjectView::WorldSpaceDimensions() const {
 }
 
 engine::Vector3 MapObjectView::IzoPosition() const {
-    const Vector3F offset = jCityMapSettings->BuildingViewOffset();
+    const Vector3F offset = jServices->jCityMapSettings->BuildingViewOffset();
     const engine::Vector2 position = WorldSpacePosition();
     return {position.x + offset.X * static_cast<float>(m_gridDimensions.x), 0.0f,
             position.y + offset.Z * static_cast<float>(m_gridDimensions.y)};
@@ -423,7 +427,7 @@ void MapObjectView::OnComponentsInitialize() {
         m_listeners +=
             select->SignalOnSelectChanged.AddListener([this](bool isActive) { OnSelectChanged(isActive); });
     }
-    m_listeners += jSignalReloadApplication->AddListener([this] { OnRestart(); });
+    m_listeners += jServices->jSignalReloadApplication->AddListener([this] { OnRestart(); });
 }
 
 void MapObjectView::OnComponentsDispose() {
@@ -546,7 +550,7 @@ float MapObjectView::DepthShift() const {
 }
 
 void MapObjectView::SortObject() {
-    const float pitch = jGameCameraModel->AngleDegrees();
+    const float pitch = jServices->jGameCameraModel->AngleDegrees();
     engine::Transform& transform = GetTransform();
     transform.SetRotation(engine::Quaternion::Euler(pitch, kCameraYawDegrees, 0.0f));
     transform.SetLocalPosition(IzoPosition());
@@ -606,8 +610,9 @@ void MapObjectView::SetMapObjectGraphics() {
 
 void MapObjectView::ShowArtSprite() {
     ui::SpriteRenderer* renderer = SpriteRenderer();
-    if (renderer == nullptr || jResourcesManager == nullptr || jGameCameraModel == nullptr ||
-        m_mapObjectModel.expired() || (renderer->GetSprite().has_value() && !m_showsArtSprite)) {
+    if (renderer == nullptr || jServices->jResourcesManager == nullptr ||
+        jServices->jGameCameraModel == nullptr || m_mapObjectModel.expired() ||
+        (renderer->GetSprite().has_value() && !m_showsArtSprite)) {
         return;
     }
     // The silhouette of the view's isometric box (its footprint, as high as UpdateIsometry makes
@@ -616,7 +621,7 @@ void MapObjectView::ShowArtSprite() {
     // and foreshortened by the camera's pitch; the box's height rises straight up.
     constexpr float halfDiagonal = 0.70710678f;
     const float unit = GridCellScale() * ui::Sprite::kPixelsPerUnit;
-    const float pitch = jGameCameraModel->AngleDegrees() * 0.017453293f;
+    const float pitch = jServices->jGameCameraModel->AngleDegrees() * 0.017453293f;
     const float cellsX = static_cast<float>(std::max(1, m_gridDimensions.x));
     const float cellsY = static_cast<float>(std::max(1, m_gridDimensions.y));
     const float height = (UseCustomHeight ? CustomHeight : cellsX) * unit * std::cos(pitch);
@@ -631,7 +636,7 @@ void MapObjectView::ShowArtSprite() {
                                                      {back.x, back.y + height},
                                                      {left.x, left.y + height},
                                                      left};
-    const SpritePtr sprite = jResourcesManager->GetBuildingArtSprite(VisualId(), silhouette);
+    const SpritePtr sprite = jServices->jResourcesManager->GetBuildingArtSprite(VisualId(), silhouette);
     if (sprite == nullptr) {
         return;
     }
@@ -686,8 +691,8 @@ void MapObjectView::CreateColliderFromSpriteAndTransform() {
         m_meshCollider =
             engine::ObjectRef<input::MeshCollider>(&GetGameObject().AddComponent<input::MeshCollider>());
     }
-    m_meshCollider->sharedMesh =
-        jResourcesManager->GetBuildingSpriteMesh(VisualId(), &renderer->GetTransform(), &GetTransform());
+    m_meshCollider->sharedMesh = jServices->jResourcesManager->GetBuildingSpriteMesh(
+        VisualId(), &renderer->GetTransform(), &GetTransform());
 }
 
 void MapObjectView::CreateColliderFromSprite() {
@@ -699,7 +704,8 @@ void MapObjectView::CreateColliderFromSprite() {
         m_meshCollider =
             engine::ObjectRef<input::MeshCollider>(&GetGameObject().AddComponent<input::MeshCollider>());
     }
-    m_meshCollider->sharedMesh = jResourcesManager->GetBuildingSpriteMesh(VisualId(), nullptr, nullptr);
+    m_meshCollider->sharedMesh =
+        jServices->jResourcesManager->GetBuildingSpriteMesh(VisualId(), nullptr, nullptr);
 }
 
 void MapObjectView::AddMapAlignedQuadCollider() {
@@ -716,8 +722,8 @@ void MapObjectView::AddMapAlignedQuadCollider() {
     const float sx = scale * static_cast<float>(m_gridDimensions.x) * kFootprintQuadShare;
     const float sz = scale * static_cast<float>(m_gridDimensions.y) * kFootprintQuadShare;
     if (m_quadMesh == nullptr || m_quadMeshX != sx || m_quadMeshZ != sz) {
-        m_quadMesh =
-            jFootprintQuads != nullptr ? jFootprintQuads->Share(sx, sz) : FootprintQuads::Make(sx, sz);
+        m_quadMesh = jServices->jFootprintQuads != nullptr ? jServices->jFootprintQuads->Share(sx, sz)
+                                                           : FootprintQuads::Make(sx, sz);
         m_quadMeshX = sx;
         m_quadMeshZ = sz;
     }
@@ -757,22 +763,22 @@ void MapObjectView::OnMapObjectViewTap() {
 }
 
 void MapObjectView::OnObjectTapInternal() {
-    if (jUIManager->GetActiveView(typeid(IBuildConfirmPanelView)) != nullptr) {
+    if (jServices->jUIManager->GetActiveView(typeid(IBuildConfirmPanelView)) != nullptr) {
         return;
     }
     PlayScaleTap();
 }
 
 void MapObjectView::PlayScaleTap() {
-    if (jConstructionController->IsCurrentlySelectObject()) {
+    if (jServices->jConstructionController->IsCurrentlySelectObject()) {
         return;
     }
     if (m_scaleTweener.IsActive()) {
         m_scaleTweener.Kill(true);
     }
     const engine::Vector3 scale = GetTransform().LocalScale();
-    m_scaleTweener = tween::PunchScale(*jTweener, GetTransform(), scale * kTapPunchShare, kTapPunchSeconds,
-                                       kTapPunchVibrato, kTapPunchElasticity);
+    m_scaleTweener = tween::PunchScale(*jServices->jTweener, GetTransform(), scale * kTapPunchShare,
+                                       kTapPunchSeconds, kTapPunchVibrato, kTapPunchElasticity);
     m_scaleTweener.SetLink(*this).OnComplete([this] { StopScaleTap(); });
 }
 

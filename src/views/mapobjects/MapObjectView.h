@@ -17,6 +17,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
+#include "platform/ioc/Shared.h"
 #include "platform/ioc/View.h"
 #include "platform/signals/Signal.h"
 #include "platform/tween/Tween.h"
@@ -321,26 +322,32 @@ public:
     void InitializeComponentsCollidersSet();
     void DisposeComponents();
 
-    IConstructionController* jConstructionController = nullptr;
-    IGameCamera* jGameCamera = nullptr;
-    IGameCameraModel* jGameCameraModel = nullptr;
-    IGameManager* jGameManager = nullptr;
-    ISoundManager* jSoundManager = nullptr;
-    IHardTutorial* jHardTutorial = nullptr;  // when bound
-    IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;
-    IPlayerProfile* jPlayerProfile = nullptr;
-    ICityMapSettings* jCityMapSettings = nullptr;
-    IResourcesManager* jResourcesManager = nullptr;
-    // The context's shared footprint quads; a view without them makes a quad of its own.
-    FootprintQuads* jFootprintQuads = nullptr;
-    IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;
-    IUIManager* jUIManager = nullptr;
-    tween::Tweener* jTweener = nullptr;
-    UserLevelUpSignal* jUserLevelUpSignal = nullptr;
-    SignalReloadApplication* jSignalReloadApplication = nullptr;
-    PostLoadingActionsCompleteSignal* jPostLoadingActionsCompleteSignal = nullptr;
-    SignalOnBuildingRepaired* jSignalOnBuildingRepaired = nullptr;
-    MissingViewComponents* jMissingViewComponents = nullptr;
+    // The services every view of a context reads, in one block the context's views share (a city
+    // has tens of thousands of views): jServices->jGameManager.
+    struct Services {
+        void Inject(ioc::Injector& in);
+        IConstructionController* jConstructionController = nullptr;
+        IGameCamera* jGameCamera = nullptr;
+        IGameCameraModel* jGameCameraModel = nullptr;
+        IGameManager* jGameManager = nullptr;
+        ISoundManager* jSoundManager = nullptr;
+        IHardTutorial* jHardTutorial = nullptr;  // when bound
+        IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;
+        IPlayerProfile* jPlayerProfile = nullptr;
+        ICityMapSettings* jCityMapSettings = nullptr;
+        IResourcesManager* jResourcesManager = nullptr;
+        // The context's shared footprint quads; a view without them makes a quad of its own.
+        FootprintQuads* jFootprintQuads = nullptr;
+        IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;
+        IUIManager* jUIManager = nullptr;
+        tween::Tweener* jTweener = nullptr;
+        UserLevelUpSignal* jUserLevelUpSignal = nullptr;
+        SignalReloadApplication* jSignalReloadApplication = nullptr;
+        PostLoadingActionsCompleteSignal* jPostLoadingActionsCompleteSignal = nullptr;
+        SignalOnBuildingRepaired* jSignalOnBuildingRepaired = nullptr;
+        MissingViewComponents* jMissingViewComponents = nullptr;
+    };
+    ioc::Shared<Services> jServices;
 
 protected:
     // The creation step, once per scene object (see the class comment). A kind that overrides it
