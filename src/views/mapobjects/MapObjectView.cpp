@@ -50,6 +50,7 @@
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
 #include "views/mapobjects/RectMesh.h"
+#include "views/mapobjects/SharedArtSprites.h"
 #include "views/mapobjects/ViewComponentBindings.h"
 #include "views/mapobjects/ViewComponentNames.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
@@ -117,7 +118,8 @@ void MapObjectView::OnCloned(const engine::CloneMap& clones) {
 void MapObjectView::Services::Inject(ioc::Injector& in) {
     in(jConstructionController)(jGameCamera)(jGameCameraModel)(jGameManager)(jSoundManager)(jWorldSpaceCanvas)(jPlayerProfile)(jCityMapSettings)(jResourcesManager)(jGlobalMapObjectViewSettings)(jUIManager)(jTweener)(jUserLevelUpSignal)(jSignalReloadApplication)(jPostLoadingActionsCompleteSignal)(jSignalOnBuildingRepaired)(jMissingViewComponents)
         .IfBound(jHardTutorial)
-        .IfBound(jFootprintQuads);
+        .IfBound(jFootprintQuads)
+        .IfBound(jSharedArtSprites);
 }
 
 void MapObjectView::Inject(ioc::Injector& in) {
@@ -640,7 +642,11 @@ void MapObjectView::ShowArtSprite() {
     if (sprite == nullptr) {
         return;
     }
-    renderer->SetSprite(*sprite);
+    if (SharedArtSprites* shared = jServices->jSharedArtSprites) {
+        renderer->ShareSprite(shared->Share(sprite));
+    } else {
+        renderer->SetSprite(*sprite);
+    }
     m_showsArtSprite = true;
 }
 

@@ -84,6 +84,7 @@ class MapObjectSemiTransparentComponent;
 class MissingViewComponents;
 class ModeMaterialSettings;
 class PostLoadingActionsCompleteSignal;
+class SharedArtSprites;
 class SignalOnBuildingRepaired;
 class SignalReloadApplication;
 class UserLevelUpSignal;
@@ -338,6 +339,8 @@ public:
         IResourcesManager* jResourcesManager = nullptr;
         // The context's shared footprint quads; a view without them makes a quad of its own.
         FootprintQuads* jFootprintQuads = nullptr;
+        // The context's shared art pictures; a view without them shows a copy of its own.
+        SharedArtSprites* jSharedArtSprites = nullptr;
         IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;
         IUIManager* jUIManager = nullptr;
         tween::Tweener* jTweener = nullptr;
