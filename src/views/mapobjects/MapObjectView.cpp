@@ -92,9 +92,7 @@ MapObjectView::MapObjectView(const MapObjectView& other)
       m_animation(other.m_animation),
       m_visualLevel(other.m_visualLevel),
       m_customScale(other.m_customScale),
-      m_appearAnimation(other.m_appearAnimation),
-      m_loopingAnimation(other.m_loopingAnimation),
-      m_disappearAnimation(other.m_disappearAnimation),
+      m_clips(other.m_clips),
       m_ignoreDepthSort(other.m_ignoreDepthSort) {}
 
 MapObjectView::~MapObjectView() = default;
@@ -173,9 +171,12 @@ void MapObjectView::Awake() {
     if (m_animation.Get() == nullptr) {
         m_animation = engine::ObjectRef<engine::Animation>(GetGameObject().GetComponent<engine::Animation>());
     }
-    if (m_loopingAnimation.empty() && m_animation.Get() != nullptr) {
+    if (LoopingAnimation().empty() && m_animation.Get() != nullptr) {
         if (const engine::AnimationClip* clip = m_animation->Clip()) {
-            m_loopingAnimation = clip->name;
+            auto clips =
+                m_clips != nullptr ? std::make_shared<ClipNames>(*m_clips) : std::make_shared<ClipNames>();
+            clips->looping = clip->name;
+            m_clips = std::move(clips);
         }
     }
 }
@@ -300,9 +301,17 @@ void MapObjectView::Animation(engine::Animation* animation) {
 }
 
 void MapObjectView::SetClipNames(std::string appear, std::string looping, std::string disappear) {
-    m_appearAnimation = std::move(appear);
-    m_loopingAnimation = std::move(looping);
-    m_disappearAnimation = std::move(disappear);
+    if (appear.empty() && looping.empty() && disappear.empty()) {
+        m_clips.reset();
+        return;
+    }
+    m_clips = std::make_shared<const ClipNames>(
+        ClipNames{std::move(appear), std::move(looping), std::move(disappear)});
+}
+
+const std::string& MapObjectView::LoopingAnimation() const {
+    static const std::string none;
+    return m_clips != nullptr ? m_clips->looping : none;
 }
 
 void MapObjectView::MapObjectModel(const std::shared_ptr<IMapObject>& model) {
@@ -822,10 +831,11 @@ double MapObjectView::Now() const {
 
 void MapObjectView::InitAnimations() {
     ResetAnimations();
-    if (CanRunRoutines()) {
+    if (HasAppearAnimation() && CanRunRoutines()) {
         StartRoutine(PlayAppear());
     } else {
-        // Nothing runs clips for a view outside a running scene: it has appeared.
+        // Nothing to play, or nothing runs clips for a view outside a running scene: it has
+        // appeared (a routine of no clip would end at once, and cost the view its memory).
         Appear = true;
     }
 }
@@ -843,22 +853,22 @@ void MapObjectView::ResetAnimations() {
         animation->Stop();
         return;
     }
-    if (!m_loopingAnimation.empty()) {
-        animation->Play(m_loopingAnimation);
+    if (const std::string& looping = LoopingAnimation(); !looping.empty()) {
+        animation->Play(looping);
     }
 }
 
 engine::Routine MapObjectView::PlayAppear() {
     Appear = false;
-    if (!m_appearAnimation.empty()) {
-        co_await PlayAnimationCoroutine(m_appearAnimation);
+    if (HasAppearAnimation()) {
+        co_await PlayAnimationCoroutine(m_clips->appear);
     }
     Appear = true;
 }
 
 engine::Routine MapObjectView::PlayDisappear() {
-    if (!m_disappearAnimation.empty()) {
-        co_await PlayAnimationCoroutine(m_disappearAnimation);
+    if (m_clips != nullptr && !m_clips->disappear.empty() && !m_skipDisappear) {
+        co_await PlayAnimationCoroutine(m_clips->disappear);
     }
     Dispose();
 }
@@ -894,7 +904,7 @@ engine::Routine MapObjectView::PlayAnimationCoroutine(std::string animationName)
 }
 
 void MapObjectView::OnRestart() {
-    m_disappearAnimation.clear();
+    m_skipDisappear = true;
 }
 
 }  // namespace fd

@@ -159,8 +159,8 @@ public:
     void Animation(engine::Animation* animation);
     // Clip names of the legacy animation; empty means none.
     void SetClipNames(std::string appear, std::string looping, std::string disappear);
-    const std::string& LoopingAnimation() const { return m_loopingAnimation; }
-    bool HasAppearAnimation() const { return !m_appearAnimation.empty(); }
+    const std::string& LoopingAnimation() const;
+    bool HasAppearAnimation() const { return m_clips != nullptr && !m_clips->appear.empty(); }
 
     // --- Run-time state ---
 
@@ -400,9 +400,15 @@ private:
     engine::ObjectRef<engine::Animation> m_animation;
     int m_visualLevel = 0;
     float m_customScale = 1.0f;
-    std::string m_appearAnimation;
-    std::string m_loopingAnimation;
-    std::string m_disappearAnimation;
+    // The clip names, shared by a template's clones (most templates name none: null).
+    struct ClipNames {
+        std::string appear;
+        std::string looping;
+        std::string disappear;
+    };
+    std::shared_ptr<const ClipNames> m_clips;
+    // Set by a reload: the disappear clip is no longer played.
+    bool m_skipDisappear = false;
 
     std::weak_ptr<IMapObjectViewModel> m_model;
     // m_model as a whole map object, when it is one.
