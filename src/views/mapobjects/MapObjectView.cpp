@@ -86,10 +86,7 @@ MapObjectView::MapObjectView(const MapObjectView& other)
       _modeMaterialSettings(other._modeMaterialSettings),
       m_spriteRenderer(other.m_spriteRenderer),
       m_root(other.m_root),
-      m_animatedSprites(other.m_animatedSprites),
-      m_vfxParticles(other.m_vfxParticles),
-      m_animator(other.m_animator),
-      m_animation(other.m_animation),
+      m_parts(other.m_parts != nullptr ? std::make_unique<MovingParts>(*other.m_parts) : nullptr),
       m_visualLevel(other.m_visualLevel),
       m_customScale(other.m_customScale),
       m_clips(other.m_clips),
@@ -101,14 +98,16 @@ void MapObjectView::OnCloned(const engine::CloneMap& clones) {
     CloneableComponent::OnCloned(clones);
     m_spriteRenderer = clones.Remap(m_spriteRenderer);
     m_root = clones.Remap(m_root);
-    for (auto& sprite : m_animatedSprites) {
-        sprite = clones.Remap(sprite);
+    if (m_parts != nullptr) {
+        for (auto& sprite : m_parts->animatedSprites) {
+            sprite = clones.Remap(sprite);
+        }
+        for (auto& particles : m_parts->vfxParticles) {
+            particles = clones.Remap(particles);
+        }
+        m_parts->animator = clones.Remap(m_parts->animator);
+        m_parts->animation = clones.Remap(m_parts->animation);
     }
-    for (auto& particles : m_vfxParticles) {
-        particles = clones.Remap(particles);
-    }
-    m_animator = clones.Remap(m_animator);
-    m_animation = clones.Remap(m_animation);
 }
 
 // --- Creation and injection ---
@@ -147,32 +146,32 @@ void MapObjectView::Awake() {
     m_objectsBehind.clear();
     UpdateIsometry();
     const int buildingsLayer = input::LayerMask::NameToLayer("Buildings");
-    if (m_animatedSprites.empty()) {
+    if (m_parts == nullptr || m_parts->animatedSprites.empty()) {
         for (ui::SpriteRenderer* sprite : GetGameObject().GetComponentsInChildren<ui::SpriteRenderer>(true)) {
             if (sprite != SpriteRenderer() && buildingsLayer >= 0 &&
                 sprite->GetGameObject().Layer() == buildingsLayer) {
-                m_animatedSprites.emplace_back(sprite);
+                Parts().animatedSprites.emplace_back(sprite);
             }
         }
     }
-    if (m_vfxParticles.empty()) {
+    if (m_parts == nullptr || m_parts->vfxParticles.empty()) {
         for (engine::ParticleSystem* particles :
              GetGameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
             engine::GameObject& holder = particles->GetGameObject();
             engine::Renderer* renderer = holder.GetComponent<engine::Renderer>();
             if (renderer != nullptr && buildingsLayer >= 0 && holder.Layer() == buildingsLayer) {
-                m_vfxParticles.emplace_back(renderer);
+                Parts().vfxParticles.emplace_back(renderer);
             }
         }
     }
-    if (m_animator.Get() == nullptr) {
-        m_animator = engine::ObjectRef<engine::Animator>(GetGameObject().GetComponent<engine::Animator>());
+    if (Animator() == nullptr) {
+        Animator(GetGameObject().GetComponent<engine::Animator>());
     }
-    if (m_animation.Get() == nullptr) {
-        m_animation = engine::ObjectRef<engine::Animation>(GetGameObject().GetComponent<engine::Animation>());
+    if (Animation() == nullptr) {
+        Animation(GetGameObject().GetComponent<engine::Animation>());
     }
-    if (LoopingAnimation().empty() && m_animation.Get() != nullptr) {
-        if (const engine::AnimationClip* clip = m_animation->Clip()) {
+    if (LoopingAnimation().empty() && Animation() != nullptr) {
+        if (const engine::AnimationClip* clip = Animation()->Clip()) {
             auto clips =
                 m_clips != nullptr ? std::make_shared<ClipNames>(*m_clips) : std::make_shared<ClipNames>();
             clips->looping = clip->name;
@@ -259,7 +258,10 @@ void MapObjectView::Root(engine::Transform* root) {
 
 std::vector<ui::SpriteRenderer*> MapObjectView::AnimatedSprites() const {
     std::vector<ui::SpriteRenderer*> sprites;
-    for (const auto& sprite : m_animatedSprites) {
+    if (m_parts == nullptr) {
+        return sprites;
+    }
+    for (const auto& sprite : m_parts->animatedSprites) {
         if (sprite.Get() != nullptr) {
             sprites.push_back(sprite.Get());
         }
@@ -268,15 +270,21 @@ std::vector<ui::SpriteRenderer*> MapObjectView::AnimatedSprites() const {
 }
 
 void MapObjectView::AnimatedSprites(const std::vector<ui::SpriteRenderer*>& sprites) {
-    m_animatedSprites.clear();
+    if (m_parts == nullptr && sprites.empty()) {
+        return;
+    }
+    Parts().animatedSprites.clear();
     for (ui::SpriteRenderer* sprite : sprites) {
-        m_animatedSprites.emplace_back(sprite);
+        m_parts->animatedSprites.emplace_back(sprite);
     }
 }
 
 std::vector<engine::Renderer*> MapObjectView::VfxParticles() const {
     std::vector<engine::Renderer*> renderers;
-    for (const auto& renderer : m_vfxParticles) {
+    if (m_parts == nullptr) {
+        return renderers;
+    }
+    for (const auto& renderer : m_parts->vfxParticles) {
         if (renderer.Get() != nullptr) {
             renderers.push_back(renderer.Get());
         }
@@ -285,19 +293,30 @@ std::vector<engine::Renderer*> MapObjectView::VfxParticles() const {
 }
 
 engine::Animator* MapObjectView::Animator() const {
-    return m_animator.Get();
+    return m_parts != nullptr ? m_parts->animator.Get() : nullptr;
 }
 
 void MapObjectView::Animator(engine::Animator* animator) {
-    m_animator = engine::ObjectRef<engine::Animator>(animator);
+    if (animator != nullptr || m_parts != nullptr) {
+        Parts().animator = engine::ObjectRef<engine::Animator>(animator);
+    }
 }
 
 engine::Animation* MapObjectView::Animation() const {
-    return m_animation.Get();
+    return m_parts != nullptr ? m_parts->animation.Get() : nullptr;
 }
 
 void MapObjectView::Animation(engine::Animation* animation) {
-    m_animation = engine::ObjectRef<engine::Animation>(animation);
+    if (animation != nullptr || m_parts != nullptr) {
+        Parts().animation = engine::ObjectRef<engine::Animation>(animation);
+    }
+}
+
+MapObjectView::MovingParts& MapObjectView::Parts() {
+    if (m_parts == nullptr) {
+        m_parts = std::make_unique<MovingParts>();
+    }
+    return *m_parts;
 }
 
 void MapObjectView::SetClipNames(std::string appear, std::string looping, std::string disappear) {
@@ -891,7 +910,7 @@ engine::Routine MapObjectView::PlayAnimationCoroutine(std::string animationName)
         if (Now() - start >= kClipTimeoutSeconds) {
             break;
         }
-        engine::Animation* playing = m_animation.Get();
+        engine::Animation* playing = Animation();
         if (playing == nullptr || !playing->IsPlaying()) {
             break;
         }

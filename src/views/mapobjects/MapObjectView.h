@@ -394,10 +394,16 @@ private:
 
     engine::ObjectRef<ui::SpriteRenderer> m_spriteRenderer;
     engine::ObjectRef<engine::GameObject> m_root;
-    std::vector<engine::ObjectRef<ui::SpriteRenderer>> m_animatedSprites;
-    std::vector<engine::ObjectRef<engine::Renderer>> m_vfxParticles;
-    engine::ObjectRef<engine::Animator> m_animator;
-    engine::ObjectRef<engine::Animation> m_animation;
+    // What few templates carry (an animator, a clip player, sprites and effects that animate
+    // with the view), made when the first of them is set or found: null for most views.
+    struct MovingParts {
+        std::vector<engine::ObjectRef<ui::SpriteRenderer>> animatedSprites;
+        std::vector<engine::ObjectRef<engine::Renderer>> vfxParticles;
+        engine::ObjectRef<engine::Animator> animator;
+        engine::ObjectRef<engine::Animation> animation;
+    };
+    MovingParts& Parts();
+    std::unique_ptr<MovingParts> m_parts;
     int m_visualLevel = 0;
     float m_customScale = 1.0f;
     // The clip names, shared by a template's clones (most templates name none: null).
