@@ -71,8 +71,10 @@ public:
 
     MapObjectView& View(engine::Vector2Int cell) {
         MapObjectView& view = engine.CreateGameObject("View").AddComponent<MapObjectView>();
-        view.jCityMapSettings = settings.get();
-        view.jGameCameraModel = &Instance<IGameCameraModel>();
+        auto services = std::make_shared<MapObjectView::Services>();
+        services->jCityMapSettings = settings.get();
+        services->jGameCameraModel = &Instance<IGameCameraModel>();
+        view.jServices.Set(services);
         view.SetGridPosition(cell);
         return view;
     }

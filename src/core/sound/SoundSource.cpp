@@ -156,6 +156,13 @@ void SoundSource::Retain() {
 void SoundSource::Release() {
     retain = false;
     ResetParams();
+    // An idle source keeps nothing of its last play: the pool holds as many as ever played at
+    // once (thousands while a grown city loads). A fade still running stays held, so that the
+    // next play stops it.
+    if (!_fadeTween.IsActive()) {
+        _fadeTween = tween::Tween();
+    }
+    std::vector<std::pair<int, FinishedHandler>>().swap(Finished);
     GetGameObject().SetActive(false);
 }
 

@@ -172,42 +172,56 @@ void Engine::RunEndOfFrameCallbacks() {
     }
 }
 
-std::vector<Component*> Engine::SceneComponents() const {
+void Engine::ForEachSceneComponent(const std::function<void(Component&)>& call) const {
+    const std::int64_t last = detail::LastInstanceId();
+    std::vector<GameObject*> roots;
+    roots.reserve(m_scenes.ActiveScene().m_roots.size());
+    for (const std::unique_ptr<GameObject>& root : m_scenes.ActiveScene().m_roots) {
+        roots.push_back(root.get());
+    }
     std::vector<Component*> components;
-    const auto collect = [&components](auto& self, const GameObject& object) -> void {
+    const auto collect = [&components, last](auto& self, const GameObject& object) -> void {
         for (const std::unique_ptr<Component>& component : object.m_components) {
-            components.push_back(component.get());
+            if (component->InstanceId() <= last) {
+                components.push_back(component.get());
+            }
         }
         for (const std::unique_ptr<GameObject>& child : object.m_children) {
             self(self, *child);
         }
     };
-    for (const std::unique_ptr<GameObject>& root : m_scenes.ActiveScene().m_roots) {
+    for (GameObject* root : roots) {
+        if (root->m_destroyed) {
+            continue;
+        }
+        components.clear();
         collect(collect, *root);
+        for (Component* component : components) {
+            call(*component);
+        }
     }
-    return components;
 }
 
 void Engine::BroadcastPause(bool paused) {
     BusyScope busy(*this);
-    for (Component* component : SceneComponents()) {
-        if (!component->m_destroyed && component->m_running) {
+    ForEachSceneComponent([paused](Component& component) {
+        if (!component.m_destroyed && component.m_running) {
             try {
-                component->OnApplicationPause(paused);
+                component.OnApplicationPause(paused);
             } catch (...) {
-                Log::Exception(std::current_exception(), component);
+                Log::Exception(std::current_exception(), &component);
             }
         }
-    }
+    });
 }
 
 void Engine::BroadcastQuit() {
     BusyScope busy(*this);
-    for (Component* component : SceneComponents()) {
-        if (!component->m_destroyed && component->m_awoken) {
-            Invoke(*component, &Component::OnApplicationQuit);
+    ForEachSceneComponent([this](Component& component) {
+        if (!component.m_destroyed && component.m_awoken) {
+            Invoke(component, &Component::OnApplicationQuit);
         }
-    }
+    });
 }
 
 void Destroy(Object* object) {

@@ -178,7 +178,11 @@ private:
     void RunEndOfFrameCallbacks();
 
     // Application.
-    std::vector<Component*> SceneComponents() const;
+    // Calls `call` with each component of the active scene that existed when the walk began (none
+    // that an earlier call made), root by root, in hierarchy order: a list of every component at
+    // once would cost a grown city megabytes at the moment it quits. The caller holds the engine
+    // busy, so what a call destroys keeps its memory until the walk is over.
+    void ForEachSceneComponent(const std::function<void(Component&)>& call) const;
     void BroadcastPause(bool paused);
     void BroadcastQuit();
 

@@ -460,18 +460,39 @@ GameObject* Engine::InstantiateInto(const GameObject& original, GameObject* pare
 
     std::vector<GameObject*> objects;
     CollectTree(*result, objects);
-    std::vector<ObjectRef<Component>> cloned;
-    for (GameObject* object : objects) {
-        for (const std::unique_ptr<Component>& component : object->m_components) {
-            cloned.emplace_back(component.get());
+    const auto onCloned = [&clones](Component& component) {
+        try {
+            component.OnCloned(clones);
+        } catch (...) {
+            Log::Exception(std::current_exception(), &component);
         }
-    }
-    for (const ObjectRef<Component>& reference : cloned) {
-        if (Component* component = reference.Get()) {
-            try {
-                component->OnCloned(clones);
-            } catch (...) {
-                Log::Exception(std::current_exception(), component);
+    };
+    if (engine != nullptr) {
+        // The engine is busy: what an OnCloned destroys keeps its memory (marked destroyed) until
+        // the clone is done, so plain pointers serve, and a clone's components get no alive
+        // token they may never need (a grown city clones hundreds of thousands of them).
+        std::vector<Component*> cloned;
+        for (GameObject* object : objects) {
+            for (const std::unique_ptr<Component>& component : object->m_components) {
+                cloned.push_back(component.get());
+            }
+        }
+        for (Component* component : cloned) {
+            if (!component->m_destroyed) {
+                onCloned(*component);
+            }
+        }
+    } else {
+        // Parts of a template go at once when destroyed: watch them.
+        std::vector<ObjectRef<Component>> cloned;
+        for (GameObject* object : objects) {
+            for (const std::unique_ptr<Component>& component : object->m_components) {
+                cloned.emplace_back(component.get());
+            }
+        }
+        for (const ObjectRef<Component>& reference : cloned) {
+            if (Component* component = reference.Get()) {
+                onCloned(*component);
             }
         }
     }

@@ -7,12 +7,24 @@
 namespace fd::engine {
 namespace {
 
+std::int64_t& InstanceIds() {
+    static std::int64_t last = 0;
+    return last;
+}
+
 std::int64_t NextInstanceId() {
-    static std::int64_t next = 0;
-    return ++next;
+    return ++InstanceIds();
 }
 
 }  // namespace
+
+namespace detail {
+
+std::int64_t LastInstanceId() {
+    return InstanceIds();
+}
+
+}  // namespace detail
 
 Object::Object(std::string name)
     : m_name(name.empty() ? nullptr : std::make_unique<std::string>(std::move(name))),

@@ -18,6 +18,9 @@ struct ObjectToken {
     bool alive = true;
 };
 
+// The instance id of the object made last (ids grow with each object made).
+std::int64_t LastInstanceId();
+
 }  // namespace detail
 
 // Base of everything the engine owns and destroys: game objects and their components.

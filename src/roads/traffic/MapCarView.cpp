@@ -289,7 +289,9 @@ void MapCarView::Material(engine::MaterialPtr material) {
 Vector3 MapCarView::IzoPosition() const {
     const engine::Vector2 world = WorldSpacePosition();
     const engine::Vector2Int size = GridDimensions();
-    const Vector3F offset = jCityMapSettings != nullptr ? jCityMapSettings->BuildingViewOffset() : Vector3F{};
+    const Vector3F offset = jServices->jCityMapSettings != nullptr
+                                ? jServices->jCityMapSettings->BuildingViewOffset()
+                                : Vector3F{};
     return {world.x + static_cast<float>(size.x) + offset.X, 0.0f,
             world.y + static_cast<float>(size.y) + offset.Z};
 }

@@ -78,7 +78,7 @@ bool BuildingModelPanelServices::ClosesOnTap(const std::shared_ptr<IMapObject>& 
     if (view == nullptr) {
         return false;
     }
-    const IConstructionController* construction = view->jConstructionController;
+    const IConstructionController* construction = view->jServices->jConstructionController;
     return construction == nullptr || !construction->IsBuildModeEnabled();
 }
 

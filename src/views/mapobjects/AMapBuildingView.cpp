@@ -93,7 +93,7 @@ ComponentRoster<AMapBuildingView>::Place MapBuildingViews::Join(AMapBuildingView
         m_listeners += view.jSignalOnConstructControllerChangeState->AddListener([each](bool state) {
             each([state](AMapBuildingView& member) { member.OnConstractControllerChangeStateSignal(state); });
         });
-        m_listeners += view.jPostLoadingActionsCompleteSignal->AddListener(
+        m_listeners += view.jServices->jPostLoadingActionsCompleteSignal->AddListener(
             [each] { each([](AMapBuildingView& member) { member.ShowAttentionIfNeeded(); }); });
         m_listeners += view.jSignalOnDwellingHouseAttentionTap->AddListener(
             [each](const std::shared_ptr<IMapBuilding>& building) {
@@ -115,11 +115,11 @@ ComponentRoster<AMapBuildingView>::Place MapBuildingViews::Join(AMapBuildingView
             [each](const std::shared_ptr<IMapBuilding>& /*upgraded*/) {
                 each([](AMapBuildingView& member) { member.ShowAttentionIfNeeded(); });
             });
-        m_listeners += view.jSignalOnBuildingRepaired->AddListener(
+        m_listeners += view.jServices->jSignalOnBuildingRepaired->AddListener(
             [each](Id_IMapObjectType /*type*/, Id_IMapObject /*mapId*/) {
                 each([](AMapBuildingView& member) { member.ShowAttentionIfNeeded(); });
             });
-        m_listeners += view.jUserLevelUpSignal->AddListener(
+        m_listeners += view.jServices->jUserLevelUpSignal->AddListener(
             [each] { each([](AMapBuildingView& member) { member.ShowAttentionIfNeeded(); }); });
         m_listeners += view.jSignalOnProductsStateChanged->AddListener(
             [each](const std::vector<std::pair<int, int>>& /*products*/) {
@@ -149,7 +149,7 @@ void AMapBuildingView::OnObjectTapInternal() {
     }
     MapObjectView::OnObjectTapInternal();
     if (!model->IsConstructed()) {
-        jSoundManager->Play(SfxSoundTypes::BuildingConstruction, SoundChannel::SoundFX);
+        jServices->jSoundManager->Play(SfxSoundTypes::BuildingConstruction, SoundChannel::SoundFX);
         return;
     }
     const std::shared_ptr<IMapBuilding> building = MapBuildingModel();
@@ -157,7 +157,7 @@ void AMapBuildingView::OnObjectTapInternal() {
         return;
     }
     const bool belowUnlockLevel =
-        jPlayerProfile->CurrentLevelData().CurrentLevel() < building->BuildingUnlockLevel();
+        jServices->jPlayerProfile->CurrentLevelData().CurrentLevel() < building->BuildingUnlockLevel();
     if (building->IsLocked() || belowUnlockLevel) {
         OnLockedBuildingTap();
         return;

@@ -262,7 +262,8 @@ void MapObjectSemiTransparentComponent::RefreshModeState() {
         return;
     }
     const MapObjectView* view = Target();
-    const IConstructionController* controller = view != nullptr ? view->jConstructionController : nullptr;
+    const IConstructionController* controller =
+        view != nullptr ? view->jServices->jConstructionController : nullptr;
     m_isConstructionEnabled = controller != nullptr && controller->IsBuildModeEnabled();
     if (m_isConstructionEnabled && m_currentMode == MaterialMode::Default) {
         SetModeState(MaterialMode::Construction, true);

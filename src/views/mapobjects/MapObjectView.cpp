@@ -50,6 +50,7 @@
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
 #include "views/mapobjects/RectMesh.h"
+#include "views/mapobjects/SharedArtSprites.h"
 #include "views/mapobjects/ViewComponentBindings.h"
 #include "views/mapobjects/ViewComponentNames.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
@@ -85,15 +86,10 @@ MapObjectView::MapObjectView(const MapObjectView& other)
       _modeMaterialSettings(other._modeMaterialSettings),
       m_spriteRenderer(other.m_spriteRenderer),
       m_root(other.m_root),
-      m_animatedSprites(other.m_animatedSprites),
-      m_vfxParticles(other.m_vfxParticles),
-      m_animator(other.m_animator),
-      m_animation(other.m_animation),
+      m_parts(other.m_parts != nullptr ? std::make_unique<MovingParts>(*other.m_parts) : nullptr),
       m_visualLevel(other.m_visualLevel),
       m_customScale(other.m_customScale),
-      m_appearAnimation(other.m_appearAnimation),
-      m_loopingAnimation(other.m_loopingAnimation),
-      m_disappearAnimation(other.m_disappearAnimation),
+      m_clips(other.m_clips),
       m_ignoreDepthSort(other.m_ignoreDepthSort) {}
 
 MapObjectView::~MapObjectView() = default;
@@ -102,23 +98,30 @@ void MapObjectView::OnCloned(const engine::CloneMap& clones) {
     CloneableComponent::OnCloned(clones);
     m_spriteRenderer = clones.Remap(m_spriteRenderer);
     m_root = clones.Remap(m_root);
-    for (auto& sprite : m_animatedSprites) {
-        sprite = clones.Remap(sprite);
+    if (m_parts != nullptr) {
+        for (auto& sprite : m_parts->animatedSprites) {
+            sprite = clones.Remap(sprite);
+        }
+        for (auto& particles : m_parts->vfxParticles) {
+            particles = clones.Remap(particles);
+        }
+        m_parts->animator = clones.Remap(m_parts->animator);
+        m_parts->animation = clones.Remap(m_parts->animation);
     }
-    for (auto& particles : m_vfxParticles) {
-        particles = clones.Remap(particles);
-    }
-    m_animator = clones.Remap(m_animator);
-    m_animation = clones.Remap(m_animation);
 }
 
 // --- Creation and injection ---
 
-void MapObjectView::Inject(ioc::Injector& in) {
-    CloneableComponent::Inject(in);
+void MapObjectView::Services::Inject(ioc::Injector& in) {
     in(jConstructionController)(jGameCamera)(jGameCameraModel)(jGameManager)(jSoundManager)(jWorldSpaceCanvas)(jPlayerProfile)(jCityMapSettings)(jResourcesManager)(jGlobalMapObjectViewSettings)(jUIManager)(jTweener)(jUserLevelUpSignal)(jSignalReloadApplication)(jPostLoadingActionsCompleteSignal)(jSignalOnBuildingRepaired)(jMissingViewComponents)
         .IfBound(jHardTutorial)
-        .IfBound(jFootprintQuads);
+        .IfBound(jFootprintQuads)
+        .IfBound(jSharedArtSprites);
+}
+
+void MapObjectView::Inject(ioc::Injector& in) {
+    CloneableComponent::Inject(in);
+    in(jServices);
     m_binder = &in.Binder();
     // The components come with the first injection after the creation step began; later
     // injections (each time the view leaves its pool) refill the services only.
@@ -143,33 +146,36 @@ void MapObjectView::Awake() {
     m_objectsBehind.clear();
     UpdateIsometry();
     const int buildingsLayer = input::LayerMask::NameToLayer("Buildings");
-    if (m_animatedSprites.empty()) {
+    if (m_parts == nullptr || m_parts->animatedSprites.empty()) {
         for (ui::SpriteRenderer* sprite : GetGameObject().GetComponentsInChildren<ui::SpriteRenderer>(true)) {
             if (sprite != SpriteRenderer() && buildingsLayer >= 0 &&
                 sprite->GetGameObject().Layer() == buildingsLayer) {
-                m_animatedSprites.emplace_back(sprite);
+                Parts().animatedSprites.emplace_back(sprite);
             }
         }
     }
-    if (m_vfxParticles.empty()) {
+    if (m_parts == nullptr || m_parts->vfxParticles.empty()) {
         for (engine::ParticleSystem* particles :
              GetGameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
             engine::GameObject& holder = particles->GetGameObject();
             engine::Renderer* renderer = holder.GetComponent<engine::Renderer>();
             if (renderer != nullptr && buildingsLayer >= 0 && holder.Layer() == buildingsLayer) {
-                m_vfxParticles.emplace_back(renderer);
+                Parts().vfxParticles.emplace_back(renderer);
             }
         }
     }
-    if (m_animator.Get() == nullptr) {
-        m_animator = engine::ObjectRef<engine::Animator>(GetGameObject().GetComponent<engine::Animator>());
+    if (Animator() == nullptr) {
+        Animator(GetGameObject().GetComponent<engine::Animator>());
     }
-    if (m_animation.Get() == nullptr) {
-        m_animation = engine::ObjectRef<engine::Animation>(GetGameObject().GetComponent<engine::Animation>());
+    if (Animation() == nullptr) {
+        Animation(GetGameObject().GetComponent<engine::Animation>());
     }
-    if (m_loopingAnimation.empty() && m_animation.Get() != nullptr) {
-        if (const engine::AnimationClip* clip = m_animation->Clip()) {
-            m_loopingAnimation = clip->name;
+    if (LoopingAnimation().empty() && Animation() != nullptr) {
+        if (const engine::AnimationClip* clip = Animation()->Clip()) {
+            auto clips =
+                m_clips != nullptr ? std::make_shared<ClipNames>(*m_clips) : std::make_shared<ClipNames>();
+            clips->looping = clip->name;
+            m_clips = std::move(clips);
         }
     }
 }
@@ -202,7 +208,7 @@ void MapObjectView::InjectComponents() {
             }
             // A class that exists but whose binding group did not run in this context: warned once
             // per context through its record.
-            if (jMissingViewComponents->FirstMiss(name)) {
+            if (jServices->jMissingViewComponents->FirstMiss(name)) {
                 FD_LOG_WARNING(LoggingChannel::Debug, "[MapObjectView] No component class is bound for " +
                                                           key + "; views go without it.");
             }
@@ -252,7 +258,10 @@ void MapObjectView::Root(engine::Transform* root) {
 
 std::vector<ui::SpriteRenderer*> MapObjectView::AnimatedSprites() const {
     std::vector<ui::SpriteRenderer*> sprites;
-    for (const auto& sprite : m_animatedSprites) {
+    if (m_parts == nullptr) {
+        return sprites;
+    }
+    for (const auto& sprite : m_parts->animatedSprites) {
         if (sprite.Get() != nullptr) {
             sprites.push_back(sprite.Get());
         }
@@ -261,15 +270,21 @@ std::vector<ui::SpriteRenderer*> MapObjectView::AnimatedSprites() const {
 }
 
 void MapObjectView::AnimatedSprites(const std::vector<ui::SpriteRenderer*>& sprites) {
-    m_animatedSprites.clear();
+    if (m_parts == nullptr && sprites.empty()) {
+        return;
+    }
+    Parts().animatedSprites.clear();
     for (ui::SpriteRenderer* sprite : sprites) {
-        m_animatedSprites.emplace_back(sprite);
+        m_parts->animatedSprites.emplace_back(sprite);
     }
 }
 
 std::vector<engine::Renderer*> MapObjectView::VfxParticles() const {
     std::vector<engine::Renderer*> renderers;
-    for (const auto& renderer : m_vfxParticles) {
+    if (m_parts == nullptr) {
+        return renderers;
+    }
+    for (const auto& renderer : m_parts->vfxParticles) {
         if (renderer.Get() != nullptr) {
             renderers.push_back(renderer.Get());
         }
@@ -278,25 +293,44 @@ std::vector<engine::Renderer*> MapObjectView::VfxParticles() const {
 }
 
 engine::Animator* MapObjectView::Animator() const {
-    return m_animator.Get();
+    return m_parts != nullptr ? m_parts->animator.Get() : nullptr;
 }
 
 void MapObjectView::Animator(engine::Animator* animator) {
-    m_animator = engine::ObjectRef<engine::Animator>(animator);
+    if (animator != nullptr || m_parts != nullptr) {
+        Parts().animator = engine::ObjectRef<engine::Animator>(animator);
+    }
 }
 
 engine::Animation* MapObjectView::Animation() const {
-    return m_animation.Get();
+    return m_parts != nullptr ? m_parts->animation.Get() : nullptr;
 }
 
 void MapObjectView::Animation(engine::Animation* animation) {
-    m_animation = engine::ObjectRef<engine::Animation>(animation);
+    if (animation != nullptr || m_parts != nullptr) {
+        Parts().animation = engine::ObjectRef<engine::Animation>(animation);
+    }
+}
+
+MapObjectView::MovingParts& MapObjectView::Parts() {
+    if (m_parts == nullptr) {
+        m_parts = std::make_unique<MovingParts>();
+    }
+    return *m_parts;
 }
 
 void MapObjectView::SetClipNames(std::string appear, std::string looping, std::string disappear) {
-    m_appearAnimation = std::move(appear);
-    m_loopingAnimation = std::move(looping);
-    m_disappearAnimation = std::move(disappear);
+    if (appear.empty() && looping.empty() && disappear.empty()) {
+        m_clips.reset();
+        return;
+    }
+    m_clips = std::make_shared<const ClipNames>(
+        ClipNames{std::move(appear), std::move(looping), std::move(disappear)});
+}
+
+const std::string& MapObjectView::LoopingAnimation() const {
+    static const std::string none;
+    return m_clips != nullptr ? m_clips->looping : none;
 }
 
 void MapObjectView::MapObjectModel(const std::shared_ptr<IMapObject>& model) {
@@ -350,7 +384,7 @@ void MapObjectView::Material(engine::MaterialPtr material) {
 }
 
 float MapObjectView::GridCellScale() const {
-    return jCityMapSettings->GridCellScale();
+    return jServices->jCityMapSettings->GridCellScale();
 }
 
 engine::Vector2 MapObjectView::WorldSpaceDimensions() const {
@@ -359,7 +393,7 @@ engine::Vector2 MapObjectView::WorldSpaceDimensions() const {
 }
 
 engine::Vector3 MapObjectView::IzoPosition() const {
-    const Vector3F offset = jCityMapSettings->BuildingViewOffset();
+    const Vector3F offset = jServices->jCityMapSettings->BuildingViewOffset();
     const engine::Vector2 position = WorldSpacePosition();
     return {position.x + offset.X * static_cast<float>(m_gridDimensions.x), 0.0f,
             position.y + offset.Z * static_cast<float>(m_gridDimensions.y)};
@@ -423,7 +457,7 @@ void MapObjectView::OnComponentsInitialize() {
         m_listeners +=
             select->SignalOnSelectChanged.AddListener([this](bool isActive) { OnSelectChanged(isActive); });
     }
-    m_listeners += jSignalReloadApplication->AddListener([this] { OnRestart(); });
+    m_listeners += jServices->jSignalReloadApplication->AddListener([this] { OnRestart(); });
 }
 
 void MapObjectView::OnComponentsDispose() {
@@ -546,7 +580,7 @@ float MapObjectView::DepthShift() const {
 }
 
 void MapObjectView::SortObject() {
-    const float pitch = jGameCameraModel->AngleDegrees();
+    const float pitch = jServices->jGameCameraModel->AngleDegrees();
     engine::Transform& transform = GetTransform();
     transform.SetRotation(engine::Quaternion::Euler(pitch, kCameraYawDegrees, 0.0f));
     transform.SetLocalPosition(IzoPosition());
@@ -606,8 +640,9 @@ void MapObjectView::SetMapObjectGraphics() {
 
 void MapObjectView::ShowArtSprite() {
     ui::SpriteRenderer* renderer = SpriteRenderer();
-    if (renderer == nullptr || jResourcesManager == nullptr || jGameCameraModel == nullptr ||
-        m_mapObjectModel.expired() || (renderer->GetSprite().has_value() && !m_showsArtSprite)) {
+    if (renderer == nullptr || jServices->jResourcesManager == nullptr ||
+        jServices->jGameCameraModel == nullptr || m_mapObjectModel.expired() ||
+        (renderer->GetSprite().has_value() && !m_showsArtSprite)) {
         return;
     }
     // The silhouette of the view's isometric box (its footprint, as high as UpdateIsometry makes
@@ -616,7 +651,7 @@ void MapObjectView::ShowArtSprite() {
     // and foreshortened by the camera's pitch; the box's height rises straight up.
     constexpr float halfDiagonal = 0.70710678f;
     const float unit = GridCellScale() * ui::Sprite::kPixelsPerUnit;
-    const float pitch = jGameCameraModel->AngleDegrees() * 0.017453293f;
+    const float pitch = jServices->jGameCameraModel->AngleDegrees() * 0.017453293f;
     const float cellsX = static_cast<float>(std::max(1, m_gridDimensions.x));
     const float cellsY = static_cast<float>(std::max(1, m_gridDimensions.y));
     const float height = (UseCustomHeight ? CustomHeight : cellsX) * unit * std::cos(pitch);
@@ -631,11 +666,15 @@ void MapObjectView::ShowArtSprite() {
                                                      {back.x, back.y + height},
                                                      {left.x, left.y + height},
                                                      left};
-    const SpritePtr sprite = jResourcesManager->GetBuildingArtSprite(VisualId(), silhouette);
+    const SpritePtr sprite = jServices->jResourcesManager->GetBuildingArtSprite(VisualId(), silhouette);
     if (sprite == nullptr) {
         return;
     }
-    renderer->SetSprite(*sprite);
+    if (SharedArtSprites* shared = jServices->jSharedArtSprites) {
+        renderer->ShareSprite(shared->Share(sprite));
+    } else {
+        renderer->SetSprite(*sprite);
+    }
     m_showsArtSprite = true;
 }
 
@@ -686,8 +725,8 @@ void MapObjectView::CreateColliderFromSpriteAndTransform() {
         m_meshCollider =
             engine::ObjectRef<input::MeshCollider>(&GetGameObject().AddComponent<input::MeshCollider>());
     }
-    m_meshCollider->sharedMesh =
-        jResourcesManager->GetBuildingSpriteMesh(VisualId(), &renderer->GetTransform(), &GetTransform());
+    m_meshCollider->sharedMesh = jServices->jResourcesManager->GetBuildingSpriteMesh(
+        VisualId(), &renderer->GetTransform(), &GetTransform());
 }
 
 void MapObjectView::CreateColliderFromSprite() {
@@ -699,7 +738,8 @@ void MapObjectView::CreateColliderFromSprite() {
         m_meshCollider =
             engine::ObjectRef<input::MeshCollider>(&GetGameObject().AddComponent<input::MeshCollider>());
     }
-    m_meshCollider->sharedMesh = jResourcesManager->GetBuildingSpriteMesh(VisualId(), nullptr, nullptr);
+    m_meshCollider->sharedMesh =
+        jServices->jResourcesManager->GetBuildingSpriteMesh(VisualId(), nullptr, nullptr);
 }
 
 void MapObjectView::AddMapAlignedQuadCollider() {
@@ -716,8 +756,8 @@ void MapObjectView::AddMapAlignedQuadCollider() {
     const float sx = scale * static_cast<float>(m_gridDimensions.x) * kFootprintQuadShare;
     const float sz = scale * static_cast<float>(m_gridDimensions.y) * kFootprintQuadShare;
     if (m_quadMesh == nullptr || m_quadMeshX != sx || m_quadMeshZ != sz) {
-        m_quadMesh =
-            jFootprintQuads != nullptr ? jFootprintQuads->Share(sx, sz) : FootprintQuads::Make(sx, sz);
+        m_quadMesh = jServices->jFootprintQuads != nullptr ? jServices->jFootprintQuads->Share(sx, sz)
+                                                           : FootprintQuads::Make(sx, sz);
         m_quadMeshX = sx;
         m_quadMeshZ = sz;
     }
@@ -757,22 +797,22 @@ void MapObjectView::OnMapObjectViewTap() {
 }
 
 void MapObjectView::OnObjectTapInternal() {
-    if (jUIManager->GetActiveView(typeid(IBuildConfirmPanelView)) != nullptr) {
+    if (jServices->jUIManager->GetActiveView(typeid(IBuildConfirmPanelView)) != nullptr) {
         return;
     }
     PlayScaleTap();
 }
 
 void MapObjectView::PlayScaleTap() {
-    if (jConstructionController->IsCurrentlySelectObject()) {
+    if (jServices->jConstructionController->IsCurrentlySelectObject()) {
         return;
     }
     if (m_scaleTweener.IsActive()) {
         m_scaleTweener.Kill(true);
     }
     const engine::Vector3 scale = GetTransform().LocalScale();
-    m_scaleTweener = tween::PunchScale(*jTweener, GetTransform(), scale * kTapPunchShare, kTapPunchSeconds,
-                                       kTapPunchVibrato, kTapPunchElasticity);
+    m_scaleTweener = tween::PunchScale(*jServices->jTweener, GetTransform(), scale * kTapPunchShare,
+                                       kTapPunchSeconds, kTapPunchVibrato, kTapPunchElasticity);
     m_scaleTweener.SetLink(*this).OnComplete([this] { StopScaleTap(); });
 }
 
@@ -810,10 +850,11 @@ double MapObjectView::Now() const {
 
 void MapObjectView::InitAnimations() {
     ResetAnimations();
-    if (CanRunRoutines()) {
+    if (HasAppearAnimation() && CanRunRoutines()) {
         StartRoutine(PlayAppear());
     } else {
-        // Nothing runs clips for a view outside a running scene: it has appeared.
+        // Nothing to play, or nothing runs clips for a view outside a running scene: it has
+        // appeared (a routine of no clip would end at once, and cost the view its memory).
         Appear = true;
     }
 }
@@ -831,22 +872,22 @@ void MapObjectView::ResetAnimations() {
         animation->Stop();
         return;
     }
-    if (!m_loopingAnimation.empty()) {
-        animation->Play(m_loopingAnimation);
+    if (const std::string& looping = LoopingAnimation(); !looping.empty()) {
+        animation->Play(looping);
     }
 }
 
 engine::Routine MapObjectView::PlayAppear() {
     Appear = false;
-    if (!m_appearAnimation.empty()) {
-        co_await PlayAnimationCoroutine(m_appearAnimation);
+    if (HasAppearAnimation()) {
+        co_await PlayAnimationCoroutine(m_clips->appear);
     }
     Appear = true;
 }
 
 engine::Routine MapObjectView::PlayDisappear() {
-    if (!m_disappearAnimation.empty()) {
-        co_await PlayAnimationCoroutine(m_disappearAnimation);
+    if (m_clips != nullptr && !m_clips->disappear.empty() && !m_skipDisappear) {
+        co_await PlayAnimationCoroutine(m_clips->disappear);
     }
     Dispose();
 }
@@ -869,7 +910,7 @@ engine::Routine MapObjectView::PlayAnimationCoroutine(std::string animationName)
         if (Now() - start >= kClipTimeoutSeconds) {
             break;
         }
-        engine::Animation* playing = m_animation.Get();
+        engine::Animation* playing = Animation();
         if (playing == nullptr || !playing->IsPlaying()) {
             break;
         }
@@ -882,7 +923,7 @@ engine::Routine MapObjectView::PlayAnimationCoroutine(std::string animationName)
 }
 
 void MapObjectView::OnRestart() {
-    m_disappearAnimation.clear();
+    m_skipDisappear = true;
 }
 
 }  // namespace fd

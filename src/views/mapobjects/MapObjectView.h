@@ -17,6 +17,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
+#include "platform/ioc/Shared.h"
 #include "platform/ioc/View.h"
 #include "platform/signals/Signal.h"
 #include "platform/tween/Tween.h"
@@ -83,6 +84,7 @@ class MapObjectSemiTransparentComponent;
 class MissingViewComponents;
 class ModeMaterialSettings;
 class PostLoadingActionsCompleteSignal;
+class SharedArtSprites;
 class SignalOnBuildingRepaired;
 class SignalReloadApplication;
 class UserLevelUpSignal;
@@ -157,8 +159,8 @@ public:
     void Animation(engine::Animation* animation);
     // Clip names of the legacy animation; empty means none.
     void SetClipNames(std::string appear, std::string looping, std::string disappear);
-    const std::string& LoopingAnimation() const { return m_loopingAnimation; }
-    bool HasAppearAnimation() const { return !m_appearAnimation.empty(); }
+    const std::string& LoopingAnimation() const;
+    bool HasAppearAnimation() const { return m_clips != nullptr && !m_clips->appear.empty(); }
 
     // --- Run-time state ---
 
@@ -321,26 +323,34 @@ public:
     void InitializeComponentsCollidersSet();
     void DisposeComponents();
 
-    IConstructionController* jConstructionController = nullptr;
-    IGameCamera* jGameCamera = nullptr;
-    IGameCameraModel* jGameCameraModel = nullptr;
-    IGameManager* jGameManager = nullptr;
-    ISoundManager* jSoundManager = nullptr;
-    IHardTutorial* jHardTutorial = nullptr;  // when bound
-    IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;
-    IPlayerProfile* jPlayerProfile = nullptr;
-    ICityMapSettings* jCityMapSettings = nullptr;
-    IResourcesManager* jResourcesManager = nullptr;
-    // The context's shared footprint quads; a view without them makes a quad of its own.
-    FootprintQuads* jFootprintQuads = nullptr;
-    IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;
-    IUIManager* jUIManager = nullptr;
-    tween::Tweener* jTweener = nullptr;
-    UserLevelUpSignal* jUserLevelUpSignal = nullptr;
-    SignalReloadApplication* jSignalReloadApplication = nullptr;
-    PostLoadingActionsCompleteSignal* jPostLoadingActionsCompleteSignal = nullptr;
-    SignalOnBuildingRepaired* jSignalOnBuildingRepaired = nullptr;
-    MissingViewComponents* jMissingViewComponents = nullptr;
+    // The services every view of a context reads, in one block the context's views share (a city
+    // has tens of thousands of views): jServices->jGameManager.
+    struct Services {
+        void Inject(ioc::Injector& in);
+        IConstructionController* jConstructionController = nullptr;
+        IGameCamera* jGameCamera = nullptr;
+        IGameCameraModel* jGameCameraModel = nullptr;
+        IGameManager* jGameManager = nullptr;
+        ISoundManager* jSoundManager = nullptr;
+        IHardTutorial* jHardTutorial = nullptr;  // when bound
+        IWorldSpaceCanvas* jWorldSpaceCanvas = nullptr;
+        IPlayerProfile* jPlayerProfile = nullptr;
+        ICityMapSettings* jCityMapSettings = nullptr;
+        IResourcesManager* jResourcesManager = nullptr;
+        // The context's shared footprint quads; a view without them makes a quad of its own.
+        FootprintQuads* jFootprintQuads = nullptr;
+        // The context's shared art pictures; a view without them shows a copy of its own.
+        SharedArtSprites* jSharedArtSprites = nullptr;
+        IGlobalMapObjectViewSettings* jGlobalMapObjectViewSettings = nullptr;
+        IUIManager* jUIManager = nullptr;
+        tween::Tweener* jTweener = nullptr;
+        UserLevelUpSignal* jUserLevelUpSignal = nullptr;
+        SignalReloadApplication* jSignalReloadApplication = nullptr;
+        PostLoadingActionsCompleteSignal* jPostLoadingActionsCompleteSignal = nullptr;
+        SignalOnBuildingRepaired* jSignalOnBuildingRepaired = nullptr;
+        MissingViewComponents* jMissingViewComponents = nullptr;
+    };
+    ioc::Shared<Services> jServices;
 
 protected:
     // The creation step, once per scene object (see the class comment). A kind that overrides it
@@ -384,15 +394,27 @@ private:
 
     engine::ObjectRef<ui::SpriteRenderer> m_spriteRenderer;
     engine::ObjectRef<engine::GameObject> m_root;
-    std::vector<engine::ObjectRef<ui::SpriteRenderer>> m_animatedSprites;
-    std::vector<engine::ObjectRef<engine::Renderer>> m_vfxParticles;
-    engine::ObjectRef<engine::Animator> m_animator;
-    engine::ObjectRef<engine::Animation> m_animation;
+    // What few templates carry (an animator, a clip player, sprites and effects that animate
+    // with the view), made when the first of them is set or found: null for most views.
+    struct MovingParts {
+        std::vector<engine::ObjectRef<ui::SpriteRenderer>> animatedSprites;
+        std::vector<engine::ObjectRef<engine::Renderer>> vfxParticles;
+        engine::ObjectRef<engine::Animator> animator;
+        engine::ObjectRef<engine::Animation> animation;
+    };
+    MovingParts& Parts();
+    std::unique_ptr<MovingParts> m_parts;
     int m_visualLevel = 0;
     float m_customScale = 1.0f;
-    std::string m_appearAnimation;
-    std::string m_loopingAnimation;
-    std::string m_disappearAnimation;
+    // The clip names, shared by a template's clones (most templates name none: null).
+    struct ClipNames {
+        std::string appear;
+        std::string looping;
+        std::string disappear;
+    };
+    std::shared_ptr<const ClipNames> m_clips;
+    // Set by a reload: the disappear clip is no longer played.
+    bool m_skipDisappear = false;
 
     std::weak_ptr<IMapObjectViewModel> m_model;
     // m_model as a whole map object, when it is one.

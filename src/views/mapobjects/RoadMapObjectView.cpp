@@ -62,10 +62,10 @@ void RoadMapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewModel
 void RoadMapObjectView::SetColliderMesh() {}
 
 void RoadMapObjectView::OnPostConstruct() {
-    if (jCityMapSettings == nullptr) {
+    if (jServices->jCityMapSettings == nullptr) {
         return;
     }
-    const float scale = jCityMapSettings->RoadViewScale() * CustomScale();
+    const float scale = jServices->jCityMapSettings->RoadViewScale() * CustomScale();
     GetTransform().SetLocalScale(engine::Vector3{scale, scale, scale});
 }
 
@@ -129,10 +129,10 @@ void RoadMapObjectView::RemoveListeners() {
 }
 
 void RoadMapObjectView::OnAnyViewTap(MapObjectView* view) {
-    if (view != this || jWorldSpaceCanvas == nullptr) {
+    if (view != this || jServices->jWorldSpaceCanvas == nullptr) {
         return;
     }
-    if (IMapObjectEffect* effect = jWorldSpaceCanvas->GetTerrainRoadFxItem()) {
+    if (IMapObjectEffect* effect = jServices->jWorldSpaceCanvas->GetTerrainRoadFxItem()) {
         effect->SetPosition(SpriteTransform().Position());
         effect->Play();
     }
@@ -150,7 +150,7 @@ void RoadMapObjectView::OnObjectTapInternal() {
         return;
     }
     const int unlockLevel = item->Instance != nullptr ? item->Instance->UnlockLevel : 0;
-    if (jPlayerProfile->CurrentLevel() < unlockLevel) {
+    if (jServices->jPlayerProfile->CurrentLevel() < unlockLevel) {
         return;
     }
     // The wall the shop sells: its model's type (a view drawn on the map carries no type id of
@@ -178,10 +178,10 @@ void RoadMapObjectView::ShowRoadEnd(IWorldSpaceCanvas* /*canvas*/, bool visible,
 
 void RoadMapObjectView::ShowRoadDust() {
     ++m_roadDustShown;
-    if (jWorldSpaceCanvas == nullptr) {
+    if (jServices->jWorldSpaceCanvas == nullptr) {
         return;
     }
-    if (IMapObjectEffect* effect = jWorldSpaceCanvas->GetRoadFinishedItem()) {
+    if (IMapObjectEffect* effect = jServices->jWorldSpaceCanvas->GetRoadFinishedItem()) {
         effect->SetTarget(this);
         effect->Play();
     }
@@ -290,8 +290,9 @@ bool RoadMapObjectView::IsSelected() const {
 
 std::vector<RoadMapObjectView*> RoadMapObjectView::SelectRoadSegment() {
     std::vector<RoadMapObjectView*> list;
-    if (jConstructionController == nullptr || !jConstructionController->IsRoadBuildingMode() ||
-        !IsSelectionAllowed() || IsModelBlocked()) {
+    if (jServices->jConstructionController == nullptr ||
+        !jServices->jConstructionController->IsRoadBuildingMode() || !IsSelectionAllowed() ||
+        IsModelBlocked()) {
         return list;
     }
     SelectMapObject(list);
@@ -309,7 +310,7 @@ void RoadMapObjectView::SelectMapObject(std::vector<RoadMapObjectView*>& list) {
     }
     m_selected = true;
     list.push_back(this);
-    if (jConstructionController->IsBuildModeEnabled()) {
+    if (jServices->jConstructionController->IsBuildModeEnabled()) {
         m_stateMaterial = "DeleteMaterial";
         SetStateMaterial(DeleteMaterial);
     }

@@ -9,6 +9,7 @@
 #include "views/mapobjects/IMapObjectViewComponent.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/ModeMaterialLoads.h"
+#include "views/mapobjects/SharedArtSprites.h"
 #include "views/mapobjects/components/AnimationWorkerTweetiComponent.h"
 #include "views/mapobjects/components/BlockByPathComponent.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
@@ -49,6 +50,7 @@ void BindViewComponents(ioc::InjectionBinder& binder) {
     binder.Bind<MissingViewComponents>().ToValue(std::make_shared<MissingViewComponents>());
     binder.Bind<ModeMaterialLoads>().ToSingleton();
     binder.Bind<FootprintQuads>().ToSingleton();
+    binder.Bind<SharedArtSprites>().ToSingleton();
     binder.Bind<MapCharacterViews>().ToSingleton();
     binder.Bind<BlockedStateRelay>().ToSingleton();
     binder.Bind<MapObjectDrags>().ToSingleton();

@@ -11,7 +11,9 @@
 #include "platform/assets/Asset.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
 #include "support/WholeGame.h"
+#include "ui/framework/widgets/ConstructionTimeBar.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +57,45 @@ TEST(AttentionsGameTest, AReadyGameHandsOutBubblesUnderTheBuildingAttentionsPare
 
     game.Get<IGameManager>()->ClearMapsView();
     EXPECT_EQ(controller->GetAttentionView(1), nullptr) << "clearing the map views clears the bubbles";
+}
+
+// A bubble carries no time bar until one is asked for; the bar then made is the whole strip, woken
+// and injected from the game's context with its buttons wired, and it stays with the bubble
+// through the pool.
+TEST(AttentionsGameTest, ABubblesTimeBarIsMadeWhenFirstAskedForAndStaysWithIt) {
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game(std::move(options));
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    const std::shared_ptr<IBuildingAttentionsController> controller =
+        game.Get<IBuildingAttentionsController>();
+    ASSERT_NE(controller, nullptr);
+
+    BuildingStatesAttentionView* view = controller->AddAttentionView(1);
+    ASSERT_NE(view, nullptr) << game.LogText();
+    EXPECT_EQ(view->FindTimeBar(), nullptr);
+    EXPECT_EQ(view->GetGameObject().FindChild(BuildingStatesAttentionView::kTimeBarName), nullptr);
+
+    ConstructionTimeBar& bar = view->TimeBar();
+    EXPECT_EQ(&bar.GetGameObject(),
+              view->GetGameObject().FindChild(BuildingStatesAttentionView::kTimeBarName));
+    EXPECT_EQ(view->FindTimeBar(), &bar);
+    EXPECT_EQ(&view->TimeBar(), &bar) << "asked again, the same bar";
+    EXPECT_TRUE(bar.IsRegistered());
+    EXPECT_NE(bar.jTimerService, nullptr) << "the bar is injected from the game's context";
+    const ConstructionTimeBar::Parts& parts = bar.GetParts();
+    ASSERT_NE(parts.imageProgress, nullptr);
+    ASSERT_NE(parts.buttonTake, nullptr);
+    ASSERT_NE(parts.buttonSkip, nullptr);
+    ASSERT_NE(parts.buttonClear, nullptr);
+    bar.SetTimeRatio(0.25f);
+    EXPECT_NEAR(parts.imageProgress->FillAmount(), 0.25f, 1e-4f);
+
+    controller->RemoveBuildingStatesAttentionView(1);
+    game.RunFrames(2);
+    EXPECT_FALSE(view->IsRetained()) << "the bubble waits in its pool";
+    EXPECT_EQ(view->FindTimeBar(), &bar);
 }
 
 }  // namespace attentions_game_tests

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/map/IMapObjectPlacementService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/data/resources/IResourcesManager.h"
 #include "contracts/data/shop/BuildingItemData.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -21,6 +23,7 @@
 #include "platform/input/Physics.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "platform/tasks/WorkerPool.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "support/CityLoad.h"
 #include "support/SceneCamera.h"
 #include "support/WholeGame.h"
@@ -112,6 +115,35 @@ TEST_F(CityMapLoadViewsGameTest, TheSampleCitysSectorsLoadIntoTheirViews) {
     EXPECT_FALSE(game->Logged("Can not find view")) << game->LogText();
     EXPECT_FALSE(game->Logged("Building prefab missing")) << game->LogText();
     EXPECT_EQ(game->Find<NetworkErrorPopup>(), nullptr);
+}
+
+// The views of one art show its picture as the resources give it, and share one shown value of it
+// (a renderer keeps no copy of its own); views of other arts show theirs.
+TEST_F(CityMapLoadViewsGameTest, TheViewsOfOneArtShareItsPicture) {
+    const std::shared_ptr<IResourcesManager> resources = game->Get<IResourcesManager>();
+    ASSERT_NE(resources, nullptr);
+    std::map<const ui::Sprite*, const std::optional<ui::Sprite>*> shownOf;
+    std::size_t shared = 0;
+    for (const auto& [sector, map] : maps) {
+        for (MapObjectView* view : MapView(sector).Objects()) {
+            const ui::SpriteRenderer* renderer = view->SpriteRenderer();
+            if (renderer == nullptr || !renderer->GetSprite().has_value()) {
+                continue;
+            }
+            const SpritePtr picture = resources->GetBuildingArtSprite(view->VisualId(), {});
+            ASSERT_NE(picture, nullptr);
+            if (!(*renderer->GetSprite() == *picture)) {
+                continue;  // a template's own sprite
+            }
+            const auto [entry, first] = shownOf.emplace(picture.get(), &renderer->GetSprite());
+            if (!first) {
+                EXPECT_EQ(entry->second, &renderer->GetSprite()) << view->GetGameObject().Name();
+                ++shared;
+            }
+        }
+    }
+    EXPECT_GT(shownOf.size(), 1u);
+    EXPECT_GT(shared, 0u) << "the sample city has several views of one art";
 }
 
 // An upgrade replaces the view by a view of the new level at the same cell, with its depth.

@@ -90,12 +90,12 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(view->IsRegistered());
     EXPECT_NE(view->Binder(), nullptr);
-    EXPECT_NE(view->jCityMapSettings, nullptr);
-    EXPECT_NE(view->jResourcesManager, nullptr);
-    EXPECT_NE(view->jConstructionController, nullptr);
-    EXPECT_NE(view->jGameManager, nullptr);
-    EXPECT_NE(view->jUIManager, nullptr);
-    EXPECT_NE(view->jSignalReloadApplication, nullptr);
+    EXPECT_NE(view->jServices->jCityMapSettings, nullptr);
+    EXPECT_NE(view->jServices->jResourcesManager, nullptr);
+    EXPECT_NE(view->jServices->jConstructionController, nullptr);
+    EXPECT_NE(view->jServices->jGameManager, nullptr);
+    EXPECT_NE(view->jServices->jUIManager, nullptr);
+    EXPECT_NE(view->jServices->jSignalReloadApplication, nullptr);
 
     ASSERT_EQ(view->Components().size(), 17u);
     const std::type_index expected[] = {

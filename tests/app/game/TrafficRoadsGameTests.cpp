@@ -134,7 +134,9 @@ TEST(TrafficRoadsGameTest, TheCopyOfDrivableAndBlockedCellsMatchesAskingEveryRoa
             auto& road = game.Engine()
                              .CreateGameObject("Road", &town->GetGameObject())
                              .AddComponent<RoadMapObjectView>();
-            road.jCityMapSettings = settings.get();
+            auto services = std::make_shared<MapObjectView::Services>();
+            services->jCityMapSettings = settings.get();
+            road.jServices.Set(services);
             road.SetGridPosition(cell);
             std::shared_ptr<IMapObject> model = game.Get<IRoad>();
             const unsigned kind = random() % 8;

@@ -144,6 +144,25 @@ TEST_F(SoundManagerTest, ManySoundsEndingOutOfOrderLeaveTheOthersListedInStartOr
     EXPECT_TRUE(manager->ActiveSources(SoundChannel::SoundFX).empty());
 }
 
+// A source back in the pool keeps nothing of its last play: played again it fades in afresh and
+// tells only its new caller when it ends.
+TEST_F(SoundManagerTest, APooledSourcePlayedAgainRunsOnlyItsNewPlay) {
+    SoundSource* first = manager->Play(SfxSoundTypes::CollectItems, SoundChannel::SoundFX, false, Record());
+    ASSERT_NE(first, nullptr);
+    Run(1.0);
+    ASSERT_EQ(finished, (std::vector<std::string>{"CollectItems"}));
+    ASSERT_FALSE(first->IsRetained());
+
+    SoundSource* again = manager->Play("LongEffect", SoundChannel::SoundFX, false, Record());
+    ASSERT_EQ(again, first) << "the pool hands the idle source out again";
+    EXPECT_EQ(again->Audio()->Volume(), 0.0f);
+    Run(0.5);
+    EXPECT_FLOAT_EQ(again->Audio()->Volume(), 1.0f) << "its fade in ran";
+    manager->Stop("LongEffect", SoundChannel::SoundFX);
+    EXPECT_EQ(finished, (std::vector<std::string>{"CollectItems", "LongEffect"}));
+    EXPECT_TRUE(manager->ActiveSources(SoundChannel::SoundFX).empty());
+}
+
 TEST_F(SoundManagerTest, EffectFileIsPlayedByItsEnumName) {
     SoundSource* source = manager->Play(SfxSoundTypes::CollectItems, SoundChannel::SoundFX, false, Record());
     ASSERT_NE(source, nullptr);

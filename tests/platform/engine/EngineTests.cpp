@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "EngineTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -178,6 +182,44 @@ TEST_F(ApplicationTest, QuitReachesAwokenComponentsOnce) {
     EXPECT_TRUE(engine.App().IsQuitRequested());
     EXPECT_EQ(signals, 1);
     EXPECT_THAT(TakeEvents(), ElementsAre("active.Quit", "disabled.Quit", "asleep.Quit"));
+}
+
+// Runs an action when the application quits.
+class QuitAction final : public CloneableComponent<QuitAction> {
+public:
+    explicit QuitAction(std::function<void()> action) : m_action(std::move(action)) {}
+
+protected:
+    void OnApplicationQuit() override { m_action(); }
+
+private:
+    std::function<void()> m_action;
+};
+
+// The quit reaches the components there when it began, in hierarchy order: not those that an
+// earlier one adds (to a later object or a new root), nor those it destroys.
+TEST_F(ApplicationTest, QuitReachesOnlyTheComponentsThereWhenItBegan) {
+    GameObject& first = engine.CreateGameObject("first");
+    GameObject& later = engine.CreateGameObject("later");
+    Record(later.CreateChild("child"), "child");
+    GameObject& doomed = engine.CreateGameObject("doomed");
+    Record(doomed, "doomed");
+    first.AddComponent<QuitAction>([&] {
+        Mark("first.Quit");
+        Record(later, "added");
+        Record(engine.CreateGameObject("fresh"), "fresh");
+        DestroyImmediate(&doomed);
+    });
+    TakeEvents();
+    engine.App().Quit();
+    EventLog quits;
+    for (const std::string& event : TakeEvents()) {
+        if (event.ends_with(".Quit")) {
+            quits.push_back(event);
+        }
+    }
+    EXPECT_THAT(quits,
+                ElementsAre("active.Quit", "disabled.Quit", "asleep.Quit", "first.Quit", "child.Quit"));
 }
 
 TEST_F(ApplicationTest, SettingsKeepWhatIsSet) {

@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "EngineTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -177,6 +180,53 @@ TEST_F(InstantiateTest, RefusedForDestroyedOriginalsAndDyingParents) {
     DestroyImmediate(&parent);
     EXPECT_THAT(events, ::testing::Contains("refused"));
     EXPECT_EQ(Errors().size(), 1u);
+}
+
+// On its clone, destroys a part of that clone (a child object and a component of the root) at
+// once, and records every OnCloned it gets.
+class Pruner : public CloneableComponent<Pruner> {
+public:
+    Pruner(EventLog& events, std::string label) : m_events(&events), m_label(std::move(label)) {}
+    bool prunes = false;
+
+protected:
+    void OnCloned(const CloneMap& /*clones*/) override {
+        m_events->push_back(m_label + ".OnCloned");
+        if (prunes) {
+            GameObject& root = GetGameObject();
+            DestroyImmediate(root.FindChild("doomed"));
+            for (Pruner* other : root.GetComponents<Pruner>()) {
+                if (other != this) {
+                    DestroyImmediate(other);
+                }
+            }
+        }
+    }
+
+private:
+    EventLog* m_events;
+    std::string m_label;
+};
+
+// What an earlier OnCloned destroys of the clone gets no OnCloned of its own, in a scene and in a
+// template alike; the rest of the clone does.
+TEST_F(InstantiateTest, PartsThatAnEarlierOnClonedDestroysGetNone) {
+    prefab.AddComponent<Pruner>(events, "root").prunes = true;
+    prefab.AddComponent<Pruner>(events, "sibling");
+    prefab.CreateChild("doomed").AddComponent<Pruner>(events, "doomed");
+    prefab.CreateChild("kept").AddComponent<Pruner>(events, "kept");
+
+    GameObject* clone = Instantiate(prefab);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_THAT(TakeEvents(), ElementsAre("root.OnCloned", "kept.OnCloned"));
+    EXPECT_EQ(clone->FindChild("doomed"), nullptr);
+    EXPECT_EQ(clone->GetComponents<Pruner>().size(), 1u);
+
+    GameObject holder("holder");
+    GameObject* inTemplate = Instantiate(prefab, &holder);
+    ASSERT_NE(inTemplate, nullptr);
+    EXPECT_THAT(TakeEvents(), ElementsAre("root.OnCloned", "kept.OnCloned"));
+    EXPECT_EQ(inTemplate->FindChild("doomed"), nullptr);
 }
 
 TEST(InstantiateWithoutEngineTest, NeedsAParent) {

@@ -215,7 +215,9 @@ protected:
     std::shared_ptr<IMapBuilding> Placed(const std::string& name) {
         auto building = std::make_shared<Building>();
         MapObjectView& view = engine.CreateGameObject(name).AddComponent<MapObjectView>();
-        view.jConstructionController = &buildMode;
+        auto services = std::make_shared<MapObjectView::Services>();
+        services->jConstructionController = &buildMode;
+        view.jServices.Set(services);
         gameManager->views[building.get()] = &view;
         names[building.get()] = name;
         return building;

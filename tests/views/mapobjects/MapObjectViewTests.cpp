@@ -9,6 +9,8 @@
 #include "core/utilities/MapObjectGeometry.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Animation.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Quaternion.h"
@@ -235,6 +237,40 @@ TEST_F(MapObjectViewTest, AViewWithoutAPoolIsDestroyedWhenFreed) {
     view.Dispose();
     engine.Tick(0.016f);
     EXPECT_EQ(ref.Get(), nullptr);
+}
+
+// A view's animator and clip player: none until one is set or found on its object, and a clone of a
+// template that carries them answers with its own.
+TEST_F(MapObjectViewTest, AnimatorAndClipsAreTheViewsOwnOnceSetOrFound) {
+    MapObjectView& bare = MakeView<MapObjectView>("Bare");
+    EXPECT_EQ(bare.Animator(), nullptr);
+    EXPECT_EQ(bare.Animation(), nullptr);
+    EXPECT_TRUE(bare.AnimatedSprites().empty());
+    EXPECT_TRUE(bare.VfxParticles().empty());
+    bare.Animator(nullptr);
+    bare.AnimatedSprites({});
+    EXPECT_EQ(bare.Animator(), nullptr);
+    auto& animator = bare.GetGameObject().AddComponent<engine::Animator>();
+    bare.Animator(&animator);
+    EXPECT_EQ(bare.Animator(), &animator);
+    bare.Animator(nullptr);
+    EXPECT_EQ(bare.Animator(), nullptr);
+
+    engine::GameObject prefab("Animated");
+    auto& view = prefab.AddComponent<MapObjectView>();
+    view.Animator(&prefab.AddComponent<engine::Animator>());
+    auto& animation = prefab.AddComponent<engine::Animation>();
+    animation.AddClip({"idle", 1.0f});
+    view.Animation(&animation);
+    view.SetClipNames("", "idle", "");
+    engine::GameObject* clone = engine.Instantiate(prefab);
+    ASSERT_NE(clone, nullptr);
+    auto* cloned = clone->GetComponent<MapObjectView>();
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_EQ(cloned->Animator(), clone->GetComponent<engine::Animator>());
+    EXPECT_EQ(cloned->Animation(), clone->GetComponent<engine::Animation>());
+    EXPECT_EQ(cloned->LoopingAnimation(), "idle");
+    EXPECT_EQ(view.Animator(), prefab.GetComponent<engine::Animator>()) << "the template keeps its own";
 }
 
 // --- Taps and clips ---

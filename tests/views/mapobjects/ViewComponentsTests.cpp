@@ -232,7 +232,7 @@ TEST_F(ViewComponentsTest, ComponentsAreMadeOncePerSceneObject) {
     binder.InjectInto(view);
     EXPECT_EQ(view.Components().size(), 2u);
     EXPECT_EQ(view.SelectComponent(), select);
-    EXPECT_EQ(view.jConstructionController, &other);
+    EXPECT_EQ(view.jServices->jConstructionController, &other);
 }
 
 // A view woken with no context waits for its first injection: it has no components and logs

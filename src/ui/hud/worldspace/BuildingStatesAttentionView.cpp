@@ -173,6 +173,24 @@ void BuildingStatesAttentionView::RegisterWithContext() {
     (void)RegisterWithOwnContext();
 }
 
+ConstructionTimeBar* BuildingStatesAttentionView::FindTimeBar() const {
+    engine::GameObject* child = GetGameObject().FindChild(kTimeBarName);
+    return child != nullptr ? child->GetComponent<ConstructionTimeBar>() : nullptr;
+}
+
+ConstructionTimeBar& BuildingStatesAttentionView::TimeBar() {
+    if (ConstructionTimeBar* made = FindTimeBar()) {
+        return *made;
+    }
+    // Built while its object is off, so that the bar wakes (wires its buttons and registers with
+    // the context) with all its parts in place.
+    engine::GameObject& child = GetGameObject().CreateChild(kTimeBarName);
+    child.SetActive(false);
+    ConstructionTimeBar& bar = BuildConstructionTimeBar(child);
+    child.SetActive(true);
+    return bar;
+}
+
 void BuildingStatesAttentionView::OnShowFullPopupButtonClick() {
     const std::shared_ptr<IMapObject> model =
         m_currentTarget != nullptr ? m_currentTarget->MapObjectModel() : nullptr;
@@ -291,11 +309,8 @@ void RegisterBuildingStatesAttentionViewTemplate(assets::TemplateRegistry& regis
     if (registry.Has(kBuildingStatesAttentionViewTemplate)) {
         return;
     }
-    registry.Register(kBuildingStatesAttentionViewTemplate, [](engine::GameObject& root) {
-        root.AddComponent<BuildingStatesAttentionView>();
-        // The timer strip the state label drives.
-        BuildConstructionTimeBar(root.CreateChild("ConstructionTimeBar"));
-    });
+    registry.Register(kBuildingStatesAttentionViewTemplate,
+                      [](engine::GameObject& root) { root.AddComponent<BuildingStatesAttentionView>(); });
 }
 
 void BuildingStatesAttentionView::OnDisable() {

@@ -9,6 +9,7 @@
 
 namespace fd {
 
+class ConstructionTimeBar;
 class IMapObject;
 class ISeaportService;
 class IUIManager;
@@ -101,6 +102,15 @@ public:
     // after taking the bubble from the pool).
     void RegisterWithContext();
 
+    // The timer strip under the bubble (the child kTimeBarName), made when it is first asked for:
+    // few of a city's bubbles ever show one, and its parts are a score of scene objects. Once made
+    // it stays with the bubble (also across its pool); it wakes, and registers with the bubble's
+    // context, with the bubble.
+    static constexpr const char* kTimeBarName = "ConstructionTimeBar";
+    ConstructionTimeBar& TimeBar();
+    // The strip when it is made, else nullptr.
+    ConstructionTimeBar* FindTimeBar() const;
+
     // The tap on the bubble's button.
     void OnShowFullPopupButtonClick();
 
@@ -160,8 +170,8 @@ private:
     signals::ScopedConnection m_constructModeConnection;
 };
 
-// Registers the bubble's template: an inactive scene object with the bubble on it (a name already
-// registered stays as it is).
+// Registers the bubble's template: a scene object with the bubble on it and no time bar yet (a
+// name already registered stays as it is).
 void RegisterBuildingStatesAttentionViewTemplate(assets::TemplateRegistry& registry);
 
 }  // namespace fd

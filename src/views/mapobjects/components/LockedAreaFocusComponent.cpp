@@ -87,7 +87,7 @@ void LockedAreaFocusComponent::RemoveFocusing() {
     MapObjectView* view = Target();
     auto* animations = view != nullptr ? view->GetCachedComponent<MapObjectStaticAnimations>() : nullptr;
     if (sprites != nullptr && animations != nullptr && FocusMaterial != nullptr) {
-        const IUIManager* uiManager = view->jUIManager;
+        const IUIManager* uiManager = view->jServices->jUIManager;
         animations->PopMaterial(
             FocusMaterial,
             [sprites]() -> engine::MaterialPtr {

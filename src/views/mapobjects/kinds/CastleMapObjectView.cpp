@@ -104,7 +104,7 @@ void CastleMapObjectView::OnObjectTapInternal() {
 }
 
 void CastleMapObjectView::OnBuildingTap() {
-    if (kinds::IsBuildConfirmActive(*jUIManager)) {
+    if (kinds::IsBuildConfirmActive(*jServices->jUIManager)) {
         return;
     }
     PlayScaleTap();
@@ -113,7 +113,7 @@ void CastleMapObjectView::OnBuildingTap() {
 
 void CastleMapObjectView::ShowCastlePanel() {
     jBuildingShopService->BuildingPanelViewTapped(this);
-    if (kinds::IsPanelVisible(*jUIManager, typeid(ICastlePanelView))) {
+    if (kinds::IsPanelVisible(*jServices->jUIManager, typeid(ICastlePanelView))) {
         jHideWindowSignal->Dispatch(typeid(ICastlePanelView));
     }
     if (jPanelOpeningGate->CanOpenPanel()) {

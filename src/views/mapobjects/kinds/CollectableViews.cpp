@@ -122,7 +122,7 @@ void CollectableBuildingView::OnBuildingTap() {
     if (collectable == nullptr) {
         return;
     }
-    jUIManager->HideAll(false);
+    jServices->jUIManager->HideAll(false);
     collectable->OnBuildingTap(Vector3F::ConverterVect3(WorldPosition()));
 }
 

@@ -93,10 +93,10 @@ void DecorationMapObjectView::OnBuildingTap() {
             return;
         }
     }
-    if (kinds::IsBuildConfirmActive(*jUIManager)) {
+    if (kinds::IsBuildConfirmActive(*jServices->jUIManager)) {
         return;
     }
-    if (!kinds::IsPanelVisible(*jUIManager, typeid(IDecorationsPanelView))) {
+    if (!kinds::IsPanelVisible(*jServices->jUIManager, typeid(IDecorationsPanelView))) {
         ShowWindow(typeid(IDecorationsPanelView), MapBuildingModel());
         return;
     }

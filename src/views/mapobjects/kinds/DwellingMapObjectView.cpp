@@ -127,7 +127,7 @@ void DwellingMapObjectView::OnBuildingTap() {
     }
     jBuildingShopService->BuildingPanelViewTapped(this);
     const std::shared_ptr<IDwellingHouseMapObject> house = TargetModel();
-    if (kinds::IsPanelVisible(*jUIManager, typeid(IDwellingPanelView))) {
+    if (kinds::IsPanelVisible(*jServices->jUIManager, typeid(IDwellingPanelView))) {
         if (jHighlightController != nullptr) {
             jHighlightController->RemoveLastHighlight();
         }

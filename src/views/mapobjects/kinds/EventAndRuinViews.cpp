@@ -156,12 +156,13 @@ std::span<const std::string_view> RuinMapObjectView::GetComponentsNames() const 
 
 void RuinMapObjectView::OnObjectTapInternal() {
     const std::shared_ptr<IMapObject> model = MapObjectModel();
-    if (model == nullptr || !Interactable || model->IsBlocked() || kinds::IsBuildConfirmActive(*jUIManager)) {
+    if (model == nullptr || !Interactable || model->IsBlocked() ||
+        kinds::IsBuildConfirmActive(*jServices->jUIManager)) {
         return;
     }
     PlayScaleTap();
     if (!model->IsConstructed()) {
-        jSoundManager->Play(SfxSoundTypes::BuildingConstruction, SoundChannel::SoundFX);
+        jServices->jSoundManager->Play(SfxSoundTypes::BuildingConstruction, SoundChannel::SoundFX);
         return;
     }
     const std::shared_ptr<IMapBuilding> building = MapBuildingModel();

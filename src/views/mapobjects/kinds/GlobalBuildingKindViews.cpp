@@ -72,8 +72,9 @@ void GeneratorBuildingObjectView::InitializeView(const std::shared_ptr<IMapObjec
     // A model a map shows already (one placed by a map view, or known by map id) is not announced:
     // the map would make a second view, whose initialisation would announce it again.
     const engine::GameObject* parent = GetGameObject().Parent();
-    const bool shown = (parent != nullptr && parent->GetComponent<ICityMapView>() != nullptr) ||
-                       (jGameManager != nullptr && jGameManager->GetMapObjectView(object) != nullptr);
+    const bool shown =
+        (parent != nullptr && parent->GetComponent<ICityMapView>() != nullptr) ||
+        (jServices->jGameManager != nullptr && jServices->jGameManager->GetMapObjectView(object) != nullptr);
     if (!shown && jMapObjectAddedSignal != nullptr) {
         jMapObjectAddedSignal->Dispatch(GridPosition(), object, {});
     }
@@ -220,8 +221,8 @@ void CityHallMapObjectView::OnUpgradeAttentionTap() {
     if (building == nullptr) {
         return;
     }
-    if (jGameCamera != nullptr) {
-        jGameCamera->FocusOnMapObject(MapObjectModel(), std::nullopt, true);
+    if (jServices->jGameCamera != nullptr) {
+        jServices->jGameCamera->FocusOnMapObject(MapObjectModel(), std::nullopt, true);
     }
     if (building->FreeRepair() || building->ProductsToUnlock() != nullptr) {
         OnLockedBuildingTap();
@@ -329,8 +330,8 @@ void WarehouseBuildingView::OnBuildingTap() {
 
 void WarehouseBuildingView::OnUpgradeAttentionTap() {
     if (const std::shared_ptr<IMapObject> model = MapObjectModel();
-        model != nullptr && jGameCamera != nullptr) {
-        jGameCamera->FocusOnMapObject(model, std::nullopt, true);
+        model != nullptr && jServices->jGameCamera != nullptr) {
+        jServices->jGameCamera->FocusOnMapObject(model, std::nullopt, true);
     }
     ShowWindow(typeid(IWarehouseView), MapBuildingModel());
 }
@@ -349,12 +350,13 @@ void UnknownBuildingView::InitializeView(const std::shared_ptr<IMapObjectViewMod
 
 void UnknownBuildingView::OnBuildingTap() {
     const std::shared_ptr<IMapObject> model = MapObjectModel();
-    if (model == nullptr || jWorldSpaceCanvas == nullptr) {
+    if (model == nullptr || jServices->jWorldSpaceCanvas == nullptr) {
         return;
     }
     const std::string text = "Unknown building (id: " + std::to_string(model->ObjectTypeID().Value()) +
                              " type: " + ToString(model->MapObjectType()) + ")";
-    jWorldSpaceCanvas->ShowHint(Vector3F::ConverterVect3(WorldPosition()), text, TypeHintText::Default);
+    jServices->jWorldSpaceCanvas->ShowHint(Vector3F::ConverterVect3(WorldPosition()), text,
+                                           TypeHintText::Default);
 }
 
 }  // namespace fd

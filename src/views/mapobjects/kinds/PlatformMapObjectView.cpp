@@ -225,9 +225,10 @@ void PlatformMapObjectView::ShowFulfilledArt(bool fulfilled) {
 }
 
 void PlatformMapObjectView::UpdateGroupByStatus(const PlatformSlotState& requirement, BuildingGroup& group) {
-    if (jConstructionController != nullptr && jConstructionController->IsBuildModeEnabled()) {
+    if (jServices->jConstructionController != nullptr &&
+        jServices->jConstructionController->IsBuildModeEnabled()) {
         // While a building is dragged in build mode, the slots it fits and the filled ones show.
-        const std::shared_ptr<IMapObject> dragged = jConstructionController->SelectedModel();
+        const std::shared_ptr<IMapObject> dragged = jServices->jConstructionController->SelectedModel();
         const bool fits = dragged != nullptr && Fits(requirement, *dragged) &&
                           requirement.Status == PlatformSlotStatus::Available;
         if (fits || requirement.Status == PlatformSlotStatus::Complete) {
@@ -409,8 +410,9 @@ std::vector<engine::Vector2Int> PlatformMapObjectView::GetCellsInsidePolygon(
 
 void PlatformMapObjectView::CacheIndividualCells() {
     const std::shared_ptr<IMapObject> model = MapObjectModel();
-    ICityMap* map =
-        model != nullptr && jGameManager != nullptr ? jGameManager->GetMap(model->SectorId()) : nullptr;
+    ICityMap* map = model != nullptr && jServices->jGameManager != nullptr
+                        ? jServices->jGameManager->GetMap(model->SectorId())
+                        : nullptr;
     if (map == nullptr) {
         return;
     }
@@ -437,7 +439,7 @@ void PlatformMapObjectView::CacheIndividualCells() {
 
 void PlatformMapObjectView::OnObjectTapInternal() {
     const std::shared_ptr<IMapObject> model = MapObjectModel();
-    if (!Interactable || model == nullptr || kinds::IsBuildConfirmActive(*jUIManager) ||
+    if (!Interactable || model == nullptr || kinds::IsBuildConfirmActive(*jServices->jUIManager) ||
         model->GetVeiledType() != VeiledType::Open) {
         return;
     }
@@ -446,7 +448,7 @@ void PlatformMapObjectView::OnObjectTapInternal() {
         OnBuildingTap();
         return;
     }
-    jSoundManager->Play(SfxSoundTypes::BuildingConstruction, SoundChannel::SoundFX);
+    jServices->jSoundManager->Play(SfxSoundTypes::BuildingConstruction, SoundChannel::SoundFX);
 }
 
 void PlatformMapObjectView::OnBuildingTap() {
@@ -466,11 +468,11 @@ void PlatformMapObjectView::OnBuildingTap() {
     // rewards counts as holding some), requirement order kept among equals.
     std::vector<std::shared_ptr<IMapObject>> placed;
     for (const PlatformSlotState& requirement : Slots()) {
-        if (!requirement.MapId.has_value() || jGameManager == nullptr) {
+        if (!requirement.MapId.has_value() || jServices->jGameManager == nullptr) {
             continue;
         }
         if (std::shared_ptr<IMapObject> building =
-                jGameManager->GetMapObjectByMapId<IMapObject>(Id_IMapObject(*requirement.MapId))) {
+                jServices->jGameManager->GetMapObjectByMapId<IMapObject>(Id_IMapObject(*requirement.MapId))) {
             placed.push_back(std::move(building));
         }
     }

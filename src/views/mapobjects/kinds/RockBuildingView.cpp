@@ -66,8 +66,8 @@ void RockBuildingView::OnBuildingTap() {
     if (m_isTapAnimation && animations != nullptr && animations->IsLanding()) {
         return;
     }
-    if (jUIManager != nullptr) {
-        jUIManager->HideAll(false);
+    if (jServices->jUIManager != nullptr) {
+        jServices->jUIManager->HideAll(false);
     }
     rock->OnBuildingTap(rock->MapID().Value());
 }

@@ -82,8 +82,10 @@ protected:
     }
     PlainView& MakeView(engine::Vector2Int size) {
         auto& view = engine.CreateGameObject("View").AddComponent<PlainView>();
-        view.jCityMapSettings = &mapSettings;
-        view.jGameCameraModel = &camera;
+        auto services = std::make_shared<MapObjectView::Services>();
+        services->jCityMapSettings = &mapSettings;
+        services->jGameCameraModel = &camera;
+        view.jServices.Set(services);
         view.Place(size);
         return view;
     }

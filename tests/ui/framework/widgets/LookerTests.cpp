@@ -64,8 +64,10 @@ protected:
         auto& renderer = object.AddComponent<ui::SpriteRenderer>();
         renderer.SetSprite(ui::Sprite{"house", 200.0f, 100.0f, {100.0f, 0.0f}});
         view.SpriteRenderer(&renderer);
-        view.jCityMapSettings = &mapSettings;
-        view.jGameCameraModel = &camera;
+        auto services = std::make_shared<MapObjectView::Services>();
+        services->jCityMapSettings = &mapSettings;
+        services->jGameCameraModel = &camera;
+        view.jServices.Set(services);
         return view;
     }
     template <typename Looker>
