@@ -1,12 +1,14 @@
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/triggers/DarkModeStateChangedSignal.h"
 #include "contracts/triggers/IDarkModeService.h"
 #include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
+#include "core/logging/Logging.h"
 #include "core/resources/LocalAddressableCache.h"
 #include "platform/addressables/IAddressables.h"
 #include "platform/assets/Asset.h"
@@ -69,33 +71,60 @@ bool MapObjectSemiTransparentComponent::IsAnimating() const {
 
 // --- Requests ---
 
+std::map<MaterialMode, int> MapObjectSemiTransparentComponent::ActiveMods() const {
+    std::map<MaterialMode, int> active;
+    for (const MaterialMode mode : kAllMaterialModes) {
+        if (const int count = m_activeModes[static_cast<std::size_t>(mode)]; count > 0) {
+            active.emplace(mode, count);
+        }
+    }
+    return active;
+}
+
+bool MapObjectSemiTransparentComponent::IsModeActive(MaterialMode mode) const {
+    const auto index = static_cast<std::size_t>(mode);
+    return index < m_activeModes.size() && m_activeModes[index] > 0;
+}
+
 void MapObjectSemiTransparentComponent::SetModeState(MaterialMode mode, bool on) {
     if (!HasMaterial(mode)) {
         return;
     }
+    std::uint16_t& count = m_activeModes[static_cast<std::size_t>(mode)];
     if (on) {
-        ++m_activeModes[mode];
-    } else {
-        const auto found = m_activeModes.find(mode);
-        if (found == m_activeModes.end()) {
+        if (count == std::numeric_limits<std::uint16_t>::max()) {
+            FD_LOG_ERROR(LoggingChannel::Debug,
+                         "[MaterialModes] Too many requests of one mode; this one is dropped.");
             return;
         }
-        if (--found->second <= 0) {
-            m_activeModes.erase(found);
+        ++count;
+    } else {
+        if (count == 0) {
+            return;
         }
+        --count;
     }
     UpdateVisualMode();
 }
 
 void MapObjectSemiTransparentComponent::UpdateVisualMode() {
-    m_modeSortingHelperList.clear();
-    for (const auto& [mode, count] : m_activeModes) {
-        m_modeSortingHelperList.push_back(mode);
+    // The requested mode of the lowest priority number wins; of equal ones the first in mode order.
+    bool found = false;
+    MaterialMode winner = MaterialMode::Default;
+    int winnerPriority = 0;
+    for (const MaterialMode mode : kAllMaterialModes) {
+        if (m_activeModes[static_cast<std::size_t>(mode)] == 0) {
+            continue;
+        }
+        const int priority = GetPriority(mode);
+        if (!found || priority < winnerPriority) {
+            found = true;
+            winner = mode;
+            winnerPriority = priority;
+        }
     }
-    std::stable_sort(m_modeSortingHelperList.begin(), m_modeSortingHelperList.end(),
-                     [this](MaterialMode a, MaterialMode b) { return GetPriority(a) < GetPriority(b); });
-    if (!m_modeSortingHelperList.empty()) {
-        SetMode(m_modeSortingHelperList.front());
+    if (found) {
+        SetMode(winner);
     }
 }
 
@@ -223,20 +252,24 @@ void MapObjectSemiTransparentComponent::SetVfxParticlesActive(bool on) {
 
 void MapObjectSemiTransparentComponent::SetMaterialOverride(MaterialMode mode, engine::MaterialPtr material) {
     const auto index = static_cast<std::size_t>(mode);
-    if (index >= m_materialsForMode.size()) {
+    if (index >= kAllMaterialModes.size()) {
         return;  // not a mode of the enumeration
     }
-    m_materialsForMode[index] = std::move(material);
-    m_modesWithMaterial.set(index);
+    // A table of its own: the shared one stays as the other views know it.
+    auto own = m_materials != nullptr ? std::make_shared<ModeMaterialTable>(*m_materials)
+                                      : std::make_shared<ModeMaterialTable>();
+    own->materials[index] = std::move(material);
+    own->present.set(index);
+    m_materials = std::move(own);
 }
 
 bool MapObjectSemiTransparentComponent::HasMaterial(MaterialMode mode) const {
     const auto index = static_cast<std::size_t>(mode);
-    return index < m_modesWithMaterial.size() && m_modesWithMaterial.test(index);
+    return m_materials != nullptr && index < m_materials->present.size() && m_materials->present.test(index);
 }
 
 engine::MaterialPtr MapObjectSemiTransparentComponent::GetMaterial(MaterialMode mode) const {
-    return HasMaterial(mode) ? m_materialsForMode[static_cast<std::size_t>(mode)] : nullptr;
+    return HasMaterial(mode) ? m_materials->materials[static_cast<std::size_t>(mode)] : nullptr;
 }
 
 // --- Build and dark modes ---
@@ -310,6 +343,7 @@ void MapObjectSemiTransparentComponent::LoadModeMaterials() {
         // Shared with the context's other views.
         m_addressableCache = jServices->jModeMaterialLoads->Share(*jServices->jAddressables);
     }
+    ModeMaterialTable table = m_materials != nullptr ? *m_materials : ModeMaterialTable{};
     for (const MaterialMode mode : MaterialModesByPriority()) {
         const MaterialModeSetting* setting = m_settings->GetSetting(mode);
         if (setting == nullptr) {
@@ -317,19 +351,22 @@ void MapObjectSemiTransparentComponent::LoadModeMaterials() {
         }
         // A failed load is logged by the cache; the mode then cannot be requested.
         if (const auto asset = m_addressableCache->LoadAsset(&setting->ReferenceMaterial)) {
-            SetMaterialOverride(mode, asset->Material());
+            const auto index = static_cast<std::size_t>(mode);
+            table.materials[index] = asset->Material();
+            table.present.set(index);
         }
     }
+    m_materials = jServices->jModeMaterialLoads->Intern(table);
 }
 
 void MapObjectSemiTransparentComponent::OnModeMaterialsLoaded() {
     LoadModeMaterials();
     OnInitialized.Dispatch();
     // The switches that came while no material could be shown.
-    if (m_darkModeOn && !m_activeModes.contains(MaterialMode::Dark)) {
+    if (m_darkModeOn && !IsModeActive(MaterialMode::Dark)) {
         SetModeState(MaterialMode::Dark, true);
     }
-    if (m_isConstructionEnabled && !m_activeModes.contains(MaterialMode::Construction)) {
+    if (m_isConstructionEnabled && !IsModeActive(MaterialMode::Construction)) {
         SetModeState(MaterialMode::Construction, true);
     }
 }
@@ -339,12 +376,10 @@ void MapObjectSemiTransparentComponent::DisposeComponent() {
     // material is still held.
     CancelAnimation();
     m_contentWait.Dispose();
-    m_materialsForMode.fill(nullptr);
-    m_modesWithMaterial.reset();
+    m_materials.reset();
     m_addressableCache.reset();
-    m_activeModes.clear();
+    m_activeModes.fill(0);
     m_darkModeOn = false;
-    m_modeSortingHelperList.clear();
     m_rosterPlace.Leave();
     SignalOnSemiTransparentChanged.RemoveAllListeners();
     MapObjectViewComponent::DisposeComponent();
