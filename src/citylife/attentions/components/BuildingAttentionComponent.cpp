@@ -1,5 +1,6 @@
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
 
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "contracts/triggers/DarkModeStateChangedSignal.h"
 #include "contracts/triggers/IDarkModeService.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
 #include "platform/engine/GameObject.h"
@@ -201,13 +203,35 @@ void BuildingAttentionComponent::SetViewVisible(bool isVisible) {
     view->SetVisible(visible);
 }
 
+namespace {
+
+// The bit of a character type in the held-hidden mask; 0 for a number outside it.
+std::uint64_t HiddenTypeBit(MapCharacterData::Type characterType) {
+    const auto number = static_cast<std::int32_t>(characterType);
+    return number >= 0 && number < 64 ? std::uint64_t{1} << static_cast<unsigned>(number) : 0U;
+}
+
+}  // namespace
+
+bool BuildingAttentionComponent::HoldsHidden(CharacterType characterType) const {
+    return (m_forcedHiddenByType & HiddenTypeBit(characterType)) != 0U;
+}
+
+std::set<BuildingAttentionComponent::CharacterType> BuildingAttentionComponent::ForcedHiddenByType() const {
+    std::set<CharacterType> held;
+    for (unsigned number = 0; number < 64; ++number) {
+        if (((m_forcedHiddenByType >> number) & 1U) != 0U) {
+            held.insert(static_cast<CharacterType>(number));
+        }
+    }
+    return held;
+}
+
 bool BuildingAttentionComponent::IsForcedHidden(AttentionsTypes type) const {
-    if (m_forcedHiddenByType.empty()) {
+    if (m_forcedHiddenByType == 0U) {
         return false;
     }
-    const auto holds = [this](CharacterType characterType) {
-        return m_forcedHiddenByType.count(characterType) != 0U;
-    };
+    const auto holds = [this](CharacterType characterType) { return HoldsHidden(characterType); };
     switch (type) {
         case AttentionsTypes::ReadyOrderShip: return holds(CharacterType::Seaport);
         case AttentionsTypes::QuestsAchieved:
@@ -218,18 +242,20 @@ bool BuildingAttentionComponent::IsForcedHidden(AttentionsTypes type) const {
 }
 
 void BuildingAttentionComponent::StayVisible(CharacterType characterType, bool visible) {
-    if (m_forcedHiddenByType.count(characterType) == 0U) {
-        if (!visible) {
-            m_forcedHiddenByType.insert(characterType);
-        }
+    const std::uint64_t bit = HiddenTypeBit(characterType);
+    if (bit == 0U) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "[Attention] No such character type to hold hidden: " +
+                                                std::to_string(static_cast<std::int32_t>(characterType)));
     } else if (visible) {
-        m_forcedHiddenByType.erase(characterType);
+        m_forcedHiddenByType &= ~bit;
+    } else {
+        m_forcedHiddenByType |= bit;
     }
     SetViewVisible(visible);
 }
 
 bool BuildingAttentionComponent::IsGeneratorForcedHidden() const {
-    return m_forcedHiddenByType.count(CharacterType::Generator) != 0U;
+    return HoldsHidden(CharacterType::Generator);
 }
 
 // --- Freeing ---

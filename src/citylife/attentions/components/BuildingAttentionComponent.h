@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -98,7 +99,7 @@ public:
     const AttentionData& CurrentAttentionData() const { return m_currentAttentionData; }
     // The policy of the current use; null between uses or without a controller.
     const std::shared_ptr<BuildingAttentionPolicy>& AttentionPolicy() const { return m_attentionPolicy; }
-    const std::set<CharacterType>& ForcedHiddenByType() const { return m_forcedHiddenByType; }
+    std::set<CharacterType> ForcedHiddenByType() const;
     // Whether the wait for the server's map id runs.
     bool IsWaitingForMapId() const;
 
@@ -143,6 +144,7 @@ private:
     bool IsDarkMode() const;
     bool VisibleInBuildMode(bool buildMode) const;
     bool IsForcedHidden(AttentionsTypes type) const;
+    bool HoldsHidden(CharacterType characterType) const;
     AttentionData CalculateAttention() const;
     void RemoveNow();
     void WaitForAValidMapIdIfNot();
@@ -159,7 +161,8 @@ public:
 private:
     std::shared_ptr<BuildingAttentionPolicy> m_attentionPolicy;
     AttentionData m_currentAttentionData;
-    std::set<CharacterType> m_forcedHiddenByType;
+    // The character types held hidden, one bit each by the type's number.
+    std::uint64_t m_forcedHiddenByType = 0;
     engine::ObjectRef<BuildingStatesAttentionView> m_attentionView;
     // The key the held bubble was asked for, under which the controller keeps it.
     std::optional<AttentionViewKey> m_attentionViewId;
