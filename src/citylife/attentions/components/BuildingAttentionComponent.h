@@ -168,8 +168,8 @@ private:
     std::optional<AttentionViewKey> m_attentionViewId;
     engine::RoutineHandle m_waitMapIdHandler;
     bool m_appIsRestarting = false;
-    signals::ConnectionGroup m_modelListeners;
     bool m_hearsDarkModeViews = false;
+    signals::ConnectionGroup m_modelListeners;
     ComponentRoster<BuildingAttentionComponent>::Place m_rosterPlace;
 };
 
