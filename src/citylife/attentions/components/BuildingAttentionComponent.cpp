@@ -47,6 +47,29 @@ void BuildingAttentionComponent::Services::Inject(ioc::Injector& in) {
             jDarkModeViewRemovedSignal)(jDarkModeStateChangedSignal)(jSignalReloadApplication);
 }
 
+struct BuildingAttentionComponent::Held {
+    AttentionData data;
+    engine::ObjectRef<BuildingStatesAttentionView> view;
+    // The key the held bubble was asked for, under which the controller keeps it.
+    std::optional<AttentionViewKey> key;
+};
+
+BuildingAttentionComponent::BuildingAttentionComponent() = default;
+
+BuildingAttentionComponent::~BuildingAttentionComponent() = default;
+
+BuildingAttentionComponent::Held& BuildingAttentionComponent::HeldState() {
+    if (m_held == nullptr) {
+        m_held = std::make_unique<Held>();
+    }
+    return *m_held;
+}
+
+const AttentionData& BuildingAttentionComponent::CurrentAttentionData() const {
+    static const AttentionData kNoRecord;
+    return m_held != nullptr ? m_held->data : kNoRecord;
+}
+
 void BuildingAttentionComponent::Inject(ioc::Injector& in) {
     in(jServices);
 }
@@ -67,14 +90,12 @@ void BuildingAttentionComponent::DisposeComponent() {
         // The tutorial may hold a ruin's attention, but the view goes: its bubble goes with it.
         RemoveNow();
     }
-    m_attentionView.Reset();
-    m_attentionViewId.reset();
     StopWaitingForMapId();
     m_modelListeners.DisconnectAll();
     m_rosterPlace.Leave();
     m_hearsDarkModeViews = false;
     m_attentionPolicy.reset();
-    m_currentAttentionData = AttentionData();
+    m_held.reset();
     MapObjectViewComponent::DisposeComponent();
 }
 
@@ -136,7 +157,9 @@ void BuildingAttentionComponent::ShowAttentionView(const AttentionData& data) {
         FreeView(false);
         return;
     }
-    m_currentAttentionData = data;
+    if (m_held != nullptr || data.AttentionType != AttentionsTypes::None || !data.HasNoData()) {
+        HeldState().data = data;
+    }
     const std::shared_ptr<IMapObject> model = Model();
     if (data.AttentionType == AttentionsTypes::None || model->IsBlocked()) {
         FreeView(false);
@@ -160,19 +183,19 @@ void BuildingAttentionComponent::ShowAttentionView(const AttentionData& data) {
             // shows the attention.
             return;
         }
-        m_attentionView = view;
-        m_attentionViewId = key;
+        HeldState().view = view;
+        HeldState().key = key;
         if (jServices->jSoundManager != nullptr) {
             jServices->jSoundManager->Play(SfxSoundTypes::NotificationIcon, SoundChannel::SoundFX);
         }
     }
-    view->UpdateState(m_currentAttentionData, Target());
+    view->UpdateState(CurrentAttentionData(), Target());
     SignalOnAttentionViewStateChanged.Dispatch(true);
     SetViewVisible(VisibleInBuildMode(jServices->jConstructionController->IsBuildModeEnabled()));
 }
 
 bool BuildingAttentionComponent::VisibleInBuildMode(bool buildMode) const {
-    const AttentionsTypes type = m_currentAttentionData.AttentionType;
+    const AttentionsTypes type = CurrentAttentionData().AttentionType;
     if (buildMode && type != AttentionsTypes::Deposit && type != AttentionsTypes::Requirements) {
         return false;
     }
@@ -187,7 +210,7 @@ void BuildingAttentionComponent::SetViewVisible(bool isVisible) {
     if (view == nullptr) {
         return;
     }
-    const AttentionsTypes type = m_currentAttentionData.AttentionType;
+    const AttentionsTypes type = CurrentAttentionData().AttentionType;
     bool visible = false;
     if (type == AttentionsTypes::None) {
         visible = false;
@@ -276,9 +299,12 @@ void BuildingAttentionComponent::FreeView(bool force) {
 }
 
 void BuildingAttentionComponent::RemoveNow() {
-    const std::optional<AttentionViewKey> key = m_attentionViewId;
-    m_attentionView.Reset();
-    m_attentionViewId.reset();
+    std::optional<AttentionViewKey> key;
+    if (m_held != nullptr) {
+        key = m_held->key;
+        m_held->view.Reset();
+        m_held->key.reset();
+    }
     if (jServices->jAttentionsController != nullptr && key.has_value()) {
         jServices->jAttentionsController->RemoveBuildingStatesAttentionView(*key);
     }
@@ -302,7 +328,7 @@ bool BuildingAttentionComponent::TapShownAttention() {
 }
 
 BuildingStatesAttentionView* BuildingAttentionComponent::StatesAttentionView() const {
-    BuildingStatesAttentionView* view = m_attentionView.Get();
+    BuildingStatesAttentionView* view = m_held != nullptr ? m_held->view.Get() : nullptr;
     // A bubble the controller took back (and may have handed to another object) is no longer ours.
     if (view == nullptr || Target() == nullptr || view->CurrentTarget() != Target()) {
         return nullptr;

@@ -58,6 +58,9 @@ class BuildingAttentionComponent : public MapObjectViewComponent, public IBuildi
 public:
     using CharacterType = MapCharacterData::Type;
 
+    BuildingAttentionComponent();
+    ~BuildingAttentionComponent() override;
+
     void Inject(ioc::Injector& in);
 
     void InitializeComponent(MapObjectView& target) override;
@@ -96,7 +99,7 @@ public:
     // Whether a bubble is held.
     bool IsShown() const { return StatesAttentionView() != nullptr; }
     // The last record accepted for display.
-    const AttentionData& CurrentAttentionData() const { return m_currentAttentionData; }
+    const AttentionData& CurrentAttentionData() const;
     // The policy of the current use; null between uses or without a controller.
     const std::shared_ptr<BuildingAttentionPolicy>& AttentionPolicy() const { return m_attentionPolicy; }
     std::set<CharacterType> ForcedHiddenByType() const;
@@ -159,13 +162,15 @@ public:
     void OnDarkModeView(MapObjectView* view);
 
 private:
+    // The record accepted for display and the bubble held, made with the first record that is
+    // not an empty None (most objects of a city never show one).
+    struct Held;
+    Held& HeldState();
+
     std::shared_ptr<BuildingAttentionPolicy> m_attentionPolicy;
-    AttentionData m_currentAttentionData;
+    std::unique_ptr<Held> m_held;
     // The character types held hidden, one bit each by the type's number.
     std::uint64_t m_forcedHiddenByType = 0;
-    engine::ObjectRef<BuildingStatesAttentionView> m_attentionView;
-    // The key the held bubble was asked for, under which the controller keeps it.
-    std::optional<AttentionViewKey> m_attentionViewId;
     engine::RoutineHandle m_waitMapIdHandler;
     bool m_appIsRestarting = false;
     bool m_hearsDarkModeViews = false;
