@@ -28,6 +28,12 @@ constexpr const char* kColor = "_Color";
 
 }  // namespace
 
+struct MapObjectSemiTransparentComponent::Running {
+    rx::Disposable fade;
+    // Polls, once a frame, for the content system of a use that began before it was up.
+    rx::Disposable contentWait;
+};
+
 MapObjectSemiTransparentComponent::MapObjectSemiTransparentComponent() = default;
 
 MapObjectSemiTransparentComponent::~MapObjectSemiTransparentComponent() {
@@ -154,11 +160,32 @@ void MapObjectSemiTransparentComponent::SetMode(MaterialMode mode) {
 
 // --- Colour fade ---
 
+MapObjectSemiTransparentComponent::Running& MapObjectSemiTransparentComponent::RunningState() {
+    if (m_running == nullptr) {
+        m_running = std::make_unique<Running>();
+    }
+    return *m_running;
+}
+
+void MapObjectSemiTransparentComponent::ReleaseRunningIfIdle() {
+    if (m_running != nullptr && m_running->fade.IsDisposed() && m_running->contentWait.IsDisposed()) {
+        m_running.reset();
+    }
+}
+
+bool MapObjectSemiTransparentComponent::IsFading() const {
+    return m_running != nullptr && !m_running->fade.IsDisposed();
+}
+
 void MapObjectSemiTransparentComponent::CancelAnimation() {
+    if (m_running == nullptr) {
+        return;
+    }
     // Taken out first: the end state may switch again, and the handle is clear either way.
-    rx::Disposable running = std::move(m_lastMaterialAnimateHandler);
-    m_lastMaterialAnimateHandler = {};
+    rx::Disposable running = std::move(m_running->fade);
+    m_running->fade = {};
     running.Dispose();
+    ReleaseRunningIfIdle();
 }
 
 void MapObjectSemiTransparentComponent::StartColorFade(const engine::MaterialPtr& material, float seconds) {
@@ -204,7 +231,7 @@ void MapObjectSemiTransparentComponent::StartColorFade(const engine::MaterialPtr
         }
         state.copy.reset();
     };
-    m_lastMaterialAnimateHandler = rx::Disposable::Create([fade, end] { end(*fade); });
+    RunningState().fade = rx::Disposable::Create([fade, end] { end(*fade); });
     const std::weak_ptr<Fade> weak = fade;
     fade->ticks = rx::FrameScheduler(*jServices->jFrameHooks).EveryUpdate([this, weak, end](double delta) {
         const std::shared_ptr<Fade> state = weak.lock();
@@ -218,8 +245,11 @@ void MapObjectSemiTransparentComponent::StartColorFade(const engine::MaterialPtr
             return;
         }
         // Completed: the handle is cleared before the end state goes on.
-        m_lastMaterialAnimateHandler = {};
+        if (m_running != nullptr) {
+            m_running->fade = {};
+        }
         end(*state);
+        ReleaseRunningIfIdle();
     });
 }
 
@@ -323,12 +353,13 @@ void MapObjectSemiTransparentComponent::InitializeComponent(MapObjectView& targe
         // A view made while the scene is built, before the content system is up: its materials
         // load on the first frame the content system is, and the modes asked for meanwhile show
         // then.
-        m_contentWait = rx::FrameScheduler(*jServices->jFrameHooks).EveryUpdate([this](double /*delta*/) {
-            if (jServices->jAddressables->IsInitialized()) {
-                m_contentWait.Dispose();
-                OnModeMaterialsLoaded();
-            }
-        });
+        RunningState().contentWait =
+            rx::FrameScheduler(*jServices->jFrameHooks).EveryUpdate([this](double /*delta*/) {
+                if (jServices->jAddressables->IsInitialized()) {
+                    m_running->contentWait.Dispose();
+                    OnModeMaterialsLoaded();
+                }
+            });
     }
     SetModeState(MaterialMode::Default, true);
     m_darkModeOn = jServices->jDarkModeService != nullptr && jServices->jDarkModeService->IsDarkMode();
@@ -339,18 +370,18 @@ void MapObjectSemiTransparentComponent::LoadModeMaterials() {
     if (m_settings == nullptr) {
         return;
     }
-    if (m_addressableCache == nullptr) {
-        // Shared with the context's other views.
-        m_addressableCache = jServices->jModeMaterialLoads->Share(*jServices->jAddressables);
-    }
     ModeMaterialTable table = m_materials != nullptr ? *m_materials : ModeMaterialTable{};
+    if (table.loads == nullptr) {
+        // Shared with the context's other views.
+        table.loads = jServices->jModeMaterialLoads->Share(*jServices->jAddressables);
+    }
     for (const MaterialMode mode : MaterialModesByPriority()) {
         const MaterialModeSetting* setting = m_settings->GetSetting(mode);
         if (setting == nullptr) {
             continue;
         }
         // A failed load is logged by the cache; the mode then cannot be requested.
-        if (const auto asset = m_addressableCache->LoadAsset(&setting->ReferenceMaterial)) {
+        if (const auto asset = table.loads->LoadAsset(&setting->ReferenceMaterial)) {
             const auto index = static_cast<std::size_t>(mode);
             table.materials[index] = asset->Material();
             table.present.set(index);
@@ -375,9 +406,11 @@ void MapObjectSemiTransparentComponent::DisposeComponent() {
     // A running fade would go on over the view's next model: it ends here, while its target
     // material is still held.
     CancelAnimation();
-    m_contentWait.Dispose();
+    if (m_running != nullptr) {
+        m_running->contentWait.Dispose();
+    }
+    m_running.reset();
     m_materials.reset();
-    m_addressableCache.reset();
     m_activeModes.fill(0);
     m_darkModeOn = false;
     m_rosterPlace.Leave();

@@ -82,7 +82,7 @@ public:
     // Whether the shown mode's setting fades; false without settings or setting.
     bool IsAnimating() const;
     // Whether a colour fade is running.
-    bool IsFading() const { return !m_lastMaterialAnimateHandler.IsDisposed(); }
+    bool IsFading() const;
 
     // Every mode, sorted by GetPriority (stable): the winner first, unlisted modes last.
     std::vector<MaterialMode> MaterialModesByPriority() const;
@@ -154,14 +154,15 @@ private:
     // change) must not count it twice and stay dark after it turns off.
     bool m_darkModeOn = false;
     const ModeMaterialSettings* m_settings = nullptr;
-    rx::Disposable m_lastMaterialAnimateHandler;
-    // Polls, once a frame, for the content system of a use that began before it was up.
-    rx::Disposable m_contentWait;
-    // The loads of the mode materials, shared by every such component over the same content system
-    // (ModeMaterialLoads); this component's share goes when it is disposed.
-    std::shared_ptr<LocalAddressableCache<assets::MaterialAsset>> m_addressableCache;
+    // The colour fade that runs and the wait for the content system, while either does.
+    struct Running;
+    Running& RunningState();
+    void ReleaseRunningIfIdle();
+    std::unique_ptr<Running> m_running;
     // The materials of the modes: a table shared with the views that load the same ones (through
-    // ModeMaterialLoads), one of its own once a mode's material is given; null for none.
+    // ModeMaterialLoads), one of its own once a mode's material is given; null for none. The table
+    // holds this use's share of the loads (shared by every such component over the same content
+    // system), which goes when the component is disposed.
     std::shared_ptr<const ModeMaterialTable> m_materials;
     ComponentRoster<MapObjectSemiTransparentComponent>::Place m_rosterPlace;
 

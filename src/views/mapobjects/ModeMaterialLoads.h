@@ -17,6 +17,7 @@ class IAddressables;
 namespace assets {
 class MaterialAsset;
 }
+
 template <typename T>
 class LocalAddressableCache;
 
@@ -25,6 +26,8 @@ class LocalAddressableCache;
 struct ModeMaterialTable {
     std::array<engine::MaterialPtr, kAllMaterialModes.size()> materials{};
     std::bitset<kAllMaterialModes.size()> present;
+    // The loads the materials came from, held while a view holds the table.
+    std::shared_ptr<LocalAddressableCache<assets::MaterialAsset>> loads;
 
     bool operator==(const ModeMaterialTable& other) const = default;
 };
