@@ -34,6 +34,8 @@ public:
     }
 
     bool HasData(const std::string& key) const { return bag_.count(key) != 0U; }
+    // Whether the bag is empty.
+    bool HasNoData() const { return bag_.empty(); }
 
     friend bool operator==(const AttentionData& a, const AttentionData& b) {
         return a.AttentionType == b.AttentionType;

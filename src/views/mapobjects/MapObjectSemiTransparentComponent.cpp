@@ -1,12 +1,14 @@
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/triggers/DarkModeStateChangedSignal.h"
 #include "contracts/triggers/IDarkModeService.h"
 #include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
+#include "core/logging/Logging.h"
 #include "core/resources/LocalAddressableCache.h"
 #include "platform/addressables/IAddressables.h"
 #include "platform/assets/Asset.h"
@@ -25,6 +27,12 @@ namespace {
 constexpr const char* kColor = "_Color";
 
 }  // namespace
+
+struct MapObjectSemiTransparentComponent::Running {
+    rx::Disposable fade;
+    // Polls, once a frame, for the content system of a use that began before it was up.
+    rx::Disposable contentWait;
+};
 
 MapObjectSemiTransparentComponent::MapObjectSemiTransparentComponent() = default;
 
@@ -69,33 +77,60 @@ bool MapObjectSemiTransparentComponent::IsAnimating() const {
 
 // --- Requests ---
 
+std::map<MaterialMode, int> MapObjectSemiTransparentComponent::ActiveMods() const {
+    std::map<MaterialMode, int> active;
+    for (const MaterialMode mode : kAllMaterialModes) {
+        if (const int count = m_activeModes[static_cast<std::size_t>(mode)]; count > 0) {
+            active.emplace(mode, count);
+        }
+    }
+    return active;
+}
+
+bool MapObjectSemiTransparentComponent::IsModeActive(MaterialMode mode) const {
+    const auto index = static_cast<std::size_t>(mode);
+    return index < m_activeModes.size() && m_activeModes[index] > 0;
+}
+
 void MapObjectSemiTransparentComponent::SetModeState(MaterialMode mode, bool on) {
     if (!HasMaterial(mode)) {
         return;
     }
+    std::uint16_t& count = m_activeModes[static_cast<std::size_t>(mode)];
     if (on) {
-        ++m_activeModes[mode];
-    } else {
-        const auto found = m_activeModes.find(mode);
-        if (found == m_activeModes.end()) {
+        if (count == std::numeric_limits<std::uint16_t>::max()) {
+            FD_LOG_ERROR(LoggingChannel::Debug,
+                         "[MaterialModes] Too many requests of one mode; this one is dropped.");
             return;
         }
-        if (--found->second <= 0) {
-            m_activeModes.erase(found);
+        ++count;
+    } else {
+        if (count == 0) {
+            return;
         }
+        --count;
     }
     UpdateVisualMode();
 }
 
 void MapObjectSemiTransparentComponent::UpdateVisualMode() {
-    m_modeSortingHelperList.clear();
-    for (const auto& [mode, count] : m_activeModes) {
-        m_modeSortingHelperList.push_back(mode);
+    // The requested mode of the lowest priority number wins; of equal ones the first in mode order.
+    bool found = false;
+    MaterialMode winner = MaterialMode::Default;
+    int winnerPriority = 0;
+    for (const MaterialMode mode : kAllMaterialModes) {
+        if (m_activeModes[static_cast<std::size_t>(mode)] == 0) {
+            continue;
+        }
+        const int priority = GetPriority(mode);
+        if (!found || priority < winnerPriority) {
+            found = true;
+            winner = mode;
+            winnerPriority = priority;
+        }
     }
-    std::stable_sort(m_modeSortingHelperList.begin(), m_modeSortingHelperList.end(),
-                     [this](MaterialMode a, MaterialMode b) { return GetPriority(a) < GetPriority(b); });
-    if (!m_modeSortingHelperList.empty()) {
-        SetMode(m_modeSortingHelperList.front());
+    if (found) {
+        SetMode(winner);
     }
 }
 
@@ -125,11 +160,32 @@ void MapObjectSemiTransparentComponent::SetMode(MaterialMode mode) {
 
 // --- Colour fade ---
 
+MapObjectSemiTransparentComponent::Running& MapObjectSemiTransparentComponent::RunningState() {
+    if (m_running == nullptr) {
+        m_running = std::make_unique<Running>();
+    }
+    return *m_running;
+}
+
+void MapObjectSemiTransparentComponent::ReleaseRunningIfIdle() {
+    if (m_running != nullptr && m_running->fade.IsDisposed() && m_running->contentWait.IsDisposed()) {
+        m_running.reset();
+    }
+}
+
+bool MapObjectSemiTransparentComponent::IsFading() const {
+    return m_running != nullptr && !m_running->fade.IsDisposed();
+}
+
 void MapObjectSemiTransparentComponent::CancelAnimation() {
+    if (m_running == nullptr) {
+        return;
+    }
     // Taken out first: the end state may switch again, and the handle is clear either way.
-    rx::Disposable running = std::move(m_lastMaterialAnimateHandler);
-    m_lastMaterialAnimateHandler = {};
+    rx::Disposable running = std::move(m_running->fade);
+    m_running->fade = {};
     running.Dispose();
+    ReleaseRunningIfIdle();
 }
 
 void MapObjectSemiTransparentComponent::StartColorFade(const engine::MaterialPtr& material, float seconds) {
@@ -175,7 +231,7 @@ void MapObjectSemiTransparentComponent::StartColorFade(const engine::MaterialPtr
         }
         state.copy.reset();
     };
-    m_lastMaterialAnimateHandler = rx::Disposable::Create([fade, end] { end(*fade); });
+    RunningState().fade = rx::Disposable::Create([fade, end] { end(*fade); });
     const std::weak_ptr<Fade> weak = fade;
     fade->ticks = rx::FrameScheduler(*jServices->jFrameHooks).EveryUpdate([this, weak, end](double delta) {
         const std::shared_ptr<Fade> state = weak.lock();
@@ -189,8 +245,11 @@ void MapObjectSemiTransparentComponent::StartColorFade(const engine::MaterialPtr
             return;
         }
         // Completed: the handle is cleared before the end state goes on.
-        m_lastMaterialAnimateHandler = {};
+        if (m_running != nullptr) {
+            m_running->fade = {};
+        }
         end(*state);
+        ReleaseRunningIfIdle();
     });
 }
 
@@ -223,20 +282,24 @@ void MapObjectSemiTransparentComponent::SetVfxParticlesActive(bool on) {
 
 void MapObjectSemiTransparentComponent::SetMaterialOverride(MaterialMode mode, engine::MaterialPtr material) {
     const auto index = static_cast<std::size_t>(mode);
-    if (index >= m_materialsForMode.size()) {
+    if (index >= kAllMaterialModes.size()) {
         return;  // not a mode of the enumeration
     }
-    m_materialsForMode[index] = std::move(material);
-    m_modesWithMaterial.set(index);
+    // A table of its own: the shared one stays as the other views know it.
+    auto own = m_materials != nullptr ? std::make_shared<ModeMaterialTable>(*m_materials)
+                                      : std::make_shared<ModeMaterialTable>();
+    own->materials[index] = std::move(material);
+    own->present.set(index);
+    m_materials = std::move(own);
 }
 
 bool MapObjectSemiTransparentComponent::HasMaterial(MaterialMode mode) const {
     const auto index = static_cast<std::size_t>(mode);
-    return index < m_modesWithMaterial.size() && m_modesWithMaterial.test(index);
+    return m_materials != nullptr && index < m_materials->present.size() && m_materials->present.test(index);
 }
 
 engine::MaterialPtr MapObjectSemiTransparentComponent::GetMaterial(MaterialMode mode) const {
-    return HasMaterial(mode) ? m_materialsForMode[static_cast<std::size_t>(mode)] : nullptr;
+    return HasMaterial(mode) ? m_materials->materials[static_cast<std::size_t>(mode)] : nullptr;
 }
 
 // --- Build and dark modes ---
@@ -291,12 +354,13 @@ void MapObjectSemiTransparentComponent::InitializeComponent(MapObjectView& targe
         // A view made while the scene is built, before the content system is up: its materials
         // load on the first frame the content system is, and the modes asked for meanwhile show
         // then.
-        m_contentWait = rx::FrameScheduler(*jServices->jFrameHooks).EveryUpdate([this](double /*delta*/) {
-            if (jServices->jAddressables->IsInitialized()) {
-                m_contentWait.Dispose();
-                OnModeMaterialsLoaded();
-            }
-        });
+        RunningState().contentWait =
+            rx::FrameScheduler(*jServices->jFrameHooks).EveryUpdate([this](double /*delta*/) {
+                if (jServices->jAddressables->IsInitialized()) {
+                    m_running->contentWait.Dispose();
+                    OnModeMaterialsLoaded();
+                }
+            });
     }
     SetModeState(MaterialMode::Default, true);
     m_darkModeOn = jServices->jDarkModeService != nullptr && jServices->jDarkModeService->IsDarkMode();
@@ -307,9 +371,10 @@ void MapObjectSemiTransparentComponent::LoadModeMaterials() {
     if (m_settings == nullptr) {
         return;
     }
-    if (m_addressableCache == nullptr) {
+    ModeMaterialTable table = m_materials != nullptr ? *m_materials : ModeMaterialTable{};
+    if (table.loads == nullptr) {
         // Shared with the context's other views.
-        m_addressableCache = jServices->jModeMaterialLoads->Share(*jServices->jAddressables);
+        table.loads = jServices->jModeMaterialLoads->Share(*jServices->jAddressables);
     }
     for (const MaterialMode mode : MaterialModesByPriority()) {
         const MaterialModeSetting* setting = m_settings->GetSetting(mode);
@@ -317,20 +382,23 @@ void MapObjectSemiTransparentComponent::LoadModeMaterials() {
             continue;
         }
         // A failed load is logged by the cache; the mode then cannot be requested.
-        if (const auto asset = m_addressableCache->LoadAsset(&setting->ReferenceMaterial)) {
-            SetMaterialOverride(mode, asset->Material());
+        if (const auto asset = table.loads->LoadAsset(&setting->ReferenceMaterial)) {
+            const auto index = static_cast<std::size_t>(mode);
+            table.materials[index] = asset->Material();
+            table.present.set(index);
         }
     }
+    m_materials = jServices->jModeMaterialLoads->Intern(table);
 }
 
 void MapObjectSemiTransparentComponent::OnModeMaterialsLoaded() {
     LoadModeMaterials();
     OnInitialized.Dispatch();
     // The switches that came while no material could be shown.
-    if (m_darkModeOn && !m_activeModes.contains(MaterialMode::Dark)) {
+    if (m_darkModeOn && !IsModeActive(MaterialMode::Dark)) {
         SetModeState(MaterialMode::Dark, true);
     }
-    if (m_isConstructionEnabled && !m_activeModes.contains(MaterialMode::Construction)) {
+    if (m_isConstructionEnabled && !IsModeActive(MaterialMode::Construction)) {
         SetModeState(MaterialMode::Construction, true);
     }
 }
@@ -339,13 +407,13 @@ void MapObjectSemiTransparentComponent::DisposeComponent() {
     // A running fade would go on over the view's next model: it ends here, while its target
     // material is still held.
     CancelAnimation();
-    m_contentWait.Dispose();
-    m_materialsForMode.fill(nullptr);
-    m_modesWithMaterial.reset();
-    m_addressableCache.reset();
-    m_activeModes.clear();
+    if (m_running != nullptr) {
+        m_running->contentWait.Dispose();
+    }
+    m_running.reset();
+    m_materials.reset();
+    m_activeModes.fill(0);
     m_darkModeOn = false;
-    m_modeSortingHelperList.clear();
     m_rosterPlace.Leave();
     SignalOnSemiTransparentChanged.RemoveAllListeners();
     MapObjectViewComponent::DisposeComponent();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <bitset>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -32,6 +32,7 @@ class Injector;
 template <typename T>
 class LocalAddressableCache;
 class ModeMaterialLoads;
+struct ModeMaterialTable;
 class DarkModeStateChangedSignal;
 class IDarkModeService;
 class IGlobalMapObjectViewSettings;
@@ -68,18 +69,20 @@ public:
     virtual void SetModeState(MaterialMode mode, bool on);
 
     // The requested modes with their counts; a mode is listed only while its count is above 0.
-    const std::map<MaterialMode, int>& ActiveMods() const { return m_activeModes; }
+    std::map<MaterialMode, int> ActiveMods() const;
+    // Whether `mode` is requested.
+    bool IsModeActive(MaterialMode mode) const;
     // The mode whose look is shown.
     MaterialMode TransparencyCurrentMode() const { return m_currentMode; }
 
     // Whether Transparent is requested; setting it requests or releases it.
-    bool IsSemiTransparentActive() const { return m_activeModes.contains(MaterialMode::Transparent); }
+    bool IsSemiTransparentActive() const { return IsModeActive(MaterialMode::Transparent); }
     void IsSemiTransparentActive(bool on) { SetModeState(MaterialMode::Transparent, on); }
 
     // Whether the shown mode's setting fades; false without settings or setting.
     bool IsAnimating() const;
     // Whether a colour fade is running.
-    bool IsFading() const { return !m_lastMaterialAnimateHandler.IsDisposed(); }
+    bool IsFading() const;
 
     // Every mode, sorted by GetPriority (stable): the winner first, unlisted modes last.
     std::vector<MaterialMode> MaterialModesByPriority() const;
@@ -132,7 +135,8 @@ protected:
 
     MapObjectStaticAnimations* StaticAnimations() const;
 
-    std::map<MaterialMode, int> m_activeModes;
+    // The count of each mode's requests, by the mode's number.
+    std::array<std::uint16_t, kAllMaterialModes.size()> m_activeModes{};
     MaterialMode m_currentMode = MaterialMode::Default;
 
 private:
@@ -150,17 +154,16 @@ private:
     // change) must not count it twice and stay dark after it turns off.
     bool m_darkModeOn = false;
     const ModeMaterialSettings* m_settings = nullptr;
-    rx::Disposable m_lastMaterialAnimateHandler;
-    // Polls, once a frame, for the content system of a use that began before it was up.
-    rx::Disposable m_contentWait;
-    // The loads of the mode materials, shared by every such component over the same content system
-    // (ModeMaterialLoads); this component's share goes when it is disposed.
-    std::shared_ptr<LocalAddressableCache<assets::MaterialAsset>> m_addressableCache;
-    std::vector<MaterialMode> m_modeSortingHelperList;
-    // The material of each mode, by the mode's number, and which modes have one (a mode given a
-    // null material has one): kept in place, since every view of the city holds its own.
-    std::array<engine::MaterialPtr, kAllMaterialModes.size()> m_materialsForMode{};
-    std::bitset<kAllMaterialModes.size()> m_modesWithMaterial;
+    // The colour fade that runs and the wait for the content system, while either does.
+    struct Running;
+    Running& RunningState();
+    void ReleaseRunningIfIdle();
+    std::unique_ptr<Running> m_running;
+    // The materials of the modes: a table shared with the views that load the same ones (through
+    // ModeMaterialLoads), one of its own once a mode's material is given; null for none. The table
+    // holds this use's share of the loads (shared by every such component over the same content
+    // system), which goes when the component is disposed.
+    std::shared_ptr<const ModeMaterialTable> m_materials;
     ComponentRoster<MapObjectSemiTransparentComponent>::Place m_rosterPlace;
 
     friend class MapObjectSemiTransparentComponents;

@@ -11,18 +11,18 @@ void MapObjectViewComponent::InitializeComponent(MapObjectView& target) {
     m_target = &target;
     // A whole map object that is not a building is a fault of the view's kind; a model that is
     // only what a view reads (scenery) has no building to give.
-    const std::shared_ptr<IMapObject> model = target.MapObjectModel();
-    std::shared_ptr<IMapBuilding> building = target.MapBuildingModel();
-    if (model != nullptr && building == nullptr) {
+    if (target.MapObjectModel() != nullptr && target.MapBuildingModel() == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Buildings, "[MapObjectViewComponent] The model of " +
                                                     target.GetGameObject().Name() + " is not a building.");
     }
-    m_targetModel = building;
+}
+
+std::shared_ptr<IMapBuilding> MapObjectViewComponent::TargetModel() const {
+    return m_target != nullptr ? m_target->MapBuildingModel() : nullptr;
 }
 
 void MapObjectViewComponent::DisposeComponent() {
     m_target = nullptr;
-    m_targetModel.reset();
 }
 
 }  // namespace fd

@@ -14,7 +14,8 @@ class MapObjectViewComponent : public IMapObjectViewComponent {
 public:
     MapObjectView* Target() const override { return m_target; }
     // The view's model as a building; null between uses, without a model or once the model is gone.
-    std::shared_ptr<IMapBuilding> TargetModel() const { return m_targetModel.lock(); }
+    // Read from the view, which keeps it for the use.
+    std::shared_ptr<IMapBuilding> TargetModel() const;
 
     // Target = the view, TargetModel = its model as a building. A map object that is not a building
     // is logged as an error and leaves TargetModel null; so does, without a word, a model that is
@@ -29,7 +30,6 @@ public:
 
 private:
     MapObjectView* m_target = nullptr;  // not owned: the view owns its components
-    std::weak_ptr<IMapBuilding> m_targetModel;
 };
 
 }  // namespace fd

@@ -21,4 +21,18 @@ std::shared_ptr<LocalAddressableCache<assets::MaterialAsset>> ModeMaterialLoads:
     return created;
 }
 
+std::shared_ptr<const ModeMaterialTable> ModeMaterialLoads::Intern(const ModeMaterialTable& table) {
+    std::erase_if(m_tables,
+                  [](const std::weak_ptr<const ModeMaterialTable>& held) { return held.expired(); });
+    for (const std::weak_ptr<const ModeMaterialTable>& held : m_tables) {
+        if (std::shared_ptr<const ModeMaterialTable> shared = held.lock();
+            shared != nullptr && *shared == table) {
+            return shared;
+        }
+    }
+    auto made = std::make_shared<const ModeMaterialTable>(table);
+    m_tables.emplace_back(made);
+    return made;
+}
+
 }  // namespace fd

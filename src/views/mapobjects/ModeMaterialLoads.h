@@ -1,7 +1,13 @@
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <map>
 #include <memory>
+#include <vector>
+
+#include "platform/engine/Material.h"
+#include "views/mapobjects/components/MaterialMode.h"
 
 namespace fd {
 
@@ -11,8 +17,20 @@ class IAddressables;
 namespace assets {
 class MaterialAsset;
 }
+
 template <typename T>
 class LocalAddressableCache;
+
+// The material of each mode, by the mode's number, and which modes have one (a mode given a null
+// material has one).
+struct ModeMaterialTable {
+    std::array<engine::MaterialPtr, kAllMaterialModes.size()> materials{};
+    std::bitset<kAllMaterialModes.size()> present;
+    // The loads the materials came from, held while a view holds the table.
+    std::shared_ptr<LocalAddressableCache<assets::MaterialAsset>> loads;
+
+    bool operator==(const ModeMaterialTable& other) const = default;
+};
 
 // The loads of the mode materials (dark, transparent, construction, ...), which are the same few
 // for every map object view: the views of one context over one content system share one cache, and
@@ -28,9 +46,15 @@ public:
     // The cache the views over `system` share, made when none of them holds one.
     std::shared_ptr<LocalAddressableCache<assets::MaterialAsset>> Share(addressables::IAddressables& system);
 
+    // A table equal to `table`, shared with the views that hold the same materials: the views of
+    // one kind load the same few, and a table of its own cost each view about 180 bytes. Kept
+    // while a view holds it.
+    std::shared_ptr<const ModeMaterialTable> Intern(const ModeMaterialTable& table);
+
 private:
     std::map<const addressables::IAddressables*, std::weak_ptr<LocalAddressableCache<assets::MaterialAsset>>>
         m_caches;
+    std::vector<std::weak_ptr<const ModeMaterialTable>> m_tables;
 };
 
 }  // namespace fd

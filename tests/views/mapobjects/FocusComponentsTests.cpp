@@ -3,8 +3,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/utilities/ParticleSystemCallback.h"
+#include "platform/assets/Asset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Gradient.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "support/MapObjectStubs.h"
 #include "support/MapObjectViewTemplates.h"
@@ -14,6 +17,7 @@
 #include "views/mapobjects/components/ColorFocusComponent.h"
 #include "views/mapobjects/components/FootprintEffectFocusComponent.h"
 #include "views/mapobjects/components/MapObjectDarkComponent.h"
+#include "views/mapobjects/components/MapObjectParticleComponent.h"
 #include "views/mapobjects/components/MapObjectStaticAnimations.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +160,64 @@ TEST_F(FocusComponentsTest, APickFocusWithoutAnEffectForTheFootprintIsLoggedAndS
     EXPECT_EQ(Logged("FocusPrefab is null"), 1);
     pick.RemoveFocusing();
     EXPECT_FALSE(pick.IsFocusing());
+}
+
+// A particle focus whose effect is a looping system that reports its stop, and counts its loads.
+class TestParticleFocus final : public MapObjectParticleComponent {
+public:
+    bool withParticles = true;
+
+protected:
+    std::shared_ptr<assets::TemplateAsset> GetFocusPrefab() override {
+        auto root = std::make_unique<engine::GameObject>("Glow");
+        if (withParticles) {
+            auto& particles = root->AddComponent<engine::ParticleSystem>();
+            particles.SetLoop(true);
+            particles.SetStopAction(engine::ParticleStopAction::Callback);
+            root->AddComponent<ParticleSystemCallback>();
+        }
+        return std::make_shared<assets::TemplateAsset>("Glow", "Glow", std::move(root));
+    }
+};
+
+// The effect is made at the first focus, under the view; the removal stops a playing system and
+// destroys the instance once it reports its stop, one without particles at once; the next focus
+// makes a fresh one, and disposal takes the one shown away.
+TEST_F(FocusComponentsTest, AParticleFocusMakesItsEffectAndLetsItGoAtTheRemovalAndTheDisposal) {
+    constexpr std::string_view kName = "HintFocusComponent";
+    binder.Unbind<IMapObjectViewComponent>(std::string(kName));
+    binder.Bind<IMapObjectViewComponent>().To<TestParticleFocus>().ToName(std::string(kName));
+    MapObjectView& view = Place({kName});
+    auto& focus = *view.GetViewComponent<TestParticleFocus>();
+    EXPECT_EQ(focus.Instance(), nullptr);
+    EXPECT_EQ(focus.Particles(), nullptr);
+
+    for (const bool withParticles : {true, false}) {
+        SCOPED_TRACE(withParticles ? "a looping system" : "no particle system");
+        focus.withParticles = withParticles;
+        focus.SetFocusing();
+        const engine::ObjectRef<engine::GameObject> shown(focus.Instance());
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(focus.Instance()->Parent(), &view.GetGameObject());
+        EXPECT_EQ(focus.Particles() != nullptr, withParticles);
+        if (withParticles) {
+            EXPECT_TRUE(focus.Particles()->IsPlaying());
+        }
+        focus.RemoveFocusing();
+        EXPECT_EQ(focus.Instance(), nullptr);
+        EXPECT_EQ(focus.Particles(), nullptr);
+        Frames(1);
+        EXPECT_FALSE(shown) << "destroyed";
+    }
+
+    focus.withParticles = true;
+    focus.SetFocusing();
+    const engine::ObjectRef<engine::GameObject> last(focus.Instance());
+    ASSERT_TRUE(last);
+    view.DisposeView();
+    EXPECT_EQ(focus.Instance(), nullptr);
+    Frames(1);
+    EXPECT_FALSE(last) << "disposal destroys the effect shown";
 }
 
 // Both dark components follow dark mode and ignore the build mode (the cars' and characters' one

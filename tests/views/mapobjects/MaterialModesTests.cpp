@@ -143,6 +143,39 @@ TEST_F(MaterialModesTest, ViewsShareTheLoadsOfTheModeMaterialsUntilTheLastIsDisp
     EXPECT_NE(third.SemiTransparentComponent()->GetMaterial(kC), nullptr);
 }
 
+// A material given to one view's mode is that view's alone: the other views that loaded the same
+// materials keep theirs, show them, and a view made later loads the shipped ones again.
+TEST_F(MaterialModesTest, AMaterialGivenToOneViewLeavesTheOthersTheirs) {
+    ASSERT_TRUE(initialized);
+    auto& first = PlaceDefault();
+    auto& second = PlaceDefault();
+    MapObjectSemiTransparentComponent& firstModes = *first.SemiTransparentComponent();
+    MapObjectSemiTransparentComponent& secondModes = *second.SemiTransparentComponent();
+    const engine::MaterialPtr shipped = secondModes.GetMaterial(kC);
+    ASSERT_NE(shipped, nullptr);
+    const engine::MaterialPtr shippedDark = secondModes.GetMaterial(Mode::Dark);
+
+    const auto replacement = std::make_shared<engine::Material>("Replacement", "Sprites/Building");
+    firstModes.SetMaterialOverride(kC, replacement);
+    firstModes.SetMaterialOverride(Mode::Highlight, nullptr);
+    EXPECT_EQ(firstModes.GetMaterial(kC), replacement);
+    EXPECT_EQ(firstModes.GetMaterial(Mode::Dark), shippedDark) << "its other modes stay";
+    EXPECT_TRUE(firstModes.HasMaterial(Mode::Highlight)) << "a mode given null has a material";
+    EXPECT_EQ(secondModes.GetMaterial(kC), shipped);
+    EXPECT_EQ(secondModes.HasMaterial(Mode::Highlight),
+              PlaceDefault().SemiTransparentComponent()->HasMaterial(Mode::Highlight));
+
+    secondModes.SetModeState(kC, true);
+    EXPECT_EQ(second.SemiTransparentComponent()->TransparencyCurrentMode(), kC);
+    EXPECT_EQ(secondModes.GetMaterial(secondModes.TransparencyCurrentMode()), shipped);
+    firstModes.SetModeState(kC, true);
+    EXPECT_EQ(firstModes.GetMaterial(firstModes.TransparencyCurrentMode()), replacement);
+
+    first.DisposeView();
+    EXPECT_EQ(secondModes.GetMaterial(kC), shipped);
+    EXPECT_EQ(PlaceDefault().SemiTransparentComponent()->GetMaterial(kC), shipped);
+}
+
 // A mode without a material cannot be requested; an override gives it one, and the view shows it.
 TEST_F(MaterialModesTest, AModeWithoutAMaterialIsIgnoredUntilItGetsOne) {
     ASSERT_TRUE(initialized);

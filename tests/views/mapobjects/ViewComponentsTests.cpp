@@ -268,8 +268,16 @@ TEST_F(ViewComponentsTest, TheLifecycleFansOutInListOrderForEachUse) {
                                "colliders AiCharacterComponent", "colliders PartitionAttentionComponent",
                                "dispose AiCharacterComponent", "dispose PartitionAttentionComponent"}));
         EXPECT_EQ(select->Target(), nullptr);
+        EXPECT_EQ(select->TargetModel(), nullptr) << "between uses, though the view still names it";
         EXPECT_EQ(view.SelectComponent(), select);
     }
+    // A model that goes during a use is no longer served.
+    auto model = std::make_shared<ViewModel>();
+    view.InitializeView(model);
+    ASSERT_EQ(select->TargetModel(), model);
+    model.reset();
+    EXPECT_EQ(select->TargetModel(), nullptr);
+    view.Dispose();
 }
 
 // The select component tells the view's components and the context with the view; a drag onto a

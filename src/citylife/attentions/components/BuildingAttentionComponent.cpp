@@ -1,5 +1,6 @@
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
 
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "contracts/triggers/DarkModeStateChangedSignal.h"
 #include "contracts/triggers/IDarkModeService.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
 #include "platform/engine/GameObject.h"
@@ -45,6 +47,29 @@ void BuildingAttentionComponent::Services::Inject(ioc::Injector& in) {
             jDarkModeViewRemovedSignal)(jDarkModeStateChangedSignal)(jSignalReloadApplication);
 }
 
+struct BuildingAttentionComponent::Held {
+    AttentionData data;
+    engine::ObjectRef<BuildingStatesAttentionView> view;
+    // The key the held bubble was asked for, under which the controller keeps it.
+    std::optional<AttentionViewKey> key;
+};
+
+BuildingAttentionComponent::BuildingAttentionComponent() = default;
+
+BuildingAttentionComponent::~BuildingAttentionComponent() = default;
+
+BuildingAttentionComponent::Held& BuildingAttentionComponent::HeldState() {
+    if (m_held == nullptr) {
+        m_held = std::make_unique<Held>();
+    }
+    return *m_held;
+}
+
+const AttentionData& BuildingAttentionComponent::CurrentAttentionData() const {
+    static const AttentionData kNoRecord;
+    return m_held != nullptr ? m_held->data : kNoRecord;
+}
+
 void BuildingAttentionComponent::Inject(ioc::Injector& in) {
     in(jServices);
 }
@@ -65,14 +90,12 @@ void BuildingAttentionComponent::DisposeComponent() {
         // The tutorial may hold a ruin's attention, but the view goes: its bubble goes with it.
         RemoveNow();
     }
-    m_attentionView.Reset();
-    m_attentionViewId.reset();
     StopWaitingForMapId();
     m_modelListeners.DisconnectAll();
     m_rosterPlace.Leave();
     m_hearsDarkModeViews = false;
     m_attentionPolicy.reset();
-    m_currentAttentionData = AttentionData();
+    m_held.reset();
     MapObjectViewComponent::DisposeComponent();
 }
 
@@ -134,7 +157,9 @@ void BuildingAttentionComponent::ShowAttentionView(const AttentionData& data) {
         FreeView(false);
         return;
     }
-    m_currentAttentionData = data;
+    if (m_held != nullptr || data.AttentionType != AttentionsTypes::None || !data.HasNoData()) {
+        HeldState().data = data;
+    }
     const std::shared_ptr<IMapObject> model = Model();
     if (data.AttentionType == AttentionsTypes::None || model->IsBlocked()) {
         FreeView(false);
@@ -158,19 +183,19 @@ void BuildingAttentionComponent::ShowAttentionView(const AttentionData& data) {
             // shows the attention.
             return;
         }
-        m_attentionView = view;
-        m_attentionViewId = key;
+        HeldState().view = view;
+        HeldState().key = key;
         if (jServices->jSoundManager != nullptr) {
             jServices->jSoundManager->Play(SfxSoundTypes::NotificationIcon, SoundChannel::SoundFX);
         }
     }
-    view->UpdateState(m_currentAttentionData, Target());
+    view->UpdateState(CurrentAttentionData(), Target());
     SignalOnAttentionViewStateChanged.Dispatch(true);
     SetViewVisible(VisibleInBuildMode(jServices->jConstructionController->IsBuildModeEnabled()));
 }
 
 bool BuildingAttentionComponent::VisibleInBuildMode(bool buildMode) const {
-    const AttentionsTypes type = m_currentAttentionData.AttentionType;
+    const AttentionsTypes type = CurrentAttentionData().AttentionType;
     if (buildMode && type != AttentionsTypes::Deposit && type != AttentionsTypes::Requirements) {
         return false;
     }
@@ -185,7 +210,7 @@ void BuildingAttentionComponent::SetViewVisible(bool isVisible) {
     if (view == nullptr) {
         return;
     }
-    const AttentionsTypes type = m_currentAttentionData.AttentionType;
+    const AttentionsTypes type = CurrentAttentionData().AttentionType;
     bool visible = false;
     if (type == AttentionsTypes::None) {
         visible = false;
@@ -201,13 +226,35 @@ void BuildingAttentionComponent::SetViewVisible(bool isVisible) {
     view->SetVisible(visible);
 }
 
+namespace {
+
+// The bit of a character type in the held-hidden mask; 0 for a number outside it.
+std::uint64_t HiddenTypeBit(MapCharacterData::Type characterType) {
+    const auto number = static_cast<std::int32_t>(characterType);
+    return number >= 0 && number < 64 ? std::uint64_t{1} << static_cast<unsigned>(number) : 0U;
+}
+
+}  // namespace
+
+bool BuildingAttentionComponent::HoldsHidden(CharacterType characterType) const {
+    return (m_forcedHiddenByType & HiddenTypeBit(characterType)) != 0U;
+}
+
+std::set<BuildingAttentionComponent::CharacterType> BuildingAttentionComponent::ForcedHiddenByType() const {
+    std::set<CharacterType> held;
+    for (unsigned number = 0; number < 64; ++number) {
+        if (((m_forcedHiddenByType >> number) & 1U) != 0U) {
+            held.insert(static_cast<CharacterType>(number));
+        }
+    }
+    return held;
+}
+
 bool BuildingAttentionComponent::IsForcedHidden(AttentionsTypes type) const {
-    if (m_forcedHiddenByType.empty()) {
+    if (m_forcedHiddenByType == 0U) {
         return false;
     }
-    const auto holds = [this](CharacterType characterType) {
-        return m_forcedHiddenByType.count(characterType) != 0U;
-    };
+    const auto holds = [this](CharacterType characterType) { return HoldsHidden(characterType); };
     switch (type) {
         case AttentionsTypes::ReadyOrderShip: return holds(CharacterType::Seaport);
         case AttentionsTypes::QuestsAchieved:
@@ -218,18 +265,20 @@ bool BuildingAttentionComponent::IsForcedHidden(AttentionsTypes type) const {
 }
 
 void BuildingAttentionComponent::StayVisible(CharacterType characterType, bool visible) {
-    if (m_forcedHiddenByType.count(characterType) == 0U) {
-        if (!visible) {
-            m_forcedHiddenByType.insert(characterType);
-        }
+    const std::uint64_t bit = HiddenTypeBit(characterType);
+    if (bit == 0U) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "[Attention] No such character type to hold hidden: " +
+                                                std::to_string(static_cast<std::int32_t>(characterType)));
     } else if (visible) {
-        m_forcedHiddenByType.erase(characterType);
+        m_forcedHiddenByType &= ~bit;
+    } else {
+        m_forcedHiddenByType |= bit;
     }
     SetViewVisible(visible);
 }
 
 bool BuildingAttentionComponent::IsGeneratorForcedHidden() const {
-    return m_forcedHiddenByType.count(CharacterType::Generator) != 0U;
+    return HoldsHidden(CharacterType::Generator);
 }
 
 // --- Freeing ---
@@ -250,9 +299,12 @@ void BuildingAttentionComponent::FreeView(bool force) {
 }
 
 void BuildingAttentionComponent::RemoveNow() {
-    const std::optional<AttentionViewKey> key = m_attentionViewId;
-    m_attentionView.Reset();
-    m_attentionViewId.reset();
+    std::optional<AttentionViewKey> key;
+    if (m_held != nullptr) {
+        key = m_held->key;
+        m_held->view.Reset();
+        m_held->key.reset();
+    }
     if (jServices->jAttentionsController != nullptr && key.has_value()) {
         jServices->jAttentionsController->RemoveBuildingStatesAttentionView(*key);
     }
@@ -276,7 +328,7 @@ bool BuildingAttentionComponent::TapShownAttention() {
 }
 
 BuildingStatesAttentionView* BuildingAttentionComponent::StatesAttentionView() const {
-    BuildingStatesAttentionView* view = m_attentionView.Get();
+    BuildingStatesAttentionView* view = m_held != nullptr ? m_held->view.Get() : nullptr;
     // A bubble the controller took back (and may have handed to another object) is no longer ours.
     if (view == nullptr || Target() == nullptr || view->CurrentTarget() != Target()) {
         return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -57,6 +58,9 @@ class BuildingAttentionComponent : public MapObjectViewComponent, public IBuildi
 public:
     using CharacterType = MapCharacterData::Type;
 
+    BuildingAttentionComponent();
+    ~BuildingAttentionComponent() override;
+
     void Inject(ioc::Injector& in);
 
     void InitializeComponent(MapObjectView& target) override;
@@ -95,10 +99,10 @@ public:
     // Whether a bubble is held.
     bool IsShown() const { return StatesAttentionView() != nullptr; }
     // The last record accepted for display.
-    const AttentionData& CurrentAttentionData() const { return m_currentAttentionData; }
+    const AttentionData& CurrentAttentionData() const;
     // The policy of the current use; null between uses or without a controller.
     const std::shared_ptr<BuildingAttentionPolicy>& AttentionPolicy() const { return m_attentionPolicy; }
-    const std::set<CharacterType>& ForcedHiddenByType() const { return m_forcedHiddenByType; }
+    std::set<CharacterType> ForcedHiddenByType() const;
     // Whether the wait for the server's map id runs.
     bool IsWaitingForMapId() const;
 
@@ -143,6 +147,7 @@ private:
     bool IsDarkMode() const;
     bool VisibleInBuildMode(bool buildMode) const;
     bool IsForcedHidden(AttentionsTypes type) const;
+    bool HoldsHidden(CharacterType characterType) const;
     AttentionData CalculateAttention() const;
     void RemoveNow();
     void WaitForAValidMapIdIfNot();
@@ -157,16 +162,19 @@ public:
     void OnDarkModeView(MapObjectView* view);
 
 private:
+    // The record accepted for display and the bubble held, made with the first record that is
+    // not an empty None (most objects of a city never show one).
+    struct Held;
+    Held& HeldState();
+
     std::shared_ptr<BuildingAttentionPolicy> m_attentionPolicy;
-    AttentionData m_currentAttentionData;
-    std::set<CharacterType> m_forcedHiddenByType;
-    engine::ObjectRef<BuildingStatesAttentionView> m_attentionView;
-    // The key the held bubble was asked for, under which the controller keeps it.
-    std::optional<AttentionViewKey> m_attentionViewId;
+    std::unique_ptr<Held> m_held;
+    // The character types held hidden, one bit each by the type's number.
+    std::uint64_t m_forcedHiddenByType = 0;
     engine::RoutineHandle m_waitMapIdHandler;
     bool m_appIsRestarting = false;
-    signals::ConnectionGroup m_modelListeners;
     bool m_hearsDarkModeViews = false;
+    signals::ConnectionGroup m_modelListeners;
     ComponentRoster<BuildingAttentionComponent>::Place m_rosterPlace;
 };
 

@@ -163,11 +163,11 @@ void PlatformBuildingAttentionPolicy::RunSteps(AttentionData& data) {
     }
     bool dragged = false;
     bool selected = false;
-    if (jDragAndDropService != nullptr) {
+    if (jServices->jDragAndDropService != nullptr) {
         if (const auto* behaviour =
-                jDragAndDropService->GetBehavior<PlatformRequirementsDragAndDropBehaviour>()) {
+                jServices->jDragAndDropService->GetBehavior<PlatformRequirementsDragAndDropBehaviour>()) {
             dragged = behaviour->Consumer.lock() == Model() && Model() != nullptr &&
-                      jDragAndDropService->IsActive();
+                      jServices->jDragAndDropService->IsActive();
             const MapObjectView* view = behaviour->SelectedMapObjectView.Get();
             selected = view != nullptr && view->MapObjectModel() == Model();
         }

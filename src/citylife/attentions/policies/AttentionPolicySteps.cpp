@@ -36,22 +36,17 @@
 
 namespace fd {
 
-void AttentionPolicySteps::Inject(ioc::Injector& in) {
-    in(jPlayerProfile)(jBuildingsUnlockService)(jGeneratorBoosterService);
-    in.IfBound(jDialogService).IfBound(jDragAndDropService).IfBound(jTimerService);
-}
-
 void AttentionPolicySteps::Initialize(std::shared_ptr<IMapObject> buildingModel) {
     m_building = engine::CachedDynamicCast<IMapBuilding>(buildingModel.get());
     BuildingAttentionPolicy::Initialize(std::move(buildingModel));
 }
 
 IPlayerResources& AttentionPolicySteps::PlayerResources() const {
-    return jPlayerProfile->PlayerResources();
+    return jServices->jPlayerProfile->PlayerResources();
 }
 
 int AttentionPolicySteps::PlayerLevel() const {
-    return jPlayerProfile->CurrentLevelData().CurrentLevel();
+    return jServices->jPlayerProfile->CurrentLevelData().CurrentLevel();
 }
 
 bool AttentionPolicySteps::ModelTimer::Finished() const {
@@ -78,18 +73,19 @@ AttentionPolicySteps::ModelTimer AttentionPolicySteps::TimerOfModel() const {
     int typeId = -1;
     int level = -1;
     result.kind = TimerUtils::GetTimerTypeFromModel(*Model(), typeId, result.mapId, level);
-    if (result.HasKind() && jTimerService != nullptr) {
-        result.timer = jTimerService->GetActiveTimer(result.kind, result.mapId);
+    if (result.HasKind() && jServices->jTimerService != nullptr) {
+        result.timer = jServices->jTimerService->GetActiveTimer(result.kind, result.mapId);
     }
     return result;
 }
 
 bool AttentionPolicySteps::IsRemovedTimer(const ModelTimer& timer) const {
-    return jTimerService != nullptr && jTimerService->IsActiveTimerRemoved(timer.kind, timer.mapId);
+    return jServices->jTimerService != nullptr &&
+           jServices->jTimerService->IsActiveTimerRemoved(timer.kind, timer.mapId);
 }
 
 bool AttentionPolicySteps::IsDragActive() const {
-    return jDragAndDropService != nullptr && jDragAndDropService->IsActive();
+    return jServices->jDragAndDropService != nullptr && jServices->jDragAndDropService->IsActive();
 }
 
 bool AttentionPolicySteps::IsThisModel(const std::shared_ptr<IMapObject>& other) const {
@@ -137,7 +133,7 @@ void AttentionPolicySteps::AddUnlockAttention(AttentionData& data) {
         return;
     }
     const int unlockLevel =
-        jBuildingsUnlockService->GetBuildingUnlockLevel(m_building->ObjectTypeID().Value());
+        jServices->jBuildingsUnlockService->GetBuildingUnlockLevel(m_building->ObjectTypeID().Value());
     if (PlayerLevel() >= unlockLevel) {
         data.AttentionType |= AttentionsTypes::ReadyForUpgrade;
     }
@@ -163,8 +159,9 @@ void AttentionPolicySteps::AddOrderAttention(AttentionData& data) {
             if (m_building->IsLocked() || order->Wishes.empty()) {
                 return;
             }
-            if (!m_building->CollectReady() && !jGeneratorBoosterService->BoosterIsActive() &&
-                jGeneratorBoosterService->BoosterAttentionIconCanBeShown(m_building->CharacterId())) {
+            if (!m_building->CollectReady() && !jServices->jGeneratorBoosterService->BoosterIsActive() &&
+                jServices->jGeneratorBoosterService->BoosterAttentionIconCanBeShown(
+                    m_building->CharacterId())) {
                 data.AttentionType |= AttentionsTypes::Booster;
             } else {
                 data.AttentionType |= AttentionsTypes::Generator;
@@ -191,7 +188,7 @@ void AttentionPolicySteps::AddLockedBuildingAttention(const IMapBuilding& model,
         return;
     }
     const int level = PlayerLevel();
-    if (level < jBuildingsUnlockService->GetBuildingUnlockLevel(model.ObjectTypeID().Value()) ||
+    if (level < jServices->jBuildingsUnlockService->GetBuildingUnlockLevel(model.ObjectTypeID().Value()) ||
         level < model.BuildingUnlockLevel()) {
         return;
     }
@@ -220,7 +217,8 @@ bool AttentionPolicySteps::HasProductsForLockedBuilding(
 }
 
 void AttentionPolicySteps::AddDialogAttention(AttentionData& data) {
-    if (jDialogService != nullptr && Model() != nullptr && jDialogService->HasActiveDialog(*Model())) {
+    if (jServices->jDialogService != nullptr && Model() != nullptr &&
+        jServices->jDialogService->HasActiveDialog(*Model())) {
         data.AttentionType |= AttentionsTypes::Dialog;
     }
 }
@@ -250,7 +248,8 @@ void AttentionPolicySteps::AddDepositAttention(AttentionData& data) {
     bool visible =
         consumer->RemainingDeposit() > 0 && consumer->RemainingDeposit() < consumer->TotalDeposit();
     if (!visible) {
-        if (const auto* behaviour = FindBehaviour<DepositDragAndDropBehaviour>(jDragAndDropService)) {
+        if (const auto* behaviour =
+                FindBehaviour<DepositDragAndDropBehaviour>(jServices->jDragAndDropService)) {
             const auto* provider =
                 engine::CachedDynamicCast<const IDepositProvider>(behaviour->Provider.lock().get());
             visible = (IsThisModel(behaviour->Consumer.lock()) && provider != nullptr &&
@@ -285,7 +284,8 @@ bool AttentionPolicySteps::PassesAsDepositConsumer(AttentionData& data) const {
         data.AttentionType |= AttentionsTypes::Clear;
         return false;
     }
-    const auto* behaviour = FindBehaviour<DwellingDepositDragAndDropBehaviour>(jDragAndDropService);
+    const auto* behaviour =
+        FindBehaviour<DwellingDepositDragAndDropBehaviour>(jServices->jDragAndDropService);
     if (behaviour == nullptr) {
         return false;
     }
@@ -336,11 +336,12 @@ bool AttentionPolicySteps::PassesAsMapObjectConsumer(AttentionData& data) const 
         return false;
     }
     if (engine::CachedDynamicCast<const IRepairableBuilding>(Model().get()) != nullptr) {
-        const auto* behaviour = FindBehaviour<RepairableDragAndDropBehaviour>(jDragAndDropService);
+        const auto* behaviour = FindBehaviour<RepairableDragAndDropBehaviour>(jServices->jDragAndDropService);
         return behaviour != nullptr && ((IsThisModel(behaviour->Consumer.lock()) && IsDragActive()) ||
                                         ShowsThisModel(behaviour->SelectedMapObjectView));
     }
-    const auto* behaviour = FindBehaviour<DwellingRequirementsDragAndDropBehaviour>(jDragAndDropService);
+    const auto* behaviour =
+        FindBehaviour<DwellingRequirementsDragAndDropBehaviour>(jServices->jDragAndDropService);
     return behaviour != nullptr && ((IsThisModel(behaviour->Consumer.lock()) && IsDragActive()) ||
                                     ShowsThisModel(behaviour->SelectedDwellingMapObjectView));
 }
@@ -375,11 +376,13 @@ void AttentionPolicySteps::AddRequirementAttention(AttentionData& data) {
     }
     bool visible = false;
     if (engine::CachedDynamicCast<const IRepairableBuilding>(Model().get()) != nullptr) {
-        if (const auto* behaviour = FindBehaviour<RepairableDragAndDropBehaviour>(jDragAndDropService)) {
+        if (const auto* behaviour =
+                FindBehaviour<RepairableDragAndDropBehaviour>(jServices->jDragAndDropService)) {
             visible = (IsThisModel(behaviour->Consumer.lock()) && IsDragActive()) ||
                       ShowsThisModel(behaviour->SelectedMapObjectView);
         }
-    } else if (const auto* behaviour = FindBehaviour<RuinDragAndDropBehaviour>(jDragAndDropService)) {
+    } else if (const auto* behaviour =
+                   FindBehaviour<RuinDragAndDropBehaviour>(jServices->jDragAndDropService)) {
         visible = (IsThisModel(behaviour->Consumer.lock()) && IsDragActive()) ||
                   ShowsThisModel(behaviour->SelectedRuinMapObjectView);
     }

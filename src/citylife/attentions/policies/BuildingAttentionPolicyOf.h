@@ -6,6 +6,7 @@
 #include "citylife/attentions/BuildingAttentionPolicy.h"
 #include "contracts/city/map/TimerType.h"
 #include "core/logging/Logging.h"
+#include "platform/ioc/Shared.h"
 #include "vocabulary/AttentionData.h"
 
 namespace fd {
@@ -73,12 +74,17 @@ public:
     // Timer while the model's timer runs.
     void AddTimerAttention(AttentionData& data);
 
-    IPlayerProfile* jPlayerProfile = nullptr;                    // not owned
-    IBuildingsUnlockService* jBuildingsUnlockService = nullptr;  // not owned
-    IGeneratorBoosterService* jGeneratorBoosterService = nullptr;
-    IDialogService* jDialogService = nullptr;            // may be null: no dialogs
-    IDragAndDropService* jDragAndDropService = nullptr;  // may be null: nothing is dragged
-    ITimerService* jTimerService = nullptr;              // may be null: no timers
+    // The services every policy of a context shares (a city's views hold a policy each).
+    struct Services {
+        void Inject(ioc::Injector& in);
+        IPlayerProfile* jPlayerProfile = nullptr;                    // not owned
+        IBuildingsUnlockService* jBuildingsUnlockService = nullptr;  // not owned
+        IGeneratorBoosterService* jGeneratorBoosterService = nullptr;
+        IDialogService* jDialogService = nullptr;            // may be null: no dialogs
+        IDragAndDropService* jDragAndDropService = nullptr;  // may be null: nothing is dragged
+        ITimerService* jTimerService = nullptr;              // may be null: no timers
+    };
+    ioc::Shared<Services> jServices;
 
 protected:
     // The model as a building; null before Initialize or for a model that is no building.
@@ -123,7 +129,8 @@ public:
     // A model that is not of kind T is a wiring fault: logged, and the policy then finds nothing.
     void Initialize(std::shared_ptr<IMapObject> buildingModel) override {
         AttentionPolicySteps::Initialize(buildingModel);
-        m_buildingModel = std::dynamic_pointer_cast<T>(buildingModel);
+        // Kept alive by the base's handle of the same model.
+        m_buildingModel = dynamic_cast<T*>(buildingModel.get());
         if (buildingModel != nullptr && m_buildingModel == nullptr) {
             FD_LOG_ERROR(LoggingChannel::Debug, "[Attentions] A policy was given a model of another kind.");
         }
@@ -138,14 +145,14 @@ public:
     }
 
     // The model as T; null before Initialize or for a model of another kind.
-    T* BuildingModel() const { return m_buildingModel.get(); }
+    T* BuildingModel() const { return m_buildingModel; }
 
 protected:
     // The policy's sequence of steps, run on one record.
     virtual void RunSteps(AttentionData& data) = 0;
 
 private:
-    std::shared_ptr<T> m_buildingModel;
+    T* m_buildingModel = nullptr;
 };
 
 }  // namespace fd

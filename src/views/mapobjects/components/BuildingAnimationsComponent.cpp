@@ -325,7 +325,7 @@ void BuildingAnimationsComponent::SetDragMode(bool on) {
     if (modes == nullptr) {
         return;
     }
-    const bool isOn = modes->ActiveMods().contains(MaterialMode::Drag);
+    const bool isOn = modes->IsModeActive(MaterialMode::Drag);
     if (on != isOn) {
         modes->SetModeState(MaterialMode::Drag, on);
     }

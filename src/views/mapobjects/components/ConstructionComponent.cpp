@@ -30,6 +30,12 @@ int SiteWidthOf(const MapObjectView& view) {
 
 }  // namespace
 
+struct ConstructionComponent::Site {
+    // The container's pool holds the site.
+    engine::ObjectRef<BuildingSiteView> view;
+    signals::ScopedConnection loaded;
+};
+
 ConstructionComponent::ConstructionComponent() = default;
 
 // A site still held at the end goes with the container's scene objects.
@@ -81,17 +87,24 @@ void ConstructionComponent::ShowConstractionAnimation() {
     ShowConstructionView();
 }
 
+BuildingSiteView* ConstructionComponent::ConstructView() const {
+    return m_site != nullptr ? m_site->view.Get() : nullptr;
+}
+
 void ConstructionComponent::ShowConstructionView() {
     MapObjectView* view = Target();
     if (view == nullptr) {
         return;
     }
-    BuildingSiteView* site = m_constructView.Get();
+    BuildingSiteView* site = ConstructView();
     if (site == nullptr) {
+        if (m_site == nullptr) {
+            m_site = std::make_unique<Site>();
+        }
         if (!jConstractAnimationsContainer->IsLoaded()) {
             // Shown as soon as the sites have loaded, unless hidden or disposed meanwhile.
-            m_loaded = jConstractAnimationsContainer->OnLoaded.AddListener([this] {
-                m_loaded.Disconnect();
+            m_site->loaded = jConstractAnimationsContainer->OnLoaded.AddListener([this] {
+                m_site->loaded.Disconnect();
                 ShowConstructionView();
             });
             return;
@@ -104,7 +117,7 @@ void ConstructionComponent::ShowConstructionView() {
                              std::to_string(width) + " cells wide");
             return;
         }
-        m_constructView = engine::ObjectRef<BuildingSiteView>(site);
+        m_site->view = engine::ObjectRef<BuildingSiteView>(site);
     }
     site->SetTarget(*view);
     site->SwitchVfxParticles(true);
@@ -115,7 +128,7 @@ void ConstructionComponent::ShowConstructionView() {
 }
 
 void ConstructionComponent::ApplyBuildingSiteCollider() {
-    BuildingSiteView* site = m_constructView.Get();
+    BuildingSiteView* site = ConstructView();
     input::MeshCollider* collider = ViewCollider();
     if (site == nullptr || collider == nullptr) {
         return;
@@ -137,9 +150,10 @@ void ConstructionComponent::HideConstractionAnimation() {
 }
 
 void ConstructionComponent::HideConstractionView() {
-    m_loaded.Disconnect();
-    BuildingSiteView* site = m_constructView.Get();
-    m_constructView.Reset();
+    // The wait goes with the block.
+    std::unique_ptr<Site> held = std::move(m_site);
+    BuildingSiteView* site = held != nullptr ? held->view.Get() : nullptr;
+    held.reset();
     if (site == nullptr) {
         return;
     }

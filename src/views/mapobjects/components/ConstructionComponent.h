@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/Object.h"
 #include "platform/signals/Signal.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
@@ -49,7 +51,7 @@ public:
     void ApplyBuildingSiteCollider();
     void ApplyBuildingViewCollider();
 
-    BuildingSiteView* ConstructView() const { return m_constructView.Get(); }
+    BuildingSiteView* ConstructView() const;
     // The view's main sprite, and its mesh collider; null without a target.
     ui::SpriteRenderer* ViewRenderer() const;
     input::MeshCollider* ViewCollider() const;
@@ -57,11 +59,12 @@ public:
     IBuildingSitesContainer* jConstractAnimationsContainer = nullptr;  // not owned
 
 private:
-    // The container's pool holds the site.
-    engine::ObjectRef<BuildingSiteView> m_constructView;
+    struct Site;
+
+    // The site shown, or the wait for the container's templates while one is wanted; null while
+    // neither is.
+    std::unique_ptr<Site> m_site;
     signals::ConnectionGroup m_modelEvents;
-    // Waits for the container's templates while a site is wanted.
-    signals::ScopedConnection m_loaded;
 };
 
 }  // namespace fd

@@ -11,8 +11,23 @@
 
 namespace fd {
 
+struct MapObjectParticleComponent::Shown {
+    engine::ObjectRef<engine::GameObject> instance;
+    engine::ObjectRef<engine::ParticleSystem> particleSystem;
+    engine::ObjectRef<ParticleSystemCallback> particleSystemCallback;
+    signals::ScopedConnection stopListener;
+};
+
 MapObjectParticleComponent::MapObjectParticleComponent() = default;
 MapObjectParticleComponent::~MapObjectParticleComponent() = default;
+
+engine::GameObject* MapObjectParticleComponent::Instance() const {
+    return m_shown != nullptr ? m_shown->instance.Get() : nullptr;
+}
+
+engine::ParticleSystem* MapObjectParticleComponent::Particles() const {
+    return m_shown != nullptr ? m_shown->particleSystem.Get() : nullptr;
+}
 
 void MapObjectParticleComponent::InitializeComponent(MapObjectView& target) {
     MapObjectViewFocusingComponent::InitializeComponent(target);
@@ -21,48 +36,56 @@ void MapObjectParticleComponent::InitializeComponent(MapObjectView& target) {
 
 void MapObjectParticleComponent::DisposeComponent() {
     MapObjectViewFocusingComponent::DisposeComponent();
-    if (m_particleSystem.Get() != nullptr || m_instance.Get() != nullptr) {
-        m_stopListener.Disconnect();
-        DestroyInstance();
+    if (m_shown != nullptr) {
+        m_shown->stopListener.Disconnect();
+        if (Particles() != nullptr || Instance() != nullptr) {
+            DestroyInstance();
+        }
     }
 }
 
 void MapObjectParticleComponent::SetFocusingInternal() {
-    m_stopListener.Disconnect();
+    if (m_shown != nullptr) {
+        m_shown->stopListener.Disconnect();
+    }
     if (m_stopped) {
         if (const std::shared_ptr<assets::TemplateAsset> prefab = GetFocusPrefab()) {
             engine::GameObject* instance = prefab->Instantiate(&Target()->GetGameObject());
             if (instance != nullptr) {
                 instance->GetTransform().SetLocalPosition(engine::Vector3::Zero());
-                m_instance = instance;
-                m_particleSystem = instance->GetComponentInChildren<engine::ParticleSystem>(true);
-                m_particleSystemCallback = instance->GetComponentInChildren<ParticleSystemCallback>(true);
+                if (m_shown == nullptr) {
+                    m_shown = std::make_unique<Shown>();
+                }
+                m_shown->instance = instance;
+                m_shown->particleSystem = instance->GetComponentInChildren<engine::ParticleSystem>(true);
+                m_shown->particleSystemCallback =
+                    instance->GetComponentInChildren<ParticleSystemCallback>(true);
             }
         } else {
             FD_LOG_WARNING(LoggingChannel::Debug, "FocusPrefab is null");
         }
-    } else if (engine::ParticleSystem* particles = m_particleSystem.Get()) {
+    } else if (engine::ParticleSystem* particles = Particles()) {
         particles->Play();
     }
     m_stopped = false;
 }
 
 void MapObjectParticleComponent::RemoveFocusingInternal() {
-    engine::ParticleSystem* particles = m_particleSystem.Get();
+    engine::ParticleSystem* particles = Particles();
     if (particles == nullptr) {
         // An instance without a particle system has nothing to let finish.
-        if (m_instance.Get() != nullptr) {
+        if (Instance() != nullptr) {
             DestroyInstance();
         }
         return;
     }
-    ParticleSystemCallback* callback = m_particleSystemCallback.Get();
+    ParticleSystemCallback* callback = m_shown->particleSystemCallback.Get();
     if (!particles->IsPlaying() || callback == nullptr) {
         DestroyInstance();
         return;
     }
-    m_stopListener = callback->OnStopped().AddListener([this] {
-        m_stopListener.Disconnect();
+    m_shown->stopListener = callback->OnStopped().AddListener([this] {
+        m_shown->stopListener.Disconnect();
         DestroyInstance();
     });
     particles->Stop();
@@ -70,10 +93,11 @@ void MapObjectParticleComponent::RemoveFocusingInternal() {
 
 void MapObjectParticleComponent::DestroyInstance() {
     m_stopped = true;
-    engine::GameObject* instance = m_instance.Get();
-    m_instance.Reset();
-    m_particleSystem.Reset();
-    m_particleSystemCallback.Reset();
+    engine::GameObject* instance = Instance();
+    // Its stop listener may be the caller: it is let go of, not destroyed, here.
+    signals::ScopedConnection listener =
+        m_shown != nullptr ? std::move(m_shown->stopListener) : signals::ScopedConnection{};
+    m_shown.reset();
     if (instance != nullptr) {
         engine::Destroy(instance);
     }

@@ -33,8 +33,8 @@ public:
     void DisposeComponent() override;
 
     // The effect instance; null while there is none.
-    engine::GameObject* Instance() const { return m_instance.Get(); }
-    engine::ParticleSystem* Particles() const { return m_particleSystem.Get(); }
+    engine::GameObject* Instance() const;
+    engine::ParticleSystem* Particles() const;
 
 protected:
     // The template of the effect for the view; null when there is none.
@@ -44,13 +44,13 @@ protected:
     void RemoveFocusingInternal() override;
 
 private:
+    struct Shown;
+
     void DestroyInstance();
 
     bool m_stopped = true;
-    engine::ObjectRef<engine::GameObject> m_instance;
-    engine::ObjectRef<engine::ParticleSystem> m_particleSystem;
-    engine::ObjectRef<ParticleSystemCallback> m_particleSystemCallback;
-    signals::ScopedConnection m_stopListener;
+    // The effect instance with its parts, while there is one.
+    std::unique_ptr<Shown> m_shown;
 };
 
 }  // namespace fd

@@ -25,6 +25,12 @@ bool HasNoProgressBar(const IMapObject& model) {
 
 }  // namespace
 
+struct MapObjectProgressBarComponent::Shown {
+    // The canvas's pool holds it; it goes with the canvas.
+    engine::ObjectRef<IConstructionProgressBar> bar;
+    signals::ConnectionGroup input;
+};
+
 MapObjectProgressBarComponent::MapObjectProgressBarComponent() = default;
 
 // A bar still held at the end goes with the canvas's scene objects.
@@ -36,6 +42,10 @@ void MapObjectProgressBarComponent::Services::Inject(ioc::Injector& in) {
 
 void MapObjectProgressBarComponent::Inject(ioc::Injector& in) {
     in(jServices);
+}
+
+IConstructionProgressBar* MapObjectProgressBarComponent::ConstructionProgressBar() const {
+    return m_shown != nullptr ? m_shown->bar.Get() : nullptr;
 }
 
 void MapObjectProgressBarComponent::InitializeComponent(MapObjectView& target) {
@@ -85,22 +95,28 @@ void MapObjectProgressBarComponent::AddProgressBar() {
     if (bar == nullptr) {
         return;
     }
-    m_bar = engine::ObjectRef<IConstructionProgressBar>(dynamic_cast<const engine::Object*>(bar), bar);
+    if (m_shown == nullptr) {
+        m_shown = std::make_unique<Shown>();
+    }
+    m_shown->bar = engine::ObjectRef<IConstructionProgressBar>(dynamic_cast<const engine::Object*>(bar), bar);
     bar->StartTiming(*view);
     bar->Show();
     bar->TurnSpeedUpButton(false);
     jServices->jWorldSpaceCanvas->OrderProgressBars();
-    m_input += jServices->jSignalOnMapObjectViewTap->AddListener(
+    if (m_shown == nullptr) {
+        return;  // removed by what the showing set off
+    }
+    m_shown->input += jServices->jSignalOnMapObjectViewTap->AddListener(
         [this](MapObjectView* tapped) { OnTapMapObjectView(tapped); });
-    m_input += jServices->jSignalOnGroundTap->AddListener([this] { OnTapGroud(); });
-    m_input +=
+    m_shown->input += jServices->jSignalOnGroundTap->AddListener([this] { OnTapGroud(); });
+    m_shown->input +=
         jServices->jWindowOpenedSignal->AddListener([this](std::type_index type) { OnViewOpen(type); });
 }
 
 void MapObjectProgressBarComponent::RemoveProgressBar() {
-    IConstructionProgressBar* bar = m_bar.Get();
-    m_bar.Reset();
+    IConstructionProgressBar* bar = ConstructionProgressBar();
     if (bar == nullptr) {
+        m_shown.reset();
         return;
     }
     StopListeningToInput();
@@ -108,7 +124,7 @@ void MapObjectProgressBarComponent::RemoveProgressBar() {
 }
 
 void MapObjectProgressBarComponent::SetActiveSkipButton(bool isActive) {
-    IConstructionProgressBar* bar = m_bar.Get();
+    IConstructionProgressBar* bar = ConstructionProgressBar();
     if (bar == nullptr) {
         return;
     }
@@ -135,7 +151,7 @@ void MapObjectProgressBarComponent::OnTapMapObjectView(MapObjectView* tapped) {
 
 void MapObjectProgressBarComponent::OnTapGroud() {
     SetActiveSkipButton(false);
-    if (IConstructionProgressBar* bar = m_bar.Get()) {
+    if (IConstructionProgressBar* bar = ConstructionProgressBar()) {
         if (IBuildingAttentionsController* attentions = bar->AttentionsController()) {
             attentions->SetActiveAttentions(true);
         }
@@ -147,15 +163,16 @@ void MapObjectProgressBarComponent::OnViewOpen(std::type_index /*windowType*/) {
 }
 
 void MapObjectProgressBarComponent::StopListeningToInput() {
-    m_input.DisconnectAll();
+    // The listeners may be calling: they are let go of after the block.
+    std::unique_ptr<Shown> shown = std::move(m_shown);
 }
 
 void MapObjectProgressBarComponent::DisposeComponent() {
     m_modelEvents.DisconnectAll();
+    IConstructionProgressBar* bar = ConstructionProgressBar();
     StopListeningToInput();
-    if (IConstructionProgressBar* bar = m_bar.Get()) {
+    if (bar != nullptr) {
         // Straight back to its pool: the canvas drops bars that follow nothing at its next ordering.
-        m_bar.Reset();
         bar->FreeObject();
     }
     MapObjectViewComponent::DisposeComponent();

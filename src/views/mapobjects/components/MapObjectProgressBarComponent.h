@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <typeindex>
 
 #include "platform/engine/Object.h"
@@ -46,7 +47,7 @@ public:
     void OnViewOpen(std::type_index windowType);
 
     // The bar shown; null while there is none.
-    IConstructionProgressBar* ConstructionProgressBar() const { return m_bar.Get(); }
+    IConstructionProgressBar* ConstructionProgressBar() const;
 
     // The services every component of this class in a context shares.
     struct Services {
@@ -59,12 +60,13 @@ public:
     ioc::Shared<Services> jServices;
 
 private:
+    struct Shown;
+
     void StopListeningToInput();
 
-    // The canvas's pool holds it; it goes with the canvas.
-    engine::ObjectRef<IConstructionProgressBar> m_bar;
+    // The bar with the input it hears while it shows; null while there is none.
+    std::unique_ptr<Shown> m_shown;
     signals::ConnectionGroup m_modelEvents;
-    signals::ConnectionGroup m_input;
 };
 
 }  // namespace fd

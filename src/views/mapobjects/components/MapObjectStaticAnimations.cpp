@@ -121,16 +121,25 @@ void MapObjectStaticAnimations::SetMaterialToAllSprites(const engine::MaterialPt
     ApplyBackgroundSpriteMaterialToChildren();
 }
 
+const std::vector<engine::MaterialPtr>& MapObjectStaticAnimations::MaterialsStack() const {
+    static const std::vector<engine::MaterialPtr> kNone;
+    return m_materialsStack != nullptr ? *m_materialsStack : kNone;
+}
+
 void MapObjectStaticAnimations::PushMaterial(const ui::SpriteRenderer* sample) {
     if (sample == nullptr || sample->SharedMaterial() == nullptr) {
         return;
     }
     engine::MaterialPtr material = sample->SharedMaterial();
-    if (!m_materialsStack.empty() && CheckSameMaterials(m_materialsStack.back(), material)) {
-        m_materialsStack.back() = std::move(material);
+    if (m_materialsStack == nullptr) {
+        m_materialsStack = std::make_unique<std::vector<engine::MaterialPtr>>();
+    }
+    std::vector<engine::MaterialPtr>& stack = *m_materialsStack;
+    if (!stack.empty() && CheckSameMaterials(stack.back(), material)) {
+        stack.back() = std::move(material);
         return;
     }
-    m_materialsStack.push_back(std::move(material));
+    stack.push_back(std::move(material));
 }
 
 bool MapObjectStaticAnimations::PopMaterial(const engine::MaterialPtr& toPop,
@@ -140,19 +149,22 @@ bool MapObjectStaticAnimations::PopMaterial(const engine::MaterialPtr& toPop,
                                             const std::function<void()>& onReset) {
     const engine::MaterialPtr shown = current ? current() : nullptr;
     const auto removeFirst = [this](const engine::MaterialPtr& material) {
-        const auto found = std::find(m_materialsStack.begin(), m_materialsStack.end(), material);
-        if (found != m_materialsStack.end()) {
-            m_materialsStack.erase(found);
+        if (m_materialsStack == nullptr) {
+            return;
+        }
+        const auto found = std::find(m_materialsStack->begin(), m_materialsStack->end(), material);
+        if (found != m_materialsStack->end()) {
+            m_materialsStack->erase(found);
         }
     };
     if (CheckSameMaterials(shown, toPop)) {
-        if (m_materialsStack.empty()) {
+        if (MaterialsStack().empty()) {
             if (onReset) {
                 onReset();
             }
             return false;
         }
-        const engine::MaterialPtr top = m_materialsStack.back();
+        const engine::MaterialPtr top = m_materialsStack->back();
         removeFirst(top);
         if (onPop) {
             onPop(top);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Material.h"
@@ -48,8 +49,8 @@ public:
                      const std::function<void(const engine::MaterialPtr&)>& onPop,
                      const std::function<void(const engine::MaterialPtr&)>& onRemove,
                      const std::function<void()>& onReset);
-    void ClearMaterialStack() { m_materialsStack.clear(); }
-    const std::vector<engine::MaterialPtr>& MaterialsStack() const { return m_materialsStack; }
+    void ClearMaterialStack() { m_materialsStack.reset(); }
+    const std::vector<engine::MaterialPtr>& MaterialsStack() const;
 
     // The same object, or (when either is a renderer's own copy, "(Instance)") the same shader,
     // or else the same name; never for a missing one.
@@ -69,7 +70,8 @@ private:
     bool IsModelConstructed() const;
 
     MapObjectSelect* m_selectComponent = nullptr;
-    std::vector<engine::MaterialPtr> m_materialsStack;
+    // Made with the first material pushed (most views never stack one).
+    std::unique_ptr<std::vector<engine::MaterialPtr>> m_materialsStack;
     signals::ScopedConnection m_selectListener;
 };
 

@@ -1,5 +1,6 @@
 #include "views/mapobjects/components/MapObjectsVFXComponent.h"
 
+#include <array>
 #include <memory>
 
 #include "contracts/city/map/IEditModeService.h"
@@ -14,6 +15,10 @@
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
+
+struct MapObjectsVFXComponent::HeldEffects {
+    std::array<engine::ObjectRef<IMapObjectEffect>, 6> slots;
+};
 
 MapObjectsVFXComponent::MapObjectsVFXComponent() = default;
 // Effects still held at the end go with the canvas's scene objects.
@@ -62,23 +67,25 @@ void MapObjectsVFXComponent::ShowBuildingStartEffect(IMapObject& model) {
         type == MapObjectintTypes::Tiles) {
         return;
     }
-    PlayFresh(m_build, &IWorldSpaceCanvas::GetBuildEffect);
+    PlayFresh(Effect::Build, &IWorldSpaceCanvas::GetBuildEffect);
 }
 
 void MapObjectsVFXComponent::ShowSpeedUpEffect() {
     if (jServices->jEditModeService->IsEditModeEnable()) {
         return;
     }
-    PlayFresh(m_speedUp, &IWorldSpaceCanvas::GetSpeedFxItem);
+    PlayFresh(Effect::SpeedUp, &IWorldSpaceCanvas::GetSpeedFxItem);
 }
 
 void MapObjectsVFXComponent::ShowUpgradeFxEffect() {
-    PlayFresh(m_upgrade, &IWorldSpaceCanvas::GetUpgradeFxItem);
+    PlayFresh(Effect::Upgrade, &IWorldSpaceCanvas::GetUpgradeFxItem);
 }
 
 void MapObjectsVFXComponent::ResetBuildingUpgradeEffect() {
     // The effect plays on and goes back by itself; the next show takes a fresh one.
-    m_upgrade.Reset();
+    if (m_held != nullptr) {
+        Slot(Effect::Upgrade).Reset();
+    }
 }
 
 void MapObjectsVFXComponent::ShowSatisfactionIndicator(SatisfactionState state) {
@@ -90,7 +97,7 @@ void MapObjectsVFXComponent::ShowSatisfactionIndicator(SatisfactionState state) 
     }
     // The indicator held may have been handed to another view since it went back; a fresh one is
     // taken for each show.
-    Free(m_satisfaction, view);
+    Free(Effect::Satisfaction, view);
     IMapObjectEffect* effect = jServices->jWorldSpaceCanvas->GetSatisfactionChangeItem();
     if (effect == nullptr) {
         return;
@@ -98,48 +105,63 @@ void MapObjectsVFXComponent::ShowSatisfactionIndicator(SatisfactionState state) 
     if (auto* indicator = dynamic_cast<ISatisfactionIndicator*>(effect)) {
         indicator->SetSatisfactionState(state);
     }
-    m_satisfaction = engine::ObjectRef<IMapObjectEffect>(dynamic_cast<const engine::Object*>(effect), effect);
+    Slot(Effect::Satisfaction) =
+        engine::ObjectRef<IMapObjectEffect>(dynamic_cast<const engine::Object*>(effect), effect);
     effect->SetTarget(view);
     effect->Play();
 }
 
 void MapObjectsVFXComponent::HideSatisfactionIndicator() {
-    StopHeld(m_satisfaction, Target());
+    StopHeld(Effect::Satisfaction, Target());
 }
 
 void MapObjectsVFXComponent::ShowHighlightEffect() {
-    PlayFresh(m_highlight, &IWorldSpaceCanvas::GetHighlightFxItem);
+    PlayFresh(Effect::Highlight, &IWorldSpaceCanvas::GetHighlightFxItem);
 }
 
 void MapObjectsVFXComponent::HideHighlightEffect() {
-    StopHeld(m_highlight, Target());
+    StopHeld(Effect::Highlight, Target());
 }
 
 void MapObjectsVFXComponent::ShowFireEffect() {
-    PlayFresh(m_fire, &IWorldSpaceCanvas::GetFireFxItem);
+    PlayFresh(Effect::Fire, &IWorldSpaceCanvas::GetFireFxItem);
 }
 
 void MapObjectsVFXComponent::HideFireEffect() {
-    StopHeld(m_fire, Target());
+    StopHeld(Effect::Fire, Target());
 }
 
-void MapObjectsVFXComponent::PlayFresh(engine::ObjectRef<IMapObjectEffect>& slot,
-                                       IMapObjectEffect* (IWorldSpaceCanvas::*take)()) {
+IMapObjectEffect* MapObjectsVFXComponent::Held(Effect effect) const {
+    return m_held != nullptr ? m_held->slots[static_cast<std::size_t>(effect)].Get() : nullptr;
+}
+
+engine::ObjectRef<IMapObjectEffect>& MapObjectsVFXComponent::Slot(Effect effect) {
+    if (m_held == nullptr) {
+        m_held = std::make_unique<HeldEffects>();
+    }
+    return m_held->slots[static_cast<std::size_t>(effect)];
+}
+
+void MapObjectsVFXComponent::PlayFresh(Effect kind, IMapObjectEffect* (IWorldSpaceCanvas::*take)()) {
     MapObjectView* view = Target();
     if (view == nullptr) {
         return;
     }
-    Free(slot, view);
+    Free(kind, view);
     IMapObjectEffect* effect = (jServices->jWorldSpaceCanvas->*take)();
     if (effect == nullptr) {
         return;
     }
-    slot = engine::ObjectRef<IMapObjectEffect>(dynamic_cast<const engine::Object*>(effect), effect);
+    Slot(kind) = engine::ObjectRef<IMapObjectEffect>(dynamic_cast<const engine::Object*>(effect), effect);
     effect->SetTarget(view);
     effect->Play();
 }
 
-void MapObjectsVFXComponent::Free(engine::ObjectRef<IMapObjectEffect>& slot, const MapObjectView* view) {
+void MapObjectsVFXComponent::Free(Effect effect, const MapObjectView* view) {
+    if (m_held == nullptr) {
+        return;
+    }
+    engine::ObjectRef<IMapObjectEffect>& slot = Slot(effect);
     IMapObjectEffect* held = slot.Get();
     slot.Reset();
     // An effect that went back by itself follows nothing, or another view by now: it is not ours.
@@ -148,7 +170,11 @@ void MapObjectsVFXComponent::Free(engine::ObjectRef<IMapObjectEffect>& slot, con
     }
 }
 
-void MapObjectsVFXComponent::StopHeld(engine::ObjectRef<IMapObjectEffect>& slot, const MapObjectView* view) {
+void MapObjectsVFXComponent::StopHeld(Effect effect, const MapObjectView* view) {
+    if (m_held == nullptr) {
+        return;
+    }
+    engine::ObjectRef<IMapObjectEffect>& slot = Slot(effect);
     IMapObjectEffect* held = slot.Get();
     slot.Reset();
     if (held != nullptr && view != nullptr && held->Target() == view) {
@@ -159,12 +185,11 @@ void MapObjectsVFXComponent::StopHeld(engine::ObjectRef<IMapObjectEffect>& slot,
 void MapObjectsVFXComponent::DisposeComponent() {
     m_modelEvents.DisconnectAll();
     const MapObjectView* view = Target();
-    Free(m_build, view);
-    Free(m_speedUp, view);
-    Free(m_upgrade, view);
-    Free(m_satisfaction, view);
-    Free(m_highlight, view);
-    Free(m_fire, view);
+    for (const Effect effect : {Effect::Build, Effect::SpeedUp, Effect::Upgrade, Effect::Satisfaction,
+                                Effect::Highlight, Effect::Fire}) {
+        Free(effect, view);
+    }
+    m_held.reset();
     MapObjectViewComponent::DisposeComponent();
 }
 

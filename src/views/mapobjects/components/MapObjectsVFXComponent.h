@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/engine/Object.h"
 #include "platform/ioc/Shared.h"
@@ -57,12 +58,12 @@ public:
 
     // The effects last taken; null while none was (one that went back by itself stays named until
     // the next show or disposal, which then leave it alone).
-    IMapObjectEffect* BuildingBuildEffect() const { return m_build.Get(); }
-    IMapObjectEffect* BuildingSpeedUpEffect() const { return m_speedUp.Get(); }
-    IMapObjectEffect* BuildingUpgradeEffect() const { return m_upgrade.Get(); }
-    IMapObjectEffect* BuildingSatisfactionChangeEffect() const { return m_satisfaction.Get(); }
-    IMapObjectEffect* HighlightEffect() const { return m_highlight.Get(); }
-    IMapObjectEffect* FireEffect() const { return m_fire.Get(); }
+    IMapObjectEffect* BuildingBuildEffect() const { return Held(Effect::Build); }
+    IMapObjectEffect* BuildingSpeedUpEffect() const { return Held(Effect::SpeedUp); }
+    IMapObjectEffect* BuildingUpgradeEffect() const { return Held(Effect::Upgrade); }
+    IMapObjectEffect* BuildingSatisfactionChangeEffect() const { return Held(Effect::Satisfaction); }
+    IMapObjectEffect* HighlightEffect() const { return Held(Effect::Highlight); }
+    IMapObjectEffect* FireEffect() const { return Held(Effect::Fire); }
 
     // The services every component of this class in a context shares.
     struct Services {
@@ -75,20 +76,22 @@ public:
     ioc::Shared<Services> jServices;
 
 private:
-    // Hands back the effect held in `slot` (when any) and plays a fresh one from `take` over the view.
-    void PlayFresh(engine::ObjectRef<IMapObjectEffect>& slot, IMapObjectEffect* (IWorldSpaceCanvas::*take)());
-    // Forgets the effect in `slot` and hands it back when it still plays over `view`.
-    static void Free(engine::ObjectRef<IMapObjectEffect>& slot, const MapObjectView* view);
-    // Forgets the effect in `slot` and stops it (back to its pool) when it still plays over `view`.
-    static void StopHeld(engine::ObjectRef<IMapObjectEffect>& slot, const MapObjectView* view);
+    enum class Effect : std::uint8_t { Build, SpeedUp, Upgrade, Satisfaction, Highlight, Fire };
+    struct HeldEffects;
 
-    // The canvas's pools hold them; they go with the canvas.
-    engine::ObjectRef<IMapObjectEffect> m_build;
-    engine::ObjectRef<IMapObjectEffect> m_speedUp;
-    engine::ObjectRef<IMapObjectEffect> m_upgrade;
-    engine::ObjectRef<IMapObjectEffect> m_satisfaction;
-    engine::ObjectRef<IMapObjectEffect> m_highlight;
-    engine::ObjectRef<IMapObjectEffect> m_fire;
+    IMapObjectEffect* Held(Effect effect) const;
+    // The slot of `effect`, the slots made when the view first takes an effect.
+    engine::ObjectRef<IMapObjectEffect>& Slot(Effect effect);
+    // Hands back the effect held for `effect` (when any) and plays a fresh one from `take` over the view.
+    void PlayFresh(Effect effect, IMapObjectEffect* (IWorldSpaceCanvas::*take)());
+    // Forgets the effect held for `effect` and hands it back when it still plays over `view`.
+    void Free(Effect effect, const MapObjectView* view);
+    // Forgets the effect held for `effect` and stops it (back to its pool) when it still plays over `view`.
+    void StopHeld(Effect effect, const MapObjectView* view);
+
+    // The effects taken during this use, by Effect; null until the first. The canvas's pools hold
+    // the effects; they go with the canvas.
+    std::unique_ptr<HeldEffects> m_held;
     signals::ConnectionGroup m_modelEvents;
 };
 

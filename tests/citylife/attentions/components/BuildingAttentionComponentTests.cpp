@@ -204,6 +204,32 @@ TEST_F(AttentionComponentTest, ABlockedModelFreesItsBubbleAndUnshowableDataIsDro
     EXPECT_FALSE(attention.IsShown());
 }
 
+// The record accepted last is what the component reports, a None one with extra values included;
+// an object that never had one reports None without values.
+TEST_F(AttentionComponentTest, TheLastAcceptedRecordIsReportedWithItsValues) {
+    controller.kinds = AttentionsTypes::None;
+    const MapObjectView& view = MakeView(Model(5));
+    BuildingAttentionComponent& attention = AttentionOf(view);
+    EXPECT_EQ(attention.CurrentAttentionData().AttentionType, AttentionsTypes::None);
+    EXPECT_TRUE(attention.CurrentAttentionData().HasNoData());
+
+    AttentionData withValue(AttentionsTypes::None);
+    withValue.SetData("level", 3);
+    attention.ShowAttentionView(withValue);
+    EXPECT_FALSE(attention.IsShown());
+    EXPECT_EQ(attention.CurrentAttentionData().GetData<int>("level"), 3);
+
+    attention.ShowAttentionView(AttentionData(AttentionsTypes::Coin));
+    EXPECT_TRUE(attention.IsShown());
+    EXPECT_EQ(attention.CurrentAttentionData().AttentionType, AttentionsTypes::Coin);
+    EXPECT_FALSE(attention.CurrentAttentionData().HasData("level"));
+
+    attention.ShowAttentionView(AttentionData(AttentionsTypes::None));
+    EXPECT_FALSE(attention.IsShown());
+    EXPECT_EQ(attention.CurrentAttentionData().AttentionType, AttentionsTypes::None);
+    EXPECT_TRUE(attention.CurrentAttentionData().HasNoData());
+}
+
 // A requirements bubble plays its hiding animation before it goes; a forced free, the second free
 // (the animation runs) and an application reload take it at once.
 TEST_F(AttentionComponentTest, ARequirementsBubbleHidesBeforeItIsFreed) {
@@ -251,6 +277,8 @@ TEST_F(AttentionComponentTest, DisposalFreesTheBubbleAtOnce) {
     EXPECT_TRUE(freed);
     EXPECT_EQ(attention.Target(), nullptr);
     EXPECT_EQ(attention.AttentionPolicy(), nullptr);
+    EXPECT_EQ(attention.CurrentAttentionData().AttentionType, AttentionsTypes::None)
+        << "the record of the use goes with it";
 
     // Used again for another model: a new policy, and the pooled bubble is taken again.
     controller.kinds = AttentionsTypes::Coin;
