@@ -75,6 +75,9 @@ BENCHMARK(BM_RoadGapFillSweep200)->Unit(benchmark::kMillisecond)->Iterations(3);
 // 5,000 road views on a 100 x 100 grid (every other cell of a checkered half, in runs).
 struct RoadCity {
     RoadCity() : grid(100, 100) {
+        // One block of services for every road, as a context injects it.
+        auto roadServices = std::make_shared<MapObjectView::Services>();
+        roadServices->jCityMapSettings = &settings;
         std::mt19937 random(5000);
         std::set<std::pair<int, int>> taken;
         while (views.size() < 5000) {
@@ -84,7 +87,7 @@ struct RoadCity {
             }
             engine::GameObject& object = engine.CreateGameObject("Road");
             auto& view = object.AddComponent<RoadMapObjectView>();
-            view.jCityMapSettings = &settings;
+            view.jServices.Set(roadServices);
             view.SetGridPosition(cell);
             views.push_back(&view);
         }

@@ -109,6 +109,9 @@ BENCHMARK(BM_TrafficRebuild)->Unit(benchmark::kMillisecond);
 struct RoadMapViews {
     RoadMapViews() {
         IGridBlockerService& blocker = *context.Binder().GetInstance<IGridBlockerService>();
+        // One block of services for every road, as a context injects it.
+        auto roadServices = std::make_shared<MapObjectView::Services>();
+        roadServices->jCityMapSettings = &settings;
         const BusinessSectorsTypes kinds[] = {BusinessSectorsTypes::Town, BusinessSectorsTypes::Farm,
                                               BusinessSectorsTypes::HeavyIndustry,
                                               BusinessSectorsTypes::Global};
@@ -129,7 +132,7 @@ struct RoadMapViews {
                     }
                     auto& road = engine.CreateGameObject("Road", &map.GetGameObject())
                                      .AddComponent<RoadMapObjectView>();
-                    road.jCityMapSettings = &settings;
+                    road.jServices.Set(roadServices);
                     road.SetGridPosition({x, y});
                     std::shared_ptr<IMapObject> model = context.Binder().GetInstance<IRoad>();
                     model->MapObjectType(MapObjectintTypes::Road);
