@@ -24,8 +24,8 @@ std::size_t GrownCapacity(std::size_t size) {
     return size + (size < kLargeTable ? size / 2 : size / 4);
 }
 
-// The slots' block starts with its room, in the word the allocator's rounding of a block of
-// whole slots leaves spare anyway.
+// The block of the slots after the first starts with its room, in the word the allocator's
+// rounding of a block of whole slots leaves spare anyway.
 struct BlockHead {
     std::size_t capacity = 0;
 };
@@ -37,11 +37,11 @@ SignalState::~SignalState() {
     FreeSlots();
 }
 
-static_assert(sizeof(SignalState) <= 5 * sizeof(void*), "a listener table keeps to five words");
+static_assert(sizeof(SignalState) <= 9 * sizeof(void*), "a listener table keeps to five words and a slot");
 static_assert(sizeof(ErasedListener) == 3 * sizeof(void*), "a listener keeps to three words");
 
 std::size_t SignalState::Capacity() const {
-    return m_slots != nullptr ? (reinterpret_cast<const BlockHead*>(m_slots) - 1)->capacity : 0;  // NOLINT
+    return m_rest != nullptr ? (reinterpret_cast<const BlockHead*>(m_rest) - 1)->capacity : 0;  // NOLINT
 }
 
 void SignalState::Reallocate(std::size_t capacity) {
@@ -49,33 +49,40 @@ void SignalState::Reallocate(std::size_t capacity) {
     void* const block = ::operator new(sizeof(BlockHead) + capacity * sizeof(Slot));
     auto* const head = ::new (block) BlockHead{capacity};
     Slot* const slots = reinterpret_cast<Slot*>(head + 1);  // NOLINT: the slots follow the head
-    for (std::uint32_t index = 0; index < m_size; ++index) {
-        ::new (static_cast<void*>(slots + index)) Slot(std::move(m_slots[index]));
-        std::destroy_at(m_slots + index);
+    const std::uint32_t inBlock = m_size != 0 ? m_size - 1 : 0;
+    for (std::uint32_t index = 0; index < inBlock; ++index) {
+        ::new (static_cast<void*>(slots + index)) Slot(std::move(m_rest[index]));
+        std::destroy_at(m_rest + index);
     }
-    if (m_slots != nullptr) {
-        ::operator delete(reinterpret_cast<BlockHead*>(m_slots) - 1);  // NOLINT
+    if (m_rest != nullptr) {
+        ::operator delete(reinterpret_cast<BlockHead*>(m_rest) - 1);  // NOLINT
     }
-    m_slots = slots;
+    m_rest = slots;
 }
 
 void SignalState::Append(Slot&& slot) {
-    if (m_size == Capacity()) {
-        Reallocate(GrownCapacity(m_size));
+    if (m_size == 0) {
+        m_first = std::move(slot);
+        m_size = 1;
+        return;
     }
-    ::new (static_cast<void*>(m_slots + m_size)) Slot(std::move(slot));
+    const std::uint32_t inBlock = m_size - 1;
+    if (inBlock == Capacity()) {
+        Reallocate(GrownCapacity(m_size) - 1);
+    }
+    ::new (static_cast<void*>(m_rest + inBlock)) Slot(std::move(slot));
     ++m_size;
 }
 
 void SignalState::FreeSlots() {
-    if (m_slots == nullptr) {
-        return;
-    }
     // Taken off the table first: destroying a listener's captures may come back to it.
-    Slot* const slots = std::exchange(m_slots, nullptr);
+    Slot* const rest = std::exchange(m_rest, nullptr);
     const std::uint32_t size = std::exchange(m_size, 0);
-    std::destroy(slots, slots + size);
-    ::operator delete(reinterpret_cast<BlockHead*>(slots) - 1);  // NOLINT
+    const Slot first = std::move(m_first);
+    if (rest != nullptr) {
+        std::destroy(rest, rest + (size != 0 ? size - 1 : 0));
+        ::operator delete(reinterpret_cast<BlockHead*>(rest) - 1);  // NOLINT
+    }
 }
 
 void SignalCore::Disconnect(std::uint64_t slotId) {
@@ -137,7 +144,7 @@ void SignalState::Release() {
 template <typename F>
 void SignalState::ForEachSlot(F&& visit) {
     for (std::uint32_t index = 0; index < m_size; ++index) {
-        visit(m_slots[index]);
+        visit(At(index));
     }
     if (m_added != nullptr) {
         for (const std::unique_ptr<Slot>& slot : *m_added) {
@@ -164,10 +171,17 @@ void SignalState::RemoveAll() {
 // their order).
 template <typename Self>
 auto* SignalState::FindSlot(Self& self, std::uint64_t slotId) {
-    using Found = decltype(&*self.m_slots);
-    const Found end = self.m_slots + self.m_size;
-    const Found found = std::lower_bound(self.m_slots, end, slotId,
-                                         [](const Slot& slot, std::uint64_t id) { return slot.id < id; });
+    using Found = decltype(&self.m_first);
+    if (self.m_size == 0) {
+        return static_cast<Found>(nullptr);
+    }
+    if (self.m_first.id == slotId) {
+        return &self.m_first;
+    }
+    const Found begin = self.m_rest;
+    const Found end = begin + (self.m_size - 1);
+    const Found found =
+        std::lower_bound(begin, end, slotId, [](const Slot& slot, std::uint64_t id) { return slot.id < id; });
     if (found != end && found->id == slotId) {
         return found;
     }
@@ -224,17 +238,20 @@ void SignalState::Compact() {
     std::unique_ptr<std::vector<std::unique_ptr<Slot>>> added = std::move(m_added);
     std::uint32_t live = 0;
     for (std::uint32_t index = 0; index < m_size; ++index) {
-        Slot& slot = m_slots[index];
+        Slot& slot = At(index);
         if (slot.Alive()) {
             if (live != index) {
-                m_slots[live] = std::move(slot);
+                At(live) = std::move(slot);
             }
             ++live;
         } else {
             keepDead(std::move(slot));
         }
     }
-    std::destroy(m_slots + live, m_slots + m_size);
+    // The moved-from slots after the live ones; the first slot belongs to the table.
+    for (std::uint32_t index = std::max<std::uint32_t>(live, 1); index < m_size; ++index) {
+        std::destroy_at(m_rest + (index - 1));
+    }
     m_size = live;
     if (added != nullptr) {
         for (std::unique_ptr<Slot>& slot : *added) {

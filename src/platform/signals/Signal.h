@@ -23,9 +23,9 @@ namespace detail {
 // come from and go back to their pools) and whether its signal, or a dispatch the signal was
 // destroyed in, still holds it; it frees itself when neither holds it any more. A handle whose
 // signal is gone keeps the emptied table alive, not the other way round. The one kind of table
-// is SignalState (below); the core has no virtual functions, and its one word also holds the
-// table's flags and dispatch depth, so that a table keeps to five words (a city holds hundreds of
-// thousands of them).
+// is SignalState (below); the core has no virtual functions, and its two words also hold the
+// table's flags, dispatch depth and last slot id, so that a table keeps to five words and a slot
+// (a city holds hundreds of thousands of them).
 class SignalCore {
 public:
     SignalCore() = default;
@@ -35,7 +35,7 @@ public:
     bool IsConnected(std::uint64_t slotId) const;
 
     // False once the signal is gone (and no dispatch of it runs).
-    bool Held() const { return m_held; }
+    bool Held() const { return m_held != 0; }
     void AddHandle() { ++m_handles; }
     void DropHandle() {
         if (--m_handles == 0 && !m_held) {
@@ -48,29 +48,32 @@ protected:
     // The signal (or the dispatch it was destroyed in) lets the table go; nothing may touch it
     // after this call.
     void LetGo() {
-        m_held = false;
+        m_held = 0;
         if (m_handles == 0) {
             Free();
         }
     }
+
+    // Of SignalState: dispatches of the table under way, nested ones included (a whole word: the
+    // dispatch loop counts it up and down, and narrower stores and loads of it stall).
+    std::uint32_t m_depth = 0;
 
 private:
     // Deletes the table this core is part of.
     void Free();
 
     std::uint32_t m_handles = 0;
-    bool m_held = true;
 
 protected:
-    // Of SignalState: the signal is gone; slots were killed or added, or the table was handed
-    // over, since the last Compact; the signal was destroyed during a dispatch, so the outermost
-    // dispatch lets the table go.
-    bool m_closed : 1 = false;
-    bool m_dirty : 1 = false;
-    bool m_keptByDispatch : 1 = false;
-    // Dispatches of the table under way (nested ones included): a recursion deep enough to pass
-    // this would have run out of stack long before.
-    std::uint16_t m_depth = 0;
+    // One word: whether the signal (or a dispatch it was destroyed in) holds the table; then
+    // SignalState's: the signal is gone; slots were killed or added, or the table was handed over,
+    // since the last Compact; the signal was destroyed during a dispatch, so the outermost dispatch
+    // lets the table go; the id of the last slot added.
+    std::uint64_t m_held : 1 = 1;
+    std::uint64_t m_closed : 1 = 0;
+    std::uint64_t m_dirty : 1 = 0;
+    std::uint64_t m_keptByDispatch : 1 = 0;
+    std::uint64_t m_nextId : 60 = 0;
 };
 
 // Identity of a listener given as object plus member function, so that it can be removed by the
@@ -244,8 +247,7 @@ ErasedListener MakeListener(F&& callable) {
     using Fn = std::decay_t<F>;
     static const ErasedListener::Ops ops{
         reinterpret_cast<ErasedListener::Invoke>(&InvokeHeld<Fn, Args...>),  // NOLINT: cast back when called
-        ErasedListener::kFitsInline<Fn> ? nullptr : &ErasedListener::DeleteHeld<Fn>,
-        MatchOf<Fn>()};
+        ErasedListener::kFitsInline<Fn> ? nullptr : &ErasedListener::DeleteHeld<Fn>, MatchOf<Fn>()};
     return ErasedListener::Hold<Fn>(std::forward<F>(callable), ops);
 }
 
@@ -267,7 +269,8 @@ template <typename Method>
 bool IsCompactMethod(Method method) {
     std::array<unsigned char, sizeof(Method)> bytes{};
     std::memcpy(bytes.data(), &method, sizeof(Method));
-    return std::all_of(bytes.begin() + sizeof(void*), bytes.end(), [](unsigned char byte) { return byte == 0; });
+    return std::all_of(bytes.begin() + sizeof(void*), bytes.end(),
+                       [](unsigned char byte) { return byte == 0; });
 }
 
 // A listener given as object and member function whose pointer is compact (IsCompactMethod): the
@@ -441,12 +444,15 @@ public:
         // never erased while a dispatch runs, so indices and the running listener stay valid.
         // A signal destroyed by a listener kills every slot first, so the rest of the loop
         // calls nobody.
-        Slot* const slots = m_slots;
-        Slot* const end = slots + m_size;
+        const std::uint32_t size = m_size;
+        Slot* const rest = m_rest;
         const std::size_t added = m_added != nullptr ? m_added->size() : 0;
         const DepthGuard guard(*this);
-        for (Slot* slot = slots; slot != end; ++slot) {
-            Call<Args...>(*slot, args...);
+        if (size != 0) {
+            Call<Args...>(m_first, args...);
+            for (Slot *slot = rest, *const end = rest + (size - 1); slot != end; ++slot) {
+                Call<Args...>(*slot, args...);
+            }
         }
         for (std::size_t i = 0; i < added; ++i) {
             Call<Args...>(*(*m_added)[i], args...);
@@ -498,7 +504,9 @@ private:
     }
 
     Connection AddSlot(ErasedListener listener, bool once, const MethodKey& key);
-    // The slots' own block (see Signal.cpp): its room, and appending with growth.
+    // The slot at `index` in the order of ids: the first in the table itself, the rest in their block.
+    Slot& At(std::uint32_t index) { return index == 0 ? m_first : m_rest[index - 1]; }
+    // The block of the slots after the first (see Signal.cpp): its room, and appending with growth.
     std::size_t Capacity() const;
     void Append(Slot&& slot);
     void Reallocate(std::size_t capacity);
@@ -522,15 +530,17 @@ private:
     void Compact();
 
     // A city holds hundreds of thousands of tables (most of a model's or a view's signals that are
-    // listened to at all have a listener or a few), so the table keeps to five words: its flags
-    // and depth share the core's word, and the room of the slots' block is kept in the block.
+    // listened to at all have a listener or a few), so the table keeps to five words and its first
+    // slot, one allocation for a signal of one listener: its flags share the word of its last id,
+    // and the room of the other slots' block is kept in the block.
     std::uint32_t m_live = 0;
+    // Slots in the table, the first and those in `m_rest`, in order of their ids.
     std::uint32_t m_size = 0;
-    // `m_size` slots in order of their ids; null until the first slot.
-    Slot* m_slots = nullptr;
-    // Listeners added while a dispatch runs; they join `m_slots` when it ends. Made by the first.
+    // The slots after the first; null until the second.
+    Slot* m_rest = nullptr;
+    // Listeners added while a dispatch runs; they join the table when it ends. Made by the first.
     std::unique_ptr<std::vector<std::unique_ptr<Slot>>> m_added;
-    std::uint64_t m_nextId = 0;
+    Slot m_first;
 };
 
 }  // namespace detail
@@ -648,11 +658,12 @@ private:
                       "a member-function listener keeps its object and method in place");
         const detail::MethodKey key = detail::MakeMethodKey(object, method);
         if (detail::IsCompactMethod(method)) {
-            return detail::SignalState::Add(m_state, detail::MakeListener<Args...>(Compact::Make(object, method)),
-                                            once, key);
+            return detail::SignalState::Add(
+                m_state, detail::MakeListener<Args...>(Compact::Make(object, method)), once, key);
         }
         return detail::SignalState::Add(
-            m_state, detail::MakeListener<Args...>(detail::MemberCall<T, Method, Args...>{object, method}), once, key);
+            m_state, detail::MakeListener<Args...>(detail::MemberCall<T, Method, Args...>{object, method}),
+            once, key);
     }
 
     detail::SignalState* m_state = nullptr;

@@ -142,7 +142,8 @@ TEST(Signal, MemberListenersOfEveryShapeAreCalledAndRemovedByTheirPair) {
     }
     signal.AddOnce(&both, throughBase).Forget();
     signal.Dispatch(1);
-    EXPECT_THAT(both.heard, ::testing::ElementsAre("own 1", "both virtual 1", "plain 1", "both virtual 1", "plain 1"));
+    EXPECT_THAT(both.heard,
+                ::testing::ElementsAre("own 1", "both virtual 1", "plain 1", "both virtual 1", "plain 1"));
 
     both.heard.clear();
     other.heard.clear();
@@ -182,7 +183,8 @@ TEST(Signal, TablesOfEverySizeKeepOrderAndHandlesAsTheyGrowAndShrink) {
         EXPECT_EQ(calls, expected) << size;
         EXPECT_EQ(signal.ListenerCount(), expected.size()) << size;
         for (int index = 0; index < 2 * size; ++index) {
-            EXPECT_EQ(connections[static_cast<std::size_t>(index)].IsConnected(), index >= size || index % 2 == 0)
+            EXPECT_EQ(connections[static_cast<std::size_t>(index)].IsConnected(),
+                      index >= size || index % 2 == 0)
                 << size << " " << index;
         }
         connections.back().Disconnect();
