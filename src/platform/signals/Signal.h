@@ -396,6 +396,12 @@ public:
     ~ConnectionGroup() = default;
 
     ConnectionGroup& operator+=(Connection connection) {
+        // A city holds hundreds of thousands of groups of a few listeners (a view component's of
+        // its model): a small group grows by one handle rather than doubling.
+        constexpr std::size_t kExactGrowth = 8;
+        if (m_connections.size() == m_connections.capacity() && m_connections.size() < kExactGrowth) {
+            m_connections.reserve(m_connections.size() + 1);
+        }
         m_connections.emplace_back(std::move(connection));
         return *this;
     }

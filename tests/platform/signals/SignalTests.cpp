@@ -674,5 +674,27 @@ TEST(SignalLifetime, ConnectionGroupDisconnectsTogether) {
     EXPECT_EQ(calls, 2);
 }
 
+// A group grown past its small sizes keeps every handle, lets them all go together, and takes new
+// ones after (a pooled view's component reuses its group).
+TEST(SignalLifetime, ConnectionGroupKeepsEveryHandleAsItGrowsAndIsReused) {
+    NumberSignal signal;
+    NumberSignal other;
+    int calls = 0;
+    ConnectionGroup group;
+    for (int round = 0; round < 2; ++round) {
+        for (int index = 0; index < 12; ++index) {
+            group += (index % 2 == 0 ? signal : other).AddListener([&calls](int) { ++calls; });
+        }
+        EXPECT_EQ(group.Size(), 12U);
+        signal.Dispatch(1);
+        other.Dispatch(1);
+        EXPECT_EQ(calls, 12 * (round + 1));
+        group.DisconnectAll();
+        EXPECT_EQ(signal.ListenerCount() + other.ListenerCount(), 0U);
+        signal.Dispatch(1);
+        EXPECT_EQ(calls, 12 * (round + 1));
+    }
+}
+
 }  // namespace signal_tests
 }  // namespace fd::signals
