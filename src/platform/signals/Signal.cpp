@@ -11,24 +11,79 @@
 namespace fd::signals::detail {
 namespace {
 
-// From this many slots a table grows by a quarter rather than by doubling, so that a signal every
-// view of a city listens to keeps a small part of its table spare.
+// A table grows by exactly one slot up to this many (most tables hold a listener or a few, each
+// the model's or the view's own), then by half, and from kLargeTable slots by a quarter, so that a
+// signal every view of a city listens to keeps a small part of its table spare.
+constexpr std::size_t kExactGrowth = 8;
 constexpr std::size_t kLargeTable = 1024;
 
-template <typename Slots>
-void ReserveForOneMore(Slots& slots) {
-    const std::size_t size = slots.size();
-    if (size == slots.capacity() && size >= kLargeTable) {
-        slots.reserve(size + size / 4);
+std::size_t GrownCapacity(std::size_t size) {
+    if (size < kExactGrowth) {
+        return size + 1;
     }
+    return size + (size < kLargeTable ? size / 2 : size / 4);
 }
+
+// The block of the slots after the first starts with its room, in the word the allocator's
+// rounding of a block of whole slots leaves spare anyway.
+struct BlockHead {
+    std::size_t capacity = 0;
+};
 
 }  // namespace
 
 SignalState::SignalState() = default;
-SignalState::~SignalState() = default;
+SignalState::~SignalState() {
+    FreeSlots();
+}
 
-static_assert(sizeof(SignalState) <= 7 * sizeof(void*), "a listener table keeps to seven words");
+static_assert(sizeof(SignalState) <= 9 * sizeof(void*), "a listener table keeps to five words and a slot");
+static_assert(sizeof(ErasedListener) == 3 * sizeof(void*), "a listener keeps to three words");
+
+std::size_t SignalState::Capacity() const {
+    return m_rest != nullptr ? (reinterpret_cast<const BlockHead*>(m_rest) - 1)->capacity : 0;  // NOLINT
+}
+
+void SignalState::Reallocate(std::size_t capacity) {
+    static_assert(sizeof(BlockHead) % alignof(Slot) == 0);
+    void* const block = ::operator new(sizeof(BlockHead) + capacity * sizeof(Slot));
+    auto* const head = ::new (block) BlockHead{capacity};
+    Slot* const slots = reinterpret_cast<Slot*>(head + 1);  // NOLINT: the slots follow the head
+    const std::uint32_t inBlock = m_size != 0 ? m_size - 1 : 0;
+    for (std::uint32_t index = 0; index < inBlock; ++index) {
+        ::new (static_cast<void*>(slots + index)) Slot(std::move(m_rest[index]));
+        std::destroy_at(m_rest + index);
+    }
+    if (m_rest != nullptr) {
+        ::operator delete(reinterpret_cast<BlockHead*>(m_rest) - 1);  // NOLINT
+    }
+    m_rest = slots;
+}
+
+void SignalState::Append(Slot&& slot) {
+    if (m_size == 0) {
+        m_first = std::move(slot);
+        m_size = 1;
+        return;
+    }
+    const std::uint32_t inBlock = m_size - 1;
+    if (inBlock == Capacity()) {
+        Reallocate(GrownCapacity(m_size) - 1);
+    }
+    ::new (static_cast<void*>(m_rest + inBlock)) Slot(std::move(slot));
+    ++m_size;
+}
+
+void SignalState::FreeSlots() {
+    // Taken off the table first: destroying a listener's captures may come back to it.
+    Slot* const rest = std::exchange(m_rest, nullptr);
+    const std::uint32_t size = std::exchange(m_size, 0);
+    const Slot first = std::move(m_first);
+    if (rest != nullptr) {
+        std::destroy(rest, rest + (size != 0 ? size - 1 : 0));
+        ::operator delete(reinterpret_cast<BlockHead*>(rest) - 1);  // NOLINT
+    }
+}
 
 void SignalCore::Disconnect(std::uint64_t slotId) {
     static_cast<SignalState*>(this)->Disconnect(slotId);
@@ -55,8 +110,7 @@ Connection SignalState::AddSlot(ErasedListener listener, bool once, const Method
     }
     const std::uint64_t id = ++m_nextId;
     if (m_depth == 0) {
-        ReserveForOneMore(m_slots);
-        m_slots.push_back(MakeSlot(id, std::move(listener), key, once));
+        Append(MakeSlot(id, std::move(listener), key, once));
     } else {
         // The slots do not move while a dispatch runs (the running listener lives in one).
         if (m_added == nullptr) {
@@ -82,15 +136,15 @@ void SignalState::Close(SignalState* state) {
 
 void SignalState::Release() {
     // Handles that outlive the signal keep only an empty table.
-    m_slots = std::vector<Slot>();
+    FreeSlots();
     m_added.reset();
     LetGo();
 }
 
 template <typename F>
 void SignalState::ForEachSlot(F&& visit) {
-    for (Slot& slot : m_slots) {
-        visit(slot);
+    for (std::uint32_t index = 0; index < m_size; ++index) {
+        visit(At(index));
     }
     if (m_added != nullptr) {
         for (const std::unique_ptr<Slot>& slot : *m_added) {
@@ -101,7 +155,7 @@ void SignalState::ForEachSlot(F&& visit) {
 
 void SignalState::RemoveByKey(const MethodKey& key) {
     ForEachSlot([this, &key](Slot& slot) {
-        if ((slot.flags & kKeyed) != 0 && HoldsMethod(slot.listener, key)) {
+        if ((slot.flags & kKeyed) != 0 && slot.listener.Matches(key)) {
             Kill(slot);
         }
     });
@@ -117,19 +171,28 @@ void SignalState::RemoveAll() {
 // their order).
 template <typename Self>
 auto* SignalState::FindSlot(Self& self, std::uint64_t slotId) {
-    const auto found = std::lower_bound(self.m_slots.begin(), self.m_slots.end(), slotId,
-                                        [](const Slot& slot, std::uint64_t id) { return slot.id < id; });
-    if (found != self.m_slots.end() && found->id == slotId) {
-        return &*found;
+    using Found = decltype(&self.m_first);
+    if (self.m_size == 0) {
+        return static_cast<Found>(nullptr);
+    }
+    if (self.m_first.id == slotId) {
+        return &self.m_first;
+    }
+    const Found begin = self.m_rest;
+    const Found end = begin + (self.m_size - 1);
+    const Found found =
+        std::lower_bound(begin, end, slotId, [](const Slot& slot, std::uint64_t id) { return slot.id < id; });
+    if (found != end && found->id == slotId) {
+        return found;
     }
     if (self.m_added != nullptr) {
         for (const std::unique_ptr<Slot>& slot : *self.m_added) {
             if (slot->id == slotId) {
-                return static_cast<decltype(&self.m_slots.front())>(slot.get());
+                return static_cast<Found>(slot.get());
             }
         }
     }
-    return static_cast<decltype(&self.m_slots.front())>(nullptr);
+    return static_cast<Found>(nullptr);
 }
 
 SignalState::Slot SignalState::MakeSlot(std::uint64_t id, ErasedListener listener, const MethodKey& key,
@@ -173,23 +236,27 @@ void SignalState::Compact() {
         }
     };
     std::unique_ptr<std::vector<std::unique_ptr<Slot>>> added = std::move(m_added);
-    auto live = m_slots.begin();
-    for (Slot& slot : m_slots) {
+    std::uint32_t live = 0;
+    for (std::uint32_t index = 0; index < m_size; ++index) {
+        Slot& slot = At(index);
         if (slot.Alive()) {
-            if (&*live != &slot) {
-                *live = std::move(slot);
+            if (live != index) {
+                At(live) = std::move(slot);
             }
             ++live;
         } else {
             keepDead(std::move(slot));
         }
     }
-    m_slots.erase(live, m_slots.end());
+    // The moved-from slots after the live ones; the first slot belongs to the table.
+    for (std::uint32_t index = std::max<std::uint32_t>(live, 1); index < m_size; ++index) {
+        std::destroy_at(m_rest + (index - 1));
+    }
+    m_size = live;
     if (added != nullptr) {
         for (std::unique_ptr<Slot>& slot : *added) {
             if (slot->Alive()) {
-                ReserveForOneMore(m_slots);
-                m_slots.push_back(std::move(*slot));
+                Append(std::move(*slot));
             } else {
                 keepDead(std::move(*slot));
             }
@@ -212,7 +279,7 @@ void SignalState::Disconnect(std::uint64_t slotId) {
         return;
     }
     const ErasedListener gone = std::move(slot->listener);
-    if (m_slots.size() - m_live > m_live) {
+    if (m_size - m_live > m_live) {
         Compact();
     }
     // `gone` goes last, when nothing of this table is touched any more: its captures may

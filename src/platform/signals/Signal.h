@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,7 +23,8 @@ namespace detail {
 // come from and go back to their pools) and whether its signal, or a dispatch the signal was
 // destroyed in, still holds it; it frees itself when neither holds it any more. A handle whose
 // signal is gone keeps the emptied table alive, not the other way round. The one kind of table
-// is SignalState (below); the core has no virtual functions, so that a table keeps to seven words
+// is SignalState (below); the core has no virtual functions, and its two words also hold the
+// table's flags, dispatch depth and last slot id, so that a table keeps to five words and a slot
 // (a city holds hundreds of thousands of them).
 class SignalCore {
 public:
@@ -33,7 +35,7 @@ public:
     bool IsConnected(std::uint64_t slotId) const;
 
     // False once the signal is gone (and no dispatch of it runs).
-    bool Held() const { return m_held; }
+    bool Held() const { return m_held != 0; }
     void AddHandle() { ++m_handles; }
     void DropHandle() {
         if (--m_handles == 0 && !m_held) {
@@ -46,18 +48,32 @@ protected:
     // The signal (or the dispatch it was destroyed in) lets the table go; nothing may touch it
     // after this call.
     void LetGo() {
-        m_held = false;
+        m_held = 0;
         if (m_handles == 0) {
             Free();
         }
     }
+
+    // Of SignalState: dispatches of the table under way, nested ones included (a whole word: the
+    // dispatch loop counts it up and down, and narrower stores and loads of it stall).
+    std::uint32_t m_depth = 0;
 
 private:
     // Deletes the table this core is part of.
     void Free();
 
     std::uint32_t m_handles = 0;
-    bool m_held = true;
+
+protected:
+    // One word: whether the signal (or a dispatch it was destroyed in) holds the table; then
+    // SignalState's: the signal is gone; slots were killed or added, or the table was handed over,
+    // since the last Compact; the signal was destroyed during a dispatch, so the outermost dispatch
+    // lets the table go; the id of the last slot added.
+    std::uint64_t m_held : 1 = 1;
+    std::uint64_t m_closed : 1 = 0;
+    std::uint64_t m_dirty : 1 = 0;
+    std::uint64_t m_keptByDispatch : 1 = 0;
+    std::uint64_t m_nextId : 60 = 0;
 };
 
 // Identity of a listener given as object plus member function, so that it can be removed by the
@@ -94,22 +110,27 @@ concept ListenerCallable = !std::is_same_v<std::remove_cvref_t<F>, Listener> &&
                            std::is_invocable_v<std::decay_t<F>&, const Args&...>;
 
 // A listener's callable, whatever the signal's argument types: a pointer to the typed call of the
-// callable and its clean-up (one pair per callable type and argument types) and, for small captures that can
+// callable and its clean-up (one set per callable type and argument types) and, for small captures that can
 // be copied byte for byte (a reference or two, an object with its member function), the captures themselves
 // in place. Anything else lives on the heap and the storage holds its address; then the clean-up frees it.
+// The room in place is two words: what nearly every listener of a city captures (`this`, or an object and
+// a member function that needs no adjustment of the object, see CompactMemberCall).
 // Moving a callable is a copy of its bytes. The listener table works on this form, so adding, removing and
 // compaction are compiled once, not once per signal type; only the signal's own dispatch loop (typed, in
 // SignalState::Dispatch) casts the pointer back to the type it was made with and calls it.
 class ErasedListener {
 public:
-    static constexpr std::size_t kInlineSize = 3 * sizeof(void*);
+    static constexpr std::size_t kInlineSize = 2 * sizeof(void*);
     // The typed call `void (*)(void* storage, const Args&...)`, kept as a plain function pointer.
     using Invoke = void (*)();
     using Destroy = void (*)(void* storage);
-    // What a listener does with its storage; `destroy` is null for captures held in place.
+    using Match = bool (*)(const void* storage, const MethodKey& key);
+    // What a listener does with its storage; `destroy` is null for captures held in place, `match`
+    // for listeners not given as object and member function.
     struct Ops {
         Invoke invoke = nullptr;
         Destroy destroy = nullptr;
+        Match match = nullptr;
     };
 
     ErasedListener() = default;
@@ -164,10 +185,14 @@ public:
         delete HeapHeld<Fn>(storage);
     }
 
-    // Whether the captures held in place begin with these bytes (a member-function listener's
-    // object and method, see MemberCall).
-    bool StartsWith(const void* bytes, std::size_t size) const {
-        return size <= kInlineSize && std::memcmp(m_storage, bytes, size) == 0;
+    // Whether the listener was given as the object and member function of `key`.
+    bool Matches(const MethodKey& key) const {
+        return m_ops != nullptr && m_ops->match != nullptr && m_ops->match(m_storage, key);
+    }
+
+    template <typename Fn>
+    static bool MatchHeld(const void* storage, const MethodKey& key) {
+        return Held<Fn>(const_cast<void*>(storage)).Matches(key);  // NOLINT: read only
     }
 
     template <typename Fn>
@@ -191,8 +216,8 @@ private:
         }
     }
 
-    // A listener table holds a city's listeners by the hundred thousand: two words of call and
-    // clean-up would cost one more word each.
+    // A listener table holds a city's listeners by the hundred thousand: a word per function of
+    // the set would cost them two more words each.
     const Ops* m_ops = nullptr;
     alignas(void*) unsigned char m_storage[kInlineSize]{};
 };
@@ -202,36 +227,74 @@ void InvokeHeld(void* storage, const Args&... args) {
     ErasedListener::Held<Fn>(storage)(args...);
 }
 
+template <typename Fn>
+concept MatchesMethodKey = requires(const Fn& callable, const MethodKey& key) {
+    { callable.Matches(key) } -> std::same_as<bool>;
+};
+
+template <typename Fn>
+constexpr ErasedListener::Match MatchOf() {
+    if constexpr (MatchesMethodKey<Fn>) {
+        return &ErasedListener::MatchHeld<Fn>;
+    } else {
+        return nullptr;
+    }
+}
+
 // The erased form of a callable taking `const Args&...`.
 template <typename... Args, typename F>
 ErasedListener MakeListener(F&& callable) {
     using Fn = std::decay_t<F>;
     static const ErasedListener::Ops ops{
         reinterpret_cast<ErasedListener::Invoke>(&InvokeHeld<Fn, Args...>),  // NOLINT: cast back when called
-        ErasedListener::kFitsInline<Fn> ? nullptr : &ErasedListener::DeleteHeld<Fn>};
+        ErasedListener::kFitsInline<Fn> ? nullptr : &ErasedListener::DeleteHeld<Fn>, MatchOf<Fn>()};
     return ErasedListener::Hold<Fn>(std::forward<F>(callable), ops);
 }
 
-// A listener given as object and member function: the two side by side at the start of the
-// listener's storage, where the method key of the pair (MakeMethodKey) finds them.
+// A listener given as object and member function, whole (the object and the member function
+// pointer as the language holds it: more than the room in place, so it lives on the heap).
 template <typename T, typename Method, typename... Args>
 struct MemberCall {
     T* object;
     Method method;
 
     void operator()(const Args&... args) const { (object->*method)(args...); }
-
-    // The bytes of the pair as its method key holds them.
-    static constexpr std::size_t kKeyBytes = sizeof(void*) + sizeof(Method);
+    bool Matches(const MethodKey& key) const { return key == MakeMethodKey(object, method); }
 };
 
-// Whether `listener`, made from a MemberCall, is the pair of `key`.
-inline bool HoldsMethod(const ErasedListener& listener, const MethodKey& key) {
-    std::array<unsigned char, sizeof(void*) + 2 * sizeof(void*)> bytes{};
-    std::memcpy(bytes.data(), static_cast<const void*>(&key.object), sizeof(void*));
-    std::memcpy(bytes.data() + sizeof(void*), key.method.data(), key.method.size());
-    return listener.StartsWith(bytes.data(), key.size);
+// Whether a member function pointer is held whole by its first word, every byte after it being
+// zero: the common case (a function of the class itself or of its first base, which needs no
+// adjustment of the object), which CompactMemberCall keeps in place.
+template <typename Method>
+bool IsCompactMethod(Method method) {
+    std::array<unsigned char, sizeof(Method)> bytes{};
+    std::memcpy(bytes.data(), &method, sizeof(Method));
+    return std::all_of(bytes.begin() + sizeof(void*), bytes.end(),
+                       [](unsigned char byte) { return byte == 0; });
 }
+
+// A listener given as object and member function whose pointer is compact (IsCompactMethod): the
+// object and the pointer's first word, two words in place; the call puts the pointer back together.
+template <typename T, typename Method, typename... Args>
+struct CompactMemberCall {
+    T* object;
+    std::array<unsigned char, sizeof(void*)> word;
+
+    static CompactMemberCall Make(T* target, Method method) {
+        CompactMemberCall call{target, {}};
+        std::memcpy(call.word.data(), &method, sizeof(void*));
+        return call;
+    }
+    Method Whole() const {
+        std::array<unsigned char, sizeof(Method)> bytes{};
+        std::memcpy(bytes.data(), word.data(), sizeof(void*));
+        Method method = nullptr;
+        std::memcpy(&method, bytes.data(), sizeof(Method));
+        return method;
+    }
+    void operator()(const Args&... args) const { (object->*Whole())(args...); }
+    bool Matches(const MethodKey& key) const { return key == MakeMethodKey(object, Whole()); }
+};
 
 }  // namespace detail
 
@@ -333,6 +396,12 @@ public:
     ~ConnectionGroup() = default;
 
     ConnectionGroup& operator+=(Connection connection) {
+        // A city holds hundreds of thousands of groups of a few listeners (a view component's of
+        // its model): a small group grows by one handle rather than doubling.
+        constexpr std::size_t kExactGrowth = 8;
+        if (m_connections.size() == m_connections.capacity() && m_connections.size() < kExactGrowth) {
+            m_connections.reserve(m_connections.size() + 1);
+        }
         m_connections.emplace_back(std::move(connection));
         return *this;
     }
@@ -381,12 +450,15 @@ public:
         // never erased while a dispatch runs, so indices and the running listener stay valid.
         // A signal destroyed by a listener kills every slot first, so the rest of the loop
         // calls nobody.
-        Slot* const slots = m_slots.data();
-        Slot* const end = slots + m_slots.size();
+        const std::uint32_t size = m_size;
+        Slot* const rest = m_rest;
         const std::size_t added = m_added != nullptr ? m_added->size() : 0;
         const DepthGuard guard(*this);
-        for (Slot* slot = slots; slot != end; ++slot) {
-            Call<Args...>(*slot, args...);
+        if (size != 0) {
+            Call<Args...>(m_first, args...);
+            for (Slot *slot = rest, *const end = rest + (size - 1); slot != end; ++slot) {
+                Call<Args...>(*slot, args...);
+            }
         }
         for (std::size_t i = 0; i < added; ++i) {
             Call<Args...>(*(*m_added)[i], args...);
@@ -400,8 +472,8 @@ private:
     static constexpr std::uint8_t kKeyed = 4;
 
     // What a dispatch reads (the callable and its flags) comes first. The flags share the id's
-    // word and the slot keeps to the allocator's own alignment: most tables belong to one model or
-    // view and hold a listener or two, and a city holds tens of thousands of them.
+    // word, so a slot is four words: most tables belong to one model or view and hold a listener
+    // or a few, and a city holds hundreds of thousands of slots.
     struct Slot {
         ErasedListener listener;
         std::uint64_t flags : 3 = kAlive;
@@ -409,7 +481,7 @@ private:
 
         bool Alive() const { return (flags & kAlive) != 0; }
     };
-    static_assert(sizeof(Slot) <= sizeof(ErasedListener) + sizeof(void*));
+    static_assert(sizeof(Slot) == sizeof(ErasedListener) + sizeof(void*));
 
     class DepthGuard {
     public:
@@ -438,6 +510,13 @@ private:
     }
 
     Connection AddSlot(ErasedListener listener, bool once, const MethodKey& key);
+    // The slot at `index` in the order of ids: the first in the table itself, the rest in their block.
+    Slot& At(std::uint32_t index) { return index == 0 ? m_first : m_rest[index - 1]; }
+    // The block of the slots after the first (see Signal.cpp): its room, and appending with growth.
+    std::size_t Capacity() const;
+    void Append(Slot&& slot);
+    void Reallocate(std::size_t capacity);
+    void FreeSlots();
     template <typename Self>
     static auto* FindSlot(Self& self, std::uint64_t slotId);
     static Slot MakeSlot(std::uint64_t id, ErasedListener listener, const MethodKey& key, bool once);
@@ -457,19 +536,17 @@ private:
     void Compact();
 
     // A city holds hundreds of thousands of tables (most of a model's or a view's signals that are
-    // listened to at all have a listener or two), so the table keeps to seven words: the flags
-    // come first, in the room the core leaves after its own.
-    bool m_closed = false;
-    // Slots were killed or added, or the table was handed over, since the last Compact.
-    bool m_dirty = false;
-    // The signal was destroyed during a dispatch: the outermost dispatch lets the table go.
-    bool m_keptByDispatch = false;
-    std::vector<Slot> m_slots;
-    // Listeners added while a dispatch runs; they join `m_slots` when it ends. Made by the first.
-    std::unique_ptr<std::vector<std::unique_ptr<Slot>>> m_added;
-    std::uint64_t m_nextId = 0;
+    // listened to at all have a listener or a few), so the table keeps to five words and its first
+    // slot, one allocation for a signal of one listener: its flags share the word of its last id,
+    // and the room of the other slots' block is kept in the block.
     std::uint32_t m_live = 0;
-    int m_depth = 0;
+    // Slots in the table, the first and those in `m_rest`, in order of their ids.
+    std::uint32_t m_size = 0;
+    // The slots after the first; null until the second.
+    Slot* m_rest = nullptr;
+    // Listeners added while a dispatch runs; they join the table when it ends. Made by the first.
+    std::unique_ptr<std::vector<std::unique_ptr<Slot>>> m_added;
+    Slot m_first;
 };
 
 }  // namespace detail
@@ -532,13 +609,11 @@ public:
     // Member-function forms: the pair (object, method) identifies the listener for RemoveListener.
     template <typename T, typename R, typename... Params>
     Connection AddListener(T* object, R (T::*method)(Params...)) {
-        return detail::SignalState::Add(m_state, detail::MakeListener<Args...>(Bind(object, method)), false,
-                                        detail::MakeMethodKey(object, method));
+        return AddMember(object, method, false);
     }
     template <typename T, typename R, typename... Params>
     Connection AddOnce(T* object, R (T::*method)(Params...)) {
-        return detail::SignalState::Add(m_state, detail::MakeListener<Args...>(Bind(object, method)), true,
-                                        detail::MakeMethodKey(object, method));
+        return AddMember(object, method, true);
     }
 
     void RemoveListener(Connection& connection) { connection.Disconnect(); }
@@ -581,12 +656,20 @@ private:
                                         once, {});
     }
 
-    template <typename T, typename R, typename... Params>
-    static auto Bind(T* object, R (T::*method)(Params...)) {
-        using Call = detail::MemberCall<T, R (T::*)(Params...), Args...>;
-        static_assert(detail::ErasedListener::kFitsInline<Call> && offsetof(Call, method) == sizeof(void*),
-                      "a member-function listener keeps its object and method in place, side by side");
-        return Call{object, method};
+    // The pair is kept in place when its pointer is compact, whole on the heap otherwise.
+    template <typename T, typename Method>
+    Connection AddMember(T* object, Method method, bool once) {
+        using Compact = detail::CompactMemberCall<T, Method, Args...>;
+        static_assert(detail::ErasedListener::kFitsInline<Compact>,
+                      "a member-function listener keeps its object and method in place");
+        const detail::MethodKey key = detail::MakeMethodKey(object, method);
+        if (detail::IsCompactMethod(method)) {
+            return detail::SignalState::Add(
+                m_state, detail::MakeListener<Args...>(Compact::Make(object, method)), once, key);
+        }
+        return detail::SignalState::Add(
+            m_state, detail::MakeListener<Args...>(detail::MemberCall<T, Method, Args...>{object, method}),
+            once, key);
     }
 
     detail::SignalState* m_state = nullptr;

@@ -108,6 +108,95 @@ TEST(Signal, RemovalByMethodTakesOnlyThatPair) {
     EXPECT_EQ(signal.ListenerCount(), 3U);
 }
 
+// Member functions of every shape: the class's own, virtual, and those reached through a base
+// that sits after another in the object (their pointers carry an adjustment of the object, so
+// they are held differently from the common case). Each is called on the right object with the
+// right override, and a removal by the pair takes that pair only.
+TEST(Signal, MemberListenersOfEveryShapeAreCalledAndRemovedByTheirPair) {
+    struct First {
+        virtual ~First() = default;
+        int padding = 0;
+    };
+    struct Second {
+        virtual ~Second() = default;
+        std::vector<std::string> heard;
+        void OnPlain(int n) { heard.push_back("plain " + std::to_string(n)); }
+        virtual void OnVirtual(int n) { heard.push_back("second virtual " + std::to_string(n)); }
+    };
+    struct Both : First, Second {
+        void OnOwn(int n) { heard.push_back("own " + std::to_string(n)); }
+        void OnVirtual(int n) override { heard.push_back("both virtual " + std::to_string(n)); }
+    };
+    using Method = void (Both::*)(int);
+    const Method own = &Both::OnOwn;
+    const Method overridden = &Both::OnVirtual;
+    const Method throughBase = &Second::OnPlain;
+    const Method virtualThroughBase = &Second::OnVirtual;
+
+    NumberSignal signal;
+    Both both;
+    Both other;
+    for (const Method method : {own, overridden, throughBase, virtualThroughBase}) {
+        signal.AddListener(&both, method).Forget();
+        signal.AddListener(&other, method).Forget();
+    }
+    signal.AddOnce(&both, throughBase).Forget();
+    signal.Dispatch(1);
+    EXPECT_THAT(both.heard,
+                ::testing::ElementsAre("own 1", "both virtual 1", "plain 1", "both virtual 1", "plain 1"));
+
+    both.heard.clear();
+    other.heard.clear();
+    signal.RemoveListener(&both, throughBase);
+    signal.RemoveListener(&both, overridden);
+    signal.RemoveListener(&other, own);
+    signal.Dispatch(2);
+    EXPECT_THAT(both.heard, ::testing::ElementsAre("own 2", "both virtual 2"));
+    EXPECT_THAT(other.heard, ::testing::ElementsAre("both virtual 2", "plain 2", "both virtual 2"));
+    EXPECT_EQ(signal.ListenerCount(), 5U);
+}
+
+// A table grows one listener at a time and is tidied between: at every size the listeners run in
+// the order they were added, each handle still finds its own listener after the table moved, and
+// a listener added later runs after every older one.
+TEST(Signal, TablesOfEverySizeKeepOrderAndHandlesAsTheyGrowAndShrink) {
+    for (int size = 1; size <= 40; ++size) {
+        NumberSignal signal;
+        std::vector<int> calls;
+        std::vector<Connection> connections;
+        for (int index = 0; index < size; ++index) {
+            connections.push_back(signal.AddListener([&calls, index](int) { calls.push_back(index); }));
+        }
+        std::vector<int> expected;
+        for (int index = 0; index < size; ++index) {
+            if (index % 2 == 1) {
+                connections[static_cast<std::size_t>(index)].Disconnect();
+            } else {
+                expected.push_back(index);
+            }
+        }
+        for (int index = size; index < 2 * size; ++index) {
+            connections.push_back(signal.AddListener([&calls, index](int) { calls.push_back(index); }));
+            expected.push_back(index);
+        }
+        signal.Dispatch(0);
+        EXPECT_EQ(calls, expected) << size;
+        EXPECT_EQ(signal.ListenerCount(), expected.size()) << size;
+        for (int index = 0; index < 2 * size; ++index) {
+            EXPECT_EQ(connections[static_cast<std::size_t>(index)].IsConnected(),
+                      index >= size || index % 2 == 0)
+                << size << " " << index;
+        }
+        connections.back().Disconnect();
+        connections.front().Disconnect();
+        calls.clear();
+        signal.Dispatch(0);
+        expected.pop_back();
+        expected.erase(expected.begin());
+        EXPECT_EQ(calls, expected) << size;
+    }
+}
+
 // A signal that was never listened to has no listener table yet: every operation on it is
 // harmless, the first listener of any form makes the table, and a signal given its first listener
 // by another signal's listener dispatches to it at once.
@@ -583,6 +672,28 @@ TEST(SignalLifetime, ConnectionGroupDisconnectsTogether) {
     }
     signal.Dispatch(1);
     EXPECT_EQ(calls, 2);
+}
+
+// A group grown past its small sizes keeps every handle, lets them all go together, and takes new
+// ones after (a pooled view's component reuses its group).
+TEST(SignalLifetime, ConnectionGroupKeepsEveryHandleAsItGrowsAndIsReused) {
+    NumberSignal signal;
+    NumberSignal other;
+    int calls = 0;
+    ConnectionGroup group;
+    for (int round = 0; round < 2; ++round) {
+        for (int index = 0; index < 12; ++index) {
+            group += (index % 2 == 0 ? signal : other).AddListener([&calls](int) { ++calls; });
+        }
+        EXPECT_EQ(group.Size(), 12U);
+        signal.Dispatch(1);
+        other.Dispatch(1);
+        EXPECT_EQ(calls, 12 * (round + 1));
+        group.DisconnectAll();
+        EXPECT_EQ(signal.ListenerCount() + other.ListenerCount(), 0U);
+        signal.Dispatch(1);
+        EXPECT_EQ(calls, 12 * (round + 1));
+    }
 }
 
 }  // namespace signal_tests
