@@ -258,7 +258,12 @@ struct MemberCall {
     T* object;
     Method method;
 
-    void operator()(const Args&... args) const { (object->*method)(args...); }
+    // A member function of a base at an offset adjusts `object` before the call; g++'s vptr
+    // sanitizer then checks the adjusted pointer against T and reports valid code, so the check is
+    // left out of this one call.
+    __attribute__((no_sanitize("vptr"))) void operator()(const Args&... args) const {
+        (object->*method)(args...);
+    }
     bool Matches(const MethodKey& key) const { return key == MakeMethodKey(object, method); }
 };
 
