@@ -4,17 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/engine/Fnv1a.h"
 #include "platform/serialization/JsonNumbers.h"
 
 namespace fd {
 
 std::int32_t LocalRequestData::HashText(std::string_view text) {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : text) {
-        hash ^= static_cast<std::uint8_t>(c);
-        hash *= 16777619u;
-    }
-    return static_cast<std::int32_t>(hash);
+    return static_cast<std::int32_t>(engine::Fnv1a32(text));
 }
 
 void LocalRequestData::Store(std::string answer) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Fnv1a.h"
 
 namespace fd::engine {
 
@@ -119,13 +120,7 @@ public:
     // setting a parameter each frame hashes its name once (a constant) and an animator finds it
     // without comparing names. Every call by name hashes the name and goes by id; two names with
     // the same id would be one parameter (none of the game's do).
-    static constexpr int StringToHash(std::string_view name) {
-        std::uint32_t hash = 2166136261u;  // 32-bit FNV-1a
-        for (const char c : name) {
-            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-        }
-        return static_cast<int>(hash);
-    }
+    static constexpr int StringToHash(std::string_view name) { return static_cast<int>(Fnv1a32(name)); }
 
     void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
     void SetBool(int id, bool value);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Fnv1a.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Scene.h"
@@ -670,10 +671,7 @@ const DrawItem* DrawList::TopmostRayTarget(engine::Vector2 point) const {
 engine::Color PlaceholderColor(std::string_view name) {
     // FNV-1a over the name's bytes, spread over hue, with saturation and value kept in a band
     // where neighbouring pictures stay distinguishable and text stays readable.
-    std::uint32_t hash = 2166136261u;
-    for (const char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
+    const std::uint32_t hash = engine::Fnv1a32(name);
     const float hue = static_cast<float>(hash % 360u) / 60.0f;
     const float saturation = 0.45f + static_cast<float>((hash >> 9) % 30u) / 100.0f;
     const float value = 0.6f + static_cast<float>((hash >> 17) % 30u) / 100.0f;
