@@ -22,6 +22,16 @@ namespace fd::test::city_map_view_roads_and_tiles_tests {
 
 using namespace city_map_view_fixture;
 
+// A repeatable sequence of pseudo-random numbers (a linear congruential generator's upper bits), so
+// that a failing random map is the same map on every run.
+struct SeededSequence {
+    std::uint32_t state;
+    std::uint32_t operator()() {
+        state = state * 1664525U + 1013904223U;
+        return state >> 8U;
+    }
+};
+
 struct RoadKindCase {
     const char* name;
     Kind kind;
@@ -171,11 +181,7 @@ TEST_F(CityMapViewFixture, EgoisticWallsAndTheCityEntryAtTheEdge) {
 TEST_F(CityMapViewFixture, CellUpdatesGiveTheLooksOfAFullPass) {
     CityMapView& town = MakeMapView(Sector::Town);
     Load(MakeMap(Sector::Town), {});
-    std::uint32_t seed = 64;
-    const auto next = [&seed] {
-        seed = seed * 1664525U + 1013904223U;
-        return seed >> 8U;
-    };
+    SeededSequence next{64};
     // What a view shows: its mask, the direct neighbours it joins and its tile's sprite.
     struct Look {
         std::uint32_t mask;
@@ -222,11 +228,7 @@ TEST_F(CityMapViewFixture, RedrawsByTheDirtyListLeaveNothingForAFullWalk) {
     CityMapView& town = MakeMapView(Sector::Town);
     Load(MakeMap(Sector::Town), {});
     RoadViewGrid& grid = *town.RoadGrid();
-    std::uint32_t seed = 67;
-    const auto next = [&seed] {
-        seed = seed * 1664525U + 1013904223U;
-        return seed >> 8U;
-    };
+    SeededSequence next{67};
     std::vector<std::shared_ptr<MapModel>> placed;
     for (int step = 1; step <= 200; ++step) {
         if (!placed.empty() && next() % 3 == 0) {
@@ -256,11 +258,7 @@ TEST_F(CityMapViewFixture, CellsEmptiedAndFilledAgainAnswerWhatStandsThere) {
     CityMapView& town = MakeMapView(Sector::Town);
     Load(MakeMap(Sector::Town), {});
     RoadViewGrid& grid = *town.RoadGrid();
-    std::uint32_t seed = 71;
-    const auto next = [&seed] {
-        seed = seed * 1664525U + 1013904223U;
-        return seed >> 8U;
-    };
+    SeededSequence next{71};
     std::map<std::pair<int, int>, std::shared_ptr<MapModel>> standing;
     for (int step = 1; step <= 300; ++step) {
         const engine::Vector2Int cell{static_cast<int>(next() % 10), static_cast<int>(next() % 8)};
