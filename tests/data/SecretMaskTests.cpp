@@ -89,6 +89,18 @@ TEST(SecretMask, ALongResultIsCutAtTheLimitOnACharacterBoundary) {
               R"({"token":"***","...)");
 }
 
+TEST(SecretMask, AnAnswerWithoutSecretsIsCutAtExactlyEveryLimit) {
+    const std::string answer =
+        R"({"name" : "Local town", "list": ["abc", "de\"f", "g\u0041h"], "n": 12, "ok": true, "z": null})";
+    const std::string compact =
+        R"({"name":"Local town","list":["abc","de\"f","g\u0041h"],"n":12,"ok":true,"z":null})";
+    ASSERT_EQ(SecretMask::MaskSecrets(answer), compact);
+    for (std::size_t limit = 0; limit <= compact.size() + 1; ++limit) {
+        const std::string expected = limit < compact.size() ? compact.substr(0, limit) + "..." : compact;
+        EXPECT_EQ(SecretMask::MaskSecrets(answer, &SecretMask::IsSecretKey, limit), expected) << limit;
+    }
+}
+
 TEST(SecretMask, DeepNestingNeedsNoStack) {
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');
     EXPECT_EQ(SecretMask::MaskSecrets(deep).size(), deep.size());

@@ -372,8 +372,11 @@ LockedMapSnapshot CitySectorService::TakeSnapshot(const UpdateInput& input, Busi
         targets.push_back(entry->LockedSector);
         snapshot.Sectors.push_back({LockedMapSnapshot::Rect{locked.X, locked.Y, locked.Width, locked.Height},
                                     locked.Type == SectorType::Hut});
-        const CellSet& cells = locked.GetAllPositionsCached();
-        snapshot.LockedCells.insert(cells.begin(), cells.end());
+        for (int x = locked.X; x < locked.X + locked.Width; ++x) {
+            for (int y = locked.Y; y < locked.Y + locked.Height; ++y) {
+                snapshot.LockedCells.insert({x, y});
+            }
+        }
     }
     const Id<IBusinessSector> blockerSector(static_cast<int>(sector));
     for (const LockedMapSnapshot::Sector& locked : snapshot.Sectors) {

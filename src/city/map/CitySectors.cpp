@@ -44,17 +44,9 @@ CellSet CitySector::GetAllPositions() const {
     return cells;
 }
 
-const CellSet& CitySector::GetAllPositionsCached() {
-    if (!m_positions) {
-        m_positions = GetAllPositions();
-    }
-    return *m_positions;
-}
-
 void CitySector::Init() {
     m_leftBottom = {X, Y};
     m_dimensions = {Width, Height};
-    m_positions = GetAllPositions();
 }
 
 void CitySector::ReadSectorJson(const nlohmann::json& json) {

@@ -56,10 +56,9 @@ public:
     // Whether any cell of leftBottom .. leftBottom + dimension - 1 lies in the sector; a dimension
     // with a component of 0 or less never overlaps.
     bool Overlaps(engine::Vector2Int leftBottom, engine::Vector2Int dimension) const override;
-    // Every cell of the rectangle.
+    // Every cell of the rectangle, listed on each call (nothing keeps it: a set of every cell of
+    // every sector cost a grown city's start-up time and memory, and only tests read it).
     CellSet GetAllPositions() const;
-    // The same set, built once (by Init or at the first call) and kept.
-    const CellSet& GetAllPositionsCached();
     void Init() override;
 
     // Reads the members above from JSON; a member that is absent keeps its value.
@@ -68,7 +67,6 @@ public:
 private:
     engine::Vector2Int m_leftBottom;
     engine::Vector2Int m_dimensions;
-    std::optional<CellSet> m_positions;
 };
 
 // A locked sector of the balance data. JSON beyond the base: "cost" (Price), "population",

@@ -332,6 +332,32 @@ private:
         return true;
     }
 
+    // Moves m_pos over the characters from m_pos on that stand for themselves (printable ASCII
+    // other than '"' and '\\'), as far as the written text may grow from `run` on: the part of a
+    // string's text that needs no look of its own, in one pass. A member name takes them in.
+    void SkipPlainCharacters(std::size_t run, bool key) {
+        std::size_t stop = m_text.size();
+        if (!Masking()) {
+            // Stops at the first place at which the text written from `run` on passes the limit.
+            if (m_out.size() > m_max) {
+                stop = run;
+            } else if (const std::size_t room = m_max - m_out.size(); room < stop - run) {
+                stop = run + room + 1;
+            }
+        }
+        const std::size_t from = m_pos;
+        while (m_pos < stop) {
+            const auto byte = static_cast<unsigned char>(m_text[m_pos]);
+            if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') {
+                break;
+            }
+            ++m_pos;
+        }
+        if (key) {
+            m_key.append(m_text.substr(from, m_pos - from));
+        }
+    }
+
     // Reads the string at m_pos ('"'). A member name is also decoded, so that an escaped name is
     // judged by what it says. A value's text is written with the secrets it holds masked (see
     // MaskPairsInString).
@@ -348,6 +374,7 @@ private:
             run = m_pos;
         };
         while (true) {
+            SkipPlainCharacters(run, key);
             if (m_pos == m_text.size()) {
                 return false;
             }

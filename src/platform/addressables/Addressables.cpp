@@ -712,7 +712,7 @@ AsyncOperation<std::vector<std::string>> Addressables::Impl::CompareWithFreshCat
             impl.ReadCatalogue([&impl, op, compare](std::optional<ContentCatalogue> fresh,
                                                     const std::string& error, const std::string& text) {
                 impl.Deliver<std::vector<std::string>>(
-                    op, [&impl, fresh, error, text, compare](const auto& done) {
+                    op, [&impl, fresh = std::move(fresh), error, text, compare](const auto& done) {
                         if (!fresh) {
                             LogError(error);
                             done.Fail(error);

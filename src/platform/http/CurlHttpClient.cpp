@@ -1,6 +1,7 @@
 #include "platform/http/CurlHttpClient.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <chrono>
@@ -10,6 +11,8 @@
 #include <exception>
 #include <iterator>
 #include <mutex>
+#include <openssl/conf.h>
+#include <openssl/crypto.h>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -21,9 +24,34 @@ namespace fd::http {
 
 namespace {
 
+// libcurl initialises OpenSSL, which reads the system's OpenSSL configuration (its files, its
+// modules and providers) right away: a good part of the client's start-up, for plain http to a
+// local server as well. The reading waits for the first https transfer instead
+// (EnsureTlsConfiguration), which runs before that transfer's TLS context is made, so every TLS
+// connection still follows the system's policy.
 void EnsureCurlInitialised() {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] {
+        OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr);
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+    });
+}
+
+// Reads the system's OpenSSL configuration as OpenSSL's own initialisation would have: the default
+// file (or OPENSSL_CONF), its default section, a missing file or a failing module not fatal.
+std::atomic<bool>& TlsConfigured() {
+    static std::atomic<bool> configured{false};
+    return configured;
+}
+
+void EnsureTlsConfiguration() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        CONF_modules_load_file(
+            nullptr, nullptr,
+            CONF_MFLAGS_DEFAULT_SECTION | CONF_MFLAGS_IGNORE_MISSING_FILE | CONF_MFLAGS_IGNORE_RETURN_CODES);
+        TlsConfigured().store(true);
+    });
 }
 
 bool HasAllowedScheme(std::string_view url) {
@@ -188,6 +216,9 @@ bool Prepare(Transfer& transfer, const HttpRequest& request, CURL* easy,
             transfer.response.error = "invalid request header \"" + header.name + "\"";
             return false;
         }
+    }
+    if (request.url.starts_with("https://")) {
+        EnsureTlsConfiguration();
     }
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
@@ -612,6 +643,10 @@ void CurlHttpClient::Send(const HttpRequest& request, HttpCompletion completion)
         // No transfer could be started: the request still ends in its one completion.
         refuse(std::move(completion), std::string("could not start the transfer: ") + exception.what());
     }
+}
+
+bool CurlHttpClient::TlsConfigurationRead() {
+    return TlsConfigured().load();
 }
 
 void CurlHttpClient::WaitIdle() {

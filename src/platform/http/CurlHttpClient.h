@@ -56,6 +56,10 @@ public:
     // WaitIdle with a limit on the wall clock: false when requests were still running after it.
     bool WaitIdleFor(std::chrono::milliseconds limit);
 
+    // Whether the process has read the system's OpenSSL configuration, which the first https
+    // request does before it starts (plain http never needs it).
+    static bool TlsConfigurationRead();
+
 private:
     class Transfers;
 

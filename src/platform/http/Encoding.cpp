@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <nettle/md5.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <stdexcept>
+#include <sys/random.h>
 
 namespace fd::http {
 
@@ -69,9 +70,20 @@ std::string EncodeBase64(std::string_view text) {
 }
 
 std::string NewUuid() {
+    // The kernel's random source, not OpenSSL's: OpenSSL's generator would make the process read
+    // the system's OpenSSL configuration at the first request, which only TLS needs (see
+    // CurlHttpClient).
     std::array<unsigned char, 16> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
-        throw std::runtime_error("the random source failed");
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            throw std::runtime_error("the random source failed");
+        }
+        filled += static_cast<std::size_t>(got);
     }
     bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0Fu) | 0x40u);  // version 4
     bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3Fu) | 0x80u);  // RFC 4122 variant

@@ -14,8 +14,8 @@ std::string Md5Hex(std::string_view data);
 std::string EncodeBase64(std::span<const std::uint8_t> bytes);
 std::string EncodeBase64(std::string_view text);
 
-// A random version-4 UUID in its 36-character hyphenated lower-case form, from the platform's
-// cryptographic random source. Thread-safe.
+// A random version-4 UUID in its 36-character hyphenated lower-case form, from the kernel's
+// cryptographic random source (getrandom). Thread-safe.
 std::string NewUuid();
 
 // Escapes `text` as a field name or value of an "application/x-www-form-urlencoded" body: letters,

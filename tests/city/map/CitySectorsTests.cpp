@@ -74,8 +74,8 @@ TEST_F(CitySectorsTest, TheRectangleContainsAndOverlapsItsOwnCellsOnly) {
                                 : sector->Overlaps(c.leftBottom, c.dimension);
         EXPECT_EQ(answer, c.expected) << c.name;
     }
-    EXPECT_EQ(sector->GetAllPositionsCached().size(), 6U);
-    EXPECT_EQ(sector->GetAllPositionsCached().count({6, 2}), 1U);
+    EXPECT_EQ(sector->GetAllPositions().size(), 6U);
+    EXPECT_EQ(sector->GetAllPositions().count({6, 2}), 1U);
 }
 
 TEST_F(CitySectorsTest, AnAreaWithoutBuildingsIsDisabledAndAllowsNone) {

@@ -122,6 +122,24 @@ INSTANTIATE_TEST_SUITE_P(Rows, CurlHttpClientFailureTest,
                                            FailureRow{"Refused", "http://127.0.0.1:1/x", 0, ""}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(CurlHttpClientTest, TheSystemsTlsConfigurationIsReadByTheFirstHttpsRequestOnly) {
+    CurlHttpClient client(dispatcher);
+    // Another test of this program may have sent an https request already: plain http leaves the
+    // state as it found it.
+    const bool readBefore = CurlHttpClient::TlsConfigurationRead();
+    ASSERT_EQ(Fetch(client, server.Url("/image.png")).size(), 1u);
+    EXPECT_EQ(CurlHttpClient::TlsConfigurationRead(), readBefore);
+
+    // The local server speaks plain http: the TLS handshake that is tried fails, and the request
+    // ends with one failed completion, after the configuration was read.
+    const std::string https =
+        "https://127.0.0.1:" + server.Url("/image.png").substr(std::string("http://127.0.0.1:").size());
+    const auto responses = Fetch(client, https);
+    ASSERT_EQ(responses.size(), 1u);
+    EXPECT_FALSE(responses[0].Succeeded());
+    EXPECT_TRUE(CurlHttpClient::TlsConfigurationRead());
+}
+
 TEST_F(CurlHttpClientTest, DestructionStillCompletesEveryRequest) {
     int completions = 0;
     {
