@@ -172,23 +172,45 @@ TEST(CustomAStarTest, SearchNumbersThatStartAgainLeaveNoScoresBehind) {
 }
 
 // Each node reads its own run of the graph's one array of links, which holds every edge that
-// joins two nodes of the graph, in the order of the edges; relinking after a change of the
-// edges replaces the runs.
-TEST(WalkGraphTest, NeighbourRunsFollowTheEdgesAndTheirChanges) {
+// joins two nodes of the graph: the four-neighbour edges its grid implies (none listed in Edges),
+// then the listed edges in their order; relinking after a change of the edges replaces the runs.
+TEST(WalkGraphTest, NeighbourRunsFollowTheGridThenTheListedEdgesAndTheirChanges) {
     WalkGraph graph = GraphOf(4, 3);
+    EXPECT_TRUE(graph.Edges.empty()) << "the grid's edges are implied";
     std::size_t links = 0;
     for (const Point& node : graph.Nodes) {
         links += node.Neighbors().size();
     }
-    EXPECT_EQ(links, graph.Edges.size());
-    EXPECT_EQ(graph.NeighborLinks.size(), graph.Edges.size());
+    const std::size_t gridEdges = 2 * (3 * 3) + 2 * (4 * 2);
+    EXPECT_EQ(links, gridEdges);
+    EXPECT_EQ(graph.NeighborLinks.size(), gridEdges);
+
     graph.Edges = {{2, 0}, {5, 7}, {2, 11}, {2, 99}, {-1, 3}, {11, 2}};
+    UpdateWalkNeighbors(graph);
+    EXPECT_EQ(CellsOf(graph.Nodes[2].Neighbors()), (std::vector<Vector2Int>{{1, 2}, {0, 1}, {0, 0}, {3, 2}}));
+    EXPECT_EQ(CellsOf(graph.Nodes[11].Neighbors()), (std::vector<Vector2Int>{{2, 2}, {3, 1}, {0, 2}}));
+    EXPECT_EQ(graph.NeighborLinks.size(), gridEdges + 4);
+
+    graph.Grids.clear();
     UpdateWalkNeighbors(graph);
     EXPECT_EQ(CellsOf(graph.Nodes[2].Neighbors()), (std::vector<Vector2Int>{{0, 0}, {3, 2}}));
     EXPECT_EQ(CellsOf(graph.Nodes[5].Neighbors()), (std::vector<Vector2Int>{{2, 1}}));
     EXPECT_EQ(CellsOf(graph.Nodes[11].Neighbors()), (std::vector<Vector2Int>{{0, 2}}));
     EXPECT_TRUE(graph.Nodes[0].Neighbors().empty());
     EXPECT_EQ(graph.NeighborLinks.size(), 4u);
+}
+
+// A second grid laid on the same graph continues the ids and links its own nodes only.
+TEST(WalkGraphTest, ASecondGridLinksItsOwnNodes) {
+    WalkGraph graph = GraphOf(2, 2);
+    BuildWalkGraph(graph, WalkStateGrid(3, 1), nullptr);
+    ASSERT_EQ(graph.Nodes.size(), 7u);
+    EXPECT_EQ(graph.Nodes[0].Neighbors().size(), 2u);
+    const std::span<Point* const> middle = graph.Nodes[5].Neighbors();
+    ASSERT_EQ(middle.size(), 2u);
+    EXPECT_EQ(middle[0], &graph.Nodes[4]);
+    EXPECT_EQ(middle[1], &graph.Nodes[6]);
+    EXPECT_EQ(graph.NodeAt({2, 0}), &graph.Nodes[6]) << "cells name the last grid's nodes";
 }
 
 }  // namespace walk_graph_tests

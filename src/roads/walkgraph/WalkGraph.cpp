@@ -62,8 +62,6 @@ void BuildWalkGraph(WalkGraph& graph, const WalkStateGrid& states, const WalkCel
     int height = states.Height;
     graph.MapWidth = width;
     graph.MapHeight = height;
-    const std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    graph.Edges.reserve(graph.Edges.size() + 4 * cells);
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
             Point node;
@@ -73,39 +71,61 @@ void BuildWalkGraph(WalkGraph& graph, const WalkStateGrid& states, const WalkCel
             node.GridY = static_cast<float>(y);
             node.State = states.At(x, y);
             graph.Nodes.push_back(node);
-            auto link = [&](int nx, int ny) { graph.Edges.push_back({node.Id, first + nx * height + ny}); };
-            if (x > 0) {
-                link(x - 1, y);
-            }
-            if (x < width - 1) {
-                link(x + 1, y);
-            }
-            if (y > 0) {
-                link(x, y - 1);
-            }
-            if (y < height - 1) {
-                link(x, y + 1);
-            }
         }
+    }
+    if (width > 0 && height > 0) {
+        graph.Grids.push_back({first, width, height});
     }
     UpdateWalkNeighbors(graph);
 }
+
+namespace {
+
+// Calls `link(source, destination)` for each edge the grid implies, node by node in id order, each
+// node's in the order (x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1).
+template <typename Link>
+void ForEachGridEdge(const WalkGrid& grid, Link&& link) {
+    for (int x = 0; x < grid.Width; ++x) {
+        for (int y = 0; y < grid.Height; ++y) {
+            const int node = grid.FirstNode + x * grid.Height + y;
+            if (x > 0) {
+                link(node, node - grid.Height);
+            }
+            if (x < grid.Width - 1) {
+                link(node, node + grid.Height);
+            }
+            if (y > 0) {
+                link(node, node - 1);
+            }
+            if (y < grid.Height - 1) {
+                link(node, node + 1);
+            }
+        }
+    }
+}
+
+}  // namespace
 
 void UpdateWalkNeighbors(WalkGraph& graph) {
     // Each node's neighbours in the order of its edges; an edge from or to a node the graph does not
     // hold links nothing. The links go in one array, each node's run placed by a count of its
     // edges first.
     const std::size_t count = graph.Nodes.size();
-    const auto links = [count](const Edge& edge) {
-        return edge.SourceNodeId >= 0 && edge.DestinationNodeId >= 0 &&
-               static_cast<std::size_t>(edge.SourceNodeId) < count &&
-               static_cast<std::size_t>(edge.DestinationNodeId) < count;
+    const auto links = [count](int source, int destination) {
+        return source >= 0 && destination >= 0 && static_cast<std::size_t>(source) < count &&
+               static_cast<std::size_t>(destination) < count;
     };
     std::vector<std::size_t> next(count + 1, 0);
-    for (const Edge& edge : graph.Edges) {
-        if (links(edge)) {
-            ++next[static_cast<std::size_t>(edge.SourceNodeId) + 1];
+    const auto countEdge = [&](int source, int destination) {
+        if (links(source, destination)) {
+            ++next[static_cast<std::size_t>(source) + 1];
         }
+    };
+    for (const WalkGrid& grid : graph.Grids) {
+        ForEachGridEdge(grid, countEdge);
+    }
+    for (const Edge& edge : graph.Edges) {
+        countEdge(edge.SourceNodeId, edge.DestinationNodeId);
     }
     for (std::size_t i = 0; i < count; ++i) {
         next[i + 1] += next[i];
@@ -114,11 +134,17 @@ void UpdateWalkNeighbors(WalkGraph& graph) {
     for (std::size_t i = 0; i < count; ++i) {
         graph.Nodes[i].SetNeighbors(std::span<Point* const>(linked.data() + next[i], next[i + 1] - next[i]));
     }
-    for (const Edge& edge : graph.Edges) {
-        if (links(edge)) {
-            linked[next[static_cast<std::size_t>(edge.SourceNodeId)]++] =
-                &graph.Nodes[static_cast<std::size_t>(edge.DestinationNodeId)];
+    const auto place = [&](int source, int destination) {
+        if (links(source, destination)) {
+            linked[next[static_cast<std::size_t>(source)]++] =
+                &graph.Nodes[static_cast<std::size_t>(destination)];
         }
+    };
+    for (const WalkGrid& grid : graph.Grids) {
+        ForEachGridEdge(grid, place);
+    }
+    for (const Edge& edge : graph.Edges) {
+        place(edge.SourceNodeId, edge.DestinationNodeId);
     }
     // The nodes read the new array; the old one goes only now.
     graph.NeighborLinks = std::move(linked);

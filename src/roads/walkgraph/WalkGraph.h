@@ -11,9 +11,20 @@
 
 namespace fd {
 
+// A block of a walk graph's nodes laid out as the cells of a width x height map (node FirstNode +
+// x * Height + y is cell (x, y)), each with its edges to (x - 1, y), (x + 1, y), (x, y - 1) and
+// (x, y + 1) where those cells exist. Those edges are implied by the block: a sector's grid has
+// four a cell, and listing them would cost a sector map 32 bytes a cell.
+struct WalkGrid {
+    int FirstNode = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
 // The walk graph of one sector: one node per city grid cell, linked to its four neighbours.
 // Nodes never move in memory once added, so neighbour links and callers' pointers stay valid. The
-// links of every node lie in one array (NeighborLinks), each node's run in the order of its edges.
+// links of every node lie in one array (NeighborLinks), each node's run in the order of its edges:
+// first those its grid implies, then those of Edges.
 struct WalkGraph {
     WalkGraph() = default;
     // Neighbour links point into the node list: a move keeps them, a copy would not.
@@ -23,6 +34,9 @@ struct WalkGraph {
     WalkGraph& operator=(WalkGraph&&) = default;
 
     std::deque<Point> Nodes;  // index = node id
+    // The grids laid by BuildWalkGraph, with the edges they imply.
+    std::vector<WalkGrid> Grids;
+    // The edges besides those of the grids.
     std::vector<Edge> Edges;
     // Every node's neighbours, node after node; each node reads its own run (Point::Neighbors).
     std::vector<Point*> NeighborLinks;
@@ -56,11 +70,12 @@ using WalkCellPosition = std::function<engine::Vector3(int x, int y)>;
 using WalkCellBlocked = std::function<bool(engine::Vector2Int cell)>;
 
 // Appends a node per cell of the state grid (ids continue after the nodes already there, x outer,
-// y inner) with its edges to (x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1), whatever their
-// state, then relinks the neighbours.
+// y inner) and a grid of them (Grids), whose edges go to (x - 1, y), (x + 1, y), (x, y - 1),
+// (x, y + 1) whatever their state, then relinks the neighbours.
 void BuildWalkGraph(WalkGraph& graph, const WalkStateGrid& states, const WalkCellPosition& position);
 
-// Links every node to the destinations of its edges, in edge order (a new NeighborLinks array).
+// Links every node to the destinations of its edges, those of its grid first, then those of Edges
+// in their order (a new NeighborLinks array).
 void UpdateWalkNeighbors(WalkGraph& graph);
 
 // The nodes, in order, that are Empty and whose cell the blocker does not report blocked.
