@@ -25,6 +25,37 @@ Point* WalkGraph::NodeAt(engine::Vector2Int cell) {
                   static_cast<std::size_t>(cell.y)];
 }
 
+WalkNeighbors WalkGraph::Neighbors(const Point& node) {
+    WalkNeighbors neighbors(node.ListedNeighbors());
+    // Nearly every graph has one grid; a later one comes after the earlier ones. A grid's node
+    // holds its cell (GridX, GridY), so its neighbours' ids follow without a division.
+    for (auto grid = Grids.rbegin(); grid != Grids.rend(); ++grid) {
+        const int height = grid->Height;
+        if (node.Id < grid->FirstNode || node.Id - grid->FirstNode >= grid->Width * height) {
+            continue;
+        }
+        const int x = static_cast<int>(node.GridX);
+        const int y = static_cast<int>(node.GridY);
+        const auto at = [this, &node](int offset) {
+            return &Nodes[static_cast<std::size_t>(node.Id) + static_cast<std::size_t>(offset)];
+        };
+        if (x > 0) {
+            neighbors.AddGridNeighbor(at(-height));
+        }
+        if (x < grid->Width - 1) {
+            neighbors.AddGridNeighbor(at(height));
+        }
+        if (y > 0) {
+            neighbors.AddGridNeighbor(at(-1));
+        }
+        if (y < height - 1) {
+            neighbors.AddGridNeighbor(at(1));
+        }
+        break;
+    }
+    return neighbors;
+}
+
 std::uint32_t WalkGraph::NextSearch() {
     if (++LastSearch == 0) {
         for (Point& node : Nodes) {
@@ -79,72 +110,35 @@ void BuildWalkGraph(WalkGraph& graph, const WalkStateGrid& states, const WalkCel
     UpdateWalkNeighbors(graph);
 }
 
-namespace {
-
-// Calls `link(source, destination)` for each edge the grid implies, node by node in id order, each
-// node's in the order (x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1).
-template <typename Link>
-void ForEachGridEdge(const WalkGrid& grid, Link&& link) {
-    for (int x = 0; x < grid.Width; ++x) {
-        for (int y = 0; y < grid.Height; ++y) {
-            const int node = grid.FirstNode + x * grid.Height + y;
-            if (x > 0) {
-                link(node, node - grid.Height);
-            }
-            if (x < grid.Width - 1) {
-                link(node, node + grid.Height);
-            }
-            if (y > 0) {
-                link(node, node - 1);
-            }
-            if (y < grid.Height - 1) {
-                link(node, node + 1);
-            }
-        }
-    }
-}
-
-}  // namespace
-
 void UpdateWalkNeighbors(WalkGraph& graph) {
-    // Each node's neighbours in the order of its edges; an edge from or to a node the graph does not
-    // hold links nothing. The links go in one array, each node's run placed by a count of its
-    // edges first.
+    // Each node's neighbours in the order of its listed edges; an edge from or to a node the graph
+    // does not hold links nothing. The links go in one array, each node's run placed by a count of
+    // its edges first.
     const std::size_t count = graph.Nodes.size();
-    const auto links = [count](int source, int destination) {
-        return source >= 0 && destination >= 0 && static_cast<std::size_t>(source) < count &&
-               static_cast<std::size_t>(destination) < count;
+    const auto links = [count](const Edge& edge) {
+        return edge.SourceNodeId >= 0 && edge.DestinationNodeId >= 0 &&
+               static_cast<std::size_t>(edge.SourceNodeId) < count &&
+               static_cast<std::size_t>(edge.DestinationNodeId) < count;
     };
     std::vector<std::size_t> next(count + 1, 0);
-    const auto countEdge = [&](int source, int destination) {
-        if (links(source, destination)) {
-            ++next[static_cast<std::size_t>(source) + 1];
-        }
-    };
-    for (const WalkGrid& grid : graph.Grids) {
-        ForEachGridEdge(grid, countEdge);
-    }
     for (const Edge& edge : graph.Edges) {
-        countEdge(edge.SourceNodeId, edge.DestinationNodeId);
+        if (links(edge)) {
+            ++next[static_cast<std::size_t>(edge.SourceNodeId) + 1];
+        }
     }
     for (std::size_t i = 0; i < count; ++i) {
         next[i + 1] += next[i];
     }
     std::vector<Point*> linked(next[count], nullptr);
     for (std::size_t i = 0; i < count; ++i) {
-        graph.Nodes[i].SetNeighbors(std::span<Point* const>(linked.data() + next[i], next[i + 1] - next[i]));
-    }
-    const auto place = [&](int source, int destination) {
-        if (links(source, destination)) {
-            linked[next[static_cast<std::size_t>(source)]++] =
-                &graph.Nodes[static_cast<std::size_t>(destination)];
-        }
-    };
-    for (const WalkGrid& grid : graph.Grids) {
-        ForEachGridEdge(grid, place);
+        graph.Nodes[i].SetListedNeighbors(
+            std::span<Point* const>(linked.data() + next[i], next[i + 1] - next[i]));
     }
     for (const Edge& edge : graph.Edges) {
-        place(edge.SourceNodeId, edge.DestinationNodeId);
+        if (links(edge)) {
+            linked[next[static_cast<std::size_t>(edge.SourceNodeId)]++] =
+                &graph.Nodes[static_cast<std::size_t>(edge.DestinationNodeId)];
+        }
     }
     // The nodes read the new array; the old one goes only now.
     graph.NeighborLinks = std::move(linked);
