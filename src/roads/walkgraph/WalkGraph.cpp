@@ -27,17 +27,18 @@ Point* WalkGraph::NodeAt(engine::Vector2Int cell) {
 
 WalkNeighbors WalkGraph::Neighbors(const Point& node) {
     WalkNeighbors neighbors(node.ListedNeighbors());
-    // Nearly every graph has one grid; a later one comes after the earlier ones. A grid's node
-    // holds its cell (GridX, GridY), so its neighbours' ids follow without a division.
+    // Nearly every graph has one grid; a later one comes after the earlier ones. The cell comes
+    // from the node's place in its grid, so every neighbour found lies in the grid.
     for (auto grid = Grids.rbegin(); grid != Grids.rend(); ++grid) {
         const int height = grid->Height;
-        if (node.Id < grid->FirstNode || node.Id - grid->FirstNode >= grid->Width * height) {
+        const int local = node.Id - grid->FirstNode;
+        if (node.Id < grid->FirstNode || local >= grid->Width * height) {
             continue;
         }
-        const int x = static_cast<int>(node.GridX);
-        const int y = static_cast<int>(node.GridY);
+        const int x = local / height;
+        const int y = local % height;
         const auto at = [this, &node](int offset) {
-            return &Nodes[static_cast<std::size_t>(node.Id) + static_cast<std::size_t>(offset)];
+            return &Nodes[static_cast<std::size_t>(node.Id + offset)];
         };
         if (x > 0) {
             neighbors.AddGridNeighbor(at(-height));
