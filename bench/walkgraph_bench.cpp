@@ -101,7 +101,7 @@ std::vector<Point*> FindPathWithList(WalkGraph& graph, Point* start, Point* end)
         }
         open.erase(lowest);
         closed.insert(current);
-        for (Point* neighbour : current->Neighbors()) {
+        for (Point* neighbour : graph.Neighbors(*current)) {
             touch(*neighbour);
             if (neighbour->State != CellState::Empty || closed.contains(neighbour)) {
                 continue;

@@ -14,12 +14,9 @@
 #include <string_view>
 #include <utility>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "app/root/FrameRunner.h"
 #include "app/root/GameScenes.h"
+#include "app/root/HeapSettings.h"
 #include "app/root/PlatformServices.h"
 #include "app/root/ScriptedInput.h"
 #include "app/root/ShippedDataFolder.h"
@@ -153,13 +150,7 @@ int main(int argc, char** argv) {
             std::_Exit(EXIT_SUCCESS);
         }
     }
-#if defined(__GLIBC__)
-    // One heap for all threads. The workers read the server's answers and make the city's models
-    // while the main thread makes their views: with a heap per thread, what one thread frees
-    // (a parsed answer) cannot take what another allocates next, and a large city's resident
-    // memory grows by the difference.
-    mallopt(M_ARENA_MAX, 1);
-#endif
+    fd::ApplyHeapSettings();
     const Arguments arguments = Parse(argc, argv);
     if (arguments.help || !arguments.error.empty()) {
         if (!arguments.error.empty()) {

@@ -38,7 +38,8 @@ WalkGraph GraphOf(int width, int height, const std::vector<std::string>& rows = 
     return graph;
 }
 
-std::vector<Vector2Int> CellsOf(std::span<Point* const> path) {
+template <typename Points>
+std::vector<Vector2Int> CellsOf(const Points& path) {
     std::vector<Vector2Int> cells;
     for (const Point* point : path) {
         cells.push_back({static_cast<int>(point->GridX), static_cast<int>(point->GridY)});
@@ -65,15 +66,15 @@ TEST(WalkGraphTest, NodesAreNumberedColumnByColumnAndLinkedLeftRightDownUp) {
     }
     Point* node = graph.NodeAt({1, 0});
     EXPECT_EQ(node->Id, 2);
-    EXPECT_EQ(CellsOf(node->Neighbors()), (std::vector<Vector2Int>{{0, 0}, {2, 0}, {1, 1}}));
-    EXPECT_EQ(CellsOf(graph.NodeAt({0, 0})->Neighbors()), (std::vector<Vector2Int>{{1, 0}, {0, 1}}));
+    EXPECT_EQ(CellsOf(graph.Neighbors(*node)), (std::vector<Vector2Int>{{0, 0}, {2, 0}, {1, 1}}));
+    EXPECT_EQ(CellsOf(graph.Neighbors(*graph.NodeAt({0, 0}))), (std::vector<Vector2Int>{{1, 0}, {0, 1}}));
     EXPECT_EQ(graph.NodeAt({3, 0}), nullptr);
     EXPECT_EQ(graph.NodeAt({0, -1}), nullptr);
 }
 
 TEST(WalkGraphTest, LockedNeighboursStayLinkedAndOnlyFreeUnblockedNodesAreAvailable) {
     WalkGraph graph = GraphOf(3, 1, {".x."});
-    EXPECT_EQ(CellsOf(graph.NodeAt({0, 0})->Neighbors()), (std::vector<Vector2Int>{{1, 0}}));
+    EXPECT_EQ(CellsOf(graph.Neighbors(*graph.NodeAt({0, 0}))), (std::vector<Vector2Int>{{1, 0}}));
     UpdateWalkNodesAvailables(graph, [](Vector2Int cell) { return cell == Vector2Int{2, 0}; });
     EXPECT_EQ(CellsOf(graph.NodesAvailables), (std::vector<Vector2Int>{{0, 0}}));
 }
@@ -171,24 +172,47 @@ TEST(CustomAStarTest, SearchNumbersThatStartAgainLeaveNoScoresBehind) {
     EXPECT_EQ(Search(used, {0, 1}, {4, 1}), expected);
 }
 
-// Each node reads its own run of the graph's one array of links, which holds every edge that
-// joins two nodes of the graph, in the order of the edges; relinking after a change of the
-// edges replaces the runs.
-TEST(WalkGraphTest, NeighbourRunsFollowTheEdgesAndTheirChanges) {
+// A node's neighbours are those its grid implies (worked out when asked for: neither listed in
+// Edges nor linked), then those of the listed edges in their order, its run of the graph's one
+// array of links; relinking after a change of the edges replaces the runs.
+TEST(WalkGraphTest, NeighbourRunsFollowTheGridThenTheListedEdgesAndTheirChanges) {
     WalkGraph graph = GraphOf(4, 3);
+    EXPECT_TRUE(graph.Edges.empty()) << "the grid's edges are implied";
     std::size_t links = 0;
     for (const Point& node : graph.Nodes) {
-        links += node.Neighbors().size();
+        links += graph.Neighbors(node).size();
     }
-    EXPECT_EQ(links, graph.Edges.size());
-    EXPECT_EQ(graph.NeighborLinks.size(), graph.Edges.size());
+    const std::size_t gridEdges = 2 * (3 * 3) + 2 * (4 * 2);
+    EXPECT_EQ(links, gridEdges);
+    EXPECT_TRUE(graph.NeighborLinks.empty()) << "a grid's links are worked out when asked for";
+
     graph.Edges = {{2, 0}, {5, 7}, {2, 11}, {2, 99}, {-1, 3}, {11, 2}};
     UpdateWalkNeighbors(graph);
-    EXPECT_EQ(CellsOf(graph.Nodes[2].Neighbors()), (std::vector<Vector2Int>{{0, 0}, {3, 2}}));
-    EXPECT_EQ(CellsOf(graph.Nodes[5].Neighbors()), (std::vector<Vector2Int>{{2, 1}}));
-    EXPECT_EQ(CellsOf(graph.Nodes[11].Neighbors()), (std::vector<Vector2Int>{{0, 2}}));
-    EXPECT_TRUE(graph.Nodes[0].Neighbors().empty());
+    EXPECT_EQ(CellsOf(graph.Neighbors(graph.Nodes[2])),
+              (std::vector<Vector2Int>{{1, 2}, {0, 1}, {0, 0}, {3, 2}}));
+    EXPECT_EQ(CellsOf(graph.Neighbors(graph.Nodes[11])), (std::vector<Vector2Int>{{2, 2}, {3, 1}, {0, 2}}));
     EXPECT_EQ(graph.NeighborLinks.size(), 4u);
+
+    graph.Grids.clear();
+    UpdateWalkNeighbors(graph);
+    EXPECT_EQ(CellsOf(graph.Neighbors(graph.Nodes[2])), (std::vector<Vector2Int>{{0, 0}, {3, 2}}));
+    EXPECT_EQ(CellsOf(graph.Neighbors(graph.Nodes[5])), (std::vector<Vector2Int>{{2, 1}}));
+    EXPECT_EQ(CellsOf(graph.Neighbors(graph.Nodes[11])), (std::vector<Vector2Int>{{0, 2}}));
+    EXPECT_TRUE(graph.Neighbors(graph.Nodes[0]).empty());
+    EXPECT_EQ(graph.NeighborLinks.size(), 4u);
+}
+
+// A second grid laid on the same graph continues the ids and links its own nodes only.
+TEST(WalkGraphTest, ASecondGridLinksItsOwnNodes) {
+    WalkGraph graph = GraphOf(2, 2);
+    BuildWalkGraph(graph, WalkStateGrid(3, 1), nullptr);
+    ASSERT_EQ(graph.Nodes.size(), 7u);
+    EXPECT_EQ(graph.Neighbors(graph.Nodes[0]).size(), 2u);
+    const WalkNeighbors middle = graph.Neighbors(graph.Nodes[5]);
+    ASSERT_EQ(middle.size(), 2u);
+    EXPECT_EQ(middle[0], &graph.Nodes[4]);
+    EXPECT_EQ(middle[1], &graph.Nodes[6]);
+    EXPECT_EQ(graph.NodeAt({2, 0}), &graph.Nodes[6]) << "cells name the last grid's nodes";
 }
 
 }  // namespace walk_graph_tests

@@ -50,7 +50,7 @@ public:
     void UpdateGrid(BusinessSectorsTypes /*sector*/) override {}
     void UpdateNeighbors(BusinessSectorsTypes /*sector*/) override { UpdateWalkNeighbors(m_graph); }
     std::vector<Point*> GetNeighbors(BusinessSectorsTypes /*sector*/, int nodeId) override {
-        const auto neighbors = m_graph.Nodes[static_cast<std::size_t>(nodeId)].Neighbors();
+        const WalkNeighbors neighbors = m_graph.Neighbors(m_graph.Nodes[static_cast<std::size_t>(nodeId)]);
         return {neighbors.begin(), neighbors.end()};
     }
     Vector2Int GetMapSize(BusinessSectorsTypes /*sector*/) const override { return m_size; }

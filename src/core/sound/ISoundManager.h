@@ -11,7 +11,9 @@ class SoundSource;
 
 // Plays named clips on the music and effect channels. Every Play returns the playing source (valid
 // until it finishes), or nullptr when nothing plays. `finishedCallback` (may be empty) receives the
-// clip name when the source finishes or is stopped. Main thread only.
+// clip name when the source finishes or is stopped. An effect (SoundFX, not looped, no callback)
+// whose clip already started in this frame is not started again: that Play returns the source
+// already playing it. Main thread only.
 class ISoundManager {
 public:
     using FinishedCallback = std::function<void(const std::string& clipName)>;

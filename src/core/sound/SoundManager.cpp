@@ -47,8 +47,32 @@ void SoundManager::PostConstruct() {
 
 SoundSource* SoundManager::Play(const std::string& audioClipName, SoundChannel channel, bool isLooped,
                                 FinishedCallback finishedCallback) {
-    return Play(audioClipName, channel, isLooped, jSoundSettings->GetChannelSoloState(channel),
-                std::move(finishedCallback));
+    const bool oneShotEffect = channel == SoundChannel::SoundFX && !isLooped && !finishedCallback;
+    if (oneShotEffect) {
+        if (SoundSource* playing = EffectStartedThisFrame(audioClipName)) {
+            return playing;
+        }
+    }
+    SoundSource* source = Play(audioClipName, channel, isLooped, jSoundSettings->GetChannelSoloState(channel),
+                               std::move(finishedCallback));
+    if (oneShotEffect && source != nullptr) {
+        m_effectStarts[audioClipName] = {jFrameHooks->Time().frameCount,
+                                         engine::ObjectRef<SoundSource>(source)};
+    }
+    return source;
+}
+
+SoundSource* SoundManager::EffectStartedThisFrame(const std::string& audioClipName) const {
+    const auto start = m_effectStarts.find(audioClipName);
+    if (start == m_effectStarts.end() || start->second.frame != jFrameHooks->Time().frameCount) {
+        return nullptr;
+    }
+    SoundSource* source = start->second.source.Get();
+    // Stopped since (and perhaps handed out again for another clip): the clip no longer plays.
+    if (source == nullptr || !_soundSourcesPool.IsInUse(source) || source->ClipName != audioClipName) {
+        return nullptr;
+    }
+    return source;
 }
 
 SoundSource* SoundManager::Play(SfxSoundTypes sfxClip, SoundChannel channel, bool isLooped,

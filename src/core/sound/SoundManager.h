@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -73,6 +74,9 @@ public:
 private:
     SoundSource* Play(const std::string& audioClipName, SoundChannel channel, bool isLooped, bool playMuted,
                       FinishedCallback finishedCallback);
+    // The source that started `audioClipName` as an effect in this frame and still plays it; null
+    // when none did.
+    SoundSource* EffectStartedThisFrame(const std::string& audioClipName) const;
     void OnSoundSourcePlayFinished(SoundSource& source, int handlerId);
     void SetChannelSourcesMuted(SoundChannel channel, bool isMute);
 
@@ -90,6 +94,15 @@ private:
 
     std::map<SoundChannel, ChannelSources> _activeSoundSources = {
         {SoundChannel::None, {}}, {SoundChannel::Music, {}}, {SoundChannel::SoundFX, {}}};
+    // The last start of each effect clip. A whole map reports its dwellings' state in the frame
+    // it loads, each report asking for the same effect: thousands of copies of one sound at one
+    // instant would sound as one, louder, and each would hold a pooled source (a scene object
+    // with its audio source) for as long as the pool lives.
+    struct EffectStart {
+        std::int64_t frame = 0;
+        engine::ObjectRef<SoundSource> source;
+    };
+    std::unordered_map<std::string, EffectStart> m_effectStarts;
     VantorPool<SoundSource> _soundSourcesPool;
     std::unique_ptr<PlaylistPlayer> _playlistPlayer;
     engine::ObjectRef<engine::GameObject> _soundSourcesContainer;

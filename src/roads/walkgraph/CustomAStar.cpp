@@ -99,7 +99,7 @@ std::vector<Point*> CustomAStar::FindPath(WalkGraph& graph, Point* start, Point*
         }
         current->InOpenList = false;
         current->Closed = true;
-        for (Point* neighbour : current->Neighbors()) {
+        for (Point* neighbour : graph.Neighbors(*current)) {
             Touch(*neighbour, stamp);
             if (neighbour->State != CellState::Empty || neighbour->Closed) {
                 continue;

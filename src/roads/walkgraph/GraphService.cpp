@@ -116,7 +116,7 @@ std::vector<Point*> GraphService::GetNeighbors(BusinessSectorsTypes sector, int 
     if (nodeId < 0 || static_cast<std::size_t>(nodeId) >= graph.Nodes.size()) {
         return {};
     }
-    const std::span<Point* const> neighbors = graph.Nodes[static_cast<std::size_t>(nodeId)].Neighbors();
+    const WalkNeighbors neighbors = graph.Neighbors(graph.Nodes[static_cast<std::size_t>(nodeId)]);
     return {neighbors.begin(), neighbors.end()};
 }
 

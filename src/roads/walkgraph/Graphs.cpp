@@ -223,7 +223,7 @@ std::vector<Point*> CustomGraph::GetNeighbors(int nodeId) {
     if (nodeId < 0 || static_cast<std::size_t>(nodeId) >= m_graph.Nodes.size()) {
         return {};
     }
-    const std::span<Point* const> neighbors = m_graph.Nodes[static_cast<std::size_t>(nodeId)].Neighbors();
+    const WalkNeighbors neighbors = m_graph.Neighbors(m_graph.Nodes[static_cast<std::size_t>(nodeId)]);
     return {neighbors.begin(), neighbors.end()};
 }
 

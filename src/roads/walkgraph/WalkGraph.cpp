@@ -25,6 +25,38 @@ Point* WalkGraph::NodeAt(engine::Vector2Int cell) {
                   static_cast<std::size_t>(cell.y)];
 }
 
+WalkNeighbors WalkGraph::Neighbors(const Point& node) {
+    WalkNeighbors neighbors(node.ListedNeighbors());
+    // Nearly every graph has one grid; a later one comes after the earlier ones. The cell comes
+    // from the node's place in its grid, so every neighbour found lies in the grid.
+    for (auto grid = Grids.rbegin(); grid != Grids.rend(); ++grid) {
+        const int height = grid->Height;
+        const int local = node.Id - grid->FirstNode;
+        if (node.Id < grid->FirstNode || local >= grid->Width * height) {
+            continue;
+        }
+        const int x = local / height;
+        const int y = local % height;
+        const auto at = [this, &node](int offset) {
+            return &Nodes[static_cast<std::size_t>(node.Id + offset)];
+        };
+        if (x > 0) {
+            neighbors.AddGridNeighbor(at(-height));
+        }
+        if (x < grid->Width - 1) {
+            neighbors.AddGridNeighbor(at(height));
+        }
+        if (y > 0) {
+            neighbors.AddGridNeighbor(at(-1));
+        }
+        if (y < height - 1) {
+            neighbors.AddGridNeighbor(at(1));
+        }
+        break;
+    }
+    return neighbors;
+}
+
 std::uint32_t WalkGraph::NextSearch() {
     if (++LastSearch == 0) {
         for (Point& node : Nodes) {
@@ -62,8 +94,6 @@ void BuildWalkGraph(WalkGraph& graph, const WalkStateGrid& states, const WalkCel
     int height = states.Height;
     graph.MapWidth = width;
     graph.MapHeight = height;
-    const std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    graph.Edges.reserve(graph.Edges.size() + 4 * cells);
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
             Point node;
@@ -73,28 +103,18 @@ void BuildWalkGraph(WalkGraph& graph, const WalkStateGrid& states, const WalkCel
             node.GridY = static_cast<float>(y);
             node.State = states.At(x, y);
             graph.Nodes.push_back(node);
-            auto link = [&](int nx, int ny) { graph.Edges.push_back({node.Id, first + nx * height + ny}); };
-            if (x > 0) {
-                link(x - 1, y);
-            }
-            if (x < width - 1) {
-                link(x + 1, y);
-            }
-            if (y > 0) {
-                link(x, y - 1);
-            }
-            if (y < height - 1) {
-                link(x, y + 1);
-            }
         }
+    }
+    if (width > 0 && height > 0) {
+        graph.Grids.push_back({first, width, height});
     }
     UpdateWalkNeighbors(graph);
 }
 
 void UpdateWalkNeighbors(WalkGraph& graph) {
-    // Each node's neighbours in the order of its edges; an edge from or to a node the graph does not
-    // hold links nothing. The links go in one array, each node's run placed by a count of its
-    // edges first.
+    // Each node's neighbours in the order of its listed edges; an edge from or to a node the graph
+    // does not hold links nothing. The links go in one array, each node's run placed by a count of
+    // its edges first.
     const std::size_t count = graph.Nodes.size();
     const auto links = [count](const Edge& edge) {
         return edge.SourceNodeId >= 0 && edge.DestinationNodeId >= 0 &&
@@ -112,7 +132,8 @@ void UpdateWalkNeighbors(WalkGraph& graph) {
     }
     std::vector<Point*> linked(next[count], nullptr);
     for (std::size_t i = 0; i < count; ++i) {
-        graph.Nodes[i].SetNeighbors(std::span<Point* const>(linked.data() + next[i], next[i + 1] - next[i]));
+        graph.Nodes[i].SetListedNeighbors(
+            std::span<Point* const>(linked.data() + next[i], next[i + 1] - next[i]));
     }
     for (const Edge& edge : graph.Edges) {
         if (links(edge)) {

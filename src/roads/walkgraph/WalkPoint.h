@@ -20,9 +20,10 @@ enum class CellState : std::uint8_t {
 
 // A node of a walk graph: one cell, linked to its neighbours. The search scores live in the node;
 // they belong to the search whose stamp the node carries and count as unset under any other. A
-// graph holds one node per cell of a sector map, so the node is kept to 64 bytes: its neighbour
-// list lies in its graph's one array of links (UpdateWalkNeighbors), and the ground-plane
-// coordinates are read from the position.
+// graph holds one node per cell of a sector map, so the node is kept to 64 bytes: the neighbours
+// its grid implies are worked out from its id (WalkGraph::Neighbors), those of listed edges lie in
+// its graph's one array of links (UpdateWalkNeighbors), and the ground-plane coordinates are read
+// from the position.
 struct Point {
     int Id = 0;
     engine::Vector3 Position;
@@ -45,9 +46,11 @@ struct Point {
     float Y() const { return Position.z; }
     float FScore() const { return GScore + HScore; }
 
-    // The nodes this one links to, in the order of its edges; empty before its graph links them.
-    std::span<Point* const> Neighbors() const { return {m_neighbors, m_neighborCount}; }
-    void SetNeighbors(std::span<Point* const> neighbors) {
+    // The nodes this one links to through its graph's listed edges (WalkGraph::Edges), in their
+    // order; empty before its graph links them. All of its neighbours, those its grid implies
+    // first: WalkGraph::Neighbors.
+    std::span<Point* const> ListedNeighbors() const { return {m_neighbors, m_neighborCount}; }
+    void SetListedNeighbors(std::span<Point* const> neighbors) {
         m_neighbors = neighbors.data();
         m_neighborCount = static_cast<std::uint32_t>(neighbors.size());
     }

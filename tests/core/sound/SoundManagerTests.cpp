@@ -122,6 +122,8 @@ using SoundManagerTest = SoundFixture;
 TEST_F(SoundManagerTest, ManySoundsEndingOutOfOrderLeaveTheOthersListedInStartOrder) {
     std::vector<SoundSource*> sources;
     for (int i = 0; i < 40; ++i) {
+        // One frame each: an effect starts once a frame.
+        engine.Tick(0.001f);
         SoundSource* source = manager->Play(i % 2 == 0 ? "CollectItems" : "TapEarth", SoundChannel::SoundFX);
         ASSERT_NE(source, nullptr);
         sources.push_back(source);
@@ -142,6 +144,41 @@ TEST_F(SoundManagerTest, ManySoundsEndingOutOfOrderLeaveTheOthersListedInStartOr
     EXPECT_EQ(manager->ActiveSources(SoundChannel::SoundFX), evens);
     Run(1.0);
     EXPECT_TRUE(manager->ActiveSources(SoundChannel::SoundFX).empty());
+}
+
+// An effect asked for again in the frame it started in plays once: the later asks get the source
+// already playing it. Another clip, a looped one, one with a finished callback, music, the next
+// frame, and a start after the first was stopped each play a source of their own.
+TEST_F(SoundManagerTest, AnEffectStartsOnceAFrame) {
+    SoundSource* first = manager->Play(SfxSoundTypes::CollectItems, SoundChannel::SoundFX);
+    ASSERT_NE(first, nullptr);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(manager->Play(SfxSoundTypes::CollectItems, SoundChannel::SoundFX), first);
+    }
+    SoundSource* other = manager->Play("TapEarth", SoundChannel::SoundFX);
+    SoundSource* looped = manager->Play("CollectItems", SoundChannel::SoundFX, true);
+    SoundSource* told = manager->Play("CollectItems", SoundChannel::SoundFX, false, Record());
+    SoundSource* music = manager->Play("CollectItems", SoundChannel::Music);
+    for (SoundSource* source : {other, looped, told, music}) {
+        ASSERT_NE(source, nullptr);
+        EXPECT_NE(source, first);
+    }
+    EXPECT_EQ(PlayedClips(), (std::vector<std::string>{"collect_items", "tap_earth", "collect_items",
+                                                       "collect_items", "collect_items"}));
+    EXPECT_EQ(manager->ActiveSources(SoundChannel::SoundFX),
+              (std::vector<SoundSource*>{first, other, looped, told}));
+
+    manager->Stop("TapEarth", SoundChannel::SoundFX);
+    SoundSource* again = manager->Play("TapEarth", SoundChannel::SoundFX);
+    ASSERT_NE(again, nullptr) << "the one of this frame was stopped: it plays anew";
+    EXPECT_TRUE(manager->ActiveSources(SoundChannel::SoundFX).back() == again);
+
+    engine.Tick(0.1f);
+    SoundSource* nextFrame = manager->Play(SfxSoundTypes::CollectItems, SoundChannel::SoundFX);
+    ASSERT_NE(nextFrame, nullptr);
+    EXPECT_NE(nextFrame, first);
+    EXPECT_EQ(manager->Play(SfxSoundTypes::CollectItems, SoundChannel::SoundFX), nextFrame);
+    EXPECT_EQ(PlayedClips().size(), 7U);
 }
 
 // A source back in the pool keeps nothing of its last play: played again it fades in afresh and

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fd {
+
+// Sets up the C library's heap for the game's process; called first thing in main, before any
+// thread starts. Nothing happens where the C library is not glibc.
+void ApplyHeapSettings();
+
+}  // namespace fd
