@@ -193,7 +193,6 @@ void MapObjectView::InjectComponents() {
     // table grown by doubling would keep up to half of it spare in every view of a city).
     const std::span<const std::string_view> names = GetComponentsNames();
     m_components.reserve(m_components.size() + names.size());
-    m_placedComponents.reserve(m_placedComponents.size() + names.size());
     for (std::string_view name : names) {
         if (!ViewComponentNames::IsKnown(name)) {
             FD_LOG_ERROR(LoggingChannel::Debug, "[MapObjectView] MapObject: " + GetGameObject().Name() +
@@ -223,17 +222,14 @@ void MapObjectView::InjectComponents() {
         const std::type_index type(typeid(made));
         bool present = false;
         for (const ViewComponentEntry& entry : m_components) {
-            present = present || entry.type == type;
+            present = present || entry.Type() == type;
         }
         if (present) {
             FD_LOG_ERROR(LoggingChannel::Debug,
                          "MapObject: " + GetGameObject().Name() + " already has component of type: " + key);
             continue;
         }
-        if (auto* placed = dynamic_cast<MapObjectViewComponent*>(instance.get())) {
-            m_placedComponents.push_back(placed);
-        }
-        m_components.push_back({type, std::move(instance)});
+        m_components.push_back({std::move(instance)});
     }
 }
 
@@ -433,14 +429,14 @@ void MapObjectView::InitializeComponents() {
 }
 
 void MapObjectView::InitializeComponentsPositionSet() {
-    for (MapObjectViewComponent* component : m_placedComponents) {
-        component->OnPositionSet();
+    for (const ViewComponentEntry& entry : m_components) {
+        entry.component->OnPositionSet();
     }
 }
 
 void MapObjectView::InitializeComponentsCollidersSet() {
-    for (MapObjectViewComponent* component : m_placedComponents) {
-        component->OnCollidersSet();
+    for (const ViewComponentEntry& entry : m_components) {
+        entry.component->OnCollidersSet();
     }
 }
 

@@ -442,9 +442,6 @@ private:
     bool m_showsArtSprite = false;
     engine::Color m_defaultColor{1.0f, 1.0f, 1.0f, 1.0f};
     std::vector<ViewComponentEntry> m_components;
-    // Those of m_components that hear the placing steps, in list order (found once, when the
-    // components are made, instead of by a cast of each component at every placing).
-    std::vector<MapObjectViewComponent*> m_placedComponents;
     engine::ObjectRef<input::MeshCollider> m_meshCollider;
     engine::ObjectRef<input::MeshCollider> m_quadCollider;
     // The footprint quad's mesh and the size it was built for: a view taken again from its pool

@@ -431,7 +431,7 @@ TEST_F(TrafficGameTest, ACarIsAMapObjectViewOfACharacterModelWithItsComponentsKe
     const auto types = [](const MapCarView& view) {
         std::vector<std::type_index> made;
         for (const ViewComponentEntry& entry : view.Components()) {
-            made.push_back(entry.type);
+            made.push_back(entry.Type());
         }
         return made;
     };

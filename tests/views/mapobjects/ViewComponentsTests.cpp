@@ -110,7 +110,7 @@ protected:
     static std::vector<std::string> NamesOf(const MapObjectView& view) {
         std::vector<std::string> names;
         for (const ViewComponentEntry& entry : view.Components()) {
-            names.emplace_back(entry.type.name());
+            names.emplace_back(entry.Type().name());
         }
         return names;
     }
@@ -142,7 +142,7 @@ TEST_F(ViewComponentsTest, ViewKindsGetTheirListedComponentsInListOrder) {
         for (std::size_t i = 0; i < kind.names.size(); ++i) {
             const auto made = binder.GetInstance<IMapObjectViewComponent>(std::string(kind.names[i]));
             const IMapObjectViewComponent& component = *made;
-            EXPECT_EQ(kind.view.Components()[i].type, std::type_index(typeid(component))) << kind.names[i];
+            EXPECT_EQ(kind.view.Components()[i].Type(), std::type_index(typeid(component))) << kind.names[i];
         }
     }
     EXPECT_EQ(Logged("No component class is bound"), 0);
@@ -190,19 +190,19 @@ TEST_F(ViewComponentsTest, NamesWithoutABindingAreSkippedAndOnlyAnUnboundClassIs
 
     const MapObjectView& dwelling = MakeView<testing::TestDwellingView>("Dwelling");
     ASSERT_EQ(dwelling.Components().size(), 15u);
-    EXPECT_EQ(dwelling.Components()[2].type, std::type_index(typeid(MapObjectStaticAnimations)));
-    EXPECT_EQ(dwelling.Components()[3].type, std::type_index(typeid(MapObjectProgressBarComponent)));
-    EXPECT_EQ(dwelling.Components()[4].type, std::type_index(typeid(MapObjectsVFXComponent)));
-    EXPECT_EQ(dwelling.Components()[5].type, std::type_index(typeid(ColorHighlightComponent)));
-    EXPECT_EQ(dwelling.Components()[6].type, std::type_index(typeid(DefaultLongTapComponent)));
-    EXPECT_EQ(dwelling.Components()[7].type, std::type_index(typeid(DwellingSemiTransparentComponent)));
-    EXPECT_EQ(dwelling.Components()[8].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
-    EXPECT_EQ(dwelling.Components()[9].type, std::type_index(typeid(BuildingAnimationsComponent)));
-    EXPECT_EQ(dwelling.Components()[10].type, std::type_index(typeid(NewConstructionComponent)));
-    EXPECT_EQ(dwelling.Components()[11].type, std::type_index(typeid(BuildingPlacementLockerComponent)));
-    EXPECT_EQ(dwelling.Components()[12].type, std::type_index(typeid(HintFocusComponent)));
-    EXPECT_EQ(dwelling.Components()[13].type, std::type_index(typeid(AnimationWorkerTweetiComponent)));
-    EXPECT_EQ(dwelling.Components()[14].type, std::type_index(typeid(BlockByPathComponent)));
+    EXPECT_EQ(dwelling.Components()[2].Type(), std::type_index(typeid(MapObjectStaticAnimations)));
+    EXPECT_EQ(dwelling.Components()[3].Type(), std::type_index(typeid(MapObjectProgressBarComponent)));
+    EXPECT_EQ(dwelling.Components()[4].Type(), std::type_index(typeid(MapObjectsVFXComponent)));
+    EXPECT_EQ(dwelling.Components()[5].Type(), std::type_index(typeid(ColorHighlightComponent)));
+    EXPECT_EQ(dwelling.Components()[6].Type(), std::type_index(typeid(DefaultLongTapComponent)));
+    EXPECT_EQ(dwelling.Components()[7].Type(), std::type_index(typeid(DwellingSemiTransparentComponent)));
+    EXPECT_EQ(dwelling.Components()[8].Type(), std::type_index(typeid(DwellingObjectAnimationComponent)));
+    EXPECT_EQ(dwelling.Components()[9].Type(), std::type_index(typeid(BuildingAnimationsComponent)));
+    EXPECT_EQ(dwelling.Components()[10].Type(), std::type_index(typeid(NewConstructionComponent)));
+    EXPECT_EQ(dwelling.Components()[11].Type(), std::type_index(typeid(BuildingPlacementLockerComponent)));
+    EXPECT_EQ(dwelling.Components()[12].Type(), std::type_index(typeid(HintFocusComponent)));
+    EXPECT_EQ(dwelling.Components()[13].Type(), std::type_index(typeid(AnimationWorkerTweetiComponent)));
+    EXPECT_EQ(dwelling.Components()[14].Type(), std::type_index(typeid(BlockByPathComponent)));
 }
 
 // A name listed twice gives one instance and one error; a name outside the table is an error and
