@@ -331,8 +331,24 @@ const std::string& MapObjectView::LoopingAnimation() const {
 
 void MapObjectView::MapObjectModel(const std::shared_ptr<IMapObject>& model) {
     m_model = model;
-    m_mapObjectModel = model;
-    m_mapBuildingModel = std::dynamic_pointer_cast<IMapBuilding>(model);
+    m_mapObjectModel = model.get();
+    m_mapBuildingModel = dynamic_cast<IMapBuilding*>(model.get());
+}
+
+std::shared_ptr<IMapObject> MapObjectView::MapObjectModel() const {
+    if (m_mapObjectModel == nullptr) {
+        return nullptr;
+    }
+    std::shared_ptr<IMapObjectViewModel> model = m_model.lock();
+    return model != nullptr ? std::shared_ptr<IMapObject>(std::move(model), m_mapObjectModel) : nullptr;
+}
+
+std::shared_ptr<IMapBuilding> MapObjectView::MapBuildingModel() const {
+    if (m_mapBuildingModel == nullptr) {
+        return nullptr;
+    }
+    std::shared_ptr<IMapObjectViewModel> model = m_model.lock();
+    return model != nullptr ? std::shared_ptr<IMapBuilding>(std::move(model), m_mapBuildingModel) : nullptr;
 }
 
 std::optional<Id_IMapObject> MapObjectView::MapId() const {
@@ -613,8 +629,8 @@ engine::Vector3 MapObjectView::GetCenteredWorldPosition() const {
 void MapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
     IsDisposing = false;
     m_model = model;
-    m_mapObjectModel = std::dynamic_pointer_cast<IMapObject>(model);
-    m_mapBuildingModel = std::dynamic_pointer_cast<IMapBuilding>(model);
+    m_mapObjectModel = dynamic_cast<IMapObject*>(model.get());
+    m_mapBuildingModel = dynamic_cast<IMapBuilding*>(model.get());
     m_modelLevel = model != nullptr ? model->Level() : 0;
     if (model != nullptr) {
         const Vector2F dimensions = model->Dimensions();
@@ -637,7 +653,7 @@ void MapObjectView::SetMapObjectGraphics() {
 void MapObjectView::ShowArtSprite() {
     ui::SpriteRenderer* renderer = SpriteRenderer();
     if (renderer == nullptr || jServices->jResourcesManager == nullptr ||
-        jServices->jGameCameraModel == nullptr || m_mapObjectModel.expired() ||
+        jServices->jGameCameraModel == nullptr || m_mapObjectModel == nullptr || m_model.expired() ||
         (renderer->GetSprite().has_value() && !m_showsArtSprite)) {
         return;
     }
