@@ -777,14 +777,36 @@ void MapObjectView::AddMapAlignedQuadCollider() {
 }
 
 void MapObjectView::CacheCurrentColliders() {
-    m_colliders.clear();
-    for (input::Collider* collider : GetGameObject().GetComponents<input::Collider>()) {
+    const std::vector<input::Collider*> found = GetGameObject().GetComponents<input::Collider>();
+    // The usual set, in the order they were added: the sprite's collider, then the quad (either
+    // may be missing).
+    const input::Collider* mesh = m_meshCollider.Get();
+    const input::Collider* quad = m_quadCollider.Get();
+    std::size_t next = 0;
+    m_cachedMeshCollider = next < found.size() && mesh != nullptr && found[next] == mesh;
+    next += m_cachedMeshCollider ? 1 : 0;
+    m_cachedQuadCollider = next < found.size() && quad != nullptr && found[next] == quad;
+    next += m_cachedQuadCollider ? 1 : 0;
+    std::vector<engine::ObjectRef<input::Collider>>().swap(m_colliders);
+    if (next == found.size()) {
+        return;
+    }
+    m_cachedMeshCollider = false;
+    m_cachedQuadCollider = false;
+    m_colliders.reserve(found.size());
+    for (input::Collider* collider : found) {
         m_colliders.emplace_back(collider);
     }
 }
 
 void MapObjectView::SetColliderActive(bool enabled) {
     if (input::MeshCollider* collider = m_meshCollider.Get()) {
+        collider->SetEnabled(enabled);
+        if (m_cachedMeshCollider) {
+            collider->SetEnabled(enabled);
+        }
+    }
+    if (input::MeshCollider* collider = m_quadCollider.Get(); collider != nullptr && m_cachedQuadCollider) {
         collider->SetEnabled(enabled);
     }
     for (const auto& collider : m_colliders) {

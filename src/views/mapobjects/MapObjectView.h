@@ -445,6 +445,9 @@ private:
     std::shared_ptr<const engine::Mesh> m_quadMesh;
     float m_quadMeshX = 0.0f;
     float m_quadMeshZ = 0.0f;
+    // The colliders found when they were last cached, when they are more than the view's own
+    // sprite and quad colliders (most views carry only those: then the flags below say which of
+    // the two were there, and the list stays empty).
     std::vector<engine::ObjectRef<input::Collider>> m_colliders;
     signals::ConnectionGroup m_listeners;
     // The flags side by side (a city has tens of thousands of views).
@@ -456,6 +459,8 @@ private:
     bool m_showsArtSprite = false;
     bool m_created = false;
     bool m_componentsInjected = false;
+    bool m_cachedMeshCollider = false;
+    bool m_cachedQuadCollider = false;
 };
 
 }  // namespace fd
