@@ -12,8 +12,10 @@ class InternedName {
 public:
     InternedName() = default;
     InternedName(std::string_view name);  // NOLINT(google-explicit-constructor)
-    InternedName(const char* name) : InternedName(std::string_view(name)) {}  // NOLINT(google-explicit-constructor)
-    InternedName(const std::string& name) : InternedName(std::string_view(name)) {}  // NOLINT(google-explicit-constructor)
+    InternedName(const char* name)
+        : InternedName(std::string_view(name)) {}  // NOLINT(google-explicit-constructor)
+    InternedName(const std::string& name)
+        : InternedName(std::string_view(name)) {}  // NOLINT(google-explicit-constructor)
 
     // The text; empty for a name never given one.
     const std::string& Str() const;
@@ -22,7 +24,9 @@ public:
 
     // Two names are equal when their texts are: each text is kept once, so by its address.
     friend bool operator==(const InternedName& a, const InternedName& b) { return a.m_name == b.m_name; }
-    friend bool operator==(const InternedName& a, std::string_view b) { return std::string_view(a.Str()) == b; }
+    friend bool operator==(const InternedName& a, std::string_view b) {
+        return std::string_view(a.Str()) == b;
+    }
     friend bool operator==(const InternedName& a, const char* b) { return a == std::string_view(b); }
 
 private:
