@@ -24,11 +24,11 @@ class SpriteRenderer;
 class IMapObject;
 class IMapObjectViewModel;
 
-// One named component of a view (never null), keyed by the instance's exact run-time type. A city
-// holds tens of thousands of views of a dozen components each, so the type is read from the
-// instance rather than kept beside it.
+// One named component of a view (never null; the view owns it), keyed by the instance's exact
+// run-time type. A city holds tens of thousands of views of a dozen components each, so the type
+// is read from the instance rather than kept beside it.
 struct ViewComponentEntry {
-    std::shared_ptr<IMapObjectViewComponent> component;
+    IMapObjectViewComponent* component = nullptr;
 
     std::type_index Type() const {
         const IMapObjectViewComponent& instance = *component;
@@ -68,7 +68,7 @@ public:
         }
         if constexpr (!std::is_abstract_v<T>) {
             for (const ViewComponentEntry& entry : Components()) {
-                if (T* match = dynamic_cast<T*>(entry.component.get())) {
+                if (T* match = dynamic_cast<T*>(entry.component)) {
                     return match;
                 }
             }
@@ -80,7 +80,7 @@ public:
     template <typename T>
     T* FindComponent() const {
         for (const ViewComponentEntry& entry : Components()) {
-            if (T* match = dynamic_cast<T*>(entry.component.get())) {
+            if (T* match = dynamic_cast<T*>(entry.component)) {
                 return match;
             }
         }
@@ -93,7 +93,7 @@ public:
         for (const ViewComponentEntry& entry : Components()) {
             const IMapObjectViewComponent& instance = *entry.component;
             if (typeid(instance) == typeid(T)) {
-                return dynamic_cast<T*>(entry.component.get());
+                return dynamic_cast<T*>(entry.component);
             }
         }
         return nullptr;

@@ -94,6 +94,17 @@ MapObjectView::MapObjectView(const MapObjectView& other)
 
 MapObjectView::~MapObjectView() = default;
 
+MapObjectView::ComponentList::~ComponentList() {
+    for (const ViewComponentEntry& entry : entries) {
+        const bool held = shared != nullptr &&
+                          std::any_of(shared->begin(), shared->end(),
+                                      [&entry](const auto& made) { return made.get() == entry.component; });
+        if (!held) {
+            delete entry.component;
+        }
+    }
+}
+
 void MapObjectView::OnCloned(const engine::CloneMap& clones) {
     CloneableComponent::OnCloned(clones);
     m_spriteRenderer = clones.Remap(m_spriteRenderer);
@@ -192,7 +203,7 @@ void MapObjectView::InjectComponents() {
     // Sized for the names the view asks for (a view has up to about twenty components, and a
     // table grown by doubling would keep up to half of it spare in every view of a city).
     const std::span<const std::string_view> names = GetComponentsNames();
-    m_components.reserve(m_components.size() + names.size());
+    m_components.entries.reserve(m_components.entries.size() + names.size());
     for (std::string_view name : names) {
         if (!ViewComponentNames::IsKnown(name)) {
             FD_LOG_ERROR(LoggingChannel::Debug, "[MapObjectView] MapObject: " + GetGameObject().Name() +
@@ -213,15 +224,21 @@ void MapObjectView::InjectComponents() {
             }
             continue;
         }
-        std::shared_ptr<IMapObjectViewComponent> instance =
-            m_binder->GetInstance<IMapObjectViewComponent>(key);
-        if (instance == nullptr) {
-            continue;
+        // Made for the view alone (no shared handle: a city makes hundreds of thousands); a binding
+        // the view cannot own alone serves a shared one.
+        std::unique_ptr<IMapObjectViewComponent> owned = m_binder->MakeOwned<IMapObjectViewComponent>(key);
+        std::shared_ptr<IMapObjectViewComponent> held;
+        if (owned == nullptr) {
+            held = m_binder->GetInstance<IMapObjectViewComponent>(key);
+            if (held == nullptr) {
+                continue;
+            }
         }
+        IMapObjectViewComponent* const instance = owned != nullptr ? owned.get() : held.get();
         const IMapObjectViewComponent& made = *instance;
         const std::type_index type(typeid(made));
         bool present = false;
-        for (const ViewComponentEntry& entry : m_components) {
+        for (const ViewComponentEntry& entry : m_components.entries) {
             present = present || entry.Type() == type;
         }
         if (present) {
@@ -229,7 +246,15 @@ void MapObjectView::InjectComponents() {
                          "MapObject: " + GetGameObject().Name() + " already has component of type: " + key);
             continue;
         }
-        m_components.push_back({std::move(instance)});
+        if (held != nullptr) {
+            if (m_components.shared == nullptr) {
+                m_components.shared =
+                    std::make_unique<std::vector<std::shared_ptr<IMapObjectViewComponent>>>();
+            }
+            m_components.shared->push_back(std::move(held));
+        }
+        m_components.entries.push_back({instance});
+        (void)owned.release();
     }
 }
 
@@ -438,26 +463,26 @@ IBuildingAttentionComponent* MapObjectView::AttentionComponent() const {
 }
 
 void MapObjectView::InitializeComponents() {
-    for (const ViewComponentEntry& entry : m_components) {
+    for (const ViewComponentEntry& entry : m_components.entries) {
         entry.component->InitializeComponent(*this);
     }
     OnComponentsInitialize();
 }
 
 void MapObjectView::InitializeComponentsPositionSet() {
-    for (const ViewComponentEntry& entry : m_components) {
+    for (const ViewComponentEntry& entry : m_components.entries) {
         entry.component->OnPositionSet();
     }
 }
 
 void MapObjectView::InitializeComponentsCollidersSet() {
-    for (const ViewComponentEntry& entry : m_components) {
+    for (const ViewComponentEntry& entry : m_components.entries) {
         entry.component->OnCollidersSet();
     }
 }
 
 void MapObjectView::DisposeComponents() {
-    for (const ViewComponentEntry& entry : m_components) {
+    for (const ViewComponentEntry& entry : m_components.entries) {
         entry.component->DisposeComponent();
     }
     OnComponentsDispose();

@@ -223,7 +223,7 @@ public:
     virtual IBuildingAttentionComponent* AttentionComponent() const;
 
     // IMapObjectView: the named components, in list order.
-    std::span<const ViewComponentEntry> Components() const override { return m_components; }
+    std::span<const ViewComponentEntry> Components() const override { return m_components.entries; }
 
     // IPullableObject.
     IPullableObject* CloneObject() override;
@@ -437,7 +437,18 @@ private:
     // The template's sprite, shared with the renderer that showed it.
     ui::SharedSprite m_defaultSprite;
     engine::Color m_defaultColor{1.0f, 1.0f, 1.0f, 1.0f};
-    std::vector<ViewComponentEntry> m_components;
+    // The named components, owned by the view and deleted with it in list order. A component made
+    // by a binding that the view cannot own alone (a test's single instance or value) is held by
+    // its shared handle in `shared` instead.
+    struct ComponentList {
+        ComponentList() = default;
+        ComponentList(const ComponentList&) = delete;
+        ComponentList& operator=(const ComponentList&) = delete;
+        ~ComponentList();
+        std::vector<ViewComponentEntry> entries;
+        std::unique_ptr<std::vector<std::shared_ptr<IMapObjectViewComponent>>> shared;
+    };
+    ComponentList m_components;
     engine::ObjectRef<input::MeshCollider> m_meshCollider;
     engine::ObjectRef<input::MeshCollider> m_quadCollider;
     // The footprint quad's mesh and the size it was built for: a view taken again from its pool

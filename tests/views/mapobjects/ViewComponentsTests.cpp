@@ -86,6 +86,16 @@ public:
     bool generatorHidden = false;
 };
 
+// Components that say when they go.
+class CountedComponent final : public MapObjectViewComponent {
+public:
+    ~CountedComponent() override { Calls().push_back("deleted"); }
+};
+class KeptComponent final : public MapObjectViewComponent {
+public:
+    ~KeptComponent() override { Calls().push_back("kept one deleted"); }
+};
+
 class ViewComponentsTest : public testing::ViewFixture {
 protected:
     ViewComponentsTest() {
@@ -168,7 +178,7 @@ TEST_F(ViewComponentsTest, TheAccessorFindsTheDwellingVariantThroughTheSubclassW
     const auto* marker = dwelling.FindComponent<IMarker>();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(dynamic_cast<const MapObjectViewComponent*>(marker),
-              dynamic_cast<const MapObjectViewComponent*>(dwelling.Components()[5].component.get()));
+              dynamic_cast<const MapObjectViewComponent*>(dwelling.Components()[5].component));
 }
 
 // With only the classes built so far, a dwelling goes without the rest. A name awaiting its class
@@ -322,6 +332,27 @@ TEST_F(ViewComponentsTest, TheAttentionComponentBlocksTapsAndIsFreedWithTheView)
     Calls().clear();
     view.Dispose();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"dispose attention", "free view at once"}));
+}
+
+// A view owns the components it makes and deletes them with its scene object; a component the
+// context keeps (a value or a single instance) is held by the view while it lives and left to the
+// context.
+TEST_F(ViewComponentsTest, AViewOwnsItsComponentsAndSharesOnesTheContextKeeps) {
+    binder.Bind<IMapObjectViewComponent>().To<CountedComponent>().ToName("SelectComponent");
+    const auto kept = std::make_shared<KeptComponent>();
+    binder.Bind<IMapObjectViewComponent>().ToValue(kept).ToName("DragComponent");
+    const long keptBefore = kept.use_count();
+    MapObjectView& view = MakeView<NamedComponentsView>(
+        "Owner", std::initializer_list<std::string_view>{"SelectComponent", "DragComponent"});
+    ASSERT_EQ(view.Components().size(), 2u);
+    EXPECT_EQ(view.Components()[0].Type(), std::type_index(typeid(CountedComponent)));
+    EXPECT_EQ(view.Components()[1].component, kept.get());
+    EXPECT_GT(kept.use_count(), keptBefore);
+
+    Calls().clear();
+    engine::DestroyImmediate(&view.GetGameObject());
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"deleted"}));
+    EXPECT_EQ(kept.use_count(), keptBefore);
 }
 
 }  // namespace view_components_tests
