@@ -11,15 +11,18 @@ namespace fd::engine {
 class InternedName {
 public:
     InternedName() = default;
-    InternedName(std::string_view name);  // NOLINT(google-explicit-constructor)
-    InternedName(const char* name)
-        : InternedName(std::string_view(name)) {}  // NOLINT(google-explicit-constructor)
-    InternedName(const std::string& name)
-        : InternedName(std::string_view(name)) {}  // NOLINT(google-explicit-constructor)
+    // Made from any text, as a string field is: assigning a text names it.
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    InternedName(std::string_view name);
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    InternedName(const char* name) : InternedName(std::string_view(name)) {}
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    InternedName(const std::string& name) : InternedName(std::string_view(name)) {}
 
     // The text; empty for a name never given one.
     const std::string& Str() const;
-    operator const std::string&() const { return Str(); }  // NOLINT(google-explicit-constructor)
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    operator const std::string&() const { return Str(); }
     bool empty() const { return m_name == nullptr; }
 
     // Two names are equal when their texts are: each text is kept once, so by its address.
