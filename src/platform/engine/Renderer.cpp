@@ -20,7 +20,9 @@ std::vector<MaterialPtr> Renderer::SharedMaterials() const {
     if (m_sharedMaterial != nullptr) {
         materials.push_back(m_sharedMaterial);
     }
-    materials.insert(materials.end(), m_moreMaterials.begin(), m_moreMaterials.end());
+    if (m_moreMaterials != nullptr) {
+        materials.insert(materials.end(), m_moreMaterials->begin(), m_moreMaterials->end());
+    }
     return materials;
 }
 
@@ -28,12 +30,16 @@ void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
     m_ownsMaterial = false;
     if (materials.empty()) {
         m_sharedMaterial = nullptr;
-        m_moreMaterials.clear();
+        m_moreMaterials.reset();
         return;
     }
     m_sharedMaterial = std::move(materials.front());
     materials.erase(materials.begin());
-    m_moreMaterials = std::move(materials);
+    if (materials.empty()) {
+        m_moreMaterials.reset();
+    } else {
+        m_moreMaterials = std::make_unique<std::vector<MaterialPtr>>(std::move(materials));
+    }
 }
 
 Bounds Renderer::WorldBounds() const {

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/InternedName.h"
 #include "platform/engine/Material.h"
 
 namespace fd::engine {
@@ -37,18 +38,21 @@ public:
           SortingLayerName(other.SortingLayerName),
           SortingOrder(other.SortingOrder),
           m_sharedMaterial(other.m_sharedMaterial),
-          m_moreMaterials(other.m_moreMaterials),
+          m_moreMaterials(other.m_moreMaterials != nullptr
+                              ? std::make_unique<std::vector<MaterialPtr>>(*other.m_moreMaterials)
+                              : nullptr),
           m_propertyBlock(other.m_propertyBlock != nullptr
                               ? std::make_unique<MaterialPropertyBlock>(*other.m_propertyBlock)
                               : nullptr) {}
 
-    std::string SortingLayerName;
+    // Held once for the process (a city has tens of thousands of renderers, on a few layers).
+    InternedName SortingLayerName;
     int SortingOrder = 0;
 
     const MaterialPtr& SharedMaterial() const { return m_sharedMaterial; }
     void SetSharedMaterial(MaterialPtr material) {
         m_sharedMaterial = std::move(material);
-        m_moreMaterials.clear();
+        m_moreMaterials.reset();
         m_ownsMaterial = false;
     }
     // Every material, the shared one first; empty while there is none.
@@ -74,7 +78,7 @@ public:
     const MaterialPtr& GetMaterial();
     void SetMaterial(MaterialPtr material) {
         m_sharedMaterial = std::move(material);
-        m_moreMaterials.clear();
+        m_moreMaterials.reset();
         m_ownsMaterial = m_sharedMaterial != nullptr;
     }
     // Whether the shared material is the renderer's own (made by GetMaterial or set by SetMaterial).
@@ -86,7 +90,8 @@ public:
 
 private:
     MaterialPtr m_sharedMaterial;
-    std::vector<MaterialPtr> m_moreMaterials;  // after the shared one
+    // The materials after the shared one; made for the few renderers that draw with several.
+    std::unique_ptr<std::vector<MaterialPtr>> m_moreMaterials;
     // Made by the first block set: most renderers never get one, and a block is three maps.
     std::unique_ptr<MaterialPropertyBlock> m_propertyBlock;
     bool m_ownsMaterial = false;

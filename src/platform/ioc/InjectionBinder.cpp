@@ -42,7 +42,8 @@ BindingBuilderBase::~BindingBuilderBase() = default;
 
 void BindingBuilderBase::SetTarget(TypeId target, std::shared_ptr<void> (*create)(),
                                    void (*inject)(void*, InjectionBinder&, const ArgumentFrame*),
-                                   std::initializer_list<Cast> casts) {
+                                   std::initializer_list<Cast> casts, void* (*createOwned)(),
+                                   void (*destroyOwned)(void*)) {
     if (!m_core) {
         m_core = std::make_shared<BindingCore>();
     }
@@ -50,6 +51,8 @@ void BindingBuilderBase::SetTarget(TypeId target, std::shared_ptr<void> (*create
     m_core->hasTarget = true;
     m_core->create = create;
     m_core->inject = inject;
+    m_core->createOwned = createOwned;
+    m_core->destroyOwned = destroyOwned;
     m_casts.assign(casts.begin(), casts.end());
     Commit();
 }
@@ -318,6 +321,35 @@ void* InjectionBinder::ResolveOwnedLocked(TypeId key, const BindingName& name, b
     }
     // The container keeps the object alive, so the pointer outlives the handle made here.
     return Resolve(*entry, key, nullptr).get();
+}
+
+void* InjectionBinder::MakeOwned(TypeId key, const BindingName& name) {
+    const std::lock_guard lock(m_mutex);
+    const detail::KeyEntry* entry = Find(key, name);
+    if (entry == nullptr) {
+        throw BindingError("no binding for type " + Describe(key, name));
+    }
+    detail::BindingCore& core = *entry->core;
+    if (core.kind != detail::BindingKind::PerRequest || core.createOwned == nullptr) {
+        return nullptr;
+    }
+    if (m_depth >= kMaxResolveDepth) {
+        throw BindingError("cyclic dependency while creating " + Describe(key, {}) + " (" +
+                           TypeName(core.target->info) + ")");
+    }
+    ++m_depth;
+    struct DepthGuard {
+        int& depth;
+        ~DepthGuard() { --depth; }
+    } guard{m_depth};
+    void* const object = core.createOwned();
+    try {
+        core.inject(object, *this, nullptr);
+    } catch (...) {
+        core.destroyOwned(object);
+        throw;
+    }
+    return entry->cast(object);
 }
 
 std::shared_ptr<void> InjectionBinder::Resolve(const detail::KeyEntry& entry, TypeId key,

@@ -93,6 +93,10 @@ struct BindingCore {
     std::shared_ptr<void> (*create)() = nullptr;
     // Injects the members of a target object, then runs its post-construct step.
     void (*inject)(void* target, InjectionBinder& binder, const ArgumentFrame* args) = nullptr;
+    // Makes the target object for one owner with `new`, and deletes it; null for a class that
+    // hands out shared_from_this (see InjectionBinder::MakeOwned).
+    void* (*createOwned)() = nullptr;
+    void (*destroyOwned)(void* target) = nullptr;
     // The single instance or the value, pointing to the target class.
     std::shared_ptr<void> instance;
     // The same object once it is complete (a value at once, a single instance when its set-up has
@@ -173,6 +177,17 @@ std::shared_ptr<void> Create() {
     }
 }
 
+// The target made for one owner alone: no control block (see InjectionBinder::MakeOwned).
+template <typename Target>
+void* CreateOwned() {
+    return new Target();
+}
+
+template <typename Target>
+void DestroyOwned(void* object) {
+    delete static_cast<Target*>(object);
+}
+
 template <typename From, typename To>
 void* CastTo(void* object) {
     return static_cast<To*>(static_cast<From*>(object));
@@ -199,7 +214,8 @@ protected:
 
     void SetTarget(TypeId target, std::shared_ptr<void> (*create)(),
                    void (*inject)(void*, InjectionBinder&, const ArgumentFrame*),
-                   std::initializer_list<Cast> casts);
+                   std::initializer_list<Cast> casts, void* (*createOwned)() = nullptr,
+                   void (*destroyOwned)(void*) = nullptr);
     bool HasTarget() const { return m_core && m_core->hasTarget; }
     void MarkSingleton();
     void SetValue(TypeId type, std::shared_ptr<void> value, std::initializer_list<Cast> casts);
@@ -239,8 +255,13 @@ public:
         static_assert((std::is_base_of_v<Keys, Target> && ...),
                       "the target class must derive from every key");
         static_assert(!std::is_abstract_v<Target>, "the target class must be concrete");
+        constexpr bool kShared = requires(Target & object) {
+            object.weak_from_this();
+        };
         SetTarget(TypeIdOf<Target>(), &detail::Create<Target>, &detail::InjectAndConstruct<Target>,
-                  {Cast{TypeIdOf<Keys>(), &detail::CastTo<Target, Keys>}...});
+                  {Cast{TypeIdOf<Keys>(), &detail::CastTo<Target, Keys>}...},
+                  kShared ? nullptr : &detail::CreateOwned<Target>,
+                  kShared ? nullptr : &detail::DestroyOwned<Target>);
         return *this;
     }
 
@@ -322,6 +343,18 @@ public:
     std::shared_ptr<T> GetInstance(const BindingName& name = {}) {
         return std::static_pointer_cast<T>(GetInstance(TypeIdOf<T>(), name, nullptr, true));
     }
+
+    // A new, injected instance of T's per-request binding that the caller owns alone, with no
+    // shared handle and so no control block beside it: for objects made by the ten thousand and
+    // held by one owner (a map object view's components). Null when T is bound otherwise (a
+    // single instance, a value) or its class hands out shared_from_this: GetInstance serves those.
+    // An unbound T is a BindingError. T is deleted through its own (virtual) destructor.
+    template <typename T>
+    std::unique_ptr<T> MakeOwned(const BindingName& name = {}) {
+        static_assert(std::has_virtual_destructor_v<T>, "an owned instance is deleted through its key type");
+        return std::unique_ptr<T>(static_cast<T*>(MakeOwned(TypeIdOf<T>(), name)));
+    }
+    void* MakeOwned(TypeId key, const BindingName& name);
 
     // The single instance or value bound to T, which the container keeps alive: the object a
     // non-owning `T*` member receives. A per-request binding is refused with a BindingError.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -293,7 +292,9 @@ private:
     // finds one without a scan. An entry whose view is gone may share its key with a newer view,
     // which the index then names; FindEntry checks the entry's view.
     std::unordered_map<const MapObjectView*, std::size_t> m_entryIndex;
-    std::map<int, engine::ObjectRef<MapObjectView>> m_mapObjectsById;
+    // Looked up by map id only, never walked in order: hashed, which costs a view about two thirds
+    // of a tree node.
+    std::unordered_map<int, engine::ObjectRef<MapObjectView>> m_mapObjectsById;
     std::unique_ptr<RoadViewGrid> m_roadGrid;
     std::unique_ptr<RoadViewGrid> m_tileGrid;
     fd::LockedSubMapView m_lockedSubMapView;

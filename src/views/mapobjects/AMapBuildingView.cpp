@@ -49,7 +49,7 @@ void AMapBuildingView::Inject(ioc::Injector& in) {
 
 void AMapBuildingView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
     MapObjectView::InitializeView(model);
-    m_mapBuildingModel = std::dynamic_pointer_cast<IMapBuilding>(model);
+    m_showsBuilding = true;
     m_buildStarted.Disconnect();
     if (model != nullptr) {
         m_buildStarted = model->EventOnMapObjectBuildStarted().AddListener(
@@ -65,7 +65,7 @@ void AMapBuildingView::InitializeView(const std::shared_ptr<IMapObjectViewModel>
 void AMapBuildingView::DisposeView() {
     MapObjectView::DisposeView();
     m_buildStarted.Disconnect();
-    m_mapBuildingModel.reset();
+    m_showsBuilding = false;
 }
 
 void AMapBuildingView::SetData(std::shared_ptr<MapCharacterData> data) {

@@ -48,7 +48,9 @@ public:
 
     // The model as a building: set by InitializeView (null when the model is not one, as the
     // placeholder model of scenery is not), cleared by DisposeView.
-    std::shared_ptr<IMapBuilding> MapBuildingModel() const { return m_mapBuildingModel.lock(); }
+    std::shared_ptr<IMapBuilding> MapBuildingModel() const {
+        return m_showsBuilding ? MapObjectView::MapBuildingModel() : nullptr;
+    }
     // The kind of map object the view shows; None for a kind that does not say.
     virtual MapObjectintTypes MapObjectIntType() const { return MapObjectintTypes::None; }
 
@@ -114,7 +116,9 @@ private:
     // Whether `building` is the one this view shows (by map id).
     bool ShowsBuilding(const std::shared_ptr<IMapBuilding>& building) const;
 
-    std::weak_ptr<IMapBuilding> m_mapBuildingModel;
+    // Between InitializeView and DisposeView: the view's model is read as its building (the base
+    // keeps the model; it stays readable there while a disappear clip plays).
+    bool m_showsBuilding = false;
     // In the context's roster of building views while the view listens.
     ComponentRoster<AMapBuildingView>::Place m_buildingListeners;
     signals::ScopedConnection m_buildStarted;

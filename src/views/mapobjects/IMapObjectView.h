@@ -24,10 +24,16 @@ class SpriteRenderer;
 class IMapObject;
 class IMapObjectViewModel;
 
-// One named component of a view, keyed by the instance's exact run-time type.
+// One named component of a view (never null; the view owns it), keyed by the instance's exact
+// run-time type. A city holds tens of thousands of views of a dozen components each, so the type
+// is read from the instance rather than kept beside it.
 struct ViewComponentEntry {
-    std::type_index type;
-    std::shared_ptr<IMapObjectViewComponent> component;
+    IMapObjectViewComponent* component = nullptr;
+
+    std::type_index Type() const {
+        const IMapObjectViewComponent& instance = *component;
+        return std::type_index(typeid(instance));
+    }
 };
 
 // What features ask of a map object view. The component finders walk Components() in list order.
@@ -62,7 +68,7 @@ public:
         }
         if constexpr (!std::is_abstract_v<T>) {
             for (const ViewComponentEntry& entry : Components()) {
-                if (T* match = dynamic_cast<T*>(entry.component.get())) {
+                if (T* match = dynamic_cast<T*>(entry.component)) {
                     return match;
                 }
             }
@@ -74,7 +80,7 @@ public:
     template <typename T>
     T* FindComponent() const {
         for (const ViewComponentEntry& entry : Components()) {
-            if (T* match = dynamic_cast<T*>(entry.component.get())) {
+            if (T* match = dynamic_cast<T*>(entry.component)) {
                 return match;
             }
         }
@@ -85,8 +91,9 @@ public:
     template <typename T>
     T* GetViewComponent() const {
         for (const ViewComponentEntry& entry : Components()) {
-            if (entry.type == std::type_index(typeid(T))) {
-                return dynamic_cast<T*>(entry.component.get());
+            const IMapObjectViewComponent& instance = *entry.component;
+            if (typeid(instance) == typeid(T)) {
+                return dynamic_cast<T*>(entry.component);
             }
         }
         return nullptr;

@@ -20,6 +20,10 @@ public:
     virtual void InitializeComponent(MapObjectView& target) = 0;
     // Ends that use.
     virtual void DisposeComponent() = 0;
+    // After the view got its first position.
+    virtual void OnPositionSet() {}
+    // After the view's colliders were built and switched on.
+    virtual void OnCollidersSet() {}
 };
 
 }  // namespace fd

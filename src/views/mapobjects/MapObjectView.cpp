@@ -94,6 +94,17 @@ MapObjectView::MapObjectView(const MapObjectView& other)
 
 MapObjectView::~MapObjectView() = default;
 
+MapObjectView::ComponentList::~ComponentList() {
+    for (const ViewComponentEntry& entry : entries) {
+        const bool held = shared != nullptr &&
+                          std::any_of(shared->begin(), shared->end(),
+                                      [&entry](const auto& made) { return made.get() == entry.component; });
+        if (!held) {
+            delete entry.component;
+        }
+    }
+}
+
 void MapObjectView::OnCloned(const engine::CloneMap& clones) {
     CloneableComponent::OnCloned(clones);
     m_spriteRenderer = clones.Remap(m_spriteRenderer);
@@ -192,8 +203,7 @@ void MapObjectView::InjectComponents() {
     // Sized for the names the view asks for (a view has up to about twenty components, and a
     // table grown by doubling would keep up to half of it spare in every view of a city).
     const std::span<const std::string_view> names = GetComponentsNames();
-    m_components.reserve(m_components.size() + names.size());
-    m_placedComponents.reserve(m_placedComponents.size() + names.size());
+    m_components.entries.reserve(m_components.entries.size() + names.size());
     for (std::string_view name : names) {
         if (!ViewComponentNames::IsKnown(name)) {
             FD_LOG_ERROR(LoggingChannel::Debug, "[MapObjectView] MapObject: " + GetGameObject().Name() +
@@ -214,26 +224,37 @@ void MapObjectView::InjectComponents() {
             }
             continue;
         }
-        std::shared_ptr<IMapObjectViewComponent> instance =
-            m_binder->GetInstance<IMapObjectViewComponent>(key);
-        if (instance == nullptr) {
-            continue;
+        // Made for the view alone (no shared handle: a city makes hundreds of thousands); a binding
+        // the view cannot own alone serves a shared one.
+        std::unique_ptr<IMapObjectViewComponent> owned = m_binder->MakeOwned<IMapObjectViewComponent>(key);
+        std::shared_ptr<IMapObjectViewComponent> held;
+        if (owned == nullptr) {
+            held = m_binder->GetInstance<IMapObjectViewComponent>(key);
+            if (held == nullptr) {
+                continue;
+            }
         }
+        IMapObjectViewComponent* const instance = owned != nullptr ? owned.get() : held.get();
         const IMapObjectViewComponent& made = *instance;
         const std::type_index type(typeid(made));
         bool present = false;
-        for (const ViewComponentEntry& entry : m_components) {
-            present = present || entry.type == type;
+        for (const ViewComponentEntry& entry : m_components.entries) {
+            present = present || entry.Type() == type;
         }
         if (present) {
             FD_LOG_ERROR(LoggingChannel::Debug,
                          "MapObject: " + GetGameObject().Name() + " already has component of type: " + key);
             continue;
         }
-        if (auto* placed = dynamic_cast<MapObjectViewComponent*>(instance.get())) {
-            m_placedComponents.push_back(placed);
+        if (held != nullptr) {
+            if (m_components.shared == nullptr) {
+                m_components.shared =
+                    std::make_unique<std::vector<std::shared_ptr<IMapObjectViewComponent>>>();
+            }
+            m_components.shared->push_back(std::move(held));
         }
-        m_components.push_back({type, std::move(instance)});
+        m_components.entries.push_back({instance});
+        (void)owned.release();
     }
 }
 
@@ -335,8 +356,24 @@ const std::string& MapObjectView::LoopingAnimation() const {
 
 void MapObjectView::MapObjectModel(const std::shared_ptr<IMapObject>& model) {
     m_model = model;
-    m_mapObjectModel = model;
-    m_mapBuildingModel = std::dynamic_pointer_cast<IMapBuilding>(model);
+    m_mapObjectModel = model.get();
+    m_mapBuildingModel = dynamic_cast<IMapBuilding*>(model.get());
+}
+
+std::shared_ptr<IMapObject> MapObjectView::MapObjectModel() const {
+    if (m_mapObjectModel == nullptr) {
+        return nullptr;
+    }
+    std::shared_ptr<IMapObjectViewModel> model = m_model.lock();
+    return model != nullptr ? std::shared_ptr<IMapObject>(std::move(model), m_mapObjectModel) : nullptr;
+}
+
+std::shared_ptr<IMapBuilding> MapObjectView::MapBuildingModel() const {
+    if (m_mapBuildingModel == nullptr) {
+        return nullptr;
+    }
+    std::shared_ptr<IMapObjectViewModel> model = m_model.lock();
+    return model != nullptr ? std::shared_ptr<IMapBuilding>(std::move(model), m_mapBuildingModel) : nullptr;
 }
 
 std::optional<Id_IMapObject> MapObjectView::MapId() const {
@@ -426,26 +463,26 @@ IBuildingAttentionComponent* MapObjectView::AttentionComponent() const {
 }
 
 void MapObjectView::InitializeComponents() {
-    for (const ViewComponentEntry& entry : m_components) {
+    for (const ViewComponentEntry& entry : m_components.entries) {
         entry.component->InitializeComponent(*this);
     }
     OnComponentsInitialize();
 }
 
 void MapObjectView::InitializeComponentsPositionSet() {
-    for (MapObjectViewComponent* component : m_placedComponents) {
-        component->OnPositionSet();
+    for (const ViewComponentEntry& entry : m_components.entries) {
+        entry.component->OnPositionSet();
     }
 }
 
 void MapObjectView::InitializeComponentsCollidersSet() {
-    for (MapObjectViewComponent* component : m_placedComponents) {
-        component->OnCollidersSet();
+    for (const ViewComponentEntry& entry : m_components.entries) {
+        entry.component->OnCollidersSet();
     }
 }
 
 void MapObjectView::DisposeComponents() {
-    for (const ViewComponentEntry& entry : m_components) {
+    for (const ViewComponentEntry& entry : m_components.entries) {
         entry.component->DisposeComponent();
     }
     OnComponentsDispose();
@@ -617,8 +654,8 @@ engine::Vector3 MapObjectView::GetCenteredWorldPosition() const {
 void MapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
     IsDisposing = false;
     m_model = model;
-    m_mapObjectModel = std::dynamic_pointer_cast<IMapObject>(model);
-    m_mapBuildingModel = std::dynamic_pointer_cast<IMapBuilding>(model);
+    m_mapObjectModel = dynamic_cast<IMapObject*>(model.get());
+    m_mapBuildingModel = dynamic_cast<IMapBuilding*>(model.get());
     m_modelLevel = model != nullptr ? model->Level() : 0;
     if (model != nullptr) {
         const Vector2F dimensions = model->Dimensions();
@@ -641,7 +678,7 @@ void MapObjectView::SetMapObjectGraphics() {
 void MapObjectView::ShowArtSprite() {
     ui::SpriteRenderer* renderer = SpriteRenderer();
     if (renderer == nullptr || jServices->jResourcesManager == nullptr ||
-        jServices->jGameCameraModel == nullptr || m_mapObjectModel.expired() ||
+        jServices->jGameCameraModel == nullptr || m_mapObjectModel == nullptr || m_model.expired() ||
         (renderer->GetSprite().has_value() && !m_showsArtSprite)) {
         return;
     }
@@ -765,14 +802,36 @@ void MapObjectView::AddMapAlignedQuadCollider() {
 }
 
 void MapObjectView::CacheCurrentColliders() {
-    m_colliders.clear();
-    for (input::Collider* collider : GetGameObject().GetComponents<input::Collider>()) {
+    const std::vector<input::Collider*> found = GetGameObject().GetComponents<input::Collider>();
+    // The usual set, in the order they were added: the sprite's collider, then the quad (either
+    // may be missing).
+    const input::Collider* mesh = m_meshCollider.Get();
+    const input::Collider* quad = m_quadCollider.Get();
+    std::size_t next = 0;
+    m_cachedMeshCollider = next < found.size() && mesh != nullptr && found[next] == mesh;
+    next += m_cachedMeshCollider ? 1 : 0;
+    m_cachedQuadCollider = next < found.size() && quad != nullptr && found[next] == quad;
+    next += m_cachedQuadCollider ? 1 : 0;
+    std::vector<engine::ObjectRef<input::Collider>>().swap(m_colliders);
+    if (next == found.size()) {
+        return;
+    }
+    m_cachedMeshCollider = false;
+    m_cachedQuadCollider = false;
+    m_colliders.reserve(found.size());
+    for (input::Collider* collider : found) {
         m_colliders.emplace_back(collider);
     }
 }
 
 void MapObjectView::SetColliderActive(bool enabled) {
     if (input::MeshCollider* collider = m_meshCollider.Get()) {
+        collider->SetEnabled(enabled);
+        if (m_cachedMeshCollider) {
+            collider->SetEnabled(enabled);
+        }
+    }
+    if (input::MeshCollider* collider = m_quadCollider.Get(); collider != nullptr && m_cachedQuadCollider) {
         collider->SetEnabled(enabled);
     }
     for (const auto& collider : m_colliders) {

@@ -174,10 +174,10 @@ public:
     // same model as a whole map object, null for a model that is only what a view reads. The
     // setter gives a model without a use (tests, stand-ins); InitializeView is the map's way.
     std::shared_ptr<IMapObjectViewModel> Model() const override { return m_model.lock(); }
-    std::shared_ptr<IMapObject> MapObjectModel() const override { return m_mapObjectModel.lock(); }
+    std::shared_ptr<IMapObject> MapObjectModel() const override;
     void MapObjectModel(const std::shared_ptr<IMapObject>& model);
     // The same model as a building, null when it is none (cast once per model, for the components).
-    std::shared_ptr<IMapBuilding> MapBuildingModel() const { return m_mapBuildingModel.lock(); }
+    std::shared_ptr<IMapBuilding> MapBuildingModel() const;
 
     // The context's binder that made the components; null before the first injection.
     ioc::InjectionBinder* Binder() const { return m_binder; }
@@ -223,7 +223,7 @@ public:
     virtual IBuildingAttentionComponent* AttentionComponent() const;
 
     // IMapObjectView: the named components, in list order.
-    std::span<const ViewComponentEntry> Components() const override { return m_components; }
+    std::span<const ViewComponentEntry> Components() const override { return m_components.entries; }
 
     // IPullableObject.
     IPullableObject* CloneObject() override;
@@ -413,13 +413,13 @@ private:
         std::string disappear;
     };
     std::shared_ptr<const ClipNames> m_clips;
-    // Set by a reload: the disappear clip is no longer played.
-    bool m_skipDisappear = false;
 
     std::weak_ptr<IMapObjectViewModel> m_model;
-    // m_model as a whole map object, when it is one.
-    std::weak_ptr<IMapObject> m_mapObjectModel;
-    std::weak_ptr<IMapBuilding> m_mapBuildingModel;
+    // m_model as a whole map object and as a building, when it is one (null otherwise): the same
+    // object, read only while m_model lives (a city has tens of thousands of views, and one weak
+    // handle serves the three).
+    IMapObject* m_mapObjectModel = nullptr;
+    IMapBuilding* m_mapBuildingModel = nullptr;
     ioc::InjectionBinder* m_binder = nullptr;  // not owned: the context's
     IObjectsPull* m_pullSource = nullptr;      // not owned
     engine::Vector2Int m_cityGridPosition;
@@ -429,22 +429,26 @@ private:
     engine::Vector3 m_isoSize;
     fd::IsoBox m_isoBox;
     fd::IsoHexagon m_isoHexagon;
-    bool m_isVisited = false;
     std::vector<IIsometryObject*> m_objectsBehind;
-    bool m_ignoreDepthSort = false;
     int m_modelLevel = 0;
     int m_sortingOrder = 0;
     tween::Tween m_scaleTweener;
     engine::MaterialPtr m_defaultMaterial;
     // The template's sprite, shared with the renderer that showed it.
     ui::SharedSprite m_defaultSprite;
-    // The main sprite is the art picture ShowArtSprite set, not the template's own.
-    bool m_showsArtSprite = false;
     engine::Color m_defaultColor{1.0f, 1.0f, 1.0f, 1.0f};
-    std::vector<ViewComponentEntry> m_components;
-    // Those of m_components that hear the placing steps, in list order (found once, when the
-    // components are made, instead of by a cast of each component at every placing).
-    std::vector<MapObjectViewComponent*> m_placedComponents;
+    // The named components, owned by the view and deleted with it in list order. A component made
+    // by a binding that the view cannot own alone (a test's single instance or value) is held by
+    // its shared handle in `shared` instead.
+    struct ComponentList {
+        ComponentList() = default;
+        ComponentList(const ComponentList&) = delete;
+        ComponentList& operator=(const ComponentList&) = delete;
+        ~ComponentList();
+        std::vector<ViewComponentEntry> entries;
+        std::unique_ptr<std::vector<std::shared_ptr<IMapObjectViewComponent>>> shared;
+    };
+    ComponentList m_components;
     engine::ObjectRef<input::MeshCollider> m_meshCollider;
     engine::ObjectRef<input::MeshCollider> m_quadCollider;
     // The footprint quad's mesh and the size it was built for: a view taken again from its pool
@@ -452,10 +456,22 @@ private:
     std::shared_ptr<const engine::Mesh> m_quadMesh;
     float m_quadMeshX = 0.0f;
     float m_quadMeshZ = 0.0f;
+    // The colliders found when they were last cached, when they are more than the view's own
+    // sprite and quad colliders (most views carry only those: then the flags below say which of
+    // the two were there, and the list stays empty).
     std::vector<engine::ObjectRef<input::Collider>> m_colliders;
+    signals::ConnectionGroup m_listeners;
+    // The flags side by side (a city has tens of thousands of views).
+    bool m_ignoreDepthSort = false;
+    bool m_isVisited = false;
+    // Set by a reload: the disappear clip is no longer played.
+    bool m_skipDisappear = false;
+    // The main sprite is the art picture ShowArtSprite set, not the template's own.
+    bool m_showsArtSprite = false;
     bool m_created = false;
     bool m_componentsInjected = false;
-    signals::ConnectionGroup m_listeners;
+    bool m_cachedMeshCollider = false;
+    bool m_cachedQuadCollider = false;
 };
 
 }  // namespace fd

@@ -21,12 +21,8 @@ public:
     // is logged as an error and leaves TargetModel null; so does, without a word, a model that is
     // no map object (scenery's placeholder).
     void InitializeComponent(MapObjectView& target) override;
-    // After the view got its first position.
-    virtual void OnPositionSet() {}
     // Target and TargetModel go.
     void DisposeComponent() override;
-    // After the view's colliders were built and switched on.
-    virtual void OnCollidersSet() {}
 
 private:
     MapObjectView* m_target = nullptr;  // not owned: the view owns its components

@@ -118,7 +118,7 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
         typeid(BlockByPathComponent),
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(view->Components()[i].type, expected[i]) << i;
+        EXPECT_EQ(view->Components()[i].Type(), expected[i]) << i;
     }
     EXPECT_EQ(second->Components().size(), 17u);
     // Every name the views list is bound by the game or awaits its class: none is warned about.

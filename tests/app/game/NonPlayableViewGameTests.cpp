@@ -57,8 +57,8 @@ TEST(NonPlayableViewGameTest, TheViewMakesItsOwnModelAndRunsAWholeUseOnIt) {
     EXPECT_FALSE(view->IsMovable());
     // The components its kind lists that have a class.
     ASSERT_EQ(view->Components().size(), ViewComponentNames::kNonPlayableView.size());
-    EXPECT_EQ(view->Components()[0].type, std::type_index(typeid(MapObjectStaticAnimations)));
-    EXPECT_EQ(view->Components()[1].type, std::type_index(typeid(GlobalMapObjectDarkComponent)));
+    EXPECT_EQ(view->Components()[0].Type(), std::type_index(typeid(MapObjectStaticAnimations)));
+    EXPECT_EQ(view->Components()[1].Type(), std::type_index(typeid(GlobalMapObjectDarkComponent)));
 
     view->SetGridPosition({5, 7});
     view->OnPositionSet();

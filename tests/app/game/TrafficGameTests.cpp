@@ -431,7 +431,7 @@ TEST_F(TrafficGameTest, ACarIsAMapObjectViewOfACharacterModelWithItsComponentsKe
     const auto types = [](const MapCarView& view) {
         std::vector<std::type_index> made;
         for (const ViewComponentEntry& entry : view.Components()) {
-            made.push_back(entry.type);
+            made.push_back(entry.Type());
         }
         return made;
     };
@@ -441,7 +441,7 @@ TEST_F(TrafficGameTest, ACarIsAMapObjectViewOfACharacterModelWithItsComponentsKe
     EXPECT_FALSE(game->Logged("No component class is bound for MapObjectDarkComponent")) << game->LogText();
     std::vector<const IMapObjectViewComponent*> components;
     for (const ViewComponentEntry& entry : van->Components()) {
-        components.push_back(entry.component.get());
+        components.push_back(entry.component);
     }
     EXPECT_EQ(van->SemiTransparentComponent()->Target(), van) << "initialised for the spawn";
     EXPECT_TRUE(van->Animator() == nullptr) << "the state machine is no clip of the art";
@@ -460,7 +460,7 @@ TEST_F(TrafficGameTest, ACarIsAMapObjectViewOfACharacterModelWithItsComponentsKe
     EXPECT_NE(van->CharacterModel(), model) << "a new model";
     ASSERT_EQ(van->Components().size(), components.size());
     for (std::size_t index = 0; index < components.size(); ++index) {
-        EXPECT_EQ(van->Components()[index].component.get(), components[index]) << index;
+        EXPECT_EQ(van->Components()[index].component, components[index]) << index;
     }
     EXPECT_EQ(van->SemiTransparentComponent()->Target(), van);
 }

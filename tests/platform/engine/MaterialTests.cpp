@@ -1,8 +1,10 @@
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/InternedName.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/ShaderGlobals.h"
@@ -101,6 +103,41 @@ TEST_F(RendererMaterialTest, AClonedRendererSharesTheMaterialAndCopiesItWhenAske
     EXPECT_EQ(copy->SharedMaterial(), own);
     EXPECT_FALSE(copy->HasOwnMaterial());
     EXPECT_NE(copy->GetMaterial(), own);
+}
+
+// Sorting layer names are kept once per text: names of one text (from any thread) are one, and
+// read back their text; a name never given one reads as the empty text.
+TEST(InternedNameTest, NamesOfOneTextAreOneAndReadBackTheirText) {
+    const InternedName none;
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(none.Str(), "");
+    EXPECT_EQ(InternedName(""), none);
+
+    std::string text = "Build";
+    text += "ings";
+    const InternedName buildings("Buildings");
+    const InternedName same(text);
+    EXPECT_EQ(buildings, same);
+    EXPECT_EQ(&buildings.Str(), &same.Str());
+    EXPECT_EQ(buildings, "Buildings");
+    EXPECT_FALSE(buildings == "Ground");
+    EXPECT_FALSE(buildings == none);
+
+    std::vector<const std::string*> seen(8);
+    std::vector<std::thread> threads;
+    for (std::size_t slot = 0; slot < seen.size(); ++slot) {
+        threads.emplace_back([&seen, slot] {
+            for (int round = 0; round < 200; ++round) {
+                seen[slot] = &InternedName("Layer" + std::to_string(round % 5)).Str();
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (const std::string* name : seen) {
+        EXPECT_EQ(name, &InternedName("Layer4").Str());
+    }
 }
 
 TEST(RendererTest, ABareRendererBoundsItsObjectsPosition) {

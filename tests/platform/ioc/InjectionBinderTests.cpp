@@ -150,6 +150,37 @@ public:
     IFormatter* jFormatter = nullptr;
 };
 
+// A part with a virtual destructor behind a key at an offset, injected and set up.
+class IPart {
+public:
+    IPart() = default;
+    IPart(const IPart&) = delete;
+    IPart& operator=(const IPart&) = delete;
+    virtual ~IPart() = default;
+    virtual int Seen() const = 0;
+};
+
+class Part final : public IFormatter, public IPart {
+public:
+    Part() { ++g_counters->created; }
+    ~Part() override { Record("Part"); }
+    void Inject(Injector& in) { in(jClock); }
+    void PostConstruct() { seen = jClock->Now(); }
+    int Seen() const override { return seen; }
+    std::string Format() const override { return "part"; }
+    IClock* jClock = nullptr;
+    int seen = 0;
+};
+
+// Needs a formatter, which the test leaves unbound.
+class BrokenPart final : public IPart {
+public:
+    ~BrokenPart() override { Record("BrokenPart"); }
+    void Inject(Injector& in) { in(jFormatter); }
+    int Seen() const override { return 0; }
+    IFormatter* jFormatter = nullptr;
+};
+
 class InjectionBinderTest : public ::testing::Test {
 protected:
     void SetUp() override { g_counters = &m_counters; }
@@ -357,6 +388,33 @@ TEST_F(InjectionBinderTest, WhileRefusedAThreadUsesSingleInstancesButNeverMakesO
     worker.join();
     EXPECT_NE(m_binder.GetInstance<Service>(), nullptr) << "the refusal belonged to the worker";
     EXPECT_EQ(m_counters.created, 2);
+}
+
+// An owned instance of a per-request binding is made, injected and set up for its caller alone and
+// deleted through its key (at an offset in its class); a binding that keeps its object answers
+// null, an unbound key is an error, and an instance whose injection fails is destroyed.
+TEST_F(InjectionBinderTest, AnOwnedInstanceIsMadeForItsCallerAlone) {
+    m_binder.Bind<IClock>().To<Clock>().ToSingleton();
+    m_binder.Bind<IPart>().To<Part>();
+    std::unique_ptr<IPart> first = m_binder.MakeOwned<IPart>();
+    const std::unique_ptr<IPart> second = m_binder.MakeOwned<IPart>();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(first->Seen(), 42) << "injected before its set-up";
+    first.reset();
+    EXPECT_EQ(m_counters.destroyed, (std::vector<std::string>{"Part"}));
+
+    m_binder.Bind<IPart>().To<Part>().ToSingleton().ToName("single");
+    EXPECT_EQ(m_binder.MakeOwned<IPart>("single"), nullptr);
+    m_binder.Bind<IPart>().ToValue(std::make_shared<Part>()).ToName("value");
+    EXPECT_EQ(m_binder.MakeOwned<IPart>("value"), nullptr);
+    EXPECT_THROW((void)m_binder.MakeOwned<IPart>("unbound"), BindingError);
+
+    m_binder.Bind<IPart>().To<BrokenPart>().ToName("broken");
+    m_counters.destroyed.clear();
+    EXPECT_THROW((void)m_binder.MakeOwned<IPart>("broken"), BindingError);
+    EXPECT_EQ(m_counters.destroyed, (std::vector<std::string>{"BrokenPart"}));
 }
 
 TEST(ContextTest, CurrentBinderFollowsTheMostRecentLiveContext) {

@@ -219,6 +219,7 @@ TEST_F(BuildingAnimationsTest, AViewDisposedMidAnimationAndTakenAgainShowsNothin
         const char* name;
         std::function<void(BuildingAnimationsTest&, MapObjectView&)> start;
     } rows[] = {
+        {"never moved", [](BuildingAnimationsTest& /*t*/, MapObjectView& /*view*/) {}},
         {"mid-lift, following the finger",
          [](BuildingAnimationsTest& t, MapObjectView& view) {
              view.SelectComponent()->ChangeSelect(true);

@@ -485,5 +485,33 @@ TEST_F(BuildingViewTest, InitialisingScalesTheViewAndHidesItOnceWhenAsked) {
     EXPECT_EQ(next.MapBuildingModel(), nullptr);
 }
 
+// The view reads its one model as a map object and as a building while the model lives (a handle
+// it hands out owns the model) and reads nothing once the model is gone. Disposed, the building
+// view reads no building, while the base still reads it for the disappear clip's components.
+TEST_F(BuildingViewTest, TheModelIsReadAsAMapObjectAndABuildingWhileItLives) {
+    auto model = std::make_shared<BuildingModel>();
+    TappedBuildingView& view = Shown(model, "Reader");
+    EXPECT_EQ(view.MapObjectModel(), model);
+    EXPECT_EQ(view.MapBuildingModel(), model);
+    EXPECT_EQ(view.Model(), model);
+
+    const std::weak_ptr<BuildingModel> watch = model;
+    std::shared_ptr<IMapBuilding> held = view.MapBuildingModel();
+    model.reset();
+    EXPECT_FALSE(watch.expired());
+    EXPECT_EQ(view.MapObjectModel(), held);
+    held.reset();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(view.MapObjectModel(), nullptr);
+    EXPECT_EQ(view.MapBuildingModel(), nullptr);
+    EXPECT_EQ(view.Model(), nullptr);
+
+    const auto next = std::make_shared<BuildingModel>();
+    TappedBuildingView& other = Shown(next, "Disposed");
+    other.DisposeView();
+    EXPECT_EQ(other.MapBuildingModel(), nullptr);
+    EXPECT_EQ(other.MapObjectView::MapBuildingModel(), next);
+}
+
 }  // namespace building_view_tests
 }  // namespace fd

@@ -484,6 +484,36 @@ TEST_F(MapObjectViewColliderTest, SwitchingTheCollidersSwitchesAllAndTellsListen
     }
     view.SetColliderActive(true);
     EXPECT_EQ(told, (std::vector<bool>{false, true}));
+    for (const input::Collider* collider : view.GetGameObject().GetComponents<input::Collider>()) {
+        EXPECT_TRUE(collider->IsEnabled());
+    }
+}
+
+// A view whose object carries colliders besides its own switches those too once they are cached,
+// and only its own while it is not.
+TEST_F(MapObjectViewColliderTest, CollidersBesidesTheViewsOwnAreSwitchedOnceCached) {
+    MapObjectView& view = Shown(Tower());
+    input::BoxCollider& extra = view.GetGameObject().AddComponent<input::BoxCollider>();
+    view.SetColliderActive(false);
+    EXPECT_TRUE(extra.IsEnabled()) << "not cached yet";
+    view.CacheCurrentColliders();
+    view.SetColliderActive(false);
+    const std::vector<input::Collider*> colliders = view.GetGameObject().GetComponents<input::Collider>();
+    ASSERT_EQ(colliders.size(), 3u);
+    for (const input::Collider* collider : colliders) {
+        EXPECT_FALSE(collider->IsEnabled());
+    }
+    view.SetColliderActive(true);
+    for (const input::Collider* collider : colliders) {
+        EXPECT_TRUE(collider->IsEnabled());
+    }
+
+    engine::DestroyImmediate(&extra);
+    view.CacheCurrentColliders();
+    view.SetColliderActive(false);
+    for (const input::Collider* collider : view.GetGameObject().GetComponents<input::Collider>()) {
+        EXPECT_FALSE(collider->IsEnabled());
+    }
 }
 
 // A view without a sprite gets the footprint quad only.

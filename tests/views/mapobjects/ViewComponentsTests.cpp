@@ -86,6 +86,16 @@ public:
     bool generatorHidden = false;
 };
 
+// Components that say when they go.
+class CountedComponent final : public MapObjectViewComponent {
+public:
+    ~CountedComponent() override { Calls().push_back("deleted"); }
+};
+class KeptComponent final : public MapObjectViewComponent {
+public:
+    ~KeptComponent() override { Calls().push_back("kept one deleted"); }
+};
+
 class ViewComponentsTest : public testing::ViewFixture {
 protected:
     ViewComponentsTest() {
@@ -110,7 +120,7 @@ protected:
     static std::vector<std::string> NamesOf(const MapObjectView& view) {
         std::vector<std::string> names;
         for (const ViewComponentEntry& entry : view.Components()) {
-            names.emplace_back(entry.type.name());
+            names.emplace_back(entry.Type().name());
         }
         return names;
     }
@@ -142,7 +152,7 @@ TEST_F(ViewComponentsTest, ViewKindsGetTheirListedComponentsInListOrder) {
         for (std::size_t i = 0; i < kind.names.size(); ++i) {
             const auto made = binder.GetInstance<IMapObjectViewComponent>(std::string(kind.names[i]));
             const IMapObjectViewComponent& component = *made;
-            EXPECT_EQ(kind.view.Components()[i].type, std::type_index(typeid(component))) << kind.names[i];
+            EXPECT_EQ(kind.view.Components()[i].Type(), std::type_index(typeid(component))) << kind.names[i];
         }
     }
     EXPECT_EQ(Logged("No component class is bound"), 0);
@@ -168,7 +178,7 @@ TEST_F(ViewComponentsTest, TheAccessorFindsTheDwellingVariantThroughTheSubclassW
     const auto* marker = dwelling.FindComponent<IMarker>();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(dynamic_cast<const MapObjectViewComponent*>(marker),
-              dynamic_cast<const MapObjectViewComponent*>(dwelling.Components()[5].component.get()));
+              dynamic_cast<const MapObjectViewComponent*>(dwelling.Components()[5].component));
 }
 
 // With only the classes built so far, a dwelling goes without the rest. A name awaiting its class
@@ -190,19 +200,19 @@ TEST_F(ViewComponentsTest, NamesWithoutABindingAreSkippedAndOnlyAnUnboundClassIs
 
     const MapObjectView& dwelling = MakeView<testing::TestDwellingView>("Dwelling");
     ASSERT_EQ(dwelling.Components().size(), 15u);
-    EXPECT_EQ(dwelling.Components()[2].type, std::type_index(typeid(MapObjectStaticAnimations)));
-    EXPECT_EQ(dwelling.Components()[3].type, std::type_index(typeid(MapObjectProgressBarComponent)));
-    EXPECT_EQ(dwelling.Components()[4].type, std::type_index(typeid(MapObjectsVFXComponent)));
-    EXPECT_EQ(dwelling.Components()[5].type, std::type_index(typeid(ColorHighlightComponent)));
-    EXPECT_EQ(dwelling.Components()[6].type, std::type_index(typeid(DefaultLongTapComponent)));
-    EXPECT_EQ(dwelling.Components()[7].type, std::type_index(typeid(DwellingSemiTransparentComponent)));
-    EXPECT_EQ(dwelling.Components()[8].type, std::type_index(typeid(DwellingObjectAnimationComponent)));
-    EXPECT_EQ(dwelling.Components()[9].type, std::type_index(typeid(BuildingAnimationsComponent)));
-    EXPECT_EQ(dwelling.Components()[10].type, std::type_index(typeid(NewConstructionComponent)));
-    EXPECT_EQ(dwelling.Components()[11].type, std::type_index(typeid(BuildingPlacementLockerComponent)));
-    EXPECT_EQ(dwelling.Components()[12].type, std::type_index(typeid(HintFocusComponent)));
-    EXPECT_EQ(dwelling.Components()[13].type, std::type_index(typeid(AnimationWorkerTweetiComponent)));
-    EXPECT_EQ(dwelling.Components()[14].type, std::type_index(typeid(BlockByPathComponent)));
+    EXPECT_EQ(dwelling.Components()[2].Type(), std::type_index(typeid(MapObjectStaticAnimations)));
+    EXPECT_EQ(dwelling.Components()[3].Type(), std::type_index(typeid(MapObjectProgressBarComponent)));
+    EXPECT_EQ(dwelling.Components()[4].Type(), std::type_index(typeid(MapObjectsVFXComponent)));
+    EXPECT_EQ(dwelling.Components()[5].Type(), std::type_index(typeid(ColorHighlightComponent)));
+    EXPECT_EQ(dwelling.Components()[6].Type(), std::type_index(typeid(DefaultLongTapComponent)));
+    EXPECT_EQ(dwelling.Components()[7].Type(), std::type_index(typeid(DwellingSemiTransparentComponent)));
+    EXPECT_EQ(dwelling.Components()[8].Type(), std::type_index(typeid(DwellingObjectAnimationComponent)));
+    EXPECT_EQ(dwelling.Components()[9].Type(), std::type_index(typeid(BuildingAnimationsComponent)));
+    EXPECT_EQ(dwelling.Components()[10].Type(), std::type_index(typeid(NewConstructionComponent)));
+    EXPECT_EQ(dwelling.Components()[11].Type(), std::type_index(typeid(BuildingPlacementLockerComponent)));
+    EXPECT_EQ(dwelling.Components()[12].Type(), std::type_index(typeid(HintFocusComponent)));
+    EXPECT_EQ(dwelling.Components()[13].Type(), std::type_index(typeid(AnimationWorkerTweetiComponent)));
+    EXPECT_EQ(dwelling.Components()[14].Type(), std::type_index(typeid(BlockByPathComponent)));
 }
 
 // A name listed twice gives one instance and one error; a name outside the table is an error and
@@ -322,6 +332,27 @@ TEST_F(ViewComponentsTest, TheAttentionComponentBlocksTapsAndIsFreedWithTheView)
     Calls().clear();
     view.Dispose();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"dispose attention", "free view at once"}));
+}
+
+// A view owns the components it makes and deletes them with its scene object; a component the
+// context keeps (a value or a single instance) is held by the view while it lives and left to the
+// context.
+TEST_F(ViewComponentsTest, AViewOwnsItsComponentsAndSharesOnesTheContextKeeps) {
+    binder.Bind<IMapObjectViewComponent>().To<CountedComponent>().ToName("SelectComponent");
+    const auto kept = std::make_shared<KeptComponent>();
+    binder.Bind<IMapObjectViewComponent>().ToValue(kept).ToName("DragComponent");
+    const long keptBefore = kept.use_count();
+    MapObjectView& view = MakeView<NamedComponentsView>(
+        "Owner", std::initializer_list<std::string_view>{"SelectComponent", "DragComponent"});
+    ASSERT_EQ(view.Components().size(), 2u);
+    EXPECT_EQ(view.Components()[0].Type(), std::type_index(typeid(CountedComponent)));
+    EXPECT_EQ(view.Components()[1].component, kept.get());
+    EXPECT_GT(kept.use_count(), keptBefore);
+
+    Calls().clear();
+    engine::DestroyImmediate(&view.GetGameObject());
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"deleted"}));
+    EXPECT_EQ(kept.use_count(), keptBefore);
 }
 
 }  // namespace view_components_tests

@@ -428,7 +428,7 @@ void ToAttentionsOf(MapObjectView* view) {
     }
     std::vector<BuildingAttentionComponent*> components;
     for (const ViewComponentEntry& entry : view->Components()) {
-        if (auto* component = dynamic_cast<BuildingAttentionComponent*>(entry.component.get())) {
+        if (auto* component = dynamic_cast<BuildingAttentionComponent*>(entry.component)) {
             components.push_back(component);
         }
     }

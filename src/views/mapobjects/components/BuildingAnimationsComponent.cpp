@@ -44,15 +44,27 @@ BuildingAnimationsComponent::BuildingAnimationsComponent() : m_alive(std::make_s
 
 BuildingAnimationsComponent::~BuildingAnimationsComponent() {
     *m_alive = false;
-    m_landingCompletion = nullptr;
-    m_liftTimer.Dispose();
-    m_landingTimer.Dispose();
-    m_lateUpdate.Dispose();
-    m_glide.Dispose();
-    for (tween::Tween* tween : {&m_localPosYTweener, &m_tweenMoveYLift, &m_tweenMoveYHover, &m_shadowTweener,
-                                &m_tweenShadowLift, &m_tweenShadowHover, &m_punchTweener}) {
-        tween->Kill(false);
+    if (m_motion != nullptr) {
+        Motion& motion = *m_motion;
+        motion.landingCompletion = nullptr;
+        motion.liftTimer.Dispose();
+        motion.landingTimer.Dispose();
+        motion.lateUpdate.Dispose();
+        motion.glide.Dispose();
+        for (tween::Tween* tween :
+             {&motion.localPosYTweener, &motion.tweenMoveYLift, &motion.tweenMoveYHover,
+              &motion.shadowTweener, &motion.tweenShadowLift, &motion.tweenShadowHover}) {
+            tween->Kill(false);
+        }
     }
+    m_punchTweener.Kill(false);
+}
+
+BuildingAnimationsComponent::Motion& BuildingAnimationsComponent::Moving() {
+    if (m_motion == nullptr) {
+        m_motion = std::make_unique<Motion>();
+    }
+    return *m_motion;
 }
 
 void BuildingAnimationsComponent::Services::Inject(ioc::Injector& in) {
@@ -176,14 +188,20 @@ void BuildingAnimationsComponent::DisposeComponent() {
     // model: the landing timer (its completion would land a view that is gone), the lift timer,
     // the tweens, the follow step with its drag and release listeners and the landing glide.
     const bool wasLanding = m_status == BuildingStatus::Landing;
-    m_landingCompletion = nullptr;
-    m_landingTimer.Dispose();
-    m_liftTimer.Dispose();
-    for (tween::Tween* tween : {&m_localPosYTweener, &m_tweenMoveYLift, &m_tweenMoveYHover, &m_shadowTweener,
-                                &m_tweenShadowLift, &m_tweenShadowHover, &m_punchTweener}) {
-        tween->Kill(false);
-        *tween = tween::Tween();
+    if (m_motion != nullptr) {
+        Motion& motion = *m_motion;
+        motion.landingCompletion = nullptr;
+        motion.landingTimer.Dispose();
+        motion.liftTimer.Dispose();
+        for (tween::Tween* tween :
+             {&motion.localPosYTweener, &motion.tweenMoveYLift, &motion.tweenMoveYHover,
+              &motion.shadowTweener, &motion.tweenShadowLift, &motion.tweenShadowHover}) {
+            tween->Kill(false);
+            *tween = tween::Tween();
+        }
     }
+    m_punchTweener.Kill(false);
+    m_punchTweener = tween::Tween();
     EndDrag();
     StopGlide();
     if (wasLanding) {
@@ -468,9 +486,12 @@ void BuildingAnimationsComponent::SpawnLandVfx() {
 // --- Motions ---
 
 void BuildingAnimationsComponent::DisposeLandingTimer() {
-    std::function<void()> completion = std::move(m_landingCompletion);
-    m_landingCompletion = nullptr;
-    m_landingTimer.Dispose();
+    if (m_motion == nullptr) {
+        return;
+    }
+    std::function<void()> completion = std::move(m_motion->landingCompletion);
+    m_motion->landingCompletion = nullptr;
+    m_motion->landingTimer.Dispose();
     if (completion) {
         completion();
     }
@@ -478,9 +499,13 @@ void BuildingAnimationsComponent::DisposeLandingTimer() {
 
 void BuildingAnimationsComponent::KillLocalAnimations() {
     DisposeLandingTimer();
-    m_liftTimer.Dispose();
-    for (tween::Tween* tween : {&m_localPosYTweener, &m_tweenMoveYLift, &m_shadowTweener, &m_tweenMoveYHover,
-                                &m_tweenShadowLift, &m_tweenShadowHover}) {
+    if (m_motion == nullptr) {
+        return;
+    }
+    Motion& motion = *m_motion;
+    motion.liftTimer.Dispose();
+    for (tween::Tween* tween : {&motion.localPosYTweener, &motion.tweenMoveYLift, &motion.shadowTweener,
+                                &motion.tweenMoveYHover, &motion.tweenShadowLift, &motion.tweenShadowHover}) {
         tween::Tween handle = std::move(*tween);
         *tween = tween::Tween();
         handle.Kill(true);
@@ -501,34 +526,36 @@ void BuildingAnimationsComponent::Lift(float duration, float yOffset, float yHal
         m_currentPosition = m_targetPosition;
     }
     KillLocalAnimations();
+    Motion& motion = Moving();
     // Up in the sprite's own space: the sprite rises inside the view.
     const engine::Vector3 up = engine::Vector3::Up();
     auto getPosition = [this] { return SpriteLocalPosition(); };
     auto setPosition = [this](const engine::Vector3& position) { SetSpriteLocalPosition(position); };
     auto getAlpha = [this] { return ShadowAlpha(); };
     auto setAlpha = [this](const float& alpha) { SetShadowAlpha(alpha); };
-    m_tweenMoveYLift = jServices->jTweener->To(getPosition, setPosition, rest + up * yOffset, duration);
-    m_tweenMoveYLift.SetEase(tween::Ease::OutCubic);
-    m_tweenMoveYHover = jServices->jTweener->To(getPosition, setPosition, rest + up * yHalfOffset, duration);
-    m_tweenMoveYHover.SetEase(tween::Ease::InOutSine).SetLoops(kEndlessLoops, tween::LoopType::Yoyo);
+    motion.tweenMoveYLift = jServices->jTweener->To(getPosition, setPosition, rest + up * yOffset, duration);
+    motion.tweenMoveYLift.SetEase(tween::Ease::OutCubic);
+    motion.tweenMoveYHover =
+        jServices->jTweener->To(getPosition, setPosition, rest + up * yHalfOffset, duration);
+    motion.tweenMoveYHover.SetEase(tween::Ease::InOutSine).SetLoops(kEndlessLoops, tween::LoopType::Yoyo);
     tween::Sequence position = jServices->jTweener->NewSequence();
-    position.Append(m_tweenMoveYLift).Append(m_tweenMoveYHover);
-    m_localPosYTweener = position.AsTween();
+    position.Append(motion.tweenMoveYLift).Append(motion.tweenMoveYHover);
+    motion.localPosYTweener = position.AsTween();
 
-    m_tweenShadowLift = jServices->jTweener->To(getAlpha, setAlpha, alphaMax, duration);
-    m_tweenShadowLift.SetEase(tween::Ease::OutCubic);
-    m_tweenShadowHover = jServices->jTweener->To(getAlpha, setAlpha, alphaMin, duration);
-    m_tweenShadowHover.SetEase(tween::Ease::InOutSine).SetLoops(kEndlessLoops, tween::LoopType::Yoyo);
+    motion.tweenShadowLift = jServices->jTweener->To(getAlpha, setAlpha, alphaMax, duration);
+    motion.tweenShadowLift.SetEase(tween::Ease::OutCubic);
+    motion.tweenShadowHover = jServices->jTweener->To(getAlpha, setAlpha, alphaMin, duration);
+    motion.tweenShadowHover.SetEase(tween::Ease::InOutSine).SetLoops(kEndlessLoops, tween::LoopType::Yoyo);
     tween::Sequence shadow = jServices->jTweener->NewSequence();
-    shadow.Append(m_tweenShadowLift).Append(m_tweenShadowHover);
-    m_shadowTweener = shadow.AsTween();
+    shadow.Append(motion.tweenShadowLift).Append(motion.tweenShadowHover);
+    motion.shadowTweener = shadow.AsTween();
     std::weak_ptr<bool> alive = m_alive;
-    m_liftTimer =
+    motion.liftTimer =
         rx::FrameScheduler(*jServices->jFrameHooks).Schedule(duration, [this, alive, onFinishedLifting] {
             if (alive.expired()) {
                 return;
             }
-            m_liftTimer = rx::Disposable();
+            Moving().liftTimer = rx::Disposable();
             if (onFinishedLifting) {
                 onFinishedLifting();
             }
@@ -541,13 +568,13 @@ void BuildingAnimationsComponent::Lift(float duration, float yOffset, float yHal
     }
     m_isBeingDragged = followFinger;
     if (followFinger && !m_isFlyingWhileBeingDragged) {
-        m_dragListeners +=
+        motion.dragListeners +=
             jServices->jSignalMoveMapObjectView->AddListener(this, &BuildingAnimationsComponent::OnSnap);
-        m_dragListeners +=
+        motion.dragListeners +=
             jServices->jSignalMapObjectViewDrag->AddListener(this, &BuildingAnimationsComponent::OnDrag);
-        m_dragListeners +=
+        motion.dragListeners +=
             jServices->jSignalOnReleaseTouch->AddListener(this, &BuildingAnimationsComponent::OnRelease);
-        m_lateUpdate =
+        motion.lateUpdate =
             rx::EveryLateUpdate(*jServices->jFrameHooks).Subscribe([this, alive](const std::int64_t&) {
                 if (!alive.expired()) {
                     FollowStep();
@@ -575,8 +602,10 @@ void BuildingAnimationsComponent::LiftSelected() {
 }
 
 void BuildingAnimationsComponent::EndDrag() {
-    m_dragListeners.DisconnectAll();
-    m_lateUpdate.Dispose();
+    if (m_motion != nullptr) {
+        m_motion->dragListeners.DisconnectAll();
+        m_motion->lateUpdate.Dispose();
+    }
     if (m_isFlyingWhileBeingDragged) {
         m_isFlyingWhileBeingDragged = false;
         SetDragMode(false);
@@ -603,33 +632,35 @@ void BuildingAnimationsComponent::Land(float duration, bool fast) {
     EndDrag();
     const engine::Vector3 rest = GetLastRestPosition();
     const bool spawnEffect = SpriteTransform() != nullptr && rest.y != SpriteLocalPosition().y;
-    m_localPosYTweener = jServices->jTweener->To(
+    Motion& motion = Moving();
+    motion.localPosYTweener = jServices->jTweener->To(
         [this] { return SpriteLocalPosition(); },
         [this](const engine::Vector3& p) { SetSpriteLocalPosition(p); }, rest, duration);
-    m_localPosYTweener.SetEase(tween::Ease::InCubic);
+    motion.localPosYTweener.SetEase(tween::Ease::InCubic);
     OnLandingStarted.Dispatch();
     std::weak_ptr<bool> alive = m_alive;
-    m_landingCompletion = [this, alive, prevState, rest, spawnEffect] {
+    motion.landingCompletion = [this, alive, prevState, rest, spawnEffect] {
         if (alive.expired()) {
             return;
         }
         LandingCompleted(prevState, rest, spawnEffect);
         OnLandingFinished.Dispatch();
     };
-    m_landingTimer = rx::FrameScheduler(*jServices->jFrameHooks).Schedule(duration, [this, alive] {
+    motion.landingTimer = rx::FrameScheduler(*jServices->jFrameHooks).Schedule(duration, [this, alive] {
         if (alive.expired()) {
             return;
         }
-        m_landingTimer = rx::Disposable();
-        std::function<void()> completion = std::move(m_landingCompletion);
-        m_landingCompletion = nullptr;
+        Motion& landing = Moving();
+        landing.landingTimer = rx::Disposable();
+        std::function<void()> completion = std::move(landing.landingCompletion);
+        landing.landingCompletion = nullptr;
         if (completion) {
             completion();
         }
     });
-    m_shadowTweener = jServices->jTweener->To([this] { return ShadowAlpha(); },
-                                              [this](const float& a) { SetShadowAlpha(a); }, 0.0f, duration);
-    m_shadowTweener.SetEase(tween::Ease::InCubic);
+    motion.shadowTweener = jServices->jTweener->To(
+        [this] { return ShadowAlpha(); }, [this](const float& a) { SetShadowAlpha(a); }, 0.0f, duration);
+    motion.shadowTweener.SetEase(tween::Ease::InCubic);
     if (m_isBeingDragged) {
         StartGlide(duration);
         m_isBeingDragged = false;
@@ -643,8 +674,10 @@ void BuildingAnimationsComponent::LandingCompleted(BuildingStatus prevState, eng
     }
     Status(BuildingStatus::Default);
     Log("Land Done [" + ToString(prevState) + "]");
-    m_localPosYTweener = tween::Tween();
-    m_shadowTweener = tween::Tween();
+    if (m_motion != nullptr) {
+        m_motion->localPosYTweener = tween::Tween();
+        m_motion->shadowTweener = tween::Tween();
+    }
     KillLocalAnimations();
     SetTargetSpriteOffset(rest);
     if (m_isLanding) {
@@ -700,10 +733,11 @@ void BuildingAnimationsComponent::StartGlide(float duration) {
         return;
     }
     view->Interactable = false;
-    m_glideElapsed = 0.0;
-    m_glideDuration = duration;
+    Motion& motion = Moving();
+    motion.glideElapsed = 0.0;
+    motion.glideDuration = duration;
     std::weak_ptr<bool> alive = m_alive;
-    m_glide = rx::FrameScheduler(*jServices->jFrameHooks).EveryUpdate([this, alive](double delta) {
+    motion.glide = rx::FrameScheduler(*jServices->jFrameHooks).EveryUpdate([this, alive](double delta) {
         if (!alive.expired()) {
             GlideStep(delta);
         }
@@ -713,27 +747,29 @@ void BuildingAnimationsComponent::StartGlide(float duration) {
 }
 
 void BuildingAnimationsComponent::GlideStep(double delta) {
+    Motion& motion = Moving();
     MapObjectView* view = Target();
     if (view == nullptr) {
-        m_glide.Dispose();
+        motion.glide.Dispose();
         return;
     }
-    m_glideElapsed += delta;
-    if (m_glideElapsed < m_glideDuration) {
-        const float t = std::clamp(static_cast<float>(m_glideElapsed / m_glideDuration), 0.0f, 1.0f);
+    motion.glideElapsed += delta;
+    if (motion.glideElapsed < motion.glideDuration) {
+        const float t =
+            std::clamp(static_cast<float>(motion.glideElapsed / motion.glideDuration), 0.0f, 1.0f);
         view->Transform().SetPosition(m_currentPosition + (m_targetPosition - m_currentPosition) * t);
         return;
     }
     view->Interactable = true;
     view->Transform().SetPosition(m_targetPosition);
-    m_glide.Dispose();
+    motion.glide.Dispose();
 }
 
 void BuildingAnimationsComponent::StopGlide() {
-    if (m_glide.IsDisposed()) {
+    if (m_motion == nullptr || m_motion->glide.IsDisposed()) {
         return;
     }
-    m_glide.Dispose();
+    m_motion->glide.Dispose();
     // A glide cut short leaves the view where it got to, but never deaf to taps.
     if (MapObjectView* view = Target()) {
         view->Interactable = true;

@@ -117,7 +117,7 @@ public:
     engine::Vector3 TargetPosition() const { return m_targetPosition; }
     engine::Vector3 CurrentPosition() const { return m_currentPosition; }
     // Whether the landing glide runs.
-    bool IsGliding() const { return !m_glide.IsDisposed(); }
+    bool IsGliding() const { return m_motion != nullptr && !m_motion->glide.IsDisposed(); }
 
     // The lift effect may be spawned (the construction logic turns it off while it lifts a new
     // building itself).
@@ -294,20 +294,28 @@ private:
     std::optional<engine::Vector3> m_offset;
     bool m_offsetByCenter = false;
 
-    tween::Tween m_localPosYTweener;
-    tween::Tween m_tweenMoveYLift;
-    tween::Tween m_tweenMoveYHover;
-    tween::Tween m_shadowTweener;
-    tween::Tween m_tweenShadowLift;
-    tween::Tween m_tweenShadowHover;
+    // What a lift, a drag, a landing and a glide run on: made by the first of them (most views of
+    // a city never move) and kept for the component's life, so a callback still queued from an
+    // earlier use always finds it.
+    struct Motion {
+        tween::Tween localPosYTweener;
+        tween::Tween tweenMoveYLift;
+        tween::Tween tweenMoveYHover;
+        tween::Tween shadowTweener;
+        tween::Tween tweenShadowLift;
+        tween::Tween tweenShadowHover;
+        rx::Disposable liftTimer;
+        rx::Disposable landingTimer;
+        std::function<void()> landingCompletion;  // runs once: when the landing timer fires or is disposed
+        rx::Disposable lateUpdate;
+        rx::Disposable glide;
+        double glideElapsed = 0.0;
+        float glideDuration = 0.0f;
+        signals::ConnectionGroup dragListeners;  // while following the finger
+    };
+    Motion& Moving();
+    std::unique_ptr<Motion> m_motion;
     tween::Tween m_punchTweener;
-    rx::Disposable m_liftTimer;
-    rx::Disposable m_landingTimer;
-    std::function<void()> m_landingCompletion;  // runs once: when the landing timer fires or is disposed
-    rx::Disposable m_lateUpdate;
-    rx::Disposable m_glide;
-    double m_glideElapsed = 0.0;
-    float m_glideDuration = 0.0f;
 
     bool m_isFlyingWhileBeingDragged = false;
     bool m_isBeingDragged = false;
@@ -325,7 +333,6 @@ private:
     bool m_mergeListenersAdded = false;
 
     signals::ConnectionGroup m_useListeners;    // from initialisation to disposal
-    signals::ConnectionGroup m_dragListeners;   // while following the finger
     signals::ConnectionGroup m_mergeListeners;  // while the merge listeners are added
     signals::ScopedConnection m_onMergeCompletedLocal;
     // Set for the life of the component; callbacks of timers and tweens check it before they act.

@@ -53,7 +53,7 @@ void LongTapMapObjectComponents::Listen(SignalOnLongTapMapObjectView& signal) {
         // The components as they stand now: a call may change the view.
         std::vector<LongTapMapObjectComponent*> tapped;
         for (const ViewComponentEntry& entry : view->Components()) {
-            if (auto* component = dynamic_cast<LongTapMapObjectComponent*>(entry.component.get())) {
+            if (auto* component = dynamic_cast<LongTapMapObjectComponent*>(entry.component)) {
                 tapped.push_back(component);
             }
         }
