@@ -131,6 +131,10 @@ void Engine::RunStarts() {
         component->m_started = true;
         Invoke(*component, &Component::Start);
     }
+    if (count == 0) {
+        return;
+    }
+    m_startsTaken = true;
     // The first `count` entries are all empty now; keep the ones enabled during the step.
     m_pendingStart.erase(m_pendingStart.begin(), m_pendingStart.begin() + static_cast<std::ptrdiff_t>(count));
     for (std::size_t i = 0; i < m_pendingStart.size(); ++i) {
