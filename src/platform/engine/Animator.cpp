@@ -301,34 +301,30 @@ T Read(const void* value) {
 }  // namespace
 
 Animator::WatchedCondition Animator::Watch(const AnimatorCondition& condition) const {
+    const void* value = nullptr;
     switch (condition.mode) {
         case AnimatorConditionMode::If:
-        case AnimatorConditionMode::IfNot:
-            return {&condition, Find(m_bools, StringToHash(condition.parameter))};
+        case AnimatorConditionMode::IfNot: value = Find(m_bools, StringToHash(condition.parameter)); break;
         case AnimatorConditionMode::Equals:
         case AnimatorConditionMode::NotEqual:
         case AnimatorConditionMode::Greater:
-        case AnimatorConditionMode::Less:
-            return {&condition, Find(m_ints, StringToHash(condition.parameter))};
+        case AnimatorConditionMode::Less: value = Find(m_ints, StringToHash(condition.parameter)); break;
         case AnimatorConditionMode::FloatGreater:
-        case AnimatorConditionMode::FloatLess:
-            return {&condition, Find(m_floats, StringToHash(condition.parameter))};
+        case AnimatorConditionMode::FloatLess: value = Find(m_floats, StringToHash(condition.parameter)); break;
     }
-    return {&condition, nullptr};
+    return {value, condition.mode, condition.threshold, condition.floatThreshold};
 }
 
 bool Animator::Holds(const WatchedCondition& watched) {
-    const AnimatorCondition& condition = *watched.condition;
-    switch (condition.mode) {
+    switch (watched.mode) {
         case AnimatorConditionMode::If: return Read<bool>(watched.value);
         case AnimatorConditionMode::IfNot: return !Read<bool>(watched.value);
-        case AnimatorConditionMode::Equals: return Read<int>(watched.value) == condition.threshold;
-        case AnimatorConditionMode::NotEqual: return Read<int>(watched.value) != condition.threshold;
-        case AnimatorConditionMode::Greater: return Read<int>(watched.value) > condition.threshold;
-        case AnimatorConditionMode::Less: return Read<int>(watched.value) < condition.threshold;
-        case AnimatorConditionMode::FloatGreater:
-            return Read<float>(watched.value) > condition.floatThreshold;
-        case AnimatorConditionMode::FloatLess: return Read<float>(watched.value) < condition.floatThreshold;
+        case AnimatorConditionMode::Equals: return Read<int>(watched.value) == watched.threshold;
+        case AnimatorConditionMode::NotEqual: return Read<int>(watched.value) != watched.threshold;
+        case AnimatorConditionMode::Greater: return Read<int>(watched.value) > watched.threshold;
+        case AnimatorConditionMode::Less: return Read<int>(watched.value) < watched.threshold;
+        case AnimatorConditionMode::FloatGreater: return Read<float>(watched.value) > watched.floatThreshold;
+        case AnimatorConditionMode::FloatLess: return Read<float>(watched.value) < watched.floatThreshold;
     }
     return false;
 }

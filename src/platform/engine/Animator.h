@@ -219,10 +219,13 @@ private:
     // Makes `state` run from `normalizedTime`, counted from `since`.
     void Restart(LayerState& state, float normalizedTime, double since) const;
     // A condition of a transition out of the current state with the parameter value it reads (null
-    // while the parameter was never set).
+    // while the parameter was never set), its test copied beside it: a frame's look at the
+    // transitions reads this list and the values, not the controller's conditions.
     struct WatchedCondition {
-        const AnimatorCondition* condition = nullptr;
         const void* value = nullptr;
+        AnimatorConditionMode mode = AnimatorConditionMode::If;
+        int threshold = 0;
+        float floatThreshold = 0.0f;
     };
     // A transition out of the current state to a state of the controller; its conditions are
     // m_watched[firstCondition] up to lastCondition.
