@@ -310,7 +310,9 @@ Animator::WatchedCondition Animator::Watch(const AnimatorCondition& condition) c
         case AnimatorConditionMode::Greater:
         case AnimatorConditionMode::Less: value = Find(m_ints, StringToHash(condition.parameter)); break;
         case AnimatorConditionMode::FloatGreater:
-        case AnimatorConditionMode::FloatLess: value = Find(m_floats, StringToHash(condition.parameter)); break;
+        case AnimatorConditionMode::FloatLess:
+            value = Find(m_floats, StringToHash(condition.parameter));
+            break;
     }
     return {value, condition.mode, condition.threshold, condition.floatThreshold};
 }
