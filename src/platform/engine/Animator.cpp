@@ -114,6 +114,9 @@ Animator::Put Animator::PutParameter(Parameters<T>& parameters, int id, T value)
 template <typename T>
 void Animator::SetParameter(Parameters<T>& parameters, int id, T value) {
     const Put put = PutParameter(parameters, id, value);
+    if (put != Put::Same) {
+        ++m_valueWrites;
+    }
     if (put == Put::Added) {
         ++m_parameterSerial;
     }
@@ -226,6 +229,7 @@ Animator::Animator(const Animator& other)
 Animator::~Animator() = default;
 
 void Animator::TakeInitialValues() {
+    ++m_valueWrites;
     for (const auto& [name, value] : m_controller->bools) {
         PutParameter(m_bools, StringToHash(name), value);
     }
@@ -344,6 +348,7 @@ void Animator::FollowCurrentState() {
 void Animator::FollowAgain() {
     m_followedSerial = m_serial;
     m_followedParameters = m_parameterSerial;
+    m_noTransitionKnown = false;
     m_exits.clear();
     m_watched.clear();
     const std::string& current = Layer(0)->name;
@@ -366,6 +371,9 @@ void Animator::FollowAgain() {
 
 const AnimatorTransition* Animator::NextTransition() {
     FollowCurrentState();
+    if (m_noTransitionKnown && m_noTransitionAt == m_valueWrites) {
+        return nullptr;  // nothing the conditions read has changed since none held
+    }
     const WatchedCondition* const watched = m_watched.data();
     for (const Exit& exit : m_exits) {
         bool holds = true;
@@ -376,6 +384,8 @@ const AnimatorTransition* Animator::NextTransition() {
             return exit.transition;
         }
     }
+    m_noTransitionKnown = true;
+    m_noTransitionAt = m_valueWrites;
     return nullptr;
 }
 

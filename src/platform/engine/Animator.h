@@ -271,6 +271,12 @@ private:
     const std::vector<std::unique_ptr<StateMachineBehaviour>>* m_currentBehaviours = nullptr;
     std::vector<Exit> m_exits;
     std::vector<WatchedCondition> m_watched;
+    // Counts the parameter values written (added or changed). A look at the transitions that found
+    // none to take stands while the state is followed as it was and no value has changed since:
+    // the conditions read nothing else.
+    std::uint64_t m_valueWrites = 0;
+    std::uint64_t m_noTransitionAt = 0;  // m_valueWrites when no transition held
+    bool m_noTransitionKnown = false;
     // Its Update calls are off while its machine has nothing to do.
     bool m_resting = false;
     // Between OnEnable and OnDisable: the layers' times grow.
