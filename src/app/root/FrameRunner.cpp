@@ -44,6 +44,9 @@ FrameRunner::FrameRunner(Options options, TickFn tick, NowFn now, SleepUntilFn s
       m_now(std::move(now)),
       m_sleepUntil(std::move(sleepUntil)) {
     m_options.framesPerSecond = std::max(1, m_options.framesPerSecond);
+    using NowPointer = decltype(&Clock::now);
+    const NowPointer* nowPointer = m_now.target<NowPointer>();
+    m_realClock = !m_sleepUntil && nowPointer != nullptr && *nowPointer == &Clock::now;
     if (!m_sleepUntil) {
         m_sleepUntil = &FrameRunner::SleepUntil;
     }
@@ -52,12 +55,17 @@ FrameRunner::FrameRunner(Options options, TickFn tick, NowFn now, SleepUntilFn s
 std::int64_t FrameRunner::Run(const std::atomic<bool>& stop) {
     const auto period = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(1.0 / static_cast<double>(m_options.framesPerSecond)));
+    const auto readClock = [this] { return m_realClock ? Clock::now() : m_now(); };
     std::int64_t frames = 0;
-    Clock::time_point previous = m_now();
+    Clock::time_point previous = readClock();
     Clock::time_point due = previous + period;
     while (!stop.load() && (!m_options.frameLimit || frames < *m_options.frameLimit)) {
-        m_sleepUntil(due);
-        const Clock::time_point now = m_now();
+        if (m_realClock) {
+            SleepUntil(due);
+        } else {
+            m_sleepUntil(due);
+        }
+        const Clock::time_point now = readClock();
         const float delta = std::min(kMaxDeltaSeconds, std::chrono::duration<float>(now - previous).count());
         previous = now;
         m_tick(delta);

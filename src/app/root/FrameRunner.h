@@ -39,6 +39,9 @@ private:
     TickFn m_tick;
     NowFn m_now;
     SleepUntilFn m_sleepUntil;
+    // Neither the clock nor the wait was given: the loop calls the steady clock and SleepUntil
+    // itself, without going through the function objects each frame.
+    bool m_realClock = false;
 };
 
 }  // namespace fd

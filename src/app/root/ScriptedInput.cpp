@@ -295,6 +295,10 @@ ScriptedInput::ScriptedInput(std::vector<ScriptedInputEntry> entries, engine::En
 }
 
 void ScriptedInput::OnFrame(std::int64_t framesRun) {
+    // A script that has run to its end (or none) has nothing more to give: most frames of a run.
+    if (Done() && !m_fingerDown && (!m_waitsForReady || m_readyFrame)) {
+        return;
+    }
     if (m_waitsForReady && !m_readyFrame && ScriptedGameReady(m_engine)) {
         m_readyFrame = framesRun;
     }

@@ -212,7 +212,8 @@ void InputLayerChecker::PushManualSwipeEvent() {
 // --- The frame's poll ---
 
 void InputLayerChecker::Poll() {
-    if (!IsGameReady()) {
+    // Most frames have no touch: the controller's six questions would all come back empty.
+    if (!IsGameReady() || jInputController->HasNothingToReport()) {
         return;
     }
     if (m_startedLayer != InputLayerType::None && m_startedLayer != InputLayerType::UI) {

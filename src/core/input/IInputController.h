@@ -33,6 +33,9 @@ public:
     virtual engine::Vector3 CurrentTouchPosition() const = 0;
     virtual engine::Vector3 CurrentFingerPosition() const = 0;
     virtual TapSignal& OnTapSignal() = 0;
+    // True when none of the calls below would do anything this frame (no touch, no pinch to
+    // end), so a poll may pass over them; a controller that cannot tell says false.
+    virtual bool HasNothingToReport() const { return false; }
     virtual void CheckForTouch(const TouchCallback& callback) = 0;
     virtual void CheckForTouchDown(const TouchDownCallback& callback) = 0;
     virtual void CheckForTouchRelease(const TouchReleaseCallback& callback) = 0;

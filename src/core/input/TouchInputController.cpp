@@ -25,6 +25,10 @@ engine::Vector3 TouchInputController::CurrentFingerPosition() const {
                                            : engine::Vector3::Zero();
 }
 
+bool TouchInputController::HasNothingToReport() const {
+    return jPointerInput->TouchCount() == 0 && !m_isPinchStarted;
+}
+
 void TouchInputController::CheckForTouch(const TouchCallback& callback) {
     if (jPointerInput->TouchCount() != 1) {
         return;

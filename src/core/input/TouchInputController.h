@@ -13,6 +13,8 @@ public:
 
     // The first touch's position, or zero without touches.
     engine::Vector3 CurrentFingerPosition() const override;
+    // No touch and no pinch to end: every call below returns at once.
+    bool HasNothingToReport() const override;
     void CheckForTouch(const TouchCallback& callback) override;
     void CheckForTouchDown(const TouchDownCallback& callback) override;
     void CheckForTouchRelease(const TouchReleaseCallback& callback) override;

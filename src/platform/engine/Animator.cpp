@@ -114,6 +114,9 @@ Animator::Put Animator::PutParameter(Parameters<T>& parameters, int id, T value)
 template <typename T>
 void Animator::SetParameter(Parameters<T>& parameters, int id, T value) {
     const Put put = PutParameter(parameters, id, value);
+    if (put != Put::Same) {
+        ++m_valueWrites;
+    }
     if (put == Put::Added) {
         ++m_parameterSerial;
     }
@@ -226,6 +229,7 @@ Animator::Animator(const Animator& other)
 Animator::~Animator() = default;
 
 void Animator::TakeInitialValues() {
+    ++m_valueWrites;
     for (const auto& [name, value] : m_controller->bools) {
         PutParameter(m_bools, StringToHash(name), value);
     }
@@ -301,34 +305,32 @@ T Read(const void* value) {
 }  // namespace
 
 Animator::WatchedCondition Animator::Watch(const AnimatorCondition& condition) const {
+    const void* value = nullptr;
     switch (condition.mode) {
         case AnimatorConditionMode::If:
-        case AnimatorConditionMode::IfNot:
-            return {&condition, Find(m_bools, StringToHash(condition.parameter))};
+        case AnimatorConditionMode::IfNot: value = Find(m_bools, StringToHash(condition.parameter)); break;
         case AnimatorConditionMode::Equals:
         case AnimatorConditionMode::NotEqual:
         case AnimatorConditionMode::Greater:
-        case AnimatorConditionMode::Less:
-            return {&condition, Find(m_ints, StringToHash(condition.parameter))};
+        case AnimatorConditionMode::Less: value = Find(m_ints, StringToHash(condition.parameter)); break;
         case AnimatorConditionMode::FloatGreater:
         case AnimatorConditionMode::FloatLess:
-            return {&condition, Find(m_floats, StringToHash(condition.parameter))};
+            value = Find(m_floats, StringToHash(condition.parameter));
+            break;
     }
-    return {&condition, nullptr};
+    return {value, condition.mode, condition.threshold, condition.floatThreshold};
 }
 
 bool Animator::Holds(const WatchedCondition& watched) {
-    const AnimatorCondition& condition = *watched.condition;
-    switch (condition.mode) {
+    switch (watched.mode) {
         case AnimatorConditionMode::If: return Read<bool>(watched.value);
         case AnimatorConditionMode::IfNot: return !Read<bool>(watched.value);
-        case AnimatorConditionMode::Equals: return Read<int>(watched.value) == condition.threshold;
-        case AnimatorConditionMode::NotEqual: return Read<int>(watched.value) != condition.threshold;
-        case AnimatorConditionMode::Greater: return Read<int>(watched.value) > condition.threshold;
-        case AnimatorConditionMode::Less: return Read<int>(watched.value) < condition.threshold;
-        case AnimatorConditionMode::FloatGreater:
-            return Read<float>(watched.value) > condition.floatThreshold;
-        case AnimatorConditionMode::FloatLess: return Read<float>(watched.value) < condition.floatThreshold;
+        case AnimatorConditionMode::Equals: return Read<int>(watched.value) == watched.threshold;
+        case AnimatorConditionMode::NotEqual: return Read<int>(watched.value) != watched.threshold;
+        case AnimatorConditionMode::Greater: return Read<int>(watched.value) > watched.threshold;
+        case AnimatorConditionMode::Less: return Read<int>(watched.value) < watched.threshold;
+        case AnimatorConditionMode::FloatGreater: return Read<float>(watched.value) > watched.floatThreshold;
+        case AnimatorConditionMode::FloatLess: return Read<float>(watched.value) < watched.floatThreshold;
     }
     return false;
 }
@@ -346,6 +348,7 @@ void Animator::FollowCurrentState() {
 void Animator::FollowAgain() {
     m_followedSerial = m_serial;
     m_followedParameters = m_parameterSerial;
+    m_noTransitionKnown = false;
     m_exits.clear();
     m_watched.clear();
     const std::string& current = Layer(0)->name;
@@ -368,6 +371,9 @@ void Animator::FollowAgain() {
 
 const AnimatorTransition* Animator::NextTransition() {
     FollowCurrentState();
+    if (m_noTransitionKnown && m_noTransitionAt == m_valueWrites) {
+        return nullptr;  // nothing the conditions read has changed since none held
+    }
     const WatchedCondition* const watched = m_watched.data();
     for (const Exit& exit : m_exits) {
         bool holds = true;
@@ -378,6 +384,8 @@ const AnimatorTransition* Animator::NextTransition() {
             return exit.transition;
         }
     }
+    m_noTransitionKnown = true;
+    m_noTransitionAt = m_valueWrites;
     return nullptr;
 }
 

@@ -219,10 +219,13 @@ private:
     // Makes `state` run from `normalizedTime`, counted from `since`.
     void Restart(LayerState& state, float normalizedTime, double since) const;
     // A condition of a transition out of the current state with the parameter value it reads (null
-    // while the parameter was never set).
+    // while the parameter was never set), its test copied beside it: a frame's look at the
+    // transitions reads this list and the values, not the controller's conditions.
     struct WatchedCondition {
-        const AnimatorCondition* condition = nullptr;
         const void* value = nullptr;
+        AnimatorConditionMode mode = AnimatorConditionMode::If;
+        int threshold = 0;
+        float floatThreshold = 0.0f;
     };
     // A transition out of the current state to a state of the controller; its conditions are
     // m_watched[firstCondition] up to lastCondition.
@@ -268,6 +271,12 @@ private:
     const std::vector<std::unique_ptr<StateMachineBehaviour>>* m_currentBehaviours = nullptr;
     std::vector<Exit> m_exits;
     std::vector<WatchedCondition> m_watched;
+    // Counts the parameter values written (added or changed). A look at the transitions that found
+    // none to take stands while the state is followed as it was and no value has changed since:
+    // the conditions read nothing else.
+    std::uint64_t m_valueWrites = 0;
+    std::uint64_t m_noTransitionAt = 0;  // m_valueWrites when no transition held
+    bool m_noTransitionKnown = false;
     // Its Update calls are off while its machine has nothing to do.
     bool m_resting = false;
     // Between OnEnable and OnDisable: the layers' times grow.

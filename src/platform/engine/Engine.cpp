@@ -121,6 +121,9 @@ void Engine::Dispatch(FramePhase phase) {
 
 void Engine::RunStarts() {
     const std::size_t count = m_pendingStart.size();
+    if (count == 0) {
+        return;  // most frames
+    }
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = m_pendingStart[i];
         if (component == nullptr) {
@@ -131,6 +134,7 @@ void Engine::RunStarts() {
         component->m_started = true;
         Invoke(*component, &Component::Start);
     }
+    m_startsTaken = true;
     // The first `count` entries are all empty now; keep the ones enabled during the step.
     m_pendingStart.erase(m_pendingStart.begin(), m_pendingStart.begin() + static_cast<std::ptrdiff_t>(count));
     for (std::size_t i = 0; i < m_pendingStart.size(); ++i) {
@@ -161,6 +165,9 @@ void Engine::RunUpdates(std::vector<Component*>& list, int Component::*slot, boo
 }
 
 void Engine::RunEndOfFrameCallbacks() {
+    if (m_endOfFrameCallbacks.empty()) {
+        return;  // most frames
+    }
     std::vector<std::function<void()>> callbacks;
     callbacks.swap(m_endOfFrameCallbacks);
     for (const std::function<void()>& callback : callbacks) {

@@ -198,6 +198,7 @@ private:
     std::vector<Component*> m_lateUpdating;
     std::vector<Component*> m_pendingStart;  // active and enabled, not started yet; gaps are null
     bool m_listsHaveGaps = false;
+    bool m_startsTaken = false;  // RunStarts took entries off m_pendingStart since CompactLists
     // A started routine and, copied when its wait is armed, the earliest it may go on, so that a
     // frame passes over a routine that still waits without reading the routine itself.
     struct RoutineEntry {

@@ -218,6 +218,12 @@ void GiveBackRoom(std::vector<Component*>& list) {
 }  // namespace
 
 void Engine::CompactLists() {
+    // The lists shrink only where they have gaps or where the components waiting to start left
+    // theirs: other frames leave them as they are.
+    if (!m_listsHaveGaps && !m_startsTaken) {
+        return;
+    }
+    m_startsTaken = false;
     if (m_listsHaveGaps) {
         const auto compact = [](std::vector<Component*>& list, int Component::*slot) {
             std::erase(list, nullptr);

@@ -184,8 +184,18 @@ bool Engine::IsWaitOver(detail::RoutineSlot& slot, detail::WaitRequest& wait, bo
 }
 
 void Engine::StepRoutines(bool endOfFrame) {
+    // Most frames end no wait: the step then reads no more than the lists' ends.
+    const auto anyEnded = [](const std::vector<WaitRecord>& heap, double now) {
+        return !heap.empty() && heap.front().until <= now;
+    };
     if (endOfFrame) {
         m_endOfFrameRoutinesFrame = m_time.frameCount;
+        if (m_endOfFrameWaits.empty()) {
+            return;
+        }
+    } else if (m_frameWaits.empty() && !anyEnded(m_secondsWaits, m_time.time) &&
+               !anyEnded(m_realtimeWaits, m_time.unscaledTime)) {
+        return;
     }
     // The waits this step may end, taken out of their lists: those armed during the step (routines
     // started or resumed by it) are filed anew and wait for a later step.

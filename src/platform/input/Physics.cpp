@@ -200,9 +200,16 @@ void WatchTrigger(engine::Engine* engine, Collider& trigger) {
     TriggerWatch& watch = TriggerWatches()[engine];
     watch.triggers.push_back(&trigger);
     if (!watch.hook.IsConnected()) {
-        watch.hook = engine->OnPhase(engine::FramePhase::Update).AddListener([](const engine::FrameTime&) {
-            Physics::UpdateTriggerContacts();
-        });
+        watch.hook = engine->OnPhase(engine::FramePhase::Update)
+                         .AddListener([engine, &watch](const engine::FrameTime&) {
+                             // One running trigger (a town's one car) and no contact anywhere to
+                             // end: the frame has nothing to do, and looks up nothing to say so.
+                             if (watch.triggers.size() < 2 && Contacts().empty() &&
+                                 engine::Engine::Current() == engine) {
+                                 return;
+                             }
+                             Physics::UpdateTriggerContacts();
+                         });
     }
 }
 

@@ -25,16 +25,33 @@ void PointerInput::SetScreenSize(int width, int height) {
 
 void PointerInput::EndFrame() {
     m_previousButtons = m_buttons;
-    m_previousNamedButtons = m_namedButtons;
+    // Most frames change no named button: the last frame's copy then stays as it is.
+    if (m_previousNamedButtons != m_namedButtons) {
+        m_previousNamedButtons = m_namedButtons;
+    }
     m_scroll = 0.0f;
 }
 
 void PointerInput::SetAxisRaw(std::string_view axis, float value) {
-    m_axes.insert_or_assign(std::string(axis), value);
+    const auto it = m_axes.find(axis);
+    const bool wasOff = it != m_axes.end() && it->second != 0.0f;
+    if (it != m_axes.end()) {
+        it->second = value;
+    } else {
+        m_axes.emplace(std::string(axis), value);
+    }
+    m_axesOffZero += static_cast<int>(value != 0.0f) - static_cast<int>(wasOff);
 }
 
 void PointerInput::SetButton(std::string_view button, bool held) {
-    m_namedButtons.insert_or_assign(std::string(button), held);
+    const auto it = m_namedButtons.find(button);
+    const bool wasHeld = it != m_namedButtons.end() && it->second;
+    if (it != m_namedButtons.end()) {
+        it->second = held;
+    } else {
+        m_namedButtons.emplace(std::string(button), held);
+    }
+    m_namedHeld += static_cast<int>(held) - static_cast<int>(wasHeld);
 }
 
 float PointerInput::GetAxisRaw(std::string_view axis) const {

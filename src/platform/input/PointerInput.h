@@ -110,6 +110,9 @@ public:
     bool GetButtonDown(std::string_view button) const;
     bool MousePresent() const { return m_mousePresent; }
     bool TouchSupported() const { return m_touchSupported; }
+    // Whether a named button is held or a named axis is off 0: when not, no button is down and
+    // every axis reads 0, so a reader can pass over its look-ups by name.
+    bool AnyNamedInput() const { return m_namedHeld != 0 || m_axesOffZero != 0; }
 
     // The UI objects containing `position`, topmost first: the raycaster's hits, then the live
     // elements of the element list.
@@ -137,6 +140,8 @@ private:
     std::map<std::string, float, std::less<>> m_axes;
     std::map<std::string, bool, std::less<>> m_namedButtons;
     std::map<std::string, bool, std::less<>> m_previousNamedButtons;
+    int m_namedHeld = 0;    // named buttons held
+    int m_axesOffZero = 0;  // named axes whose value is not 0
     bool m_mousePresent = true;
     bool m_touchSupported = true;
     std::vector<UiElement> m_uiElements;

@@ -466,20 +466,30 @@ void Tweener::Step(const engine::FrameTime& time) {
     if (m_running.empty()) {
         return;  // most frames of an idle game
     }
-    std::erase_if(m_running, [](const auto& core) { return core->nested; });
-    // A copy: callbacks may add tweens (they wait for the next frame) or kill running ones. Those
-    // admitted in this phase already had their step. The copy's storage is taken from the last
-    // step (a step inside a callback would find none and make its own).
-    std::vector<std::shared_ptr<detail::TweenCore>> running = std::move(m_stepping);
-    running.assign(m_running.begin(), m_running.end());
-    for (const auto& core : running) {
-        if (core->admittedFrame != time.frameCount) {
-            AdvanceBy(*core, time);
+    // The tweens running when the step began, by place: callbacks may admit tweens (appended; they
+    // wait for the next frame, and those admitted in this phase already had their step) or kill
+    // running ones or hand them to a sequence (skipped: a sequence drives its own), and nothing
+    // leaves the list before the outermost step is over, so the places hold.
+    struct Depth {
+        explicit Depth(int& depth) : m_depth(++depth) {}
+        ~Depth() { --m_depth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+        int& m_depth;
+    };
+    {
+        const Depth depth(m_stepDepth);
+        const std::size_t count = m_running.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            detail::TweenCore& core = *m_running[i];
+            if (!core.nested && core.admittedFrame != time.frameCount) {
+                AdvanceBy(core, time);
+            }
         }
     }
-    running.clear();
-    m_stepping = std::move(running);
-    std::erase_if(m_running, [](const auto& core) { return core->Ended() || core->nested; });
+    if (m_stepDepth == 0) {
+        std::erase_if(m_running, [](const auto& core) { return core->Ended() || core->nested; });
+    }
 }
 
 void Tweener::KillAll(bool complete) {

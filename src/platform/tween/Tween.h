@@ -313,8 +313,9 @@ private:
     engine::IFrameHooks* m_hooks;
     signals::ScopedConnection m_update;
     std::vector<std::shared_ptr<detail::TweenCore>> m_running;
-    // The list a step walks, kept between frames so that a step allocates nothing.
-    std::vector<std::shared_ptr<detail::TweenCore>> m_stepping;
+    // Steps under way (a callback may run a frame of its own): the list keeps its places until the
+    // outermost is over.
+    int m_stepDepth = 0;
     // Waiting tweens in the order added; those before `m_admitted` are taken, and so are entries
     // whose core is empty.
     std::vector<Waiting> m_added;

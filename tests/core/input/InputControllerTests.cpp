@@ -227,6 +227,26 @@ INSTANTIATE_TEST_SUITE_P(Rows, TouchPinchTest,
                                            PinchRow{"OneOverUi", 10.0f, true, 0}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// The checker passes over its six calls only when none could report: no touch, and no pinch left
+// to end (both fingers lifting in one frame still ends the pinch).
+TEST_F(TouchControllerTest, NothingToReportOnlyWithoutTouchesAndWithoutAPinchToEnd) {
+    EXPECT_TRUE(controller->HasNothingToReport());
+    OneTouch(input, {500, 500}, TouchPhase::Began);
+    EXPECT_FALSE(controller->HasNothingToReport());
+    EXPECT_TRUE(RunChecker().downAtStart);
+    input.SetTouches({});
+    EXPECT_TRUE(controller->HasNothingToReport());
+
+    hooks.Tick(0.5f);
+    input.SetTouches({Touch{0, {210, 500}, {10, 0}, TouchPhase::Moved},
+                      Touch{1, {790, 500}, {-10, 0}, TouchPhase::Moved}});
+    EXPECT_EQ(RunChecker().pinches.size(), 1u);
+    input.SetTouches({});
+    EXPECT_FALSE(controller->HasNothingToReport());
+    EXPECT_TRUE(RunChecker().pinchEnded);
+    EXPECT_TRUE(controller->HasNothingToReport());
+}
+
 TEST_F(MouseControllerTest, LeftButtonTouchesDragsAndTaps) {
     input.SetMousePosition({100, 100, 3});
     input.SetMouseButton(input::MouseButton::Left, true);

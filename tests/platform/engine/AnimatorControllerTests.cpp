@@ -173,6 +173,55 @@ TEST_F(AnimatorControllerTest, TransitionsTestFloatParameters) {
     }
 }
 
+// Sets the float "level" to 1 in its third update.
+class RaisesLevel final : public StateMachineBehaviour {
+public:
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo& /*state*/, int /*layer*/) override {
+        if (++m_updates == 3) {
+            animator.SetFloat("level", 1.0f);
+        }
+    }
+
+private:
+    int m_updates = 0;
+};
+
+// A machine that runs every frame (its state has a behaviour) and found no transition to take
+// looks again once a value changes, whoever changes it (here its own behaviour, after the look of
+// that frame), and once its state is played again; an unchanged value keeps it where it is.
+TEST_F(AnimatorControllerTest, ATransitionThatDidNotHoldIsLookedAtAgainAfterAChange) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->defaultState = "A";
+    AnimatorControllerState a;
+    a.name = "A";
+    a.behaviours.emplace_back([] { return std::make_unique<RaisesLevel>(); });
+    controller->states = {a, State("B")};
+    controller->transitions = {{"A", "B", {{AnimatorConditionMode::FloatGreater, "level", 0, 0.5f}}}};
+    animator.SetController(controller);
+    animator.SetFloat("level", 0.0f);
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.Tick(0.1f);
+        EXPECT_TRUE(animator.IsCurrentState("A")) << frame;
+    }
+    engine.Tick(0.1f);
+    EXPECT_TRUE(animator.IsCurrentState("B"));
+
+    animator.SetFloat("level", 0.25f);
+    animator.Play("A");
+    engine.Tick(0.1f);
+    engine.Tick(0.1f);
+    EXPECT_TRUE(animator.IsCurrentState("A"));
+    animator.SetFloat("level", 0.25f);  // the same value
+    engine.Tick(0.1f);
+    EXPECT_TRUE(animator.IsCurrentState("A"));
+    animator.SetFloat("level", 0.75f);
+    engine.Tick(0.1f);
+    EXPECT_TRUE(animator.IsCurrentState("B"));
+    animator.Play("A");  // played again with the value still holding
+    engine.Tick(0.1f);
+    EXPECT_TRUE(animator.IsCurrentState("B"));
+}
+
 TEST_F(AnimatorControllerTest, AnAnyStateTransitionLeavesEveryOtherStateButNotItsTarget) {
     auto controller = TwoStates();
     controller->states.push_back(State("Alarm"));

@@ -44,6 +44,37 @@ TEST(PointerInputTest, ButtonEdgesAndScrollLastOneFrame) {
     EXPECT_FALSE(input.GetMouseButtonUp(MouseButton::Left));
 }
 
+// Readers pass over the named look-ups while nothing named is held or off 0: the count behind it
+// follows every change, including repeated and new names, and edges still read as before.
+TEST(PointerInputTest, NamedInputIsReportedWhileAButtonIsHeldOrAnAxisIsOffZero) {
+    engine::ManualFrameHooks hooks;
+    PointerInput input(&hooks);
+    EXPECT_FALSE(input.AnyNamedInput());
+    input.SetAxisRaw("Horizontal", 0.0f);  // a new name at 0
+    EXPECT_FALSE(input.AnyNamedInput());
+    input.SetAxisRaw("Horizontal", 0.5f);
+    input.SetAxisRaw("Horizontal", -1.0f);  // still off 0: counted once
+    input.SetAxisRaw("Vertical", 1.0f);
+    input.SetAxisRaw("Horizontal", 0.0f);
+    EXPECT_TRUE(input.AnyNamedInput());
+    input.SetAxisRaw("Vertical", 0.0f);
+    EXPECT_FALSE(input.AnyNamedInput());
+
+    input.SetButton("Submit", true);
+    input.SetButton("Submit", true);
+    EXPECT_TRUE(input.AnyNamedInput());
+    EXPECT_TRUE(input.GetButtonDown("Submit"));
+    hooks.Tick(0.1f);
+    EXPECT_FALSE(input.GetButtonDown("Submit"));
+    EXPECT_TRUE(input.GetButton("Submit"));
+    input.SetButton("Cancel", false);  // a new name, not held
+    input.SetButton("Submit", false);
+    EXPECT_FALSE(input.AnyNamedInput());
+    hooks.Tick(0.1f);
+    input.SetButton("Submit", true);
+    EXPECT_TRUE(input.GetButtonDown("Submit"));
+}
+
 TEST(PointerInputTest, UiHitsAreTopmostFirstAndSkipGoneObjects) {
     engine::Engine engine;
     engine::GameObject& panel = engine.CreateGameObject("Panel");

@@ -394,6 +394,35 @@ TEST_F(TweenTest, TweensAreFoundAndKilledByTarget) {
     EXPECT_TRUE(tweener.TweensOf(&target).empty());
 }
 
+// A callback run by the step kills a tween listed after its own and makes a new one: the killed
+// one is not moved again, the others of the list take their step in that frame as before, and the
+// new one starts in the next frame.
+TEST_F(TweenTest, CallbacksDuringAStepKillAndMakeTweensInPlace) {
+    float killed = 0.0f;
+    float after = 0.0f;
+    float made = 0.0f;
+    Tween victim;
+    Fade(1.0f, 0.5).OnComplete([&] {
+        victim.Kill();
+        tweener.To([&] { return made; }, [&](const float& v) { made = v; }, 1.0f, 1.0);
+    });
+    victim = tweener.To([&] { return killed; }, [&](const float& v) { killed = v; }, 1.0f, 1.0);
+    tweener.To([&] { return after; }, [&](const float& v) { after = v; }, 1.0f, 1.0);
+    hooks.Tick(0.25f);
+    EXPECT_FLOAT_EQ(killed, 0.25f);
+    hooks.Tick(0.25f);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    EXPECT_FLOAT_EQ(killed, 0.25f);
+    EXPECT_FLOAT_EQ(after, 0.5f);
+    EXPECT_EQ(made, 0.0f);
+    EXPECT_EQ(tweener.ActiveCount(), 2u);
+    hooks.Tick(0.5f);
+    EXPECT_FLOAT_EQ(killed, 0.25f);
+    EXPECT_FLOAT_EQ(after, 1.0f);
+    EXPECT_FLOAT_EQ(made, 0.5f);
+    EXPECT_EQ(tweener.ActiveCount(), 1u);
+}
+
 // Many tweens made in one frame all begin at the next, while one taken into a sequence and one
 // killed before it began leave the waiting ones; tweens still waiting are found by target and
 // counted with the running ones.

@@ -58,13 +58,18 @@ bool UIStandaloneInputModule::IsModuleSupported() const {
 }
 
 bool UIStandaloneInputModule::ShouldActivateModule() const {
-    if (m_ForceModuleActive || m_input.GetButtonDown(m_SubmitButton) ||
-        m_input.GetButtonDown(m_CancelButton)) {
+    if (m_ForceModuleActive) {
         return true;
     }
-    if (!ApproximatelyZero(m_input.GetAxisRaw(m_HorizontalAxis)) ||
-        !ApproximatelyZero(m_input.GetAxisRaw(m_VerticalAxis))) {
-        return true;
+    // With no named button held and every axis at 0 (most frames) nothing named can wake it.
+    if (m_input.AnyNamedInput()) {
+        if (m_input.GetButtonDown(m_SubmitButton) || m_input.GetButtonDown(m_CancelButton)) {
+            return true;
+        }
+        if (!ApproximatelyZero(m_input.GetAxisRaw(m_HorizontalAxis)) ||
+            !ApproximatelyZero(m_input.GetAxisRaw(m_VerticalAxis))) {
+            return true;
+        }
     }
     const Vector2 moved = m_MousePosition - m_LastMousePosition;
     return moved.x * moved.x + moved.y * moved.y > 0.0f ||
