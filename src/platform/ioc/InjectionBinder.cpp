@@ -25,6 +25,25 @@ std::string Describe(TypeId key, const BindingName& name) {
 
 thread_local bool t_singletonCreationRefused = false;
 
+// One level of objects being created, counted for as long as it lives; a level past the limit is
+// refused as a cycle, naming the key and the class bound to it.
+class CreationLevel {
+public:
+    CreationLevel(int& depth, TypeId key, const detail::BindingCore& core) : m_depth(depth) {
+        if (m_depth >= kMaxResolveDepth) {
+            throw BindingError("cyclic dependency while creating " + Describe(key, {}) + " (" +
+                               TypeName(core.target->info) + ")");
+        }
+        ++m_depth;
+    }
+    CreationLevel(const CreationLevel&) = delete;
+    CreationLevel& operator=(const CreationLevel&) = delete;
+    ~CreationLevel() { --m_depth; }
+
+private:
+    int& m_depth;
+};
+
 }  // namespace
 
 InjectionBinder::SingletonCreationRefused::SingletonCreationRefused()
@@ -333,15 +352,7 @@ void* InjectionBinder::MakeOwned(TypeId key, const BindingName& name) {
     if (core.kind != detail::BindingKind::PerRequest || core.createOwned == nullptr) {
         return nullptr;
     }
-    if (m_depth >= kMaxResolveDepth) {
-        throw BindingError("cyclic dependency while creating " + Describe(key, {}) + " (" +
-                           TypeName(core.target->info) + ")");
-    }
-    ++m_depth;
-    struct DepthGuard {
-        int& depth;
-        ~DepthGuard() { --depth; }
-    } guard{m_depth};
+    const CreationLevel level(m_depth, key, core);
     void* const object = core.createOwned();
     try {
         core.inject(object, *this, nullptr);
@@ -366,15 +377,7 @@ std::shared_ptr<void> InjectionBinder::Resolve(const detail::KeyEntry& entry, Ty
         throw BindingError("the single instance of " + Describe(key, {}) +
                            " does not exist yet and is not made on this thread");
     }
-    if (m_depth >= kMaxResolveDepth) {
-        throw BindingError("cyclic dependency while creating " + Describe(key, {}) + " (" +
-                           TypeName(core.target->info) + ")");
-    }
-    ++m_depth;
-    struct DepthGuard {
-        int& depth;
-        ~DepthGuard() { --depth; }
-    } guard{m_depth};
+    const CreationLevel level(m_depth, key, core);
 
     std::shared_ptr<void> object = core.create();
     if (core.kind == detail::BindingKind::Singleton) {

@@ -309,6 +309,9 @@ TEST_F(InjectionBinderTest, ProgrammingErrorsNameTheType) {
     m_binder.Bind<LoopA>().To<LoopA>();
     m_binder.Bind<LoopB>().To<LoopB>();
     EXPECT_THROW(m_binder.GetInstance<LoopA>(), BindingError) << "a per-request cycle is reported";
+    // The levels of the refused creations are given back: a creation after them is not refused.
+    m_binder.Bind<Request>().To<Request>();
+    EXPECT_NE(m_binder.GetInstance<Request>(), nullptr);
 }
 
 TEST_F(InjectionBinderTest, InjectIntoAnExistingObject) {

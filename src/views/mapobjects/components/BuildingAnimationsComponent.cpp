@@ -39,6 +39,21 @@
 #include "views/mapobjects/components/PlacementLockerSignals.h"
 
 namespace fd {
+namespace {
+
+// Stops the six tweens of a lift, a hover and a landing without completing them; `clear` also drops
+// what they held, for a component that goes back to its pool.
+void KillMotionTweens(auto& motion, bool clear) {
+    for (tween::Tween* tween : {&motion.localPosYTweener, &motion.tweenMoveYLift, &motion.tweenMoveYHover,
+                                &motion.shadowTweener, &motion.tweenShadowLift, &motion.tweenShadowHover}) {
+        tween->Kill(false);
+        if (clear) {
+            *tween = tween::Tween();
+        }
+    }
+}
+
+}  // namespace
 
 BuildingAnimationsComponent::BuildingAnimationsComponent() : m_alive(std::make_shared<bool>(true)) {}
 
@@ -51,11 +66,7 @@ BuildingAnimationsComponent::~BuildingAnimationsComponent() {
         motion.landingTimer.Dispose();
         motion.lateUpdate.Dispose();
         motion.glide.Dispose();
-        for (tween::Tween* tween :
-             {&motion.localPosYTweener, &motion.tweenMoveYLift, &motion.tweenMoveYHover,
-              &motion.shadowTweener, &motion.tweenShadowLift, &motion.tweenShadowHover}) {
-            tween->Kill(false);
-        }
+        KillMotionTweens(motion, false);
     }
     m_punchTweener.Kill(false);
 }
@@ -193,12 +204,7 @@ void BuildingAnimationsComponent::DisposeComponent() {
         motion.landingCompletion = nullptr;
         motion.landingTimer.Dispose();
         motion.liftTimer.Dispose();
-        for (tween::Tween* tween :
-             {&motion.localPosYTweener, &motion.tweenMoveYLift, &motion.tweenMoveYHover,
-              &motion.shadowTweener, &motion.tweenShadowLift, &motion.tweenShadowHover}) {
-            tween->Kill(false);
-            *tween = tween::Tween();
-        }
+        KillMotionTweens(motion, true);
     }
     m_punchTweener.Kill(false);
     m_punchTweener = tween::Tween();
