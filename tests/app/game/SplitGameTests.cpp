@@ -333,7 +333,11 @@ TEST_F(SplitGameTest, TheNewBuildingsFlyFromTheDropPointToTheirCells) {
     StartSplitGame();
     Vector3 dropPoint;
     DropOnSplitter(kMill, [&] { dropPoint = View(kMill)->GetTransform().Position(); });
-    Answer(SplitConfirmPopupView::kBuyButton);
+    // Pressed without the frames Answer runs after it: the new mills are looked for from the next
+    // frame on, so each is seen first in the frame it appears, however soon the answer comes.
+    SplitConfirmPopupView* popup = PricePopup();
+    ASSERT_NE(popup, nullptr) << game->LogText();
+    ASSERT_TRUE(game->Press(popup->GetGameObject(), SplitConfirmPopupView::kBuyButton));
     const auto newMills = [&] {
         std::vector<MapObjectView*> found;
         for (MapObjectView* view : town->Objects()) {
