@@ -13,6 +13,7 @@
 #include <mutex>
 #include <openssl/conf.h>
 #include <openssl/crypto.h>
+#include <poll.h>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -334,8 +335,11 @@ constexpr std::size_t kIdleHandles = 8;
 // written before `Send` returns); from then on the transfers move in each dispatcher drain while
 // any runs: a pump posted to the dispatcher lets curl read what came, runs the completions of the
 // transfers that ended and posts itself again while transfers still run. No other thread and no
-// wake-up stands between a request and its answer. `WaitIdle` sleeps in `curl_multi_poll` instead.
-// The pump holds only a weak reference: the client may go between two drains.
+// wake-up stands between a request and its answer. Curl tells which sockets it waits on and when
+// its timer is due (its socket and timer callbacks); a drain asks the system about all of those
+// sockets in one poll that does not wait, and hands curl only what is ready, with what it is ready
+// for, so curl reads without asking again; `WaitIdle` waits in the same poll. The pump holds only
+// a weak reference: the client may go between two drains.
 class CurlHttpClient::Transfers : public std::enable_shared_from_this<Transfers> {
 public:
     Transfers(rx::MainThreadDispatcher& dispatcher, const Options& options)
@@ -343,7 +347,13 @@ public:
         if (m_multi == nullptr) {
             throw std::runtime_error("no transfer handle");
         }
+        curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &OnSocket);
+        curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
+        curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &OnTimer);
+        curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
         m_idleHandles.reserve(kIdleHandles);  // so that taking a handle back cannot throw
+        m_sockets.reserve(kIdleHandles);
+        m_ready.reserve(kIdleHandles);
     }
     Transfers(const Transfers&) = delete;
     Transfers& operator=(const Transfers&) = delete;
@@ -380,7 +390,9 @@ public:
         }
         transfer->completion = std::move(completion);
         m_running.push_back(std::move(transfer));  // reserved: does not throw
-        Drive();
+        // Adding it set curl's timer to "now": the request goes out before Send returns.
+        RunTimer(false);
+        TakeEnded();
         SchedulePump();
     }
 
@@ -388,8 +400,7 @@ public:
     // completions then wait for the dispatcher's next drain.
     void WaitIdle() {
         while (!m_running.empty()) {
-            curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
-            Drive();
+            Drive(1000);
         }
     }
 
@@ -401,9 +412,7 @@ public:
             if (left.count() <= 0) {
                 return false;
             }
-            curl_multi_poll(m_multi, nullptr, 0, static_cast<int>(std::min<long long>(left.count(), 1000)),
-                            nullptr);
-            Drive();
+            Drive(static_cast<int>(std::min<long long>(left.count(), 1000)));
         }
         return true;
     }
@@ -456,7 +465,7 @@ private:
             return;
         }
         if (!m_running.empty()) {
-            Drive();  // with nothing running (all ended in WaitIdle) curl has nothing to do
+            Drive(0);  // with nothing running (all ended in WaitIdle) curl has nothing to do
         }
         if (!m_running.empty()) {
             SchedulePump();
@@ -511,16 +520,115 @@ private:
         SchedulePump();
     }
 
-    // Lets curl move every transfer and takes those that ended out of the multi handle.
-    void Drive() {
-        int stillRunning = 0;
-        curl_multi_perform(m_multi, &stillRunning);
+    // Waits up to `waitMs` (0: only looks) for one of the sockets curl watches, or less when curl's
+    // timer falls due earlier; then lets curl act on the sockets that are ready, telling it what
+    // they are ready for (so it need not ask the system again), and on its timer, and takes the
+    // transfers that ended out of the multi handle. One poll for every socket of the client.
+    void Drive(int waitMs) {
+        if (m_timerSet && waitMs > 0) {
+            const auto untilDue = std::chrono::ceil<std::chrono::milliseconds>(m_timerDue - Clock::now());
+            waitMs = m_timerNow ? 0 : static_cast<int>(std::clamp<long long>(untilDue.count(), 0, waitMs));
+        }
+        const bool waited = waitMs > 0;
+        m_ready.clear();
+        if (!m_sockets.empty() || waited) {
+            const int count = ::poll(m_sockets.data(), static_cast<nfds_t>(m_sockets.size()), waitMs);
+            for (std::size_t i = 0; count > 0 && i < m_sockets.size(); ++i) {
+                const short events = m_sockets[i].revents;
+                int action = 0;
+                if ((events & (POLLIN | POLLHUP)) != 0) {
+                    action |= CURL_CSELECT_IN;
+                }
+                if ((events & POLLOUT) != 0) {
+                    action |= CURL_CSELECT_OUT;
+                }
+                if ((events & (POLLERR | POLLNVAL)) != 0) {
+                    action |= CURL_CSELECT_ERR;
+                }
+                if (action != 0) {
+                    m_ready.push_back({m_sockets[i].fd, action});  // reserved with the watch list
+                }
+            }
+        }
+        int running = 0;
+        // Curl changes the watch list while it acts (and may make room in this one, so it is read
+        // by index): the ready ones were copied out first.
+        for (std::size_t i = 0; i < m_ready.size(); ++i) {
+            const Ready ready = m_ready[i];
+            curl_multi_socket_action(m_multi, ready.socket, ready.action, &running);
+        }
+        // A wait that saw nothing lets curl look at its transfers in any case, so that none can
+        // stall for want of a timer.
+        RunTimer(waited && m_ready.empty());
+        TakeEnded();
+    }
+
+    // Runs curl's timer while it is due (curl sets it to "now" when a transfer should move at
+    // once, as after it was added), a bounded number of rounds per call.
+    void RunTimer(bool force) {
+        int running = 0;
+        for (int round = 0; round < 8; ++round) {
+            if (!force && !(m_timerSet && (m_timerNow || Clock::now() >= m_timerDue))) {
+                return;
+            }
+            force = false;
+            m_timerSet = false;
+            curl_multi_socket_action(m_multi, CURL_SOCKET_TIMEOUT, 0, &running);
+        }
+    }
+
+    void TakeEnded() {
         int left = 0;
         while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
             if (message->msg == CURLMSG_DONE) {
                 Finish(message->easy_handle, message->data.result);
             }
         }
+    }
+
+    // Curl's socket callback: which sockets to watch, and for what.
+    static int OnSocket(CURL*, curl_socket_t socket, int what, void* self, void*) {
+        return static_cast<Transfers*>(self)->Watch(socket, what);
+    }
+
+    int Watch(curl_socket_t socket, int what) {
+        const auto found = std::find_if(m_sockets.begin(), m_sockets.end(),
+                                        [socket](const pollfd& watched) { return watched.fd == socket; });
+        if (what == CURL_POLL_REMOVE) {
+            if (found != m_sockets.end()) {
+                m_sockets.erase(found);
+            }
+            return 0;
+        }
+        short events = 0;
+        if (what == CURL_POLL_IN || what == CURL_POLL_INOUT) {
+            events |= POLLIN;
+        }
+        if (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) {
+            events |= POLLOUT;
+        }
+        if (found != m_sockets.end()) {
+            found->events = events;
+            return 0;
+        }
+        try {
+            m_ready.reserve(m_sockets.size() + 1);
+            m_sockets.push_back({socket, events, 0});
+        } catch (...) {
+            return -1;  // curl fails the transfer
+        }
+        return 0;
+    }
+
+    // Curl's timer callback: when to run its timer next (-1: not at all, 0: at once).
+    static int OnTimer(CURLM*, long timeoutMs, void* self) {
+        auto& transfers = *static_cast<Transfers*>(self);
+        transfers.m_timerSet = timeoutMs >= 0;
+        transfers.m_timerNow = timeoutMs == 0;
+        if (timeoutMs > 0) {
+            transfers.m_timerDue = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        }
+        return 0;
     }
 
     void Finish(CURL* easy, CURLcode code) {
@@ -596,6 +704,19 @@ private:
         curl_slist* headers = nullptr;  // the list its last request sent, rewritten by the next
     };
     std::vector<IdleHandle> m_idleHandles;
+    using Clock = std::chrono::steady_clock;
+    // The sockets curl asked to watch, as poll takes them, and those a poll found ready (room for
+    // all of them is kept, so that collecting them cannot throw).
+    std::vector<pollfd> m_sockets;
+    struct Ready {
+        curl_socket_t socket = CURL_SOCKET_BAD;
+        int action = 0;
+    };
+    std::vector<Ready> m_ready;
+    // Curl's timer: whether it is set, whether it is due at once, and when.
+    bool m_timerSet = false;
+    bool m_timerNow = false;
+    Clock::time_point m_timerDue{};
     bool m_pumpScheduled = false;
     bool m_closed = false;
 };
