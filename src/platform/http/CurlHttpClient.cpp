@@ -63,6 +63,15 @@ bool IsTokenChar(char c) {
     return c > ' ' && c < 127 && c != ':';
 }
 
+bool IsSafeHeaderValue(std::string_view value) {
+    for (const char c : value) {
+        if (c == '\r' || c == '\n' || c == '\0') {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Header names must be tokens and values must not break the line: a header that would inject
 // another line is refused rather than sent.
 bool IsSafeHeader(const HttpHeader& header) {
@@ -74,8 +83,7 @@ bool IsSafeHeader(const HttpHeader& header) {
             return false;
         }
     }
-    return header.value.find_first_of("\r\n", 0) == std::string::npos &&
-           header.value.find('\0') == std::string::npos;
+    return IsSafeHeaderValue(header.value);
 }
 
 // Whether the caller names this header itself (names compare without regard to case).
@@ -120,22 +128,27 @@ struct Transfer {
 };
 
 // Writes a request's header lines over the list the handle's last request left: a line equal to
-// the one in its place stays as it is and only the others are copied, so the headers that stay the
-// same from request to request (most of a session's) are not copied again for each of them.
-// Every node and text stays curl's own (a changed text trades places with the one of a new node).
+// the one in its place stays as it is (compared in place, piece by piece) and only the others are
+// written, so the headers that stay the same from request to request (most of a session's) are
+// neither built nor copied again for each of them. Every node and text stays curl's own (a changed
+// text trades places with the one of a new node).
 class HeaderListWriter {
 public:
     explicit HeaderListWriter(curl_slist*& list) : m_next(&list) {}
     HeaderListWriter(const HeaderListWriter&) = delete;
     HeaderListWriter& operator=(const HeaderListWriter&) = delete;
 
-    bool Put(const std::string& line) {
+    // The line `first` `second` `third`, the pieces joined as they are.
+    bool Put(std::string_view first, std::string_view second = {}, std::string_view third = {}) {
         curl_slist* const node = *m_next;
-        if (node != nullptr && std::strcmp(node->data, line.c_str()) == 0) {
+        if (node != nullptr && Equals(node->data, first, second, third)) {
             m_next = &node->next;
             return true;
         }
-        curl_slist* const fresh = curl_slist_append(nullptr, line.c_str());
+        m_line.assign(first);
+        m_line.append(second);
+        m_line.append(third);
+        curl_slist* const fresh = curl_slist_append(nullptr, m_line.c_str());
         if (fresh == nullptr) {
             return false;
         }
@@ -158,7 +171,20 @@ public:
     }
 
 private:
+    static bool Equals(const char* text, std::string_view first, std::string_view second,
+                       std::string_view third) {
+        for (const std::string_view piece : {first, second, third}) {
+            // The text ends at its terminator, which no piece holds (header texts were checked).
+            if (std::strncmp(text, piece.data(), piece.size()) != 0) {
+                return false;
+            }
+            text += piece.size();
+        }
+        return *text == '\0';
+    }
+
     curl_slist** m_next;
+    std::string m_line;  // a changed line is built here
 };
 
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -218,6 +244,10 @@ bool Prepare(Transfer& transfer, const HttpRequest& request, CURL* easy,
             return false;
         }
     }
+    if (!IsSafeHeaderValue(request.contentType)) {
+        transfer.response.error = "invalid request header \"Content-Type\"";
+        return false;
+    }
     if (request.url.starts_with("https://")) {
         EnsureTlsConfiguration();
     }
@@ -240,9 +270,6 @@ bool Prepare(Transfer& transfer, const HttpRequest& request, CURL* easy,
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
 
-    // One line buffer for every header line (the list keeps copies).
-    std::string line;
-    line.reserve(128);
     HeaderListWriter list(transfer.headers);
     bool ok = true;
     switch (request.method) {
@@ -267,30 +294,22 @@ bool Prepare(Transfer& transfer, const HttpRequest& request, CURL* easy,
             }
             // curl would add a form content type of its own; send the caller's or none.
             if (!HasHeader(request, "Content-Type")) {
-                line = request.contentType.empty() ? "Content-Type:" : "Content-Type: " + request.contentType;
-                ok = ok && list.Put(line);
+                ok = ok && (request.contentType.empty() ? list.Put("Content-Type:")
+                                                        : list.Put("Content-Type: ", request.contentType));
             }
             if (!HasHeader(request, "Expect")) {
-                line = "Expect:";  // no "100 Continue" round trip for big bodies
-                ok = ok && list.Put(line);
+                ok = ok && list.Put("Expect:");  // no "100 Continue" round trip for big bodies
             }
             break;
     }
     if (request.method == HttpMethod::Get && !request.contentType.empty() &&
         !HasHeader(request, "Content-Type")) {
-        line = "Content-Type: " + request.contentType;
-        ok = ok && list.Put(line);
+        ok = ok && list.Put("Content-Type: ", request.contentType);
     }
     for (const HttpHeader& header : request.headers) {
         // "Name;" is curl's way of sending a header with an empty value.
-        line.assign(header.name);
-        if (header.value.empty()) {
-            line += ';';
-        } else {
-            line += ": ";
-            line += header.value;
-        }
-        ok = ok && list.Put(line);
+        ok = ok &&
+             (header.value.empty() ? list.Put(header.name, ";") : list.Put(header.name, ": ", header.value));
     }
     list.Finish();
     if (!ok) {

@@ -33,8 +33,8 @@ std::string_view MethodName(HttpMethod method);
 //   "Content-Type" is sent at all (the transport adds none of its own).
 // - `headers` follow the transport's few standard ones ("Host", "Accept", "Content-Length") in
 //   list order; a header named here replaces a standard one of the same name, and a
-//   "Content-Type" given here wins over `contentType`. Names must be header tokens and values may
-//   not hold line breaks: such a request fails without being sent.
+//   "Content-Type" given here wins over `contentType`. Names must be header tokens and values (the
+//   content type's as well) may not hold line breaks: such a request fails without being sent.
 // - `timeout` limits the whole transfer; zero means the client's default.
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;

@@ -130,19 +130,34 @@ TEST_F(CurlHttpClientRequestTest, AContentTypeAmongTheHeadersIsSentOnce) {
     }
 }
 
+// A header, or a content type, that would break the line fails the request before anything is sent.
 TEST_F(CurlHttpClientRequestTest, RefusesHeadersThatWouldInjectLines) {
     RawServer server;
     CurlHttpClient client(dispatcher);
-    for (const HttpHeader& bad : {HttpHeader{"device_id", "x\r\nEvil: 1"}, HttpHeader{"bad name", "v"},
-                                  HttpHeader{"", "v"}, HttpHeader{"a:b", "v"}}) {
+    struct Case {
+        HttpMethod method;
+        std::vector<HttpHeader> headers;
+        std::string contentType;
+    };
+    const std::string nul("x\0y", 3);
+    for (const Case& bad :
+         {Case{HttpMethod::Get, {{"device_id", "x\r\nEvil: 1"}}, ""},
+          Case{HttpMethod::Get, {{"ok", "v"}, {"device_id", "x\nEvil: 1"}}, ""},
+          Case{HttpMethod::Get, {{"device_id", nul}}, ""}, Case{HttpMethod::Get, {{"bad name", "v"}}, ""},
+          Case{HttpMethod::Get, {{"", "v"}}, ""}, Case{HttpMethod::Get, {{"a:b", "v"}}, ""},
+          Case{HttpMethod::Get, {}, "text/plain\r\nEvil: 1"},
+          Case{HttpMethod::Post, {}, "text/plain\r\nEvil: 1"}}) {
         HttpRequest request;
+        request.method = bad.method;
         request.url = server.Url("/");
-        request.headers = {bad};
+        request.headers = bad.headers;
+        request.contentType = bad.contentType;
         const auto responses = SendAndDeliver(dispatcher, client, request);
         ASSERT_EQ(responses.size(), 1u);
         EXPECT_EQ(responses[0].statusCode, 0);
         EXPECT_NE(responses[0].error.find("invalid request header"), std::string::npos) << responses[0].error;
     }
+    EXPECT_FALSE(server.Contacted());
 }
 
 TEST_F(CurlHttpClientRequestTest, ReportsHeadersOfTheAnswerAndItsSize) {
