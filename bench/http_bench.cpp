@@ -202,19 +202,18 @@ public:
 // One request end to end against the local server process, over the connection the client keeps:
 // build (headers, hash), send, receive, decode, convert the answer into the caller's value and
 // deliver it on the main thread. `measured` is the client's CPU per request (every thread of this
-// process; the server runs in another), `user_us` and `kernel_us` its split (the state loop's own
-// small cost included), `wall_us` the round trip as the caller sees it.
+// process; the server runs in another), `user_us` and `kernel_us` its split, `wall_us` the round
+// trip as the caller sees it. All are taken over the whole loop, so that reading the process's CPU
+// clock (a system call) is not counted as part of each request; the state loop's own small cost is.
 void BM_ServerRequestRoundTrip(benchmark::State& state) {
     LoopbackClient link;
     constexpr double kGoalMicroseconds = 30.0;
-    double cpu = 0.0;
-    double wall = 0.0;
     double userStart = 0.0;
     double systemStart = 0.0;
     ProcessUserAndSystemSeconds(userStart, systemStart);
+    const double cpuStart = ProcessCpuSeconds();
+    const double wallStart = WallSeconds();
     for ([[maybe_unused]] auto _ : state) {
-        const double cpuStart = ProcessCpuSeconds();
-        const double wallStart = WallSeconds();
         std::int64_t time = 0;
         bool done = false;
         link.communicator.GetServerTime([&](std::int64_t value) {
@@ -223,9 +222,9 @@ void BM_ServerRequestRoundTrip(benchmark::State& state) {
         });
         link.Until(done);
         benchmark::DoNotOptimize(time);
-        cpu += ProcessCpuSeconds() - cpuStart;
-        wall += WallSeconds() - wallStart;
     }
+    const double cpu = ProcessCpuSeconds() - cpuStart;
+    const double wall = WallSeconds() - wallStart;
     double userEnd = 0.0;
     double systemEnd = 0.0;
     ProcessUserAndSystemSeconds(userEnd, systemEnd);
@@ -250,8 +249,9 @@ BENCHMARK(BM_RequestDigest);
 
 // What the machine itself costs for the same round trip: one blocking thread sends a request of the
 // same size over one kept TCP connection to the same server process and reads the answer, with no
-// HTTP library, queue or thread hand-over. The client's CPU per request (`cpu_us`) is the floor
-// the round trip above stands on (mostly the kernel's loopback TCP work); not a goal of its own.
+// HTTP library, queue or thread hand-over. The client's CPU per request (`cpu_us`, taken over the
+// whole loop as above) is the floor the round trip above stands on (mostly the kernel's loopback
+// TCP work and the wake-ups of both ends); not a goal of its own.
 void BM_LoopbackSocketFloor(benchmark::State& state) {
     LocalServerProcess server;
     const std::string_view url = server.BaseUrl();
@@ -274,11 +274,9 @@ void BM_LoopbackSocketFloor(benchmark::State& state) {
         "\r\n\r\n";
     std::string answer;
     char buffer[16384];
-    double cpu = 0.0;
-    double wall = 0.0;
+    const double cpuStart = ProcessCpuSeconds();
+    const double wallStart = WallSeconds();
     for ([[maybe_unused]] auto _ : state) {
-        const double cpuStart = ProcessCpuSeconds();
-        const double wallStart = WallSeconds();
         if (::send(socket, request.data(), request.size(), MSG_NOSIGNAL) !=
             static_cast<ssize_t>(request.size())) {
             state.SkipWithError("send failed");
@@ -302,9 +300,9 @@ void BM_LoopbackSocketFloor(benchmark::State& state) {
             state.SkipWithError("the connection closed");
             break;
         }
-        cpu += ProcessCpuSeconds() - cpuStart;
-        wall += WallSeconds() - wallStart;
     }
+    const double cpu = ProcessCpuSeconds() - cpuStart;
+    const double wall = WallSeconds() - wallStart;
     ::close(socket);
     const double requests = static_cast<double>(state.iterations());
     state.counters["cpu_us"] = requests > 0 ? cpu * 1e6 / requests : 0.0;
