@@ -104,7 +104,11 @@ void CityMapView::Inject(ioc::Injector& in) {
         .IfBound(jSignalOnCityPopulationUpdated)
         .IfBound(jUnlockedHutsSignal)
         .IfBound(jShowWindowSignal)
-        .IfBound(jUIManager);
+        .IfBound(jUIManager)
+        .IfBound(jViewWindowSettings);
+    if (jViewWindowSettings != nullptr) {
+        ViewWindowSettings = *jViewWindowSettings;
+    }
     m_lockedSubMapView.SetChangedStateSignal(jSignalLockedSectorChangedState);
     GridCellScale = jCityMapSettings->GridCellScale();
     m_binder = &in.Binder();

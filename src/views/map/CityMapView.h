@@ -299,6 +299,8 @@ public:
     // The depth sort compares on the worker pool and applies its result through the dispatcher.
     tasks::WorkerPool* jWorkerPool = nullptr;
     rx::MainThreadDispatcher* jDispatcher = nullptr;
+    // The window's settings when a context binds them (optional: the defaults otherwise).
+    MapViewWindowSettings* jViewWindowSettings = nullptr;
 
 protected:
     void OnDestroy() override;

@@ -41,7 +41,7 @@ CellRect MapViewWindow::Around(const CellRect& visible) const {
 
 bool MapViewWindow::Update(const CellRect& visible) {
     const CellRect wanted = Around(visible);
-    if (m_known && m_window.Contains(visible.Grown(m_settings.hysteresis)) &&
+    if (m_known && m_window.Covers(visible.Grown(m_settings.hysteresis)) &&
         Area(m_window) <= 4 * Area(wanted)) {
         return false;
     }
@@ -57,9 +57,9 @@ std::optional<std::array<engine::Vector3, 4>> GroundCornersOf(const input::Camer
     }
     const auto width = static_cast<float>(camera.pixelWidth);
     const auto height = static_cast<float>(camera.pixelHeight);
-    const std::array<engine::Vector3, 4> screen = {engine::Vector3{0.0f, 0.0f, 0.0f}, engine::Vector3{width, 0.0f, 0.0f},
-                                                   engine::Vector3{0.0f, height, 0.0f},
-                                                   engine::Vector3{width, height, 0.0f}};
+    const std::array<engine::Vector3, 4> screen = {
+        engine::Vector3{0.0f, 0.0f, 0.0f}, engine::Vector3{width, 0.0f, 0.0f},
+        engine::Vector3{0.0f, height, 0.0f}, engine::Vector3{width, height, 0.0f}};
     std::array<engine::Vector3, 4> ground{};
     for (std::size_t i = 0; i < screen.size(); ++i) {
         const input::Ray ray = camera.ScreenPointToRay(screen[i]);
@@ -75,7 +75,8 @@ std::optional<std::array<engine::Vector3, 4>> GroundCornersOf(const input::Camer
     return ground;
 }
 
-CellRect CellsUnder(const std::array<engine::Vector3, 4>& ground, const engine::Vector3& origin, float cellScale) {
+CellRect CellsUnder(const std::array<engine::Vector3, 4>& ground, const engine::Vector3& origin,
+                    float cellScale) {
     const float scale = cellScale > 0.0f ? cellScale : 1.0f;
     float minX = std::numeric_limits<float>::max();
     float minY = std::numeric_limits<float>::max();

@@ -24,7 +24,7 @@ struct CellRect {
     bool Contains(engine::Vector2Int cell) const {
         return cell.x >= minX && cell.x < maxX && cell.y >= minY && cell.y < maxY;
     }
-    bool Contains(const CellRect& inner) const {
+    bool Covers(const CellRect& inner) const {
         return inner.minX >= minX && inner.maxX <= maxX && inner.minY >= minY && inner.maxY <= maxY;
     }
     bool Intersects(const CellRect& other) const {
@@ -86,6 +86,7 @@ std::optional<std::array<engine::Vector3, 4>> GroundCornersOf(const input::Camer
 
 // The cells of a map whose origin is `origin` (cells of `cellScale` world units along X and Z) that
 // hold the quadrilateral of the ground points: their bounding rectangle.
-CellRect CellsUnder(const std::array<engine::Vector3, 4>& ground, const engine::Vector3& origin, float cellScale);
+CellRect CellsUnder(const std::array<engine::Vector3, 4>& ground, const engine::Vector3& origin,
+                    float cellScale);
 
 }  // namespace fd
