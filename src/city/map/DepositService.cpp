@@ -30,6 +30,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
 #include "player/RewardSignals.h"
+#include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectView.h"
