@@ -67,14 +67,17 @@ TEST(MapViewWindowTest, TheCellsUnderTheScreenFollowTheCameraAndItsZoom) {
     };
     // At the default zoom of 8 (a 1080 x 1920 screen), the rectangle reaches about 14.5 cells from
     // its centre along each axis, half that at a zoom of 4.
-    const Row rows[] = {{20.0f, 20.0f, 8.0f, 13, 16}, {20.0f, 20.0f, 4.0f, 6, 9}, {200.5f, 80.5f, 8.0f, 13, 16},
+    const Row rows[] = {{20.0f, 20.0f, 8.0f, 13, 16},
+                        {20.0f, 20.0f, 4.0f, 6, 9},
+                        {200.5f, 80.5f, 8.0f, 13, 16},
                         {-30.0f, 5.0f, 10.0f, 17, 20}};
     for (const Row& row : rows) {
         camera.LookAt(row.x, row.z, row.size);
         const std::optional<std::array<engine::Vector3, 4>> ground = GroundCornersOf(*camera.Camera(), 0.0f);
         ASSERT_TRUE(ground.has_value());
         const CellRect cells = CellsUnder(*ground, engine::Vector3{}, 1.0f);
-        const engine::Vector2Int centre{static_cast<int>(std::floor(row.x)), static_cast<int>(std::floor(row.z))};
+        const engine::Vector2Int centre{static_cast<int>(std::floor(row.x)),
+                                        static_cast<int>(std::floor(row.z))};
         SCOPED_TRACE(::testing::Message() << "camera at " << row.x << ", " << row.z << " size " << row.size);
         EXPECT_TRUE(cells.Contains(centre));
         for (const engine::Vector2Int step : {engine::Vector2Int{1, 0}, engine::Vector2Int{-1, 0},
@@ -166,9 +169,8 @@ TEST_F(CityMapViewWindowTest, ObjectsOutsideTheWindowGetTheirViewsAsTheCameraRea
     EXPECT_EQ(view.PlacedModels().size(), 5U);
 
     std::vector<int> announced;
-    const signals::ScopedConnection listening = view.OnViewMadeLate().AddListener([&](MapObjectView* made) {
-        announced.push_back(made->MapObjectModel()->MapID().Value());
-    });
+    const signals::ScopedConnection listening = view.OnViewMadeLate().AddListener(
+        [&](MapObjectView* made) { announced.push_back(made->MapObjectModel()->MapID().Value()); });
     camera.LookAt(150.5f, 150.5f, 4.0f);
     for (int frame = 0; frame < 5 && view.WaitingCount() > 0; ++frame) {
         const std::size_t before = announced.size();
