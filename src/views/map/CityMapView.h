@@ -231,7 +231,7 @@ public:
     MapObjectView* GetMapObjectById(Id_IMapObject mapId) const;
     // The view of a map id when it has one, or null: waiting objects stay waiting.
     MapObjectView* GetShownMapObjectById(Id_IMapObject mapId) const;
-    // The first view whose model is of the kind, or null.
+    // The first existing view whose model is of the kind, or null.
     MapObjectView* GetMapObjectViewByType(MapObjectintTypes type) const;
 
     // --- Roads and tiles ---

@@ -977,7 +977,8 @@ TEST_F(ExampleScriptsGameTest, PanAcrossCityMakesTheViewsOfWhatTheCameraReaches)
     std::size_t madeLate = 0;
     signals::ScopedConnection listening;
     eachFrame = [&] {
-        CityMapView* town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+        const auto manager = game->Get<IGameManager>();
+        CityMapView* town = manager != nullptr ? manager->GetMapView(BusinessSectorsTypes::Town) : nullptr;
         if (town == nullptr) {
             return;
         }
