@@ -1,8 +1,11 @@
 #include "views/map/CityMapView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/ICameraView.h"
