@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +13,8 @@
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "support/WholeGame.h"
+#include "trade/orderdesk/OrderDeskService.h"
+#include "ui/hud/worldspace/OrderMapObjectIconView.h"
 #include "views/map/CityMapView.h"
 #include "views/map/MapViewWindow.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
@@ -32,6 +36,8 @@ constexpr BusinessSectorsTypes kSectors[] = {BusinessSectorsTypes::Town, Busines
 constexpr int kCopyIdBase = 1'000'000;
 // The sample Town's house still being built.
 constexpr int kHouseMidBuild = 109;
+// The statue type the sample's new city orders ask for.
+constexpr int kOrderedStatue = 21;
 
 std::unique_ptr<WholeGame> StartWhole(WholeGame::Options options) {
     options.startUpStopsBefore = WholeGame::kWholeStart;
@@ -147,11 +153,27 @@ TEST(ViewWindowGameTest, ViewsAppearAsTheCameraPansAndShowTheirModelsAsTheyAreNo
         EXPECT_TRUE(ShownBy(*houseView).site) << "the house still being built shows its site";
         game->RunFrames(3);
         frames += 3;
-        for (const engine::ObjectRef<MapObjectView>& ref : madeLate) {
-            if (const MapObjectView* view = ref.Get(); view != nullptr && view->MapObjectModel() != nullptr) {
-                late[view->MapObjectModel()->MapID().Value()] = ShownBy(*view);
+        // The views made late of the statues the sample's orders ask for carry order icons too.
+        std::vector<const MapObjectView*> iconTargets;
+        for (IOrderMapObjectIcon* icon : game->Get<OrderDeskService>()->OrderIcons()) {
+            if (const auto* shown = dynamic_cast<const OrderMapObjectIconView*>(icon)) {
+                iconTargets.push_back(shown->Target());
             }
         }
+        std::size_t lateStatues = 0;
+        for (const engine::ObjectRef<MapObjectView>& ref : madeLate) {
+            const MapObjectView* view = ref.Get();
+            if (view == nullptr || view->MapObjectModel() == nullptr) {
+                continue;
+            }
+            late[view->MapObjectModel()->MapID().Value()] = ShownBy(*view);
+            if (view->MapObjectModel()->ObjectTypeID().Value() == kOrderedStatue) {
+                ++lateStatues;
+                EXPECT_EQ(std::count(iconTargets.begin(), iconTargets.end(), view), 1)
+                    << view->MapObjectModel()->MapID().Value();
+            }
+        }
+        EXPECT_GT(lateStatues, 0U);
 
         ASSERT_TRUE(town->IsWaitingForView(asked->MapID())) << "the pan did not reach the other side";
         MapObjectView* askedView = manager->GetMapObjectView(asked);
