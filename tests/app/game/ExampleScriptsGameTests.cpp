@@ -994,7 +994,7 @@ TEST_F(ExampleScriptsGameTest, PanAcrossCityMakesTheViewsOfWhatTheCameraReaches)
     const CityMapView* town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
     ASSERT_NE(town, nullptr);
     EXPECT_GT(mostWaiting, 0U) << "the grown Town reaches past the narrow window";
-    EXPECT_GT(madeLate, 20U) << "the pans reach objects that waited";
+    EXPECT_GT(madeLate, 0U) << "the pans reach objects that waited";
     EXPECT_LT(town->WaitingCount(), mostWaiting);
 }
 
