@@ -153,6 +153,7 @@ void CameraView::OnPinch(float size) {
         return;
     }
     camera->orthographicSize = size;
+    m_sizeChanges.NotifyWatches();
     ClampPosition();
 }
 
@@ -266,9 +267,10 @@ void CameraView::OnAutoZoom(float target, std::optional<CameraDuration> duration
     _currentZoomRoutine =
         jTweener
             ->To([zoomed] { return zoomed.Get() != nullptr ? zoomed->orthographicSize : 0.0f; },
-                 [zoomed](const float& size) {
+                 [this, zoomed](const float& size) {
                      if (input::Camera* live = zoomed.Get()) {
                          live->orthographicSize = size;
+                         m_sizeChanges.NotifyWatches();
                      }
                  },
                  target, std::max(0.0f, length.Value()))

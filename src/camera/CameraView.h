@@ -8,6 +8,7 @@
 #include "contracts/camera/CameraDuration.h"
 #include "contracts/camera/CameraSwipeMode.h"
 #include "contracts/camera/ICameraView.h"
+#include "platform/engine/ChangeWatch.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/ioc/View.h"
@@ -52,6 +53,7 @@ public:
     // The ray through the screen's centre meets the ground plane (y = 0) at a point; its cell on
     // the sector's map view, when that view holds the point.
     std::optional<engine::Vector2Int> GroundCellUnderCentre(BusinessSectorsTypes sector) const override;
+    engine::ChangeSource* SizeChanges() override { return &m_sizeChanges; }
 
     // Sets the orthographic size (a size that is not a positive number is ignored), then clamps.
     void OnPinch(float size);
@@ -104,6 +106,7 @@ private:
     // The binder this view is bound in as ICameraView, while that binder lives.
     ioc::InjectionBinder* m_binder = nullptr;
     std::shared_ptr<bool> m_binderAlive = std::make_shared<bool>(false);
+    engine::ChangeSource m_sizeChanges;
 };
 
 }  // namespace fd

@@ -194,6 +194,14 @@ void GameManager::MakeLockedAreaViews() const {
 }
 
 MapObjectView* GameManager::GetMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const {
+    return FindMapObjectView(mapObject, true);
+}
+
+MapObjectView* GameManager::GetShownMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const {
+    return FindMapObjectView(mapObject, false);
+}
+
+MapObjectView* GameManager::FindMapObjectView(const std::shared_ptr<IMapObject>& mapObject, bool make) const {
     if (mapObject == nullptr) {
         return nullptr;
     }
@@ -218,7 +226,10 @@ MapObjectView* GameManager::GetMapObjectView(const std::shared_ptr<IMapObject>& 
         return nullptr;
     }
     const CityMapView* view = GetMapView(sector);
-    return view != nullptr ? view->GetMapObjectById(mapId) : nullptr;
+    if (view == nullptr) {
+        return nullptr;
+    }
+    return make ? view->GetMapObjectById(mapId) : view->GetShownMapObjectById(mapId);
 }
 
 ICityMap* GameManager::SectorMap(BusinessSectorsTypes sector) const {

@@ -85,6 +85,7 @@ public:
     ICityMapView* GetCityMapView(BusinessSectorsTypes sector) const override;
     using IGameManager::GetMapView;
     MapObjectView* GetMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const override;
+    MapObjectView* GetShownMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const override;
     // The character view the context lists under the id.
     MapObjectView* GetMapCharacterView(int characterId) const override;
     // The map object view the locked areas' registry keeps on the scene's view of that sector.
@@ -143,6 +144,8 @@ protected:
                                                        int typeId, int level) const override;
 
 private:
+    // The view of the map object; `make`: one waiting for its view gets it now.
+    MapObjectView* FindMapObjectView(const std::shared_ptr<IMapObject>& mapObject, bool make) const;
     // The sector map of a single-sector lookup: Town, HeavyIndustry and Farm; null otherwise.
     ICityMap* SectorMap(BusinessSectorsTypes sector) const;
     // The first object of a list that passes `test`, or none.

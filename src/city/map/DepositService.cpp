@@ -30,6 +30,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
 #include "player/RewardSignals.h"
+#include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -96,12 +97,20 @@ bool DepositService::HasAnyUnfulfilledMapObjectConsumers(
 }
 
 bool DepositService::StandsOnBlockedCell(const std::shared_ptr<IMapObject>& mapObject) const {
-    const MapObjectView* view = jGameManager->GetMapObjectView(mapObject);
-    if (view == nullptr) {
+    if (mapObject == nullptr) {
         return false;
     }
     const auto sector = static_cast<BusinessSectorsTypes>(mapObject->SectorId().Value());
-    return jBlockService->IsCellBlocked(sector, view->GridPosition());
+    // One waiting for its view (outside the camera's window) stands on its model's cell.
+    if (const MapObjectView* view = jGameManager->GetShownMapObjectView(mapObject)) {
+        return jBlockService->IsCellBlocked(sector, view->GridPosition());
+    }
+    const CityMapView* mapView = jGameManager->GetMapView(sector);
+    if (mapView == nullptr || !mapView->IsWaitingForView(mapObject->MapID())) {
+        return false;
+    }
+    const Vector2F cell = mapObject->MapPosition();
+    return jBlockService->IsCellBlocked(sector, {cell.intX(), cell.intY()});
 }
 
 void DepositService::AddMapObject(const std::shared_ptr<IMapObject>& mapObject) {
@@ -238,7 +247,8 @@ IBuildingAttentionComponent* DepositService::AttentionOf(const std::shared_ptr<I
     if (mapObject == nullptr) {
         return nullptr;
     }
-    const MapObjectView* view = jGameManager->GetMapObjectView(mapObject);
+    // An object waiting for its view has no attention shown yet: its view reads it when made.
+    const MapObjectView* view = jGameManager->GetShownMapObjectView(mapObject);
     return view != nullptr ? view->FindComponent<IBuildingAttentionComponent>() : nullptr;
 }
 

@@ -312,7 +312,7 @@ void HintService::CollectGroups(std::span<MapObjectView* const> views, BusinessS
             if (!jMergeService->IsMergeable(model, *other)) {
                 continue;
             }
-            MapObjectView* otherView = jGameManager->GetMapObjectView(*other);
+            MapObjectView* otherView = jGameManager->GetShownMapObjectView(*other);
             if (otherView == nullptr) {
                 continue;
             }
@@ -420,7 +420,7 @@ bool HintService::TriggerPairWithObject(MapObjectView* target) {
                     other->Level() != model->Level() || other->MapID() == model->MapID()) {
                     continue;
                 }
-                if (MapObjectView* partner = jGameManager->GetMapObjectView(other)) {
+                if (MapObjectView* partner = jGameManager->GetShownMapObjectView(other)) {
                     pair = {target, partner};
                 }
                 break;

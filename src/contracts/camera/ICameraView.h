@@ -6,8 +6,9 @@
 #include "vocabulary/BusinessSectorsTypes.h"
 
 namespace fd::engine {
+class ChangeSource;
 class Transform;
-}
+}  // namespace fd::engine
 namespace fd::input {
 class Camera;
 }
@@ -31,6 +32,9 @@ public:
     // The grid cell of `sector`'s map that lies on the ground under the camera's centre, or none
     // when the camera does not look at that sector's ground.
     virtual std::optional<engine::Vector2Int> GroundCellUnderCentre(BusinessSectorsTypes sector) const = 0;
+    // Told after each change of the engine camera's size (a zoom), as its transform's Changes()
+    // tell its moves; null when nothing tells it.
+    virtual engine::ChangeSource* SizeChanges() { return nullptr; }
 };
 
 }  // namespace fd

@@ -46,6 +46,8 @@
 #include "player/IPlayerResources.h"
 #include "player/IRewardService.h"
 #include "trade/OrderHandOver.h"
+#include "views/map/CityMapView.h"
+#include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
 
@@ -836,9 +838,25 @@ void OrderDeskService::GetListOfRequiredMapObjects() {
             }
         }
     }
+    m_iconWanted.clear();
     for (const auto& [typeId, levels] : wanted) {
         for (const int level : levels) {
+            m_iconWanted.emplace_back(typeId, level);
             SpawnOrderIcon(typeId, level);
+        }
+    }
+    // Objects far from the camera have no view yet: theirs get an icon when the camera reaches them.
+    m_lateViews.DisconnectAll();
+    if (m_iconWanted.empty()) {
+        return;
+    }
+    for (const auto& [sector, mapView] : jGameManager->CityMapViews()) {
+        if (mapView != nullptr) {
+            m_lateViews += mapView->OnViewMadeLate().AddListener([this](MapObjectView* view) {
+                if (view != nullptr) {
+                    SpawnOrderIconOver(*view);
+                }
+            });
         }
     }
 }
@@ -848,16 +866,36 @@ void OrderDeskService::SpawnOrderIcon(int typeId, int level) {
         if (object == nullptr || object->Level() != level || object->IsClaiming() || object->IsBlocked()) {
             continue;
         }
-        MapObjectView* view = jGameManager->GetMapObjectView(object);
-        IOrderMapObjectIcon* icon = view != nullptr ? jWorldSpaceCanvas->PopOrderIcon() : nullptr;
-        if (icon == nullptr) {
-            continue;
+        if (MapObjectView* view = jGameManager->GetShownMapObjectView(object)) {
+            PlaceOrderIcon(*object, *view);
         }
-        const bool onTheFarm = object->SectorId().Value() == static_cast<int>(BusinessSectorsTypes::Farm);
-        icon->SetPivot(onTheFarm ? OrderIconPivot::Bottom : OrderIconPivot::Center);
-        icon->SetTarget(view);
-        m_icons.push_back(icon);
     }
+}
+
+void OrderDeskService::SpawnOrderIconOver(MapObjectView& view) {
+    const std::shared_ptr<IMapObject> object = view.MapObjectModel();
+    if (object == nullptr || object->IsClaiming() || object->IsBlocked()) {
+        return;
+    }
+    const std::pair<int, int> kind{object->ObjectTypeID().Value(), object->Level()};
+    if (std::find(m_iconWanted.begin(), m_iconWanted.end(), kind) != m_iconWanted.end()) {
+        PlaceOrderIcon(*object, view);
+    }
+}
+
+void OrderDeskService::PlaceOrderIcon(const IMapObject& object, MapObjectView& view) {
+    IOrderMapObjectIcon* icon = jWorldSpaceCanvas->PopOrderIcon();
+    if (icon == nullptr) {
+        return;
+    }
+    const bool onTheFarm = object.SectorId().Value() == static_cast<int>(BusinessSectorsTypes::Farm);
+    icon->SetPivot(onTheFarm ? OrderIconPivot::Bottom : OrderIconPivot::Center);
+    icon->SetTarget(&view);
+    // Icons are hidden while a touch holds them back (HideOrderIconsUntilRelease).
+    if (m_iconsRelease.IsConnected()) {
+        icon->Hide();
+    }
+    m_icons.push_back(icon);
 }
 
 void OrderDeskService::HideOrderIconsUntilRelease() {

@@ -32,6 +32,7 @@ class IGameManager;
 class ILogickOverrides;
 class IMapObject;
 class IMapObjectPlacementService;
+class MapObjectView;
 class IMapObjectsData;
 class IPlayerExperience;
 class IPlayerResources;
@@ -200,6 +201,9 @@ private:
     // for; a long tap hides them until the finger lifts.
     void GetListOfRequiredMapObjects();
     void SpawnOrderIcon(int typeId, int level);
+    // The icon over the view when its model is asked for by a new order and shows none yet.
+    void SpawnOrderIconOver(MapObjectView& view);
+    void PlaceOrderIcon(const IMapObject& object, MapObjectView& view);
     void HideOrderIconsUntilRelease();
     void SendOrderAsync(const Slot& slot, std::vector<std::shared_ptr<IMapObject>> toRemove,
                         std::unordered_map<Id<Product>, int> usedProducts,
@@ -255,6 +259,10 @@ private:
     signals::ConnectionGroup m_connections;
     std::vector<IOrderMapObjectIcon*> m_icons;
     signals::ScopedConnection m_iconsRelease;
+    // The (type, level) pairs the new orders ask for, whose icons stand over their views, and the
+    // city maps' announcements of views made as the camera reaches their objects.
+    std::vector<std::pair<int, int>> m_iconWanted;
+    signals::ConnectionGroup m_lateViews;
     std::vector<rx::Disposable> m_waits;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

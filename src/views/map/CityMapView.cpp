@@ -1,10 +1,14 @@
 #include "views/map/CityMapView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/ICameraView.h"
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/camera/SignalOnMapObjectChangedSelect.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
@@ -16,6 +20,7 @@
 #include "contracts/city/map/IEditModeService.h"
 #include "contracts/city/map/IUnlockSectorService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IPlatformSlots.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/roads/IRoadConstructorContext.h"
@@ -29,6 +34,7 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/input/Camera.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "platform/tasks/WorkerPool.h"
@@ -60,6 +66,15 @@ std::optional<MapObjectintTypes> KindOf(const MapObjectView& view) {
     return model->MapObjectType();
 }
 
+// The side in cells of the chunks the waiting objects are listed by.
+constexpr int kWindowChunk = 16;
+
+engine::Vector2Int FootprintOf(const IMapObject& model) {
+    const Vector2F size = model.Dimensions();
+    return {std::max(1, static_cast<int>(std::ceil(size.X))),
+            std::max(1, static_cast<int>(std::ceil(size.Y)))};
+}
+
 std::string CellText(engine::Vector2Int cell) {
     return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
 }
@@ -75,7 +90,10 @@ CityMapView::CityMapView(const CityMapView& other)
       BusinessSector(other.BusinessSector),
       SectorIdValue(other.SectorIdValue),
       InvisibleMapObjectTypes(other.InvisibleMapObjectTypes),
-      GridCellScale(other.GridCellScale) {}
+      GridCellScale(other.GridCellScale),
+      UsesViewWindow(other.UsesViewWindow),
+      ViewWindowSettings(other.ViewWindowSettings),
+      m_window(other.ViewWindowSettings) {}
 
 void CityMapView::Inject(ioc::Injector& in) {
     in(jMapObjectsGenerator)(jGameManager)(jCityMapSettings)(jConstructionController)(jEditModeService)(jDebug)(jSignalOnMapObjectViewTap)(jSignalOnMapObjectChangedSelect)(jSignalRoadMapReselect)(jSignalOnMapObjectViewMoved)(jSignalTutorialRoadCreate)(jSignalTutorialRoadRemove)(jUpdateWorldSpaceDepth)(jSignalChangeBuildingMapId)(jWorkerPool)(jDispatcher)(jTweener);
@@ -89,9 +107,14 @@ void CityMapView::Inject(ioc::Injector& in) {
         .IfBound(jSignalOnCityPopulationUpdated)
         .IfBound(jUnlockedHutsSignal)
         .IfBound(jShowWindowSignal)
-        .IfBound(jUIManager);
+        .IfBound(jUIManager)
+        .IfBound(jViewWindowSettings);
+    if (jViewWindowSettings != nullptr) {
+        ViewWindowSettings = *jViewWindowSettings;
+    }
     m_lockedSubMapView.SetChangedStateSignal(jSignalLockedSectorChangedState);
     GridCellScale = jCityMapSettings->GridCellScale();
+    m_binder = &in.Binder();
     // A second injection refills the services and listens once.
     m_listeners.DisconnectAll();
     m_listeners += jSignalOnMapObjectChangedSelect->AddListener(
@@ -104,6 +127,9 @@ void CityMapView::Inject(ioc::Injector& in) {
 
 void CityMapView::OnDestroy() {
     m_listeners.DisconnectAll();
+    m_cameraMoves.Stop();
+    m_cameraZooms.Stop();
+    m_binder = nullptr;
     m_sorter.reset();
     for (Entry& entry : m_mapObjects) {
         entry.commit.Disconnect();
@@ -122,6 +148,24 @@ std::vector<MapObjectView*> CityMapView::Objects() const {
         }
     }
     return views;
+}
+
+std::vector<std::shared_ptr<IMapObject>> CityMapView::PlacedModels() const {
+    std::vector<std::shared_ptr<IMapObject>> models;
+    models.reserve(m_mapObjects.size() + m_waiting.size());
+    for (const Entry& entry : m_mapObjects) {
+        if (const MapObjectView* view = entry.view.Get()) {
+            if (std::shared_ptr<IMapObject> model = view->MapObjectModel()) {
+                models.push_back(std::move(model));
+            }
+        }
+    }
+    for (const auto& [mapId, waiting] : m_waiting) {
+        if (std::shared_ptr<IMapObject> model = waiting.model.lock()) {
+            models.push_back(std::move(model));
+        }
+    }
+    return models;
 }
 
 ICityMap* CityMapView::CityMapModel() const {
@@ -199,6 +243,16 @@ void CityMapView::Initialize(int height, int width) {
     m_roadGrid = std::make_unique<RoadViewGrid>(width, height);
     m_tileGrid = std::make_unique<RoadViewGrid>(width, height);
     m_lockedSubMapView.Clear();
+    m_chunkColumns = std::max(1, (width + kWindowChunk - 1) / kWindowChunk);
+    m_chunkRows = std::max(1, (height + kWindowChunk - 1) / kWindowChunk);
+    m_waitingChunks.assign(static_cast<std::size_t>(m_chunkColumns) * static_cast<std::size_t>(m_chunkRows),
+                           {});
+    // Objects that waited on a grid of another size are listed again.
+    for (const auto& [mapId, waiting] : m_waiting) {
+        if (std::vector<int>* chunk = ChunkOf({waiting.cells.minX, waiting.cells.minY})) {
+            chunk->push_back(mapId);
+        }
+    }
 }
 
 void CityMapView::SetMapObject(engine::Vector2Int position, const std::shared_ptr<IMapObject>& mapObject,
@@ -211,6 +265,18 @@ void CityMapView::SetMapObject(engine::Vector2Int position, const std::shared_pt
         FD_LOG_WARNING(LoggingChannel::Debug, "Can not set invisible map object");
         return;
     }
+    if (WaitsForView(*mapObject, position)) {
+        AddWaiting(mapObject, position);
+        if (callback) {
+            callback();
+        }
+        return;
+    }
+    PlaceView(position, mapObject, callback);
+}
+
+void CityMapView::PlaceView(engine::Vector2Int position, const std::shared_ptr<IMapObject>& mapObject,
+                            const std::function<void()>& callback) {
     MapObjectView* view = jMapObjectsGenerator->GetMapObjectView(mapObject.get());
     if (view == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Debug, "Can not find view for map object " + mapObject->Id().ToString());
@@ -232,6 +298,198 @@ void CityMapView::SetMapObject(engine::Vector2Int position, const std::shared_pt
     }
     grid->AddRoad(*view);
     jSignalTutorialRoadCreate->Dispatch(view);
+}
+
+// --- The window ---
+
+bool CityMapView::WaitsForView(const IMapObject& mapObject, engine::Vector2Int cell) {
+    const MapObjectintTypes kind = mapObject.MapObjectType();
+    if (!UsesViewWindow || mapObject.MapID().Value() < 0 || IsRoadKind(kind) ||
+        kind == MapObjectintTypes::Tiles) {
+        return false;
+    }
+    // A platform's view learns which building stands in each of its slots as the city loads.
+    if (dynamic_cast<const IPlatformSlots*>(&mapObject) != nullptr) {
+        return false;
+    }
+    if (!RefreshWindow()) {
+        return false;
+    }
+    return !m_window.Cells().Intersects(CellRect::Of(cell, FootprintOf(mapObject)));
+}
+
+std::vector<int>* CityMapView::ChunkOf(engine::Vector2Int cell) {
+    if (m_waitingChunks.empty()) {
+        return nullptr;
+    }
+    const int column = std::clamp(cell.x / kWindowChunk, 0, m_chunkColumns - 1);
+    const int row = std::clamp(cell.y / kWindowChunk, 0, m_chunkRows - 1);
+    return &m_waitingChunks[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_chunkColumns) +
+                            static_cast<std::size_t>(column)];
+}
+
+void CityMapView::AddWaiting(const std::shared_ptr<IMapObject>& mapObject, engine::Vector2Int cell) {
+    const int mapId = mapObject->MapID().Value();
+    ForgetWaiting(mapId);
+    const CellRect cells = CellRect::Of(cell, FootprintOf(*mapObject));
+    m_waiting[mapId] = Waiting{mapObject, cells};
+    if (std::vector<int>* chunk = ChunkOf({cells.minX, cells.minY})) {
+        chunk->push_back(mapId);
+    }
+}
+
+void CityMapView::ForgetWaiting(int mapId) {
+    const auto found = m_waiting.find(mapId);
+    if (found == m_waiting.end()) {
+        return;
+    }
+    if (std::vector<int>* chunk = ChunkOf({found->second.cells.minX, found->second.cells.minY})) {
+        std::erase(*chunk, mapId);
+    }
+    m_waiting.erase(found);
+}
+
+MapObjectView* CityMapView::MakeWaitingView(int mapId, bool sort) {
+    const auto found = m_waiting.find(mapId);
+    if (found == m_waiting.end()) {
+        return nullptr;
+    }
+    const std::shared_ptr<IMapObject> model = found->second.model.lock();
+    const engine::Vector2Int cell{found->second.cells.minX, found->second.cells.minY};
+    ForgetWaiting(mapId);
+    // A pooled model that shows another object now is no longer this one.
+    if (model == nullptr || model->MapID().Value() != mapId) {
+        return nullptr;
+    }
+    PlaceView(cell, model, {});
+    MapObjectView* view = GetShownMapObjectById(Id_IMapObject(mapId));
+    if (view == nullptr) {
+        return nullptr;
+    }
+    if (sort && IsSortEnabled) {
+        SortDepthObjects();
+    }
+    m_viewMadeLate.Dispatch(view);
+    // A listener may have taken it off the map again.
+    return GetShownMapObjectById(Id_IMapObject(mapId));
+}
+
+void CityMapView::OnCameraChanged(void* self) {
+    auto* view = static_cast<CityMapView*>(self);
+    view->m_windowDirty = true;
+    view->SetLateUpdateCalls(true);
+}
+
+input::Camera* CityMapView::WindowCamera() {
+    if (input::Camera* camera = m_camera.Get()) {
+        return camera;
+    }
+    if (!UsesViewWindow || m_binder == nullptr || !m_binder->HasBinding<ICameraView>()) {
+        return nullptr;
+    }
+    ICameraView& cameraView = m_binder->Get<ICameraView>();
+    input::Camera* camera = cameraView.Camera();
+    if (camera == nullptr) {
+        return nullptr;
+    }
+    m_camera = engine::ObjectRef<input::Camera>(camera);
+    m_cameraMoves.Start(camera->GetTransform().Changes(), &CityMapView::OnCameraChanged, this);
+    if (engine::ChangeSource* zooms = cameraView.SizeChanges()) {
+        m_cameraZooms.Start(*zooms, &CityMapView::OnCameraChanged, this);
+    }
+    m_windowDirty = true;
+    return camera;
+}
+
+bool CityMapView::RefreshWindow() {
+    const input::Camera* camera = WindowCamera();
+    if (camera == nullptr) {
+        return false;
+    }
+    if (!m_windowDirty && m_window.Known()) {
+        return true;
+    }
+    m_windowDirty = false;
+    if (!m_window.Known()) {
+        m_window = MapViewWindow(ViewWindowSettings);
+    }
+    const engine::Vector3 origin = GetTransform().Position();
+    const std::optional<std::array<engine::Vector3, 4>> ground = GroundCornersOf(*camera, origin.y);
+    // A camera that shows no ground keeps the window where it was.
+    if (!ground.has_value()) {
+        return m_window.Known();
+    }
+    if (m_window.Update(CellsUnder(*ground, origin, GridCellScale))) {
+        QueueWindow();
+    }
+    return true;
+}
+
+void CityMapView::QueueWindow() {
+    m_windowQueue.clear();
+    if (m_waiting.empty() || m_waitingChunks.empty()) {
+        return;
+    }
+    const CellRect window = m_window.Cells();
+    // Objects reach into the chunks after theirs by their footprint (listed by their first cell).
+    const int reach = 1;
+    const int firstColumn = std::clamp(window.minX / kWindowChunk - reach, 0, m_chunkColumns - 1);
+    const int lastColumn = std::clamp((window.maxX - 1) / kWindowChunk, 0, m_chunkColumns - 1);
+    const int firstRow = std::clamp(window.minY / kWindowChunk - reach, 0, m_chunkRows - 1);
+    const int lastRow = std::clamp((window.maxY - 1) / kWindowChunk, 0, m_chunkRows - 1);
+    std::vector<std::pair<std::int64_t, int>> reached;
+    const engine::Vector2Int centre = m_window.Centre();
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            for (const int mapId :
+                 m_waitingChunks[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_chunkColumns) +
+                                 static_cast<std::size_t>(column)]) {
+                const CellRect& cells = m_waiting.at(mapId).cells;
+                if (!window.Intersects(cells)) {
+                    continue;
+                }
+                const std::int64_t dx = cells.minX - centre.x;
+                const std::int64_t dy = cells.minY - centre.y;
+                reached.emplace_back(dx * dx + dy * dy, mapId);
+            }
+        }
+    }
+    // Farthest first: the queue is taken from its back.
+    std::sort(reached.begin(), reached.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second > b.second;
+    });
+    m_windowQueue.reserve(reached.size());
+    for (const auto& [distance, mapId] : reached) {
+        m_windowQueue.push_back(mapId);
+    }
+    if (!m_windowQueue.empty()) {
+        SetLateUpdateCalls(true);
+    }
+}
+
+void CityMapView::LateUpdate() {
+    if (m_windowDirty) {
+        RefreshWindow();
+    }
+    const int frameBudget = std::max(1, ViewWindowSettings.viewsPerFrame);
+    int budget = frameBudget;
+    while (budget > 0 && !m_windowQueue.empty()) {
+        const int mapId = m_windowQueue.back();
+        m_windowQueue.pop_back();
+        const auto waiting = m_waiting.find(mapId);
+        if (waiting == m_waiting.end() || !m_window.Cells().Intersects(waiting->second.cells)) {
+            continue;
+        }
+        if (MakeWaitingView(mapId, false) != nullptr) {
+            --budget;
+        }
+    }
+    if (budget < frameBudget && IsSortEnabled) {
+        SortDepthObjects();
+    }
+    if (m_windowQueue.empty() && !m_windowDirty) {
+        SetLateUpdateCalls(false);
+    }
 }
 
 void CityMapView::AddMapObjectView(MapObjectView& view, const std::shared_ptr<IMapObject>& mapObject,
@@ -298,7 +556,20 @@ void CityMapView::MoveMapObject(engine::Vector2Int position, const std::shared_p
     if (mapObject == nullptr) {
         return;
     }
-    MapObjectView* view = GetMapObjectById(mapObject->MapID());
+    const int mapId = mapObject->MapID().Value();
+    if (const auto waiting = m_waiting.find(mapId); waiting != m_waiting.end()) {
+        // Still outside the window: it waits on its new cell.
+        if (WaitsForView(*mapObject, position)) {
+            AddWaiting(mapObject, position);
+            if (callback) {
+                callback();
+            }
+            return;
+        }
+        waiting->second.cells = CellRect::Of(position, FootprintOf(*mapObject));
+        MakeWaitingView(mapId, true);
+    }
+    MapObjectView* view = GetShownMapObjectById(mapObject->MapID());
     if (view == nullptr) {
         return;
     }
@@ -313,7 +584,8 @@ void CityMapView::UpgradeMapObject(const std::shared_ptr<IMapObject>& mapObjectM
     if (mapObjectModel == nullptr) {
         return;
     }
-    MapObjectView* old = GetMapObjectById(mapObjectModel->MapID());
+    // A waiting object gets the view of its new look when it is made.
+    MapObjectView* old = GetShownMapObjectById(mapObjectModel->MapID());
     if (old == nullptr) {
         return;
     }
@@ -355,7 +627,8 @@ void CityMapView::ReplaceView(MapObjectView& old, MapObjectView& fresh,
 }
 
 void CityMapView::RemoveMapObject(Id_IMapObject mapId) {
-    MapObjectView* view = GetMapObjectById(mapId);
+    ForgetWaiting(mapId.Value());
+    MapObjectView* view = GetShownMapObjectById(mapId);
     if (view == nullptr) {
         return;
     }
@@ -411,6 +684,11 @@ void CityMapView::ClearMap() {
     m_entryIndex.clear();
     m_mapObjectsById.clear();
     m_currentSelectedRoads.clear();
+    m_waiting.clear();
+    for (std::vector<int>& chunk : m_waitingChunks) {
+        chunk.clear();
+    }
+    m_windowQueue.clear();
     for (Entry& entry : views) {
         entry.commit.Disconnect();
         if (MapObjectView* view = entry.view.Get()) {
@@ -452,9 +730,21 @@ void CityMapView::SortDepthObjects() {
     jUpdateWorldSpaceDepth->Dispatch();
 }
 
-MapObjectView* CityMapView::GetMapObjectById(Id_IMapObject mapId) const {
+MapObjectView* CityMapView::GetShownMapObjectById(Id_IMapObject mapId) const {
     const auto found = m_mapObjectsById.find(mapId.Value());
     return found != m_mapObjectsById.end() ? found->second.Get() : nullptr;
+}
+
+MapObjectView* CityMapView::GetMapObjectById(Id_IMapObject mapId) const {
+    if (MapObjectView* shown = GetShownMapObjectById(mapId)) {
+        return shown;
+    }
+    if (!m_waiting.contains(mapId.Value())) {
+        return nullptr;
+    }
+    // The lookup by id is the map's cache of its views: a view asked for is made, and stays. A
+    // map view is a component of its scene object, never const itself.
+    return const_cast<CityMapView*>(this)->MakeWaitingView(mapId.Value(), true);
 }
 
 MapObjectView* CityMapView::GetMapObjectViewByType(MapObjectintTypes type) const {
@@ -641,6 +931,15 @@ void CityMapView::CancelRoadSelection(MapObjectView* sender, bool isSelected) {
 }
 
 void CityMapView::OnBuildingIdChanged(int oldId, int newId) {
+    if (const auto waiting = m_waiting.find(oldId); waiting != m_waiting.end()) {
+        const Waiting moved = waiting->second;
+        ForgetWaiting(oldId);
+        ForgetWaiting(newId);
+        m_waiting[newId] = moved;
+        if (std::vector<int>* chunk = ChunkOf({moved.cells.minX, moved.cells.minY})) {
+            chunk->push_back(newId);
+        }
+    }
     const auto found = m_mapObjectsById.find(oldId);
     if (found == m_mapObjectsById.end()) {
         return;

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "contracts/views/map/ICityMapView.h"
+#include "platform/engine/ChangeWatch.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2Int.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ioc/View.h"
 #include "platform/signals/Signal.h"
+#include "views/map/MapViewWindow.h"
 #include "views/map/RoadViewGrid.h"
 #include "views/map/locked/LockedSubMapView.h"
 #include "views/map/locked/LockedSubSectorBorderGenerator.h"
@@ -25,6 +27,12 @@
 namespace fd {
 namespace engine {
 class Transform;
+}
+namespace input {
+class Camera;
+}
+namespace ioc {
+class InjectionBinder;
 }
 namespace rx {
 class MainThreadDispatcher;
@@ -87,7 +95,18 @@ class Tweener;
 // temporary map id, one ignored by the sort or a restored building places itself at once.
 //
 // Views are pooled: a view handed back (DisposeView) may show another model later, so the view
-// forgets every hook it set on a model when the view leaves the map. Main thread only.
+// forgets every hook it set on a model when the view leaves the map.
+//
+// The window: a grown city has far more map objects than the camera can show, so a map object is
+// given its view only once it lies in the window (MapViewWindow), the cells the camera shows
+// (ICameraView, the rays through the screen's corners on the ground) grown by a margin. One placed
+// outside it waits, listed by its map id and in a coarse grid of chunks (its model, cell and
+// footprint, no view). As the camera moves, the window follows with hysteresis, and the waiting
+// objects it reaches get their views in its late updates, nearest the camera first and at most
+// `viewsPerFrame` a frame; a view asked for by map id (GetMapObjectById) is made at once. A view
+// once made stays until its object leaves the map. Roads, walls and tiles, objects with a
+// temporary map id and every object of a map view without a camera get their views at once.
+// Main thread only.
 class CityMapView : public engine::CloneableComponent<CityMapView, ioc::View>, public ICityMapView {
 public:
     CityMapView();
@@ -117,12 +136,25 @@ public:
     bool IsSortEnabled = false;
     // The depth counter of the last completed depth sort.
     float CurrentMaxDepth = 0.0f;
+    // Whether objects outside the camera's window wait for their views; set before the first
+    // placement. The window's margin, hysteresis and per-frame budget.
+    bool UsesViewWindow = true;
+    MapViewWindowSettings ViewWindowSettings;
 
     // --- Properties ---
 
-    // Every live view on the map, in order of addition.
+    // Every live view on the map, in order of addition (the objects waiting for a view have none).
     std::vector<MapObjectView*> Objects() const;
     std::size_t ObjectCount() const { return m_mapObjects.size(); }
+    // Every model placed on the map: those shown by a view and those waiting for one.
+    std::vector<std::shared_ptr<IMapObject>> PlacedModels() const;
+    // The objects placed outside the window that have no view yet.
+    std::size_t WaitingCount() const { return m_waiting.size(); }
+    bool IsWaitingForView(Id_IMapObject mapId) const { return m_waiting.contains(mapId.Value()); }
+    const MapViewWindow& Window() const { return m_window; }
+    // Dispatched with each view made for an object that waited (as the window reached it or when
+    // asked for by id), once it is placed, so that what applies to every view reaches it too.
+    signals::Signal<MapObjectView*>& OnViewMadeLate() { return m_viewMadeLate; }
     fd::LockedSubMapView& LockedSubMapView() { return m_lockedSubMapView; }
     LockedSubSectorBorderGenerator& SubSectorBorderGenerator() { return m_borderGenerator; }
     // Null before Initialize.
@@ -195,9 +227,11 @@ public:
     // the world-space widgets at once.
     void SortDepthObjects();
 
-    // The view of a map id, or null.
+    // The view of a map id, or null; an object waiting for its view gets it now (it stays).
     MapObjectView* GetMapObjectById(Id_IMapObject mapId) const;
-    // The first view whose model is of the kind, or null.
+    // The view of a map id when it has one, or null: waiting objects stay waiting.
+    MapObjectView* GetShownMapObjectById(Id_IMapObject mapId) const;
+    // The first existing view whose model is of the kind, or null.
     MapObjectView* GetMapObjectViewByType(MapObjectintTypes type) const;
 
     // --- Roads and tiles ---
@@ -265,11 +299,19 @@ public:
     // The depth sort compares on the worker pool and applies its result through the dispatcher.
     tasks::WorkerPool* jWorkerPool = nullptr;
     rx::MainThreadDispatcher* jDispatcher = nullptr;
+    // The window's settings when a context binds them (optional: the defaults otherwise).
+    MapViewWindowSettings* jViewWindowSettings = nullptr;
 
 protected:
     void OnDestroy() override;
+    // Makes the views the window reached, within the frame's budget; off while there are none.
+    void LateUpdate() override;
 
 private:
+    struct Waiting {
+        std::weak_ptr<IMapObject> model;
+        CellRect cells;
+    };
     struct Entry {
         engine::ObjectRef<MapObjectView> view;
         // Follows the model's commits while its map id is temporary.
@@ -286,6 +328,23 @@ private:
     void ReplaceView(MapObjectView& old, MapObjectView& fresh, const std::shared_ptr<IMapObject>& model,
                      engine::Vector2Int cell);
     IsometricDepthSorter& Sorter();
+    // The view of the model now, on the cell, then the completion.
+    void PlaceView(engine::Vector2Int position, const std::shared_ptr<IMapObject>& mapObject,
+                   const std::function<void()>& callback);
+    // Whether the model, placed on the cell, waits for its view.
+    bool WaitsForView(const IMapObject& mapObject, engine::Vector2Int cell);
+    void AddWaiting(const std::shared_ptr<IMapObject>& mapObject, engine::Vector2Int cell);
+    void ForgetWaiting(int mapId);
+    // The view of a waiting object (null when its model is gone or the factory has none).
+    // `sort`: ask for a depth sort after it (once sorting is on).
+    MapObjectView* MakeWaitingView(int mapId, bool sort);
+    // The scene's camera once found; it starts the watches of its moves and zooms.
+    input::Camera* WindowCamera();
+    // Moves the window to what the camera shows; queues what it reached. False without a window.
+    bool RefreshWindow();
+    void QueueWindow();
+    std::vector<int>* ChunkOf(engine::Vector2Int cell);
+    static void OnCameraChanged(void* self);
 
     std::vector<Entry> m_mapObjects;
     // The place in m_mapObjects of each view listed there, so that a city of thousands of views
@@ -302,6 +361,22 @@ private:
     std::vector<RoadMapObjectView*> m_currentSelectedRoads;
     std::unique_ptr<IsometricDepthSorter> m_sorter;
     signals::ConnectionGroup m_listeners;
+
+    // The objects waiting for their views, by map id, and their ids by chunk of kWindowChunk x
+    // kWindowChunk cells (row by row), so that the window finds them without walking the city.
+    std::unordered_map<int, Waiting> m_waiting;
+    std::vector<std::vector<int>> m_waitingChunks;
+    int m_chunkColumns = 0;
+    int m_chunkRows = 0;
+    MapViewWindow m_window;
+    bool m_windowDirty = true;
+    // The waiting map ids the window reached, nearest its centre last.
+    std::vector<int> m_windowQueue;
+    ioc::InjectionBinder* m_binder = nullptr;
+    engine::ObjectRef<input::Camera> m_camera;
+    engine::ChangeWatch m_cameraMoves;
+    engine::ChangeWatch m_cameraZooms;
+    signals::Signal<MapObjectView*> m_viewMadeLate;
 };
 
 }  // namespace fd

@@ -44,6 +44,7 @@
 #include "ui/panels/warehouse/WarehouseView.h"
 #include "ui/popups/PlatformRequirementsPopup.h"
 #include "views/map/CityMapView.h"
+#include "views/map/MapViewWindow.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/MapObjectProgressBarComponent.h"
 
@@ -79,6 +80,7 @@ protected:
         if (rebind) {
             options.rebind = rebind;
         }
+        options.server.cityScale = cityScale;
         game = std::make_unique<WholeGame>(std::move(options));
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         profileBefore = Json::parse(game->Server().StoredProfile());
@@ -177,6 +179,8 @@ protected:
     std::function<void()> eachFrame;
     // Bindings of the test's over the game's, when set before the run.
     std::function<void(FarrowdaleGameContext&)> rebind;
+    // The sample city grown this many times by the server.
+    int cityScale = 1;
     std::unique_ptr<WholeGame> game;
     std::unique_ptr<ScriptedInput> input;
     std::int64_t frames = 0;
@@ -958,6 +962,40 @@ TEST_F(ExampleScriptsGameTest, TapSectorBringsTheCornerSectorIntoViewAndTapsIt) 
         << game->LogText();
     EXPECT_EQ(taps, std::vector<int>{6});
     EXPECT_TRUE(Complaints().empty()) << Complaints().front();
+}
+
+// The camera panned across the city grown tenfold under a narrow window: the objects the camera
+// reaches get their views as it reaches them, nothing else waits for one that the script touches,
+// and the views made show the models they were made for.
+TEST_F(ExampleScriptsGameTest, PanAcrossCityMakesTheViewsOfWhatTheCameraReaches) {
+    MapViewWindowSettings narrow{0.0f, 0, 2, 8};
+    cityScale = 10;
+    rebind = [&narrow](FarrowdaleGameContext& context) {
+        context.GetInjectionBinder().Bind<MapViewWindowSettings>().ToValue(narrow);
+    };
+    std::size_t mostWaiting = 0;
+    std::size_t madeLate = 0;
+    signals::ScopedConnection listening;
+    eachFrame = [&] {
+        const auto manager = game->Get<IGameManager>();
+        CityMapView* town = manager != nullptr ? manager->GetMapView(BusinessSectorsTypes::Town) : nullptr;
+        if (town == nullptr) {
+            return;
+        }
+        mostWaiting = std::max(mostWaiting, town->WaitingCount());
+        if (!listening.IsConnected()) {
+            listening = town->OnViewMadeLate().AddListener([&madeLate](MapObjectView* view) {
+                EXPECT_NE(view->MapObjectModel(), nullptr);
+                ++madeLate;
+            });
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("pan-across-city.txt", [] { return true; }));
+    const CityMapView* town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    EXPECT_GT(mostWaiting, 0U) << "the grown Town reaches past the narrow window";
+    EXPECT_GT(madeLate, 0U) << "the pans reach objects that waited";
+    EXPECT_LT(town->WaitingCount(), mostWaiting);
 }
 
 }  // namespace example_scripts_game_tests

@@ -274,6 +274,12 @@ void DwellingHouseMapObject::AddRewardAfterCreatedBuilding(ExperienceType type) 
     // The energy of the level is the player's whether or not the house is shown; only the flying
     // icons need its view.
     GrantEnergy();
+    // A house finished while the city loads (a construction that ended while the player was away)
+    // flies nothing: the counters and the start camera come with the ready game. Its view is not
+    // asked for then, so a grown city's houses far from the camera get none for it.
+    if (!GameIsReady()) {
+        return;
+    }
     auto* game = Service<IGameManager>();
     const std::shared_ptr<IMapObject> self = weak_from_this().lock();
     const MapObjectView* view = game != nullptr && self != nullptr ? game->GetMapObjectView(self) : nullptr;
@@ -282,11 +288,7 @@ void DwellingHouseMapObject::AddRewardAfterCreatedBuilding(ExperienceType type) 
                        "Can not add reward. No view found for " + GetMapIDString());
         return;
     }
-    // A house finished while the city loads (a construction that ended while the player was away)
-    // flies nothing: the counters and the start camera come with the ready game.
-    if (GameIsReady()) {
-        FlyLevelIcons(*view);
-    }
+    FlyLevelIcons(*view);
 }
 
 bool DwellingHouseMapObject::GameIsReady() const {

@@ -360,8 +360,11 @@ void PlatformMapObject::TakeIn(CityMapView* mapView, const PlatformRequirement& 
         return;
     }
     if (mapView != nullptr) {
-        if (MapObjectView* view = mapView->GetMapObjectById(building->MapID())) {
+        if (MapObjectView* view = mapView->GetShownMapObjectById(building->MapID())) {
             mapView->RemoveMapObjectView(*view);
+        } else {
+            // One waiting for its view (outside the camera's window) waits no more.
+            mapView->RemoveMapObject(building->MapID());
         }
     }
     const std::shared_ptr<IMapObject> self = weak_from_this().lock();

@@ -147,9 +147,9 @@ int RuinMapObject::GetInstanceIdByObjectTypeId(int typeId) const {
         if (mapView == nullptr) {
             continue;
         }
-        for (const MapObjectView* view : mapView->Objects()) {
-            const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
-            if (model == nullptr || model->ObjectTypeID().Value() != typeId || model->Level() < 1) {
+        // Every placed object counts, with a view or waiting for one.
+        for (const std::shared_ptr<IMapObject>& model : mapView->PlacedModels()) {
+            if (model->ObjectTypeID().Value() != typeId || model->Level() < 1) {
                 continue;
             }
             index += 1 << (model->Level() - 1);

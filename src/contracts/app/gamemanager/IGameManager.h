@@ -77,6 +77,11 @@ public:
     virtual MapObjectView* GetMapObjectView(const std::shared_ptr<IMapObject>& /*mapObject*/) const {
         return nullptr;
     }
+    // The same, but only a view that exists now: a map object waiting for its view (outside the
+    // camera's window of its map) has none, and is not given one. For what only refreshes a look.
+    virtual MapObjectView* GetShownMapObjectView(const std::shared_ptr<IMapObject>& mapObject) const {
+        return GetMapObjectView(mapObject);
+    }
 
     // The members below are answered by the game manager of the running game; the defaults serve
     // doubles that do not need them.

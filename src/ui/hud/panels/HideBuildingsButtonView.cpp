@@ -84,6 +84,7 @@ void HideBuildingsButtonMediator::OnRegister() {
 
 void HideBuildingsButtonMediator::OnRemove() {
     m_connections.DisconnectAll();
+    m_lateViews.Disconnect();
 }
 
 void HideBuildingsButtonMediator::OnClick() {
@@ -111,32 +112,45 @@ void HideBuildingsButtonMediator::OnChangeState(bool state) {
 
 void HideBuildingsButtonMediator::Apply(bool hidden) {
     CityMapView* town = jGameManager->GetMapView(BusinessSectorsTypes::Town);
+    m_lateViews.Disconnect();
     if (town == nullptr) {
         return;
     }
     const std::vector<MapObjectView*> views = town->Objects();
     for (int kind = 0; kind < kHiddenKinds; ++kind) {
         for (MapObjectView* view : views) {
-            const std::shared_ptr<IMapObject> model = view->MapObjectModel();
-            if (model == nullptr || !IsHiddenKind(*model, kind)) {
-                continue;
-            }
-            if (MapObjectSemiTransparentComponent* modes = view->SemiTransparentComponent()) {
-                modes->SetModeState(MaterialMode::HideEye, hidden);
-            }
-            BuildingStatesAttentionView* bubble =
-                jBuildingAttentionsController->GetAttentionView(model->MapID().Value());
-            if (bubble == nullptr) {
-                continue;
-            }
-            if (hidden) {
-                bubble->SetVisible(false);
-                bubble->Lock(true);
-            } else {
-                bubble->Lock(false);
-                bubble->SetVisible(true);
-            }
+            ApplyTo(*view, kind, hidden);
         }
+    }
+    if (hidden) {
+        // Views the town makes as the camera reaches their objects are hidden too.
+        m_lateViews = town->OnViewMadeLate().AddListener([this](MapObjectView* view) {
+            for (int kind = 0; view != nullptr && kind < kHiddenKinds; ++kind) {
+                ApplyTo(*view, kind, true);
+            }
+        });
+    }
+}
+
+void HideBuildingsButtonMediator::ApplyTo(MapObjectView& view, int kind, bool hidden) {
+    const std::shared_ptr<IMapObject> model = view.MapObjectModel();
+    if (model == nullptr || !IsHiddenKind(*model, kind)) {
+        return;
+    }
+    if (MapObjectSemiTransparentComponent* modes = view.SemiTransparentComponent()) {
+        modes->SetModeState(MaterialMode::HideEye, hidden);
+    }
+    BuildingStatesAttentionView* bubble =
+        jBuildingAttentionsController->GetAttentionView(model->MapID().Value());
+    if (bubble == nullptr) {
+        return;
+    }
+    if (hidden) {
+        bubble->SetVisible(false);
+        bubble->Lock(true);
+    } else {
+        bubble->Lock(false);
+        bubble->SetVisible(true);
     }
 }
 

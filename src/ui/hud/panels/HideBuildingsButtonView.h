@@ -20,6 +20,7 @@ class Button;
 class IBuildingAttentionsController;
 class IGameManager;
 class IGeneralTutorial;
+class MapObjectView;
 class ShowWindowSignal;
 
 // The HUD's toggle that makes the Town's houses see-through, so that the player sees the ground:
@@ -66,9 +67,12 @@ public:
 private:
     HideBuildingsButtonView* View() const;
     void Apply(bool hidden);
+    // What the button does to one view for the kind (the kinds' numbers of IsHiddenKind).
+    void ApplyTo(MapObjectView& view, int kind, bool hidden);
 
     bool m_buildingsAreHidden = false;
     signals::ConnectionGroup m_connections;
+    signals::ScopedConnection m_lateViews;
 };
 
 }  // namespace fd

@@ -219,13 +219,15 @@ void SectorGridMediator::BuildTexture() {
     GridOccupancySources sources;
     sources.width = m_mapView->MapWidth;
     sources.height = m_mapView->MapHeight;
-    for (MapObjectView* shown : m_mapView->Objects()) {
-        const std::shared_ptr<IMapObject> model = shown->MapObjectModel();
-        if (model == nullptr || model->MapObjectType() == MapObjectintTypes::Tiles) {
+    // Objects waiting for their views (outside the camera's window) cover their footprints.
+    for (const std::shared_ptr<IMapObject>& model : m_mapView->PlacedModels()) {
+        if (model->MapObjectType() == MapObjectintTypes::Tiles) {
             continue;
         }
         const engine::Vector2Int at = SectorGridCellOf(model->MapPosition());
-        if (const auto* platform = dynamic_cast<const IPlatformMapObjectView*>(shown)) {
+        const auto* platform =
+            dynamic_cast<const IPlatformMapObjectView*>(m_mapView->GetShownMapObjectById(model->MapID()));
+        if (platform != nullptr) {
             for (const engine::Vector2Int offset : platform->GetOccupiedCells()) {
                 sources.covers.push_back({{at.x + offset.x, at.y + offset.y}, {1, 1}});
             }

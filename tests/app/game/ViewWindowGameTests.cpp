@@ -1,0 +1,213 @@
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/CameraSwipeMode.h"
+#include "contracts/camera/IGameCamera.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "support/WholeGame.h"
+#include "trade/orderdesk/OrderDeskService.h"
+#include "ui/hud/worldspace/OrderMapObjectIconView.h"
+#include "views/map/CityMapView.h"
+#include "views/map/MapViewWindow.h"
+#include "views/mapobjects/IBuildingAttentionComponent.h"
+#include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/components/ConstructionComponent.h"
+#include "vocabulary/BusinessSectorsTypes.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace view_window_game_tests {
+
+using fd::testing::WholeGame;
+
+constexpr BusinessSectorsTypes kSectors[] = {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry,
+                                             BusinessSectorsTypes::Farm};
+// The local server numbers a copy of a grown city's map object from here (copy × 1000 + the
+// sample's id).
+constexpr int kCopyIdBase = 1'000'000;
+// The sample Town's house still being built.
+constexpr int kHouseMidBuild = 109;
+// The statue type the sample's new city orders ask for.
+constexpr int kOrderedStatue = 21;
+
+std::unique_ptr<WholeGame> StartWhole(WholeGame::Options options) {
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    auto game = std::make_unique<WholeGame>(std::move(options));
+    EXPECT_TRUE(game->ServerStarted()) << game->Server().LastError();
+    EXPECT_TRUE(game->StartUpToTheChainsEnd());
+    EXPECT_TRUE(game->Logged(WholeGame::kGameReadyLine)) << game->LogText();
+    return game;
+}
+
+// What a view shows of its model that a view made late must show the same way.
+struct Shown {
+    bool site = false;
+    bool attention = false;
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+Shown ShownBy(const MapObjectView& view) {
+    Shown shown;
+    if (const auto* construction = view.FindComponent<ConstructionComponent>()) {
+        shown.site = construction->ConstructView() != nullptr;
+    }
+    if (const IBuildingAttentionComponent* attention = view.AttentionComponent()) {
+        shown.attention = attention->AttentionView() != nullptr;
+    }
+    return shown;
+}
+
+// The sample city at the default camera lies whole in every sector's window: no object waits for
+// its view, as before there was a window.
+TEST(ViewWindowGameTest, TheSampleCityLiesWholeInTheWindow) {
+    const auto game = StartWhole({});
+    const auto manager = game->Get<IGameManager>();
+    for (const BusinessSectorsTypes sector : kSectors) {
+        const CityMapView* view = manager->GetMapView(sector);
+        ASSERT_NE(view, nullptr) << static_cast<int>(sector);
+        EXPECT_TRUE(view->Window().Known()) << "the map view found the camera";
+        EXPECT_EQ(view->WaitingCount(), 0U) << static_cast<int>(sector);
+        EXPECT_GT(view->ObjectCount(), 0U) << static_cast<int>(sector);
+    }
+}
+
+// The grown city the pans run over, under the window's settings when given (the defaults
+// otherwise, under which the tenfold Town lies whole in the window).
+std::unique_ptr<WholeGame> StartGrown(MapViewWindowSettings* settings) {
+    WholeGame::Options options;
+    options.server.cityScale = 10;
+    if (settings != nullptr) {
+        options.rebind = [settings](FarrowdaleGameContext& context) {
+            context.GetInjectionBinder().Bind<MapViewWindowSettings>().ToValue(*settings);
+        };
+    }
+    return StartWhole(std::move(options));
+}
+
+void PanTo(WholeGame& game, Vector2F cell) {
+    game.Get<IGameCamera>()->SwipeTo(cell, CameraSwipeMode::Jump, std::nullopt, true);
+}
+
+// A grown city under a narrow window: what lies far from the camera waits for its view; panning to
+// it gives the objects there their views, each showing its model as the view made at the start of
+// a run without the window shows it after as many frames (the house mid-build its site, the
+// attentions their bubbles); a far object asked for by id gets its view at once, on its cell, and
+// keeps it.
+TEST(ViewWindowGameTest, ViewsAppearAsTheCameraPansAndShowTheirModelsAsTheyAreNow) {
+    MapViewWindowSettings narrow{0.0f, 0, 2, 8};
+    std::map<int, Shown> late;
+    Vector2F houseCell;
+    int frames = 0;
+    {
+        const auto game = StartGrown(&narrow);
+        const auto manager = game->Get<IGameManager>();
+        CityMapView* town = manager->GetMapView(BusinessSectorsTypes::Town);
+        const ICityMap* map = manager->GetMap(BusinessSectorsTypes::Town);
+        ASSERT_NE(town, nullptr);
+        ASSERT_NE(map, nullptr);
+        ASSERT_GT(town->WaitingCount(), 0U) << "the grown Town reaches past the narrow window";
+
+        std::shared_ptr<IMapObject> house;
+        for (const std::shared_ptr<IMapObject>& model : map->GetMapObjects()) {
+            if (model->MapID().Value() >= kCopyIdBase && model->MapID().Value() % 1000 == kHouseMidBuild &&
+                town->IsWaitingForView(model->MapID())) {
+                house = model;
+                break;
+            }
+        }
+        ASSERT_NE(house, nullptr) << "a copy of the house mid-build waits";
+        houseCell = house->MapPosition();
+        // The waiting object farthest from the house, to be asked for by id.
+        std::shared_ptr<IMapObject> asked;
+        float farthest = -1.0f;
+        for (const std::shared_ptr<IMapObject>& model : map->GetMapObjects()) {
+            const Vector2F offset = model->MapPosition() - houseCell;
+            const float distance = offset.X * offset.X + offset.Y * offset.Y;
+            if (town->IsWaitingForView(model->MapID()) && distance > farthest) {
+                farthest = distance;
+                asked = model;
+            }
+        }
+        ASSERT_NE(asked, nullptr);
+
+        std::vector<engine::ObjectRef<MapObjectView>> madeLate;
+        const signals::ScopedConnection listening = town->OnViewMadeLate().AddListener(
+            [&madeLate](MapObjectView* view) { madeLate.emplace_back(view); });
+        PanTo(*game, houseCell);
+        for (; frames < 120 && town->IsWaitingForView(house->MapID()); ++frames) {
+            game->RunFrames(1);
+        }
+        MapObjectView* houseView = town->GetShownMapObjectById(house->MapID());
+        ASSERT_NE(houseView, nullptr) << "the pan reached the house";
+        EXPECT_EQ(houseView->MapObjectModel(), house);
+        EXPECT_EQ(houseView->GridPosition(), (engine::Vector2Int{houseCell.intX(), houseCell.intY()}));
+        EXPECT_TRUE(ShownBy(*houseView).site) << "the house still being built shows its site";
+        game->RunFrames(3);
+        frames += 3;
+        // The views made late of the statues the sample's orders ask for carry order icons too.
+        std::vector<const MapObjectView*> iconTargets;
+        for (IOrderMapObjectIcon* icon : game->Get<OrderDeskService>()->OrderIcons()) {
+            if (const auto* shown = dynamic_cast<const OrderMapObjectIconView*>(icon)) {
+                iconTargets.push_back(shown->Target());
+            }
+        }
+        std::size_t lateStatues = 0;
+        for (const engine::ObjectRef<MapObjectView>& ref : madeLate) {
+            const MapObjectView* view = ref.Get();
+            if (view == nullptr || view->MapObjectModel() == nullptr) {
+                continue;
+            }
+            late[view->MapObjectModel()->MapID().Value()] = ShownBy(*view);
+            if (view->MapObjectModel()->ObjectTypeID().Value() == kOrderedStatue) {
+                ++lateStatues;
+                EXPECT_EQ(std::count(iconTargets.begin(), iconTargets.end(), view), 1)
+                    << view->MapObjectModel()->MapID().Value();
+            }
+        }
+        EXPECT_GT(lateStatues, 0U);
+
+        ASSERT_TRUE(town->IsWaitingForView(asked->MapID())) << "the pan did not reach the other side";
+        MapObjectView* askedView = manager->GetMapObjectView(asked);
+        ASSERT_NE(askedView, nullptr);
+        EXPECT_EQ(askedView->MapObjectModel(), asked);
+        EXPECT_EQ(askedView->GridPosition(),
+                  (engine::Vector2Int{asked->MapPosition().intX(), asked->MapPosition().intY()}));
+        game->RunFrames(5);
+        EXPECT_EQ(town->GetShownMapObjectById(asked->MapID()), askedView) << "a view asked for stays";
+    }
+    ASSERT_GT(late.size(), 5U);
+    int sites = 0;
+    int attentions = 0;
+    for (const auto& [mapId, shown] : late) {
+        sites += shown.site ? 1 : 0;
+        attentions += shown.attention ? 1 : 0;
+    }
+    // What is compared holds both looks.
+    EXPECT_GT(sites, 0);
+    EXPECT_GT(attentions, 0);
+
+    const auto whole = StartGrown(nullptr);
+    CityMapView* town = whole->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    ASSERT_EQ(town->WaitingCount(), 0U);
+    PanTo(*whole, houseCell);
+    whole->RunFrames(frames);
+    for (const auto& [mapId, shown] : late) {
+        const MapObjectView* view = town->GetShownMapObjectById(Id_IMapObject(mapId));
+        ASSERT_NE(view, nullptr) << mapId;
+        EXPECT_EQ(shown.site, ShownBy(*view).site) << mapId;
+        EXPECT_EQ(shown.attention, ShownBy(*view).attention) << mapId;
+    }
+}
+
+}  // namespace view_window_game_tests
+}  // namespace fd::test
