@@ -175,7 +175,8 @@ private:
                        std::string_view third) {
         for (const std::string_view piece : {first, second, third}) {
             // The text ends at its terminator, which no piece holds (header texts were checked).
-            if (std::strncmp(text, piece.data(), piece.size()) != 0) {
+            // An empty piece may have no storage at all: nothing to compare.
+            if (!piece.empty() && std::strncmp(text, piece.data(), piece.size()) != 0) {
                 return false;
             }
             text += piece.size();
