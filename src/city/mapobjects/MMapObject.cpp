@@ -116,7 +116,7 @@ void MMapObject::ReadJson(const nlohmann::json& json, ConversionContext& /*conte
     ReadMember(json, "building_map_id", m_mapId);
     ReadMember(json, "building_name", m_balanceName);
     if (auto list = ReadList<MergeRewardData>(json, "merge_reward")) {
-        m_mergeRewards = std::move(list);
+        MMapObject::MergeRewards(std::move(list));
     }
     ReadMember(json, "is_discovered", m_isDiscovered);
     ReadMember(json, "show_on_discover", m_showOnDiscover);
@@ -315,7 +315,7 @@ void MMapObject::InitFromPrototype(IMapObject* prototype) {
     m_openPopupSound = prototype->OpenPopupSound();
     m_rules = prototype->Rules();
     m_isMovable = prototype->IsMovable();
-    m_mergeRewards = prototype->MergeRewards();
+    MMapObject::MergeRewards(prototype->MergeRewards());
     m_experienceSource = prototype->ExperienceSource();
     m_showOnDiscover = prototype->ShowOnDiscover();
     m_art = prototype->Art();
@@ -340,7 +340,7 @@ void MMapObject::CopyMembersTo(IMapObject& target) const {
     target.Rules(m_rules);
     target.IsMovable(m_isMovable);
     target.ExperienceSource(m_experienceSource);
-    target.MergeRewards(m_mergeRewards);
+    target.MergeRewards(MMapObject::MergeRewards());
     target.ShowOnDiscover(m_showOnDiscover);
     target.UsedRewards(m_usedRewards);
 }
@@ -554,9 +554,19 @@ std::shared_ptr<IMapObject> MMapObject::Clone() {
 // Pools.
 
 void MMapObject::OnPush() {
-    // The list is shared with the prototype and every clone: the instance gets a list of its own.
-    m_mergeRewards = std::make_shared<std::vector<MergeRewardData>>();
+    // The list is shared with the prototype and every clone: the instance gets a list of its own,
+    // made when first read.
+    m_mergeRewards = nullptr;
+    m_ownMergeRewardsPending = true;
     m_isRemovedBuilding = false;
+}
+
+std::shared_ptr<std::vector<MergeRewardData>> MMapObject::MergeRewards() const {
+    if (m_ownMergeRewardsPending) {
+        m_mergeRewards = std::make_shared<std::vector<MergeRewardData>>();
+        m_ownMergeRewardsPending = false;
+    }
+    return m_mergeRewards;
 }
 
 void MMapObject::FreeObject() {

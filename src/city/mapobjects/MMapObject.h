@@ -80,9 +80,10 @@ public:
     void ExperienceSource(std::shared_ptr<std::vector<ExperienceData>> value) override {
         m_experienceSource = std::move(value);
     }
-    std::shared_ptr<std::vector<MergeRewardData>> MergeRewards() const override { return m_mergeRewards; }
+    std::shared_ptr<std::vector<MergeRewardData>> MergeRewards() const override;
     void MergeRewards(std::shared_ptr<std::vector<MergeRewardData>> value) override {
         m_mergeRewards = std::move(value);
+        m_ownMergeRewardsPending = false;
     }
     std::shared_ptr<std::vector<UsedReward>> UsedRewards() const override { return m_usedRewards; }
     void UsedRewards(std::shared_ptr<std::vector<UsedReward>> value) override {
@@ -206,8 +207,8 @@ public:
     IObjectsPull* pullSource() const override { return m_pullSource; }
     void pullSource(IObjectsPull* source) override { m_pullSource = source; }
     void OnPop() override {}
-    // Gives the instance a new empty list of merge rewards (the prototype's stays as it is) and
-    // clears the removed flag.
+    // Gives the instance a new empty list of merge rewards (the prototype's stays as it is), made
+    // when it is first read, and clears the removed flag.
     void OnPush() override;
     void FreeObject() override;
     void DestroyObject() override {}
@@ -313,10 +314,13 @@ private:
     bool m_isClaiming = false;
     bool m_isConstructFinished = false;
     bool m_isNeedWorker = false;
+    // The instance's own empty list of merge rewards is due, made when first read: a city's
+    // pooled instances seldom read theirs.
+    mutable bool m_ownMergeRewardsPending = false;
 
     std::shared_ptr<const ArtLevelData> m_art;                        // "art_level"
     std::string m_balanceName;                                        // "building_name"
-    std::shared_ptr<std::vector<MergeRewardData>> m_mergeRewards;     // "merge_reward"
+    mutable std::shared_ptr<std::vector<MergeRewardData>> m_mergeRewards;  // "merge_reward"
     std::shared_ptr<std::vector<BusinessSectorsTypes>> m_sectorIds;   // "sector_ids"
     std::shared_ptr<std::vector<BuildingsCategories>> m_categories;   // "categories"
     std::vector<fd::ConditionGroup> m_conditionGroup;                 // "condition_groups"
