@@ -111,13 +111,22 @@ void MapBuilding::ReadJson(const nlohmann::json& json, ConversionContext& contex
     ReadMember(json, "user_exp_for_up", m_userExpForConstruct);
     ReadMember(json, "max_construction_time", m_maxConstructionTime);
     ReadMember(json, "experience_up", m_experienceUp);
-    ReadMember(json, "cost", m_costPrice);
+    if (const auto cost = json.find("cost"); cost != json.end() && !cost->is_null()) {
+        Price read = MapBuilding::CostPrice();
+        ReadValue(*cost, read);
+        MapBuilding::CostPrice(std::move(read));
+    }
     ReadMember(json, "is_discoverable", m_discoverable);
     ReadMember(json, "character_id", m_characterId);
     const auto split = json.find("split_config");
     if (split != json.end() && !split->is_null()) {
         ReadSplitConfig(*split, m_splitConfig);
     }
+}
+
+const Price& MapBuilding::CostPrice() const {
+    static const Price kNoPrice;
+    return m_costPrice != nullptr ? *m_costPrice : kNoPrice;
 }
 
 // --- Derived values --------------------------------------------------------------------------

@@ -48,8 +48,8 @@ public:
     int MaxConstructionTime() const override { return m_maxConstructionTime; }
     void MaxConstructionTime(int value) override { m_maxConstructionTime = value; }
     int ExperienceUp() const override { return m_experienceUp; }
-    const Price& CostPrice() const override { return m_costPrice; }
-    void CostPrice(Price value) override { m_costPrice = std::move(value); }
+    const Price& CostPrice() const override;
+    void CostPrice(Price value) override { m_costPrice = std::make_shared<const Price>(std::move(value)); }
     int CharacterId() const override { return m_characterId; }
     void CharacterId(int value) override { m_characterId = value; }
     bool Discoverable() const override { return m_discoverable; }
@@ -156,7 +156,8 @@ private:
     int m_maxConstructionTime = 0;                                          // "max_construction_time"
     int m_experienceUp = 0;                                                 // "experience_up"
     int m_characterId = 0;                                                  // "character_id"
-    Price m_costPrice;                                                      // "cost"
+    // Null for no price: nearly every placed building has none, and a price takes eight words.
+    std::shared_ptr<const Price> m_costPrice;  // "cost"
     // The flags side by side (a model per map object).
     bool m_discoverable = false;
     bool m_collectReady = false;
