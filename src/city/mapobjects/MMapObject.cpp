@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,13 @@
 
 namespace fd {
 namespace {
+
+// A text member kept once a process: null or absent keeps the name as it is.
+void ReadInternedMember(const nlohmann::json& json, std::string_view key, engine::InternedName& name) {
+    std::string text = name.Str();
+    ReadMember(json, key, text);
+    name = text;
+}
 
 // The list under `key` as a new list, or null when the key is absent or null (the member keeps
 // its list then); anything else than an array fails.
@@ -114,7 +122,7 @@ void MMapObject::ReadJson(const nlohmann::json& json, ConversionContext& /*conte
         MapObjectType(value);  // a kind of fixed type keeps its own
     }
     ReadMember(json, "building_map_id", m_mapId);
-    ReadMember(json, "building_name", m_balanceName);
+    ReadInternedMember(json, "building_name", m_balanceName);
     if (auto list = ReadList<MergeRewardData>(json, "merge_reward")) {
         MMapObject::MergeRewards(std::move(list));
     }
@@ -141,7 +149,7 @@ void MMapObject::ReadJson(const nlohmann::json& json, ConversionContext& /*conte
     // Read in place over the countdown as its timer shows it now.
     m_buildCountdown.Read(m_buildTimer.get(), startBuildingTime);
     ReadMember(json, "building_build_time", m_buildCountdown.Stored());
-    ReadMember(json, "open_popup_sound", m_openPopupSound);
+    ReadInternedMember(json, "open_popup_sound", m_openPopupSound);
     // The stored value only: reading dispatches nothing (it may run on a worker).
     ReadMember(json, "exit_to_main_road", m_isConnectedToGeneralRoad);
     ReadMember(json, "locked_sector_id", m_lockedSectorId);
@@ -322,7 +330,7 @@ void MMapObject::InitFromPrototype(IMapObject* prototype) {
 }
 
 void MMapObject::CopyMembersTo(IMapObject& target) const {
-    target.BalanceName(m_balanceName);
+    target.BalanceName(m_balanceName.Str());
     target.ArtId(m_artId);
     target.Art(m_art);
     target.ObjectTypeID(m_objectTypeId);
@@ -336,7 +344,7 @@ void MMapObject::CopyMembersTo(IMapObject& target) const {
     target.Level(m_level);
     target.IsConnectedToGeneralRoad(m_isConnectedToGeneralRoad);
     target.Categories(m_categories);
-    target.OpenPopupSound(m_openPopupSound);
+    target.OpenPopupSound(m_openPopupSound.Str());
     target.Rules(m_rules);
     target.IsMovable(m_isMovable);
     target.ExperienceSource(m_experienceSource);

@@ -12,6 +12,7 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "data/serialization/IJsonReadable.h"
+#include "platform/engine/InternedName.h"
 #include "platform/ioc/InjectionBinder.h"
 
 namespace fd {
@@ -50,8 +51,8 @@ public:
     void Art(std::shared_ptr<const ArtLevelData> value) override { m_art = std::move(value); }
     MapObjectintTypes MapObjectType() const override { return m_mapObjectType; }
     void MapObjectType(MapObjectintTypes value) override { m_mapObjectType = value; }
-    std::string BalanceName() const override { return m_balanceName; }
-    void BalanceName(std::string value) override { m_balanceName = std::move(value); }
+    std::string BalanceName() const override { return m_balanceName.Str(); }
+    void BalanceName(std::string value) override { m_balanceName = value; }
     std::string Name() const override;
     std::string GetName() const override { return GetNameLocalization(); }
     std::string Description() const override;
@@ -89,8 +90,8 @@ public:
     void UsedRewards(std::shared_ptr<std::vector<UsedReward>> value) override {
         m_usedRewards = std::move(value);
     }
-    std::string OpenPopupSound() const override { return m_openPopupSound; }
-    void OpenPopupSound(std::string value) override { m_openPopupSound = std::move(value); }
+    std::string OpenPopupSound() const override { return m_openPopupSound.Str(); }
+    void OpenPopupSound(std::string value) override { m_openPopupSound = value; }
     std::shared_ptr<const nlohmann::json> Rules() const override { return m_rules; }
     void Rules(std::shared_ptr<const nlohmann::json> value) override { m_rules = std::move(value); }
 
@@ -319,13 +320,14 @@ private:
     mutable bool m_ownMergeRewardsPending = false;
 
     std::shared_ptr<const ArtLevelData> m_art;                        // "art_level"
-    std::string m_balanceName;                                        // "building_name"
+    // The catalogue's texts, which every instance of a type holds alike: kept once a process.
+    engine::InternedName m_balanceName;                               // "building_name"
     mutable std::shared_ptr<std::vector<MergeRewardData>> m_mergeRewards;  // "merge_reward"
     std::shared_ptr<std::vector<BusinessSectorsTypes>> m_sectorIds;   // "sector_ids"
     std::shared_ptr<std::vector<BuildingsCategories>> m_categories;   // "categories"
     std::vector<fd::ConditionGroup> m_conditionGroup;                 // "condition_groups"
     std::shared_ptr<std::vector<ExperienceData>> m_experienceSource;  // "experience"
-    std::string m_openPopupSound;                                     // "open_popup_sound"
+    engine::InternedName m_openPopupSound;                            // "open_popup_sound"
     std::string m_lockedSectorId;                                     // "locked_sector_id"
     std::shared_ptr<std::vector<UsedReward>> m_usedRewards;           // "used_rewards"
     std::shared_ptr<const nlohmann::json> m_rules;                    // "rules"
