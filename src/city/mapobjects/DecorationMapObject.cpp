@@ -392,16 +392,15 @@ bool DecorationMapObject::IsNeedAndCanDecreaseWorkers() {
     return workers != nullptr && workers->CanDecreaseWorker();
 }
 
-const std::optional<Price>& DecorationMapObject::StartTimerPrice() const {
-    m_startTimerPrice.reset();
+std::optional<Price> DecorationMapObject::StartTimerPrice() const {
     if (auto* catalogue = Service<IMapObjectsData>()) {
         if (catalogue->HasNextLevel(*this)) {
             if (const auto next = catalogue->GetNextBuildingLevelData<IMapBuilding>(*this)) {
-                m_startTimerPrice = next->CostPrice();
+                return next->CostPrice();
             }
         }
     }
-    return m_startTimerPrice;
+    return std::nullopt;
 }
 
 void DecorationMapObject::WatchTimer(const std::shared_ptr<ITimer>& timer) {

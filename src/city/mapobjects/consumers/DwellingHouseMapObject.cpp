@@ -472,15 +472,14 @@ bool DwellingHouseMapObject::IsNeedAndCanDecreaseWorkers() {
     return resources != nullptr && resources->IsEnoughForBuyWorkers(at);
 }
 
-const std::optional<Price>& DwellingHouseMapObject::StartTimerPrice() const {
-    m_startTimerPrice.reset();
+std::optional<Price> DwellingHouseMapObject::StartTimerPrice() const {
     if (auto* catalogue = Service<IMapObjectsData>();
         catalogue != nullptr && catalogue->HasNextLevel(*this)) {
         if (const auto next = catalogue->GetNextBuildingLevelData<IMapBuilding>(*this)) {
-            m_startTimerPrice = next->CostPrice();
+            return next->CostPrice();
         }
     }
-    return m_startTimerPrice;
+    return std::nullopt;
 }
 
 ConsumerTimerKey DwellingHouseMapObject::TimerKey() const {
