@@ -152,7 +152,7 @@ void MMapObject::ReadJson(const nlohmann::json& json, ConversionContext& /*conte
     ReadInternedMember(json, "open_popup_sound", m_openPopupSound);
     // The stored value only: reading dispatches nothing (it may run on a worker).
     ReadMember(json, "exit_to_main_road", m_isConnectedToGeneralRoad);
-    ReadMember(json, "locked_sector_id", m_lockedSectorId);
+    ReadInternedMember(json, "locked_sector_id", m_lockedSectorId);
     if (auto list = ReadList<UsedReward>(json, "used_rewards")) {
         m_usedRewards = std::move(list);
     }

@@ -117,8 +117,8 @@ public:
     bool IsConnectedToGeneralRoad() const override { return m_isConnectedToGeneralRoad; }
     void IsConnectedToGeneralRoad(bool value) override;
     bool IsNeedRoad() const override { return false; }
-    std::string LockedSectorId() const override { return m_lockedSectorId; }
-    void LockedSectorId(std::string value) override { m_lockedSectorId = std::move(value); }
+    std::string LockedSectorId() const override { return m_lockedSectorId.Str(); }
+    void LockedSectorId(std::string value) override { m_lockedSectorId = value; }
     VeiledType GetVeiledType() const override;
     bool IsBlocked() const override;
     void SetBlockedState(BlockReason reason, bool value) override;
@@ -328,7 +328,8 @@ private:
     std::vector<fd::ConditionGroup> m_conditionGroup;                 // "condition_groups"
     std::shared_ptr<std::vector<ExperienceData>> m_experienceSource;  // "experience"
     engine::InternedName m_openPopupSound;                            // "open_popup_sound"
-    std::string m_lockedSectorId;                                     // "locked_sector_id"
+    // The city's few locked sectors, named by the objects in them.
+    engine::InternedName m_lockedSectorId;                            // "locked_sector_id"
     std::shared_ptr<std::vector<UsedReward>> m_usedRewards;           // "used_rewards"
     std::shared_ptr<const nlohmann::json> m_rules;                    // "rules"
     std::function<void(engine::Vector2Int)> m_onChangeGridPosition;
