@@ -323,7 +323,14 @@ void MMapObject::InitFromPrototype(IMapObject* prototype) {
     m_openPopupSound = prototype->OpenPopupSound();
     m_rules = prototype->Rules();
     m_isMovable = prototype->IsMovable();
-    MMapObject::MergeRewards(prototype->MergeRewards());
+    if (const auto* source = dynamic_cast<const MMapObject*>(prototype);
+        source != nullptr && source->m_ownMergeRewardsPending) {
+        // A pooled instance as the prototype: its list would be a new empty one, and so is ours.
+        m_mergeRewards = nullptr;
+        m_ownMergeRewardsPending = true;
+    } else {
+        MMapObject::MergeRewards(prototype->MergeRewards());
+    }
     m_experienceSource = prototype->ExperienceSource();
     m_showOnDiscover = prototype->ShowOnDiscover();
     m_art = prototype->Art();

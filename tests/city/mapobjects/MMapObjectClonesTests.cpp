@@ -104,6 +104,17 @@ TEST_F(MMapObjectTest, APushedInstancesOwnMergeRewardsAreOneListAndGiveWayToALis
     third->OnPush();
     third->OnInitOnMap(*prototype);
     EXPECT_EQ(third->MergeRewards(), prototype->MergeRewards()) << "placing takes the prototype's list";
+
+    // Placed after a pooled instance (the map's generator hands one out as the prototype): an
+    // empty list of its own, as the pooled one's would be.
+    const auto pooled = prototype->Clone();
+    pooled->OnPush();
+    const auto placed = Read(R"({"building_id": 12, "building_map_id": 8})");
+    placed->OnInitOnMap(*pooled);
+    ASSERT_NE(placed->MergeRewards(), nullptr);
+    EXPECT_TRUE(placed->MergeRewards()->empty());
+    EXPECT_NE(placed->MergeRewards(), prototype->MergeRewards());
+    EXPECT_EQ(prototype->MergeRewards()->size(), 2u);
 }
 
 TEST_F(MMapObjectTest, APlacedObjectTakesThePrototypesBalance) {
