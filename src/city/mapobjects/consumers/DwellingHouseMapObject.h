@@ -205,8 +205,6 @@ private:
 
     TimedRewardCycle m_cycle;
     rx::SerialDisposable m_attentionWait;
-    // Expires with the house: late answers hold it weakly.
-    std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 
 }  // namespace fd
