@@ -319,19 +319,19 @@ private:
     // pooled instances seldom read theirs.
     mutable bool m_ownMergeRewardsPending = false;
 
-    std::shared_ptr<const ArtLevelData> m_art;                        // "art_level"
+    std::shared_ptr<const ArtLevelData> m_art;  // "art_level"
     // The catalogue's texts, which every instance of a type holds alike: kept once a process.
-    engine::InternedName m_balanceName;                               // "building_name"
+    engine::InternedName m_balanceName;                                    // "building_name"
     mutable std::shared_ptr<std::vector<MergeRewardData>> m_mergeRewards;  // "merge_reward"
-    std::shared_ptr<std::vector<BusinessSectorsTypes>> m_sectorIds;   // "sector_ids"
-    std::shared_ptr<std::vector<BuildingsCategories>> m_categories;   // "categories"
-    std::vector<fd::ConditionGroup> m_conditionGroup;                 // "condition_groups"
-    std::shared_ptr<std::vector<ExperienceData>> m_experienceSource;  // "experience"
-    engine::InternedName m_openPopupSound;                            // "open_popup_sound"
+    std::shared_ptr<std::vector<BusinessSectorsTypes>> m_sectorIds;        // "sector_ids"
+    std::shared_ptr<std::vector<BuildingsCategories>> m_categories;        // "categories"
+    std::vector<fd::ConditionGroup> m_conditionGroup;                      // "condition_groups"
+    std::shared_ptr<std::vector<ExperienceData>> m_experienceSource;       // "experience"
+    engine::InternedName m_openPopupSound;                                 // "open_popup_sound"
     // The city's few locked sectors, named by the objects in them.
-    engine::InternedName m_lockedSectorId;                            // "locked_sector_id"
-    std::shared_ptr<std::vector<UsedReward>> m_usedRewards;           // "used_rewards"
-    std::shared_ptr<const nlohmann::json> m_rules;                    // "rules"
+    engine::InternedName m_lockedSectorId;                   // "locked_sector_id"
+    std::shared_ptr<std::vector<UsedReward>> m_usedRewards;  // "used_rewards"
+    std::shared_ptr<const nlohmann::json> m_rules;           // "rules"
     std::function<void(engine::Vector2Int)> m_onChangeGridPosition;
     std::shared_ptr<ITimer> m_buildTimer;
     std::shared_ptr<ITimer> m_mapObjectTimer;

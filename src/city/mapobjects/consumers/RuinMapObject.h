@@ -58,7 +58,6 @@ private:
     std::shared_ptr<IMapObject> GetResultingBuilding();
     // Puts `model`, set up from the ruin, on the ruin's cell; `view` shows it.
     void ReplaceRuin(const std::shared_ptr<IMapObject>& model, engine::Vector2Int cell);
-
 };
 
 }  // namespace fd
