@@ -153,13 +153,28 @@ bool MapBuilding::IsFunctional() const {
 }
 
 void MapBuilding::QuestData(std::shared_ptr<IQuest> value) {
-    m_questData = std::move(value);
+    if (value != nullptr || m_character != nullptr) {
+        Character().questData = std::move(value);
+    }
     m_questUpdate.Dispatch();
 }
 
 void MapBuilding::AvailableGifts(std::vector<std::shared_ptr<CitizenGift>> value) {
-    m_citizenGifts = std::move(value);
+    if (!value.empty() || m_character != nullptr) {
+        Character().gifts = std::move(value);
+    }
     m_citizenGiftChanged.Dispatch();
+}
+
+MapBuilding::CharacterParts& MapBuilding::Character() {
+    if (m_character == nullptr) {
+        m_character = std::make_unique<CharacterParts>();
+    }
+    return *m_character;
+}
+
+void MapBuilding::CostPrice(Price value) {
+    m_costPrice = value == Price{} ? nullptr : std::make_shared<const Price>(std::move(value));
 }
 
 // --- Helpers ---------------------------------------------------------------------------------
@@ -555,17 +570,19 @@ void MapBuilding::ValidateArtData(IMapObject* building) {
 }
 
 void MapBuilding::SetData(std::shared_ptr<MapCharacterData> data) {
-    m_characterOrderData = std::move(data);
-    if (m_characterOrderData == nullptr) {
+    if (data != nullptr || m_character != nullptr) {
+        Character().orderData = data;
+    }
+    if (data == nullptr) {
         FinishTimer();
         return;
     }
-    if (m_characterOrderData->Status == MapCharacterData::CharacterState::Cooldown) {
+    if (data->Status == MapCharacterData::CharacterState::Cooldown) {
         const auto* timers = Service<ITimerManager>();
         if (timers == nullptr) {
             return;
         }
-        const std::int64_t left = m_characterOrderData->CoolDown - timers->CurrentTime();
+        const std::int64_t left = data->CoolDown - timers->CurrentTime();
         const auto seconds = static_cast<int>(
             std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         MaxConstructionTime(seconds);
@@ -575,7 +592,7 @@ void MapBuilding::SetData(std::shared_ptr<MapCharacterData> data) {
 
 void MapBuilding::FinishTimer() {
     MMapObject::FinishTimer();
-    if (m_characterOrderData == nullptr) {
+    if (CharacterOrderData() == nullptr) {
         return;
     }
     auto* characters = Service<IMapCharacterService>();
