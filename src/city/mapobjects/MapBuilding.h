@@ -73,8 +73,6 @@ public:
     }
     void AvailableGifts(std::vector<std::shared_ptr<CitizenGift>> value) override;
     signals::Signal<>& CitizenGiftChanged() override { return m_citizenGiftChanged; }
-    // The name of the tied character.
-    std::string CharacterName;
     // Nothing in the building models sets it.
     bool ReadyOrderShip = false;
 
