@@ -120,7 +120,10 @@ void MapBuilding::ReadJson(const nlohmann::json& json, ConversionContext& contex
     ReadMember(json, "character_id", m_characterId);
     const auto split = json.find("split_config");
     if (split != json.end() && !split->is_null()) {
-        ReadSplitConfig(*split, m_splitConfig);
+        auto read = m_splitConfig != nullptr ? std::make_unique<SplitConfig>(*m_splitConfig)
+                                             : std::make_unique<SplitConfig>();
+        ReadSplitConfig(*split, *read);
+        m_splitConfig = std::move(read);
     }
 }
 
@@ -164,6 +167,11 @@ void MapBuilding::AvailableGifts(std::vector<std::shared_ptr<CitizenGift>> value
         Character().gifts = std::move(value);
     }
     m_citizenGiftChanged.Dispatch();
+}
+
+const SplitConfig& MapBuilding::GetSplitConfig() const {
+    static const SplitConfig kNoSplit;
+    return m_splitConfig != nullptr ? *m_splitConfig : kNoSplit;
 }
 
 MapBuilding::CharacterParts& MapBuilding::Character() {

@@ -55,7 +55,7 @@ public:
     void CharacterId(int value) override { m_characterId = value; }
     bool Discoverable() const override { return m_discoverable; }
     void Discoverable(bool value) override { m_discoverable = value; }
-    const fd::SplitConfig& GetSplitConfig() const override { return m_splitConfig; }
+    const fd::SplitConfig& GetSplitConfig() const override;
 
     // Character and gifts.
     std::shared_ptr<MapCharacterData> CharacterOrderData() const override {
@@ -178,7 +178,8 @@ private:
     std::unique_ptr<CharacterParts> m_character;
     signals::Signal<> m_questUpdate;
     signals::Signal<> m_citizenGiftChanged;
-    fd::SplitConfig m_splitConfig;  // "split_config"
+    // Null until read: only the catalogue's splittable buildings have one.
+    std::unique_ptr<fd::SplitConfig> m_splitConfig;  // "split_config"
 };
 
 }  // namespace fd
