@@ -72,11 +72,14 @@ DwellingHouseMapObject::DwellingHouseMapObject()
           },
           TimedRewardCycle::Options{
               // The reward timer's end waits while the upgrade runs or the house is fulfilled.
-              [this] { return IsConstructionInProgress() || IsFulfilled(); },
-              true,
-              true,
-              {},
-              [this](bool value) { ShowRewardAttentionAfterWait(value); }}) {}
+              [](IMapObject& owner) {
+                  auto& house = dynamic_cast<DwellingHouseMapObject&>(owner);
+                  return house.IsConstructionInProgress() || house.IsFulfilled();
+              },
+              true, true, nullptr,
+              [](IMapObject& owner, bool value) {
+                  dynamic_cast<DwellingHouseMapObject&>(owner).ShowRewardAttentionAfterWait(value);
+              }}) {}
 
 DwellingHouseMapObject::~DwellingHouseMapObject() = default;
 
