@@ -37,6 +37,8 @@ public:
                                                            fd::PriceType::Brick, fd::PriceType::Resources};
 
     Price() = default;
+    // Equal in every field, products in order.
+    friend bool operator==(const Price&, const Price&) = default;
     // The price of one reward record: Soft, Hard, Key and Bricks give that currency, Products a
     // one-product price, Experience and Energy an energy price; no record or any other type gives
     // the empty price of kind None.

@@ -126,7 +126,7 @@ class FakeRuin final : public PlacedModel,
 public:
     using StubMapBuilding::StartTimer;
     void Unlock() override {}
-    const std::optional<Price>& StartTimerPrice() const override { return m_price; }
+    std::optional<Price> StartTimerPrice() const override { return m_price; }
     signals::Signal<>* OnTimerStarted() override { return &timerStarted; }
     signals::Signal<>* OnTimerEnded() override { return &timerEnded; }
     signals::Signal<>* OnUnlocked() override { return &unlocked; }

@@ -84,7 +84,7 @@ template <typename Consumer>
 class RecordingConsumer : public virtual Consumer {
 public:
     void Unlock() override { ++unlocks; }
-    const std::optional<Price>& StartTimerPrice() const override { return m_price; }
+    std::optional<Price> StartTimerPrice() const override { return m_price; }
     signals::Signal<>* OnTimerStarted() override { return nullptr; }
     signals::Signal<>* OnTimerEnded() override { return nullptr; }
     signals::Signal<>* OnUnlocked() override { return nullptr; }

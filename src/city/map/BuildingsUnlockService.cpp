@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/player/IPlayerExperience.h"
@@ -15,22 +16,42 @@ std::string Bracketed(int value) {
     return "[" + std::to_string(value) + "]";
 }
 
+struct UnlockPriceHash {
+    std::size_t operator()(const Price& price) const {
+        std::size_t hash = static_cast<std::size_t>(price.PriceType);
+        const auto mix = [&hash](int value) {
+            hash = hash * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(value));
+        };
+        for (const int value : {price.SoftPrice, price.HardPrice, price.KeysPrice, price.BrickPrice,
+                                price.EnergyPrice, price.IgnoreWarehouse ? 1 : 0}) {
+            mix(value);
+        }
+        if (price.ProductsPrice) {
+            for (const auto& [product, amount] : *price.ProductsPrice) {
+                mix(product);
+                mix(amount);
+            }
+        }
+        return hash;
+    }
+};
+
 }  // namespace
 
-bool BuildingsUnlockService::Levels::Add(const BuildingLevelData& row) {
+bool BuildingsUnlockService::Levels::Add(const Row& row) {
     const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), row.BuildingLevel,
-                                     [](const Row& held, int level) { return held.first < level; });
-    if (at != m_rows.end() && at->first == row.BuildingLevel) {
+                                     [](const Row& held, int level) { return held.BuildingLevel < level; });
+    if (at != m_rows.end() && at->BuildingLevel == row.BuildingLevel) {
         return false;
     }
-    m_rows.insert(at, Row{row.BuildingLevel, row});
+    m_rows.insert(at, row);
     return true;
 }
 
 BuildingsUnlockService::Levels::const_iterator BuildingsUnlockService::Levels::find(int level) const {
     const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), level,
-                                     [](const Row& held, int wanted) { return held.first < wanted; });
-    return at != m_rows.end() && at->first == level ? at : m_rows.end();
+                                     [](const Row& held, int wanted) { return held.BuildingLevel < wanted; });
+    return at != m_rows.end() && at->BuildingLevel == level ? at : m_rows.end();
 }
 
 void BuildingsUnlockService::Inject(ioc::Injector& in) {
@@ -40,6 +61,18 @@ void BuildingsUnlockService::Inject(ioc::Injector& in) {
 void BuildingsUnlockService::Init(const std::vector<BuildingInstanceUnlockInfo>& list) {
     m_cachedInstancesUnlocks.clear();
     m_availableByLevelBuildings.clear();
+    m_prices.clear();
+    std::unordered_map<Price, int, UnlockPriceHash> priceIndex;
+    const auto indexOf = [this, &priceIndex](const std::optional<Price>& price) {
+        if (!price) {
+            return -1;
+        }
+        const auto [at, added] = priceIndex.try_emplace(*price, static_cast<int>(m_prices.size()));
+        if (added) {
+            m_prices.push_back(*price);
+        }
+        return at->second;
+    };
     for (const BuildingInstanceUnlockInfo& building : list) {
         Instances& instances = m_cachedInstancesUnlocks[building.BuildingId];
         for (const std::vector<BuildingLevelData>& rows : building.InstancesList) {
@@ -47,7 +80,8 @@ void BuildingsUnlockService::Init(const std::vector<BuildingInstanceUnlockInfo>&
             levels.Reserve(rows.size());
             const int instanceIndex = rows.empty() ? kNotValidInstanceIndex : rows.front().InstanceIndex;
             for (const BuildingLevelData& row : rows) {
-                if (!levels.Add(row)) {
+                if (!levels.Add(Row{row.BuildingLevel, row.PlayerLevel, row.ConstructionTime,
+                                    row.ExperienceReward, row.Population, indexOf(row.Price)})) {
                     FD_LOG_ERROR(LoggingChannel::Debug, "Building " + Bracketed(building.BuildingId) +
                                                             " already contains config for level " +
                                                             std::to_string(row.BuildingLevel));
@@ -69,7 +103,7 @@ void BuildingsUnlockService::Init(const std::vector<BuildingInstanceUnlockInfo>&
                                                     " config for first level of first instance not found");
             continue;
         }
-        std::vector<int>& opened = m_availableByLevelBuildings[level->second.PlayerLevel];
+        std::vector<int>& opened = m_availableByLevelBuildings[level->PlayerLevel];
         if (opened.empty()) {
             opened.reserve(10);
         }
@@ -103,14 +137,14 @@ const BuildingsUnlockService::Levels* BuildingsUnlockService::FindInstance(int b
     return &it->second;
 }
 
-const BuildingLevelData* BuildingsUnlockService::FindLevel(int buildingId, int instanceIndex,
-                                                           int level) const {
+const BuildingsUnlockService::Row* BuildingsUnlockService::FindLevel(int buildingId, int instanceIndex,
+                                                                     int level) const {
     const Levels* levels = FindInstance(buildingId, instanceIndex);
     if (levels == nullptr) {
         return nullptr;
     }
     const auto it = levels->find(level);
-    return it == levels->end() ? nullptr : &it->second;
+    return it == levels->end() ? nullptr : &*it;
 }
 
 int BuildingsUnlockService::CopiesInCity(int buildingId) const {
@@ -122,12 +156,12 @@ int BuildingsUnlockService::GetPlayerLevelForUpgrade(int buildingId, int instanc
     if (currentBuildingLevel == INT_MAX) {
         return kNotValidLevel;
     }
-    const BuildingLevelData* row = FindLevel(buildingId, instanceIndex, currentBuildingLevel + 1);
+    const Row* row = FindLevel(buildingId, instanceIndex, currentBuildingLevel + 1);
     return row != nullptr ? row->PlayerLevel : kNotValidLevel;
 }
 
 int BuildingsUnlockService::GetBuildingUnlockLevel(int buildingId) const {
-    const BuildingLevelData* row = FindLevel(buildingId, kFirstInstanceIndex, kFirstBuildingLevel);
+    const Row* row = FindLevel(buildingId, kFirstInstanceIndex, kFirstBuildingLevel);
     return row != nullptr ? row->PlayerLevel : kNotValidLevel;
 }
 
@@ -154,8 +188,11 @@ std::optional<Price> BuildingsUnlockService::GetBuildingInstancePrice(int buildi
 
 std::optional<Price> BuildingsUnlockService::GetUnlockBuildingPrice(int typeId, int level,
                                                                     int instanceIndex) const {
-    const BuildingLevelData* row = FindLevel(typeId, instanceIndex, level);
-    return row != nullptr ? row->Price : std::nullopt;
+    const Row* row = FindLevel(typeId, instanceIndex, level);
+    if (row == nullptr || row->PriceIndex < 0) {
+        return std::nullopt;
+    }
+    return m_prices[static_cast<std::size_t>(row->PriceIndex)];
 }
 
 int BuildingsUnlockService::GetMaxAvailableInstancesCount(int buildingId, int playerLevel) const {
@@ -172,7 +209,7 @@ int BuildingsUnlockService::GetMaxAvailableInstancesCount(int buildingId, int pl
                              " InstanceIndex: " + std::to_string(instanceIndex));
             continue;
         }
-        count += first->second.PlayerLevel <= playerLevel ? 1 : 0;
+        count += first->PlayerLevel <= playerLevel ? 1 : 0;
     }
     return count;
 }
@@ -200,7 +237,7 @@ bool BuildingsUnlockService::GetNextAvailableInstancesCount(int buildingId, int&
         return false;
     }
     nextAvailableCount = 1;
-    nextPlayerLevel = first->second.PlayerLevel;
+    nextPlayerLevel = first->PlayerLevel;
     return CurrentPlayerLevel() < nextPlayerLevel;
 }
 
@@ -228,7 +265,7 @@ int BuildingsUnlockService::GetAvailableBuildingInstancesCount(int buildingId) c
 
 std::optional<int> BuildingsUnlockService::GetBuildingConstructionTime(int buildingId, int buildingLevel,
                                                                        int instanceIndex) const {
-    const BuildingLevelData* row = FindLevel(buildingId, instanceIndex, buildingLevel);
+    const Row* row = FindLevel(buildingId, instanceIndex, buildingLevel);
     if (row == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Debug,
                      "Not found construction time of level " + Bracketed(buildingLevel) + " for building " +
@@ -239,13 +276,13 @@ std::optional<int> BuildingsUnlockService::GetBuildingConstructionTime(int build
 }
 
 int BuildingsUnlockService::GetExperienceReward(int buildingId, int buildingLevel, int instanceIndex) const {
-    const BuildingLevelData* row = FindLevel(buildingId, instanceIndex, buildingLevel);
+    const Row* row = FindLevel(buildingId, instanceIndex, buildingLevel);
     return row != nullptr ? row->ExperienceReward : 0;
 }
 
 std::optional<int> BuildingsUnlockService::GetPopulationForDwelling(int buildingId, int buildingLevel,
                                                                     int instanceIndex) const {
-    const BuildingLevelData* row = FindLevel(buildingId, instanceIndex, buildingLevel);
+    const Row* row = FindLevel(buildingId, instanceIndex, buildingLevel);
     if (row == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Debug, "Not found level " + Bracketed(buildingLevel) + " for building " +
                                                 Bracketed(buildingId) + " instance " +
@@ -256,7 +293,7 @@ std::optional<int> BuildingsUnlockService::GetPopulationForDwelling(int building
 }
 
 bool BuildingsUnlockService::IsUpgradeAvailable(int typeId, int level, int instanceIndex) const {
-    const BuildingLevelData* row = FindLevel(typeId, instanceIndex, level);
+    const Row* row = FindLevel(typeId, instanceIndex, level);
     return row != nullptr && CurrentPlayerLevel() >= row->PlayerLevel;
 }
 

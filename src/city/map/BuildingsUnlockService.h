@@ -58,16 +58,25 @@ public:
     IPlayerExperience* jPlayerExperience = nullptr;
 
 private:
+    // One level of one instance. The price is an index into the service's distinct prices: a
+    // grown city's copies of a type mostly cost alike, and a price takes eight words.
+    struct Row {
+        int BuildingLevel = 0;
+        int PlayerLevel = 0;
+        int ConstructionTime = 0;
+        int ExperienceReward = 0;
+        int Population = 0;
+        int PriceIndex = -1;  // none
+    };
     // One instance's rows by building level, in a list sorted by level: a city holds the rows of
     // every copy of each type, and a list costs a third less per row than a tree.
     class Levels {
     public:
-        using Row = std::pair<int, BuildingLevelData>;
         using const_iterator = std::vector<Row>::const_iterator;
 
         void Reserve(std::size_t rows) { m_rows.reserve(rows); }
         // Adds the row under its level; false, adding nothing, when the level has a row.
-        bool Add(const BuildingLevelData& row);
+        bool Add(const Row& row);
         const_iterator find(int level) const;
         const_iterator end() const { return m_rows.end(); }
 
@@ -81,12 +90,14 @@ private:
     // The instance's levels, logged when the building or the instance is missing.
     const Levels* FindInstance(int buildingId, int instanceIndex) const;
     // The row, logged as above when the building or instance is missing; null for a missing level.
-    const BuildingLevelData* FindLevel(int buildingId, int instanceIndex, int level) const;
+    const Row* FindLevel(int buildingId, int instanceIndex, int level) const;
     // The copies of the type in the whole city.
     int CopiesInCity(int buildingId) const;
 
     std::map<int, Instances> m_cachedInstancesUnlocks;
     std::map<int, std::vector<int>> m_availableByLevelBuildings;
+    // The distinct prices of the rows.
+    std::vector<Price> m_prices;
 };
 
 }  // namespace fd

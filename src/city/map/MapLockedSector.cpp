@@ -89,9 +89,8 @@ void MapLockedSector::Unlock() {
     RefreshAttention();
 }
 
-const std::optional<Price>& MapLockedSector::StartTimerPrice() const {
-    static const std::optional<Price> kNone;
-    return LockedSector != nullptr ? LockedSector->Price : kNone;
+std::optional<Price> MapLockedSector::StartTimerPrice() const {
+    return LockedSector != nullptr ? LockedSector->Price : std::nullopt;
 }
 
 bool MapLockedSector::ReadyToPickUp() const {

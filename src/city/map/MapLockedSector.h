@@ -47,7 +47,7 @@ public:
     // IBaseConsumer.
     // Confirms the sector's timer with the server.
     void Unlock() override;
-    const std::optional<Price>& StartTimerPrice() const override;
+    std::optional<Price> StartTimerPrice() const override;
     // A locked sector raises none of these.
     signals::Signal<>* OnTimerStarted() override { return nullptr; }
     signals::Signal<>* OnTimerEnded() override { return nullptr; }

@@ -72,11 +72,13 @@ ClaimableRewardsPolicy DecorationMapObject::RewardsPolicy() {
     policy.SwapLowersLevel = true;
     policy.RepairKeys = true;
     policy.RecordNonBuildingRewards = true;
-    policy.RestoreNonBuilding = [this](const UsedReward& used) {
+    policy.RestoreNonBuilding = [](IMapObject& owner, const UsedReward& used) {
+        auto& self = dynamic_cast<DecorationMapObject&>(owner);
         RewardList rewards;
-        auto* pools = Service<IRandomRewardService>();
+        auto* pools = self.Service<IRandomRewardService>();
         const std::optional<RewardFromPoolData> entries =
-            pools != nullptr ? pools->GetRandomRewards(ObjectTypeID().Value(), Level() - 1) : std::nullopt;
+            pools != nullptr ? pools->GetRandomRewards(self.ObjectTypeID().Value(), self.Level() - 1)
+                             : std::nullopt;
         for (const RewardPoolPick& pick : entries ? entries->Rewards : std::vector<RewardPoolPick>{}) {
             if (pick.EntryId != used.RewardId || pick.Rewards == nullptr) {
                 continue;
@@ -90,7 +92,7 @@ ClaimableRewardsPolicy DecorationMapObject::RewardsPolicy() {
         }
         FD_LOG_WARNING(LoggingChannel::Debug, std::string(kTag) + "No pool entry " +
                                                   std::to_string(used.RewardId) + " of decoration " +
-                                                  GetMapIDString() + " to restore its rewards from.");
+                                                  self.GetMapIDString() + " to restore its rewards from.");
         return rewards;
     };
     return policy;
@@ -392,16 +394,15 @@ bool DecorationMapObject::IsNeedAndCanDecreaseWorkers() {
     return workers != nullptr && workers->CanDecreaseWorker();
 }
 
-const std::optional<Price>& DecorationMapObject::StartTimerPrice() const {
-    m_startTimerPrice.reset();
+std::optional<Price> DecorationMapObject::StartTimerPrice() const {
     if (auto* catalogue = Service<IMapObjectsData>()) {
         if (catalogue->HasNextLevel(*this)) {
             if (const auto next = catalogue->GetNextBuildingLevelData<IMapBuilding>(*this)) {
-                m_startTimerPrice = next->CostPrice();
+                return next->CostPrice();
             }
         }
     }
-    return m_startTimerPrice;
+    return std::nullopt;
 }
 
 void DecorationMapObject::WatchTimer(const std::shared_ptr<ITimer>& timer) {

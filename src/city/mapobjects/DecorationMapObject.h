@@ -104,7 +104,7 @@ public:
 
     // IBaseConsumer / IMergeConsumer: the merge timer of the decoration's map id.
     void Unlock() override;
-    const std::optional<Price>& StartTimerPrice() const override;
+    std::optional<Price> StartTimerPrice() const override;
     signals::Signal<>* OnTimerStarted() override { return &m_onTimerStarted; }
     signals::Signal<>* OnTimerEnded() override { return &m_onTimerEnded; }
     signals::Signal<>* OnUnlocked() override { return &m_onUnlocked; }
@@ -189,7 +189,6 @@ private:
     bool m_isWaitingForPickUpAnimationEnd = false;
     int m_rewardId = 0;
     IUseDepositButton* m_useDepositButton = nullptr;
-    mutable std::optional<Price> m_startTimerPrice;
 
     signals::Signal<> m_onTimerStarted;
     signals::Signal<> m_onTimerEnded;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,13 @@
 
 namespace fd {
 namespace {
+
+// A text member kept once a process: null or absent keeps the name as it is.
+void ReadInternedMember(const nlohmann::json& json, std::string_view key, engine::InternedName& name) {
+    std::string text = name.Str();
+    ReadMember(json, key, text);
+    name = text;
+}
 
 // The list under `key` as a new list, or null when the key is absent or null (the member keeps
 // its list then); anything else than an array fails.
@@ -114,9 +122,9 @@ void MMapObject::ReadJson(const nlohmann::json& json, ConversionContext& /*conte
         MapObjectType(value);  // a kind of fixed type keeps its own
     }
     ReadMember(json, "building_map_id", m_mapId);
-    ReadMember(json, "building_name", m_balanceName);
+    ReadInternedMember(json, "building_name", m_balanceName);
     if (auto list = ReadList<MergeRewardData>(json, "merge_reward")) {
-        m_mergeRewards = std::move(list);
+        MMapObject::MergeRewards(std::move(list));
     }
     ReadMember(json, "is_discovered", m_isDiscovered);
     ReadMember(json, "show_on_discover", m_showOnDiscover);
@@ -141,10 +149,10 @@ void MMapObject::ReadJson(const nlohmann::json& json, ConversionContext& /*conte
     // Read in place over the countdown as its timer shows it now.
     m_buildCountdown.Read(m_buildTimer.get(), startBuildingTime);
     ReadMember(json, "building_build_time", m_buildCountdown.Stored());
-    ReadMember(json, "open_popup_sound", m_openPopupSound);
+    ReadInternedMember(json, "open_popup_sound", m_openPopupSound);
     // The stored value only: reading dispatches nothing (it may run on a worker).
     ReadMember(json, "exit_to_main_road", m_isConnectedToGeneralRoad);
-    ReadMember(json, "locked_sector_id", m_lockedSectorId);
+    ReadInternedMember(json, "locked_sector_id", m_lockedSectorId);
     if (auto list = ReadList<UsedReward>(json, "used_rewards")) {
         m_usedRewards = std::move(list);
     }
@@ -315,14 +323,21 @@ void MMapObject::InitFromPrototype(IMapObject* prototype) {
     m_openPopupSound = prototype->OpenPopupSound();
     m_rules = prototype->Rules();
     m_isMovable = prototype->IsMovable();
-    m_mergeRewards = prototype->MergeRewards();
+    if (const auto* source = dynamic_cast<const MMapObject*>(prototype);
+        source != nullptr && source->m_ownMergeRewardsPending) {
+        // A pooled instance as the prototype: its list would be a new empty one, and so is ours.
+        m_mergeRewards = nullptr;
+        m_ownMergeRewardsPending = true;
+    } else {
+        MMapObject::MergeRewards(prototype->MergeRewards());
+    }
     m_experienceSource = prototype->ExperienceSource();
     m_showOnDiscover = prototype->ShowOnDiscover();
     m_art = prototype->Art();
 }
 
 void MMapObject::CopyMembersTo(IMapObject& target) const {
-    target.BalanceName(m_balanceName);
+    target.BalanceName(m_balanceName.Str());
     target.ArtId(m_artId);
     target.Art(m_art);
     target.ObjectTypeID(m_objectTypeId);
@@ -336,11 +351,11 @@ void MMapObject::CopyMembersTo(IMapObject& target) const {
     target.Level(m_level);
     target.IsConnectedToGeneralRoad(m_isConnectedToGeneralRoad);
     target.Categories(m_categories);
-    target.OpenPopupSound(m_openPopupSound);
+    target.OpenPopupSound(m_openPopupSound.Str());
     target.Rules(m_rules);
     target.IsMovable(m_isMovable);
     target.ExperienceSource(m_experienceSource);
-    target.MergeRewards(m_mergeRewards);
+    target.MergeRewards(MMapObject::MergeRewards());
     target.ShowOnDiscover(m_showOnDiscover);
     target.UsedRewards(m_usedRewards);
 }
@@ -554,9 +569,19 @@ std::shared_ptr<IMapObject> MMapObject::Clone() {
 // Pools.
 
 void MMapObject::OnPush() {
-    // The list is shared with the prototype and every clone: the instance gets a list of its own.
-    m_mergeRewards = std::make_shared<std::vector<MergeRewardData>>();
+    // The list is shared with the prototype and every clone: the instance gets a list of its own,
+    // made when first read.
+    m_mergeRewards = nullptr;
+    m_ownMergeRewardsPending = true;
     m_isRemovedBuilding = false;
+}
+
+std::shared_ptr<std::vector<MergeRewardData>> MMapObject::MergeRewards() const {
+    if (m_ownMergeRewardsPending) {
+        m_mergeRewards = std::make_shared<std::vector<MergeRewardData>>();
+        m_ownMergeRewardsPending = false;
+    }
+    return m_mergeRewards;
 }
 
 void MMapObject::FreeObject() {

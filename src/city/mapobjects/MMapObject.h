@@ -12,6 +12,7 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "data/serialization/IJsonReadable.h"
+#include "platform/engine/InternedName.h"
 #include "platform/ioc/InjectionBinder.h"
 
 namespace fd {
@@ -50,8 +51,8 @@ public:
     void Art(std::shared_ptr<const ArtLevelData> value) override { m_art = std::move(value); }
     MapObjectintTypes MapObjectType() const override { return m_mapObjectType; }
     void MapObjectType(MapObjectintTypes value) override { m_mapObjectType = value; }
-    std::string BalanceName() const override { return m_balanceName; }
-    void BalanceName(std::string value) override { m_balanceName = std::move(value); }
+    std::string BalanceName() const override { return m_balanceName.Str(); }
+    void BalanceName(std::string value) override { m_balanceName = value; }
     std::string Name() const override;
     std::string GetName() const override { return GetNameLocalization(); }
     std::string Description() const override;
@@ -80,16 +81,17 @@ public:
     void ExperienceSource(std::shared_ptr<std::vector<ExperienceData>> value) override {
         m_experienceSource = std::move(value);
     }
-    std::shared_ptr<std::vector<MergeRewardData>> MergeRewards() const override { return m_mergeRewards; }
+    std::shared_ptr<std::vector<MergeRewardData>> MergeRewards() const override;
     void MergeRewards(std::shared_ptr<std::vector<MergeRewardData>> value) override {
         m_mergeRewards = std::move(value);
+        m_ownMergeRewardsPending = false;
     }
     std::shared_ptr<std::vector<UsedReward>> UsedRewards() const override { return m_usedRewards; }
     void UsedRewards(std::shared_ptr<std::vector<UsedReward>> value) override {
         m_usedRewards = std::move(value);
     }
-    std::string OpenPopupSound() const override { return m_openPopupSound; }
-    void OpenPopupSound(std::string value) override { m_openPopupSound = std::move(value); }
+    std::string OpenPopupSound() const override { return m_openPopupSound.Str(); }
+    void OpenPopupSound(std::string value) override { m_openPopupSound = value; }
     std::shared_ptr<const nlohmann::json> Rules() const override { return m_rules; }
     void Rules(std::shared_ptr<const nlohmann::json> value) override { m_rules = std::move(value); }
 
@@ -115,8 +117,8 @@ public:
     bool IsConnectedToGeneralRoad() const override { return m_isConnectedToGeneralRoad; }
     void IsConnectedToGeneralRoad(bool value) override;
     bool IsNeedRoad() const override { return false; }
-    std::string LockedSectorId() const override { return m_lockedSectorId; }
-    void LockedSectorId(std::string value) override { m_lockedSectorId = std::move(value); }
+    std::string LockedSectorId() const override { return m_lockedSectorId.Str(); }
+    void LockedSectorId(std::string value) override { m_lockedSectorId = value; }
     VeiledType GetVeiledType() const override;
     bool IsBlocked() const override;
     void SetBlockedState(BlockReason reason, bool value) override;
@@ -206,8 +208,8 @@ public:
     IObjectsPull* pullSource() const override { return m_pullSource; }
     void pullSource(IObjectsPull* source) override { m_pullSource = source; }
     void OnPop() override {}
-    // Gives the instance a new empty list of merge rewards (the prototype's stays as it is) and
-    // clears the removed flag.
+    // Gives the instance a new empty list of merge rewards (the prototype's stays as it is), made
+    // when it is first read, and clears the removed flag.
     void OnPush() override;
     void FreeObject() override;
     void DestroyObject() override {}
@@ -313,18 +315,23 @@ private:
     bool m_isClaiming = false;
     bool m_isConstructFinished = false;
     bool m_isNeedWorker = false;
+    // The instance's own empty list of merge rewards is due, made when first read: a city's
+    // pooled instances seldom read theirs.
+    mutable bool m_ownMergeRewardsPending = false;
 
-    std::shared_ptr<const ArtLevelData> m_art;                        // "art_level"
-    std::string m_balanceName;                                        // "building_name"
-    std::shared_ptr<std::vector<MergeRewardData>> m_mergeRewards;     // "merge_reward"
-    std::shared_ptr<std::vector<BusinessSectorsTypes>> m_sectorIds;   // "sector_ids"
-    std::shared_ptr<std::vector<BuildingsCategories>> m_categories;   // "categories"
-    std::vector<fd::ConditionGroup> m_conditionGroup;                 // "condition_groups"
-    std::shared_ptr<std::vector<ExperienceData>> m_experienceSource;  // "experience"
-    std::string m_openPopupSound;                                     // "open_popup_sound"
-    std::string m_lockedSectorId;                                     // "locked_sector_id"
-    std::shared_ptr<std::vector<UsedReward>> m_usedRewards;           // "used_rewards"
-    std::shared_ptr<const nlohmann::json> m_rules;                    // "rules"
+    std::shared_ptr<const ArtLevelData> m_art;  // "art_level"
+    // The catalogue's texts, which every instance of a type holds alike: kept once a process.
+    engine::InternedName m_balanceName;                                    // "building_name"
+    mutable std::shared_ptr<std::vector<MergeRewardData>> m_mergeRewards;  // "merge_reward"
+    std::shared_ptr<std::vector<BusinessSectorsTypes>> m_sectorIds;        // "sector_ids"
+    std::shared_ptr<std::vector<BuildingsCategories>> m_categories;        // "categories"
+    std::vector<fd::ConditionGroup> m_conditionGroup;                      // "condition_groups"
+    std::shared_ptr<std::vector<ExperienceData>> m_experienceSource;       // "experience"
+    engine::InternedName m_openPopupSound;                                 // "open_popup_sound"
+    // The city's few locked sectors, named by the objects in them.
+    engine::InternedName m_lockedSectorId;                   // "locked_sector_id"
+    std::shared_ptr<std::vector<UsedReward>> m_usedRewards;  // "used_rewards"
+    std::shared_ptr<const nlohmann::json> m_rules;           // "rules"
     std::function<void(engine::Vector2Int)> m_onChangeGridPosition;
     std::shared_ptr<ITimer> m_buildTimer;
     std::shared_ptr<ITimer> m_mapObjectTimer;

@@ -111,13 +111,25 @@ void MapBuilding::ReadJson(const nlohmann::json& json, ConversionContext& contex
     ReadMember(json, "user_exp_for_up", m_userExpForConstruct);
     ReadMember(json, "max_construction_time", m_maxConstructionTime);
     ReadMember(json, "experience_up", m_experienceUp);
-    ReadMember(json, "cost", m_costPrice);
+    if (const auto cost = json.find("cost"); cost != json.end() && !cost->is_null()) {
+        Price read = MapBuilding::CostPrice();
+        ReadValue(*cost, read);
+        MapBuilding::CostPrice(std::move(read));
+    }
     ReadMember(json, "is_discoverable", m_discoverable);
     ReadMember(json, "character_id", m_characterId);
     const auto split = json.find("split_config");
     if (split != json.end() && !split->is_null()) {
-        ReadSplitConfig(*split, m_splitConfig);
+        auto read = m_splitConfig != nullptr ? std::make_unique<SplitConfig>(*m_splitConfig)
+                                             : std::make_unique<SplitConfig>();
+        ReadSplitConfig(*split, *read);
+        m_splitConfig = std::move(read);
     }
+}
+
+const Price& MapBuilding::CostPrice() const {
+    static const Price kNoPrice;
+    return m_costPrice != nullptr ? *m_costPrice : kNoPrice;
 }
 
 // --- Derived values --------------------------------------------------------------------------
@@ -144,13 +156,33 @@ bool MapBuilding::IsFunctional() const {
 }
 
 void MapBuilding::QuestData(std::shared_ptr<IQuest> value) {
-    m_questData = std::move(value);
+    if (value != nullptr || m_character != nullptr) {
+        Character().questData = std::move(value);
+    }
     m_questUpdate.Dispatch();
 }
 
 void MapBuilding::AvailableGifts(std::vector<std::shared_ptr<CitizenGift>> value) {
-    m_citizenGifts = std::move(value);
+    if (!value.empty() || m_character != nullptr) {
+        Character().gifts = std::move(value);
+    }
     m_citizenGiftChanged.Dispatch();
+}
+
+const SplitConfig& MapBuilding::GetSplitConfig() const {
+    static const SplitConfig kNoSplit;
+    return m_splitConfig != nullptr ? *m_splitConfig : kNoSplit;
+}
+
+MapBuilding::CharacterParts& MapBuilding::Character() {
+    if (m_character == nullptr) {
+        m_character = std::make_unique<CharacterParts>();
+    }
+    return *m_character;
+}
+
+void MapBuilding::CostPrice(Price value) {
+    m_costPrice = value == Price{} ? nullptr : std::make_shared<const Price>(std::move(value));
 }
 
 // --- Helpers ---------------------------------------------------------------------------------
@@ -546,17 +578,19 @@ void MapBuilding::ValidateArtData(IMapObject* building) {
 }
 
 void MapBuilding::SetData(std::shared_ptr<MapCharacterData> data) {
-    m_characterOrderData = std::move(data);
-    if (m_characterOrderData == nullptr) {
+    if (data != nullptr || m_character != nullptr) {
+        Character().orderData = data;
+    }
+    if (data == nullptr) {
         FinishTimer();
         return;
     }
-    if (m_characterOrderData->Status == MapCharacterData::CharacterState::Cooldown) {
+    if (data->Status == MapCharacterData::CharacterState::Cooldown) {
         const auto* timers = Service<ITimerManager>();
         if (timers == nullptr) {
             return;
         }
-        const std::int64_t left = m_characterOrderData->CoolDown - timers->CurrentTime();
+        const std::int64_t left = data->CoolDown - timers->CurrentTime();
         const auto seconds = static_cast<int>(
             std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         MaxConstructionTime(seconds);
@@ -566,7 +600,7 @@ void MapBuilding::SetData(std::shared_ptr<MapCharacterData> data) {
 
 void MapBuilding::FinishTimer() {
     MMapObject::FinishTimer();
-    if (m_characterOrderData == nullptr) {
+    if (CharacterOrderData() == nullptr) {
         return;
     }
     auto* characters = Service<IMapCharacterService>();

@@ -48,26 +48,31 @@ public:
     int MaxConstructionTime() const override { return m_maxConstructionTime; }
     void MaxConstructionTime(int value) override { m_maxConstructionTime = value; }
     int ExperienceUp() const override { return m_experienceUp; }
-    const Price& CostPrice() const override { return m_costPrice; }
-    void CostPrice(Price value) override { m_costPrice = std::move(value); }
+    const Price& CostPrice() const override;
+    // No price (the default) is held as none.
+    void CostPrice(Price value) override;
     int CharacterId() const override { return m_characterId; }
     void CharacterId(int value) override { m_characterId = value; }
     bool Discoverable() const override { return m_discoverable; }
     void Discoverable(bool value) override { m_discoverable = value; }
-    const fd::SplitConfig& GetSplitConfig() const override { return m_splitConfig; }
+    const fd::SplitConfig& GetSplitConfig() const override;
 
     // Character and gifts.
-    std::shared_ptr<MapCharacterData> CharacterOrderData() const override { return m_characterOrderData; }
-    std::shared_ptr<IQuest> QuestData() const override { return m_questData; }
+    std::shared_ptr<MapCharacterData> CharacterOrderData() const override {
+        return m_character != nullptr ? m_character->orderData : nullptr;
+    }
+    std::shared_ptr<IQuest> QuestData() const override {
+        return m_character != nullptr ? m_character->questData : nullptr;
+    }
     void QuestData(std::shared_ptr<IQuest> value) override;
     signals::Signal<>& QuestUpdate() override { return m_questUpdate; }
     bool IsBlockedOrder() const override { return m_isBlockedOrder; }
     void IsBlockedOrder(bool value) override { m_isBlockedOrder = value; }
-    std::vector<std::shared_ptr<CitizenGift>> AvailableGifts() const override { return m_citizenGifts; }
+    std::vector<std::shared_ptr<CitizenGift>> AvailableGifts() const override {
+        return m_character != nullptr ? m_character->gifts : std::vector<std::shared_ptr<CitizenGift>>{};
+    }
     void AvailableGifts(std::vector<std::shared_ptr<CitizenGift>> value) override;
     signals::Signal<>& CitizenGiftChanged() override { return m_citizenGiftChanged; }
-    // The name of the tied character.
-    std::string CharacterName;
     // Nothing in the building models sets it.
     bool ReadyOrderShip = false;
 
@@ -156,17 +161,25 @@ private:
     int m_maxConstructionTime = 0;                                          // "max_construction_time"
     int m_experienceUp = 0;                                                 // "experience_up"
     int m_characterId = 0;                                                  // "character_id"
-    Price m_costPrice;                                                      // "cost"
+    // Null for no price: nearly every placed building has none, and a price takes eight words.
+    std::shared_ptr<const Price> m_costPrice;  // "cost"
     // The flags side by side (a model per map object).
     bool m_discoverable = false;
     bool m_collectReady = false;
     bool m_isBlockedOrder = false;
-    std::shared_ptr<MapCharacterData> m_characterOrderData;
-    std::shared_ptr<IQuest> m_questData;
+    // What a map character brings to the building: made by the first order, quest or gift given
+    // (a city's buildings mostly have none).
+    struct CharacterParts {
+        std::shared_ptr<MapCharacterData> orderData;
+        std::shared_ptr<IQuest> questData;
+        std::vector<std::shared_ptr<CitizenGift>> gifts;
+    };
+    CharacterParts& Character();
+    std::unique_ptr<CharacterParts> m_character;
     signals::Signal<> m_questUpdate;
     signals::Signal<> m_citizenGiftChanged;
-    std::vector<std::shared_ptr<CitizenGift>> m_citizenGifts;
-    fd::SplitConfig m_splitConfig;  // "split_config"
+    // Null until read: only the catalogue's splittable buildings have one.
+    std::unique_ptr<fd::SplitConfig> m_splitConfig;  // "split_config"
 };
 
 }  // namespace fd

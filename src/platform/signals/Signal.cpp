@@ -9,6 +9,9 @@
 #include <vector>
 
 namespace fd::signals::detail {
+
+// A model or a view holds many signals, most never listened to: each costs its holder one word.
+static_assert(sizeof(Signal<>) == sizeof(void*) && sizeof(Signal<int, int, int, int>) == sizeof(void*));
 namespace {
 
 // A table grows by exactly one slot up to this many (most tables hold a listener or a few, each

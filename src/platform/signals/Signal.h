@@ -556,19 +556,6 @@ private:
 
 }  // namespace detail
 
-// Base of every signal class, without argument types: lets containers hold and create signals of
-// any kind.
-class ISignal {
-public:
-    ISignal() = default;
-    ISignal(const ISignal&) = delete;
-    ISignal& operator=(const ISignal&) = delete;
-    virtual ~ISignal() = default;
-
-    virtual std::size_t ListenerCount() const = 0;
-    virtual void RemoveAllListeners() = 0;
-};
-
 // A typed event with zero to four arguments. Each game event is a class of its own deriving from
 // it (`class UpdateTickSignal : public Signal<> {};`).
 //
@@ -580,8 +567,13 @@ public:
 // - the signal may be destroyed by one of its listeners: the running dispatch stops after that
 //   listener returns, without touching freed memory.
 // Main thread only.
+//
+// A signal is one word, the pointer to its listener table, and has no virtual functions: a grown
+// city holds hundreds of thousands of them (a model has ten or more), most never listened to. A
+// signal class is destroyed as itself (the injection binder keeps each instance's own destroy
+// function), never through a pointer to `Signal`, so signal classes add no members.
 template <typename... Args>
-class Signal : public ISignal {
+class Signal {
     static_assert(sizeof...(Args) <= 4, "signals carry at most four arguments");
 
 public:
@@ -590,7 +582,9 @@ public:
     // The listener table is made by the first listener: most signals of a model or a view are
     // never listened to, and a city holds thousands of them.
     Signal() = default;
-    ~Signal() override {
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+    ~Signal() {
         if (m_state != nullptr) {
             detail::SignalState::Close(std::exchange(m_state, nullptr));
         }
@@ -631,13 +625,13 @@ public:
         }
     }
 
-    void RemoveAllListeners() override {
+    void RemoveAllListeners() {
         if (m_state != nullptr) {
             m_state->RemoveAll();
         }
     }
 
-    std::size_t ListenerCount() const override { return m_state != nullptr ? m_state->LiveCount() : 0; }
+    std::size_t ListenerCount() const { return m_state != nullptr ? m_state->LiveCount() : 0; }
 
     // Takes no reference on the listener table: a listener that destroys this signal hands the
     // table to the running dispatch, which lets it go when it returns.

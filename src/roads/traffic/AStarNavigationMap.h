@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -48,6 +49,8 @@ public:
 
     void Clear() override;
     void SetObject(engine::Vector2Int cell, PositionObject object) override;
+    // Room for `cells` more settings before the next Build (a bake knows how many it sets).
+    void Reserve(std::size_t cells) { m_baked.reserve(m_baked.size() + cells); }
     // Makes the search grid of the cells set since the last Clear or Build.
     void Build() override;
     std::vector<engine::Vector2Int> FindPath(engine::Vector2Int from, engine::Vector2Int to) override;

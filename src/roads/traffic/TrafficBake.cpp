@@ -1,5 +1,7 @@
 #include "roads/traffic/TrafficBake.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "core/logging/Logging.h"
@@ -13,6 +15,12 @@ using engine::Vector2Int;
 
 TrafficBakeResult BakeTraffic(const std::vector<SectorRoadsSnapshot>& sectors) {
     TrafficBakeResult result{std::make_shared<AStarNavigationMap>(), std::make_shared<IslandsCollection>()};
+    std::size_t cells = 0;
+    for (const SectorRoadsSnapshot& sector : sectors) {
+        cells += static_cast<std::size_t>(std::max(sector.width, 0)) *
+                 static_cast<std::size_t>(std::max(sector.height, 0));
+    }
+    result.map->Reserve(cells);
     for (const SectorRoadsSnapshot& sector : sectors) {
         for (int y = sector.height - 1; y >= 0; --y) {
             for (int x = 0; x < sector.width; ++x) {

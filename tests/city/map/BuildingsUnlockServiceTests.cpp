@@ -184,5 +184,39 @@ TEST(BuildingInstanceUnlockRecordsTest, TheBalanceListIsRead) {
                  std::exception);
 }
 
+TEST_F(BuildingsUnlockServiceTest, RowsThatCostAlikeAnswerTheirOwnPrices) {
+    // Four instances: two cost alike, one differs only in its products, one only in its kind, and
+    // a fifth has no price; each answers exactly what its row said, also after a second Init.
+    const auto priced = [](int instance, int soft, std::optional<Price::ProductAmounts> products,
+                           PriceType kind) {
+        BuildingLevelData row = Row(instance, 0, 1);
+        Price price;
+        price.SoftPrice = soft;
+        price.ProductsPrice = std::move(products);
+        price.PriceType = kind;
+        row.Price = price;
+        return row;
+    };
+    BuildingLevelData free = Row(5, 0, 1);
+    free.Price.reset();
+    const std::vector<BuildingInstanceUnlockInfo> list{
+        {kHouse,
+         {{priced(1, 50, Price::ProductAmounts{{3, 2}}, PriceType::Soft)},
+          {priced(2, 50, Price::ProductAmounts{{3, 2}}, PriceType::Soft)},
+          {priced(3, 50, Price::ProductAmounts{{3, 1}}, PriceType::Soft)},
+          {priced(4, 50, Price::ProductAmounts{{3, 2}}, PriceType::Hard)},
+          {free}}}};
+    for (int round = 0; round < 2; ++round) {
+        service.Init(list);
+        for (int instance = 1; instance <= 4; ++instance) {
+            const std::optional<Price> price = service.GetBuildingInstancePrice(kHouse, instance);
+            ASSERT_TRUE(price.has_value()) << instance;
+            EXPECT_EQ(*price, *list[0].InstancesList[static_cast<std::size_t>(instance - 1)][0].Price)
+                << instance;
+        }
+        EXPECT_EQ(service.GetBuildingInstancePrice(kHouse, 5), std::nullopt);
+    }
+}
+
 }  // namespace buildings_unlock_service_tests
 }  // namespace fd

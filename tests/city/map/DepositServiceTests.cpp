@@ -80,7 +80,7 @@ public:
     float RemainingDeposit() const override { return remaining; }
     void AddDeposit(IDepositProvider*) override {}
     void Unlock() override {}
-    const std::optional<Price>& StartTimerPrice() const override { return m_price; }
+    std::optional<Price> StartTimerPrice() const override { return m_price; }
     signals::Signal<>* OnTimerStarted() override { return nullptr; }
     signals::Signal<>* OnTimerEnded() override { return nullptr; }
     signals::Signal<>* OnUnlocked() override { return nullptr; }

@@ -81,6 +81,42 @@ TEST_F(MMapObjectTest, PushingGivesTheInstanceItsOwnEmptyMergeRewards) {
     EXPECT_EQ(pool.pushed[0], static_cast<IPullableObject*>(clone.get()));
 }
 
+TEST_F(MMapObjectTest, APushedInstancesOwnMergeRewardsAreOneListAndGiveWayToAListGivenLater) {
+    const auto prototype = Read(R"({"building_id": 12, "merge_reward": [{"id": 1}, {"id": 2}]})");
+    const auto first = prototype->Clone();
+    const auto second = prototype->Clone();
+    first->OnPush();
+    second->OnPush();
+    const auto own = first->MergeRewards();
+    ASSERT_NE(own, nullptr);
+    own->push_back(MergeRewardData{});
+    EXPECT_EQ(first->MergeRewards(), own) << "read again, the same list";
+    EXPECT_TRUE(second->MergeRewards()->empty()) << "another instance's list is its own";
+    EXPECT_EQ(prototype->MergeRewards()->size(), 2u);
+    const auto copy = first->Clone();
+    EXPECT_EQ(copy->MergeRewards(), own) << "a clone shares its source's list, as before the push";
+
+    const auto given = std::make_shared<std::vector<MergeRewardData>>(3);
+    const auto third = prototype->Clone();
+    third->OnPush();
+    third->MergeRewards(given);
+    EXPECT_EQ(third->MergeRewards(), given);
+    third->OnPush();
+    third->OnInitOnMap(*prototype);
+    EXPECT_EQ(third->MergeRewards(), prototype->MergeRewards()) << "placing takes the prototype's list";
+
+    // Placed after a pooled instance (the map's generator hands one out as the prototype): an
+    // empty list of its own, as the pooled one's would be.
+    const auto pooled = prototype->Clone();
+    pooled->OnPush();
+    const auto placed = Read(R"({"building_id": 12, "building_map_id": 8})");
+    placed->OnInitOnMap(*pooled);
+    ASSERT_NE(placed->MergeRewards(), nullptr);
+    EXPECT_TRUE(placed->MergeRewards()->empty());
+    EXPECT_NE(placed->MergeRewards(), prototype->MergeRewards());
+    EXPECT_EQ(prototype->MergeRewards()->size(), 2u);
+}
+
 TEST_F(MMapObjectTest, APlacedObjectTakesThePrototypesBalance) {
     const auto prototype = Read(R"({
         "building_id": 12, "building_level": 3, "art_level": {"id": 4, "level": 2}, "building_name": "mill",

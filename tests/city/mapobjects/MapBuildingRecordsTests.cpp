@@ -1,4 +1,5 @@
 #include "city/mapobjects/MapBuildingFixture.h"
+#include "contracts/city/production/CityServiceRecords.h"
 #include "data/serialization/ConversionContext.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,32 @@ TEST_F(MapBuildingTest, ACloneCarriesThePriceAndTheCharacter) {
     EXPECT_EQ(clone->Level(), 2);
     clone->UpgradeMapObject();
     EXPECT_TRUE(clone->IsTimerStarted()) << "the clone reaches the game's services";
+}
+
+TEST(MapBuildingCharacterTest, OrdersQuestsAndGiftsReadAsGivenAndTellTheirSignals) {
+    MapBuilding building;
+    int questUpdates = 0;
+    int giftChanges = 0;
+    signals::ScopedConnection quests(building.QuestUpdate().AddListener([&questUpdates] { ++questUpdates; }));
+    signals::ScopedConnection gifts(
+        building.CitizenGiftChanged().AddListener([&giftChanges] { ++giftChanges; }));
+    EXPECT_EQ(building.QuestData(), nullptr);
+    EXPECT_EQ(building.CharacterOrderData(), nullptr);
+    EXPECT_TRUE(building.AvailableGifts().empty());
+
+    // Clearing what was never given still tells the listeners.
+    building.QuestData(nullptr);
+    building.AvailableGifts({});
+    EXPECT_EQ(questUpdates, 1);
+    EXPECT_EQ(giftChanges, 1);
+
+    const auto gift = std::make_shared<CitizenGift>();
+    building.AvailableGifts({gift, gift});
+    EXPECT_EQ(building.AvailableGifts().size(), 2u);
+    EXPECT_EQ(building.QuestData(), nullptr) << "one part given leaves the others empty";
+    building.AvailableGifts({});
+    EXPECT_TRUE(building.AvailableGifts().empty());
+    EXPECT_EQ(giftChanges, 3);
 }
 
 }  // namespace fd::test::map_building_records_tests

@@ -467,7 +467,7 @@ TEST_F(CollectableKindsTest, ALevelUpWithoutATimerDrawsAgain) {
 class FakeDepositConsumer final : public IDepositConsumer {
 public:
     void Unlock() override {}
-    const std::optional<Price>& StartTimerPrice() const override { return price; }
+    std::optional<Price> StartTimerPrice() const override { return price; }
     signals::Signal<>* OnTimerStarted() override { return nullptr; }
     signals::Signal<>* OnTimerEnded() override { return nullptr; }
     signals::Signal<>* OnUnlocked() override { return nullptr; }

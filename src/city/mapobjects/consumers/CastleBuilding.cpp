@@ -24,14 +24,14 @@ namespace fd {
 
 namespace {
 
-ClaimableRewardsPolicy CastlePolicy(std::function<RewardList(const UsedReward&)> restore) {
+ClaimableRewardsPolicy CastlePolicy(RewardList (*restore)(IMapObject& owner, const UsedReward& used)) {
     ClaimableRewardsPolicy policy;
     policy.RestoreKeepsClaimedRecords = false;
     policy.SwapLowersLevel = true;
     // A spawned building is matched by its key only.
     policy.RepairKeys = false;
     policy.RecordNonBuildingRewards = true;
-    policy.RestoreNonBuilding = std::move(restore);
+    policy.RestoreNonBuilding = restore;
     return policy;
 }
 
@@ -39,7 +39,9 @@ ClaimableRewardsPolicy CastlePolicy(std::function<RewardList(const UsedReward&)>
 
 CastleBuilding::CastleBuilding()
     : RepairableBuilding(true),
-      m_rewards(*this, CastlePolicy([this](const UsedReward& used) { return RestoreFromPool(used); }),
+      m_rewards(*this, CastlePolicy([](IMapObject& owner, const UsedReward& used) {
+          return dynamic_cast<CastleBuilding&>(owner).RestoreFromPool(used);
+      }),
                 [this] {
                     return ClaimableRewards::Services{Service<IBuildingService>(), Service<IMapObjectsData>(),
                                                       Service<IBuildingEndpoints>()};

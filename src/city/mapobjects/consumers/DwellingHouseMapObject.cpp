@@ -72,11 +72,14 @@ DwellingHouseMapObject::DwellingHouseMapObject()
           },
           TimedRewardCycle::Options{
               // The reward timer's end waits while the upgrade runs or the house is fulfilled.
-              [this] { return IsConstructionInProgress() || IsFulfilled(); },
-              true,
-              true,
-              {},
-              [this](bool value) { ShowRewardAttentionAfterWait(value); }}) {}
+              [](IMapObject& owner) {
+                  auto& house = dynamic_cast<DwellingHouseMapObject&>(owner);
+                  return house.IsConstructionInProgress() || house.IsFulfilled();
+              },
+              true, true, nullptr,
+              [](IMapObject& owner, bool value) {
+                  dynamic_cast<DwellingHouseMapObject&>(owner).ShowRewardAttentionAfterWait(value);
+              }}) {}
 
 DwellingHouseMapObject::~DwellingHouseMapObject() = default;
 
@@ -474,15 +477,14 @@ bool DwellingHouseMapObject::IsNeedAndCanDecreaseWorkers() {
     return resources != nullptr && resources->IsEnoughForBuyWorkers(at);
 }
 
-const std::optional<Price>& DwellingHouseMapObject::StartTimerPrice() const {
-    m_startTimerPrice.reset();
+std::optional<Price> DwellingHouseMapObject::StartTimerPrice() const {
     if (auto* catalogue = Service<IMapObjectsData>();
         catalogue != nullptr && catalogue->HasNextLevel(*this)) {
         if (const auto next = catalogue->GetNextBuildingLevelData<IMapBuilding>(*this)) {
-            m_startTimerPrice = next->CostPrice();
+            return next->CostPrice();
         }
     }
-    return m_startTimerPrice;
+    return std::nullopt;
 }
 
 ConsumerTimerKey DwellingHouseMapObject::TimerKey() const {

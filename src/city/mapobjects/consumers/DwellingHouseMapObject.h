@@ -84,7 +84,7 @@ public:
 
     // IBaseConsumer / IMergeConsumer: the upgrade timer of its map id.
     void Unlock() override;
-    const std::optional<Price>& StartTimerPrice() const override;
+    std::optional<Price> StartTimerPrice() const override;
     signals::Signal<>* OnTimerStarted() override { return &m_onTimerStarted; }
     signals::Signal<>* OnTimerEnded() override { return &m_onTimerEnded; }
     signals::Signal<>* OnUnlocked() override { return &m_onUnlocked; }
@@ -195,7 +195,6 @@ private:
     bool m_isWaitingForPickUpAnimationEnd = false;
     mutable bool m_isMergeCheckWorkers = false;
     int m_poppedLevel = 0;
-    mutable std::optional<Price> m_startTimerPrice;
 
     signals::Signal<> m_onTimerStarted;
     signals::Signal<> m_onTimerEnded;
@@ -206,8 +205,6 @@ private:
 
     TimedRewardCycle m_cycle;
     rx::SerialDisposable m_attentionWait;
-    // Expires with the house: late answers hold it weakly.
-    std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 
 }  // namespace fd

@@ -68,7 +68,7 @@ PlatformMapObject::PlatformMapObject()
                   Service<ITimerService>(),    Service<IRandomRewardService>(), Service<IBuildingEndpoints>(),
                   Service<IBuildingService>(), Service<IMapObjectsData>(),      nullptr};
           },
-          TimedRewardCycle::Options{{}, false, false, {}, {}}) {
+          TimedRewardCycle::Options{nullptr, false, false, nullptr, nullptr}) {
     addRewardAfterServerCallback = true;
 }
 

@@ -52,7 +52,7 @@ public:
     void AddRequiredMapObject(const std::shared_ptr<IMapObject>& mapObject) override;
 
     // IBaseConsumer.
-    const std::optional<Price>& StartTimerPrice() const override { return m_startTimerPrice; }
+    std::optional<Price> StartTimerPrice() const override { return m_startTimerPrice; }
     // Confirms the timer, raises the level on its map and clears the lock; then the kind's signals.
     void Unlock() override;
 

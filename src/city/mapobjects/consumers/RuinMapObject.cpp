@@ -98,13 +98,12 @@ void RuinMapObject::AddRequiredMapObject(const std::shared_ptr<IMapObject>& mapO
 
 // --- The repair timer ------------------------------------------------------------------------------
 
-const std::optional<Price>& RuinMapObject::StartTimerPrice() const {
+std::optional<Price> RuinMapObject::StartTimerPrice() const {
     auto* catalogue = Service<IMapObjectsData>();
     const auto entry =
         catalogue != nullptr ? catalogue->GetByBuildingIdAndLevel(ObjectTypeID().Value(), Level()) : nullptr;
     const auto* building = dynamic_cast<const IMapBuilding*>(entry.get());
-    m_startTimerPrice = building != nullptr ? std::optional<Price>(building->CostPrice()) : std::nullopt;
-    return m_startTimerPrice;
+    return building != nullptr ? std::optional<Price>(building->CostPrice()) : std::nullopt;
 }
 
 // --- The result ------------------------------------------------------------------------------------

@@ -45,7 +45,7 @@ public:
 
     // IBaseConsumer.
     // The cost of the catalogue record of the ruin's type and level; none without one.
-    const std::optional<Price>& StartTimerPrice() const override;
+    std::optional<Price> StartTimerPrice() const override;
     // Replaces the ruin by its resulting building (or removes it). Nothing without the ruin's view.
     void Unlock() override;
 
@@ -58,8 +58,6 @@ private:
     std::shared_ptr<IMapObject> GetResultingBuilding();
     // Puts `model`, set up from the ruin, on the ruin's cell; `view` shows it.
     void ReplaceRuin(const std::shared_ptr<IMapObject>& model, engine::Vector2Int cell);
-
-    mutable std::optional<Price> m_startTimerPrice;
 };
 
 }  // namespace fd

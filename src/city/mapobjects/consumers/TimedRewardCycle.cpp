@@ -84,7 +84,7 @@ void TimedRewardCycle::InitTimerForReward() {
 }
 
 void TimedRewardCycle::OnRewardTimerFinished() {
-    if (m_options.HoldsBack && m_options.HoldsBack()) {
+    if (m_options.HoldsBack != nullptr && m_options.HoldsBack(m_owner)) {
         return;
     }
     m_timerFinished.Disconnect();
@@ -100,8 +100,8 @@ void TimedRewardCycle::FillRewards() {
         m_rewards.HasUnclaimedRewards(false);
         return;
     }
-    if (m_options.ShowAttention) {
-        m_options.ShowAttention(true);
+    if (m_options.ShowAttention != nullptr) {
+        m_options.ShowAttention(m_owner, true);
         return;
     }
     ShowRewardAttention(true);
@@ -180,8 +180,8 @@ void TimedRewardCycle::OnRewardsClaimed(const ReceivedData* received, std::funct
 
 void TimedRewardCycle::OnRewardClickProcessed() {
     if (m_rewards.HasUnclaimedRewards()) {
-        if (m_options.ShowClaimFirstHint) {
-            m_options.ShowClaimFirstHint();
+        if (m_options.ShowClaimFirstHint != nullptr) {
+            m_options.ShowClaimFirstHint(m_owner);
         }
         m_rewardIconClicked.Dispatch();
         return;

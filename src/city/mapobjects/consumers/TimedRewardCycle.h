@@ -37,18 +37,20 @@ public:
     };
     using ServicesProvider = std::function<Services()>;
 
+    // What the owner decides, each called with the owner: plain functions, since a city holds a
+    // cycle in every house and each would otherwise carry its own copies of the same calls.
     struct Options {
         // The timer's end is held back (the house while its upgrade runs or it is fulfilled).
-        std::function<bool()> HoldsBack;
+        bool (*HoldsBack)(IMapObject& owner) = nullptr;
         // A swap of building types applies to the restored rewards too (the house).
         bool SwapRestored = true;
         // Listens to building swaps while it holds drawn rewards (the house).
         bool ListenToSwaps = true;
         // Shown at the building while rewards are unclaimed and the icon is clicked.
-        std::function<void()> ShowClaimFirstHint;
+        void (*ShowClaimFirstHint)(IMapObject& owner) = nullptr;
         // Shows or hides the reward button when the cycle fills or finds rewards (the house waits
         // first); without it the cycle shows it at once (ShowRewardAttention).
-        std::function<void(bool)> ShowAttention;
+        void (*ShowAttention)(IMapObject& owner, bool show) = nullptr;
     };
 
     // `owner` outlives the cycle (it is the owner's member).

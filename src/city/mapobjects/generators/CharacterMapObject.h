@@ -30,6 +30,8 @@ public:
 
     // The character's name and id from the map character service.
     void UpdateCharacterInfo(const CharacterInfo& info);
+    // The name of the character.
+    std::string CharacterName;
     using MapBuilding::SetData;
     void SetData(std::shared_ptr<MapCharacterData> data) override;
     void CollectAtBuildings(engine::Vector3 position) override;

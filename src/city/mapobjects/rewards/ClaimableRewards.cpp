@@ -112,8 +112,8 @@ bool ClaimableRewards::CreateRewardsFromServerUsedRewards() {
         if (!open && !m_policy.RestoreKeepsClaimedRecords) {
             continue;
         }
-        if (used.Id == 0 && m_policy.RestoreNonBuilding) {
-            for (std::shared_ptr<WorthData>& reward : m_policy.RestoreNonBuilding(used)) {
+        if (used.Id == 0 && m_policy.RestoreNonBuilding != nullptr) {
+            for (std::shared_ptr<WorthData>& reward : m_policy.RestoreNonBuilding(m_owner, used)) {
                 if (reward == nullptr || reward->Type == WorthType::Building) {
                     continue;
                 }

@@ -38,8 +38,8 @@ struct ClaimableRewardsPolicy {
     // Restoring from the server list: the rewards a record of Id 0 (a reward that is no building,
     // registered before its claim) stands for, found from its pool entry (RewardId); each is listed
     // and bound to that record. Empty: such records are skipped (logged) as any record naming a
-    // type the catalogue lacks.
-    std::function<RewardList(const UsedReward&)> RestoreNonBuilding;
+    // type the catalogue lacks. Called with the owner (a plain function: most owners have none).
+    RewardList (*RestoreNonBuilding)(IMapObject& owner, const UsedReward& used) = nullptr;
 };
 
 // The reward bookkeeping of a claimable map object (a reward box, debris and gems, a decoration; later

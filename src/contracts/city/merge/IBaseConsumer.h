@@ -29,7 +29,7 @@ public:
     // Opens the consumer once its timer has run.
     virtual void Unlock() = 0;
     // What starting the timer costs; none when it is free.
-    virtual const std::optional<Price>& StartTimerPrice() const = 0;
+    virtual std::optional<Price> StartTimerPrice() const = 0;
     // Raised when the timer starts, ends, or the consumer opens; null when the consumer raises none.
     virtual signals::Signal<>* OnTimerStarted() = 0;
     virtual signals::Signal<>* OnTimerEnded() = 0;

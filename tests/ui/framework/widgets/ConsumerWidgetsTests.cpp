@@ -142,7 +142,7 @@ class Consumer final : public StubMapBuilding, public IBaseConsumer {
 public:
     using StubMapBuilding::StartTimer;
     void Unlock() override { ++unlocks; }
-    const std::optional<Price>& StartTimerPrice() const override { return price; }
+    std::optional<Price> StartTimerPrice() const override { return price; }
     signals::Signal<>* OnTimerStarted() override { return nullptr; }
     signals::Signal<>* OnTimerEnded() override { return &ended; }
     signals::Signal<>* OnUnlocked() override { return nullptr; }
