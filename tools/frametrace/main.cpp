@@ -10,9 +10,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "frametrace/FrameTrace.h"
 
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
             std::fclose(out);
         } else {
             std::fprintf(stderr, "frametrace: cannot write %s: %s\n", framesOut.c_str(),
-                         std::strerror(errno));
+                         std::generic_category().message(errno).c_str());
             return 1;
         }
     }
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
             std::fclose(out);
         } else {
             std::fprintf(stderr, "frametrace: cannot write %s: %s\n", addressesOut.c_str(),
-                         std::strerror(errno));
+                         std::generic_category().message(errno).c_str());
             return 1;
         }
     }
