@@ -329,11 +329,13 @@ std::vector<int>* CityMapView::ChunkOf(engine::Vector2Int cell) {
 }
 
 void CityMapView::AddWaiting(const std::shared_ptr<IMapObject>& mapObject, engine::Vector2Int cell) {
-    const int mapId = mapObject->MapID().Value();
+    ListWaiting(mapObject->MapID().Value(), Waiting{mapObject, CellRect::Of(cell, FootprintOf(*mapObject))});
+}
+
+void CityMapView::ListWaiting(int mapId, const Waiting& waiting) {
     ForgetWaiting(mapId);
-    const CellRect cells = CellRect::Of(cell, FootprintOf(*mapObject));
-    m_waiting[mapId] = Waiting{mapObject, cells};
-    if (std::vector<int>* chunk = ChunkOf({cells.minX, cells.minY})) {
+    m_waiting[mapId] = waiting;
+    if (std::vector<int>* chunk = ChunkOf({waiting.cells.minX, waiting.cells.minY})) {
         chunk->push_back(mapId);
     }
 }
@@ -934,11 +936,7 @@ void CityMapView::OnBuildingIdChanged(int oldId, int newId) {
     if (const auto waiting = m_waiting.find(oldId); waiting != m_waiting.end()) {
         const Waiting moved = waiting->second;
         ForgetWaiting(oldId);
-        ForgetWaiting(newId);
-        m_waiting[newId] = moved;
-        if (std::vector<int>* chunk = ChunkOf({moved.cells.minX, moved.cells.minY})) {
-            chunk->push_back(newId);
-        }
+        ListWaiting(newId, moved);
     }
     const auto found = m_mapObjectsById.find(oldId);
     if (found == m_mapObjectsById.end()) {

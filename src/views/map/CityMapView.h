@@ -334,6 +334,8 @@ private:
     // Whether the model, placed on the cell, waits for its view.
     bool WaitsForView(const IMapObject& mapObject, engine::Vector2Int cell);
     void AddWaiting(const std::shared_ptr<IMapObject>& mapObject, engine::Vector2Int cell);
+    // Lists the object as waiting under the map id (in place of what waited there).
+    void ListWaiting(int mapId, const Waiting& waiting);
     void ForgetWaiting(int mapId);
     // The view of a waiting object (null when its model is gone or the factory has none).
     // `sort`: ask for a depth sort after it (once sorting is on).
