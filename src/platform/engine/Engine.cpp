@@ -180,29 +180,34 @@ void Engine::RunEndOfFrameCallbacks() {
 }
 
 void Engine::ForEachSceneComponent(const std::function<void(Component&)>& call) const {
+    // Depth first in hierarchy order, with no list of the whole scene (for a grown city that list
+    // is megabytes, made at quit): each object's children are taken when it is reached and its
+    // components copied just before they are called. A callback may add objects and components
+    // (they are newer than `last` and skipped) or destroy some (they are marked destroyed and stay
+    // allocated until the engine is idle, so every pointer held here stays valid).
     const std::int64_t last = detail::LastInstanceId();
-    std::vector<GameObject*> roots;
-    roots.reserve(m_scenes.ActiveScene().m_roots.size());
-    for (const std::unique_ptr<GameObject>& root : m_scenes.ActiveScene().m_roots) {
-        roots.push_back(root.get());
+    const std::vector<std::unique_ptr<GameObject>>& roots = m_scenes.ActiveScene().m_roots;
+    std::vector<GameObject*> pending;
+    pending.reserve(roots.size());
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+        pending.push_back(root->get());
     }
     std::vector<Component*> components;
-    const auto collect = [&components, last](auto& self, const GameObject& object) -> void {
-        for (const std::unique_ptr<Component>& component : object.m_components) {
+    while (!pending.empty()) {
+        GameObject* object = pending.back();
+        pending.pop_back();
+        if (object->m_destroyed) {
+            continue;
+        }
+        components.clear();
+        for (const std::unique_ptr<Component>& component : object->m_components) {
             if (component->InstanceId() <= last) {
                 components.push_back(component.get());
             }
         }
-        for (const std::unique_ptr<GameObject>& child : object.m_children) {
-            self(self, *child);
+        for (auto child = object->m_children.rbegin(); child != object->m_children.rend(); ++child) {
+            pending.push_back(child->get());
         }
-    };
-    for (GameObject* root : roots) {
-        if (root->m_destroyed) {
-            continue;
-        }
-        components.clear();
-        collect(collect, *root);
         for (Component* component : components) {
             call(*component);
         }

@@ -197,9 +197,14 @@ private:
 };
 
 // The quit reaches the components there when it began, in hierarchy order: not those that an
-// earlier one adds (to a later object or a new root), nor those it destroys.
+// earlier one adds (to a later object, a child not yet reached or a new root), nor those it
+// destroys (a root, or a child of its own object not yet reached).
 TEST_F(ApplicationTest, QuitReachesOnlyTheComponentsThereWhenItBegan) {
     GameObject& first = engine.CreateGameObject("first");
+    GameObject& kept = first.CreateChild("kept");
+    Record(kept, "kept");
+    GameObject& gone = first.CreateChild("gone");
+    Record(gone, "gone");
     GameObject& later = engine.CreateGameObject("later");
     Record(later.CreateChild("child"), "child");
     GameObject& doomed = engine.CreateGameObject("doomed");
@@ -207,7 +212,10 @@ TEST_F(ApplicationTest, QuitReachesOnlyTheComponentsThereWhenItBegan) {
     first.AddComponent<QuitAction>([&] {
         Mark("first.Quit");
         Record(later, "added");
+        Record(kept, "keptAdded");
+        Record(first.CreateChild("late"), "late");
         Record(engine.CreateGameObject("fresh"), "fresh");
+        DestroyImmediate(&gone);
         DestroyImmediate(&doomed);
     });
     TakeEvents();
@@ -218,8 +226,8 @@ TEST_F(ApplicationTest, QuitReachesOnlyTheComponentsThereWhenItBegan) {
             quits.push_back(event);
         }
     }
-    EXPECT_THAT(quits,
-                ElementsAre("active.Quit", "disabled.Quit", "asleep.Quit", "first.Quit", "child.Quit"));
+    EXPECT_THAT(quits, ElementsAre("active.Quit", "disabled.Quit", "asleep.Quit", "first.Quit", "kept.Quit",
+                                   "child.Quit"));
 }
 
 TEST_F(ApplicationTest, SettingsKeepWhatIsSet) {
