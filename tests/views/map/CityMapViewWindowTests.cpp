@@ -250,7 +250,6 @@ TEST_F(CityMapViewWindowTest, WaitingObjectsAreMadeWhenAskedForAndFollowedWhileT
     EXPECT_EQ(view.ObjectCount(), 0U);
 }
 
-
 // --- Roads that wait ---
 
 // What the road grids of a map view answer per cell: the model there (kind, type, cell), and for a
