@@ -80,7 +80,8 @@ struct Look {
 };
 
 std::optional<Look> LookAt(const CityMapView& town, const IMapObject& model) {
-    const RoadViewGrid* grid = model.MapObjectType() == MapObjectintTypes::Tiles ? town.TileGrid() : town.RoadGrid();
+    const RoadViewGrid* grid =
+        model.MapObjectType() == MapObjectintTypes::Tiles ? town.TileGrid() : town.RoadGrid();
     const MapObjectView* view = grid->GetRoad({model.MapPosition().intX(), model.MapPosition().intY()});
     if (view == nullptr) {
         return std::nullopt;
@@ -123,17 +124,19 @@ TEST(WaitingRoadsGameTest, FarRoadsWaitInTheirCellsAndShowTheirLooksWhenThePanRe
     const SectorRoadsSnapshot wholeRoads = TrafficCopyOf(*whole);
     EXPECT_EQ(roads.freeRoad, wholeRoads.freeRoad) << "the cars drive on the same cells";
     EXPECT_EQ(roads.values, wholeRoads.values);
-    EXPECT_EQ(EntryRoadTileOf(town, *town.CityMapModel()), EntryRoadTileOf(wholeTown, *wholeTown.CityMapModel()));
+    EXPECT_EQ(EntryRoadTileOf(town, *town.CityMapModel()),
+              EntryRoadTileOf(wholeTown, *wholeTown.CityMapModel()));
 
     // Pan to a road of a far copy.
     const std::shared_ptr<IMapObject> target = waitingRoads.back();
     std::size_t roadsMadeLate = 0;
-    const signals::ScopedConnection listening = town.OnViewMadeLate().AddListener([&roadsMadeLate](MapObjectView* view) {
-        const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
-        if (model != nullptr && IsRoadPiece(model->MapObjectType())) {
-            ++roadsMadeLate;
-        }
-    });
+    const signals::ScopedConnection listening =
+        town.OnViewMadeLate().AddListener([&roadsMadeLate](MapObjectView* view) {
+            const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
+            if (model != nullptr && IsRoadPiece(model->MapObjectType())) {
+                ++roadsMadeLate;
+            }
+        });
     const std::size_t viewsBefore = town.RoadGrid()->RoadCount() + town.TileGrid()->RoadCount();
     windowed->Get<IGameCamera>()->SwipeTo(target->MapPosition(), CameraSwipeMode::Jump, std::nullopt, true);
     for (int frame = 0; frame < 120 && town.IsWaitingForView(target->MapID()); ++frame) {
