@@ -393,19 +393,18 @@ bool InputLayerChecker::ProcessIsCreateRoad(const input::RaycastHit& hit) {
 bool InputLayerChecker::ProcessIsDeleteRoad(const input::RaycastHit& hit, Id_IMapObjectType type) {
     ICityMap* map = jGameManager->GetMapAt(hit.point);
     CityMapView* mapView = map != nullptr ? jGameManager->GetMapView(map->BusinessSector()) : nullptr;
-    MapObjectView* road = nullptr;
+    std::shared_ptr<IMapObject> model;
     if (mapView != nullptr) {
         const engine::Vector2Int cell = mapView->ConvertToGridPos(hit.point);
         const bool tiles = type.Value() == static_cast<int>(MapObjectintTypes::Tiles);
         const RoadViewGrid* grid = tiles ? mapView->TileGrid() : mapView->RoadGrid();
         if (grid != nullptr && cell.x >= 0 && cell.y >= 0 && cell.x < grid->Width() &&
             cell.y < grid->Height()) {
-            road = grid->GetRoad(cell);
+            model = grid->GetModel(cell);
         } else {
             engine::Log::Warning("The are not exist road in position " + CellText(cell));
         }
     }
-    const std::shared_ptr<IMapObject> model = road != nullptr ? road->MapObjectModel() : nullptr;
     if (model != nullptr &&
         jConstructionController->StartDeleteMapObject(
             model->ObjectTypeID(), static_cast<int>(map->BusinessSector()), m_touchPosition)) {

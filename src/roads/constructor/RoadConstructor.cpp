@@ -397,23 +397,23 @@ void RoadConstructor::PlaceTiles() {
         if (!jContext->Checkers().IsPossibleToBuild(cell) || view == nullptr) {
             continue;
         }
-        if (const MapObjectView* road = view->RoadGrid()->GetRoad(cell)) {
-            const auto roadModel = road->MapObjectModel();
+        // Tiles go under walls only; a road piece in the cell (its view or one waiting for it) keeps
+        // the cell.
+        const RoadViewGrid& roads = *view->RoadGrid();
+        if (roads.GetRoad(cell) != nullptr || roads.IsWaiting(cell)) {
+            const auto roadModel = roads.GetModel(cell);
             if (roadModel == nullptr || roadModel->MapObjectType() != MapObjectintTypes::Walls) {
                 continue;
             }
         }
-        if (const MapObjectView* tile = view->TileGrid()->GetRoad(cell)) {
-            if (const auto tileModel = tile->MapObjectModel()) {
-                if (tileModel->ArtId() == model.SelectedRoadStyleId.ArtId ||
-                    jContext->IsNewPiece(*tileModel)) {
-                    tileModel->MapPosition(Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)));
-                    jContext->SketchData().AddToRoadSketch(tileModel);
-                    m_didInsertTile = true;
-                    continue;
-                }
-                jContext->SketchData().AddToReserve(tileModel);
+        if (const auto tileModel = view->TileGrid()->GetModel(cell)) {
+            if (tileModel->ArtId() == model.SelectedRoadStyleId.ArtId || jContext->IsNewPiece(*tileModel)) {
+                tileModel->MapPosition(Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)));
+                jContext->SketchData().AddToRoadSketch(tileModel);
+                m_didInsertTile = true;
+                continue;
             }
+            jContext->SketchData().AddToReserve(tileModel);
         }
         std::shared_ptr<IMapObject> fresh =
             jMapObjectsGenerator->GetMapObjectModel(Id_IMapObjectType(model.SelectedRoadStyleId.Id), 0);
@@ -446,19 +446,22 @@ void RoadConstructor::TryToDeleteRoad(engine::Vector2Int cell) {
     m_lastTryPosition = cell;
     model.ToPoint = cell;
     std::vector<RoadMapObjectView*> found;
-    if (CityMapView* view = model.LastCityMapView) {
-        const std::vector<MapObjectView*> objects = view->Objects();
+    const auto kind = static_cast<MapObjectintTypes>(m_lastSelectedType.Value());
+    const bool roadKind = kind == MapObjectintTypes::Road || kind == MapObjectintTypes::IntercityRoad ||
+                          kind == MapObjectintTypes::Walls;
+    if (CityMapView* view = model.LastCityMapView;
+        view != nullptr && (roadKind || kind == MapObjectintTypes::Tiles)) {
+        // The pieces of the selected kind along the path, by cell (a piece waiting for its view gets
+        // it now).
+        const RoadViewGrid* grid = roadKind ? view->RoadGrid() : view->TileGrid();
         for (const WayPoint& point : FindDirectPath(model.FromPoint, model.ToPoint)) {
-            for (MapObjectView* object : objects) {
-                const auto objectModel = object->MapObjectModel();
-                if (objectModel == nullptr || CellOfPosition(objectModel->MapPosition()) != point.Position ||
-                    static_cast<int>(objectModel->MapObjectType()) != m_lastSelectedType.Value()) {
-                    continue;
-                }
-                if (auto* road = dynamic_cast<RoadMapObjectView*>(object)) {
-                    found.push_back(road);
-                    break;
-                }
+            const auto objectModel = grid != nullptr ? grid->GetModel(point.Position) : nullptr;
+            if (objectModel == nullptr || CellOfPosition(objectModel->MapPosition()) != point.Position ||
+                objectModel->MapObjectType() != kind) {
+                continue;
+            }
+            if (auto* road = dynamic_cast<RoadMapObjectView*>(view->RoadViewAt(point.Position, !roadKind))) {
+                found.push_back(road);
             }
         }
     }

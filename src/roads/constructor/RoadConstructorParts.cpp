@@ -406,16 +406,12 @@ void RoadConstructorPathFinder::PlaceRoadTile(engine::Vector2Int cell) {
     CityMapView* view = model.LastCityMapView;
     std::vector<std::shared_ptr<IMapObject>> candidates;
     if (view != nullptr) {
-        if (const MapObjectView* road = view->RoadGrid()->GetRoad(cell)) {
-            if (auto object = road->MapObjectModel()) {
-                candidates.push_back(std::move(object));
-            }
+        if (auto object = view->RoadGrid()->GetModel(cell)) {
+            candidates.push_back(std::move(object));
         }
         if (!model.AreWeDrawingWalls) {
-            if (const MapObjectView* tile = view->TileGrid()->GetRoad(cell)) {
-                if (auto object = tile->MapObjectModel()) {
-                    candidates.push_back(std::move(object));
-                }
+            if (auto object = view->TileGrid()->GetModel(cell)) {
+                candidates.push_back(std::move(object));
             }
         }
     }
@@ -603,11 +599,10 @@ RoadMapObjectView* RoadSelectionService::ViewAt(engine::Vector2Int cell) const {
     if (view == nullptr) {
         return nullptr;
     }
-    RoadViewGrid* first = model.AreWeDrawingTiles ? view->TileGrid() : view->RoadGrid();
-    RoadViewGrid* second = model.AreWeDrawingTiles ? view->RoadGrid() : view->TileGrid();
-    MapObjectView* found = first->GetRoad(cell);
+    // A road waiting for its view gets it: the cue shows on it.
+    MapObjectView* found = view->RoadViewAt(cell, model.AreWeDrawingTiles);
     if (found == nullptr) {
-        found = second->GetRoad(cell);
+        found = view->RoadViewAt(cell, !model.AreWeDrawingTiles);
     }
     return dynamic_cast<RoadMapObjectView*>(found);
 }

@@ -31,8 +31,7 @@ SectorRoadsSnapshot BlockedSnapshot(const CityMapView& view, Vector2Int offset) 
     return roads;
 }
 
-bool IsFreeDrivableModel(const MapObjectView* road) {
-    const std::shared_ptr<IMapObject> model = road != nullptr ? road->MapObjectModel() : nullptr;
+bool IsFreeDrivableModel(const std::shared_ptr<IMapObject>& model) {
     return model != nullptr && !model->IsBlocked() &&
            (model->MapObjectType() == MapObjectintTypes::Road ||
             model->MapObjectType() == MapObjectintTypes::IntercityRoad);
@@ -117,7 +116,7 @@ SectorRoadsSnapshot CopySectorRoads(const CityMapView& view, Vector2Int offset,
             for (int x = 0; x < roads.width; ++x) {
                 const std::size_t index = roads.IndexOf({x, y});
                 if (drivable[index] == RoadViewGrid::kDrivableRoadElsewhere &&
-                    IsFreeDrivableModel(grid->GetRoad({x, y}))) {
+                    IsFreeDrivableModel(grid->GetModel({x, y}))) {
                     freeRoad[index] = 1;
                     values[index] = SectorRoadsSnapshot::kFree;
                 }
@@ -135,7 +134,7 @@ SectorRoadsSnapshot CopySectorRoadsByWalk(const CityMapView& view, Vector2Int of
     for (int y = 0; y < roads.height; ++y) {
         for (int x = 0; x < roads.width; ++x) {
             const Vector2Int cell{x, y};
-            if (IsFreeDrivableModel(grid != nullptr ? grid->GetRoad(cell) : nullptr)) {
+            if (IsFreeDrivableModel(grid != nullptr ? grid->GetModel(cell) : nullptr)) {
                 const std::size_t index = roads.IndexOf(cell);
                 roads.freeRoad[index] = 1;
                 roads.values[index] = SectorRoadsSnapshot::kFree;
@@ -151,8 +150,7 @@ std::optional<Vector2Int> EntryRoadTileOf(const CityMapView& view, const ICityMa
         std::optional<Vector2Int> found;
         int count = 0;
         for (const Vector2Int cell : grid->EntryRoadCells()) {
-            const MapObjectView* road = grid->GetRoad(cell);
-            const std::shared_ptr<IMapObject> model = road != nullptr ? road->MapObjectModel() : nullptr;
+            const std::shared_ptr<IMapObject> model = grid->GetModel(cell);
             if (IsFreeEntryRoad(model.get())) {
                 found = CellOf(*model);
                 ++count;

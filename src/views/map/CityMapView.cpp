@@ -267,6 +267,7 @@ void CityMapView::SetMapObject(engine::Vector2Int position, const std::shared_pt
     }
     if (WaitsForView(*mapObject, position)) {
         AddWaiting(mapObject, position);
+        ListWaitingRoad(mapObject, position);
         if (callback) {
             callback();
         }
@@ -290,9 +291,7 @@ void CityMapView::PlaceView(engine::Vector2Int position, const std::shared_ptr<I
     if (FindEntry(*view) == nullptr) {
         return;
     }
-    const MapObjectintTypes kind = mapObject->MapObjectType();
-    RoadViewGrid* grid =
-        IsRoadKind(kind) ? m_roadGrid.get() : (kind == MapObjectintTypes::Tiles ? m_tileGrid.get() : nullptr);
+    RoadViewGrid* grid = GridOfKind(mapObject->MapObjectType());
     if (grid == nullptr) {
         return;
     }
@@ -303,9 +302,7 @@ void CityMapView::PlaceView(engine::Vector2Int position, const std::shared_ptr<I
 // --- The window ---
 
 bool CityMapView::WaitsForView(const IMapObject& mapObject, engine::Vector2Int cell) {
-    const MapObjectintTypes kind = mapObject.MapObjectType();
-    if (!UsesViewWindow || mapObject.MapID().Value() < 0 || IsRoadKind(kind) ||
-        kind == MapObjectintTypes::Tiles) {
+    if (!UsesViewWindow || mapObject.MapID().Value() < 0) {
         return false;
     }
     // A platform's view learns which building stands in each of its slots as the city loads.
@@ -351,6 +348,33 @@ void CityMapView::ForgetWaiting(int mapId) {
     m_waiting.erase(found);
 }
 
+RoadViewGrid* CityMapView::GridOfKind(MapObjectintTypes kind) const {
+    if (IsRoadKind(kind)) {
+        return m_roadGrid.get();
+    }
+    return kind == MapObjectintTypes::Tiles ? m_tileGrid.get() : nullptr;
+}
+
+void CityMapView::ListWaitingRoad(const std::shared_ptr<IMapObject>& mapObject, engine::Vector2Int cell) {
+    if (RoadViewGrid* grid = GridOfKind(mapObject->MapObjectType())) {
+        grid->AddWaitingRoad(mapObject, cell);
+    }
+}
+
+void CityMapView::ForgetWaitingRoad(int mapId) {
+    const auto found = m_waiting.find(mapId);
+    if (found == m_waiting.end()) {
+        return;
+    }
+    // Its model may be gone: the cell is freed by the handle it was stored with.
+    const engine::Vector2Int cell{found->second.cells.minX, found->second.cells.minY};
+    for (RoadViewGrid* grid : {m_roadGrid.get(), m_tileGrid.get()}) {
+        if (grid != nullptr && grid->RemoveWaitingRoad(found->second.model, cell)) {
+            return;
+        }
+    }
+}
+
 MapObjectView* CityMapView::MakeWaitingView(int mapId, bool sort) {
     const auto found = m_waiting.find(mapId);
     if (found == m_waiting.end()) {
@@ -358,14 +382,24 @@ MapObjectView* CityMapView::MakeWaitingView(int mapId, bool sort) {
     }
     const std::shared_ptr<IMapObject> model = found->second.model.lock();
     const engine::Vector2Int cell{found->second.cells.minX, found->second.cells.minY};
-    ForgetWaiting(mapId);
     // A pooled model that shows another object now is no longer this one.
     if (model == nullptr || model->MapID().Value() != mapId) {
+        ForgetWaitingRoad(mapId);
+        ForgetWaiting(mapId);
         return nullptr;
     }
+    // The road's view takes its place in its grid's cell as it joins.
+    const std::weak_ptr<IMapObject> waited = found->second.model;
+    ForgetWaiting(mapId);
     PlaceView(cell, model, {});
     MapObjectView* view = GetShownMapObjectById(Id_IMapObject(mapId));
     if (view == nullptr) {
+        // No view to show it with: nothing stands in its cell, as for a road placed without one.
+        for (RoadViewGrid* grid : {m_roadGrid.get(), m_tileGrid.get()}) {
+            if (grid != nullptr) {
+                grid->RemoveWaitingRoad(waited, cell);
+            }
+        }
         return nullptr;
     }
     if (sort && IsSortEnabled) {
@@ -560,9 +594,11 @@ void CityMapView::MoveMapObject(engine::Vector2Int position, const std::shared_p
     }
     const int mapId = mapObject->MapID().Value();
     if (const auto waiting = m_waiting.find(mapId); waiting != m_waiting.end()) {
+        ForgetWaitingRoad(mapId);
         // Still outside the window: it waits on its new cell.
         if (WaitsForView(*mapObject, position)) {
             AddWaiting(mapObject, position);
+            ListWaitingRoad(mapObject, position);
             if (callback) {
                 callback();
             }
@@ -629,6 +665,7 @@ void CityMapView::ReplaceView(MapObjectView& old, MapObjectView& fresh,
 }
 
 void CityMapView::RemoveMapObject(Id_IMapObject mapId) {
+    ForgetWaitingRoad(mapId.Value());
     ForgetWaiting(mapId.Value());
     MapObjectView* view = GetShownMapObjectById(mapId);
     if (view == nullptr) {
@@ -778,7 +815,22 @@ MapObjectView* CityMapView::GetRoadElement(Vector2F position, bool areWeDrawingT
         jDebug->LogWarning(message);
         return nullptr;
     }
-    return grid->GetRoad(cell);
+    return RoadViewAt(cell, areWeDrawingTiles);
+}
+
+MapObjectView* CityMapView::RoadViewAt(engine::Vector2Int cell, bool tiles) const {
+    const RoadViewGrid* grid = tiles ? m_tileGrid.get() : m_roadGrid.get();
+    if (grid == nullptr) {
+        return nullptr;
+    }
+    if (MapObjectView* view = grid->GetRoad(cell)) {
+        return view;
+    }
+    if (!grid->IsWaiting(cell)) {
+        return nullptr;
+    }
+    const std::shared_ptr<IMapObject> model = grid->GetModel(cell);
+    return model != nullptr ? GetMapObjectById(model->MapID()) : nullptr;
 }
 
 MapObjectView* CityMapView::GetRoadElement(Vector2F position) const {
@@ -857,8 +909,7 @@ void CityMapView::AddLockedSector(const std::shared_ptr<ICityLockedSector>& city
             if (m_tileGrid == nullptr || !m_tileGrid->InRange({x, y})) {
                 continue;
             }
-            MapObjectView* tile = m_tileGrid->GetRoad({x, y});
-            const std::shared_ptr<IMapObject> model = tile != nullptr ? tile->MapObjectModel() : nullptr;
+            const std::shared_ptr<IMapObject> model = m_tileGrid->GetModel({x, y});
             if (model == nullptr) {
                 continue;
             }

@@ -104,8 +104,11 @@ class Tweener;
 // footprint, no view). As the camera moves, the window follows with hysteresis, and the waiting
 // objects it reaches get their views in its late updates, nearest the camera first and at most
 // `viewsPerFrame` a frame; a view asked for by map id (GetMapObjectById) is made at once. A view
-// once made stays until its object leaves the map. Roads, walls and tiles, objects with a
-// temporary map id and every object of a map view without a camera get their views at once.
+// once made stays until its object leaves the map. A road, wall or tile that waits stands in its
+// grid's cell by its model (RoadViewGrid), so the lookups by cell, the drivable cells and its
+// neighbours' looks count it; a lookup of the view in a cell (RoadViewAt) makes it. Platforms,
+// objects with a temporary map id and every object of a map view without a camera get their views
+// at once.
 // Main thread only.
 class CityMapView : public engine::CloneableComponent<CityMapView, ioc::View>, public ICityMapView {
 public:
@@ -237,8 +240,10 @@ public:
     // --- Roads and tiles ---
 
     // The view in the cell of the tile grid (true) or the road grid (false); null for an empty
-    // cell, and a logged warning outside the grid.
+    // cell, and a logged warning outside the grid. A road waiting for its view gets it now.
     MapObjectView* GetRoadElement(Vector2F position, bool areWeDrawingTiles) const;
+    // The same without the warning: null for a cell outside the grid.
+    MapObjectView* RoadViewAt(engine::Vector2Int cell, bool tiles) const;
     // The same in the grid the road constructor draws in.
     MapObjectView* GetRoadElement(Vector2F position) const;
     std::shared_ptr<IMapObject> GetTileByPosition(Vector2F position) const;
@@ -337,6 +342,12 @@ private:
     // Lists the object as waiting under the map id (in place of what waited there).
     void ListWaiting(int mapId, const Waiting& waiting);
     void ForgetWaiting(int mapId);
+    // The road grid (roads, walls, intercity roads) or the tile grid of the kind; null for others.
+    RoadViewGrid* GridOfKind(MapObjectintTypes kind) const;
+    // A road kind's model that waits stands in its grid's cell; forgotten there when it stops
+    // waiting without a view (removed, moved, gone).
+    void ListWaitingRoad(const std::shared_ptr<IMapObject>& mapObject, engine::Vector2Int cell);
+    void ForgetWaitingRoad(int mapId);
     // The view of a waiting object (null when its model is gone or the factory has none).
     // `sort`: ask for a depth sort after it (once sorting is on).
     MapObjectView* MakeWaitingView(int mapId, bool sort);

@@ -59,9 +59,9 @@ std::size_t RoadViewGrid::Index(engine::Vector2Int cell) const {
            static_cast<std::size_t>(cell.y);
 }
 
-void RoadViewGrid::SetDrivable(engine::Vector2Int cell, const MapObjectView* view) {
+void RoadViewGrid::SetDrivable(engine::Vector2Int cell, const IMapObject* model) {
     std::uint8_t kind = kNoDrivableRoad;
-    if (const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr) {
+    if (model != nullptr) {
         const MapObjectintTypes type = model->MapObjectType();
         if (type == MapObjectintTypes::Road || type == MapObjectintTypes::IntercityRoad) {
             const Vector2F position = model->MapPosition();
@@ -74,8 +74,7 @@ void RoadViewGrid::SetDrivable(engine::Vector2Int cell, const MapObjectView* vie
     m_drivable[static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(m_width) +
                static_cast<std::size_t>(cell.x)] = kind;
     std::erase(m_entryRoadCells, cell);
-    if (const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
-        model != nullptr && model->Level() == kCityEntryLevel) {
+    if (model != nullptr && model->Level() == kCityEntryLevel) {
         m_entryRoadCells.push_back(cell);
     }
 }
@@ -86,17 +85,27 @@ MapObjectView* RoadViewGrid::ViewAt(std::size_t index) const {
 }
 
 void RoadViewGrid::Put(std::size_t index, MapObjectView& view, RoadMapObjectView* road) {
-    std::uint32_t& slot = m_slotOf[index];
-    if (slot == 0) {
+    Slot slot;
+    slot.view = engine::ObjectRef<MapObjectView>(&view);
+    slot.road = road;
+    PutSlot(index, std::move(slot));
+}
+
+void RoadViewGrid::PutSlot(std::size_t index, Slot slot) {
+    std::uint32_t& held = m_slotOf[index];
+    if (held == 0) {
         if (!m_freeSlots.empty()) {
-            slot = m_freeSlots.back();
+            held = m_freeSlots.back();
             m_freeSlots.pop_back();
         } else {
             m_slots.emplace_back();
-            slot = static_cast<std::uint32_t>(m_slots.size());
+            held = static_cast<std::uint32_t>(m_slots.size());
         }
     }
-    m_slots[slot - 1] = {engine::ObjectRef<MapObjectView>(&view), road};
+    Slot& kept = m_slots[held - 1];
+    m_waitingRoads -= kept.waits ? 1 : 0;
+    m_waitingRoads += slot.waits ? 1 : 0;
+    kept = std::move(slot);
 }
 
 void RoadViewGrid::Empty(std::size_t index) {
@@ -104,27 +113,104 @@ void RoadViewGrid::Empty(std::size_t index) {
     if (slot == 0) {
         return;
     }
+    m_waitingRoads -= m_slots[slot - 1].waits ? 1 : 0;
     m_slots[slot - 1] = {};
     m_freeSlots.push_back(slot);
     slot = 0;
 }
 
+RoadViewGrid::Occupant RoadViewGrid::OccupantOf(const Slot& slot) {
+    Occupant occupant;
+    if (slot.waits) {
+        if (!slot.waiting.expired()) {
+            occupant.present = true;
+            occupant.rules = slot.waitingRules;
+            occupant.typeId = slot.waitingType;
+        }
+        return occupant;
+    }
+    const MapObjectView* view = slot.view.Get();
+    if (view == nullptr) {
+        return occupant;
+    }
+    occupant.present = true;
+    occupant.road = slot.road;
+    occupant.rules = slot.road != nullptr ? &slot.road->TileRules() : nullptr;
+    const auto model = view->MapObjectModel();
+    occupant.typeId = model != nullptr ? model->ObjectTypeID().Value() : kNoModelType;
+    return occupant;
+}
+
+namespace {
+
+void LogOutside(const std::optional<Id_IMapObject>& mapId, engine::Vector2Int cell, int width, int height) {
+    FD_LOG_WARNING(LoggingChannel::Debug,
+                   "[RoadViewGrid] The road " + (mapId.has_value() ? std::to_string(mapId->Value()) : "?") +
+                       " at (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) +
+                       ") lies outside the " + std::to_string(width) + " x " + std::to_string(height) +
+                       " grid: it is left out of the tiles.");
+}
+
+bool SameOwner(const std::weak_ptr<IMapObject>& a, const std::weak_ptr<IMapObject>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+}  // namespace
+
 void RoadViewGrid::AddRoad(MapObjectView& view) {
     const engine::Vector2Int cell = view.GridPosition();
     if (!InRange(cell)) {
-        const std::optional<Id_IMapObject> mapId = view.MapId();
-        FD_LOG_WARNING(LoggingChannel::Debug, "[RoadViewGrid] The road " +
-                                                  (mapId.has_value() ? std::to_string(mapId->Value()) : "?") +
-                                                  " at (" + std::to_string(cell.x) + ", " +
-                                                  std::to_string(cell.y) + ") lies outside the " +
-                                                  std::to_string(m_width) + " x " + std::to_string(m_height) +
-                                                  " grid: it is left out of the tiles.");
+        LogOutside(view.MapId(), cell, m_width, m_height);
         return;
     }
+    const std::size_t index = Index(cell);
+    const std::shared_ptr<IMapObject> model = view.MapObjectModel();
+    // The view of the road that waited here: the cell holds the same road as before.
+    bool joins = false;
+    if (const std::uint32_t held = m_slotOf[index];
+        held != 0 && m_slots[held - 1].waits && model != nullptr) {
+        joins = m_slots[held - 1].waiting.lock() == model;
+    }
     m_roadsCache.insert(&view);
-    Put(Index(cell), view, dynamic_cast<RoadMapObjectView*>(&view));
-    SetDrivable(cell, &view);
+    Put(index, view, dynamic_cast<RoadMapObjectView*>(&view));
+    if (joins) {
+        UpdateJoinedTiles(cell);
+        return;
+    }
+    SetDrivable(cell, model.get());
     UpdateRoadTiles(cell);
+}
+
+void RoadViewGrid::AddWaitingRoad(const std::shared_ptr<IMapObject>& model, engine::Vector2Int cell) {
+    if (model == nullptr) {
+        return;
+    }
+    if (!InRange(cell)) {
+        LogOutside(model->MapID(), cell, m_width, m_height);
+        return;
+    }
+    Slot slot;
+    slot.waits = true;
+    slot.waiting = model;
+    slot.waitingRules = &RoadTileRulesFor(static_cast<int>(model->MapObjectType()));
+    slot.waitingType = model->ObjectTypeID().Value();
+    PutSlot(Index(cell), std::move(slot));
+    SetDrivable(cell, model.get());
+    UpdateRoadTiles(cell);
+}
+
+bool RoadViewGrid::RemoveWaitingRoad(const std::weak_ptr<IMapObject>& model, engine::Vector2Int cell) {
+    if (!InRange(cell)) {
+        return false;
+    }
+    const std::uint32_t held = m_slotOf[Index(cell)];
+    if (held == 0 || !m_slots[held - 1].waits || !SameOwner(m_slots[held - 1].waiting, model)) {
+        return false;
+    }
+    Empty(Index(cell));
+    SetDrivable(cell, nullptr);
+    UpdateRoadTiles(cell);
+    return true;
 }
 
 void RoadViewGrid::RemoveRoad(MapObjectView& view) {
@@ -185,15 +271,32 @@ std::uint32_t RoadViewGrid::MaskOf(const RoadMapObjectView& view, std::array<Roa
                     return cityEntry && unit;
                 }
                 const std::uint32_t held = m_slotOf[Index(at)];
-                MapObjectView* other = held != 0 ? m_slots[held - 1].view.Get() : nullptr;
-                if (other == nullptr) {
+                if (held == 0) {
                     return false;
                 }
-                RoadMapObjectView* road = m_slots[held - 1].road;
-                const bool egoistic =
-                    rules.EgoisticRules || (road != nullptr && road->TileRules().EgoisticRules);
-                if (egoistic && !sameType(*other)) {
-                    return false;
+                const Slot& there = m_slots[held - 1];
+                RoadMapObjectView* road = nullptr;
+                if (there.waits) {
+                    // A road without its view yet: what its view will read.
+                    if (there.waiting.expired()) {
+                        return false;
+                    }
+                    const bool egoistic = rules.EgoisticRules || (there.waitingRules != nullptr &&
+                                                                  there.waitingRules->EgoisticRules);
+                    if (egoistic && there.waitingType != typeId) {
+                        return false;
+                    }
+                } else {
+                    MapObjectView* other = there.view.Get();
+                    if (other == nullptr) {
+                        return false;
+                    }
+                    road = there.road;
+                    const bool egoistic =
+                        rules.EgoisticRules || (road != nullptr && road->TileRules().EgoisticRules);
+                    if (egoistic && !sameType(*other)) {
+                        return false;
+                    }
                 }
                 if (unit && slot < adjacent.size()) {
                     adjacent[slot++] = road;
@@ -346,6 +449,30 @@ void RoadViewGrid::UpdateRoadTiles(engine::Vector2Int cell) {
             }
         }
     }
+    UpdateTouched(touched);
+}
+
+void RoadViewGrid::UpdateJoinedTiles(engine::Vector2Int cell) {
+    if (!updateRoadTiles) {
+        return;
+    }
+    // The cell was occupied by the same road before: no mask around it changes, only the direct
+    // neighbours' lists of adjacent views, which now name the view (in the order of the cells the
+    // full update walks).
+    std::vector<MapObjectView*> touched;
+    for (const engine::Vector2Int at :
+         {engine::Vector2Int{cell.x - 1, cell.y}, engine::Vector2Int{cell.x, cell.y - 1}, cell,
+          engine::Vector2Int{cell.x, cell.y + 1}, engine::Vector2Int{cell.x + 1, cell.y}}) {
+        if (InRange(at)) {
+            if (MapObjectView* view = ViewAt(Index(at))) {
+                touched.push_back(view);
+            }
+        }
+    }
+    UpdateTouched(touched);
+}
+
+void RoadViewGrid::UpdateTouched(const std::vector<MapObjectView*>& touched) {
     if (m_isUnderConstruction) {
         m_changedRoads.insert(touched.begin(), touched.end());
         return;
@@ -365,7 +492,17 @@ void RoadViewGrid::UpdateRoads() {
     m_passTypes.assign(entries, kNoModelType);
     for (std::size_t slot = 1; slot < entries; ++slot) {
         const Slot& held = m_slots[slot - 1];
-        if (MapObjectView* view = held.view.Get()) {
+        if (held.waits) {
+            // A road without its view: it counts for its neighbours, and has no tile to compute.
+            if (const Occupant waiting = OccupantOf(held); waiting.present) {
+                PassCell& cell = m_pass[slot];
+                cell.rules = waiting.rules;
+                cell.typeId = waiting.typeId;
+                m_passTypes[slot] = cell.typeId;
+                const bool egoistic = cell.rules != nullptr && cell.rules->EgoisticRules;
+                m_passFlags[slot] = static_cast<unsigned char>(kOccupied | (egoistic ? kEgoistic : 0));
+            }
+        } else if (MapObjectView* view = held.view.Get()) {
             PassCell& cell = m_pass[slot];
             cell.view = view;
             cell.road = held.road;
@@ -426,6 +563,7 @@ void RoadViewGrid::Clear() {
     std::fill(m_slotOf.begin(), m_slotOf.end(), 0);
     m_slots.clear();
     m_freeSlots.clear();
+    m_waitingRoads = 0;
     std::fill(m_drivable.begin(), m_drivable.end(), kNoDrivableRoad);
     m_entryRoadCells.clear();
     m_roadsCache.clear();
@@ -437,9 +575,32 @@ MapObjectView* RoadViewGrid::GetRoad(engine::Vector2Int cell) const {
     return InRange(cell) ? ViewAt(Index(cell)) : nullptr;
 }
 
-std::shared_ptr<IMapObject> RoadViewGrid::GetMapObject(Vector2F position) const {
-    const MapObjectView* view = GetRoad({position.intX(), position.intY()});
+std::shared_ptr<IMapObject> RoadViewGrid::GetModel(engine::Vector2Int cell) const {
+    if (!InRange(cell)) {
+        return nullptr;
+    }
+    const std::uint32_t held = m_slotOf[Index(cell)];
+    if (held == 0) {
+        return nullptr;
+    }
+    const Slot& slot = m_slots[held - 1];
+    if (slot.waits) {
+        return slot.waiting.lock();
+    }
+    const MapObjectView* view = slot.view.Get();
     return view != nullptr ? view->MapObjectModel() : nullptr;
+}
+
+bool RoadViewGrid::IsWaiting(engine::Vector2Int cell) const {
+    if (!InRange(cell)) {
+        return false;
+    }
+    const std::uint32_t held = m_slotOf[Index(cell)];
+    return held != 0 && m_slots[held - 1].waits && !m_slots[held - 1].waiting.expired();
+}
+
+std::shared_ptr<IMapObject> RoadViewGrid::GetMapObject(Vector2F position) const {
+    return GetModel({position.intX(), position.intY()});
 }
 
 std::vector<std::shared_ptr<IMapObject>> RoadViewGrid::RemoveTilesByPosition(Vector2F position,
@@ -452,8 +613,7 @@ std::vector<std::shared_ptr<IMapObject>> RoadViewGrid::RemoveTilesByPosition(Vec
             if (!InRange({x, y})) {
                 continue;
             }
-            const MapObjectView* view = ViewAt(Index({x, y}));
-            models.push_back(view != nullptr ? view->MapObjectModel() : nullptr);
+            models.push_back(GetModel({x, y}));
             Empty(Index({x, y}));
             SetDrivable({x, y}, nullptr);
         }

@@ -32,7 +32,13 @@ struct TileRulesSettings;
 // computes every tile once. Under construction (a removal of several roads) the touched views are
 // collected and recomputed once when it ends. Highway views count as neighbours but keep their own
 // look. A view destroyed elsewhere reads as an empty cell. Rules with fewer than four directions
-// are logged once and their directions used as they are. Main thread only.
+// are logged once and their directions used as they are.
+//
+// A cell may also hold a road whose view is not made yet (the map view makes it once the camera's
+// window reaches it): the grid keeps its model weakly, with the type and the rules of its kind, so
+// that its neighbours' masks, the drivable cells, the entry roads and the lookups by cell answer as
+// they would with its view. Its view, when it comes, joins the cell and takes the mask the cell has
+// then. A waiting road whose model is gone reads as an empty cell. Main thread only.
 class RoadViewGrid {
 public:
     RoadViewGrid(int width, int height);
@@ -47,8 +53,14 @@ public:
     // Dispatched when a road view leaves the grid.
     signals::Signal<MapObjectView*> OnRoadViewRemovedSignal;
 
-    // Stores the view in its cell and updates the cell. A cell outside the grid stores nothing.
+    // Stores the view in its cell and updates the cell. A cell outside the grid stores nothing. A
+    // view of the road waiting in its cell takes its place there: its own tile and its direct
+    // neighbours' are computed, the others see no change.
     void AddRoad(MapObjectView& view);
+    // Stores a road that has no view yet in its cell and updates the cell (as AddRoad).
+    void AddWaitingRoad(const std::shared_ptr<IMapObject>& model, engine::Vector2Int cell);
+    // Empties the cell when it holds that model without a view, and updates it; false otherwise.
+    bool RemoveWaitingRoad(const std::weak_ptr<IMapObject>& model, engine::Vector2Int cell);
     // Empties the view's cell (when it holds that view), updates it and tells the listeners.
     void RemoveRoad(MapObjectView& view);
     // Recomputes the tile of every road in the grid and redraws those not yet drawn.
@@ -67,9 +79,15 @@ public:
     // An empty grid of the same size.
     void Clear();
 
-    // The view in the cell, or null for an empty cell or one outside the grid.
+    // The view in the cell, or null for an empty cell, a road waiting for its view or a cell outside
+    // the grid.
     MapObjectView* GetRoad(engine::Vector2Int cell) const;
-    // The model of the view in the cell (trunc x, trunc y), or null.
+    // The model of the road in the cell, with a view or waiting for one; null for an empty cell or
+    // one outside the grid.
+    std::shared_ptr<IMapObject> GetModel(engine::Vector2Int cell) const;
+    // Whether the cell holds a road waiting for its view.
+    bool IsWaiting(engine::Vector2Int cell) const;
+    // The model of the road in the cell (trunc x, trunc y), or null.
     std::shared_ptr<IMapObject> GetMapObject(Vector2F position) const;
     // Empties the cells of the rectangle (x outer, y inner) and returns their models in that
     // order, null for an empty cell; cells outside the grid are left out. The caller removes the
@@ -100,6 +118,8 @@ public:
 
     // How many views the grid holds.
     std::size_t RoadCount() const { return m_roadsCache.size(); }
+    // How many roads wait in their cells for their views.
+    std::size_t WaitingRoadCount() const { return m_waitingRoads; }
     // How many tiles were recomputed so far.
     std::size_t TileUpdates() const { return m_tileUpdates; }
 
@@ -149,11 +169,27 @@ private:
     int m_width;
     int m_height;
     // What a cell holds: a view, and the road view it is or null (a view that is no road), kept
-    // with it: a view's kind does not change while it lives, so a mask reads it without a cast.
+    // with it: a view's kind does not change while it lives, so a mask reads it without a cast. Or
+    // a road without a view: its model, the rules of its kind and its type, as its view will read.
     struct Slot {
         engine::ObjectRef<MapObjectView> view;
         RoadMapObjectView* road = nullptr;
+        bool waits = false;
+        std::weak_ptr<IMapObject> waiting;
+        const TileRulesSettings* waitingRules = nullptr;
+        int waitingType = 0;
     };
+    // What a mask reads of a cell's occupant: null rules for a view that is no road; kNoModelType
+    // for one without a model.
+    struct Occupant {
+        bool present = false;
+        RoadMapObjectView* road = nullptr;
+        const TileRulesSettings* rules = nullptr;
+        int typeId = 0;
+    };
+    static Occupant OccupantOf(const Slot& slot);
+    // Stores what the cell at `index` holds.
+    void PutSlot(std::size_t index, Slot slot);
     // Per cell (x * height + y), the number of its slot, 0 for an empty cell: a sector map has
     // many more cells than roads, so a cell costs four bytes and a view its slot.
     std::vector<std::uint32_t> m_slotOf;
@@ -161,8 +197,14 @@ private:
     std::vector<std::uint32_t> m_freeSlots;
     std::vector<std::uint8_t> m_drivable;  // y * width + x
     std::vector<engine::Vector2Int> m_entryRoadCells;
-    // Takes the kind of the view now in the cell (null for an emptied cell) and its entry listing.
-    void SetDrivable(engine::Vector2Int cell, const MapObjectView* view);
+    // Takes the kind of the model now in the cell (null for an emptied cell) and its entry listing.
+    void SetDrivable(engine::Vector2Int cell, const IMapObject* model);
+    // Recomputes the tiles of the view just joined in its waiting road's place and of its direct
+    // neighbours, whose lists of adjacent views now name it.
+    void UpdateJoinedTiles(engine::Vector2Int cell);
+    // Recomputes (or, under construction, collects) the given views' tiles and redraws.
+    void UpdateTouched(const std::vector<MapObjectView*>& touched);
+    std::size_t m_waitingRoads = 0;
     std::vector<PassCell> m_pass;  // per slot, the cells of the pass under way, kept to be reused
     // The directions of each rule set met in the pass under way, as steps between cells, and which of
     // them are the four direct neighbours.

@@ -1,6 +1,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,6 +13,8 @@
 #include "platform/input/Camera.h"
 #include "views/map/CityMapViewFixture.h"
 #include "views/map/MapViewWindow.h"
+#include "views/map/RoadViewGrid.h"
+#include "views/mapobjects/RoadMapObjectView.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +160,7 @@ protected:
 
 // Objects outside the window wait for their views (their completions run at once); as the camera
 // pans to them, their views appear within the budget, nearest the camera's centre first, and each
-// new view is announced; roads get their views wherever they lie.
+// new view is announced; a road waits as well, standing in its grid's cell by its model.
 TEST_F(CityMapViewWindowTest, ObjectsOutsideTheWindowGetTheirViewsAsTheCameraReachesThem) {
     CityMapView& view = MakeMapView(Sector::Town);
     const auto near = Building(1, {5, 5});
@@ -166,8 +171,9 @@ TEST_F(CityMapViewWindowTest, ObjectsOutsideTheWindowGetTheirViewsAsTheCameraRea
     Load(MakeMap(Sector::Town, 200, 200), {near, farAhead, farMiddle, farBehind, farRoad});
     EXPECT_EQ(completions, 5);
     EXPECT_NE(view.GetShownMapObjectById(near->MapID()), nullptr);
-    EXPECT_NE(view.GetShownMapObjectById(farRoad->MapID()), nullptr);
-    EXPECT_EQ(view.WaitingCount(), 3U);
+    EXPECT_EQ(view.GetShownMapObjectById(farRoad->MapID()), nullptr);
+    EXPECT_EQ(view.RoadGrid()->GetModel({100, 20}), farRoad);
+    EXPECT_EQ(view.WaitingCount(), 4U);
     EXPECT_TRUE(view.IsWaitingForView(farMiddle->MapID()));
     EXPECT_EQ(view.PlacedModels().size(), 5U);
 
@@ -175,23 +181,23 @@ TEST_F(CityMapViewWindowTest, ObjectsOutsideTheWindowGetTheirViewsAsTheCameraRea
     const signals::ScopedConnection listening = view.OnViewMadeLate().AddListener(
         [&](MapObjectView* made) { announced.push_back(made->MapObjectModel()->MapID().Value()); });
     camera.LookAt(150.5f, 150.5f, 4.0f);
-    for (int frame = 0; frame < 5 && view.WaitingCount() > 0; ++frame) {
+    for (int frame = 0; frame < 5 && view.WaitingCount() > 1; ++frame) {
         const std::size_t before = announced.size();
         Frame();
         EXPECT_LE(announced.size() - before, 2U) << "the budget is two views a frame";
     }
     EXPECT_EQ(announced, (std::vector<int>{3, 2, 4}));
-    EXPECT_EQ(view.WaitingCount(), 0U);
+    EXPECT_EQ(view.WaitingCount(), 1U) << "the road lies far from the camera";
     MapObjectView* made = view.GetShownMapObjectById(farBehind->MapID());
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GridPosition(), (engine::Vector2Int{146, 150}));
     EXPECT_EQ(made->MapObjectModel(), farBehind);
-    EXPECT_EQ(view.ObjectCount(), 5U);
+    EXPECT_EQ(view.ObjectCount(), 4U);
     // Views stay when the camera leaves them.
     camera.LookAt(5.5f, 5.5f, 4.0f);
     Frame();
     Frame();
-    EXPECT_EQ(view.ObjectCount(), 5U);
+    EXPECT_EQ(view.ObjectCount(), 4U);
 }
 
 // A view asked for by id is made at once and stays; the lookup of views that exist makes none.
@@ -242,6 +248,187 @@ TEST_F(CityMapViewWindowTest, WaitingObjectsAreMadeWhenAskedForAndFollowedWhileT
     Get<SignalOnFullClearMap>().Dispatch(map);
     EXPECT_EQ(view.WaitingCount(), 0U);
     EXPECT_EQ(view.ObjectCount(), 0U);
+}
+
+// --- Roads that wait ---
+
+// What the road grids of a map view answer per cell: the model there (kind, type, cell), and for a
+// road with a view its mask and the cells of the direct neighbours it names.
+struct CellAnswer {
+    bool occupied = false;
+    Kind kind = Kind::None;
+    int typeId = 0;
+    bool hasView = false;
+    std::uint32_t mask = 0;
+    std::array<std::optional<engine::Vector2Int>, 4> adjacent{};
+    friend bool operator==(const CellAnswer&, const CellAnswer&) = default;
+};
+
+CellAnswer AnswerAt(const RoadViewGrid& grid, engine::Vector2Int cell) {
+    CellAnswer answer;
+    if (const std::shared_ptr<IMapObject> model = grid.GetModel(cell)) {
+        answer.occupied = true;
+        answer.kind = model->MapObjectType();
+        answer.typeId = model->ObjectTypeID().Value();
+    }
+    if (const auto* road = dynamic_cast<const RoadMapObjectView*>(grid.GetRoad(cell))) {
+        answer.hasView = true;
+        answer.mask = road->NewRoadTileType();
+        for (std::size_t k = 0; k < road->Adjacent().size(); ++k) {
+            if (const RoadMapObjectView* next = road->Adjacent()[k]) {
+                answer.adjacent[k] = next->GridPosition();
+            }
+        }
+    }
+    return answer;
+}
+
+class WaitingRoadsTest : public CityMapViewWindowTest {
+protected:
+    struct Piece {
+        int mapId;
+        Kind kind;
+        engine::Vector2Int cell;
+        int typeId;
+        int level = 1;
+        Vector2F size{1.0f, 1.0f};
+    };
+    // The same pieces on the Town, which has the window, and on the Farm, which has none (every
+    // piece gets its view there): the Farm is what the Town must answer.
+    void LoadBoth(const std::vector<Piece>& pieces) {
+        windowed = &MakeMapView(Sector::Town);
+        whole = &MakeMapView(Sector::Farm);
+        whole->UsesViewWindow = false;
+        std::vector<std::shared_ptr<MapModel>> townModels;
+        std::vector<std::shared_ptr<MapModel>> farmModels;
+        for (const Piece& piece : pieces) {
+            townModels.push_back(Made(piece, Sector::Town));
+            farmModels.push_back(Made(piece, Sector::Farm));
+        }
+        Load(MakeMap(Sector::Town, 200, 200), townModels);
+        Load(MakeMap(Sector::Farm, 200, 200), farmModels);
+    }
+    std::shared_ptr<MapModel> Made(const Piece& piece, Sector sector) {
+        const int offset = sector == Sector::Farm ? kFarmIds : 0;
+        auto model = Model(piece.mapId + offset, piece.kind, piece.cell, piece.typeId, sector);
+        model->level = piece.level;
+        model->dimensions = piece.size;
+        models[piece.mapId + offset] = model;
+        return model;
+    }
+    void AddBoth(const Piece& piece) {
+        Add(Made(piece, Sector::Town));
+        Add(Made(piece, Sector::Farm));
+    }
+    void RemoveBoth(int mapId) {
+        Get<SignalOnMapObjectRemoved>().Dispatch(models.at(mapId));
+        Get<SignalOnMapObjectRemoved>().Dispatch(models.at(mapId + kFarmIds));
+    }
+    // Every cell of both grids answers alike; a road without its view in the Town is expected to
+    // show none, and its neighbours name no view there.
+    void ExpectSameAnswers(const char* when) {
+        SCOPED_TRACE(when);
+        for (const bool tiles : {false, true}) {
+            const RoadViewGrid& town = tiles ? *windowed->TileGrid() : *windowed->RoadGrid();
+            const RoadViewGrid& farm = tiles ? *whole->TileGrid() : *whole->RoadGrid();
+            EXPECT_EQ(town.DrivableCells(), farm.DrivableCells());
+            EXPECT_EQ(town.EntryRoadCells(), farm.EntryRoadCells());
+            for (int x = 0; x < town.Width(); ++x) {
+                for (int y = 0; y < town.Height(); ++y) {
+                    CellAnswer expected = AnswerAt(farm, {x, y});
+                    const CellAnswer answered = AnswerAt(town, {x, y});
+                    if (expected.hasView && !answered.hasView) {
+                        expected = CellAnswer{expected.occupied, expected.kind, expected.typeId};
+                    }
+                    for (std::optional<engine::Vector2Int>& next : expected.adjacent) {
+                        if (next.has_value() && town.GetRoad(*next) == nullptr) {
+                            next.reset();
+                        }
+                    }
+                    ASSERT_EQ(answered, expected) << (tiles ? "tile" : "road") << " cell " << x << ", " << y;
+                }
+            }
+        }
+    }
+
+    static constexpr int kFarmIds = 1000;
+    CityMapView* windowed = nullptr;
+    CityMapView* whole = nullptr;
+    std::map<int, std::shared_ptr<MapModel>> models;
+};
+
+// Roads, walls and tiles outside the window wait in their grids' cells: the grids answer for them
+// (models, drivable cells, entry roads, their neighbours' masks) as a map where every piece has its
+// view answers, also after pieces placed and removed beside them while they wait; the views made
+// late, by a pan, by id or by a lookup by cell, show the masks their cells have then and name their
+// neighbours' views, and the neighbours name them.
+TEST_F(WaitingRoadsTest, WaitingRoadsAnswerAsRoadsWithViewsAndTakeTheirCellsMasksLate) {
+    constexpr int kRoadType = 6;
+    constexpr int kWallType = 8;
+    constexpr int kOtherWallType = 9;
+    constexpr int kTileType = 7;
+    std::vector<Piece> pieces;
+    int id = 1;
+    // A road from the window's middle to far outside it, with a branch out there.
+    for (int x = 2; x <= 30; ++x) {
+        pieces.push_back({id++, Kind::Road, {x, 5}, kRoadType});
+    }
+    for (int y = 6; y <= 9; ++y) {
+        pieces.push_back({id++, Kind::Road, {25, y}, kRoadType});
+    }
+    // Walls of two types side by side (their rules join only their own type), tiles under them.
+    const int farTile = id + 4;  // the tile at (61, 41)
+    for (int x = 60; x <= 65; ++x) {
+        pieces.push_back({id++, Kind::Walls, {x, 40}, x < 63 ? kWallType : kOtherWallType});
+        pieces.push_back({id++, Kind::Tiles, {x, 41}, kTileType});
+        pieces.push_back({id++, Kind::Tiles, {x, 42}, kTileType});
+    }
+    // The city entry on the map's edge and the road from it; an intercity road; a piece covering
+    // two cells; a blocked road.
+    pieces.push_back({id++, Kind::Road, {0, 150}, kRoadType, 200});
+    pieces.push_back({id++, Kind::Road, {1, 150}, kRoadType});
+    pieces.push_back({id++, Kind::IntercityRoad, {2, 150}, kRoadType});
+    pieces.push_back({id++, Kind::Road, {80, 80}, kRoadType, 1, {2.0f, 1.0f}});
+    const int blocked = id;
+    pieces.push_back({id++, Kind::Road, {3, 150}, kRoadType});
+    LoadBoth(pieces);
+    models.at(blocked)->blocked = true;
+    models.at(blocked + kFarmIds)->blocked = true;
+
+    ASSERT_NE(windowed->RoadGrid()->GetRoad({3, 5}), nullptr) << "inside the window";
+    ASSERT_EQ(windowed->RoadGrid()->GetRoad({30, 5}), nullptr) << "outside it";
+    EXPECT_GT(windowed->RoadGrid()->WaitingRoadCount(), 25U);
+    EXPECT_GT(windowed->TileGrid()->WaitingRoadCount(), 10U);
+    EXPECT_EQ(whole->WaitingCount(), 0U);
+    ExpectSameAnswers("after the load");
+
+    // While they wait: a road joins the far branch, another leaves the long road, a wall stands
+    // beside the walls of the other type, a tile leaves.
+    AddBoth({id++, Kind::Road, {26, 9}, kRoadType});
+    RemoveBoth(20);
+    AddBoth({id++, Kind::Walls, {66, 40}, kWallType});
+    RemoveBoth(farTile);
+    ExpectSameAnswers("after changes beside waiting pieces");
+
+    // The far branch by a pan, the walls and tiles by a lookup by cell, the rest by id.
+    camera.LookAt(25.5f, 8.5f, 4.0f);
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+    }
+    EXPECT_NE(windowed->RoadGrid()->GetRoad({25, 8}), nullptr) << "the pan reached the branch";
+    ExpectSameAnswers("after the pan");
+    EXPECT_EQ(windowed->RoadViewAt({64, 40}, false), windowed->RoadGrid()->GetRoad({64, 40}));
+    EXPECT_NE(windowed->RoadGrid()->GetRoad({64, 40}), nullptr);
+    EXPECT_NE(windowed->GetRoadElement(Vector2F(61.0f, 42.0f), true), nullptr);
+    EXPECT_EQ(windowed->RoadViewAt({64, 39}, false), nullptr) << "an empty cell makes nothing";
+    for (const auto& [mapId, model] : models) {
+        if (mapId < kFarmIds) {
+            windowed->GetMapObjectById(model->MapID());
+        }
+    }
+    EXPECT_EQ(windowed->WaitingCount(), 0U);
+    EXPECT_EQ(windowed->RoadGrid()->WaitingRoadCount() + windowed->TileGrid()->WaitingRoadCount(), 0U);
+    ExpectSameAnswers("with every view made");
 }
 
 }  // namespace
