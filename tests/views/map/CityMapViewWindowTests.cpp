@@ -417,8 +417,9 @@ TEST_F(WaitingRoadsTest, WaitingRoadsAnswerAsRoadsWithViewsAndTakeTheirCellsMask
     }
     EXPECT_NE(windowed->RoadGrid()->GetRoad({25, 8}), nullptr) << "the pan reached the branch";
     ExpectSameAnswers("after the pan");
-    EXPECT_EQ(windowed->RoadViewAt({64, 40}, false), windowed->RoadGrid()->GetRoad({64, 40}));
-    EXPECT_NE(windowed->RoadGrid()->GetRoad({64, 40}), nullptr);
+    const MapObjectView* madeByCell = windowed->RoadViewAt({64, 40}, false);
+    EXPECT_NE(madeByCell, nullptr);
+    EXPECT_EQ(madeByCell, windowed->RoadGrid()->GetRoad({64, 40}));
     EXPECT_NE(windowed->GetRoadElement(Vector2F(61.0f, 42.0f), true), nullptr);
     EXPECT_EQ(windowed->RoadViewAt({64, 39}, false), nullptr) << "an empty cell makes nothing";
     for (const auto& [mapId, model] : models) {
