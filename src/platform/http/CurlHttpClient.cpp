@@ -63,8 +63,27 @@ bool IsTokenChar(char c) {
     return c > ' ' && c < 127 && c != ':';
 }
 
+// Whether one of the eight bytes of `word` is zero (the classic test: a byte's high bit survives
+// only where subtracting one borrowed through it).
+constexpr bool HasZeroByte(std::uint64_t word) {
+    return ((word - 0x0101010101010101ULL) & ~word & 0x8080808080808080ULL) != 0;
+}
+
+// No line break and no NUL. Game requests carry hundreds of header bytes, so the text is read
+// eight bytes at a time.
 bool IsSafeHeaderValue(std::string_view value) {
-    for (const char c : value) {
+    constexpr std::uint64_t kCarriageReturns = 0x0D0D0D0D0D0D0D0DULL;
+    constexpr std::uint64_t kLineFeeds = 0x0A0A0A0A0A0A0A0AULL;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= value.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, value.data() + at, sizeof(word));
+        if (HasZeroByte(word) || HasZeroByte(word ^ kCarriageReturns) || HasZeroByte(word ^ kLineFeeds)) {
+            return false;
+        }
+    }
+    for (; at < value.size(); ++at) {
+        const char c = value[at];
         if (c == '\r' || c == '\n' || c == '\0') {
             return false;
         }

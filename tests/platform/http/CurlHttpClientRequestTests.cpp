@@ -222,6 +222,42 @@ TEST_F(CurlHttpClientRequestTest, RefusesHeadersThatWouldInjectLines) {
     EXPECT_FALSE(server.Contacted());
 }
 
+// Values are read several bytes at a time: a line break or NUL is found wherever it stands in a long
+// value, and every other byte passes.
+TEST_F(CurlHttpClientRequestTest, FindsABreakAnywhereInALongValueAndLetsEveryOtherByteThrough) {
+    CurlHttpClient client(dispatcher);
+    RawServer unused;
+    for (const char bad : {'\r', '\n', '\0'}) {
+        for (std::size_t at = 0; at < 19; ++at) {
+            std::string value(19, 'v');
+            value[at] = bad;
+            HttpRequest request;
+            request.url = unused.Url("/");
+            request.headers = {{"x-long", value}};
+            const auto responses = SendAndDeliver(dispatcher, client, request);
+            ASSERT_EQ(responses.size(), 1u);
+            EXPECT_NE(responses[0].error.find("invalid request header"), std::string::npos)
+                << "byte " << static_cast<int>(bad) << " at " << at;
+        }
+    }
+    EXPECT_FALSE(unused.Contacted());
+
+    std::string every;
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte != '\r' && byte != '\n') {
+            every.push_back(static_cast<char>(byte));
+        }
+    }
+    RawServer server;
+    HttpRequest request;
+    request.url = server.Url("/");
+    request.headers = {{"x-every", every}};
+    const auto responses = SendAndDeliver(dispatcher, client, request);
+    ASSERT_EQ(responses.size(), 1u);
+    EXPECT_EQ(responses[0].statusCode, 200) << responses[0].ErrorText();
+    EXPECT_NE(server.Head().find("\r\nx-every: " + every + "\r\n"), std::string::npos);
+}
+
 TEST_F(CurlHttpClientRequestTest, ReportsHeadersOfTheAnswerAndItsSize) {
     RawServer server(
         "HTTP/1.1 201 Created\r\nCompress-Enable: 1\r\nETag: \"abc\"\r\nContent-Length: 5\r\nConnection: "
