@@ -125,6 +125,14 @@ void ProcessUserAndSystemSeconds(double& user, double& system) {
     system = static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) * 1e-6;
 }
 
+// Voluntary context switches of the whole process so far: each is a sleep in a wait that ended
+// when something came (a socket became readable, a thread was woken).
+double VoluntarySwitches() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_nvcsw);
+}
+
 double WallSeconds() {
     timespec now{};
     ::clock_gettime(CLOCK_MONOTONIC, &now);
@@ -203,7 +211,8 @@ public:
 // build (headers, hash), send, receive, decode, convert the answer into the caller's value and
 // deliver it on the main thread. `measured` is the client's CPU per request (every thread of this
 // process; the server runs in another), `user_us` and `kernel_us` its split, `wall_us` the round
-// trip as the caller sees it. All are taken over the whole loop, so that reading the process's CPU
+// trip as the caller sees it, `wakes` the times a request put the client to sleep and woke it (its
+// voluntary context switches). All are taken over the whole loop, so that reading the process's CPU
 // clock (a system call) is not counted as part of each request; the state loop's own small cost is.
 void BM_ServerRequestRoundTrip(benchmark::State& state) {
     LoopbackClient link;
@@ -211,6 +220,7 @@ void BM_ServerRequestRoundTrip(benchmark::State& state) {
     double userStart = 0.0;
     double systemStart = 0.0;
     ProcessUserAndSystemSeconds(userStart, systemStart);
+    const double switchesStart = VoluntarySwitches();
     const double cpuStart = ProcessCpuSeconds();
     const double wallStart = WallSeconds();
     for ([[maybe_unused]] auto _ : state) {
@@ -234,6 +244,7 @@ void BM_ServerRequestRoundTrip(benchmark::State& state) {
     state.counters["wall_us"] = requests > 0 ? wall * 1e6 / requests : 0.0;
     state.counters["user_us"] = requests > 0 ? (userEnd - userStart) * 1e6 / requests : 0.0;
     state.counters["kernel_us"] = requests > 0 ? (systemEnd - systemStart) * 1e6 / requests : 0.0;
+    state.counters["wakes"] = requests > 0 ? (VoluntarySwitches() - switchesStart) / requests : 0.0;
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ServerRequestRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -274,6 +285,7 @@ void BM_LoopbackSocketFloor(benchmark::State& state) {
         "\r\n\r\n";
     std::string answer;
     char buffer[16384];
+    const double switchesStart = VoluntarySwitches();
     const double cpuStart = ProcessCpuSeconds();
     const double wallStart = WallSeconds();
     for ([[maybe_unused]] auto _ : state) {
@@ -303,10 +315,12 @@ void BM_LoopbackSocketFloor(benchmark::State& state) {
     }
     const double cpu = ProcessCpuSeconds() - cpuStart;
     const double wall = WallSeconds() - wallStart;
+    const double switches = VoluntarySwitches() - switchesStart;
     ::close(socket);
     const double requests = static_cast<double>(state.iterations());
     state.counters["cpu_us"] = requests > 0 ? cpu * 1e6 / requests : 0.0;
     state.counters["wall_us"] = requests > 0 ? wall * 1e6 / requests : 0.0;
+    state.counters["wakes"] = requests > 0 ? switches / requests : 0.0;
 }
 BENCHMARK(BM_LoopbackSocketFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

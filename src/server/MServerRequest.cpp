@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
-#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -46,7 +45,7 @@ constexpr std::size_t kShortestKnownSecret = 4;
 
 // Longest answer text a log line shows.
 constexpr std::size_t kMaxLoggedAnswer = 1000;
-// The headers every request carries (CommonHeaders).
+// The headers every request carries (AppendCommonHeaders).
 constexpr std::size_t kCommonHeaderCount = 20;
 
 bool SameHeaderName(const std::string& a, const std::string& b) {
@@ -314,9 +313,7 @@ std::string MServerRequest::MaskKnownSecrets(std::string line) const {
     return line;
 }
 
-RequestHeaders MServerRequest::CommonHeaders(const RequestData& request) {
-    RequestHeaders headers;
-    headers.reserve(kCommonHeaderCount);
+void MServerRequest::AppendCommonHeaders(const RequestData& request, RequestHeaders& headers) {
     const std::string token = jServerCommunicator ? jServerCommunicator->AccessToken() : std::string();
     if (!token.empty()) {
         headers.emplace_back("access-token", token);
@@ -346,7 +343,6 @@ RequestHeaders MServerRequest::CommonHeaders(const RequestData& request) {
     headers.emplace_back("millis", std::to_string(jClientEnvironment->UtcMilliseconds()));
     headers.emplace_back("time-offset", std::to_string(jGamePrefs->TimeOffset()));
     headers.emplace_back("hash", RequestEncoding::RequestHash(token, request.UTC0));
-    return headers;
 }
 
 void MServerRequest::StartSend() {
@@ -470,8 +466,7 @@ void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
             ReportError(attempt, 0, "requestMethod out of range");
             return;
     }
-    RequestHeaders common = CommonHeaders(*request);
-    std::move(common.begin(), common.end(), std::back_inserter(wire.headers));
+    AppendCommonHeaders(*request, wire.headers);
     if (request->Headers) {
         for (const auto& extra : *request->Headers) {
             // A named reference, not a structured binding: lambdas capture it on every compiler.

@@ -186,7 +186,8 @@ private:
     void SwitchServer(int switchesInARow);
     bool IsCurrent(std::uint64_t attempt) const { return m_inProcess && m_inProcess->attempt == attempt; }
     std::string BaseAddress(const RequestData& request);
-    RequestHeaders CommonHeaders(const RequestData& request);
+    // Appends the headers every request carries to `headers`.
+    void AppendCommonHeaders(const RequestData& request, RequestHeaders& headers);
     // `line` with every occurrence of the access token and the stored device id masked.
     std::string MaskKnownSecrets(std::string line) const;
     bool ContainsKnownSecret(std::string_view text) const;

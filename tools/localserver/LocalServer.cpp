@@ -37,6 +37,7 @@
 #include "localserver/ShopAnswers.h"
 #include "localserver/SoukAnswers.h"
 #include "localserver/SplitAnswers.h"
+#include "localserver/WholeAnswerServer.h"
 #include "platform/http/Decoding.h"
 #include "platform/http/Encoding.h"
 
@@ -144,7 +145,9 @@ std::string SettleExperience(const std::string& profileText, const std::string& 
 
 struct LocalServer::State {
     Options options;
-    httplib::Server server;
+    // Each answer leaves in one write (see WholeAnswerServer).
+    std::unique_ptr<httplib::Server> ownedServer = MakeWholeAnswerServer();
+    httplib::Server& server = *ownedServer;
     std::thread thread;
     int port = 0;
     bool running = false;
@@ -1142,8 +1145,8 @@ bool LocalServer::Start() {
     state.server.Put(".*", handler);
     state.server.Delete(".*", handler);
     if (state.options.keepAlive) {
-        // An answer's head and body go out as separate writes; with Nagle's algorithm the second
-        // would wait for the client's delayed acknowledgement of the first on a kept connection.
+        // An answer larger than the server holds goes out in more than one write; with Nagle's
+        // algorithm the later ones would wait for the client's delayed acknowledgement.
         state.server.set_tcp_nodelay(true);
         state.server.set_keep_alive_max_count(std::numeric_limits<int>::max());
         state.server.set_keep_alive_timeout(std::max(1, state.options.keepAliveSeconds));

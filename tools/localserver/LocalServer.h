@@ -48,6 +48,9 @@ struct RecordedRequest {
 // (turn that off with `SetStrict(false)`; problems are recorded either way). Paths other than
 // login, server list and ping need the access token handed out by the login (else 401).
 //
+// An answer goes out in one write, status line, headers and body together (as a real server sends
+// a small answer), while it is at most `WholeAnswerWriter::kMaxHeld` bytes.
+//
 // Threading: the server runs on a thread of its own with a small pool of handler threads. `Start`
 // and `Stop` belong to the owner's thread; every other method is thread-safe. `Stop` (also run by
 // the destructor) releases held requests, stops serving and joins every thread it started. A
@@ -65,8 +68,9 @@ public:
         // read its requests.
         std::shared_ptr<BundleStore> bundleStore;
         // Serves further requests on an open connection (HTTP keep-alive) instead of closing it
-        // after one answer. Off, nothing waits in a keep-alive read when the server stops; on, `Stop`
-        // waits for connections the clients still hold open, at most `keepAliveSeconds` each.
+        // after one answer. Off, nothing waits in a keep-alive read when the server stops; on, a
+        // connection waits for its next request at most `keepAliveSeconds`, and `Stop` ends the
+        // waiting ones at once (one whose request is being read or answered ends after it).
         // Further answer families, each registering its handlers (see Routes) after the server's
         // own: a family that is not part of the game's sample server (one of a test, for example).
         std::vector<std::function<void(Routes&)>> families;

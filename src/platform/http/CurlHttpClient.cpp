@@ -63,8 +63,27 @@ bool IsTokenChar(char c) {
     return c > ' ' && c < 127 && c != ':';
 }
 
+// Whether one of the eight bytes of `word` is zero (the classic test: a byte's high bit survives
+// only where subtracting one borrowed through it).
+constexpr bool HasZeroByte(std::uint64_t word) {
+    return ((word - 0x0101010101010101ULL) & ~word & 0x8080808080808080ULL) != 0;
+}
+
+// No line break and no NUL. Game requests carry hundreds of header bytes, so the text is read
+// eight bytes at a time.
 bool IsSafeHeaderValue(std::string_view value) {
-    for (const char c : value) {
+    constexpr std::uint64_t kCarriageReturns = 0x0D0D0D0D0D0D0D0DULL;
+    constexpr std::uint64_t kLineFeeds = 0x0A0A0A0A0A0A0A0AULL;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= value.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, value.data() + at, sizeof(word));
+        if (HasZeroByte(word) || HasZeroByte(word ^ kCarriageReturns) || HasZeroByte(word ^ kLineFeeds)) {
+            return false;
+        }
+    }
+    for (; at < value.size(); ++at) {
+        const char c = value[at];
         if (c == '\r' || c == '\n' || c == '\0') {
             return false;
         }
@@ -108,9 +127,13 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// An address as curl parsed it; curl reads it and never changes it, so several transfers may share
+// one.
+using ParsedUrl = std::shared_ptr<CURLU>;
+
 // One request from the moment it is handed to curl until its completion runs. It owns what curl
-// reads while the transfer runs (the request body, the header list, the error buffer) and what it
-// writes (the response); curl copies the address and the other texts it is given.
+// reads while the transfer runs (the request body, the parsed address, the header list, the error
+// buffer) and what it writes (the response); curl copies the other texts it is given.
 struct Transfer {
     HttpCompletion completion;
     HttpResponse response;
@@ -118,6 +141,12 @@ struct Transfer {
     std::size_t maxBodyBytes = 0;
     bool tooLarge = false;
     CURL* easy = nullptr;
+    // Whether `easy` holds the options every request of the client shares (see SetLastingOptions).
+    bool configured = false;
+    // The times curl was about to send the request: more than one when it sent it again on a new
+    // connection after a kept one died.
+    int attempts = 0;
+    ParsedUrl url;
     curl_slist* headers = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
@@ -235,9 +264,29 @@ std::size_t WriteHeader(char* data, std::size_t size, std::size_t count, void* u
     return bytes;
 }
 
-// Sets `transfer` up on `easy` for `request`; false with the response's error when the request
-// cannot be sent.
-bool Prepare(Transfer& transfer, const HttpRequest& request, CURL* easy,
+int CountAttempt(void* user, char*, char*, int, int) {
+    ++static_cast<Transfer*>(user)->attempts;
+    return CURL_PREREQFUNC_OK;
+}
+
+// The options every request of a client shares. Curl keeps options from one transfer to the next, so
+// they are set once on a handle and stay while the handle is kept; `Prepare` sets every option a
+// request may change, each time.
+void SetLastingOptions(CURL* easy, const CurlHttpClient::Options& options) {
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    // A redirect is the caller's answer, not a new request: following it would send every header
+    // (the game's access token among them) to whatever host the answer names.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WriteHeader);
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &CountAttempt);
+}
+
+// Sets `transfer` up on `easy` for `request`, whose address `url` is (null when curl is to parse
+// the text itself); false with the response's error when the request cannot be sent.
+bool Prepare(Transfer& transfer, const HttpRequest& request, CURL* easy, const CURLU* url,
              const CurlHttpClient::Options& options) {
     for (const HttpHeader& header : request.headers) {
         if (!IsSafeHeader(header)) {
@@ -252,30 +301,41 @@ bool Prepare(Transfer& transfer, const HttpRequest& request, CURL* easy,
     if (request.url.starts_with("https://")) {
         EnsureTlsConfiguration();
     }
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    // A redirect is the caller's answer, not a new request: following it would send every header
-    // (the game's access token among them) to whatever host the answer names.
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    if (request.timeout.count() > 0) {
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-    } else {
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT, options.timeoutSeconds);
+    if (!transfer.configured) {
+        SetLastingOptions(easy, options);
+        transfer.configured = true;
     }
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WriteHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+    // A parsed address wins over the text; without one curl parses the text (and reports what is
+    // wrong with it).
+    curl_easy_setopt(easy, CURLOPT_CURLU, url);
+    if (url == nullptr) {
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    }
+    const long timeoutMs = request.timeout.count() > 0 ? static_cast<long>(request.timeout.count())
+                                                       : options.timeoutSeconds * 1000L;
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
 
     HeaderListWriter list(transfer.headers);
     bool ok = true;
     switch (request.method) {
-        case HttpMethod::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
-        case HttpMethod::Head: curl_easy_setopt(easy, CURLOPT_NOBODY, 1L); break;
+        case HttpMethod::Get:
+        case HttpMethod::Head:
+            // What a request with a body before it on this handle set is taken back.
+            curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 0L);
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, static_cast<const char*>(nullptr));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(-1));
+            if (request.method == HttpMethod::Get) {
+                curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            } else {
+                curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+            }
+            break;
         case HttpMethod::Post:
         case HttpMethod::Put:
         case HttpMethod::Delete:
@@ -289,10 +349,10 @@ bool Prepare(Transfer& transfer, const HttpRequest& request, CURL* easy,
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                              static_cast<curl_off_t>(transfer.body.size()));
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.data());
-            if (request.method != HttpMethod::Post) {
-                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST,
-                                 std::string(MethodName(request.method)).c_str());
-            }
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST,
+                             request.method == HttpMethod::Post
+                                 ? static_cast<const char*>(nullptr)
+                                 : std::string(MethodName(request.method)).c_str());
             // curl would add a form content type of its own; send the caller's or none.
             if (!HasHeader(request, "Content-Type")) {
                 ok = ok && (request.contentType.empty() ? list.Put("Content-Type:")
@@ -347,6 +407,18 @@ void Conclude(Transfer& transfer, CURLcode code, const CurlHttpClient::Options& 
 
 // Easy handles kept for the next transfers (their connections stay in the multi handle's cache).
 constexpr std::size_t kIdleHandles = 8;
+// Parsed addresses kept for the next requests to them.
+constexpr std::size_t kParsedUrls = 16;
+
+// Parses `url` as curl parses the address it is given; null when curl refuses it.
+ParsedUrl Parse(const std::string& url) {
+    ParsedUrl parsed(curl_url(), &curl_url_cleanup);
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(),
+                                CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+        return nullptr;
+    }
+    return parsed;
+}
 
 }  // namespace
 
@@ -393,7 +465,8 @@ public:
             throw std::runtime_error("could not create a transfer");
         }
         try {
-            if (!Prepare(*transfer, request, transfer->easy, m_options)) {
+            transfer->url = ParsedAddress(request.url);
+            if (!Prepare(*transfer, request, transfer->easy, transfer->url.get(), m_options)) {
                 DropHandle(*transfer);
                 transfer->completion = std::move(completion);
                 m_finished.push_back(std::move(transfer));  // reserved: does not throw
@@ -401,11 +474,11 @@ public:
                 return;
             }
         } catch (...) {
-            DropHandle(*transfer);
+            DropHandle(*transfer, false);
             throw;
         }
         if (curl_multi_add_handle(m_multi, transfer->easy) != CURLM_OK) {
-            DropHandle(*transfer);
+            DropHandle(*transfer, false);
             throw std::runtime_error("could not start the transfer");
         }
         transfer->completion = std::move(completion);
@@ -462,6 +535,7 @@ public:
             curl_slist_free_all(idle.headers);
         }
         m_idleHandles.clear();
+        m_urls.clear();
     }
 
 private:
@@ -667,11 +741,15 @@ private:
             transfer->response = HttpResponse{};
             transfer->response.error = "transport failure";
         }
-        DropHandle(*transfer);
+        // Curl counts the times it sent a request again after a kept connection died, over every
+        // transfer of the handle, and gives up after a few: a handle whose request was sent again,
+        // or that failed, starts afresh, so every request may be sent again as on a new handle.
+        DropHandle(*transfer, code == CURLE_OK && transfer->attempts == 1);
         m_finished.push_back(std::move(transfer));
     }
 
-    // Gives `transfer` a kept handle (with the header list of its last request) or a new one.
+    // Gives `transfer` a kept handle (with its options and the header list of its last request) or
+    // a new one.
     void TakeHandle(Transfer& transfer) {
         if (m_idleHandles.empty()) {
             transfer.easy = curl_easy_init();
@@ -680,23 +758,51 @@ private:
         const IdleHandle idle = m_idleHandles.back();
         m_idleHandles.pop_back();
         transfer.easy = idle.easy;
+        transfer.configured = idle.configured;
         transfer.headers = idle.headers;
     }
 
     // Takes the handle, and its header list, back from a transfer that is not (or no longer) in
-    // the multi handle.
-    void DropHandle(Transfer& transfer) {
+    // the multi handle: with the options it has when `keepOptions`, else as a new one.
+    void DropHandle(Transfer& transfer, bool keepOptions = true) {
         if (transfer.easy == nullptr) {
             return;
         }
         if (m_idleHandles.size() < kIdleHandles && !m_closed) {
-            curl_easy_reset(transfer.easy);
-            m_idleHandles.push_back({transfer.easy, transfer.headers});
+            if (keepOptions) {
+                // The address goes with its transfer: the handle keeps no pointer to it.
+                curl_easy_setopt(transfer.easy, CURLOPT_CURLU, static_cast<CURLU*>(nullptr));
+            } else {
+                curl_easy_reset(transfer.easy);
+            }
+            m_idleHandles.push_back({transfer.easy, transfer.headers, keepOptions && transfer.configured});
             transfer.headers = nullptr;
         } else {
             curl_easy_cleanup(transfer.easy);
         }
         transfer.easy = nullptr;
+    }
+
+    // The parsed form of `url`: the one kept from an earlier request to it, or a new one, kept in
+    // place of the oldest when the list is full; null when curl refuses the address (curl then
+    // reports why when it is handed the text).
+    ParsedUrl ParsedAddress(const std::string& url) {
+        for (const auto& [text, parsed] : m_urls) {
+            if (text == url) {
+                return parsed;
+            }
+        }
+        ParsedUrl parsed = Parse(url);
+        if (!parsed) {
+            return nullptr;
+        }
+        if (m_urls.size() < kParsedUrls) {
+            m_urls.emplace_back(url, parsed);
+        } else {
+            m_urls[m_nextUrl] = {url, parsed};
+            m_nextUrl = (m_nextUrl + 1) % kParsedUrls;
+        }
+        return parsed;
     }
 
     // Posts the one completion of `transfer` (the response moves into it).
@@ -722,8 +828,12 @@ private:
     struct IdleHandle {
         CURL* easy = nullptr;
         curl_slist* headers = nullptr;  // the list its last request sent, rewritten by the next
+        bool configured = false;        // holds the lasting options (see SetLastingOptions)
     };
     std::vector<IdleHandle> m_idleHandles;
+    // Addresses parsed for recent requests, by their text (a running transfer shares its own).
+    std::vector<std::pair<std::string, ParsedUrl>> m_urls;
+    std::size_t m_nextUrl = 0;  // the one a new address replaces once the list is full
     using Clock = std::chrono::steady_clock;
     // The sockets curl asked to watch, as poll takes them, and those a poll found ready (room for
     // all of them is kept, so that collecting them cannot throw).

@@ -87,6 +87,68 @@ protected:
     rx::MainThreadDispatcher dispatcher;
 };
 
+// The request bytes `server` received with its own address written as "<server>", so that what two
+// servers received can be compared.
+std::string Normalised(RawServer& server) {
+    std::string received = server.Received();
+    const std::string address = server.Url("");
+    const std::string host = address.substr(std::string("http://").size());
+    for (std::size_t at = received.find(host); at != std::string::npos; at = received.find(host, at)) {
+        received.replace(at, host.size(), "<server>");
+    }
+    return received;
+}
+
+// A handle kept from request to request keeps its options and only sets what a request changes:
+// each request of a mixed sequence on one client goes on the wire exactly as it does from a new
+// client (verb, address, headers, body), whatever the requests before it were.
+TEST_F(CurlHttpClientRequestTest, AKeptHandleSendsWhatANewOneSends) {
+    struct Row {
+        HttpMethod method;
+        const char* path;
+        const char* body;
+        const char* contentType;
+        std::vector<HttpHeader> headers;
+    };
+    const std::vector<HttpHeader> game = {{"access-token", "tok"}, {"request-id", "1"}, {"empty", ""}};
+    const Row rows[] = {
+        {HttpMethod::Get, "/v1/user/0", "", "text/plain", game},
+        {HttpMethod::Post, "/v1/building/construct", "a=1&b=2", "application/x-www-form-urlencoded", game},
+        {HttpMethod::Get, "/v1/user/0", "", "", {}},
+        {HttpMethod::Head, "/bundles/a.bundle", "", "", {{"Accept", "application/json"}}},
+        {HttpMethod::Put, "/v1/user/prompt/3", "state=0", "", game},
+        {HttpMethod::Head, "/bundles/a.bundle", "", "", {}},
+        {HttpMethod::Post, "/v1/user/logout", "", "", {}},
+        {HttpMethod::Get, "/v1/game/cache?etags=%7B%7D&x=a+b", "", "text/plain", game},
+        {HttpMethod::Delete, "/v1/user/social", "connection_type=google", "", {}},
+        {HttpMethod::Get, "/v1/a/../user/./0", "", "", {}},
+        {HttpMethod::Post, "/v1/user/0", "x=1", "text/ignored", {{"Content-Type", "text/plain"}}},
+        {HttpMethod::Get, "/v1/user/0", "", "text/plain", game},
+    };
+    CurlHttpClient kept(dispatcher);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(i);
+        const Row& row = rows[i];
+        const auto send = [&](CurlHttpClient& client, RawServer& server) {
+            HttpRequest request;
+            request.method = row.method;
+            request.url = server.Url(row.path);
+            request.body = row.body;
+            request.contentType = row.contentType;
+            request.headers = row.headers;
+            const auto responses = SendAndDeliver(dispatcher, client, request);
+            ASSERT_EQ(responses.size(), 1u);
+            EXPECT_EQ(responses[0].statusCode, 200) << responses[0].ErrorText();
+        };
+        RawServer fresh;
+        CurlHttpClient newClient(dispatcher);
+        send(newClient, fresh);
+        RawServer reused;
+        send(kept, reused);
+        EXPECT_EQ(Normalised(reused), Normalised(fresh));
+    }
+}
+
 TEST_F(CurlHttpClientRequestTest, SendsHeadersInListOrderAndReplacesStandardOnes) {
     RawServer server;
     CurlHttpClient client(dispatcher);
@@ -158,6 +220,42 @@ TEST_F(CurlHttpClientRequestTest, RefusesHeadersThatWouldInjectLines) {
         EXPECT_NE(responses[0].error.find("invalid request header"), std::string::npos) << responses[0].error;
     }
     EXPECT_FALSE(server.Contacted());
+}
+
+// Values are read several bytes at a time: a line break or NUL is found wherever it stands in a long
+// value, and every other byte passes.
+TEST_F(CurlHttpClientRequestTest, FindsABreakAnywhereInALongValueAndLetsEveryOtherByteThrough) {
+    CurlHttpClient client(dispatcher);
+    RawServer unused;
+    for (const char bad : {'\r', '\n', '\0'}) {
+        for (std::size_t at = 0; at < 19; ++at) {
+            std::string value(19, 'v');
+            value[at] = bad;
+            HttpRequest request;
+            request.url = unused.Url("/");
+            request.headers = {{"x-long", value}};
+            const auto responses = SendAndDeliver(dispatcher, client, request);
+            ASSERT_EQ(responses.size(), 1u);
+            EXPECT_NE(responses[0].error.find("invalid request header"), std::string::npos)
+                << "byte " << static_cast<int>(bad) << " at " << at;
+        }
+    }
+    EXPECT_FALSE(unused.Contacted());
+
+    std::string every;
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte != '\r' && byte != '\n') {
+            every.push_back(static_cast<char>(byte));
+        }
+    }
+    RawServer server;
+    HttpRequest request;
+    request.url = server.Url("/");
+    request.headers = {{"x-every", every}};
+    const auto responses = SendAndDeliver(dispatcher, client, request);
+    ASSERT_EQ(responses.size(), 1u);
+    EXPECT_EQ(responses[0].statusCode, 200) << responses[0].ErrorText();
+    EXPECT_NE(server.Head().find("\r\nx-every: " + every + "\r\n"), std::string::npos);
 }
 
 TEST_F(CurlHttpClientRequestTest, ReportsHeadersOfTheAnswerAndItsSize) {

@@ -34,7 +34,7 @@ bool EventuallyTrue(Condition condition) {
     return condition();
 }
 
-// A keep-alive server on an ephemeral port. "/port" answers with the client's port, so a test
+// A keep-alive server on an ephemeral port. "/port" (GET or POST) answers with the client's port, so a test
 // sees which connection carried a request; "/x-headers" lists the request's headers named "x-...";
 // "/wait/<n>" (n below kGates) answers "<n>" once the
 // test opens gate n, and counts the requests waiting at their gates.
@@ -44,9 +44,11 @@ public:
 
     TransferServer() {
         m_server.set_keep_alive_max_count(100);
-        m_server.Get("/port", [](const httplib::Request& request, httplib::Response& response) {
+        const auto port = [](const httplib::Request& request, httplib::Response& response) {
             response.set_content(request.get_header_value("REMOTE_PORT"), "text/plain");
-        });
+        };
+        m_server.Get("/port", port);
+        m_server.Post("/port", port);
         m_server.Get("/x-headers", [](const httplib::Request& request, httplib::Response& response) {
             std::string lines;  // by name (the server's own order)
             for (const auto& [name, value] : request.headers) {
@@ -103,11 +105,14 @@ private:
 };
 
 // A loopback server that answers a GET with "ok" and keeps the connection, and reads any other
-// request whole, counts it and hangs up without a byte of answer: the connection dies under the
-// request after the server has taken it. Each connection is served on a thread of its own.
+// request whole (or, `OnSecondRequest`, the second request of each connection, GET or not), counts
+// it and hangs up without a byte of answer: the connection dies under the request after the server
+// has taken it. Each connection is served on a thread of its own.
 class HangingUpServer {
 public:
-    HangingUpServer() {
+    enum class HangsUp { OnChanges, OnSecondRequest };
+
+    explicit HangingUpServer(HangsUp when = HangsUp::OnChanges) : m_when(when) {
         m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -142,8 +147,10 @@ public:
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(m_port) + path;
     }
-    // The requests other than GET taken so far.
+    // The requests it hung up on so far.
     int HungUp() const { return m_hungUp.load(); }
+    // Every request taken so far.
+    int Taken() const { return m_taken.load(); }
 
 private:
     void Accept() {
@@ -161,7 +168,7 @@ private:
     void Serve(int connection) {
         std::string received;
         char buffer[4096];
-        for (;;) {
+        for (int onConnection = 1;; ++onConnection) {
             std::size_t headersEnd = received.find("\r\n\r\n");
             while (headersEnd == std::string::npos) {
                 const ssize_t count = ::recv(connection, buffer, sizeof(buffer), 0);
@@ -185,7 +192,8 @@ private:
             }
             const bool get = received.starts_with("GET ");
             received.erase(0, headersEnd + 4 + bodyLength);
-            if (!get) {
+            ++m_taken;
+            if (m_when == HangsUp::OnChanges ? !get : onConnection == 2) {
                 ++m_hungUp;
                 ::shutdown(connection, SHUT_RDWR);
                 return;
@@ -196,9 +204,11 @@ private:
         }
     }
 
+    HangsUp m_when;
     int m_socket = -1;
     int m_port = 0;
     std::atomic<int> m_hungUp{0};
+    std::atomic<int> m_taken{0};
     std::mutex m_mutex;
     std::vector<int> m_connections;
     std::vector<std::thread> m_threads;
@@ -371,6 +381,70 @@ TEST_F(CurlHttpClientTransferTest, RequestsToTheSameHostReuseTheConnection) {
     dispatcher.Drain();
     ASSERT_EQ(responses.size(), 4u);
     EXPECT_NE(responses[3].BodyText(), responses[0].BodyText());
+}
+
+// A request that changes something takes a connection of its own; the GET after it on the same
+// handle goes back to the kept ones.
+TEST_F(CurlHttpClientTransferTest, AGetAfterARequestOnANewConnectionReusesAKeptOne) {
+    CurlHttpClient client(dispatcher);
+    HttpRequest post;
+    post.method = HttpMethod::Post;
+    post.body = "a=1";
+    Fetch(client, server.Url("/port"));
+    client.WaitIdle();
+    Fetch(client, server.Url("/port"), post);
+    client.WaitIdle();
+    Fetch(client, server.Url("/port"));
+    client.WaitIdle();
+    dispatcher.Drain();
+    ASSERT_EQ(responses.size(), 3u);
+    EXPECT_NE(responses[1].BodyText(), responses[0].BodyText()) << "the POST went over a kept connection";
+    EXPECT_TRUE(responses[2].BodyText() == responses[0].BodyText() ||
+                responses[2].BodyText() == responses[1].BodyText())
+        << "the GET after the POST opened a new connection";
+}
+
+// A handle kept with its options takes each request's own time-out: a short one before does not
+// cut the next request short, nor does a long one before keep the next waiting.
+TEST_F(CurlHttpClientTransferTest, EachRequestOnAKeptHandleHasItsOwnTimeOut) {
+    CurlHttpClient client(dispatcher);
+    HttpRequest impatient;
+    impatient.timeout = std::chrono::milliseconds(100);
+    Fetch(client, server.Url("/port"), impatient);
+    client.WaitIdle();
+    Fetch(client, server.Url("/wait/0"));
+    EXPECT_FALSE(client.WaitIdleFor(std::chrono::milliseconds(400))) << "the request before set its time-out";
+    server.Open(0);
+    client.WaitIdle();
+    Fetch(client, server.Url("/wait/1"), impatient);
+    client.WaitIdle();
+    dispatcher.Drain();
+    ASSERT_EQ(responses.size(), 3u);
+    EXPECT_EQ(responses[0].statusCode, 200) << responses[0].ErrorText();
+    EXPECT_EQ(responses[1].statusCode, 200) << responses[1].ErrorText();
+    EXPECT_EQ(responses[1].BodyText(), "0");
+    EXPECT_EQ(responses[2].statusCode, 0);
+    EXPECT_NE(responses[2].error.find("imed out"), std::string::npos) << responses[2].error;
+}
+
+// Curl sends a GET again on a new connection when the kept one dies before any answer; it counts
+// those over every transfer of a handle and stops after a few, so a long session over a server that
+// drops kept connections must still get every GET through.
+TEST_F(CurlHttpClientTransferTest, AGetIsSentAgainWheneverItsKeptConnectionDies) {
+    HangingUpServer hangingUp(HangingUpServer::HangsUp::OnSecondRequest);
+    CurlHttpClient client(dispatcher);
+    constexpr int kRequests = 12;
+    for (int i = 0; i < kRequests; ++i) {
+        Fetch(client, hangingUp.Url("/v1/user/0"));
+        client.WaitIdle();
+        dispatcher.Drain();
+    }
+    ASSERT_EQ(responses.size(), static_cast<std::size_t>(kRequests));
+    for (int i = 0; i < kRequests; ++i) {
+        EXPECT_EQ(responses[i].statusCode, 200) << "request " << i << ": " << responses[i].ErrorText();
+    }
+    EXPECT_EQ(hangingUp.HungUp(), kRequests - 1) << "a kept connection did not die under a request";
+    EXPECT_EQ(hangingUp.Taken(), 2 * kRequests - 1);
 }
 
 TEST_F(CurlHttpClientTransferTest, ATimeOutEndsOnlyItsOwnRequest) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 #include <set>
 #include <string>
 #include <sys/socket.h>
@@ -951,6 +952,54 @@ TEST(LocalServerKeepAliveTest, ServesFurtherRequestsOnAConnectionOnlyWhenAsked) 
         EXPECT_EQ(answered, keepAlive ? 2 : 1) << (keepAlive ? "with" : "without") << " keep-alive";
         EXPECT_EQ(server.Requests().size(), keepAlive ? 2u : 1u);
     }
+}
+
+// Connects a raw socket to the server's port (-1 when that fails).
+int ConnectTo(const LocalServer& server) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(server.Port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+// What one read takes once the socket has something (empty when nothing came within 5 s).
+std::string ReadOnce(int socket) {
+    pollfd watched{socket, POLLIN, 0};
+    if (::poll(&watched, 1, 5000) <= 0) {
+        return {};
+    }
+    char buffer[65536];
+    const ssize_t count = ::recv(socket, buffer, sizeof(buffer), 0);
+    return count > 0 ? std::string(buffer, static_cast<std::size_t>(count)) : std::string();
+}
+
+// A client that asks for "100 Continue" gets it before it sends its body (nothing the server
+// wrote waits behind a read), then the answer.
+TEST(LocalServerAnswerWriteTest, AContinueGoesOutBeforeTheServerReadsTheBody) {
+    LocalServer::Options options;
+    options.keepAlive = true;
+    LocalServer server(options);
+    ASSERT_TRUE(server.Start()) << server.LastError();
+    const int socket = ConnectTo(server);
+    ASSERT_GE(socket, 0);
+    const std::string head =
+        "POST /v1/ping/1 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: 3\r\nExpect: 100-continue\r\n\r\n";
+    ASSERT_EQ(::send(socket, head.data(), head.size(), MSG_NOSIGNAL), static_cast<ssize_t>(head.size()));
+    EXPECT_TRUE(ReadOnce(socket).starts_with("HTTP/1.1 100 Continue\r\n\r\n"));
+    ASSERT_EQ(::send(socket, "a=1", 3, MSG_NOSIGNAL), 3);
+    const std::string answer = ReadAnswer(socket);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 ")) << answer;
+    EXPECT_FALSE(answer.starts_with("HTTP/1.1 100")) << answer;
+    ::close(socket);
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].body, "a=1");
 }
 
 }  // namespace local_server_tests
