@@ -224,8 +224,18 @@ const detail::KeyEntry* InjectionBinder::Register(TypeId key, const BindingName&
                                                   detail::KeyEntry entry) {
     const std::lock_guard lock(m_mutex);
     ++m_generation;
-    m_typesByNameAddress.emplace(key->info.name(), key);
-    m_typesByIndex.emplace(std::type_index(key->info), key);
+    if (m_typesByNameAddress.empty()) {
+        // The game's context binds about a thousand key types at start-up: room for them at once
+        // rather than a table grown and rehashed seven times.
+        constexpr std::size_t kExpectedTypes = 1024;
+        m_typesByNameAddress.reserve(kExpectedTypes);
+        m_typesByIndex.reserve(kExpectedTypes);
+    }
+    // A key type is listed under both at its first registration; hashing its name for the second
+    // table is needed only then.
+    if (m_typesByNameAddress.try_emplace(key->info.name(), key).second) {
+        m_typesByIndex.try_emplace(std::type_index(key->info), key);
+    }
     m_entries.push_back(std::make_unique<detail::KeyEntry>(std::move(entry)));
     const detail::KeyEntry* added = m_entries.back().get();
     if (InSlots(key, name)) {
