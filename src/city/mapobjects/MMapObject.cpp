@@ -604,15 +604,17 @@ void MMapObject::SubscribeBlockedState(engine::Vector2Int cell) {
     if (blocker == nullptr) {
         return;
     }
-    const std::weak_ptr<int> alive = m_lifeToken;
-    m_blockedStateHandle = blocker->Subscribe(m_sectorId, cell, [this, alive](bool blocked) {
-        if (!alive.expired()) {
-            const std::shared_ptr<IMapObject> keepAlive = SharedSelf();
-            OnBlockedStateChanged(blocked);
-        }
-    });
+    // Told only while the object lives (the blocker checks the token before each call).
+    m_blockedStateHandle = blocker->SubscribeTarget(m_sectorId, cell, &MMapObject::TellBlockedState, this,
+                                                    std::weak_ptr<const void>(m_lifeToken));
     m_subscribedCell = cell;
     m_isStateChangedSubscribed = true;
+}
+
+void MMapObject::TellBlockedState(void* target, bool blocked) {
+    auto& self = *static_cast<MMapObject*>(target);
+    const std::shared_ptr<IMapObject> keepAlive = self.SharedSelf();
+    self.OnBlockedStateChanged(blocked);
 }
 
 void MMapObject::UnsubscribeBlockedState() {

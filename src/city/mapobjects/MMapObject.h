@@ -259,6 +259,8 @@ private:
     void SubscribeBlockedState();
     void SubscribeBlockedState(engine::Vector2Int cell);
     void UnsubscribeBlockedState();
+    // The grid blocker's listener of the subscribed cell, with the object as its target.
+    static void TellBlockedState(void* target, bool blocked);
     // This object as a shared_ptr, or null when no shared_ptr owns it (then nothing is dispatched
     // that would carry it).
     std::shared_ptr<IMapObject> SharedSelf();
