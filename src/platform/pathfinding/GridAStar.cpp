@@ -53,6 +53,10 @@ GridAStar::Node* GridAStar::Reached(std::int32_t index) {
     return place < m_reached.size() && m_reached[place].index == index ? &m_reached[place] : nullptr;
 }
 
+GridAStar::Node& GridAStar::ReachedNode(std::int32_t index) {
+    return m_reached[m_places[static_cast<std::size_t>(index)]];
+}
+
 GridAStar::Node& GridAStar::Reach(std::int32_t index, std::int32_t g, std::int32_t cameFrom) {
     if (Node* node = Reached(index)) {
         *node = Node{index, g, cameFrom, false};
@@ -97,7 +101,7 @@ GridPathResult GridAStar::FindPath(Vector2Int start, Vector2Int end) {
     while (!open.empty()) {
         const OpenEntry entry = open.top();
         open.pop();
-        Node& node = *Reached(entry.index);
+        Node& node = ReachedNode(entry.index);
         if (node.closed || entry.f - entry.h != node.g) {
             continue;  // a stale entry of a cell reached more cheaply since
         }
@@ -130,7 +134,7 @@ GridPathResult GridAStar::FindPath(Vector2Int start, Vector2Int end) {
     if (!found) {
         return result;
     }
-    for (std::int32_t index = endIndex; index != -1; index = Reached(index)->cameFrom) {
+    for (std::int32_t index = endIndex; index != -1; index = ReachedNode(index).cameFrom) {
         result.path.push_back(Vector2Int{index % m_columns, index / m_columns});
     }
     std::reverse(result.path.begin(), result.path.end());

@@ -47,6 +47,8 @@ private:
     bool Inside(engine::Vector2Int cell) const;
     // The cell's state in the current search, or null when the search has not reached it.
     Node* Reached(std::int32_t index);
+    // The state of a cell the current search has reached.
+    Node& ReachedNode(std::int32_t index);
     Node& Reach(std::int32_t index, std::int32_t g, std::int32_t cameFrom);
 
     std::vector<std::uint16_t> m_cells;
