@@ -336,6 +336,13 @@ void MMapObject::InitFromPrototype(IMapObject* prototype) {
     m_art = prototype->Art();
 }
 
+std::function<void(engine::Vector2Int)>& MMapObject::OnChangeGridPosition() {
+    if (m_onChangeGridPosition == nullptr) {
+        m_onChangeGridPosition = std::make_unique<std::function<void(engine::Vector2Int)>>();
+    }
+    return *m_onChangeGridPosition;
+}
+
 void MMapObject::CopyMembersTo(IMapObject& target) const {
     target.BalanceName(m_balanceName.Str());
     target.ArtId(m_artId);

@@ -140,8 +140,9 @@ public:
     void IsClaiming(bool value) override { m_isClaiming = value; }
     bool EnableCameraFocusOnTap() const override { return true; }
     bool HasUnclaimedRewards() const override { return false; }
-    std::function<void(engine::Vector2Int)>& OnChangeGridPosition() override {
-        return m_onChangeGridPosition;
+    std::function<void(engine::Vector2Int)>& OnChangeGridPosition() override;
+    std::function<void(engine::Vector2Int)>* GridPositionAction() override {
+        return m_onChangeGridPosition.get();
     }
 
     bool IsVerificated() const override { return m_isVerificated; }
@@ -334,7 +335,8 @@ private:
     engine::InternedName m_lockedSectorId;                   // "locked_sector_id"
     std::shared_ptr<std::vector<UsedReward>> m_usedRewards;  // "used_rewards"
     std::shared_ptr<const nlohmann::json> m_rules;           // "rules"
-    std::function<void(engine::Vector2Int)> m_onChangeGridPosition;
+    // Made the first time it is asked for to be set: hardly an object of a city ever has one.
+    std::unique_ptr<std::function<void(engine::Vector2Int)>> m_onChangeGridPosition;
     std::shared_ptr<ITimer> m_buildTimer;
     std::shared_ptr<ITimer> m_mapObjectTimer;
     IObjectsPull* m_pullSource = nullptr;
