@@ -1,7 +1,7 @@
-#include "city/mapobjects/MMapObjectFixture.h"
-
 #include <functional>
 #include <vector>
+
+#include "city/mapobjects/MMapObjectFixture.h"
 
 #include <gtest/gtest.h>
 
