@@ -270,10 +270,6 @@ private:
     // CurrentTimerTime), so it does no work at the clock's ticks.
     std::shared_ptr<ITimer> StartOwnTimer(int seconds, void (MMapObject::*onFinished)());
 
-    // Expires with the object: what timers and the grid blocker call back holds it weakly, so a
-    // late call reaches nothing.
-    std::shared_ptr<int> m_lifeToken = std::make_shared<int>(0);
-
     // The plain values first, the flags together after them: a city holds a model per map object,
     // and scattered flags would pad each one by tens of bytes.
     std::optional<Id_IMapObject> m_localId;   // drawn on first read
