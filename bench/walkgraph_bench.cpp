@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <limits>
 #include <unordered_set>
 #include <utility>
@@ -62,38 +61,37 @@ float ListCost(const Point& from, const Point& to) {
 
 // The search with a plain list: the open point of lowest F, the earliest in the list among equal
 // scores, found by a scan on every step; membership of the open list by a walk over it; a hash set
-// of closed points. Scores and predecessors are reset through the graph's search stamp, as the
-// game's search does, so that every run starts afresh.
+// of closed points. Scores and predecessors are kept by node id (the benchmark's graph is one
+// grid), fresh for every run.
 std::vector<Point*> FindPathWithList(WalkGraph& graph, Point* start, Point* end) {
-    const std::uint32_t stamp = graph.NextSearch();
-    const auto touch = [stamp](Point& point) {
-        if (point.SearchStamp != stamp) {
-            point.SearchStamp = stamp;
-            point.GScore = std::numeric_limits<float>::max();
-            point.HScore = std::numeric_limits<float>::max();
-            point.CameFrom = nullptr;
-        }
+    struct ListScores {
+        float g = std::numeric_limits<float>::max();
+        float h = std::numeric_limits<float>::max();
+        Point* cameFrom = nullptr;
     };
-    touch(*start);
-    touch(*end);
-    start->GScore = 0.0f;
-    start->HScore = ListCost(*start, *end);
+    std::vector<ListScores> scores(graph.Nodes.size());
+    const auto at = [&scores](const Point* point) -> ListScores& {
+        return scores[static_cast<std::size_t>(point->Id)];
+    };
+    const auto f = [&at](const Point* point) { return at(point).g + at(point).h; };
+    at(start).g = 0.0f;
+    at(start).h = ListCost(*start, *end);
     std::vector<Point*> open{start};
     std::unordered_set<Point*> closed;
     while (!open.empty()) {
         auto lowest = open.begin();
         for (auto it = open.begin() + 1; it != open.end(); ++it) {
-            if ((*it)->FScore() < (*lowest)->FScore()) {
+            if (f(*it) < f(*lowest)) {
                 lowest = it;
             }
         }
         Point* current = *lowest;
         if (current == end) {
             std::vector<Point*> path{end};
-            for (Point* step = end->CameFrom;
+            for (Point* step = at(end).cameFrom;
                  step != nullptr && static_cast<int>(path.size()) < CustomAStar::MAX_PATH_POINTS &&
                  std::find(path.begin(), path.end(), step) == path.end();
-                 step = step->CameFrom) {
+                 step = at(step).cameFrom) {
                 path.push_back(step);
             }
             std::reverse(path.begin(), path.end());
@@ -102,19 +100,18 @@ std::vector<Point*> FindPathWithList(WalkGraph& graph, Point* start, Point* end)
         open.erase(lowest);
         closed.insert(current);
         for (Point* neighbour : graph.Neighbors(*current)) {
-            touch(*neighbour);
             if (neighbour->State != CellState::Empty || closed.contains(neighbour)) {
                 continue;
             }
-            const float tentative = current->GScore + ListCost(*current, *neighbour);
+            const float tentative = at(current).g + ListCost(*current, *neighbour);
             if (std::find(open.begin(), open.end(), neighbour) == open.end()) {
                 open.push_back(neighbour);
-            } else if (!(tentative < neighbour->GScore)) {
+            } else if (!(tentative < at(neighbour).g)) {
                 continue;
             }
-            neighbour->CameFrom = current;
-            neighbour->GScore = tentative;
-            neighbour->HScore = ListCost(*neighbour, *end);
+            at(neighbour).cameFrom = current;
+            at(neighbour).g = tentative;
+            at(neighbour).h = ListCost(*neighbour, *end);
         }
     }
     return {};

@@ -324,14 +324,14 @@ void MGameCamera::AlignCamera(const ICityMap& cityMap, CameraAlignPosition align
                             "[Camera] A city map without a grid cannot align the camera.");
         return;
     }
-    const std::array<const CityGridCell*, 4> corners = {
+    const std::array<CityGridCellRef, 4> corners = {
         grid.Cell(0, 0), grid.Cell(0, height - 1), grid.Cell(width - 1, 0), grid.Cell(width - 1, height - 1)};
     float minX = 0.0f;
     float maxX = 0.0f;
     float minZ = 0.0f;
     float maxZ = 0.0f;
     bool first = true;
-    for (const CityGridCell* cell : corners) {
+    for (const CityGridCellRef& cell : corners) {
         const Vector2F p = cell != nullptr ? cell->GlobalPosition : Vector2F();
         minX = first ? p.X : std::min(minX, p.X);
         maxX = first ? p.X : std::max(maxX, p.X);

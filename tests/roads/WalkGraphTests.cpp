@@ -1,6 +1,4 @@
 #include <cstddef>
-#include <cstdint>
-#include <limits>
 #include <span>
 #include <string>
 #include <utility>
@@ -158,18 +156,59 @@ TEST(CustomAStarTest, AnEarlierSearchDoesNotShapeTheNextOne) {
     }
 }
 
-// When the search numbers run out and start again, the nodes an early search left behind hold no
-// scores that pass for a later search's.
-TEST(CustomAStarTest, SearchNumbersThatStartAgainLeaveNoScoresBehind) {
-    WalkGraph used = GraphOf(5, 3, {".....", ".xx..", "....."});
-    WalkGraph fresh = GraphOf(5, 3, {".....", ".xx..", "....."});
-    const std::vector<Vector2Int> expected = Search(fresh, {0, 1}, {4, 1});
-    ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(Search(used, {0, 1}, {4, 1}), expected);
-    used.LastSearch = std::numeric_limits<std::uint32_t>::max();
-    EXPECT_EQ(Search(used, {4, 1}, {0, 1}).size(), expected.size()) << "the search that wraps";
-    EXPECT_EQ(Search(used, {0, 1}, {4, 1}), expected) << "the search after it";
-    EXPECT_EQ(Search(used, {0, 1}, {4, 1}), expected);
+// The paths of a small map with walls, start and goal both ways round, from locked cells and to
+// them; searched one after the other on one graph, so each search runs over the places an
+// earlier one left in the nodes. Each path is the one the search has always given.
+TEST(CustomAStarTest, PathsOverAMapWithWallsAreTheKnownOnes) {
+    WalkGraph graph = GraphOf(7, 5,
+                              {
+                                  ".......",
+                                  ".xx.x..",
+                                  "...x.x.",
+                                  ".x.x...",
+                                  ".x...x.",
+                              });
+    struct Case {
+        Vector2Int from;
+        Vector2Int to;
+        std::vector<Vector2Int> path;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0},
+         {6, 4},
+         {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}}},
+        {{6, 4},
+         {0, 0},
+         {{6, 4}, {5, 4}, {4, 4}, {3, 4}, {2, 4}, {1, 4}, {0, 4}, {0, 3}, {0, 2}, {0, 1}, {0, 0}}},
+        {{0, 4},
+         {6, 0},
+         {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {5, 3}, {6, 3}, {6, 2}, {6, 1}, {6, 0}}},
+        {{2, 0}, {4, 2}, {{2, 0}, {3, 0}, {4, 0}, {4, 1}, {4, 2}}},
+        {{4, 2}, {2, 0}, {{4, 2}, {4, 1}, {4, 0}, {3, 0}, {2, 0}}},
+        {{0, 2},
+         {6, 2},
+         {{0, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 0}, {3, 0}, {4, 0}, {4, 1}, {5, 1}, {6, 1}, {6, 2}}},
+        {{3, 0},
+         {3, 4},
+         {{3, 0}, {4, 0}, {4, 1}, {5, 1}, {6, 1}, {6, 2}, {6, 3}, {5, 3}, {5, 4}, {4, 4}, {3, 4}}},
+        {{5, 0}, {0, 3}, {{5, 0}, {4, 0}, {3, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 3}}},
+        {{2, 3}, {6, 3}, {{2, 3}, {3, 3}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {6, 3}}},
+        {{1, 1},
+         {5, 3},
+         {{1, 1}, {2, 1}, {2, 0}, {3, 0}, {4, 0}, {4, 1}, {5, 1}, {6, 1}, {6, 2}, {6, 3}, {5, 3}}},
+        {{0, 0}, {1, 3}, {}},
+        {{4, 3}, {4, 3}, {{4, 3}}},
+        {{6, 0},
+         {0, 4},
+         {{6, 0}, {6, 1}, {6, 2}, {6, 3}, {5, 3}, {5, 4}, {4, 4}, {3, 4}, {2, 4}, {1, 4}, {0, 4}}},
+        {{2, 2}, {5, 1}, {{2, 2}, {2, 1}, {2, 0}, {3, 0}, {4, 0}, {4, 1}, {5, 1}}},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(Search(graph, c.from, c.to), c.path) << "round " << round << ": " << c.from.x << ","
+                                                           << c.from.y << " to " << c.to.x << "," << c.to.y;
+        }
+    }
 }
 
 // A node's neighbours are those its grid implies (worked out when asked for: neither listed in

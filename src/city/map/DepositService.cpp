@@ -39,27 +39,32 @@ namespace fd {
 
 namespace {
 
+// Appends the pair when the object has the role and the list holds no pair for it yet (`listed`:
+// the lists the object is in, one bit a list, so no list is walked to know).
 template <typename Role>
-bool Holds(const IDepositService::List<Role>& list, const IMapObject& mapObject) {
-    return std::any_of(list.begin(), list.end(), [&mapObject](const DepositRolePair<Role>& pair) {
-        return pair.mapObject.get() == &mapObject;
-    });
-}
-
-// Appends the pair when the object has the role and the list holds no pair for it yet.
-template <typename Role>
-void AddRole(IDepositService::List<Role>& list, const std::shared_ptr<IMapObject>& mapObject) {
+void AddRole(IDepositService::List<Role>& list, std::uint8_t bit, std::uint8_t& listed,
+             const std::shared_ptr<IMapObject>& mapObject) {
     auto* role = engine::CachedDynamicCast<Role>(mapObject.get());
-    if (role != nullptr && !Holds(list, *mapObject)) {
+    if (role != nullptr && (listed & bit) == 0) {
         list.push_back({role, mapObject});
+        listed = static_cast<std::uint8_t>(listed | bit);
     }
 }
 
 template <typename Role>
-void RemoveRole(IDepositService::List<Role>& list, const IMapObject& mapObject) {
-    std::erase_if(
-        list, [&mapObject](const DepositRolePair<Role>& pair) { return pair.mapObject.get() == &mapObject; });
+void RemoveRole(IDepositService::List<Role>& list, std::uint8_t bit, std::uint8_t listed,
+                const IMapObject& mapObject) {
+    if ((listed & bit) != 0) {
+        std::erase_if(list, [&mapObject](const DepositRolePair<Role>& pair) {
+            return pair.mapObject.get() == &mapObject;
+        });
+    }
 }
+
+constexpr std::uint8_t kDepositProvider = 1;
+constexpr std::uint8_t kMapObjectProvider = 2;
+constexpr std::uint8_t kDepositConsumer = 4;
+constexpr std::uint8_t kMapObjectConsumer = 8;
 
 // A consumer that cannot tell whether its needs are met counts as not fulfilled.
 bool IsFulfilled(const IMapObject& mapObject) {
@@ -118,23 +123,39 @@ void DepositService::AddMapObject(const std::shared_ptr<IMapObject>& mapObject) 
         mapObject->IsRemovedBuilding()) {
         return;
     }
-    AddRole(m_depositProviders, mapObject);
-    AddRole(m_mapObjectProviders, mapObject);
+    std::uint8_t listed = 0;
+    const auto found = m_listed.find(mapObject.get());
+    if (found != m_listed.end()) {
+        listed = found->second;
+    }
+    AddRole(m_depositProviders, kDepositProvider, listed, mapObject);
+    AddRole(m_mapObjectProviders, kMapObjectProvider, listed, mapObject);
     if (const auto* consumer = engine::CachedDynamicCast<const IDepositConsumer>(mapObject.get());
         consumer != nullptr && consumer->TotalDeposit() > 0) {
-        AddRole(m_depositConsumers, mapObject);
+        AddRole(m_depositConsumers, kDepositConsumer, listed, mapObject);
     }
-    AddRole(m_mapObjectConsumers, mapObject);
+    AddRole(m_mapObjectConsumers, kMapObjectConsumer, listed, mapObject);
+    if (found != m_listed.end()) {
+        found->second = listed;
+    } else if (listed != 0) {
+        m_listed.emplace(mapObject.get(), listed);
+    }
 }
 
 void DepositService::RemoveMapObject(const std::shared_ptr<IMapObject>& mapObject) {
     if (mapObject == nullptr) {
         return;
     }
-    RemoveRole(m_depositProviders, *mapObject);
-    RemoveRole(m_mapObjectProviders, *mapObject);
-    RemoveRole(m_depositConsumers, *mapObject);
-    RemoveRole(m_mapObjectConsumers, *mapObject);
+    const auto found = m_listed.find(mapObject.get());
+    if (found == m_listed.end()) {
+        return;
+    }
+    const std::uint8_t listed = found->second;
+    m_listed.erase(found);
+    RemoveRole(m_depositProviders, kDepositProvider, listed, *mapObject);
+    RemoveRole(m_mapObjectProviders, kMapObjectProvider, listed, *mapObject);
+    RemoveRole(m_depositConsumers, kDepositConsumer, listed, *mapObject);
+    RemoveRole(m_mapObjectConsumers, kMapObjectConsumer, listed, *mapObject);
 }
 
 void DepositService::Init() {

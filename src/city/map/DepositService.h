@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "contracts/city/map/IDepositService.h"
@@ -101,6 +103,8 @@ private:
     List<IMapObjectProvider> m_mapObjectProviders;
     List<IDepositConsumer> m_depositConsumers;
     List<IRequirementsProvider> m_mapObjectConsumers;
+    // The lists each listed object is in, one bit a list (see DepositService.cpp).
+    std::unordered_map<const IMapObject*, std::uint8_t> m_listed;
 
     signals::ConnectionGroup m_handlers;
     // The global buildings waiting to become available.

@@ -50,11 +50,28 @@ void GridBlockerService::SetBlockedState(Id<IBusinessSector> sectorId, engine::V
         }
     }
     const bool blocked = !reasons.empty();
-    // A listener may subscribe or unsubscribe while it is told.
-    if (const auto subscribers = grid.m_subscribers.find(cell); subscribers != grid.m_subscribers.end()) {
-        const std::vector<SectorGrid::Subscriber> told = subscribers->second;
-        for (const SectorGrid::Subscriber& subscriber : told) {
-            subscriber.listener(blocked);
+    // A listener may subscribe or unsubscribe while it is told: those there now are told, from
+    // a copy.
+    if (const auto chain = grid.m_chains.find(cell); chain != grid.m_chains.end()) {
+        struct Told {
+            TargetListener listen;
+            void* target;
+            std::weak_ptr<const void> alive;
+            Listener listener;
+        };
+        std::vector<Told> told;
+        for (std::uint32_t at = chain->second.first; at != SectorGrid::kNone;
+             at = grid.m_subscribers[at].next) {
+            const SectorGrid::Subscriber& subscriber = grid.m_subscribers[at];
+            told.push_back({subscriber.listen, subscriber.target, subscriber.alive,
+                            subscriber.listener != nullptr ? *subscriber.listener : Listener{}});
+        }
+        for (const Told& one : told) {
+            if (one.listener) {
+                one.listener(blocked);
+            } else if (one.listen != nullptr && !one.alive.expired()) {
+                one.listen(one.target, blocked);
+            }
         }
     }
     if (!grid.m_sectorSubscribers.empty()) {
@@ -77,22 +94,75 @@ void GridBlockerService::UnsubscribeSector(Id<IBusinessSector> sectorId, int han
         [handle](const SectorGrid::SectorSubscriber& subscriber) { return subscriber.handle == handle; });
 }
 
+int GridBlockerService::AddSubscriber(Id<IBusinessSector> sectorId, engine::Vector2Int cell,
+                                      SectorGrid::Subscriber subscriber) {
+    SectorGrid& grid = ValidateGrid(sectorId);
+    subscriber.handle = ++m_lastHandle;
+    subscriber.next = SectorGrid::kNone;
+    std::uint32_t at = grid.m_free;
+    if (at != SectorGrid::kNone) {
+        grid.m_free = grid.m_subscribers[at].next;
+        grid.m_subscribers[at] = std::move(subscriber);
+    } else {
+        at = static_cast<std::uint32_t>(grid.m_subscribers.size());
+        grid.m_subscribers.push_back(std::move(subscriber));
+    }
+    SectorGrid::Chain& chain = grid.m_chains[cell];
+    if (chain.last == SectorGrid::kNone) {
+        chain.first = at;
+    } else {
+        grid.m_subscribers[chain.last].next = at;
+    }
+    chain.last = at;
+    return grid.m_subscribers[at].handle;
+}
+
 int GridBlockerService::Subscribe(Id<IBusinessSector> sectorId, engine::Vector2Int cell, Listener listener) {
-    const int handle = ++m_lastHandle;
-    ValidateGrid(sectorId).m_subscribers[cell].push_back({handle, std::move(listener)});
-    return handle;
+    SectorGrid::Subscriber subscriber;
+    subscriber.listener = std::make_unique<Listener>(std::move(listener));
+    return AddSubscriber(sectorId, cell, std::move(subscriber));
+}
+
+int GridBlockerService::SubscribeTarget(Id<IBusinessSector> sectorId, engine::Vector2Int cell,
+                                        TargetListener listen, void* target,
+                                        std::weak_ptr<const void> alive) {
+    SectorGrid::Subscriber subscriber;
+    subscriber.listen = listen;
+    subscriber.target = target;
+    subscriber.alive = std::move(alive);
+    return AddSubscriber(sectorId, cell, std::move(subscriber));
 }
 
 void GridBlockerService::Unsubscribe(Id<IBusinessSector> sectorId, engine::Vector2Int cell, int handle) {
     SectorGrid& grid = ValidateGrid(sectorId);
-    const auto found = grid.m_subscribers.find(cell);
-    if (found == grid.m_subscribers.end()) {
+    const auto found = grid.m_chains.find(cell);
+    if (found == grid.m_chains.end()) {
         return;
     }
-    std::erase_if(found->second,
-                  [handle](const SectorGrid::Subscriber& subscriber) { return subscriber.handle == handle; });
-    if (found->second.empty()) {
-        grid.m_subscribers.erase(found);
+    SectorGrid::Chain& chain = found->second;
+    std::uint32_t before = SectorGrid::kNone;
+    std::uint32_t at = chain.first;
+    while (at != SectorGrid::kNone && grid.m_subscribers[at].handle != handle) {
+        before = at;
+        at = grid.m_subscribers[at].next;
+    }
+    if (at == SectorGrid::kNone) {
+        return;
+    }
+    SectorGrid::Subscriber& leaving = grid.m_subscribers[at];
+    if (before == SectorGrid::kNone) {
+        chain.first = leaving.next;
+    } else {
+        grid.m_subscribers[before].next = leaving.next;
+    }
+    if (chain.last == at) {
+        chain.last = before;
+    }
+    leaving = SectorGrid::Subscriber{};
+    leaving.next = grid.m_free;
+    grid.m_free = at;
+    if (chain.first == SectorGrid::kNone) {
+        grid.m_chains.erase(found);
     }
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "city/map/CitySectors.h"
 #include "contracts/city/map/IGridBlockerService.h"
@@ -29,12 +33,28 @@ public:
 
     private:
         friend class GridBlockerService;
+        static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+        // One cell listener: a function object (held apart, few subscribe so) or a target
+        // listener; the cell's listeners are chained through `next` in the order they came.
         struct Subscriber {
             int handle = 0;
-            Listener listener;
+            std::uint32_t next = kNone;
+            TargetListener listen = nullptr;
+            void* target = nullptr;
+            std::weak_ptr<const void> alive;
+            std::unique_ptr<Listener> listener;
+        };
+        // The first and the last of a cell's chain of listeners.
+        struct Chain {
+            std::uint32_t first = kNone;
+            std::uint32_t last = kNone;
         };
         std::unordered_map<engine::Vector2Int, ReasonCounter, CellHash> m_counters;
-        std::unordered_map<engine::Vector2Int, std::vector<Subscriber>, CellHash> m_subscribers;
+        // Every cell listener in one list (a place freed by one that left is taken by the next to
+        // come, chained from m_free), and each cell's chain in it.
+        std::deque<Subscriber> m_subscribers;
+        std::uint32_t m_free = kNone;
+        std::unordered_map<engine::Vector2Int, Chain, CellHash> m_chains;
         struct SectorSubscriber {
             int handle = 0;
             SectorListener listener;
@@ -52,6 +72,8 @@ public:
     void SetBlockedState(Id<IBusinessSector> sectorId, engine::Vector2Int cell, BlockReason reason,
                          bool value) override;
     int Subscribe(Id<IBusinessSector> sectorId, engine::Vector2Int cell, Listener listener) override;
+    int SubscribeTarget(Id<IBusinessSector> sectorId, engine::Vector2Int cell, TargetListener listen,
+                        void* target, std::weak_ptr<const void> alive) override;
     void Unsubscribe(Id<IBusinessSector> sectorId, engine::Vector2Int cell, int handle) override;
     int SubscribeSector(Id<IBusinessSector> sectorId, SectorListener listener) override;
     void UnsubscribeSector(Id<IBusinessSector> sectorId, int handle) override;
@@ -64,6 +86,8 @@ public:
 
 private:
     SectorGrid& ValidateGrid(Id<IBusinessSector> sectorId);
+    int AddSubscriber(Id<IBusinessSector> sectorId, engine::Vector2Int cell,
+                      SectorGrid::Subscriber subscriber);
     const ReasonCounter* Find(Id<IBusinessSector> sectorId, engine::Vector2Int cell) const;
 
     // Reads make no grid: a sector never named reads as an empty one.

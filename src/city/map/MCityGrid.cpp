@@ -121,18 +121,11 @@ void MCityGrid::CreateGrid(int width, int height) {
     }
     m_width = width;
     m_height = height;
+    m_cellSize = m_tileSize;
     m_cells.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int column = 0; column < width; ++column) {
-        for (int row = 0; row < height; ++row) {
-            m_cells[static_cast<std::size_t>(column) * static_cast<std::size_t>(height) +
-                    static_cast<std::size_t>(row)]
-                .GlobalPosition =
-                Vector2F(m_tileSize * static_cast<float>(column), m_tileSize * static_cast<float>(row));
-        }
-    }
 }
 
-const CityGridCell* MCityGrid::Cell(int x, int y) const {
+const std::shared_ptr<IMapObject>* MCityGrid::ValueAt(int x, int y) const {
     if (!Contains(x, y)) {
         return nullptr;
     }
@@ -140,18 +133,26 @@ const CityGridCell* MCityGrid::Cell(int x, int y) const {
                     static_cast<std::size_t>(y)];
 }
 
-CityGridCell* MCityGrid::MutableCell(int x, int y) {
-    return const_cast<CityGridCell*>(std::as_const(*this).Cell(x, y));
+std::shared_ptr<IMapObject>* MCityGrid::MutableValueAt(int x, int y) {
+    return const_cast<std::shared_ptr<IMapObject>*>(std::as_const(*this).ValueAt(x, y));
 }
 
-void MCityGrid::Write(CityGridCell& cell, std::shared_ptr<IMapObject> value) {
-    m_occupied += (value != nullptr ? 1 : 0) - (cell.Value != nullptr ? 1 : 0);
-    cell.Value = std::move(value);
+CityGridCellRef MCityGrid::Cell(int x, int y) const {
+    const std::shared_ptr<IMapObject>* value = ValueAt(x, y);
+    if (value == nullptr) {
+        return nullptr;
+    }
+    return {*value, Vector2F(m_cellSize * static_cast<float>(x), m_cellSize * static_cast<float>(y))};
+}
+
+void MCityGrid::Write(std::shared_ptr<IMapObject>& cell, std::shared_ptr<IMapObject> value) {
+    m_occupied += (value != nullptr ? 1 : 0) - (cell != nullptr ? 1 : 0);
+    cell = std::move(value);
 }
 
 std::shared_ptr<IMapObject> MCityGrid::GetMapObject(Vector2F position) const {
-    const CityGridCell* cell = Cell(position.intX(), position.intY());
-    return cell != nullptr ? cell->Value : nullptr;
+    const std::shared_ptr<IMapObject>* cell = ValueAt(position.intX(), position.intY());
+    return cell != nullptr ? *cell : nullptr;
 }
 
 void MCityGrid::SetMapObject(engine::Vector2Int position, const std::shared_ptr<IMapObject>& mapObject) {
@@ -164,7 +165,8 @@ void MCityGrid::SetMapObject(engine::Vector2Int position, const std::shared_ptr<
     for (Wide x = position.x; x < Wide{position.x} + footprint.x; ++x) {
         for (Wide y = position.y; y < Wide{position.y} + footprint.y; ++y) {
             const bool inside = 0 <= x && x < m_width && 0 <= y && y < m_height;
-            CityGridCell* cell = inside ? MutableCell(static_cast<int>(x), static_cast<int>(y)) : nullptr;
+            std::shared_ptr<IMapObject>* cell =
+                inside ? MutableValueAt(static_cast<int>(x), static_cast<int>(y)) : nullptr;
             if (cell == nullptr) {
                 engine::Log::Error(std::to_string(x) + ", " + std::to_string(y) + " onto " +
                                    std::to_string(m_width) + " " + std::to_string(m_height));
@@ -192,8 +194,8 @@ void MCityGrid::RemoveMapObject(engine::Vector2Int position, const std::shared_p
     const Wide toY = std::min<Wide>(Wide{position.y} + footprint.y, m_height);
     for (Wide x = fromX; x < toX; ++x) {
         for (Wide y = fromY; y < toY; ++y) {
-            CityGridCell* cell = MutableCell(static_cast<int>(x), static_cast<int>(y));
-            if (cell != nullptr && cell->Value == mapObject) {
+            std::shared_ptr<IMapObject>* cell = MutableValueAt(static_cast<int>(x), static_cast<int>(y));
+            if (cell != nullptr && *cell == mapObject) {
                 Write(*cell, nullptr);
             }
         }
@@ -213,7 +215,7 @@ void MCityGrid::MoveMapObject(engine::Vector2Int oldPosition, engine::Vector2Int
 
 void MCityGrid::SetMapCell(engine::Vector2Int position, const std::shared_ptr<IMapObject>& mapObject) {
     ResolveServices();
-    CityGridCell* cell = MutableCell(position.x, position.y);
+    std::shared_ptr<IMapObject>* cell = MutableValueAt(position.x, position.y);
     if (cell == nullptr) {
         engine::Log::Error(std::to_string(position.x) + ", " + std::to_string(position.y) + " onto " +
                            std::to_string(m_width) + " " + std::to_string(m_height));
@@ -224,8 +226,8 @@ void MCityGrid::SetMapCell(engine::Vector2Int position, const std::shared_ptr<IM
 }
 
 void MCityGrid::ClearGrid() {
-    for (CityGridCell& cell : m_cells) {
-        cell.Value = nullptr;
+    for (std::shared_ptr<IMapObject>& cell : m_cells) {
+        cell = nullptr;
     }
     m_occupied = 0;
 }
@@ -233,9 +235,9 @@ void MCityGrid::ClearGrid() {
 void MCityGrid::CacheGrid() {
     m_cacheMapObjectPositions.clear();
     std::unordered_set<const IMapObject*> seen;
-    for (const CityGridCell& cell : m_cells) {
-        if (cell.Value != nullptr && seen.insert(cell.Value.get()).second) {
-            m_cacheMapObjectPositions.emplace_back(cell.Value, cell.Value->MapPosition());
+    for (const std::shared_ptr<IMapObject>& cell : m_cells) {
+        if (cell != nullptr && seen.insert(cell.get()).second) {
+            m_cacheMapObjectPositions.emplace_back(cell, cell->MapPosition());
         }
     }
 }
@@ -274,12 +276,12 @@ bool MCityGrid::ContainsOtherMapObjects(engine::Vector2Int startCell, engine::Ve
                 taken = true;
                 continue;
             }
-            const CityGridCell* gridCell = Cell(cell.x, cell.y);
+            const std::shared_ptr<IMapObject>* gridCell = ValueAt(cell.x, cell.y);
             if (gridCell == nullptr) {
                 taken = true;
                 continue;
             }
-            const std::shared_ptr<IMapObject>& other = gridCell->Value;
+            const std::shared_ptr<IMapObject>& other = *gridCell;
             if (other == nullptr || other->MapID() == context.BuildingMapId || IsPartOfPlatform(*other) ||
                 other->MapObjectType() == MapObjectintTypes::Tiles) {
                 continue;
@@ -341,11 +343,11 @@ bool MCityGrid::ContainsBlockingMapObjects(engine::Vector2Int startCell, engine:
             if (IsLocked(&cityMap, cell)) {
                 return true;
             }
-            const CityGridCell* gridCell = Cell(cell.x, cell.y);
+            const std::shared_ptr<IMapObject>* gridCell = ValueAt(cell.x, cell.y);
             if (gridCell == nullptr) {
                 return true;
             }
-            const std::shared_ptr<IMapObject>& other = gridCell->Value;
+            const std::shared_ptr<IMapObject>& other = *gridCell;
             if (other != nullptr && other->MapID().Value() != exceptMapId &&
                 other->MapObjectType() != MapObjectintTypes::Tiles) {
                 return true;

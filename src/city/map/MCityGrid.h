@@ -41,7 +41,7 @@ public:
 
     void CreateGrid(int width, int height) override;
 
-    const CityGridCell* Cell(int x, int y) const override;
+    CityGridCellRef Cell(int x, int y) const override;
 
     std::shared_ptr<IMapObject> GetMapObject(Vector2F position) const override;
     void SetMapObject(engine::Vector2Int position, const std::shared_ptr<IMapObject>& mapObject) override;
@@ -82,9 +82,11 @@ private:
     mutable bool m_servicesResolved = false;
     using Listeners = std::vector<std::pair<int, CellsChangedListener>>;
 
-    CityGridCell* MutableCell(int x, int y);
+    // The object entry of an inside cell, or null.
+    const std::shared_ptr<IMapObject>* ValueAt(int x, int y) const;
+    std::shared_ptr<IMapObject>* MutableValueAt(int x, int y);
     // Writes a cell's value, keeping the occupied count.
-    void Write(CityGridCell& cell, std::shared_ptr<IMapObject> value);
+    void Write(std::shared_ptr<IMapObject>& cell, std::shared_ptr<IMapObject> value);
     void RaiseCellsChanged(engine::Vector2Int start, engine::Vector2Int end, CellTileType type) const;
     void Notify(const std::shared_ptr<IMapObject>& mapObject, bool value, bool sendEvent);
     void DispatchMerge(const std::shared_ptr<IMapObject>& mapObject, bool value) const;
@@ -92,8 +94,10 @@ private:
 
     int m_width = 0;
     int m_height = 0;
-    float m_tileSize = 0.0f;            // until the settings are read
-    std::vector<CityGridCell> m_cells;  // column x holds entries x * Height .. x * Height + Height - 1
+    float m_tileSize = 0.0f;  // until the settings are read
+    float m_cellSize = 0.0f;  // the tile size when the grid was made: a cell's origin is its index times it
+    // The object on each cell; column x holds entries x * Height .. x * Height + Height - 1.
+    std::vector<std::shared_ptr<IMapObject>> m_cells;
     int m_occupied = 0;
     std::vector<std::pair<std::shared_ptr<IMapObject>, Vector2F>> m_cacheMapObjectPositions;
     std::shared_ptr<IMapObject> m_lastPositiveCell;

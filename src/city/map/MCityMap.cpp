@@ -1017,7 +1017,7 @@ bool MCityMap::IsTakenCell(engine::Vector2Int cell, const IMapObject* except) co
     if (IsLockedCell(cell)) {
         return true;
     }
-    const CityGridCell* gridCell = jCityGrid->Cell(cell.x, cell.y);
+    const CityGridCellRef gridCell = jCityGrid->Cell(cell.x, cell.y);
     return gridCell != nullptr && gridCell->Value != nullptr && gridCell->Value.get() != except &&
            !IsTile(*gridCell->Value);
 }
@@ -1034,7 +1034,7 @@ int MCityMap::GetOccupiedCellsCount() const {
     RefreshLockedMask();
     int count = jCityGrid->OccupiedCellsCount();
     for (const engine::Vector2Int cell : m_lockedCells) {
-        const CityGridCell* gridCell = jCityGrid->Cell(cell.x, cell.y);
+        const CityGridCellRef gridCell = jCityGrid->Cell(cell.x, cell.y);
         if (gridCell == nullptr || gridCell->Value == nullptr) {
             ++count;
         }
@@ -1110,7 +1110,7 @@ bool MCityMap::IsEmptyCell(engine::Vector2Int cell) const {
     if (IsLockedCell(cell)) {
         return false;
     }
-    const CityGridCell* gridCell = jCityGrid->Cell(cell.x, cell.y);
+    const CityGridCellRef gridCell = jCityGrid->Cell(cell.x, cell.y);
     if (gridCell == nullptr || gridCell->Value == nullptr) {
         return true;
     }
@@ -1142,7 +1142,7 @@ engine::Vector2Int MCityMap::CheckAndReplacePosition(engine::Vector2Int cell) co
     if (!InGrid(cell)) {
         return cell;
     }
-    const CityGridCell* gridCell = jCityGrid->Cell(cell.x, cell.y);
+    const CityGridCellRef gridCell = jCityGrid->Cell(cell.x, cell.y);
     if (gridCell == nullptr || gridCell->Value == nullptr || IsTile(*gridCell->Value) ||
         CellOf(gridCell->Value->MapPosition()) != cell) {
         return cell;

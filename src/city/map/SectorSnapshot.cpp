@@ -79,7 +79,7 @@ SectorSnapshot TakeSectorSnapshot(const ICityMap& map, const SnapshotParts& part
     std::int32_t lastIndex = SectorSnapshot::kEmpty;
     for (int x = 0; x < snapshot.Width; ++x) {
         for (int y = 0; y < snapshot.Height; ++y) {
-            const CityGridCell* cell = grid.Cell(x, y);
+            const CityGridCellRef cell = grid.Cell(x, y);
             if (cell == nullptr || cell->Value == nullptr) {
                 continue;
             }

@@ -89,9 +89,8 @@ MMapObject::MMapObject(const MapObjectId& id, const ArtLevelData& art)
       m_art(std::make_shared<ArtLevelData>(art)) {}
 
 MMapObject::~MMapObject() {
-    // The timers may outlive the object in the clock; their calls reach nothing once the token
-    // is gone, and cancelling them here ends them.
-    m_lifeToken.reset();
+    // The timers may outlive the object in the clock; their calls reach nothing once the object's
+    // owners are gone (they hold it weakly), and cancelling them here ends them.
     if (std::shared_ptr<ITimer> timer = std::move(m_buildTimer)) {
         timer->CancelTimer(false);
     }
@@ -336,6 +335,13 @@ void MMapObject::InitFromPrototype(IMapObject* prototype) {
     m_art = prototype->Art();
 }
 
+std::function<void(engine::Vector2Int)>& MMapObject::OnChangeGridPosition() {
+    if (m_onChangeGridPosition == nullptr) {
+        m_onChangeGridPosition = std::make_unique<std::function<void(engine::Vector2Int)>>();
+    }
+    return *m_onChangeGridPosition;
+}
+
 void MMapObject::CopyMembersTo(IMapObject& target) const {
     target.BalanceName(m_balanceName.Str());
     target.ArtId(m_artId);
@@ -430,13 +436,13 @@ std::shared_ptr<ITimer> MMapObject::StartOwnTimer(int seconds, void (MMapObject:
                        "[MapObject] No game clock: the timer of " + GetMapIDString() + " does not run");
         return nullptr;
     }
-    const std::weak_ptr<int> alive = m_lifeToken;
+    // Held weakly: a call after the object's owners are gone reaches nothing, and while it runs
+    // the call keeps the object, since a listener of the finish may drop its last owner.
+    const std::weak_ptr<IMapObject> alive = weak_from_this();
     return clock->StartServerTimerForDuration(
         static_cast<float>(seconds),
         [this, alive, onFinished] {
-            if (!alive.expired()) {
-                // A listener of the finish may drop the last owner of the object.
-                const std::shared_ptr<IMapObject> keepAlive = SharedSelf();
+            if (const std::shared_ptr<IMapObject> keepAlive = alive.lock()) {
                 (this->*onFinished)();
             }
         },
@@ -604,15 +610,17 @@ void MMapObject::SubscribeBlockedState(engine::Vector2Int cell) {
     if (blocker == nullptr) {
         return;
     }
-    const std::weak_ptr<int> alive = m_lifeToken;
-    m_blockedStateHandle = blocker->Subscribe(m_sectorId, cell, [this, alive](bool blocked) {
-        if (!alive.expired()) {
-            const std::shared_ptr<IMapObject> keepAlive = SharedSelf();
-            OnBlockedStateChanged(blocked);
-        }
-    });
+    // Told only while the object's owners hold it (the blocker checks before each call).
+    m_blockedStateHandle = blocker->SubscribeTarget(m_sectorId, cell, &MMapObject::TellBlockedState, this,
+                                                    std::weak_ptr<const void>(weak_from_this()));
     m_subscribedCell = cell;
     m_isStateChangedSubscribed = true;
+}
+
+void MMapObject::TellBlockedState(void* target, bool blocked) {
+    auto& self = *static_cast<MMapObject*>(target);
+    const std::shared_ptr<IMapObject> keepAlive = self.SharedSelf();
+    self.OnBlockedStateChanged(blocked);
 }
 
 void MMapObject::UnsubscribeBlockedState() {

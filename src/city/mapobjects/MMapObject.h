@@ -140,8 +140,9 @@ public:
     void IsClaiming(bool value) override { m_isClaiming = value; }
     bool EnableCameraFocusOnTap() const override { return true; }
     bool HasUnclaimedRewards() const override { return false; }
-    std::function<void(engine::Vector2Int)>& OnChangeGridPosition() override {
-        return m_onChangeGridPosition;
+    std::function<void(engine::Vector2Int)>& OnChangeGridPosition() override;
+    std::function<void(engine::Vector2Int)>* GridPositionAction() override {
+        return m_onChangeGridPosition.get();
     }
 
     bool IsVerificated() const override { return m_isVerificated; }
@@ -259,6 +260,8 @@ private:
     void SubscribeBlockedState();
     void SubscribeBlockedState(engine::Vector2Int cell);
     void UnsubscribeBlockedState();
+    // The grid blocker's listener of the subscribed cell, with the object as its target.
+    static void TellBlockedState(void* target, bool blocked);
     // This object as a shared_ptr, or null when no shared_ptr owns it (then nothing is dispatched
     // that would carry it).
     std::shared_ptr<IMapObject> SharedSelf();
@@ -266,10 +269,6 @@ private:
     // lives; null without a clock. Its countdown is read from it (CurrentConstructTime,
     // CurrentTimerTime), so it does no work at the clock's ticks.
     std::shared_ptr<ITimer> StartOwnTimer(int seconds, void (MMapObject::*onFinished)());
-
-    // Expires with the object: what timers and the grid blocker call back holds it weakly, so a
-    // late call reaches nothing.
-    std::shared_ptr<int> m_lifeToken = std::make_shared<int>(0);
 
     // The plain values first, the flags together after them: a city holds a model per map object,
     // and scattered flags would pad each one by tens of bytes.
@@ -332,7 +331,8 @@ private:
     engine::InternedName m_lockedSectorId;                   // "locked_sector_id"
     std::shared_ptr<std::vector<UsedReward>> m_usedRewards;  // "used_rewards"
     std::shared_ptr<const nlohmann::json> m_rules;           // "rules"
-    std::function<void(engine::Vector2Int)> m_onChangeGridPosition;
+    // Made the first time it is asked for to be set: hardly an object of a city ever has one.
+    std::unique_ptr<std::function<void(engine::Vector2Int)>> m_onChangeGridPosition;
     std::shared_ptr<ITimer> m_buildTimer;
     std::shared_ptr<ITimer> m_mapObjectTimer;
     IObjectsPull* m_pullSource = nullptr;

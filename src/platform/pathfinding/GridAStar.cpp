@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <queue>
 #include <utility>
 
@@ -44,7 +45,25 @@ GridAStar::GridAStar(std::vector<std::uint16_t> cells, int columns, int rows, in
       m_rows(std::max(rows, 0)),
       m_searchLimit(searchLimit) {
     m_cells.resize(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows), 0);
-    m_nodes.resize(m_cells.size());
+    m_places.assign(m_cells.size(), std::numeric_limits<std::uint32_t>::max());
+}
+
+GridAStar::Node* GridAStar::Reached(std::int32_t index) {
+    const std::uint32_t place = m_places[static_cast<std::size_t>(index)];
+    return place < m_reached.size() && m_reached[place].index == index ? &m_reached[place] : nullptr;
+}
+
+GridAStar::Node& GridAStar::ReachedNode(std::int32_t index) {
+    return m_reached[m_places[static_cast<std::size_t>(index)]];
+}
+
+GridAStar::Node& GridAStar::Reach(std::int32_t index, std::int32_t g, std::int32_t cameFrom) {
+    if (Node* node = Reached(index)) {
+        *node = Node{index, g, cameFrom, false};
+        return *node;
+    }
+    m_places[static_cast<std::size_t>(index)] = static_cast<std::uint32_t>(m_reached.size());
+    return m_reached.emplace_back(Node{index, g, cameFrom, false});
 }
 
 bool GridAStar::Inside(Vector2Int cell) const {
@@ -66,12 +85,7 @@ GridPathResult GridAStar::FindPath(Vector2Int start, Vector2Int end) {
     if (!IsWalkable(start) || !IsWalkable(end)) {
         return result;
     }
-    ++m_generation;
-    if (m_generation == 0) {
-        // The stamp wrapped: forget every old stamp once.
-        std::fill(m_nodes.begin(), m_nodes.end(), Node{});
-        m_generation = 1;
-    }
+    m_reached.clear();
     const auto heuristic = [end](Vector2Int cell) {
         return std::abs(cell.x - end.x) + std::abs(cell.y - end.y);
     };
@@ -79,7 +93,7 @@ GridPathResult GridAStar::FindPath(Vector2Int start, Vector2Int end) {
     const std::int32_t endIndex = end.y * m_columns + end.x;
     std::priority_queue<OpenEntry, std::vector<OpenEntry>, OpenEntryAfter> open;
     std::uint32_t order = 0;
-    m_nodes[static_cast<std::size_t>(startIndex)] = Node{m_generation, 0, -1, false};
+    Reach(startIndex, 0, -1);
     open.push(OpenEntry{heuristic(start), heuristic(start), order++, startIndex});
     constexpr Vector2Int kSteps[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
     int expanded = 0;
@@ -87,7 +101,7 @@ GridPathResult GridAStar::FindPath(Vector2Int start, Vector2Int end) {
     while (!open.empty()) {
         const OpenEntry entry = open.top();
         open.pop();
-        Node& node = m_nodes[static_cast<std::size_t>(entry.index)];
+        Node& node = ReachedNode(entry.index);
         if (node.closed || entry.f - entry.h != node.g) {
             continue;  // a stale entry of a cell reached more cheaply since
         }
@@ -99,6 +113,8 @@ GridPathResult GridAStar::FindPath(Vector2Int start, Vector2Int end) {
             break;
         }
         node.closed = true;
+        // Reaching a cell may move the list: only the values are kept across it.
+        const std::int32_t g = node.g + 1;
         const Vector2Int cell{entry.index % m_columns, entry.index / m_columns};
         for (const Vector2Int step : kSteps) {
             const Vector2Int next = cell + step;
@@ -106,12 +122,11 @@ GridPathResult GridAStar::FindPath(Vector2Int start, Vector2Int end) {
                 continue;
             }
             const std::int32_t nextIndex = next.y * m_columns + next.x;
-            Node& neighbour = m_nodes[static_cast<std::size_t>(nextIndex)];
-            const std::int32_t g = node.g + 1;
-            if (neighbour.generation == m_generation && (neighbour.closed || neighbour.g <= g)) {
+            const Node* neighbour = Reached(nextIndex);
+            if (neighbour != nullptr && (neighbour->closed || neighbour->g <= g)) {
                 continue;
             }
-            neighbour = Node{m_generation, g, entry.index, false};
+            Reach(nextIndex, g, entry.index);
             const std::int32_t h = heuristic(next);
             open.push(OpenEntry{g + h, h, order++, nextIndex});
         }
@@ -119,8 +134,7 @@ GridPathResult GridAStar::FindPath(Vector2Int start, Vector2Int end) {
     if (!found) {
         return result;
     }
-    for (std::int32_t index = endIndex; index != -1;
-         index = m_nodes[static_cast<std::size_t>(index)].cameFrom) {
+    for (std::int32_t index = endIndex; index != -1; index = ReachedNode(index).cameFrom) {
         result.path.push_back(Vector2Int{index % m_columns, index / m_columns});
     }
     std::reverse(result.path.begin(), result.path.end());

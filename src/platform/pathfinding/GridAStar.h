@@ -18,8 +18,10 @@ struct GridPathResult {
 
 // A* over a grid of 16-bit cells (a cell is walkable when non-zero): 4-neighbour moves, unit
 // step cost, Manhattan heuristic and a limit on the number of expanded cells. Cells are given as
-// (x = column, y = row). The search state is kept between searches and reset by a generation
-// stamp, so a search costs only the cells it touches.
+// (x = column, y = row). A search keeps the state of the cells it reaches in a list of its own,
+// which the next search starts again (its room is kept, bounded by the expansion limit), and each
+// cell names its place there; a place counts only when it names the cell back. A search costs
+// only the cells it touches, and the grid holds 6 bytes a cell.
 class GridAStar final {
 public:
     static constexpr int kDefaultSearchLimit = 2000;
@@ -34,21 +36,27 @@ public:
     GridPathResult FindPath(engine::Vector2Int start, engine::Vector2Int end);
 
 private:
+    // The state of one cell reached by the current search.
     struct Node {
-        std::uint32_t generation = 0;
+        std::int32_t index = 0;  // the cell's
         std::int32_t g = 0;
-        std::int32_t cameFrom = -1;
+        std::int32_t cameFrom = -1;  // the predecessor's cell index
         bool closed = false;
     };
 
     bool Inside(engine::Vector2Int cell) const;
+    // The cell's state in the current search, or null when the search has not reached it.
+    Node* Reached(std::int32_t index);
+    // The state of a cell the current search has reached.
+    Node& ReachedNode(std::int32_t index);
+    Node& Reach(std::int32_t index, std::int32_t g, std::int32_t cameFrom);
 
     std::vector<std::uint16_t> m_cells;
     int m_columns = 0;
     int m_rows = 0;
     int m_searchLimit = kDefaultSearchLimit;
-    std::vector<Node> m_nodes;
-    std::uint32_t m_generation = 0;
+    std::vector<std::uint32_t> m_places;  // per cell: its place in m_reached
+    std::vector<Node> m_reached;
 };
 
 }  // namespace fd::pathfinding

@@ -24,19 +24,42 @@ float Cost(const Point& from, const Point& to) {
     return cost;
 }
 
-// Brings a node into the current search with unset scores, no predecessor and no list.
-void Touch(Point& point, std::uint32_t stamp) {
-    if (point.SearchStamp == stamp) {
-        return;
+// The scores of one node in one search, in the order the search reached the nodes. A node names
+// its place (Point::SearchSlot); the place counts as the node's only when it names the node back,
+// so every search starts from unset scores whatever earlier searches left in the nodes.
+struct Scores {
+    Point* node;
+    float g;
+    float h;
+    std::uint32_t cameFrom;  // the predecessor's place, or kNoPlace
+    std::uint32_t order;     // when the node first joined the open list
+    bool inOpenList;
+    bool closed;
+};
+
+constexpr std::uint32_t kNoPlace = std::numeric_limits<std::uint32_t>::max();
+
+class SearchScores {
+public:
+    SearchScores() { m_scores.reserve(256); }
+
+    // The node's place in this search, made with unset scores, no predecessor and no list when the
+    // search has not reached it yet.
+    std::uint32_t Touch(Point& point) {
+        if (point.SearchSlot < m_scores.size() && m_scores[point.SearchSlot].node == &point) {
+            return point.SearchSlot;
+        }
+        point.SearchSlot = static_cast<std::uint32_t>(m_scores.size());
+        m_scores.push_back({&point, std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                            kNoPlace, 0, false, false});
+        return point.SearchSlot;
     }
-    point.SearchStamp = stamp;
-    point.GScore = std::numeric_limits<float>::max();
-    point.HScore = std::numeric_limits<float>::max();
-    point.CameFrom = nullptr;
-    point.InOpenList = false;
-    point.Closed = false;
-    point.OpenOrder = 0;
-}
+
+    Scores& operator[](std::uint32_t place) { return m_scores[place]; }
+
+private:
+    std::vector<Scores> m_scores;
+};
 
 // An open list entry. The open list takes the lowest F and, among equal F, the point that joined
 // the list first; an improved point is pushed again with its first order, and entries whose F no
@@ -44,7 +67,7 @@ void Touch(Point& point, std::uint32_t stamp) {
 struct OpenEntry {
     float f;
     std::uint32_t order;
-    Point* point;
+    std::uint32_t place;
 };
 
 struct LaterOrWorse {
@@ -56,15 +79,17 @@ struct LaterOrWorse {
     }
 };
 
-std::vector<Point*> Reconstruct(Point* end) {
-    std::vector<Point*> path{end};
-    Point* current = end;
-    while (current->CameFrom != nullptr && static_cast<int>(path.size()) < CustomAStar::MAX_PATH_POINTS) {
-        current = current->CameFrom;
-        if (std::find(path.begin(), path.end(), current) != path.end()) {
+std::vector<Point*> Reconstruct(SearchScores& scores, std::uint32_t end) {
+    std::vector<Point*> path{scores[end].node};
+    std::uint32_t current = end;
+    while (scores[current].cameFrom != kNoPlace &&
+           static_cast<int>(path.size()) < CustomAStar::MAX_PATH_POINTS) {
+        current = scores[current].cameFrom;
+        Point* node = scores[current].node;
+        if (std::find(path.begin(), path.end(), node) != path.end()) {
             break;
         }
-        path.push_back(current);
+        path.push_back(node);
     }
     std::reverse(path.begin(), path.end());
     return path;
@@ -76,47 +101,57 @@ std::vector<Point*> CustomAStar::FindPath(WalkGraph& graph, Point* start, Point*
     if (start == nullptr || end == nullptr) {
         return {};
     }
-    const std::uint32_t stamp = graph.NextSearch();
+    SearchScores scores;
     std::uint32_t nextOrder = 0;
-    Touch(*start, stamp);
-    Touch(*end, stamp);
-    start->GScore = 0.0f;
-    start->HScore = Cost(*start, *end);
-    start->InOpenList = true;
-    start->OpenOrder = nextOrder++;
+    const std::uint32_t first = scores.Touch(*start);
+    const std::uint32_t last = scores.Touch(*end);
+    {
+        Scores& from = scores[first];
+        from.g = 0.0f;
+        from.h = Cost(*start, *end);
+        from.inOpenList = true;
+        from.order = nextOrder++;
+    }
 
     std::priority_queue<OpenEntry, std::vector<OpenEntry>, LaterOrWorse> open;
-    open.push({start->FScore(), start->OpenOrder, start});
+    open.push({scores[first].g + scores[first].h, scores[first].order, first});
     while (!open.empty()) {
-        OpenEntry entry = open.top();
+        const OpenEntry entry = open.top();
         open.pop();
-        Point* current = entry.point;
-        if (current->Closed || entry.f != current->FScore()) {
+        Scores& current = scores[entry.place];
+        if (current.closed || entry.f != current.g + current.h) {
             continue;
         }
-        if (current == end) {
-            return Reconstruct(end);
+        if (entry.place == last) {
+            return Reconstruct(scores, last);
         }
-        current->InOpenList = false;
-        current->Closed = true;
-        for (Point* neighbour : graph.Neighbors(*current)) {
-            Touch(*neighbour, stamp);
-            if (neighbour->State != CellState::Empty || neighbour->Closed) {
+        current.inOpenList = false;
+        current.closed = true;
+        Point& node = *current.node;
+        const float reached = current.g;
+        // Touching a neighbour may move the scores: only places are held across it.
+        for (Point* neighbour : graph.Neighbors(node)) {
+            if (neighbour->State != CellState::Empty) {
                 continue;
             }
-            float tentative = current->GScore + Cost(*current, *neighbour);
-            if (neighbour->InOpenList) {
-                if (!(tentative < neighbour->GScore)) {
+            const std::uint32_t place = scores.Touch(*neighbour);
+            Scores& next = scores[place];
+            if (next.closed) {
+                continue;
+            }
+            const float tentative = reached + Cost(node, *neighbour);
+            if (next.inOpenList) {
+                if (!(tentative < next.g)) {
                     continue;
                 }
             } else {
-                neighbour->InOpenList = true;
-                neighbour->OpenOrder = nextOrder++;
+                next.inOpenList = true;
+                next.order = nextOrder++;
             }
-            neighbour->CameFrom = current;
-            neighbour->GScore = tentative;
-            neighbour->HScore = Cost(*neighbour, *end);
-            open.push({neighbour->FScore(), neighbour->OpenOrder, neighbour});
+            next.cameFrom = entry.place;
+            next.g = tentative;
+            next.h = Cost(*neighbour, *end);
+            open.push({next.g + next.h, next.order, place});
         }
     }
     return {};

@@ -16,8 +16,8 @@ public:
     static constexpr int MAX_PATH_POINTS = 51;
 
     // The path from start to end (nodes of `graph`), both included, over Empty nodes; empty when
-    // there is none. Every search starts from fresh scores and predecessors (the graph numbers its
-    // searches), so an earlier search never shapes this one.
+    // there is none. Every search keeps its scores and predecessors in its own list of the nodes it
+    // reaches, so an earlier search never shapes this one.
     static std::vector<Point*> FindPath(WalkGraph& graph, Point* start, Point* end);
 };
 

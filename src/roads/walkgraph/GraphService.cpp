@@ -212,7 +212,7 @@ void GraphService::UpdateGrid(BusinessSectorsTypes sector) {
     CityMapView* view = jGameManager->GetMapView(sector);
     WalkStateGrid states = GetGridMapState(sector);
     BuildWalkGraph(m_graphs[sector], states, [&](int x, int y) {
-        const CityGridCell* cell = grid.Cell(x, y);
+        const CityGridCellRef cell = grid.Cell(x, y);
         Vector2F global =
             cell != nullptr ? cell->GlobalPosition : Vector2F(static_cast<float>(x), static_cast<float>(y));
         Vector3 local{global.X + half, 0.0f, global.Y + half};

@@ -3,13 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace fd {
 
 // A sector map holds a node per cell: what a node costs counts for every cell.
-static_assert(sizeof(void*) != 8 || sizeof(Point) <= 64, "a walk graph node fits 64 bytes");
+static_assert(sizeof(Point) <= 32, "a walk graph node fits 32 bytes");
 
 Point* WalkGraph::NodeAt(engine::Vector2Int cell) {
     if (cell.x < 0 || cell.y < 0 || cell.x >= MapWidth || cell.y >= MapHeight) {
@@ -25,8 +26,19 @@ Point* WalkGraph::NodeAt(engine::Vector2Int cell) {
                   static_cast<std::size_t>(cell.y)];
 }
 
+std::span<Point* const> WalkGraph::ListedNeighbors(const Point& node) const {
+    if (ListedRuns.empty()) {
+        return {};
+    }
+    const auto found = ListedRuns.find(&node);
+    if (found == ListedRuns.end()) {
+        return {};
+    }
+    return {NeighborLinks.data() + found->second.First, found->second.Count};
+}
+
 WalkNeighbors WalkGraph::Neighbors(const Point& node) {
-    WalkNeighbors neighbors(node.ListedNeighbors());
+    WalkNeighbors neighbors(ListedNeighbors(node));
     // Nearly every graph has one grid; a later one comes after the earlier ones. The cell comes
     // from the node's place in its grid, so every neighbour found lies in the grid.
     for (auto grid = Grids.rbegin(); grid != Grids.rend(); ++grid) {
@@ -55,16 +67,6 @@ WalkNeighbors WalkGraph::Neighbors(const Point& node) {
         break;
     }
     return neighbors;
-}
-
-std::uint32_t WalkGraph::NextSearch() {
-    if (++LastSearch == 0) {
-        for (Point& node : Nodes) {
-            node.SearchStamp = 0;
-        }
-        LastSearch = 1;
-    }
-    return LastSearch;
 }
 
 WalkStateGrid::WalkStateGrid(int width, int height)
@@ -131,9 +133,12 @@ void UpdateWalkNeighbors(WalkGraph& graph) {
         next[i + 1] += next[i];
     }
     std::vector<Point*> linked(next[count], nullptr);
+    std::unordered_map<const Point*, WalkLinkRun> runs;
     for (std::size_t i = 0; i < count; ++i) {
-        graph.Nodes[i].SetListedNeighbors(
-            std::span<Point* const>(linked.data() + next[i], next[i + 1] - next[i]));
+        if (next[i + 1] > next[i]) {
+            runs[&graph.Nodes[i]] = {static_cast<std::uint32_t>(next[i]),
+                                     static_cast<std::uint32_t>(next[i + 1] - next[i])};
+        }
     }
     for (const Edge& edge : graph.Edges) {
         if (links(edge)) {
@@ -141,8 +146,8 @@ void UpdateWalkNeighbors(WalkGraph& graph) {
                 &graph.Nodes[static_cast<std::size_t>(edge.DestinationNodeId)];
         }
     }
-    // The nodes read the new array; the old one goes only now.
     graph.NeighborLinks = std::move(linked);
+    graph.ListedRuns = std::move(runs);
 }
 
 void UpdateWalkNodesAvailables(WalkGraph& graph, const WalkCellBlocked& blocked) {

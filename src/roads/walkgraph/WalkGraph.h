@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Vector2Int.h"
@@ -74,6 +75,12 @@ private:
     std::span<Point* const> m_listed;
 };
 
+// Where one node's links through the listed edges lie in its graph's array of links.
+struct WalkLinkRun {
+    std::uint32_t First = 0;
+    std::uint32_t Count = 0;
+};
+
 // The walk graph of one sector: one node per city grid cell, linked to its four neighbours.
 // Nodes never move in memory once added, so neighbour links and callers' pointers stay valid. The
 // links of the listed edges lie in one array (NeighborLinks), each node's run in the order of its
@@ -91,22 +98,20 @@ struct WalkGraph {
     std::vector<WalkGrid> Grids;
     // The edges besides those of the grids.
     std::vector<Edge> Edges;
-    // Every node's neighbours through the listed edges, node after node; each node reads its own
-    // run (Point::ListedNeighbors).
+    // Every node's neighbours through the listed edges, node after node.
     std::vector<Point*> NeighborLinks;
+    // The run of NeighborLinks of each node that has listed neighbours (none on a sector's grid).
+    std::unordered_map<const Point*, WalkLinkRun> ListedRuns;
     std::vector<Point*> NodesAvailables;
     int MapWidth = 0;
     int MapHeight = 0;
-    // The number of the graph's latest path search; nodes stamped with another number hold no
-    // scores of the current search.
-    std::uint32_t LastSearch = 0;
-
-    // The stamp of a new search. When the numbers run out, every node's stamp is cleared and the
-    // count starts again, so no node holds scores that would pass for the new search's.
-    std::uint32_t NextSearch();
 
     // The node of a cell, or null when the cell is off the map or has no node.
     Point* NodeAt(engine::Vector2Int cell);
+
+    // The nodes `node` links to through the listed edges (Edges), in their order; empty before
+    // the graph links them (UpdateWalkNeighbors).
+    std::span<Point* const> ListedNeighbors(const Point& node) const;
 
     // Every neighbour of `node`, a node of this graph: those of its grid, then those of the listed
     // edges (see WalkNeighbors).

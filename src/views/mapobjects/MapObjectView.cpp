@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -557,8 +558,9 @@ void MapObjectView::SetGridPosition(engine::Vector2Int cell) {
     const bool changed = cell != m_cityGridPosition;
     if (changed) {
         if (const std::shared_ptr<IMapObjectViewModel> model = Model()) {
-            if (auto& onChange = model->OnChangeGridPosition()) {
-                onChange(cell);
+            if (std::function<void(engine::Vector2Int)>* onChange = model->GridPositionAction();
+                onChange != nullptr && *onChange) {
+                (*onChange)(cell);
             } else {
                 model->MapPosition(Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)));
             }

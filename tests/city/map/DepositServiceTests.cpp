@@ -368,6 +368,12 @@ TEST_F(DepositServiceTest, AnObjectIsListedOncePerRoleItHasWhileItIsFree) {
     service.RemoveMapObject(nullptr);
     EXPECT_EQ(Roles(service, debris), "----");
     EXPECT_EQ(Roles(service, second), "DP--");
+    // A removed object can come back, once, after the others.
+    service.AddMapObject(debris);
+    service.AddMapObject(debris);
+    EXPECT_EQ(Roles(service, debris), "DP--");
+    ASSERT_EQ(service.DepositProviders().size(), 2u);
+    EXPECT_EQ(service.DepositProviders()[1].mapObject, debris);
 }
 
 TEST_F(DepositServiceTest, OnlyAnOpenDepositConsumerThatIsNotRemovedCounts) {

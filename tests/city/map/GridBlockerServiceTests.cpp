@@ -1,3 +1,4 @@
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -150,6 +151,46 @@ TEST(GridBlockerServiceTest, SectorListenersHearEveryCountedChangeOfTheirSector)
     blocker.UnsubscribeSector(kTown, handle);
     blocker.SetBlockedState(kTown, {1, 2}, BlockReason::LockedArea, true);
     EXPECT_EQ(heard.size(), 5u);
+}
+
+// Target listeners and function listeners of one cell are told in the order they came, a target
+// listener only while its token lives; places freed by those that left are taken again without
+// changing the order of those that stay.
+TEST(GridBlockerServiceTest, TargetListenersHearInTurnWhileTheirTokenLives) {
+    GridBlockerService blocker;
+    std::vector<int> heard;
+    struct Target {
+        std::vector<int>* heard;
+        int name;
+    };
+    const auto listen = [](void* target, bool) {
+        auto& one = *static_cast<Target*>(target);
+        one.heard->push_back(one.name);
+    };
+    Target first{&heard, 1};
+    Target third{&heard, 3};
+    Target fifth{&heard, 5};
+    auto token = std::make_shared<int>(0);
+    auto shortLived = std::make_shared<int>(0);
+    blocker.SubscribeTarget(kTown, {2, 2}, listen, &first, token);
+    const int second = blocker.Subscribe(kTown, {2, 2}, [&heard](bool) { heard.push_back(2); });
+    blocker.SubscribeTarget(kTown, {2, 2}, listen, &third, shortLived);
+    blocker.Subscribe(kTown, {2, 2}, [&heard](bool) { heard.push_back(4); });
+    blocker.SubscribeTarget(kTown, {3, 2}, listen, &fifth, token);
+
+    blocker.SetBlockedState(kTown, {2, 2}, BlockReason::LockedArea, true);
+    EXPECT_EQ(heard, (std::vector<int>{1, 2, 3, 4}));
+
+    heard.clear();
+    shortLived.reset();
+    blocker.Unsubscribe(kTown, {2, 2}, second);
+    blocker.Subscribe(kTown, {2, 2}, [&heard](bool) { heard.push_back(6); });
+    blocker.SetBlockedState(kTown, {2, 2}, BlockReason::LockedArea, false);
+    EXPECT_EQ(heard, (std::vector<int>{1, 4, 6})) << "3's token is gone; 6 came last";
+
+    heard.clear();
+    blocker.SetBlockedState(kTown, {3, 2}, BlockReason::LockedArea, true);
+    EXPECT_EQ(heard, (std::vector<int>{5}));
 }
 
 }  // namespace grid_blocker_service_tests

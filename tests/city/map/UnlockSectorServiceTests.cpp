@@ -105,7 +105,7 @@ public:
     int Height() const override { return 40; }
     engine::Vector2Int Dimensions() const override { return {40, 40}; }
     void CreateGrid(int, int) override {}
-    const CityGridCell* Cell(int, int) const override { return nullptr; }
+    CityGridCellRef Cell(int, int) const override { return nullptr; }
     std::shared_ptr<IMapObject> GetMapObject(Vector2F position) const override {
         const auto found = cells.find({position.intX(), position.intY()});
         return found != cells.end() ? found->second : nullptr;

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "city/mapobjects/MMapObjectFixture.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +222,22 @@ TEST_F(MMapObjectTest, AListenerOfAnObjectThatIsGoneReachesNothing) {
     context.grid.SetBlockedState(Id<IBusinessSector>(2), {0, 0}, BlockReason::LockedArea, true);
     context.clock.Advance(6);
     EXPECT_EQ(context.clock.Running(), 0) << "the object's timer ends with it";
+}
+
+// Reading an object's grid position action makes none; one set through OnChangeGridPosition is
+// the one read, and cleared it reads as empty.
+TEST_F(MMapObjectTest, AGridPositionActionIsMadeOnlyToBeSet) {
+    const auto object = Make();
+    EXPECT_EQ(object->GridPositionAction(), nullptr);
+    std::vector<engine::Vector2Int> told;
+    object->OnChangeGridPosition() = [&told](engine::Vector2Int cell) { told.push_back(cell); };
+    std::function<void(engine::Vector2Int)>* action = object->GridPositionAction();
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(*action);
+    (*action)({3, 4});
+    EXPECT_EQ(told, (std::vector<engine::Vector2Int>{{3, 4}}));
+    object->OnChangeGridPosition() = nullptr;
+    EXPECT_FALSE(*object->GridPositionAction());
 }
 
 }  // namespace fd::test::m_map_object_tests

@@ -115,5 +115,93 @@ TEST(GridAStarTest, ASearchAfterAnotherGivesThePathItGivesAlone) {
     ExpectSoundPath(reused, alone, {5, 4}, {0, 0});
 }
 
+// The paths of a small map with walls (some ends on walls), searched one after the other on one
+// grid and then again, so each search runs over what the earlier ones reached. Each path is the
+// one the search has always given.
+TEST(GridAStarTest, PathsOverAMapWithWallsAreTheKnownOnes) {
+    GridAStar grid = GridOf({"........", ".##.#.#.", "...#....", ".#.#.##.", ".#...#..", "...#...."});
+    struct Case {
+        Vector2Int from;
+        Vector2Int to;
+        std::vector<Vector2Int> path;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0},
+         {7, 5},
+         {{0, 0},
+          {0, 1},
+          {0, 2},
+          {0, 3},
+          {0, 4},
+          {0, 5},
+          {1, 5},
+          {2, 5},
+          {3, 5},
+          {4, 5},
+          {5, 5},
+          {6, 5},
+          {7, 5}}},
+        {{7, 5},
+         {0, 0},
+         {{7, 5},
+          {7, 4},
+          {7, 3},
+          {6, 3},
+          {5, 3},
+          {4, 3},
+          {4, 2},
+          {4, 1},
+          {3, 1},
+          {2, 1},
+          {2, 0},
+          {1, 0},
+          {0, 0}}},
+        {{0, 5},
+         {7, 0},
+         {{0, 5},
+          {1, 5},
+          {2, 5},
+          {3, 5},
+          {4, 5},
+          {5, 5},
+          {6, 5},
+          {7, 5},
+          {7, 4},
+          {7, 3},
+          {7, 2},
+          {7, 1},
+          {7, 0}}},
+        {{2, 0}, {4, 2}, {{2, 0}, {2, 1}, {3, 1}, {4, 1}, {4, 2}}},
+        {{4, 3}, {6, 0}, {{4, 3}, {4, 2}, {4, 1}, {4, 0}, {5, 0}, {6, 0}}},
+        {{0, 2},
+         {7, 2},
+         {{0, 2},
+          {0, 3},
+          {1, 3},
+          {2, 3},
+          {2, 2},
+          {2, 1},
+          {3, 1},
+          {4, 1},
+          {4, 2},
+          {4, 3},
+          {5, 3},
+          {6, 3},
+          {7, 3},
+          {7, 2}}},
+        {{3, 0}, {3, 5}, {}},
+        {{6, 4}, {0, 1}, {}},
+        {{5, 2}, {5, 2}, {}},
+        {{1, 1}, {7, 3}, {}},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(grid.FindPath(c.from, c.to).path, c.path)
+                << "round " << round << ": " << c.from.x << "," << c.from.y << " to " << c.to.x << ","
+                << c.to.y;
+        }
+    }
+}
+
 }  // namespace grid_astar_tests
 }  // namespace fd::test

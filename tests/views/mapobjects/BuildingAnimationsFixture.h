@@ -136,7 +136,7 @@ public:
     int Height() const override { return 30; }
     engine::Vector2Int Dimensions() const override { return {30, 30}; }
     void CreateGrid(int, int) override {}
-    const CityGridCell* Cell(int, int) const override { return nullptr; }
+    CityGridCellRef Cell(int, int) const override { return nullptr; }
     std::shared_ptr<IMapObject> GetMapObject(Vector2F position) const override {
         const auto found = cells.find({static_cast<int>(position.X), static_cast<int>(position.Y)});
         return found != cells.end() ? found->second : nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Vector2Int.h"
@@ -22,6 +24,31 @@ enum class CellTileType : std::int32_t { Free = 0, Closed = 1, MinePlace = 2 };
 struct CityGridCell {
     std::shared_ptr<IMapObject> Value;
     Vector2F GlobalPosition;
+};
+
+// One cell as read from a grid (ICityGrid::Cell): null outside the grid, else the map object
+// standing on it and the cell's origin (as in CityGridCell). It refers to the grid's own entry of
+// the object, so it is read at once; a grid holds only the object of each cell, and works out
+// the origin when asked.
+class CityGridCellRef {
+public:
+    struct Cell {
+        const std::shared_ptr<IMapObject>& Value;
+        Vector2F GlobalPosition;
+    };
+
+    CityGridCellRef() = default;
+    CityGridCellRef(std::nullptr_t) {}  // a cell outside the grid
+    CityGridCellRef(const std::shared_ptr<IMapObject>& value, Vector2F globalPosition)
+        : m_cell(Cell{value, globalPosition}) {}
+
+    const Cell* operator->() const { return &*m_cell; }
+    const Cell& operator*() const { return *m_cell; }
+    explicit operator bool() const { return m_cell.has_value(); }
+    friend bool operator==(const CityGridCellRef& cell, std::nullptr_t) { return !cell.m_cell.has_value(); }
+
+private:
+    std::optional<Cell> m_cell;
 };
 
 // The cell grid of one sector map: which map object stands on each cell (X from 0 to Width - 1,
@@ -56,7 +83,7 @@ public:
 
     // The cell (x, y); null outside the grid. Cells are written only through the grid's own
     // operations, which keep OccupiedCellsCount in step.
-    virtual const CityGridCell* Cell(int x, int y) const = 0;
+    virtual CityGridCellRef Cell(int x, int y) const = 0;
 
     // The object on the cell at the whole parts of `position`; none outside the grid.
     virtual std::shared_ptr<IMapObject> GetMapObject(Vector2F position) const = 0;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <utility>
 
 #include "contracts/city/mapobjects/MapObjectRecords.h"
 #include "platform/engine/Vector2Int.h"
@@ -25,6 +27,8 @@ constexpr BlockReasonMask BlockReasonBit(BlockReason reason) {
 class IGridBlockerService {
 public:
     using Listener = std::function<void(bool blocked)>;
+    // A listener as a plain function and the target it is called with (see SubscribeTarget).
+    using TargetListener = void (*)(void* target, bool blocked);
     using SectorListener = std::function<void(engine::Vector2Int cell, bool blocked)>;
 
     IGridBlockerService() = default;
@@ -45,6 +49,17 @@ public:
     // Registers a listener of one cell's blocked state; the handle removes it.
     virtual int Subscribe(Id<IBusinessSector> sectorId, engine::Vector2Int cell, Listener listener) = 0;
     virtual void Unsubscribe(Id<IBusinessSector> sectorId, engine::Vector2Int cell, int handle) = 0;
+    // The same with `listen(target, blocked)` as the listener, called only while `alive` has not
+    // expired: what every map object subscribes with, so that a grid blocker may keep it without
+    // a function object of its own. Unsubscribe removes it.
+    virtual int SubscribeTarget(Id<IBusinessSector> sectorId, engine::Vector2Int cell, TargetListener listen,
+                                void* target, std::weak_ptr<const void> alive) {
+        return Subscribe(sectorId, cell, [listen, target, token = std::move(alive)](bool blocked) {
+            if (!token.expired()) {
+                listen(target, blocked);
+            }
+        });
+    }
     // Registers a listener of every cell of the sector, told after a cell's own listeners with the
     // cell and whether any reason is left; for keeping a copy of the sector's state current.
     virtual int SubscribeSector(Id<IBusinessSector> sectorId, SectorListener listener) = 0;

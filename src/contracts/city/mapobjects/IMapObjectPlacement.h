@@ -47,6 +47,8 @@ public:
     virtual void InstantiateInvisibleView(bool value) = 0;
     // Set and raised by the view layer when the grid position changes under the grid overlay.
     virtual std::function<void(engine::Vector2Int)>& OnChangeGridPosition() = 0;
+    // The same action for reading: null (or empty) when none is set; asking never makes one.
+    virtual std::function<void(engine::Vector2Int)>* GridPositionAction() { return &OnChangeGridPosition(); }
 };
 
 }  // namespace fd
