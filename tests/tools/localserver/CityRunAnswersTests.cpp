@@ -127,7 +127,8 @@ TEST_F(CityRunAnswersTest, TheSampleMapsNameTheArtOfEachObjectsType) {
         ASSERT_TRUE(answer.has_value());
         const Json map = Json::parse(answer->text);
         for (const Json& building : map["map_buildings"]) {
-            const std::pair<int, int> key{building.value("building_id", 0), building.value("building_level", 0)};
+            const std::pair<int, int> key{building.value("building_id", 0),
+                                          building.value("building_level", 0)};
             const auto art = arts.find(key);
             ASSERT_NE(art, arts.end()) << building.dump();
             EXPECT_EQ(building.value("art_id", 0), art->second) << building.dump();
@@ -140,7 +141,8 @@ TEST_F(CityRunAnswersTest, TheSampleMapsNameTheArtOfEachObjectsType) {
     for (const Json& sector : bySector) {
         for (const Json& adornment : sector["adornments"]) {
             for (const Json& piece : adornment["mapObjects"]) {
-                EXPECT_EQ(piece.value("art_id", 0), arts.at({adornment.value("buildingId", 0), 0})) << piece.dump();
+                EXPECT_EQ(piece.value("art_id", 0), arts.at({adornment.value("buildingId", 0), 0}))
+                    << piece.dump();
                 ++checked;
             }
         }
@@ -159,11 +161,13 @@ TEST_F(CityRunAnswersTest, LaidPiecesCarryTheArtOfTheirType) {
         }
     }
     const std::string text = catalogue.dump();
-    ASSERT_EQ(Road("/v1/user/road", R"([{ "x": 12, "y": 31}])").status, 200) << "before the catalogue is given";
+    ASSERT_EQ(Road("/v1/user/road", R"([{ "x": 12, "y": 31}])").status, 200)
+        << "before the catalogue is given";
     city.TakeCatalogueFrom([&text] { return text; });
     ASSERT_EQ(Road("/v1/user/road", kTownRun).status, 200);
-    ASSERT_EQ(Call("/v1/user/adornment/8", {{"sector_id", "3"}, {"positions", R"([{"x": 8, "y": 9}])"}}).status,
-              200);
+    ASSERT_EQ(
+        Call("/v1/user/adornment/8", {{"sector_id", "3"}, {"positions", R"([{"x": 8, "y": 9}])"}}).status,
+        200);
     std::map<int, int> artOf;
     for (const int sector : {1, 3}) {
         const auto answer =
