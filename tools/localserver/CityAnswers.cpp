@@ -173,6 +173,24 @@ std::optional<std::vector<std::pair<int, int>>> Cells(const std::string& text) {
     return read;
 }
 
+// The catalogue entry of (type, level); null when the catalogue has none.
+const Json* CatalogueEntry(const Json& catalogue, int typeId, int level) {
+    const auto list = catalogue.find("buildings");
+    if (list == catalogue.end() || !list->is_array()) {
+        return nullptr;
+    }
+    for (const Json& entry : *list) {
+        if (entry.value("building_id", -1) == typeId && entry.value("building_level", -1) == level) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+int ArtOf(const Json& building) {
+    return building.value("art_id", building.value("building_id", 0));
+}
+
 }  // namespace
 
 CityAnswers::CityAnswers() : m_layouts(std::make_unique<LayoutAnswers>()) {}
@@ -418,6 +436,14 @@ CityAnswers::Answer CityAnswers::LayRun(int sector, int type, int kind, const st
     }
     Json city = Json::parse(map->second);
     Json& buildings = city["map_buildings"];
+    // The pieces are laid at level 0, with the art of their type as the catalogue has it there.
+    int art = type;
+    if (m_catalogue) {
+        const Json catalogue = Json::parse(m_catalogue(), nullptr, false);
+        if (const Json* entry = catalogue.is_discarded() ? nullptr : CatalogueEntry(catalogue, type, 0)) {
+            art = ArtOf(*entry);
+        }
+    }
     Json ids = Json::array();
     for (const auto& [x, y] : *run) {
         const Json position = {{"x", x}, {"y", y}};
@@ -443,6 +469,7 @@ CityAnswers::Answer CityAnswers::LayRun(int sector, int type, int kind, const st
                              {"building_id", type},
                              {"building_logic_type", kind},
                              {"building_level", 0},
+                             {"art_id", art},
                              {"building_position", position}});
         ids.push_back(mapId);
     }
@@ -533,24 +560,6 @@ constexpr std::pair<const char*, const char*> kWallet[] = {{"cost_soft", "quelt_
                                                            {"cost_hard", "premium_coins"},
                                                            {"cost_gold", "gold"},
                                                            {"cost_bricks", "bricks"}};
-
-// The catalogue entry of (type, level); null when the catalogue has none.
-const Json* CatalogueEntry(const Json& catalogue, int typeId, int level) {
-    const auto list = catalogue.find("buildings");
-    if (list == catalogue.end() || !list->is_array()) {
-        return nullptr;
-    }
-    for (const Json& entry : *list) {
-        if (entry.value("building_id", -1) == typeId && entry.value("building_level", -1) == level) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
-int ArtOf(const Json& building) {
-    return building.value("art_id", building.value("building_id", 0));
-}
 
 }  // namespace
 

@@ -61,6 +61,10 @@ public:
     // Where new map ids come from (the building answers', so that roads and buildings share one
     // count); until set, a count of its own from 1001.
     void TakeMapIdsFrom(std::function<int()> nextMapId) { m_nextMapId = std::move(nextMapId); }
+    // Where the building catalogue (the "/v1/game/building" answer's JSON text) comes from: a laid
+    // road, tile or wall carries the art id the catalogue gives its type at level 0, as every
+    // record of the maps does. Until set, or for a type the catalogue lacks, the type id.
+    void TakeCatalogueFrom(std::function<std::string()> catalogue) { m_catalogue = std::move(catalogue); }
 
     // A merge of the building "source_building_id" into `targetId` ("merge", "build_merge", "timer_merge",
     // "timer_build_merge"): both stand in the sector "bss_id" names, with equal type, art and level
@@ -143,6 +147,7 @@ private:
     std::string m_cityName = "Local town";
     std::unique_ptr<LayoutAnswers> m_layouts;
     std::function<int()> m_nextMapId = [next = 1001]() mutable { return next++; };
+    std::function<std::string()> m_catalogue;
 };
 
 }  // namespace fd::localserver

@@ -292,6 +292,7 @@ struct LocalServer::State {
             return false;
         }
         cityAnswers.TakeMapIdsFrom([this] { return buildingAnswers.TakeMapId(); });
+        cityAnswers.TakeCatalogueFrom([this] { return balances["/v1/game/building"]; });
         RegisterRoutes();
         boosters = Json::parse(boosterList);
         if (!boosters.is_array()) {

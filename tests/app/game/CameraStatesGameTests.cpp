@@ -265,6 +265,10 @@ TEST_F(CameraStatesGameTest, AGroundHoldToleratesADriftUpToItsSquaredThreshold) 
         Run(release);
         ASSERT_TRUE(ReachState("Player")) << pixels << " px";
         game->RunFrames(150);
+        // The lift may land on the warehouse beside the ground, whose panel would take the next
+        // hold.
+        game->Get<HideWindowSignal>()->Dispatch(typeid(IWarehouseView));
+        game->RunFrames(30);
     }
     EXPECT_TRUE(within) << "no offset stayed within the threshold";
     EXPECT_TRUE(beyond) << "no offset went beyond the threshold";

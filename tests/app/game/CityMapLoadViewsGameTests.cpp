@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contracts/app/gamemanager/IGameManager.h"
@@ -29,8 +31,12 @@
 #include "support/WholeGame.h"
 #include "ui/popups/NetworkErrorPopup.h"
 #include "views/map/CityMapView.h"
+#include "views/map/RoadViewGrid.h"
 #include "views/mapobjects/IsometryUtils.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/RoadMapObjectView.h"
+#include "views/mapobjects/RoadTileRules.h"
+#include "views/mapobjects/kinds/HighwayRoadObjectView.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +57,8 @@ public:
     engine::Vector3 Position() const override { return {}; }
 };
 
-// The running game over the shipped data (whose content serves a plain view for every art id),
-// with its catalogue loaded and the sample city's three sectors loaded into the game scene's own
-// map views.
+// The running game over the shipped data, with its catalogue loaded and the sample city's three sectors
+// loaded into the game scene's own map views.
 class CityMapLoadViewsGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -115,6 +120,105 @@ TEST_F(CityMapLoadViewsGameTest, TheSampleCitysSectorsLoadIntoTheirViews) {
     EXPECT_FALSE(game->Logged("Can not find view")) << game->LogText();
     EXPECT_FALSE(game->Logged("Building prefab missing")) << game->LogText();
     EXPECT_EQ(game->Find<NetworkErrorPopup>(), nullptr);
+}
+
+// The sample city's roads, tiles and walls load as road views, each with the mask of its
+// neighbours in its own grid (tiles join tiles only; a city entry road sees the map's edge) and the
+// tile the rules give it, drawn; the highway loads as a highway view. Every road view of the
+// sectors sits in its grid's cell. The game's own start-up loads the city, adornments included.
+TEST(CityMapLoadRoadViewsGameTest, TheSampleCitysRoadsLoadAsRoadViewsWithTheMasksOfTheirNeighbours) {
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game(std::move(options));
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ASSERT_TRUE(game.Logged(WholeGame::kGameReadyLine)) << game.LogText();
+    const std::shared_ptr<IGameManager> manager = game.Get<IGameManager>();
+    const auto MapView = [&manager](BusinessSectorsTypes sector) -> CityMapView& {
+        return *manager->GetMapView(sector);
+    };
+    struct Row {
+        const char* name;
+        BusinessSectorsTypes sector;
+        int mapId;
+        std::vector<engine::Vector2Int> neighbours;
+        RoadTileType tile;
+    };
+    using enum BusinessSectorsTypes;
+    const std::vector<Row> rows = {
+        {"the road 101 with the road 102 on its right",
+         Town,
+         101,
+         {{1, 0}},
+         RoadTileType::Straight_Horizontal},
+        {"the road 102 with the road 101 on its left",
+         Town,
+         102,
+         {{-1, 0}},
+         RoadTileType::Straight_Horizontal},
+        {"the entry road 117 at the map's left edge",
+         Town,
+         117,
+         {{-1, 0}},
+         RoadTileType::Straight_Horizontal},
+        {"the entry road 118 inside the map, alone", Town, 118, {}, RoadTileType::Blank},
+        {"the tile 103 before the adornment tiles 151 and 152",
+         Town,
+         103,
+         {{1, 0}, {2, 0}},
+         RoadTileType::Straight_Horizontal},
+        {"the adornment tile 151 between two tiles",
+         Town,
+         151,
+         {{-1, 0}, {1, 0}},
+         RoadTileType::Straight_Horizontal},
+        {"the wall 153 beside the wall 154", Town, 153, {{1, 0}}, RoadTileType::Straight_Horizontal},
+        {"the industry's road 301 beside a tile, which it does not join",
+         HeavyIndustry,
+         301,
+         {},
+         RoadTileType::Blank},
+        {"the industry's wall 351, alone", HeavyIndustry, 351, {}, RoadTileType::Blank},
+        {"the farm's road 502, alone", Farm, 502, {}, RoadTileType::Blank},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CityMapView& view = MapView(row.sector);
+        auto* road = dynamic_cast<RoadMapObjectView*>(view.GetMapObjectById(Id_IMapObject(row.mapId)));
+        ASSERT_NE(road, nullptr);
+        EXPECT_EQ(dynamic_cast<HighwayRoadObjectView*>(road), nullptr);
+        const TileRulesSettings& rules = road->TileRules();
+        const std::uint32_t expected = NeighbourMask(
+            rules.AdjacentDirections, road->GridPosition(), [&row](engine::Vector2Int, engine::Vector2Int d) {
+                return std::find(row.neighbours.begin(), row.neighbours.end(), d) != row.neighbours.end();
+            });
+        EXPECT_EQ(road->NewRoadTileType(), expected);
+        EXPECT_EQ(road->TileVisualData().TileType, row.tile);
+        EXPECT_EQ(road->DrawnSprite(), rules.GetTile(expected).Sprite);
+        EXPECT_FALSE(road->DrawnSprite().empty());
+    }
+    EXPECT_NE(dynamic_cast<HighwayRoadObjectView*>(
+                  MapView(BusinessSectorsTypes::Town).GetMapObjectById(Id_IMapObject(193))),
+              nullptr);
+
+    std::size_t roadViews = 0;
+    for (const BusinessSectorsTypes sector : {Town, HeavyIndustry, Farm}) {
+        CityMapView& view = MapView(sector);
+        for (const auto& model : view.CityMapModel()->GetMapObjects()) {
+            const MapObjectintTypes kind = model->MapObjectType();
+            if (kind != MapObjectintTypes::Road && kind != MapObjectintTypes::Tiles &&
+                kind != MapObjectintTypes::Walls && kind != MapObjectintTypes::IntercityRoad) {
+                continue;
+            }
+            MapObjectView* shown = view.GetMapObjectById(model->MapID());
+            ASSERT_NE(shown, nullptr) << model->MapID().Value();
+            EXPECT_NE(dynamic_cast<RoadMapObjectView*>(shown), nullptr) << model->MapID().Value();
+            const RoadViewGrid* grid = kind == MapObjectintTypes::Tiles ? view.TileGrid() : view.RoadGrid();
+            EXPECT_EQ(grid->GetRoad(shown->GridPosition()), shown) << model->MapID().Value();
+            ++roadViews;
+        }
+    }
+    EXPECT_GE(roadViews, rows.size());
 }
 
 // The views of one art show its picture as the resources give it, and share one shown value of it

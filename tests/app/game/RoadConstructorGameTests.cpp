@@ -473,8 +473,8 @@ TEST_F(RoadConstructorGameTest, ASwipeRemovesTwoRoadsAndANewSelectionWorksAfterT
 
 // A removal whose first selected piece has no removal request removes nothing: no request and no
 // removal report, every piece stays, no answer is awaited, and the map view's road selection works
-// on. The sample shows its highway with a plain view, so the cases hang road views over the models
-// themselves: the highway (a road of its own kind), and a house (neither road nor adornment).
+// on. The cases hang road views of their own over the models: over the highway (a road of its own
+// kind), and over a house (neither road nor adornment).
 TEST_F(RoadConstructorGameTest, ARemovalThatMakesNoRequestRemovesNothingAndAwaitsNoAnswer) {
     constexpr int kHouse = 105;
     struct Case {

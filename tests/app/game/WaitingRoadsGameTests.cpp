@@ -158,6 +158,7 @@ TEST(WaitingRoadsGameTest, FarRoadsWaitInTheirCellsAndShowTheirLooksWhenThePanRe
         }
         const std::shared_ptr<IMapObject> same = wholeTown.CityMapModel()->GetMapObjectById(model->MapID());
         ASSERT_NE(same, nullptr) << model->MapID().Value();
+        EXPECT_TRUE(look->roadView) << model->MapID().Value();
         EXPECT_EQ(look, LookAt(wholeTown, *same)) << model->MapID().Value();
         ++compared;
     }

@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "localserver/CityAnswers.h"
@@ -14,6 +18,22 @@ namespace city_run_answers_tests {
 using Json = nlohmann::json;
 
 constexpr const char* kTownRun = R"([{ "x": 12, "y": 30},{ "x": 13, "y": 30}])";
+
+Json SampleCatalogue() {
+    std::ifstream in(LocalServer::DefaultDataDir() + "/building.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return Json::parse(text.str(), nullptr, false);
+}
+
+// The art id of each (type, level) of a catalogue.
+std::map<std::pair<int, int>, int> ArtsOf(const Json& catalogue) {
+    std::map<std::pair<int, int>, int> arts;
+    for (const Json& entry : catalogue.value("buildings", Json::array())) {
+        arts[{entry.value("building_id", 0), entry.value("building_level", 0)}] = entry.value("art_id", 0);
+    }
+    return arts;
+}
 
 // Runs of roads and adornments laid on the sample city's maps.
 class CityRunAnswersTest : public ::testing::Test {
@@ -92,6 +112,76 @@ TEST_F(CityRunAnswersTest, AdornmentsGoOntoTheMapByTheirType) {
     }
     EXPECT_EQ(Pieces(3, 7).back(), "2001:8,9:38");
     EXPECT_EQ(Pieces(3, 8), (std::vector<std::string>{"2002:8,9:37"}));
+}
+
+// Every object of the sample maps and every adornment names the art the catalogue gives its type at
+// its level (an adornment stands at level 0), as the client looks its prototype up by all three.
+TEST_F(CityRunAnswersTest, TheSampleMapsNameTheArtOfEachObjectsType) {
+    const Json catalogue = SampleCatalogue();
+    ASSERT_FALSE(catalogue.is_discarded());
+    const auto arts = ArtsOf(catalogue);
+    std::size_t checked = 0;
+    for (const int sector : {0, 1, 3, 5}) {
+        const auto answer =
+            city.Handle("GET", "/v1/user/map", {{"type", std::to_string(sector)}, {"player_id", "1"}}, {});
+        ASSERT_TRUE(answer.has_value());
+        const Json map = Json::parse(answer->text);
+        for (const Json& building : map["map_buildings"]) {
+            const std::pair<int, int> key{building.value("building_id", 0),
+                                          building.value("building_level", 0)};
+            const auto art = arts.find(key);
+            ASSERT_NE(art, arts.end()) << building.dump();
+            EXPECT_EQ(building.value("art_id", 0), art->second) << building.dump();
+            ++checked;
+        }
+    }
+    const auto adornments = city.Handle("GET", "/v1/user/adornment", {}, {});
+    ASSERT_TRUE(adornments.has_value());
+    const Json bySector = Json::parse(adornments->text);
+    for (const Json& sector : bySector) {
+        for (const Json& adornment : sector["adornments"]) {
+            for (const Json& piece : adornment["mapObjects"]) {
+                EXPECT_EQ(piece.value("art_id", 0), arts.at({adornment.value("buildingId", 0), 0}))
+                    << piece.dump();
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 50u);
+}
+
+// Laid roads, tiles and walls carry the art the catalogue gives their type at level 0; without a
+// catalogue, or for a type it lacks, the type id.
+TEST_F(CityRunAnswersTest, LaidPiecesCarryTheArtOfTheirType) {
+    Json catalogue = SampleCatalogue();
+    ASSERT_FALSE(catalogue.is_discarded());
+    for (Json& entry : catalogue["buildings"]) {
+        if (entry.value("building_id", 0) == 6 && entry.value("building_level", -1) == 0) {
+            entry["art_id"] = 36;
+        }
+    }
+    const std::string text = catalogue.dump();
+    ASSERT_EQ(Road("/v1/user/road", R"([{ "x": 12, "y": 31}])").status, 200)
+        << "before the catalogue is given";
+    city.TakeCatalogueFrom([&text] { return text; });
+    ASSERT_EQ(Road("/v1/user/road", kTownRun).status, 200);
+    ASSERT_EQ(
+        Call("/v1/user/adornment/8", {{"sector_id", "3"}, {"positions", R"([{"x": 8, "y": 9}])"}}).status,
+        200);
+    std::map<int, int> artOf;
+    for (const int sector : {1, 3}) {
+        const auto answer =
+            city.Handle("GET", "/v1/user/map", {{"type", std::to_string(sector)}, {"player_id", "1"}}, {});
+        ASSERT_TRUE(answer.has_value());
+        const Json map = Json::parse(answer->text);
+        for (const Json& building : map["map_buildings"]) {
+            artOf[building.value("building_map_id", 0)] = building.value("art_id", 0);
+        }
+    }
+    EXPECT_EQ(artOf[2001], 6) << "the type id";
+    EXPECT_EQ(artOf[2002], 36);
+    EXPECT_EQ(artOf[2003], 36);
+    EXPECT_EQ(artOf[2004], 8) << "the wall's art";
 }
 
 // Requests the server cannot place are refused and change no map.
