@@ -131,7 +131,7 @@ protected:
 
 TEST_F(HighwayGameTest, ALevelsSetIsClaimedThenAFreeLevelUpgradesOnATapAndAPricedOneThroughItsButton) {
     EXPECT_EQ(highway->MapObjectType(), MapObjectintTypes::IntercityRoad);
-    EXPECT_EQ(highway->StyleId(), "stone");
+    EXPECT_EQ(highway->StyleId(), "2") << "one of the looks the highway view has";
     EXPECT_TRUE(highway->BlockPath()) << "not movable";
     ASSERT_EQ(highway->RewardsToSpawn().size(), 1u) << "level 1's pool: a bench";
     EXPECT_TRUE(highway->HasUnclaimedRewards());
