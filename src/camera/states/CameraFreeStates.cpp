@@ -70,6 +70,8 @@ void CameraPlayerState::OnStateEnter(engine::Animator& animator, const engine::A
 void CameraPlayerState::OnStateUpdate(engine::Animator& /*animator*/,
                                       const engine::AnimatorStateInfo& /*state*/, int /*layer*/) {
     if (!_isPushed) {
+        // Nothing to count until a finger rests on the ground again.
+        SetStateUpdateCalls(false);
         return;
     }
     _timePushed += DeltaTime();
@@ -109,6 +111,7 @@ void CameraPlayerState::OnTouchGroundBegin() {
     _isPushed = true;
     _timePushed = 0.0f;
     _positionPushed = Vector3F::Zero();
+    SetStateUpdateCalls(true);
 }
 
 void CameraPlayerState::OnTouchRelease() {

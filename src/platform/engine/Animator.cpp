@@ -144,6 +144,25 @@ void Animator::Wake() {
     }
 }
 
+void StateMachineBehaviour::SetStateUpdateCalls(bool on) {
+    if (m_stateUpdates == on) {
+        return;
+    }
+    m_stateUpdates = on;
+    if (on && m_animator != nullptr) {
+        m_animator->Wake();
+    }
+}
+
+bool Animator::AnyWantsUpdates(const std::vector<std::unique_ptr<StateMachineBehaviour>>& behaviours) {
+    for (const std::unique_ptr<StateMachineBehaviour>& behaviour : behaviours) {
+        if (behaviour->m_stateUpdates) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Animator::SetStateLength(std::string_view stateName, float seconds) {
     for (LayerState& state : m_layers) {
         if (state.name == stateName) {
@@ -275,6 +294,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         std::vector<std::unique_ptr<StateMachineBehaviour>> made;
         for (const auto& make : state.behaviours) {
             if (std::unique_ptr<StateMachineBehaviour> behaviour = make ? make() : nullptr) {
+                behaviour->m_animator = this;
                 made.push_back(std::move(behaviour));
             }
         }
@@ -415,10 +435,15 @@ void Animator::CallBehaviours(const std::vector<std::unique_ptr<StateMachineBeha
                                        : AnimatorStateInfo{state.name, TimeOf(state, now), state.length};
     // A behaviour may set parameters and play states, not change the controller (which would
     // drop the behaviours being called).
+    const bool updates = hook == &StateMachineBehaviour::OnStateUpdate;
     const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
+        StateMachineBehaviour* behaviour = behaviours[i].get();
+        if (updates && !behaviour->m_stateUpdates) {
+            continue;
+        }
         try {
-            (behaviours[i].get()->*hook)(*this, info, 0);
+            (behaviour->*hook)(*this, info, 0);
         } catch (...) {
             Log::Exception(std::current_exception(), this);
         }
@@ -453,7 +478,7 @@ void Animator::Update() {
     }
     const std::uint64_t serial = m_serial;
     FollowCurrentState();
-    if (m_currentBehaviours != nullptr) {
+    if (m_currentBehaviours != nullptr && AnyWantsUpdates(*m_currentBehaviours)) {
         CallBehaviours(*m_currentBehaviours, &StateMachineBehaviour::OnStateUpdate, now);
     }
     // A state entered in this update has run this frame once its behaviours saw it start, as one
@@ -463,11 +488,14 @@ void Animator::Update() {
         layer->since = now - static_cast<double>(engine->Time().deltaTime);
     }
     // Nothing to do until something changes: no state was entered or played in this update (the
-    // next one may take a transition out of it), the state has no behaviours, and no transition
-    // held from it at the top of this update. Without behaviours nothing has set a parameter since,
-    // so that answer still stands.
+    // next one may take a transition out of it), the state has no behaviours that want updates,
+    // and no transition holds from it. Without behaviours nothing has set a parameter since the
+    // top of this update, when none held, so that answer still stands; behaviours that switched
+    // their updates off in this update may have set one, so the transitions are looked at again.
     FollowCurrentState();
-    if (!entered && m_serial == serial && !layer->name.empty() && m_currentBehaviours == nullptr) {
+    if (!entered && m_serial == serial && !layer->name.empty() &&
+        (m_currentBehaviours == nullptr ||
+         (!AnyWantsUpdates(*m_currentBehaviours) && NextTransition() == nullptr))) {
         m_resting = true;
         SetUpdateCalls(false);
     }

@@ -39,6 +39,22 @@ public:
     virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
     virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
     virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
+
+    // Whether the animator calls OnStateUpdate (on until the behaviour switches it off).
+    bool WantsStateUpdates() const { return m_stateUpdates; }
+
+protected:
+    // A behaviour whose OnStateUpdate has nothing to do for a while switches those calls off, and
+    // on again once it has (from any of its hooks or a listener it keeps); while the current
+    // state's behaviours all have them off, the animator rests as one whose state has none. Entering
+    // and leaving states are heard either way. Switched on while the animator rests, it is called
+    // again from the next update phase that runs, this frame's when that is still to come.
+    void SetStateUpdateCalls(bool on);
+
+private:
+    friend class Animator;
+    Animator* m_animator = nullptr;  // the owner, set when the animator makes the behaviour
+    bool m_stateUpdates = true;
 };
 
 // A test of one parameter: a bool is true (If) or false (IfNot); an int equals, differs from, is
@@ -88,9 +104,10 @@ struct AnimatorController {
 // The time is worked out when it is read, from the scaled time at which the state was played (or
 // the animator enabled), so an animator without a controller has no per-frame work and the engine
 // does not call it: a city of thousands of animated buildings costs an idle frame nothing for
-// them. With a controller it is called while it has work: a state with behaviours is updated every
-// frame; a state without any, from which no transition holds, rests (the engine does not call it)
-// until a parameter changes, a state is played, or the machine is started over.
+// them. With a controller it is called while it has work: a state with behaviours that want their
+// updates is updated every frame; a state without any (none, or all switched off), from which no
+// transition holds, rests (the engine does not call it) until a parameter changes, a state is
+// played, the machine is started over or a behaviour wants its updates again.
 class Animator final : public CloneableComponent<Animator> {
 public:
     static constexpr float kDefaultStateLength = 1.0f;
@@ -251,6 +268,9 @@ private:
                         double now);
     // Calls again each frame (a controller's machine has something to look at).
     void Wake();
+    friend class StateMachineBehaviour;  // wakes its animator when it wants its updates again
+    // Whether any of `behaviours` wants OnStateUpdate now.
+    static bool AnyWantsUpdates(const std::vector<std::unique_ptr<StateMachineBehaviour>>& behaviours);
 
     std::vector<LayerState> m_layers;
     std::map<std::string, float, std::less<>> m_lengths;

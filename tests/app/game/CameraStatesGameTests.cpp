@@ -232,6 +232,24 @@ TEST_F(CameraStatesGameTest, AGroundHoldEntersTheOverviewAndItsEndRestoresTheZoo
     EXPECT_NE(Current(), "TouchBackground") << "a finger that moves pans instead";
 }
 
+// A still camera in free play costs an idle frame nothing: its state machine rests until a finger
+// rests on the ground, counts the hold while it lasts and rests again once it is released.
+TEST_F(CameraStatesGameTest, TheFreePlayMachineRestsWhileNoFingerIsHeld) {
+    ASSERT_EQ(Current(), "Player");
+    EXPECT_TRUE(machine->IsResting());
+    const std::optional<Vector2> ground = GroundPoint();
+    ASSERT_TRUE(ground.has_value());
+    input::PointerScript press(game->Platform().Pointer());
+    press.Press(*ground).Hold(5);
+    Run(press);
+    EXPECT_FALSE(machine->IsResting()) << "a finger held on the ground";
+    input::PointerScript release(game->Platform().Pointer());
+    release.At(*ground).Release().Idle(5);
+    Run(release);
+    EXPECT_EQ(Current(), "Player");
+    EXPECT_TRUE(machine->IsResting());
+}
+
 // The hold tolerates a finger that drifts a little: it enters the overview as long as the squared
 // length of the swipes summed since the press stays within 0.01, and not once it goes beyond. The
 // offsets run from a pixel to many, so both sides of the threshold are crossed; each hold starts on

@@ -3,12 +3,14 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/signals/Signal.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,39 @@ public:
     void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) override {
         throw std::runtime_error("behaviour failed");
     }
+};
+
+// Counts `left` updates down, then switches its updates off; Arm switches them on again, as a
+// listener of a behaviour does when its work comes back. On its last update it may set "busy".
+class Countdown final : public StateMachineBehaviour {
+public:
+    explicit Countdown(std::vector<std::string>& journal) : m_journal(journal) {}
+
+    void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& state, int /*layer*/) override {
+        m_journal.push_back("enter " + state.name);
+    }
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo& /*state*/, int /*layer*/) override {
+        m_journal.push_back("update");
+        if (--left <= 0) {
+            if (setBusyOnLast) {
+                animator.SetBool("busy", true);
+            }
+            SetStateUpdateCalls(false);
+        }
+    }
+    void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& state, int /*layer*/) override {
+        m_journal.push_back("exit " + state.name);
+    }
+    void Arm(int updates) {
+        left = updates;
+        SetStateUpdateCalls(true);
+    }
+
+    int left = 1;
+    bool setBusyOnLast = false;
+
+private:
+    std::vector<std::string>& m_journal;
 };
 
 class AnimatorControllerTest : public ::testing::Test {
@@ -391,6 +426,64 @@ TEST_F(AnimatorControllerTest, ParametersByIdAndByNameAreOneValue) {
     animator.SetBool("busy", false);
     engine.Tick(0.1f);
     EXPECT_TRUE(animator.IsCurrentState("Idle"));
+}
+
+// A state whose behaviours have switched their updates off rests like one without behaviours; a
+// behaviour that wants them again is updated from the next update phase that runs (the same
+// frame's when it asks in the input phase), and one that sets a parameter as it switches off has
+// the transition taken. Entering and leaving are heard with updates off.
+TEST_F(AnimatorControllerTest, BehavioursWithTheirUpdatesOffLetTheMachineRest) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->defaultState = "Idle";
+    AnimatorControllerState idle;
+    idle.name = "Idle";
+    idle.behaviours.emplace_back([this] { return std::make_unique<Countdown>(journal); });
+    AnimatorControllerState busy;
+    busy.name = "Busy";
+    controller->states = {idle, busy};
+    controller->bools["busy"] = false;
+    controller->transitions = {{"Idle", "Busy", {{AnimatorConditionMode::If, "busy", 0}}},
+                               {"Busy", "Idle", {{AnimatorConditionMode::IfNot, "busy", 0}}}};
+    animator.SetController(controller);
+    Countdown& countdown = *animator.GetBehaviours<Countdown>().at(0);
+    const auto frames = [this](int count) {
+        journal.clear();
+        for (int i = 0; i < count; ++i) {
+            engine.Tick(0.1f);
+        }
+        return journal;
+    };
+
+    EXPECT_EQ(frames(1), (std::vector<std::string>{"enter Idle", "update"}));
+    EXPECT_TRUE(frames(3).empty());
+    EXPECT_TRUE(animator.IsResting());
+
+    countdown.Arm(2);
+    EXPECT_FALSE(animator.IsResting()) << "armed between frames";
+    EXPECT_EQ(frames(4), (std::vector<std::string>{"update", "update"}));
+    EXPECT_TRUE(animator.IsResting());
+
+    bool armNow = false;
+    signals::ScopedConnection hook = engine.OnPhase(FramePhase::Input).AddListener([&](const FrameTime&) {
+        if (std::exchange(armNow, false)) {
+            countdown.Arm(1);
+        }
+    });
+    armNow = true;
+    EXPECT_EQ(frames(1), (std::vector<std::string>{"update"})) << "armed in the input phase";
+    EXPECT_TRUE(frames(2).empty());
+
+    countdown.setBusyOnLast = true;
+    countdown.Arm(1);
+    EXPECT_EQ(frames(1), (std::vector<std::string>{"update"}));
+    EXPECT_FALSE(animator.IsResting()) << "a parameter set in the last update";
+    EXPECT_EQ(frames(2), (std::vector<std::string>{"exit Idle"}));
+    EXPECT_TRUE(animator.IsCurrentState("Busy"));
+
+    countdown.setBusyOnLast = false;
+    animator.SetBool("busy", false);
+    EXPECT_EQ(frames(3), (std::vector<std::string>{"enter Idle"})) << "entered with its updates off";
+    EXPECT_TRUE(animator.IsResting());
 }
 
 // Dropping the controller or destroying the animator drops the behaviours without a leaving call.

@@ -62,6 +62,8 @@ bool FadeCanvasGroupEffect::StartFade(float end) {
         m_fadeTween = tween::Tween();
         Stop();
     });
+    // Watched each frame while it exists (see Update).
+    SetUpdateCalls(true);
     return true;
 }
 
@@ -96,8 +98,13 @@ void FadeCanvasGroupEffect::Cancel() {
 }
 
 void FadeCanvasGroupEffect::Update() {
+    if (m_fadeTween.Core() == nullptr) {
+        // Nothing to watch until the next fade starts: an idle panel's effect costs a frame nothing.
+        SetUpdateCalls(false);
+        return;
+    }
     // A fade killed from outside (or with its group) would leave the play without an end.
-    if (IsPlaying() && m_fadeTween.Core() != nullptr && !m_fadeTween.IsActive()) {
+    if (IsPlaying() && !m_fadeTween.IsActive()) {
         m_fadeTween = tween::Tween();
         Cancel();
     }

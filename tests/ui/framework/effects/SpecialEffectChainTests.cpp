@@ -322,6 +322,15 @@ TEST_F(SpecialEffectChainTest, AFadeWhoseTweenIsKilledFromOutsideIsCanceled) {
     Frames(6);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"show started", "show stopped"}));
     EXPECT_FLOAT_EQ(panel.GetComponent<ui::CanvasGroup>()->Alpha(), 1.0f);
+
+    // After frames with no fade (the effect is not called then), the next fade is watched again.
+    Frames(3);
+    journal.lines.clear();
+    show.Play();
+    Frames(1);
+    tweener.KillAll();
+    Frames(1);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"show started", "show canceled"}));
 }
 
 TEST_F(SpecialEffectChainTest,
