@@ -16,6 +16,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
 #include "support/RewardButtonDriver.h"
+#include "support/ScriptedTap.h"
 #include "support/WholeGame.h"
 #include "support/WorldSpaceCanvasStub.h"
 #include "vocabulary/WorthData.h"
@@ -181,6 +182,18 @@ TEST_F(HighwayGameTest, ALevelsSetIsClaimedThenAFreeLevelUpgradesOnATapAndAPrice
     highway->OnBuildingTap();
     EXPECT_EQ(highway->Level(), 3);
     EXPECT_FALSE(highway->UpgradeOffer().has_value());
+}
+
+// A finger's tap on the highway, through the pointer state the input layer checker reads, reaches
+// the piece: with its rewards waiting and known receivable, it asks its reward button to claim them.
+TEST_F(HighwayGameTest, AFingersTapOnTheHighwayAsksItsRewardButtonToClaim) {
+    ASSERT_TRUE(highway->HasUnclaimedRewards());
+    RewardButtonDriver driver(game.Context()->GetInjectionBinder());
+    driver.Recalculate(*highway);
+    int asked = 0;
+    const auto listening = highway->ClickOnRewardButton().AddListener([&asked] { ++asked; });
+    ASSERT_TRUE(fd::testing::ScriptedTapOn(game, kHighway)) << game.LogText();
+    EXPECT_EQ(asked, 1) << game.LogText();
 }
 
 // The priced upgrade shows on the canvas's upgrade button with a preview of what the next level
