@@ -49,4 +49,17 @@ bool ReadDataFile(const std::string& dir, std::string_view name, std::string& te
     return true;
 }
 
+const nlohmann::json* FindCatalogueEntry(const nlohmann::json& catalogue, int typeId, int level) {
+    const auto list = catalogue.find("buildings");
+    if (list == catalogue.end() || !list->is_array()) {
+        return nullptr;
+    }
+    for (const nlohmann::json& entry : *list) {
+        if (entry.value("building_id", -1) == typeId && entry.value("building_level", -1) == level) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace fd::localserver

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,5 +21,8 @@ RouteAnswer ErrorAnswer(int status, const std::string& message);
 // The text of the data file `name` in `dir`; false with `error` ("cannot read <path>") when it
 // cannot be read.
 bool ReadDataFile(const std::string& dir, std::string_view name, std::string& text, std::string& error);
+
+// The building catalogue's entry of (type, level) in its "buildings" list; null when it has none.
+const nlohmann::json* FindCatalogueEntry(const nlohmann::json& catalogue, int typeId, int level);
 
 }  // namespace fd::localserver

@@ -173,20 +173,6 @@ std::optional<std::vector<std::pair<int, int>>> Cells(const std::string& text) {
     return read;
 }
 
-// The catalogue entry of (type, level); null when the catalogue has none.
-const Json* CatalogueEntry(const Json& catalogue, int typeId, int level) {
-    const auto list = catalogue.find("buildings");
-    if (list == catalogue.end() || !list->is_array()) {
-        return nullptr;
-    }
-    for (const Json& entry : *list) {
-        if (entry.value("building_id", -1) == typeId && entry.value("building_level", -1) == level) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
 int ArtOf(const Json& building) {
     return building.value("art_id", building.value("building_id", 0));
 }
@@ -440,7 +426,7 @@ CityAnswers::Answer CityAnswers::LayRun(int sector, int type, int kind, const st
     int art = type;
     if (m_catalogue) {
         const Json catalogue = Json::parse(m_catalogue(), nullptr, false);
-        if (const Json* entry = catalogue.is_discarded() ? nullptr : CatalogueEntry(catalogue, type, 0)) {
+        if (const Json* entry = catalogue.is_discarded() ? nullptr : FindCatalogueEntry(catalogue, type, 0)) {
             art = ArtOf(*entry);
         }
     }
@@ -609,7 +595,7 @@ CityAnswers::Answer CityAnswers::Merge(int targetId, const std::string& action, 
         }
     }
     const Json catalogue = Json::parse(catalogueText, nullptr, false);
-    const Json* next = catalogue.is_discarded() ? nullptr : CatalogueEntry(catalogue, typeId, level + 1);
+    const Json* next = catalogue.is_discarded() ? nullptr : FindCatalogueEntry(catalogue, typeId, level + 1);
     if (next == nullptr) {
         return Refused(
             409, "building type " + std::to_string(typeId) + " has no level " + std::to_string(level + 1));

@@ -51,20 +51,6 @@ bool IsPlayersCity(const Headers& headers, const std::string& profileText) {
     return sent.has_value() && *sent == city;
 }
 
-// The catalogue entry of (type, level); null when there is none.
-const Json* EntryOf(const Json& catalogue, int typeId, int level) {
-    const auto list = catalogue.find("buildings");
-    if (list == catalogue.end() || !list->is_array()) {
-        return nullptr;
-    }
-    for (const Json& entry : *list) {
-        if (entry.value("building_id", -1) == typeId && entry.value("building_level", -1) == level) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
 // The "hard_price" of each catalogue product by id.
 std::optional<int> HardPriceOf(const Json& products, int productId) {
     const auto list = products.find("products");
@@ -163,8 +149,8 @@ FarmAnswers::Answer FarmAnswers::Harvest(int mapId, const Parameters& parameters
     }
     const Json catalogue =
         Json::parse(m_sources.catalogue ? m_sources.catalogue() : std::string(), nullptr, false);
-    const Json* entry = catalogue.is_discarded() ? nullptr : EntryOf(catalogue, typeId, level);
-    if (entry == nullptr || EntryOf(catalogue, typeId, level + 1) != nullptr) {
+    const Json* entry = catalogue.is_discarded() ? nullptr : FindCatalogueEntry(catalogue, typeId, level);
+    if (entry == nullptr || FindCatalogueEntry(catalogue, typeId, level + 1) != nullptr) {
         return Refused(409, "crop " + std::to_string(mapId) + " is not at its last level");
     }
     const Json product = entry->value("product", Json());
