@@ -367,9 +367,12 @@ void CityMapView::ForgetWaitingRoad(int mapId) {
         return;
     }
     // Its model may be gone: the cell is freed by the handle it was stored with.
-    const engine::Vector2Int cell{found->second.cells.minX, found->second.cells.minY};
+    FreeWaitingRoadCell(found->second.model, {found->second.cells.minX, found->second.cells.minY});
+}
+
+void CityMapView::FreeWaitingRoadCell(const std::weak_ptr<IMapObject>& model, engine::Vector2Int cell) {
     for (RoadViewGrid* grid : {m_roadGrid.get(), m_tileGrid.get()}) {
-        if (grid != nullptr && grid->RemoveWaitingRoad(found->second.model, cell)) {
+        if (grid != nullptr && grid->RemoveWaitingRoad(model, cell)) {
             return;
         }
     }
@@ -395,11 +398,7 @@ MapObjectView* CityMapView::MakeWaitingView(int mapId, bool sort) {
     MapObjectView* view = GetShownMapObjectById(Id_IMapObject(mapId));
     if (view == nullptr) {
         // No view to show it with: nothing stands in its cell, as for a road placed without one.
-        for (RoadViewGrid* grid : {m_roadGrid.get(), m_tileGrid.get()}) {
-            if (grid != nullptr) {
-                grid->RemoveWaitingRoad(waited, cell);
-            }
-        }
+        FreeWaitingRoadCell(waited, cell);
         return nullptr;
     }
     if (sort && IsSortEnabled) {

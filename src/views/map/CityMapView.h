@@ -348,6 +348,8 @@ private:
     // waiting without a view (removed, moved, gone).
     void ListWaitingRoad(const std::shared_ptr<IMapObject>& mapObject, engine::Vector2Int cell);
     void ForgetWaitingRoad(int mapId);
+    // Frees the cell of the grid that holds that waiting model there.
+    void FreeWaitingRoadCell(const std::weak_ptr<IMapObject>& model, engine::Vector2Int cell);
     // The view of a waiting object (null when its model is gone or the factory has none).
     // `sort`: ask for a depth sort after it (once sorting is on).
     MapObjectView* MakeWaitingView(int mapId, bool sort);

@@ -119,28 +119,6 @@ void RoadViewGrid::Empty(std::size_t index) {
     slot = 0;
 }
 
-RoadViewGrid::Occupant RoadViewGrid::OccupantOf(const Slot& slot) {
-    Occupant occupant;
-    if (slot.waits) {
-        if (!slot.waiting.expired()) {
-            occupant.present = true;
-            occupant.rules = slot.waitingRules;
-            occupant.typeId = slot.waitingType;
-        }
-        return occupant;
-    }
-    const MapObjectView* view = slot.view.Get();
-    if (view == nullptr) {
-        return occupant;
-    }
-    occupant.present = true;
-    occupant.road = slot.road;
-    occupant.rules = slot.road != nullptr ? &slot.road->TileRules() : nullptr;
-    const auto model = view->MapObjectModel();
-    occupant.typeId = model != nullptr ? model->ObjectTypeID().Value() : kNoModelType;
-    return occupant;
-}
-
 namespace {
 
 void LogOutside(const std::optional<Id_IMapObject>& mapId, engine::Vector2Int cell, int width, int height) {
@@ -494,10 +472,10 @@ void RoadViewGrid::UpdateRoads() {
         const Slot& held = m_slots[slot - 1];
         if (held.waits) {
             // A road without its view: it counts for its neighbours, and has no tile to compute.
-            if (const Occupant waiting = OccupantOf(held); waiting.present) {
+            if (!held.waiting.expired()) {
                 PassCell& cell = m_pass[slot];
-                cell.rules = waiting.rules;
-                cell.typeId = waiting.typeId;
+                cell.rules = held.waitingRules;
+                cell.typeId = held.waitingType;
                 m_passTypes[slot] = cell.typeId;
                 const bool egoistic = cell.rules != nullptr && cell.rules->EgoisticRules;
                 m_passFlags[slot] = static_cast<unsigned char>(kOccupied | (egoistic ? kEgoistic : 0));

@@ -179,15 +179,6 @@ private:
         const TileRulesSettings* waitingRules = nullptr;
         int waitingType = 0;
     };
-    // What a mask reads of a cell's occupant: null rules for a view that is no road; kNoModelType
-    // for one without a model.
-    struct Occupant {
-        bool present = false;
-        RoadMapObjectView* road = nullptr;
-        const TileRulesSettings* rules = nullptr;
-        int typeId = 0;
-    };
-    static Occupant OccupantOf(const Slot& slot);
     // Stores what the cell at `index` holds.
     void PutSlot(std::size_t index, Slot slot);
     // Per cell (x * height + y), the number of its slot, 0 for an empty cell: a sector map has
