@@ -908,6 +908,28 @@ TEST_F(ExampleScriptsGameTest, LayRoadDrawsTwoCellsFromTheHudAndTheServerKeepsTh
     EXPECT_EQ(complaints, std::vector<std::string>{});
 }
 
+// The road laid as above is taken up again from the road bar switched to removing: the server is
+// asked to remove its two cells and keeps no road there.
+TEST_F(ExampleScriptsGameTest, RemoveRoadTakesUpTheRoadJustLaidFromTheRoadBar) {
+    constexpr int kRoad = 6;
+    const auto removed = [&] { return Sent("POST", "/v1/user/road/extra/4"); };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("remove-road.txt", [&] { return !removed().empty() && removed().back().status != 0; }));
+    ASSERT_EQ(Sent("POST", "/v1/user/road").size(), 1u) << game->LogText();
+    ASSERT_EQ(removed().size(), 1u) << game->LogText();
+    EXPECT_EQ(removed().front().status, 200) << removed().front().body;
+    EXPECT_EQ(fd::testing::Parameter(removed().front(), "positions"),
+              R"([{"x": 19, "y": 19},{"x": 18, "y": 19}])");
+    const Json town = Json::parse(game->Server().StoredMap(1));
+    for (const Json& building : town["map_buildings"]) {
+        if (building.value("building_id", 0) == kRoad) {
+            const int x = building["building_position"]["x"].get<int>();
+            const int y = building["building_position"]["y"].get<int>();
+            EXPECT_FALSE(y == 19 && (x == 18 || x == 19)) << "a road is left at (" << x << ", " << y << ")";
+        }
+    }
+}
+
 // A camera drag brings the terrace into view; its tap opens its requirements popup, whose info
 // button shows the platforms tip and whose hut row's add button moves the hut into the first slot
 // (one use request of target type 4, answered); the close button then closes the popup.
