@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <stdexcept>
 #include <string_view>
@@ -70,6 +71,18 @@ Result<std::string> DecodeCompressedAnswer(std::string_view body) {
     std::string base64(body);
     base64.erase(std::remove(base64.begin(), base64.end(), '"'), base64.end());
     return Utils::DecompressGZip(base64);
+}
+
+// Where `value` (not empty) first stands in `text` at or after `from`, or npos. A whole answer is
+// searched for each known value before its line is built, so this is memmem's search rather than
+// a comparison at every place that holds the value's first character.
+std::size_t FindValue(std::string_view text, std::string_view value, std::size_t from) {
+    if (from > text.size() || text.size() - from < value.size()) {
+        return std::string_view::npos;
+    }
+    const void* found = ::memmem(text.data() + from, text.size() - from, value.data(), value.size());
+    return found == nullptr ? std::string_view::npos
+                            : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
 }
 
 // The answer as a log line shows it: secret members masked, cut after kMaxLoggedAnswer characters
@@ -284,29 +297,29 @@ std::string MServerRequest::BaseAddress(const RequestData& request) {
     return m_serverUrl;
 }
 
-std::array<std::string, 2> MServerRequest::KnownSecrets() const {
+MServerRequest::KnownSecretValues MServerRequest::KnownSecrets() const {
     return {jServerCommunicator ? jServerCommunicator->AccessToken() : std::string(),
             jGamePrefs ? jGamePrefs->DeviceId() : std::string()};
 }
 
-bool MServerRequest::ContainsKnownSecret(std::string_view text) const {
-    for (const std::string& secret : KnownSecrets()) {
-        if (secret.size() >= kShortestKnownSecret && text.find(secret) != std::string_view::npos) {
+bool MServerRequest::ContainsKnownSecret(std::string_view text, const KnownSecretValues& secrets) {
+    for (const std::string& secret : secrets) {
+        if (secret.size() >= kShortestKnownSecret && FindValue(text, secret, 0) != std::string_view::npos) {
             return true;
         }
     }
     return false;
 }
 
-std::string MServerRequest::MaskKnownSecrets(std::string line) const {
+std::string MServerRequest::MaskKnownSecrets(std::string line, const KnownSecretValues& secrets) {
     // By value as well as by key: the device id may travel under other names (a Play Games id
     // taken from it, a plain-text answer). Very short values would mask ordinary text.
-    for (const std::string& secret : KnownSecrets()) {
+    for (const std::string& secret : secrets) {
         if (secret.size() < kShortestKnownSecret) {
             continue;
         }
-        for (std::size_t at = line.find(secret); at != std::string::npos;
-             at = line.find(secret, at + SecretMask::kMask.size())) {
+        for (std::size_t at = FindValue(line, secret, 0); at != std::string::npos;
+             at = FindValue(line, secret, at + SecretMask::kMask.size())) {
             line.replace(at, secret.size(), SecretMask::kMask);
         }
     }
@@ -610,6 +623,7 @@ void MServerRequest::HandleTransportAnswer(std::uint64_t attempt, TransportRespo
 }
 
 void MServerRequest::LogReceived(const RequestData& request) const {
+    const KnownSecretValues secrets = KnownSecrets();
     std::string log = "<b><color=#9966ff>Request Received:</color> <color=#b3b300>" +
                       std::string(ToString(request.Method)) + "</color> " +
                       RequestEncoding::PathForLog(request.URL) + " </b> Code:<b>" +
@@ -626,13 +640,13 @@ void MServerRequest::LogReceived(const RequestData& request) const {
     // A failed answer is not shown: error bodies may echo what was sent.
     if (failed) {
         log += "(" + std::to_string(request.ReceivedAnswer().size()) + " bytes)";
-    } else if (ContainsKnownSecret(request.ServerAnswer)) {
+    } else if (ContainsKnownSecret(request.ServerAnswer, secrets)) {
         // Known values are masked before the line is cut, so that no cut leaves a part of one.
-        log += AnswerForLog(MaskKnownSecrets(request.ServerAnswer));
+        log += AnswerForLog(MaskKnownSecrets(request.ServerAnswer, secrets));
     } else {
         log += AnswerForLog(request.ServerAnswer);
     }
-    FD_LOG(LoggingChannel::Network, MaskKnownSecrets(std::move(log)));
+    FD_LOG(LoggingChannel::Network, MaskKnownSecrets(std::move(log), secrets));
 }
 
 void MServerRequest::HandleAnswer(std::uint64_t attempt, const std::string& networkError,

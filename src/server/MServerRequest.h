@@ -188,11 +188,15 @@ private:
     std::string BaseAddress(const RequestData& request);
     // Appends the headers every request carries to `headers`.
     void AppendCommonHeaders(const RequestData& request, RequestHeaders& headers);
-    // `line` with every occurrence of the access token and the stored device id masked.
-    std::string MaskKnownSecrets(std::string line) const;
-    bool ContainsKnownSecret(std::string_view text) const;
     // The access token and the device id, as known now.
-    std::array<std::string, 2> KnownSecrets() const;
+    using KnownSecretValues = std::array<std::string, 2>;
+    KnownSecretValues KnownSecrets() const;
+    // `line` with every occurrence of the access token and the stored device id masked.
+    std::string MaskKnownSecrets(std::string line) const {
+        return MaskKnownSecrets(std::move(line), KnownSecrets());
+    }
+    static std::string MaskKnownSecrets(std::string line, const KnownSecretValues& secrets);
+    static bool ContainsKnownSecret(std::string_view text, const KnownSecretValues& secrets);
 
     std::deque<std::shared_ptr<RequestData>> m_requestQueue;
     std::deque<std::shared_ptr<RequestData>> m_hashRequestsQueue;

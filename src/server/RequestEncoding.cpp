@@ -101,28 +101,34 @@ bool RequestEncoding::IsDeviceIdKey(std::string_view key) {
     // The letters and digits of the name, lower-case, searched for the two words without a copy.
     // A match starts at a letter that is the word's first: from any other place the search would
     // stop at once, or (from a character that is no letter or digit) repeat the one from the next.
-    static constexpr std::array<std::string_view, 2> kWords{"deviceid", "udid"};
+    // The two words start with different letters, so each place is looked at once, and only a place
+    // holding one of those letters is followed further (member names are asked for every answer
+    // logged, so this is the common path).
     const auto lower = [](unsigned char c) {
         return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     };
-    for (std::size_t start = 0; start < key.size(); ++start) {
-        const char first = lower(static_cast<unsigned char>(key[start]));
-        for (const std::string_view word : kWords) {
-            if (first != word[0]) {
+    const auto wordFrom = [&key, &lower](std::size_t start, std::string_view word) {
+        std::size_t matched = 1;
+        for (std::size_t at = start + 1; at < key.size() && matched < word.size(); ++at) {
+            const auto c = static_cast<unsigned char>(key[at]);
+            if (!IsAlnum(c)) {
                 continue;
             }
-            std::size_t matched = 0;
-            for (std::size_t at = start; at < key.size() && matched < word.size(); ++at) {
-                const auto c = static_cast<unsigned char>(key[at]);
-                if (!IsAlnum(c)) {
-                    continue;
-                }
-                if (lower(c) != word[matched]) {
-                    break;
-                }
-                ++matched;
+            if (lower(c) != word[matched]) {
+                return false;
             }
-            if (matched == word.size()) {
+            ++matched;
+        }
+        return matched == word.size();
+    };
+    for (std::size_t start = 0; start < key.size(); ++start) {
+        const char first = lower(static_cast<unsigned char>(key[start]));
+        if (first == 'd') {
+            if (wordFrom(start, "deviceid")) {
+                return true;
+            }
+        } else if (first == 'u') {
+            if (wordFrom(start, "udid")) {
                 return true;
             }
         }

@@ -312,6 +312,26 @@ TEST_F(RequestQueueTest, AnswerLogCutAtItsLimitShowsNoPartOfAKnownSecret) {
     EXPECT_TRUE(logged);
 }
 
+TEST_F(RequestQueueTest, AnswerLogMasksEveryOccurrenceOfTheKnownValuesInPathAndAnswer) {
+    // Back to back, repeated, beside the mask's own characters and in the path: each occurrence
+    // becomes one mask, and the rest of the line stays as it came.
+    communicator.AccessToken("tok-9876");
+    prefs.DeviceId("dev-5432");
+    engine::ScopedLogCapture capture;
+    QueueGet("/v1/user/dev-5432");
+    transport.AnswerLast(200, "{\"note\":\"tok-9876 and tok-9876tok-9876*\",\"ref\":\"xdev-5432dev-543\"}");
+    std::vector<std::string> received;
+    for (const std::string& line : capture.PlainMessages()) {
+        if (line.find("Request Received") != std::string::npos) {
+            received.push_back(line);
+        }
+    }
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0],
+              "[Network] Request Received: GET /v1/user/***  Code:200 Text: "
+              "{\"note\":\"*** and *******\",\"ref\":\"x***dev-543\"}");
+}
+
 TEST_F(RequestQueueTest, LazyParameterReadsAValueAnEarlierAnswerSet) {
     int serverId = 0;
     queue.SendRequest(RequestMethod::POST, RequestParameters{}, "/v1/user/building",
