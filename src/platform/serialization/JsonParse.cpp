@@ -5,6 +5,8 @@
 #include <simdjson.h>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace fd::serialization {
 namespace {
@@ -26,8 +28,14 @@ bool Copy(simdjson::dom::element element, Json& out) {
             out = Json::object();
             Json::object_t& members = out.get_ref<Json::object_t&>();
             for (const simdjson::dom::key_value_pair field : simdjson::dom::object(element)) {
-                // A repeated name keeps its later value, as nlohmann's parser does.
-                if (!Copy(field.value, members[std::string(field.key)])) {
+                // Members are placed after the last one first: texts written from a sorted map
+                // (most answers) then cost one comparison a member, any other order a search. A
+                // repeated name keeps its later value, as nlohmann's parser does (the copy below
+                // overwrites the member already there).
+                const auto member =
+                    members.emplace_hint(members.end(), std::piecewise_construct,
+                                         std::forward_as_tuple(field.key), std::forward_as_tuple());
+                if (!Copy(field.value, member->second)) {
                     return false;
                 }
             }

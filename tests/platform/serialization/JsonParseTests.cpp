@@ -105,6 +105,7 @@ TEST(ParseJson, ReadsWhatTheLibraryReadsAlike) {
         "\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\"",
         R"({"b":1,"a":2,"c":{"z":[1,2,{"y":null}]}})",
         R"({"same":1,"other":2,"same":[3]})",  // a repeated name: the later value in the first place
+        R"({"a":1,"b":{"x":1},"c":2,"d":3,"b":[4],"d":{"e":5}})",  // sorted names, then repeated ones
         " \t\r\n{ \"spaced\" : [ 1 , 2 ] } \n",
         "\xEF\xBB\xBF{\"after\":\"a byte order mark\"}",
         R"([1,-1,1.0,"1",true,null,[],{}])",
