@@ -47,7 +47,7 @@ public:
         if (creation_converter_detail::IsNull(json)) {
             return nullptr;
         }
-        const std::string typeName = ShortName();
+        const std::string& typeName = ShortName();
         creation_converter_detail::RequireObject(json, typeName);
         std::shared_ptr<T> object = Create(declared, json, context);
         if (object == nullptr) {
@@ -68,10 +68,14 @@ protected:
     virtual std::shared_ptr<T> Create(std::type_index declared, const nlohmann::json& json,
                                       ConversionContext& context) const = 0;
 
-    static std::string ShortName() {
-        const std::string full = ioc::TypeName<T>();
-        const std::size_t colon = full.rfind(':');
-        return colon == std::string::npos ? full : full.substr(colon + 1);
+    // T's name without its namespaces, worked out once (every object read names it).
+    static const std::string& ShortName() {
+        static const std::string name = [] {
+            const std::string full = ioc::TypeName<T>();
+            const std::size_t colon = full.rfind(':');
+            return colon == std::string::npos ? full : full.substr(colon + 1);
+        }();
+        return name;
     }
 };
 

@@ -32,6 +32,14 @@ concept ReadableByItsOwnFromJson = std::is_default_constructible_v<T> && !std::i
 // Removes the members and elements left out as loops.
 void DropLeftOut(nlohmann::json& json);
 
+// T's readable name, worked out once: a read through the registry names its declared type for
+// every object it reads.
+template <typename T>
+const std::string& DeclaredName() {
+    static const std::string name = ioc::TypeName<T>();
+    return name;
+}
+
 }  // namespace fd::serialization_detail
 
 // A shared pointer read without a conversion context holds a plain record, read by its own
@@ -54,8 +62,8 @@ struct nlohmann::adl_serializer<std::shared_ptr<T>> {
             value = std::move(made);
             return;
         }
-        value = std::static_pointer_cast<T>(
-            fd::SerializationConverters::Read(json, typeid(T), fd::ioc::TypeName<T>(), plain));
+        value = std::static_pointer_cast<T>(fd::SerializationConverters::Read(
+            json, typeid(T), fd::serialization_detail::DeclaredName<T>(), plain));
     }
 
     // A plain value held by pointer (a list of texts, a settings record) is written as its value. A
@@ -110,7 +118,7 @@ void ReadPointer(const nlohmann::json& json, std::shared_ptr<T>& value, Conversi
         }
     }
     value = std::static_pointer_cast<T>(
-        SerializationConverters::Read(json, typeid(T), ioc::TypeName<T>(), context));
+        SerializationConverters::Read(json, typeid(T), serialization_detail::DeclaredName<T>(), context));
 }
 
 namespace serialization_detail {
