@@ -215,13 +215,20 @@ Result<T> DeserializeParsed(const nlohmann::json& json, ConversionContext& conte
 // bad shape, a missing discriminator) comes back as an Error naming the reason.
 template <typename T>
 Result<T> DeserializeObject(std::string_view text, ConversionContext& context) {
-    nlohmann::json json;
+    // The document goes as soon as it has been read (FreeJson), however the reading ends.
+    struct Document {
+        nlohmann::json json;
+        Document() = default;
+        Document(const Document&) = delete;
+        Document& operator=(const Document&) = delete;
+        ~Document() { serialization::FreeJson(json); }
+    } document;
     try {
-        json = serialization::ParseJson(text);
+        document.json = serialization::ParseJson(text);
     } catch (const std::exception& error) {
         return serialization_detail::ConversionError(error);
     }
-    return DeserializeParsed<T>(json, context);
+    return DeserializeParsed<T>(document.json, context);
 }
 
 // The same for readers outside any game context: nothing is made, lines are logged at once.

@@ -100,7 +100,37 @@ bool Read(std::string_view text, Json& out) {
     return Copy(root, out);
 }
 
+// Empties the containers under `value` from the leaves up; what is left at each level then frees
+// without the library's list of elements.
+void Empty(Json& value, std::size_t depth) {
+    if (depth >= kMaxDepth) {
+        return;
+    }
+    if (value.is_object()) {
+        Json::object_t& members = value.get_ref<Json::object_t&>();
+        for (auto& member : members) {
+            if (member.second.is_structured()) {
+                Empty(member.second, depth + 1);
+            }
+        }
+        members.clear();
+    } else if (value.is_array()) {
+        Json::array_t& items = value.get_ref<Json::array_t&>();
+        for (Json& item : items) {
+            if (item.is_structured()) {
+                Empty(item, depth + 1);
+            }
+        }
+        items.clear();
+    }
+}
+
 }  // namespace
+
+void FreeJson(Json& document) noexcept {
+    Empty(document, 0);
+    document = nullptr;
+}
 
 Json ParseJson(std::string_view text) {
     Json document;

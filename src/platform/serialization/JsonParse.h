@@ -17,4 +17,10 @@ namespace fd::serialization {
 nlohmann::json ParseJson(std::string_view text);
 nlohmann::json ParseJsonOrDiscarded(std::string_view text);
 
+// Frees what `document` holds and leaves it null: the values of each container first, then the
+// container, for the depths ParseJson copies (deeper ones go the library's way). The library's own
+// destruction moves every element of a document onto a list of its own before it frees it; a
+// reader that is done with a large document hands it here instead.
+void FreeJson(nlohmann::json& document) noexcept;
+
 }  // namespace fd::serialization

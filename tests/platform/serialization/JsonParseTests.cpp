@@ -218,5 +218,20 @@ TEST(ParseJson, ReadsEveryShippedJsonFileAlike) {
     EXPECT_GT(files, 100);
 }
 
+TEST(FreeJson, LeavesNullWhateverTheDocumentHolds) {
+    // Shallow and deep (past the depth it empties itself, the library frees the rest), mixed
+    // containers, and a document that is already a plain value.
+    for (const std::string& text :
+         {std::string(R"({"a":[1,{"b":"a text long enough to be held apart","c":[[],{}]}],"d":null})"),
+          Nested(5000), std::string(R"("plain")"), std::string("[]")}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        Json document = ParseJson(text);
+        FreeJson(document);
+        EXPECT_TRUE(document.is_null());
+        FreeJson(document);
+        EXPECT_TRUE(document.is_null());
+    }
+}
+
 }  // namespace
 }  // namespace fd::serialization
