@@ -118,7 +118,7 @@ public:
                     if (c != ':') {
                         return false;
                     }
-                    Emit(":");
+                    EmitChar(':');
                     ++m_pos;
                     next = Next::Value;
                     break;
@@ -135,7 +135,7 @@ public:
                     break;
                 case Next::CommaOrClose:
                     if (c == ',') {
-                        Emit(",");
+                        EmitChar(',');
                         ++m_pos;
                         next = m_stack.back() == '{' ? Next::Key : Next::Value;
                     } else if (c == (m_stack.back() == '{' ? '}' : ']')) {
@@ -176,6 +176,14 @@ private:
         }
     }
 
+    // Emit for one character (the punctuation between tokens).
+    void EmitChar(char c) {
+        if (!Masking()) {
+            m_out.push_back(c);
+            m_full = m_out.size() > m_max;
+        }
+    }
+
     void SkipBlanks() {
         while (m_pos < m_text.size() && IsJsonWhitespace(m_text[m_pos])) {
             ++m_pos;
@@ -190,7 +198,7 @@ private:
     }
 
     Next Close() {
-        Emit(std::string_view(&m_text[m_pos], 1));
+        EmitChar(m_text[m_pos]);
         ++m_pos;
         m_stack.pop_back();
         return AfterValue();
@@ -205,7 +213,7 @@ private:
             }
         }
         if (c == '{' || c == '[') {
-            Emit(std::string_view(&m_text[m_pos], 1));
+            EmitChar(c);
             ++m_pos;
             m_stack.push_back(c);
             next = c == '{' ? Next::FirstKey : Next::FirstValue;
@@ -358,10 +366,57 @@ private:
         }
     }
 
+    // The number of characters from `from` on that stand for themselves (see SkipPlainCharacters).
+    std::size_t PlainLength(std::size_t from) const {
+        std::size_t at = from;
+        while (at < m_text.size()) {
+            const auto byte = static_cast<unsigned char>(m_text[at]);
+            if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') {
+                break;
+            }
+            ++at;
+        }
+        return at - from;
+    }
+
+    // A string at m_pos whose characters all stand for themselves and which is written whole
+    // within the limit (or not written at all, inside a masked value): what ReadString does with
+    // it, with the text taken in one piece. False, with nothing read, for any other string.
+    bool ReadPlainString(bool key) {
+        const std::size_t length = PlainLength(m_pos + 1);
+        const std::size_t close = m_pos + 1 + length;
+        if (close >= m_text.size() || m_text[close] != '"') {
+            return false;
+        }
+        const std::string_view text = m_text.substr(m_pos + 1, length);
+        if (Masking()) {
+            m_pos = close + 1;
+            return true;
+        }
+        if (m_out.size() + length + 2 > m_max) {
+            return false;  // cut inside: the character by character way places the cut
+        }
+        if (key) {
+            m_out.append(m_text.data() + m_pos, length + 2);
+            m_pos = close + 1;
+            m_secretPending = m_isSecret(text);
+            return true;
+        }
+        const std::size_t start = m_out.size() + 1;
+        m_out.append(m_text.data() + m_pos, length + 1);
+        MaskPairsInString(start);
+        EmitChar('"');
+        m_pos = close + 1;
+        return true;
+    }
+
     // Reads the string at m_pos ('"'). A member name is also decoded, so that an escaped name is
     // judged by what it says. A value's text is written with the secrets it holds masked (see
     // MaskPairsInString).
     bool ReadString(bool key) {
+        if (ReadPlainString(key)) {
+            return true;
+        }
         if (key) {
             m_key.clear();
         }
