@@ -10,6 +10,7 @@
 #include "data/serialization/IJsonReadable.h"
 #include "data/serialization/JsonConverter.h"
 #include "data/serialization/TypeRelations.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/ioc/TypeName.h"
 
 namespace fd {
@@ -53,7 +54,10 @@ public:
         if (object == nullptr) {
             return nullptr;
         }
-        creation_converter_detail::Fill(dynamic_cast<IJsonReadable*>(object.get()), json, typeName, context);
+        // A cross-cast between the interfaces of a class with virtual bases: remembered by class,
+        // since a city's map objects are of a few dozen classes.
+        creation_converter_detail::Fill(engine::CachedDynamicCast<IJsonReadable>(object.get()), json,
+                                        typeName, context);
         return creation_converter_detail::CastTo(std::static_pointer_cast<void>(object), declared, typeid(T),
                                                  typeName, context);
     }
