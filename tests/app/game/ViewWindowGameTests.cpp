@@ -13,15 +13,18 @@
 #include "contracts/camera/SignalOnMapObjectChangedSelect.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/IPlatformSlots.h"
 #include "core/clock/ITimer.h"
 #include "platform/engine/GameObject.h"
 #include "support/WholeGame.h"
 #include "trade/orderdesk/OrderDeskService.h"
+#include "ui/hud/panels/HideBuildingsButtonView.h"
 #include "ui/hud/worldspace/OrderMapObjectIconView.h"
 #include "views/map/CityMapView.h"
 #include "views/map/MapViewWindow.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
+#include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/ConstructionComponent.h"
 #include "vocabulary/BusinessSectorsTypes.h"
@@ -357,6 +360,57 @@ TEST(ViewWindowGameTest, ViewsLeftBehindGoBackAndComeBackShowingTheirModelsAsThe
         EXPECT_EQ(town->GetShownMapObjectById(model->MapID()), view) << model->MapID().Value();
         EXPECT_FALSE(town->IsWaitingForView(model->MapID()));
     }
+}
+
+// Houses hidden by the HUD's toggle go back to their pools shown again (their components drop
+// the mode), so a view taken from the pool later for another house is not see-through once the
+// toggle is off; the houses still shown stay hidden.
+TEST(ViewWindowGameTest, HiddenHousesGoBackShown) {
+    MapViewWindowSettings narrow{0.0f, 0, 2, 8, 4, 48};
+    const auto game = StartGrown(&narrow);
+    CityMapView* town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    auto* button = game->Find<HideBuildingsButtonView>(true);
+    ASSERT_NE(button, nullptr);
+    HideBuildingsButtonMediator* toggle = nullptr;
+    for (ioc::Mediator* mediator : button->Mediators()) {
+        if (auto* found = dynamic_cast<HideBuildingsButtonMediator*>(mediator)) {
+            toggle = found;
+        }
+    }
+    ASSERT_NE(toggle, nullptr);
+    const auto seeThrough = [](const MapObjectView& view) {
+        const MapObjectSemiTransparentComponent* modes = view.SemiTransparentComponent();
+        return modes != nullptr && modes->ActiveMods().contains(MaterialMode::HideEye);
+    };
+    std::vector<engine::ObjectRef<MapObjectView>> hiddenHouses;
+    for (MapObjectView* shown : town->Objects()) {
+        if (std::dynamic_pointer_cast<IDwellingHouseMapObject>(shown->MapObjectModel()) != nullptr) {
+            hiddenHouses.emplace_back(shown);
+        }
+    }
+    ASSERT_FALSE(hiddenHouses.empty());
+    toggle->OnClick();
+    ASSERT_TRUE(toggle->BuildingsAreHidden());
+    const bool modeHasMaterial = seeThrough(*hiddenHouses.front());
+
+    std::size_t went = 0;
+    const ICityMap* map = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+    const std::shared_ptr<IMapObject> far = map->GetMapObjects().back();
+    PanTo(*game, far->MapPosition());
+    game->RunFrames(30);
+    ASSERT_TRUE(toggle->BuildingsAreHidden());
+    for (const engine::ObjectRef<MapObjectView>& ref : hiddenHouses) {
+        const MapObjectView* house = ref.Get();
+        ASSERT_NE(house, nullptr);
+        if (!house->GetGameObject().ActiveInHierarchy()) {
+            ++went;
+            EXPECT_FALSE(seeThrough(*house)) << "a hidden house went to its pool see-through";
+        } else if (modeHasMaterial) {
+            EXPECT_TRUE(seeThrough(*house));
+        }
+    }
+    EXPECT_GT(went, 0U) << "the pan sent houses back";
 }
 
 }  // namespace view_window_game_tests
