@@ -479,7 +479,9 @@ void CityMapView::QueueWindow() {
 
 void CityMapView::QueueReturns() {
     m_returnQueue.clear();
-    if (!m_window.Known()) {
+    // While the camera shows another map, this one keeps the views it has (a screenful or two), so
+    // that they are there as they were when the camera comes back.
+    if (!m_window.Known() || !m_window.Visible().Intersects(CellRect{0, 0, MapWidth, MapHeight})) {
         return;
     }
     const CellRect kept = m_window.Kept();

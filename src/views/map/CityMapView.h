@@ -106,12 +106,13 @@ class Tweener;
 // footprint, no view). As the camera moves, the window follows with hysteresis, and the waiting
 // objects it reaches get their views in its late updates, nearest the camera first and at most
 // `viewsPerFrame` a frame; a view asked for by map id (GetMapObjectById) is made at once. As the
-// window moves, the views of objects left `returnMargin` cells beyond it go back to their pools,
-// at most `returnsPerFrame` a frame, and their objects wait again (OnViewReturned tells whoever
-// keeps a view across frames to let go of it first). A view stays while it is held: while its
-// object is selected, landing or going, and while the player builds, edits, is led by a tutorial or
-// has a panel open, no view is handed back. Roads, walls and tiles, objects with a temporary map id
-// and every object of a map view without a camera get their views at once and keep them.
+// window moves over the map, the views of objects left `returnMargin` cells beyond it go back to
+// their pools, at most `returnsPerFrame` a frame, and their objects wait again (OnViewReturned
+// tells whoever keeps a view across frames to let go of it first); over another map, this one keeps
+// its views. A view stays while it is held: while its object is selected, landing or going, and
+// while the player builds, edits, is led by a tutorial or has a panel open, no view is handed back.
+// Roads, walls and tiles, objects with a temporary map id and every object of a map view without a
+// camera get their views at once and keep them.
 // Main thread only.
 class CityMapView : public engine::CloneableComponent<CityMapView, ioc::View>, public ICityMapView {
 public:

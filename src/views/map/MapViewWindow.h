@@ -79,16 +79,20 @@ public:
         return m_known ? m_window.Grown(std::max(0, m_settings.returnMargin)) : CellRect{};
     }
     engine::Vector2Int Centre() const { return m_centre; }
+    // The cells the camera showed at the last Update (empty while unknown).
+    const CellRect& Visible() const { return m_visible; }
     const MapViewWindowSettings& Settings() const { return m_settings; }
     void Forget() {
         m_known = false;
         m_window = {};
+        m_visible = {};
     }
 
 private:
     MapViewWindowSettings m_settings;
     bool m_known = false;
     CellRect m_window;
+    CellRect m_visible;
     engine::Vector2Int m_centre;
 };
 

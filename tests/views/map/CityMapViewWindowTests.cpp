@@ -160,7 +160,8 @@ protected:
 // pans to them, their views appear within the budget, nearest the camera's centre first, and each
 // new view is announced; roads get their views wherever they lie and keep them. The views the
 // camera leaves far behind go back, farthest first and within their own budget, each announced
-// while it still shows its model, and their objects wait again; panning back makes them anew.
+// while it still shows its model, and their objects wait again; panning back makes them anew. A
+// camera over another map takes nothing from this one.
 TEST_F(CityMapViewWindowTest, ObjectsOutsideTheWindowGetTheirViewsAsTheCameraReachesThem) {
     CityMapView& view = MakeMapView(Sector::Town);
     const auto near = Building(1, {5, 5});
@@ -223,6 +224,12 @@ TEST_F(CityMapViewWindowTest, ObjectsOutsideTheWindowGetTheirViewsAsTheCameraRea
     // A still camera hands back nothing more and runs no late update.
     Frame();
     EXPECT_EQ(view.ReturnedCount(), 4U);
+    // Over another map (beyond this one's grid), this map keeps the views it has.
+    camera.LookAt(400.5f, 400.5f, 4.0f);
+    Frame();
+    Frame();
+    EXPECT_EQ(view.ReturnedCount(), 4U);
+    EXPECT_EQ(view.GetShownMapObjectById(near->MapID()), again);
 }
 
 // A view that something holds stays where the window leaves it (here one flying under the
