@@ -290,6 +290,13 @@ TEST(ViewWindowGameTest, ViewsLeftBehindGoBackAndComeBackShowingTheirModelsAsThe
     const auto* construction = houseView->FindComponent<ConstructionComponent>();
     ASSERT_NE(construction, nullptr);
     const std::size_t placedAtStart = town->PlacedModels().size();
+    std::vector<engine::ObjectRef<MapObjectView>> atStart;
+    std::size_t bubblesAtStart = 0;
+    for (MapObjectView* view : town->Objects()) {
+        atStart.emplace_back(view);
+        bubblesAtStart += ShownBy(*view).attention ? 1 : 0;
+    }
+    ASSERT_GT(bubblesAtStart, 0U);
 
     // Selected, the house keeps its view and so does every other while the camera pans away.
     const auto select = game->Get<SignalOnMapObjectChangedSelect>();
@@ -319,6 +326,24 @@ TEST(ViewWindowGameTest, ViewsLeftBehindGoBackAndComeBackShowingTheirModelsAsThe
     EXPECT_EQ(std::count(returned.begin(), returned.end(), house->MapID().Value()), 1);
     ExpectViewsOnlyNearTheWindow(*town);
     EXPECT_EQ(town->PlacedModels().size(), placedAtStart) << "every object stays placed";
+    // A view from the start is listed under the object it shows now, or idle in its pool with
+    // nothing of its object left on it: no bubble, no site, out of the scene's touches.
+    std::size_t idle = 0;
+    for (const engine::ObjectRef<MapObjectView>& ref : atStart) {
+        const MapObjectView* view = ref.Get();
+        ASSERT_NE(view, nullptr) << "a view went back to its pool, not away";
+        if (view->GetGameObject().ActiveInHierarchy()) {
+            const std::shared_ptr<IMapObject> model = view->MapObjectModel();
+            ASSERT_NE(model, nullptr);
+            EXPECT_EQ(town->GetShownMapObjectById(model->MapID()), view);
+            continue;
+        }
+        ++idle;
+        EXPECT_FALSE(view->Interactable);
+        EXPECT_FALSE(ShownBy(*view).attention);
+        EXPECT_FALSE(ShownBy(*view).site);
+    }
+    EXPECT_GT(idle, 0U);
     ExpectIconsOverListedStatues(*game, *town);
 
     // The house finishes while it waits; a returned object asked for by id gets its view at once.
