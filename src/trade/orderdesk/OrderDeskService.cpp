@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cstddef>
 #include <string>
 #include <typeindex>
 

@@ -17,6 +17,8 @@
 #include "contracts/city/mapobjects/IPlatformSlots.h"
 #include "core/clock/ITimer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/signals/Signal.h"
 #include "support/WholeGame.h"
 #include "trade/orderdesk/OrderDeskService.h"
 #include "ui/hud/panels/HideBuildingsButtonView.h"
@@ -28,6 +30,8 @@
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/ConstructionComponent.h"
 #include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/MapObjectintTypes.h"
+#include "vocabulary/Vector2F.h"
 
 #include <gtest/gtest.h>
 
