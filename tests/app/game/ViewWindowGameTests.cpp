@@ -7,11 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "city/merge/IDragAndDropService.h"
+#include "city/merge/dragdrop/DragAndDropBehaviours.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/CameraSwipeMode.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/camera/SignalOnMapObjectChangedSelect.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/IPlatformSlots.h"
@@ -29,6 +32,7 @@
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/ConstructionComponent.h"
+#include "views/mapobjects/components/MapObjectSelect.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/MapObjectintTypes.h"
 #include "vocabulary/Vector2F.h"
@@ -47,6 +51,11 @@ constexpr BusinessSectorsTypes kSectors[] = {BusinessSectorsTypes::Town, Busines
 constexpr int kCopyIdBase = 1'000'000;
 // The sample Town's house still being built.
 constexpr int kHouseMidBuild = 109;
+// The sample Town's rubble, the moss hut that collects its deposit and lists it, and the reed hut
+// that needs it.
+constexpr int kRubble = 212;
+constexpr int kMossHut = 210;
+constexpr int kReedHut = 211;
 // The statue type the sample's new city orders ask for.
 constexpr int kOrderedStatue = 21;
 
@@ -440,6 +449,99 @@ TEST(ViewWindowGameTest, HiddenHousesGoBackShown) {
         }
     }
     EXPECT_GT(went, 0U) << "the pan sent houses back";
+}
+
+// Lifting debris over a grown city highlights the dwellings that need it among those that have
+// views and makes none for the far ones (a grown city has thousands); a far one whose view is made
+// during the lift is highlighted as well, and the lift's end lets go of every highlight.
+TEST(ViewWindowGameTest, ALiftHighlightsTheTargetsWithViewsAndMakesNoneForFarOnes) {
+    MapViewWindowSettings narrow{0.0f, 0, 2, 8};
+    const auto game = StartGrown(&narrow);
+    CityMapView* town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+    const ICityMap* map = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    ASSERT_NE(map, nullptr);
+    MapObjectView* rubble = nullptr;
+    for (const std::shared_ptr<IMapObject>& model : map->GetMapObjects()) {
+        if (model->MapID().Value() % 1000 == kRubble && rubble == nullptr) {
+            rubble = town->GetShownMapObjectById(model->MapID());
+        }
+    }
+    ASSERT_NE(rubble, nullptr) << "a rubble near the camera";
+    // The huts that wait for their views, the farthest from the rubble last.
+    std::vector<std::shared_ptr<IMapObject>> farHuts;
+    for (const std::shared_ptr<IMapObject>& model : map->GetMapObjects()) {
+        const int sampleId = model->MapID().Value() % 1000;
+        if ((sampleId == kReedHut || sampleId == kMossHut) && town->IsWaitingForView(model->MapID())) {
+            farHuts.push_back(model);
+        }
+    }
+    const engine::Vector2Int from = rubble->GridPosition();
+    const auto distance = [&from](const std::shared_ptr<IMapObject>& model) {
+        const float dx = model->MapPosition().X - static_cast<float>(from.x);
+        const float dy = model->MapPosition().Y - static_cast<float>(from.y);
+        return dx * dx + dy * dy;
+    };
+    std::sort(farHuts.begin(), farHuts.end(),
+              [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
+    std::shared_ptr<IMapObject> farReedHut;
+    std::shared_ptr<IMapObject> farMossHut;
+    for (const std::shared_ptr<IMapObject>& hut : farHuts) {
+        (hut->MapID().Value() % 1000 == kReedHut ? farReedHut : farMossHut) = hut;
+    }
+    ASSERT_NE(farReedHut, nullptr);
+    ASSERT_NE(farMossHut, nullptr);
+    ASSERT_GT(farHuts.size(), 10U);
+    auto* service = game->Get<IDragAndDropService>().get();
+    const auto* requirements = service->GetBehavior<DwellingRequirementsDragAndDropBehaviour>();
+    const auto* deposit = service->GetBehavior<DwellingDepositDragAndDropBehaviour>();
+    ASSERT_NE(requirements, nullptr);
+    ASSERT_NE(deposit, nullptr);
+
+    const auto controller = game->Get<IConstructionController>();
+    controller->ActivateBuildingMode(*rubble);
+    ASSERT_TRUE(controller->IsBuildModeEnabled());
+    game->RunFrames(2);
+    std::size_t stillWaiting = 0;
+    for (const std::shared_ptr<IMapObject>& hut : farHuts) {
+        stillWaiting += town->IsWaitingForView(hut->MapID()) ? 1 : 0;
+    }
+    EXPECT_GT(stillWaiting, farHuts.size() / 2) << "no view is made for a far target";
+    EXPECT_TRUE(town->IsWaitingForView(farReedHut->MapID()));
+    EXPECT_TRUE(town->IsWaitingForView(farMossHut->MapID()));
+    const auto shownUnderItsId = [&](const MapObjectView* view) {
+        const std::shared_ptr<IMapObject> model = view->MapObjectModel();
+        return model != nullptr && town->GetShownMapObjectById(model->MapID()) == view;
+    };
+    const std::vector<MapObjectView*> needing = requirements->HighlightedViews();
+    const std::vector<MapObjectView*> listing = deposit->HighlightedViews();
+    EXPECT_FALSE(needing.empty());
+    EXPECT_FALSE(listing.empty());
+    for (const MapObjectView* view : needing) {
+        EXPECT_TRUE(shownUnderItsId(view));
+    }
+    for (const MapObjectView* view : listing) {
+        EXPECT_TRUE(shownUnderItsId(view));
+    }
+
+    // Views made during the lift (as the camera reaches them, or asked for) are highlighted.
+    MapObjectView* reedHut = town->GetMapObjectById(farReedHut->MapID());
+    MapObjectView* mossHut = town->GetMapObjectById(farMossHut->MapID());
+    ASSERT_NE(reedHut, nullptr);
+    ASSERT_NE(mossHut, nullptr);
+    const auto contains = [](const std::vector<MapObjectView*>& views, const MapObjectView* view) {
+        return std::find(views.begin(), views.end(), view) != views.end();
+    };
+    EXPECT_TRUE(contains(requirements->HighlightedViews(), reedHut));
+    EXPECT_TRUE(contains(requirements->HighlightedViews(), mossHut)) << "the moss hut lists the rubble too";
+    EXPECT_TRUE(contains(deposit->HighlightedViews(), mossHut));
+    EXPECT_FALSE(contains(deposit->HighlightedViews(), reedHut)) << "the reed hut collects no deposit";
+
+    controller->CancelChangeObject();
+    game->RunFrames(30);
+    EXPECT_FALSE(controller->IsBuildModeEnabled());
+    EXPECT_TRUE(requirements->HighlightedViews().empty());
+    EXPECT_TRUE(deposit->HighlightedViews().empty());
 }
 
 }  // namespace view_window_game_tests
