@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,9 +19,12 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/IPlatformSlots.h"
+#include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/clock/ITimer.h"
+#include "core/pools/MObjectsPull.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Scene.h"
 #include "platform/signals/Signal.h"
 #include "support/WholeGame.h"
 #include "trade/orderdesk/OrderDeskService.h"
@@ -28,6 +32,7 @@
 #include "ui/hud/worldspace/OrderMapObjectIconView.h"
 #include "views/map/CityMapView.h"
 #include "views/map/MapViewWindow.h"
+#include "views/map/VantorMapObjectsGenerator.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -542,6 +547,88 @@ TEST(ViewWindowGameTest, ALiftHighlightsTheTargetsWithViewsAndMakesNoneForFarOne
     EXPECT_FALSE(controller->IsBuildModeEnabled());
     EXPECT_TRUE(requirements->HighlightedViews().empty());
     EXPECT_TRUE(deposit->HighlightedViews().empty());
+}
+
+// What a pan must leave as it found it when it comes back over the same ground.
+struct Held {
+    std::size_t objects = 0;    // game objects in the scene, active or not
+    std::size_t views = 0;      // map object views in the scene, active or idle in their pools
+    std::size_t idleViews = 0;  // views idle in the factory's pools
+    std::size_t listed = 0;     // views the Town lists
+    std::size_t disposing = 0;  // views going
+    friend bool operator==(const Held&, const Held&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Held& held) {
+    return out << "{objects " << held.objects << ", views " << held.views << ", idle " << held.idleViews
+               << ", listed " << held.listed << ", disposing " << held.disposing << "}";
+}
+
+std::size_t CountObjects(const engine::GameObject& object) {
+    std::size_t count = 1;
+    for (std::size_t child = 0; child < object.ChildCount(); ++child) {
+        count += CountObjects(object.GetChild(child));
+    }
+    return count;
+}
+
+Held HeldBy(WholeGame& game, const CityMapView& town) {
+    Held held;
+    const engine::Scene& scene = game.Engine().Scenes().ActiveScene();
+    for (std::size_t root = 0; root < scene.RootCount(); ++root) {
+        held.objects += CountObjects(scene.GetRoot(root));
+    }
+    for (const MapObjectView* view : game.Engine().FindObjectsOfType<MapObjectView>(true)) {
+        ++held.views;
+        held.disposing += view->IsDisposing ? 1 : 0;
+    }
+    const auto* factory =
+        dynamic_cast<const VantorMapObjectsGenerator*>(game.Get<IMapObjectsGenerator>().get());
+    if (factory != nullptr) {
+        for (const auto& [type, pulls] : factory->ObjectViewsPulls()) {
+            for (const VantorMapObjectsGenerator::ViewPull& pull : pulls) {
+                held.idleViews += pull.Pull->IdleCount();
+            }
+        }
+    }
+    held.listed = town.ObjectCount();
+    return held;
+}
+
+// A camera panning back and forth over the same ground of a grown city, in small steps one way and
+// in one jump (a slow frame) the other, holds no more after each round than after the first: the
+// views handed back are the ones the next views are made from, and whatever a view brings with it
+// goes back with it.
+TEST(ViewWindowGameTest, PanningBackAndForthHoldsWhatTheFirstRoundHeld) {
+    MapViewWindowSettings narrow{0.0f, 0, 2, 8, 4, 16};
+    const auto game = StartGrown(&narrow);
+    CityMapView* town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    const Vector2F from(4.0f, 4.0f);
+    const Vector2F to(static_cast<float>(town->MapWidth - 4), static_cast<float>(town->MapHeight - 4));
+    constexpr int kSteps = 40;
+    const auto round = [&] {
+        for (int step = 1; step <= kSteps; ++step) {
+            const float share = static_cast<float>(step) / kSteps;
+            PanTo(*game, from + (to - from) * share);
+            game->RunFrames(2);
+        }
+        PanTo(*game, from);
+        game->Tick(0.5f);
+        game->RunFrames(40);
+    };
+    std::vector<Held> rounds;
+    for (int pass = 0; pass < 4; ++pass) {
+        round();
+        rounds.push_back(HeldBy(*game, *town));
+    }
+    EXPECT_GT(town->ReturnedCount(), 0U);
+    for (std::size_t pass = 1; pass < rounds.size(); ++pass) {
+        EXPECT_LE(rounds[pass].objects, rounds[0].objects) << "round " << pass << ": " << rounds[pass];
+        EXPECT_LE(rounds[pass].views, rounds[0].views) << "round " << pass << ": " << rounds[pass];
+        EXPECT_EQ(rounds[pass].listed, rounds[0].listed) << "round " << pass << ": " << rounds[pass];
+        EXPECT_EQ(rounds[pass].disposing, 0U) << "round " << pass << ": " << rounds[pass];
+    }
 }
 
 }  // namespace view_window_game_tests
