@@ -607,7 +607,7 @@ TEST(ViewWindowGameTest, PanningBackAndForthHoldsWhatTheFirstRoundHeld) {
     const Vector2F from(4.0f, 4.0f);
     const Vector2F to(static_cast<float>(town->MapWidth - 4), static_cast<float>(town->MapHeight - 4));
     constexpr int kSteps = 40;
-    const auto round = [&] {
+    const auto panRound = [&] {
         for (int step = 1; step <= kSteps; ++step) {
             const float share = static_cast<float>(step) / kSteps;
             PanTo(*game, from + (to - from) * share);
@@ -619,7 +619,7 @@ TEST(ViewWindowGameTest, PanningBackAndForthHoldsWhatTheFirstRoundHeld) {
     };
     std::vector<Held> rounds;
     for (int pass = 0; pass < 4; ++pass) {
-        round();
+        panRound();
         rounds.push_back(HeldBy(*game, *town));
     }
     EXPECT_GT(town->ReturnedCount(), 0U);
