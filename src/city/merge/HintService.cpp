@@ -98,6 +98,7 @@ void HintService::Dispose() {
     m_step = Step::Stopped;
     m_highlightRunning = false;
     m_listeners.DisconnectAll();
+    m_mapViewEvents.DisconnectAll();
 }
 
 double HintService::Now() const {
@@ -256,10 +257,24 @@ void HintService::CacheAllMergeableObjects(const ICityMap* map) {
         return;
     }
     const BusinessSectorsTypes sector = map->BusinessSector();
-    const CityMapView* mapView = jGameManager->GetMapView(sector);
+    CityMapView* mapView = jGameManager->GetMapView(sector);
     const std::vector<MapObjectView*> views =
         mapView != nullptr ? mapView->Objects() : std::vector<MapObjectView*>{};
     CollectGroups(views, sector);
+    // The groups hold the views that exist now: a view made or handed back as the camera moves
+    // has them collected again, and a cue over a view handed back ends.
+    m_mapViewEvents.DisconnectAll();
+    if (mapView == nullptr) {
+        return;
+    }
+    m_mapViewEvents +=
+        mapView->OnViewMadeLate().AddListener([this](MapObjectView*) { m_needRebuildCache = true; });
+    m_mapViewEvents += mapView->OnViewReturned().AddListener([this](MapObjectView* view) {
+        m_needRebuildCache = true;
+        if (m_currentPair.Contains(view)) {
+            DisableHighlight();
+        }
+    });
 }
 
 void HintService::CollectGroups(std::span<MapObjectView* const> views, BusinessSectorsTypes sector) {

@@ -160,6 +160,8 @@ private:
     std::vector<MapObjectView*> m_visible;
 
     signals::ConnectionGroup m_listeners;
+    // The map view whose groups are collected: its views made late and handed back.
+    signals::ConnectionGroup m_mapViewEvents;
 };
 
 }  // namespace fd

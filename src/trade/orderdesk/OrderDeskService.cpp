@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cstddef>
 #include <string>
 #include <typeindex>
 
@@ -817,6 +818,7 @@ void OrderDeskService::GetListOfRequiredMapObjects() {
         jWorldSpaceCanvas->PushOrderIcon(icon);
     }
     m_icons.clear();
+    m_iconTargets.clear();
     // Each asked type with the levels asked for it, both in the order first met.
     std::vector<std::pair<int, std::vector<int>>> wanted;
     for (const auto& slot : m_validOrders) {
@@ -857,6 +859,8 @@ void OrderDeskService::GetListOfRequiredMapObjects() {
                     SpawnOrderIconOver(*view);
                 }
             });
+            m_lateViews += mapView->OnViewReturned().AddListener(
+                [this](MapObjectView* view) { ReleaseOrderIconsOver(view); });
         }
     }
 }
@@ -896,6 +900,18 @@ void OrderDeskService::PlaceOrderIcon(const IMapObject& object, MapObjectView& v
         icon->Hide();
     }
     m_icons.push_back(icon);
+    m_iconTargets.push_back(&view);
+}
+
+void OrderDeskService::ReleaseOrderIconsOver(const MapObjectView* view) {
+    for (std::size_t i = m_icons.size(); i-- > 0;) {
+        if (m_iconTargets[i] != view) {
+            continue;
+        }
+        jWorldSpaceCanvas->PushOrderIcon(m_icons[i]);
+        m_icons.erase(m_icons.begin() + static_cast<std::ptrdiff_t>(i));
+        m_iconTargets.erase(m_iconTargets.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void OrderDeskService::HideOrderIconsUntilRelease() {

@@ -204,6 +204,9 @@ private:
     // The icon over the view when its model is asked for by a new order and shows none yet.
     void SpawnOrderIconOver(MapObjectView& view);
     void PlaceOrderIcon(const IMapObject& object, MapObjectView& view);
+    // Gives back the icons over a view the city map hands back to its pool (its object gets an
+    // icon again with its next view).
+    void ReleaseOrderIconsOver(const MapObjectView* view);
     void HideOrderIconsUntilRelease();
     void SendOrderAsync(const Slot& slot, std::vector<std::shared_ptr<IMapObject>> toRemove,
                         std::unordered_map<Id<Product>, int> usedProducts,
@@ -258,9 +261,12 @@ private:
     bool m_skipNextOrderForFree = false;
     signals::ConnectionGroup m_connections;
     std::vector<IOrderMapObjectIcon*> m_icons;
+    // The view each of m_icons stands over, side by side (compared, never read).
+    std::vector<const MapObjectView*> m_iconTargets;
     signals::ScopedConnection m_iconsRelease;
     // The (type, level) pairs the new orders ask for, whose icons stand over their views, and the
-    // city maps' announcements of views made as the camera reaches their objects.
+    // city maps' announcements of views made as the camera reaches their objects and of views
+    // handed back as it leaves them.
     std::vector<std::pair<int, int>> m_iconWanted;
     signals::ConnectionGroup m_lateViews;
     std::vector<rx::Disposable> m_waits;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -24,7 +25,9 @@
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/roads/IRoadConstructorContext.h"
+#include "contracts/tutorial/IHardTutorial.h"
 #include "contracts/tutorial/TutorialRoadSignals.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
@@ -44,6 +47,8 @@
 #include "views/mapobjects/IsometricDepthSorter.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
+#include "views/mapobjects/components/MapObjectDrag.h"
+#include "views/mapobjects/components/MapObjectSelect.h"
 
 namespace fd {
 namespace {
@@ -108,7 +113,9 @@ void CityMapView::Inject(ioc::Injector& in) {
         .IfBound(jUnlockedHutsSignal)
         .IfBound(jShowWindowSignal)
         .IfBound(jUIManager)
-        .IfBound(jViewWindowSettings);
+        .IfBound(jViewWindowSettings)
+        .IfBound(jHardTutorial)
+        .IfBound(jGeneralTutorial);
     if (jViewWindowSettings != nullptr) {
         ViewWindowSettings = *jViewWindowSettings;
     }
@@ -301,15 +308,22 @@ void CityMapView::PlaceView(engine::Vector2Int position, const std::shared_ptr<I
 
 // --- The window ---
 
-bool CityMapView::WaitsForView(const IMapObject& mapObject, engine::Vector2Int cell) {
+bool CityMapView::CanWait(const IMapObject& mapObject) const {
     if (!UsesViewWindow || mapObject.MapID().Value() < 0) {
         return false;
     }
     // A platform's view learns which building stands in each of its slots as the city loads.
-    if (dynamic_cast<const IPlatformSlots*>(&mapObject) != nullptr) {
-        return false;
-    }
-    if (!RefreshWindow()) {
+    return dynamic_cast<const IPlatformSlots*>(&mapObject) == nullptr;
+}
+
+bool CityMapView::CanHandBack(const IMapObject& mapObject) const {
+    // A road, wall or tile view, once made, stays in its grid's cell: it is cheap, and its
+    // neighbours' looks and the traffic read it there.
+    return CanWait(mapObject) && GridOfKind(mapObject.MapObjectType()) == nullptr;
+}
+
+bool CityMapView::WaitsForView(const IMapObject& mapObject, engine::Vector2Int cell) {
+    if (!CanWait(mapObject) || !RefreshWindow()) {
         return false;
     }
     return !m_window.Cells().Intersects(CellRect::Of(cell, FootprintOf(mapObject)));
@@ -456,6 +470,7 @@ bool CityMapView::RefreshWindow() {
     }
     if (m_window.Update(CellsUnder(*ground, origin, GridCellScale))) {
         QueueWindow();
+        QueueReturns();
     }
     return true;
 }
@@ -502,10 +517,171 @@ void CityMapView::QueueWindow() {
     }
 }
 
+void CityMapView::QueueReturns() {
+    m_returnQueue.clear();
+    // While the camera shows another map, this one keeps the views it has (a screenful or two), so
+    // that they are there as they were when the camera comes back.
+    if (!m_window.Known() || !m_window.Visible().Intersects(CellRect{0, 0, MapWidth, MapHeight})) {
+        return;
+    }
+    const CellRect kept = m_window.Kept();
+    const engine::Vector2Int centre = m_window.Centre();
+    std::vector<std::pair<std::int64_t, int>> left;
+    for (const Entry& entry : m_mapObjects) {
+        const MapObjectView* view = entry.view.Get();
+        if (view == nullptr) {
+            continue;
+        }
+        const engine::Vector2Int cell = view->GridPosition();
+        if (kept.Intersects(CellRect::Of(cell, view->GridDimensions()))) {
+            continue;
+        }
+        const std::shared_ptr<IMapObject> model = view->MapObjectModel();
+        if (model == nullptr || !CanHandBack(*model)) {
+            continue;
+        }
+        const std::int64_t dx = cell.x - centre.x;
+        const std::int64_t dy = cell.y - centre.y;
+        left.emplace_back(dx * dx + dy * dy, model->MapID().Value());
+    }
+    // Nearest first: the queue is taken from its back, farthest first.
+    std::sort(left.begin(), left.end());
+    m_returnQueue.reserve(left.size());
+    for (const auto& [distance, mapId] : left) {
+        m_returnQueue.push_back(mapId);
+    }
+    if (!m_returnQueue.empty()) {
+        SetLateUpdateCalls(true);
+    }
+}
+
+bool CityMapView::ReturnsPaused() const {
+    // Until the first map has loaded, completions of the load may still reach their views.
+    if (!IsSortEnabled) {
+        return true;
+    }
+    // A selected object brings what acts on it and on its partners (drag and drop, merges, world
+    // buttons); building, editing, a panel and a tutorial hold their targets.
+    if (jGameManager->CurrentSelectedObjectView() != nullptr ||
+        jConstructionController->IsBuildModeEnabled() || jConstructionController->IsRoadBuildingMode() ||
+        IsEditModeEnabled()) {
+        return true;
+    }
+    if (jUIManager != nullptr && jUIManager->IsNotDefaultViewVisible()) {
+        return true;
+    }
+    if (jHardTutorial != nullptr && !jHardTutorial->IsTutorialCompleted()) {
+        return true;
+    }
+    return jGeneralTutorial != nullptr && jGeneralTutorial->IsGeneralTutorialActive();
+}
+
+bool CityMapView::IsHeld(const MapObjectView& view) const {
+    // Going already, or flying or landing under someone's hand.
+    if (view.IsDisposing || !view.Interactable) {
+        return true;
+    }
+    if (jConstructionController->SelectedObjectView() == &view) {
+        return true;
+    }
+    if (const MapObjectSelect* select = view.SelectComponent(); select != nullptr && select->IsSelected()) {
+        return true;
+    }
+    if (const MapObjectDrag* drag = view.DragComponent(); drag != nullptr && drag->DidStartDragging()) {
+        return true;
+    }
+    return jGeneralTutorial != nullptr && jGeneralTutorial->IsTargetObjectView() == &view;
+}
+
+void CityMapView::ReturnQueuedViews() {
+    if (m_returnQueue.empty()) {
+        return;
+    }
+    // What is left behind now waits for the window's next move.
+    if (ReturnsPaused()) {
+        m_returnQueue.clear();
+        return;
+    }
+    int budget = std::max(1, ViewWindowSettings.returnsPerFrame);
+    bool returned = false;
+    while (budget > 0 && !m_returnQueue.empty()) {
+        const int mapId = m_returnQueue.back();
+        m_returnQueue.pop_back();
+        if (ReturnView(mapId)) {
+            returned = true;
+            --budget;
+        }
+    }
+    if (returned) {
+        CompactEntries();
+    }
+}
+
+bool CityMapView::ReturnView(int mapId) {
+    MapObjectView* view = GetShownMapObjectById(Id_IMapObject(mapId));
+    if (view == nullptr) {
+        return false;
+    }
+    const std::shared_ptr<IMapObject> model = view->MapObjectModel();
+    if (model == nullptr || model->MapID().Value() != mapId || !CanHandBack(*model) || IsHeld(*view)) {
+        return false;
+    }
+    const CellRect cells =
+        CellRect::Of({model->MapPosition().intX(), model->MapPosition().intY()}, FootprintOf(*model));
+    // The window may have come back to it since it was queued.
+    const CellRect kept = m_window.Kept();
+    if (kept.Intersects(cells) ||
+        kept.Intersects(CellRect::Of(view->GridPosition(), view->GridDimensions()))) {
+        return false;
+    }
+    const engine::ObjectRef<MapObjectView> ref(view);
+    m_viewReturned.Dispatch(view);
+    // A listener may have taken it off the map.
+    if (ref.Get() != view || GetShownMapObjectById(Id_IMapObject(mapId)) != view || view->IsDisposing) {
+        return false;
+    }
+    // The entry is dropped by CompactEntries, after the frame's returns.
+    if (Entry* entry = FindEntry(*view)) {
+        m_entryIndex.erase(view);
+        entry->commit.Disconnect();
+        entry->view.Reset();
+        entry->key = nullptr;
+    }
+    m_mapObjectsById.erase(mapId);
+    ListWaiting(mapId, Waiting{model, cells});
+    // The object stays on the map: no disappear clip. Its components let go of the model and of
+    // what they showed over the view (bubbles, bars, effects); the pool takes its colliders out.
+    view->Dispose();
+    ++m_returnedCount;
+    return true;
+}
+
+void CityMapView::CompactEntries() {
+    std::size_t write = 0;
+    for (std::size_t read = 0; read < m_mapObjects.size(); ++read) {
+        Entry& entry = m_mapObjects[read];
+        if (entry.key == nullptr) {
+            continue;
+        }
+        if (write != read) {
+            // A key that names a newer entry stays.
+            if (const auto indexed = m_entryIndex.find(entry.key);
+                indexed != m_entryIndex.end() && indexed->second == read) {
+                indexed->second = write;
+            }
+            m_mapObjects[write] = std::move(entry);
+        }
+        ++write;
+    }
+    m_mapObjects.erase(m_mapObjects.begin() + static_cast<std::ptrdiff_t>(write), m_mapObjects.end());
+}
+
 void CityMapView::LateUpdate() {
     if (m_windowDirty) {
         RefreshWindow();
     }
+    // Views handed back first, so that the views made next can take them from their pools.
+    ReturnQueuedViews();
     const int frameBudget = std::max(1, ViewWindowSettings.viewsPerFrame);
     int budget = frameBudget;
     while (budget > 0 && !m_windowQueue.empty()) {
@@ -522,7 +698,7 @@ void CityMapView::LateUpdate() {
     if (budget < frameBudget && IsSortEnabled) {
         SortDepthObjects();
     }
-    if (m_windowQueue.empty() && !m_windowDirty) {
+    if (m_windowQueue.empty() && m_returnQueue.empty() && !m_windowDirty) {
         SetLateUpdateCalls(false);
     }
 }
@@ -727,6 +903,7 @@ void CityMapView::ClearMap() {
         chunk.clear();
     }
     m_windowQueue.clear();
+    m_returnQueue.clear();
     for (Entry& entry : views) {
         entry.commit.Disconnect();
         if (MapObjectView* view = entry.view.Get()) {
@@ -780,8 +957,8 @@ MapObjectView* CityMapView::GetMapObjectById(Id_IMapObject mapId) const {
     if (!m_waiting.contains(mapId.Value())) {
         return nullptr;
     }
-    // The lookup by id is the map's cache of its views: a view asked for is made, and stays. A
-    // map view is a component of its scene object, never const itself.
+    // The lookup by id is the map's cache of its views: a view asked for is made, and stays until
+    // the window leaves it behind. A map view is a component of its scene object, never const itself.
     return const_cast<CityMapView*>(this)->MakeWaitingView(mapId.Value(), true);
 }
 

@@ -49,6 +49,8 @@ class IConstructionController;
 class IDebug;
 class IEditModeService;
 class IGameManager;
+class IGeneralTutorial;
+class IHardTutorial;
 class IMapObject;
 class IMapObjectsGenerator;
 class IUnlockSectorService;
@@ -103,12 +105,16 @@ class Tweener;
 // outside it waits, listed by its map id and in a coarse grid of chunks (its model, cell and
 // footprint, no view). As the camera moves, the window follows with hysteresis, and the waiting
 // objects it reaches get their views in its late updates, nearest the camera first and at most
-// `viewsPerFrame` a frame; a view asked for by map id (GetMapObjectById) is made at once. A view
-// once made stays until its object leaves the map. A road, wall or tile that waits stands in its
-// grid's cell by its model (RoadViewGrid), so the lookups by cell, the drivable cells and its
-// neighbours' looks count it; a lookup of the view in a cell (RoadViewAt) makes it. Platforms,
-// objects with a temporary map id and every object of a map view without a camera get their views
-// at once.
+// `viewsPerFrame` a frame; a view asked for by map id (GetMapObjectById) is made at once. As the
+// window moves over the map, the views of objects left `returnMargin` cells beyond it go back to
+// their pools, at most `returnsPerFrame` a frame, and their objects wait again (OnViewReturned
+// tells whoever keeps a view across frames to let go of it first); over another map, this one keeps
+// its views. A view stays while it is held: while its object is selected, landing or going, and
+// while the player builds, edits, is led by a tutorial or has a panel open, no view is handed back.
+// A road, wall or tile that waits stands in its grid's cell by its model (RoadViewGrid), so the
+// lookups by cell, the drivable cells and its neighbours' looks count it; a lookup of the view in a
+// cell (RoadViewAt) makes it, and once made it stays. Platforms, objects with a temporary map id
+// and every object of a map view without a camera get their views at once and keep them.
 // Main thread only.
 class CityMapView : public engine::CloneableComponent<CityMapView, ioc::View>, public ICityMapView {
 public:
@@ -158,6 +164,12 @@ public:
     // Dispatched with each view made for an object that waited (as the window reached it or when
     // asked for by id), once it is placed, so that what applies to every view reaches it too.
     signals::Signal<MapObjectView*>& OnViewMadeLate() { return m_viewMadeLate; }
+    // Dispatched with each view the window hands back, before it goes to its pool (its model is
+    // still set): whoever keeps the view across frames (an icon over it, a cue) lets go of it now,
+    // since the view will show another object later. Its object waits again.
+    signals::Signal<MapObjectView*>& OnViewReturned() { return m_viewReturned; }
+    // Views handed back to their pools by the window so far.
+    std::size_t ReturnedCount() const { return m_returnedCount; }
     fd::LockedSubMapView& LockedSubMapView() { return m_lockedSubMapView; }
     LockedSubSectorBorderGenerator& SubSectorBorderGenerator() { return m_borderGenerator; }
     // Null before Initialize.
@@ -230,7 +242,8 @@ public:
     // the world-space widgets at once.
     void SortDepthObjects();
 
-    // The view of a map id, or null; an object waiting for its view gets it now (it stays).
+    // The view of a map id, or null; an object waiting for its view gets it now (it stays until the
+    // window leaves it behind).
     MapObjectView* GetMapObjectById(Id_IMapObject mapId) const;
     // The view of a map id when it has one, or null: waiting objects stay waiting.
     MapObjectView* GetShownMapObjectById(Id_IMapObject mapId) const;
@@ -306,10 +319,15 @@ public:
     rx::MainThreadDispatcher* jDispatcher = nullptr;
     // The window's settings when a context binds them (optional: the defaults otherwise).
     MapViewWindowSettings* jViewWindowSettings = nullptr;
+    // While a tutorial runs no view is handed back (optional: the tutorials sit above the map
+    // views).
+    IHardTutorial* jHardTutorial = nullptr;
+    IGeneralTutorial* jGeneralTutorial = nullptr;
 
 protected:
     void OnDestroy() override;
-    // Makes the views the window reached, within the frame's budget; off while there are none.
+    // Hands back the views the window left behind and makes those it reached, within the frame's
+    // budgets; off while there are none.
     void LateUpdate() override;
 
 private:
@@ -336,6 +354,10 @@ private:
     // The view of the model now, on the cell, then the completion.
     void PlaceView(engine::Vector2Int position, const std::shared_ptr<IMapObject>& mapObject,
                    const std::function<void()>& callback);
+    // Whether the model's view may be made late: the one test of which kinds wait for their views.
+    bool CanWait(const IMapObject& mapObject) const;
+    // Whether the model's view, once made, goes back to its pool as the window leaves it.
+    bool CanHandBack(const IMapObject& mapObject) const;
     // Whether the model, placed on the cell, waits for its view.
     bool WaitsForView(const IMapObject& mapObject, engine::Vector2Int cell);
     void AddWaiting(const std::shared_ptr<IMapObject>& mapObject, engine::Vector2Int cell);
@@ -358,6 +380,19 @@ private:
     // Moves the window to what the camera shows; queues what it reached. False without a window.
     bool RefreshWindow();
     void QueueWindow();
+    // Lists the views the window left behind, farthest first.
+    void QueueReturns();
+    // Whether no view is handed back now: the player holds something or is led.
+    bool ReturnsPaused() const;
+    // Whether something keeps this view now (it is not handed back).
+    bool IsHeld(const MapObjectView& view) const;
+    // Hands back the views in the queue, within the frame's budget.
+    void ReturnQueuedViews();
+    // Takes the listed view of the map id back to its pool and lists its object as waiting; false
+    // when it stays.
+    bool ReturnView(int mapId);
+    // Drops the entries whose keys were cleared, keeping the order of the rest.
+    void CompactEntries();
     std::vector<int>* ChunkOf(engine::Vector2Int cell);
     static void OnCameraChanged(void* self);
 
@@ -387,11 +422,16 @@ private:
     bool m_windowDirty = true;
     // The waiting map ids the window reached, nearest its centre last.
     std::vector<int> m_windowQueue;
+    // The map ids whose views the window left behind, nearest its centre first (taken from the
+    // back).
+    std::vector<int> m_returnQueue;
+    std::size_t m_returnedCount = 0;
     ioc::InjectionBinder* m_binder = nullptr;
     engine::ObjectRef<input::Camera> m_camera;
     engine::ChangeWatch m_cameraMoves;
     engine::ChangeWatch m_cameraZooms;
     signals::Signal<MapObjectView*> m_viewMadeLate;
+    signals::Signal<MapObjectView*> m_viewReturned;
 };
 
 }  // namespace fd

@@ -40,6 +40,7 @@ CellRect MapViewWindow::Around(const CellRect& visible) const {
 }
 
 bool MapViewWindow::Update(const CellRect& visible) {
+    m_visible = visible;
     const CellRect wanted = Around(visible);
     if (m_known && m_window.Covers(visible.Grown(m_settings.hysteresis)) &&
         Area(m_window) <= 4 * Area(wanted)) {

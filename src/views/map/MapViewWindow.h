@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -49,12 +50,18 @@ struct MapViewWindowSettings {
     int hysteresis = 8;
     // Views a city map makes per frame as the window reaches their objects, nearest first.
     int viewsPerFrame = 48;
+    // A view goes back to its pool (its object waits again) once its object lies this many cells
+    // beyond the window, so objects near its edge do not lose and regain their views as it moves.
+    int returnMargin = 16;
+    // Views a city map hands back per frame once the window has left them behind.
+    int returnsPerFrame = 48;
 };
 
-// The window of a city map: the cells whose map objects have their views. It follows the cells
-// the camera shows with hysteresis: Update moves it only when those cells come within
-// `hysteresis` of its edge (or leave it), or when it has grown to more than four times the window
-// they would need (after a zoom in); it then sets it around them again.
+// The window of a city map: the cells whose map objects get their views; the views of objects
+// beyond Kept() go back to their pools. It follows the cells the camera shows with hysteresis:
+// Update moves it only when those cells come within `hysteresis` of its edge (or leave it), or when
+// it has grown to more than four times the window they would need (after a zoom in); it then sets
+// it around them again.
 class MapViewWindow {
 public:
     explicit MapViewWindow(MapViewWindowSettings settings = {}) : m_settings(settings) {}
@@ -66,17 +73,26 @@ public:
     bool Known() const { return m_known; }
     // Empty while unknown.
     const CellRect& Cells() const { return m_window; }
+    // The cells whose objects keep the views they have: the window grown by `returnMargin`
+    // (empty while unknown).
+    CellRect Kept() const {
+        return m_known ? m_window.Grown(std::max(0, m_settings.returnMargin)) : CellRect{};
+    }
     engine::Vector2Int Centre() const { return m_centre; }
+    // The cells the camera showed at the last Update (empty while unknown).
+    const CellRect& Visible() const { return m_visible; }
     const MapViewWindowSettings& Settings() const { return m_settings; }
     void Forget() {
         m_known = false;
         m_window = {};
+        m_visible = {};
     }
 
 private:
     MapViewWindowSettings m_settings;
     bool m_known = false;
     CellRect m_window;
+    CellRect m_visible;
     engine::Vector2Int m_centre;
 };
 

@@ -113,6 +113,7 @@ TEST(MapViewWindowTest, TheCellsUnderTheScreenFollowTheCameraAndItsZoom) {
 // half extent around their centre.
 TEST(MapViewWindowTest, TheWindowMovesOnlyPastItsHysteresis) {
     MapViewWindow window(MapViewWindowSettings{0.5f, 0, 2, 48});
+    EXPECT_TRUE(window.Kept().Empty()) << "nothing is kept before the window is known";
     struct Step {
         CellRect visible;
         bool moves;
@@ -131,6 +132,7 @@ TEST(MapViewWindowTest, TheWindowMovesOnlyPastItsHysteresis) {
         SCOPED_TRACE(::testing::Message() << step.visible.minX << ", " << step.visible.minY);
         EXPECT_EQ(window.Update(step.visible), step.moves);
         EXPECT_EQ(window.Cells(), step.window);
+        EXPECT_EQ(window.Kept(), step.window.Grown(16)) << "views go back 16 cells beyond it";
     }
 
     const MapViewWindow wide(MapViewWindowSettings{0.5f, 48, 8, 48});
@@ -154,13 +156,17 @@ protected:
     void Frame() { engine.Tick(1.0f / 60.0f); }
 
     GroundCamera camera{engine};
-    // About 7 cells from the centre at a zoom of 4, and one more on every side.
-    MapViewWindowSettings windowSettings{0.0f, 0, 1, 2};
+    // About 7 cells from the centre at a zoom of 4, and one more on every side; views go back four
+    // cells beyond it, two a frame.
+    MapViewWindowSettings windowSettings{0.0f, 0, 1, 2, 4, 2};
 };
 
 // Objects outside the window wait for their views (their completions run at once); as the camera
 // pans to them, their views appear within the budget, nearest the camera's centre first, and each
-// new view is announced; a road waits as well, standing in its grid's cell by its model.
+// new view is announced; a road waits as well, standing in its grid's cell by its model. The views
+// the camera leaves far behind go back, farthest first and within their own budget, each announced
+// while it still shows its model, and their objects wait again; panning back makes them anew. A
+// camera over another map takes nothing from this one.
 TEST_F(CityMapViewWindowTest, ObjectsOutsideTheWindowGetTheirViewsAsTheCameraReachesThem) {
     CityMapView& view = MakeMapView(Sector::Town);
     const auto near = Building(1, {5, 5});
@@ -180,24 +186,100 @@ TEST_F(CityMapViewWindowTest, ObjectsOutsideTheWindowGetTheirViewsAsTheCameraRea
     std::vector<int> announced;
     const signals::ScopedConnection listening = view.OnViewMadeLate().AddListener(
         [&](MapObjectView* made) { announced.push_back(made->MapObjectModel()->MapID().Value()); });
+    std::vector<int> returned;
+    const signals::ScopedConnection hearing = view.OnViewReturned().AddListener([&](MapObjectView* gone) {
+        ASSERT_NE(gone->MapObjectModel(), nullptr) << "a view is announced while it shows its model";
+        returned.push_back(gone->MapObjectModel()->MapID().Value());
+    });
     camera.LookAt(150.5f, 150.5f, 4.0f);
-    for (int frame = 0; frame < 5 && view.WaitingCount() > 1; ++frame) {
+    for (int frame = 0; frame < 5 && view.IsWaitingForView(farBehind->MapID()); ++frame) {
         const std::size_t before = announced.size();
         Frame();
         EXPECT_LE(announced.size() - before, 2U) << "the budget is two views a frame";
     }
     EXPECT_EQ(announced, (std::vector<int>{3, 2, 4}));
-    EXPECT_EQ(view.WaitingCount(), 1U) << "the road lies far from the camera";
+    EXPECT_TRUE(view.IsWaitingForView(farRoad->MapID())) << "the road lies far from the camera";
     MapObjectView* made = view.GetShownMapObjectById(farBehind->MapID());
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GridPosition(), (engine::Vector2Int{146, 150}));
     EXPECT_EQ(made->MapObjectModel(), farBehind);
-    EXPECT_EQ(view.ObjectCount(), 4U);
-    // Views stay when the camera leaves them.
+    EXPECT_EQ(returned, (std::vector<int>{1})) << "the house near the start went back";
+    EXPECT_TRUE(view.IsWaitingForView(near->MapID()));
+    EXPECT_EQ(view.GetShownMapObjectById(near->MapID()), nullptr);
+    EXPECT_EQ(view.ObjectCount(), 3U);
+    EXPECT_EQ(view.PlacedModels().size(), 5U);
+    EXPECT_EQ(view.ReturnedCount(), 1U);
+
+    // Back at the start: the three far views go back, two a frame, the farthest first.
+    returned.clear();
+    announced.clear();
     camera.LookAt(5.5f, 5.5f, 4.0f);
     Frame();
+    EXPECT_EQ(returned.size(), 2U);
     Frame();
-    EXPECT_EQ(view.ObjectCount(), 4U);
+    EXPECT_EQ(returned, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(announced, (std::vector<int>{1}));
+    MapObjectView* again = view.GetShownMapObjectById(near->MapID());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->MapObjectModel(), near);
+    EXPECT_EQ(again->GridPosition(), (engine::Vector2Int{5, 5}));
+    EXPECT_EQ(view.WaitingCount(), 4U);
+    EXPECT_EQ(view.ObjectCount(), 1U);
+    EXPECT_EQ(view.Objects().size(), 1U);
+    EXPECT_EQ(view.ReturnedCount(), 4U);
+    // A still camera hands back nothing more and runs no late update.
+    Frame();
+    EXPECT_EQ(view.ReturnedCount(), 4U);
+    // Over another map (beyond this one's grid), this map keeps the views it has.
+    camera.LookAt(400.5f, 400.5f, 4.0f);
+    Frame();
+    Frame();
+    EXPECT_EQ(view.ReturnedCount(), 4U);
+    EXPECT_EQ(view.GetShownMapObjectById(near->MapID()), again);
+}
+
+// A view that something holds stays where the window leaves it (here one flying under the
+// player's hand: not interactable); while the player builds or edits, nothing goes back, and what
+// was left behind then goes at the window's next move.
+TEST_F(CityMapViewWindowTest, HeldViewsStayAndReturnsWaitWhileThePlayerBuilds) {
+    CityMapView& view = MakeMapView(Sector::Town);
+    const auto loose = Building(1, {5, 5});
+    const auto held = Building(2, {7, 5});
+    Load(MakeMap(Sector::Town, 200, 200), {loose, held});
+    MapObjectView* heldView = view.GetShownMapObjectById(held->MapID());
+    ASSERT_NE(heldView, nullptr);
+    heldView->Interactable = false;
+
+    controller.buildMode = true;
+    camera.LookAt(150.5f, 150.5f, 4.0f);
+    Frame();
+    Frame();
+    EXPECT_EQ(view.ReturnedCount(), 0U);
+    controller.buildMode = false;
+    Frame();
+    EXPECT_EQ(view.ReturnedCount(), 0U) << "a still camera does not look again";
+    editMode.enabled = true;
+    camera.LookAt(152.5f, 150.5f, 4.0f);
+    Frame();
+    EXPECT_EQ(view.ReturnedCount(), 0U);
+    editMode.enabled = false;
+
+    camera.LookAt(150.5f, 150.5f, 4.0f);
+    Frame();
+    EXPECT_EQ(view.ReturnedCount(), 1U);
+    EXPECT_TRUE(view.IsWaitingForView(loose->MapID()));
+    EXPECT_EQ(view.GetShownMapObjectById(held->MapID()), heldView);
+    EXPECT_EQ(heldView->MapObjectModel(), held);
+
+    heldView->Interactable = true;
+    camera.LookAt(152.5f, 150.5f, 4.0f);
+    Frame();
+    EXPECT_TRUE(view.IsWaitingForView(held->MapID()));
+    // Asked for by id, it is made again at once, on its cell.
+    MapObjectView* asked = view.GetMapObjectById(held->MapID());
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->MapObjectModel(), held);
+    EXPECT_EQ(asked->GridPosition(), (engine::Vector2Int{7, 5}));
 }
 
 // A view asked for by id is made at once and stays; the lookup of views that exist makes none.

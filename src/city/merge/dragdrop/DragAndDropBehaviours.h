@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "city/merge/dragdrop/DragAndDropBehaviourBase.h"
+#include "city/merge/dragdrop/internal/DropSteps.h"
 #include "contracts/city/mapobjects/MapObjectRecords.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2Int.h"
@@ -293,8 +294,10 @@ protected:
 
 private:
     void OnMapObjectRemoved(const std::shared_ptr<IMapObject>& mapObject);
+    void Highlight(MapObjectView& view);
 
     std::vector<engine::ObjectRef<MapObjectView>> m_selectedMapObjects;
+    dropsteps::LateTargets m_lateTargets;
     engine::ObjectRef<MapObjectView> m_lastTargetObjectView;
     signals::ConnectionGroup m_listeners;
     signals::ScopedConnection m_removed;
@@ -377,6 +380,7 @@ private:
     void OnMapObjectRemoved(const std::shared_ptr<IMapObject>& mapObject);
 
     std::vector<engine::ObjectRef<MapObjectView>> m_selectedMapObjects;
+    dropsteps::LateTargets m_lateTargets;
     signals::ConnectionGroup m_listeners;
     signals::ScopedConnection m_removed;
     AttentionRefreshAtBuildModeChange m_refreshLater;

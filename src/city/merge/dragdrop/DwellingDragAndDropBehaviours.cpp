@@ -59,6 +59,7 @@ void DwellingDepositDragAndDropBehaviour::OnInit() {
 }
 
 void DwellingDepositDragAndDropBehaviour::OnRemove() {
+    m_lateTargets.Clear();
     m_listeners.DisconnectAll();
     m_removed.Disconnect();
     m_refreshLater.Cancel();
@@ -97,14 +98,25 @@ void DwellingDepositDragAndDropBehaviour::OnStart() {
     if (debris == nullptr) {
         return;
     }
+    // Only the dwellings with views are highlighted now; the others wait for theirs far from the
+    // camera and are highlighted as it reaches them.
     for (const auto& pair : jDepositService->DepositConsumers()) {
         const IDwellingHouseMapObject* dwelling = AsDwelling(pair.mapObject.get());
-        MapObjectView* view = jGameManager->GetMapObjectView(pair.mapObject);
-        if (view != nullptr && dwelling != nullptr && dwelling->ContainRequirement(*debris)) {
-            dropsteps::SetSelected(*view, true);
-            m_selectedMapObjects.emplace_back(view);
+        if (dwelling == nullptr || !dwelling->ContainRequirement(*debris)) {
+            continue;
+        }
+        if (MapObjectView* view = jGameManager->GetShownMapObjectView(pair.mapObject)) {
+            Highlight(*view);
+        } else {
+            m_lateTargets.Add(pair.mapObject);
         }
     }
+    m_lateTargets.Listen(*jGameManager, *lifted, [this](MapObjectView& view) { Highlight(view); });
+}
+
+void DwellingDepositDragAndDropBehaviour::Highlight(MapObjectView& view) {
+    dropsteps::SetSelected(view, true);
+    m_selectedMapObjects.emplace_back(&view);
 }
 
 void DwellingDepositDragAndDropBehaviour::OnEnteredDropArea() {
@@ -150,12 +162,14 @@ void DwellingDepositDragAndDropBehaviour::OnDrop() {
 }
 
 void DwellingDepositDragAndDropBehaviour::OnEnd() {
+    m_lateTargets.Clear();
     dropsteps::Unhighlight(m_selectedMapObjects);
     Provider.reset();
     m_removed.Disconnect();
+    // A dwelling without a view gets its attention from its model when its view is made.
     for (const auto& pair : jDepositService->DepositConsumers()) {
         if (AsDwelling(pair.mapObject.get()) != nullptr) {
-            dropsteps::RefreshAttention(jGameManager->GetMapObjectView(pair.mapObject));
+            dropsteps::RefreshAttention(jGameManager->GetShownMapObjectView(pair.mapObject));
         }
     }
     dropsteps::RefreshAttention(m_lastTargetObjectView.Get());

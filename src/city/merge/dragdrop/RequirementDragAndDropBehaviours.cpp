@@ -55,6 +55,7 @@ void RequirementDragAndDropBehaviour::OnInit() {
 }
 
 void RequirementDragAndDropBehaviour::OnRemove() {
+    m_lateTargets.Clear();
     m_listeners.DisconnectAll();
     m_removed.Disconnect();
     m_refreshLater.Cancel();
@@ -97,18 +98,28 @@ void RequirementDragAndDropBehaviour::OnStart() {
     if (lifted == nullptr) {
         return;
     }
+    // Only the consumers with views are highlighted now; the others wait for theirs far from the
+    // camera and are highlighted as it reaches them.
     for (const auto& pair : jDepositService->MapObjectConsumers()) {
-        if (pair.mapObject == nullptr || pair.role == nullptr) {
+        if (pair.mapObject == nullptr || pair.role == nullptr || !pair.role->Requires(*lifted)) {
             continue;
         }
-        MapObjectView* view = jGameManager->GetMapObjectView(pair.mapObject);
-        if (view != nullptr && IsCandidate(*pair.mapObject, *view) && pair.role->Requires(*lifted)) {
+        MapObjectView* view = jGameManager->GetShownMapObjectView(pair.mapObject);
+        if (view == nullptr) {
+            m_lateTargets.Add(pair.mapObject);
+        } else if (IsCandidate(*pair.mapObject, *view)) {
             Highlight(*view);
         }
     }
+    m_lateTargets.Listen(*jGameManager, *lifted, [this](MapObjectView& view) {
+        if (const std::shared_ptr<IMapObject> model = view.MapObjectModel(); IsCandidate(*model, view)) {
+            Highlight(view);
+        }
+    });
 }
 
 void RequirementDragAndDropBehaviour::OnEnd() {
+    m_lateTargets.Clear();
     Unhighlight();
     m_removed.Disconnect();
 }

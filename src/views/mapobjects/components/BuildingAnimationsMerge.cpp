@@ -159,8 +159,9 @@ MapObjectView* BuildingAnimationsComponent::GetSelectedMapObjectView() const {
     if (list == nullptr) {
         return nullptr;
     }
+    // A selected object has its view: the others are not given one to ask.
     for (const std::shared_ptr<IMapObject>& each : *list) {
-        MapObjectView* other = jServices->jGameManager->GetMapObjectView(each);
+        MapObjectView* other = jServices->jGameManager->GetShownMapObjectView(each);
         const MapObjectSelect* select = other != nullptr ? other->SelectComponent() : nullptr;
         if (select != nullptr && select->IsSelected()) {
             return other;

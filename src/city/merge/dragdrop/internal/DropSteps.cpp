@@ -10,6 +10,7 @@
 #include "contracts/city/merge/IFulfillable.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "contracts/ui/popups/ShowInfoPopupSignal.h"
+#include "views/map/CityMapView.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -97,6 +98,42 @@ void RefreshByEditMode(const IConstructionController& construction,
     } else if (target != nullptr) {
         later.Arm(signal, *target);
     }
+}
+
+void LateTargets::Add(const std::shared_ptr<IMapObject>& model) {
+    if (model != nullptr) {
+        m_models[model.get()] = model;
+    }
+}
+
+void LateTargets::Listen(IGameManager& gameManager, const IMapObject& lifted,
+                         std::function<void(MapObjectView&)> reached) {
+    m_made.Disconnect();
+    m_reached = std::move(reached);
+    if (m_models.empty()) {
+        return;
+    }
+    CityMapView* mapView = gameManager.GetMapView(lifted.SectorId());
+    if (mapView == nullptr) {
+        return;
+    }
+    m_made = mapView->OnViewMadeLate().AddListener([this](MapObjectView* view) {
+        const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
+        const auto found = model != nullptr ? m_models.find(model.get()) : m_models.end();
+        if (found == m_models.end() || found->second.lock() != model) {
+            return;
+        }
+        m_models.erase(found);
+        if (m_reached) {
+            m_reached(*view);
+        }
+    });
+}
+
+void LateTargets::Clear() {
+    m_made.Disconnect();
+    m_models.clear();
+    m_reached = nullptr;
 }
 
 }  // namespace fd::dropsteps

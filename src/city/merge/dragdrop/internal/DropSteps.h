@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/signals/Signal.h"
 
 namespace fd {
 
@@ -52,6 +56,24 @@ void Unhighlight(std::vector<engine::ObjectRef<MapObjectView>>& views);
 void RefreshByEditMode(const IConstructionController& construction,
                        SignalOnConstructControllerChangeState& signal,
                        AttentionRefreshAtBuildModeChange& later, MapObjectView* target);
+
+// The targets of a lift that have no view when it starts: their objects lie far from the camera and
+// wait for their views (a grown city has thousands), so none is made for them; each gets its
+// highlight once the camera reaches it and its view is made during the lift.
+class LateTargets {
+public:
+    void Add(const std::shared_ptr<IMapObject>& model);
+    // Hears the views made late on the lifted object's map; `reached` gets each target's view.
+    void Listen(IGameManager& gameManager, const IMapObject& lifted,
+                std::function<void(MapObjectView&)> reached);
+    void Clear();
+    std::size_t Count() const { return m_models.size(); }
+
+private:
+    std::unordered_map<const IMapObject*, std::weak_ptr<IMapObject>> m_models;
+    std::function<void(MapObjectView&)> m_reached;
+    signals::ScopedConnection m_made;
+};
 
 }  // namespace dropsteps
 }  // namespace fd
