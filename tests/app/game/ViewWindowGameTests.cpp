@@ -122,6 +122,21 @@ void PanTo(WholeGame& game, Vector2F cell) {
     game.Get<IGameCamera>()->SwipeTo(cell, CameraSwipeMode::Jump, std::nullopt, true);
 }
 
+// The object of `map` farthest from `cell` that waits for its view in `town`; null when none waits.
+std::shared_ptr<IMapObject> FarthestWaitingFrom(const ICityMap& map, const CityMapView& town, Vector2F cell) {
+    std::shared_ptr<IMapObject> farthestObject;
+    float farthest = -1.0f;
+    for (const std::shared_ptr<IMapObject>& model : map.GetMapObjects()) {
+        const Vector2F offset = model->MapPosition() - cell;
+        const float distance = offset.X * offset.X + offset.Y * offset.Y;
+        if (town.IsWaitingForView(model->MapID()) && distance > farthest) {
+            farthest = distance;
+            farthestObject = model;
+        }
+    }
+    return farthestObject;
+}
+
 // A grown city under a narrow window: what lies far from the camera waits for its view; panning to
 // it gives the objects there their views, each showing its model as the view made at the start of
 // a run without the window shows it after as many frames (the house mid-build its site, the
@@ -152,16 +167,7 @@ TEST(ViewWindowGameTest, ViewsAppearAsTheCameraPansAndShowTheirModelsAsTheyAreNo
         ASSERT_NE(house, nullptr) << "a copy of the house mid-build waits";
         houseCell = house->MapPosition();
         // The waiting object farthest from the house, to be asked for by id.
-        std::shared_ptr<IMapObject> asked;
-        float farthest = -1.0f;
-        for (const std::shared_ptr<IMapObject>& model : map->GetMapObjects()) {
-            const Vector2F offset = model->MapPosition() - houseCell;
-            const float distance = offset.X * offset.X + offset.Y * offset.Y;
-            if (town->IsWaitingForView(model->MapID()) && distance > farthest) {
-                farthest = distance;
-                asked = model;
-            }
-        }
+        const std::shared_ptr<IMapObject> asked = FarthestWaitingFrom(*map, *town, houseCell);
         ASSERT_NE(asked, nullptr);
 
         std::vector<engine::ObjectRef<MapObjectView>> madeLate;
@@ -292,16 +298,7 @@ TEST(ViewWindowGameTest, ViewsLeftBehindGoBackAndComeBackShowingTheirModelsAsThe
     }
     ASSERT_NE(house, nullptr) << "a house mid-build has its view at the start";
     const Vector2F houseCell = house->MapPosition();
-    std::shared_ptr<IMapObject> far;
-    float farthest = -1.0f;
-    for (const std::shared_ptr<IMapObject>& model : map->GetMapObjects()) {
-        const Vector2F offset = model->MapPosition() - houseCell;
-        const float distance = offset.X * offset.X + offset.Y * offset.Y;
-        if (town->IsWaitingForView(model->MapID()) && distance > farthest) {
-            farthest = distance;
-            far = model;
-        }
-    }
+    const std::shared_ptr<IMapObject> far = FarthestWaitingFrom(*map, *town, houseCell);
     ASSERT_NE(far, nullptr);
     MapObjectView* houseView = town->GetShownMapObjectById(house->MapID());
     ASSERT_TRUE(ShownBy(*houseView).site);
