@@ -14,6 +14,9 @@
 #include <string_view>
 #include <utility>
 
+#if defined(FD_ALLOCATOR_MIMALLOC)
+#include "app/ReleaseAllocator.h"
+#endif
 #include "app/root/FrameRunner.h"
 #include "app/root/GameScenes.h"
 #include "app/root/HeapSettings.h"
@@ -150,7 +153,11 @@ int main(int argc, char** argv) {
             std::_Exit(EXIT_SUCCESS);
         }
     }
+#if defined(FD_ALLOCATOR_MIMALLOC)
+    fd::ApplyReleaseAllocatorSettings();
+#else
     fd::ApplyHeapSettings();
+#endif
     const Arguments arguments = Parse(argc, argv);
     if (arguments.help || !arguments.error.empty()) {
         if (!arguments.error.empty()) {
