@@ -506,7 +506,7 @@ void MapObjectView::OnComponentsDispose() {
 // --- Pool ---
 
 IPullableObject* MapObjectView::CloneObject() {
-    return dynamic_cast<MapObjectView*>(pools::internal::CloneOwnerOf(*this));
+    return engine::CachedDynamicCast<MapObjectView>(pools::internal::CloneOwnerOf(*this));
 }
 
 void MapObjectView::OnPop() {
