@@ -16,24 +16,19 @@ public:
     // No answer: the object is not a `wanted`.
     static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
 
-    ObjectCastTable() : m_entries(kFirstSize) {}
+    ObjectCastTable() : m_entries(kFirstSize), m_mask(kFirstSize - 1) {}
 
     const void* Cast(const void* object, const CastKey& key, const void* (*cast)(const void*)) {
         const char* const base = static_cast<const char*>(object);
-        std::size_t slot = SlotOf(key);
-        while (true) {
-            Entry& entry = m_entries[slot];
-            if (entry.key.dynamicType == nullptr) {
-                break;
-            }
+        for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & m_mask) {
+            const Entry& entry = m_entries[slot];
             if (Same(entry.key, key)) {
                 return entry.offset == kNone ? nullptr : base + entry.offset;
             }
-            slot = (slot + 1) & (m_entries.size() - 1);
+            if (entry.key.dynamicType == nullptr) {
+                return CastAndKeep(object, key, cast);
+            }
         }
-        const void* const result = cast(object);
-        Insert(key, result == nullptr ? kNone : static_cast<const char*>(result) - base);
-        return result;
     }
 
 private:
@@ -56,13 +51,23 @@ private:
         mixed = (mixed ^ (address(key.wanted) * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL;
         mixed ^= address(key.from) + static_cast<std::uint64_t>(key.fromOffset);
         mixed *= 0xFF51AFD7ED558CCDULL;
-        return static_cast<std::size_t>(mixed >> 32U) & (m_entries.size() - 1);
+        return static_cast<std::size_t>(mixed >> 32U) & m_mask;
+    }
+
+    // The first answer for `key`: out of the answering path, which stays short.
+    [[gnu::noinline]] const void* CastAndKeep(const void* object, const CastKey& key,
+                                              const void* (*cast)(const void*)) {
+        const void* const result = cast(object);
+        Insert(key, result == nullptr ? kNone
+                                      : static_cast<const char*>(result) - static_cast<const char*>(object));
+        return result;
     }
 
     void Insert(const CastKey& key, std::ptrdiff_t offset) {
         if (2 * (m_count + 1) > m_entries.size()) {
             std::vector<Entry> old(2 * m_entries.size());
             old.swap(m_entries);
+            m_mask = m_entries.size() - 1;
             m_count = 0;
             for (const Entry& entry : old) {
                 if (entry.key.dynamicType != nullptr) {
@@ -76,13 +81,14 @@ private:
     void Place(const CastKey& key, std::ptrdiff_t offset) {
         std::size_t slot = SlotOf(key);
         while (m_entries[slot].key.dynamicType != nullptr) {
-            slot = (slot + 1) & (m_entries.size() - 1);
+            slot = (slot + 1) & m_mask;
         }
         m_entries[slot] = Entry{key, offset};
         ++m_count;
     }
 
     std::vector<Entry> m_entries;
+    std::size_t m_mask;
     std::size_t m_count = 0;
 };
 
