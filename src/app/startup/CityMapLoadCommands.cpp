@@ -25,6 +25,7 @@
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/server/ICityMapEndpoints.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/ioc/InjectionBinder.h"
 
 namespace fd {
@@ -397,7 +398,7 @@ void InitPlatformsCommand::Execute() {
         // A copy: taking a building in may change the map's list.
         const ICityMap::MapObjects objects = map->GetMapObjects();
         for (const auto& object : objects) {
-            if (auto* platform = dynamic_cast<IPlatformMapObject*>(object.get())) {
+            if (auto* platform = engine::CachedDynamicCast<IPlatformMapObject>(object.get())) {
                 platform->InitRequirementsAfterMap(*mapView);
                 ++platforms;
             }

@@ -13,6 +13,7 @@
 #include "contracts/triggers/IConditionTrigger.h"
 #include "contracts/triggers/ITriggersService.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/map/GlobalCityMapView.h"
@@ -34,7 +35,7 @@ bool SameCondition(const ConditionData& a, const ConditionData& b) {
 }
 
 void SetAvailable(IMapObject& building, bool available) {
-    if (auto* unlockable = dynamic_cast<IUnlockableByCondition*>(&building)) {
+    if (auto* unlockable = engine::CachedDynamicCast<IUnlockableByCondition>(&building)) {
         unlockable->IsAvailable().SetValue(available);
     }
 }
@@ -68,7 +69,7 @@ void UnlockGlobalBuildingsCommand::StartCheckingUnlockConditions() {
                 continue;
             }
             const std::shared_ptr<IMapObject> building = buildingView->MapObjectModel();
-            if (dynamic_cast<IUnlockableByCondition*>(building.get()) != nullptr) {
+            if (engine::CachedDynamicCast<IUnlockableByCondition>(building.get()) != nullptr) {
                 StartListening(building);
             }
         }
@@ -79,7 +80,7 @@ void UnlockGlobalBuildingsCommand::StartCheckingUnlockConditions() {
         // A copy: listening may change the map's list.
         const ICityMap::MapObjects objects = town->GetMapObjects();
         for (const std::shared_ptr<IMapObject>& building : objects) {
-            if (dynamic_cast<IUnlockableByCondition*>(building.get()) != nullptr) {
+            if (engine::CachedDynamicCast<IUnlockableByCondition>(building.get()) != nullptr) {
                 StartListening(building);
             }
         }

@@ -36,6 +36,7 @@
 #include "data/serialization/ConversionContext.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "data/serialization/ValueReadersJson.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
@@ -54,7 +55,7 @@ bool IsTile(const IMapObject& mapObject) {
 }
 
 bool IsRoad(const IMapObject& mapObject) {
-    return dynamic_cast<const IRoad*>(&mapObject) != nullptr;
+    return engine::CachedDynamicCast<const IRoad>(&mapObject) != nullptr;
 }
 
 bool IsOffMap(const IMapObject& mapObject) {
@@ -631,7 +632,8 @@ void MCityMap::MountRoads(const MapObjects& roads, const std::vector<int>& oldMa
 void MCityMap::ApplyMountedRoads(const std::vector<std::weak_ptr<IMapObject>>& pieces,
                                  const CreateRoadResponse& answer) {
     const auto first = pieces.empty() ? nullptr : pieces.front().lock();
-    const bool adornments = first != nullptr && dynamic_cast<const IAdornment*>(first.get()) != nullptr;
+    const bool adornments =
+        first != nullptr && engine::CachedDynamicCast<const IAdornment>(first.get()) != nullptr;
     if (adornments && answer.Roads.empty()) {
         // The adornment answer carries free counts only: no ids to take.
     } else if (answer.Roads.size() != pieces.size()) {
@@ -1121,7 +1123,7 @@ bool MCityMap::IsEmptyCell(engine::Vector2Int cell) const {
     if (fPlatformsService != nullptr && fPlatformsService->IsPartOfPlatform(standing.MapID().Value())) {
         return true;
     }
-    if (const auto* platform = dynamic_cast<const IPlatformMapObject*>(&standing)) {
+    if (const auto* platform = engine::CachedDynamicCast<const IPlatformMapObject>(&standing)) {
         // A platform takes its map position and its points only.
         const engine::Vector2Int origin = CellOf(standing.MapPosition());
         if (cell == origin) {

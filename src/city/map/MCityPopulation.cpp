@@ -15,6 +15,7 @@
 #include "contracts/debug/IDebugConsoleCommands.h"
 #include "contracts/player/PlayerResourceSignals.h"
 #include "core/sound/ISoundManager.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/ioc/InjectionBinder.h"
 
 namespace fd {
@@ -71,7 +72,7 @@ std::vector<std::shared_ptr<IMapObject>> MCityPopulation::HousingBuildings() con
         }
         for (const std::shared_ptr<IMapObject>& object : *objects) {
             // A house standing in a platform's slot counts through the platform only.
-            if (dynamic_cast<const IPopulationProvider*>(object.get()) != nullptr &&
+            if (engine::CachedDynamicCast<const IPopulationProvider>(object.get()) != nullptr &&
                 !jPlatformsService->IsPartOfPlatform(object->MapID().Value())) {
                 housing.push_back(object);
             }
@@ -83,7 +84,7 @@ std::vector<std::shared_ptr<IMapObject>> MCityPopulation::HousingBuildings() con
 int MCityPopulation::GetPopulationCapacity() const {
     int capacity = 0;
     for (const std::shared_ptr<IMapObject>& object : HousingBuildings()) {
-        capacity += dynamic_cast<const IPopulationProvider&>(*object).MaxPopulation();
+        capacity += engine::CachedDynamicCast<const IPopulationProvider>(object.get())->MaxPopulation();
     }
     return capacity;
 }
@@ -91,7 +92,7 @@ int MCityPopulation::GetPopulationCapacity() const {
 int MCityPopulation::CalculateTotalCityPopulation() const {
     int population = 0;
     for (const std::shared_ptr<IMapObject>& object : HousingBuildings()) {
-        const auto& provider = dynamic_cast<const IPopulationProvider&>(*object);
+        const auto& provider = *engine::CachedDynamicCast<const IPopulationProvider>(object.get());
         const int custom = provider.CustomPopulation();
         population += custom != 0 ? custom : provider.MaxPopulation();
     }

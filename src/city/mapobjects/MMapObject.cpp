@@ -28,6 +28,7 @@
 #include "data/conditions/ConditionDataJson.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/ValueReadersJson.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/localization/TranslationTable.h"
 #include "vocabulary/UniqIdGenerator.h"
 #include "vocabulary/Vector2F.h"
@@ -322,7 +323,7 @@ void MMapObject::InitFromPrototype(IMapObject* prototype) {
     m_openPopupSound = prototype->OpenPopupSound();
     m_rules = prototype->Rules();
     m_isMovable = prototype->IsMovable();
-    if (const auto* source = dynamic_cast<const MMapObject*>(prototype);
+    if (const auto* source = engine::CachedDynamicCast<const MMapObject>(prototype);
         source != nullptr && source->m_ownMergeRewardsPending) {
         // A pooled instance as the prototype: its list would be a new empty one, and so is ours.
         m_mergeRewards = nullptr;
@@ -519,7 +520,7 @@ void MMapObject::FinishBuilding() {
     auto* catalogue = Service<IMapObjectsData>();
     const IMapObjectsData::Entry entry =
         catalogue != nullptr ? catalogue->GetByBuildingIdAndLevel(m_objectTypeId.Value(), m_level) : nullptr;
-    if (auto* building = dynamic_cast<IMapBuilding*>(entry.get())) {
+    if (auto* building = engine::CachedDynamicCast<IMapBuilding>(entry.get())) {
         InitFromPrototype(building);
     } else if (!m_missingEntryLogged) {
         m_missingEntryLogged = true;

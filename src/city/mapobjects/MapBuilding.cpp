@@ -35,6 +35,7 @@
 #include "data/helpers/ProductsToUnlock.h"
 #include "data/serialization/PriceJson.h"
 #include "data/serialization/ValueReadersJson.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/GameObject.h"
 #include "player/IPlayerResources.h"
 #include "player/IRewardService.h"
@@ -276,7 +277,7 @@ void MapBuilding::SkipConstructionTimer() {
     // server id is skipped under the id the server gives it.
     endpoints->BuildingSkip([self] { return self->GetMapIDString(); },
                             [self](SkipAnswer answer) {
-                                if (auto* building = dynamic_cast<MapBuilding*>(self.get())) {
+                                if (auto* building = engine::CachedDynamicCast<MapBuilding>(self.get())) {
                                     building->OnSkipAnswered(answer);
                                 }
                             });
@@ -478,7 +479,7 @@ void MapBuilding::SyncServerModel(IMapObject* model) {
     if (IsRemovedBuilding()) {
         return;
     }
-    auto* building = dynamic_cast<IMapBuilding*>(model);
+    auto* building = engine::CachedDynamicCast<IMapBuilding>(model);
     if (building == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Buildings,
                      "SyncServerModel has failed due to incorrect model class type: " + DescribeModel(model));
@@ -556,7 +557,7 @@ void MapBuilding::SetData(IMapObject& building, fd::Id<IBusinessSector> sectorId
     UsedRewards(building.UsedRewards());
     Art(building.Art());
     ValidateArtData(&building);
-    if (const auto* record = dynamic_cast<const IMapBuilding*>(&building)) {
+    if (const auto* record = engine::CachedDynamicCast<const IMapBuilding>(&building)) {
         CostPrice(record->CostPrice());
         CharacterId(record->CharacterId());
     }
@@ -623,14 +624,14 @@ void MapBuilding::FinishTimer() {
 
 void MapBuilding::InitFromPrototype(IMapObject* prototype) {
     MMapObject::InitFromPrototype(prototype);
-    if (const auto* building = dynamic_cast<const IMapBuilding*>(prototype)) {
+    if (const auto* building = engine::CachedDynamicCast<const IMapBuilding>(prototype)) {
         CharacterId(building->CharacterId());
     }
 }
 
 void MapBuilding::CopyMembersTo(IMapObject& target) const {
     MMapObject::CopyMembersTo(target);
-    if (auto* building = dynamic_cast<IMapBuilding*>(&target)) {
+    if (auto* building = engine::CachedDynamicCast<IMapBuilding>(&target)) {
         building->CostPrice(CostPrice());
         building->CharacterId(CharacterId());
     }

@@ -45,6 +45,7 @@
 #include "core/resources/LocalAddressableCache.h"
 #include "platform/addressables/IAddressables.h"
 #include "platform/assets/Asset.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -67,11 +68,11 @@ float CellDistance(engine::Vector2Int a, engine::Vector2Int b) {
 }
 
 const IMapBuilding* AsBuilding(const std::shared_ptr<IMapObject>& object) {
-    return dynamic_cast<const IMapBuilding*>(object.get());
+    return engine::CachedDynamicCast<const IMapBuilding>(object.get());
 }
 
 bool MergeInProgress(const IMapObject* object) {
-    const auto* mergeable = dynamic_cast<const IMergeable*>(object);
+    const auto* mergeable = engine::CachedDynamicCast<const IMergeable>(object);
     return mergeable != nullptr && mergeable->IsMergeInProgress();
 }
 
@@ -138,7 +139,7 @@ bool MergeService::TutorialRestrictsTo(const MapObjectView*& exceptView) const {
 void MergeService::OnConstructorControllerChanged(bool isEnabledConstruct) {
     m_buildFinished.Disconnect();
     const std::shared_ptr<IMapObject> selected = jBuildingConstructor->SelectedModel();
-    if (dynamic_cast<const IMergeable*>(selected.get()) == nullptr || !isEnabledConstruct) {
+    if (engine::CachedDynamicCast<const IMergeable>(selected.get()) == nullptr || !isEnabledConstruct) {
         return;
     }
     // The moved-on-server listener stays through a switch-off, until the next switch-on.
@@ -162,7 +163,7 @@ void MergeService::ExecuteMergeService(bool isEnabledConstruct, bool allowAutoMe
     if (building == nullptr || (selected->IsConstructFinished() && selected->IsBlocked())) {
         return;
     }
-    const auto* mergeable = dynamic_cast<const IMergeable*>(selected.get());
+    const auto* mergeable = engine::CachedDynamicCast<const IMergeable>(selected.get());
     if (mergeable == nullptr || mergeable->IsMergeInProgress()) {
         return;
     }
@@ -339,7 +340,7 @@ void MergeService::SetAttention(MapObjectView* view) {
 }
 
 void MergeService::OnMergeableBuildingVerified(const std::shared_ptr<IMapObject>& mapObject) {
-    if (dynamic_cast<const IMergeable*>(mapObject.get()) == nullptr || !IsMergeable(mapObject)) {
+    if (engine::CachedDynamicCast<const IMergeable>(mapObject.get()) == nullptr || !IsMergeable(mapObject)) {
         return;
     }
     if (m_isMergeServiceActive) {
@@ -414,7 +415,7 @@ bool MergeService::IsMergeable(const std::shared_ptr<IMapObject>& buildingToUpgr
         buildingToUpgrade->MapID() == dragged->MapID() || !buildingToUpgrade->IsConstructed()) {
         return false;
     }
-    if (const auto* consumer = dynamic_cast<const IMergeConsumer*>(buildingToUpgrade.get())) {
+    if (const auto* consumer = engine::CachedDynamicCast<const IMergeConsumer>(buildingToUpgrade.get())) {
         if (consumer->IsConstructionInProgress() || consumer->ReadyToPickUp() ||
             consumer->IsWaitingForPickUpAnimationEnd()) {
             return false;
@@ -425,7 +426,7 @@ bool MergeService::IsMergeable(const std::shared_ptr<IMapObject>& buildingToUpgr
 }
 
 bool MergeService::CanBeMergeTarget(const std::shared_ptr<IMapObject>& buildingToUpgrade) const {
-    if (const auto* mergeable = dynamic_cast<const IMergeable*>(buildingToUpgrade.get());
+    if (const auto* mergeable = engine::CachedDynamicCast<const IMergeable>(buildingToUpgrade.get());
         mergeable != nullptr && !mergeable->CanBeMergedDependsOnConnectToRoad()) {
         return false;
     }
@@ -467,20 +468,21 @@ void MergeService::ChangeInfoViewState(const std::shared_ptr<IMapObject>& mapObj
         return;
     }
     if (!changeInfoState || mapObject == nullptr ||
-        dynamic_cast<const ICropBuilding*>(mapObject.get()) != nullptr) {
+        engine::CachedDynamicCast<const ICropBuilding>(mapObject.get()) != nullptr) {
         return;
     }
-    const bool dwelling = dynamic_cast<const IDwellingHouseMapObject*>(mapObject.get()) != nullptr;
-    if (!dwelling && dynamic_cast<const IDecorationMapObject*>(mapObject.get()) == nullptr &&
-        dynamic_cast<const IDebrisBuilding*>(mapObject.get()) == nullptr) {
+    const bool dwelling =
+        engine::CachedDynamicCast<const IDwellingHouseMapObject>(mapObject.get()) != nullptr;
+    if (!dwelling && engine::CachedDynamicCast<const IDecorationMapObject>(mapObject.get()) == nullptr &&
+        engine::CachedDynamicCast<const IDebrisBuilding>(mapObject.get()) == nullptr) {
         return;
     }
     const auto next = jMapObjectsData->GetNextBuildingLevelData<IMapBuilding>(*mapObject);
     const auto current = jMapObjectsData->GetMapObjectData<IMapBuilding>(*mapObject, mapObject->Level());
     int population = 0;
     if (dwelling) {
-        const auto* nextPopulation = dynamic_cast<const IPopulationProvider*>(next.get());
-        const auto* ownPopulation = dynamic_cast<const IPopulationProvider*>(mapObject.get());
+        const auto* nextPopulation = engine::CachedDynamicCast<const IPopulationProvider>(next.get());
+        const auto* ownPopulation = engine::CachedDynamicCast<const IPopulationProvider>(mapObject.get());
         const int k = m_buildingToRemoveId.Level > 0 ? 2 : 0;
         population = (nextPopulation != nullptr ? nextPopulation->MaxPopulation() : 0) -
                      k * (ownPopulation != nullptr ? ownPopulation->MaxPopulation() : 0);

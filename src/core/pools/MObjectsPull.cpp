@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/Log.h"
 
 namespace fd {
@@ -17,7 +18,8 @@ MObjectsPull::~MObjectsPull() {
 MObjectsPull::Entry MObjectsPull::Watch(IPullableObject* object) {
     Entry entry;
     entry.object = object;
-    if (const auto* engineObject = dynamic_cast<const engine::Object*>(object)) {
+    // Whether a pooled object is an engine object depends on its class alone.
+    if (const auto* engineObject = engine::CachedDynamicCast<const engine::Object>(object)) {
         entry.token = engineObject->AliveToken();
     }
     return entry;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include "platform/assets/AssetJson.h"
 #include "platform/engine/FrameTime.h"
@@ -251,6 +252,12 @@ struct Addressables::Impl {
                    });
     }
 
+    // Whether the file of `location` is not in the download cache; with `skipLoaded` a location
+    // whose asset is loaded anyway is not missing (a load needs no file for it).
+    bool IsMissing(const ResourceLocation& location, bool skipLoaded = false) const {
+        return !IsCached(location) && !(skipLoaded && loaded.contains(location.guid));
+    }
+
     // The locations whose files are not in the download cache, each once; with `skipLoaded` those
     // whose assets are loaded anyway are left out (a load needs no file for them).
     std::vector<ResourceLocation> Missing(const std::vector<ResourceLocation>& locations,
@@ -258,8 +265,7 @@ struct Addressables::Impl {
         std::vector<ResourceLocation> missing;
         std::set<std::string> seen;
         for (const ResourceLocation& location : locations) {
-            if (!IsCached(location) && !(skipLoaded && loaded.contains(location.guid)) &&
-                seen.insert(location.guid).second) {
+            if (IsMissing(location, skipLoaded) && seen.insert(location.guid).second) {
                 missing.push_back(location);
             }
         }
@@ -533,7 +539,7 @@ AsyncOperation<AssetPtr> Addressables::LoadAssetAsync(const std::string& key, As
             op.Fail(error);
             return std::nullopt;
         }
-        return locations.front();
+        return std::move(locations.front());
     };
     impl.Schedule(
         operation,
@@ -542,7 +548,7 @@ AsyncOperation<AssetPtr> Addressables::LoadAssetAsync(const std::string& key, As
             if (!location) {
                 return;
             }
-            if (impl.Missing({*location}, true).empty()) {
+            if (!impl.IsMissing(*location, true)) {
                 load(op, *location);
                 return;
             }
@@ -563,7 +569,7 @@ AsyncOperation<AssetPtr> Addressables::LoadAssetAsync(const std::string& key, As
         [&impl, key, kind] {
             // At once only when the asset's file is at hand (or nothing is to be found at all).
             const std::vector<ResourceLocation> locations = impl.Resolve(key, kind);
-            return !impl.catalogue || locations.empty() || impl.Missing({locations.front()}, true).empty();
+            return !impl.catalogue || locations.empty() || !impl.IsMissing(locations.front(), true);
         });
     return operation;
 }

@@ -8,6 +8,7 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/data/settings/ICityMapSettings.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/map/CityMapView.h"
 
@@ -18,7 +19,7 @@ void CityMapMediator::Inject(ioc::Injector& in) {
 }
 
 CityMapView* CityMapMediator::MapView() const {
-    return dynamic_cast<CityMapView*>(GetView());
+    return engine::CachedDynamicCast<CityMapView>(GetView());
 }
 
 bool CityMapMediator::IsOwnSector(int sectorValue) const {

@@ -35,6 +35,7 @@
 #include "core/logging/IDebug.h"
 #include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Camera.h"
@@ -313,7 +314,7 @@ bool CityMapView::CanWait(const IMapObject& mapObject) const {
         return false;
     }
     // A platform's view learns which building stands in each of its slots as the city loads.
-    return dynamic_cast<const IPlatformSlots*>(&mapObject) == nullptr;
+    return engine::CachedDynamicCast<const IPlatformSlots>(&mapObject) == nullptr;
 }
 
 bool CityMapView::CanHandBack(const IMapObject& mapObject) const {

@@ -9,6 +9,7 @@
 #include "contracts/city/mapobjects/IHighwayRoad.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/CachedCast.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
 #include "views/mapobjects/RoadTileRules.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kCityEntryLevel = 200;
 
 bool IsHighwayView(const MapObjectView& view) {
-    return std::dynamic_pointer_cast<IHighwayRoad>(view.MapObjectModel()) != nullptr;
+    return engine::CachedDynamicCast<IHighwayRoad>(view.MapObjectModel().get()) != nullptr;
 }
 
 }  // namespace

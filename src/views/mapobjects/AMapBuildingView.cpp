@@ -27,6 +27,7 @@
 #include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
@@ -163,10 +164,10 @@ void AMapBuildingView::OnObjectTapInternal() {
         return;
     }
     const IMapBuilding* kind = building.get();
-    if (building->IsFunctional() || dynamic_cast<const ICropBuilding*>(kind) != nullptr ||
-        dynamic_cast<const IDwellingHouseMapObject*>(kind) != nullptr ||
-        dynamic_cast<const IDecorationMapObject*>(kind) != nullptr ||
-        dynamic_cast<const IRewardMapObject*>(kind) != nullptr) {
+    if (building->IsFunctional() || engine::CachedDynamicCast<const ICropBuilding>(kind) != nullptr ||
+        engine::CachedDynamicCast<const IDwellingHouseMapObject>(kind) != nullptr ||
+        engine::CachedDynamicCast<const IDecorationMapObject>(kind) != nullptr ||
+        engine::CachedDynamicCast<const IRewardMapObject>(kind) != nullptr) {
         OnBuildingTap();
     }
 }

@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/engine/CachedCast.h"
 #include "views/mapobjects/IDefaultMaterialProvider.h"
 #include "views/mapobjects/IMapObjectViewComponent.h"
 #include "views/mapobjects/IMaterialProvider.h"
@@ -36,7 +37,9 @@ struct ViewComponentEntry {
     }
 };
 
-// What features ask of a map object view. The component finders walk Components() in list order.
+// What features ask of a map object view. The component finders walk Components() in list order;
+// whether a component is a T depends on its class alone, so they ask through the cast cache (a
+// grown city's load asks each of its views for a dozen components).
 class IMapObjectView : public IDefaultMaterialProvider, public IMaterialProvider {
 public:
     // The model the view shows, as what a view reads of it; null before one is given and once it
@@ -68,7 +71,7 @@ public:
         }
         if constexpr (!std::is_abstract_v<T>) {
             for (const ViewComponentEntry& entry : Components()) {
-                if (T* match = dynamic_cast<T*>(entry.component)) {
+                if (T* match = engine::CachedDynamicCast<T>(entry.component)) {
                     return match;
                 }
             }
@@ -80,7 +83,7 @@ public:
     template <typename T>
     T* FindComponent() const {
         for (const ViewComponentEntry& entry : Components()) {
-            if (T* match = dynamic_cast<T*>(entry.component)) {
+            if (T* match = engine::CachedDynamicCast<T>(entry.component)) {
                 return match;
             }
         }
@@ -93,7 +96,7 @@ public:
         for (const ViewComponentEntry& entry : Components()) {
             const IMapObjectViewComponent& instance = *entry.component;
             if (typeid(instance) == typeid(T)) {
-                return dynamic_cast<T*>(entry.component);
+                return engine::CachedDynamicCast<T>(entry.component);
             }
         }
         return nullptr;

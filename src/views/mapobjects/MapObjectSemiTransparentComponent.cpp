@@ -1,7 +1,10 @@
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <limits>
+#include <vector>
 
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IConstructionController.h"
@@ -63,9 +66,23 @@ int MapObjectSemiTransparentComponent::GetPriority(MaterialMode mode) const {
 }
 
 std::vector<MaterialMode> MapObjectSemiTransparentComponent::MaterialModesByPriority() const {
-    std::vector<MaterialMode> modes(kAllMaterialModes.begin(), kAllMaterialModes.end());
-    std::stable_sort(modes.begin(), modes.end(),
-                     [this](MaterialMode a, MaterialMode b) { return GetPriority(a) < GetPriority(b); });
+    // Each mode's priority read once, not at every comparison of the sort (every view of a city
+    // sorts the modes when it loads its materials).
+    std::array<int, kAllMaterialModes.size()> priorities{};
+    for (std::size_t index = 0; index < kAllMaterialModes.size(); ++index) {
+        priorities[index] = GetPriority(kAllMaterialModes[index]);
+    }
+    std::array<std::size_t, kAllMaterialModes.size()> order{};
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        order[index] = index;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&priorities](std::size_t a, std::size_t b) { return priorities[a] < priorities[b]; });
+    std::vector<MaterialMode> modes;
+    modes.reserve(order.size());
+    for (const std::size_t index : order) {
+        modes.push_back(kAllMaterialModes[index]);
+    }
     return modes;
 }
 

@@ -33,6 +33,7 @@
 #include "platform/engine/Animation.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Bounds.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mesh.h"
@@ -358,7 +359,7 @@ const std::string& MapObjectView::LoopingAnimation() const {
 void MapObjectView::MapObjectModel(const std::shared_ptr<IMapObject>& model) {
     m_model = model;
     m_mapObjectModel = model.get();
-    m_mapBuildingModel = dynamic_cast<IMapBuilding*>(model.get());
+    m_mapBuildingModel = engine::CachedDynamicCast<IMapBuilding>(model.get());
 }
 
 std::shared_ptr<IMapObject> MapObjectView::MapObjectModel() const {
@@ -505,7 +506,7 @@ void MapObjectView::OnComponentsDispose() {
 // --- Pool ---
 
 IPullableObject* MapObjectView::CloneObject() {
-    return dynamic_cast<MapObjectView*>(pools::internal::CloneOwnerOf(*this));
+    return engine::CachedDynamicCast<MapObjectView>(pools::internal::CloneOwnerOf(*this));
 }
 
 void MapObjectView::OnPop() {
@@ -656,8 +657,9 @@ engine::Vector3 MapObjectView::GetCenteredWorldPosition() const {
 void MapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
     IsDisposing = false;
     m_model = model;
-    m_mapObjectModel = dynamic_cast<IMapObject*>(model.get());
-    m_mapBuildingModel = dynamic_cast<IMapBuilding*>(model.get());
+    // What a model is depends on its class alone: the cast cache answers each class once.
+    m_mapObjectModel = engine::CachedDynamicCast<IMapObject>(model.get());
+    m_mapBuildingModel = engine::CachedDynamicCast<IMapBuilding>(model.get());
     m_modelLevel = model != nullptr ? model->Level() : 0;
     if (model != nullptr) {
         const Vector2F dimensions = model->Dimensions();

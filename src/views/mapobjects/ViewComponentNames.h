@@ -403,8 +403,9 @@ struct ViewComponentNames {
         "TimerAttentionComponent",
     };
 
-    // Whether the name is one of kAll.
-    static constexpr bool IsKnown(std::string_view name) { return Contains(kAll, name); }
+    // Whether the name is one of kAll (by a search of the sorted names: every component of every
+    // view a city makes is checked).
+    static bool IsKnown(std::string_view name);
     // Whether the name is one of kAwaitingClass.
     static constexpr bool IsAwaitingClass(std::string_view name) { return Contains(kAwaitingClass, name); }
 

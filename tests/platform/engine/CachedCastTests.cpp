@@ -1,4 +1,7 @@
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/CachedCast.h"
@@ -85,6 +88,36 @@ TEST(CachedCastTest, EachCopyOfARepeatedBaseKeepsItsOwnAnswer) {
         ExpectSameAsDynamicCast<Right>(left);  // a cross-cast over the repeated base
         ExpectSameAsDynamicCast<Left>(right);
     }
+}
+
+// Many classes, each asked about every other: more questions than the table first holds, so its
+// answers must survive it growing.
+template <std::size_t N>
+struct Numbered : virtual Thing {
+    std::size_t number = N;
+};
+
+template <std::size_t... Ns>
+void ExpectEveryPairAnswered(std::index_sequence<Ns...> /*numbers*/) {
+    std::vector<std::unique_ptr<Thing>> objects;
+    (objects.push_back(std::make_unique<Numbered<Ns>>()), ...);
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t index = 0; index < objects.size(); ++index) {
+            Thing* const object = objects[index].get();
+            const std::array<bool, sizeof...(Ns)> answers{
+                (CachedDynamicCast<Numbered<Ns>>(object) != nullptr)...};
+            for (std::size_t asked = 0; asked < answers.size(); ++asked) {
+                EXPECT_EQ(answers[asked], asked == index) << "object " << index << " asked " << asked;
+            }
+            const std::array<Thing*, sizeof...(Ns)> through{
+                static_cast<Thing*>(CachedDynamicCast<Numbered<Ns>>(object))...};
+            EXPECT_EQ(through[index], object);
+        }
+    }
+}
+
+TEST(CachedCastTest, KeepsEveryAnswerAsTheQuestionsGrowPastTheTablesFirstSize) {
+    ExpectEveryPairAnswered(std::make_index_sequence<48>());
 }
 
 }  // namespace

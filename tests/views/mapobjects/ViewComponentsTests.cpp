@@ -230,6 +230,21 @@ TEST_F(ViewComponentsTest, ATwiceListedOrUnknownNameIsAnError) {
     EXPECT_EQ(Logged("Unknown asks for an unknown component: UpgradeAbilityComponent"), 1);
 }
 
+TEST(ViewComponentNamesTest, KnowsEveryListedNameAndNoNearMiss) {
+    for (std::string_view name : ViewComponentNames::kAll) {
+        EXPECT_TRUE(ViewComponentNames::IsKnown(name)) << name;
+        // The same text elsewhere in memory, and near misses of each length and case.
+        EXPECT_TRUE(ViewComponentNames::IsKnown(std::string(name))) << name;
+        EXPECT_FALSE(ViewComponentNames::IsKnown(name.substr(0, name.size() - 1))) << name;
+        EXPECT_FALSE(ViewComponentNames::IsKnown(std::string(name) + "s")) << name;
+        std::string lower(name);
+        lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+        EXPECT_FALSE(ViewComponentNames::IsKnown(lower)) << name;
+    }
+    EXPECT_FALSE(ViewComponentNames::IsKnown(""));
+    EXPECT_FALSE(ViewComponentNames::IsKnown("UpgradeAbilityComponent"));
+}
+
 // Components are made once per scene object: the injections each time the view leaves its pool
 // refill the services and keep the instances.
 TEST_F(ViewComponentsTest, ComponentsAreMadeOncePerSceneObject) {

@@ -14,6 +14,7 @@
 #include "contracts/city/production/IFoodSupplyService.h"
 #include "contracts/trade/seaport/ISeaportService.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
 #include "trade/seaport/ShipRecords.h"
@@ -34,19 +35,19 @@ void ApplyProductionRule(const IProductionBuilding& building, AttentionData& dat
 // Whether the repair site has nothing left to show: not available yet, repaired, or fulfilled
 // while neither ready to pick up nor building.
 bool IsRepairSiteSettled(IMapBuilding& building) {
-    if (auto* unlockable = dynamic_cast<IUnlockableByCondition*>(&building);
+    if (auto* unlockable = engine::CachedDynamicCast<IUnlockableByCondition>(&building);
         unlockable != nullptr && !unlockable->IsAvailable().Value()) {
         return true;
     }
-    if (const auto* repairable = dynamic_cast<const IRepairableBuilding*>(&building);
+    if (const auto* repairable = engine::CachedDynamicCast<const IRepairableBuilding>(&building);
         repairable != nullptr && repairable->IsRepaired()) {
         return true;
     }
-    const auto* fulfillable = dynamic_cast<const IFulfillable*>(&building);
+    const auto* fulfillable = engine::CachedDynamicCast<const IFulfillable>(&building);
     if (fulfillable == nullptr || !fulfillable->IsFulfilled()) {
         return false;
     }
-    const auto* consumer = dynamic_cast<const IBaseConsumer*>(&building);
+    const auto* consumer = engine::CachedDynamicCast<const IBaseConsumer>(&building);
     const bool readyToPickUp = consumer != nullptr && consumer->ReadyToPickUp();
     const bool building_ = consumer != nullptr && consumer->IsConstructionInProgress();
     return !readyToPickUp && !building_;
@@ -154,10 +155,10 @@ void PlatformBuildingAttentionPolicy::RunSteps(AttentionData& data) {
     AddOrderAttention(data);
     AddDialogAttention(data);
 
-    if (dynamic_cast<const IRequirementsProvider*>(BuildingModel()) == nullptr) {
+    if (engine::CachedDynamicCast<const IRequirementsProvider>(BuildingModel()) == nullptr) {
         return;
     }
-    const auto* fulfillable = dynamic_cast<const IFulfillable*>(BuildingModel());
+    const auto* fulfillable = engine::CachedDynamicCast<const IFulfillable>(BuildingModel());
     if (fulfillable != nullptr && fulfillable->IsFulfilled()) {
         return;
     }
@@ -173,8 +174,8 @@ void PlatformBuildingAttentionPolicy::RunSteps(AttentionData& data) {
         }
     }
     bool shows = dragged || selected;
-    if (const auto* platformView =
-            dynamic_cast<const IPlatformMapObjectView*>(jGameManager->GetMapObjectView(Model()))) {
+    if (const auto* platformView = engine::CachedDynamicCast<const IPlatformMapObjectView>(
+            jGameManager->GetMapObjectView(Model()))) {
         shows = shows && !platformView->IsNeighborhood();
     }
     if (shows) {

@@ -26,6 +26,7 @@
 #include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
 #include "core/logging/Logging.h"
 #include "core/utilities/MapObjectGeometry.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -124,7 +125,7 @@ IMergeStateInfo* BuildingAnimationsComponent::StateInfo() const {
 bool BuildingAnimationsComponent::HasMergeInProgress() const {
     const MapObjectView* view = Target();
     const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
-    const auto* mergeable = dynamic_cast<const IMergeable*>(model.get());
+    const auto* mergeable = engine::CachedDynamicCast<const IMergeable>(model.get());
     return mergeable != nullptr && mergeable->IsMergeInProgress();
 }
 
@@ -175,7 +176,7 @@ void BuildingAnimationsComponent::InitializeComponent(MapObjectView& target) {
     }
     ResetTargetSprite(true, false);
     if (const std::shared_ptr<IMapObject> model = target.MapObjectModel()) {
-        if (auto* mergeable = dynamic_cast<IMergeable*>(model.get())) {
+        if (auto* mergeable = engine::CachedDynamicCast<IMergeable>(model.get())) {
             if (signals::Signal<>* completed = mergeable->EventOnMergeCompletedLocal()) {
                 m_onMergeCompletedLocal =
                     completed->AddListener(this, &BuildingAnimationsComponent::OnMergeCompletedLocal);

@@ -18,6 +18,7 @@
 #include "contracts/city/merge/IMergeService.h"
 #include "contracts/city/merge/IMergeStateInfo.h"
 #include "contracts/citylife/effects/IVfxManager.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/SpriteRenderer.h"
@@ -466,7 +467,7 @@ void BuildingAnimationsComponent::UpgradeView() {
         if (ICityMap* map = MapOf(*model)) {
             map->UpgradeMapObjectView(model->MapID(), false);
         }
-        if (auto* mergeable = dynamic_cast<IMergeable*>(model.get());
+        if (auto* mergeable = engine::CachedDynamicCast<IMergeable>(model.get());
             mergeable != nullptr && jServices->jSignalMergeCompleted != nullptr) {
             mergeable->DispatchMergeCompleted(*jServices->jSignalMergeCompleted);
         }

@@ -5,6 +5,7 @@
 #include "contracts/city/mapobjects/IHighwayRoad.h"
 #include "core/utilities/MapObjectGeometry.h"
 #include "platform/engine/AnimatorEventMapper.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -43,7 +44,7 @@ void HighwayObjectAnimationComponent::ShowConstructView() {
     if (view == nullptr || m_constructView.Get() != nullptr) {
         return;
     }
-    const auto* highwayView = dynamic_cast<const IHighwayRoadObjectView*>(view);
+    const auto* highwayView = engine::CachedDynamicCast<const IHighwayRoadObjectView>(view);
     const engine::GameObject* upgradeTemplate =
         highwayView != nullptr ? highwayView->UpgradeTemplate() : nullptr;
     if (upgradeTemplate == nullptr) {

@@ -7,6 +7,7 @@
 #include "contracts/city/mapobjects/IInteractable.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/player/IPlayerExperience.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -36,7 +37,7 @@ void LongTapMapObjectComponent::OnLongTap(int /*holdTime*/, const engine::Vector
     if (model == nullptr || !model->IsVerificated()) {
         return;
     }
-    const auto* interactable = dynamic_cast<const IInteractable*>(model.get());
+    const auto* interactable = engine::CachedDynamicCast<const IInteractable>(model.get());
     if (view->Interactable && (interactable == nullptr || interactable->Interactable())) {
         OnTargetLongTapped();
     }
@@ -53,7 +54,7 @@ void LongTapMapObjectComponents::Listen(SignalOnLongTapMapObjectView& signal) {
         // The components as they stand now: a call may change the view.
         std::vector<LongTapMapObjectComponent*> tapped;
         for (const ViewComponentEntry& entry : view->Components()) {
-            if (auto* component = dynamic_cast<LongTapMapObjectComponent*>(entry.component)) {
+            if (auto* component = engine::CachedDynamicCast<LongTapMapObjectComponent>(entry.component)) {
                 tapped.push_back(component);
             }
         }

@@ -9,6 +9,7 @@
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/hud/IConstructionProgressBar.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -98,7 +99,8 @@ void MapObjectProgressBarComponent::AddProgressBar() {
     if (m_shown == nullptr) {
         m_shown = std::make_unique<Shown>();
     }
-    m_shown->bar = engine::ObjectRef<IConstructionProgressBar>(dynamic_cast<const engine::Object*>(bar), bar);
+    m_shown->bar = engine::ObjectRef<IConstructionProgressBar>(
+        engine::CachedDynamicCast<const engine::Object>(bar), bar);
     bar->StartTiming(*view);
     bar->Show();
     bar->TurnSpeedUpButton(false);

@@ -6,6 +6,7 @@
 #include "contracts/city/mapobjects/IMapObjectViewModel.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
 #include "platform/input/Physics.h"
@@ -88,7 +89,7 @@ void MapObjectStaticAnimations::SwitchAnimationsRenders(bool on) {
         FD_LOG_ERROR(LoggingChannel::Buildings, "[MapObjectStaticAnimations] Can't switch animations.");
         return;
     }
-    if (dynamic_cast<const ICropBuildingView*>(view) != nullptr) {
+    if (engine::CachedDynamicCast<const ICropBuildingView>(view) != nullptr) {
         return;
     }
     IsEnabled = on && IsModelConstructed();

@@ -11,6 +11,7 @@
 #include "contracts/ui/hud/IMapObjectEffect.h"
 #include "contracts/ui/hud/ISatisfactionIndicator.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -102,11 +103,11 @@ void MapObjectsVFXComponent::ShowSatisfactionIndicator(SatisfactionState state) 
     if (effect == nullptr) {
         return;
     }
-    if (auto* indicator = dynamic_cast<ISatisfactionIndicator*>(effect)) {
+    if (auto* indicator = engine::CachedDynamicCast<ISatisfactionIndicator>(effect)) {
         indicator->SetSatisfactionState(state);
     }
     Slot(Effect::Satisfaction) =
-        engine::ObjectRef<IMapObjectEffect>(dynamic_cast<const engine::Object*>(effect), effect);
+        engine::ObjectRef<IMapObjectEffect>(engine::CachedDynamicCast<const engine::Object>(effect), effect);
     effect->SetTarget(view);
     effect->Play();
 }
@@ -152,7 +153,8 @@ void MapObjectsVFXComponent::PlayFresh(Effect kind, IMapObjectEffect* (IWorldSpa
     if (effect == nullptr) {
         return;
     }
-    Slot(kind) = engine::ObjectRef<IMapObjectEffect>(dynamic_cast<const engine::Object*>(effect), effect);
+    Slot(kind) =
+        engine::ObjectRef<IMapObjectEffect>(engine::CachedDynamicCast<const engine::Object>(effect), effect);
     effect->SetTarget(view);
     effect->Play();
 }

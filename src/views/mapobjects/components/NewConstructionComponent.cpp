@@ -8,6 +8,7 @@
 #include "contracts/ui/hud/FlyingRewardSignals.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Physics.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -62,7 +63,7 @@ void NewConstructionComponent::SwitchConstructViewParticles(bool on) {
 void NewConstructionComponent::OnCollidersSet() {
     MapObjectView* view = Target();
     const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
-    auto* consumer = dynamic_cast<IMergeConsumer*>(model.get());
+    auto* consumer = engine::CachedDynamicCast<IMergeConsumer>(model.get());
     if (consumer == nullptr) {
         return;
     }

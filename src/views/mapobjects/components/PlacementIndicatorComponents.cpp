@@ -13,6 +13,7 @@
 #include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
 #include "core/resources/LocalAddressableCache.h"
 #include "platform/assets/Asset.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Sprite.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
@@ -223,7 +224,7 @@ void MergeInProgressViewComponent::InitializeComponent(MapObjectView& target) {
         m_onPreview = animations->OnChangedPreviewVisibility.AddListener(
             this, &MergeInProgressViewComponent::OnPreviewVisibility);
     }
-    if (auto* mergeable = dynamic_cast<IMergeable*>(target.MapObjectModel().get())) {
+    if (auto* mergeable = engine::CachedDynamicCast<IMergeable>(target.MapObjectModel().get())) {
         if (signals::Signal<bool>* changed = mergeable->MergeInProgressChanged()) {
             m_onMergeInProgress = changed->AddListener([this](bool) { Refresh(); });
         }
@@ -237,8 +238,8 @@ void MergeInProgressViewComponent::Refresh() {
         return;
     }
     const std::shared_ptr<IMapObject> model = view->MapObjectModel();
-    auto* mergeable = dynamic_cast<IMergeable*>(model.get());
-    if (dynamic_cast<IMapBuilding*>(model.get()) == nullptr || mergeable == nullptr) {
+    auto* mergeable = engine::CachedDynamicCast<IMergeable>(model.get());
+    if (engine::CachedDynamicCast<IMapBuilding>(model.get()) == nullptr || mergeable == nullptr) {
         return;
     }
     const bool merging = mergeable->IsMergeInProgress();

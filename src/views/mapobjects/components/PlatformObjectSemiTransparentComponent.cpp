@@ -1,5 +1,6 @@
 #include "views/mapobjects/components/PlatformObjectSemiTransparentComponent.h"
 
+#include "platform/engine/CachedCast.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/IPlatformMapObjectView.h"
 
@@ -7,7 +8,7 @@ namespace fd {
 
 void PlatformObjectSemiTransparentComponent::SetMode(MaterialMode mode) {
     MapObjectSemiTransparentComponent::SetMode(mode);
-    auto* platform = dynamic_cast<IPlatformMapObjectView*>(Target());
+    auto* platform = engine::CachedDynamicCast<IPlatformMapObjectView>(Target());
     const engine::MaterialPtr material = GetMaterial(mode);
     if (platform == nullptr || material == nullptr) {
         return;

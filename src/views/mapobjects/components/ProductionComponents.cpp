@@ -9,6 +9,7 @@
 #include "contracts/ui/hud/IMapObjectEffect.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/ReactiveProperty.h"
@@ -25,7 +26,7 @@ namespace {
 bool TakeProductionModel(const MapObjectView& view, std::shared_ptr<IMapObject>& model,
                          IProductionActivity*& building) {
     model = view.MapObjectModel();
-    building = dynamic_cast<IProductionActivity*>(model.get());
+    building = engine::CachedDynamicCast<IProductionActivity>(model.get());
     if (building == nullptr) {
         model.reset();
     }
@@ -175,7 +176,8 @@ void ProductionInProgressComponent::Start(engine::ObjectRef<IMapObjectEffect>& s
     if (effect == nullptr) {
         return;
     }
-    slot = engine::ObjectRef<IMapObjectEffect>(dynamic_cast<const engine::Object*>(effect), effect);
+    slot =
+        engine::ObjectRef<IMapObjectEffect>(engine::CachedDynamicCast<const engine::Object>(effect), effect);
     effect->SetTarget(view);
     effect->Play();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "contracts/city/mapobjects/IRewardMapObject.h"
+#include "platform/engine/CachedCast.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/IRewardMapObjectView.h"
 
@@ -10,7 +11,7 @@ namespace fd {
 
 void RewardBuildingAnimationsComponent::InitializeComponent(MapObjectView& target) {
     BuildingAnimationsComponent::InitializeComponent(target);
-    m_target = dynamic_cast<IRewardMapObjectView*>(&target);
+    m_target = engine::CachedDynamicCast<IRewardMapObjectView>(&target);
     // The view's lift animation is this component on chest views.
     fd::BuildingAnimationsComponent* lift = target.BuildingAnimationsComponent();
     if (lift == nullptr) {

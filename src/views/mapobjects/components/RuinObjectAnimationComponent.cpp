@@ -8,6 +8,7 @@
 #include "contracts/city/merge/IMapObjectConsumer.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/CachedCast.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
@@ -21,8 +22,8 @@ struct Consumer {
     IMapObjectConsumer* drops = nullptr;
 
     explicit Consumer(const MapObjectView* view) : model(view != nullptr ? view->MapObjectModel() : nullptr) {
-        timer = dynamic_cast<IBaseConsumer*>(model.get());
-        drops = dynamic_cast<IMapObjectConsumer*>(model.get());
+        timer = engine::CachedDynamicCast<IBaseConsumer>(model.get());
+        drops = engine::CachedDynamicCast<IMapObjectConsumer>(model.get());
         if (timer == nullptr || drops == nullptr) {
             timer = nullptr;
             drops = nullptr;
@@ -30,7 +31,7 @@ struct Consumer {
     }
     explicit operator bool() const { return timer != nullptr; }
     bool IsFulfilled() const {
-        const auto* fulfillable = dynamic_cast<const IFulfillable*>(model.get());
+        const auto* fulfillable = engine::CachedDynamicCast<const IFulfillable>(model.get());
         return fulfillable != nullptr && fulfillable->IsFulfilled();
     }
 };

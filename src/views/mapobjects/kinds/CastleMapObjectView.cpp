@@ -16,6 +16,7 @@
 #include "contracts/ui/panels/RepairSeaportPanelSignals.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/TypeName.h"
@@ -47,7 +48,7 @@ void CastleMapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewMod
     if (model == nullptr) {
         return;
     }
-    if (auto* rewards = dynamic_cast<ITimedRewards*>(model.get())) {
+    if (auto* rewards = engine::CachedDynamicCast<ITimedRewards>(model.get())) {
         rewards->InitTimerForReward();
         return;
     }
@@ -85,12 +86,12 @@ void CastleMapObjectView::OnObjectTapInternal() {
     if (!Interactable || model == nullptr) {
         return;
     }
-    if (const auto* castle = dynamic_cast<const ICastleBuilding*>(model.get());
+    if (const auto* castle = engine::CachedDynamicCast<const ICastleBuilding>(model.get());
         castle != nullptr && castle->IsRepaired()) {
         OnBuildingTap();
         return;
     }
-    if (auto* consumer = dynamic_cast<IBaseConsumer*>(model.get())) {
+    if (auto* consumer = engine::CachedDynamicCast<IBaseConsumer>(model.get())) {
         if (consumer->IsConstructionInProgress()) {
             consumer->SkipTimer([this] { RefreshAttention(); });
             return;

@@ -14,6 +14,7 @@
 #include "contracts/ui/framework/IUIManager.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -260,7 +261,7 @@ std::span<const std::string_view> FloraBuildingView::GetComponentsNames() const 
 
 void FloraBuildingView::OnBuildingTap() {
     const std::shared_ptr<IMapBuilding> building = MapBuildingModel();
-    auto* flora = dynamic_cast<IFloraBuilding*>(building.get());
+    auto* flora = engine::CachedDynamicCast<IFloraBuilding>(building.get());
     if (flora == nullptr) {
         return;
     }

@@ -12,6 +12,7 @@
 #include "contracts/ui/popups/SkipTimerPopupSettings.h"
 #include "contracts/views/map/IHighlightController.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/SpriteRenderer.h"
@@ -32,7 +33,7 @@ std::span<const std::string_view> DecorationMapObjectView::GetComponentsNames() 
 
 void DecorationMapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
     AMapBuildingView::InitializeView(model);
-    const auto* decoration = dynamic_cast<const IDecorationMapObject*>(model.get());
+    const auto* decoration = engine::CachedDynamicCast<const IDecorationMapObject>(model.get());
     if (decoration == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Debug, "[DecorationMapObjectView] " + GetGameObject().Name() +
                                                 " shows no decoration: its direction stays as it is.");
@@ -81,7 +82,7 @@ void DecorationMapObjectView::OnBuildingTap() {
     if (model == nullptr || kinds::IsUnconfirmedConstruction(*model)) {
         return;
     }
-    if (auto* consumer = dynamic_cast<IBaseConsumer*>(model.get())) {
+    if (auto* consumer = engine::CachedDynamicCast<IBaseConsumer>(model.get())) {
         if (consumer->IsConstructionInProgress()) {
             if (!jPopupManager->IsPopupActive<SkipTimerPopupSettings>()) {
                 consumer->SkipTimer({});
@@ -103,7 +104,7 @@ void DecorationMapObjectView::OnBuildingTap() {
     if (jHighlightController != nullptr) {
         jHighlightController->RemoveLastHighlight();
     }
-    if (auto* decoration = dynamic_cast<IDecorationMapObject*>(model.get())) {
+    if (auto* decoration = engine::CachedDynamicCast<IDecorationMapObject>(model.get())) {
         decoration->UpdateUiPiece();
     }
 }

@@ -23,6 +23,7 @@
 #include "contracts/ui/popups/PopulationLimitPopupSettings.h"
 #include "contracts/views/map/IHighlightController.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
@@ -58,7 +59,7 @@ void DwellingMapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewM
     if (model->Level() == 0) {
         model->Level(1);
     }
-    if (auto* rewards = dynamic_cast<ITimedRewards*>(model.get())) {
+    if (auto* rewards = engine::CachedDynamicCast<ITimedRewards>(model.get())) {
         rewards->InitTimerForReward();
     }
     m_dwellingListeners.DisconnectAll();
@@ -106,7 +107,7 @@ void DwellingMapObjectView::OnBuildingTap() {
     if (model == nullptr || kinds::IsUnconfirmedConstruction(*model)) {
         return;
     }
-    if (auto* consumer = dynamic_cast<IMergeConsumer*>(model.get())) {
+    if (auto* consumer = engine::CachedDynamicCast<IMergeConsumer>(model.get())) {
         if (consumer->IsWaitingForPickUpAnimationEnd()) {
             return;
         }
@@ -118,7 +119,7 @@ void DwellingMapObjectView::OnBuildingTap() {
             consumer->Unlock();
             return;
         }
-        if (const auto* fulfillable = dynamic_cast<const IFulfillable*>(model.get());
+        if (const auto* fulfillable = engine::CachedDynamicCast<const IFulfillable>(model.get());
             fulfillable != nullptr && fulfillable->IsFulfilled()) {
             consumer->StartTimer();
             RefreshAttention();

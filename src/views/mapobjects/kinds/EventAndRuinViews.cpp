@@ -14,6 +14,7 @@
 #include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -68,7 +69,7 @@ void EventBuildingMapObjectView::InitializeView(const std::shared_ptr<IMapObject
 }
 
 void EventBuildingMapObjectView::ChangeAttentionViewState(bool disable) {
-    auto* component = dynamic_cast<IMapObjectViewComponent*>(AttentionComponent());
+    auto* component = engine::CachedDynamicCast<IMapObjectViewComponent>(AttentionComponent());
     if (component == nullptr || disable == m_attentionDisabled) {
         return;
     }
@@ -92,7 +93,7 @@ void EventBuildingMapObjectView::OnBuildingTap() {
     if (building == nullptr) {
         return;
     }
-    const auto* event = dynamic_cast<const IEventBuilding*>(building.get());
+    const auto* event = engine::CachedDynamicCast<const IEventBuilding>(building.get());
     const bool ready = event != nullptr && event->ReadyToUpgrade();
     if (ready || !building->CanBeUpgraded()) {
         jSignalCheckUnclaimedStageRewards->Dispatch();
@@ -167,16 +168,17 @@ void RuinMapObjectView::OnObjectTapInternal() {
     }
     const std::shared_ptr<IMapBuilding> building = MapBuildingModel();
     const IMapBuilding* kind = building.get();
-    if (kind != nullptr && (kind->IsFunctional() || dynamic_cast<const ICropBuilding*>(kind) != nullptr ||
-                            dynamic_cast<const IDwellingHouseMapObject*>(kind) != nullptr ||
-                            dynamic_cast<const IDecorationMapObject*>(kind) != nullptr)) {
+    if (kind != nullptr &&
+        (kind->IsFunctional() || engine::CachedDynamicCast<const ICropBuilding>(kind) != nullptr ||
+         engine::CachedDynamicCast<const IDwellingHouseMapObject>(kind) != nullptr ||
+         engine::CachedDynamicCast<const IDecorationMapObject>(kind) != nullptr)) {
         OnBuildingTap();
     }
 }
 
 void RuinMapObjectView::OnBuildingTap() {
     const std::shared_ptr<IMapObject> model = MapObjectModel();
-    auto* consumer = dynamic_cast<IBaseConsumer*>(model.get());
+    auto* consumer = engine::CachedDynamicCast<IBaseConsumer>(model.get());
     if (consumer == nullptr) {
         return;
     }

@@ -29,6 +29,7 @@
 #include "contracts/views/map/ICityMapView.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -112,7 +113,7 @@ void GeneratorBuildingObjectView::OnRefreshWishNumber(int mapId) {
 
 void GeneratorBuildingObjectView::OnBuildingTap() {
     const std::shared_ptr<IMapBuilding> building = MapBuildingModel();
-    auto* house = dynamic_cast<IGeneratorHouseMapObject*>(building.get());
+    auto* house = engine::CachedDynamicCast<IGeneratorHouseMapObject>(building.get());
     if (house == nullptr) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "views/mapobjects/kinds/LockedAreaMapObjectView.h"
 
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/GameObject.h"
 #include "views/mapobjects/ViewComponentNames.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
@@ -15,7 +16,7 @@ std::span<const std::string_view> LockedAreaMapObjectView::GetComponentsNames() 
 }
 
 LockedSectorView* LockedSectorViewOf(const MapObjectView* view) {
-    const auto* area = dynamic_cast<const LockedAreaMapObjectView*>(view);
+    const auto* area = engine::CachedDynamicCast<const LockedAreaMapObjectView>(view);
     return area != nullptr ? area->SectorView() : nullptr;
 }
 

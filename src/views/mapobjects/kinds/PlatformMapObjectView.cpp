@@ -18,6 +18,7 @@
 #include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -152,13 +153,13 @@ engine::Vector3 PlatformMapObjectView::GetLookerOffset() {
 
 bool PlatformMapObjectView::IsFulfilled() const {
     const std::shared_ptr<IMapObject> model = MapObjectModel();
-    const auto* fulfillable = dynamic_cast<const IFulfillable*>(model.get());
+    const auto* fulfillable = engine::CachedDynamicCast<const IFulfillable>(model.get());
     return fulfillable != nullptr && fulfillable->IsFulfilled();
 }
 
 std::vector<PlatformSlotState> PlatformMapObjectView::Slots() const {
     const std::shared_ptr<IMapObject> model = MapObjectModel();
-    const auto* slots = dynamic_cast<const IPlatformSlots*>(model.get());
+    const auto* slots = engine::CachedDynamicCast<const IPlatformSlots>(model.get());
     return slots != nullptr ? slots->SlotStates() : std::vector<PlatformSlotState>{};
 }
 
@@ -169,11 +170,11 @@ void PlatformMapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewM
     m_previewGroup = nullptr;
     m_previewRequirement.reset();
     const std::shared_ptr<IMapObject> object = MapObjectModel();
-    if (dynamic_cast<const IPlatformSlots*>(object.get()) != nullptr) {
+    if (engine::CachedDynamicCast<const IPlatformSlots>(object.get()) != nullptr) {
         InitGroupsGraphics();
     }
-    if (auto* timed = dynamic_cast<ITimedRewards*>(object.get())) {
-        const bool isPlatform = dynamic_cast<const IFulfillable*>(object.get()) != nullptr;
+    if (auto* timed = engine::CachedDynamicCast<ITimedRewards>(object.get())) {
+        const bool isPlatform = engine::CachedDynamicCast<const IFulfillable>(object.get()) != nullptr;
         if (!isPlatform || IsFulfilled()) {
             timed->InitTimerForReward();
         }
@@ -250,7 +251,7 @@ std::vector<IBuildingGroup*> PlatformMapObjectView::ActiveGroups() const {
 }
 
 void PlatformMapObjectView::UpdateGroup(IBuildingGroup& group) {
-    auto* own = dynamic_cast<BuildingGroup*>(&group);
+    auto* own = engine::CachedDynamicCast<BuildingGroup>(&group);
     if (own == nullptr) {
         return;
     }
@@ -453,13 +454,13 @@ void PlatformMapObjectView::OnObjectTapInternal() {
 
 void PlatformMapObjectView::OnBuildingTap() {
     const std::shared_ptr<IMapObject> model = MapObjectModel();
-    if (dynamic_cast<const IPlatformSlots*>(model.get()) == nullptr) {
+    if (engine::CachedDynamicCast<const IPlatformSlots>(model.get()) == nullptr) {
         return;
     }
     if (IsFulfilled()) {
         if (!model->HasUnclaimedRewards()) {
             ShowWindow(typeid(IPlatformPanelView), MapBuildingModel());
-        } else if (auto* rewards = dynamic_cast<IRewardAttention*>(model.get())) {
+        } else if (auto* rewards = engine::CachedDynamicCast<IRewardAttention>(model.get())) {
             rewards->TryClaimReward();
         }
         return;
@@ -477,7 +478,7 @@ void PlatformMapObjectView::OnBuildingTap() {
         }
     }
     const auto holdsRewards = [](const std::shared_ptr<IMapObject>& building) {
-        return dynamic_cast<const ITimedRewards*>(building.get()) == nullptr ||
+        return engine::CachedDynamicCast<const ITimedRewards>(building.get()) == nullptr ||
                building->HasUnclaimedRewards();
     };
     std::stable_partition(placed.begin(), placed.end(),
@@ -485,7 +486,7 @@ void PlatformMapObjectView::OnBuildingTap() {
     if (_replaceArtWhenFulfilled) {
         return;
     }
-    if (!placed.empty() && dynamic_cast<const ITimedRewards*>(placed.front().get()) != nullptr &&
+    if (!placed.empty() && engine::CachedDynamicCast<const ITimedRewards>(placed.front().get()) != nullptr &&
         placed.front()->HasUnclaimedRewards()) {
         return;
     }

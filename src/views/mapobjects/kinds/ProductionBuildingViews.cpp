@@ -10,6 +10,7 @@
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/IKindPanelViews.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -103,9 +104,9 @@ void CropBuildingView::OnBuildingTap() {
         return;
     }
     const std::shared_ptr<IMapObject> model = MapObjectModel();
-    if (auto* crop = dynamic_cast<ICropBuilding*>(model.get())) {
+    if (auto* crop = engine::CachedDynamicCast<ICropBuilding>(model.get())) {
         crop->OnBuildingTap();
-    } else if (auto* debris = dynamic_cast<IDebrisBuilding*>(model.get())) {
+    } else if (auto* debris = engine::CachedDynamicCast<IDebrisBuilding>(model.get())) {
         debris->OnBuildingTap(Vector3F::ConverterVect3(WorldPosition()));
     }
 }
