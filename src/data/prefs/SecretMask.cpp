@@ -354,11 +354,7 @@ private:
             }
         }
         const std::size_t from = m_pos;
-        while (m_pos < stop) {
-            const auto byte = static_cast<unsigned char>(m_text[m_pos]);
-            if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') {
-                break;
-            }
+        while (m_pos < stop && StandsForItself(m_text[m_pos])) {
             ++m_pos;
         }
         if (key) {
@@ -366,14 +362,16 @@ private:
         }
     }
 
+    // Printable ASCII other than '"' and '\\': a character of a string's text that is itself.
+    static bool StandsForItself(char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
+    }
+
     // The number of characters from `from` on that stand for themselves (see SkipPlainCharacters).
     std::size_t PlainLength(std::size_t from) const {
         std::size_t at = from;
-        while (at < m_text.size()) {
-            const auto byte = static_cast<unsigned char>(m_text[at]);
-            if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') {
-                break;
-            }
+        while (at < m_text.size() && StandsForItself(m_text[at])) {
             ++at;
         }
         return at - from;
