@@ -282,6 +282,9 @@ bool IsHeaderNamed(std::string_view name, std::string_view wanted) {
     });
 }
 
+// The headers of an answer that the list has room for before it grows.
+constexpr std::size_t kAnswerHeaders = 8;
+
 // Collects the header lines of the last answer: a status line starts a new answer (after a
 // redirect or a "100 Continue"), so only the final answer's headers remain. A "Content-Length"
 // within the size limit reserves the body once instead of growing it chunk by chunk.
@@ -292,6 +295,8 @@ std::size_t WriteHeader(char* data, std::size_t size, std::size_t count, void* u
     const std::string_view line(data, bytes);
     if (line.starts_with("HTTP/")) {
         headers.clear();
+        // Room for the headers of a usual answer at once, rather than growing for each of them.
+        headers.reserve(kAnswerHeaders);
         return bytes;
     }
     const std::size_t colon = line.find(':');
