@@ -327,7 +327,9 @@ std::string MServerRequest::MaskKnownSecrets(std::string line, const KnownSecret
 }
 
 void MServerRequest::AppendCommonHeaders(const RequestData& request, TransportHeaders& headers) {
-    const std::string token = jServerCommunicator ? jServerCommunicator->AccessToken() : std::string();
+    static const std::string kNoToken;
+    // Read in place: nothing below changes the session's token.
+    const std::string& token = jServerCommunicator ? jServerCommunicator->AccessToken() : kNoToken;
     if (!token.empty()) {
         headers.emplace_back("access-token", token);
     }
