@@ -227,19 +227,23 @@ private:
     };
 
     // Compares bytes and lengths (not C strings): a piece holding a NUL differs from every line.
+    // The short middle piece (a separator) is compared in place.
     static bool Equals(const std::string& text, std::string_view first, std::string_view second,
                        std::string_view third) {
         if (text.size() != first.size() + second.size() + third.size()) {
             return false;
         }
         const char* at = text.data();
-        for (const std::string_view piece : {first, second, third}) {
-            if (!piece.empty() && std::memcmp(at, piece.data(), piece.size()) != 0) {
+        if (!first.empty() && std::memcmp(at, first.data(), first.size()) != 0) {
+            return false;
+        }
+        at += first.size();
+        for (const char c : second) {
+            if (*at++ != c) {
                 return false;
             }
-            at += piece.size();
         }
-        return true;
+        return third.empty() || std::memcmp(at, third.data(), third.size()) == 0;
     }
 
     void Write(std::string_view first, std::string_view second, std::string_view third,
@@ -336,6 +340,9 @@ void SetLastingOptions(CURL* easy, const CurlHttpClient::Options& options) {
     curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &CountAttempt);
 }
 
+constexpr std::string_view kValueSeparator = ": ";
+constexpr std::string_view kEmptyValueSeparator = ";";
+
 // Writes the header lines of `request` over those `lines` hold; false with the response's error
 // when a header may not go on the wire. A header whose line the handle sent before is not checked
 // again (see HeaderLines).
@@ -370,7 +377,7 @@ bool WriteHeaderLines(Transfer& transfer, const HttpRequest& request, HeaderLine
     }
     for (const HttpHeader& header : request.headers) {
         // "Name;" is curl's way of sending a header with an empty value.
-        const std::string_view separator = header.value.empty() ? ";" : ": ";
+        const std::string_view separator = header.value.empty() ? kEmptyValueSeparator : kValueSeparator;
         if (lines.KeepsHeader(header.name, separator, header.value)) {
             continue;
         }
