@@ -25,19 +25,16 @@ std::string DeviceClientEnvironment::NewUuid() {
     const std::uint64_t high = (m_random() & 0xffffffffffff0fffULL) | 0x0000000000004000ULL;
     const std::uint64_t low = (m_random() & 0x3fffffffffffffffULL) | 0x8000000000000000ULL;
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(36);
-    for (int i = 15; i >= 0; --i) {
-        out.push_back(kHex[(high >> (4 * i)) & 0xf]);
-        if (i == 8 || i == 4) {
-            out.push_back('-');
-        }
-    }
-    out.push_back('-');
-    for (int i = 15; i >= 0; --i) {
-        out.push_back(kHex[(low >> (4 * i)) & 0xf]);
-        if (i == 12) {
-            out.push_back('-');
+    // The 32 digits of the two words, most significant first, with the hyphens of the 8-4-4-4-12
+    // form written into place.
+    std::string out(36, '-');
+    std::size_t at = 0;
+    for (const std::uint64_t word : {high, low}) {
+        for (int i = 15; i >= 0; --i) {
+            if (at == 8 || at == 13 || at == 18 || at == 23) {
+                ++at;
+            }
+            out[at++] = kHex[(word >> (4 * i)) & 0xf];
         }
     }
     return out;

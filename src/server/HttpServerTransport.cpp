@@ -29,19 +29,13 @@ void HttpServerTransport::Send(TransportRequest request, Completion completion) 
     wire.method = MethodOf(request.method);
     wire.url = std::move(request.url);
     wire.body = std::move(request.body);
-    wire.headers.reserve(request.headers.size());
-    for (auto& [name, value] : request.headers) {
-        wire.headers.push_back({std::move(name), std::move(value)});
-    }
+    wire.headers = std::move(request.headers);
     wire.timeout = std::chrono::seconds(request.timeoutSeconds > 0 ? request.timeoutSeconds : 10);
     m_client.Send(wire, [completion = std::move(completion)](http::HttpResponse&& response) {
         TransportResponse answer;
         answer.statusCode = response.error.empty() ? response.statusCode : 0;
         answer.hasHeaders = response.error.empty() && response.HasHeaders();
-        answer.headers.reserve(response.headers.size());
-        for (auto& header : response.headers) {
-            answer.headers.emplace_back(std::move(header.name), std::move(header.value));
-        }
+        answer.headers = std::move(response.headers);
         answer.body = std::move(response.body);
         answer.error = std::move(response.error);
         if (completion) {

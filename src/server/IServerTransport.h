@@ -2,17 +2,22 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "platform/http/IHttpClient.h"
+
 namespace fd {
+
+// Header lines in order, as the HTTP client takes and gives them, so that they pass between the
+// queue and the client without a copy.
+using TransportHeaders = std::vector<http::HttpHeader>;
 
 // One HTTP exchange as the request queue builds it: the verb exactly as sent ("GET", "POST",
 // "PUT", "DELETE"), the full address, the headers in order, and the body (empty for GET).
 struct TransportRequest {
     std::string method;
     std::string url;
-    std::vector<std::pair<std::string, std::string>> headers;
+    TransportHeaders headers;
     std::string body;
     int timeoutSeconds = 10;
 };
@@ -22,7 +27,7 @@ struct TransportRequest {
 struct TransportResponse {
     long statusCode = 0;
     bool hasHeaders = false;
-    std::vector<std::pair<std::string, std::string>> headers;
+    TransportHeaders headers;
     std::string body;
     std::string error;
 

@@ -326,8 +326,10 @@ std::string MServerRequest::MaskKnownSecrets(std::string line, const KnownSecret
     return line;
 }
 
-void MServerRequest::AppendCommonHeaders(const RequestData& request, RequestHeaders& headers) {
-    const std::string token = jServerCommunicator ? jServerCommunicator->AccessToken() : std::string();
+void MServerRequest::AppendCommonHeaders(const RequestData& request, TransportHeaders& headers) {
+    static const std::string kNoToken;
+    // Read in place: nothing below changes the session's token.
+    const std::string& token = jServerCommunicator ? jServerCommunicator->AccessToken() : kNoToken;
     if (!token.empty()) {
         headers.emplace_back("access-token", token);
     }
@@ -487,9 +489,9 @@ void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
             const auto& value = extra.second;
             const auto same =
                 std::find_if(wire.headers.begin(), wire.headers.end(),
-                             [&name](const auto& header) { return SameHeaderName(header.first, name); });
+                             [&name](const auto& header) { return SameHeaderName(header.name, name); });
             if (same != wire.headers.end()) {
-                same->second = value;
+                same->value = value;
             } else {
                 wire.headers.emplace_back(name, value);
             }

@@ -17,6 +17,9 @@ namespace fd {
 namespace ioc {
 class Injector;
 }
+namespace http {
+struct HttpHeader;
+}
 
 class IBuildSettings;
 class ILocalDataManager;
@@ -187,7 +190,7 @@ private:
     bool IsCurrent(std::uint64_t attempt) const { return m_inProcess && m_inProcess->attempt == attempt; }
     std::string BaseAddress(const RequestData& request);
     // Appends the headers every request carries to `headers`.
-    void AppendCommonHeaders(const RequestData& request, RequestHeaders& headers);
+    void AppendCommonHeaders(const RequestData& request, std::vector<http::HttpHeader>& headers);
     // The access token and the device id, as known now.
     using KnownSecretValues = std::array<std::string, 2>;
     KnownSecretValues KnownSecrets() const;

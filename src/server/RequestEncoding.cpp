@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 
 #include "data/prefs/SecretMask.h"
 #include "platform/http/Encoding.h"
@@ -80,8 +81,13 @@ std::string RequestEncoding::Md5Sum(std::string_view text) {
 }
 
 std::string RequestEncoding::RequestHash(std::string_view accessToken, std::int64_t time) {
-    std::string input(accessToken);
-    input += std::to_string(time);
+    std::array<char, 24> digits{};
+    const auto length = static_cast<std::size_t>(
+        std::to_chars(digits.data(), digits.data() + digits.size(), time).ptr - digits.data());
+    std::string input;
+    input.reserve(accessToken.size() + length);
+    input.append(accessToken);
+    input.append(digits.data(), length);
     return Md5Sum(Md5Sum(input));
 }
 

@@ -13,7 +13,7 @@
 namespace fd::test {
 namespace {
 
-using Headers = std::vector<std::pair<std::string, std::string>>;
+using Headers = TransportHeaders;
 
 // '{"access_token":"abc","value":42}' gzipped and Base64-encoded.
 constexpr const char* kCompressedAnswer =
@@ -76,7 +76,7 @@ TEST_F(RequestQueueTest, ExtraHeaderReplacesCommonOneAndOthersFollow) {
     queue.SendRequest(RequestMethod::GET, RequestParameters{}, "/v1/x", {}, {},
                       RequestHeaders{{"level", "99"}, {"city-id", "5"}});
     EXPECT_EQ(transport.HeaderOf(0, "level"), "99");
-    EXPECT_EQ(transport.Last().headers.back(), (std::pair<std::string, std::string>{"city-id", "5"}));
+    EXPECT_EQ(transport.Last().headers.back(), (http::HttpHeader{"city-id", "5"}));
 }
 
 struct BodyCase {

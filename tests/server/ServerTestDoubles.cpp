@@ -76,14 +76,12 @@ void RecordingTransport::Answer(std::size_t call, TransportResponse response) {
     completion(std::move(response));
 }
 
-void RecordingTransport::AnswerLast(long status, std::string body,
-                                    std::vector<std::pair<std::string, std::string>> headers) {
+void RecordingTransport::AnswerLast(long status, std::string body, TransportHeaders headers) {
     ASSERT_FALSE(calls.empty()) << "nothing was sent";
     Answer(calls.size() - 1, Reply(status, std::move(body), std::move(headers)));
 }
 
-TransportResponse RecordingTransport::Reply(long status, std::string body,
-                                            std::vector<std::pair<std::string, std::string>> headers) {
+TransportResponse RecordingTransport::Reply(long status, std::string body, TransportHeaders headers) {
     TransportResponse response;
     response.statusCode = status;
     response.hasHeaders = true;

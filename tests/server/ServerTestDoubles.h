@@ -55,10 +55,8 @@ public:
     void Send(TransportRequest request, Completion completion) override;
 
     void Answer(std::size_t call, TransportResponse response);
-    void AnswerLast(long status, std::string body,
-                    std::vector<std::pair<std::string, std::string>> headers = {});
-    static TransportResponse Reply(long status, std::string body,
-                                   std::vector<std::pair<std::string, std::string>> headers = {});
+    void AnswerLast(long status, std::string body, TransportHeaders headers = {});
+    static TransportResponse Reply(long status, std::string body, TransportHeaders headers = {});
     static TransportResponse NoAnswer(std::string error);
 
     const TransportRequest& Last() const { return calls.back().request; }

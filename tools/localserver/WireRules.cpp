@@ -120,13 +120,8 @@ std::string RequestHash(std::string_view accessToken, std::string_view time) {
     return http::Md5Hex(http::Md5Hex(text));
 }
 
-std::string FindHeader(const Headers& headers, std::string_view name) {
-    for (const auto& [key, value] : headers) {
-        if (SameName(key, name)) {
-            return value;
-        }
-    }
-    return {};
+bool SameHeaderName(std::string_view a, std::string_view b) {
+    return SameName(a, b);
 }
 
 std::vector<std::string> CheckCommonHeaders(const Headers& headers) {

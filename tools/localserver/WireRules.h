@@ -23,8 +23,20 @@ Parameters ParseParameters(std::string_view text);
 // The request hash the client must send: the MD5 hex of the MD5 hex of token followed by time.
 std::string RequestHash(std::string_view accessToken, std::string_view time);
 
-// The value of the first header of that name (case-insensitive), or empty.
-std::string FindHeader(const Headers& headers, std::string_view name);
+// Whether two header names are the same, compared without regard to case.
+bool SameHeaderName(std::string_view a, std::string_view b);
+
+// The value of the first header of that name (case-insensitive), or empty. Takes any list of name
+// and value pairs (the server's own, or the client's request headers in tests).
+template <typename HeaderList>
+std::string FindHeader(const HeaderList& headers, std::string_view name) {
+    for (const auto& [key, value] : headers) {
+        if (SameHeaderName(key, name)) {
+            return value;
+        }
+    }
+    return {};
+}
 
 // What is wrong with the common headers of one request, as readable lines (empty when they are
 // right): each common header present once, numbers where numbers belong, a version-4 UUID as

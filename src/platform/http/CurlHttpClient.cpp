@@ -131,8 +131,10 @@ std::string_view Trim(std::string_view text) {
 // one.
 using ParsedUrl = std::shared_ptr<CURLU>;
 
+class HeaderLines;
+
 // One request from the moment it is handed to curl until its completion runs. It owns what curl
-// reads while the transfer runs (the request body, the parsed address, the header list, the error
+// reads while the transfer runs (the request body, the parsed address, the header lines, the error
 // buffer) and what it writes (the response); curl copies the other texts it is given.
 struct Transfer {
     HttpCompletion completion;
@@ -147,75 +149,124 @@ struct Transfer {
     // connection after a kept one died.
     int attempts = 0;
     ParsedUrl url;
-    curl_slist* headers = nullptr;
+    // The header lines of `easy`, which go with it from request to request.
+    std::unique_ptr<HeaderLines> headers;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     explicit Transfer(std::size_t limit) : maxBodyBytes(limit) {}
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
-    ~Transfer() { curl_slist_free_all(headers); }
+    ~Transfer();
 };
 
-// Writes a request's header lines over the list the handle's last request left: a line equal to
-// the one in its place stays as it is (compared in place, piece by piece) and only the others are
-// written, so the headers that stay the same from request to request (most of a session's) are
-// neither built nor copied again for each of them. Every node and text stays curl's own (a changed
-// text trades places with the one of a new node).
-class HeaderListWriter {
+// The header lines of a handle's requests, owned here and handed to curl as its list (curl only
+// reads the list, while the transfer runs). Each request writes its lines over the last request's:
+// a line equal to the one in its place stays as it is, and a changed one is written into the room
+// of the one before it, so the lines that stay the same from request to request (most of a
+// session's) are neither built nor copied again, and a changed one costs no allocation once the
+// handle has sent a line as long. A header's line remembers that its name and value passed the
+// checks (`KeepsHeader`): the same line under a name as long holds the same name and value bytes,
+// so it need not be checked again.
+class HeaderLines {
 public:
-    explicit HeaderListWriter(curl_slist*& list) : m_next(&list) {}
-    HeaderListWriter(const HeaderListWriter&) = delete;
-    HeaderListWriter& operator=(const HeaderListWriter&) = delete;
+    HeaderLines() = default;
+    HeaderLines(HeaderLines&&) noexcept = default;
+    HeaderLines& operator=(HeaderLines&&) noexcept = default;
+    HeaderLines(const HeaderLines&) = delete;
+    HeaderLines& operator=(const HeaderLines&) = delete;
+    ~HeaderLines() = default;
 
-    // The line `first` `second` `third`, the pieces joined as they are.
-    bool Put(std::string_view first, std::string_view second = {}, std::string_view third = {}) {
-        curl_slist* const node = *m_next;
-        if (node != nullptr && Equals(node->data, first, second, third)) {
-            m_next = &node->next;
+    // Starts a request's lines.
+    void Begin() { m_count = 0; }
+
+    // Whether the next line is the header `name` `separator` `value` that the checks let through
+    // when a request before wrote it; it is then kept.
+    bool KeepsHeader(std::string_view name, std::string_view separator, std::string_view value) {
+        if (m_count < m_lines.size() && m_lines[m_count].nameLength == name.size() &&
+            Equals(m_lines[m_count].text, name, separator, value)) {
+            ++m_count;
             return true;
         }
-        m_line.assign(first);
-        m_line.append(second);
-        m_line.append(third);
-        curl_slist* const fresh = curl_slist_append(nullptr, m_line.c_str());
-        if (fresh == nullptr) {
-            return false;
-        }
-        if (node == nullptr) {
-            *m_next = fresh;
-            m_next = &fresh->next;
-            return true;
-        }
-        std::swap(node->data, fresh->data);
-        curl_slist_free_all(fresh);
-        m_next = &node->next;
-        return true;
+        return false;
     }
 
-    // Drops the lines the last request had beyond this one's.
-    void Finish() {
-        curl_slist* const rest = *m_next;
-        *m_next = nullptr;
-        curl_slist_free_all(rest);
+    // Writes the header `name` `separator` `value`, which the checks let through, as the next line.
+    void PutHeader(std::string_view name, std::string_view separator, std::string_view value) {
+        Write(name, separator, value, name.size());
+    }
+
+    // Puts a line of the client's own as the next line (never taken for a checked header).
+    void Put(std::string_view first, std::string_view second = {}) {
+        if (m_count < m_lines.size() && Equals(m_lines[m_count].text, first, second, {})) {
+            m_lines[m_count].nameLength = kNotAHeader;
+            ++m_count;
+            return;
+        }
+        Write(first, second, {}, kNotAHeader);
+    }
+
+    // Links the lines of this request for curl; null when there are none. The list stays valid
+    // until the next Begin.
+    curl_slist* Finish() {
+        m_nodes.resize(m_count);
+        for (std::size_t i = 0; i < m_count; ++i) {
+            m_nodes[i].data = m_lines[i].text.data();
+            m_nodes[i].next = i + 1 < m_count ? &m_nodes[i + 1] : nullptr;
+        }
+        return m_count == 0 ? nullptr : m_nodes.data();
     }
 
 private:
-    static bool Equals(const char* text, std::string_view first, std::string_view second,
+    static constexpr std::size_t kNotAHeader = static_cast<std::size_t>(-1);
+
+    struct Line {
+        std::string text;
+        // The length of the header name that passed the checks with this line; kNotAHeader for a
+        // line of the client's own.
+        std::size_t nameLength = kNotAHeader;
+    };
+
+    // Compares bytes and lengths (not C strings): a piece holding a NUL differs from every line.
+    // The short middle piece (a separator) is compared in place.
+    static bool Equals(const std::string& text, std::string_view first, std::string_view second,
                        std::string_view third) {
-        for (const std::string_view piece : {first, second, third}) {
-            // The text ends at its terminator, which no piece holds (header texts were checked).
-            // An empty piece may have no storage at all: nothing to compare.
-            if (!piece.empty() && std::strncmp(text, piece.data(), piece.size()) != 0) {
+        if (text.size() != first.size() + second.size() + third.size()) {
+            return false;
+        }
+        const char* at = text.data();
+        if (!first.empty() && std::memcmp(at, first.data(), first.size()) != 0) {
+            return false;
+        }
+        at += first.size();
+        for (const char c : second) {
+            if (*at++ != c) {
                 return false;
             }
-            text += piece.size();
         }
-        return *text == '\0';
+        return third.empty() || std::memcmp(at, third.data(), third.size()) == 0;
     }
 
-    curl_slist** m_next;
-    std::string m_line;  // a changed line is built here
+    void Write(std::string_view first, std::string_view second, std::string_view third,
+               std::size_t nameLength) {
+        if (m_count == m_lines.size()) {
+            m_lines.emplace_back();
+        }
+        Line& line = m_lines[m_count];
+        line.nameLength = kNotAHeader;  // until the text is whole
+        line.text.assign(first);
+        line.text.append(second);
+        line.text.append(third);
+        line.nameLength = nameLength;
+        ++m_count;
+    }
+
+    // Lines past this request's (from a longer request before) stay, with their room.
+    std::vector<Line> m_lines;
+    std::vector<curl_slist> m_nodes;
+    std::size_t m_count = 0;
 };
+
+Transfer::~Transfer() = default;
 
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
@@ -235,6 +286,9 @@ bool IsHeaderNamed(std::string_view name, std::string_view wanted) {
     });
 }
 
+// The headers of an answer that the list has room for before it grows.
+constexpr std::size_t kAnswerHeaders = 8;
+
 // Collects the header lines of the last answer: a status line starts a new answer (after a
 // redirect or a "100 Continue"), so only the final answer's headers remain. A "Content-Length"
 // within the size limit reserves the body once instead of growing it chunk by chunk.
@@ -245,6 +299,8 @@ std::size_t WriteHeader(char* data, std::size_t size, std::size_t count, void* u
     const std::string_view line(data, bytes);
     if (line.starts_with("HTTP/")) {
         headers.clear();
+        // Room for the headers of a usual answer at once, rather than growing for each of them.
+        headers.reserve(kAnswerHeaders);
         return bytes;
     }
     const std::size_t colon = line.find(':');
@@ -284,18 +340,66 @@ void SetLastingOptions(CURL* easy, const CurlHttpClient::Options& options) {
     curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &CountAttempt);
 }
 
-// Sets `transfer` up on `easy` for `request`, whose address `url` is (null when curl is to parse
-// the text itself); false with the response's error when the request cannot be sent.
-bool Prepare(Transfer& transfer, const HttpRequest& request, CURL* easy, const CURLU* url,
-             const CurlHttpClient::Options& options) {
+constexpr std::string_view kValueSeparator = ": ";
+constexpr std::string_view kEmptyValueSeparator = ";";
+
+// Writes the header lines of `request` over those `lines` hold; false with the response's error
+// when a header may not go on the wire. A header whose line the handle sent before is not checked
+// again (see HeaderLines).
+bool WriteHeaderLines(Transfer& transfer, const HttpRequest& request, HeaderLines& lines) {
+    if (!IsSafeHeaderValue(request.contentType)) {
+        transfer.response.error = "invalid request header \"Content-Type\"";
+        return false;
+    }
+    lines.Begin();
+    switch (request.method) {
+        case HttpMethod::Get:
+            if (!request.contentType.empty() && !HasHeader(request, "Content-Type")) {
+                lines.Put("Content-Type: ", request.contentType);
+            }
+            break;
+        case HttpMethod::Head: break;
+        case HttpMethod::Post:
+        case HttpMethod::Put:
+        case HttpMethod::Delete:
+            // curl would add a form content type of its own; send the caller's or none.
+            if (!HasHeader(request, "Content-Type")) {
+                if (request.contentType.empty()) {
+                    lines.Put("Content-Type:");
+                } else {
+                    lines.Put("Content-Type: ", request.contentType);
+                }
+            }
+            if (!HasHeader(request, "Expect")) {
+                lines.Put("Expect:");  // no "100 Continue" round trip for big bodies
+            }
+            break;
+    }
     for (const HttpHeader& header : request.headers) {
+        // "Name;" is curl's way of sending a header with an empty value.
+        const std::string_view separator = header.value.empty() ? kEmptyValueSeparator : kValueSeparator;
+        if (lines.KeepsHeader(header.name, separator, header.value)) {
+            continue;
+        }
         if (!IsSafeHeader(header)) {
             transfer.response.error = "invalid request header \"" + header.name + "\"";
             return false;
         }
+        lines.PutHeader(header.name, separator, header.value);
     }
-    if (!IsSafeHeaderValue(request.contentType)) {
-        transfer.response.error = "invalid request header \"Content-Type\"";
+    return true;
+}
+
+// Sets `transfer` up on `easy` for `request`, whose address `url` is (null when curl is to parse
+// the text itself); false with the response's error when the request cannot be sent.
+bool Prepare(Transfer& transfer, const HttpRequest& request, CURL* easy, const CURLU* url,
+             const CurlHttpClient::Options& options) {
+    if (!transfer.headers) {
+        transfer.headers = std::make_unique<HeaderLines>();
+    }
+    if (!WriteHeaderLines(transfer, request, *transfer.headers)) {
+        // The lines were written over in part: the handle must not point at them any more.
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
         return false;
     }
     if (request.url.starts_with("https://")) {
@@ -320,8 +424,6 @@ bool Prepare(Transfer& transfer, const HttpRequest& request, CURL* easy, const C
                                                        : options.timeoutSeconds * 1000L;
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
 
-    HeaderListWriter list(transfer.headers);
-    bool ok = true;
     switch (request.method) {
         case HttpMethod::Get:
         case HttpMethod::Head:
@@ -353,31 +455,9 @@ bool Prepare(Transfer& transfer, const HttpRequest& request, CURL* easy, const C
                              request.method == HttpMethod::Post
                                  ? static_cast<const char*>(nullptr)
                                  : std::string(MethodName(request.method)).c_str());
-            // curl would add a form content type of its own; send the caller's or none.
-            if (!HasHeader(request, "Content-Type")) {
-                ok = ok && (request.contentType.empty() ? list.Put("Content-Type:")
-                                                        : list.Put("Content-Type: ", request.contentType));
-            }
-            if (!HasHeader(request, "Expect")) {
-                ok = ok && list.Put("Expect:");  // no "100 Continue" round trip for big bodies
-            }
             break;
     }
-    if (request.method == HttpMethod::Get && !request.contentType.empty() &&
-        !HasHeader(request, "Content-Type")) {
-        ok = ok && list.Put("Content-Type: ", request.contentType);
-    }
-    for (const HttpHeader& header : request.headers) {
-        // "Name;" is curl's way of sending a header with an empty value.
-        ok = ok &&
-             (header.value.empty() ? list.Put(header.name, ";") : list.Put(header.name, ": ", header.value));
-    }
-    list.Finish();
-    if (!ok) {
-        transfer.response.error = "could not build the request headers";
-        return false;
-    }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers->Finish());
     return true;
 }
 
@@ -532,7 +612,6 @@ public:
         m_finished.clear();
         for (const IdleHandle& idle : m_idleHandles) {
             curl_easy_cleanup(idle.easy);
-            curl_slist_free_all(idle.headers);
         }
         m_idleHandles.clear();
         m_urls.clear();
@@ -748,21 +827,21 @@ private:
         m_finished.push_back(std::move(transfer));
     }
 
-    // Gives `transfer` a kept handle (with its options and the header list of its last request) or
+    // Gives `transfer` a kept handle (with its options and the header lines of its last request) or
     // a new one.
     void TakeHandle(Transfer& transfer) {
         if (m_idleHandles.empty()) {
             transfer.easy = curl_easy_init();
             return;
         }
-        const IdleHandle idle = m_idleHandles.back();
+        IdleHandle idle = std::move(m_idleHandles.back());
         m_idleHandles.pop_back();
         transfer.easy = idle.easy;
         transfer.configured = idle.configured;
-        transfer.headers = idle.headers;
+        transfer.headers = std::move(idle.headers);
     }
 
-    // Takes the handle, and its header list, back from a transfer that is not (or no longer) in
+    // Takes the handle, and its header lines, back from a transfer that is not (or no longer) in
     // the multi handle: with the options it has when `keepOptions`, else as a new one.
     void DropHandle(Transfer& transfer, bool keepOptions = true) {
         if (transfer.easy == nullptr) {
@@ -775,8 +854,8 @@ private:
             } else {
                 curl_easy_reset(transfer.easy);
             }
-            m_idleHandles.push_back({transfer.easy, transfer.headers, keepOptions && transfer.configured});
-            transfer.headers = nullptr;
+            m_idleHandles.push_back(
+                {transfer.easy, std::move(transfer.headers), keepOptions && transfer.configured});
         } else {
             curl_easy_cleanup(transfer.easy);
         }
@@ -827,8 +906,8 @@ private:
     std::vector<std::unique_ptr<Transfer>> m_spare;     // m_finished's other buffer
     struct IdleHandle {
         CURL* easy = nullptr;
-        curl_slist* headers = nullptr;  // the list its last request sent, rewritten by the next
-        bool configured = false;        // holds the lasting options (see SetLastingOptions)
+        std::unique_ptr<HeaderLines> headers;  // the lines its last request sent, written over by the next
+        bool configured = false;               // holds the lasting options (see SetLastingOptions)
     };
     std::vector<IdleHandle> m_idleHandles;
     // Addresses parsed for recent requests, by their text (a running transfer shares its own).

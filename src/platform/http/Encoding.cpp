@@ -37,11 +37,10 @@ std::string Md5Hex(std::string_view data) {
     md5_update(&context, data.size(), reinterpret_cast<const std::uint8_t*>(data.data()));
     std::array<std::uint8_t, MD5_DIGEST_SIZE> digest{};
     md5_digest(&context, digest.size(), digest.data());
-    std::string hex;
-    hex.reserve(digest.size() * 2u);
-    for (const std::uint8_t byte : digest) {
-        hex.push_back(kHexDigits[byte >> 4]);
-        hex.push_back(kHexDigits[byte & 0x0Fu]);
+    std::string hex(digest.size() * 2u, '0');
+    for (std::size_t i = 0; i < digest.size(); ++i) {
+        hex[2u * i] = kHexDigits[digest[i] >> 4];
+        hex[2u * i + 1u] = kHexDigits[digest[i] & 0x0Fu];
     }
     return hex;
 }

@@ -222,6 +222,55 @@ TEST_F(CurlHttpClientRequestTest, RefusesHeadersThatWouldInjectLines) {
     EXPECT_FALSE(server.Contacted());
 }
 
+// A kept handle does not check again a header whose line it sent before. A header that fails the
+// checks is refused all the same when its line holds the same bytes as one the handle sent (under
+// another split into name and value, or as a line of the client's own), and a refusal that came
+// after some of the handle's lines were written leaves nothing of it in the next request.
+TEST_F(CurlHttpClientRequestTest, AKeptHandleChecksEveryHeaderItDidNotSendInThatForm) {
+    struct Row {
+        const char* name;
+        HttpRequest before;
+        std::vector<HttpHeader> bad;
+    };
+    HttpRequest ownLine;
+    ownLine.contentType = ";";
+    HttpRequest otherSplit;
+    otherSplit.headers = {{"a", "b: c"}};
+    HttpRequest longer;
+    longer.headers = {{"access-token", "tok"}, {"request-id", "1"}, {"hash", "h"}};
+    const Row rows[] = {
+        {"the client's own line", ownLine, {{"Content-Type: ", ""}}},
+        {"another split", otherSplit, {{"a: b", "c"}}},
+        {"a break after written lines",
+         longer,
+         {{"access-token", "tok"}, {"request-id", "2"}, {"hash", "h\r\nx: 1"}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CurlHttpClient client(dispatcher);
+        RawServer first;
+        HttpRequest before = row.before;
+        before.url = first.Url("/");
+        ASSERT_EQ(SendAndDeliver(dispatcher, client, before).size(), 1u);
+
+        RawServer unused;
+        HttpRequest refused;
+        refused.url = unused.Url("/");
+        refused.headers = row.bad;
+        const auto responses = SendAndDeliver(dispatcher, client, refused);
+        ASSERT_EQ(responses.size(), 1u);
+        EXPECT_NE(responses[0].error.find("invalid request header"), std::string::npos) << responses[0].error;
+        EXPECT_FALSE(unused.Contacted());
+
+        RawServer again;
+        before.url = again.Url("/");
+        const auto answers = SendAndDeliver(dispatcher, client, before);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].statusCode, 200) << answers[0].ErrorText();
+        EXPECT_EQ(Normalised(again), Normalised(first));
+    }
+}
+
 // Values are read several bytes at a time: a line break or NUL is found wherever it stands in a long
 // value, and every other byte passes.
 TEST_F(CurlHttpClientRequestTest, FindsABreakAnywhereInALongValueAndLetsEveryOtherByteThrough) {
