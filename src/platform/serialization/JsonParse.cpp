@@ -85,19 +85,41 @@ bool MayHoldNegativeZero(std::string_view text) {
     return false;
 }
 
+// Texts up to this size are read by a parser each thread keeps, sized for it once: settings,
+// catalogues and most answers. Its buffers (about 14 bytes for each byte of capacity, touched only
+// as far as a text needs) stay with the thread, so a start-up that reads dozens of texts does not
+// take fresh memory, and fresh pages, for each. A larger text (a grown city's map) gets a parser
+// of its own for that one read, so no thread keeps the buffers of the largest text it ever read.
+constexpr std::size_t kKeptParserCapacity = std::size_t{64} * 1024;
+
+bool Parse(simdjson::dom::parser& parser, std::string_view text, Json& out) {
+    simdjson::dom::element root;
+    if (parser.parse(text.data(), text.size(), /*realloc_if_needed=*/true).get(root) != simdjson::SUCCESS) {
+        return false;
+    }
+    return Copy(root, out);
+}
+
 bool Read(std::string_view text, Json& out) {
     if (MayHoldNegativeZero(text)) {
         return false;
     }
-    // A parser per call: one kept for the thread would hold the buffers of the largest text it
-    // ever read (a grown city's map) for the rest of the run.
+    if (text.size() <= kKeptParserCapacity) {
+        thread_local simdjson::dom::parser kept;
+        thread_local bool allocated = false;
+        if (!allocated) {
+            if (kept.allocate(kKeptParserCapacity, kMaxDepth) != simdjson::SUCCESS) {
+                return false;
+            }
+            allocated = true;
+        }
+        return Parse(kept, text, out);
+    }
     simdjson::dom::parser parser;
-    simdjson::dom::element root;
-    if (parser.allocate(text.size(), kMaxDepth) != simdjson::SUCCESS ||
-        parser.parse(text.data(), text.size(), /*realloc_if_needed=*/true).get(root) != simdjson::SUCCESS) {
+    if (parser.allocate(text.size(), kMaxDepth) != simdjson::SUCCESS) {
         return false;
     }
-    return Copy(root, out);
+    return Parse(parser, text, out);
 }
 
 // Empties the containers under `value` from the leaves up; what is left at each level then frees
