@@ -155,6 +155,7 @@ std::optional<ContentCatalogue> ContentCatalogue::Parse(std::string_view text, s
             }
             catalogue.m_locations.push_back(std::move(location));
         }
+        catalogue.IndexKeys();
         return catalogue;
     } catch (const std::exception& failure) {
         error = std::string("the catalogue is not valid: ") + failure.what();
@@ -180,13 +181,34 @@ std::vector<std::string> ContentCatalogue::Keys() const {
     return keys;
 }
 
+void ContentCatalogue::IndexKeys() {
+    m_byKey.clear();
+    for (std::size_t at = 0; at < m_locations.size(); ++at) {
+        const ResourceLocation& location = m_locations[at];
+        const auto add = [&](const std::string& key) {
+            std::vector<std::size_t>& places = m_byKey.try_emplace(key).first->second;
+            // An asset whose address, GUID or labels repeat a key is listed under it once.
+            if (places.empty() || places.back() != at) {
+                places.push_back(at);
+            }
+        };
+        add(location.primaryKey);
+        add(location.guid);
+        for (const std::string& label : location.labels) {
+            add(label);
+        }
+    }
+}
+
 std::vector<ResourceLocation> ContentCatalogue::Resolve(std::string_view key) const {
     std::vector<ResourceLocation> found;
-    for (const ResourceLocation& location : m_locations) {
-        if (location.primaryKey == key || location.guid == key ||
-            std::find(location.labels.begin(), location.labels.end(), key) != location.labels.end()) {
-            found.push_back(location);
-        }
+    const auto places = m_byKey.find(key);
+    if (places == m_byKey.end()) {
+        return found;
+    }
+    found.reserve(places->second.size());
+    for (const std::size_t at : places->second) {
+        found.push_back(m_locations[at]);
     }
     return found;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,9 +65,15 @@ public:
     std::vector<ResourceLocation> Resolve(std::string_view key) const;
 
 private:
+    // Fills m_byKey from m_locations.
+    void IndexKeys();
+
     std::string m_id;
     std::string m_version;
     std::vector<ResourceLocation> m_locations;
+    // Each key with the places in m_locations of the assets that carry it, in catalogue order,
+    // each once: a key is found without walking the catalogue.
+    std::map<std::string, std::vector<std::size_t>, std::less<>> m_byKey;
 };
 
 }  // namespace fd::addressables

@@ -1,4 +1,6 @@
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/addressables/ContentCatalogue.h"
 #include "support/TempFolder.h"
@@ -49,6 +51,32 @@ TEST(ContentCatalogueTest, KeysListAddressesGuidsAndLabelsOnceInOrder) {
     EXPECT_EQ(shared[0].primaryKey, "a");
     EXPECT_EQ(shared[1].primaryKey, "b");
     EXPECT_EQ(catalogue->Version(), "7");
+}
+
+TEST(ContentCatalogueTest, AKeyResolvesToEveryAssetCarryingItOnceInCatalogueOrder) {
+    // "b" is the second asset's address and a label of the first (twice); the first asset also
+    // carries its own address as a label.
+    const std::string text = Catalogue(Entry("a", kGuidA, R"(, "labels": ["b", "a", "b"])") + "," +
+                                       Entry("b", kGuidB, R"(, "labels": ["c"])"));
+    std::string error;
+    const std::optional<ContentCatalogue> catalogue = ContentCatalogue::Parse(text, error);
+    ASSERT_TRUE(catalogue) << error;
+    const auto addresses = [&](std::string_view key) {
+        std::vector<std::string> found;
+        for (const ResourceLocation& location : catalogue->Resolve(key)) {
+            found.push_back(location.primaryKey);
+        }
+        return found;
+    };
+    EXPECT_EQ(addresses("b"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(addresses("a"), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(addresses("c"), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(addresses(kGuidB), (std::vector<std::string>{"b"}));
+    EXPECT_TRUE(addresses("").empty());
+    EXPECT_TRUE(addresses("B").empty());
+    // A copy resolves as the original does.
+    const ContentCatalogue copy = *catalogue;
+    EXPECT_EQ(copy.Resolve("b"), catalogue->Resolve("b"));
 }
 
 struct BadCatalogue {
