@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/logging/Logging.h"
+#include "core/utilities/MapObjectGeometry.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
@@ -455,6 +457,70 @@ TEST_F(CarNavigationTest, AHiddenCarStandsStillAndShownAgainStartsOver) {
     // A car in its pool is not shown.
     view.GetGameObject().SetActive(false);
     EXPECT_FALSE(view.IsVisible());
+}
+
+// The picture stands in front of the car after each late frame, however the car came to move: by
+// driving, by hand after a long stand, with the object it hangs under, or the picture itself moved
+// away by hand; a car that stands keeps it where it is.
+TEST_F(CarNavigationTest, ThePictureFollowsEveryMoveOfTheCar) {
+    FakeTraffic& traffic = MakeTraffic(Row(10));
+    traffic.corners = {{9, 0}, {0, 0}};
+    engine::GameObject& holder = engine.CreateGameObject("Cars");
+    MapCarView& view = Spawn(traffic, {4, 0});
+    ASSERT_TRUE(view.GetGameObject().SetParent(&holder));
+    const engine::Transform& picture = view.OffsetTrs()->GetTransform();
+    const auto inFront = [&view, &picture] {
+        const Vector3 want =
+            MapObjectGeometry::PlaceObjectInDepth(view.GetTransform().Position(), view.carSpriteDepth, 0.0f) +
+            view.OffsetLocalSpace();
+        const Vector3 at = picture.Position();
+        return std::abs(at.x - want.x) < 1e-4f && std::abs(at.y - want.y) < 1e-4f &&
+               std::abs(at.z - want.z) < 1e-4f;
+    };
+    Frames(1);
+    EXPECT_TRUE(inFront()) << "placed";
+
+    ASSERT_TRUE(RunUntil([&] { return view.Navigator()->IsRunning(); }, 60));
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames(1);
+        EXPECT_TRUE(inFront()) << "driving, frame " << frame;
+    }
+
+    view.Behaviour()->SetEnabled(false);
+    view.Navigator()->Stop();
+    Frames(120);
+    const Vector3 standing = picture.Position();
+    EXPECT_TRUE(inFront()) << "standing";
+    Frames(5);
+    EXPECT_EQ(picture.Position(), standing) << "a car that stands keeps its picture where it is";
+
+    struct Move {
+        const char* what;
+        std::function<void()> move;
+    };
+    const std::vector<Move> moves = {
+        {"the car by hand",
+         [&view] {
+             view.GetTransform().SetPosition({2.0f, 0.0f, 1.0f});
+         }},
+        {"the object it hangs under",
+         [&holder] {
+             holder.GetTransform().SetPosition({0.0f, 3.0f, 5.0f});
+         }},
+        {"the picture by hand",
+         [&view] {
+             view.OffsetTrs()->GetTransform().SetPosition({7.0f, 7.0f, 7.0f});
+         }},
+        {"the car under another object",
+         [&view] { ASSERT_TRUE(view.GetGameObject().SetParent(nullptr, false)); }},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.what);
+        Frames(30);
+        move.move();
+        Frames(1);
+        EXPECT_TRUE(inFront());
+    }
 }
 
 // The camera looks at the template's point above the car; a car without one says so and is looked

@@ -296,7 +296,12 @@ ScriptedInput::ScriptedInput(std::vector<ScriptedInputEntry> entries, engine::En
 
 void ScriptedInput::OnFrame(std::int64_t framesRun) {
     // A script that has run to its end (or none) has nothing more to give: most frames of a run.
+    // Only a frame that gets past here changes what this asks, so once it holds it holds for good.
+    if (m_spent) {
+        return;
+    }
     if (Done() && !m_fingerDown && (!m_waitsForReady || m_readyFrame)) {
+        m_spent = true;
         return;
     }
     if (m_waitsForReady && !m_readyFrame && ScriptedGameReady(m_engine)) {

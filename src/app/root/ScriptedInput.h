@@ -144,6 +144,9 @@ private:
         bool settled = false;
     };
 
+    // The script has run to its end (or there is none) and the game was ready: nothing can give
+    // a frame more to do, so the frames after it read this word alone.
+    bool m_spent = false;
     std::vector<ScriptedInputEntry> m_entries;
     std::size_t m_next = 0;
     engine::Engine& m_engine;

@@ -92,23 +92,41 @@ void Engine::Tick(float deltaSeconds) {
         m_time.time += m_time.deltaTime;
         ++m_time.frameCount;
 
-        RunStarts();
+        // Most frames have no start, end-of-frame callback, destruction or scene load waiting:
+        // each of those steps is then a test of the engine's own word here, not a call.
+        if (!m_pendingStart.empty()) {
+            RunStarts();
+        }
         Dispatch(FramePhase::Input);
         RunUpdates(m_updating, &Component::m_updateSlot, &Component::m_noUpdate, &Component::Update);
         Dispatch(FramePhase::Update);
-        StepRoutines(false);
+        if (RoutinesMayGoOn()) {
+            StepRoutines(false);
+        }
         Dispatch(FramePhase::Deferred);
         RunUpdates(m_lateUpdating, &Component::m_lateUpdateSlot, &Component::m_noLateUpdate,
                    &Component::LateUpdate);
         Dispatch(FramePhase::LateUpdate);
         Dispatch(FramePhase::EndOfFrame);
-        RunEndOfFrameCallbacks();
-        StepRoutines(true);
-        ProcessDestroyQueue();
-        m_scenes.CarryOutPendingLoad();
+        if (!m_endOfFrameCallbacks.empty()) {
+            RunEndOfFrameCallbacks();
+        }
+        m_endOfFrameRoutinesFrame = m_time.frameCount;
+        if (!m_endOfFrameWaits.empty()) {
+            StepRoutines(true);
+        }
+        if (!m_destroyQueue.empty()) {
+            ProcessDestroyQueue();
+        }
+        if (m_scenes.IsLoadPending()) {
+            m_scenes.CarryOutPendingLoad();
+        }
     }
     m_inFrame = false;
-    ReleaseIfIdle();
+    if (!m_graveyard.empty() || m_listsHaveGaps || m_startsTaken || m_routinesStopped ||
+        !m_scenes.m_unloaded.empty()) {
+        ReleaseIfIdle();
+    }
 }
 
 void Engine::Dispatch(FramePhase phase) {
@@ -121,9 +139,6 @@ void Engine::Dispatch(FramePhase phase) {
 
 void Engine::RunStarts() {
     const std::size_t count = m_pendingStart.size();
-    if (count == 0) {
-        return;  // most frames
-    }
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = m_pendingStart[i];
         if (component == nullptr) {
@@ -165,9 +180,6 @@ void Engine::RunUpdates(std::vector<Component*>& list, int Component::*slot, boo
 }
 
 void Engine::RunEndOfFrameCallbacks() {
-    if (m_endOfFrameCallbacks.empty()) {
-        return;  // most frames
-    }
     std::vector<std::function<void()>> callbacks;
     callbacks.swap(m_endOfFrameCallbacks);
     for (const std::function<void()>& callback : callbacks) {

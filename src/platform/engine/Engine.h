@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,6 +166,13 @@ private:
     // The innermost routine of a chain of nested routines: the one that is actually waiting.
     static Routine::Handle Leaf(Routine::Handle root);
     void StepRoutines(bool endOfFrame);
+    // Whether the step of routines in the frame may end a wait: one waits for a frame or a
+    // predicate, or the soonest timed end has come (read from the engine's own words, not from
+    // the heaps, so that most frames pass the step over without a call).
+    bool RoutinesMayGoOn() const {
+        return !m_frameWaits.empty() || m_secondsWaitsEnd <= m_time.time ||
+               m_realtimeWaitsEnd <= m_time.unscaledTime;
+    }
     bool IsWaitOver(detail::RoutineSlot& slot, detail::WaitRequest& wait, bool endOfFrame) const;
     void Resume(const std::shared_ptr<detail::RoutineSlot>& slot, std::coroutine_handle<> point);
     void Arm(const detail::RoutineSlot& slot, detail::WaitRequest& wait);
@@ -186,11 +194,11 @@ private:
     void BroadcastPause(bool paused);
     void BroadcastQuit();
 
+    // An idle frame reads the engine's members from here to the scene manager, placed together
+    // so that they take few cache lines: the hooks, the time, the lists, the flags, the waits'
+    // lists and ends, and the queues a frame empties.
     FramePhaseSignal m_phases[5];
     FrameTime m_time;
-    SceneManager m_scenes;
-    Application m_application;
-    ShaderGlobals m_shaders;
 
     // Active and enabled, in enabling order, less those whose class has no Update (or LateUpdate);
     // gaps are null.
@@ -198,7 +206,32 @@ private:
     std::vector<Component*> m_lateUpdating;
     std::vector<Component*> m_pendingStart;  // active and enabled, not started yet; gaps are null
     bool m_listsHaveGaps = false;
-    bool m_startsTaken = false;  // RunStarts took entries off m_pendingStart since CompactLists
+    bool m_startsTaken = false;      // RunStarts took entries off m_pendingStart since CompactLists
+    bool m_routinesStopped = false;  // since the last CompactRoutines
+    bool m_inFrame = false;
+    bool m_shuttingDown = false;
+    int m_busy = 0;
+    // An armed wait a step may have to look at: its entry's place and arming, and for a timed
+    // wait its end. The waits of frames and predicates are looked at every step, those of the end
+    // of the frame at its end, and the timed ones only once their time is reached (a grown city's
+    // routines waiting seconds cost a frame nothing until then).
+    struct WaitRecord {
+        double until = 0.0;
+        std::size_t index = 0;
+        std::uint32_t arming = 0;
+    };
+    std::vector<WaitRecord> m_frameWaits;       // NextFrame, Until, While and none
+    std::vector<WaitRecord> m_endOfFrameWaits;  // EndOfFrame
+    // The fronts' ends of the two heaps below, kept as they change (infinity for an empty heap).
+    double m_secondsWaitsEnd = std::numeric_limits<double>::infinity();
+    double m_realtimeWaitsEnd = std::numeric_limits<double>::infinity();
+    std::vector<ObjectRef<Object>> m_destroyQueue;
+    std::vector<std::function<void()>> m_endOfFrameCallbacks;
+    std::vector<std::unique_ptr<Object>> m_graveyard;  // destroyed, memory not yet released
+    SceneManager m_scenes;
+    Application m_application;
+    ShaderGlobals m_shaders;
+
     // A started routine and, copied when its wait is armed, the earliest it may go on, so that a
     // frame passes over a routine that still waits without reading the routine itself.
     struct RoutineEntry {
@@ -209,30 +242,14 @@ private:
         detail::WaitKind kind = detail::WaitKind::None;
         bool armed = false;
     };
-    // An armed wait a step may have to look at: its entry's place and arming, and for a timed
-    // wait its end. The waits of frames and predicates are looked at every step, those of the end
-    // of the frame at its end, and the timed ones only once their time is reached (a grown city's
-    // routines waiting seconds cost a frame nothing until then).
-    struct WaitRecord {
-        double until = 0.0;
-        std::size_t index = 0;
-        std::uint32_t arming = 0;
-    };
     void FileWait(std::size_t index);
-    std::vector<RoutineEntry> m_routines;       // in start order
-    bool m_routinesStopped = false;             // since the last CompactRoutines
-    std::vector<WaitRecord> m_frameWaits;       // NextFrame, Until, While and none
-    std::vector<WaitRecord> m_endOfFrameWaits;  // EndOfFrame
-    std::vector<WaitRecord> m_secondsWaits;     // Seconds: a heap, the soonest end first
-    std::vector<WaitRecord> m_realtimeWaits;    // SecondsRealtime: a heap, the soonest end first
-    std::vector<WaitRecord> m_dueWaits;         // what the running step looks at
-    std::vector<ObjectRef<Object>> m_destroyQueue;
-    std::vector<std::function<void()>> m_endOfFrameCallbacks;
-    std::vector<std::unique_ptr<Object>> m_graveyard;  // destroyed, memory not yet released
-    std::int64_t m_endOfFrameRoutinesFrame = 0;        // frame whose end-of-frame routines ran
-    int m_busy = 0;
-    bool m_inFrame = false;
-    bool m_shuttingDown = false;
+    // The end of the soonest wait of a heap of timed waits; infinity without any.
+    static double SoonestEnd(const std::vector<WaitRecord>& heap);
+    std::vector<RoutineEntry> m_routines;        // in start order
+    std::vector<WaitRecord> m_secondsWaits;      // Seconds: a heap, the soonest end first
+    std::vector<WaitRecord> m_realtimeWaits;     // SecondsRealtime: a heap, the soonest end first
+    std::vector<WaitRecord> m_dueWaits;          // what the running step looks at
+    std::int64_t m_endOfFrameRoutinesFrame = 0;  // frame whose end-of-frame routines ran
 };
 
 // Deep-clones `original` (its components through Component::Clone, its children, active flags,

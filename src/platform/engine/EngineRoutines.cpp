@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -130,10 +131,12 @@ void Engine::FileWait(std::size_t index) {
         case detail::WaitKind::Seconds:
             m_secondsWaits.push_back(record);
             std::push_heap(m_secondsWaits.begin(), m_secondsWaits.end(), EndsLater<WaitRecord, WaitRecord>);
+            m_secondsWaitsEnd = m_secondsWaits.front().until;
             break;
         case detail::WaitKind::SecondsRealtime:
             m_realtimeWaits.push_back(record);
             std::push_heap(m_realtimeWaits.begin(), m_realtimeWaits.end(), EndsLater<WaitRecord, WaitRecord>);
+            m_realtimeWaitsEnd = m_realtimeWaits.front().until;
             break;
         case detail::WaitKind::EndOfFrame: m_endOfFrameWaits.push_back(record); break;
         case detail::WaitKind::None:
@@ -183,19 +186,15 @@ bool Engine::IsWaitOver(detail::RoutineSlot& slot, detail::WaitRequest& wait, bo
     return true;
 }
 
+double Engine::SoonestEnd(const std::vector<WaitRecord>& heap) {
+    return heap.empty() ? std::numeric_limits<double>::infinity() : heap.front().until;
+}
+
 void Engine::StepRoutines(bool endOfFrame) {
-    // Most frames end no wait: the step then reads no more than the lists' ends.
-    const auto anyEnded = [](const std::vector<WaitRecord>& heap, double now) {
-        return !heap.empty() && heap.front().until <= now;
-    };
+    // Tick calls the step only when a wait may end (RoutinesMayGoOn, or a wait for the end of
+    // the frame).
     if (endOfFrame) {
         m_endOfFrameRoutinesFrame = m_time.frameCount;
-        if (m_endOfFrameWaits.empty()) {
-            return;
-        }
-    } else if (m_frameWaits.empty() && !anyEnded(m_secondsWaits, m_time.time) &&
-               !anyEnded(m_realtimeWaits, m_time.unscaledTime)) {
-        return;
     }
     // The waits this step may end, taken out of their lists: those armed during the step (routines
     // started or resumed by it) are filed anew and wait for a later step.
@@ -214,6 +213,8 @@ void Engine::StepRoutines(bool endOfFrame) {
         due.swap(m_frameWaits);
         takeEnded(m_secondsWaits, m_time.time);
         takeEnded(m_realtimeWaits, m_time.unscaledTime);
+        m_secondsWaitsEnd = SoonestEnd(m_secondsWaits);
+        m_realtimeWaitsEnd = SoonestEnd(m_realtimeWaits);
     }
     // In start order, as the routines' list holds them.
     std::sort(due.begin(), due.end(),
@@ -268,6 +269,8 @@ void Engine::CompactRoutines() {
     m_endOfFrameWaits.clear();
     m_secondsWaits.clear();
     m_realtimeWaits.clear();
+    m_secondsWaitsEnd = SoonestEnd(m_secondsWaits);
+    m_realtimeWaitsEnd = SoonestEnd(m_realtimeWaits);
     for (std::size_t i = 0; i < m_routines.size(); ++i) {
         m_routines[i].slot->index = i;
         if (m_routines[i].armed) {

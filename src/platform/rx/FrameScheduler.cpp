@@ -26,11 +26,13 @@ private:
 };
 
 // Listens to one phase. The listener owns whatever it captures; the handle only disconnects it, so a
-// dropped handle keeps the listener running and no ownership cycle goes through the handle.
-Disposable ListenToPhase(engine::IFrameHooks& hooks, engine::FramePhase phase,
-                         std::function<void(const engine::FrameTime&)> listener) {
-    signals::Connection connection =
-        hooks.OnPhase(phase).AddListener([listener = std::move(listener)](const engine::FrameTime& time) {
+// dropped handle keeps the listener running and no ownership cycle goes through the handle. The
+// listener is held by the signal as it is (no function object around it), so that a frame's call
+// reaches its captures in one step.
+template <typename Listener>
+Disposable ListenToPhase(engine::IFrameHooks& hooks, engine::FramePhase phase, Listener listener) {
+    signals::Connection connection = hooks.OnPhase(phase).AddListener(
+        [listener = std::move(listener)](const engine::FrameTime& time) mutable {
             try {
                 listener(time);
             } catch (...) {
@@ -101,28 +103,30 @@ Observable<Unit> Timer(engine::IFrameHooks& hooks, double seconds, TimeKind kind
 Observable<std::int64_t> Interval(engine::IFrameHooks& hooks, double period, TimeKind kind) {
     const FrameScheduler scheduler(hooks, kind);
     return Observable<std::int64_t>([scheduler, period](const Observer<std::int64_t>& down) {
+        // The count of the subscription lives in its listener, which the signal keeps in place
+        // until the end of a dispatch that removes it.
         struct State {
             double elapsed = 0.0;
             std::int64_t nextPeriod = 1;  // index of the next multiple of the period that emits
             std::int64_t count = 0;
         };
-        auto state = std::make_shared<State>();
         const std::int64_t madeIn = scheduler.Hooks().Time().frameCount;
-        return ListenToPhase(scheduler.Hooks(), engine::FramePhase::Update,
-                             [scheduler, state, down, period, madeIn](const engine::FrameTime& time) {
-                                 if (time.frameCount != madeIn) {
-                                     state->elapsed += scheduler.DeltaOf(time);
-                                 }
-                                 if (period > 0.0) {
-                                     const auto passed = static_cast<std::int64_t>(
-                                         std::floor((state->elapsed + FrameScheduler::kTolerance) / period));
-                                     if (passed < state->nextPeriod) {
-                                         return;
-                                     }
-                                     state->nextPeriod = passed + 1;
-                                 }
-                                 down.OnNext(state->count++);
-                             });
+        return ListenToPhase(
+            scheduler.Hooks(), engine::FramePhase::Update,
+            [scheduler, state = State{}, down, period, madeIn](const engine::FrameTime& time) mutable {
+                if (time.frameCount != madeIn) {
+                    state.elapsed += scheduler.DeltaOf(time);
+                }
+                if (period > 0.0) {
+                    const auto passed = static_cast<std::int64_t>(
+                        std::floor((state.elapsed + FrameScheduler::kTolerance) / period));
+                    if (passed < state.nextPeriod) {
+                        return;
+                    }
+                    state.nextPeriod = passed + 1;
+                }
+                down.OnNext(state.count++);
+            });
     });
 }
 

@@ -85,6 +85,7 @@ void MapCarView::FindParts() {
     m_model3D = m_offsetTrs != nullptr ? m_offsetTrs->FindChild(kModel3DName) : nullptr;
     engine::GameObject* shadow = object.FindChild(kShadowName);
     m_shadow = shadow != nullptr ? shadow->GetComponent<ui::SpriteRenderer>() : nullptr;
+    WakePicture();
 }
 
 void MapCarView::Setup(ITrafficNavigation& traffic, MapCarModel model, ICameraRendererManager* impostors) {
@@ -128,6 +129,7 @@ void MapCarView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& mode
     m_offsetLocalSpace = m_offsetTrs != nullptr
                              ? m_offsetTrs->GetTransform().Rotation() * Vector3{0.0f, up, 0.0f}
                              : Vector3{0.0f, up, 0.0f};
+    WakePicture();
     m_inUse = true;
     // The level, the size (rounded half to even), the graphics, the components, the listeners.
     MapObjectView::InitializeView(model);
@@ -434,7 +436,32 @@ void MapCarView::StepModesAndFade() {
 }
 
 void MapCarView::LateUpdate() {
+    if (!m_pictureMoved) {
+        // A late frame with nothing moved: the calls rest until something does (a driving car
+        // keeps them, and so does not leave and join the engine's list frame by frame).
+        SetLateUpdateCalls(false);
+        return;
+    }
     PlacePicture();
+    if (m_offsetTrs != nullptr) {
+        engine::ChangeSource& moves = m_offsetTrs->GetTransform().Changes();
+        if (!m_pictureMoves.Watches(moves)) {
+            m_pictureMoves.Start(moves, &MapCarView::OnPictureMoved, this);
+        }
+    } else {
+        m_pictureMoves.Stop();
+    }
+    // Cleared after the placement, whose own move of the picture the watch hears too.
+    m_pictureMoved = false;
+}
+
+void MapCarView::WakePicture() {
+    m_pictureMoved = true;
+    SetLateUpdateCalls(true);
+}
+
+void MapCarView::OnPictureMoved(void* view) {
+    static_cast<MapCarView*>(view)->WakePicture();
 }
 
 void MapCarView::PlacePicture() {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/engine/ChangeWatch.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Vector2Int.h"
@@ -42,8 +43,9 @@ struct MapCarModel {
 // A car on the roads: a map object view of a pooled car object made from the car template. Its
 // navigator follows paths on the traffic's navigation map, its controller moves the object, and the
 // states of its animator choose destinations and stop behind other cars. Its picture hangs under
-// the child "OffsetTrs", placed in depth in front of the car's position every late frame and on
-// each depth sort. A car whose picture object carries a child "Model3D" is drawn by that 3D model
+// the child "OffsetTrs", placed in depth in front of the car's position in the late frame after
+// the car, an object above it or the picture moves (a car that stands costs a frame nothing) and
+// on each depth sort. A car whose picture object carries a child "Model3D" is drawn by that 3D model
 // through the impostor renderer, in its render group "cars", from its set-up until it goes back to
 // its pool; its sprite stays off, and its material modes (dark mode) show the impostor's texture.
 //
@@ -163,6 +165,13 @@ private:
     void FindParts();
     void ApplyAlpha(float alpha);
     void PlacePicture();
+    // The picture is placed again only when it may have moved: a watch on the picture's
+    // transform, which hears the picture, the car and every parent above them move, wakes
+    // LateUpdate (calls on), which places the picture; a late frame that finds nothing moved
+    // switches the calls off. What else the placement reads (the parts, the offset) wakes it where
+    // it changes.
+    void WakePicture();
+    static void OnPictureMoved(void* view);
     // The frame's part of Update: the impostor's material modes and a fade.
     void StepModesAndFade();
     // The engine calls Update only while there is such work (a 3D car's modes to set up or follow,
@@ -203,6 +212,8 @@ private:
     BaseRendererItem* m_rendererItem = nullptr;
     engine::Color m_shadowColor;
     engine::Vector3 m_offsetLocalSpace;
+    engine::ChangeWatch m_pictureMoves;
+    bool m_pictureMoved = true;
     float m_alpha = 1.0f;
     // The running fade: from, to, elapsed and length (a negative length: none runs).
     float m_fadeFrom = 1.0f;

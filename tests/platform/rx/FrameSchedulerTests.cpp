@@ -119,6 +119,25 @@ INSTANTIATE_TEST_SUITE_P(
         IntervalCase{"ZeroPeriodEveryFrame", 0.0, {0.1f, 0.1f, 0.1f}, {{1, 0}, {2, 1}, {3, 2}}}),
     [](const ::testing::TestParamInfo<IntervalCase>& row) { return row.param.name; });
 
+// Each subscription of one interval keeps its own time and count, from the frame it was made in.
+TEST(Interval, EachSubscriptionCountsFromItsOwnStart) {
+    ManualFrameHooks hooks;
+    const Observable<std::int64_t> every = Interval(hooks, 0.5);
+    Recorder<std::int64_t> first;
+    Recorder<std::int64_t> second;
+    first.Subscribe(every).Forget();
+    hooks.Tick(0.25f);
+    hooks.Tick(0.25f);
+    second.Subscribe(every).Forget();
+    hooks.Tick(0.25f);
+    EXPECT_EQ(first->values, (std::vector<std::int64_t>{0}));
+    EXPECT_TRUE(second->values.empty());
+    hooks.Tick(0.25f);
+    hooks.Tick(0.5f);
+    EXPECT_EQ(first->values, (std::vector<std::int64_t>{0, 1, 2}));
+    EXPECT_EQ(second->values, (std::vector<std::int64_t>{0, 1}));
+}
+
 TEST(Interval, ScaledIntervalFollowsTheTimeScale) {
     ManualFrameHooks hooks;
     Recorder<std::int64_t> scaled;
