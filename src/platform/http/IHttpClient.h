@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fd::http {
@@ -13,6 +14,12 @@ namespace fd::http {
 // One header line. Header lists keep their order: requests send them in list order, responses
 // list them in the order they arrived.
 struct HttpHeader {
+    HttpHeader() = default;
+    // Lets header lists be built in place (`headers.emplace_back(name, value)`) with every
+    // compiler the project builds with.
+    HttpHeader(std::string headerName, std::string headerValue)
+        : name(std::move(headerName)), value(std::move(headerValue)) {}
+
     std::string name;
     std::string value;
 
