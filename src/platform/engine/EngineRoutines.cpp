@@ -192,10 +192,7 @@ double Engine::SoonestEnd(const std::vector<WaitRecord>& heap) {
 
 void Engine::StepRoutines(bool endOfFrame) {
     // Tick calls the step only when a wait may end (RoutinesMayGoOn, or a wait for the end of
-    // the frame).
-    if (endOfFrame) {
-        m_endOfFrameRoutinesFrame = m_time.frameCount;
-    }
+    // the frame), and marks the frame whose end-of-frame step has come before it.
     // The waits this step may end, taken out of their lists: those armed during the step (routines
     // started or resumed by it) are filed anew and wait for a later step.
     std::vector<WaitRecord>& due = m_dueWaits;
