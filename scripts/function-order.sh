@@ -73,7 +73,7 @@ ready_or_fail() {
     fi
 }
 game=$(readlink -f build/release/src/app/farrowdale)
-start_server server "$scale" --keep-alive
+start_server server "$scale" --keep-alive --wait-seconds 600
 fresh_home "$work/home"
 # One profile a frame: callgrind writes what ran since the last one each time the engine's frame
 # starts, so profile.N holds frame N - 1 (profile.1 the start up to the first frame) and the
@@ -101,10 +101,11 @@ address_of() {
 frame_start=$(address_of _ZN2fd6engine6Engine4TickEf)
 ready=$(address_of _ZN2fd26PostLoadingActionsComplete7ExecuteEv)
 # The sample city as it is, and valgrind's fair scheduling of threads: traced, the game runs some
-# fifty times slower, and with the default scheduling the main thread can keep the request thread
-# waiting for seconds, until the server gives up on a connection that sends nothing. Should a
-# start still fail, the trace is taken again.
-start_server server2 1
+# fifty times slower, and one frame (the one that reads the building catalogue) takes seconds
+# between opening a connection and writing its request, so the server waits ten minutes for a
+# request before it gives up on a connection (as for the profile above). Should a start still
+# fail, the trace is taken again.
+start_server server2 1 --wait-seconds 600
 traced=""
 for attempt in 1 2 3; do
     rm -rf "$work/home2"

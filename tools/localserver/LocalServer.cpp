@@ -1150,10 +1150,15 @@ bool LocalServer::Start() {
         // algorithm the later ones would wait for the client's delayed acknowledgement.
         state.server.set_tcp_nodelay(true);
         state.server.set_keep_alive_max_count(std::numeric_limits<int>::max());
-        state.server.set_keep_alive_timeout(std::max(1, state.options.keepAliveSeconds));
+        state.server.set_keep_alive_timeout(state.options.requestWaitSeconds > 0
+                                                ? state.options.requestWaitSeconds
+                                                : std::max(1, state.options.keepAliveSeconds));
     } else {
         // One request per connection: nothing waits in a keep-alive read when the server stops.
         state.server.set_keep_alive_max_count(1);
+        if (state.options.requestWaitSeconds > 0) {
+            state.server.set_keep_alive_timeout(state.options.requestWaitSeconds);
+        }
     }
     state.server.set_exception_handler(
         [](const httplib::Request&, httplib::Response& response, std::exception_ptr exception) {

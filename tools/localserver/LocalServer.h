@@ -76,6 +76,11 @@ public:
         std::vector<std::function<void(Routes&)>> families;
         bool keepAlive = false;
         int keepAliveSeconds = 1;
+        // How long a new connection may wait for its request before the server closes it, in
+        // seconds (with `keepAlive`, also how long a kept one waits for its next request, in place
+        // of `keepAliveSeconds`); 0 keeps the defaults. A client run under a tracing tool can spend
+        // seconds in one frame between its connect and its request.
+        int requestWaitSeconds = 0;
         // Serves the sample city grown this many times (1..ScaledCity::kMaxFactor; see ScaledCity):
         // every sector map holds the sample's objects and `cityScale - 1` copies of them.
         int cityScale = 1;

@@ -1,5 +1,5 @@
 // The local game server as a program:
-// `localserver [--port N] [--data DIR] [--delay-ms N] [--keep-alive] [--scale N]`.
+// `localserver [--port N] [--data DIR] [--delay-ms N] [--keep-alive] [--wait-seconds N] [--scale N]`.
 // It prints "listening on <address>" once it accepts requests and runs until SIGINT or SIGTERM.
 #include <csignal>
 #include <cstdlib>
@@ -34,11 +34,14 @@ bool ParseNumber(std::string_view text, long minimum, long maximum, long& out) {
 }
 
 int Usage() {
-    std::cerr << "usage: localserver [--port N] [--data DIR] [--delay-ms N] [--keep-alive] [--scale N]\n"
+    std::cerr << "usage: localserver [--port N] [--data DIR] [--delay-ms N] [--keep-alive]\n"
+                 "                   [--wait-seconds N] [--scale N]\n"
                  "  --port N      loopback port to listen on (0 or absent: a free one)\n"
                  "  --data DIR    folder with the sample balance, profile and timers\n"
                  "  --delay-ms N  wait N milliseconds before every answer\n"
                  "  --keep-alive  serve further requests on an open connection\n"
+                 "  --wait-seconds N  close a connection that sends no request for N seconds\n"
+                 "                (default 5, or 1 between the requests of a kept connection)\n"
                  "  --scale N     serve the sample city grown N times (1 to 1000): each sector map\n"
                  "                holds its objects and N - 1 copies of them\n";
     return 2;
@@ -64,6 +67,9 @@ int main(int argc, char** argv) {
             ++i;
         } else if (argument == "--keep-alive") {
             options.keepAlive = true;
+        } else if (argument == "--wait-seconds" && hasValue && ParseNumber(argv[i + 1], 1, 3600, number)) {
+            options.requestWaitSeconds = static_cast<int>(number);
+            ++i;
         } else if (argument == "--delay-ms" && hasValue && ParseNumber(argv[i + 1], 0, 60000, number)) {
             delayMs = number;
             ++i;
