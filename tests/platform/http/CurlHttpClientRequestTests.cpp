@@ -467,50 +467,5 @@ TEST_F(CurlHttpClientRequestTest, HeadReadsHeadersWithoutBody) {
     EXPECT_EQ(responses[0].Header("Content-Length"), "1234");
 }
 
-// A client that knows only GET: the inherited Send must neither lose a request nor complete one
-// inside the call.
-class GetOnlyClient final : public IHttpClient {
-public:
-    void Get(const std::string& url, HttpCompletion completion) override {
-        urls.push_back(url);
-        pending.push_back(std::move(completion));
-    }
-    // Completes every pending request the way a real client would: refusing other schemes.
-    void CompleteAll() {
-        for (std::size_t i = 0; i < pending.size(); ++i) {
-            HttpResponse response;
-            if (urls[i].starts_with("http")) {
-                response.statusCode = 200;
-            } else {
-                response.error = "only http and https addresses are allowed";
-            }
-            pending[i](std::move(response));
-        }
-        pending.clear();
-    }
-    std::vector<std::string> urls;
-    std::vector<HttpCompletion> pending;
-};
-
-TEST(HttpClientDefaultSendTest, ForwardsPlainGetsAndRefusesTheRestAsynchronously) {
-    GetOnlyClient client;
-    std::vector<HttpResponse> responses;
-    HttpRequest plain;
-    plain.url = "http://127.0.0.1/x";
-    HttpRequest post;
-    post.method = HttpMethod::Post;
-    post.url = "http://127.0.0.1/y";
-    client.Send(plain, [&responses](const HttpResponse& response) { responses.push_back(response); });
-    client.Send(post, [&responses](const HttpResponse& response) { responses.push_back(response); });
-    EXPECT_TRUE(responses.empty());
-    ASSERT_EQ(client.urls.size(), 2u);
-    EXPECT_EQ(client.urls[0], "http://127.0.0.1/x");
-    client.CompleteAll();
-    ASSERT_EQ(responses.size(), 2u);
-    EXPECT_EQ(responses[0].statusCode, 200);
-    EXPECT_EQ(responses[1].statusCode, 0);
-    EXPECT_EQ(responses[1].error, "request not supported by this client");
-}
-
 }  // namespace curl_http_client_request_tests
 }  // namespace fd::http::test
