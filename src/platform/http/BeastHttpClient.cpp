@@ -139,7 +139,7 @@ struct Target {
     bool portNamed = false;  // whether the address names a port other than the scheme's own
 };
 
-// A byte that no address may hold as it is: controls and the space (curl refused them too).
+// A byte that no address may hold as it is: controls and the space.
 bool IsForbiddenInAddress(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte <= 0x20 || byte == 0x7f;
@@ -245,10 +245,10 @@ bool HasBody(HttpMethod method) {
     return method == HttpMethod::Post || method == HttpMethod::Put || method == HttpMethod::Delete;
 }
 
-// Writes the request into `head` (which keeps its room from request to request), as curl wrote it
-// before: the request line, "Host" (the caller's in its place when it names one), "Accept" unless
-// the caller names it, the content type, the caller's headers in list order, the body's length and
-// the body. The caller's headers passed CheckHeaders.
+// Writes the request into `head` (which keeps its room from request to request), in the order the
+// game's requests have always had: the request line, "Host" (the caller's in its place when it
+// names one), "Accept" unless the caller names it, the content type, the caller's headers in list
+// order, the body's length and the body. The caller's headers passed CheckHeaders.
 void WriteRequest(const HttpRequest& request, const Target& target, const NamedHeaders& named,
                   std::string& head) {
     head.clear();
@@ -312,7 +312,7 @@ public:
     }
 
 private:
-    // As much as curl allowed for the header lines of one answer.
+    // The most the header lines of one answer may take.
     static constexpr std::uint32_t kHeaderLimit = 100u * 1024u;
     // The headers of an answer that the list has room for before it grows.
     static constexpr std::size_t kAnswerHeaders = 8;
