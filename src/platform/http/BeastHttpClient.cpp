@@ -350,7 +350,7 @@ private:
 
 // Room for the answers read on a connection: a read asks the system for as much as the buffer has
 // room for, so a larger body comes in fewer reads.
-constexpr std::size_t kReadRoom = 16u * 1024u;
+constexpr std::size_t kReadRoom = std::size_t{16} * 1024;
 // Connections kept open for the next requests, over every host.
 constexpr std::size_t kKeptConnections = 8;
 

@@ -49,7 +49,7 @@ public:
     struct Options {
         long timeoutSeconds = 30;  // for requests without a time-out of their own
         long connectTimeoutSeconds = 10;
-        std::size_t maxBodyBytes = 16u * 1024u * 1024u;
+        std::size_t maxBodyBytes = std::size_t{16} * 1024 * 1024;
     };
 
     explicit BeastHttpClient(rx::MainThreadDispatcher& dispatcher);
