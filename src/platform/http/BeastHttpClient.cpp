@@ -19,8 +19,10 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <openssl/conf.h>
@@ -209,6 +211,133 @@ bool IsNumericAddress(const std::string& host) {
     return !error;
 }
 
+// A proxy from the environment: an http proxy ("[http://]host[:port]", port 1080 when none is
+// named); `unusable` says why one that is named cannot be used (another scheme, a user name).
+struct Proxy {
+    bool named = false;
+    std::string host;
+    std::uint16_t port = 0;
+    std::string unusable;
+};
+
+Proxy ReadProxy(const char* text) {
+    Proxy proxy;
+    if (text == nullptr || *text == '\0') {
+        return proxy;
+    }
+    proxy.named = true;
+    std::string_view rest(text);
+    // The errors never show the text itself: it may hold a password.
+    if (const std::size_t scheme = rest.find("://"); scheme != std::string_view::npos) {
+        if (!IsNamed(rest.substr(0, scheme), "http")) {
+            proxy.unusable = "the proxy's scheme " +
+                             std::string(rest.substr(0, std::min<std::size_t>(scheme, 16))) +
+                             " is not supported (only http proxies are)";
+            return proxy;
+        }
+        rest.remove_prefix(scheme + 3);
+    }
+    rest = rest.substr(0, std::min(rest.find('/'), rest.size()));
+    if (rest.find('@') != std::string_view::npos) {
+        proxy.unusable = "a proxy that asks for a user name is not supported";
+        return proxy;
+    }
+    const bool portNamed = rest.starts_with('[') ? rest.find("]:") != std::string_view::npos
+                                                 : rest.find(':') != std::string_view::npos;
+    const std::string address = "http://" + std::string(rest) + (portNamed ? "" : ":1080");
+    Target target;
+    std::string error;
+    if (!ParseTarget(address, target, error)) {
+        proxy.unusable = "the proxy's address is not usable: " + error;
+        return proxy;
+    }
+    proxy.host.assign(target.host);
+    proxy.port = target.port;
+    return proxy;
+}
+
+// The first of the environment's variables `names` that is set. Read on the main thread, once per
+// client; the game never changes its environment.
+const char* FirstSet(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe)
+        if (value != nullptr && *value != '\0') {
+            return value;
+        }
+    }
+    return nullptr;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The proxies the environment names, read as curl read them: `http_proxy` for http (only in small
+// letters: a server-side program may have HTTP_PROXY set from a request's "Proxy" header),
+// `https_proxy` or `HTTPS_PROXY` for https, `all_proxy` or `ALL_PROXY` for either without its own,
+// and `no_proxy` or `NO_PROXY`: hosts reached directly, separated by commas, each a name that
+// matches itself and the names under it ("example.com" and ".example.com" both match
+// "a.example.com"), a numeric address that matches itself, or "*" for every host.
+struct ProxySettings {
+    Proxy http;
+    Proxy https;
+    std::vector<std::string> direct;
+    bool allDirect = false;
+
+    static ProxySettings FromEnvironment() {
+        ProxySettings settings;
+        const char* all = FirstSet({"all_proxy", "ALL_PROXY"});
+        const char* http = FirstSet({"http_proxy"});
+        const char* https = FirstSet({"https_proxy", "HTTPS_PROXY"});
+        settings.http = ReadProxy(http != nullptr ? http : all);
+        settings.https = ReadProxy(https != nullptr ? https : all);
+        if (const char* list = FirstSet({"no_proxy", "NO_PROXY"})) {
+            std::string_view rest(list);
+            while (!rest.empty()) {
+                const std::size_t comma = std::min(rest.find(','), rest.size());
+                std::string_view entry = TrimBlanks(rest.substr(0, comma));
+                rest.remove_prefix(std::min(comma + 1, rest.size()));
+                if (entry == "*") {
+                    settings.allDirect = true;
+                }
+                if (entry.starts_with('.')) {
+                    entry.remove_prefix(1);
+                }
+                if (entry.starts_with('[') && entry.ends_with(']')) {
+                    entry = entry.substr(1, entry.size() - 2);
+                }
+                if (!entry.empty()) {
+                    settings.direct.emplace_back(entry);
+                }
+            }
+        }
+        return settings;
+    }
+
+    // The proxy a request to `host` goes through; null when it goes directly.
+    const Proxy* For(bool secure, std::string_view host) const {
+        const Proxy& proxy = secure ? https : http;
+        if (!proxy.named || allDirect) {
+            return nullptr;
+        }
+        const bool numeric = IsNumericAddress(std::string(host));  // matches itself only
+        for (const std::string& entry : direct) {
+            if (IsNamed(host, entry) ||
+                (!numeric && host.size() > entry.size() && host[host.size() - entry.size() - 1] == '.' &&
+                 IsNamed(host.substr(host.size() - entry.size()), entry))) {
+                return nullptr;
+            }
+        }
+        return &proxy;
+    }
+};
+
 // The standard headers the caller names itself, found in one pass over its headers (which checks
 // them too); false with `error` when one may not go on the wire.
 struct NamedHeaders {
@@ -250,10 +379,19 @@ bool HasBody(HttpMethod method) {
 // names one), "Accept" unless the caller names it, the content type, the caller's headers in list
 // order, the body's length and the body. The caller's headers passed CheckHeaders.
 void WriteRequest(const HttpRequest& request, const Target& target, const NamedHeaders& named,
-                  std::string& head) {
+                  bool throughProxy, std::string& head) {
     head.clear();
     head.append(MethodName(request.method));
     head.push_back(' ');
+    if (throughProxy) {  // a proxy is told the whole address (never for https, which it tunnels)
+        head.append("http://").append(target.hostPart);
+        if (target.portNamed) {
+            char digits[8];
+            const auto end = std::to_chars(digits, digits + sizeof(digits), target.port).ptr;
+            head.push_back(':');
+            head.append(digits, end);
+        }
+    }
     if (target.path.empty() || target.path.front() != '/') {
         head.push_back('/');
     }
@@ -381,6 +519,7 @@ struct Connection {
     bool secure = false;
     std::string host;
     std::uint16_t port = 0;
+    const Proxy* proxy = nullptr;  // the proxy it goes through (for https, the tunnel's)
     beast::flat_buffer buffer;
     std::string head;  // the request being written
 };
@@ -395,8 +534,12 @@ struct Transfer {
     bool secure = false;
     std::string host;
     std::uint16_t port = 0;
+    const Proxy* proxy = nullptr;
     std::unique_ptr<Connection> connection;
     std::optional<AnswerParser> parser;
+    // The proxy's answer to the request for a tunnel (https through a proxy).
+    HttpResponse tunnelAnswer;
+    std::optional<AnswerParser> tunnelParser;
     Clock::time_point deadline{};
     Clock::time_point connectDeadline{};
     long timeoutMs = 0;
@@ -425,7 +568,10 @@ std::string Describe(const ErrorCode& error) {
 class BeastHttpClient::Transfers : public std::enable_shared_from_this<Transfers> {
 public:
     Transfers(rx::MainThreadDispatcher& dispatcher, const Options& options)
-        : m_dispatcher(dispatcher), m_options(options), m_resolver(m_io) {
+        : m_dispatcher(dispatcher),
+          m_options(options),
+          m_proxies(ProxySettings::FromEnvironment()),
+          m_resolver(m_io) {
         m_idle.reserve(kKeptConnections);
     }
     Transfers(const Transfers&) = delete;
@@ -450,7 +596,16 @@ public:
             SchedulePump();
             return;
         }
-        WriteRequest(request, target, named, m_head);
+        const Proxy* proxy = m_proxies.For(target.secure, target.host);
+        if (proxy != nullptr && !proxy->unusable.empty()) {
+            transfer->response.error = proxy->unusable;
+            transfer->ended = true;
+            transfer->completion = std::move(completion);
+            m_finished.push_back(std::move(transfer));  // reserved: does not throw
+            SchedulePump();
+            return;
+        }
+        WriteRequest(request, target, named, proxy != nullptr && !target.secure, m_head);
         if (target.secure) {
             EnsureTlsContext();
         }
@@ -458,6 +613,7 @@ public:
         transfer->secure = target.secure;
         transfer->host.assign(target.host);
         transfer->port = target.port;
+        transfer->proxy = proxy;
         transfer->timeoutMs = request.timeout.count() > 0 ? static_cast<long>(request.timeout.count())
                                                           : m_options.timeoutSeconds * 1000L;
         transfer->deadline = Clock::now() + std::chrono::milliseconds(transfer->timeoutMs);
@@ -553,7 +709,7 @@ private:
         for (std::size_t i = m_idle.size(); i-- > 0;) {
             Connection& connection = *m_idle[i];
             if (connection.secure == transfer.secure && connection.port == transfer.port &&
-                connection.host == transfer.host) {
+                connection.proxy == transfer.proxy && connection.host == transfer.host) {
                 std::unique_ptr<Connection> taken = std::move(m_idle[i]);
                 m_idle.erase(m_idle.begin() + static_cast<std::ptrdiff_t>(i));
                 return taken;
@@ -582,6 +738,7 @@ private:
         connection->secure = transfer->secure;
         connection->host = transfer->host;
         connection->port = transfer->port;
+        connection->proxy = transfer->proxy;
         if (transfer->secure) {
             connection->tls = std::make_unique<asio::ssl::stream<tcp::socket>>(m_io, *m_tls);
         }
@@ -590,21 +747,23 @@ private:
         transfer->connecting = true;
         transfer->connectDeadline = Clock::now() + std::chrono::seconds(m_options.connectTimeoutSeconds);
         tcp::socket& socket = transfer->connection->Socket();
+        const std::string& host = transfer->proxy != nullptr ? transfer->proxy->host : transfer->host;
+        const std::uint16_t port = transfer->proxy != nullptr ? transfer->proxy->port : transfer->port;
         ErrorCode notNumeric;
-        const asio::ip::address address = asio::ip::make_address(transfer->host, notNumeric);
+        const asio::ip::address address = asio::ip::make_address(host, notNumeric);
         if (!notNumeric) {
-            socket.async_connect(tcp::endpoint(address, transfer->port),
-                                 [this, transfer](const ErrorCode& error) {
-                                     Step(transfer, [&] { OnConnected(transfer, error); });
-                                 });
+            socket.async_connect(tcp::endpoint(address, port), [this, transfer](const ErrorCode& error) {
+                Step(transfer, [&] { OnConnected(transfer, error); });
+            });
             return;
         }
         m_resolver.async_resolve(
-            transfer->host, std::to_string(transfer->port),
+            host, std::to_string(port),
             [this, transfer](const ErrorCode& error, const tcp::resolver::results_type& results) {
                 Step(transfer, [&] {
                     if (error) {
-                        Fail(transfer, "could not resolve host " + transfer->host + ": " + Describe(error));
+                        Fail(transfer,
+                             "could not resolve host " + ConnectsTo(*transfer) + ": " + Describe(error));
                         return;
                     }
                     asio::async_connect(transfer->connection->Socket(), results,
@@ -624,10 +783,16 @@ private:
         Guard(transfer, step);
     }
 
+    // Where a new connection of `transfer` goes: its host, or the proxy it goes through.
+    static std::string ConnectsTo(const Transfer& transfer) {
+        return transfer.proxy != nullptr ? "proxy " + transfer.proxy->host : transfer.host;
+    }
+
     void OnConnected(const TransferPtr& transfer, const ErrorCode& error) {
         if (error) {
-            Fail(transfer, "could not connect to " + transfer->host + " port " +
-                               std::to_string(transfer->port) + ": " + Describe(error));
+            const std::uint16_t port = transfer->proxy != nullptr ? transfer->proxy->port : transfer->port;
+            Fail(transfer, "could not connect to " + ConnectsTo(*transfer) + " port " + std::to_string(port) +
+                               ": " + Describe(error));
             return;
         }
         Connection& connection = *transfer->connection;
@@ -638,6 +803,62 @@ private:
             Write(transfer);
             return;
         }
+        if (transfer->proxy != nullptr) {
+            OpenTunnel(transfer);
+            return;
+        }
+        Handshake(transfer);
+    }
+
+    // Asks the proxy for a tunnel to the host (CONNECT), over which TLS then runs.
+    void OpenTunnel(const TransferPtr& transfer) {
+        Connection& connection = *transfer->connection;
+        std::string authority =
+            transfer->host.find(':') != std::string::npos ? "[" + transfer->host + "]" : transfer->host;
+        authority += ":" + std::to_string(transfer->port);
+        auto tunnel = std::make_shared<std::string>("CONNECT " + authority +
+                                                    " HTTP/1.1\r\nHost: " + authority + "\r\n\r\n");
+        asio::async_write(connection.Socket(), asio::buffer(*tunnel),
+                          [this, transfer, tunnel](const ErrorCode& error, std::size_t) {
+                              Step(transfer, [&] {
+                                  if (error) {
+                                      Fail(transfer,
+                                           "could not ask the proxy for a tunnel: " + Describe(error));
+                                      return;
+                                  }
+                                  ReadTunnelAnswer(transfer);
+                              });
+                          });
+    }
+
+    void ReadTunnelAnswer(const TransferPtr& transfer) {
+        Connection& connection = *transfer->connection;
+        transfer->tunnelParser.emplace(transfer->tunnelAnswer, m_options.maxBodyBytes);
+        transfer->tunnelParser->skip(true);  // an answer to CONNECT has no body
+        bhttp::async_read(connection.Socket(), connection.buffer, *transfer->tunnelParser,
+                          [this, transfer](const ErrorCode& error, std::size_t) {
+                              Step(transfer, [&] { OnTunnelAnswer(transfer, error); });
+                          });
+    }
+
+    void OnTunnelAnswer(const TransferPtr& transfer, const ErrorCode& error) {
+        const long status = transfer->tunnelAnswer.statusCode;
+        if (error) {
+            Fail(transfer, "no tunnel through the proxy: " + Describe(error));
+        } else if (status >= 100 && status < 200) {
+            ReadTunnelAnswer(transfer);  // an interim answer; the final one follows
+        } else if (status < 200 || status >= 300 || transfer->connection->buffer.size() > 0) {
+            Fail(transfer, "the proxy refused the tunnel: HTTP " + std::to_string(status));
+        } else {
+            transfer->tunnelParser.reset();
+            Handshake(transfer);
+        }
+    }
+
+    // Shakes hands with the host for https: its certificate checked against the system's CA store
+    // and its name (or numeric address), the name sent as SNI.
+    void Handshake(const TransferPtr& transfer) {
+        Connection& connection = *transfer->connection;
         SSL* ssl = connection.tls->native_handle();
         X509_VERIFY_PARAM* check = SSL_get0_param(ssl);
         X509_VERIFY_PARAM_set_hostflags(check, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
@@ -931,6 +1152,7 @@ private:
 
     rx::MainThreadDispatcher& m_dispatcher;
     const Options m_options;
+    const ProxySettings m_proxies;  // read once, when the client sends its first request
     // Declared first so that it goes last: the sockets below belong to it, and the operations it
     // still holds when it goes let go of their transfers then. Only the resolver's thread ever
     // posts to it from elsewhere, so its sockets need no locks.

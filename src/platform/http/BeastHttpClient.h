@@ -42,8 +42,14 @@ namespace fd::http {
 //   of them posts its one completion (as an error "aborted"), as does every ended one whose
 //   completion has not run yet, before the destructor returns; nothing is posted after it, so the
 //   dispatcher must outlive the client.
-// - Proxies (`http_proxy`, `https_proxy`, `no_proxy`) are not honoured: every request goes straight
-//   to the host it names.
+// - Proxies come from the environment, read once, at the client's first request: `http_proxy`
+//   for http (in small letters only), `https_proxy` or `HTTPS_PROXY` for https, `all_proxy` or
+//   `ALL_PROXY` for either without its own, each an http proxy ("[http://]host[:port]", port 1080
+//   by default); `no_proxy` or `NO_PROXY` lists the hosts reached directly (names, which match
+//   the names under them too, numeric addresses, or "*"). An http request goes to the proxy with
+//   the whole address in its request line; https asks the proxy for a tunnel (CONNECT) and checks
+//   the host's certificate through it. A proxy of another scheme or with a user name fails the
+//   requests that would take it.
 class BeastHttpClient final : public IHttpClient {
 public:
     struct Options {
