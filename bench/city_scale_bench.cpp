@@ -234,7 +234,7 @@ const Figures& Measured() {
         for (const int scale : kScales) {
             localserver::LocalServer::Options options;
             options.cityScale = scale;
-            // An HTTP/1.1 server keeps the connections curl keeps open; a new
+            // An HTTP/1.1 server keeps the connections the client keeps open; a new
             // connection per request would add its connect and close to every answer's cost.
             options.keepAlive = true;
             localserver::LocalServer server(options);

@@ -21,7 +21,7 @@
 #include "data/prefs/GamePrefs.h"
 #include "data/settings/BuildSettings.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/http/CurlHttpClient.h"
+#include "platform/http/BeastHttpClient.h"
 #include "platform/http/Encoding.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "server/DeviceClientEnvironment.h"
@@ -139,7 +139,7 @@ double WallSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The client's server link on loopback: queue, the facade's families and libcurl transport
+// The client's server link on loopback: queue, the facade's families and the Beast transport
 // against the local server process, completions drained by hand as the frame's Deferred phase
 // would.
 class LoopbackClient {
@@ -192,7 +192,7 @@ public:
 
     LocalServerProcess server;
     rx::MainThreadDispatcher dispatcher;
-    http::CurlHttpClient client{dispatcher};
+    http::BeastHttpClient client{dispatcher};
     HttpServerTransport transport{client};
     DeviceClientEnvironment environment;
     test::FixedTimerManager timers;

@@ -4,8 +4,8 @@
 # The allocator's names are the C functions (malloc, free, calloc, realloc, the aligned forms,
 # malloc_usable_size) and the C++ runtime's operator new and delete in all their forms.
 #   FD_EXPECT=mimalloc  every such binding, from every object (the game, libc, the C++ runtime,
-#                       libcurl and the rest), ends in libmimalloc, and the game, libc, the shared
-#                       C++ runtime and libcurl each bind malloc and free there: memory one of them
+#                       libcrypto and the rest), ends in libmimalloc, and the game, libc, the shared
+#                       C++ runtime and libcrypto each bind malloc and free there: memory one of them
 #                       allocates (strdup, getline and realpath inside libc, a string of the
 #                       runtime) is then never handed to an allocator that did not make it.
 #   FD_EXPECT=system    no binding ends in libmimalloc.
@@ -63,7 +63,7 @@ if(bindings EQUAL 0)
 endif()
 if(FD_EXPECT STREQUAL "mimalloc")
     get_filename_component(game_name "${FD_GAME}" NAME)
-    foreach(object IN ITEMS ${game_name} libc.so.6 libstdc++.so.6 libcurl.so.4)
+    foreach(object IN ITEMS ${game_name} libc.so.6 libstdc++.so.6 libcrypto.so.3)
         foreach(name IN ITEMS malloc free)
             if(NOT "${object}:${name}" IN_LIST bound_to_mimalloc)
                 list(APPEND wrong "${object}: binds no ${name} to libmimalloc")

@@ -5,11 +5,12 @@ set -euo pipefail
 
 # libclang-rt-14-dev holds libFuzzer and the sanitizer runtimes of clang (the fuzz preset); lld is
 # the linker; lld-16 links the release game (its packed relocations and its order of functions,
-# see src/app/CMakeLists.txt); libmimalloc-dev is the release game's allocator; time measures the
+# see src/app/CMakeLists.txt); libmimalloc-dev is the release game's allocator; libboost-dev holds
+# Beast and Asio, which the HTTP client is built on; time measures the
 # links for the CI log. The desktop renderer needs SDL2, SDL2_ttf,
 # libpng and DejaVu Sans; xvfb (with xauth, which xvfb-run uses) gives CI a display for its window.
 packages=(g++ clang-14 cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsimdjson-dev
-          libcurl4-openssl-dev zlib1g-dev libssl-dev nettle-dev libcpp-httplib-dev ccache clang-format
+          libboost-dev zlib1g-dev libssl-dev nettle-dev libcpp-httplib-dev ccache clang-format
           libclang-rt-14-dev lld lld-16 libmimalloc-dev time libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core xvfb xauth)
 
 missing=()

@@ -5,7 +5,7 @@
 # against the local server, on a fresh data folder whose preferences hold the accepted agreement.
 # Callgrind writes a profile after each answer is logged and after the ready step, so the sums
 # stop where the benchmark's figures stop. Prints the instructions of every thread together, by
-# shared object (the dynamic loader, the game, the C library, libcurl, ...) and the functions
+# shared object (the dynamic loader, the game, the C library, libcrypto, ...) and the functions
 # with the largest own and inclusive counts. Instruction counts are steady from run to run (a
 # few tenths of a per cent), unlike this machine's CPU times: compare two binaries with
 # --binary. Needs valgrind and python3.

@@ -220,7 +220,7 @@ TEST_F(GameExecutableTest, LoadsTheRenderersLibrariesOnlyForAScreen) {
     const RunResult headless = RunGame({"--frames", "30", "--fps", "1000", "--server", "http://127.0.0.1:9"},
                                        folder.Path(), Home(), trace);
     EXPECT_EQ(headless.exitCode, 0) << headless.output;
-    EXPECT_TRUE(Shows(headless, "file=libcurl")) << "the trace lists what is loaded";
+    EXPECT_TRUE(Shows(headless, "file=libsimdjson")) << "the trace lists what is loaded";
     for (const char* library : {"libSDL2", "libpng", "libX11", "libpulse", "libwayland"}) {
         EXPECT_FALSE(Shows(headless, std::string("file=") + library)) << library;
     }

@@ -20,7 +20,7 @@
 #include "platform/analytics/RecordingFirebaseAnalytics.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/Log.h"
-#include "platform/http/CurlHttpClient.h"
+#include "platform/http/BeastHttpClient.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "server/HttpServerTransport.h"
 #include "server/LoopbackFixture.h"
@@ -30,7 +30,7 @@
 namespace fd::test {
 namespace startup_loopback_tests {
 
-// Start-up steps on the real client stack (queue, facade, libcurl) against the local game server
+// Start-up steps on the real client stack (queue, facade, Beast transport) against the local game server
 // on a loopback port; answers arrive in frames the test ticks.
 class RequestErrorLog final : public IResourcesAnalytics {
 public:

@@ -8,7 +8,7 @@
 
 #include "localserver/LocalServer.h"
 #include "platform/engine/FrameTime.h"
-#include "platform/http/CurlHttpClient.h"
+#include "platform/http/BeastHttpClient.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "server/HttpServerTransport.h"
 #include "server/ServerTestDoubles.h"
@@ -17,7 +17,7 @@
 
 namespace fd::test {
 
-// The real client stack (queue, facade, HTTP transport on libcurl) against the local server on a
+// The real client stack (queue, facade, HTTP transport on Beast) against the local server on a
 // loopback port, started for each test and stopped after it. The server's clock reads 1700000000.
 // Completions arrive in the Deferred phase of frames the test ticks by hand.
 class LoopbackFixture : public ServerFixture {
@@ -37,7 +37,7 @@ protected:
 
     engine::ManualFrameHooks frames;
     rx::MainThreadDispatcher dispatcher{frames};  // outlives the client, which posts to it
-    http::CurlHttpClient client{dispatcher};
+    http::BeastHttpClient client{dispatcher};
     HttpServerTransport httpTransport{client};
     localserver::LocalServer server;
 };

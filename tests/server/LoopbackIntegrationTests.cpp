@@ -11,7 +11,7 @@
 #include "contracts/city/map/TimersData.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/FrameTime.h"
-#include "platform/http/CurlHttpClient.h"
+#include "platform/http/BeastHttpClient.h"
 #include "platform/ioc/Context.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "player/MUserLevelsBalanceData.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/engine/RichText.h"
-#include "platform/http/CurlHttpClient.h"
+#include "platform/http/BeastHttpClient.h"
 #include "platform/input/PointerScript.h"
 #include "platform/random/Random.h"
 #include "platform/tasks/WorkerPool.h"

@@ -7,7 +7,7 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/bundles/AssetBundleSystem.h"
 #include "platform/engine/Engine.h"
-#include "platform/http/CurlHttpClient.h"
+#include "platform/http/BeastHttpClient.h"
 #include "platform/input/PointerInput.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
@@ -25,7 +25,7 @@ namespace fd {
 PlatformServices::PlatformServices(engine::Engine& engine, std::size_t workerThreads)
     : m_dispatcher(std::make_unique<rx::MainThreadDispatcher>(engine)),
       m_workers(std::make_unique<tasks::WorkerPool>(workerThreads)),
-      m_http(std::make_unique<http::CurlHttpClient>(*m_dispatcher)),
+      m_http(std::make_unique<http::BeastHttpClient>(*m_dispatcher)),
       m_transport(std::make_unique<HttpServerTransport>(*m_http)),
       m_environment(std::make_unique<DeviceClientEnvironment>()),
       m_clock(std::make_unique<EngineClockEnvironment>(&engine)),

@@ -18,7 +18,7 @@ namespace tasks {
 class WorkerPool;
 }
 namespace http {
-class CurlHttpClient;
+class BeastHttpClient;
 }
 namespace tween {
 class Tweener;
@@ -78,7 +78,7 @@ public:
 
     rx::MainThreadDispatcher& Dispatcher() { return *m_dispatcher; }
     tasks::WorkerPool& Workers() { return *m_workers; }
-    http::CurlHttpClient& Http() { return *m_http; }
+    http::BeastHttpClient& Http() { return *m_http; }
     HttpServerTransport& Transport() { return *m_transport; }
     DeviceClientEnvironment& Environment() { return *m_environment; }
     EngineClockEnvironment& Clock() { return *m_clock; }
@@ -115,7 +115,7 @@ private:
     // Declared first: destroyed last, after every service that posts to it.
     std::unique_ptr<rx::MainThreadDispatcher> m_dispatcher;
     std::unique_ptr<tasks::WorkerPool> m_workers;
-    std::unique_ptr<http::CurlHttpClient> m_http;
+    std::unique_ptr<http::BeastHttpClient> m_http;
     std::unique_ptr<HttpServerTransport> m_transport;
     std::unique_ptr<DeviceClientEnvironment> m_environment;
     std::unique_ptr<EngineClockEnvironment> m_clock;

@@ -71,7 +71,7 @@ std::string EncodeBase64(std::string_view text) {
 std::string NewUuid() {
     // The kernel's random source, not OpenSSL's: OpenSSL's generator would make the process read
     // the system's OpenSSL configuration at the first request, which only TLS needs (see
-    // CurlHttpClient).
+    // BeastHttpClient).
     std::array<unsigned char, 16> bytes{};
     std::size_t filled = 0;
     while (filled < bytes.size()) {

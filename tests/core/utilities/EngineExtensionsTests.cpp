@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "core/logging/Logging.h"
 #include "core/utilities/ColorExtensions.h"
@@ -43,8 +44,11 @@ protected:
     void SetUp() override {
         engine::PlayerPrefs::DeleteAll();
         Logging::Initialize({});
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("fd_user_data_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        // By process as well: test programs run side by side, and their fixtures may lie at the
+        // same address in each.
+        m_folder =
+            std::filesystem::temp_directory_path() / ("fd_user_data_" + std::to_string(::getpid()) + "_" +
+                                                      std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(m_folder);
     }
     void TearDown() override {

@@ -14,7 +14,7 @@
 #include "localserver/BundleStore.h"
 #include "localserver/LocalServer.h"
 #include "platform/bundles/AssetBundleSystem.h"
-#include "platform/http/CurlHttpClient.h"
+#include "platform/http/BeastHttpClient.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "ui/popups/DownloadPopupView.h"
@@ -115,7 +115,7 @@ protected:
     ResourceManagers managers{SettingsIn(temp.Path() / "settings")};
     engine::Engine engine;
     rx::MainThreadDispatcher dispatcher{engine};  // outlives the client, which posts to it
-    http::CurlHttpClient client{dispatcher};
+    http::BeastHttpClient client{dispatcher};
     assets::TemplateRegistry templates;
     std::shared_ptr<localserver::BundleStore> store;
     std::unique_ptr<localserver::LocalServer> server;

@@ -11,7 +11,7 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/bundles/AssetBundleSystem.h"
 #include "platform/engine/FrameTime.h"
-#include "platform/http/CurlHttpClient.h"
+#include "platform/http/BeastHttpClient.h"
 #include "platform/http/Encoding.h"
 #include "platform/rx/MainThreadDispatcher.h"
 
@@ -76,7 +76,7 @@ protected:
     std::shared_ptr<BundleStore> store;
     std::unique_ptr<LocalServer> server;
     rx::MainThreadDispatcher dispatcher;  // before the client, which it must outlive
-    http::CurlHttpClient client{dispatcher};
+    http::BeastHttpClient client{dispatcher};
 };
 
 TEST_F(BundleStoreTest, GetServesTheFileAndHeadItsLength) {
@@ -133,16 +133,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BundleStoreTest, BundleSystemDownloadsThroughTheStoreAndCachesByHash) {
     engine::ManualFrameHooks frames;
     rx::MainThreadDispatcher ticked(frames);
-    http::CurlHttpClient curl(ticked);
+    http::BeastHttpClient http(ticked);
     assets::TemplateRegistry templates;
     assets::RegisterSampleTemplates(templates);
     bundles::AssetBundleSystemOptions options;
     options.cacheFolder = root / "cache";
-    bundles::AssetBundleSystem system(options, frames, templates, &curl);
+    bundles::AssetBundleSystem system(options, frames, templates, &http);
 
     const auto run = [&](const auto& operation) {
         for (int step = 0; step < 10 && !operation.IsDone(); ++step) {
-            curl.WaitIdle();
+            http.WaitIdle();
             frames.Tick(0.016f);
         }
         ASSERT_TRUE(operation.IsDone()) << "operation not done after 10 frames";

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "localserver/LocalServer.h"
-#include "platform/http/CurlHttpClient.h"
+#include "platform/http/BeastHttpClient.h"
 #include "platform/http/Decoding.h"
 #include "platform/http/Encoding.h"
 #include "platform/rx/MainThreadDispatcher.h"
@@ -142,7 +142,7 @@ protected:
     }
 
     rx::MainThreadDispatcher dispatcher;  // before the client, which it must outlive
-    http::CurlHttpClient client{dispatcher};
+    http::BeastHttpClient client{dispatcher};
     LocalServer server;
 };
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "localserver/LocalServer.h"
-#include "platform/http/CurlHttpClient.h"
+#include "platform/http/BeastHttpClient.h"
 #include "platform/rx/MainThreadDispatcher.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ protected:
     }
 
     rx::MainThreadDispatcher dispatcher;
-    http::CurlHttpClient client{dispatcher};
+    http::BeastHttpClient client{dispatcher};
     LocalServer server;
 };
 

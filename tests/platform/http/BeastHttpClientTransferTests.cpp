@@ -13,13 +13,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/http/CurlHttpClient.h"
+#include "platform/http/BeastHttpClient.h"
 #include "platform/rx/MainThreadDispatcher.h"
 
 #include <gtest/gtest.h>
 
 namespace fd::http::test {
-namespace curl_http_client_transfer_tests {
+namespace beast_http_client_transfer_tests {
 
 // Spins (yielding) until `condition` holds; false when it never did within a generous step bound,
 // so that a fault fails the test instead of hanging it.
@@ -215,7 +215,7 @@ private:
     std::thread m_acceptor;
 };
 
-class CurlHttpClientTransferTest : public ::testing::Test {
+class BeastHttpClientTransferTest : public ::testing::Test {
 protected:
     // Drains the dispatcher (which moves the transfers) until `condition` holds; false when it never
     // did within a generous bound, so that a fault fails the test instead of hanging it.
@@ -228,7 +228,7 @@ protected:
     }
 
     // Sends a GET whose response is appended to `responses` when it is delivered.
-    void Fetch(CurlHttpClient& client, const std::string& url, HttpRequest request = {}) {
+    void Fetch(BeastHttpClient& client, const std::string& url, HttpRequest request = {}) {
         request.url = url;
         client.Send(request, [this](HttpResponse&& response) { responses.push_back(std::move(response)); });
     }
@@ -238,8 +238,8 @@ protected:
     std::vector<HttpResponse> responses;
 };
 
-TEST_F(CurlHttpClientTransferTest, RequestsInFlightTogetherCompleteOnceEachInTheOrderTheirAnswersCame) {
-    CurlHttpClient client(dispatcher);
+TEST_F(BeastHttpClientTransferTest, RequestsInFlightTogetherCompleteOnceEachInTheOrderTheirAnswersCame) {
+    BeastHttpClient client(dispatcher);
     for (int gate = 0; gate < 3; ++gate) {
         Fetch(client, server.Url("/wait/" + std::to_string(gate)));
     }
@@ -268,8 +268,8 @@ TEST_F(CurlHttpClientTransferTest, RequestsInFlightTogetherCompleteOnceEachInThe
 // Nothing but the dispatcher's drains moves a transfer: a completion runs in a drain on the thread
 // that drains (never inside Send, never on another thread), and one that sends the next request
 // gets its answer in later drains, over the connection the first one left open.
-TEST_F(CurlHttpClientTransferTest, TransfersMoveInTheDrainsOfTheThreadThatSends) {
-    CurlHttpClient client(dispatcher);
+TEST_F(BeastHttpClientTransferTest, TransfersMoveInTheDrainsOfTheThreadThatSends) {
+    BeastHttpClient client(dispatcher);
     std::vector<std::thread::id> deliveredOn;
     HttpRequest first;
     first.url = server.Url("/port");
@@ -298,11 +298,11 @@ TEST_F(CurlHttpClientTransferTest, TransfersMoveInTheDrainsOfTheThreadThatSends)
 
 // Completions of transfers that ended together: one that throws does not cost the others theirs,
 // and one that destroys the client leaves every other request its one completion.
-TEST_F(CurlHttpClientTransferTest, ACompletionThatThrowsOrDestroysTheClientCostsNoOtherItsCompletion) {
+TEST_F(BeastHttpClientTransferTest, ACompletionThatThrowsOrDestroysTheClientCostsNoOtherItsCompletion) {
     for (const bool destroy : {false, true}) {
         SCOPED_TRACE(destroy ? "the first completion destroys the client" : "the first completion throws");
         responses.clear();
-        auto client = std::make_unique<CurlHttpClient>(dispatcher);
+        auto client = std::make_unique<BeastHttpClient>(dispatcher);
         int firstRan = 0;
         HttpRequest request;
         request.url = server.Url("/port");
@@ -330,9 +330,9 @@ TEST_F(CurlHttpClientTransferTest, ACompletionThatThrowsOrDestroysTheClientCosts
     }
 }
 
-// Requests one after the other take the same kept handle, whose header list the next request
-// rewrites: each request carries its own headers, none of the one before.
-TEST_F(CurlHttpClientTransferTest, EachRequestOnAKeptHandleCarriesItsOwnHeadersOnly) {
+// Requests one after the other take the same kept connection, whose request buffer the next
+// request writes over: each request carries its own headers, none of the one before.
+TEST_F(BeastHttpClientTransferTest, EachRequestOnAKeptConnectionCarriesItsOwnHeadersOnly) {
     struct Row {
         std::vector<HttpHeader> headers;
         const char* received;
@@ -344,7 +344,7 @@ TEST_F(CurlHttpClientTransferTest, EachRequestOnAKeptHandleCarriesItsOwnHeadersO
         {{{"x-c", "3"}, {"x-a", "1"}}, "x-a: 1\nx-c: 3\n"},
         {{{"x-c", "3"}, {"x-a", "1"}, {"x-d", "4"}, {"x-e", "5"}}, "x-a: 1\nx-c: 3\nx-d: 4\nx-e: 5\n"},
     };
-    CurlHttpClient client(dispatcher);
+    BeastHttpClient client(dispatcher);
     for (const Row& row : rows) {
         HttpRequest request;
         request.headers = row.headers;
@@ -359,8 +359,8 @@ TEST_F(CurlHttpClientTransferTest, EachRequestOnAKeptHandleCarriesItsOwnHeadersO
     }
 }
 
-TEST_F(CurlHttpClientTransferTest, RequestsToTheSameHostReuseTheConnection) {
-    CurlHttpClient client(dispatcher);
+TEST_F(BeastHttpClientTransferTest, RequestsToTheSameHostReuseTheConnection) {
+    BeastHttpClient client(dispatcher);
     for (int i = 0; i < 3; ++i) {
         Fetch(client, server.Url("/port"));
         client.WaitIdle();
@@ -375,7 +375,7 @@ TEST_F(CurlHttpClientTransferTest, RequestsToTheSameHostReuseTheConnection) {
     }
 
     // Another client has connections of its own.
-    CurlHttpClient other(dispatcher);
+    BeastHttpClient other(dispatcher);
     Fetch(other, server.Url("/port"));
     other.WaitIdle();
     dispatcher.Drain();
@@ -383,10 +383,10 @@ TEST_F(CurlHttpClientTransferTest, RequestsToTheSameHostReuseTheConnection) {
     EXPECT_NE(responses[3].BodyText(), responses[0].BodyText());
 }
 
-// A request that changes something takes a connection of its own; the GET after it on the same
-// handle goes back to the kept ones.
-TEST_F(CurlHttpClientTransferTest, AGetAfterARequestOnANewConnectionReusesAKeptOne) {
-    CurlHttpClient client(dispatcher);
+// A request that changes something takes a connection of its own; the GET after it goes back to
+// the kept ones.
+TEST_F(BeastHttpClientTransferTest, AGetAfterARequestOnANewConnectionReusesAKeptOne) {
+    BeastHttpClient client(dispatcher);
     HttpRequest post;
     post.method = HttpMethod::Post;
     post.body = "a=1";
@@ -404,10 +404,10 @@ TEST_F(CurlHttpClientTransferTest, AGetAfterARequestOnANewConnectionReusesAKeptO
         << "the GET after the POST opened a new connection";
 }
 
-// A handle kept with its options takes each request's own time-out: a short one before does not
-// cut the next request short, nor does a long one before keep the next waiting.
-TEST_F(CurlHttpClientTransferTest, EachRequestOnAKeptHandleHasItsOwnTimeOut) {
-    CurlHttpClient client(dispatcher);
+// Each request over a kept connection has its own time-out: a short one before does not cut the
+// next request short, nor does a long one before keep the next waiting.
+TEST_F(BeastHttpClientTransferTest, EachRequestOnAKeptConnectionHasItsOwnTimeOut) {
+    BeastHttpClient client(dispatcher);
     HttpRequest impatient;
     impatient.timeout = std::chrono::milliseconds(100);
     Fetch(client, server.Url("/port"), impatient);
@@ -427,12 +427,12 @@ TEST_F(CurlHttpClientTransferTest, EachRequestOnAKeptHandleHasItsOwnTimeOut) {
     EXPECT_NE(responses[2].error.find("imed out"), std::string::npos) << responses[2].error;
 }
 
-// Curl sends a GET again on a new connection when the kept one dies before any answer; it counts
-// those over every transfer of a handle and stops after a few, so a long session over a server that
-// drops kept connections must still get every GET through.
-TEST_F(CurlHttpClientTransferTest, AGetIsSentAgainWheneverItsKeptConnectionDies) {
+// A GET whose kept connection dies before any answer is sent once more on a new connection, each
+// time it happens: a long session over a server that drops kept connections gets every GET
+// through, and each is taken by the server at most twice.
+TEST_F(BeastHttpClientTransferTest, AGetIsSentAgainWheneverItsKeptConnectionDies) {
     HangingUpServer hangingUp(HangingUpServer::HangsUp::OnSecondRequest);
-    CurlHttpClient client(dispatcher);
+    BeastHttpClient client(dispatcher);
     constexpr int kRequests = 12;
     for (int i = 0; i < kRequests; ++i) {
         Fetch(client, hangingUp.Url("/v1/user/0"));
@@ -447,8 +447,8 @@ TEST_F(CurlHttpClientTransferTest, AGetIsSentAgainWheneverItsKeptConnectionDies)
     EXPECT_EQ(hangingUp.Taken(), 2 * kRequests - 1);
 }
 
-TEST_F(CurlHttpClientTransferTest, ATimeOutEndsOnlyItsOwnRequest) {
-    CurlHttpClient client(dispatcher);
+TEST_F(BeastHttpClientTransferTest, ATimeOutEndsOnlyItsOwnRequest) {
+    BeastHttpClient client(dispatcher);
     HttpRequest impatient;
     impatient.timeout = std::chrono::milliseconds(100);
     Fetch(client, server.Url("/wait/0"), impatient);
@@ -467,9 +467,9 @@ TEST_F(CurlHttpClientTransferTest, ATimeOutEndsOnlyItsOwnRequest) {
     EXPECT_EQ(responses[1].BodyText(), "1");
 }
 
-TEST_F(CurlHttpClientTransferTest, DestructionAbortsWhatRunsAndPostsNothingAfterwards) {
+TEST_F(BeastHttpClientTransferTest, DestructionAbortsWhatRunsAndPostsNothingAfterwards) {
     {
-        CurlHttpClient client(dispatcher);
+        BeastHttpClient client(dispatcher);
         for (int gate = 0; gate < 3; ++gate) {
             Fetch(client, server.Url("/wait/" + std::to_string(gate)));
         }
@@ -499,8 +499,8 @@ TEST_F(CurlHttpClientTransferTest, DestructionAbortsWhatRunsAndPostsNothingAfter
     EXPECT_EQ(dispatcher.PendingCount(), 0u);
 }
 
-TEST_F(CurlHttpClientTransferTest, AClientThatSentNothingOrEverythingIsIdle) {
-    CurlHttpClient client(dispatcher);
+TEST_F(BeastHttpClientTransferTest, AClientThatSentNothingOrEverythingIsIdle) {
+    BeastHttpClient client(dispatcher);
     client.WaitIdle();  // nothing sent yet
     Fetch(client, "ftp://127.0.0.1/x");
     client.WaitIdle();
@@ -511,8 +511,8 @@ TEST_F(CurlHttpClientTransferTest, AClientThatSentNothingOrEverythingIsIdle) {
 
 // A bounded wait gives up while an answer is kept back and leaves the request running; once the
 // answer is let out, the wait ends with the transfer done and its completion posted.
-TEST_F(CurlHttpClientTransferTest, ABoundedWaitGivesUpOnAKeptAnswerAndEndsOnceItCame) {
-    CurlHttpClient client(dispatcher);
+TEST_F(BeastHttpClientTransferTest, ABoundedWaitGivesUpOnAKeptAnswerAndEndsOnceItCame) {
+    BeastHttpClient client(dispatcher);
     EXPECT_TRUE(client.WaitIdleFor(std::chrono::milliseconds(0))) << "nothing sent yet";
     Fetch(client, server.Url("/wait/0"));
     ASSERT_TRUE(DrainUntil([this] { return server.Waiting() == 1; }));
@@ -529,11 +529,11 @@ TEST_F(CurlHttpClientTransferTest, ABoundedWaitGivesUpOnAKeptAnswerAndEndsOnceIt
 
 // A request that changes something is sent once, also when a kept connection dies under it after
 // the server took it: the caller hears the failure, and nothing is bought twice.
-TEST_F(CurlHttpClientTransferTest, ARequestThatChangesSomethingIsNeverSentAgainWhenItsConnectionDies) {
+TEST_F(BeastHttpClientTransferTest, ARequestThatChangesSomethingIsNeverSentAgainWhenItsConnectionDies) {
     for (const HttpMethod method : {HttpMethod::Post, HttpMethod::Put, HttpMethod::Delete}) {
         SCOPED_TRACE(std::string(MethodName(method)));
         HangingUpServer hangingUp;
-        CurlHttpClient client(dispatcher);
+        BeastHttpClient client(dispatcher);
         responses.clear();
         Fetch(client, hangingUp.Url("/warm"));  // leaves a kept connection behind
         client.WaitIdle();
@@ -556,5 +556,5 @@ TEST_F(CurlHttpClientTransferTest, ARequestThatChangesSomethingIsNeverSentAgainW
     }
 }
 
-}  // namespace curl_http_client_transfer_tests
+}  // namespace beast_http_client_transfer_tests
 }  // namespace fd::http::test

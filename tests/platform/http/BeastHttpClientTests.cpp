@@ -4,13 +4,13 @@
 #include <thread>
 #include <vector>
 
-#include "platform/http/CurlHttpClient.h"
+#include "platform/http/BeastHttpClient.h"
 #include "platform/rx/MainThreadDispatcher.h"
 
 #include <gtest/gtest.h>
 
 namespace fd::http::test {
-namespace curl_http_client_tests {
+namespace beast_http_client_tests {
 
 // A local server on an ephemeral port, listening from construction (the socket is bound and
 // listening before the serving thread starts, so no request can come too early). The constructor
@@ -51,10 +51,10 @@ private:
     std::thread m_thread;
 };
 
-class CurlHttpClientTest : public ::testing::Test {
+class BeastHttpClientTest : public ::testing::Test {
 protected:
     // Starts a GET and returns the responses it completed with once everything has been delivered.
-    std::vector<HttpResponse> Fetch(CurlHttpClient& client, const std::string& url) {
+    std::vector<HttpResponse> Fetch(BeastHttpClient& client, const std::string& url) {
         std::vector<HttpResponse> responses;
         client.Get(url, [&responses](const HttpResponse& response) { responses.push_back(response); });
         EXPECT_TRUE(responses.empty()) << "completion ran inside Get";
@@ -67,8 +67,8 @@ protected:
     LocalServer server;
 };
 
-TEST_F(CurlHttpClientTest, DeliversTheBodyOnTheMainThread) {
-    CurlHttpClient client(dispatcher);
+TEST_F(BeastHttpClientTest, DeliversTheBodyOnTheMainThread) {
+    BeastHttpClient client(dispatcher);
     const auto responses = Fetch(client, server.Url("/image.png"));
     ASSERT_EQ(responses.size(), 1u);
     EXPECT_TRUE(responses[0].Succeeded()) << responses[0].ErrorText();
@@ -77,8 +77,8 @@ TEST_F(CurlHttpClientTest, DeliversTheBodyOnTheMainThread) {
               std::string("\x89PNG-bytes", 10));
 }
 
-TEST_F(CurlHttpClientTest, ARedirectIsTheAnswerAndIsNotFollowed) {
-    CurlHttpClient client(dispatcher);
+TEST_F(BeastHttpClientTest, ARedirectIsTheAnswerAndIsNotFollowed) {
+    BeastHttpClient client(dispatcher);
     const auto responses = Fetch(client, server.Url("/moved"));
     ASSERT_EQ(responses.size(), 1u);
     EXPECT_FALSE(responses[0].Succeeded());
@@ -95,13 +95,13 @@ struct FailureRow {
     const char* errorPart;  // expected in ErrorText()
 };
 
-class CurlHttpClientFailureTest : public CurlHttpClientTest,
-                                  public ::testing::WithParamInterface<FailureRow> {};
+class BeastHttpClientFailureTest : public BeastHttpClientTest,
+                                   public ::testing::WithParamInterface<FailureRow> {};
 
-TEST_P(CurlHttpClientFailureTest, FailsWithOneCompletion) {
-    CurlHttpClient::Options options;
+TEST_P(BeastHttpClientFailureTest, FailsWithOneCompletion) {
+    BeastHttpClient::Options options;
     options.maxBodyBytes = 1024;
-    CurlHttpClient client(dispatcher, options);
+    BeastHttpClient client(dispatcher, options);
     const std::string path = GetParam().path;
     const std::string url = path.find("://") != std::string::npos ? path : server.Url(path);
     const auto responses = Fetch(client, url);
@@ -115,20 +115,20 @@ TEST_P(CurlHttpClientFailureTest, FailsWithOneCompletion) {
         << responses[0].ErrorText();
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CurlHttpClientFailureTest,
+INSTANTIATE_TEST_SUITE_P(Rows, BeastHttpClientFailureTest,
                          ::testing::Values(FailureRow{"NotFound", "/missing", 404, "HTTP 404"},
                                            FailureRow{"BodyTooLarge", "/big", 0, "larger than"},
                                            FailureRow{"OtherScheme", "file:///etc/passwd", 0, "only http"},
                                            FailureRow{"Refused", "http://127.0.0.1:1/x", 0, ""}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(CurlHttpClientTest, TheSystemsTlsConfigurationIsReadByTheFirstHttpsRequestOnly) {
-    CurlHttpClient client(dispatcher);
+TEST_F(BeastHttpClientTest, TheSystemsTlsConfigurationIsReadByTheFirstHttpsRequestOnly) {
+    BeastHttpClient client(dispatcher);
     // Another test of this program may have sent an https request already: plain http leaves the
     // state as it found it.
-    const bool readBefore = CurlHttpClient::TlsConfigurationRead();
+    const bool readBefore = BeastHttpClient::TlsConfigurationRead();
     ASSERT_EQ(Fetch(client, server.Url("/image.png")).size(), 1u);
-    EXPECT_EQ(CurlHttpClient::TlsConfigurationRead(), readBefore);
+    EXPECT_EQ(BeastHttpClient::TlsConfigurationRead(), readBefore);
 
     // The local server speaks plain http: the TLS handshake that is tried fails, and the request
     // ends with one failed completion, after the configuration was read.
@@ -137,13 +137,13 @@ TEST_F(CurlHttpClientTest, TheSystemsTlsConfigurationIsReadByTheFirstHttpsReques
     const auto responses = Fetch(client, https);
     ASSERT_EQ(responses.size(), 1u);
     EXPECT_FALSE(responses[0].Succeeded());
-    EXPECT_TRUE(CurlHttpClient::TlsConfigurationRead());
+    EXPECT_TRUE(BeastHttpClient::TlsConfigurationRead());
 }
 
-TEST_F(CurlHttpClientTest, DestructionStillCompletesEveryRequest) {
+TEST_F(BeastHttpClientTest, DestructionStillCompletesEveryRequest) {
     int completions = 0;
     {
-        CurlHttpClient client(dispatcher);
+        BeastHttpClient client(dispatcher);
         for (int i = 0; i < 3; ++i) {
             client.Get(server.Url("/image.png"), [&completions](const HttpResponse&) { ++completions; });
         }
@@ -152,5 +152,5 @@ TEST_F(CurlHttpClientTest, DestructionStillCompletesEveryRequest) {
     EXPECT_EQ(completions, 3);
 }
 
-}  // namespace curl_http_client_tests
+}  // namespace beast_http_client_tests
 }  // namespace fd::http::test

@@ -4,16 +4,16 @@
 #include <thread>
 #include <vector>
 
-#include "platform/http/CurlHttpClient.h"
+#include "platform/http/BeastHttpClient.h"
 #include "platform/http/RawServer.h"
 #include "platform/rx/MainThreadDispatcher.h"
 
 #include <gtest/gtest.h>
 
 namespace fd::http::test {
-namespace curl_http_client_request_tests {
+namespace beast_http_client_request_tests {
 
-std::vector<HttpResponse> SendAndDeliver(rx::MainThreadDispatcher& dispatcher, CurlHttpClient& client,
+std::vector<HttpResponse> SendAndDeliver(rx::MainThreadDispatcher& dispatcher, BeastHttpClient& client,
                                          const HttpRequest& request) {
     std::vector<HttpResponse> responses;
     client.Send(request, [&responses](const HttpResponse& response) { responses.push_back(response); });
@@ -35,15 +35,15 @@ struct VerbRow {
     const char* expectedBody;
 };
 
-class CurlHttpClientVerbTest : public ::testing::TestWithParam<VerbRow> {
+class BeastHttpClientVerbTest : public ::testing::TestWithParam<VerbRow> {
 protected:
     rx::MainThreadDispatcher dispatcher;
 };
 
-TEST_P(CurlHttpClientVerbTest, SendsTheVerbWithItsBodyForm) {
+TEST_P(BeastHttpClientVerbTest, SendsTheVerbWithItsBodyForm) {
     const VerbRow& row = GetParam();
     RawServer server;
-    CurlHttpClient client(dispatcher);
+    BeastHttpClient client(dispatcher);
     HttpRequest request;
     request.method = row.method;
     request.url = server.Url("/v1/user/0");
@@ -65,7 +65,7 @@ TEST_P(CurlHttpClientVerbTest, SendsTheVerbWithItsBodyForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, CurlHttpClientVerbTest,
+    Rows, BeastHttpClientVerbTest,
     ::testing::Values(
         VerbRow{"Get", HttpMethod::Get, "", "text/plain", "GET /v1/user/0 HTTP/1.1\r\n",
                 "Content-Type: text/plain", ""},
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "POST /v1/user/0 HTTP/1.1\r\n", "Content-Type: application/x-www-form-urlencoded", ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
-class CurlHttpClientRequestTest : public ::testing::Test {
+class BeastHttpClientRequestTest : public ::testing::Test {
 protected:
     rx::MainThreadDispatcher dispatcher;
 };
@@ -99,10 +99,10 @@ std::string Normalised(RawServer& server) {
     return received;
 }
 
-// A handle kept from request to request keeps its options and only sets what a request changes:
-// each request of a mixed sequence on one client goes on the wire exactly as it does from a new
-// client (verb, address, headers, body), whatever the requests before it were.
-TEST_F(CurlHttpClientRequestTest, AKeptHandleSendsWhatANewOneSends) {
+// A client writes each request into a buffer it keeps from request to request: each request of a
+// mixed sequence on one client goes on the wire exactly as it does from a new client (verb,
+// address, headers, body), whatever the requests before it were.
+TEST_F(BeastHttpClientRequestTest, AUsedClientSendsWhatANewOneSends) {
     struct Row {
         HttpMethod method;
         const char* path;
@@ -125,11 +125,11 @@ TEST_F(CurlHttpClientRequestTest, AKeptHandleSendsWhatANewOneSends) {
         {HttpMethod::Post, "/v1/user/0", "x=1", "text/ignored", {{"Content-Type", "text/plain"}}},
         {HttpMethod::Get, "/v1/user/0", "", "text/plain", game},
     };
-    CurlHttpClient kept(dispatcher);
+    BeastHttpClient kept(dispatcher);
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(i);
         const Row& row = rows[i];
-        const auto send = [&](CurlHttpClient& client, RawServer& server) {
+        const auto send = [&](BeastHttpClient& client, RawServer& server) {
             HttpRequest request;
             request.method = row.method;
             request.url = server.Url(row.path);
@@ -141,7 +141,7 @@ TEST_F(CurlHttpClientRequestTest, AKeptHandleSendsWhatANewOneSends) {
             EXPECT_EQ(responses[0].statusCode, 200) << responses[0].ErrorText();
         };
         RawServer fresh;
-        CurlHttpClient newClient(dispatcher);
+        BeastHttpClient newClient(dispatcher);
         send(newClient, fresh);
         RawServer reused;
         send(kept, reused);
@@ -149,9 +149,9 @@ TEST_F(CurlHttpClientRequestTest, AKeptHandleSendsWhatANewOneSends) {
     }
 }
 
-TEST_F(CurlHttpClientRequestTest, SendsHeadersInListOrderAndReplacesStandardOnes) {
+TEST_F(BeastHttpClientRequestTest, SendsHeadersInListOrderAndReplacesStandardOnes) {
     RawServer server;
-    CurlHttpClient client(dispatcher);
+    BeastHttpClient client(dispatcher);
     HttpRequest request;
     request.url = server.Url("/v1/game/cache?etags=%7B%7D");
     request.headers = {{"access-token", "tok123"},     {"request-id", "r"},
@@ -172,10 +172,10 @@ TEST_F(CurlHttpClientRequestTest, SendsHeadersInListOrderAndReplacesStandardOnes
     EXPECT_EQ(head.find("Accept: */*"), std::string::npos) << "the standard Accept was not replaced";
 }
 
-TEST_F(CurlHttpClientRequestTest, AContentTypeAmongTheHeadersIsSentOnce) {
+TEST_F(BeastHttpClientRequestTest, AContentTypeAmongTheHeadersIsSentOnce) {
     for (const HttpMethod method : {HttpMethod::Get, HttpMethod::Post, HttpMethod::Put}) {
         RawServer server;
-        CurlHttpClient client(dispatcher);
+        BeastHttpClient client(dispatcher);
         HttpRequest request;
         request.method = method;
         request.url = server.Url("/");
@@ -193,9 +193,9 @@ TEST_F(CurlHttpClientRequestTest, AContentTypeAmongTheHeadersIsSentOnce) {
 }
 
 // A header, or a content type, that would break the line fails the request before anything is sent.
-TEST_F(CurlHttpClientRequestTest, RefusesHeadersThatWouldInjectLines) {
+TEST_F(BeastHttpClientRequestTest, RefusesHeadersThatWouldInjectLines) {
     RawServer server;
-    CurlHttpClient client(dispatcher);
+    BeastHttpClient client(dispatcher);
     struct Case {
         HttpMethod method;
         std::vector<HttpHeader> headers;
@@ -222,11 +222,10 @@ TEST_F(CurlHttpClientRequestTest, RefusesHeadersThatWouldInjectLines) {
     EXPECT_FALSE(server.Contacted());
 }
 
-// A kept handle does not check again a header whose line it sent before. A header that fails the
-// checks is refused all the same when its line holds the same bytes as one the handle sent (under
-// another split into name and value, or as a line of the client's own), and a refusal that came
-// after some of the handle's lines were written leaves nothing of it in the next request.
-TEST_F(CurlHttpClientRequestTest, AKeptHandleChecksEveryHeaderItDidNotSendInThatForm) {
+// A header that fails the checks is refused also when the request's lines would hold the same
+// bytes as those of a request the client sent before (under another split into name and value, or
+// as a line of the client's own), and a refused request leaves nothing of it in the next one.
+TEST_F(BeastHttpClientRequestTest, ARefusedRequestIsCheckedWholeAndLeavesNothingBehind) {
     struct Row {
         const char* name;
         HttpRequest before;
@@ -247,7 +246,7 @@ TEST_F(CurlHttpClientRequestTest, AKeptHandleChecksEveryHeaderItDidNotSendInThat
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        CurlHttpClient client(dispatcher);
+        BeastHttpClient client(dispatcher);
         RawServer first;
         HttpRequest before = row.before;
         before.url = first.Url("/");
@@ -273,8 +272,8 @@ TEST_F(CurlHttpClientRequestTest, AKeptHandleChecksEveryHeaderItDidNotSendInThat
 
 // Values are read several bytes at a time: a line break or NUL is found wherever it stands in a long
 // value, and every other byte passes.
-TEST_F(CurlHttpClientRequestTest, FindsABreakAnywhereInALongValueAndLetsEveryOtherByteThrough) {
-    CurlHttpClient client(dispatcher);
+TEST_F(BeastHttpClientRequestTest, FindsABreakAnywhereInALongValueAndLetsEveryOtherByteThrough) {
+    BeastHttpClient client(dispatcher);
     RawServer unused;
     for (const char bad : {'\r', '\n', '\0'}) {
         for (std::size_t at = 0; at < 19; ++at) {
@@ -307,11 +306,11 @@ TEST_F(CurlHttpClientRequestTest, FindsABreakAnywhereInALongValueAndLetsEveryOth
     EXPECT_NE(server.Head().find("\r\nx-every: " + every + "\r\n"), std::string::npos);
 }
 
-TEST_F(CurlHttpClientRequestTest, ReportsHeadersOfTheAnswerAndItsSize) {
+TEST_F(BeastHttpClientRequestTest, ReportsHeadersOfTheAnswerAndItsSize) {
     RawServer server(
         "HTTP/1.1 201 Created\r\nCompress-Enable: 1\r\nETag: \"abc\"\r\nContent-Length: 5\r\nConnection: "
         "close\r\n\r\nhello");
-    CurlHttpClient client(dispatcher);
+    BeastHttpClient client(dispatcher);
     HttpRequest request;
     request.url = server.Url("/");
     const auto responses = SendAndDeliver(dispatcher, client, request);
@@ -329,9 +328,9 @@ TEST_F(CurlHttpClientRequestTest, ReportsHeadersOfTheAnswerAndItsSize) {
     EXPECT_EQ(response.headers[0], (HttpHeader{"Compress-Enable", "1"}));
 }
 
-TEST_F(CurlHttpClientRequestTest, AnErrorStatusStillCarriesBodyAndHeaders) {
+TEST_F(BeastHttpClientRequestTest, AnErrorStatusStillCarriesBodyAndHeaders) {
     RawServer server("HTTP/1.1 404 Not Found\r\nContent-Length: 7\r\nConnection: close\r\n\r\nmissing");
-    CurlHttpClient client(dispatcher);
+    BeastHttpClient client(dispatcher);
     HttpRequest request;
     request.method = HttpMethod::Post;
     request.url = server.Url("/v1/user/building");
@@ -344,6 +343,77 @@ TEST_F(CurlHttpClientRequestTest, AnErrorStatusStillCarriesBodyAndHeaders) {
     EXPECT_EQ(responses[0].ErrorText(), "HTTP 404");
 }
 
+// However the server frames its answer, the body comes whole, or the request fails with no body
+// at all: by its length, in chunks, up to the end of the connection, after an interim answer; one
+// over the client's size limit or cut short is an error.
+struct AnswerFormRow {
+    const char* name;
+    const char* reply;
+    long status;            // 0: the request fails
+    const char* body;       // expected body when it succeeds
+    const char* errorPart;  // expected in the error when it fails
+};
+
+class BeastHttpClientAnswerFormTest : public ::testing::TestWithParam<AnswerFormRow> {
+protected:
+    rx::MainThreadDispatcher dispatcher;
+};
+
+TEST_P(BeastHttpClientAnswerFormTest, ReadsTheBodyWholeOrFails) {
+    const AnswerFormRow& row = GetParam();
+    RawServer server(row.reply);
+    BeastHttpClient::Options options;
+    options.maxBodyBytes = 8;
+    BeastHttpClient client(dispatcher, options);
+    HttpRequest request;
+    request.url = server.Url("/");
+    const auto responses = SendAndDeliver(dispatcher, client, request);
+    ASSERT_EQ(responses.size(), 1u);
+    const HttpResponse& response = responses[0];
+    EXPECT_EQ(response.statusCode, row.status) << response.ErrorText();
+    if (row.status != 0) {
+        EXPECT_TRUE(response.error.empty()) << response.error;
+        EXPECT_EQ(response.BodyText(), row.body);
+        EXPECT_EQ(response.downloadedBytes, std::string(row.body).size());
+        EXPECT_EQ(response.Header("X-Final"), "1") << "the headers are not the final answer's";
+        EXPECT_EQ(response.Header("X-Interim"), "");
+    } else {
+        EXPECT_TRUE(response.body.empty());
+        EXPECT_FALSE(response.HasHeaders());
+        EXPECT_NE(response.error.find(row.errorPart), std::string::npos) << response.error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BeastHttpClientAnswerFormTest,
+    ::testing::Values(
+        AnswerFormRow{"Length", "HTTP/1.1 200 OK\r\nX-Final: 1\r\nContent-Length: 5\r\n\r\nhello", 200,
+                      "hello", ""},
+        AnswerFormRow{"Chunked",
+                      "HTTP/1.1 200 OK\r\nX-Final: 1\r\nTransfer-Encoding: "
+                      "chunked\r\n\r\n3\r\nhel\r\n2\r\nlo\r\n0\r\n\r\n",
+                      200, "hello", ""},
+        AnswerFormRow{"ToTheEnd", "HTTP/1.1 200 OK\r\nX-Final: 1\r\nConnection: close\r\n\r\nhello", 200,
+                      "hello", ""},
+        AnswerFormRow{"OldVersion", "HTTP/1.0 200 OK\r\nX-Final: 1\r\n\r\nhello", 200, "hello", ""},
+        AnswerFormRow{
+            "AfterInterim",
+            "HTTP/1.1 100 Continue\r\nX-Interim: 1\r\n\r\nHTTP/1.1 200 OK\r\nX-Final: 1\r\nContent-Length: "
+            "5\r\n\r\nhello",
+            200, "hello", ""},
+        AnswerFormRow{"LengthOverLimit", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nnine-byte", 0, "",
+                      "larger than"},
+        AnswerFormRow{
+            "ChunksOverLimit",
+            "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n5\r\nworld\r\n0\r\n\r\n", 0,
+            "", "larger than"},
+        AnswerFormRow{"ToTheEndOverLimit", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nnine-byte", 0, "",
+                      "larger than"},
+        AnswerFormRow{"CutShort", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhel", 0, "", "broke off"},
+        AnswerFormRow{"NoAnswer", "", 0, "", "no answer"},
+        AnswerFormRow{"NotHttp", "SSH-2.0-OpenSSH\r\n\r\n", 0, "", ""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // A redirect names another host; whatever its status and verb, the client answers with it and
 // never contacts that host, so the request's headers (the game's token, device id and hash) stay
 // with the host the caller named.
@@ -353,17 +423,17 @@ struct RedirectRow {
     HttpMethod method;
 };
 
-class CurlHttpClientRedirectTest : public ::testing::TestWithParam<RedirectRow> {
+class BeastHttpClientRedirectTest : public ::testing::TestWithParam<RedirectRow> {
 protected:
     rx::MainThreadDispatcher dispatcher;
 };
 
-TEST_P(CurlHttpClientRedirectTest, TheRedirectIsTheAnswerAndItsTargetIsNeverContacted) {
+TEST_P(BeastHttpClientRedirectTest, TheRedirectIsTheAnswerAndItsTargetIsNeverContacted) {
     RawServer elsewhere;
     const std::string location = elsewhere.Url("/collect");
     RawServer server("HTTP/1.1 " + std::to_string(GetParam().status) + " Moved\r\nLocation: " + location +
                      "\r\nContent-Length: 5\r\nConnection: close\r\n\r\nmoved");
-    CurlHttpClient client(dispatcher);
+    BeastHttpClient client(dispatcher);
     HttpRequest request;
     request.method = GetParam().method;
     request.url = server.Url("/v1/auth/login");
@@ -382,7 +452,7 @@ TEST_P(CurlHttpClientRedirectTest, TheRedirectIsTheAnswerAndItsTargetIsNeverCont
     EXPECT_FALSE(elsewhere.Contacted()) << "the redirect was followed to the host it names";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CurlHttpClientRedirectTest,
+INSTANTIATE_TEST_SUITE_P(Rows, BeastHttpClientRedirectTest,
                          ::testing::Values(RedirectRow{"MovedPermanently", 301, HttpMethod::Get},
                                            RedirectRow{"Found", 302, HttpMethod::Get},
                                            RedirectRow{"FoundPost", 302, HttpMethod::Post},
@@ -438,9 +508,9 @@ private:
     std::thread m_thread;
 };
 
-TEST_F(CurlHttpClientRequestTest, TimeOutGivesStatusZeroWithTheReason) {
+TEST_F(BeastHttpClientRequestTest, TimeOutGivesStatusZeroWithTheReason) {
     GatedServer server;
-    CurlHttpClient client(dispatcher);
+    BeastHttpClient client(dispatcher);
     HttpRequest request;
     request.url = server.Url("/slow");
     request.timeout = std::chrono::milliseconds(100);
@@ -453,9 +523,9 @@ TEST_F(CurlHttpClientRequestTest, TimeOutGivesStatusZeroWithTheReason) {
     EXPECT_NE(responses[0].error.find("imed out"), std::string::npos) << responses[0].error;
 }
 
-TEST_F(CurlHttpClientRequestTest, HeadReadsHeadersWithoutBody) {
+TEST_F(BeastHttpClientRequestTest, HeadReadsHeadersWithoutBody) {
     GatedServer server;
-    CurlHttpClient client(dispatcher);
+    BeastHttpClient client(dispatcher);
     HttpRequest request;
     request.method = HttpMethod::Head;
     request.url = server.Url("/sized");
@@ -512,5 +582,5 @@ TEST(HttpClientDefaultSendTest, ForwardsPlainGetsAndRefusesTheRestAsynchronously
     EXPECT_EQ(responses[1].error, "request not supported by this client");
 }
 
-}  // namespace curl_http_client_request_tests
+}  // namespace beast_http_client_request_tests
 }  // namespace fd::http::test
