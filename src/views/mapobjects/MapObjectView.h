@@ -88,6 +88,7 @@ class SharedArtSprites;
 class SignalOnBuildingRepaired;
 class SignalReloadApplication;
 class UserLevelUpSignal;
+class ViewComponentPlans;
 
 // The on-map view of a map object: the component at the root of every view template, and the base
 // of every view kind. It knows its grid cell and footprint, turns them into a world position and an
@@ -349,6 +350,9 @@ public:
         PostLoadingActionsCompleteSignal* jPostLoadingActionsCompleteSignal = nullptr;
         SignalOnBuildingRepaired* jSignalOnBuildingRepaired = nullptr;
         MissingViewComponents* jMissingViewComponents = nullptr;
+        // What each kind's component names come to under the bindings this block was made from,
+        // made by the first view that makes its components (not injected; main thread only).
+        mutable std::shared_ptr<ViewComponentPlans> componentPlans;
     };
     ioc::Shared<Services> jServices;
 
