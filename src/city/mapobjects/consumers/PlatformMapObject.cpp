@@ -439,9 +439,8 @@ bool PlatformMapObject::ContainsPoint(engine::Vector2Int cell) const {
     if (cell.x < origin.x || cell.y < origin.y || cell.x >= origin.x + width || cell.y >= origin.y + height) {
         return false;
     }
-    const std::vector<engine::Vector2Int> points = Points();
-    const engine::Vector2Int relative(cell.x - origin.x, cell.y - origin.y);
-    return std::find(points.begin(), points.end(), relative) != points.end();
+    const IPlatformMapObjectView* view = PlatformView();
+    return view != nullptr && view->OccupiesCell(engine::Vector2Int(cell.x - origin.x, cell.y - origin.y));
 }
 
 }  // namespace fd
