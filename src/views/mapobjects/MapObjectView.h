@@ -179,6 +179,11 @@ public:
     void MapObjectModel(const std::shared_ptr<IMapObject>& model);
     // The same model as a building, null when it is none (cast once per model, for the components).
     std::shared_ptr<IMapBuilding> MapBuildingModel() const;
+    // Whether the model is a whole map object that is not a building (a fault of the view's kind):
+    // MapObjectModel() is set and MapBuildingModel() is not, asked without taking either handle.
+    bool HasNonBuildingObjectModel() const {
+        return m_mapObjectModel != nullptr && m_mapBuildingModel == nullptr && !m_model.expired();
+    }
 
     // The context's binder that made the components; null before the first injection.
     ioc::InjectionBinder* Binder() const { return m_binder; }
