@@ -231,7 +231,7 @@ void MapObjectView::InjectComponents() {
             case ViewComponentPlan::Outcome::Unbound:
                 // A class that exists but whose binding group did not run in this context: warned
                 // once per context through its record.
-                if (services.jMissingViewComponents->FirstMiss(step.name)) {
+                if (jServices->jMissingViewComponents->FirstMiss(step.name)) {
                     FD_LOG_WARNING(LoggingChannel::Debug, "[MapObjectView] No component class is bound for " +
                                                               std::string(step.name) +
                                                               "; views go without it.");
