@@ -352,9 +352,39 @@ void* InjectionBinder::ResolveOwnedLocked(TypeId key, const BindingName& name, b
     return Resolve(*entry, key, nullptr).get();
 }
 
+const detail::KeyEntry* InjectionBinder::Find(BindingLookup& lookup) const {
+    if (lookup.m_key == nullptr) {
+        return nullptr;  // made by no binder: looks up nothing
+    }
+    if (lookup.m_binder != this || lookup.m_generation != m_generation) {
+        lookup.m_entry = Find(lookup.m_key, lookup.m_name);
+        lookup.m_binder = this;
+        lookup.m_generation = m_generation;
+    }
+    return lookup.m_entry;
+}
+
+bool InjectionBinder::HasBinding(BindingLookup& lookup) const {
+    const std::lock_guard lock(m_mutex);
+    return Find(lookup) != nullptr;
+}
+
 void* InjectionBinder::MakeOwned(TypeId key, const BindingName& name) {
     const std::lock_guard lock(m_mutex);
-    const detail::KeyEntry* entry = Find(key, name);
+    return MakeOwned(Find(key, name), key, name);
+}
+
+void* InjectionBinder::MakeOwned(TypeId key, BindingLookup& lookup) {
+    const std::lock_guard lock(m_mutex);
+    if (lookup.m_key != key) {
+        throw BindingError((lookup.m_key != nullptr ? "the lookup of " + Describe(lookup.m_key, lookup.m_name)
+                                                    : std::string("an empty lookup")) +
+                           " was used to make " + Describe(key, {}));
+    }
+    return MakeOwned(Find(lookup), key, lookup.m_name);
+}
+
+void* InjectionBinder::MakeOwned(const detail::KeyEntry* entry, TypeId key, const BindingName& name) {
     if (entry == nullptr) {
         throw BindingError("no binding for type " + Describe(key, name));
     }

@@ -310,6 +310,28 @@ public:
     }
 };
 
+// A key and name looked up once and kept by a caller that asks for them by the thousand (a view
+// kind's component names, asked for by every view of the kind): requests through it skip the
+// look-up while the binder's table is as it was when it last looked, and look again once a key was
+// bound, rebound or unbound since (or when it is used with another binder). Made by
+// InjectionBinder::LookUp; used by one thread at a time.
+class BindingLookup {
+public:
+    BindingLookup() = default;
+
+private:
+    friend class InjectionBinder;
+    BindingLookup(TypeId key, BindingName name) : m_key(key), m_name(std::move(name)) {}
+
+    TypeId m_key = nullptr;
+    BindingName m_name;
+    const detail::KeyEntry* m_entry = nullptr;
+    const InjectionBinder* m_binder = nullptr;  // the binder it last looked in
+    // The count of the table's changes when it last looked (see InjectionBinder::m_generation).
+    std::uint64_t m_generation = kNeverLooked;
+    static constexpr std::uint64_t kNeverLooked = ~std::uint64_t{0};
+};
+
 // Binds key types to what requests for them yield, and injects objects. Thread-safe: resolution
 // may run on worker threads. One recursive lock guards changes to the table and the creation of
 // single instances (do not wait for another thread while holding a resolved object's
@@ -355,6 +377,19 @@ public:
         return std::unique_ptr<T>(static_cast<T*>(MakeOwned(TypeIdOf<T>(), name)));
     }
     void* MakeOwned(TypeId key, const BindingName& name);
+
+    // The key T with `name`, looked up at its first use (see BindingLookup).
+    template <typename T>
+    static BindingLookup LookUp(BindingName name = {}) {
+        return BindingLookup(TypeIdOf<T>(), std::move(name));
+    }
+    bool HasBinding(BindingLookup& lookup) const;
+    // As MakeOwned(name), through a lookup made for T.
+    template <typename T>
+    std::unique_ptr<T> MakeOwned(BindingLookup& lookup) {
+        static_assert(std::has_virtual_destructor_v<T>, "an owned instance is deleted through its key type");
+        return std::unique_ptr<T>(static_cast<T*>(MakeOwned(TypeIdOf<T>(), lookup)));
+    }
 
     // The single instance or value bound to T, which the container keeps alive: the object a
     // non-owning `T*` member receives. A per-request binding is refused with a BindingError.
@@ -445,8 +480,13 @@ private:
     bool IsContainerOwned(TypeId key, const BindingName& name) const;
     void Unbind(TypeId key, const BindingName& name);
 
+    void* MakeOwned(TypeId key, BindingLookup& lookup);
     // Called with the lock held.
     const detail::KeyEntry* Find(TypeId key, const BindingName& name) const;
+    // The lookup's entry, looked up again when the table changed since it last looked.
+    const detail::KeyEntry* Find(BindingLookup& lookup) const;
+    // An owned instance of `entry`'s binding, found under `key` and `name` (null: unbound).
+    void* MakeOwned(const detail::KeyEntry* entry, TypeId key, const BindingName& name);
     TypeId FindType(std::type_index key) const;
     Slot& SlotFor(TypeId key);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/pools/MObjectsPull.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "ui/framework/SiblingOrder.h"
@@ -64,7 +65,7 @@ IPullableObject* ItemContainer::AddItem() {
         return nullptr;
     }
     m_currentItems.push_back(item);
-    if (auto* component = dynamic_cast<engine::Component*>(item)) {
+    if (auto* component = engine::CachedDynamicCast<engine::Component>(item)) {
         engine::GameObject& object = component->GetGameObject();
         if (engine::GameObject* container = m_container.Get();
             container != nullptr && object.Parent() != container) {

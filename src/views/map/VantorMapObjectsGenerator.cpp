@@ -13,6 +13,7 @@
 #include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "core/logging/Logging.h"
 #include "core/pools/MObjectsPull.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "views/map/MapObjectModelsPull.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -180,7 +181,7 @@ MapObjectView* VantorMapObjectsGenerator::GetViewInstance(const MapObjectId& mod
         }
     }
     IPullableObject* instance = pull->GetInstance();
-    auto* view = dynamic_cast<MapObjectView*>(instance);
+    auto* view = engine::CachedDynamicCast<MapObjectView>(instance);
     if (view == nullptr && instance != nullptr) {
         // Not a view: back to its pool, so that nothing is left active and unowned.
         instance->FreeObject();

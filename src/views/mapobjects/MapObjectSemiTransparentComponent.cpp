@@ -388,11 +388,22 @@ void MapObjectSemiTransparentComponent::LoadModeMaterials() {
     if (m_settings == nullptr) {
         return;
     }
-    ModeMaterialTable table = m_materials != nullptr ? *m_materials : ModeMaterialTable{};
+    ModeMaterialLoads& loads = *jServices->jModeMaterialLoads;
+    const addressables::IAddressables& system = *jServices->jAddressables;
+    const bool ownMaterials = m_materials != nullptr;
+    if (!ownMaterials) {
+        // The views of one template load the same materials: the table of the last one that did.
+        if (std::shared_ptr<const ModeMaterialTable> loaded = loads.Loaded(*m_settings, system)) {
+            m_materials = std::move(loaded);
+            return;
+        }
+    }
+    ModeMaterialTable table = ownMaterials ? *m_materials : ModeMaterialTable{};
     if (table.loads == nullptr) {
         // Shared with the context's other views.
-        table.loads = jServices->jModeMaterialLoads->Share(*jServices->jAddressables);
+        table.loads = loads.Share(*jServices->jAddressables);
     }
+    bool allLoaded = true;
     for (const MaterialMode mode : MaterialModesByPriority()) {
         const MaterialModeSetting* setting = m_settings->GetSetting(mode);
         if (setting == nullptr) {
@@ -403,9 +414,14 @@ void MapObjectSemiTransparentComponent::LoadModeMaterials() {
             const auto index = static_cast<std::size_t>(mode);
             table.materials[index] = asset->Material();
             table.present.set(index);
+        } else {
+            allLoaded = false;
         }
     }
-    m_materials = jServices->jModeMaterialLoads->Intern(table);
+    m_materials = loads.Intern(table);
+    if (!ownMaterials && allLoaded) {
+        loads.Remember(*m_settings, system, m_materials);
+    }
 }
 
 void MapObjectSemiTransparentComponent::OnModeMaterialsLoaded() {

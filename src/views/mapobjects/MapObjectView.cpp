@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "contracts/app/gamemanager/IGameManager.h"
@@ -55,6 +57,7 @@
 #include "views/mapobjects/SharedArtSprites.h"
 #include "views/mapobjects/ViewComponentBindings.h"
 #include "views/mapobjects/ViewComponentNames.h"
+#include "views/mapobjects/ViewComponentPlans.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
 #include "views/mapobjects/components/MapObjectDrag.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
@@ -206,46 +209,70 @@ void MapObjectView::InjectComponents() {
     // table grown by doubling would keep up to half of it spare in every view of a city).
     const std::span<const std::string_view> names = GetComponentsNames();
     m_components.entries.reserve(m_components.entries.size() + names.size());
-    for (std::string_view name : names) {
-        if (!ViewComponentNames::IsKnown(name)) {
-            FD_LOG_ERROR(LoggingChannel::Debug, "[MapObjectView] MapObject: " + GetGameObject().Name() +
-                                                    " asks for an unknown component: " + std::string(name));
-            continue;
-        }
-        const std::string key(name);
-        if (!m_binder->HasBinding<IMapObjectViewComponent>(key)) {
-            if (ViewComponentNames::IsAwaitingClass(name)) {
+    const Services& services = *jServices;
+    if (services.componentPlans == nullptr) {
+        services.componentPlans = std::make_shared<ViewComponentPlans>();
+    }
+    const std::shared_ptr<ViewComponentPlan> plan = services.componentPlans->For(*m_binder, names);
+    // While every component so far was made for the view alone, of the class the plan recorded for
+    // its step, the view's list is the one the plan saw, and so is the answer to "is this class
+    // there already?".
+    bool asPlanned = true;
+    for (ViewComponentPlan::Step& step : plan->steps) {
+        switch (step.outcome) {
+            case ViewComponentPlan::Outcome::Unknown:
+                FD_LOG_ERROR(LoggingChannel::Debug,
+                             "[MapObjectView] MapObject: " + GetGameObject().Name() +
+                                 " asks for an unknown component: " + std::string(step.name));
+                continue;
+            case ViewComponentPlan::Outcome::AwaitingClass:
                 // The game has no class for it yet: the view goes on without it.
                 continue;
-            }
-            // A class that exists but whose binding group did not run in this context: warned once
-            // per context through its record.
-            if (jServices->jMissingViewComponents->FirstMiss(name)) {
-                FD_LOG_WARNING(LoggingChannel::Debug, "[MapObjectView] No component class is bound for " +
-                                                          key + "; views go without it.");
-            }
-            continue;
+            case ViewComponentPlan::Outcome::Unbound:
+                // A class that exists but whose binding group did not run in this context: warned
+                // once per context through its record.
+                if (jServices->jMissingViewComponents->FirstMiss(step.name)) {
+                    FD_LOG_WARNING(LoggingChannel::Debug, "[MapObjectView] No component class is bound for " +
+                                                              std::string(step.name) +
+                                                              "; views go without it.");
+                }
+                continue;
+            case ViewComponentPlan::Outcome::Bound: break;
         }
         // Made for the view alone (no shared handle: a city makes hundreds of thousands); a binding
         // the view cannot own alone serves a shared one.
-        std::unique_ptr<IMapObjectViewComponent> owned = m_binder->MakeOwned<IMapObjectViewComponent>(key);
+        std::unique_ptr<IMapObjectViewComponent> owned =
+            m_binder->MakeOwned<IMapObjectViewComponent>(step.lookup);
         std::shared_ptr<IMapObjectViewComponent> held;
         if (owned == nullptr) {
-            held = m_binder->GetInstance<IMapObjectViewComponent>(key);
+            asPlanned = false;
+            held = m_binder->GetInstance<IMapObjectViewComponent>(std::string(step.name));
             if (held == nullptr) {
                 continue;
             }
         }
         IMapObjectViewComponent* const instance = owned != nullptr ? owned.get() : held.get();
         const IMapObjectViewComponent& made = *instance;
-        const std::type_index type(typeid(made));
+        const std::type_info& type = typeid(made);
         bool present = false;
-        for (const ViewComponentEntry& entry : m_components.entries) {
-            present = present || entry.Type() == type;
+        if (asPlanned && step.madeType == &type) {
+            present = step.repeated;
+        } else {
+            const std::type_index index(type);
+            for (const ViewComponentEntry& entry : m_components.entries) {
+                present = present || entry.Type() == index;
+            }
+            if (asPlanned && step.madeType == nullptr) {
+                step.madeType = &type;
+                step.repeated = present;
+            } else {
+                asPlanned = false;
+            }
         }
         if (present) {
             FD_LOG_ERROR(LoggingChannel::Debug,
-                         "MapObject: " + GetGameObject().Name() + " already has component of type: " + key);
+                         "MapObject: " + GetGameObject().Name() +
+                             " already has component of type: " + std::string(step.name));
             continue;
         }
         if (held != nullptr) {

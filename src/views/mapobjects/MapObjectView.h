@@ -88,6 +88,7 @@ class SharedArtSprites;
 class SignalOnBuildingRepaired;
 class SignalReloadApplication;
 class UserLevelUpSignal;
+class ViewComponentPlans;
 
 // The on-map view of a map object: the component at the root of every view template, and the base
 // of every view kind. It knows its grid cell and footprint, turns them into a world position and an
@@ -178,6 +179,11 @@ public:
     void MapObjectModel(const std::shared_ptr<IMapObject>& model);
     // The same model as a building, null when it is none (cast once per model, for the components).
     std::shared_ptr<IMapBuilding> MapBuildingModel() const;
+    // Whether the model is a whole map object that is not a building (a fault of the view's kind):
+    // MapObjectModel() is set and MapBuildingModel() is not, asked without taking either handle.
+    bool HasNonBuildingObjectModel() const {
+        return m_mapObjectModel != nullptr && m_mapBuildingModel == nullptr && !m_model.expired();
+    }
 
     // The context's binder that made the components; null before the first injection.
     ioc::InjectionBinder* Binder() const { return m_binder; }
@@ -349,6 +355,9 @@ public:
         PostLoadingActionsCompleteSignal* jPostLoadingActionsCompleteSignal = nullptr;
         SignalOnBuildingRepaired* jSignalOnBuildingRepaired = nullptr;
         MissingViewComponents* jMissingViewComponents = nullptr;
+        // What each kind's component names come to under the bindings this block was made from,
+        // made by the first view that makes its components (not injected; main thread only).
+        mutable std::shared_ptr<ViewComponentPlans> componentPlans;
     };
     ioc::Shared<Services> jServices;
 

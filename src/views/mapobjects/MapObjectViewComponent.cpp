@@ -11,7 +11,7 @@ void MapObjectViewComponent::InitializeComponent(MapObjectView& target) {
     m_target = &target;
     // A whole map object that is not a building is a fault of the view's kind; a model that is
     // only what a view reads (scenery) has no building to give.
-    if (target.MapObjectModel() != nullptr && target.MapBuildingModel() == nullptr) {
+    if (target.HasNonBuildingObjectModel()) {
         FD_LOG_ERROR(LoggingChannel::Buildings, "[MapObjectViewComponent] The model of " +
                                                     target.GetGameObject().Name() + " is not a building.");
     }

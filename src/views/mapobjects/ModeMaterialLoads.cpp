@@ -1,7 +1,10 @@
 #include "views/mapobjects/ModeMaterialLoads.h"
 
+#include <cstddef>
+
 #include "core/resources/LocalAddressableCache.h"
 #include "platform/assets/Asset.h"
+#include "views/mapobjects/components/ModeMaterialSettings.h"
 
 namespace fd {
 
@@ -33,6 +36,42 @@ std::shared_ptr<const ModeMaterialTable> ModeMaterialLoads::Intern(const ModeMat
     auto made = std::make_shared<const ModeMaterialTable>(table);
     m_tables.emplace_back(made);
     return made;
+}
+
+std::shared_ptr<const ModeMaterialTable> ModeMaterialLoads::Loaded(
+    const ModeMaterialSettings& settings, const addressables::IAddressables& system) const {
+    const auto found = m_remembered.find(&settings);
+    if (found == m_remembered.end() || found->second.system != &system) {
+        return nullptr;
+    }
+    const Remembered& remembered = found->second;
+    std::shared_ptr<const ModeMaterialTable> table = remembered.table.lock();
+    if (table == nullptr) {
+        return nullptr;
+    }
+    for (std::size_t index = 0; index < kAllMaterialModes.size(); ++index) {
+        const MaterialModeSetting* setting = settings.GetSetting(kAllMaterialModes[index]);
+        if ((setting != nullptr) != remembered.named.test(index) ||
+            (setting != nullptr && setting->ReferenceMaterial.AssetGuid() != remembered.guids[index])) {
+            return nullptr;
+        }
+    }
+    return table;
+}
+
+void ModeMaterialLoads::Remember(const ModeMaterialSettings& settings,
+                                 const addressables::IAddressables& system,
+                                 const std::shared_ptr<const ModeMaterialTable>& table) {
+    std::erase_if(m_remembered, [](const auto& entry) { return entry.second.table.expired(); });
+    Remembered& remembered = m_remembered[&settings];
+    remembered.system = &system;
+    remembered.named.reset();
+    for (std::size_t index = 0; index < kAllMaterialModes.size(); ++index) {
+        const MaterialModeSetting* setting = settings.GetSetting(kAllMaterialModes[index]);
+        remembered.guids[index] = setting != nullptr ? setting->ReferenceMaterial.AssetGuid() : std::string();
+        remembered.named.set(index, setting != nullptr);
+    }
+    remembered.table = table;
 }
 
 }  // namespace fd

@@ -4,6 +4,8 @@
 #include <bitset>
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Material.h"
@@ -20,6 +22,7 @@ class MaterialAsset;
 
 template <typename T>
 class LocalAddressableCache;
+class ModeMaterialSettings;
 
 // The material of each mode, by the mode's number, and which modes have one (a mode given a null
 // material has one).
@@ -51,7 +54,27 @@ public:
     // while a view holds it.
     std::shared_ptr<const ModeMaterialTable> Intern(const ModeMaterialTable& table);
 
+    // The table a view over `system` with `settings` (and no material of its own) loaded last,
+    // while a view holds it and the settings name the same material for each mode as then; null
+    // otherwise. Every view of a template has the same settings: the views after the first take
+    // the table without asking the cache for each mode.
+    std::shared_ptr<const ModeMaterialTable> Loaded(const ModeMaterialSettings& settings,
+                                                    const addressables::IAddressables& system) const;
+    // Remembers `table` as what `settings` over `system` load to; only a table whose every named
+    // material loaded, so that a failed load is tried (and logged) again by the next view.
+    void Remember(const ModeMaterialSettings& settings, const addressables::IAddressables& system,
+                  const std::shared_ptr<const ModeMaterialTable>& table);
+
 private:
+    struct Remembered {
+        const addressables::IAddressables* system = nullptr;
+        // The material each mode's setting named (empty for a mode without a setting).
+        std::array<std::string, kAllMaterialModes.size()> guids;
+        std::bitset<kAllMaterialModes.size()> named;
+        std::weak_ptr<const ModeMaterialTable> table;
+    };
+    std::unordered_map<const ModeMaterialSettings*, Remembered> m_remembered;
+
     std::map<const addressables::IAddressables*, std::weak_ptr<LocalAddressableCache<assets::MaterialAsset>>>
         m_caches;
     std::vector<std::weak_ptr<const ModeMaterialTable>> m_tables;

@@ -420,6 +420,39 @@ TEST_F(InjectionBinderTest, AnOwnedInstanceIsMadeForItsCallerAlone) {
     EXPECT_EQ(m_counters.destroyed, (std::vector<std::string>{"BrokenPart"}));
 }
 
+// A lookup kept across requests answers as a fresh request would: it follows its key bound,
+// rebound and unbound, and the bindings of whichever binder it is used with.
+TEST_F(InjectionBinderTest, AKeptLookupFollowsTheBindingsOfItsBinder) {
+    BindingLookup lookup = InjectionBinder::LookUp<IPart>("part");
+    EXPECT_FALSE(m_binder.HasBinding(lookup));
+    EXPECT_THROW((void)m_binder.MakeOwned<IPart>(lookup), BindingError);
+
+    m_binder.Bind<IClock>().To<Clock>().ToSingleton();
+    m_binder.Bind<IPart>().To<Part>().ToName("part");
+    EXPECT_TRUE(m_binder.HasBinding(lookup));
+    const std::unique_ptr<IPart> made = m_binder.MakeOwned<IPart>(lookup);
+    ASSERT_NE(dynamic_cast<const Part*>(made.get()), nullptr);
+    EXPECT_EQ(made->Seen(), 42);
+    EXPECT_NE(m_binder.MakeOwned<IPart>(lookup), nullptr) << "again, from the kept entry";
+
+    m_binder.Bind<IPart>().To<Part>().ToSingleton().ToName("part");
+    EXPECT_EQ(m_binder.MakeOwned<IPart>(lookup), nullptr) << "rebound to a single instance";
+    m_binder.Unbind<IPart>("part");
+    EXPECT_FALSE(m_binder.HasBinding(lookup));
+    EXPECT_THROW((void)m_binder.MakeOwned<IPart>(lookup), BindingError);
+
+    InjectionBinder other;
+    other.Bind<IClock>().To<Clock>().ToSingleton();
+    other.Bind<IPart>().To<Part>().ToName("part");
+    EXPECT_TRUE(other.HasBinding(lookup));
+    EXPECT_NE(other.MakeOwned<IPart>(lookup), nullptr);
+    EXPECT_FALSE(m_binder.HasBinding(lookup)) << "back to the first binder";
+    EXPECT_THROW((void)other.MakeOwned<IClock>(lookup), BindingError) << "a lookup of another key";
+    BindingLookup empty;
+    EXPECT_FALSE(other.HasBinding(empty));
+    EXPECT_THROW((void)other.MakeOwned<IPart>(empty), BindingError);
+}
+
 TEST(ContextTest, CurrentBinderFollowsTheMostRecentLiveContext) {
     EXPECT_EQ(Context::CurrentInjectionBinder(), nullptr);
     {

@@ -143,6 +143,38 @@ TEST_F(MaterialModesTest, ViewsShareTheLoadsOfTheModeMaterialsUntilTheLastIsDisp
     EXPECT_NE(third.SemiTransparentComponent()->GetMaterial(kC), nullptr);
 }
 
+// The views of one set of settings take the table the last view loaded while the settings name the
+// same materials: a view made after a mode's material changed, or after a mode lost its setting,
+// loads what the settings name then, and one whose material fails to load tries (and logs) again.
+TEST_F(MaterialModesTest, EachViewLoadsWhatTheSettingsNameWhenItIsMade) {
+    ASSERT_TRUE(initialized);
+    auto& named = viewSettings._modeMaterialSettings._materialSetting;
+    auto& first = PlaceDefault();
+    const MapObjectSemiTransparentComponent& firstModes = *first.SemiTransparentComponent();
+    const engine::MaterialPtr construction = firstModes.GetMaterial(kC);
+    const engine::MaterialPtr blocked = firstModes.GetMaterial(Mode::Blocked);
+    ASSERT_NE(construction, nullptr);
+    ASSERT_NE(blocked, nullptr);
+    ASSERT_NE(construction, blocked);
+
+    named[kC].ReferenceMaterial = addressables::AssetReference(kShippedMaterials.at(Mode::Blocked));
+    EXPECT_EQ(PlaceDefault().SemiTransparentComponent()->GetMaterial(kC), blocked);
+    EXPECT_EQ(firstModes.GetMaterial(kC), construction) << "a view keeps what it loaded";
+
+    named.erase(Mode::Drag);
+    EXPECT_FALSE(PlaceDefault().SemiTransparentComponent()->HasMaterial(Mode::Drag));
+
+    const std::string missing = "00000000000000000000000000000000";
+    named[Mode::Drag] = {false, 0.0f, addressables::AssetReference(missing)};
+    EXPECT_FALSE(PlaceDefault().SemiTransparentComponent()->HasMaterial(Mode::Drag));
+    const int failures = Logged("Failed to load asset at address: " + missing);
+    EXPECT_GE(failures, 1);
+    const MapObjectSemiTransparentComponent& last = *PlaceDefault().SemiTransparentComponent();
+    EXPECT_FALSE(last.HasMaterial(Mode::Drag));
+    EXPECT_EQ(last.GetMaterial(kC), blocked);
+    EXPECT_EQ(Logged("Failed to load asset at address: " + missing), 2 * failures);
+}
+
 // A material given to one view's mode is that view's alone: the other views that loaded the same
 // materials keep theirs, show them, and a view made later loads the shipped ones again.
 TEST_F(MaterialModesTest, AMaterialGivenToOneViewLeavesTheOthersTheirs) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,6 +124,15 @@ TEST(PlatformFootprintTest, ThePolygonGivesItsInsideCellsInXMajorOrder) {
     };
     for (const Case& each : cases) {
         EXPECT_EQ(PlatformMapObjectView::GetCellsInsidePolygon(each.vertices), each.cells) << each.name;
+        // One cell at a time, in and around the polygon's box.
+        for (int x = -2; x <= 6; ++x) {
+            for (int y = -2; y <= 6; ++y) {
+                const bool listed =
+                    std::find(each.cells.begin(), each.cells.end(), Vector2Int{x, y}) != each.cells.end();
+                EXPECT_EQ(PlatformMapObjectView::IsCellInsidePolygon(each.vertices, {x, y}), listed)
+                    << each.name << " at " << x << ", " << y;
+            }
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -228,6 +230,57 @@ TEST_F(ViewComponentsTest, ATwiceListedOrUnknownNameIsAnError) {
         "Unknown", std::initializer_list<std::string_view>{"UpgradeAbilityComponent"});
     EXPECT_TRUE(unknown.Components().empty());
     EXPECT_EQ(Logged("Unknown asks for an unknown component: UpgradeAbilityComponent"), 1);
+}
+
+// The views of one list make their components from what the bindings are when each view is made:
+// a class bound, rebound, held as a shared value or unbound between two views of the list reaches
+// the later view, and a name listed twice is an error for every view.
+TEST_F(ViewComponentsTest, EachViewOfAListFollowsTheBindingsOfItsTime) {
+    const std::vector<std::string_view> names = {"SelectComponent", "DragComponent", "DragComponent"};
+    const auto shared = std::make_shared<TableComponent<0>>();
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<std::type_index> types;
+        int twiceErrors;  // so far
+    };
+    const std::type_index select(typeid(MapObjectSelect));
+    const std::type_index drag(typeid(MapObjectDrag));
+    const std::type_index standIn(typeid(TableComponent<1>));
+    const std::type_index sharedType(typeid(TableComponent<0>));
+    const Step steps[] = {
+        {"as bound", [] {}, {select, drag}, 1},
+        {"unchanged", [] {}, {select, drag}, 2},
+        {"rebound",
+         [this] { binder.Bind<IMapObjectViewComponent>().To<TableComponent<1>>().ToName("DragComponent"); },
+         {select, standIn},
+         3},
+        {"a shared value",
+         [this, &shared] {
+             binder.Bind<IMapObjectViewComponent>().ToValue(shared).ToName("SelectComponent");
+         },
+         {sharedType, standIn},
+         4},
+        {"unbound", [this] { binder.Unbind<IMapObjectViewComponent>("DragComponent"); }, {sharedType}, 4},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        for (int view = 0; view < 2; ++view) {
+            const MapObjectView& made = MakeView<NamedComponentsView>("Twice", names);
+            std::vector<std::type_index> types;
+            for (const ViewComponentEntry& entry : made.Components()) {
+                types.push_back(entry.Type());
+            }
+            EXPECT_EQ(types, step.types);
+            if (step.types.front() == sharedType) {
+                EXPECT_EQ(made.Components().front().component, shared.get());
+            }
+        }
+        EXPECT_EQ(Logged("MapObject: Twice already has component of type: DragComponent"),
+                  2 * step.twiceErrors);
+    }
+    EXPECT_EQ(Logged("No component class is bound for DragComponent"), 1);
 }
 
 TEST(ViewComponentNamesTest, KnowsEveryListedNameAndNoNearMiss) {

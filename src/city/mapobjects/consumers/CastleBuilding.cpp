@@ -17,6 +17,7 @@
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/clock/ITimer.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/CachedCast.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/WorthData.h"
 
@@ -52,7 +53,7 @@ CastleBuilding::~CastleBuilding() = default;
 // --- The model -------------------------------------------------------------------------------------
 
 void CastleBuilding::TakeDiscoverable(const IMapObject* from, const char* what) {
-    if (const auto* castle = dynamic_cast<const ICastleBuilding*>(from)) {
+    if (const auto* castle = engine::CachedDynamicCast<const ICastleBuilding>(from)) {
         Discoverable(castle->Discoverable());
     } else if (from != nullptr) {
         FD_LOG_ERROR(LoggingChannel::Debug, std::string("The castle ") + GetMapIDString() + " got a " + what +
@@ -72,7 +73,7 @@ void CastleBuilding::InitFromPrototype(IMapObject* prototype) {
 
 void CastleBuilding::CopyMembersTo(IMapObject& target) const {
     RepairableBuilding::CopyMembersTo(target);
-    if (auto* castle = dynamic_cast<CastleBuilding*>(&target)) {
+    if (auto* castle = engine::CachedDynamicCast<CastleBuilding>(&target)) {
         castle->IsRepaired(IsRepaired());
     }
 }

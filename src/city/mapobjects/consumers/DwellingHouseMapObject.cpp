@@ -36,6 +36,7 @@
 #include "core/logging/Logging.h"
 #include "data/serialization/MapObjectRequirementConverter.h"
 #include "data/serialization/ValueReadersJson.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/Transform.h"
 #include "platform/rx/FrameScheduler.h"
@@ -107,7 +108,7 @@ void DwellingHouseMapObject::InitFromPrototype(IMapObject* prototype) {
     if (prototype == nullptr) {
         return;
     }
-    const auto* house = dynamic_cast<const DwellingHouseMapObject*>(prototype);
+    const auto* house = engine::CachedDynamicCast<const DwellingHouseMapObject>(prototype);
     if (house == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Debug, std::string(kTag) + "The prototype of house " + GetMapIDString() +
                                                 " is no dwelling: the house keeps its values.");
@@ -127,7 +128,7 @@ void DwellingHouseMapObject::InitFromPrototype(IMapObject* prototype) {
 
 void DwellingHouseMapObject::CopyMembersTo(IMapObject& target) const {
     MapBuilding::CopyMembersTo(target);
-    auto* house = dynamic_cast<DwellingHouseMapObject*>(&target);
+    auto* house = engine::CachedDynamicCast<DwellingHouseMapObject>(&target);
     if (house == nullptr) {
         return;
     }
@@ -180,7 +181,7 @@ void DwellingHouseMapObject::SyncServerModel(IMapObject* model) {
 void DwellingHouseMapObject::OnInitOnMap(IMapObject& prototype) {
     MapBuilding::OnInitOnMap(prototype);
     m_isWaitingForPickUpAnimationEnd = false;
-    if (const auto* house = dynamic_cast<const DwellingHouseMapObject*>(&prototype)) {
+    if (const auto* house = engine::CachedDynamicCast<const DwellingHouseMapObject>(&prototype)) {
         Discoverable(house->Discoverable());
         m_energyUp = house->m_energyUp;
     }

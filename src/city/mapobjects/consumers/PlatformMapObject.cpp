@@ -32,6 +32,7 @@
 #include "contracts/server/IDepositEndpoints.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "player/IRewardService.h"
@@ -205,8 +206,8 @@ bool PlatformMapObject::IsRequirementValid(const IMapObject& building) const {
     if (m_requirements.empty() || building.IsBlocked()) {
         return false;
     }
-    if (const auto* house = dynamic_cast<const IMergeConsumer*>(&building)) {
-        const auto* fulfillable = dynamic_cast<const IFulfillable*>(&building);
+    if (const auto* house = engine::CachedDynamicCast<const IMergeConsumer>(&building)) {
+        const auto* fulfillable = engine::CachedDynamicCast<const IFulfillable>(&building);
         if ((fulfillable != nullptr && fulfillable->IsFulfilled()) ||
             house->IsWaitingForPickUpAnimationEnd() || house->IsConstructionInProgress() ||
             house->ReadyToPickUp()) {
@@ -278,7 +279,7 @@ IPlatformMapObjectView* PlatformMapObject::PlatformView() const {
     auto* game = Service<IGameManager>();
     const auto self = std::const_pointer_cast<IMapObject>(weak_from_this().lock());
     MapObjectView* view = game != nullptr && self != nullptr ? game->GetMapObjectView(self) : nullptr;
-    return dynamic_cast<IPlatformMapObjectView*>(view);
+    return engine::CachedDynamicCast<IPlatformMapObjectView>(view);
 }
 
 Vector3F PlatformMapObject::SlotPosition(const PlatformRequirement& slot) const {
@@ -438,9 +439,8 @@ bool PlatformMapObject::ContainsPoint(engine::Vector2Int cell) const {
     if (cell.x < origin.x || cell.y < origin.y || cell.x >= origin.x + width || cell.y >= origin.y + height) {
         return false;
     }
-    const std::vector<engine::Vector2Int> points = Points();
-    const engine::Vector2Int relative(cell.x - origin.x, cell.y - origin.y);
-    return std::find(points.begin(), points.end(), relative) != points.end();
+    const IPlatformMapObjectView* view = PlatformView();
+    return view != nullptr && view->OccupiesCell(engine::Vector2Int(cell.x - origin.x, cell.y - origin.y));
 }
 
 }  // namespace fd

@@ -29,6 +29,7 @@
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/ValueReadersJson.h"
 #include "data/shop/IBuildingSlotsData.h"
+#include "platform/engine/CachedCast.h"
 #include "player/IPlayerResources.h"
 
 namespace fd {
@@ -291,7 +292,7 @@ void ProductionBuilding::InitFromPrototype(IMapObject* prototype) {
     if (prototype == nullptr || prototype == this) {
         return;
     }
-    const auto* source = dynamic_cast<const ProductionBuilding*>(prototype);
+    const auto* source = engine::CachedDynamicCast<const ProductionBuilding>(prototype);
     if (source == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Buildings, "The prototype of production building " + GetMapIDString() +
                                                     " of type " + std::to_string(ObjectTypeID().Value()) +
@@ -308,7 +309,7 @@ void ProductionBuilding::InitFromPrototype(IMapObject* prototype) {
 
 void ProductionBuilding::CopyMembersTo(IMapObject& target) const {
     MapBuilding::CopyMembersTo(target);
-    auto* result = dynamic_cast<ProductionBuilding*>(&target);
+    auto* result = engine::CachedDynamicCast<ProductionBuilding>(&target);
     if (result == nullptr) {
         return;
     }

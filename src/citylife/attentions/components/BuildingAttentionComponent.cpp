@@ -17,6 +17,7 @@
 #include "core/logging/Logging.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "roads/traffic/MapCarView.h"
@@ -173,9 +174,11 @@ void BuildingAttentionComponent::ShowAttentionView(const AttentionData& data) {
         // A locked sector's and a car's map ids lie in the buildings' number space: their kinds
         // keep them apart.
         const AttentionTargetKind kind =
-            dynamic_cast<const ILockedAreaObject*>(model.get()) != nullptr ? AttentionTargetKind::LockedArea
-            : dynamic_cast<const MapCarView*>(Target()) != nullptr         ? AttentionTargetKind::Car
-                                                                           : AttentionTargetKind::MapObject;
+            engine::CachedDynamicCast<const ILockedAreaObject>(model.get()) != nullptr
+                ? AttentionTargetKind::LockedArea
+            : engine::CachedDynamicCast<const MapCarView>(Target()) != nullptr
+                ? AttentionTargetKind::Car
+                : AttentionTargetKind::MapObject;
         const AttentionViewKey key(kind, model->MapID().Value());
         view = jServices->jAttentionsController->AddAttentionView(key);
         if (view == nullptr) {

@@ -6,6 +6,7 @@
 #include "citylife/attentions/BuildingAttentionPolicy.h"
 #include "contracts/city/map/TimerType.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/ioc/Shared.h"
 #include "vocabulary/AttentionData.h"
 
@@ -130,7 +131,7 @@ public:
     void Initialize(std::shared_ptr<IMapObject> buildingModel) override {
         AttentionPolicySteps::Initialize(buildingModel);
         // Kept alive by the base's handle of the same model.
-        m_buildingModel = dynamic_cast<T*>(buildingModel.get());
+        m_buildingModel = engine::CachedDynamicCast<T>(buildingModel.get());
         if (buildingModel != nullptr && m_buildingModel == nullptr) {
             FD_LOG_ERROR(LoggingChannel::Debug, "[Attentions] A policy was given a model of another kind.");
         }

@@ -21,6 +21,7 @@
 #include "core/pools/PrefabInstanceProvider.h"
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -83,7 +84,7 @@ Vector3F ReadyProductsComponent::CalculateProductItemPosition(int index) {
 void ReadyProductsComponent::InitializeComponent(MapObjectView& target) {
     MapObjectViewComponent::InitializeComponent(target);
     m_model = target.MapObjectModel();
-    m_productionBuilding = dynamic_cast<IProductionBuilding*>(m_model.get());
+    m_productionBuilding = engine::CachedDynamicCast<IProductionBuilding>(m_model.get());
     if (m_productionBuilding == nullptr) {
         m_model.reset();
         return;
@@ -213,7 +214,7 @@ void ReadyProductsComponent::StartCollectProduct(const std::shared_ptr<IProduceS
                                                  MapObjectView* targetView) {
     jSoundManager->Play(SfxSoundTypes::CollectItems, SoundChannel::SoundFX);
     const std::shared_ptr<IMapObject> model = targetView != nullptr ? targetView->MapObjectModel() : nullptr;
-    if (auto* building = dynamic_cast<IProductionBuilding*>(model.get())) {
+    if (auto* building = engine::CachedDynamicCast<IProductionBuilding>(model.get())) {
         building->ShipProduct(slot, {});
     }
 }

@@ -8,6 +8,7 @@
 #include "core/pools/PrefabInstanceProvider.h"
 #include "core/sound/ISoundManager.h"
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -40,7 +41,7 @@ T* TakeCanvasItem(ItemContainer* container) {
         return nullptr;
     }
     IPullableObject* item = container->AddItem();
-    auto* taken = dynamic_cast<T*>(item);
+    auto* taken = engine::CachedDynamicCast<T>(item);
     if (taken == nullptr && item != nullptr) {
         item->FreeObject();
     }

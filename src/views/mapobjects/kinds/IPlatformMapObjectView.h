@@ -56,6 +56,15 @@ public:
     virtual engine::GameObject* GetGroup(int /*index*/) const { return nullptr; }
     // The cells the platform takes, relative to its map position.
     virtual std::vector<engine::Vector2Int> GetOccupiedCells() const { return {}; }
+    // Whether GetOccupiedCells lists `cell` (relative to the map position).
+    virtual bool OccupiesCell(engine::Vector2Int cell) const {
+        for (const engine::Vector2Int occupied : GetOccupiedCells()) {
+            if (occupied == cell) {
+                return true;
+            }
+        }
+        return false;
+    }
     // Shows the building with map id `mapId` in slot `index`.
     virtual void SetBuilding(int /*index*/, int /*mapId*/) {}
     // Shows the preview material on the first slot that matches the lifted building's type and

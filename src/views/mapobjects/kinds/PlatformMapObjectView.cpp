@@ -1,6 +1,7 @@
 #include "views/mapobjects/kinds/PlatformMapObjectView.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <typeinfo>
 
@@ -370,43 +371,76 @@ std::vector<engine::Vector2Int> PlatformMapObjectView::GetOccupiedCells() const 
     return GetCellsInsidePolygon(_vertices);
 }
 
+bool PlatformMapObjectView::OccupiesCell(engine::Vector2Int cell) const {
+    return IsCellInsidePolygon(_vertices, cell);
+}
+
+namespace {
+
+// The box around the vertices (not empty).
+struct PolygonBox {
+    int minX;
+    int maxX;
+    int minY;
+    int maxY;
+};
+
+PolygonBox BoxOf(std::span<const engine::Vector2Int> vertices) {
+    PolygonBox box{vertices.front().x, vertices.front().x, vertices.front().y, vertices.front().y};
+    for (const engine::Vector2Int& vertex : vertices) {
+        box.minX = std::min(box.minX, vertex.x);
+        box.maxX = std::max(box.maxX, vertex.x);
+        box.minY = std::min(box.minY, vertex.y);
+        box.maxY = std::max(box.maxY, vertex.y);
+    }
+    return box;
+}
+
+// The even-odd rule on the cell's corner (x, y).
+bool InsidePolygon(std::span<const engine::Vector2Int> vertices, int x, int y) {
+    bool inside = false;
+    const std::size_t count = vertices.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const engine::Vector2Int& from = vertices[i];
+        const engine::Vector2Int& to = vertices[(i + 1) % count];
+        if ((y < from.y) == (y < to.y)) {
+            continue;
+        }
+        // Integer division truncates toward zero, as the rule asks.
+        if (x < from.x + ((to.x - from.x) * (y - from.y)) / (to.y - from.y)) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+}  // namespace
+
 std::vector<engine::Vector2Int> PlatformMapObjectView::GetCellsInsidePolygon(
     std::span<const engine::Vector2Int> vertices) {
     std::vector<engine::Vector2Int> cells;
     if (vertices.empty()) {
         return cells;
     }
-    int minX = vertices.front().x;
-    int maxX = minX;
-    int minY = vertices.front().y;
-    int maxY = minY;
-    for (const engine::Vector2Int& vertex : vertices) {
-        minX = std::min(minX, vertex.x);
-        maxX = std::max(maxX, vertex.x);
-        minY = std::min(minY, vertex.y);
-        maxY = std::max(maxY, vertex.y);
-    }
-    const std::size_t count = vertices.size();
-    for (int x = minX; x <= maxX; ++x) {
-        for (int y = minY; y <= maxY; ++y) {
-            bool inside = false;
-            for (std::size_t i = 0; i < count; ++i) {
-                const engine::Vector2Int& from = vertices[i];
-                const engine::Vector2Int& to = vertices[(i + 1) % count];
-                if ((y < from.y) == (y < to.y)) {
-                    continue;
-                }
-                // Integer division truncates toward zero, as the rule asks.
-                if (x < from.x + ((to.x - from.x) * (y - from.y)) / (to.y - from.y)) {
-                    inside = !inside;
-                }
-            }
-            if (inside) {
+    const PolygonBox box = BoxOf(vertices);
+    for (int x = box.minX; x <= box.maxX; ++x) {
+        for (int y = box.minY; y <= box.maxY; ++y) {
+            if (InsidePolygon(vertices, x, y)) {
                 cells.emplace_back(x, y);
             }
         }
     }
     return cells;
+}
+
+bool PlatformMapObjectView::IsCellInsidePolygon(std::span<const engine::Vector2Int> vertices,
+                                                engine::Vector2Int cell) {
+    if (vertices.empty()) {
+        return false;
+    }
+    const PolygonBox box = BoxOf(vertices);
+    return cell.x >= box.minX && cell.x <= box.maxX && cell.y >= box.minY && cell.y <= box.maxY &&
+           InsidePolygon(vertices, cell.x, cell.y);
 }
 
 void PlatformMapObjectView::CacheIndividualCells() {

@@ -101,6 +101,7 @@ public:
     bool IsNeighborhood() const override { return !_replaceArtWhenFulfilled; }
     engine::GameObject* GetGroup(int index) const override;
     std::vector<engine::Vector2Int> GetOccupiedCells() const override;
+    bool OccupiesCell(engine::Vector2Int cell) const override;
     void SetBuilding(int index, int mapId) override;
     void ShowPreview(MapObjectView& dragged) override;
     void HidePreview() override;
@@ -118,6 +119,8 @@ public:
     // corners: a cell on a right or top edge that runs along an axis lies outside).
     static std::vector<engine::Vector2Int> GetCellsInsidePolygon(
         std::span<const engine::Vector2Int> vertices);
+    // Whether GetCellsInsidePolygon(vertices) lists `cell`, without listing them.
+    static bool IsCellInsidePolygon(std::span<const engine::Vector2Int> vertices, engine::Vector2Int cell);
 
     IPopupManager* jPopupManager = nullptr;
 
