@@ -1,5 +1,6 @@
 #include "platform/ioc/InjectionBinder.h"
 
+#include <atomic>
 #include <cstddef>
 #include <new>
 #include <unordered_set>
@@ -7,6 +8,12 @@
 
 namespace fd::ioc {
 namespace {
+
+// A stamp for a binder's table after a change, which no binder of the process has held before.
+std::uint64_t NextTableStamp() {
+    static std::atomic<std::uint64_t> stamps{0};
+    return stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 // Deeper than this, per-request objects are asking for each other in a cycle.
 constexpr int kMaxResolveDepth = 64;
@@ -223,7 +230,7 @@ InjectionBinder::Slot& InjectionBinder::SlotFor(TypeId key) {
 const detail::KeyEntry* InjectionBinder::Register(TypeId key, const BindingName& name,
                                                   detail::KeyEntry entry) {
     const std::lock_guard lock(m_mutex);
-    ++m_generation;
+    m_generation = NextTableStamp();
     if (m_typesByNameAddress.empty()) {
         // The game's context binds about a thousand key types at start-up: room for them at once
         // rather than a table grown and rehashed seven times.
@@ -252,7 +259,7 @@ void InjectionBinder::Unregister(TypeId key, const BindingName& name, const deta
     if (current == nullptr || current->core.get() != core) {
         return;
     }
-    ++m_generation;
+    m_generation = NextTableStamp();
     if (InSlots(key, name)) {
         SlotFor(key).store(displaced, std::memory_order_release);
     } else if (displaced != nullptr) {
@@ -264,7 +271,7 @@ void InjectionBinder::Unregister(TypeId key, const BindingName& name, const deta
 
 void InjectionBinder::Unbind(TypeId key, const BindingName& name) {
     const std::lock_guard lock(m_mutex);
-    ++m_generation;
+    m_generation = NextTableStamp();
     if (InSlots(key, name)) {
         if (Published(key) != nullptr) {
             SlotFor(key).store(nullptr, std::memory_order_release);
@@ -501,7 +508,7 @@ void InjectionBinder::Dispose() {
             }
         }
         m_named.clear();
-        ++m_generation;
+        m_generation = NextTableStamp();
         m_sharedBlocks.clear();  // their holders keep them
         for (const std::unique_ptr<detail::KeyEntry>& entry : m_entries) {
             detail::BindingCore& core = *entry->core;

@@ -511,8 +511,11 @@ private:
     // one that another library's copy describes: for requests that name a type by std::type_index.
     std::unordered_map<const char*, TypeId> m_typesByNameAddress;
     std::unordered_map<std::type_index, TypeId> m_typesByIndex;
-    // Counts the changes of the table (keys bound, rebound, unbound); shared blocks made under an
-    // earlier count are made again at their next request.
+    // Stamps the table's state: 0 while nothing was bound, then a new stamp at each change (keys
+    // bound, rebound, unbound) that no other binder of the process ever holds. Shared blocks made
+    // under an earlier stamp are made again at their next request, and a BindingLookup kept from a
+    // binder that is gone never takes the entry it found there from one made later at the same
+    // address (under stamp 0 a table holds no entry to take).
     std::uint64_t m_generation = 0;
     struct SharedEntry {
         std::shared_ptr<const void> block;

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -451,6 +452,26 @@ TEST_F(InjectionBinderTest, AKeptLookupFollowsTheBindingsOfItsBinder) {
     BindingLookup empty;
     EXPECT_FALSE(other.HasBinding(empty));
     EXPECT_THROW((void)other.MakeOwned<IPart>(empty), BindingError);
+}
+
+// A binder made where a destroyed one stood, with as many changes to its table, is another
+// binder: a lookup kept from the first looks again instead of reading the first one's entry.
+TEST_F(InjectionBinderTest, AKeptLookupLooksAgainInABinderMadeInTheStorageOfADestroyedOne) {
+    BindingLookup lookup = InjectionBinder::LookUp<IPart>("part");
+    std::optional<InjectionBinder> binder;
+    binder.emplace();
+    binder->Bind<IClock>().To<Clock>().ToSingleton();
+    binder->Bind<IPart>().To<Part>().ToName("part");
+    ASSERT_TRUE(binder->HasBinding(lookup));
+    const InjectionBinder* first = &*binder;
+    binder.reset();
+
+    binder.emplace();
+    ASSERT_EQ(&*binder, first);
+    binder->Bind<IClock>().To<Clock>().ToSingleton();
+    binder->Bind<IPart>().To<Part>().ToName("other");
+    EXPECT_FALSE(binder->HasBinding(lookup));
+    EXPECT_THROW((void)binder->MakeOwned<IPart>(lookup), BindingError);
 }
 
 TEST(ContextTest, CurrentBinderFollowsTheMostRecentLiveContext) {
