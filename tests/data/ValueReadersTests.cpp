@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/helpers/DateTimeUtils.h"
 #include "data/helpers/PriceUtility.h"
@@ -95,6 +96,41 @@ TEST(PriceTypeMember, NullIsSkippedAndTextFailsWithTheTokenMessage) {
     } catch (const std::exception& error) {
         EXPECT_STREQ(error.what(), "TokenType != Integer");
     }
+}
+
+// The member rule every reader shares: an absent or null member, or a value that is no object,
+// keeps what the field holds; a present one replaces it, lists whole.
+TEST(MemberRule, AbsentNullOrNoObjectKeepsTheFieldAndAPresentMemberReplacesIt) {
+    const nlohmann::json record =
+        nlohmann::json::parse(R"({"level":3,"cleared":null,"ids":[4,5],"none":null,"zz":1,"a":2})");
+    ASSERT_NE(FindMember(record, "cleared"), nullptr);
+    EXPECT_TRUE(FindMember(record, "cleared")->is_null());
+    EXPECT_EQ(FindSetMember(record, "cleared"), nullptr);
+    EXPECT_EQ(FindMember(record, "lev"), nullptr) << "a prefix of a key is no key";
+    EXPECT_EQ(FindMember(record, "levels"), nullptr);
+    for (const char* key : {"zz", "a", "level"}) {
+        ASSERT_NE(FindSetMember(record, key), nullptr) << key;
+    }
+    EXPECT_EQ(*FindSetMember(record, "a"), 2);
+    for (const char* text : {"[1,2]", "7", R"("level")", "null"}) {
+        EXPECT_EQ(FindMember(nlohmann::json::parse(text), "level"), nullptr) << text;
+    }
+
+    int level = 1;
+    int kept = 9;
+    std::vector<int> ids{1};
+    std::vector<int> none{8};
+    ReadMember(record, "level", level);
+    ReadMember(record, "cleared", kept);
+    ReadMember(record, "absent", kept);
+    ReadMember(nlohmann::json::parse("[1]"), "level", kept);
+    ReadListMember(record, "ids", ids);
+    ReadListMember(record, "none", none);
+    EXPECT_EQ(level, 3);
+    EXPECT_EQ(kept, 9);
+    EXPECT_EQ(ids, (std::vector<int>{4, 5}));
+    EXPECT_EQ(none, (std::vector<int>{8}));
+    EXPECT_THROW(ReadListMember(record, "level", ids), JsonSerializationError);
 }
 
 // Integer members: every number is range-checked against its field; out of range is a conversion

@@ -47,8 +47,8 @@ void ReadInternedMember(const nlohmann::json& json, std::string_view key, engine
 // its list then); anything else than an array fails.
 template <typename T>
 std::shared_ptr<std::vector<T>> ReadList(const nlohmann::json& json, const char* key) {
-    const auto found = json.find(key);
-    if (found == json.end() || found->is_null()) {
+    const nlohmann::json* found = FindSetMember(json, key);
+    if (found == nullptr) {
         return nullptr;
     }
     if (!found->is_array()) {
@@ -110,13 +110,13 @@ void MMapObject::ReadJson(const nlohmann::json& json, ConversionContext& /*conte
     ReadMember(json, "building_id", m_objectTypeId);
     ReadMember(json, "building_level", m_level);
     ReadMember(json, "art_id", m_artId);
-    if (const auto art = json.find("art_level"); art != json.end() && !art->is_null()) {
+    if (const nlohmann::json* art = FindSetMember(json, "art_level")) {
         auto value = std::make_shared<ArtLevelData>();
         from_json(*art, *value);
         m_art = std::move(value);
     }
     ReadMember(json, "instance_index", m_instanceIndex);
-    if (const auto kind = json.find("building_logic_type"); kind != json.end() && !kind->is_null()) {
+    if (const nlohmann::json* kind = FindSetMember(json, "building_logic_type")) {
         MapObjectintTypes value = MapObjectintTypes::None;
         ReadValue(*kind, value);
         MapObjectType(value);  // a kind of fixed type keeps its own
@@ -156,7 +156,7 @@ void MMapObject::ReadJson(const nlohmann::json& json, ConversionContext& /*conte
     if (auto list = ReadList<UsedReward>(json, "used_rewards")) {
         m_usedRewards = std::move(list);
     }
-    if (const auto rules = json.find("rules"); rules != json.end() && !rules->is_null()) {
+    if (const nlohmann::json* rules = FindSetMember(json, "rules")) {
         m_rules = std::make_shared<const nlohmann::json>(*rules);
     }
     OnDeserialized();

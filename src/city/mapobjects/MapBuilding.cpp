@@ -59,8 +59,7 @@ void ReadSplitConfig(const nlohmann::json& json, SplitConfig& config) {
     }
     ReadMember(json, "object_type", config.SplitObjectType);
     ReadMember(json, "object_id", config.SplitObjectId);
-    const auto prices = json.find("price");
-    if (prices != json.end() && !prices->is_null()) {
+    if (const nlohmann::json* prices = FindSetMember(json, "price")) {
         if (!prices->is_array()) {
             throw JsonSerializationError("the split price is not a list");
         }
@@ -112,15 +111,14 @@ void MapBuilding::ReadJson(const nlohmann::json& json, ConversionContext& contex
     ReadMember(json, "user_exp_for_up", m_userExpForConstruct);
     ReadMember(json, "max_construction_time", m_maxConstructionTime);
     ReadMember(json, "experience_up", m_experienceUp);
-    if (const auto cost = json.find("cost"); cost != json.end() && !cost->is_null()) {
+    if (const nlohmann::json* cost = FindSetMember(json, "cost")) {
         Price read = MapBuilding::CostPrice();
         ReadValue(*cost, read);
         MapBuilding::CostPrice(std::move(read));
     }
     ReadMember(json, "is_discoverable", m_discoverable);
     ReadMember(json, "character_id", m_characterId);
-    const auto split = json.find("split_config");
-    if (split != json.end() && !split->is_null()) {
+    if (const nlohmann::json* split = FindSetMember(json, "split_config")) {
         auto read = m_splitConfig != nullptr ? std::make_unique<SplitConfig>(*m_splitConfig)
                                              : std::make_unique<SplitConfig>();
         ReadSplitConfig(*split, *read);

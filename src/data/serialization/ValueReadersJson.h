@@ -30,6 +30,25 @@ inline void RequireJsonObject(const nlohmann::json& json, std::string_view what)
     }
 }
 
+// The member `key` of `object`, or nullptr when it has none (or is not an object). Looked up in
+// the object's own map: the JSON value's find wraps the same search in iterators that add about a
+// third to it, and a model reads tens of members, a grown city's map tens of thousands of models.
+inline const nlohmann::json* FindMember(const nlohmann::json& object, std::string_view key) {
+    if (!object.is_object()) {
+        return nullptr;
+    }
+    const auto& members = object.get_ref<const nlohmann::json::object_t&>();
+    const auto found = members.find(key);
+    return found != members.end() ? &found->second : nullptr;
+}
+
+// The member `key` of `object` when it is there and not null; nullptr otherwise (the member rule
+// above keeps the current value then).
+inline const nlohmann::json* FindSetMember(const nlohmann::json& object, std::string_view key) {
+    const nlohmann::json* member = FindMember(object, key);
+    return member != nullptr && !member->is_null() ? member : nullptr;
+}
+
 // The server's booleans: true/false as JSON or as text in any letter case with blanks around;
 // otherwise true only when the value's text is exactly "1" (the number or the string). So 0, 2
 // and "yes" are false. Objects and arrays fail.
@@ -116,28 +135,28 @@ void ReadValue(const nlohmann::json& json, T& value) {
 
 template <typename T>
 void ReadMember(const nlohmann::json& object, std::string_view key, T& member) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) {
+    const nlohmann::json* found = FindSetMember(object, key);
+    if (found == nullptr) {
         return;
     }
-    ReadValue(*it, member);
+    ReadValue(*found, member);
 }
 
 // A list member: null or absent keeps the list as it is; otherwise it must be a JSON array, each
 // entry read by ReadValue.
 template <typename T>
 void ReadListMember(const nlohmann::json& object, std::string_view key, std::vector<T>& list) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) {
+    const nlohmann::json* found = FindSetMember(object, key);
+    if (found == nullptr) {
         return;
     }
-    if (!it->is_array()) {
+    if (!found->is_array()) {
         throw JsonSerializationError("\"" + std::string(key) + "\" is not a JSON array but " +
-                                     it->type_name());
+                                     found->type_name());
     }
     std::vector<T> read;
-    read.reserve(it->size());
-    for (const nlohmann::json& entry : *it) {
+    read.reserve(found->size());
+    for (const nlohmann::json& entry : *found) {
         T value{};
         ReadValue(entry, value);
         read.push_back(std::move(value));
@@ -150,17 +169,17 @@ void ReadListMember(const nlohmann::json& object, std::string_view key, std::vec
 template <typename T>
 void ReadSharedListMember(const nlohmann::json& object, std::string_view key,
                           std::vector<std::shared_ptr<T>>& list) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) {
+    const nlohmann::json* found = FindSetMember(object, key);
+    if (found == nullptr) {
         return;
     }
-    if (!it->is_array()) {
+    if (!found->is_array()) {
         throw JsonSerializationError("\"" + std::string(key) + "\" is not a JSON array but " +
-                                     it->type_name());
+                                     found->type_name());
     }
     std::vector<std::shared_ptr<T>> read;
-    read.reserve(it->size());
-    for (const nlohmann::json& entry : *it) {
+    read.reserve(found->size());
+    for (const nlohmann::json& entry : *found) {
         auto value = std::make_shared<T>();
         ReadValue(entry, *value);
         read.push_back(std::move(value));
@@ -179,25 +198,25 @@ void ReadValue(const nlohmann::json& json, T& value, ConversionContext& context)
 
 template <typename T>
 void ReadMember(const nlohmann::json& object, std::string_view key, T& member, ConversionContext& context) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) {
+    const nlohmann::json* found = FindSetMember(object, key);
+    if (found == nullptr) {
         return;
     }
-    ReadValue(*it, member, context);
+    ReadValue(*found, member, context);
 }
 
 template <typename T>
 void ReadListMember(const nlohmann::json& object, std::string_view key, std::vector<T>& list,
                     ConversionContext& context) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) {
+    const nlohmann::json* found = FindSetMember(object, key);
+    if (found == nullptr) {
         return;
     }
-    if (!it->is_array()) {
+    if (!found->is_array()) {
         throw JsonSerializationError("\"" + std::string(key) + "\" is not a JSON array but " +
-                                     it->type_name());
+                                     found->type_name());
     }
-    ReadValue(*it, list, context);
+    ReadValue(*found, list, context);
 }
 
 }  // namespace fd
