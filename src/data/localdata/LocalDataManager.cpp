@@ -16,6 +16,7 @@
 #include "platform/prefs/AtomicFile.h"
 #include "platform/serialization/JsonNumbers.h"
 #include "platform/serialization/JsonParse.h"
+#include "platform/serialization/JsonWrite.h"
 
 namespace fd {
 
@@ -177,7 +178,9 @@ std::string LocalDataManager::Encode() const {
     root["format"] = kFormat;
     root["version"] = kVersion;
     root["entries"] = std::move(entries);
-    return root.dump();
+    // The cached answers are long texts: the library's writer checks and copies them a byte at a
+    // time.
+    return serialization::DumpJson(root);
 }
 
 void LocalDataManager::LoadData() {
