@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <random>
 #include <sys/stat.h>
@@ -221,26 +219,41 @@ std::optional<std::string> AtomicFile::Write(const std::filesystem::path& path, 
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
+    // The system's calls, not a file stream: a stream finds the size with three seeks, and the
+    // game reads some seventy files as it starts.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
         return std::nullopt;
     }
-    // Read at the size the file has now, in one piece; whatever lies past it (a file that grew
-    // meanwhile, or one with no size, such as a pipe) is read on after it.
-    std::string content;
-    stream.seekg(0, std::ios::end);
-    const std::streamoff size = stream.tellg();
-    stream.seekg(0, std::ios::beg);
-    if (size > 0 && stream) {
-        content.resize(static_cast<std::size_t>(size));
-        stream.read(content.data(), size);
-        content.resize(static_cast<std::size_t>(stream.gcount()));
+    // Read at the size the file has now, in one piece, with a byte to spare so that the read that
+    // finds the end needs no more room; whatever lies past it (a file that grew meanwhile, or one
+    // with no size, such as a pipe) is read on after it.
+    struct stat status {};
+    std::size_t room = 4096;
+    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        room = static_cast<std::size_t>(status.st_size) + 1;
     }
-    stream.clear(stream.rdstate() & ~(std::ios::failbit | std::ios::eofbit));
-    content.append(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    if (stream.bad()) {
-        return std::nullopt;
+    std::string content(room, '\0');
+    std::size_t length = 0;
+    while (true) {
+        if (length == content.size()) {
+            content.resize(content.size() * 2);
+        }
+        const ssize_t got = ::read(file, content.data() + length, content.size() - length);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            ::close(file);
+            return std::nullopt;  // a folder, or a failing device
+        }
+        if (got == 0) {
+            break;
+        }
+        length += static_cast<std::size_t>(got);
     }
+    ::close(file);
+    content.resize(length);
     return content;
 }
 

@@ -96,6 +96,12 @@ TEST_F(AtomicFileTest, ReadsBackWhatWasWrittenAtAnySize) {
         EXPECT_EQ(*read, content) << size;
     }
     EXPECT_FALSE(AtomicFile::Read(m_folder / "no-such-file").has_value());
+    EXPECT_FALSE(AtomicFile::Read(m_folder).has_value()) << "a folder is no file";
+    // A file without a size (most often longer than the first read's room) reads to its end.
+    const std::optional<std::string> maps = AtomicFile::Read("/proc/self/maps");
+    ASSERT_TRUE(maps.has_value());
+    EXPECT_NE(maps->find("[stack]"), std::string::npos);
+    EXPECT_EQ(maps->back(), '\n');
 }
 
 TEST_F(AtomicFileTest, FoldersThatExistKeepTheirMode) {
