@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/HexDigit.h"
+#include "platform/serialization/Utf8.h"
 
 namespace fd {
 namespace {
@@ -19,43 +20,6 @@ bool IsJsonWhitespace(char c) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// Length of the well-formed UTF-8 sequence that starts `text` (not empty), or 0 when none does.
-std::size_t Utf8Length(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80) {
-        return 1;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    const auto second = static_cast<unsigned char>(text[1]);
-    if (second < low || second > high) {
-        return 0;
-    }
-    for (std::size_t i = 2; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            return 0;
-        }
-    }
-    return length;
 }
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
@@ -452,7 +416,7 @@ private:
             } else if (byte < 0x20) {
                 return false;
             } else if (byte >= 0x80) {
-                const std::size_t length = Utf8Length(m_text.substr(m_pos));
+                const std::size_t length = serialization::Utf8SequenceLength(m_text.substr(m_pos));
                 if (length == 0) {
                     flush();
                     Emit(kReplacement);

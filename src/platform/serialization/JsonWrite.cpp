@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "platform/serialization/Utf8.h"
+
 namespace fd::serialization {
 
 namespace {
@@ -13,42 +15,6 @@ using Json = nlohmann::json;
 using Scalars = nlohmann::detail::serializer<Json>;
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
-
-// The length of the well-formed UTF-8 sequence that starts at `at` (whose first byte is not
-// ASCII), or 0: no overlong form, no surrogate, nothing past U+10FFFF, as the library accepts.
-std::size_t Utf8SequenceAt(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() - at < length) {
-        return 0;
-    }
-    // The second byte has the lead's own range; the others any continuation byte.
-    if (byte(at + 1) < low || byte(at + 1) > high) {
-        return 0;
-    }
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) {
-            return 0;
-        }
-    }
-    return length;
-}
 
 // The bytes a string's copy stops at: the control characters, the quote, the backslash (each
 // written escaped) and those above ASCII (each sequence checked).
@@ -80,7 +46,7 @@ bool AppendString(std::string& out, std::string_view text) {
         }
         const unsigned char c = byteAt(i);
         if (c >= 0x80) {
-            const std::size_t length = Utf8SequenceAt(text, i);
+            const std::size_t length = Utf8SequenceLength(text.substr(i));
             if (length == 0) {
                 return false;
             }
