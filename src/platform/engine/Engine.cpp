@@ -180,7 +180,9 @@ void Engine::RunUpdates(std::vector<Component*>& list, int Component::*slot, boo
 }
 
 void Engine::RunEndOfFrameCallbacks() {
-    std::vector<std::function<void()>> callbacks;
+    // The list run is kept, emptied, for the next frame's calls: a canvas asks every frame that
+    // one of its graphics changes, and a list made afresh was an allocation a frame.
+    std::vector<std::function<void()>> callbacks = std::move(m_spareEndOfFrameCallbacks);
     callbacks.swap(m_endOfFrameCallbacks);
     for (const std::function<void()>& callback : callbacks) {
         try {
@@ -189,6 +191,8 @@ void Engine::RunEndOfFrameCallbacks() {
             Log::Exception(std::current_exception());
         }
     }
+    callbacks.clear();
+    m_spareEndOfFrameCallbacks = std::move(callbacks);
 }
 
 void Engine::ForEachSceneComponent(const std::function<void(Component&)>& call) const {

@@ -227,7 +227,8 @@ private:
     double m_realtimeWaitsEnd = std::numeric_limits<double>::infinity();
     std::vector<ObjectRef<Object>> m_destroyQueue;
     std::vector<std::function<void()>> m_endOfFrameCallbacks;
-    std::vector<std::unique_ptr<Object>> m_graveyard;  // destroyed, memory not yet released
+    std::vector<std::function<void()>> m_spareEndOfFrameCallbacks;  // empty; its room is reused
+    std::vector<std::unique_ptr<Object>> m_graveyard;               // destroyed, memory not yet released
     SceneManager m_scenes;
     Application m_application;
     ShaderGlobals m_shaders;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/HierarchyLink.h"
 #include "platform/engine/Log.h"
 
 namespace fd::engine {
@@ -273,6 +274,7 @@ void Engine::Unlink(GameObject& object) {
                                    -static_cast<std::int64_t>(object.m_transform.m_watchedBelow));
     }
     object.m_parent = nullptr;
+    NoteHierarchyChanged();
 }
 
 std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
@@ -376,6 +378,7 @@ bool Engine::Reparent(GameObject& object, GameObject* parent, bool worldPosition
     } else {
         object.m_scene->m_roots.push_back(std::move(owned));
     }
+    NoteHierarchyChanged();
     // The world values below have changed (unless the writes below put them back).
     if (transform.m_watchedBelow != 0) {
         transform.NotifyChanged();
@@ -574,6 +577,7 @@ void Engine::DestroyTemplatePart(Object& object) {
         if (it != components.end()) {
             std::unique_ptr<Component> owned = std::move(*it);
             components.erase(it);
+            NoteHierarchyChanged();
         }
     }
 }
@@ -658,6 +662,7 @@ void Engine::DestroyComponent(Component& component) {
     if (it != components.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
         components.erase(it);
+        NoteHierarchyChanged();
         Bury(std::move(owned));
     }
 }

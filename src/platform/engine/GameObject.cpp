@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/HierarchyLink.h"
 #include "platform/engine/Log.h"
 
 namespace fd::engine {
@@ -186,6 +187,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached.m_gameObject = this;
     m_components.push_back(std::move(component));
+    NoteHierarchyChanged();
     Engine::ComponentChanged(attached);
     return &attached;
 }

@@ -78,14 +78,25 @@ void Canvas::UpdateGraphics() {
     m_updating.clear();
 }
 
-Canvas* Canvas::ParentCanvas() const {
-    for (const engine::GameObject* object = GetGameObject().Parent(); object != nullptr;
-         object = object->Parent()) {
-        if (Canvas* canvas = object->GetComponent<Canvas>(); canvas != nullptr && canvas->IsEnabled()) {
-            return canvas;
+Canvas* Canvas::EnabledFrom(const engine::GameObject* object, const engine::HierarchyLink<Canvas>& nearest) {
+    const auto firstFrom = [](const engine::GameObject* from) -> Canvas* {
+        for (; from != nullptr; from = from->Parent()) {
+            if (Canvas* canvas = from->GetComponent<Canvas>()) {
+                return canvas;
+            }
         }
+        return nullptr;
+    };
+    Canvas* canvas = nearest.Get([&] { return firstFrom(object); });
+    // Enabled flags change without a hierarchy change, so a disabled one is passed afresh.
+    while (canvas != nullptr && !canvas->IsEnabled()) {
+        canvas = firstFrom(canvas->GetGameObject().Parent());
     }
-    return nullptr;
+    return canvas;
+}
+
+Canvas* Canvas::ParentCanvas() const {
+    return EnabledFrom(GetGameObject().Parent(), m_parentLink);
 }
 
 Canvas* Canvas::RootCanvas() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/HierarchyLink.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RunningList.h"
 #include "platform/engine/Vector2.h"
@@ -76,6 +77,11 @@ public:
 
     // The nearest enabled canvas strictly above this one, or nullptr.
     Canvas* ParentCanvas() const;
+    // The canvas `object` draws into: the first Canvas of `object` or of its nearest ancestor that
+    // has one, skipping objects whose first Canvas is disabled; nullptr when there is none.
+    // `nearest` keeps the walk (the nearest first Canvas, enabled or not) between hierarchy changes.
+    static Canvas* EnabledFrom(const engine::GameObject* object,
+                               const engine::HierarchyLink<Canvas>& nearest);
     bool IsRootCanvas() const { return ParentCanvas() == nullptr; }
     // The root canvas of this canvas's tree (itself for a root).
     Canvas* RootCanvas();
@@ -105,6 +111,7 @@ private:
     bool m_updateCalled = false;
     engine::ObjectRef<input::Camera> m_worldCamera;
     engine::Vector2 m_pixelSize = kDefaultPixelSize;
+    engine::HierarchyLink<Canvas> m_parentLink;
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     int m_sortingOrder = 0;
     bool m_overrideSorting = false;

@@ -20,12 +20,7 @@ RectTransform* Graphic::GetRectTransform() const {
 }
 
 Canvas* Graphic::GetCanvas() const {
-    for (const engine::GameObject* object = &GetGameObject(); object != nullptr; object = object->Parent()) {
-        if (Canvas* canvas = object->GetComponent<Canvas>(); canvas != nullptr && canvas->IsEnabled()) {
-            return canvas;
-        }
-    }
-    return nullptr;
+    return Canvas::EnabledFrom(&GetGameObject(), m_canvasLink);
 }
 
 Rect Graphic::GetPixelAdjustedRect() const {

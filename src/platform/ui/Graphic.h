@@ -6,6 +6,7 @@
 #include "platform/engine/ChangeWatch.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/HierarchyLink.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2.h"
 #include "platform/ui/Rect.h"
@@ -110,6 +111,7 @@ private:
     bool m_verticesDirty = true;
     // The canvas whose list it waits in for its update; none when it waits in none.
     engine::ObjectRef<Canvas> m_queuedIn;
+    engine::HierarchyLink<Canvas> m_canvasLink;
     // While it is marked under no canvas: hears its transform (or a parent) move under another one.
     engine::ChangeWatch m_awaitingCanvas;
 

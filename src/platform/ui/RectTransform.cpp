@@ -17,10 +17,34 @@ Vector2 Mul(Vector2 a, Vector2 b) {
 struct Frame {
     Vector2 origin;
     Vector2 scale{1.0f, 1.0f};
-    Rect local;  // the rectangle in its own space
+    Vector2 size;  // of the rectangle, as laid out (not the difference of its corners)
+    Rect local;    // the rectangle in its own space
 };
 
 Frame FrameOf(const RectTransform& rect);
+
+// The canvas whose pixel rectangle `rect` covers, when it tops a hierarchy; nullptr otherwise.
+const Canvas* TopCanvas(const RectTransform& rect) {
+    const Canvas* canvas = rect.ObjectCanvas();
+    return canvas != nullptr && canvas->IsRootCanvas() && canvas->GetRenderMode() != RenderMode::WorldSpace
+               ? canvas
+               : nullptr;
+}
+
+// The size alone (what most reads need), without the placement of every level above.
+Vector2 SizeOf(const RectTransform& rect);
+
+Vector2 ParentSize(const RectTransform& rect) {
+    const RectTransform* parent = rect.ParentRect();
+    return parent != nullptr ? SizeOf(*parent) : Vector2{};
+}
+
+Vector2 SizeOf(const RectTransform& rect) {
+    if (const Canvas* canvas = TopCanvas(rect)) {
+        return canvas->PixelSize();
+    }
+    return Mul(ParentSize(rect), rect.AnchorMax() - rect.AnchorMin()) + rect.SizeDelta();
+}
 
 // The parent's frame, or an empty rectangle at the screen origin.
 Frame ParentFrame(const RectTransform& rect) {
@@ -30,42 +54,42 @@ Frame ParentFrame(const RectTransform& rect) {
     return Frame{};
 }
 
-Vector2 AnchorSpanSize(const RectTransform& rect, const Rect& parent) {
-    return Mul(parent.Size(), rect.AnchorMax() - rect.AnchorMin());
-}
-
 Frame FrameOf(const RectTransform& rect) {
-    const engine::GameObject& object = rect.GetGameObject();
-    if (const Canvas* canvas = object.GetComponent<Canvas>();
-        canvas != nullptr && canvas->IsRootCanvas() && canvas->GetRenderMode() != RenderMode::WorldSpace) {
+    if (const Canvas* canvas = TopCanvas(rect)) {
         const Vector2 size = canvas->PixelSize();
         const Vector2 pivotPoint = Mul(size, rect.Pivot());
-        return Frame{pivotPoint, {1.0f, 1.0f}, Rect{-pivotPoint, size - pivotPoint}};
+        return Frame{pivotPoint, {1.0f, 1.0f}, size, Rect{-pivotPoint, size - pivotPoint}};
     }
     const Frame parent = ParentFrame(rect);
-    const Vector2 spanMin = parent.local.min + Mul(parent.local.Size(), rect.AnchorMin());
-    const Vector2 spanSize = AnchorSpanSize(rect, parent.local);
-    const Vector2 size = spanSize + rect.SizeDelta();
+    const Vector2 spanMin = parent.local.min + Mul(parent.size, rect.AnchorMin());
+    const Vector2 spanSize = Mul(parent.size, rect.AnchorMax() - rect.AnchorMin());
     const Vector2 pivotPoint = spanMin + Mul(spanSize, rect.Pivot()) + rect.AnchoredPosition();
-    const engine::Vector3& localScale = object.GetTransform().LocalScale();
+    const engine::Vector3& localScale = rect.GetTransform().LocalScale();
     Frame frame;
     frame.origin = parent.origin + Mul(parent.scale, pivotPoint);
     frame.scale = Mul(parent.scale, Vector2(localScale.x, localScale.y));
-    const Vector2 below = Mul(size, rect.Pivot());
-    frame.local = Rect{-below, size - below};
+    frame.size = spanSize + rect.SizeDelta();
+    const Vector2 below = Mul(frame.size, rect.Pivot());
+    frame.local = Rect{-below, frame.size - below};
     return frame;
 }
 
 }  // namespace
 
 RectTransform* RectTransform::ParentRect() const {
-    for (const engine::GameObject* object = GetGameObject().Parent(); object != nullptr;
-         object = object->Parent()) {
-        if (RectTransform* rect = object->GetComponent<RectTransform>()) {
-            return rect;
+    return m_parentLink.Get([this]() -> RectTransform* {
+        for (const engine::GameObject* object = GetGameObject().Parent(); object != nullptr;
+             object = object->Parent()) {
+            if (RectTransform* rect = object->GetComponent<RectTransform>()) {
+                return rect;
+            }
         }
-    }
-    return nullptr;
+        return nullptr;
+    });
+}
+
+Canvas* RectTransform::ObjectCanvas() const {
+    return m_canvasLink.Get([this] { return GetGameObject().GetComponent<Canvas>(); });
 }
 
 engine::Vector2 RectTransform::OffsetMin() const {
@@ -89,16 +113,17 @@ void RectTransform::SetOffsetMax(engine::Vector2 offset) {
 }
 
 engine::Vector2 RectTransform::Size() const {
-    return FrameOf(*this).local.Size();
+    return SizeOf(*this);
 }
 
 void RectTransform::SetSize(engine::Vector2 size) {
-    const Frame parent = ParentFrame(*this);
-    m_sizeDelta = size - AnchorSpanSize(*this, parent.local);
+    m_sizeDelta = size - Mul(ParentSize(*this), m_anchorMax - m_anchorMin);
 }
 
 Rect RectTransform::LocalRect() const {
-    return FrameOf(*this).local;
+    const Vector2 size = SizeOf(*this);
+    const Vector2 below = Mul(size, m_pivot);
+    return Rect{-below, size - below};
 }
 
 Rect RectTransform::ScreenRect() const {

@@ -3,11 +3,14 @@
 #include <array>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/HierarchyLink.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ui/Rect.h"
 
 namespace fd::ui {
+
+class Canvas;
 
 // The rectangle of a UI object, laid out inside the rectangle of its parent: the nearest ancestor
 // that carries a RectTransform. The object's Transform still holds rotation and scale; the x and y
@@ -27,7 +30,8 @@ namespace fd::ui {
 // ((0, 0) to its pixel size) whatever its own values; any other object without a rectangle above
 // it is laid out in an empty parent rectangle at the screen origin. Screen coordinates are pixels
 // from the bottom-left corner. Values are computed on each call from the chain of parents, so a
-// move of a parent moves every child at once.
+// move of a parent moves every child at once (only the chain itself is kept, until the hierarchy
+// changes).
 class RectTransform final : public engine::CloneableComponent<RectTransform> {
 public:
     // The pivot's position relative to the anchor reference point, in the parent's pixels.
@@ -85,6 +89,8 @@ public:
 
     // The RectTransform whose rectangle this one is laid out in, or nullptr.
     RectTransform* ParentRect() const;
+    // The first Canvas of this rectangle's own object, enabled or not, or nullptr.
+    Canvas* ObjectCanvas() const;
 
 private:
     engine::Vector2 m_anchoredPosition;
@@ -92,6 +98,10 @@ private:
     engine::Vector2 m_pivot{0.5f, 0.5f};
     engine::Vector2 m_anchorMin{0.5f, 0.5f};
     engine::Vector2 m_anchorMax{0.5f, 0.5f};
+    // The walks up to the parent rectangle and to the object's canvas, kept between hierarchy
+    // changes (a rectangle is placed through the whole chain at every read).
+    engine::HierarchyLink<RectTransform> m_parentLink;
+    engine::HierarchyLink<Canvas> m_canvasLink;
 };
 
 }  // namespace fd::ui

@@ -130,6 +130,76 @@ TEST(RectTransformTest, PivotScreenPointMovesThroughAScaledParent) {
     EXPECT_EQ(cardRect.AnchoredPosition(), (Vector2{-150, 400}));
 }
 
+// Rectangles and graphics keep the walks to their parent rectangle and canvas between reads; every
+// change of parents or components anywhere must be seen by the next read.
+TEST(RectTransformTest, ParentRectAndCanvasFollowEveryHierarchyChange) {
+    engine::Engine engine;
+    engine::GameObject& canvasObject = engine.CreateGameObject("Canvas");
+    Canvas& rootCanvas = canvasObject.AddComponent<Canvas>();
+    rootCanvas.SetPixelSize({800.0f, 600.0f});
+    canvasObject.AddComponent<RectTransform>();
+    const auto makePanel = [&canvasObject](const char* name, Vector2 size) -> engine::GameObject& {
+        engine::GameObject& panel = canvasObject.CreateChild(name);
+        auto& rect = panel.AddComponent<RectTransform>();
+        rect.SetSizeDelta(size);
+        return panel;
+    };
+    engine::GameObject& left = makePanel("Left", {200, 100});
+    engine::GameObject& right = makePanel("Right", {400, 300});
+    // A holder without a rectangle between the panel and the stretched item.
+    engine::GameObject& holder = left.CreateChild("Holder");
+    engine::GameObject& item = holder.CreateChild("Item");
+    RectTransform& itemRect = item.AddComponent<RectTransform>();
+    itemRect.SetAnchors({0, 0}, {1, 1});
+    itemRect.SetSizeDelta({0, 0});
+    Image& image = item.AddComponent<Image>();
+
+    EXPECT_EQ(itemRect.ParentRect(), left.GetComponent<RectTransform>());
+    EXPECT_EQ(itemRect.Size(), (Vector2{200, 100}));
+    EXPECT_EQ(image.GetCanvas(), &rootCanvas);
+
+    ASSERT_TRUE(holder.SetParent(&right));
+    EXPECT_EQ(itemRect.ParentRect(), right.GetComponent<RectTransform>());
+    EXPECT_EQ(itemRect.ScreenRect(), (Rect{{200, 150}, {600, 450}}));
+
+    RectTransform& holderRect = holder.AddComponent<RectTransform>();
+    holderRect.SetSizeDelta({50, 40});
+    EXPECT_EQ(itemRect.ParentRect(), &holderRect);
+    EXPECT_EQ(itemRect.LocalRect(), (Rect{{-25, -20}, {25, 20}}));
+
+    engine::DestroyImmediate(&holderRect);
+    EXPECT_EQ(itemRect.ParentRect(), right.GetComponent<RectTransform>());
+    EXPECT_EQ(itemRect.Size(), (Vector2{400, 300}));
+
+    // A nested canvas takes the graphic; switched off it hands it back without any hierarchy change.
+    Canvas& nested = holder.AddComponent<Canvas>();
+    EXPECT_EQ(image.GetCanvas(), &nested);
+    EXPECT_EQ(nested.ParentCanvas(), &rootCanvas);
+    nested.SetEnabled(false);
+    EXPECT_EQ(image.GetCanvas(), &rootCanvas);
+    rootCanvas.SetEnabled(false);
+    EXPECT_EQ(image.GetCanvas(), nullptr);
+    rootCanvas.SetEnabled(true);
+    nested.SetEnabled(true);
+    EXPECT_EQ(image.GetCanvas(), &nested);
+    engine::DestroyImmediate(&nested);
+    EXPECT_EQ(image.GetCanvas(), &rootCanvas);
+
+    // A clone's rectangle lies in the clone's parent, not in its original's.
+    engine::GameObject* copy = engine.Instantiate(holder, &left);
+    ASSERT_NE(copy, nullptr);
+    const auto* copyRect = copy->GetChild(0).GetComponent<RectTransform>();
+    ASSERT_NE(copyRect, nullptr);
+    EXPECT_EQ(copyRect->ParentRect(), left.GetComponent<RectTransform>());
+    EXPECT_EQ(copyRect->Size(), (Vector2{200, 100}));
+    EXPECT_EQ(itemRect.Size(), (Vector2{400, 300}));
+
+    // Moved to the top of the scene: no rectangle or canvas lies above the item any more.
+    ASSERT_TRUE(holder.SetParent(nullptr));
+    EXPECT_EQ(itemRect.ParentRect(), nullptr);
+    EXPECT_EQ(image.GetCanvas(), nullptr);
+}
+
 TEST(RectTransformTest, OffsetsMoveOneCornerOnly) {
     engine::Engine engine;
     engine::GameObject& parent = engine.CreateGameObject("Parent");
