@@ -10,6 +10,10 @@
 //   cost about the same CPU, under half a core: the work the answers that follow the start bring
 //   has ended), divided
 //   by the frames the steady 60 frames per second loop runs in that time;
+// - its CPU per frame of the loader's wait: the same for the half-second windows before ready
+//   that begin a second or more after the last log line, end before the next and cost under half
+//   a core (the frames in which the loader's bar moves on towards the end of the start-up's work
+//   and nothing else happens; 0 when a start has none);
 // - its peak memory (`ru_maxrss`, from wait4 once it is killed).
 // The server keeps connections open between requests, as an HTTP/1.1 server does by default.
 // The CPU of a running process is read from the scheduler's run time of each of its threads
@@ -61,6 +65,8 @@ constexpr auto kSettle = std::chrono::milliseconds(2000);
 constexpr auto kQuietWindow = std::chrono::milliseconds(500);
 constexpr double kQuietRatio = 1.25;
 constexpr auto kIdleStretch = std::chrono::milliseconds(3000);
+// Before ready: how long the log must have been silent before a window of the loader's wait opens.
+constexpr auto kLoaderSilence = std::chrono::milliseconds(1000);
 // A run that has not reached ready by then has failed.
 constexpr auto kRunDeadline = std::chrono::seconds(150);
 
@@ -74,6 +80,7 @@ struct RunFigures {
     double toLastAnswerMs = 0;
     double toReadyMs = 0;
     double idleFrameUs = 0;
+    double loaderFrameUs = 0;
     double peakMb = 0;
 };
 
@@ -130,6 +137,12 @@ std::optional<RunFigures> RunGame(const std::string& serverUrl, const std::files
     Clock::time_point lastAnswerAt;
     std::optional<std::pair<Clock::time_point, double>> windowStart;
     std::optional<double> previousWindowMs;
+    // Before ready: when the last log line came, the open window of the loader's wait, and the
+    // CPU and frames of the windows closed so far.
+    Clock::time_point lastLineAt = Clock::now();
+    std::optional<std::pair<Clock::time_point, double>> loaderWindow;
+    double loaderMs = 0.0;
+    double loaderFrames = 0.0;
     bool measured = false;
     std::string line;
     std::array<char, 65536> buffer{};
@@ -137,6 +150,21 @@ std::optional<RunFigures> RunGame(const std::string& serverUrl, const std::files
     while (!measured && Clock::now() < deadline) {
         // Reads the log as it comes (the pipe must not fill); after ready, wakes for the stretch.
         const auto now = Clock::now();
+        if (!readyAt && now >= lastLineAt + kLoaderSilence) {
+            if (!loaderWindow) {
+                loaderWindow = {now, cpu.Ms()};
+            } else if (now >= loaderWindow->first + kQuietWindow) {
+                const double cpuNow = cpu.Ms();
+                const double windowMs = cpuNow - loaderWindow->second;
+                const double wallMs =
+                    std::chrono::duration<double, std::milli>(now - loaderWindow->first).count();
+                if (windowMs < wallMs / 2.0) {
+                    loaderMs += windowMs;
+                    loaderFrames += wallMs / 1e3 * kFramesPerSecond;
+                }
+                loaderWindow = {now, cpuNow};
+            }
+        }
         if (readyAt) {
             if (!stretchStart && now >= lastAnswerAt + kSettle) {
                 if (!windowStart) {
@@ -179,6 +207,9 @@ std::optional<RunFigures> RunGame(const std::string& serverUrl, const std::files
                 line.push_back(buffer[static_cast<std::size_t>(i)]);
                 continue;
             }
+            // A window a line falls in is not the loader's wait alone.
+            lastLineAt = Clock::now();
+            loaderWindow.reset();
             if (line.find(kAnswerLine) != std::string::npos) {
                 if (!readyAt) {
                     lastAnswerMs = cpu.Ms();
@@ -209,6 +240,7 @@ std::optional<RunFigures> RunGame(const std::string& serverUrl, const std::files
         return std::nullopt;
     }
     figures.toLastAnswerMs = *lastAnswerMs;
+    figures.loaderFrameUs = loaderFrames > 0.0 ? loaderMs * 1e3 / loaderFrames : 0.0;
     figures.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kB
     return figures;
 }
@@ -245,6 +277,7 @@ const Figures& Measured() {
             std::vector<double> answers;
             std::vector<double> ready;
             std::vector<double> idle;
+            std::vector<double> loader;
             std::vector<double> peak;
             for (int i = 0; i < kRuns && out.error.empty(); ++i) {
                 if (const auto one =
@@ -252,6 +285,7 @@ const Figures& Measured() {
                     answers.push_back(one->toLastAnswerMs);
                     ready.push_back(one->toReadyMs);
                     idle.push_back(one->idleFrameUs);
+                    loader.push_back(one->loaderFrameUs);
                     peak.push_back(one->peakMb);
                 }
             }
@@ -259,7 +293,7 @@ const Figures& Measured() {
                 out.error = "at scale " + std::to_string(scale) + ": " + out.error;
                 break;
             }
-            out.bySize[scale] = {Median(answers), Median(ready), Median(idle), Median(peak)};
+            out.bySize[scale] = {Median(answers), Median(ready), Median(idle), Median(loader), Median(peak)};
         }
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
@@ -291,6 +325,7 @@ void BM_CityScale(benchmark::State& state) {
         state.counters["to_last_answer_ms"] = size.toLastAnswerMs;
         state.counters["to_ready_ms"] = size.toReadyMs;
         state.counters["idle_frame_us"] = size.idleFrameUs;
+        state.counters["loader_frame_us"] = size.loaderFrameUs;
         state.counters["peak_mb"] = size.peakMb;
     });
 }
@@ -334,6 +369,16 @@ void BM_CityScaleIdleFrameAt1x(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_CityScaleIdleFrameAt1x)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Goal: a frame of the loader's wait costs no more than an idle frame after ready, with the sample
+// city (the goal is the idle frame of the same runs).
+void BM_CityScaleLoaderFrameAt1x(benchmark::State& state) {
+    WithFigures(state, [&](const std::map<int, RunFigures>& bySize) {
+        state.counters["measured"] = bySize.at(1).loaderFrameUs;
+        state.counters["goal"] = bySize.at(1).idleFrameUs;
+    });
+}
+BENCHMARK(BM_CityScaleLoaderFrameAt1x)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Goal: an idle frame at 1000× costs at most 1.5 times one at 100× (idle work flat in city size).
 void BM_CityScaleIdleFrame1000xOver100x(benchmark::State& state) {
