@@ -128,10 +128,13 @@ nm -S --defined-only "$game" >"$work/symbols"
 
 # Each profile names a function after the object it lies in ("ob="); the game's own are kept. The
 # idle frames are those from a second after the frame that said "The game is ready." to the one
-# before the quit. Four groups, each sorted by name so that a new list differs from the old one
-# only where the code did: the functions that run in at least half of the idle frames, those that
-# run in any of them (the periodic requests, timers that come due), the rest of the run's, and the
-# data objects that at least half of the idle frames of the trace read.
+# before the quit; the loader's frames those before it in which the loader's bar moved. Five
+# groups, each sorted by name so that a new list differs from the old one only where the code did:
+# the functions that run in at least half of the idle frames, those that run in any of them (the
+# periodic requests, timers that come due), those that at least half of the loader's frames run
+# besides (its bar's update, the canvas rebuild: each frame of its designed wait runs little else),
+# the rest of the run's, and the data objects that at least half of the idle frames of the trace
+# read.
 python3 - "$game" "$work/frames" "$work/addresses" "$work/symbols" "$load_base" \
     >cmake/release-function-order.txt <<'PY'
 import bisect
@@ -171,7 +174,17 @@ for functions in idle:
         frames_with[function] = frames_with.get(function, 0) + 1
 every = sorted(f for f, count in frames_with.items() if 2 * count >= len(idle))
 some = sorted(set(frames_with) - set(every))
-rest = sorted(set().union(*ran) - set(frames_with))
+loader_frames = [functions for functions in ran[:ready]
+                 if any(f.startswith("_ZN2fd19LoaderPanelMediator16IncreaseProgress") for f in functions)]
+if not loader_frames:
+    sys.exit("function-order.sh: no frame of the profile moved the loader's bar")
+loader_with = {}
+for functions in loader_frames:
+    for function in functions:
+        loader_with[function] = loader_with.get(function, 0) + 1
+loader = sorted(f for f, count in loader_with.items()
+                if 2 * count >= len(loader_frames) and f not in frames_with)
+rest = sorted(set().union(*ran) - set(frames_with) - set(loader))
 # The data objects (by their symbols' extents) that at least half of the idle frames touch.
 objects = []
 with open(symbols) as table:
@@ -202,6 +215,8 @@ print(f"# What at least half of the idle frames after ready run ({len(every)}):"
 print("\n".join(every))
 print(f"# What else the idle frames run ({len(some)}):")
 print("\n".join(some))
+print(f"# What else at least half of the loader's frames run ({len(loader)}):")
+print("\n".join(loader))
 print(f"# The rest of the start and the quit ({len(rest)}):")
 print("\n".join(rest))
 print(f"# Data that at least half of the idle frames read ({len(data)}):")
