@@ -147,44 +147,48 @@ std::optional<RunFigures> RunGame(const std::string& serverUrl, const std::files
     std::string line;
     std::array<char, 65536> buffer{};
     const auto deadline = Clock::now() + kRunDeadline;
+    // Steps a half-second window of CPU: opens it at the first call, then each time kQuietWindow
+    // has passed closes it, hands `closed` its CPU and wall milliseconds and the CPU now, and opens
+    // the next.
+    using Window = std::optional<std::pair<Clock::time_point, double>>;
+    const auto stepWindow = [&cpu](Window& window, Clock::time_point now, auto&& closed) {
+        if (!window) {
+            window = {now, cpu.Ms()};
+            return;
+        }
+        if (now < window->first + kQuietWindow) {
+            return;
+        }
+        const double cpuNow = cpu.Ms();
+        const double windowMs = cpuNow - window->second;
+        const double wallMs = std::chrono::duration<double, std::milli>(now - window->first).count();
+        window = {now, cpuNow};
+        closed(windowMs, wallMs, cpuNow);
+    };
     while (!measured && Clock::now() < deadline) {
         // Reads the log as it comes (the pipe must not fill); after ready, wakes for the stretch.
         const auto now = Clock::now();
         if (!readyAt && now >= lastLineAt + kLoaderSilence) {
-            if (!loaderWindow) {
-                loaderWindow = {now, cpu.Ms()};
-            } else if (now >= loaderWindow->first + kQuietWindow) {
-                const double cpuNow = cpu.Ms();
-                const double windowMs = cpuNow - loaderWindow->second;
-                const double wallMs =
-                    std::chrono::duration<double, std::milli>(now - loaderWindow->first).count();
+            stepWindow(loaderWindow, now, [&](double windowMs, double wallMs, double /*cpuNow*/) {
                 if (windowMs < wallMs / 2.0) {
                     loaderMs += windowMs;
                     loaderFrames += wallMs / 1e3 * kFramesPerSecond;
                 }
-                loaderWindow = {now, cpuNow};
-            }
+            });
         }
         if (readyAt) {
             if (!stretchStart && now >= lastAnswerAt + kSettle) {
-                if (!windowStart) {
-                    windowStart = {now, cpu.Ms()};
-                } else if (now >= windowStart->first + kQuietWindow) {
-                    const double cpuNow = cpu.Ms();
-                    const double windowMs = cpuNow - windowStart->second;
+                stepWindow(windowStart, now, [&](double windowMs, double wallMs, double cpuNow) {
                     // A loop that never sleeps costs the same each window too: quiet is also
                     // less than half a core.
-                    const double wallMs =
-                        std::chrono::duration<double, std::milli>(now - windowStart->first).count();
                     const bool steady = previousWindowMs && windowMs <= *previousWindowMs * kQuietRatio &&
                                         *previousWindowMs <= windowMs * kQuietRatio &&
                                         windowMs < wallMs / 2.0;
                     previousWindowMs = windowMs;
-                    windowStart = {now, cpuNow};
                     if (steady) {
                         stretchStart = {now, cpuNow};
                     }
-                }
+                });
             } else if (stretchStart && now >= stretchStart->first + kIdleStretch) {
                 const double ms = cpu.Ms() - stretchStart->second;
                 const double frames =
