@@ -23,6 +23,17 @@ struct Frame {
 
 Frame FrameOf(const RectTransform& rect);
 
+// The part of a parent of `parentSize` that `rect`'s anchors span.
+Vector2 AnchorSpan(const RectTransform& rect, Vector2 parentSize) {
+    return Mul(parentSize, rect.AnchorMax() - rect.AnchorMin());
+}
+
+// A rectangle of `size` in its own space, its pivot at the origin.
+Rect AroundPivot(Vector2 size, Vector2 pivot) {
+    const Vector2 below = Mul(size, pivot);
+    return Rect{-below, size - below};
+}
+
 // The canvas whose pixel rectangle `rect` covers, when it tops a hierarchy; nullptr otherwise.
 const Canvas* TopCanvas(const RectTransform& rect) {
     const Canvas* canvas = rect.ObjectCanvas();
@@ -43,7 +54,7 @@ Vector2 SizeOf(const RectTransform& rect) {
     if (const Canvas* canvas = TopCanvas(rect)) {
         return canvas->PixelSize();
     }
-    return Mul(ParentSize(rect), rect.AnchorMax() - rect.AnchorMin()) + rect.SizeDelta();
+    return AnchorSpan(rect, ParentSize(rect)) + rect.SizeDelta();
 }
 
 // The parent's frame, or an empty rectangle at the screen origin.
@@ -57,20 +68,18 @@ Frame ParentFrame(const RectTransform& rect) {
 Frame FrameOf(const RectTransform& rect) {
     if (const Canvas* canvas = TopCanvas(rect)) {
         const Vector2 size = canvas->PixelSize();
-        const Vector2 pivotPoint = Mul(size, rect.Pivot());
-        return Frame{pivotPoint, {1.0f, 1.0f}, size, Rect{-pivotPoint, size - pivotPoint}};
+        return Frame{Mul(size, rect.Pivot()), {1.0f, 1.0f}, size, AroundPivot(size, rect.Pivot())};
     }
     const Frame parent = ParentFrame(rect);
     const Vector2 spanMin = parent.local.min + Mul(parent.size, rect.AnchorMin());
-    const Vector2 spanSize = Mul(parent.size, rect.AnchorMax() - rect.AnchorMin());
+    const Vector2 spanSize = AnchorSpan(rect, parent.size);
     const Vector2 pivotPoint = spanMin + Mul(spanSize, rect.Pivot()) + rect.AnchoredPosition();
     const engine::Vector3& localScale = rect.GetTransform().LocalScale();
     Frame frame;
     frame.origin = parent.origin + Mul(parent.scale, pivotPoint);
     frame.scale = Mul(parent.scale, Vector2(localScale.x, localScale.y));
     frame.size = spanSize + rect.SizeDelta();
-    const Vector2 below = Mul(frame.size, rect.Pivot());
-    frame.local = Rect{-below, frame.size - below};
+    frame.local = AroundPivot(frame.size, rect.Pivot());
     return frame;
 }
 
@@ -117,13 +126,11 @@ engine::Vector2 RectTransform::Size() const {
 }
 
 void RectTransform::SetSize(engine::Vector2 size) {
-    m_sizeDelta = size - Mul(ParentSize(*this), m_anchorMax - m_anchorMin);
+    m_sizeDelta = size - AnchorSpan(*this, ParentSize(*this));
 }
 
 Rect RectTransform::LocalRect() const {
-    const Vector2 size = SizeOf(*this);
-    const Vector2 below = Mul(size, m_pivot);
-    return Rect{-below, size - below};
+    return AroundPivot(SizeOf(*this), m_pivot);
 }
 
 Rect RectTransform::ScreenRect() const {
