@@ -223,9 +223,10 @@ void BM_OffscreenRasterOfTheLoadedCity(benchmark::State& state) {
 }
 BENCHMARK(BM_OffscreenRasterOfTheLoadedCity)->Unit(benchmark::kMillisecond);
 
-// Frames with a window attached (fed before the frame, drawn after it), then frames without one;
-// only the frames themselves are timed, and the counter is the ratio of the medians. SDL's dummy video driver
-// stands in for a display.
+// Frames with a window attached (fed before the frame, handed its list after it, which the window
+// draws on its own thread while the next frame runs), then frames without one; only the frames
+// themselves are timed, and the counter is the ratio of the medians (`with_us` and `without_us`
+// are the medians). SDL's dummy video driver stands in for a display.
 void BM_FrameLogicWithTheWindowAttached(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     RenderedCity city;
@@ -241,8 +242,8 @@ void BM_FrameLogicWithTheWindowAttached(benchmark::State& state) {
     std::vector<double> with;
     std::vector<double> without;
     // Frames with and without the window take turns, so that a change of the machine's load
-    // weighs on both alike; a frame without it is followed by a pause as long as the last drawing
-    // of the window, so that both kinds of frame start after the same time away from the game (a
+    // weighs on both alike; a frame without it is followed by a pause as long as the last hand-over
+    // to the window, so that both kinds of frame start after the same time away from the game (a
     // tiny frame after a pause runs on cold caches: that is no cost of the window).
     std::chrono::steady_clock::duration lastDraw{};
     for ([[maybe_unused]] auto _ : state) {
@@ -267,8 +268,11 @@ void BM_FrameLogicWithTheWindowAttached(benchmark::State& state) {
         return times.empty() ? 0.0 : times[times.size() / 2];
     };
     const double withoutMs = median(without);
-    state.counters["measured"] = withoutMs > 0.0 ? median(with) / withoutMs : 0.0;
+    const double withMs = median(with);
+    state.counters["measured"] = withoutMs > 0.0 ? withMs / withoutMs : 0.0;
     state.counters["goal"] = 1.05;
+    state.counters["with_us"] = withMs * 1000.0;
+    state.counters["without_us"] = withoutMs * 1000.0;
 }
 BENCHMARK(BM_FrameLogicWithTheWindowAttached)->Iterations(200)->Unit(benchmark::kMillisecond);
 

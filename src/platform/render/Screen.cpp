@@ -7,8 +7,13 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -50,7 +55,8 @@ namespace {
     X(SDL_CreateRGBSurfaceWithFormat) \
     X(SDL_FreeSurface)                \
     X(SDL_IntersectRect)              \
-    X(SDL_PollEvent)
+    X(SDL_PumpEvents)                 \
+    X(SDL_PeepEvents)
 #define FD_TTF_FUNCTIONS(X)   \
     X(TTF_Init)               \
     X(TTF_Quit)               \
@@ -109,6 +115,13 @@ SDL_Color ToSdl(const engine::Color& color) {
     return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
 }
 
+// SDL2_ttf's start and end and its fonts' opening and closing share FreeType's library object, which
+// takes one caller at a time; a window's painter works on the window's thread beside any other.
+std::mutex& FontLibraryMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 }  // namespace
 
 class ScreenPainter {
@@ -118,7 +131,7 @@ public:
             m_error = m_sdl.error;
             return;
         }
-        if (m_sdl.TTF_Init() != 0) {
+        if (const std::lock_guard lock(FontLibraryMutex()); m_sdl.TTF_Init() != 0) {
             m_error = std::string("SDL2_ttf did not start: ") + m_sdl.SDL_GetError();
             return;
         }
@@ -129,6 +142,7 @@ public:
     }
     ~ScreenPainter() {
         Bind(nullptr);
+        const std::lock_guard lock(FontLibraryMutex());
         for (auto& [size, font] : m_fonts) {
             if (font != nullptr) {
                 m_sdl.TTF_CloseFont(font);
@@ -355,6 +369,7 @@ private:
         }
         auto found = m_fonts.find(size);
         if (found == m_fonts.end()) {
+            const std::lock_guard lock(FontLibraryMutex());
             found = m_fonts.emplace(size, m_sdl.TTF_OpenFont(m_fontPath.c_str(), size)).first;
         }
         m_lastFontSize = size;
@@ -502,61 +517,150 @@ RgbaImage OffscreenScreen::Draw(const DrawList& list, float scale) {
 
 // Window.
 
-struct WindowScreen::Sdl {
+namespace {
+
+// How long the window's thread waits for a list before it moves the desktop's events into the
+// queue again on its own.
+constexpr auto kEventInterval = std::chrono::milliseconds(10);
+
+}  // namespace
+
+struct WindowScreen::Drawing {
+    // The drawing thread's own; `video` and `drawable` are set before it reports its start and
+    // are read by the window's caller from then on.
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<ScreenPainter> painter;
     bool video = false;
+    bool drawable = false;
+
+    std::mutex mutex;
+    std::condition_variable wake;     // to the drawing thread: a list, or the end
+    std::condition_variable settled;  // from it: started, or a list drawn
+    bool started = false;
+    bool stop = false;
+    bool drawing = false;
+    std::optional<DrawList> pending;
+    std::int64_t drawn = 0;
+    std::string error;
+    std::thread thread;
+
+    // The drawing thread: makes the window and its renderer, then until the end moves the
+    // desktop's events into SDL's queue and draws each list it is given; then closes them.
+    void Run(int width, int height, float scale, const std::string& fontPath) {
+        Open(width, height, fontPath);
+        drawable = renderer != nullptr && painter != nullptr;
+        {
+            const std::lock_guard lock(mutex);
+            started = true;
+        }
+        settled.notify_all();
+        const SdlFunctions& sdl = LoadedSdl();
+        std::unique_lock lock(mutex);
+        while (!stop) {
+            const auto due = [this] { return stop || pending.has_value(); };
+            if (video) {
+                wake.wait_for(lock, kEventInterval, due);
+            } else {
+                wake.wait(lock, due);  // no window: nothing to draw, no events to move
+            }
+            if (stop) {
+                break;
+            }
+            std::optional<DrawList> list;
+            list.swap(pending);
+            drawing = list.has_value();
+            lock.unlock();
+            if (video) {
+                sdl.SDL_PumpEvents();
+            }
+            if (list && drawable) {
+                painter->Paint(*list, scale);
+                sdl.SDL_RenderPresent(renderer);
+            }
+            list.reset();
+            lock.lock();
+            if (drawing) {
+                drawing = false;
+                ++drawn;
+                settled.notify_all();
+            }
+        }
+        lock.unlock();
+        Close();
+    }
+
+    void Open(int width, int height, const std::string& fontPath) {
+        const SdlFunctions& sdl = LoadedSdl();
+        if (!sdl.error.empty()) {
+            error = "cannot open a window: " + sdl.error;
+            return;
+        }
+        if (sdl.SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("cannot open a window: ") + sdl.SDL_GetError();
+            return;
+        }
+        video = true;
+        window = sdl.SDL_CreateWindow("Farrowdale", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
+                                      height, 0);
+        if (window == nullptr) {
+            error = std::string("cannot open a window: ") + sdl.SDL_GetError();
+            return;
+        }
+        renderer = sdl.SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer == nullptr) {
+            renderer = sdl.SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (renderer == nullptr) {
+            error = std::string("cannot draw in the window: ") + sdl.SDL_GetError();
+            return;
+        }
+        painter = std::make_unique<ScreenPainter>(fontPath);
+        error = painter->Error();
+        painter->Bind(renderer);
+    }
+
+    void Close() {
+        painter.reset();
+        const SdlFunctions& sdl = LoadedSdl();
+        if (renderer != nullptr) {
+            sdl.SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+        if (window != nullptr) {
+            sdl.SDL_DestroyWindow(window);
+            window = nullptr;
+        }
+        if (video) {
+            sdl.SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            // The last user of SDL shuts it down wholly, which also releases its desktop bus link.
+            if (sdl.SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+                sdl.SDL_Quit();
+            }
+        }
+    }
 };
 
 WindowScreen::WindowScreen(int screenWidth, int screenHeight, float scale, std::string fontPath)
-    : m_screenHeight(screenHeight), m_scale(scale), m_sdl(std::make_unique<Sdl>()) {
-    const SdlFunctions& sdl = LoadedSdl();
-    if (!sdl.error.empty()) {
-        m_error = "cannot open a window: " + sdl.error;
-        return;
-    }
-    if (sdl.SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        m_error = std::string("cannot open a window: ") + sdl.SDL_GetError();
-        return;
-    }
-    m_sdl->video = true;
+    : m_screenHeight(screenHeight), m_scale(scale), m_drawing(std::make_unique<Drawing>()) {
     const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenWidth) * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenHeight) * scale)));
-    m_sdl->window = sdl.SDL_CreateWindow("Farrowdale", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                         width, height, 0);
-    if (m_sdl->window == nullptr) {
-        m_error = std::string("cannot open a window: ") + sdl.SDL_GetError();
-        return;
-    }
-    m_sdl->renderer = sdl.SDL_CreateRenderer(m_sdl->window, -1, SDL_RENDERER_ACCELERATED);
-    if (m_sdl->renderer == nullptr) {
-        m_sdl->renderer = sdl.SDL_CreateRenderer(m_sdl->window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (m_sdl->renderer == nullptr) {
-        m_error = std::string("cannot draw in the window: ") + sdl.SDL_GetError();
-        return;
-    }
-    m_painter = std::make_unique<ScreenPainter>(std::move(fontPath));
-    m_error = m_painter->Error();
-    m_painter->Bind(m_sdl->renderer);
+    Drawing& drawing = *m_drawing;
+    drawing.thread = std::thread([&drawing, width, height, scale, font = std::move(fontPath)] {
+        drawing.Run(width, height, scale, font);
+    });
+    std::unique_lock lock(drawing.mutex);
+    drawing.settled.wait(lock, [&drawing] { return drawing.started; });
+    m_error = drawing.error;
 }
 
 WindowScreen::~WindowScreen() {
-    m_painter.reset();
-    const SdlFunctions& sdl = LoadedSdl();
-    if (m_sdl->renderer != nullptr) {
-        sdl.SDL_DestroyRenderer(m_sdl->renderer);
+    {
+        const std::lock_guard lock(m_drawing->mutex);
+        m_drawing->stop = true;
     }
-    if (m_sdl->window != nullptr) {
-        sdl.SDL_DestroyWindow(m_sdl->window);
-    }
-    if (m_sdl->video) {
-        sdl.SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        // The last user of SDL shuts it down wholly, which also releases its desktop bus link.
-        if (sdl.SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
-            sdl.SDL_Quit();
-        }
-    }
+    m_drawing->wake.notify_one();
+    m_drawing->thread.join();
 }
 
 bool WindowScreen::Poll(input::PointerInput& input) {
@@ -565,13 +669,14 @@ bool WindowScreen::Poll(input::PointerInput& input) {
         return engine::Vector3{static_cast<float>(x) / m_scale,
                                static_cast<float>(m_screenHeight) - static_cast<float>(y) / m_scale, 0.0f};
     };
-    if (!m_sdl->video) {
+    if (!m_drawing->video) {
         return open;  // no SDL, no events
     }
     const SdlFunctions& sdl = LoadedSdl();
     float scroll = 0.0f;
     SDL_Event event;
-    while (sdl.SDL_PollEvent(&event) != 0) {
+    // The window's thread fills the queue from the desktop; taking from it is safe from any thread.
+    while (sdl.SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         switch (event.type) {
             case SDL_QUIT: open = false; break;
             case SDL_WINDOWEVENT:
@@ -619,11 +724,30 @@ bool WindowScreen::Poll(input::PointerInput& input) {
 }
 
 void WindowScreen::Draw(const DrawList& list) {
-    if (m_sdl->renderer == nullptr || m_painter == nullptr) {
-        return;
+    Draw(DrawList(list));
+}
+
+void WindowScreen::Draw(DrawList&& list) {
+    std::optional<DrawList> dropped;
+    {
+        const std::lock_guard lock(m_drawing->mutex);
+        if (!m_drawing->drawable) {
+            return;
+        }
+        dropped.swap(m_drawing->pending);
+        m_drawing->pending.emplace(std::move(list));
     }
-    m_painter->Paint(list, m_scale);
-    LoadedSdl().SDL_RenderPresent(m_sdl->renderer);
+    m_drawing->wake.notify_one();
+}
+
+void WindowScreen::Flush() {
+    std::unique_lock lock(m_drawing->mutex);
+    m_drawing->settled.wait(lock, [this] { return !m_drawing->pending.has_value() && !m_drawing->drawing; });
+}
+
+std::int64_t WindowScreen::ListsDrawn() const {
+    const std::lock_guard lock(m_drawing->mutex);
+    return m_drawing->drawn;
 }
 
 }  // namespace fd::render

@@ -62,6 +62,14 @@ private:
 // A desktop window that shows draw lists scaled to fit, and feeds SDL's mouse and keys into a
 // PointerInput: positions in screen pixels from the bottom left, the three buttons, the wheel as
 // the "Mouse ScrollWheel" axis, Escape, left shift and left control.
+//
+// The window has a thread of its own, the only one that calls SDL's video functions: it makes the
+// window and its renderer, moves the desktop's events into SDL's event queue and draws. Draw hands
+// a list to it and returns at once (a list it has not begun when a newer one comes is dropped for
+// the newer), so the caller's frame neither waits for a drawing nor finds its caches filled by one;
+// the drawing thread reads the items' shapes, colours, names and texts, never `object` or
+// `graphic`. Poll takes what the queue holds on the caller's thread. Make, poll, draw and destroy a
+// window from one thread.
 class WindowScreen {
 public:
     WindowScreen(int screenWidth, int screenHeight, float scale, std::string fontPath = kDefaultFontPath);
@@ -74,14 +82,18 @@ public:
     // Reads the window's pending events into `input`; false once the window was closed.
     bool Poll(input::PointerInput& input);
     void Draw(const DrawList& list);
+    void Draw(DrawList&& list);
+    // Waits until the drawing thread has drawn every list handed to it that it has not dropped.
+    void Flush();
+    // The lists drawn so far (each shown in the window).
+    std::int64_t ListsDrawn() const;
 
 private:
-    struct Sdl;
+    struct Drawing;
     int m_screenHeight;
     float m_scale;
     std::string m_error;
-    std::unique_ptr<Sdl> m_sdl;
-    std::unique_ptr<ScreenPainter> m_painter;
+    std::unique_ptr<Drawing> m_drawing;
 };
 
 }  // namespace fd::render

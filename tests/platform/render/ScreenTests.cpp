@@ -159,4 +159,45 @@ TEST(WindowScreenTest, FeedsTheMouseAndKeysIntoThePointerInput) {
     EXPECT_FALSE(window.Poll(pointer));
 }
 
+// The window draws on a thread of its own: Draw returns at once, a list not yet begun gives way to
+// a newer one, Flush waits for what was handed over, a window without its font reports it and
+// still draws the shapes, and one that cannot open reports why and takes lists without drawing.
+TEST(WindowScreenTest, DrawsHandedListsOnItsOwnThread) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    {
+        render::WindowScreen window(1080, 1920, 0.5f);
+        ASSERT_EQ(window.Error(), "");
+        constexpr int kLists = 40;
+        for (int i = 0; i < kLists; ++i) {
+            window.Draw(Scene());
+        }
+        window.Flush();
+        const std::int64_t drawn = window.ListsDrawn();
+        EXPECT_GE(drawn, 1);
+        EXPECT_LE(drawn, kLists);
+        const DrawList list = Scene();
+        window.Draw(list);
+        window.Flush();
+        EXPECT_EQ(window.ListsDrawn(), drawn + 1);
+        window.Draw(Scene());  // still waiting, or being drawn, when the window closes
+    }
+    {
+        render::WindowScreen noFont(1080, 1920, 0.5f, "/nonexistent/font.ttf");
+        EXPECT_NE(noFont.Error().find("cannot open the font"), std::string::npos) << noFont.Error();
+        noFont.Draw(Scene());
+        noFont.Flush();
+        EXPECT_EQ(noFont.ListsDrawn(), 1);
+    }
+
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);  // read when SDL's video starts, with no window open
+    render::WindowScreen closed(1080, 1920, 0.5f);
+    EXPECT_NE(closed.Error().find("cannot open a window"), std::string::npos) << closed.Error();
+    closed.Draw(Scene());
+    closed.Flush();
+    EXPECT_EQ(closed.ListsDrawn(), 0);
+    input::PointerInput pointer;
+    EXPECT_TRUE(closed.Poll(pointer));
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
 }  // namespace fd::test::screen_tests
