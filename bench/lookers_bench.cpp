@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
@@ -20,6 +21,9 @@ constexpr int kLookers = 500;
 constexpr double kGoalMilliseconds = 0.5;
 
 void BM_LookersAfterAFrame(benchmark::State& state) {
+    // The views here are built outside a game context; the warning each gives about that is kept
+    // out of the benchmark's output.
+    engine::ScopedLogCapture log;
     engine::Engine engine;
     std::vector<MapObjectLooker*> lookers;
     for (int i = 0; i < kLookers; ++i) {

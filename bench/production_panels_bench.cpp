@@ -14,6 +14,7 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -26,6 +27,9 @@ namespace fd {
 namespace {
 
 void BM_ProductionPanelDragFrameWithReceiverLookup(benchmark::State& state) {
+    // The views here are built outside a game context; the warning each gives about that is kept
+    // out of the benchmark's output.
+    engine::ScopedLogCapture log;
     engine::Engine engine;
     ui::EventSystem events;
     assets::TemplateRegistry registry;
