@@ -425,9 +425,8 @@ std::vector<Finding> CheckInputScriptsListed(const Document& readme,
     std::vector<Finding> findings;
     for (const std::string& script : scripts) {
         if (!named.contains(script)) {
-            findings.push_back({readme.name, firstLine,
-                                "the example script scripts/input/" + script +
-                                    " is not listed (name it in backticks among the others)"});
+            findings.push_back(
+                {readme.name, firstLine, "the example script scripts/input/" + script + " is not listed"});
         }
     }
     return findings;

@@ -136,8 +136,7 @@ TEST(DocsCheck, NamesEachFaultOfABrokenReadmeWithItsLine) {
         "README.md:5: option `--log-ui`, which farrowdale --help prints, is missing from the options table",
         "README.md:11: path `src/app/Loop.cpp` is no file or folder of the tree",
         "docs/GUIDE.md:1: path `src/app/Gone.cpp` is no file or folder of the tree",
-        "README.md:3: the example script scripts/input/merge.txt is not listed (name it in backticks among "
-        "the others)",
+        "README.md:3: the example script scripts/input/merge.txt is not listed",
     };
     EXPECT_EQ(Texts(CheckDocs(ReadTree(tree.Path(), help))), expected);
 }
@@ -284,8 +283,7 @@ TEST(DocsCheck, ScriptsCountAsListedByNameOrByTheirPathOnly) {
                           "```\n"};
     EXPECT_EQ(
         Texts(CheckInputScriptsListed(readme, scripts)),
-        std::vector<std::string>{"README.md:1: the example script scripts/input/split.txt is not listed "
-                                 "(name it in backticks among the others)"});
+        std::vector<std::string>{"README.md:1: the example script scripts/input/split.txt is not listed"});
 }
 
 }  // namespace
