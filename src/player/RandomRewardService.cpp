@@ -237,18 +237,18 @@ IRewardData* RandomRewardService::SelectRandomly(std::vector<IRewardData*> candi
     std::stable_sort(candidates.begin(), candidates.end(), [](const IRewardData* a, const IRewardData* b) {
         return a->RewardWeight() < b->RewardWeight();
     });
-    if (weightSum <= 0) {
-        return candidates.front();
-    }
-    const int r = jRandom->Range(0, weightSum);
+    // r starts at the lightest weight, not at 0: the lightest candidate wins on r = w1 alone, and
+    // the heaviest loses one value of its share.
+    const int lightest = candidates.front()->RewardWeight();
+    const int r = weightSum <= lightest ? lightest : jRandom->Range(lightest, weightSum);
     long long running = 0;
     for (IRewardData* candidate : candidates) {
         running += candidate->RewardWeight();
-        if (running > r) {
+        if (running >= r) {
             return candidate;
         }
     }
-    // Only a source answering outside [0, W) gets here.
+    // Only a source answering outside [w1, W) gets here.
     return candidates.back();
 }
 

@@ -34,11 +34,13 @@ struct SelectGroupData;
 // answer is taken: a pool entry with a negative weight or an unknown kind, a group entry with a
 // negative weight, with "min_range" above "max_range" or with "max_range" above 1000.
 //
-// The weighted draw gives each candidate the chance weight / W (W the weight sum): r is drawn
-// uniformly in [0, W) and the first candidate, in ascending order of weight (ties in stored order),
-// whose running sum exceeds r is chosen; when W is 0 the first one is. Swap rules rewrite only
-// building rewards. Without a discovery service no building type counts as discovered and the
-// discoveries count as known. Main thread only.
+// The weighted draw sorts the candidates by ascending weight (ties in stored order), draws r
+// uniformly in [w1, W) (w1 the smallest weight, W the weight sum; r is w1 when W is w1) and chooses
+// the first candidate whose running sum is at least r. Out of the W - w1 values of r the lightest
+// candidate wins one, a middle one its weight, the heaviest its weight less one: two candidates of
+// weight 1 always give the first, weights 5 and 1 give the light one a fifth of the time. Swap
+// rules rewrite only building rewards. Without a discovery service no building type counts as discovered and
+// the discoveries count as known. Main thread only.
 class RandomRewardService final : public IRandomRewardService, public IGameService {
 public:
     RandomRewardService();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/random/Random.h"
 #include "player/IRewardRandomSource.h"
 #include "player/PlayerSubsystem.h"
 #include "player/SelectRewardData.h"
@@ -196,42 +198,97 @@ private:
     IRandomRewardService* m_service = nullptr;
 };
 
-// Every value r of the draw's range [0, W) is tried once: each entry is chosen for exactly its
-// weight's count of values, whatever the stored order, and the draw asks for no other range.
-TEST_F(RandomRewardServiceTest, TheWeightedDrawGivesEachEntryItsWeightOutOfTheWeightSum) {
+// Every value r of the draw's range is tried once. The range starts at the lightest weight w1 and
+// ends before the weight sum W (no number is drawn when W is w1), and the first candidate in
+// ascending order of weight (ties in stored order) whose running sum reaches r wins: the lightest
+// for one value, a middle one for its weight, the heaviest for its weight less one.
+TEST_F(RandomRewardServiceTest, TheWeightedDrawStartsAtTheLightestWeight) {
     struct Case {
         const char* name;
-        std::vector<int> weights;  // of entries 1, 2, ... in stored order
+        std::vector<int> weights;                  // of entries 1, 2, ... in stored order
+        std::optional<std::pair<int, int>> range;  // the range asked for, none when nothing is drawn
+        std::vector<int> wins;                     // of entries 1, 2, ... over the range (1 draw without one)
     };
     const std::vector<Case> cases = {
-        {"two of weight 1", {1, 1}},
-        {"five and one", {5, 1}},
-        {"one and five", {1, 5}},
-        {"a single entry", {7}},
-        {"a weight of 0 is never chosen", {2, 0, 3}},
-        {"equal weights among others", {4, 1, 4, 2}},
+        {"two of weight 1 always give the first", {1, 1}, std::pair{1, 2}, {1, 0}},
+        {"five and one give the light one a fifth of the time", {5, 1}, std::pair{1, 6}, {4, 1}},
+        {"one and five, the same", {1, 5}, std::pair{1, 6}, {1, 4}},
+        {"a single entry without a draw", {7}, std::nullopt, {1}},
+        {"three of weight 1 never give the last", {1, 1, 1}, std::pair{1, 3}, {1, 1, 0}},
+        {"a weight of 0 is the lightest and wins on r = 0", {2, 0, 3}, std::pair{0, 5}, {2, 1, 2}},
+        {"equal weights keep their stored order", {4, 1, 4, 2}, std::pair{1, 11}, {4, 1, 3, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<nlohmann::json> pools;
-        int sum = 0;
         for (std::size_t i = 0; i < c.weights.size(); ++i) {
             pools.push_back(Pool(static_cast<int>(i) + 1, 40, 1, 1, c.weights[i], {Worth(20, 0, 10)}));
-            sum += c.weights[i];
         }
         Load(pools);
+        std::vector<int> draws;
+        if (c.range.has_value()) {
+            for (int r = c.range->first; r < c.range->second; ++r) {
+                draws.push_back(r);
+            }
+        } else {
+            draws.push_back(0);
+        }
         std::map<int, int> chosen;
-        for (int r = 0; r < sum; ++r) {
+        for (const int r : draws) {
             random->asked.clear();
             random->values = {r};
             const auto pick = Service().GetRandomizerReward(40, 1);
             ASSERT_TRUE(pick.has_value());
             ++chosen[pick->EntryId];
-            EXPECT_EQ(random->asked, (std::vector<std::pair<int, int>>{{0, sum}}));
+            if (c.range.has_value()) {
+                EXPECT_EQ(random->asked, (std::vector<std::pair<int, int>>{*c.range})) << "r = " << r;
+            } else {
+                EXPECT_TRUE(random->asked.empty());
+            }
         }
+        for (std::size_t i = 0; i < c.wins.size(); ++i) {
+            EXPECT_EQ(chosen[static_cast<int>(i) + 1], c.wins[i]) << "entry " << i + 1;
+        }
+    }
+}
+
+// The game's own source, the engine's shared one, seeded: the odds above hold for the numbers it
+// really draws.
+TEST_F(RandomRewardServiceTest, TheEngineSourceDrawsTheSameOdds) {
+    ioc::Context game;
+    Bind(game);
+    game.GetInjectionBinder().Bind<IRewardRandomSource>().To<EngineRewardRandomSource>().ToSingleton();
+    IRandomRewardService& service = game.GetInjectionBinder().Get<IRandomRewardService>();
+    struct Case {
+        const char* name;
+        std::vector<int> weights;
+        int draws;
+        double lightShareFrom;  // the share of entry 2, the light one
+        double lightShareTo;
+    };
+    for (const Case& c :
+         {Case{"two of weight 1", {1, 1}, 1000, 0.0, 0.0}, Case{"five and one", {5, 1}, 6000, 0.18, 0.22}}) {
+        SCOPED_TRACE(c.name);
+        random::Random::InitState(11);
+        bool loaded = false;
+        service.UpdateData([&loaded] { loaded = true; });
+        std::vector<nlohmann::json> pools;
         for (std::size_t i = 0; i < c.weights.size(); ++i) {
-            EXPECT_EQ(chosen[static_cast<int>(i) + 1], c.weights[i]) << "entry " << i + 1;
+            pools.push_back(Pool(static_cast<int>(i) + 1, 40, 1, 1, c.weights[i], {Worth(20, 0, 10)}));
         }
+        const Result<Entries> read = DeserializeObject<Entries>(nlohmann::json(pools).dump());
+        ASSERT_TRUE(read.Ok()) << read.Error().message;
+        endpoints->requests.back()(read.Value());
+        ASSERT_TRUE(loaded);
+        int light = 0;
+        for (int i = 0; i < c.draws; ++i) {
+            const auto pick = service.GetRandomizerReward(40, 1);
+            ASSERT_TRUE(pick.has_value());
+            light += pick->EntryId == 2 ? 1 : 0;
+        }
+        const double share = static_cast<double>(light) / c.draws;
+        EXPECT_GE(share, c.lightShareFrom);
+        EXPECT_LE(share, c.lightShareTo);
     }
 }
 
@@ -315,13 +372,15 @@ TEST_F(RandomRewardServiceTest, GroupEntriesGiveOnePerGroupAndTheirMostAsPotenti
     EXPECT_TRUE(rewards->PotentialRewards[1].Rewards->empty());
     EXPECT_EQ(rewards->PotentialRewards[2].Rewards->size(), 2u);
 
-    // The weighted draw over the same groups: the picks first, then r (then the count, 0 here).
+    // The weighted draw over the same groups: the picks first, then r, then the count. Of the
+    // weights 1 and 1 the first group's entry always wins.
     random->asked.clear();
-    random->values = {0, 1};
+    random->values = {1, 1, 2};
     const auto pick = Service().GetRandomizerReward(41, 2);
     ASSERT_TRUE(pick.has_value());
-    EXPECT_EQ(pick->EntryId, 102) << "r = 1 of the weights 1 and 1 falls on the second";
-    EXPECT_TRUE(pick->Rewards->empty());
+    EXPECT_EQ(random->asked, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 3}}));
+    EXPECT_EQ(pick->EntryId, 103);
+    EXPECT_EQ(pick->Rewards->size(), 2u);
 }
 
 // A "rewards" entry hands out its stored list: the swap rules rewrite it for good, a replaced

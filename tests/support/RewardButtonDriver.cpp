@@ -1,7 +1,10 @@
 #include "support/RewardButtonDriver.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/IBuildingService.h"
@@ -71,7 +74,11 @@ RewardButtonDriver::Claim RewardButtonDriver::ClaimRewards(const std::shared_ptr
         info.SpawnDatas.push_back(spawn);
     }
     info.AllRewardsWillBeReceived = info.SpawnDatas.size() == buildings;
-    attention->OnBeforeRewardsSpawned(info, [&claim] { claim.spawnedCompleted = true; });
+    // The object may keep the wait past this claim (a reward box releases it when its open
+    // animation ends, or at the next claim): the wait owns its flag.
+    const auto spawned = std::make_shared<bool>(false);
+    attention->OnBeforeRewardsSpawned(info, [spawned] { *spawned = true; });
+    claim.spawnedCompleted = *spawned;
 
     // The other rewards are granted; the buildings that found a place are built.
     auto& rewardService = m_binder.Get<IRewardService>();
@@ -81,7 +88,10 @@ RewardButtonDriver::Claim RewardButtonDriver::ClaimRewards(const std::shared_ptr
             claim.received.ReceivedRewards.push_back(reward);
         }
     }
+    // The building service may answer a construction after this claim: its callbacks own the list
+    // they fill.
     auto& buildingService = m_binder.Get<IBuildingService>();
+    const auto placed = std::make_shared<std::vector<std::pair<SpawnData, std::shared_ptr<IMapBuilding>>>>();
     for (const SpawnData& spawn : info.SpawnDatas) {
         placement.UnlockLocation(spawn.Position, spawn.Size, sector);
         const auto entry = catalogue.GetByBuildingIdAndLevel(spawn.Worth->Id, spawn.Worth->Level);
@@ -91,15 +101,17 @@ RewardButtonDriver::Claim RewardButtonDriver::ClaimRewards(const std::shared_ptr
         }
         copy->SectorId(object->SectorId());
         buildingService.ConstructMapObjectLocal(
-            *map, copy, spawn.Position, [&claim, spawn](std::shared_ptr<IMapObject> built) {
-                auto building = std::dynamic_pointer_cast<IMapBuilding>(built);
-                if (building == nullptr) {
-                    return;
+            *map, copy, spawn.Position, [built = placed, spawn](std::shared_ptr<IMapObject> constructed) {
+                if (auto building = std::dynamic_pointer_cast<IMapBuilding>(constructed)) {
+                    built->push_back({spawn, building});
                 }
-                claim.placed.push_back(built);
-                claim.received.ReceivedRewards.push_back(spawn.Worth);
-                claim.received.SpawnedBuildings.push_back({spawn.Worth, building});
             });
+    }
+    // A building answered later than this is not part of the claim.
+    for (const auto& [spawn, building] : *placed) {
+        claim.placed.push_back(building);
+        claim.received.ReceivedRewards.push_back(spawn.Worth);
+        claim.received.SpawnedBuildings.push_back({spawn.Worth, building});
     }
     attention->OnRewardsClaimed(&claim.received, [] {});
     m_binder.Get<SignalOnClaimReward>().Dispatch(object,

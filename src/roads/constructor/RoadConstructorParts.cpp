@@ -91,6 +91,9 @@ bool RoadConstructorCheckers::IsPossibleToBuild(engine::Vector2Int cell) const {
     if (cell.x < 0 || cell.y < 0 || cell.x >= grid.Width() || cell.y >= grid.Height()) {
         return false;
     }
+    // An area holds a road off only where it covers the cell and does not list the road's type: a
+    // cell in no area takes any road. (A building's footprint is held to the areas that list its
+    // type; a road is not.)
     if (m_context.jCitySectorService->ContainsDisableAreas(map->BusinessSector(), cell,
                                                            model.SelectedModel->ObjectTypeID().Value())) {
         return false;

@@ -207,5 +207,37 @@ TEST_F(ClaimableRewardsGameTest, APartialClaimKeepsTheRestAndARestartRestoresOnl
     EXPECT_TRUE(again->HasUnclaimedRewards());
 }
 
+// A box claimed a second time: the first claim left its building for want of a place, the second
+// places it. The box still holds the button's wait of the first claim, whose record is gone by
+// then, when the second claim begins.
+TEST_F(ClaimableRewardsGameTest, ASecondClaimOnOneBoxTakesWhatTheFirstLeft) {
+    const auto box = FindOnMap<RewardMapObject>(game, BusinessSectorsTypes::Town, kTimedBoxType);
+    ASSERT_NE(box, nullptr) << game.LogText();
+    box->OnOpenTap();
+    ASSERT_NE(box->RewardTimer(), nullptr) << game.LogText();
+    auto timers = game.Get<ITimerService>();
+    timers->SetFreeTimerForMapId(box->MapID().Value());
+    timers->SkipTimer(TimerType::BuildingRewardTimer, box->MapID().Value());
+    ASSERT_TRUE(box->IsRewardAttentionAvailable());
+    ASSERT_GE(box->RewardsToSpawn().size(), 2u);
+
+    EXPECT_TRUE(ClaimAndWait(box, 0).placed.empty());
+    ASSERT_TRUE(game.RunUntil([&] { return !box->Rewards().IsClaiming(); })) << "the first claim is answered";
+    ASSERT_EQ(box->RewardsToSpawn().size(), 1u);
+
+    const RewardButtonDriver::Claim second = ClaimAndWait(box);
+    ASSERT_TRUE(game.RunUntil([&] { return !box->Rewards().IsClaiming(); }))
+        << "the second claim is answered";
+    EXPECT_EQ(second.placed.size(), 1u);
+    EXPECT_TRUE(box->RewardsToSpawn().empty());
+    EXPECT_FALSE(box->IsRewardAttentionAvailable());
+    EXPECT_EQ(Claims(game).size(), 2u);
+    for (const localserver::RecordedRequest& request : game.Requests()) {
+        if (request.path == "/v1/user/building/claim") {
+            EXPECT_EQ(request.status, 200) << request.body;
+        }
+    }
+}
+
 }  // namespace claimable_rewards_game_tests
 }  // namespace fd::test

@@ -272,6 +272,66 @@ TEST_F(RoadConstructorGameTest, ASwipeDrawsTwoCellsAndTheConfirmationLaysThemUnd
     EXPECT_NE(PieceAt(13, 30), nullptr);
 }
 
+// A road cell is refused only by an area over it that leaves the road out, by a locked sector and
+// by the other cell rules: the Town's road is laid on cells that lie in no area, the layout road is
+// refused in the block that lists houses and the Town's road only, and every road in the locked
+// sector. A refused touch draws nothing and the confirmation sends nothing.
+TEST_F(RoadConstructorGameTest,
+       RoadsAreLaidOutsideEveryAreaAndRefusedWhereAnAreaOrALockedSectorHoldsThemOff) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    struct Case {
+        const char* name;
+        int style;
+        std::vector<Vector2Int> cells;
+        const char* coordinates;  // of the road request, in the order it lists them; none when refused
+    };
+    const std::vector<Case> cases = {
+        {"the Town's road beside the block, in no area",
+         kRoad,
+         {{19, 19}, {18, 19}},
+         R"([{ "x": 18, "y": 19},{ "x": 19, "y": 19}])"},
+        {"the Town's road east of the block, in no area",
+         kRoad,
+         {{21, 21}, {22, 21}, {23, 21}},
+         R"([{ "x": 21, "y": 21},{ "x": 22, "y": 21},{ "x": 23, "y": 21}])"},
+        {"the layout road in the block, which does not list it", kLayoutRoad, {{12, 30}, {13, 30}}, nullptr},
+        {"the Town's road in the locked sector", kRoad, {{32, 2}, {33, 2}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = game->RequestsTo("POST", "/v1/user/road").size();
+        LookAt(c.cells.front());
+        ASSERT_TRUE(PickStyle(c.style)) << game->LogText();
+        Swipe(c.cells);
+        EXPECT_EQ(roads->GetRoadsCount(), c.coordinates != nullptr ? static_cast<int>(c.cells.size()) : 0);
+        Confirm();
+        if (c.coordinates == nullptr) {
+            game->RunFrames(60);
+            EXPECT_EQ(game->RequestsTo("POST", "/v1/user/road").size(), before);
+            for (const Vector2Int cell : c.cells) {
+                const auto standing = PieceAt(cell.x, cell.y);
+                EXPECT_TRUE(standing == nullptr || standing->MapObjectType() != MapObjectintTypes::Road)
+                    << "a road at (" << cell.x << ", " << cell.y << ")";
+            }
+            continue;
+        }
+        ASSERT_TRUE(
+            game->RunUntil([&] { return game->RequestsTo("POST", "/v1/user/road").size() > before; }, 600))
+            << game->LogText();
+        const auto request = game->RequestsTo("POST", "/v1/user/road").back();
+        EXPECT_EQ(request.status, 200) << request.body;
+        EXPECT_EQ(Parameter(request, "building_id"), std::to_string(c.style));
+        EXPECT_EQ(Parameter(request, "coordinates"), c.coordinates);
+        for (const Vector2Int cell : c.cells) {
+            const auto piece = PieceAt(cell.x, cell.y);
+            ASSERT_NE(piece, nullptr) << "(" << cell.x << ", " << cell.y << ")";
+            EXPECT_EQ(piece->ObjectTypeID().Value(), c.style);
+            EXPECT_TRUE(game->RunUntil([&] { return piece->MapID().Value() > 0; }, 600))
+                << "the answer's id at (" << cell.x << ", " << cell.y << ")";
+        }
+    }
+}
+
 // During a general tutorial step the drawing goes to the tutorial's road path with the same
 // parameters and is laid under the server's ids; the ordinary request follows the step's finish
 // once, and the server keeps one piece per cell under the first ids.
