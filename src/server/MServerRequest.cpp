@@ -109,10 +109,13 @@ public:
         report->m_answer = std::move(answer);
         return report;
     }
+    // `saveDropped` writes the local data file once the answer has been dropped: a reload reads
+    // the file anew, and must not find the answer there again.
     static std::shared_ptr<CachedAnswerReport> Kept(std::shared_ptr<LocalRequestData> record,
-                                                    std::string path) {
+                                                    std::string path, std::function<void()> saveDropped) {
         auto report = std::make_shared<CachedAnswerReport>(std::move(record), std::move(path));
         report->m_keptChecksum = report->m_record->AnswerSecretHash;
+        report->m_saveDropped = std::move(saveDropped);
         return report;
     }
 
@@ -147,6 +150,9 @@ public:
         FD_LOG_WARNING(LoggingChannel::Network, "[Server] The cached answer of " +
                                                     RequestEncoding::PathForLog(m_path) +
                                                     " could not be read; it is dropped and fetched again.");
+        if (m_saveDropped) {
+            m_saveDropped();
+        }
     }
 
 private:
@@ -157,6 +163,7 @@ private:
     bool m_fresh = false;
     std::string m_answer;
     std::int32_t m_keptChecksum = 0;
+    std::function<void()> m_saveDropped;
     bool m_decided = false;
 };
 
@@ -494,7 +501,8 @@ void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
             // A copy: the record keeps its answer, and the handler may change the record.
             std::string cached = m_inProcess->record->Answer;
             const AnswerResult handled =
-                CallSuccess(*request, std::move(cached), CachedAnswerReport::Kept(m_inProcess->record, path));
+                CallSuccess(*request, std::move(cached),
+                            CachedAnswerReport::Kept(m_inProcess->record, path, SaveLocalDataLater()));
             if (!handled.IsOk()) {
                 FD_LOG_ERROR(LoggingChannel::Network,
                              std::string("[Server] Cached answer handling failed for ") +
@@ -714,6 +722,15 @@ void MServerRequest::LogReceived(const RequestData& request) const {
     FD_LOG(LoggingChannel::Network, MaskKnownSecrets(std::move(log), secrets));
 }
 
+std::function<void()> MServerRequest::SaveLocalDataLater() const {
+    return [weak = std::weak_ptr<MServerRequest*>(m_self)] {
+        const auto self = weak.lock();
+        if (self && (*self)->jLocalDataManager != nullptr) {
+            (*self)->jLocalDataManager->SaveData();
+        }
+    };
+}
+
 std::function<void(bool read)> MServerRequest::TakeAnswerReadReport() {
     std::shared_ptr<CachedAnswerReport> report = std::move(m_offeredReport);
     m_offeredReport.reset();
@@ -799,7 +816,8 @@ void MServerRequest::OnHashAnswer(std::uint64_t attempt, const std::string& netw
             return;
         }
         request->ServerAnswer = record->Answer;
-        HandleAnswer(attempt, networkError, true, CachedAnswerReport::Kept(record, m_inProcess->recordPath));
+        HandleAnswer(attempt, networkError, true,
+                     CachedAnswerReport::Kept(record, m_inProcess->recordPath, SaveLocalDataLater()));
         return;
     }
     ReportError(attempt, status, networkError.empty() ? "HTTP " + std::to_string(status) : networkError);

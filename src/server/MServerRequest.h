@@ -188,6 +188,8 @@ private:
     // TakeAnswerReadReport); decided here by the handler's result unless the handler takes it.
     void HandleAnswer(std::uint64_t attempt, const std::string& networkError, bool servedFromCache = false,
                       std::shared_ptr<CachedAnswerReport> report = nullptr);
+    // Writes the local data file when called, while this queue lives.
+    std::function<void()> SaveLocalDataLater() const;
     // Calls the success callback of `request` with `answer`; a handler that throws counts as one
     // that refused the answer. `report` is offered to the handler while it runs.
     AnswerResult CallSuccess(RequestData& request, std::string&& answer,

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "data/localdata/ILocalDataManager.h"
 #include "localserver/LocalServer.h"
+#include "server/LocalReuqestDataKeeper.h"
 #include "support/WholeGame.h"
 #include "ui/popups/NetworkErrorPopup.h"
 
@@ -184,6 +186,121 @@ INSTANTIATE_TEST_SUITE_P(
         WrongKind{"PlayerMarketplace", "GET", "/v1/user/marketplace", "{}"},
         WrongKind{"Gifts", "GET", "/v1/user/gift", "{}"}, WrongKind{"ServerTime", "GET", "/v1/user/0", "[]"}),
     [](const ::testing::TestParamInfo<WrongKind>& row) { return std::string(row.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// The cached balance answers: one that cannot be read is never kept, and one kept by an earlier
+// build that cannot be read is dropped and fetched again.
+
+struct BrokenBalance {
+    const char* name;
+    const char* path;
+    const char* body;
+};
+
+void PrintTo(const BrokenBalance& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// Per cached path an answer of the wrong kind, and for some an answer cut short or with members of
+// the wrong types.
+const auto kBrokenBalances = ::testing::Values(
+    BrokenBalance{"Config", "/v1/game/config", "[]"},
+    BrokenBalance{"ConfigWithWrongTypes", "/v1/game/config", R"({"service_cap_limit":"many"})"},
+    BrokenBalance{"Levels", "/v1/game/level", "[]"},
+    BrokenBalance{"LevelsWithWrongTypes", "/v1/game/level", R"({"config":3,"levels":[{"id":"one"}]})"},
+    BrokenBalance{"Products", "/v1/game/product", "[]"},
+    BrokenBalance{"Buildings", "/v1/game/building", "[]"},
+    BrokenBalance{"BuildingsCutShort", "/v1/game/building", R"({"buildings":[{"building_id":1,)"},
+    BrokenBalance{"Achievements", "/v1/game/achieve", "{}"}, BrokenBalance{"Areas", "/v1/game/area", "[]"},
+    BrokenBalance{"Swaps", "/v1/game/swap", "{}"}, BrokenBalance{"Orders", "/v1/game/orders", "{}"},
+    BrokenBalance{"Cliffs", "/v1/game/cliffs", "{}"});
+
+std::string BalanceRowName(const ::testing::TestParamInfo<BrokenBalance>& row) {
+    return row.param.name;
+}
+
+class BrokenBalanceGameTest : public ::testing::TestWithParam<BrokenBalance> {};
+
+// The server answers the path once with the broken text; the player quits at the error popup; the
+// next start, against the server's healthy answers and with the same local data file, is ready.
+TEST_P(BrokenBalanceGameTest, IsNotKeptSoTheNextStartAfterAQuitAtThePopupIsReady) {
+    const BrokenBalance& row = GetParam();
+    std::string stored;
+    {
+        WholeGame game(WholeStart());
+        ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+        game.Server().AnswerNext("GET", row.path, 200, row.body);
+        ASSERT_TRUE(game.StartUntil([&] { return ShownErrorPopup(game) != nullptr; })) << game.LogText();
+        EXPECT_TRUE(LoggedRequestError(game, row.path, 200)) << game.LogText();
+        game.Engine().App().Quit();
+        stored = ReadWholeFile(game.DataFolder() / kLocalDataFile);
+    }
+    ASSERT_FALSE(stored.empty()) << "the quit wrote no local data file";
+
+    WholeGame game(WholeStart());
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    WriteWholeFile(game.DataFolder() / kLocalDataFile, stored);
+    ASSERT_TRUE(game.StartUntilReady());
+    EXPECT_EQ(game.RequestCount(row.path), 1u) << "the path was not asked for again";
+    EXPECT_EQ(ShownErrorPopup(game), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(CachedPaths, BrokenBalanceGameTest, kBrokenBalances, BalanceRowName);
+
+// The local data file of a start that went well, with the answer of `path` replaced by `body` as
+// an earlier build kept it: intact, under the ETag the server announces for the path.
+std::string FileWithAStoredBrokenAnswer(const std::string& path, const std::string& body) {
+    WholeGame game(WholeStart());
+    EXPECT_TRUE(game.StartUntilReady());
+    const auto localData = game.Get<ILocalDataManager>();
+    const auto keeper = localData != nullptr ? localData->GetData<LocalReuqestDataKeeper>() : nullptr;
+    const auto record = keeper != nullptr ? keeper->GetLocalRequestData(path) : nullptr;
+    if (record == nullptr || !record->IsCurrent()) {
+        ADD_FAILURE() << "no current cache record for " << path;
+        return {};
+    }
+    record->Store(body);
+    localData->SaveData();
+    return ReadWholeFile(game.DataFolder() / kLocalDataFile);
+}
+
+class StoredBrokenBalanceGameTest : public ::testing::TestWithParam<BrokenBalance> {};
+
+// The start reads the broken copy from the cache and fails at the error popup; the copy is dropped
+// with its ETag, so the popup's reload fetches the path and the game is ready; a quit then keeps
+// the healthy answer, which the next start is served from.
+TEST_P(StoredBrokenBalanceGameTest, IsDroppedSoTheReloadFetchesItAgainAndTheNextStartIsServedFromTheCache) {
+    const BrokenBalance& row = GetParam();
+    const std::string broken = FileWithAStoredBrokenAnswer(row.path, row.body);
+    ASSERT_FALSE(broken.empty());
+
+    std::string stored;
+    {
+        WholeGame game(WholeStart());
+        ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+        WriteWholeFile(game.DataFolder() / kLocalDataFile, broken);
+        ASSERT_TRUE(game.StartUntil([&] { return ShownErrorPopup(game) != nullptr; })) << game.LogText();
+        EXPECT_EQ(game.RequestCount(row.path), 0u) << "the stored copy was not read";
+        EXPECT_TRUE(game.Logged("The cached answer of " + std::string(row.path) +
+                                " could not be read; it is dropped and fetched again."))
+            << game.LogText();
+        EXPECT_TRUE(LoggedRequestError(game, row.path, 200)) << game.LogText();
+
+        ASSERT_TRUE(game.Press(ShownErrorPopup(game)->GetGameObject(), NetworkErrorPopup::kReloadButton));
+        ASSERT_TRUE(game.RunUntil([&] { return game.Logged(WholeGame::kGameReadyLine); })) << game.LogText();
+        EXPECT_EQ(game.RequestCount(row.path), 1u);
+        game.Engine().App().Quit();
+        stored = ReadWholeFile(game.DataFolder() / kLocalDataFile);
+    }
+
+    WholeGame game(WholeStart());
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    WriteWholeFile(game.DataFolder() / kLocalDataFile, stored);
+    ASSERT_TRUE(game.StartUntilReady());
+    EXPECT_EQ(game.RequestCount(row.path), 0u) << "the healthy answer was not kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(CachedPaths, StoredBrokenBalanceGameTest, kBrokenBalances, BalanceRowName);
 
 }  // namespace answer_cache_game_tests
 }  // namespace fd::test
