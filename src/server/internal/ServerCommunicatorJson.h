@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "contracts/server/IServerRequest.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "platform/serialization/JsonParse.h"
 #include "server/EndpointFamily.h"
