@@ -761,7 +761,7 @@ AnswerResult MServerRequest::CallSuccess(RequestData& request, std::string&& ans
 }
 
 void MServerRequest::HandleAnswer(std::uint64_t attempt, const std::string& networkError,
-                                  bool servedFromCache, std::shared_ptr<CachedAnswerReport> report) {
+                                  bool servedFromCache, const std::shared_ptr<CachedAnswerReport>& report) {
     const std::shared_ptr<RequestData> request = m_inProcess->request;
     const std::int32_t status = request->StatusCode;
     if (status == 0) {
@@ -807,7 +807,7 @@ void MServerRequest::OnHashAnswer(std::uint64_t attempt, const std::string& netw
         std::shared_ptr<CachedAnswerReport> report =
             record ? CachedAnswerReport::Fresh(record, m_inProcess->recordPath, request->ServerAnswer)
                    : nullptr;
-        HandleAnswer(attempt, networkError, false, std::move(report));
+        HandleAnswer(attempt, networkError, false, report);
         return;
     }
     if (status == ServerResponseCodes::RedirectionNotModified) {

@@ -187,7 +187,7 @@ private:
     // `report`: what the reading of a cached balance answer decides for its record (see
     // TakeAnswerReadReport); decided here by the handler's result unless the handler takes it.
     void HandleAnswer(std::uint64_t attempt, const std::string& networkError, bool servedFromCache = false,
-                      std::shared_ptr<CachedAnswerReport> report = nullptr);
+                      const std::shared_ptr<CachedAnswerReport>& report = nullptr);
     // Writes the local data file when called, while this queue lives.
     std::function<void()> SaveLocalDataLater() const;
     // Calls the success callback of `request` with `answer`; a handler that throws counts as one
