@@ -13,6 +13,7 @@
 namespace fd {
 
 inline void from_json(const nlohmann::json& json, EnergyConfig& value) {
+    RequireObjectFor(json, "EnergyConfig");
     ReadMember(json, "capacity", value.Capacity);
     ReadMember(json, "frequency", value.Frequency);
 }
@@ -34,6 +35,7 @@ inline void from_json(const nlohmann::json& json, EnergyLotData& value) {
 }
 
 inline void from_json(const nlohmann::json& json, EnergyShopData& value) {
+    RequireObjectFor(json, "EnergyShopData");
     ReadMember(json, "offers", value.Products);
 }
 

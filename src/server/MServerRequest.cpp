@@ -7,6 +7,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "contracts/app/root/IUserDataEraser.h"
 #include "contracts/data/settings/IBuildSettings.h"
@@ -92,6 +93,79 @@ std::string AnswerForLog(std::string_view answer) {
 }
 
 }  // namespace
+
+// What the reading of a cached balance answer decides for its cache record, once. A fresh answer
+// (200, 201, 616) that was read is kept with the ETag announced when it came; one that cannot be
+// read leaves the record as it was. A kept answer (current, or confirmed by a 304) that was read
+// has that ETag confirmed; one that cannot be read is dropped with its ETag, so that the next
+// request for the path fetches it whole. Only read answers are ever kept: a start never serves an
+// answer from the cache that no start could read.
+class CachedAnswerReport {
+public:
+    static std::shared_ptr<CachedAnswerReport> Fresh(std::shared_ptr<LocalRequestData> record,
+                                                     std::string path, std::string answer) {
+        auto report = std::make_shared<CachedAnswerReport>(std::move(record), std::move(path));
+        report->m_fresh = true;
+        report->m_answer = std::move(answer);
+        return report;
+    }
+    // `saveDropped` writes the local data file once the answer has been dropped: a reload reads
+    // the file anew, and must not find the answer there again.
+    static std::shared_ptr<CachedAnswerReport> Kept(std::shared_ptr<LocalRequestData> record,
+                                                    std::string path, std::function<void()> saveDropped) {
+        auto report = std::make_shared<CachedAnswerReport>(std::move(record), std::move(path));
+        report->m_keptChecksum = report->m_record->AnswerSecretHash;
+        report->m_saveDropped = std::move(saveDropped);
+        return report;
+    }
+
+    CachedAnswerReport(std::shared_ptr<LocalRequestData> record, std::string path)
+        : m_record(std::move(record)), m_path(std::move(path)), m_hash(m_record->PreloadedHash) {}
+
+    void Decide(bool read) {
+        if (m_decided) {
+            return;
+        }
+        m_decided = true;
+        LocalRequestData& record = *m_record;
+        if (m_fresh) {
+            if (read) {
+                record.Url = m_path;
+                record.Hash = m_hash;
+                record.Store(std::move(m_answer));
+            }
+            m_answer.clear();
+            return;
+        }
+        // A record whose answer has been replaced meanwhile is not this answer's any more.
+        if (record.AnswerSecretHash != m_keptChecksum) {
+            return;
+        }
+        if (read) {
+            record.Hash = m_hash;
+            return;
+        }
+        record.Hash.clear();
+        record.Store({});
+        FD_LOG_WARNING(LoggingChannel::Network, "[Server] The cached answer of " +
+                                                    RequestEncoding::PathForLog(m_path) +
+                                                    " could not be read; it is dropped and fetched again.");
+        if (m_saveDropped) {
+            m_saveDropped();
+        }
+    }
+
+private:
+    std::shared_ptr<LocalRequestData> m_record;
+    std::string m_path;
+    // The ETag announced for the path when the answer came.
+    std::string m_hash;
+    bool m_fresh = false;
+    std::string m_answer;
+    std::int32_t m_keptChecksum = 0;
+    std::function<void()> m_saveDropped;
+    bool m_decided = false;
+};
 
 MServerRequest::MServerRequest() : m_self(std::make_shared<MServerRequest*>(this)) {}
 
@@ -422,16 +496,13 @@ void MServerRequest::BuildAndSend(std::uint64_t attempt, std::string path) {
     if (hashRoutine) {
         const auto keeper = LocalRequestDataKeeper();
         m_inProcess->record = keeper ? keeper->GetLocalRequestData(path) : nullptr;
+        m_inProcess->recordPath = path;
         if (m_inProcess->record && m_inProcess->record->IsCurrent()) {
             // A copy: the record keeps its answer, and the handler may change the record.
             std::string cached = m_inProcess->record->Answer;
-            AnswerResult handled = AnswerResult::Ok();
-            try {
-                handled = request->SuccessCallback(std::move(cached));
-            } catch (const std::exception& exception) {
-                // A handler that throws is a fault of its own; the game goes on as for a refusal.
-                handled = AnswerResult::Failed(exception.what());
-            }
+            const AnswerResult handled =
+                CallSuccess(*request, std::move(cached),
+                            CachedAnswerReport::Kept(m_inProcess->record, path, SaveLocalDataLater()));
             if (!handled.IsOk()) {
                 FD_LOG_ERROR(LoggingChannel::Network,
                              std::string("[Server] Cached answer handling failed for ") +
@@ -651,8 +722,46 @@ void MServerRequest::LogReceived(const RequestData& request) const {
     FD_LOG(LoggingChannel::Network, MaskKnownSecrets(std::move(log), secrets));
 }
 
+std::function<void()> MServerRequest::SaveLocalDataLater() const {
+    return [weak = std::weak_ptr<MServerRequest*>(m_self)] {
+        const auto self = weak.lock();
+        if (self && (*self)->jLocalDataManager != nullptr) {
+            (*self)->jLocalDataManager->SaveData();
+        }
+    };
+}
+
+std::function<void(bool read)> MServerRequest::TakeAnswerReadReport() {
+    std::shared_ptr<CachedAnswerReport> report = std::move(m_offeredReport);
+    m_offeredReport.reset();
+    if (report == nullptr) {
+        return {};
+    }
+    return [report = std::move(report)](bool read) { report->Decide(read); };
+}
+
+AnswerResult MServerRequest::CallSuccess(RequestData& request, std::string&& answer,
+                                         const std::shared_ptr<CachedAnswerReport>& report) {
+    std::shared_ptr<CachedAnswerReport> outer = std::exchange(m_offeredReport, report);
+    AnswerResult handled = AnswerResult::Ok();
+    try {
+        // A handler that takes the answer over gets the text moved in; any other one reads it.
+        handled = request.SuccessCallback(std::move(answer));
+    } catch (const std::exception& exception) {
+        // Handlers report a refused answer by their result; one that throws is a fault of its
+        // own, and the game goes on as for a refusal.
+        handled = AnswerResult::Failed(AnswerFailureReason(exception));
+    }
+    const bool taken = report != nullptr && m_offeredReport != report;
+    m_offeredReport = std::move(outer);
+    if (report != nullptr && !taken) {
+        report->Decide(handled.IsOk());
+    }
+    return handled;
+}
+
 void MServerRequest::HandleAnswer(std::uint64_t attempt, const std::string& networkError,
-                                  bool servedFromCache) {
+                                  bool servedFromCache, const std::shared_ptr<CachedAnswerReport>& report) {
     const std::shared_ptr<RequestData> request = m_inProcess->request;
     const std::int32_t status = request->StatusCode;
     if (status == 0) {
@@ -666,22 +775,12 @@ void MServerRequest::HandleAnswer(std::uint64_t attempt, const std::string& netw
         return;
     }
     if (!ServerResponseCodes::IsUniqueCode(status)) {
-        AnswerResult handled = AnswerResult::Ok();
-        try {
-            if (!request->CustomServer.empty()) {
-                handled = request->SuccessCallback(std::to_string(static_cast<long long>(request->Duration)));
-            } else if (request->SuccessCallback.TakesAnswer()) {
-                // The asynchronous model route takes the text over: no copy, and ServerAnswer is
-                // empty after it.
-                handled = request->SuccessCallback(std::move(request->ServerAnswer));
-            } else {
-                handled = request->SuccessCallback(request->ServerAnswer);
-            }
-        } catch (const std::exception& exception) {
-            // Handlers report a refused answer by their result; one that throws is a fault of its
-            // own, and the game goes on as for a refusal.
-            handled = AnswerResult::Failed(AnswerFailureReason(exception));
-        }
+        // The asynchronous model route takes the text over: no copy, and ServerAnswer is empty
+        // after it; any other handler reads ServerAnswer in place.
+        const AnswerResult handled =
+            !request->CustomServer.empty()
+                ? CallSuccess(*request, std::to_string(static_cast<long long>(request->Duration)), nullptr)
+                : CallSuccess(*request, std::move(request->ServerAnswer), report);
         if (!handled.IsOk()) {
             FD_LOG_ERROR(LoggingChannel::Network, std::string("[Server] Answer handling failed for ") +
                                                       RequestEncoding::PathForLog(request->URL) + ": " +
@@ -704,12 +803,11 @@ void MServerRequest::OnHashAnswer(std::uint64_t attempt, const std::string& netw
     const std::int32_t status = request->StatusCode;
     if (status == ServerResponseCodes::SuccessOK || status == ServerResponseCodes::SuccessCreated ||
         status == ServerResponseCodes::LogicGiftError) {
-        if (record) {
-            record->Url = request->GetURL();
-            record->Hash = record->PreloadedHash;
-            record->Store(request->ServerAnswer);
-        }
-        HandleAnswer(attempt, networkError);
+        // Kept with its ETag once it has been read, never before (see CachedAnswerReport).
+        std::shared_ptr<CachedAnswerReport> report =
+            record ? CachedAnswerReport::Fresh(record, m_inProcess->recordPath, request->ServerAnswer)
+                   : nullptr;
+        HandleAnswer(attempt, networkError, false, report);
         return;
     }
     if (status == ServerResponseCodes::RedirectionNotModified) {
@@ -717,9 +815,9 @@ void MServerRequest::OnHashAnswer(std::uint64_t attempt, const std::string& netw
             ReportError(attempt, status, "Not modified, but no cached answer was offered");
             return;
         }
-        record->Hash = record->PreloadedHash;
         request->ServerAnswer = record->Answer;
-        HandleAnswer(attempt, networkError, true);
+        HandleAnswer(attempt, networkError, true,
+                     CachedAnswerReport::Kept(record, m_inProcess->recordPath, SaveLocalDataLater()));
         return;
     }
     ReportError(attempt, status, networkError.empty() ? "HTTP " + std::to_string(status) : networkError);

@@ -21,6 +21,7 @@ namespace http {
 struct HttpHeader;
 }
 
+class CachedAnswerReport;
 class IBuildSettings;
 class ILocalDataManager;
 class LocalReuqestDataKeeper;
@@ -117,6 +118,7 @@ public:
     void ContinueSendingRequests() override;
     void Restart() override;
     bool IsRequestInProcess() const override { return m_inProcess.has_value(); }
+    std::function<void(bool read)> TakeAnswerReadReport() override;
 
     // The ETag cache records of the local data file; null without a local data manager or keeper.
     std::shared_ptr<LocalReuqestDataKeeper> LocalRequestDataKeeper() const;
@@ -159,7 +161,9 @@ private:
         // Sent by the cached-balance routine (cleared by a resend).
         bool hashRoutine = false;
         bool sentIfNoneMatch = false;
+        // The cache record of the path (`recordPath`), when it has one.
         std::shared_ptr<LocalRequestData> record;
+        std::string recordPath;
         std::uint64_t attempt = 0;
         double startedAt = 0.0;
     };
@@ -180,7 +184,16 @@ private:
     // The "Request Received" line; built only while the Network channel is active.
     void LogReceived(const RequestData& request) const;
     // `servedFromCache`: a 304 of a cached balance request whose kept answer stands in for the body.
-    void HandleAnswer(std::uint64_t attempt, const std::string& networkError, bool servedFromCache = false);
+    // `report`: what the reading of a cached balance answer decides for its record (see
+    // TakeAnswerReadReport); decided here by the handler's result unless the handler takes it.
+    void HandleAnswer(std::uint64_t attempt, const std::string& networkError, bool servedFromCache = false,
+                      const std::shared_ptr<CachedAnswerReport>& report = nullptr);
+    // Writes the local data file when called, while this queue lives.
+    std::function<void()> SaveLocalDataLater() const;
+    // Calls the success callback of `request` with `answer`; a handler that throws counts as one
+    // that refused the answer. `report` is offered to the handler while it runs.
+    AnswerResult CallSuccess(RequestData& request, std::string&& answer,
+                             const std::shared_ptr<CachedAnswerReport>& report);
     void ReportError(std::uint64_t attempt, std::int32_t statusCode, std::string message);
     void RunMaintenance(std::uint64_t attempt, const MaintenanceData& data);
     void ShowMaintenance(std::uint64_t attempt, const MaintenanceData& data);
@@ -206,6 +219,8 @@ private:
     // Out-of-queue claims: sent before every queued request, never over the one in process.
     std::deque<std::shared_ptr<RequestData>> m_claimQueue;
     std::optional<Slot> m_inProcess;
+    // The report offered to the success callback running now (TakeAnswerReadReport).
+    std::shared_ptr<CachedAnswerReport> m_offeredReport;
     std::uint64_t m_lastAttempt = 0;
     bool m_isMaintenance = false;
     std::string m_serverUrl;

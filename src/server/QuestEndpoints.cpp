@@ -32,11 +32,13 @@ void QuestEndpoints::Inject(ioc::Injector& in) {
 }
 
 void from_json(const nlohmann::json& json, ChainRewardState& value) {
+    RequireObjectFor(json, "ChainRewardState");
     ReadMember(json, "index", value.Index);
     ReadMember(json, "status", value.Status);
 }
 
 void from_json(const nlohmann::json& json, ChainRewardsState& value) {
+    RequireObjectFor(json, "ChainRewardsState");
     ReadMember(json, "current_points", value.CurrentPoints);
     ReadMember(json, "current_index", value.CurrentIndex);
     ReadListMember(json, "chain", value.ChainStates);
@@ -44,20 +46,36 @@ void from_json(const nlohmann::json& json, ChainRewardsState& value) {
 
 namespace {
 
-// A JSON answer handed over whole; null gives none.
+// A JSON answer handed over whole, once it is of the kind its records are read from: the
+// achievements are a list of Achievement records, the player's achievements one
+// IUserAchievementsData object. Null gives none.
+enum class WholeJsonKind { AchievementList, UserAchievements };
+
+template <WholeJsonKind kKind>
 struct WholeJson {
     QuestJson json;
 };
 
-void from_json(const nlohmann::json& json, WholeJson& value) {
-    value.json = json.is_null() ? nullptr : std::make_shared<const nlohmann::json>(json);
+template <WholeJsonKind kKind>
+void from_json(const nlohmann::json& json, WholeJson<kKind>& value) {
+    if (json.is_null()) {
+        value.json = nullptr;
+        return;
+    }
+    if constexpr (kKind == WholeJsonKind::AchievementList) {
+        RequireArrayFor(json, "Achievement list");
+    } else {
+        RequireObjectFor(json, "IUserAchievementsData");
+    }
+    value.json = std::make_shared<const nlohmann::json>(json);
 }
 
-std::function<void(WholeJson)> DeliverJson(std::function<void(QuestJson)> callback) {
+template <WholeJsonKind kKind>
+std::function<void(WholeJson<kKind>)> DeliverJson(std::function<void(QuestJson)> callback) {
     if (!callback) {
         return {};
     }
-    return [callback = std::move(callback)](WholeJson answer) { callback(std::move(answer.json)); };
+    return [callback = std::move(callback)](WholeJson<kKind> answer) { callback(std::move(answer.json)); };
 }
 
 const char* ChainTypeName(QuestChainRewardType type) {
@@ -99,14 +117,16 @@ AnswerResult QuestEndpoints::ReadAwardList(const nlohmann::json& answer, AwardAc
 }
 
 void QuestEndpoints::LoadAchievementsData(std::function<void(QuestJson)> callback) {
-    jServerRequest->SendRequestHash(RequestMethod::GET, std::nullopt, "/v1/game/achieve",
-                                    ReadAsync(DeliverJson(std::move(callback)), "/v1/game/achieve"),
-                                    CommonErrorCallback());
+    jServerRequest->SendRequestHash(
+        RequestMethod::GET, std::nullopt, "/v1/game/achieve",
+        ReadAsync(DeliverJson<WholeJsonKind::AchievementList>(std::move(callback)), "/v1/game/achieve"),
+        CommonErrorCallback());
 }
 
 void QuestEndpoints::LoadUserAchievementsData(std::function<void(QuestJson)> callback) {
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, "/v1/quest/player-achieve",
-                                ReadAsync(DeliverJson(std::move(callback)), "/v1/quest/player-achieve"),
+                                ReadAsync(DeliverJson<WholeJsonKind::UserAchievements>(std::move(callback)),
+                                          "/v1/quest/player-achieve"),
                                 CommonErrorCallback());
 }
 

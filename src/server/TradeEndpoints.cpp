@@ -102,10 +102,14 @@ void TradeEndpoints::SendOrder(int orderId, const SendOrderData& removedObjects,
                                const std::vector<UsedReward>& spawnedBuildings,
                                std::function<void(std::vector<MapBuildingResponse>)> onComplete) {
     constexpr const char* kPath = "/v1/user/orders/send";
+    if (!onComplete) {
+        onComplete = [](std::vector<MapBuildingResponse> /*made*/) {};
+    }
     if (orderId == 0) {
-        jServerRequest->SendRequest(
-            RequestMethod::POST, RequestParameters{{"displayed_order", DisplayedOrdersText(displayed)}},
-            kPath, [](const std::string&) { return AnswerResult::Ok(); }, CommonErrorCallback());
+        // What the slots show: the answer is read as every send's is, and not used.
+        jServerRequest->SendRequest(RequestMethod::POST,
+                                    RequestParameters{{"displayed_order", DisplayedOrdersText(displayed)}},
+                                    kPath, ReadAsync(std::move(onComplete), kPath), CommonErrorCallback());
         return;
     }
     RequestParameters parameters{
@@ -115,9 +119,6 @@ void TradeEndpoints::SendOrder(int orderId, const SendOrderData& removedObjects,
         {"order_requirement_id", std::to_string(removedObjects.requirementId)},
         {"order_reward_id", std::to_string(removedObjects.rewardId)},
         {"order_index", std::to_string(removedObjects.index)}};
-    if (!onComplete) {
-        onComplete = [](std::vector<MapBuildingResponse> /*made*/) {};
-    }
     jServerRequest->SendRequest(RequestMethod::POST, std::move(parameters), kPath,
                                 ReadAsync(std::move(onComplete), kPath), CommonErrorCallback());
 }

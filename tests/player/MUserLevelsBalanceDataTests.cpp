@@ -123,6 +123,29 @@ TEST_F(LevelTableTest, AnAwardWithoutItsKindFailsTheAnswer) {
                      .Ok());
 }
 
+// The table and each level are JSON objects: a list or a plain value in their place fails the
+// answer, naming what was expected, instead of reading as an empty table.
+TEST_F(LevelTableTest, AValueOfTheWrongKindFailsTheAnswer) {
+    struct Row {
+        const char* text;
+        const char* reason;
+    };
+    for (const Row& row :
+         {Row{"[]", "Error reading MUserLevelsBalanceData: expected a JSON object, got array"},
+          Row{"7", "Error reading MUserLevelsBalanceData: expected a JSON object, got number"},
+          Row{R"({"levels":[[]]})", "Error reading UserLevel: expected a JSON object, got array"},
+          Row{R"({"levels":["one"]})", "Error reading UserLevel: expected a JSON object, got string"},
+          Row{R"({"levels":{}})", "must be array, but is object"}}) {
+        SCOPED_TRACE(row.text);
+        ModelFactory factory(context.GetInjectionBinder());
+        ConversionContext conversion(&factory, true);
+        const Result<MUserLevelsBalanceData> read =
+            DeserializeObject<MUserLevelsBalanceData>(row.text, conversion);
+        ASSERT_FALSE(read.Ok());
+        EXPECT_NE(read.Error().message.find(row.reason), std::string::npos) << read.Error().message;
+    }
+}
+
 TEST(LevelTableGetLevelTest, ClampsToTheTable) {
     const MUserLevelsBalanceData empty;
     EXPECT_EQ(empty.GetLevel(0), nullptr);

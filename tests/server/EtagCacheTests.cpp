@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "ServerTestDoubles.h"
+#include "contracts/player/IUserLevelsData.h"
 #include "data/serialization/ConversionContext.h"
 #include "data/serialization/JsonWriteContext.h"
 #include "server/LocalReuqestDataKeeper.h"
@@ -140,6 +142,141 @@ TEST_F(EtagCacheTest, EmptyPathIsRefused) {
     EXPECT_TRUE(transport.calls.empty());
     EXPECT_FALSE(queue.IsRequestInProcess());
 }
+
+// A handler's refusal of a fresh answer, by its result or by throwing: the answer is not kept,
+// so the next start asks for it again.
+TEST_F(EtagCacheTest, AFreshAnswerItsHandlerRefusesIsNotKept) {
+    const std::vector<std::pair<const char*, RequestCompleteDelegate>> handlers = {
+        {"refused", [](const std::string&) { return AnswerResult::Failed("not a catalogue"); }},
+        {"thrown", [](const std::string&) -> AnswerResult { throw std::runtime_error("not a catalogue"); }}};
+    for (const auto& [name, handler] : handlers) {
+        SCOPED_TRACE(name);
+        errors.clear();
+        Exchange({{"v1/game/building", "e1"}});
+        queue.SendRequestHash(
+            RequestMethod::GET, {}, "/v1/game/building", handler,
+            [this](const std::shared_ptr<IErrorData>& error) { communicator.OnRequestError(error); });
+        transport.AnswerLast(200, "[unreadable]");
+        ASSERT_EQ(errors.size(), 1u);
+        const auto record = keeper->GetLocalRequestData("/v1/game/building");
+        EXPECT_EQ(record->Hash, "");
+        EXPECT_EQ(record->Answer, "");
+        EXPECT_FALSE(record->IsCurrent());
+        queue.StopAndClearRequestQueue();
+
+        const std::size_t before = transport.calls.size();
+        Exchange({{"v1/game/building", "e1"}});
+        queue.SendRequestHash(RequestMethod::GET, {}, "/v1/game/building", {}, {});
+        ASSERT_EQ(transport.calls.size(), before + 2) << "the refused answer was served from the cache";
+        EXPECT_EQ(transport.HeaderOf(before + 1, "If-None-Match"), "<absent>");
+        transport.AnswerLast(200, "[good]");
+        EXPECT_TRUE(record->IsCurrent());
+        EXPECT_EQ(record->Answer, "[good]");
+        record->Hash.clear();
+        record->Store({});
+    }
+}
+
+// An answer read on a worker (the level table) is kept once the reading has ended well, and not
+// at all when it cannot be read.
+TEST_F(EtagCacheTest, AnAnswerReadOnAWorkerIsKeptOnlyOnceItHasBeenRead) {
+    const std::string good = R"({"config":3,"levels":[{"id":1,"experience":50}]})";
+    struct Row {
+        const char* answer;
+        bool kept;
+    };
+    for (const Row& row : {Row{good.c_str(), true}, Row{"[]", false}, Row{R"({"levels":{}})", false}}) {
+        SCOPED_TRACE(row.answer);
+        errors.clear();
+        Exchange({{"v1/game/level", "e1"}});
+        int delivered = 0;
+        communicator.LoadUserLevels(nullptr, [&delivered](std::shared_ptr<IUserLevelsData>) { ++delivered; });
+        transport.AnswerLast(200, row.answer);
+        const auto record = keeper->GetLocalRequestData("/v1/game/level");
+        EXPECT_FALSE(record->IsCurrent()) << "kept before it was read";
+        DeliverConversions();
+        EXPECT_EQ(record->IsCurrent(), row.kept);
+        EXPECT_EQ(record->Answer, row.kept ? row.answer : "");
+        EXPECT_EQ(delivered, row.kept ? 1 : 0);
+        EXPECT_EQ(errors.size(), row.kept ? 0u : 1u);
+        record->Hash.clear();
+        record->Store({});
+    }
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back()->ErrorMessage().find("The answer could not be read"), std::string::npos)
+        << errors.back()->ErrorMessage();
+}
+
+// A kept answer that its reader cannot read, whether served from the cache or confirmed by a 304,
+// and whether read at once or on a worker.
+struct KeptBrokenAnswer {
+    const char* name;
+    bool confirmedBy304;
+    bool readOnAWorker;
+};
+
+void PrintTo(const KeptBrokenAnswer& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class KeptBrokenAnswerTest : public EtagCacheTest, public ::testing::WithParamInterface<KeptBrokenAnswer> {};
+
+TEST_P(KeptBrokenAnswerTest, IsDroppedWithItsEtagWrittenOutAndFetchedWholeNextTime) {
+    const KeptBrokenAnswer& row = GetParam();
+    Exchange({{"v1/game/level", "e1"}});
+    const auto record = keeper->GetLocalRequestData("/v1/game/level");
+    record->Hash = "e1";
+    record->Store("[]");  // as an earlier build kept it
+    if (row.confirmedBy304) {
+        Exchange({{"v1/game/level", "e2"}});
+    }
+    const std::size_t sent = transport.calls.size();
+    const int saves = localData.saves;
+    if (row.readOnAWorker) {
+        communicator.LoadUserLevels(nullptr, [](std::shared_ptr<IUserLevelsData>) {
+            ADD_FAILURE() << "an unreadable level table was delivered";
+        });
+    } else {
+        queue.SendRequestHash(
+            RequestMethod::GET, {}, "/v1/game/level",
+            [](const std::string& answer) {
+                return answer == "[]" ? AnswerResult::Failed("expected a JSON object, got array")
+                                      : AnswerResult::Ok();
+            },
+            [this](const std::shared_ptr<IErrorData>& error) { communicator.OnRequestError(error); });
+    }
+    if (row.confirmedBy304) {
+        ASSERT_EQ(transport.calls.size(), sent + 1);
+        EXPECT_EQ(transport.HeaderOf(sent, "If-None-Match"), "e1");
+        transport.AnswerLast(304, "");
+    } else {
+        EXPECT_EQ(transport.calls.size(), sent) << "a current record went to the network";
+    }
+    if (row.readOnAWorker) {
+        DeliverConversions();
+    }
+
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(record->Hash, "");
+    EXPECT_EQ(record->Answer, "");
+    EXPECT_FALSE(record->IsCurrent());
+    EXPECT_EQ(localData.saves, saves + 1) << "the drop was not written out";
+    queue.StopAndClearRequestQueue();
+
+    const std::size_t before = transport.calls.size();
+    queue.SendRequestHash(RequestMethod::GET, {}, "/v1/game/level", {}, {});
+    ASSERT_EQ(transport.calls.size(), before + 1);
+    EXPECT_EQ(transport.HeaderOf(before, "If-None-Match"), "<absent>");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, KeptBrokenAnswerTest,
+                         ::testing::Values(KeptBrokenAnswer{"ServedFromTheCache", false, false},
+                                           KeptBrokenAnswer{"ServedFromTheCacheReadOnAWorker", false, true},
+                                           KeptBrokenAnswer{"ConfirmedBy304", true, false},
+                                           KeptBrokenAnswer{"ConfirmedBy304ReadOnAWorker", true, true}),
+                         [](const ::testing::TestParamInfo<KeptBrokenAnswer>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST(LocalReuqestDataKeeperTest, RoundTripsThroughJson) {
     LocalReuqestDataKeeper keeper;

@@ -86,6 +86,8 @@ struct Injection {
     std::string pathPrefix;
     int status = 0;
     std::string body;
+    // When set, the injection applies only to requests of this method to exactly `pathPrefix`.
+    std::string exactMethod;
 };
 
 // The timer kind of the merges that open through a timer.
@@ -302,11 +304,14 @@ struct LocalServer::State {
         return true;
     }
 
-    // Takes the first injection that applies to `path`, if any. Caller holds the lock.
-    bool TakeInjection(const std::string& path, Injection& out) {
-        const auto found = std::find_if(
-            injections.begin(), injections.end(),
-            [&path](const Injection& injection) { return path.starts_with(injection.pathPrefix); });
+    // Takes the first injection that applies to `method` and `path`, if any. Caller holds the lock.
+    bool TakeInjection(const std::string& method, const std::string& path, Injection& out) {
+        const auto found =
+            std::find_if(injections.begin(), injections.end(), [&method, &path](const Injection& injection) {
+                return injection.exactMethod.empty()
+                           ? path.starts_with(injection.pathPrefix)
+                           : injection.exactMethod == method && injection.pathPrefix == path;
+            });
         if (found == injections.end()) {
             return false;
         }
@@ -710,7 +715,7 @@ void LocalServer::State::Handle(const httplib::Request& request, httplib::Respon
         }
         index = requests.size();
         requests.push_back(record);
-        injected = TakeInjection(record.path, injection);
+        injected = TakeInjection(record.method, record.path, injection);
         wait = delay;
         strictNow = strict;
         if (injected && injection.kind == InjectionKind::Hold) {
@@ -1248,7 +1253,14 @@ void LocalServer::ClearRequests() {
 
 void LocalServer::FailNext(int status, std::string body, std::string pathPrefix) {
     const std::lock_guard lock(m_state->mutex);
-    m_state->injections.push_back({InjectionKind::Status, std::move(pathPrefix), status, std::move(body)});
+    m_state->injections.push_back(
+        {InjectionKind::Status, std::move(pathPrefix), status, std::move(body), {}});
+}
+
+void LocalServer::AnswerNext(std::string method, std::string path, int status, std::string body) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->injections.push_back(
+        {InjectionKind::Status, std::move(path), status, std::move(body), std::move(method)});
 }
 
 void LocalServer::RefuseNextPurchase(std::string message) {
@@ -1264,12 +1276,12 @@ void LocalServer::RefuseNextSplit(std::string message) {
 void LocalServer::MaintenanceNext(std::string action, std::string pathPrefix) {
     const std::lock_guard lock(m_state->mutex);
     m_state->injections.push_back(
-        {InjectionKind::Maintenance, std::move(pathPrefix), 700, std::move(action)});
+        {InjectionKind::Maintenance, std::move(pathPrefix), 700, std::move(action), {}});
 }
 
 void LocalServer::HoldNext(std::string pathPrefix) {
     const std::lock_guard lock(m_state->mutex);
-    m_state->injections.push_back({InjectionKind::Hold, std::move(pathPrefix), 0, {}});
+    m_state->injections.push_back({InjectionKind::Hold, std::move(pathPrefix), 0, {}, {}});
 }
 
 void LocalServer::ReleaseHeld() {

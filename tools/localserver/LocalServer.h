@@ -111,6 +111,10 @@ public:
     // (every path when empty), once per call, in the order the calls were made.
     // Answers `status` with `body` instead of the normal answer.
     void FailNext(int status, std::string body = {}, std::string pathPrefix = {});
+    // Answers the next request of `method` ("GET") to exactly `path` (without its query) with
+    // `status` and `body` instead of the normal answer; the failure injections above and this one
+    // are taken in the order the calls were made.
+    void AnswerNext(std::string method, std::string path, int status, std::string body);
     // The next purchase confirmation ("/v1/purchase/offer/buy/<id>", "/v1/event/buy") answers
     // {"status": "failure", "message": message} instead of {"status": "success"}.
     void RefuseNextPurchase(std::string message);

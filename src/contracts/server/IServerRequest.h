@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -82,6 +83,13 @@ public:
     // The request being sent or answered (also while its success callback runs), or a failed one
     // waiting for its resend; null when idle.
     virtual std::shared_ptr<RequestData> RequestInProcess() const = 0;
+
+    // Called by a success callback that reads its answer later (on a worker): the report the
+    // reader makes once, with true when it has read the answer and false when it cannot. A cached
+    // balance answer is kept with its ETag only once it has been read, and a kept one that cannot
+    // be read is dropped, so that it is fetched again. A callback that takes no report is judged by
+    // its result. Empty outside a success callback and for an answer that is not cached.
+    virtual std::function<void(bool read)> TakeAnswerReadReport() { return {}; }
 };
 
 }  // namespace fd

@@ -30,6 +30,23 @@ inline void RequireJsonObject(const nlohmann::json& json, std::string_view what)
     }
 }
 
+// Fails unless `json` is of the JSON kind a whole record or list is read from, as the model
+// converters refuse one: "Error reading LinksConfigData: expected a JSON object, got array". A
+// record read member by member would take a list or a plain value for one without members, and a
+// wrong answer would pass as an empty one.
+inline void RequireObjectFor(const nlohmann::json& json, std::string_view typeName) {
+    if (!json.is_object()) {
+        throw JsonSerializationError("Error reading " + std::string(typeName) +
+                                     ": expected a JSON object, got " + json.type_name());
+    }
+}
+inline void RequireArrayFor(const nlohmann::json& json, std::string_view typeName) {
+    if (!json.is_array()) {
+        throw JsonSerializationError("Error reading " + std::string(typeName) +
+                                     ": expected a JSON array, got " + json.type_name());
+    }
+}
+
 // The member `key` of `object`, or nullptr when it has none (or is not an object). Looked up in
 // the object's own map: the JSON value's find wraps the same search in iterators that add about a
 // third to it, and a model reads tens of members, a grown city's map tens of thousands of models.

@@ -10,6 +10,7 @@
 namespace fd {
 
 inline void from_json(const nlohmann::json& json, LanguageDependentLinks& value) {
+    RequireObjectFor(json, "LanguageDependentLinks");
     ReadMember(json, "en", value.English);
     ReadMember(json, "ar", value.Arabic);
     ReadMember(json, "pt-BR", value.BrazilianPortuguese);
@@ -17,6 +18,7 @@ inline void from_json(const nlohmann::json& json, LanguageDependentLinks& value)
 }
 
 inline void from_json(const nlohmann::json& json, LinksConfigData& value) {
+    RequireObjectFor(json, "LinksConfigData");
     ReadMember(json, "contact_email", value.ContactEmail);
     ReadMember(json, "privacy_policy_url", value.PrivacyPolicyUrl);
     ReadMember(json, "terms_of_use_url", value.TermsOfUseUrl);

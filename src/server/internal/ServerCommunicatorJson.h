@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "contracts/server/IServerRequest.h"
 #include "data/serialization/StringSerializerJson.h"
 #include "platform/serialization/JsonParse.h"
 #include "server/EndpointFamily.h"
@@ -101,14 +102,35 @@ inline RequestCompleteDelegate CallWithoutArguments(std::function<void()> callba
 
 // The asynchronous model route: the answer is converted on a worker and the callback gets the
 // model at a later frame. An answer that cannot be converted fails its request as any unreadable
-// answer does: the callback is not called and the error goes to the common error callback.
+// answer does: the callback is not called and the error goes to the common error callback. The
+// queue hears how the reading ended (IServerRequest::TakeAnswerReadReport), so that a cached
+// answer is kept only once it has been read.
 template <typename T>
 RequestCompleteDelegate EndpointFamily::ReadAsync(std::function<void(T)> callback, std::string path) {
     // Takes the answer over: the text moves on to the conversion, and is kept (shared, not
     // copied) for the report of an answer that cannot be read.
     return [this, callback = std::move(callback), path = std::move(path)](std::string&& answer) {
         auto text = std::make_shared<const std::string>(std::move(answer));
-        jStringSerializer->DeserializeAnswer<T>(text, callback, UnreadableAnswerHandler(path, text), path);
+        std::function<void(bool)> report = jServerRequest->TakeAnswerReadReport();
+        if (!report) {
+            jStringSerializer->DeserializeAnswer<T>(text, callback, UnreadableAnswerHandler(path, text),
+                                                    path);
+            return;
+        }
+        IStringSerializer::FailureCallback unreadable = UnreadableAnswerHandler(path, text);
+        jStringSerializer->DeserializeAnswer<T>(
+            text,
+            [callback, report](T value) {
+                report(true);
+                if (callback) {
+                    callback(std::move(value));
+                }
+            },
+            [report, unreadable = std::move(unreadable)](const DeserializationFailure& failure) {
+                report(false);
+                unreadable(failure);
+            },
+            path);
     };
 }
 
