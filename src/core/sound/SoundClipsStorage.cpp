@@ -1,6 +1,7 @@
 #include "core/sound/SoundClipsStorage.h"
 
 #include <cctype>
+#include <utility>
 
 #include "platform/engine/Log.h"
 
@@ -21,6 +22,9 @@ std::string SoundClipsStorage::UpgradeName(std::string_view input) {
 }
 
 void SoundClipsStorage::InitializeCache() {
+    if (std::exchange(m_cacheInitialized, true)) {
+        return;
+    }
     LoadFolder(_soundsPath, true);
     LoadFolder(_playlistsPath, false);
 }

@@ -22,10 +22,16 @@ public:
     static constexpr std::string_view kSeparators = "_ ";
 
     // Loads both folders (effects first); a key met again keeps its first clip, with a warning.
-    // A path outside "Assets/Resources/" is refused with an error and loads nothing.
+    // A path outside "Assets/Resources/" is refused with an error and loads nothing. The asset
+    // outlives the game scenes, each of which initializes its sound settings: the cache is loaded
+    // once per load of the asset, so a later call (a reloaded scene's) keeps what was loaded.
     void InitializeCache();
-    // Forgets every cached clip (the asset is unloaded).
-    void Unload() { _cachedAudioClips.clear(); }
+    bool IsCacheInitialized() const { return m_cacheInitialized; }
+    // Forgets every cached clip (the asset is unloaded); the next InitializeCache loads again.
+    void Unload() {
+        _cachedAudioClips.clear();
+        m_cacheInitialized = false;
+    }
 
     // Splits at every underscore and blank, upper-cases the first letter of each non-empty piece
     // and joins them: "area_unlocked" and "area unlocked" both give "AreaUnlocked".
@@ -45,6 +51,7 @@ private:
     void LoadFolder(const std::string& path, bool upgradeNames);
 
     std::map<std::string, std::shared_ptr<const audio::AudioClip>> _cachedAudioClips;
+    bool m_cacheInitialized = false;
 };
 
 }  // namespace fd

@@ -19,16 +19,22 @@ void UiBackground::Awake() {
     ApplyStateInternal(m_defaultState, true);
 }
 
+void UiBackground::OnEnable() {
+    if (std::exchange(m_waiting, false)) {
+        StartTransition();
+    }
+}
+
 void UiBackground::OnDisable() {
-    // The transition stops with the object; it ends where it was going.
+    // The transition stops with the object and goes on when the object is switched on again.
     if (m_transition.IsRunning()) {
         StopRoutine(m_transition);
-        m_targetState = m_requestedState;
-        ApplyStateInternal(m_requestedState, false);
+        m_waiting = true;
     }
 }
 
 void UiBackground::OnDestroy() {
+    m_waiting = false;
     ApplyStateInternal(m_defaultState, true);
 }
 
@@ -38,12 +44,20 @@ void UiBackground::SetBackground(const BackgroundMoveState& state) {
     }
     StopRoutine(m_transition);
     m_requestedState = state;
-    if (!GetGameObject().ActiveInHierarchy()) {
-        m_targetState = state;
-        ApplyStateInternal(state, false);
+    if (IsBeingDestroyed() || GetGameObject().IsBeingDestroyed()) {
+        // The scene is going (the panels close as the game quits): the background goes with it.
+        m_waiting = false;
         return;
     }
-    m_transition = StartRoutine(TransitionTo(state));
+    if (!GetGameObject().ActiveInHierarchy() || GetEngine() == nullptr) {
+        m_waiting = true;
+        return;
+    }
+    StartTransition();
+}
+
+void UiBackground::StartTransition() {
+    m_transition = StartRoutine(TransitionTo(m_requestedState));
 }
 
 void UiBackground::ResetBackground() {

@@ -43,8 +43,10 @@ public:
     // transition stops and a new one starts: it waits three frames (this one and the next two), then
     // moves from the look written last to `state` over the state's transition time (unscaled
     // time, eased by the state's curve) and ends on `state` itself. A time of 0 or less writes
-    // `state` at once on that fourth step. While the object is switched off no transition can run,
-    // and `state` is written at once; switching the object off ends a transition on its look.
+    // `state` at once on that fourth step. While the object is switched off no transition can run:
+    // the transition to the look asked last starts when the object is switched on again (switching
+    // it off stops a running one, which starts afresh from the look it had reached). While the
+    // object is being destroyed nothing starts.
     void SetBackground(const BackgroundMoveState& state) override;
     // SetBackground with the resting look.
     void ResetBackground() override;
@@ -58,10 +60,12 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    void StartTransition();
     engine::Routine TransitionTo(BackgroundMoveState newState);
     void ApplyStateInternal(const BackgroundMoveState& state, bool forceAspectRatio);
     float ScreenAspectRatio() const;
@@ -73,6 +77,8 @@ private:
     // The look the running (or waiting) transition ends on.
     BackgroundMoveState m_requestedState;
     engine::RoutineHandle m_transition;
+    // A transition to m_requestedState waits for the object to be switched on.
+    bool m_waiting = false;
 };
 
 }  // namespace fd

@@ -399,7 +399,8 @@ TEST_F(PlatformDropGameTest, ASecondTapDeselectsATerraceThatOpensNoPopup) {
     EXPECT_EQ(SlotLooks(*terrace), (std::vector<std::string>{kHidden, kHidden}));
 }
 
-// A tap selects the terrace, closes the decorations and dwelling panels and opens the terrace's
+// A tap selects the terrace, closes the decorations and dwelling panels when open (neither is, so
+// neither is asked to hide and the UI names no missing panel) and opens the terrace's
 // requirements: one row for the hut slot (the well of slot 2 is no dwelling, decoration or debris),
 // counted 1 of 1 with the hut at hand, its add button shown. Closing the popup deselects the
 // terrace; tapped again, it is selected again and the popup lists the same row from its pool.
@@ -414,10 +415,11 @@ TEST_F(PlatformDropGameTest, ATapOpensTheTerracesRequirementsAndClosingThemDesel
     EXPECT_EQ(platforms->SelectedMapObjectView.Get(), terrace) << game->LogText();
     EXPECT_EQ(SlotLooks(*terrace), (std::vector<std::string>{kRequiredLook, kRequiredLook}))
         << "the selected terrace marks its open slots";
-    EXPECT_NE(std::find(hidden.begin(), hidden.end(), std::type_index(typeid(IDecorationsPanelView))),
+    EXPECT_EQ(std::find(hidden.begin(), hidden.end(), std::type_index(typeid(IDecorationsPanelView))),
               hidden.end());
-    EXPECT_NE(std::find(hidden.begin(), hidden.end(), std::type_index(typeid(IDwellingPanelView))),
+    EXPECT_EQ(std::find(hidden.begin(), hidden.end(), std::type_index(typeid(IDwellingPanelView))),
               hidden.end());
+    EXPECT_FALSE(game->Logged("in the dictionary"));
     game->RunFrames(30);
     auto* popup = game->Find<PlatformRequirementsPopup>();
     ASSERT_NE(popup, nullptr) << game->LogText();

@@ -42,6 +42,7 @@
 #include "ui/hud/panels/TerrainRoadPanelView.h"
 #include "ui/panels/souk/SoukPanelView.h"
 #include "ui/panels/warehouse/WarehouseView.h"
+#include "ui/popups/NotEnoughMoneyPopupView.h"
 #include "ui/popups/PlatformRequirementsPopup.h"
 #include "views/map/CityMapView.h"
 #include "views/map/MapViewWindow.h"
@@ -115,17 +116,28 @@ protected:
         }
         return found;
     }
-    // The errors and warnings of the run, which a shipped script must not cause (but the split
-    // drop's note that a lifted building carries no split configuration).
+    // The errors, exceptions and warnings of the run, which a shipped script must not cause.
     std::vector<std::string> Complaints() const {
         std::vector<std::string> found;
+        if (game == nullptr) {
+            return found;
+        }
         for (const engine::LogEntry& entry : game->LogEntries()) {
-            if (entry.type != engine::LogType::Log &&
-                entry.message.find("Splittable Config is Null!") == std::string::npos) {
+            if (entry.type != engine::LogType::Log) {
                 found.push_back(entry.message);
             }
         }
         return found;
+    }
+    // Every run of every test plays clean, to its last frame (but for the complaints a test names
+    // in `knownFaults`, each an open fault named where it is set).
+    void TearDown() override {
+        std::vector<std::string> complaints = Complaints();
+        std::erase_if(complaints, [this](const std::string& line) {
+            return std::any_of(knownFaults.begin(), knownFaults.end(),
+                               [&line](const std::string& fault) { return line.ends_with(fault); });
+        });
+        EXPECT_EQ(complaints, std::vector<std::string>{}) << (game != nullptr ? game->LogText() : "");
     }
     // "<map id>:<level>" of each building of `type` in the server's Town.
     std::vector<std::string> ServerBuildings(int type) const {
@@ -175,6 +187,7 @@ protected:
     }
 
     std::vector<ScriptedInputEntry> entries;
+    std::vector<std::string> knownFaults;
     // Called after each frame of the script's run.
     std::function<void()> eachFrame;
     // Bindings of the test's over the game's, when set before the run.
@@ -202,7 +215,6 @@ TEST_F(ExampleScriptsGameTest, MergeStatuesMergesTheTwoStatuesOnTheServer) {
     const Json profile = Json::parse(game->Server().StoredProfile());
     EXPECT_EQ(profile.value("experience", -1), profileBefore.value("experience", 0) + 12)
         << "the level-3 statue's merge experience";
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // The rubble dropped on the moss hut by a long press and a drag: one use request of target type 3,
@@ -226,7 +238,6 @@ TEST_F(ExampleScriptsGameTest, DepositRubblePaysTheRubbleIntoTheMossHutOnTheServ
         }
     }
     EXPECT_EQ(paid, 1);
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // The camera panned west, the hut lifted by a long press and dragged onto the terrace: one use
@@ -250,7 +261,6 @@ TEST_F(ExampleScriptsGameTest, DragHutOntoTerracePutsTheHutIntoTheTerracesFirstS
         }
     }
     EXPECT_EQ(slotHolds, 159);
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // The Town's cloud bought through its unlock button and confirm popup, then the rubble lifted by
@@ -287,7 +297,7 @@ TEST_F(ExampleScriptsGameTest, DepositDebrisPaysTheRubbleIntoLockedSectorTwoOnTh
     EXPECT_EQ(fd::testing::Parameter(uses().front(), "target_id"), "2");
     EXPECT_EQ(ServerBuildings(kRubbleType), std::vector<std::string>{});
     EXPECT_EQ(sectorPoints(), 2);
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+    EXPECT_EQ(Complaints(), std::vector<std::string>{}) << "the run with the purchase";
 
     // Without the cloud's purchase.
     std::ifstream file(std::filesystem::path(FD_SCRIPTS_DIR) / "input" / "deposit-debris.txt");
@@ -333,13 +343,6 @@ TEST_F(ExampleScriptsGameTest, SplitFactorySplitsTheMillIntoTwoOfTheLevelBelowOn
     const Json profile = Json::parse(game->Server().StoredProfile());
     EXPECT_EQ(game->Get<IPlayerProfile>()->PlayerResources().SoftCurrency(), profile.value("quelt_coins", -1))
         << "the wallet is the server's";
-    // The price popup looks the coins up in the products catalogue, which the sample data does not
-    // list (its warning is the popup's own).
-    std::vector<std::string> complaints = Complaints();
-    std::erase_if(complaints, [](const std::string& line) {
-        return line.find("Not found product id: 568") != std::string::npos;
-    });
-    EXPECT_EQ(complaints, std::vector<std::string>{});
 }
 
 // A house bought by a drag up out of the building shop follows the finger onto free ground and is
@@ -384,7 +387,6 @@ TEST_F(ExampleScriptsGameTest, BuyAndPlaceBuildsTheHouseWhereItIsDroppedAndPaysO
     EXPECT_EQ(kept[0]["building_position"], (Json{{"x", cell.x}, {"y", cell.y}}));
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore - kHousePrice) << "paid once";
     EXPECT_EQ(ServerTown(), townBefore);
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 
     // Both sample house quests advanced: the purchase (BuyMapObjectById) and the building
     // (BuildingConstructById).
@@ -424,13 +426,15 @@ TEST_F(ExampleScriptsGameTest, EditModeMoveSavesTheCityHallAtItsNewCellAndNothin
         }
     }
     EXPECT_EQ(ServerTown(), expected);
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // Outside edit mode a standing building lifted by a long press and let go on free ground is moved
 // there: the server is told the new cell once and the model stands on it (the held model keeps its
 // old cell until the release confirms the move, so the move is not taken for a building put back).
 TEST_F(ExampleScriptsGameTest, AStandingBuildingDraggedOntoFreeGroundIsMovedThere) {
+    // The local server answers the move of a building of its sample city with a record of type 0
+    // (it knows only the buildings constructed through it), whose unlocks the game looks up.
+    knownFaults = {"Not found instance unlocks for building [0]"};
     const auto moves = [&] { return Sent("PUT", "/v1/user/building/113"); };
     ASSERT_NO_FATAL_FAILURE(
         RunScriptText("1 press AgreementPopupView/PrivacyPolicyToggle\n"
@@ -489,7 +493,6 @@ TEST_F(ExampleScriptsGameTest, MineRockBuysTheRocksFirstPartitionAndReportsItsDr
     EXPECT_EQ(partition.value("need_to_delete", -1), 0);
     ASSERT_GE(coinsBefore, kPartitionPrice);
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore - kPartitionPrice);
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // The timed reward box tapped shows its open button beside it; the button pressed starts the
@@ -509,7 +512,6 @@ TEST_F(ExampleScriptsGameTest, OpenRewardBoxStartsTheBoxsRewardTimerOnTheServer)
     ASSERT_NE(box, nullptr);
     EXPECT_NE(box->RewardTimer(), nullptr);
     EXPECT_FALSE(box->IsOpenButtonShown()) << "the press gave the button back";
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // A tap on the building mid-build shows the skip button on its construction bar.
@@ -532,7 +534,6 @@ TEST_F(ExampleScriptsGameTest, ShowSkipButtonShowsTheSkipButtonOverTheBuildingMi
     ASSERT_NO_FATAL_FAILURE(RunScript("show-skip-button.txt", skipShown));
     EXPECT_TRUE(game->Logged("Scripted input: pressed map:109")) << game->LogText();
     EXPECT_TRUE(game->Logged("[ConstructionProgressBar] Skip button shown over map object 109"));
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // A tap on the seaport's captain opens the orders panel, and the ready card's send button sends
@@ -561,7 +562,6 @@ TEST_F(ExampleScriptsGameTest, SendShipOrderHandsTheStatuesToTheShipOnTheServer)
     EXPECT_EQ(statues, std::vector<std::string>{}) << "both level-2 statues went with the ship";
     ASSERT_GE(coinsBefore, 0);
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + kOrderCoins);
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // The HUD's achievements button opens the panel and the first row's claim takes the first level
@@ -588,7 +588,6 @@ TEST_F(ExampleScriptsGameTest, ClaimAchievementTakesTheFirstLevelGoalOnce) {
     ASSERT_GE(coinsBefore, 0);
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + kLevelGoalCoins) << "paid once";
     EXPECT_EQ(game->Get<IUserAchievementsData>()->EarnedAchievementsNumber(), earnedBefore - 1);
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // The HUD's city order button opens the city desk's panel, and the first card's send button sends
@@ -620,7 +619,6 @@ TEST_F(ExampleScriptsGameTest, SendCityOrderSendsTheFirstReadyOrderOnce) {
     ASSERT_GE(coinsBefore, 0);
     game->RunFrames(60);
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + kOrderCoins) << "paid once";
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // The reed hut's gift bubble, brought into view by a drag of the camera, is tapped where it
@@ -640,7 +638,6 @@ TEST_F(ExampleScriptsGameTest, ClaimGiftClaimsTheReedHutsGiftOnceByItsBubble) {
     EXPECT_TRUE(game->Logged("Scripted input: pressed CitizenGiftAttentionView/Body/ClaimButton"));
     ASSERT_GE(coinsBefore, 0);
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + 15) << "paid once";
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // The HUD's marketplace button opens the marketplace on its first category, and the first card's
@@ -665,7 +662,6 @@ TEST_F(ExampleScriptsGameTest, TakeFreeHouseTakesTheMarketplacesFreeOfferOnce) {
     auto* hudButton = game->Find<MarketplaceOffersTimerGlobalView>();
     ASSERT_NE(hudButton, nullptr);
     EXPECT_FALSE(hudButton->Notification()->ActiveSelf());
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // A drag of the camera over to the global map and a tap on its trading shop open the souk, and the
@@ -702,15 +698,6 @@ TEST_F(ExampleScriptsGameTest, BuyAtSoukBuysTheFirstBottomOfferOnce) {
                                                      SoukBottomTradeItemView::kSoldOutPanel);
     ASSERT_NE(soldOut, nullptr);
     EXPECT_TRUE(soldOut->ActiveInHierarchy());
-    // The sample configuration has chances for box 0 only and two bottom positions for the panel's
-    // three rows; each redraw logs the missing table of box 1 and the third row's missing position,
-    // as the souk's own tests show.
-    std::vector<std::string> complaints = Complaints();
-    std::erase_if(complaints, [](const std::string& line) {
-        return line.ends_with("No bazaar config on game config for slot or chest 1") ||
-               line.ends_with("[Souk] The bottom line position 2 has no configuration; the row is left out");
-    });
-    EXPECT_EQ(complaints, std::vector<std::string>{});
 }
 
 // A tap on the sample city's warehouse opens the warehouse panel on the player's stock, and its
@@ -742,7 +729,6 @@ TEST_F(ExampleScriptsGameTest, OpenWarehouseShowsTheStockAndClosesThePanel) {
     EXPECT_GT(cards, 0u);
     EXPECT_EQ(label, std::to_string(resources->ProductsCount()) + "/" +
                          std::to_string(resources->WarehouseCapacity()));
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // A swipe brings the sample city's food supply building on screen; a tap on it opens the food supply
@@ -758,7 +744,6 @@ TEST_F(ExampleScriptsGameTest, OpenFoodSupplyShowsThePanelAndClosesIt) {
         return opened && !shown() && game->Logged("Scripted input: pressed IFoodSupplyPanelView/CloseButton");
     }));
     EXPECT_TRUE(game->Logged("Scripted input: pressed map:205"));
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // The same tap, then the panel's upgrade button: the profile's stock holds what the next level
@@ -774,7 +759,6 @@ TEST_F(ExampleScriptsGameTest, UpgradeWarehouseSendsTheUpgradeAndPaysItsProducts
     // The profile's 5 wheat and 1 flour less the level's 3 and 1.
     EXPECT_EQ(resources->GetProductCount(Id<Product>(1)), 2);
     EXPECT_EQ(resources->GetProductCount(Id<Product>(2)), 0);
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // A tap on the mill opens its production panel; the hay card turned to the front, picked out of
@@ -824,7 +808,6 @@ TEST_F(ExampleScriptsGameTest, ProduceHayMakesHayAtTheMillAndSkipsItIntoTheWareh
         << "at the price the server charged";
     EXPECT_EQ(game->Get<IPlayerResources>()->GetProductCount(Id<Product>(kHay)), stock(profile, kHay))
         << "the warehouse counts the hay the server holds";
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // The camera dragged over to the quarry, a tap opens its mine panel, and the first card dragged
@@ -850,7 +833,6 @@ TEST_F(ExampleScriptsGameTest, DigStoneStartsTheQuarrysFirstSlotAsTheCardEntersI
     EXPECT_EQ(fd::testing::Parameter(runs().front(), "building_id"), "310");
     EXPECT_EQ(fd::testing::Parameter(runs().front(), "slot_id"), "1");
     EXPECT_EQ(fd::testing::Parameter(runs().front(), "product_id"), std::to_string(kStone));
-    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // The HUD's terrain button opens the terrain panel on its roads, the road's item opens the road
@@ -900,12 +882,6 @@ TEST_F(ExampleScriptsGameTest, LayRoadDrawsTwoCellsFromTheHudAndTheServerKeepsTh
     EXPECT_TRUE(bar->IsRoadContainerEnabled()) << "the road bar comes back for more drawing";
     EXPECT_TRUE(bar->RoadCreationEnabled());
     EXPECT_TRUE(bar->RoadContainer() != nullptr && bar->RoadContainer()->ActiveInHierarchy());
-    // The construction controller notes each road request it hands to the road constructor.
-    std::vector<std::string> complaints = Complaints();
-    std::erase_if(complaints, [](const std::string& line) {
-        return line.find("We use old system to create map object") != std::string::npos;
-    });
-    EXPECT_EQ(complaints, std::vector<std::string>{});
 }
 
 // The road laid as above is taken up again from the road bar switched to removing: the server is
@@ -949,17 +925,6 @@ TEST_F(ExampleScriptsGameTest, FillTerraceMovesTheHutInThroughTheRequirementsPop
     EXPECT_TRUE(tipShown);
     game->RunFrames(60);
     EXPECT_EQ(game->Find<PlatformRequirementsPopup>(), nullptr) << "closed";
-    // Selecting the terrace closes the decorations and dwelling panels, which the game does not
-    // have yet: the UI names each once.
-    std::vector<std::string> complaints;
-    for (const std::string& complaint : Complaints()) {
-        if (complaint.find("IDecorationsPanelView in the dictionary") == std::string::npos &&
-            complaint.find("IDwellingPanelView in the dictionary") == std::string::npos) {
-            complaints.push_back(complaint);
-        }
-    }
-    EXPECT_EQ(complaints, std::vector<std::string>{});
-    EXPECT_EQ(Complaints().size(), 2u);
 }
 
 // A swipe from open ground brings the Town's corner sector, off screen at start, into view, and a
@@ -983,7 +948,6 @@ TEST_F(ExampleScriptsGameTest, TapSectorBringsTheCornerSectorIntoViewAndTapsIt) 
         game->Logged("[LockedSubMapView] Locked sector 6 tapped: it bounces and is offered for opening"))
         << game->LogText();
     EXPECT_EQ(taps, std::vector<int>{6});
-    EXPECT_TRUE(Complaints().empty()) << Complaints().front();
 }
 
 // The camera panned across the city grown tenfold under a narrow window: the objects the camera
@@ -1018,6 +982,87 @@ TEST_F(ExampleScriptsGameTest, PanAcrossCityMakesTheViewsOfWhatTheCameraReaches)
     EXPECT_GT(mostWaiting, 0U) << "the grown Town reaches past the narrow window";
     EXPECT_GT(madeLate, 0U) << "the pans reach objects that waited";
     EXPECT_LT(town->WaitingCount(), mostWaiting);
+}
+
+// The souk opened as above and the third bottom row's unlock pressed with 13 gems (the profile's 10
+// and the start's award of 3) for its 25: the not-enough-gems popup shows the 12 missing and its
+// close button closes it; nothing is sent and nothing is charged.
+TEST_F(ExampleScriptsGameTest, SoukShortOfGemsShowsTheShortageAndChargesNothing) {
+    const auto unlocks = [&] { return Sent("POST", "/v1/user/souk/unlock-bottom-slot/3"); };
+    int gemsBefore = -1;
+    std::string missing;
+    eachFrame = [&] {
+        if (gemsBefore < 0 && game->Logged("Scripted input: pressed map:12")) {
+            gemsBefore = game->Get<IPlayerResources>()->HardCurrency();
+        }
+        if (auto* popup = game->Find<NotEnoughHardPopupView>(); popup != nullptr && missing.empty()) {
+            if (engine::GameObject* amount =
+                    ui::FindDescendant(popup->GetGameObject(), NotEnoughMoneyPopupView::kResourceAmount)) {
+                missing = ui::ShownText(*amount);
+            }
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("souk-short-of-gems.txt", [&] {
+        return game->Logged("Scripted input: pressed NotEnoughHardPopupView/Close") &&
+               game->Find<NotEnoughHardPopupView>() == nullptr;
+    }));
+    ASSERT_EQ(gemsBefore, 13);
+    EXPECT_EQ(missing, "12") << game->LogText();
+    EXPECT_TRUE(unlocks().empty());
+    EXPECT_EQ(game->Get<IPlayerResources>()->HardCurrency(), gemsBefore);
+    EXPECT_EQ(Json::parse(game->Server().StoredProfile()).value("premium_coins", -1), gemsBefore);
+}
+
+// A level-2 statue dropped on a level-2 bench: no merge and no move is asked for, the statue stands
+// on its own cell again and the server's Town is as it was.
+TEST_F(ExampleScriptsGameTest, DropUnequalBuildingsMergesNothingAndTheStatueGoesBack) {
+    // Open: the drop that is no merge still asks the merge service to merge without a target, which
+    // warns on the Buildings channel (not among the channels a player's run logs).
+    knownFaults = {
+        "[MergeService] TryPerformMerge: Merging Cancelled - Building to upgrade  is non mergeable!"};
+    const std::vector<std::string> before = ServerTown();
+    int after = 0;
+    ASSERT_NO_FATAL_FAILURE(RunScript("drop-unequal-buildings.txt", [&] { return ++after > 180; }));
+    EXPECT_TRUE(game->Logged("Scripted input: dragged from map:111")) << game->LogText();
+    for (const char* path : {"/v1/user/building/111", "/v1/user/building/115"}) {
+        EXPECT_TRUE(Sent("PUT", path).empty()) << path;
+    }
+    const auto statue =
+        game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town)->GetMapObject(Id_IMapObject(111));
+    ASSERT_NE(statue, nullptr);
+    EXPECT_EQ(statue->MapPosition().intX(), 21);
+    EXPECT_EQ(statue->MapPosition().intY(), 22);
+    EXPECT_EQ(statue->Level(), 2);
+    EXPECT_EQ(ServerTown(), before);
+}
+
+// The road laid, taken up and laid again on the same two cells: two road requests and one removal,
+// each answered; the server keeps the second road on (19, 19) and (18, 19).
+TEST_F(ExampleScriptsGameTest, RebuildRoadLaysTheRoadAgainWhereItWasTakenUp) {
+    constexpr int kRoad = 6;
+    const auto laid = [&] { return Sent("POST", "/v1/user/road"); };
+    const auto removed = [&] { return Sent("POST", "/v1/user/road/extra/4"); };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("rebuild-road.txt", [&] { return laid().size() == 2 && laid().back().status != 0; }));
+    ASSERT_EQ(laid().size(), 2u) << game->LogText();
+    ASSERT_EQ(removed().size(), 1u);
+    for (const localserver::RecordedRequest& request : {laid().front(), removed().front(), laid().back()}) {
+        EXPECT_EQ(request.status, 200) << request.path << ": " << request.body;
+    }
+    EXPECT_EQ(fd::testing::Parameter(laid().back(), "coordinates"),
+              fd::testing::Parameter(laid().front(), "coordinates"));
+    std::vector<std::string> cells;
+    const Json town = Json::parse(game->Server().StoredMap(1));
+    for (const Json& building : town["map_buildings"]) {
+        if (building.value("building_id", 0) == kRoad) {
+            cells.push_back(std::to_string(building["building_position"]["x"].get<int>()) + "," +
+                            std::to_string(building["building_position"]["y"].get<int>()));
+        }
+    }
+    for (const char* cell : {"19,19", "18,19"}) {
+        EXPECT_EQ(std::count(cells.begin(), cells.end(), cell), 1)
+            << cell << " in " << ::testing::PrintToString(cells);
+    }
 }
 
 }  // namespace example_scripts_game_tests

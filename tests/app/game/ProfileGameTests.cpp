@@ -197,7 +197,7 @@ TEST_F(ProfileGameTest, TheCatalogueAndTheBalanceHoldersLoadFromTheLocalServer) 
     load(*game.Get<ISwapData>());
     ASSERT_TRUE(game.RunUntil([&] { return loaded.size() == 4; }));
 
-    ASSERT_EQ(catalogue->Products().size(), 12u);
+    ASSERT_EQ(catalogue->Products().size(), 13u);
     EXPECT_EQ(catalogue->GetProductIdByBuildingIdAndLevel(3, 1), 2);
     ASSERT_NE(catalogue->GetProduct(3), nullptr);
     EXPECT_EQ(catalogue->GetProduct(3)->SpecialOrder, SpecialOrderType::Town);

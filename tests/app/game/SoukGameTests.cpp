@@ -58,7 +58,8 @@ std::string SampleFile(const std::string& name) {
 
 // The whole game against the local server's "souk.json": one offered top slot (5 wheat for 2
 // keys) of three configured (unlocks 0, 10, 20), bottom slots 1 (2 wheat and a bread for 30
-// coins) and 2 (3 flour for a key), loot boxes 1 and 0 (chances configured for box 0 only),
+// coins) and 2 (3 flour for a key) of three configured (unlocks 0, 15, 25), loot boxes 1 and 0
+// (both with their chances),
 // shuffles for 5; the trading shop stands on the global map. The player has 500 coins, 10 hard
 // currency and 2 keys. The souk panel is opened as the trading shop's view opens it.
 class SoukGameTest : public ::testing::Test {
@@ -199,8 +200,8 @@ TEST_F(SoukGameTest, ThePanelsOwnBalanceViewStandsInForTheHudsWhileItIsShown) {
 }
 
 // The panel opens under its overlay and fetches; its rows show the offers and the configuration:
-// the second top row the unlock price 10, a later locked row only the tooltip, box 0 its chances
-// and box 1 the missing chance table.
+// the second top row the unlock price 10, a later locked row only the tooltip, the third bottom row
+// its unlock price 25, and boxes 0 and 1 their chances.
 TEST_F(SoukGameTest, ThePanelOpensUnderItsOverlayFetchesAndDrawsTheRows) {
     game->Get<ShowWindowSignal>()->Dispatch(std::type_index(typeid(ISoukPanelView)), std::any{});
     ASSERT_NE(Panel(), nullptr);
@@ -224,8 +225,8 @@ TEST_F(SoukGameTest, ThePanelOpensUnderItsOverlayFetchesAndDrawsTheRows) {
     EXPECT_EQ(Shown(*bottom[0], "Unlocked/Multi/Item1/Count"), "1");
     EXPECT_EQ(Shown(*bottom[0], "Unlocked/Multi/Item2"), "(hidden)");
     EXPECT_EQ(Shown(*bottom[1], SoukBottomTradeItemView::kProductCountText), "3");
-    EXPECT_FALSE(bottom[2]->GetGameObject().ActiveSelf()) << "a position without configuration";
-    EXPECT_TRUE(game->Logged("[Souk] The bottom line position 2 has no configuration"));
+    EXPECT_TRUE(bottom[2]->GetGameObject().ActiveSelf()) << "the third position is configured";
+    EXPECT_EQ(Shown(*bottom[2], SoukBottomTradeItemView::kUnlockPriceText), "25");
 
     // A later locked slot only says which to open first.
     const int hard = Wallet().HardCurrency();
@@ -236,22 +237,47 @@ TEST_F(SoukGameTest, ThePanelOpensUnderItsOverlayFetchesAndDrawsTheRows) {
     EXPECT_EQ(Wallet().HardCurrency(), hard);
     EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/souk/unlock-top-slot/3").empty());
 
-    // The boxes in type order: box 0 with its chances, box 1 without a table.
+    // The boxes in type order, each with its chances.
     const std::vector<BazaarChestView*> chests = Panel()->BazaarChestViews();
     ASSERT_EQ(chests.size(), 2u);
     ASSERT_TRUE(chests[0]->LootBoxOffer.has_value());
     EXPECT_EQ(chests[0]->LootBoxOffer->Id, 0);
     EXPECT_EQ(Shown(*chests[0], BazaarChestView::kPriceText), "1");
+    struct Chances {
+        std::string rare, common, money, id;
+        bool operator==(const Chances&) const = default;
+    };
+    const auto chancesOf = [&](BazaarChestView& chest) {
+        EXPECT_TRUE(game->Press(chest.GetGameObject(), BazaarChestView::kInfoButton));
+        game->RunFrames(5);
+        BazaarTooltipView* tooltip = chest.Tooltip();
+        if (tooltip == nullptr || !tooltip->Shown()) {
+            return Chances{};
+        }
+        return Chances{Shown(*tooltip, BazaarTooltipView::kRareChance),
+                       Shown(*tooltip, BazaarTooltipView::kCommonChance),
+                       Shown(*tooltip, BazaarTooltipView::kMoneyChance),
+                       Shown(*tooltip, BazaarTooltipView::kId)};
+    };
+    EXPECT_TRUE(chancesOf(*chests[0]) == (Chances{"10%", "80%", "10%", "1"}));
+    EXPECT_TRUE(chancesOf(*chests[1]) == (Chances{"30%", "50%", "20%", "2"}));
+    EXPECT_FALSE(game->Logged("has no configuration"));
+    EXPECT_FALSE(game->Logged("No bazaar config on game config"));
+}
+
+// A configuration without the third bottom position or the chances of box 1: the row is left out
+// and the box keeps its texts, each named in the log at every redraw.
+TEST_F(SoukGameTest, APositionOrChestWithoutConfigurationIsLeftOutAndNamed) {
+    Start([](localserver::LocalServer& server) {
+        nlohmann::json config = nlohmann::json::parse(SampleFile("config.json"));
+        config["souk"]["bottom_tradeline"].erase(2);
+        config["souk"]["loot_boxes"].erase(1);
+        server.SetBalance("/v1/game/config", config.dump());
+    });
+    ASSERT_TRUE(Open()) << game->LogText();
+    EXPECT_FALSE(Panel()->BottomTradeItems().at(2)->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(game->Logged("[Souk] The bottom line position 2 has no configuration"));
     EXPECT_TRUE(game->Logged("No bazaar config on game config for slot or chest 1"));
-    ASSERT_TRUE(game->Press(chests[0]->GetGameObject(), BazaarChestView::kInfoButton));
-    game->RunFrames(5);
-    BazaarTooltipView* tooltip = chests[0]->Tooltip();
-    ASSERT_NE(tooltip, nullptr);
-    EXPECT_TRUE(tooltip->Shown());
-    EXPECT_EQ(Shown(*tooltip, BazaarTooltipView::kRareChance), "10%");
-    EXPECT_EQ(Shown(*tooltip, BazaarTooltipView::kCommonChance), "80%");
-    EXPECT_EQ(Shown(*tooltip, BazaarTooltipView::kMoneyChance), "10%");
-    EXPECT_EQ(Shown(*tooltip, BazaarTooltipView::kId), "1");
 }
 
 // A top purchase takes the two keys and adds the wheat at once, and sends one request; a second

@@ -45,13 +45,11 @@ protected:
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
     }
 
-    // The errors and warnings of the run (but the split drop's note that a lifted building carries
-    // no split configuration).
+    // The errors and warnings of the run.
     std::vector<std::string> Complaints() const {
         std::vector<std::string> found;
         for (const engine::LogEntry& entry : game->LogEntries()) {
-            if (entry.type != engine::LogType::Log &&
-                entry.message.find("Splittable Config is Null!") == std::string::npos) {
+            if (entry.type != engine::LogType::Log) {
                 found.push_back(entry.message);
             }
         }

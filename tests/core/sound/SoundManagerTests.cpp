@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -228,6 +229,32 @@ TEST_F(SoundManagerTest, FirstClipOfAKeyStaysAndTheWarningNamesIt) {
     ASSERT_NE(storage.GetClip("AreaUnlocked"), nullptr);
     EXPECT_FLOAT_EQ(storage.GetClip("AreaUnlocked")->length, 2.0f);
     EXPECT_NE(storage.GetClip("TrackA"), nullptr);  // playlist clips keep their own names
+}
+
+// A reloaded scene initializes sound settings of its own over the same clips: the clips loaded for
+// the first stay, nothing is loaded or named again; once the asset is unloaded, they load anew.
+TEST_F(SoundManagerTest, ASecondScenesSettingsKeepTheClipsAlreadyLoaded) {
+    const auto duplicates = [&] {
+        return std::count_if(log.Entries().begin(), log.Entries().end(), [](const engine::LogEntry& entry) {
+            return entry.message.find("is already contained") != std::string::npos;
+        });
+    };
+    ASSERT_EQ(duplicates(), 1) << "the first scene's own duplicate";
+    ASSERT_TRUE(storage.IsCacheInitialized());
+    Write("Sounds", "collect_items 7\n");
+    SoundSettings reloaded;
+    reloaded._soundClipsStorage = &storage;
+    reloaded.Init(tweener);
+    EXPECT_EQ(duplicates(), 1);
+    ASSERT_NE(storage.GetClip("CollectItems"), nullptr);
+    EXPECT_FLOAT_EQ(storage.GetClip("CollectItems")->length, 1.0f) << "the clip loaded first";
+    EXPECT_NE(storage.GetClip("TapEarth"), nullptr);
+
+    storage.Unload();
+    EXPECT_FALSE(storage.IsCacheInitialized());
+    EXPECT_EQ(storage.GetClip("TapEarth"), nullptr);
+    storage.InitializeCache();
+    EXPECT_FLOAT_EQ(storage.GetClip("CollectItems")->length, 7.0f) << "loaded anew";
 }
 
 TEST_F(SoundManagerTest, MissingClipsPlayNothing) {

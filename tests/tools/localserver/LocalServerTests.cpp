@@ -799,6 +799,9 @@ TEST(LocalServerStartTest, ShipsConsistentSampleData) {
             << building["building_name"];
     }
     for (const Json& product : catalogue["products"]) {
+        if (!product.contains("building")) {
+            continue;  // the coins, which no building makes
+        }
         const Json& maker = product["building"];
         EXPECT_TRUE(buildingLevels.contains({maker["building_id"].get<int>(), maker["level"].get<int>()}))
             << product["name"];

@@ -1,7 +1,10 @@
 #include <array>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/Canvas.h"
 #include "ui/framework/UiBackground.h"
 
@@ -143,16 +146,43 @@ TEST_F(UiBackgroundTest, ALookThatIsNotImplementedChangesNothing) {
     EXPECT_EQ(background->CurrentState(), target) << "a rest that is not implemented does nothing";
 }
 
-TEST_F(UiBackgroundTest, SwitchedOffItTakesALookAtOnce) {
+TEST_F(UiBackgroundTest, SwitchedOffItWaitsAndMovesOnceSwitchedOnAgain) {
     const BackgroundMoveState running = Look(0.8f, 1.0f);
     background->SetBackground(running);
-    Frames(5);
+    Frames(7);
+    ASSERT_FLOAT_EQ(Radius(), 0.55f);
     background->GetGameObject().SetActive(false);
-    EXPECT_EQ(background->CurrentState(), running) << "switching off ends the transition on its look";
+    EXPECT_FALSE(background->IsMoving()) << "switching off stops the transition";
+    EXPECT_FLOAT_EQ(Radius(), 0.55f) << "where it was";
 
     const BackgroundMoveState target = Look(0.1f, 1.0f);
     background->SetBackground(target);
+    Frames(10);
+    EXPECT_FLOAT_EQ(Radius(), 0.55f) << "nothing moves while switched off";
+    EXPECT_FALSE(background->IsMoving());
+
+    background->GetGameObject().SetActive(true);
+    EXPECT_TRUE(background->IsMoving()) << "the look asked last is approached";
+    Frames(3);
+    EXPECT_FLOAT_EQ(Radius(), 0.55f) << "after the same three frames";
+    Frames(8);
     EXPECT_EQ(background->CurrentState(), target);
+}
+
+TEST_F(UiBackgroundTest, AskedWhileItsObjectIsDestroyedItStartsNothingAndLogsNothing) {
+    // The panel whose closing resets the background goes in the same destruction, after it.
+    struct ClosingPanel final : engine::Component {
+        UiBackground* background = nullptr;
+        void OnDestroy() override { background->ResetBackground(); }
+    };
+    engine::GameObject& canvas = *background->GetGameObject().Parent();
+    canvas.CreateChild("Panel").AddComponent<ClosingPanel>().background = background;
+    background->SetBackground(Look(0.8f, 1.0f));
+    Frames(5);
+    const engine::ScopedLogCapture log;
+    engine::DestroyImmediate(&canvas);
+    Frames(2);
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{});
 }
 
 }  // namespace ui_background_tests

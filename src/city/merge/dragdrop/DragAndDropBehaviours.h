@@ -43,6 +43,7 @@ class IMapObjectsGenerator;
 class IPlayerProfile;
 class IPopupManager;
 class IPopupViewReader;
+class IUIManager;
 class IQueltAnalytics;
 class IVfxManager;
 class MapObjectView;
@@ -154,6 +155,10 @@ protected:
 private:
     struct SplitContext;
 
+    // Whether the lifted building's type splits at all: a level of it in the catalogue (or the
+    // model itself) carries a split configuration. Only such a building is asked for its
+    // configuration, so lifting a statue or a house says nothing about splits.
+    bool IsSplittableType(const MapObjectView& view) const;
     // The lifted building's usable configuration: the model's own, else its catalogue entry's
     // (none logs "Splittable Config is Null!"); none without a price.
     const SplitConfig* GetSplittableConfig(const MapObjectView& view);
@@ -509,6 +514,7 @@ public:
     HideWindowSignal* jHideWindowSignal = nullptr;
     PopupClosedSignal* jPopupClosedSignal = nullptr;
     IPopupViewReader* jPopupViewReader = nullptr;
+    IUIManager* jUIManager = nullptr;
 
 protected:
     engine::ObjectRef<MapObjectView>* Selection() override { return &SelectedMapObjectView; }

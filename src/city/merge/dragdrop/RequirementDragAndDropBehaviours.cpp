@@ -24,6 +24,7 @@
 #include "contracts/city/merge/IMapObjectProvider.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "contracts/ui/framework/HideWindowSignal.h"
+#include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/popups/IPopupViewReader.h"
 #include "contracts/ui/popups/PopupSignals.h"
@@ -290,7 +291,7 @@ PlatformRequirementsDragAndDropBehaviour::~PlatformRequirementsDragAndDropBehavi
 
 void PlatformRequirementsDragAndDropBehaviour::Inject(ioc::Injector& in) {
     RequirementDragAndDropBehaviour::Inject(in);
-    in(jHideWindowSignal)(jPopupClosedSignal)(jPopupViewReader);
+    in(jHideWindowSignal)(jPopupClosedSignal)(jPopupViewReader)(jUIManager);
 }
 
 void PlatformRequirementsDragAndDropBehaviour::InjectFrom(ioc::InjectionBinder& binder) {
@@ -461,8 +462,13 @@ void PlatformRequirementsDragAndDropBehaviour::OnMapObjectViewTap(MapObjectView*
 
 void PlatformRequirementsDragAndDropBehaviour::Select(MapObjectView& view) {
     SelectedMapObjectView = &view;
-    jHideWindowSignal->Dispatch(std::type_index(typeid(IDecorationsPanelView)));
-    jHideWindowSignal->Dispatch(std::type_index(typeid(IDwellingPanelView)));
+    // The decorations and dwelling panels give way to the platform; only an open one is closed.
+    for (const std::type_index panel :
+         {std::type_index(typeid(IDecorationsPanelView)), std::type_index(typeid(IDwellingPanelView))}) {
+        if (jUIManager == nullptr || jUIManager->GetActiveView(panel) != nullptr) {
+            jHideWindowSignal->Dispatch(panel);
+        }
+    }
     const IPlatformMapObjectView* platformView = PlatformViewOf(&view);
     if (platformView == nullptr || !platformView->IsNeighborhood()) {
         dropsteps::RefreshAttention(&view);

@@ -169,7 +169,28 @@ MapObjectView* SplitDragAndDropBehaviour::FindSplitter(const SplitConfig& config
         static_cast<IGameManager::ObjectType>(config.SplitObjectType), config.SplitObjectId);
 }
 
+bool SplitDragAndDropBehaviour::IsSplittableType(const MapObjectView& view) const {
+    const std::shared_ptr<IMapObject> model = view.MapObjectModel();
+    if (model == nullptr || jMapObjectsData == nullptr) {
+        return false;
+    }
+    const int type = model->ObjectTypeID().Value();
+    for (const IMapObjectsData::Entry& entry : jMapObjectsData->MapObjects()) {
+        const auto* building = dynamic_cast<const IMapBuilding*>(entry.get());
+        if (building != nullptr && entry->ObjectTypeID().Value() == type &&
+            IsPresent(building->GetSplitConfig())) {
+            return true;
+        }
+    }
+    // The model's own configuration, for a building the catalogue does not list.
+    const auto* building = dynamic_cast<const IMapBuilding*>(model.get());
+    return building != nullptr && IsPresent(building->GetSplitConfig());
+}
+
 bool SplitDragAndDropBehaviour::CanStart(MapObjectView& dragged) {
+    if (!IsSplittableType(dragged)) {
+        return false;
+    }
     const SplitConfig* config = GetSplittableConfig(dragged);
     if (config == nullptr) {
         return false;

@@ -323,8 +323,9 @@ TEST_F(RequirementDropTest, APlatformPreviewsRefusesInOrderAndTakesTheBuilding) 
     }
 }
 
-// A tap selects a platform and closes the decorations and dwelling panels; a second tap deselects;
-// each change is told through OnSelectionChanged.
+// A tap selects a platform and closes the decorations and dwelling panels that are open (none is
+// here, so neither is asked to hide); a second tap deselects; each change is told through
+// OnSelectionChanged.
 TEST_F(RequirementDropTest, ATapSelectsAPlatformAndASecondTapDeselects) {
     auto terrace = Consumer<Platform>({5, 5});
     auto& platforms = Kind<PlatformRequirementsDragAndDropBehaviour>();
@@ -337,8 +338,7 @@ TEST_F(RequirementDropTest, ATapSelectsAPlatformAndASecondTapDeselects) {
 
     Tap(&ViewOf(terrace));
     EXPECT_EQ(platforms.SelectedMapObjectView.Get(), &ViewOf(terrace));
-    EXPECT_EQ(hidden,
-              (std::vector<std::type_index>{typeid(IDecorationsPanelView), typeid(IDwellingPanelView)}));
+    EXPECT_EQ(hidden, std::vector<std::type_index>{});
     Tap(&ViewOf(terrace));
     EXPECT_EQ(platforms.SelectedMapObjectView.Get(), nullptr);
     EXPECT_EQ(changes, (std::vector<std::pair<MapObjectView*, bool>>{{&ViewOf(terrace), true},
