@@ -24,7 +24,7 @@ def figure(value, unit=""):
         return "—"
     if value == 0:
         text = "0"
-    elif abs(value) >= 100:
+    elif float(value).is_integer() or abs(value) >= 100:
         text = f"{value:,.0f}"
     else:
         digits = max(0, 2 - int(math.floor(math.log10(abs(value)))))
@@ -71,6 +71,13 @@ def read_runs(path):
 
 def base_name(run_name):
     return run_name.split("/")[0]
+
+
+def shown_name(run_name):
+    """A run's name without the suffixes the library adds for its settings (iterations, real time)."""
+    parts = [part for part in run_name.split("/")
+             if part != "real_time" and not part.startswith(("iterations:", "repeats:", "min_time:"))]
+    return "/".join(parts)
 
 
 def counters(run):
@@ -148,7 +155,7 @@ def main():
                 first = False
                 continue
             for run in matches:
-                label = run.get("run_name", run["name"])
+                label = shown_name(run.get("run_name", run["name"]))
                 error = failure(run)
                 own = counters(run)
                 if error:
@@ -180,7 +187,7 @@ def main():
         out.append("")
         for run_name in untold:
             own = counters(runs[run_name])
-            out.append(f"- `{run_name}`: measured {figure(own.get('measured'))}, goal {figure(own.get('goal'))}")
+            out.append(f"- `{shown_name(run_name)}`: measured {figure(own.get('measured'))}, goal {figure(own.get('goal'))}")
         out.append("")
 
     # The whole game at four sizes of the city.
@@ -196,7 +203,7 @@ def main():
         out.append("|---|---|---|---|---|---|---|")
         for run_name, run in sizes:
             error = failure(run)
-            scale = run_name.split("/")[1] if "/" in run_name else "?"
+            scale = shown_name(run_name).split("/")[1] if "/" in run_name else "?"
             if error:
                 out.append(f"| {scale}× | failed: {error} | | | | | |")
                 continue
@@ -240,10 +247,10 @@ def main():
         for run_name, run in others:
             error = failure(run)
             if error:
-                out.append(f"| `{run_name}` | failed: {error} | | |")
+                out.append(f"| `{shown_name(run_name)}` | failed: {error} | | |")
                 continue
             extra = ", ".join(f"{key} {figure(value)}" for key, value in sorted(counters(run).items()))
-            out.append(f"| `{run_name}` | {time_text(run, 'real_time')} | {time_text(run, 'cpu_time')} | {extra} |")
+            out.append(f"| `{shown_name(run_name)}` | {time_text(run, 'real_time')} | {time_text(run, 'cpu_time')} | {extra} |")
         out.append("")
     sys.stdout.write("\n".join(out))
 

@@ -6,8 +6,8 @@
 #     --table  also writes docs/BENCHMARKS.md: every goal of bench/goals.tsv with the figure this
 #              run measured, the city at each scale, and the two instruction counts of
 #              scripts/startup-profile.sh --summary (callgrind; left out, and said so, without
-#              valgrind), with the machine it ran on. The whole set takes about ten minutes on
-#              an idle machine, longer on a loaded one.
+#              valgrind), with the machine it ran on. The whole set takes about nine minutes,
+#              most of it the benchmarks that start the game dozens of times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
