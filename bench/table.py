@@ -142,8 +142,8 @@ def main():
     out.append("A goal is met when `measured` is at most `goal`; a row without a goal is a comparison run")
     out.append("beside one.")
     out.append("")
-    out.append("| benchmark | what it measures and its bound | measured | goal | met |")
-    out.append("|---|---|---|---|---|")
+    out.append("| benchmark | what it measures and its bound | measured | goal | met | other counters |")
+    out.append("|---|---|---|---|---|---|")
     met = missed = 0
     for text, members in groups:
         first = True
@@ -151,7 +151,7 @@ def main():
             listed.add(name)
             matches = [run for run_name, run in runs.items() if base_name(run_name) == name]
             if not matches:
-                out.append(f"| `{name}` | {text if first else ''} | — | — | not run |")
+                out.append(f"| {name} | {text if first else ''} | — | — | not run | |")
                 first = False
                 continue
             for run in matches:
@@ -170,8 +170,10 @@ def main():
                 else:
                     verdict = "**no**"
                     missed += 1
-                out.append(f"| `{label}` | {text if first else ''} | {figure(own.get('measured'), unit)} | "
-                           f"{figure(own.get('goal'), unit) if 'goal' in own else '—'} | {verdict} |")
+                extra = ", ".join(f"{key} {figure(value)}" for key, value in sorted(own.items())
+                                  if key not in ("measured", "goal"))
+                out.append(f"| {label} | {text if first else ''} | {figure(own.get('measured'), unit)} | "
+                           f"{figure(own.get('goal'), unit) if 'goal' in own else '—'} | {verdict} | {extra} |")
                 first = False
     out.append("")
     out.append(f"{met} goals met, {missed} missed.")
@@ -187,7 +189,7 @@ def main():
         out.append("")
         for run_name in untold:
             own = counters(runs[run_name])
-            out.append(f"- `{shown_name(run_name)}`: measured {figure(own.get('measured'))}, goal {figure(own.get('goal'))}")
+            out.append(f"- {shown_name(run_name)}: measured {figure(own.get('measured'))}, goal {figure(own.get('goal'))}")
         out.append("")
 
     # The whole game at four sizes of the city.
@@ -195,7 +197,7 @@ def main():
     if sizes:
         out.append("## The whole game by the size of its city")
         out.append("")
-        out.append("`BM_CityScale/<N>`: the release game against the local server at `--scale N`, the median")
+        out.append("BM_CityScale with the scale as its argument: the release game against the local server at `--scale N`, the median")
         out.append("of three runs each; CPU of the client only; peak memory from the game's own process.")
         out.append("")
         out.append("| scale | map objects | CPU to the last start-up answer | CPU to ready | "
@@ -225,7 +227,7 @@ def main():
     else:
         one = counters(runs.get("BM_CityScale/1/iterations:1/real_time", {})) or next(
             (counters(run) for run_name, run in sizes if run_name.startswith("BM_CityScale/1/")), {})
-        out.append("| point | instructions | CPU (`BM_CityScale/1`) |")
+        out.append("| point | instructions | CPU (BM_CityScale at 1×) |")
         out.append("|---|---|---|")
         answer = counts.get("startup_instructions")
         frame = counts.get("idle_frame_instructions")
@@ -247,10 +249,10 @@ def main():
         for run_name, run in others:
             error = failure(run)
             if error:
-                out.append(f"| `{shown_name(run_name)}` | failed: {error} | | |")
+                out.append(f"| {shown_name(run_name)} | failed: {error} | | |")
                 continue
             extra = ", ".join(f"{key} {figure(value)}" for key, value in sorted(counters(run).items()))
-            out.append(f"| `{shown_name(run_name)}` | {time_text(run, 'real_time')} | {time_text(run, 'cpu_time')} | {extra} |")
+            out.append(f"| {shown_name(run_name)} | {time_text(run, 'real_time')} | {time_text(run, 'cpu_time')} | {extra} |")
         out.append("")
     sys.stdout.write("\n".join(out))
 

@@ -55,6 +55,9 @@ fi
     printf 'run time\t%s min\n' "$(( ($(date +%s) - started + 30) / 60 ))"
 } >>"$work/machine"
 
+# The run's own files stay in the build folder, for a look at what the table leaves out.
+mkdir -p build/release/bench-table
+cp "$work/results.json" "$work/counts" "$work/machine" build/release/bench-table/
 python3 bench/table.py "$work/results.json" bench/goals.tsv "$work/counts" "$work/machine" \
     >"$work/BENCHMARKS.md"
 mv "$work/BENCHMARKS.md" docs/BENCHMARKS.md
