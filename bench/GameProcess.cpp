@@ -3,6 +3,7 @@
 #include <array>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <spawn.h>
 #include <string_view>
 #include <unistd.h>
@@ -61,6 +62,22 @@ std::optional<GameProcess> StartGame(const std::vector<std::string>& arguments,
         return std::nullopt;
     }
     return GameProcess{pid, pipeEnds[0]};
+}
+
+std::optional<double> PeakMemoryMb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            double kb = 0;
+            if (status >> kb) {
+                return kb / 1024.0;
+            }
+            return std::nullopt;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return std::nullopt;
 }
 
 }  // namespace fd::bench

@@ -25,4 +25,12 @@ std::filesystem::path MakeAgreedDataHome(const std::filesystem::path& root, int 
 std::optional<GameProcess> StartGame(const std::vector<std::string>& arguments,
                                      const std::filesystem::path& dataHome, std::string& error);
 
+// The peak resident memory of the running process `pid` in MB: the high-water mark of its own
+// address space ("VmHWM" of /proc/<pid>/status), read before it is stopped. Not wait4's
+// `ru_maxrss`: a process started by this one begins its count at the size of this process (exec
+// keeps the larger of the old and the new address space's mark), so every game smaller than the
+// benchmark program would read the program's size. None when the process has ended or has no
+// such line.
+std::optional<double> PeakMemoryMb(pid_t pid);
+
 }  // namespace fd::bench

@@ -14,7 +14,8 @@
 //   that begin a second or more after the last log line, end before the next and cost under half
 //   a core (the frames in which the loader's bar moves on towards the end of the start-up's work
 //   and nothing else happens; 0 when a start has none);
-// - its peak memory (`ru_maxrss`, from wait4 once it is killed).
+// - its peak memory: the high-water mark of its resident memory ("VmHWM" of its own
+//   /proc/<pid>/status), read just before it is killed.
 // The server keeps connections open between requests, as an HTTP/1.1 server does by default.
 // The CPU of a running process is read from the scheduler's run time of each of its threads
 // (/proc/<pid>/task/<tid>/schedstat, in nanoseconds); a thread that has ended keeps the time it had
@@ -34,7 +35,6 @@
 #include <signal.h>
 #include <string>
 #include <string_view>
-#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -230,12 +230,13 @@ std::optional<RunFigures> RunGame(const std::string& serverUrl, const std::files
             line.clear();
         }
     }
+    // Its own peak, while it still runs (see PeakMemoryMb: not wait4's).
+    const std::optional<double> peakMb = bench::PeakMemoryMb(pid);
     ::kill(pid, SIGKILL);
     ::close(logEnd);
     int status = 0;
-    rusage usage{};
-    if (::wait4(pid, &status, 0, &usage) != pid) {
-        error = "wait4 failed";
+    if (::waitpid(pid, &status, 0) != pid) {
+        error = "waitpid failed";
         return std::nullopt;
     }
     if (!measured || !lastAnswerMs) {
@@ -243,9 +244,13 @@ std::optional<RunFigures> RunGame(const std::string& serverUrl, const std::files
                         : "the game did not print \"" + std::string(kReadyLine) + "\"";
         return std::nullopt;
     }
+    if (!peakMb) {
+        error = "no peak memory in the game's /proc/<pid>/status";
+        return std::nullopt;
+    }
     figures.toLastAnswerMs = *lastAnswerMs;
     figures.loaderFrameUs = loaderFrames > 0.0 ? loaderMs * 1e3 / loaderFrames : 0.0;
-    figures.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kB
+    figures.peakMb = *peakMb;
     return figures;
 }
 

@@ -1,7 +1,8 @@
 // The client's CPU from process start to the game being ready: the game executable runs in a
 // process of its own against the local server (in this process, so the server's CPU is not
 // counted) until its log says "The game is ready."; it is then killed and its CPU (user +
-// system, every thread, taken from wait4) is the figure. The same executable run with
+// system, every thread, taken from wait4) is the figure; its peak memory is read from its own
+// /proc/<pid>/status just before the kill. The same executable run with
 // "--exit-at-main", which ends at the top of main without exit handlers (as the kill ends the
 // other), gives the share of process start and library loading (exec, dynamic linking, static
 // initialisers); the difference is the game's own start-up from main on. Each figure is the median
@@ -44,12 +45,17 @@ double CpuMs(const rusage& usage) {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+struct RunFigures {
+    double cpuMs = 0;
+    double peakMb = 0;  // 0 for a run to its end: it has no process left to read
+};
+
 // Runs the game with `arguments` and kills it as soon as its standard error shows `marker`; with
-// no marker it runs to its end, which must be a clean exit. Returns its CPU in ms, or none when it
-// failed.
-std::optional<double> RunGame(const std::vector<std::string>& arguments,
-                              const std::filesystem::path& dataHome, std::string_view marker,
-                              std::string& error) {
+// no marker it runs to its end, which must be a clean exit. Returns its CPU in ms and, for a run
+// stopped at the marker, its peak memory read just before the kill; none when it failed.
+std::optional<RunFigures> RunGame(const std::vector<std::string>& arguments,
+                                  const std::filesystem::path& dataHome, std::string_view marker,
+                                  std::string& error) {
     const std::optional<bench::GameProcess> game = bench::StartGame(arguments, dataHome, error);
     if (!game) {
         return std::nullopt;
@@ -59,6 +65,7 @@ std::optional<double> RunGame(const std::vector<std::string>& arguments,
 
     // Reads the log as it comes (the pipe must not fill), watching for the marker.
     bool stopped = false;
+    std::optional<double> peakMb;
     std::string pending;
     std::array<char, 4096> buffer{};
     const auto deadline = std::chrono::steady_clock::now() + kRunDeadline;
@@ -82,6 +89,7 @@ std::optional<double> RunGame(const std::vector<std::string>& arguments,
         pending.append(buffer.data(), static_cast<std::size_t>(got));
         if (pending.find(marker) != std::string::npos) {
             stopped = true;
+            peakMb = bench::PeakMemoryMb(pid);
             ::kill(pid, SIGKILL);
             break;
         }
@@ -105,7 +113,12 @@ std::optional<double> RunGame(const std::vector<std::string>& arguments,
                                : "the game did not print \"" + std::string(marker) + "\"";
         return std::nullopt;
     }
-    return CpuMs(usage);
+    if (stopped && !peakMb) {
+        error = "no peak memory in the game's /proc/<pid>/status";
+        return std::nullopt;
+    }
+    // wait4's CPU is the child's own (its `ru_maxrss` is not: see PeakMemoryMb).
+    return RunFigures{CpuMs(usage), peakMb.value_or(0.0)};
 }
 
 double Median(std::vector<double> values) {
@@ -115,8 +128,8 @@ double Median(std::vector<double> values) {
 }
 
 // Goal: start-up to the stop point under 20 ms of client CPU. `measured` and `goal` are that
-// figure and its bound (ms); `process_start` is the median CPU of the "--exit-at-main" run and
-// `after_main` the difference of the medians.
+// figure and its bound (ms); `process_start` is the median CPU of the "--exit-at-main" run,
+// `after_main` the difference of the medians and `peak_mb` the median peak memory at ready.
 void BM_StartUpCpuToStopPoint(benchmark::State& state) {
     localserver::LocalServer server;
     if (!server.Start()) {
@@ -129,16 +142,18 @@ void BM_StartUpCpuToStopPoint(benchmark::State& state) {
                                                  server.BaseUrl()};
     std::vector<double> whole;
     std::vector<double> processStart;
+    std::vector<double> peak;
     std::string error;
     int run = 0;
     for ([[maybe_unused]] auto _ : state) {
         for (int i = 0; i < kRuns && error.empty(); ++i) {
             const std::filesystem::path home = bench::MakeAgreedDataHome(root, run++);
-            if (const auto cpu = RunGame({"--exit-at-main"}, home, {}, error)) {
-                processStart.push_back(*cpu);
+            if (const auto figures = RunGame({"--exit-at-main"}, home, {}, error)) {
+                processStart.push_back(figures->cpuMs);
             }
-            if (const auto cpu = RunGame(gameArguments, home, kStopLine, error)) {
-                whole.push_back(*cpu);
+            if (const auto figures = RunGame(gameArguments, home, kStopLine, error)) {
+                whole.push_back(figures->cpuMs);
+                peak.push_back(figures->peakMb);
             }
         }
     }
@@ -156,6 +171,7 @@ void BM_StartUpCpuToStopPoint(benchmark::State& state) {
     state.counters["after_main"] = measured - start;
     state.counters["min"] = *std::min_element(whole.begin(), whole.end());
     state.counters["max"] = *std::max_element(whole.begin(), whole.end());
+    state.counters["peak_mb"] = Median(peak);
 }
 BENCHMARK(BM_StartUpCpuToStopPoint)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,32 +1,39 @@
 #!/usr/bin/env bash
 # Where the release game's start-up spends its instructions, up to the last answer of the start-up
 # (the last "Request Received" before "The game is ready.", the point the city scale benchmark's
-# to_last_answer_ms is taken at) and up to ready: one start of the release game under callgrind
-# against the local server, on a fresh data folder whose preferences hold the accepted agreement.
-# Callgrind writes a profile after each answer is logged and after the ready step, so the sums
-# stop where the benchmark's figures stop. Prints the instructions of every thread together, by
-# shared object (the dynamic loader, the game, the C library, libcrypto, ...) and the functions
-# with the largest own and inclusive counts. Instruction counts are steady from run to run (a
-# few tenths of a per cent), unlike this machine's CPU times: compare two binaries with
-# --binary. Needs valgrind and python3.
+# to_last_answer_ms is taken at) and up to ready, and what an idle frame after ready runs: one
+# start of the release game under callgrind against the local server, on a fresh data folder whose
+# preferences hold the accepted agreement, for 2,400 frames. Callgrind writes a profile after each
+# answer is logged, after the ready step and as each frame begins, so the sums stop where the
+# benchmark's figures stop and each frame after ready is a profile of its own. Prints the
+# instructions of every thread together, by shared object (the dynamic loader, the game, the C
+# library, libcrypto, ...) and the functions with the largest own and inclusive counts, and the
+# median instructions of the idle frames (from two seconds after ready to the last before the
+# quit). Instruction counts are steady from run to run (a few tenths of a per cent), unlike this
+# machine's CPU times: compare two binaries with --binary. Needs valgrind and python3; takes about
+# a minute.
 #
-#   scripts/startup-profile.sh [--scale N] [--top N] [--binary PATH]
+#   scripts/startup-profile.sh [--scale N] [--top N] [--binary PATH] [--summary]
 #     --scale N      the local server's city scale (1 by default)
 #     --top N        how many functions to list (30 by default)
 #     --binary PATH  profile this game executable instead of the release build's (its data
 #                    folder must lie beside it, as the build puts it)
+#     --summary      print only the two counts, as "startup_instructions N" and
+#                    "idle_frame_instructions N" (scripts/bench.sh --table reads them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scale=1
 top=30
 game=""
+summary=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --scale) scale=$2; shift 2 ;;
         --top) top=$2; shift 2 ;;
         --binary) game=$(readlink -f "$2"); shift 2 ;;
-        *) echo "usage: scripts/startup-profile.sh [--scale N] [--top N] [--binary PATH]" >&2; exit 2 ;;
+        --summary) summary=yes; shift ;;
+        *) echo "usage: scripts/startup-profile.sh [--scale N] [--top N] [--binary PATH] [--summary]" >&2; exit 2 ;;
     esac
 done
 for tool in valgrind python3 c++filt; do
@@ -37,11 +44,14 @@ for tool in valgrind python3 c++filt; do
 done
 
 cmake --preset release >/dev/null
+# With --summary the build's lines stay out of the output, which another script reads.
+quiet=/dev/stdout
+[ -n "$summary" ] && quiet=/dev/null
 if [ -z "$game" ]; then
-    cmake --build --preset release --target farrowdale localserver
+    cmake --build --preset release --target farrowdale localserver >"$quiet"
     game=$(readlink -f build/release/src/app/farrowdale)
 else
-    cmake --build --preset release --target localserver
+    cmake --build --preset release --target localserver >"$quiet"
 fi
 
 work=$(mktemp -d)
@@ -73,11 +83,13 @@ fi
 mkdir -p "$work/home/fd-client" "$work/profiles"
 echo '{"format":"fd-prefs","values":[{"key":"UserAgreementFlagKey","type":"int","value":1}],"version":1}' \
     >"$work/home/fd-client/prefs.json"
-# The functions whose end closes a profile: the log of each answer and the ready step.
+# The functions whose end closes a profile: the log of each answer and the ready step; and the
+# engine's frame, whose start does.
 answer_logged=_ZNK2fd14MServerRequest11LogReceivedERKNS_11RequestDataE
 ready=_ZN2fd26PostLoadingActionsComplete7ExecuteEv
+frame_start=_ZN2fd6engine6Engine4TickEf
 nm "$game" >"$work/symbols"
-for name in "$answer_logged" "$ready"; do
+for name in "$answer_logged" "$ready" "$frame_start"; do
     if ! grep -q " $name\$" "$work/symbols"; then
         echo "startup-profile.sh: no $name in $game (renamed?)" >&2
         exit 1
@@ -87,16 +99,16 @@ done
 # until the server drops the kept connection.
 XDG_DATA_HOME="$work/home" valgrind --tool=callgrind --fair-sched=yes --demangle=no \
     --compress-strings=no --compress-pos=no --dump-instr=no \
-    --dump-after="$answer_logged" --dump-after="$ready" \
+    --dump-after="$answer_logged" --dump-after="$ready" --dump-before="$frame_start" \
     --callgrind-out-file="$work/profiles/profile" \
-    "$game" --server "$server_url" --frames 1500 >/dev/null 2>"$work/game.log"
+    "$game" --server "$server_url" --frames 2400 >/dev/null 2>"$work/game.log"
 if ! grep -q "The game is ready." "$work/game.log"; then
     tail -20 "$work/game.log" >&2
     echo "startup-profile.sh: the game did not get ready under valgrind" >&2
     exit 1
 fi
 
-python3 - "$work/profiles" "$top" "$scale" "$game" "$work/game.log" <<'PY'
+python3 - "$work/profiles" "$top" "$scale" "$game" "$work/game.log" "$summary" <<'PY'
 import collections
 import os
 import re
@@ -104,6 +116,7 @@ import subprocess
 import sys
 
 folder, top, scale, game, log = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5]
+summary = sys.argv[6] == "yes"
 # The answers logged before "The game is ready." (the ready step may log one more after it).
 expected = 0
 with open(log, errors="replace") as lines:
@@ -144,21 +157,46 @@ def read(path):
                     own[(obj, fn)] += cost
     return own, calls, trigger
 
+def trigger_of(path):
+    """The trigger of a profile's dump, from its header."""
+    with open(path) as profile:
+        for line in profile:
+            if line.startswith("desc: Trigger:"):
+                return line.split(":", 2)[2].strip()
+            if line.startswith("fn="):
+                break
+    return ""
+
+def instructions(path):
+    """The total of a profile, from its "summary:" line."""
+    with open(path) as profile:
+        for line in profile:
+            if line.startswith("summary:"):
+                return int(line.split()[1])
+    return 0
+
 # The profiles up to the last answer logged before "The game is ready.", and up to the end of the
-# ready step.
+# ready step; after it, one profile a frame.
 to_answer, to_ready, answers = [], [], 0
-ready_seen = False
-for _, name in numbered:
+ready_at = None
+for index, (_, name) in enumerate(numbered):
     own, calls, trigger = read(os.path.join(folder, name))
     to_ready.append((own, calls))
     if "PostLoadingActionsComplete" in trigger:
-        ready_seen = True
+        ready_at = index
         break
     if "LogReceived" in trigger and answers < expected:
         answers += 1
         to_answer = list(to_ready)
-if not ready_seen:
+if ready_at is None:
     sys.exit("startup-profile.sh: no profile ends with the ready step")
+# The idle frames: the profiles that begin a frame, from two seconds (120 frames) after the frame
+# of the ready step on; the profile written at the exit holds the last frame and the quit.
+frames = [instructions(os.path.join(folder, name)) for _, name in numbered[ready_at + 1:]
+          if "Tick" in trigger_of(os.path.join(folder, name))][120:]
+if len(frames) < 300:
+    sys.exit(f"startup-profile.sh: only {len(frames)} idle frames after ready in the profile")
+idle_frame = sorted(frames)[len(frames) // 2]
 
 def total(parts):
     own, calls = collections.Counter(), collections.Counter()
@@ -174,9 +212,14 @@ def demangle(names):
 own, calls = total(to_answer)
 ready_own, _ = total(to_ready)
 sum_answer, sum_ready = sum(own.values()), sum(ready_own.values())
+if summary:
+    print(f"startup_instructions {sum_answer}")
+    print(f"idle_frame_instructions {idle_frame}")
+    sys.exit(0)
 print(f"{os.path.basename(game)} against the sample city at --scale {scale}: {answers} answers before ready")
 print(f"instructions to the last start-up answer: {sum_answer / 1e6:.2f} M; "
       f"to the end of the ready step: {sum_ready / 1e6:.2f} M")
+print(f"an idle frame after ready: {idle_frame} instructions (the median of {len(frames)} frames)")
 print("\nto the last answer, by shared object:")
 by_object = collections.Counter()
 for (obj, _), cost in own.items():
