@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kDegenerateEdge = 1e-5f;
 constexpr float kDegenerateAngle = 1e-15f;
+// The least half side of the shrunken box at the largest zoom: a box of no width would clamp
+// nothing across it.
+constexpr float kLeastHalfSide = 0.5f;
 
 // The orthogonal projection of `p` onto the line through a and b.
 engine::Vector3 ProjectOntoLine(const engine::Vector3& a, const engine::Vector3& b,
@@ -40,6 +43,26 @@ float CameraBounds::ScreenAspect() const {
         return static_cast<float>(camera->pixelWidth) / static_cast<float>(camera->pixelHeight);
     }
     return 1080.0f / 1920.0f;
+}
+
+engine::Vector3 CameraBounds::Shrink(float zoom) const {
+    const float aspect = ScreenAspect();
+    return {(2.0f * aspect * zoom + 0.5f) * 0.5f, 0.0f,
+            (2.0f * aspect * zoom / (aspect * kVSize / kVAspect) + 0.5f) * 0.5f};
+}
+
+void CameraBounds::FitToGround(const engine::Bounds& ground, float minZoom, float maxZoom) {
+    const engine::Vector3 half = ground.Extents();
+    if (!(half.x > 0.0f) || !(half.z > 0.0f) || !std::isfinite(half.x) || !std::isfinite(half.z)) {
+        return;
+    }
+    const engine::Vector3 margin = Shrink(std::max(minZoom, 0.0f));
+    const engine::Vector3 least =
+        Shrink(std::max({maxZoom, minZoom, 0.0f})) + engine::Vector3{kLeastHalfSide, 0.0f, kLeastHalfSide};
+    const float ex = std::max(half.x + margin.x, least.x);
+    const float ez = std::max(half.z + margin.z, least.z);
+    GetTransform().SetPosition({ground.center.x, 0.0f, ground.center.z});
+    Bounds = {{0.0f, 0.0f, 0.0f}, {2.0f * ex, std::max(Bounds.size.y, 0.0f), 2.0f * ez}};
 }
 
 engine::Vector3 CameraBounds::ClampByBorders(engine::Vector3 point, float zoom) {
