@@ -13,9 +13,6 @@ namespace {
 
 constexpr float kDegenerateEdge = 1e-5f;
 constexpr float kDegenerateAngle = 1e-15f;
-// The least half side of the shrunken box at the largest zoom: a box of no width would clamp
-// nothing across it.
-constexpr float kLeastHalfSide = 0.5f;
 
 // The orthogonal projection of `p` onto the line through a and b.
 engine::Vector3 ProjectOntoLine(const engine::Vector3& a, const engine::Vector3& b,
@@ -51,21 +48,21 @@ engine::Vector3 CameraBounds::Shrink(float zoom) const {
             (2.0f * aspect * zoom / (aspect * kVSize / kVAspect) + 0.5f) * 0.5f};
 }
 
-void CameraBounds::FitToGround(const engine::Bounds& ground, float minZoom, float maxZoom) {
+void CameraBounds::FitToGround(const engine::Bounds& ground) {
     const engine::Vector3 half = ground.Extents();
     if (!(half.x > 0.0f) || !(half.z > 0.0f) || !std::isfinite(half.x) || !std::isfinite(half.z)) {
         return;
     }
-    const engine::Vector3 margin = Shrink(std::max(minZoom, 0.0f));
-    const engine::Vector3 least =
-        Shrink(std::max({maxZoom, minZoom, 0.0f})) + engine::Vector3{kLeastHalfSide, 0.0f, kLeastHalfSide};
-    const float ex = std::max(half.x + margin.x, least.x);
-    const float ez = std::max(half.z + margin.z, least.z);
-    GetTransform().SetPosition({ground.center.x, 0.0f, ground.center.z});
-    Bounds = {{0.0f, 0.0f, 0.0f}, {2.0f * ex, std::max(Bounds.size.y, 0.0f), 2.0f * ez}};
+    m_ground = engine::Bounds{{ground.center.x, 0.0f, ground.center.z}, {ground.size.x, 0.0f, ground.size.z}};
+    GetTransform().SetPosition(m_ground->center);
 }
 
 engine::Vector3 CameraBounds::ClampByBorders(engine::Vector3 point, float zoom) {
+    if (m_ground.has_value()) {
+        const engine::Vector3 shrink = Shrink(std::max(zoom, 0.0f));
+        Bounds.center = {};
+        Bounds.size = {m_ground->size.x + 2.0f * shrink.x, Bounds.size.y, m_ground->size.z + 2.0f * shrink.z};
+    }
     const float aspect = ScreenAspect();
     const engine::Vector3 extents = Bounds.Extents();
     const float ex = (2.0f * extents.x - (2.0f * aspect * zoom + 0.5f)) * 0.5f;

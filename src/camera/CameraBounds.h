@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Component.h"
@@ -24,14 +25,13 @@ public:
     // that of the engine camera on this object (portrait 1080 x 1920 without one).
     engine::Vector3 ClampByBorders(engine::Vector3 point, float zoom);
 
-    // Sets the box around the ground `ground` (only its x and z count), moving this object to the
-    // ground's centre: each half side is the ground's plus the ground the clamp keeps between the
-    // view's centre and the box's edge at `minZoom`, so at the closest zoom the centre of the view
-    // reaches the ground's edge and farther out it is held inside, the ground always in view. A
-    // side never falls below what the clamp takes at `maxZoom` (plus half a unit), so a ground
-    // smaller than the view holds the centre near its middle instead of turning the box inside
-    // out. Zooms are orthographic sizes; a ground of no size leaves the box as it is.
-    void FitToGround(const engine::Bounds& ground, float minZoom, float maxZoom);
+    // Holds the box to the ground `ground` (only its x and z count), moving this object to the
+    // ground's centre: from then on each clamp first sizes the box to the ground grown by what the
+    // clamp takes off at its zoom, so at every zoom the centre of the view may reach the ground's
+    // edge and never passes it, and the ground is always in view. A ground of no size changes
+    // nothing.
+    void FitToGround(const engine::Bounds& ground);
+    const std::optional<engine::Bounds>& Ground() const { return m_ground; }
 
     // The corners of the last clamp, and the point it gave.
     const std::array<engine::Vector3, 4>& Vertices() const { return m_vertices; }
@@ -46,6 +46,8 @@ private:
     // What the clamp takes off each half side (x, z) at `zoom`.
     engine::Vector3 Shrink(float zoom) const;
 
+    // The ground the box is held to; none: the box as set.
+    std::optional<engine::Bounds> m_ground;
     std::array<engine::Vector3, 4> m_vertices{};
     engine::Vector3 m_project;
 };

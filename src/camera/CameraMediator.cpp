@@ -24,6 +24,8 @@ namespace fd {
 
 namespace {
 
+constexpr float kFarSide = 0.999f;
+
 // The ground a sector map covers, from its corner cells' origins to the far side of its last cells
 // (a cell as wide as the grid's cells are apart); none for a grid without cells.
 std::optional<engine::Bounds> GroundOf(const ICityMap& map) {
@@ -42,9 +44,11 @@ std::optional<engine::Bounds> GroundOf(const ICityMap& map) {
     const Vector2F high = last->GlobalPosition;
     const float cellX = width > 1 ? (high.X - low.X) / static_cast<float>(width - 1) : 1.0f;
     const float cellZ = height > 1 ? (high.Y - low.Y) / static_cast<float>(height - 1) : 1.0f;
-    return engine::Bounds::FromMinMax(
-        {std::min(low.X, high.X + cellX), 0.0f, std::min(low.Y, high.Y + cellZ)},
-        {std::max(low.X, high.X + cellX), 0.0f, std::max(low.Y, high.Y + cellZ)});
+    // The far side stops a hair short of the next cell's origin, which no longer belongs to the map.
+    const float farX = high.X + cellX * kFarSide;
+    const float farZ = high.Y + cellZ * kFarSide;
+    return engine::Bounds::FromMinMax({std::min(low.X, farX), 0.0f, std::min(low.Y, farZ)},
+                                      {std::max(low.X, farX), 0.0f, std::max(low.Y, farZ)});
 }
 
 }  // namespace
@@ -145,11 +149,7 @@ void CameraMediator::FitBoundsTo(const ICityMap& map) {
         all.Encapsulate(each.Min());
         all.Encapsulate(each.Max());
     }
-    // The farthest the camera zooms out: past the limit while the zoom is elastic.
-    const float maxZoom = jSettings->IsZoomElastic()
-                              ? std::max(jSettings->MaxZoom(), jSettings->MaxZoomOverflow())
-                              : jSettings->MaxZoom();
-    view->cameraBounds->FitToGround(all, jSettings->MinZoom(), maxZoom);
+    view->cameraBounds->FitToGround(all);
     // The camera where it stands, in the new box.
     if (const input::Camera* camera = view->Camera()) {
         view->OnPinch(camera->orthographicSize);

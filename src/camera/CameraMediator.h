@@ -27,8 +27,8 @@ class ZoomCameraSignal;
 // Connects the camera signals to the scene's CameraView for the life of the scene. On registration
 // it initialises the camera service with the view's box, position, pitch and engine camera and
 // puts the camera at the settings' default zoom. Each sector map that starts its initialisation
-// fits the camera's box around the ground of every sector map loaded so far (a sector's map loaded
-// again replaces its ground), with the margin of the settings' zoom limits, and keeps the camera
+// holds the camera's box to the ground of every sector map loaded so far (a sector's map loaded
+// again replaces its ground), grown at each zoom by the ground the view shows, and keeps the camera
 // in it; the Town's map then has the camera jump to its centre.
 class CameraMediator final : public ioc::Mediator {
 public:

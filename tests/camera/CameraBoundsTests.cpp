@@ -12,15 +12,14 @@ namespace camera_bounds_tests {
 
 using CameraBoundsTest = CameraFixture;
 
-// A 40 x 40 town from (0, 0) to (40, 40), seen on a portrait screen (1080 x 1920): the clamp keeps
-// x at least 0.5625 * zoom + 0.25 and z at least 2 * zoom + 0.25 inside the box's sides.
+// A 40 x 40 town from (0, 0) to (40, 40), seen on a portrait screen (1080 x 1920).
 constexpr float kMinZoom = 4.0f;
 constexpr float kMaxZoom = 10.0f;
 const engine::Bounds kTown = engine::Bounds::FromMinMax({0.0f, 0.0f, 0.0f}, {40.0f, 0.0f, 40.0f});
 
-// The box fitted around the ground holds the view's centre: at the closest zoom it reaches the
-// ground's edge, farther out it stays inside by what the view shows, and a ground smaller than the
-// view holds it near the ground's middle. A ground of no size leaves the scene's box alone.
+// The box held to the ground holds the view's centre on it: at every zoom the centre reaches the
+// ground's edge and stops there, also for a ground smaller than the view. A ground of no size
+// leaves the scene's box alone.
 TEST_F(CameraBoundsTest, TheBoxFittedAroundTheGroundHoldsTheViewsCentreOverIt) {
     struct Row {
         const char* name;
@@ -34,17 +33,16 @@ TEST_F(CameraBoundsTest, TheBoxFittedAroundTheGroundHoldsTheViewsCentreOverIt) {
         {"inside stays", kTown, 8.0f, {25.0f, 0.0f, 15.0f}, {25.0f, 0.0f, 15.0f}},
         {"closest zoom: the far corner", kTown, kMinZoom, {1000.0f, 0.0f, 1000.0f}, {40.0f, 0.0f, 40.0f}},
         {"closest zoom: the near corner", kTown, kMinZoom, {-500.0f, 0.0f, -500.0f}, {0.0f, 0.0f, 0.0f}},
-        // x: 20 - (22.5 - 4.5 - 0.25); z: 20 + (28.25 - 16.25).
-        {"default zoom: held inside", kTown, 8.0f, {-500.0f, 0.0f, 500.0f}, {2.25f, 0.0f, 32.0f}},
-        {"farthest zoom: held inside", kTown, kMaxZoom, {500.0f, 0.0f, -500.0f}, {36.625f, 0.0f, 12.0f}},
-        // Each half side is at least what the clamp takes at zoom 10 plus 0.5.
-        {"a ground smaller than the view", small, kMaxZoom, {500.0f, 0.0f, -500.0f}, {12.5f, 0.0f, 11.5f}},
+        {"default zoom: the edge", kTown, 8.0f, {-500.0f, 0.0f, 500.0f}, {0.0f, 0.0f, 40.0f}},
+        {"default zoom: one side beyond", kTown, 8.0f, {-3.0f, 0.0f, 12.0f}, {0.0f, 0.0f, 12.0f}},
+        {"farthest zoom: the edge", kTown, kMaxZoom, {500.0f, 0.0f, -500.0f}, {40.0f, 0.0f, 0.0f}},
+        {"a ground smaller than the view", small, kMaxZoom, {500.0f, 0.0f, -500.0f}, {14.0f, 0.0f, 10.0f}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         engine::GameObject& object = engine.CreateGameObject(std::string("Camera bounds ") + row.name);
         auto& bounds = object.AddComponent<CameraBounds>();
-        bounds.FitToGround(row.ground, kMinZoom, kMaxZoom);
+        bounds.FitToGround(row.ground);
         const engine::Vector3 clamped = bounds.ClampByBorders(row.point, row.zoom);
         EXPECT_NEAR(clamped.x, row.expected.x, 1e-3);
         EXPECT_NEAR(clamped.z, row.expected.z, 1e-3);
@@ -54,8 +52,9 @@ TEST_F(CameraBoundsTest, TheBoxFittedAroundTheGroundHoldsTheViewsCentreOverIt) {
     auto& bounds = object.AddComponent<CameraBounds>();
     const engine::Bounds scene{{0.0f, 0.0f, 0.0f}, {1000.0f, 1.0f, 1000.0f}};
     bounds.Bounds = scene;
-    bounds.FitToGround(engine::Bounds{{20.0f, 0.0f, 20.0f}, {0.0f, 0.0f, 40.0f}}, kMinZoom, kMaxZoom);
-    EXPECT_EQ(bounds.Bounds, scene) << "a ground without width";
+    bounds.FitToGround(engine::Bounds{{20.0f, 0.0f, 20.0f}, {0.0f, 0.0f, 40.0f}});
+    EXPECT_NEAR(bounds.ClampByBorders({300.0f, 0.0f, 0.0f}, kMinZoom).x, 300.0f, 1e-3)
+        << "a ground without width: the scene's box";
     EXPECT_EQ(object.GetTransform().Position(), engine::Vector3{});
 }
 
@@ -64,10 +63,10 @@ TEST_F(CameraBoundsTest, TheBoxFittedAroundTheGroundHoldsTheViewsCentreOverIt) {
 TEST_F(CameraBoundsTest, FromAnyDirectionAndAtAnyZoomTheCentreEndsOnTheGround) {
     engine::GameObject& object = engine.CreateGameObject("Camera bounds");
     auto& bounds = object.AddComponent<CameraBounds>();
-    bounds.FitToGround(kTown, kMinZoom, kMaxZoom);
+    bounds.FitToGround(kTown);
     // The town and the float error of a projection onto its edge.
     const engine::Bounds town{kTown.center, kTown.size + engine::Vector3{1e-3f, 0.0f, 1e-3f}};
-    for (float zoom = kMinZoom; zoom <= kMaxZoom; zoom += 0.5f) {
+    for (float zoom = 2.0f; zoom <= 15.0f; zoom += 0.5f) {
         for (int step = 0; step < 16; ++step) {
             const float angle = static_cast<float>(step) * 0.3926991f;
             const engine::Vector3 far{20.0f + 5000.0f * std::cos(angle), 0.0f,
@@ -84,7 +83,7 @@ TEST_F(CameraBoundsTest, FromAnyDirectionAndAtAnyZoomTheCentreEndsOnTheGround) {
 TEST_F(CameraBoundsTest, ADragStopsAtTheFittedBoxsEdge) {
     engine::GameObject& object = engine.CreateGameObject("Camera bounds");
     auto& bounds = object.AddComponent<CameraBounds>();
-    bounds.FitToGround(kTown, kMinZoom, kMaxZoom);
+    bounds.FitToGround(kTown);
     Init(kMinZoom, &bounds);
     const float g = GroundOffset();
     Camera().Swipe({1000.0f, 0.0f, 0.0f});

@@ -152,18 +152,17 @@ TEST_F(CameraBoundsGameTest, ADropAtTheScreenCornerKeepsTheTownInViewAndLaterEnt
     EXPECT_LT(fastest, 2.0f);
 }
 
-// The pans start on open ground, so they move the camera, lift nothing and open no panel; the view's
-// centre stays on the Town.
+// The pans start on open ground, so each moves the camera (its position before the finger goes
+// down and after it is lifted differ), lifts nothing and opens no panel; the view's centre stays on
+// the Town.
 TEST_F(CameraBoundsGameTest, PanAcrossCityPansOverGroundAndOpensNothing) {
     ASSERT_NO_FATAL_FAILURE(RunScript("pan-across-city.txt"));
-    ASSERT_FALSE(positions.empty());
-    float farthest = 0.0f;
-    for (const engine::Vector3& position : positions) {
-        farthest = std::max(farthest, (position - positions.front()).Magnitude());
+    // The drags' first frames after ready; each lasts 61 frames (down, 40 moving, 20 held).
+    for (const std::size_t start : {120U, 200U, 280U, 360U, 440U, 520U}) {
+        SCOPED_TRACE(start);
+        ASSERT_GT(positions.size(), start + 62);
+        EXPECT_GT((positions[start + 62] - positions[start - 1]).Magnitude(), 1.0f) << "the drag panned";
     }
-    EXPECT_GT(farthest, 10.0f) << "the camera panned";
-    EXPECT_GT((positions.back() - positions.front()).Magnitude(), 1.0f)
-        << "the camera ends elsewhere than it started";
     EXPECT_EQ(framesWithAnotherPanel, 0) << "a drag lifted a building or opened a panel";
     EXPECT_EQ(framesOffTheTown, 0);
     EXPECT_FALSE(game->Logged("was still waiting when the run ended")) << game->LogText();
