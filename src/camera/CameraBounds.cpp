@@ -42,7 +42,27 @@ float CameraBounds::ScreenAspect() const {
     return 1080.0f / 1920.0f;
 }
 
+engine::Vector3 CameraBounds::Shrink(float zoom) const {
+    const float aspect = ScreenAspect();
+    return {(2.0f * aspect * zoom + 0.5f) * 0.5f, 0.0f,
+            (2.0f * aspect * zoom / (aspect * kVSize / kVAspect) + 0.5f) * 0.5f};
+}
+
+void CameraBounds::FitToGround(const engine::Bounds& ground) {
+    const engine::Vector3 half = ground.Extents();
+    if (!(half.x > 0.0f) || !(half.z > 0.0f) || !std::isfinite(half.x) || !std::isfinite(half.z)) {
+        return;
+    }
+    m_ground = engine::Bounds{{ground.center.x, 0.0f, ground.center.z}, {ground.size.x, 0.0f, ground.size.z}};
+    GetTransform().SetPosition(m_ground->center);
+}
+
 engine::Vector3 CameraBounds::ClampByBorders(engine::Vector3 point, float zoom) {
+    if (m_ground.has_value()) {
+        const engine::Vector3 shrink = Shrink(std::max(zoom, 0.0f));
+        Bounds.center = {};
+        Bounds.size = {m_ground->size.x + 2.0f * shrink.x, Bounds.size.y, m_ground->size.z + 2.0f * shrink.z};
+    }
     const float aspect = ScreenAspect();
     const engine::Vector3 extents = Bounds.Extents();
     const float ex = (2.0f * extents.x - (2.0f * aspect * zoom + 0.5f)) * 0.5f;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "platform/engine/Bounds.h"
 #include "platform/ioc/View.h"
 #include "platform/signals/Signal.h"
 
@@ -7,6 +10,7 @@ namespace fd {
 
 class CameraView;
 class GameCameraSettings;
+class ICityMap;
 class GetScreenshotSignal;
 class IGameCamera;
 class InertiaCameraSignal;
@@ -22,8 +26,10 @@ class ZoomCameraSignal;
 
 // Connects the camera signals to the scene's CameraView for the life of the scene. On registration
 // it initialises the camera service with the view's box, position, pitch and engine camera and
-// puts the camera at the settings' default zoom; when the Town's map starts its initialisation the
-// camera jumps to its centre.
+// puts the camera at the settings' default zoom. Each sector map that starts its initialisation
+// holds the camera's box to the ground of every sector map loaded so far (a sector's map loaded
+// again replaces its ground), grown at each zoom by the ground the view shows, and keeps the camera
+// in it; the Town's map then has the camera jump to its centre.
 class CameraMediator final : public ioc::Mediator {
 public:
     void Inject(ioc::Injector& in) override;
@@ -46,6 +52,10 @@ public:
 
 private:
     CameraView* View() const;
+    void FitBoundsTo(const ICityMap& map);
+
+    // The ground of each loaded sector map, by sector.
+    std::map<int, engine::Bounds> m_grounds;
 
     signals::ConnectionGroup m_connections;
 };

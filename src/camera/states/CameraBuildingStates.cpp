@@ -90,10 +90,11 @@ engine::Vector3 ScrollStep(const engine::Vector3& finger, const engine::Vector3&
 // One frame of scrolling the camera while a finger holds in the border zone of the screen. While
 // the finger is up or outside the zone `waiting` is set; the first frame in the zone takes `start`;
 // each later one swipes the camera by the step from `start`, scaled by the settings' coefficient
-// and the zoom. Gives the main camera when it swiped, else nullptr.
+// and the zoom and capped at the edge speed (CapBorderScroll). Gives the main camera when it swiped,
+// else nullptr.
 const input::Camera* ScrollAtBorderStep(engine::Vector3 finger, bool& waiting, engine::Vector3& start,
                                         IGameCamera& gameCamera, const GameCameraSettings& settings,
-                                        const IGameCameraModel& model) {
+                                        IGameCameraModel& model, float deltaTime) {
     if (!FingerDown(finger) || !InBorderZone(gameCamera.ScreenToViewportPoint(finger), settings)) {
         waiting = true;
         return nullptr;
@@ -109,12 +110,31 @@ const input::Camera* ScrollAtBorderStep(engine::Vector3 finger, bool& waiting, e
     }
     const engine::Vector3 step = ScrollStep(finger, start, static_cast<float>(camera->pixelWidth),
                                             static_cast<float>(camera->pixelHeight));
-    gameCamera.Swipe(
-        Vector3F::ConverterVect3(step * (settings.SwipeObjectCoefficient() * model.CurrentZoom())));
+    gameCamera.Swipe(Vector3F::ConverterVect3(CapBorderScroll(
+        step * (settings.SwipeObjectCoefficient() * model.CurrentZoom()), settings, model, deltaTime)));
     return camera;
 }
 
 }  // namespace
+
+engine::Vector3 CapBorderScroll(engine::Vector3 step, const GameCameraSettings& settings,
+                                IGameCameraModel& model, float deltaTime) {
+    const ObjectDragSettings* drag = settings.ObjectDragSettings().get();
+    const float defaultZoom = model.DefaultZoom();
+    if (drag == nullptr || !(drag->OuterEllipseSpeed > 0.0f) || !(deltaTime > 0.0f) ||
+        !(defaultZoom > 0.0f)) {
+        return step;
+    }
+    const float percent = std::clamp(model.CurrentZoomPercent(), 0.0f, 1.0f);
+    const float factor = settings.SwipeSensitivityMin() +
+                         (settings.SwipeSensitivityMax() - settings.SwipeSensitivityMin()) * percent;
+    const float moved = step.Magnitude() * std::fabs(factor);
+    const float most = drag->OuterEllipseSpeed * (model.CurrentZoom() / defaultZoom) * deltaTime;
+    if (!std::isfinite(moved) || !std::isfinite(most) || moved <= most) {
+        return step;
+    }
+    return step * (most / moved);
+}
 
 // ---- CameraBuildingSelectedState ----
 
@@ -641,8 +661,9 @@ void CameraMoveBuildingDefaultState::OnStateUpdate(engine::Animator& /*animator*
                                                    const engine::AnimatorStateInfo& /*state*/,
                                                    int /*layer*/) {
     const engine::Vector3 finger = jInputController->CurrentFingerPosition();
-    const input::Camera* camera = ScrollAtBorderStep(finger, _isCameraStationary, _startInputPosition,
-                                                     *jGameCamera, *jSettings, *jGameCameraModel);
+    const input::Camera* camera =
+        ScrollAtBorderStep(finger, _isCameraStationary, _startInputPosition, *jGameCamera, *jSettings,
+                           *jGameCameraModel, DeltaTime());
     if (camera == nullptr) {
         return;
     }
@@ -724,7 +745,7 @@ void CameraBuildingRoadState::ScrollAtBorder(InputCurrentAction action, engine::
         return;
     }
     ScrollAtBorderStep(finger, _startMoveCamera, _startInputPosition, *jGameCamera, *jSettings,
-                       *jGameCameraModel);
+                       *jGameCameraModel, DeltaTime());
 }
 
 void CameraBuildingRoadState::OnSignalOnConstructControllerChangeState(bool active) {

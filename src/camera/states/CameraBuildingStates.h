@@ -19,8 +19,10 @@ namespace fd {
 namespace input {
 class Camera;
 }
+class GameCameraSettings;
 class IConstructionController;
 class IGameCameraDragSettings;
+class IGameCameraModel;
 class IInputController;
 class InputLayerChecker;
 class InterpolatedStaticPosition;
@@ -170,9 +172,17 @@ private:
     signals::ConnectionGroup m_mergeListeners;
 };
 
+// The swipe step of one frame of border scrolling (the building-move and road states), `step`
+// scaled down so that the camera, which a swipe moves by the step times the swipe factor of the
+// current zoom, goes no faster than the drag settings' edge speed (`OuterEllipseSpeed`, world units
+// a second at the default zoom and in proportion to the zoom beyond it). Without a positive speed,
+// frame time or default zoom the step is left as it is.
+engine::Vector3 CapBorderScroll(engine::Vector3 step, const GameCameraSettings& settings,
+                                IGameCameraModel& model, float deltaTime);
+
 // Border scrolling while a building is moved: a finger inside the screen's border zone scrolls the
-// camera each frame by how far it went into the zone; a building that stops on a new cell has the
-// camera fly back to it.
+// camera each frame by how far it went into the zone, at most at the edge speed (CapBorderScroll);
+// a building that stops on a new cell has the camera fly back to it.
 class CameraMoveBuildingDefaultState : public CameraBaseState {
 public:
     void Inject(ioc::Injector& in) override;

@@ -169,7 +169,7 @@ TEST_F(CameraViewGameTest, APointerDragMovesTheEngineCameraClampedAtTheBorders) 
         last = CameraPosition();
     }
     EXPECT_TRUE(stopped) << "the border box stops the camera";
-    EXPECT_GT((CameraPosition() - moved).Magnitude(), 100.0f) << "it went a long way first";
+    EXPECT_GT((CameraPosition() - moved).Magnitude(), 5.0f) << "it went across the Town first";
     EXPECT_NEAR(state->Position().x, CameraPosition().x, 1e-3) << "the state stops at the border too";
     EXPECT_NEAR(state->Position().z, CameraPosition().z, 1e-3);
 }
@@ -184,20 +184,21 @@ TEST_F(CameraViewGameTest, AJumpStartsAndEndsInOneCallWithoutASwipeStep) {
     EXPECT_NEAR(CameraPosition().z, target.Z, 1e-3);
 }
 
-// A fly takes its time: 30 units at the default automatic speed of 3 take 10 s; a soft request
+// A fly takes its time: 15 units (across the Town from its middle) at the default automatic speed
+// of 3 take 5 s; a soft request
 // during it is dropped without a signal, a hard one restarts it toward the new target; a Time of
 // 0 ends on its first step.
 TEST_F(CameraViewGameTest, FliesTakeTheirTimeAndOnlyAHardRequestReplacesOne) {
     ASSERT_FLOAT_EQ(game->Get<GameCameraSettings>()->AutoSwipeSpeed(), 3.0f);
     const Vector3 start = CameraPosition();
-    const Vector3F far{start.x + 30.0f, start.y, start.z};
+    const Vector3F far{start.x + 15.0f, start.y, start.z};
     service->SwipeTo(far, CameraSwipeMode::Fly, std::nullopt, false);
     const int frames = FramesUntil([&] { return Count("ended") > 0; }, 1200);
-    EXPECT_NEAR(frames * kFrame, 10.0f, 2.0f * kFrame) << "30 units at speed 3";
+    EXPECT_NEAR(frames * kFrame, 5.0f, 2.0f * kFrame) << "15 units at speed 3";
     EXPECT_NEAR(CameraPosition().x, far.X, 1e-3);
 
     events.clear();
-    const Vector3F back{far.X - 30.0f, start.y, start.z};
+    const Vector3F back{far.X - 15.0f, start.y, start.z};
     service->SwipeTo(back, CameraSwipeMode::Fly, std::nullopt, false);
     game->RunFrames(30);
     const Vector3 midway = CameraPosition();
@@ -335,8 +336,8 @@ TEST_F(CameraViewGameTest, AZoomToNoSizeIsIgnored) {
 }
 
 // The scene's camera view is the context's ICameraView, and a placement search "from the camera"
-// starts at the Town cell under the screen's centre, wherever the camera has gone; with the centre
-// off the Town's grid it starts at the cell it was given.
+// starts at the Town cell under the screen's centre, wherever the camera has gone (the camera's
+// box keeps that centre on the Town).
 TEST_F(CameraViewGameTest, APlacementSearchFromTheCameraStartsUnderTheScreensCentre) {
     ASSERT_EQ(game->Get<ICameraView>().get(), static_cast<ICameraView*>(view));
     const auto placement = game->Get<IMapObjectPlacementService>();
@@ -369,14 +370,15 @@ TEST_F(CameraViewGameTest, APlacementSearchFromTheCameraStartsUnderTheScreensCen
             << "the camera's start is not the given one";
     }
 
-    // Far beyond the Town's grid, inside the border box.
+    // A jump far beyond the Town's grid is held on its far corner: the search starts there.
     service->SwipeTo(Vector2F{900.0f, 900.0f}, CameraSwipeMode::Jump, std::optional<CameraDuration>(), true);
     const std::optional<Vector3> ground = GroundAtCentre();
     ASSERT_TRUE(ground.has_value());
-    ASSERT_FALSE(town->Contains(*ground)) << ground->x << ", " << ground->z;
-    EXPECT_EQ(view->GroundCellUnderCentre(BusinessSectorsTypes::Town), std::nullopt);
+    ASSERT_TRUE(town->Contains(*ground)) << ground->x << ", " << ground->z;
+    const engine::Vector2Int corner{town->MapWidth - 1, town->MapHeight - 1};
+    EXPECT_EQ(view->GroundCellUnderCentre(BusinessSectorsTypes::Town), corner);
     EXPECT_EQ(placement->GetConstructableCameraPosition(given, search),
-              placement->GetFirstConstructablePosition(given, search));
+              placement->GetFirstConstructablePosition(corner, search));
     EXPECT_EQ(view->GroundCellUnderCentre(BusinessSectorsTypes::Unsupported), std::nullopt) << "no such map";
 }
 

@@ -127,15 +127,18 @@ TEST_F(HudViewTest, TheLiveEventButtonStaysHiddenOnRestoreAfterTheEventEnded) {
     EXPECT_TRUE(Part("SettingsButton").ActiveSelf());
 }
 
+// A press's grow and tint cut short by a hide are undone: the button is back at scale 1 and in the
+// colour its image rests in (the template's), not in white.
 TEST_F(HudViewTest, HidingResetsTheScaleAndColourOfTheHudButtons) {
     ShowHud();
     engine::GameObject& settings = Part("SettingsButton");
+    const engine::Color resting = settings.GetComponent<ui::Image>()->GetColor();
+    ASSERT_NE(resting, (engine::Color{1.0f, 1.0f, 1.0f, 1.0f})) << "the template's buttons have a colour";
     settings.GetTransform().SetLocalScale({1.3f, 1.3f, 1.0f});
     settings.GetComponent<ui::Image>()->SetColor(engine::Color{0.5f, 0.5f, 0.5f, 0.2f});
     Open<SettingsStandIn>();
     EXPECT_EQ(settings.GetTransform().LocalScale().x, 1.0f);
-    EXPECT_EQ(settings.GetComponent<ui::Image>()->GetColor().a, 1.0f);
-    EXPECT_EQ(settings.GetComponent<ui::Image>()->GetColor().r, 1.0f);
+    EXPECT_EQ(settings.GetComponent<ui::Image>()->GetColor(), resting);
 }
 
 // ---- groups and sub-panels ----

@@ -40,7 +40,8 @@ namespace fd {
 HudView::HudView(const HudView& other)
     : engine::CloneableComponent<HudView, UIPanelView>(other),
       m_hidingElements(other.m_hidingElements),
-      m_hidingButtons(other.m_hidingButtons) {}
+      m_hidingButtons(other.m_hidingButtons),
+      m_hidingButtonColors(other.m_hidingButtonColors) {}
 
 HudView::~HudView() = default;
 
@@ -70,6 +71,9 @@ void HudView::AddHidingElement(engine::GameObject& element, HudType type) {
 
 void HudView::AddHidingButton(engine::GameObject& button) {
     m_hidingButtons.emplace_back(&button);
+    const auto* image = button.GetComponent<ui::Image>();
+    m_hidingButtonColors.push_back(image != nullptr ? image->GetColor()
+                                                    : engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
 }
 
 void HudView::Initialize(const std::any& param) {
@@ -300,14 +304,15 @@ void HudView::PopEmptyTop() {
 }
 
 void HudView::ResetHidingButtons() {
-    for (const auto& reference : m_hidingButtons) {
-        engine::GameObject* button = reference.Get();
+    for (std::size_t i = 0; i < m_hidingButtons.size(); ++i) {
+        engine::GameObject* button = m_hidingButtons[i].Get();
         if (button == nullptr) {
             continue;
         }
         button->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
         if (auto* image = button->GetComponent<ui::Image>()) {
-            image->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+            image->SetColor(i < m_hidingButtonColors.size() ? m_hidingButtonColors[i]
+                                                            : engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/signals/Signal.h"
@@ -56,8 +57,10 @@ struct HudPanelTypes;
 //
 // Scene content (the template's): the holder kHidingUIHolder parents the hideable layer; the
 // elements the HUD may hide are listed with their tags (AddHidingElement), and the buttons whose
-// scale and colour are reset after a hide with AddHidingButton. The buttons and the other parts
-// are found by name anywhere below the view.
+// scale and colour are reset after a hide with AddHidingButton: a hide puts each back at scale 1
+// and the colour its image rests in, the one it had when it was added (so a press's grow or tint
+// cut short by the hide is undone, and a button drawn in a colour of its own keeps it). The
+// buttons and the other parts are found by name anywhere below the view.
 //
 // A full-screen hide remembers exactly the elements it hid (a stack of lists, one per hide that
 // found something) and the show after it brings back exactly those; while a building or road is
@@ -135,6 +138,7 @@ public:
 
     // Scene content (editor-set values, kept by copies).
     void AddHidingElement(engine::GameObject& element, HudType type);
+    // Takes the colour of the button's image now as its resting colour (opaque white without one).
     void AddHidingButton(engine::GameObject& button);
     const std::vector<HudObject>& HidingElements() const { return m_hidingElements; }
     // The lists of hidden elements waiting to be shown again, the last on top.
@@ -206,6 +210,8 @@ private:
 
     std::vector<HudObject> m_hidingElements;
     std::vector<engine::ObjectRef<engine::GameObject>> m_hidingButtons;
+    // The resting colour of each of m_hidingButtons' images, in the same order.
+    std::vector<engine::Color> m_hidingButtonColors;
     std::vector<std::vector<HudObject>> m_activeHidingElements;
     IUiBackground* m_background = nullptr;
     bool m_isConstructionMode = false;
