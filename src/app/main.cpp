@@ -164,9 +164,9 @@ std::string Quoted(std::string_view text) {
 
 Arguments Parse(int argc, char** argv) {
     Arguments arguments;
-    const auto fail = [&arguments](std::string problem) {
+    const auto fail = [&arguments](const std::string& problem) {
         if (arguments.error.empty()) {
-            arguments.error = std::move(problem);
+            arguments.error = problem;
         }
     };
     for (int i = 1; i < argc; ++i) {
