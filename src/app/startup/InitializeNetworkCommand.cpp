@@ -54,8 +54,7 @@ struct InitializeNetworkCommand::PingState {
 
 void InitializeNetworkCommand::Inject(ioc::Injector& in) {
     in(jBuildSettings)(jPopupManager)(jNetworkSettings)(jSignalReloadApplication)(jServerCommunicator)(jServerRequest)(jServerPlayerSettings)(jGamePrefs)(jHttpClient);
-    in(jFirebaseAnalytics)(jRequestErrorAnalytics)(jLinksHolder)(jLocalizationHolder);
-    in.IfBound(jServerChoice);
+    in(jFirebaseAnalytics)(jRequestErrorAnalytics)(jLinksHolder)(jLocalizationHolder)(jServerChoice);
 }
 
 void InitializeNetworkCommand::Execute() {
@@ -107,8 +106,7 @@ void InitializeNetworkCommand::Execute() {
 void InitializeNetworkCommand::LogServerAddress(const NetworkSettings& settings) const {
     const std::string address = settings.ServerAddress().empty() ? "none" : settings.ServerAddress();
     std::string why;
-    if (jServerChoice != nullptr && !jServerChoice->givenAddress.empty() &&
-        jServerChoice->givenAddress == settings.ServerAddress()) {
+    if (!jServerChoice->givenAddress.empty() && jServerChoice->givenAddress == settings.ServerAddress()) {
         why = (jServerChoice->givenBy.empty() ? std::string("given to the game")
                                               : "given by " + jServerChoice->givenBy) +
               ", in place of the address of the configured server \"" + settings.CurrentServerName() + "\"";

@@ -85,8 +85,7 @@ public:
     analytics::IFirebaseAnalytics* jFirebaseAnalytics = nullptr;
     // A failed master request is reported to it as "request_error".
     IResourcesAnalytics* jRequestErrorAnalytics = nullptr;
-    // Optional: whether the address was given to the process (--server), which the address line
-    // then says; without it the address is logged as the configured server's.
+    // Whether the address was given to the process (--server), which the address line then says.
     ServerAddressChoice* jServerChoice = nullptr;
 
 private:
