@@ -25,7 +25,22 @@ bool IsAlnum(unsigned char c) {
 }
 
 bool IsAnswerSecretKey(std::string_view key) {
-    return SecretMask::IsSecretKey(key) || RequestEncoding::IsDeviceIdKey(key);
+    return SecretMask::IsSecretKey(key) || RequestEncoding::IsDeviceIdKey(key) ||
+           RequestEncoding::IsPlatformPlayerIdKey(key);
+}
+
+// Whether the letters and digits of `key`, lower-case, hold `word` (lower-case letters and digits)
+// without a gap: separators and case do not count.
+bool LettersContain(std::string_view key, std::string_view word) {
+    std::string letters;
+    letters.reserve(key.size());
+    for (const char ch : key) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsAlnum(c)) {
+            letters.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+        }
+    }
+    return letters.find(word) != std::string::npos;
 }
 
 }  // namespace
@@ -95,12 +110,18 @@ bool RequestEncoding::IsSecretKey(std::string_view key) {
     if (SecretMask::IsSecretKey(key)) {
         return true;
     }
-    for (const std::string_view word : {"order_id", "orderid", "purchase", "receipt", "signature", "hash"}) {
+    // "orderid" is a store purchase's order id ("orderId"), part of its receipt; the order desk's
+    // "order_id" and the seaport's "ship_order_id" are the game's own ids and are shown.
+    for (const std::string_view word : {"orderid", "purchase", "receipt", "signature", "hash"}) {
         if (SecretMask::ContainsIgnoringCase(key, word)) {
             return true;
         }
     }
-    return IsDeviceIdKey(key);
+    return IsDeviceIdKey(key) || IsPlatformPlayerIdKey(key);
+}
+
+bool RequestEncoding::IsPlatformPlayerIdKey(std::string_view key) {
+    return LettersContain(key, "platformid") || LettersContain(key, "socialid");
 }
 
 bool RequestEncoding::IsDeviceIdKey(std::string_view key) {

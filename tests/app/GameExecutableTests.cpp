@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <poll.h>
 #include <spawn.h>
@@ -129,15 +130,198 @@ protected:
     fs::path Home() const { return folder.Path() / "home"; }
 };
 
-// Started from a folder that holds no data, the game reads the data shipped beside it.
-TEST_F(GameExecutableTest, FindsItsShippedDataFromAnyWorkingFolder) {
-    // No server listens there: the run goes as far as a fresh device goes without one, the agreement.
-    const RunResult run = RunGame({"--frames", "120", "--fps", "1000", "--server", "http://127.0.0.1:9"},
-                                  folder.Path(), Home());
+// Started from a folder that holds no data, the game reads the data shipped beside it. On a fresh
+// device the start-up stops at the agreement, which nothing of a headless run without a script can
+// answer: the console says how to go on, at the time and in its last line; the run ends as asked.
+TEST_F(GameExecutableTest, FindsItsShippedDataFromAnyWorkingFolderAndSaysHowToPassTheAgreement) {
+    localserver::LocalServer server;
+    ASSERT_TRUE(server.Start()) << server.LastError();
+    const RunResult run =
+        RunGame({"--frames", "300", "--fps", "1000", "--server", server.BaseUrl()}, folder.Path(), Home());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Shows(run, "[Commands] ShowAgreementPopupCommand execute.")) << run.output;
     EXPECT_FALSE(Shows(run, "no binding for type")) << run.output;
     EXPECT_FALSE(Shows(run, "not found at")) << run.output;
+    EXPECT_TRUE(Shows(run, "[Farrowdale] Headless engine started at 1000 frames per second")) << run.output;
+    EXPECT_TRUE(Shows(run, "Server address: " + server.BaseUrl() +
+                               " (given by --server, in place of the address of the configured server"))
+        << run.output;
+    const std::string told =
+        "run with --input scripts/input/accept-agreement.txt to accept it, or with --window to answer it "
+        "yourself";
+    EXPECT_TRUE(
+        Shows(run, "The user agreement waits for the player, and nothing in this run can answer it: " + told))
+        << run.output;
+    const std::string last =
+        "[Farrowdale] Stopped after 300 frames; the game is not ready: the user agreement "
+        "still waits (" +
+        told + ")\n";
+    EXPECT_TRUE(run.output.ends_with(last)) << run.output;
+    // The stand-ins of the vendor services say what they are before the game's lines of them.
+    const std::size_t standIn = run.output.find("Sign-in: local stand-in, signed in as the device's player");
+    EXPECT_LT(standIn, run.output.find("Play Games sign-in succeeded.")) << run.output;
+    EXPECT_LT(run.output.find("Firebase: local stand-in"), run.output.find("Firebase initialized"))
+        << run.output;
+}
+
+// A script that answers the agreement leaves nothing waiting for the player: no such line.
+TEST_F(GameExecutableTest, AScriptThatAcceptsTheAgreementGetsNoLineAboutIt) {
+    localserver::LocalServer server;
+    ASSERT_TRUE(server.Start()) << server.LastError();
+    const RunResult run =
+        RunGame({"--frames", "300", "--fps", "1000", "--server", server.BaseUrl(), "--input",
+                 (fs::path(FD_SCRIPTS_DIR) / "input" / "accept-agreement.txt").string()},
+                folder.Path(), Home());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Shows(run, "Scripted input: pressed AgreementPopupView/ConfirmButton")) << run.output;
+    EXPECT_FALSE(Shows(run, "user agreement")) << run.output;
+}
+
+// Every bad option and script is refused before the game starts, with the error that names it and
+// the exit code --help gives for it; nothing of what was given reaches the console unescaped.
+TEST_F(GameExecutableTest, BadOptionsAndScriptsAreNamedWithTheirExitCode) {
+    const auto script = [this](const std::string& name, const std::string& text) {
+        const fs::path path = folder.Path() / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    };
+    fs::create_directories(folder.Path() / "scripts");
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string told;
+    };
+    const std::vector<Row> rows {
+        {"frames without a value", {"--frames"}, 1, "farrowdale: --frames needs a number\n"},
+            {"frames before another option", {"--frames", "--fps", "30"}, 1, "--frames needs a number\n"},
+            {"frames not a number",
+             {"--frames", "ten"},
+             1,
+             "--frames needs a number (0 or more), not \"ten\""},
+            {"fps out of range", {"--fps", "0"}, 1, "--fps needs a number from 1 to 1000, not \"0\""},
+            {"window scale without a value",
+             {"--window-scale"},
+             1,
+             "--window-scale needs a number from 0.05 to 4"},
+            {"data without a value", {"--data"}, 1, "--data needs a folder"},
+            {"input without a value", {"--input"}, 1, "--input needs a file"},
+            {"screenshot without a value", {"--screenshot"}, 1, "--screenshot needs a file"},
+            {"font without a value", {"--font"}, 1, "--font needs a file"},
+            {"server without a value", {"--server"}, 1, "--server needs an address (https://HOST[:PORT]"},
+            {"an empty server",
+             {"--server", ""},
+             1,
+             "or http:// on 127.0.0.1 or localhost), not an empty text"},
+            {"a server the game may not use",
+             {"--server", "http://example.com:80"},
+             1,
+             "--server needs an address the game may use (https://HOST[:PORT], or http:// on 127.0.0.1 or "
+             "localhost), not \"http://example.com:80\""},
+            {"an unknown option", {"--frame", "3"}, 1, "farrowdale: unknown argument: \"--frame\"\n"},
+            {"an unknown option with a terminal sequence",
+             {"--\x1b[2Jx"},
+             1,
+             "unknown argument: \"--\\x1b[2Jx\""},
+            {"a folder as the script",
+             {"--input", (folder.Path() / "scripts").string()},
+             2,
+             (folder.Path() / "scripts").string() + ": is a folder, not a script file"},
+            {"a missing script",
+             {"--input", (folder.Path() / "none.txt").string()},
+             2,
+             (folder.Path() / "none.txt").string() + ": does not exist"},
+            {"a point off the screen",
+             {"--input", script("off.txt", "# corner\n1 tap 100 100\n2 drag 10 10 1100 50\n")},
+             2,
+             "off.txt:3: the point (1100, 50) is off the screen, which is 1080 x 1920 pixels (x 0 to 1079, y "
+             "0 to "
+             "1919)"},
+            {"a script line with control bytes",
+             {"--input", script("bytes.txt", "1 pr\x1b]0;owned\x07" "ess Ok\n")},
+             2,
+             "bytes.txt:1: unknown action \"pr\\x1b]0;owned\\x07ess\""},
+#if defined(FD_HAS_RENDERER)
+            {"a screenshot into a missing folder",
+             {"--screenshot", (folder.Path() / "missing" / "out.png").string(), "--frames", "3"},
+             4,
+             "no screenshot: cannot write \"" + (folder.Path() / "missing" / "out.png").string() +
+                 "\": its folder \"" + (folder.Path() / "missing").string() + "\" does not exist"},
+            {"a screenshot onto a folder",
+             {"--screenshot", (folder.Path() / "scripts").string(), "--frames", "3"},
+             4,
+             "cannot write \"" + (folder.Path() / "scripts").string() + "\": it is a folder"},
+#endif
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RunResult run = RunGame(row.arguments, folder.Path(), Home());
+        EXPECT_EQ(run.exitCode, row.exitCode) << run.output;
+        EXPECT_TRUE(Shows(run, row.told)) << run.output;
+        EXPECT_FALSE(Shows(run, "engine started")) << "the game does not start: " << run.output;
+        EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << "a raw escape reached the console";
+        EXPECT_EQ(run.output.find('\x07'), std::string::npos) << "a raw bell reached the console";
+    }
+}
+
+// --help names every option the executable reads and every exit code, on standard output.
+TEST_F(GameExecutableTest, HelpListsEveryOptionAndExitCode) {
+    const RunResult run = RunGame({"--help"}, folder.Path(), Home());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const char* option : {"--frames N", "--fps N", "--data DIR", "--server URL", "--input FILE",
+                               "--list-targets", "--log-ui", "--window ", "--window-scale S",
+                               "--screenshot FILE", "--font FILE", "--exit-at-main", "-h, --help"}) {
+        EXPECT_TRUE(Shows(run, std::string("\n  ") + option)) << option << "\n" << run.output;
+    }
+    for (int code = 0; code <= 5; ++code) {
+        EXPECT_TRUE(Shows(run, "\n  " + std::to_string(code) + "  ")) << code << "\n" << run.output;
+    }
+}
+
+// A script run logs what it was given escaped, never as raw bytes, also where the script is sound.
+TEST_F(GameExecutableTest, AScriptsBytesReachTheConsoleEscaped) {
+    localserver::LocalServer server;
+    ASSERT_TRUE(server.Start()) << server.LastError();
+    const fs::path path = folder.Path() / "name.txt";
+    std::ofstream(path, std::ios::binary) << "1 press Ok\x1b[31mButton\n";
+    const RunResult run = RunGame({"--frames", "30", "--fps", "1000", "--server", server.BaseUrl(), "--input",
+                                   path.string(), "--list-targets"},
+                                  folder.Path(), Home());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(
+        Shows(run, "Scripted input: line 1 (press Ok\\x1b[31mButton) was still waiting when the run ended"))
+        << run.output;
+    EXPECT_TRUE(Shows(run, "[Farrowdale] At frame 30, ")) << run.output;
+    EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << run.output;
+}
+
+// A start-up that cannot go on (no server, an error answer to the login) keeps its popup while the
+// frames last, and the run then ends with exit code 5 and a last line that says so.
+TEST_F(GameExecutableTest, AStartUpStoppedByAnErrorEndsWithExitCodeFive) {
+    const std::string accept = (fs::path(FD_SCRIPTS_DIR) / "input" / "accept-agreement.txt").string();
+    struct Row {
+        const char* name;
+        bool serverRuns;
+    };
+    for (const Row& row : {Row{"no server", false}, Row{"an error answer to the login", true}}) {
+        SCOPED_TRACE(row.name);
+        localserver::LocalServer server;
+        ASSERT_TRUE(server.Start()) << server.LastError();
+        std::string url = server.BaseUrl();
+        if (row.serverRuns) {
+            server.FailNext(500, "{}", "/v1/auth/login");
+        } else {
+            server.Stop();
+        }
+        const fs::path home = folder.Path() / row.name;
+        const RunResult run = RunGame(
+            {"--frames", "1200", "--fps", "1000", "--server", url, "--input", accept}, folder.Path(), home);
+        EXPECT_EQ(run.exitCode, 5) << run.output;
+        EXPECT_TRUE(Shows(run, "; the start-up could not go on (the popup \"")) << run.output;
+        EXPECT_TRUE(
+            run.output.ends_with("is shown, see the errors above) and the game is not ready; exit code 5\n"))
+            << run.output;
+    }
 }
 
 // A data folder that cannot be used is named, and the game does not start.
@@ -197,11 +381,6 @@ TEST_F(GameExecutableTest, WritesAScreenshotOfTheLastFrame) {
     ASSERT_TRUE(render::ReadPng(file.string(), image, error)) << error;
     EXPECT_EQ(image.width, 1080);
     EXPECT_EQ(image.height, 1920);
-    const RunResult unwritable = RunGame({"--server", server.BaseUrl(), "--screenshot",
-                                          (folder.Path() / "missing" / "out.png").string(), "--frames", "3"},
-                                         folder.Path(), Home());
-    EXPECT_EQ(unwritable.exitCode, 4) << unwritable.output;
-    EXPECT_TRUE(Shows(unwritable, "no screenshot: cannot write")) << unwritable.output;
 #else
     EXPECT_EQ(run.exitCode, 4) << run.output;
     EXPECT_TRUE(Shows(run, "this build has no renderer")) << run.output;
@@ -217,7 +396,9 @@ TEST_F(GameExecutableTest, WritesAScreenshotOfTheLastFrame) {
 // linker's own trace (LD_DEBUG) lists every library a run loads, at start and later.
 TEST_F(GameExecutableTest, LoadsTheRenderersLibrariesOnlyForAScreen) {
     const std::vector<std::string> trace{"LD_DEBUG=files"};
-    const RunResult headless = RunGame({"--frames", "30", "--fps", "1000", "--server", "http://127.0.0.1:9"},
+    localserver::LocalServer server;
+    ASSERT_TRUE(server.Start()) << server.LastError();
+    const RunResult headless = RunGame({"--frames", "30", "--fps", "1000", "--server", server.BaseUrl()},
                                        folder.Path(), Home(), trace);
     EXPECT_EQ(headless.exitCode, 0) << headless.output;
     EXPECT_TRUE(Shows(headless, "file=libsimdjson")) << "the trace lists what is loaded";
@@ -225,7 +406,7 @@ TEST_F(GameExecutableTest, LoadsTheRenderersLibrariesOnlyForAScreen) {
         EXPECT_FALSE(Shows(headless, std::string("file=") + library)) << library;
     }
 #if defined(FD_HAS_RENDERER)
-    const RunResult screenshot = RunGame({"--frames", "3", "--fps", "1000", "--server", "http://127.0.0.1:9",
+    const RunResult screenshot = RunGame({"--frames", "3", "--fps", "1000", "--server", server.BaseUrl(),
                                           "--screenshot", (folder.Path() / "out.png").string()},
                                          folder.Path(), Home(), trace);
     EXPECT_EQ(screenshot.exitCode, 0) << screenshot.output;

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "StartupTestDoubles.h"
 #include "app/startup/InitializeNetworkCommand.h"
+#include "app/startup/ServerAddressChoice.h"
 #include "contracts/ui/popups/NetworkErrorPopupSettings.h"
 #include "core/localization/LocalizationHolder.h"
 #include "core/logging/Logging.h"
@@ -83,6 +85,7 @@ protected:
         binder.Bind<LinksConfigsHolder>().ToValue(linksHolder);
         binder.Bind<analytics::IFirebaseAnalytics>().ToValue(firebase);
         binder.Bind<LocalizationHolder>().ToValue(localization);
+        binder.Bind<ServerAddressChoice>().ToValue(serverChoice);
         binder.InjectInto(*command);
         command->Execute();
         return command;
@@ -117,6 +120,7 @@ protected:
     FakeHttpClient http;
     RecordingRequestErrors requestErrors;
     LinksConfigsHolder linksHolder;
+    ServerAddressChoice serverChoice;
     engine::ScopedLogCapture log;  // also keeps the test output quiet
 };
 
@@ -174,6 +178,45 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"UrlNotText", R"({"name":"eu","url":5})", false}, TargetCase{"NotJson", "<html>", false},
         TargetCase{"Array", R"([{"name":"eu","url":"https://eu.example"}])", false}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// --- The server lines ---
+
+// After the three lines of the settings, one says which address is used and why: the configured
+// server's, or the one the process was given in its place.
+TEST_F(InitializeNetworkCommandTest, TheServerLinesSayWhichAddressIsUsedAndWhy) {
+    network._useMasterServer = false;
+    const struct {
+        const char* name;
+        ServerAddressChoice choice;
+        std::string address;
+        std::string line;
+    } rows[] = {
+        {"configured",
+         {},
+         "https://configured.example",
+         "Server address: https://configured.example (the address of the configured server \"configured\")"},
+        {"given by --server",
+         {"http://127.0.0.1:4000", "--server"},
+         "http://127.0.0.1:4000",
+         "Server address: http://127.0.0.1:4000 (given by --server, in place of the address of the "
+         "configured "
+         "server \"configured\")"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        log.Clear();
+        serverChoice = row.choice;
+        network._currentServer->GameServerUrl = row.address;
+        Run();
+        const std::vector<std::string> lines = log.Messages();
+        const auto at = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("Server Name: ") != std::string::npos;
+        });
+        ASSERT_NE(at, lines.end());
+        ASSERT_NE(at + 1, lines.end());
+        EXPECT_NE((at + 1)->find(row.line), std::string::npos) << *(at + 1);
+    }
+}
 
 // --- Master server branch ---
 

@@ -2,6 +2,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 #include "app/root/ScriptedInput.h"
@@ -84,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         ParseRow{"EmptyScript", "\n# nothing\n", {}, ""},
         ParseRow{"FingerEntriesTimedFromTheStartAndFromReady",
-                 "5 down 100 200\nready+0 hold 30\nready+12 move 150 250 map:112 -3.5 7 20\n40 up\n",
+                 "5 down 100 200\nready+0 hold 30\nready+12 move 150 250 map:112 3.5 7 20\n40 up\n",
                  {"5 down 100,200 @1", "ready+0 hold frames 30 @2",
-                  "ready+12 move 150,250 map:112 -3,7 frames 20 @3", "40 up @4"},
+                  "ready+12 move 150,250 map:112 3,7 frames 20 @3", "40 up @4"},
                  ""},
         ParseRow{"PressAndTapOfMapObjects",
                  "1 press map:105\n2 tap map:7\n",
@@ -200,16 +202,59 @@ INSTANTIATE_TEST_SUITE_P(
                  "1 down 1 2\n\n3 press OkButton\n4 up\n",
                  {},
                  "agree.txt:3: \"press\" while the finger is down since line 1 (an \"up\" is missing)"},
+        ParseRow{"TheScreensCornersAreOnIt",
+                 "1 tap 0 0\n2 tap 1079 1919\n3 drag 1079 0 map:4\n",
+                 {"1 tap 0,0 @1", "2 tap 1079,1919 @2", "3 drag 1079,0 map:4 frames 30 hold 60 @3"},
+                 ""},
+        ParseRow{
+            "ATapRightOfTheScreen",
+            "1 tap 1080 0\n",
+            {},
+            "agree.txt:1: the point (1080, 0) is off the screen, which is 1080 x 1920 pixels (x 0 to 1079, "
+            "y 0 to 1919)"},
+        ParseRow{
+            "AMoveThroughAPointLeftOfTheScreen",
+            "1 down 1 2\n2 move 5 5 -1 7 10\n3 up\n",
+            {},
+            "agree.txt:2: the point (-1, 7) is off the screen, which is 1080 x 1920 pixels (x 0 to 1079, "
+            "y 0 to 1919)"},
+        ParseRow{
+            "ADragAboveTheScreen",
+            "1 drag map:3 500 1920.5\n",
+            {},
+            "agree.txt:1: the point (500, 1920.5) is off the screen, which is 1080 x 1920 pixels (x 0 to "
+            "1079, y 0 to 1919)"},
+        ParseRow{"ControlBytesAreShownEscaped",
+                 "1 cl\x1b[2Jick\n",
+                 {},
+                 "agree.txt:1: unknown action \"cl\\x1b[2Jick\" (expected press, tap, down, hold, move, up "
+                 "or drag)"},
         ParseRow{"TheFingerStaysDown",
                  "1 down 1 2\n2 hold 5\n",
                  {},
                  "agree.txt:1: the finger is still down at the end of the script (an \"up\" is missing)"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(ScriptedInputLoadTest, AnUnreadableFileIsAnError) {
-    const ScriptedInputScript script = LoadScriptedInput("/nonexistent/presses.txt");
-    EXPECT_TRUE(script.entries.empty());
-    EXPECT_EQ(script.error, "/nonexistent/presses.txt: cannot be read");
+// Only a regular file that can be read is a script; what else the path names is said.
+TEST(ScriptedInputLoadTest, APathThatIsNoRegularFileIsAnError) {
+    testing::TempFolder folder;
+    const std::filesystem::path fifo = folder.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path escaped = folder.Path() / "bad\x1bname.txt";
+    const struct {
+        std::string path;
+        std::string error;
+    } rows[] = {
+        {"/nonexistent/presses.txt", "/nonexistent/presses.txt: does not exist"},
+        {folder.Path().string(), folder.Path().string() + ": is a folder, not a script file"},
+        {fifo.string(), fifo.string() + ": is not a regular file"},
+        {escaped.string(), (folder.Path() / "bad\\x1bname.txt").string() + ": does not exist"},
+    };
+    for (const auto& row : rows) {
+        const ScriptedInputScript script = LoadScriptedInput(row.path);
+        EXPECT_TRUE(script.entries.empty());
+        EXPECT_EQ(script.error, row.error);
+    }
 }
 
 TEST(ScriptedInputLoadTest, AFileIsReadWithItsNameInErrors) {
@@ -221,6 +266,44 @@ TEST(ScriptedInputLoadTest, AFileIsReadWithItsNameInErrors) {
         script.error,
         path.string() + ":2: unknown action \"jump\" (expected press, tap, down, hold, move, up or drag)");
     EXPECT_TRUE(script.entries.empty()) << "a script with a bad line runs nothing";
+}
+
+TEST(ScriptedInputConsoleTextTest, ShowsPrintableUtf8AndEscapesEveryOtherByte) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string shown;
+    } rows[] = {
+        {"plain", "press Ok/Button 1", "press Ok/Button 1"},
+        {"letters of other scripts", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80",
+         "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
+        {"a terminal sequence", "a\x1b[31mb", "a\\x1b[31mb"},
+        {"tab, bell, DEL, NUL", std::string("\t\a\x7f\0z", 5), "\\x09\\x07\\x7f\\x00z"},
+        {"a C1 control",
+         "x\xc2\x9b"
+         "2J",
+         "x\\xc2\\x9b"
+         "2J"},
+        {"a stray byte", "x\xff", "x\\xff"},
+        {"a cut character", "x\xe2\x82", "x\\xe2\\x82"},
+        {"an overlong slash", "\xc0\xaf", "\\xc0\\xaf"},
+        {"a surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        {"a backslash", "a\\x1b", "a\\\\x1b"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(ConsoleText(row.text), row.shown) << row.name;
+    }
+}
+
+// The points of a script are checked against the screen the game's pointer state has.
+TEST(ScriptedInputScreenTest, IsThePointerStatesScreen) {
+    const input::PointerInput pointer;
+    EXPECT_EQ(ScriptedScreen{}.width, pointer.ScreenWidth());
+    EXPECT_EQ(ScriptedScreen{}.height, pointer.ScreenHeight());
+    EXPECT_EQ(
+        ParseScriptedInput("1 tap 700 100\n", "small", {640, 480}).error,
+        "small:1: the point (700, 100) is off the screen, which is 640 x 480 pixels (x 0 to 639, y 0 to "
+        "479)");
 }
 
 // A canvas with buttons that count their clicks, an event system over it and the log.
@@ -245,6 +328,15 @@ protected:
         object.AddComponent<ui::Image>();
         m_connections.push_back(
             object.AddComponent<ui::Button>().OnClick().AddListener([&clicks] { ++clicks; }));
+        return object;
+    }
+    engine::GameObject& AddLabel(engine::GameObject& parent, const std::string& name,
+                                 engine::Vector2 position) {
+        engine::GameObject& object = parent.CreateChild(name);
+        auto& rect = object.AddComponent<ui::RectTransform>();
+        rect.SetSizeDelta({100.0f, 100.0f});
+        rect.SetAnchoredPosition(position);
+        object.AddComponent<ui::Image>();
         return object;
     }
     engine::GameObject& AddGroup(const std::string& name) {
@@ -340,6 +432,75 @@ TEST_F(ScriptedInputRunTest, APathMatchesWholeNamesAndACoveredObjectIsNotPressed
     EXPECT_EQ(Logged("Scripted input: line 1 (press OkButton) was still waiting when the run ended",
                      engine::LogType::Warning),
               1u);
+}
+
+// The names a press can reach: only what takes clicks, is interactable, active and not covered, each
+// by the shortest end of its path that a press finds it by.
+TEST_F(ScriptedInputRunTest, PressableNamesAreTheShortestNamesThatFindEachReachableButton) {
+    int clicks = 0;
+    AddButton(AddGroup("Left"), "OkButton", {-300.0f, 0.0f}, clicks);
+    AddButton(AddGroup("Right"), "OkButton", {300.0f, 0.0f}, clicks);
+    AddButton(AddGroup("Chooser"), "EditButton", {0.0f, 300.0f}, clicks)
+        .GetComponent<ui::Button>()
+        ->SetInteractable(false);
+    engine::GameObject& closed = AddGroup("Closed");
+    AddButton(closed, "CloseButton", {0.0f, -300.0f}, clicks);
+    closed.SetActive(false);
+    AddButton(AddGroup("Back"), "Hidden", {0.0f, 600.0f}, clicks);
+    AddButton(AddGroup("Front"), "Cover", {0.0f, 600.0f}, clicks);
+    AddLabel(AddGroup("Hud"), "Title", {0.0f, -600.0f});
+    ScriptedInput input = Script("");
+
+    const std::vector<std::string> names = input.PressableNames();
+    EXPECT_EQ(names, (std::vector<std::string>{"OkButton", "Right/OkButton", "Cover"}));
+    for (const std::string& name : names) {
+        ASSERT_NE(input.FindPressable(name), nullptr) << name;
+    }
+    EXPECT_EQ(input.FindPressable("Right/OkButton")->Parent()->Name(), "Right");
+    EXPECT_EQ(input.PressableNamesLine(), "pressable names on the screen: OkButton, Right/OkButton, Cover");
+}
+
+// A press that cannot run logs, once, after 5 s of frame time, which names can be pressed then.
+TEST_F(ScriptedInputRunTest, APressWaitingFiveSecondsNamesWhatCanBePressed) {
+    int clicks = 0;
+    AddButton(AddGroup("Hud"), "ShopButton", {200.0f, 0.0f}, clicks);
+    ScriptedInput input = Script("0 press ShopButon\n");
+    const std::string told =
+        "Scripted input: line 1 (press ShopButon) has waited 5 s for \"ShopButon\"; pressable names on the "
+        "screen: ShopButton";
+    int frame = 0;
+    const auto runFrames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            engine.Tick(1.0f / 60.0f);
+            input.OnFrame(++frame);
+        }
+    };
+    runFrames(300);  // the press waits from the first frame: 299 frames later is short of 5 s
+    EXPECT_EQ(Logged("has waited", engine::LogType::Warning), 0u);
+    runFrames(2);
+    EXPECT_EQ(Logged(told, engine::LogType::Warning), 1u);
+    runFrames(600);
+    EXPECT_EQ(Logged("has waited", engine::LogType::Warning), 1u) << "said once";
+    EXPECT_EQ(clicks, 0);
+}
+
+// The end of a run lists at most 1000 entries that still wait, and one line for the rest.
+TEST_F(ScriptedInputRunTest, TheEntriesStillWaitingAtTheEndAreListedUpToAThousand) {
+    std::string text;
+    for (std::size_t i = 0; i < ScriptedInput::kMaxWaitingLines + 2; ++i) {
+        text += "0 press Missing\n";
+    }
+    ScriptedInput input = Script(text.c_str());
+    input.OnFrame(1);
+    input.Finish();
+    EXPECT_EQ(Logged("was still waiting when the run ended", engine::LogType::Warning),
+              ScriptedInput::kMaxWaitingLines);
+    EXPECT_EQ(Logged("Scripted input: line 1000 (press Missing) was still waiting", engine::LogType::Warning),
+              1u);
+    EXPECT_EQ(
+        Logged("Scripted input: 2 more entries (lines 1001 to 1002) were still waiting when the run ended",
+               engine::LogType::Warning),
+        1u);
 }
 
 // A tap is a finger's touch down and up at the screen position, which the UI event system hears from

@@ -8,6 +8,7 @@
 #include "StartupTestDoubles.h"
 #include "app/startup/AuthorizeCommand.h"
 #include "app/startup/InitializeNetworkCommand.h"
+#include "app/startup/ServerAddressChoice.h"
 #include "contracts/app/startup/AuthorizationStartedSignal.h"
 #include "contracts/app/startup/AuthorizationSuccessSignal.h"
 #include "contracts/app/startup/SignalUserCreated.h"
@@ -62,6 +63,7 @@ protected:
         command->jRequestErrorAnalytics = &requestErrors;
         command->jLocalizationHolder = &localization;
         command->jLinksHolder = &links;
+        command->jServerChoice = &serverChoice;
         command->Execute();
         return command;
     }
@@ -69,6 +71,7 @@ protected:
     std::size_t CountRequests(const std::string& path) const { return RequestsTo(path).size(); }
 
     AnsweringPopupManager answeringPopups;
+    ServerAddressChoice serverChoice;
     ServerPlayerSettings playerServer;
     analytics::RecordingFirebaseAnalytics firebase;
     RequestErrorLog requestErrors;

@@ -1,3 +1,7 @@
+#include <cctype>
+#include <string>
+#include <string_view>
+
 #include "server/RequestEncoding.h"
 
 #include <gtest/gtest.h>
@@ -79,18 +83,54 @@ TEST(RequestEncodingTest, ParameterStringKeepsOrderAndEscapesValues) {
     EXPECT_EQ(RequestEncoding::ParameterString({}), " ");
 }
 
-TEST(RequestEncodingTest, LogFormMasksSecretsByKey) {
-    const std::string log = RequestEncoding::ParameterStringForLog({{"purchase_token", "p-secret"},
-                                                                    {"order_id", "o-secret"},
-                                                                    {"second_access_token", "s-secret"},
-                                                                    {"firebase_msg_token", "f-secret"},
-                                                                    {"device_id", "d-secret"},
-                                                                    {"x", "5"},
-                                                                    {"device_type", "android"}});
-    EXPECT_EQ(log.find("secret"), std::string::npos) << log;
-    EXPECT_NE(log.find("x=5"), std::string::npos) << log;
-    EXPECT_NE(log.find("device_type=android"), std::string::npos) << log;
+struct SecretKeyRow {
+    const char* key;
+    bool secret;
+    // Masked in an answer too (a request's receipt, signature and hash are not members of answers,
+    // whose cache hashes are no secret).
+    bool inAnswers = secret;
+};
+
+class SecretKeyTest : public ::testing::TestWithParam<SecretKeyRow> {};
+
+// Secrets are masked in every form a request is logged in; the game's own ids are shown, so that a
+// line can say which order or building a request was about.
+TEST_P(SecretKeyTest, MasksSecretsAndShowsTheGamesOwnIds) {
+    const SecretKeyRow& row = GetParam();
+    EXPECT_EQ(RequestEncoding::IsSecretKey(row.key), row.secret) << row.key;
+    const std::string parameters = RequestEncoding::ParameterStringForLog({{row.key, "v-7"}, {"x", "5"}});
+    const std::string path = RequestEncoding::PathForLog(std::string("/v1/a?") + row.key + "=v-7&x=5");
+    const std::string answer =
+        RequestEncoding::MaskAnswerForLog(std::string("{\"") + row.key + "\":\"v-7\"}");
+    for (const std::string& logged : {parameters, path}) {
+        EXPECT_EQ(logged.find("v-7") == std::string::npos, row.secret) << logged;
+    }
+    EXPECT_EQ(answer.find("v-7") == std::string::npos, row.inAnswers) << answer;
+    EXPECT_NE(parameters.find("x=5"), std::string::npos) << parameters;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SecretKeyTest,
+    ::testing::Values(SecretKeyRow{"access_token", true}, SecretKeyRow{"purchase_token", true},
+                      SecretKeyRow{"second_access_token", true}, SecretKeyRow{"firebase_msg_token", true},
+                      SecretKeyRow{"device_id", true}, SecretKeyRow{"password", true},
+                      SecretKeyRow{"Play-Games-Platform-Id", true}, SecretKeyRow{"social_id", true},
+                      SecretKeyRow{"platformId", true},
+                      // the store purchase's order id is part of its receipt
+                      SecretKeyRow{"orderId", true}, SecretKeyRow{"receipt", true, false},
+                      SecretKeyRow{"signature", true, false}, SecretKeyRow{"hash", true, false},
+                      // the game's own ids
+                      SecretKeyRow{"order_id", false}, SecretKeyRow{"ship_order_id", false},
+                      SecretKeyRow{"order_requirement_id", false}, SecretKeyRow{"building_map_id", false},
+                      SecretKeyRow{"player_id", false}, SecretKeyRow{"device_type", false},
+                      SecretKeyRow{"platform", false}),
+    [](const auto& row) {
+        std::string name;
+        for (const char c : std::string_view(row.param.key)) {
+            name.push_back(std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_');
+        }
+        return name;
+    });
 
 struct DeviceIdKeyRow {
     const char* key;
@@ -134,6 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PathForLogRow{"/v1/servers?device_id=dev%201%26x", "/v1/servers?device_id=***"},
                       PathForLogRow{"/v1/a?x=1&access_token=t&y=2", "/v1/a?x=1&access_token=***&y=2"},
                       PathForLogRow{"/v1/a?flag&device_id=", "/v1/a?flag&device_id=***"},
+                      PathForLogRow{"/v1/auth/login?device_id=d1&type=android&with_reward=False&"
+                                    "Play-Games-Platform-Id=stand-in-player",
+                                    "/v1/auth/login?device_id=***&type=android&with_reward=False&"
+                                    "Play-Games-Platform-Id=***"},
                       PathForLogRow{"/v1/user/timers/start/3", "/v1/user/timers/start/3"},
                       PathForLogRow{"/v1/a?", "/v1/a?"}));
 

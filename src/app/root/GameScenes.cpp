@@ -365,7 +365,9 @@ struct GameProcessState {
 GameProcess::GameProcess(engine::Engine& engine, Options options)
     : m_engine(engine),
       m_options(std::move(options)),
-      m_state(std::make_unique<GameProcessState>(engine, m_options.subsystems)) {}
+      m_state(std::make_unique<GameProcessState>(engine, m_options.subsystems)) {
+    m_state->process.ServerChoice() = ServerAddressChoice{m_options.serverUrl, m_options.serverUrlGivenBy};
+}
 
 GameProcess::~GameProcess() {
     // Every scene object goes while the services it uses still exist: an empty scene replaces ours.

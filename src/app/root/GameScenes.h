@@ -29,6 +29,9 @@ public:
         // When set, replaces the configured game server's address (and its bundle address, the
         // same address followed by "/bundles/").
         std::string serverUrl;
+        // What gave serverUrl, as the start-up's server lines name it ("--server"); empty: the
+        // process was given it.
+        std::string serverUrlGivenBy;
         // Runs in every game context once its binding groups have bound (see
         // FarrowdaleGameContext::AfterBindings); tests rebind doubles there.
         std::function<void(FarrowdaleGameContext&)> afterBindings;

@@ -1,5 +1,7 @@
 #include "app/root/PlatformServices.h"
 
+#include <string_view>
+
 #include "core/clock/EngineClockEnvironment.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/analytics/RecordingFirebaseAnalytics.h"
@@ -7,6 +9,7 @@
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/bundles/AssetBundleSystem.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/http/BeastHttpClient.h"
 #include "platform/input/PointerInput.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -48,7 +51,19 @@ PlatformServices::PlatformServices(engine::Engine& engine, std::size_t workerThr
                                                              *m_templates, m_http.get())),
       m_bundles(std::make_unique<bundles::AssetBundleSystem>(bundles::AssetBundleSystemOptions{}, engine,
                                                              *m_templates, m_http.get())),
-      m_translations(std::make_unique<localization::TranslationTable>()) {}
+      m_translations(std::make_unique<localization::TranslationTable>()) {
+    // What stands in for each vendor service, said once before the game logs what it hears of them.
+    for (const std::string_view notice :
+         {vendor::StandInPlayGamesPlatform::kStandInNotice, vendor::StandInFirebaseApp::kStandInNotice,
+          analytics::RecordingFirebaseAnalytics::kStandInNotice,
+          vendor::RecordingCrashReporter::kStandInNotice, vendor::StandInAnalyticsConsent::kStandInNotice,
+          vendor::StandInPushMessaging::kStandInNotice, vendor::RecordingDataCollection::kStandInNotice,
+          vendor::RecordingOnlineServices::kStandInNotice,
+          analytics::RecordingVantorAnalyticsService::kStandInNotice,
+          vendor::RecordingUrlOpener::kStandInNotice}) {
+        engine::Log::Info(notice);
+    }
+}
 
 // The HTTP client first: it posts the completions still owed to the dispatcher.
 PlatformServices::~PlatformServices() {

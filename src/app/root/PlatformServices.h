@@ -68,7 +68,8 @@ class HttpServerTransport;
 // online services and analytics back ends, the browser that opens web addresses), the tweener and the UI
 // event system, both driven by the engine's frames, and the translation table. Made once by the executable
 // after the engine; a reload keeps them, so work still in flight for an old context finds its objects alive
-// (its answers are dropped by the objects that asked for them).
+// (its answers are dropped by the objects that asked for them). Made, it logs one line per stand-in
+// of a vendor service, saying what stands in for it.
 class PlatformServices final {
 public:
     explicit PlatformServices(engine::Engine& engine, std::size_t workerThreads = 2);

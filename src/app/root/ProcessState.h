@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsRunState.h"
 #include "app/loader/ApplicationReloadState.h"
+#include "app/startup/ServerAddressChoice.h"
 #include "data/resources/ResourceManagers.h"
 
 namespace fd {
@@ -25,6 +26,8 @@ public:
     AnalyticsRunState& Analytics() { return m_analytics; }
     // The loaded settings assets, sprite atlases and asset bundles of the run.
     ResourceManagers& Resources() { return m_resources; }
+    // Whether the game server's address was given to the process, and by what.
+    ServerAddressChoice& ServerChoice() { return m_serverChoice; }
 
     // Binds each part as a value under the type the game asks for.
     void BindTo(ioc::InjectionBinder& binder);
@@ -33,6 +36,7 @@ private:
     ApplicationReloadState m_reload;
     AnalyticsRunState m_analytics;
     ResourceManagers m_resources;
+    ServerAddressChoice m_serverChoice;
 };
 
 }  // namespace fd

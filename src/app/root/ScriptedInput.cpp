@@ -1,5 +1,6 @@
 #include "app/root/ScriptedInput.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -9,11 +10,13 @@
 #include "app/root/ScriptedInputGame.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameTime.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSpace.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
@@ -117,14 +120,84 @@ std::string Shown(const ScriptedPoint& point, engine::Vector2 at) {
     return point.mapId ? "map:" + std::to_string(*point.mapId) + " " + position : position;
 }
 
+// The length of the printable UTF-8 character at text[at] (a control character is none), or 0.
+std::size_t PrintableLength(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) {
+        return lead >= 0x20 && lead != 0x7f ? 1 : 0;
+    }
+    std::size_t length = 0;
+    unsigned int code = 0;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+        code = lead & 0x1fU;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        code = lead & 0x0fU;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        code = lead & 0x07U;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xc0U) != 0x80) {
+            return 0;
+        }
+        code = (code << 6U) | (byte(at + i) & 0x3fU);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    const bool surrogate = code >= 0xd800 && code <= 0xdfff;
+    const bool c1Control = code >= 0x80 && code <= 0x9f;
+    if (overlong || surrogate || c1Control || code > 0x10ffff) {
+        return 0;
+    }
+    return length;
+}
+
 // Whether the action leaves the finger down, needs it down, or neither.
 bool NeedsFingerDown(Kind kind) {
     return kind == Kind::Hold || kind == Kind::Move || kind == Kind::Up;
 }
 
+bool LiesOnScreen(const ScriptedPoint& point, ScriptedScreen screen) {
+    return point.mapId.has_value() || (point.position.x >= 0.0f && point.position.y >= 0.0f &&
+                                       point.position.x <= static_cast<float>(screen.width - 1) &&
+                                       point.position.y <= static_cast<float>(screen.height - 1));
+}
+
 }  // namespace
 
-ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view source) {
+std::string ConsoleText(std::string_view text) {
+    constexpr char kHexDigits[] = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (text[at] == '\\') {
+            shown += "\\\\";
+            ++at;
+            continue;
+        }
+        if (const std::size_t length = PrintableLength(text, at); length > 0) {
+            shown.append(text, at, length);
+            at += length;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(text[at]);
+        shown += "\\x";
+        shown.push_back(kHexDigits[byte >> 4U]);
+        shown.push_back(kHexDigits[byte & 0x0fU]);
+        ++at;
+    }
+    return shown;
+}
+
+ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view source,
+                                       ScriptedScreen screen) {
     ScriptedInputScript script;
     int lineNumber = 0;
     // The line whose "down" has the finger down now; 0 while it is up.
@@ -132,7 +205,7 @@ ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view s
     std::size_t start = 0;
     const auto fail = [&](int line, const std::string& problem) {
         script.entries.clear();
-        script.error = std::string(source) + ":" + std::to_string(line) + ": " + problem;
+        script.error = ConsoleText(std::string(source) + ":" + std::to_string(line) + ": " + problem);
         return script;
     };
     while (start <= text.size()) {
@@ -158,7 +231,7 @@ ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view s
             return fail(lineNumber, "expected an action after the time (" + std::string(kActions) + ")");
         }
         for (std::size_t i = 1; i < words.size(); ++i) {
-            entry.text += (i > 1 ? " " : "") + std::string(words[i]);
+            entry.text += (i > 1 ? " " : "") + ConsoleText(words[i]);
         }
         const std::string_view action = words[1];
         std::size_t at = 2;
@@ -253,6 +326,16 @@ ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view s
             return fail(lineNumber, "unknown action \"" + std::string(action) + "\" (expected " +
                                         std::string(kActions) + ")");
         }
+        for (const ScriptedPoint& given : entry.points) {
+            if (!LiesOnScreen(given, screen)) {
+                return fail(lineNumber, "the point (" + Number(given.position.x) + ", " +
+                                            Number(given.position.y) + ") is off the screen, which is " +
+                                            std::to_string(screen.width) + " x " +
+                                            std::to_string(screen.height) + " pixels (x 0 to " +
+                                            std::to_string(screen.width - 1) + ", y 0 to " +
+                                            std::to_string(screen.height - 1) + ")");
+            }
+        }
         if (NeedsFingerDown(entry.kind) && downAt == 0) {
             return fail(lineNumber,
                         "\"" + std::string(action) + "\" needs the finger down (a \"down\" before it)");
@@ -274,16 +357,33 @@ ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view s
     return script;
 }
 
-ScriptedInputScript LoadScriptedInput(const std::filesystem::path& path) {
+ScriptedInputScript LoadScriptedInput(const std::filesystem::path& path, ScriptedScreen screen) {
+    const auto refused = [&path](std::string_view problem) {
+        ScriptedInputScript script;
+        script.error = ConsoleText(path.string() + ": " + std::string(problem));
+        return script;
+    };
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return refused("does not exist");
+    }
+    if (status.type() == std::filesystem::file_type::directory) {
+        return refused("is a folder, not a script file");
+    }
+    if (error || status.type() != std::filesystem::file_type::regular) {
+        return refused("is not a regular file");
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        ScriptedInputScript script;
-        script.error = path.string() + ": cannot be read";
-        return script;
+        return refused("cannot be read");
     }
     std::ostringstream text;
     text << file.rdbuf();
-    return ParseScriptedInput(text.str(), path.string());
+    if (file.bad()) {
+        return refused("cannot be read");
+    }
+    return ParseScriptedInput(text.str(), path.string(), screen);
 }
 
 ScriptedInput::ScriptedInput(std::vector<ScriptedInputEntry> entries, engine::Engine& engine,
@@ -309,11 +409,29 @@ void ScriptedInput::OnFrame(std::int64_t framesRun) {
     }
     while (m_next < m_entries.size() && m_touches.Done() && !m_homing && Due(m_entries[m_next], framesRun)) {
         if (!Run(m_entries[m_next])) {
+            ReportWait(m_entries[m_next]);
             break;
         }
         ++m_next;
+        m_waitingSince.reset();
+        m_waitReported = false;
     }
     Feed();
+}
+
+void ScriptedInput::ReportWait(const ScriptedInputEntry& entry) {
+    const double now = m_engine.Time().unscaledTime;
+    if (!m_waitingSince) {
+        m_waitingSince = now;
+    }
+    if (m_waitReported || entry.kind != Kind::Press ||
+        now - *m_waitingSince + engine::kFrameTimeTolerance < kPressWaitReportSeconds) {
+        return;
+    }
+    m_waitReported = true;
+    FD_LOG_WARNING(LoggingChannel::Debug, "Scripted input: line " + std::to_string(entry.line) + " (" +
+                                              entry.text + ") has waited 5 s for \"" +
+                                              ConsoleText(entry.name) + "\"; " + PressableNamesLine());
 }
 
 void ScriptedInput::Home() {
@@ -360,10 +478,17 @@ void ScriptedInput::Feed() {
 }
 
 void ScriptedInput::Finish() {
-    for (std::size_t index = m_next; index < m_entries.size(); ++index) {
+    const std::size_t shown = std::min(m_entries.size(), m_next + kMaxWaitingLines);
+    for (std::size_t index = m_next; index < shown; ++index) {
         const ScriptedInputEntry& entry = m_entries[index];
         FD_LOG_WARNING(LoggingChannel::Debug, "Scripted input: line " + std::to_string(entry.line) + " (" +
                                                   entry.text + ") was still waiting when the run ended");
+    }
+    if (shown < m_entries.size()) {
+        FD_LOG_WARNING(LoggingChannel::Debug,
+                       "Scripted input: " + std::to_string(m_entries.size() - shown) +
+                           " more entries (lines " + std::to_string(m_entries[shown].line) + " to " +
+                           std::to_string(m_entries.back().line) + ") were still waiting when the run ended");
     }
 }
 
@@ -391,6 +516,17 @@ bool EndsWithPath(std::string_view path, std::string_view name) {
     return path.size() == name.size() || path[path.size() - name.size() - 1] == '/';
 }
 
+// Whether `object` has an active handler of clicks (a button, a toggle, a list item).
+bool TakesClicks(const engine::GameObject& object) {
+    for (const engine::Component* component : object.GetComponents<engine::Component>()) {
+        if (component->IsActiveAndEnabled() &&
+            dynamic_cast<const ui::IPointerClickHandler*>(component) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether `point` lies on the screen of the camera that shows `object`'s world-space canvas (any
 // point for a screen canvas's widget).
 bool OnScreen(const engine::GameObject& object, engine::Vector2 point) {
@@ -406,30 +542,79 @@ bool OnScreen(const engine::GameObject& object, engine::Vector2 point) {
 
 }  // namespace
 
+bool ScriptedInput::PressReaches(const ui::RectTransform& rect) const {
+    const engine::GameObject& object = rect.GetGameObject();
+    // A button or toggle that does not take presses yet (its panel still waits for an answer)
+    // is waited for: pressed now, it would do nothing and the script would run on without it.
+    if (const auto* widget = object.GetComponent<ui::Selectable>();
+        widget != nullptr && !widget->IsInteractable()) {
+        return false;
+    }
+    // Over the map, a world-space canvas's widget is pressed where the camera shows it, once
+    // it shows on the screen (a finger cannot reach it before).
+    const std::optional<engine::Vector2> centre = ui::ShownScreenCenter(rect);
+    if (!centre || !OnScreen(object, *centre)) {
+        return false;
+    }
+    const engine::GameObject* hit = m_events.RaycastTop(*centre);
+    return hit != nullptr && hit->IsChildOf(object);
+}
+
+std::vector<ScriptedInput::Reachable> ScriptedInput::ReachableObjects() const {
+    std::vector<Reachable> reachable;
+    for (ui::RectTransform* rect : m_engine.FindObjectsOfType<ui::RectTransform>()) {
+        engine::GameObject& object = rect->GetGameObject();
+        if (object.ActiveInHierarchy() && PressReaches(*rect)) {
+            reachable.push_back({&object, PathOf(object)});
+        }
+    }
+    return reachable;
+}
+
 engine::GameObject* ScriptedInput::FindPressable(std::string_view name) const {
     for (ui::RectTransform* rect : m_engine.FindObjectsOfType<ui::RectTransform>()) {
         engine::GameObject& object = rect->GetGameObject();
-        if (!object.ActiveInHierarchy() || !EndsWithPath(PathOf(object), name)) {
-            continue;
-        }
-        // A button or toggle that does not take presses yet (its panel still waits for an answer)
-        // is waited for: pressed now, it would do nothing and the script would run on without it.
-        if (const auto* widget = object.GetComponent<ui::Selectable>();
-            widget != nullptr && !widget->IsInteractable()) {
-            continue;
-        }
-        // Over the map, a world-space canvas's widget is pressed where the camera shows it, once
-        // it shows on the screen (a finger cannot reach it before).
-        const std::optional<engine::Vector2> centre = ui::ShownScreenCenter(*rect);
-        if (!centre || !OnScreen(object, *centre)) {
-            continue;
-        }
-        const engine::GameObject* hit = m_events.RaycastTop(*centre);
-        if (hit != nullptr && hit->IsChildOf(object)) {
+        if (object.ActiveInHierarchy() && EndsWithPath(PathOf(object), name) && PressReaches(*rect)) {
             return &object;
         }
     }
     return nullptr;
+}
+
+std::vector<std::string> ScriptedInput::PressableNames() const {
+    const std::vector<Reachable> reachable = ReachableObjects();
+    std::vector<std::string> names;
+    for (const Reachable& candidate : reachable) {
+        if (!TakesClicks(*candidate.object)) {
+            continue;
+        }
+        // The shortest end of the path, in whole names, whose first match is this object.
+        for (std::size_t start = candidate.path.size(); start != std::string::npos;) {
+            start = start == 0 ? std::string::npos : candidate.path.rfind('/', start - 1);
+            const std::string_view name = start == std::string::npos
+                                              ? std::string_view(candidate.path)
+                                              : std::string_view(candidate.path).substr(start + 1);
+            const auto first = std::ranges::find_if(
+                reachable, [name](const Reachable& other) { return EndsWithPath(other.path, name); });
+            if (first->object == candidate.object) {
+                names.emplace_back(name);
+                break;
+            }
+        }
+    }
+    return names;
+}
+
+std::string ScriptedInput::PressableNamesLine() const {
+    const std::vector<std::string> names = PressableNames();
+    if (names.empty()) {
+        return "nothing on the screen can be pressed";
+    }
+    std::string line = "pressable names on the screen: ";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        line += (i > 0 ? ", " : "") + ConsoleText(names[i]);
+    }
+    return line;
 }
 
 bool ScriptedInput::Due(const ScriptedInputEntry& entry, std::int64_t framesRun) const {

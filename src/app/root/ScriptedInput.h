@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,7 +20,8 @@ class PointerInput;
 }
 namespace fd::ui {
 class EventSystem;
-}
+class RectTransform;
+}  // namespace fd::ui
 
 namespace fd {
 
@@ -56,7 +58,8 @@ namespace fd {
 // until its object appears, can be hit and takes presses (screens appear and buttons come alive
 // after network answers, in wall time), a
 // map point until the object's view is placed, on screen, under no UI and the nearest thing a touch
-// there hits. Main thread only.
+// there hits. A press that has waited 5 s of frame time logs once which names can be pressed on the
+// screen at that moment. Main thread only.
 struct ScriptedPoint {
     // The map object whose view is touched; empty for a screen position.
     std::optional<int> mapId;
@@ -91,15 +94,30 @@ struct ScriptedInputEntry {
 struct ScriptedInputScript {
     std::vector<ScriptedInputEntry> entries;
     // "<source>:<line>: <problem>" for the first malformed line; empty when the script is sound.
+    // Printable (see ConsoleText): it quotes the script, whose bytes may be anything.
     std::string error;
 };
 
+// The screen the points of a script lie on, in pixels; by default the size the game's pointer state
+// has unless it is set (input::PointerInput), which the game keeps.
+struct ScriptedScreen {
+    int width = 1080;
+    int height = 1920;
+};
+
+// `text` as it can be shown on a console: printable UTF-8 as it stands; every other byte (control
+// characters such as the escape that starts a terminal sequence, DEL, the C1 controls, bytes that
+// are no valid UTF-8) as "\xNN", and a backslash as "\\", so what is shown cannot be mistaken for
+// what is meant.
+std::string ConsoleText(std::string_view text);
+
 // Reads a script's text; `source` names it in the error. Besides each line's own form it checks
-// the finger: "hold", "move" and "up" need it down, "down", "press", "tap" and "drag" need it up,
-// and it is up at the end.
-ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view source);
-// Reads the script file; an unreadable file is an error too.
-ScriptedInputScript LoadScriptedInput(const std::filesystem::path& path);
+// the finger ("hold", "move" and "up" need it down, "down", "press", "tap" and "drag" need it up,
+// and it is up at the end) and that every screen point lies on `screen`.
+ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view source,
+                                       ScriptedScreen screen = {});
+// Reads the script file, which must be a regular file that can be read.
+ScriptedInputScript LoadScriptedInput(const std::filesystem::path& path, ScriptedScreen screen = {});
 
 class ScriptedInput {
 public:
@@ -112,8 +130,13 @@ public:
     // sets the touches of the next frame. Each entry is logged on the Debug channel when it runs
     // ("Scripted input: pressed <name>", "Scripted input: down at map:111 (512, 840)", ...).
     void OnFrame(std::int64_t framesRun);
-    // At the end of the run: logs a warning for every entry not run.
+    // At the end of the run: logs a warning for every entry not run, up to kMaxWaitingLines of them,
+    // and one line for the rest.
     void Finish();
+
+    static constexpr std::size_t kMaxWaitingLines = 1000;
+    // Frame time (unscaled seconds) a press waits before the names that can be pressed are logged.
+    static constexpr double kPressWaitReportSeconds = 5.0;
 
     // Every entry ran, its touches were given and the frame after the last of them was told there
     // are none, so a caller that stops here leaves no touch behind in the pointer state.
@@ -124,6 +147,12 @@ public:
     // The first active object of the scene whose path ends with `name`, that a press at its centre
     // reaches and that, as a button or toggle, is interactable; null when there is none.
     engine::GameObject* FindPressable(std::string_view name) const;
+    // The names that "press" can reach on the screen now, in the order a press searches them: for
+    // every object that takes clicks and that a press at its centre reaches, the shortest end of
+    // its path that a press finds it by.
+    std::vector<std::string> PressableNames() const;
+    // "pressable names on the screen: A, B" (ConsoleText), or that there are none.
+    std::string PressableNamesLine() const;
 
 private:
     bool Due(const ScriptedInputEntry& entry, std::int64_t framesRun) const;
@@ -134,6 +163,18 @@ private:
     // Moves the finger of a drag onto its map object target again while the camera moves that
     // target on screen, then lets go; false once the drag's finger is released.
     void Home();
+    // Called for each frame in which `entry` is due and cannot run: a press that has waited
+    // kPressWaitReportSeconds logs, once, the names that can be pressed now.
+    void ReportWait(const ScriptedInputEntry& entry);
+    // The objects a press can reach now, with their paths, in the order a press searches them.
+    struct Reachable {
+        engine::GameObject* object = nullptr;
+        std::string path;
+    };
+    std::vector<Reachable> ReachableObjects() const;
+    // Whether a press of the active object of `rect` reaches it now: it takes presses, its centre
+    // shows on the screen and the top-most UI hit there is it or lies inside it.
+    bool PressReaches(const ui::RectTransform& rect) const;
 
     // A drag onto a map object, still down: the target and where on it the finger aims (from the
     // target's shown position), how often the finger was moved after it, whether it has settled.
@@ -158,6 +199,10 @@ private:
     bool m_waitsForReady = false;
     std::optional<std::int64_t> m_readyFrame;
     std::optional<Homing> m_homing;
+    // The frame time (unscaled) since which the entry m_next has been due and could not run; and
+    // whether its wait was reported.
+    std::optional<double> m_waitingSince;
+    bool m_waitReported = false;
 };
 
 }  // namespace fd

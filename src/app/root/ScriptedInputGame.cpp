@@ -10,6 +10,7 @@
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -91,6 +92,11 @@ bool Touches(const input::Camera& camera, const std::vector<ui::Rect>& uiAreas, 
 bool ScriptedGameReady(const engine::Engine& engine) {
     const IGameLoadingModel* loading = Bound<IGameLoadingModel>(RunningBinder(engine));
     return loading != nullptr && loading->LoadingState().Value() == GameLoadingState::GameReady;
+}
+
+bool ScriptedPopupShown(const engine::Engine& engine, std::string_view popupKind) {
+    const IPopupManager* popups = Bound<IPopupManager>(RunningBinder(engine));
+    return popups != nullptr && popups->IsPopupActive(popupKind);
 }
 
 std::optional<engine::Vector2> ScriptedMapObjectPoint(const engine::Engine& engine,

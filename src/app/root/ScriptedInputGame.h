@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/engine/Vector2.h"
 
@@ -18,6 +19,9 @@ namespace fd {
 
 // Whether the game scene's context has reached the game being ready.
 bool ScriptedGameReady(const engine::Engine& engine);
+
+// Whether the running game scene shows a popup of that kind (PopupSettings::PopupKind).
+bool ScriptedPopupShown(const engine::Engine& engine, std::string_view popupKind);
 
 // The screen point (pixels from the bottom left) where a touch reaches the view of the map object
 // `mapId` (or, when no map object has that id, of the map character `mapId`) through the main camera: the

@@ -7,6 +7,7 @@
 
 #include "analytics/FirebaseAnalyticsProvider.h"
 #include "analytics/LoadingAnalytics.h"
+#include "app/startup/ServerAddressChoice.h"
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/server/IErrorData.h"
 #include "contracts/server/ILoginEndpoints.h"
@@ -53,7 +54,7 @@ struct InitializeNetworkCommand::PingState {
 
 void InitializeNetworkCommand::Inject(ioc::Injector& in) {
     in(jBuildSettings)(jPopupManager)(jNetworkSettings)(jSignalReloadApplication)(jServerCommunicator)(jServerRequest)(jServerPlayerSettings)(jGamePrefs)(jHttpClient);
-    in(jFirebaseAnalytics)(jRequestErrorAnalytics)(jLinksHolder)(jLocalizationHolder);
+    in(jFirebaseAnalytics)(jRequestErrorAnalytics)(jLinksHolder)(jLocalizationHolder)(jServerChoice);
 }
 
 void InitializeNetworkCommand::Execute() {
@@ -64,6 +65,7 @@ void InitializeNetworkCommand::Execute() {
     FD_LOG(LoggingChannel::Network,
            std::string("Server Choose Server By Ping: ") + TrueFalse(settings.ChooseServerDependOnPing()));
     FD_LOG(LoggingChannel::Network, "Server Name: " + settings.CurrentServerName());
+    LogServerAddress(settings);
 
     if (settings.UseMasterServer()) {
         FD_LOG(LoggingChannel::Network, "Will connect to master server...");
@@ -99,6 +101,19 @@ void InitializeNetworkCommand::Execute() {
         jServerRequest->CurrentServerName(settings.CurrentServerName());
     }
     LoadLinks();
+}
+
+void InitializeNetworkCommand::LogServerAddress(const NetworkSettings& settings) const {
+    const std::string address = settings.ServerAddress().empty() ? "none" : settings.ServerAddress();
+    std::string why;
+    if (!jServerChoice->givenAddress.empty() && jServerChoice->givenAddress == settings.ServerAddress()) {
+        why = (jServerChoice->givenBy.empty() ? std::string("given to the game")
+                                              : "given by " + jServerChoice->givenBy) +
+              ", in place of the address of the configured server \"" + settings.CurrentServerName() + "\"";
+    } else {
+        why = "the address of the configured server \"" + settings.CurrentServerName() + "\"";
+    }
+    FD_LOG(LoggingChannel::Network, "Server address: " + address + " (" + why + ")");
 }
 
 void InitializeNetworkCommand::LoadLinks() {

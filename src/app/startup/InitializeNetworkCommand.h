@@ -34,6 +34,7 @@ class LinksConfigsHolder;
 class LocalizationHolder;
 class NetworkSettings;
 class SignalReloadApplication;
+struct ServerAddressChoice;
 
 // Start-up step that chooses the game server before anything is sent to it. The network settings
 // pick the first branch that applies:
@@ -84,6 +85,8 @@ public:
     analytics::IFirebaseAnalytics* jFirebaseAnalytics = nullptr;
     // A failed master request is reported to it as "request_error".
     IResourcesAnalytics* jRequestErrorAnalytics = nullptr;
+    // Whether the address was given to the process (--server), which the address line then says.
+    ServerAddressChoice* jServerChoice = nullptr;
 
 private:
     struct PingState;
@@ -95,6 +98,9 @@ private:
     void ShowMasterServerError();
     void ApplyTargetServer(const ServerSettings& server);
     void LoadLinks();
+    // "Server address: <address> (<why>)" after the server lines: the configured server's address
+    // or the one given to the process in its place.
+    void LogServerAddress(const NetworkSettings& settings) const;
     void UsePlayerServer(const ServerSettings& server);
     void OnServersReceived(const std::vector<ServerSettings>& servers);
     void OnPingAnswer(std::size_t serverIndex, int milliseconds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/analytics/AnalyticsServiceError.h"
@@ -19,6 +20,10 @@ struct FirebaseEvent {
 // parameters in the order received. A one-parameter event is kept as one text parameter.
 class RecordingFirebaseAnalytics final : public IFirebaseAnalytics, public FailSwitch {
 public:
+    // The line the program that makes it logs at start (see StandInVendorServices.h).
+    static constexpr std::string_view kStandInNotice =
+        "Firebase Analytics: local stand-in, events are kept on this machine and sent nowhere";
+
     void LogEvent(const std::string& name) override;
     void LogEvent(const std::string& name, const std::string& parameterName,
                   const std::string& parameterValue) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/analytics/AnalyticsServiceError.h"
@@ -12,6 +13,10 @@ namespace fd::analytics {
 // Stands in for the engine vendor's analytics service: keeps every custom-data call in order.
 class RecordingVantorAnalyticsService final : public IVantorAnalyticsService, public FailSwitch {
 public:
+    // The line the program that makes it logs at start (see StandInVendorServices.h).
+    static constexpr std::string_view kStandInNotice =
+        "Engine vendor's analytics: local stand-in, events are kept on this machine and sent nowhere";
+
     void CustomData(const std::string& name, const ParameterMap& data) override;
 
     const std::vector<RecordedEvent>& Events() const { return m_events; }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,11 +28,16 @@ namespace fd::vendor {
 // given, can be told to fail, and completes through the main-thread dispatcher, so a completion
 // arrives at the dispatcher's next drain and never inside the call. The dispatcher must outlive
 // the stand-in; completions still queued when a stand-in goes are harmless (they hold no pointer
-// to it). Main thread only unless a method says otherwise.
+// to it). Main thread only unless a method says otherwise. Each names itself in kStandInNotice,
+// the one line the program that makes it logs at start, so that what the game logs of the service
+// afterwards is not read as a real service's.
 
 // The dependency check answers Available unless told otherwise.
 class StandInFirebaseApp final : public IFirebaseApp {
 public:
+    static constexpr std::string_view kStandInNotice =
+        "Firebase: local stand-in, its services report themselves available and send nothing";
+
     explicit StandInFirebaseApp(rx::MainThreadDispatcher& dispatcher) : m_dispatcher(dispatcher) {}
 
     void CheckAndFixDependencies(CheckCallback done) override;
@@ -49,6 +55,8 @@ private:
 // Records the user ids and keys in order. A failing reporter drops them.
 class RecordingCrashReporter final : public ICrashReporter {
 public:
+    static constexpr std::string_view kStandInNotice = "Crash reporting: local stand-in, nothing is reported";
+
     void SetUserId(const std::string& userId) override;
     void SetCustomKey(const std::string& key, const std::string& value) override;
     void ReportUncaughtExceptionsAsFatal(bool fatal) override { m_fatal = fatal; }
@@ -69,6 +77,9 @@ private:
 // "stand-in-instance-id" unless set; a failing service answers an empty id.
 class StandInAnalyticsConsent final : public IAnalyticsConsent {
 public:
+    static constexpr std::string_view kStandInNotice =
+        "Analytics consent: local stand-in, the consents are kept on this machine only";
+
     explicit StandInAnalyticsConsent(rx::MainThreadDispatcher& dispatcher) : m_dispatcher(dispatcher) {}
 
     void SetConsent(const std::map<ConsentType, ConsentStatus>& consents) override;
@@ -95,6 +106,9 @@ private:
 // main thread at the dispatcher's next drain.
 class StandInPushMessaging final : public IPushMessaging {
 public:
+    static constexpr std::string_view kStandInNotice =
+        "Push messaging: local stand-in, no token and no message arrives";
+
     explicit StandInPushMessaging(rx::MainThreadDispatcher& dispatcher);
 
     void SetHandlers(TokenHandler onToken, MessageHandler onMessage) override;
@@ -116,6 +130,9 @@ private:
 // Sign-in succeeds with "stand-in-player" unless told otherwise.
 class StandInPlayGamesPlatform final : public IPlayGamesPlatform {
 public:
+    static constexpr std::string_view kStandInNotice =
+        "Sign-in: local stand-in, signed in as the device's player";
+
     explicit StandInPlayGamesPlatform(rx::MainThreadDispatcher& dispatcher) : m_dispatcher(dispatcher) {}
 
     void Authenticate(SignInCallback done) override;
@@ -133,6 +150,9 @@ private:
 // Opens nothing: records each address it was asked to open, in order.
 class RecordingUrlOpener final : public IUrlOpener {
 public:
+    static constexpr std::string_view kStandInNotice =
+        "Browser: local stand-in, web addresses are not opened";
+
     void OpenUrl(const std::string& url) override { m_opened.push_back(url); }
     const std::vector<std::string>& Opened() const { return m_opened; }
 
@@ -143,6 +163,9 @@ private:
 // Counts the starts of the data collection; a failing service ignores them.
 class RecordingDataCollection final : public IDataCollection {
 public:
+    static constexpr std::string_view kStandInNotice =
+        "Data collection: local stand-in, nothing is collected";
+
     void StartDataCollection() override {
         if (!m_failing) {
             ++m_starts;
@@ -159,6 +182,9 @@ private:
 // Records the environments it was started with; a failing stand-in records nothing.
 class RecordingOnlineServices final : public IOnlineServices {
 public:
+    static constexpr std::string_view kStandInNotice =
+        "Online services: local stand-in, started without the engine vendor's services";
+
     void Initialize(const std::string& environmentName) override {
         if (!m_failing) {
             engine::AppendRecord(m_environments, environmentName);
