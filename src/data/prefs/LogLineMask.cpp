@@ -27,15 +27,24 @@ bool StartsWithIgnoringCase(std::string_view text, std::size_t at, std::string_v
     return true;
 }
 
-// Whether the name holds one of the secret words (SecretMask's and "device", "udid", "uuid"), in
-// one pass: the words are told apart by their first letter.
+// Whether the name holds one of the secret words (SecretMask's, "device", "udid", "uuid" and the
+// platform player id's names), in one pass: the words are told apart by their first letter.
 bool HoldsSecretWord(std::string_view name) {
     for (std::size_t at = 0; at < name.size(); ++at) {
         bool found = false;
         switch (LowerAscii(name[at])) {
             case 't': found = StartsWithIgnoringCase(name, at, "token"); break;
-            case 's': found = StartsWithIgnoringCase(name, at, "secret"); break;
-            case 'p': found = StartsWithIgnoringCase(name, at, "password"); break;
+            case 's':
+                found = StartsWithIgnoringCase(name, at, "secret") ||
+                        StartsWithIgnoringCase(name, at, "social_id") ||
+                        StartsWithIgnoringCase(name, at, "socialid");
+                break;
+            case 'p':
+                found = StartsWithIgnoringCase(name, at, "password") ||
+                        StartsWithIgnoringCase(name, at, "platform-id") ||
+                        StartsWithIgnoringCase(name, at, "platform_id") ||
+                        StartsWithIgnoringCase(name, at, "platformid");
+                break;
             case 'd': found = StartsWithIgnoringCase(name, at, "device"); break;
             case 'u':
                 found = StartsWithIgnoringCase(name, at, "udid") || StartsWithIgnoringCase(name, at, "uuid");
