@@ -14,7 +14,10 @@
 #include "GiftBubbleDoubles.h"
 #include "app/root/ScriptedInput.h"
 #include "city/map/CitySectors.h"
+#include "city/mapobjects/IProducingItemData.h"
+#include "city/mapobjects/IProductionBuilding.h"
 #include "city/mapobjects/Product.h"
+#include "city/mapobjects/production/IProduceSlot.h"
 #include "city/mapobjects/rewards/RewardMapObject.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
@@ -130,7 +133,8 @@ protected:
         return found;
     }
     // Every run of every test plays clean, to its last frame (but for the complaints a test names
-    // in `knownFaults`, each an open fault named where it is set).
+    // in `knownFaults`, each explained where it is set: an open fault, or a report the game gives
+    // by design on a channel a player's run does not log).
     void TearDown() override {
         std::vector<std::string> complaints = Complaints();
         std::erase_if(complaints, [this](const std::string& line) {
@@ -835,6 +839,61 @@ TEST_F(ExampleScriptsGameTest, DigStoneStartsTheQuarrysFirstSlotAsTheCardEntersI
     EXPECT_EQ(fd::testing::Parameter(runs().front(), "product_id"), std::to_string(kStone));
 }
 
+// The stone card dragged over the quarry's first slot and then over its second starts a run in
+// each, both asked for and answered. A mine's slots run side by side, so the two run at once: each
+// holds the stone under the run id the server gave it and counts down, and the second has about as
+// long to go as the first (the moments between the two drops), not a whole run more, as it would
+// have queued behind the first in a factory.
+TEST_F(ExampleScriptsGameTest, TwoProductionsRunAtOnceInTheQuarrysTwoSlots) {
+    constexpr int kQuarry = 310;
+    constexpr int kStone = 5;
+    const auto runs = [&] { return Sent("POST", "/v1/factory/production"); };
+    std::shared_ptr<IProductionBuilding> quarry;
+    const auto slot = [&](int slotId) -> std::shared_ptr<IProduceSlot> {
+        if (quarry == nullptr) {
+            ICityMap* industry = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::HeavyIndustry);
+            quarry = industry != nullptr ? std::dynamic_pointer_cast<IProductionBuilding>(
+                                               industry->GetMapObject(Id_IMapObject(kQuarry)))
+                                         : nullptr;
+        }
+        for (const auto& found : quarry != nullptr ? quarry->CurrentProduceSlots()
+                                                   : std::vector<std::shared_ptr<IProduceSlot>>{}) {
+            if (found->SlotId().Value() == slotId) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    const auto running = [&](int slotId) {
+        const std::shared_ptr<IProduceSlot> found = slot(slotId);
+        return found != nullptr && found->Id() != 0 && found->ItemDataIsProducing() != nullptr &&
+               found->CurrentProducingTime() > 0.0f && !found->IsFinishedProduce();
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("two-productions.txt", [&] {
+        return runs().size() == 2 && runs().back().status != 0 && running(1) && running(2);
+    }));
+    EXPECT_TRUE(game->Logged("Scripted input: pressed map:310")) << game->LogText();
+    ASSERT_EQ(runs().size(), 2u) << game->LogText();
+    const std::vector<localserver::RecordedRequest> sent = runs();
+    for (std::size_t index = 0; index < sent.size(); ++index) {
+        const localserver::RecordedRequest& run = sent[index];
+        EXPECT_EQ(run.status, 200) << run.body;
+        EXPECT_EQ(fd::testing::Parameter(run, "building_id"), std::to_string(kQuarry));
+        EXPECT_EQ(fd::testing::Parameter(run, "slot_id"), std::to_string(index + 1));
+        EXPECT_EQ(fd::testing::Parameter(run, "product_id"), std::to_string(kStone));
+    }
+    for (const int slotId : {1, 2}) {
+        ASSERT_TRUE(running(slotId)) << "slot " << slotId;
+        EXPECT_EQ(slot(slotId)->ItemDataIsProducing()->OutcomingProducts(), kStone) << "slot " << slotId;
+    }
+    EXPECT_NE(slot(1)->Id(), slot(2)->Id()) << "two runs on the server";
+    const float first = slot(1)->CurrentProducingTime();
+    const float second = slot(2)->CurrentProducingTime();
+    EXPECT_GE(second, first);
+    EXPECT_LT(second - first, first / 2.0f)
+        << "the second run waits for no other: " << first << " s, " << second << " s";
+}
+
 // The HUD's terrain button opens the terrain panel on its roads, the road's item opens the road
 // bar drawing that road, a swipe over two free cells of the Town draws them and the build confirm
 // panel's accept button lays them: one road request with the two cells, answered; the server keeps
@@ -1016,8 +1075,9 @@ TEST_F(ExampleScriptsGameTest, SoukShortOfGemsShowsTheShortageAndChargesNothing)
 // A level-2 statue dropped on a level-2 bench: no merge and no move is asked for, the statue stands
 // on its own cell again and the server's Town is as it was.
 TEST_F(ExampleScriptsGameTest, DropUnequalBuildingsMergesNothingAndTheStatueGoesBack) {
-    // Open: the drop that is no merge still asks the merge service to merge without a target, which
-    // warns on the Buildings channel (not among the channels a player's run logs).
+    // By design: the release of a lifted building always hands the merge service what it found
+    // under the building, here no twin and so no target, and the service reports the merge it
+    // cancels on the Buildings channel (not among the channels a player's run logs).
     knownFaults = {
         "[MergeService] TryPerformMerge: Merging Cancelled - Building to upgrade  is non mergeable!"};
     const std::vector<std::string> before = ServerTown();
