@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <httplib.h>
+#include <iostream>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -37,6 +38,7 @@
 #include "localserver/ShopAnswers.h"
 #include "localserver/SoukAnswers.h"
 #include "localserver/SplitAnswers.h"
+#include "localserver/StateStore.h"
 #include "localserver/WholeAnswerServer.h"
 #include "platform/http/Decoding.h"
 #include "platform/http/Encoding.h"
@@ -87,6 +89,12 @@ struct Injection {
     int status = 0;
     std::string body;
 };
+
+// The headers of a request that an answer family reads, kept with a change for its replay.
+const std::vector<std::string_view>& KeptHeaderNames() {
+    static const std::vector<std::string_view> kNames = {"city-id"};
+    return kNames;
+}
 
 // The timer kind of the merges that open through a timer.
 constexpr int kMergeTimerAction = 2;
@@ -215,7 +223,106 @@ struct LocalServer::State {
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
 
+    // The changes answered (and replayed) since the sample data was loaded, and where they are
+    // kept; none without a state folder.
+    std::optional<StateStore> store;
+    std::vector<KeptChange> kept;
+    bool saveFailing = false;
+    int restoredChanges = 0;
+    // While a request's answer is made, the server time stands still at the time it began (a
+    // replayed change's at the time it was answered), so that one answer reads one time.
+    std::optional<std::int64_t> pinnedTime;
+    // Set while kept changes are replayed at the start: the time of the one being replayed, and
+    // what it answered now.
+    bool replaying = false;
+    std::int64_t replayTime = 0;
+    std::optional<std::pair<int, std::string>> replayed;
+
+    void Report(const std::string& line) const {
+        if (options.report) {
+            options.report(line);
+        } else {
+            std::cerr << "localserver: " << line << std::endl;
+        }
+    }
+
+    // Keeps the change `record` made, answered `status` with `text`. Caller holds the lock.
+    void KeepChange(const RecordedRequest& record, int status, const std::string& text) {
+        if (replaying) {
+            replayed = std::pair{status, http::Md5Hex(text)};
+            return;
+        }
+        if (!store) {
+            return;
+        }
+        KeptChange change{Now(), record.method, record.path,       record.parameters,
+                          {},    status,        http::Md5Hex(text)};
+        for (const std::string_view name : KeptHeaderNames()) {
+            if (const std::string value = FindHeader(record.headers, name); !value.empty()) {
+                change.headers.emplace_back(std::string(name), value);
+            }
+        }
+        kept.push_back(std::move(change));
+        std::string error;
+        if (!store->Save(kept, error)) {
+            if (!saveFailing) {
+                Report("cannot keep the city's changes: " + error +
+                       "; they are kept in memory and written with the next change that can be");
+            }
+            saveFailing = true;
+        } else if (saveFailing) {
+            saveFailing = false;
+            Report("the city's changes are kept in " + store->File().string() + " again");
+        }
+    }
+
+    // Answers the kept `changes` again, in order, each at the time it was answered; false with
+    // `why` at the first whose answer differs from the one it had (the data changed since, for
+    // example), after which this state holds a part of them only.
+    bool Replay(const std::vector<KeptChange>& changes, std::string& why) {
+        replaying = true;
+        bool same = true;
+        for (std::size_t index = 0; index < changes.size() && same; ++index) {
+            const KeptChange& change = changes[index];
+            RecordedRequest record;
+            record.method = change.method;
+            record.path = change.path;
+            record.target = change.path;
+            record.parameters = change.parameters;
+            record.headers = change.headers;
+            replayTime = change.time;
+            replayed.reset();
+            httplib::Response response;
+            std::string failure;
+            try {
+                Answer(record, response);
+            } catch (const std::exception& exception) {
+                failure = exception.what();
+            }
+            const std::string where =
+                "change " + std::to_string(index + 1) + " (" + change.method + " " + change.path + ")";
+            if (!failure.empty()) {
+                why = where + " failed: " + failure;
+                same = false;
+            } else if (!replayed) {
+                why = where + " is no change this server answers";
+                same = false;
+            } else if (replayed->first != change.status || replayed->second != change.answerMd5) {
+                why = where + " was answered " + std::to_string(change.status) + " and now " +
+                      std::to_string(replayed->first) +
+                      (replayed->first == change.status ? " with another answer" : "");
+                same = false;
+            }
+        }
+        replaying = false;
+        replayed.reset();
+        return same;
+    }
+
     std::int64_t Now() const {
+        if (pinnedTime) {
+            return *pinnedTime;
+        }
         if (serverTime >= 0) {
             return serverTime;
         }
@@ -846,11 +953,28 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
 
     std::unique_lock lock(mutex);
     const std::string token = FindHeader(record.headers, "access-token");
-    if (token.empty() || !tokens.contains(token)) {
+    if (!replaying && (token.empty() || !tokens.contains(token))) {
         lock.unlock();
         error(401, "log in first");
         return;
     }
+    // One time for the whole answer; the pin goes with the lock (also when an answer throws).
+    pinnedTime = replaying ? replayTime : Now();
+    struct Unpin {
+        std::unique_lock<std::mutex>& lock;
+        std::optional<std::int64_t>& pin;
+        ~Unpin() {
+            if (lock.owns_lock()) {
+                pin.reset();
+            }
+        }
+        void Release() {
+            pin.reset();
+            lock.unlock();
+        }
+    } unpin{lock, pinnedTime};
+    // Whether the answer is of a change the server keeps (see KeepChange).
+    bool changes = false;
     std::string text;
     int status = 200;
     std::string problem;  // the message of a refused request, when it has its own
@@ -977,6 +1101,7 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
             });
             activeTimers.push_back({nextTimerId++, timerId, action, id, Now() + duration});
             text = "{}";
+            changes = true;
         } else {
             std::int64_t mapObjectId = 0;
             try {
@@ -1002,6 +1127,7 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
                     buildingAnswers.RaiseLevel(static_cast<int>(mapObjectId));
                 }
                 text = "{}";
+                changes = true;
             }
         }
     } else if (path == "/v1/user/energy" && isGet) {
@@ -1027,6 +1153,7 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
             (*booster)["amount"] = booster->value("amount", 0) - 1;
             const auto duration = static_cast<std::int64_t>(booster->value("duration", 0.0));
             text = Json{{"cool_down", Now() + duration}}.dump();
+            changes = true;
         }
     } else if (path == "/v1/user/booster/buy" && method == "POST") {
         const std::optional<long long> boosterId = integerParam("booster_id");
@@ -1036,6 +1163,7 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
         } else {
             (*booster)["amount"] = booster->value("amount", 0) + 1;
             text = boosters.dump();
+            changes = true;
         }
     } else if (path == "/v1/event" && isGet) {
         text = eventData;
@@ -1069,8 +1197,8 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
     } else if (path == "/v1/user/social-networking" && (method == "POST" || method == "DELETE")) {
         if (!param("connection_type").empty()) {
             // Play Games: the answer is the device id the account plays under, as plain text.
-            const std::string deviceId = tokens.at(token);
-            lock.unlock();
+            const std::string deviceId = replaying ? std::string() : tokens.at(token);
+            unpin.Release();
             response.status = 200;
             response.set_content(deviceId, "text/plain");
             return;
@@ -1084,13 +1212,20 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
         text = Json{{"access_token", token}}.dump();
     } else if (std::optional<RouteAnswer> routed =
                    routes.Answer(RouteRequest{method, path, record.parameters, record.headers})) {
-        lock.unlock();
+        // Every 2xx answer of a family is kept, reads too: some start a count at their first ask.
+        if (routed->status >= 200 && routed->status < 300) {
+            KeepChange(record, routed->status, routed->text);
+        }
+        unpin.Release();
         SendJson(response, routed->status, routed->text);
         return;
     } else {
         status = 404;
     }
-    lock.unlock();
+    if (changes && status == 200) {
+        KeepChange(record, status, text);
+    }
+    unpin.Release();
     if (status != 200) {
         error(status, !problem.empty() ? problem
                       : status == 404  ? "no such endpoint: " + method + " " + path
@@ -1115,23 +1250,29 @@ LocalServer::~LocalServer() {
 }
 
 bool LocalServer::Start() {
-    State& state = *m_state;
-    if (state.running) {
+    if (m_state->running) {
         return true;
     }
-    if (state.started) {
-        state.lastError = "a stopped server cannot start again";
+    if (m_state->started) {
+        m_state->lastError = "a stopped server cannot start again";
         return false;
     }
-    if (!IsLoopback(state.options.host)) {
-        state.lastError = "only loopback addresses are served, not " + state.options.host;
+    if (!IsLoopback(m_state->options.host)) {
+        m_state->lastError = "only loopback addresses are served, not " + m_state->options.host;
         return false;
     }
     {
-        const std::lock_guard lock(state.mutex);
-        if (!state.LoadData()) {
+        const std::lock_guard lock(m_state->mutex);
+        if (!m_state->LoadData()) {
             return false;
         }
+    }
+    if (!m_state->options.stateDir.empty() && !RestoreKeptState()) {
+        return false;
+    }
+    State& state = *m_state;
+    {
+        const std::lock_guard lock(state.mutex);
         state.stopping = false;
     }
     state.started = true;
@@ -1200,6 +1341,45 @@ bool LocalServer::Start() {
         std::this_thread::yield();
     }
     state.running = true;
+    return true;
+}
+
+bool LocalServer::RestoreKeptState() {
+    StateStore store(m_state->options.stateDir, m_state->options.cityScale);
+    std::string error;
+    if (m_state->options.resetState) {
+        if (!store.Remove(error)) {
+            m_state->lastError = error;
+            return false;
+        }
+        m_state->Report("the kept city was deleted: serving the sample city");
+    }
+    StateStore::Read read = store.Load();
+    std::string why = read.error;
+    if (read.found && why.empty() && !m_state->Replay(read.changes, why)) {
+        // A part of the changes went in: start again from the sample alone.
+        auto fresh = std::make_unique<State>();
+        fresh->options = m_state->options;
+        m_state = std::move(fresh);
+        const std::lock_guard lock(m_state->mutex);
+        if (!m_state->LoadData()) {
+            return false;
+        }
+    }
+    State& state = *m_state;
+    if (!why.empty()) {
+        const std::filesystem::path aside = store.SetAside(error);
+        state.Report("the kept city in " + store.File().string() + " cannot be used: " + why + "; " +
+                     (aside.empty() ? error : "it is kept as " + aside.string()) +
+                     "; serving the sample city");
+        read.changes.clear();
+    } else if (read.found) {
+        state.Report("restored the city from " + store.File().string() + " (" +
+                     std::to_string(read.changes.size()) + " changes)");
+    }
+    state.restoredChanges = static_cast<int>(read.changes.size());
+    state.kept = std::move(read.changes);
+    state.store = std::move(store);
     return true;
 }
 
@@ -1445,6 +1625,11 @@ std::string LocalServer::StoredTimers() const {
 std::string LocalServer::StoredConstructions() const {
     const std::lock_guard lock(m_state->mutex);
     return m_state->buildingAnswers.ConstructedText();
+}
+
+int LocalServer::RestoredChanges() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->restoredChanges;
 }
 
 std::string LocalServer::TokenOf(const std::string& deviceId) const {
