@@ -1,0 +1,203 @@
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/root/ScriptedInput.h"
+#include "city/map/CitySectors.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/ICloudsService.h"
+#include "contracts/city/map/IGlobalCityMap.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/player/IPlayerProfile.h"
+#include "player/IPlayerResources.h"
+#include "support/TempFolder.h"
+#include "support/WholeGame.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace restart_game_tests {
+
+using fd::testing::WholeGame;
+
+// What a player sees of the city, the wallet and the warehouse, one line each, so that a
+// difference between two starts reads as the lines that differ.
+struct CityPicture {
+    std::vector<std::string> buildings;  // "<sector> <map id>: type <t> level <l> at (x, y)", sorted
+    std::vector<std::string> lockedSectors;
+    std::vector<std::string> clouds;
+    std::vector<std::string> wallet;
+    std::vector<std::string> products;
+};
+
+std::string Describe(int sector, IMapObject& object) {
+    const Vector2F at = object.MapPosition();
+    return std::to_string(sector) + " " + std::to_string(object.MapID().Value()) + ": type " +
+           std::to_string(object.ObjectTypeID().Value()) + " level " + std::to_string(object.Level()) +
+           " at (" + std::to_string(at.intX()) + ", " + std::to_string(at.intY()) + ")";
+}
+
+CityPicture Picture(const WholeGame& game) {
+    CityPicture picture;
+    const std::shared_ptr<IGameManager> manager = game.Get<IGameManager>();
+    for (const BusinessSectorsTypes sector :
+         {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
+        const ICityMap* map = manager->GetMap(sector);
+        if (map == nullptr) {
+            picture.buildings.push_back("no map of sector " + std::to_string(static_cast<int>(sector)));
+            continue;
+        }
+        for (const std::shared_ptr<IMapObject>& object : map->GetMapObjects()) {
+            if (object != nullptr) {
+                picture.buildings.push_back(Describe(static_cast<int>(sector), *object));
+            }
+        }
+        for (const std::shared_ptr<CityLockedSector>& locked : map->SubLockedMap()->LockedSectors) {
+            if (locked == nullptr || locked->LockedSector == nullptr) {
+                continue;
+            }
+            const LockedSector& area = *locked->LockedSector;
+            picture.lockedSectors.push_back(std::to_string(static_cast<int>(sector)) + " at (" +
+                                            std::to_string(area.GetX()) + ", " + std::to_string(area.GetY()) +
+                                            ") level " + std::to_string(locked->CurrentLevel) + " paid " +
+                                            std::to_string(locked->DepositActualAmount));
+        }
+    }
+    if (IGlobalCityMap* global = manager->GlobalCityMap(); global != nullptr) {
+        for (const std::shared_ptr<IMapObject>& object : global->GetMapObjects()) {
+            if (object != nullptr) {
+                picture.buildings.push_back(Describe(0, *object));
+            }
+        }
+    }
+    std::sort(picture.buildings.begin(), picture.buildings.end());
+    std::sort(picture.lockedSectors.begin(), picture.lockedSectors.end());
+    // The sample city's clouds ("city/clouds.json").
+    const std::shared_ptr<ICloudsService> clouds = game.Get<ICloudsService>();
+    for (const int cloud : {1, 2, 3}) {
+        picture.clouds.push_back("cloud " + std::to_string(cloud) +
+                                 (clouds->HasCloud(cloud) ? " covers" : " open"));
+    }
+    const std::shared_ptr<IPlayerProfile> profile = game.Get<IPlayerProfile>();
+    const IPlayerResources& resources = profile->PlayerResources();
+    picture.wallet = {"coins " + std::to_string(resources.SoftCurrency()),
+                      "hard " + std::to_string(resources.HardCurrency()),
+                      "keys " + std::to_string(resources.KeyCurrency()),
+                      "gems " + std::to_string(resources.QueltGems()),
+                      "bricks " + std::to_string(resources.BrickCurrency()),
+                      "level " + std::to_string(profile->CurrentLevel()),
+                      "experience " + std::to_string(profile->CurrentExp())};
+    std::sort(picture.wallet.begin(), picture.wallet.end());
+    for (const auto& [product, amount] : resources.PlayerProducts()) {
+        if (amount != 0) {
+            picture.products.push_back("product " + std::to_string(product) + ": " + std::to_string(amount));
+        }
+    }
+    std::sort(picture.products.begin(), picture.products.end());
+    return picture;
+}
+
+// The lines of `before` and `after` that the other lacks (both lists sorted).
+::testing::AssertionResult Same(const char* what, const std::vector<std::string>& before,
+                                const std::vector<std::string>& after) {
+    if (before == after) {
+        return ::testing::AssertionSuccess();
+    }
+    std::vector<std::string> lost;
+    std::vector<std::string> gained;
+    std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(lost));
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(gained));
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << what << " differ after the restart";
+    for (const std::string& line : lost) {
+        failure << "\n  before only: " << line;
+    }
+    for (const std::string& line : gained) {
+        failure << "\n  after only:  " << line;
+    }
+    return failure;
+}
+
+// Each example script played on a fresh device against a server that keeps its city, then the
+// game and the server started again on the same device and state folder: the second start shows
+// the city, wallet and warehouse as the first run left them.
+class RestartGameTest : public ::testing::TestWithParam<std::string> {
+protected:
+    WholeGame::Options FirstStart() const {
+        WholeGame::Options options;
+        options.agreementAccepted = false;
+        options.dataCollectionAccepted = false;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        options.dataFolder = device.Path() / "persistent";
+        options.server.stateDir = (device.Path() / "localserver").string();
+        return options;
+    }
+
+    fd::testing::TempFolder device;
+};
+
+TEST_P(RestartGameTest, TheSecondStartShowsTheCityTheFirstRunLeft) {
+    ScriptedInputScript script =
+        LoadScriptedInput(std::filesystem::path(FD_SCRIPTS_DIR) / "input" / GetParam());
+    ASSERT_TRUE(script.error.empty()) << script.error;
+    const WholeGame::Options first = FirstStart();
+    CityPicture left;
+    {
+        WholeGame game(first);
+        ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+        game.Start();
+        ScriptedInput input(std::move(script.entries), game.Engine(), game.Platform().Events(),
+                            game.Platform().Pointer());
+        std::int64_t frames = 0;
+        ASSERT_TRUE(game.RunUntil([&] {
+            input.OnFrame(++frames);
+            return input.Done() && game.Logged(WholeGame::kGameReadyLine);
+        })) << game.LogText();
+        // The answers of the last actions land and the game settles.
+        for (int frame = 0; frame < 120; ++frame) {
+            game.Tick();
+            input.OnFrame(++frames);
+        }
+        input.Finish();
+        left = Picture(game);
+    }
+
+    WholeGame again(WholeGame::AgainOnTheSameDevice(first));
+    ASSERT_TRUE(again.StartUntilReady());
+    EXPECT_GT(again.Server().RestoredChanges(), 0)
+        << "the second server did not read the state the first kept";
+    const CityPicture shown = Picture(again);
+    EXPECT_TRUE(Same("buildings", left.buildings, shown.buildings));
+    EXPECT_TRUE(Same("locked sectors", left.lockedSectors, shown.lockedSectors));
+    EXPECT_TRUE(Same("clouds", left.clouds, shown.clouds));
+    EXPECT_TRUE(Same("wallet", left.wallet, shown.wallet));
+    EXPECT_TRUE(Same("products", left.products, shown.products));
+}
+
+std::vector<std::string> ExampleScripts() {
+    std::vector<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(FD_SCRIPTS_DIR) / "input")) {
+        if (entry.is_regular_file() && entry.path().extension() == ".txt") {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(ExampleScripts, RestartGameTest, ::testing::ValuesIn(ExampleScripts()),
+                         [](const ::testing::TestParamInfo<std::string>& script) {
+                             std::string name = script.param.substr(0, script.param.size() - 4);
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return std::isalnum(c) == 0; }, '_');
+                             return name;
+                         });
+
+}  // namespace restart_game_tests
+}  // namespace fd::test
