@@ -288,7 +288,7 @@ std::optional<std::string> BuildingAnswers::FindConstructed(int mapId) const {
     return record.dump();
 }
 
-void BuildingAnswers::Register(Routes& routes, std::function<void(int typeId, int sector)> built) {
+void BuildingAnswers::Register(Routes& routes, std::function<void(int typeId, int sector, bool paid)> built) {
     routes.Add([this, built = std::move(built)](const RouteRequest& request) -> std::optional<RouteAnswer> {
         std::optional<Answer> answer = Handle(request.method, request.path, request.parameters);
         if (!answer) {
@@ -300,7 +300,8 @@ void BuildingAnswers::Register(Routes& routes, std::function<void(int typeId, in
             const std::optional<int> typeId = Int32(Param(request.parameters, "building_id"));
             const std::optional<int> sector = Int32(Param(request.parameters, "business_sector_id"));
             if (typeId && sector) {
-                built(*typeId, *sector);
+                built(*typeId, *sector,
+                      request.path == "/v1/user/building" && Param(request.parameters, "is_free") != "1");
             }
         }
         return RouteAnswer{answer->status, std::move(answer->text)};

@@ -31,9 +31,10 @@ public:
     // The answer of `method` on `path`, or none when the path is not one of these.
     std::optional<Answer> Handle(std::string_view method, std::string_view path,
                                  const Parameters& parameters);
-    // Registers Handle among the routes; `built(typeId, sector)` runs for each accepted
-    // construction ("/v1/user/building", "/v1/tutorial/building").
-    void Register(Routes& routes, std::function<void(int typeId, int sector)> built);
+    // Registers Handle among the routes; `built(typeId, sector, paid)` runs for each accepted
+    // construction ("/v1/user/building", "/v1/tutorial/building"), `paid` false for a free one
+    // ("is_free" 1) and a tutorial's.
+    void Register(Routes& routes, std::function<void(int typeId, int sector, bool paid)> built);
 
     // The buildings of type `typeId` constructed through this server and still standing.
     int CountOf(int typeId) const;

@@ -429,6 +429,8 @@ struct LocalServer::State {
     // the families of the options.
     void RegisterRoutes() {
         questAnswers.Register(routes, profile, [this] { SettleProfileExperience(); });
+        routes.Add([this](const RouteRequest& request) { return MapWithConstructions(request); });
+        routes.Add([this](const RouteRequest& request) { return CloudOpening(request); });
         cityAnswers.Register(routes);
         shopAnswers.Register(routes);
         foodSupplyAnswers.Register(routes, profile,
@@ -543,8 +545,13 @@ struct LocalServer::State {
         carAnswers.Register(routes);
         // Called under the server's lock, as every route is.
         buildingAnswers.UnlockConditionsFrom([this] { return balances["/v1/game/building"]; });
-        buildingAnswers.Register(
-            routes, [this](int typeId, int sector) { shopAnswers.CountPurchase(typeId, sector); });
+        buildingAnswers.Register(routes, [this](int typeId, int sector, bool paid) {
+            // Paid at the shop's price before the purchase raises it for the next one.
+            if (paid) {
+                ChargePrice(Json::parse(shopAnswers.PriceOf(typeId, sector), nullptr, false));
+            }
+            shopAnswers.CountPurchase(typeId, sector);
+        });
         characterAnswers.Register(
             routes, buildingAnswers, [this] { return balances["/v1/game/building"]; },
             [this] { return Now(); });
@@ -583,6 +590,104 @@ struct LocalServer::State {
         for (const auto& family : options.families) {
             family(routes);
         }
+    }
+
+    // A sector's map as the player left it: the sample city's buildings and those built or placed
+    // through the server since (a record the building answers keep of a sample building they
+    // were only asked about has no type, and is none of them).
+    std::optional<RouteAnswer> MapWithConstructions(const RouteRequest& request) {
+        if ((request.method != "GET" && request.method != "HEAD") || request.path != "/v1/user/map") {
+            return std::nullopt;
+        }
+        const auto answer =
+            cityAnswers.Handle(request.method, request.path, request.parameters, request.headers);
+        if (!answer || answer->status != 200) {
+            return answer ? std::optional<RouteAnswer>(RouteAnswer{answer->status, answer->text})
+                          : std::nullopt;
+        }
+        Json map = Json::parse(answer->text, nullptr, false);
+        const std::optional<long long> sector = Integer(FindParameter(request.parameters, "type"));
+        const auto buildings = map.is_object() ? map.find("map_buildings") : map.end();
+        if (buildings == map.end() || !buildings->is_array() || !sector) {
+            return RouteAnswer{200, answer->text};
+        }
+        const Json constructed = Json::parse(buildingAnswers.ConstructedText(), nullptr, false);
+        for (Json record : constructed.is_array() ? constructed : Json::array()) {
+            if (record.is_object() && record.value("business_sector_id", -1LL) == *sector &&
+                record.value("building_id", 0) > 0) {
+                record.erase("business_sector_id");
+                buildings->push_back(std::move(record));
+            }
+        }
+        return RouteAnswer{200, map.dump()};
+    }
+
+    // The opening of a cloud ("/v1/user/cloud/<id>") pays its "cloud_price" and credits its
+    // "reward" (coins and hard currency), once: a cloud opened before changes nothing more.
+    std::optional<RouteAnswer> CloudOpening(const RouteRequest& request) {
+        static constexpr std::string_view kPrefix = "/v1/user/cloud/";
+        if (request.method != "PUT" || !request.path.starts_with(kPrefix)) {
+            return std::nullopt;
+        }
+        const std::optional<long long> id = Integer(request.path.substr(kPrefix.size()));
+        const auto covering = cityAnswers.Handle("GET", "/v1/user/cloud", {}, request.headers);
+        const Json clouds =
+            covering && covering->status == 200 ? Json::parse(covering->text, nullptr, false) : Json();
+        std::optional<Json> cloud;
+        for (const Json& candidate : clouds.is_array() ? clouds : Json::array()) {
+            if (id && candidate.value("id", 0LL) == *id) {
+                cloud = candidate;
+            }
+        }
+        const auto opened =
+            cityAnswers.Handle(request.method, request.path, request.parameters, request.headers);
+        if (!opened) {
+            return std::nullopt;
+        }
+        if (opened->status == 200 && cloud) {
+            ApplyWorths(cloud->value("cloud_price", Json::array()), -1);
+            ApplyWorths(cloud->value("reward", Json::array()), 1);
+        }
+        return RouteAnswer{opened->status, opened->text};
+    }
+
+    // Adds (`sign` 1) or takes (-1) a list of worths ({"type", "amount"}: coins 20, hard currency
+    // 21, keys 23, bricks 24) to or from the profile's wallet.
+    void ApplyWorths(const Json& worths, int sign) {
+        static constexpr std::pair<int, const char*> kMembers[] = {
+            {20, "quelt_coins"}, {21, "premium_coins"}, {23, "gold"}, {24, "bricks"}};
+        Json stored = Json::parse(profile, nullptr, false);
+        if (!stored.is_object() || !worths.is_array()) {
+            return;
+        }
+        for (const Json& worth : worths) {
+            const int type = worth.is_object() ? worth.value("type", 0) : 0;
+            for (const auto& [worthType, member] : kMembers) {
+                if (type == worthType) {
+                    stored[member] = stored.value(member, 0) + sign * worth.value("amount", 0);
+                }
+            }
+        }
+        profile = stored.dump();
+    }
+
+    // Takes a price object ("cost_soft", "cost_hard", "cost_gold", "cost_bricks") from the wallet.
+    void ChargePrice(const Json& price) {
+        static constexpr std::pair<const char*, const char*> kMembers[] = {{"cost_soft", "quelt_coins"},
+                                                                           {"cost_hard", "premium_coins"},
+                                                                           {"cost_gold", "gold"},
+                                                                           {"cost_bricks", "bricks"}};
+        Json stored = Json::parse(profile, nullptr, false);
+        if (!stored.is_object() || !price.is_object()) {
+            return;
+        }
+        for (const auto& [cost, member] : kMembers) {
+            const auto amount = price.find(cost);
+            if (amount != price.end() && amount->is_number_integer()) {
+                stored[member] = stored.value(member, 0) - amount->get<int>();
+            }
+        }
+        profile = stored.dump();
     }
 
     // Places a building of the catalogue's kind for that type and level; its map record.
