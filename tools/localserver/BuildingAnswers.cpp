@@ -38,7 +38,10 @@ void BuildingAnswers::RefuseNextPurchase(std::string message) {
 
 std::string BuildingAnswers::SyncAnswer(int mapId) const {
     const auto found = m_buildings.find(mapId);
-    const Building building = found != m_buildings.end() ? found->second : Building{};
+    return SyncAnswer(mapId, found != m_buildings.end() ? found->second : Building{});
+}
+
+std::string BuildingAnswers::SyncAnswer(int mapId, const Building& building) {
     Json model = {{"building_map_id", mapId},
                   {"building_id", building.typeId},
                   {"building_logic_type", building.kind},
@@ -99,7 +102,22 @@ BuildingAnswers::Answer BuildingAnswers::Construct(const Parameters& parameters,
 
 BuildingAnswers::Answer BuildingAnswers::Act(int mapId, const Parameters& parameters) {
     const std::string action = Param(parameters, "action");
-    Building& building = m_buildings[mapId];
+    const auto found = m_buildings.find(mapId);
+    if (found == m_buildings.end()) {
+        // A building of the sample city: its merges, turns, removals and upgrades are the city's
+        // (answered before these), the rest changes nothing kept here.
+        if (action == "skip") {
+            return {200, Json{{"skip", kSkipPrice}, {"skip_price", 0}}.dump()};
+        }
+        if (action == "upgrade_products" || action == "restore") {
+            return {200, "{}"};
+        }
+        if (action == "timer_merge" || action == "timer_build_merge" || action == "moving") {
+            return {200, SyncAnswer(mapId)};
+        }
+        return Refused(404, "no building " + std::to_string(mapId) + " was built through this server");
+    }
+    Building& building = found->second;
     if (action == "merge" || action == "build_merge" || action == "timer_merge" ||
         action == "timer_build_merge") {
         if (action == "merge" || action == "build_merge") {
@@ -201,13 +219,17 @@ std::optional<BuildingAnswers::Answer> BuildingAnswers::Handle(std::string_view 
             return Refused(404, "no such building: " + std::string(path.substr(prefix.size())));
         }
         if (isGet) {
-            Building& building = m_buildings[*mapId];
+            // The sync of a building: one built through this server keeps what the client reports;
+            // any other is answered as reported, and nothing of it is kept here.
+            const auto found = m_buildings.find(*mapId);
+            Building reported = found != m_buildings.end() ? found->second : Building{};
+            Building& building = found != m_buildings.end() ? found->second : reported;
             building.level = IntegerOr(parameters, "level", building.level);
             building.kind = IntegerOr(parameters, "type", building.kind);
             building.x = IntegerOr(parameters, "x", building.x);
             building.y = IntegerOr(parameters, "y", building.y);
             building.sector = IntegerOr(parameters, "business_sector_id", building.sector);
-            return Answer{200, SyncAnswer(*mapId)};
+            return Answer{200, SyncAnswer(*mapId, building)};
         }
         if (method == "PUT") {
             return Act(*mapId, parameters);

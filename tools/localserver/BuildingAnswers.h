@@ -96,6 +96,7 @@ private:
     Answer Construct(const Parameters& parameters, bool tutorial);
     Answer Act(int mapId, const Parameters& parameters);
     std::string SyncAnswer(int mapId) const;
+    static std::string SyncAnswer(int mapId, const Building& building);
 
     std::map<int, Building> m_buildings;
     int m_nextMapId = kFirstMapId;

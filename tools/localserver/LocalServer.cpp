@@ -17,6 +17,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "localserver/AnswerHelpers.h"
 #include "localserver/BuildingAnswers.h"
 #include "localserver/CarAnswers.h"
 #include "localserver/CharacterAnswers.h"
@@ -39,6 +40,7 @@
 #include "localserver/SoukAnswers.h"
 #include "localserver/SplitAnswers.h"
 #include "localserver/StateStore.h"
+#include "localserver/UpgradePrice.h"
 #include "localserver/WholeAnswerServer.h"
 #include "platform/http/Decoding.h"
 #include "platform/http/Encoding.h"
@@ -443,6 +445,7 @@ struct LocalServer::State {
                               [this](int mapId) { cityAnswers.RemoveBuilding(mapId); }});
         routes.Add([this](const RouteRequest& request) { return SampleCityMerge(request); });
         routes.Add([this](const RouteRequest& request) { return SampleCityTurnOrRemoval(request); });
+        routes.Add([this](const RouteRequest& request) { return BuildingUpgrade(request); });
         routes.Add([this](const RouteRequest& request) -> std::optional<RouteAnswer> {
             const auto param = [&request](const std::string& name) {
                 return FindParameter(request.parameters, name);
@@ -755,7 +758,7 @@ struct LocalServer::State {
         static constexpr std::string_view kPrefix = "/v1/user/building/";
         const std::string action = FindParameter(request.parameters, "action");
         if (request.method != "PUT" || !request.path.starts_with(kPrefix) ||
-            (action != "rotate" && action != "remove")) {
+            (action != "rotate" && action != "remove" && action != "moving")) {
             return std::nullopt;
         }
         const std::optional<long long> mapId = Integer(request.path.substr(kPrefix.size()));
@@ -765,6 +768,9 @@ struct LocalServer::State {
         const int id = static_cast<int>(*mapId);
         if (action == "remove") {
             return RouteAnswer{200, cityAnswers.RemoveBuilding(id) ? "true" : "false"};
+        }
+        if (action == "moving") {
+            return SampleCityMove(id, request.parameters);
         }
         const std::optional<long long> direction = Integer(FindParameter(request.parameters, "direction"));
         if (!direction || *direction < 0 || *direction > 3) {
@@ -787,6 +793,70 @@ struct LocalServer::State {
         return RouteAnswer{200, Json{{"happiness", CityAnswers::kHappiness},
                                      {"model", Json::parse(record.value_or("{}"), nullptr, false)}}
                                     .dump()};
+    }
+    // A move ("moving": "target_x", "target_y", or a tutorial's "x", "y") of a sample city's
+    // building: the stored city keeps the new cell; the answer is the building's record. A
+    // building that stands nowhere answers 404.
+    std::optional<RouteAnswer> SampleCityMove(int id, const Parameters& parameters) {
+        const std::optional<std::string> record = cityAnswers.FindBuilding(id);
+        const Json building = Json::parse(record.value_or("null"), nullptr, false);
+        if (!building.is_object()) {
+            return ErrorAnswer(404, "no building " + std::to_string(id) + " stands in the city");
+        }
+        const bool tutorial = FindParameter(parameters, "target_x").empty();
+        const std::optional<int> x = Int32(FindParameter(parameters, tutorial ? "x" : "target_x"));
+        const std::optional<int> y = Int32(FindParameter(parameters, tutorial ? "y" : "target_y"));
+        if (!x || !y) {
+            return ErrorAnswer(400, "the move names no cell (\"target_x\", \"target_y\")");
+        }
+        cityAnswers.SetBuildingMember(id, "building_position", Json{{"x", *x}, {"y", *y}}.dump());
+        Json moved = Json::parse(cityAnswers.FindBuilding(id).value_or("{}"), nullptr, false);
+        moved.erase("business_sector_id");
+        return RouteAnswer{200, Json{{"happiness", CityAnswers::kHappiness}, {"model", moved}}.dump()};
+    }
+    // An upgrade ("action" "upgrade") of any building of the city, the sample's or one built through
+    // the server: pays the price the instance unlocks give its next level (the warehouse's
+    // products, for one) from the stored wallet and warehouse and raises its level. A price the
+    // player does not hold is refused with 409, changing nothing; a building that stands nowhere
+    // answers 404.
+    std::optional<RouteAnswer> BuildingUpgrade(const RouteRequest& request) {
+        static constexpr std::string_view kPrefix = "/v1/user/building/";
+        if (request.method != "PUT" || !request.path.starts_with(kPrefix) ||
+            FindParameter(request.parameters, "action") != "upgrade") {
+            return std::nullopt;
+        }
+        const std::optional<int> mapId = Int32(request.path.substr(kPrefix.size()));
+        if (!mapId || *mapId < 0) {
+            return std::nullopt;  // the building answers refuse it
+        }
+        const bool sample = !buildingAnswers.Knows(*mapId);
+        const std::optional<std::string> record =
+            sample ? cityAnswers.FindBuilding(*mapId) : buildingAnswers.FindConstructed(*mapId);
+        const Json building = Json::parse(record.value_or("null"), nullptr, false);
+        if (!building.is_object()) {
+            return ErrorAnswer(404, "no building " + std::to_string(*mapId) + " stands in the city");
+        }
+        const auto unlocks =
+            cityAnswers.Handle("GET", "/v1/game/building-instances-unlock", {}, request.headers);
+        const std::optional<Json> price =
+            unlocks && unlocks->status == 200
+                ? UnlockPriceOf(unlocks->text, building.value("building_id", 0),
+                                building.value("instance_index", 1), building.value("building_level", 1) + 1)
+                : std::nullopt;
+        if (price) {
+            Json stored = Json::parse(profile, nullptr, false);
+            if (const std::optional<std::string> shortage = PayPrice(stored, *price)) {
+                return ErrorAnswer(
+                    409, "the upgrade of building " + std::to_string(*mapId) + " is not paid: " + *shortage);
+            }
+            profile = stored.dump();
+        }
+        if (sample) {
+            cityAnswers.RaiseLevel(*mapId);
+        } else {
+            buildingAnswers.RaiseLevel(*mapId);
+        }
+        return RouteAnswer{200, "{}"};
     }
     // The type and the unlocked slots ("slots_available") of the building `mapId` on the stored
     // maps or among the buildings constructed through the server; none when it stands nowhere.

@@ -152,7 +152,9 @@ constexpr KnownGap kKnownGaps[] = {
      "the ship order's reward benches stand on the server's map, the client keeps them off it"},
     {"split-factory.txt", "buildings",
      "the split's two mills stand on the server's map, not on the client's"},
-    {"upgrade-warehouse.txt", "products", "the products the upgrade takes are not taken"},
+    {"upgrade-warehouse.txt", "buildings",
+     "the upgrade's 120 s still run at the run's end, so the client shows level 1 under construction; "
+     "the server keeps the paid level 2 at once, its map record carries no build time left"},
 };
 
 const KnownGap* GapOf(const std::string& script, std::string_view part) {
