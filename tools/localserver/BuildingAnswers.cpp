@@ -109,11 +109,15 @@ BuildingAnswers::Answer BuildingAnswers::Act(int mapId, const Parameters& parame
         if (action == "skip") {
             return {200, Json{{"skip", kSkipPrice}, {"skip_price", 0}}.dump()};
         }
-        if (action == "upgrade_products" || action == "restore") {
+        if (action == "upgrade_products" || action == "restore" || action == "upgrade") {
             return {200, "{}"};
         }
-        if (action == "timer_merge" || action == "timer_build_merge" || action == "moving") {
+        if (action == "timer_merge" || action == "timer_build_merge") {
             return {200, SyncAnswer(mapId)};
+        }
+        if (action == "moving") {
+            Building moved;
+            return Move(mapId, moved, parameters);
         }
         return Refused(404, "no building " + std::to_string(mapId) + " was built through this server");
     }
@@ -155,22 +159,34 @@ BuildingAnswers::Answer BuildingAnswers::Act(int mapId, const Parameters& parame
         return {200, "{}"};
     }
     if (action == "moving") {
-        const bool tutorial = Param(parameters, "target_x").empty();
-        const int x = IntegerOr(parameters, tutorial ? "x" : "target_x", building.x);
-        const int y = IntegerOr(parameters, tutorial ? "y" : "target_y", building.y);
-        for (const auto& [otherId, other] : m_buildings) {
-            if (otherId != mapId && other.x == x && other.y == y) {
-                // The server's refusal of a move onto an occupied cell comes as an answer of success.
-                return {200, Json{{"status", 409}, {"message", "the cell is occupied"}}.dump()};
-            }
-        }
-        building.x = x;
-        building.y = y;
-        building.kind = IntegerOr(parameters, "type", building.kind);
-        building.level = IntegerOr(parameters, "level", building.level);
-        return {200, SyncAnswer(mapId)};
+        return Move(mapId, building, parameters);
     }
     return Refused(400, "unknown action \"" + action + "\"");
+}
+
+bool BuildingAnswers::Occupied(int exceptId, int x, int y) const {
+    return std::any_of(m_buildings.begin(), m_buildings.end(), [&](const auto& entry) {
+        return entry.first != exceptId && entry.second.x == x && entry.second.y == y;
+    });
+}
+
+BuildingAnswers::Answer BuildingAnswers::Move(int mapId, Building& building, const Parameters& parameters) {
+    const bool tutorial = Param(parameters, "target_x").empty();
+    const int x = IntegerOr(parameters, tutorial ? "x" : "target_x", building.x);
+    const int y = IntegerOr(parameters, tutorial ? "y" : "target_y", building.y);
+    if (Occupied(mapId, x, y)) {
+        return {200, OccupiedAnswer()};
+    }
+    building.x = x;
+    building.y = y;
+    building.kind = IntegerOr(parameters, "type", building.kind);
+    building.level = IntegerOr(parameters, "level", building.level);
+    return {200, SyncAnswer(mapId, building)};
+}
+
+std::string BuildingAnswers::OccupiedAnswer() {
+    // The server's refusal of a move onto an occupied cell comes as an answer of success.
+    return Json{{"status", 409}, {"message", "the cell is occupied"}}.dump();
 }
 
 std::optional<BuildingAnswers::Answer> BuildingAnswers::Handle(std::string_view method, std::string_view path,

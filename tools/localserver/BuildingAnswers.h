@@ -45,6 +45,11 @@ public:
     // "business_sector_id".
     std::string ConstructedText() const;
 
+    // Whether a building constructed through this server, other than `exceptId`, stands at (x, y).
+    bool Occupied(int exceptId, int x, int y) const;
+    // The answer of a move onto an occupied cell.
+    static std::string OccupiedAnswer();
+
     // Whether `mapId` is a building constructed through this server.
     bool Knows(int mapId) const { return m_buildings.contains(mapId); }
     // The record of a building constructed through this server, as ConstructedText lists it (with
@@ -95,6 +100,8 @@ private:
 
     Answer Construct(const Parameters& parameters, bool tutorial);
     Answer Act(int mapId, const Parameters& parameters);
+    // Moves `building` (kept or not) to the request's cell unless a kept one stands there.
+    Answer Move(int mapId, Building& building, const Parameters& parameters);
     std::string SyncAnswer(int mapId) const;
     static std::string SyncAnswer(int mapId, const Building& building);
 

@@ -770,7 +770,8 @@ struct LocalServer::State {
             return RouteAnswer{200, cityAnswers.RemoveBuilding(id) ? "true" : "false"};
         }
         if (action == "moving") {
-            return SampleCityMove(id, request.parameters);
+            // A building the city does not hold is the building answers' (answered, not kept).
+            return cityAnswers.FindBuilding(id) ? SampleCityMove(id, request.parameters) : std::nullopt;
         }
         const std::optional<long long> direction = Integer(FindParameter(request.parameters, "direction"));
         if (!direction || *direction < 0 || *direction > 3) {
@@ -809,6 +810,9 @@ struct LocalServer::State {
         if (!x || !y) {
             return ErrorAnswer(400, "the move names no cell (\"target_x\", \"target_y\")");
         }
+        if (buildingAnswers.Occupied(id, *x, *y)) {
+            return RouteAnswer{200, BuildingAnswers::OccupiedAnswer()};
+        }
         cityAnswers.SetBuildingMember(id, "building_position", Json{{"x", *x}, {"y", *y}}.dump());
         Json moved = Json::parse(cityAnswers.FindBuilding(id).value_or("{}"), nullptr, false);
         moved.erase("business_sector_id");
@@ -818,7 +822,7 @@ struct LocalServer::State {
     // the server: pays the price the instance unlocks give its next level (the warehouse's
     // products, for one) from the stored wallet and warehouse and raises its level. A price the
     // player does not hold is refused with 409, changing nothing; a building that stands nowhere
-    // answers 404.
+    // changes nothing.
     std::optional<RouteAnswer> BuildingUpgrade(const RouteRequest& request) {
         static constexpr std::string_view kPrefix = "/v1/user/building/";
         if (request.method != "PUT" || !request.path.starts_with(kPrefix) ||
@@ -834,7 +838,9 @@ struct LocalServer::State {
             sample ? cityAnswers.FindBuilding(*mapId) : buildingAnswers.FindConstructed(*mapId);
         const Json building = Json::parse(record.value_or("null"), nullptr, false);
         if (!building.is_object()) {
-            return ErrorAnswer(404, "no building " + std::to_string(*mapId) + " stands in the city");
+            // Answered as before this server kept upgrades, changing nothing: a game's own test
+            // building that the server never saw.
+            return RouteAnswer{200, "{}"};
         }
         const auto unlocks =
             cityAnswers.Handle("GET", "/v1/game/building-instances-unlock", {}, request.headers);

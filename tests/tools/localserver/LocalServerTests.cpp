@@ -1005,7 +1005,7 @@ TEST(LocalServerAnswerWriteTest, AContinueGoesOutBeforeTheServerReadsTheBody) {
 // An upgrade pays what the instance unlocks ask for the next level from the stored wallet and
 // warehouse and raises the stored level: the sample warehouse's level 2 costs 3 wheat and 1 flour
 // (held 5 and 1), the highway's level 2 nothing. A building that stands
-// nowhere is refused. A sync or a move of a sample building keeps no record of its own.
+// nowhere changes nothing. A sync or a move of a sample building keeps no record of its own.
 TEST_F(LocalServerTest, AnUpgradePaysTheNextLevelsPriceAndASampleBuildingKeepsNoRecordOfItsOwn) {
     const std::string token = Login();
     const auto send = [&](const std::string& method, const std::string& path, Parameters parameters) {
@@ -1042,7 +1042,7 @@ TEST_F(LocalServerTest, AnUpgradePaysTheNextLevelsPriceAndASampleBuildingKeepsNo
     const Row rows[] = {
         {104, 200, 2, 0, Json{{"1", 2}}},    // the warehouse: 3 wheat and 1 flour
         {193, 200, 2, 0, Json{{"1", 2}}},    // the highway's free level 2
-        {9999, 404, -1, 0, Json{{"1", 2}}},  // stands nowhere
+        {9999, 200, -1, 0, Json{{"1", 2}}},  // stands nowhere
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mapId);
@@ -1073,7 +1073,6 @@ TEST_F(LocalServerTest, AnUpgradePaysTheNextLevelsPriceAndASampleBuildingKeepsNo
     EXPECT_EQ(Json::parse(server.StoredConstructions()), Json::array());
     EXPECT_EQ(send("PUT", "/v1/user/building/9999", {{"action", "rotate"}, {"direction", "1"}}).statusCode,
               409);
-    EXPECT_EQ(send("PUT", "/v1/user/building/9999", {{"action", "upgrade"}}).statusCode, 404);
 }
 
 }  // namespace local_server_tests
