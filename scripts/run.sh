@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds the release preset and starts the game. Before the game it starts
 # the local game server in the background on a free loopback port and stops it when the game ends
-# (also on Ctrl-C); `--no-server` skips the server. Every other argument goes to the game (for
+# (also on Ctrl-C); `--no-server` skips the server, `--reset-city` has it forget the city it kept for
+# this data folder. Every other argument goes to the game (for
 # example --frames 600); without --frames the game runs until interrupted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 start_server=1
 game_args=()
+server_args=()
 for argument in "$@"; do
     if [ "$argument" = "--no-server" ]; then
         start_server=0
+    elif [ "$argument" = "--reset-city" ]; then
+        server_args+=(--reset)
     else
         game_args+=("$argument")
     fi
@@ -42,7 +46,11 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 # Port 0: the server binds a free loopback port itself and prints its address once it listens.
-build/release/tools/localserver/localserver --port 0 --data tools/localserver/data >"$server_log" 2>&1 &
+# The server keeps the city in the game's data folder (as the game finds it), so a device keeps its
+# city from run to run and a fresh data folder starts from the sample city; --reset-city starts over.
+if [ -n "${XDG_DATA_HOME:-}" ]; then game_data="$XDG_DATA_HOME/fd-client"; elif [ -n "${HOME:-}" ]; then game_data="$HOME/.local/share/fd-client"; else game_data=persistent; fi
+build/release/tools/localserver/localserver --port 0 --data tools/localserver/data --state "$game_data/localserver" \
+    "${server_args[@]}" >"$server_log" 2>&1 &
 server_pid=$!
 server_url=""
 for _ in $(seq 100); do

@@ -38,7 +38,7 @@ WholeGame::WholeGame(Options options)
     engine::PlayerPrefs::DeleteAll();
     random::Random::InitState(m_options.randomSeed);
     prefs::DataFolders::SetReadOnlyDataPath(FD_SHIPPED_DATA_DIR);
-    prefs::DataFolders::SetPersistentDataPath(m_home.Path() / "persistent");
+    prefs::DataFolders::SetPersistentDataPath(DataFolder());
     m_started = m_server.Start();
     m_prefs = std::make_unique<prefs::FilePlayerPrefs>(PrefsPath());
     m_prefs->Open();
@@ -321,7 +321,14 @@ std::vector<analytics::FirebaseEvent> WholeGame::FirebaseEvents(std::string_view
 }
 
 std::filesystem::path WholeGame::DataFolder() const {
-    return m_home.Path() / "persistent";
+    return m_options.dataFolder.empty() ? m_home.Path() / "persistent" : m_options.dataFolder;
+}
+
+WholeGame::Options WholeGame::AgainOnTheSameDevice(const Options& first) {
+    Options again = first;
+    again.agreementAccepted = true;
+    again.dataCollectionAccepted = true;
+    return again;
 }
 
 std::filesystem::path WholeGame::PrefsPath() const {

@@ -81,6 +81,11 @@ public:
         // The engine's shared random source is seeded with this before anything starts, so that
         // every draw (offsets of bubbles, destinations of cars, hints) is the same in every run.
         std::uint32_t randomSeed = 1;
+        // The device: the folder of the game's persistent data (preferences, cached answers). Empty
+        // gives a fresh one of this game's own; a second game on the folder of a first one that has
+        // gone is the same device started again. With `server.stateDir` shared too, the second
+        // game meets the city the first left (see AgainOnTheSameDevice).
+        std::filesystem::path dataFolder;
 
         // Out of line, so that the server's options and the subsystem list are made and copied in
         // WholeGame.cpp and not in every test file.
@@ -94,6 +99,12 @@ public:
 
     WholeGame();
     explicit WholeGame(Options options);
+
+    // The options of a game that starts again where the game of `first` stopped: the same device
+    // (data folder) and the same server state folder, the agreement already accepted. The folders
+    // belong to the caller (the first game's own fresh one goes with it), so both must be set in
+    // `first`; the game of those options may only be made once the first is gone.
+    static Options AgainOnTheSameDevice(const Options& first);
     ~WholeGame();
     WholeGame(const WholeGame&) = delete;
     WholeGame& operator=(const WholeGame&) = delete;

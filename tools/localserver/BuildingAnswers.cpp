@@ -38,7 +38,10 @@ void BuildingAnswers::RefuseNextPurchase(std::string message) {
 
 std::string BuildingAnswers::SyncAnswer(int mapId) const {
     const auto found = m_buildings.find(mapId);
-    const Building building = found != m_buildings.end() ? found->second : Building{};
+    return SyncAnswer(mapId, found != m_buildings.end() ? found->second : Building{});
+}
+
+std::string BuildingAnswers::SyncAnswer(int mapId, const Building& building) {
     Json model = {{"building_map_id", mapId},
                   {"building_id", building.typeId},
                   {"building_logic_type", building.kind},
@@ -99,7 +102,26 @@ BuildingAnswers::Answer BuildingAnswers::Construct(const Parameters& parameters,
 
 BuildingAnswers::Answer BuildingAnswers::Act(int mapId, const Parameters& parameters) {
     const std::string action = Param(parameters, "action");
-    Building& building = m_buildings[mapId];
+    const auto found = m_buildings.find(mapId);
+    if (found == m_buildings.end()) {
+        // A building of the sample city: its merges, turns, removals and upgrades are the city's
+        // (answered before these), the rest changes nothing kept here.
+        if (action == "skip") {
+            return {200, Json{{"skip", kSkipPrice}, {"skip_price", 0}}.dump()};
+        }
+        if (action == "upgrade_products" || action == "restore" || action == "upgrade") {
+            return {200, "{}"};
+        }
+        if (action == "timer_merge" || action == "timer_build_merge") {
+            return {200, SyncAnswer(mapId)};
+        }
+        if (action == "moving") {
+            Building moved;
+            return Move(mapId, moved, parameters);
+        }
+        return Refused(404, "no building " + std::to_string(mapId) + " was built through this server");
+    }
+    Building& building = found->second;
     if (action == "merge" || action == "build_merge" || action == "timer_merge" ||
         action == "timer_build_merge") {
         if (action == "merge" || action == "build_merge") {
@@ -137,22 +159,34 @@ BuildingAnswers::Answer BuildingAnswers::Act(int mapId, const Parameters& parame
         return {200, "{}"};
     }
     if (action == "moving") {
-        const bool tutorial = Param(parameters, "target_x").empty();
-        const int x = IntegerOr(parameters, tutorial ? "x" : "target_x", building.x);
-        const int y = IntegerOr(parameters, tutorial ? "y" : "target_y", building.y);
-        for (const auto& [otherId, other] : m_buildings) {
-            if (otherId != mapId && other.x == x && other.y == y) {
-                // The server's refusal of a move onto an occupied cell comes as an answer of success.
-                return {200, Json{{"status", 409}, {"message", "the cell is occupied"}}.dump()};
-            }
-        }
-        building.x = x;
-        building.y = y;
-        building.kind = IntegerOr(parameters, "type", building.kind);
-        building.level = IntegerOr(parameters, "level", building.level);
-        return {200, SyncAnswer(mapId)};
+        return Move(mapId, building, parameters);
     }
     return Refused(400, "unknown action \"" + action + "\"");
+}
+
+bool BuildingAnswers::Occupied(int exceptId, int x, int y) const {
+    return std::any_of(m_buildings.begin(), m_buildings.end(), [&](const auto& entry) {
+        return entry.first != exceptId && entry.second.x == x && entry.second.y == y;
+    });
+}
+
+BuildingAnswers::Answer BuildingAnswers::Move(int mapId, Building& building, const Parameters& parameters) {
+    const bool tutorial = Param(parameters, "target_x").empty();
+    const int x = IntegerOr(parameters, tutorial ? "x" : "target_x", building.x);
+    const int y = IntegerOr(parameters, tutorial ? "y" : "target_y", building.y);
+    if (Occupied(mapId, x, y)) {
+        return {200, OccupiedAnswer()};
+    }
+    building.x = x;
+    building.y = y;
+    building.kind = IntegerOr(parameters, "type", building.kind);
+    building.level = IntegerOr(parameters, "level", building.level);
+    return {200, SyncAnswer(mapId, building)};
+}
+
+std::string BuildingAnswers::OccupiedAnswer() {
+    // The server's refusal of a move onto an occupied cell comes as an answer of success.
+    return Json{{"status", 409}, {"message", "the cell is occupied"}}.dump();
 }
 
 std::optional<BuildingAnswers::Answer> BuildingAnswers::Handle(std::string_view method, std::string_view path,
@@ -201,13 +235,17 @@ std::optional<BuildingAnswers::Answer> BuildingAnswers::Handle(std::string_view 
             return Refused(404, "no such building: " + std::string(path.substr(prefix.size())));
         }
         if (isGet) {
-            Building& building = m_buildings[*mapId];
+            // The sync of a building: one built through this server keeps what the client reports;
+            // any other is answered as reported, and nothing of it is kept here.
+            const auto found = m_buildings.find(*mapId);
+            Building reported = found != m_buildings.end() ? found->second : Building{};
+            Building& building = found != m_buildings.end() ? found->second : reported;
             building.level = IntegerOr(parameters, "level", building.level);
             building.kind = IntegerOr(parameters, "type", building.kind);
             building.x = IntegerOr(parameters, "x", building.x);
             building.y = IntegerOr(parameters, "y", building.y);
             building.sector = IntegerOr(parameters, "business_sector_id", building.sector);
-            return Answer{200, SyncAnswer(*mapId)};
+            return Answer{200, SyncAnswer(*mapId, building)};
         }
         if (method == "PUT") {
             return Act(*mapId, parameters);
@@ -288,7 +326,7 @@ std::optional<std::string> BuildingAnswers::FindConstructed(int mapId) const {
     return record.dump();
 }
 
-void BuildingAnswers::Register(Routes& routes, std::function<void(int typeId, int sector)> built) {
+void BuildingAnswers::Register(Routes& routes, std::function<void(int typeId, int sector, bool paid)> built) {
     routes.Add([this, built = std::move(built)](const RouteRequest& request) -> std::optional<RouteAnswer> {
         std::optional<Answer> answer = Handle(request.method, request.path, request.parameters);
         if (!answer) {
@@ -300,7 +338,8 @@ void BuildingAnswers::Register(Routes& routes, std::function<void(int typeId, in
             const std::optional<int> typeId = Int32(Param(request.parameters, "building_id"));
             const std::optional<int> sector = Int32(Param(request.parameters, "business_sector_id"));
             if (typeId && sector) {
-                built(*typeId, *sector);
+                built(*typeId, *sector,
+                      request.path == "/v1/user/building" && Param(request.parameters, "is_free") != "1");
             }
         }
         return RouteAnswer{answer->status, std::move(answer->text)};

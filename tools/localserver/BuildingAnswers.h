@@ -31,9 +31,10 @@ public:
     // The answer of `method` on `path`, or none when the path is not one of these.
     std::optional<Answer> Handle(std::string_view method, std::string_view path,
                                  const Parameters& parameters);
-    // Registers Handle among the routes; `built(typeId, sector)` runs for each accepted
-    // construction ("/v1/user/building", "/v1/tutorial/building").
-    void Register(Routes& routes, std::function<void(int typeId, int sector)> built);
+    // Registers Handle among the routes; `built(typeId, sector, paid)` runs for each accepted
+    // construction ("/v1/user/building", "/v1/tutorial/building"), `paid` false for a free one
+    // ("is_free" 1) and a tutorial's.
+    void Register(Routes& routes, std::function<void(int typeId, int sector, bool paid)> built);
 
     // The buildings of type `typeId` constructed through this server and still standing.
     int CountOf(int typeId) const;
@@ -43,6 +44,11 @@ public:
     // "building_logic_type", "building_level", "building_position") with their
     // "business_sector_id".
     std::string ConstructedText() const;
+
+    // Whether a building constructed through this server, other than `exceptId`, stands at (x, y).
+    bool Occupied(int exceptId, int x, int y) const;
+    // The answer of a move onto an occupied cell.
+    static std::string OccupiedAnswer();
 
     // Whether `mapId` is a building constructed through this server.
     bool Knows(int mapId) const { return m_buildings.contains(mapId); }
@@ -94,7 +100,10 @@ private:
 
     Answer Construct(const Parameters& parameters, bool tutorial);
     Answer Act(int mapId, const Parameters& parameters);
+    // Moves `building` (kept or not) to the request's cell unless a kept one stands there.
+    Answer Move(int mapId, Building& building, const Parameters& parameters);
     std::string SyncAnswer(int mapId) const;
+    static std::string SyncAnswer(int mapId, const Building& building);
 
     std::map<int, Building> m_buildings;
     int m_nextMapId = kFirstMapId;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <httplib.h>
+#include <iostream>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -16,6 +17,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "localserver/AnswerHelpers.h"
 #include "localserver/BuildingAnswers.h"
 #include "localserver/CarAnswers.h"
 #include "localserver/CharacterAnswers.h"
@@ -37,6 +39,8 @@
 #include "localserver/ShopAnswers.h"
 #include "localserver/SoukAnswers.h"
 #include "localserver/SplitAnswers.h"
+#include "localserver/StateStore.h"
+#include "localserver/UpgradePrice.h"
 #include "localserver/WholeAnswerServer.h"
 #include "platform/http/Decoding.h"
 #include "platform/http/Encoding.h"
@@ -89,6 +93,12 @@ struct Injection {
     // When set, the injection applies only to requests of this method to exactly `pathPrefix`.
     std::string exactMethod;
 };
+
+// The headers of a request that an answer family reads, kept with a change for its replay.
+const std::vector<std::string_view>& KeptHeaderNames() {
+    static const std::vector<std::string_view> kNames = {"city-id"};
+    return kNames;
+}
 
 // The timer kind of the merges that open through a timer.
 constexpr int kMergeTimerAction = 2;
@@ -217,7 +227,106 @@ struct LocalServer::State {
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
 
+    // The changes answered (and replayed) since the sample data was loaded, and where they are
+    // kept; none without a state folder.
+    std::optional<StateStore> store;
+    std::vector<KeptChange> kept;
+    bool saveFailing = false;
+    int restoredChanges = 0;
+    // While a request's answer is made, the server time stands still at the time it began (a
+    // replayed change's at the time it was answered), so that one answer reads one time.
+    std::optional<std::int64_t> pinnedTime;
+    // Set while kept changes are replayed at the start: the time of the one being replayed, and
+    // what it answered now.
+    bool replaying = false;
+    std::int64_t replayTime = 0;
+    std::optional<std::pair<int, std::string>> replayed;
+
+    void Report(const std::string& line) const {
+        if (options.report) {
+            options.report(line);
+        } else {
+            std::cerr << "localserver: " << line << std::endl;
+        }
+    }
+
+    // Keeps the change `record` made, answered `status` with `text`. Caller holds the lock.
+    void KeepChange(const RecordedRequest& record, int status, const std::string& text) {
+        if (replaying) {
+            replayed = std::pair{status, http::Md5Hex(text)};
+            return;
+        }
+        if (!store) {
+            return;
+        }
+        KeptChange change{Now(), record.method, record.path,       record.parameters,
+                          {},    status,        http::Md5Hex(text)};
+        for (const std::string_view name : KeptHeaderNames()) {
+            if (const std::string value = FindHeader(record.headers, name); !value.empty()) {
+                change.headers.emplace_back(std::string(name), value);
+            }
+        }
+        kept.push_back(std::move(change));
+        std::string error;
+        if (!store->Save(kept, error)) {
+            if (!saveFailing) {
+                Report("cannot keep the city's changes: " + error +
+                       "; they are kept in memory and written with the next change that can be");
+            }
+            saveFailing = true;
+        } else if (saveFailing) {
+            saveFailing = false;
+            Report("the city's changes are kept in " + store->File().string() + " again");
+        }
+    }
+
+    // Answers the kept `changes` again, in order, each at the time it was answered; false with
+    // `why` at the first whose answer differs from the one it had (the data changed since, for
+    // example), after which this state holds a part of them only.
+    bool Replay(const std::vector<KeptChange>& changes, std::string& why) {
+        replaying = true;
+        bool same = true;
+        for (std::size_t index = 0; index < changes.size() && same; ++index) {
+            const KeptChange& change = changes[index];
+            RecordedRequest record;
+            record.method = change.method;
+            record.path = change.path;
+            record.target = change.path;
+            record.parameters = change.parameters;
+            record.headers = change.headers;
+            replayTime = change.time;
+            replayed.reset();
+            httplib::Response response;
+            std::string failure;
+            try {
+                Answer(record, response);
+            } catch (const std::exception& exception) {
+                failure = exception.what();
+            }
+            const std::string where =
+                "change " + std::to_string(index + 1) + " (" + change.method + " " + change.path + ")";
+            if (!failure.empty()) {
+                why = where + " failed: " + failure;
+                same = false;
+            } else if (!replayed) {
+                why = where + " is no change this server answers";
+                same = false;
+            } else if (replayed->first != change.status || replayed->second != change.answerMd5) {
+                why = where + " was answered " + std::to_string(change.status) + " and now " +
+                      std::to_string(replayed->first) +
+                      (replayed->first == change.status ? " with another answer" : "");
+                same = false;
+            }
+        }
+        replaying = false;
+        replayed.reset();
+        return same;
+    }
+
     std::int64_t Now() const {
+        if (pinnedTime) {
+            return *pinnedTime;
+        }
         if (serverTime >= 0) {
             return serverTime;
         }
@@ -327,6 +436,8 @@ struct LocalServer::State {
     // the families of the options.
     void RegisterRoutes() {
         questAnswers.Register(routes, profile, [this] { SettleProfileExperience(); });
+        routes.Add([this](const RouteRequest& request) { return MapWithConstructions(request); });
+        routes.Add([this](const RouteRequest& request) { return CloudOpening(request); });
         cityAnswers.Register(routes);
         shopAnswers.Register(routes);
         foodSupplyAnswers.Register(routes, profile,
@@ -339,6 +450,7 @@ struct LocalServer::State {
                               [this](int mapId) { cityAnswers.RemoveBuilding(mapId); }});
         routes.Add([this](const RouteRequest& request) { return SampleCityMerge(request); });
         routes.Add([this](const RouteRequest& request) { return SampleCityTurnOrRemoval(request); });
+        routes.Add([this](const RouteRequest& request) { return BuildingUpgrade(request); });
         routes.Add([this](const RouteRequest& request) -> std::optional<RouteAnswer> {
             const auto param = [&request](const std::string& name) {
                 return FindParameter(request.parameters, name);
@@ -441,8 +553,13 @@ struct LocalServer::State {
         carAnswers.Register(routes);
         // Called under the server's lock, as every route is.
         buildingAnswers.UnlockConditionsFrom([this] { return balances["/v1/game/building"]; });
-        buildingAnswers.Register(
-            routes, [this](int typeId, int sector) { shopAnswers.CountPurchase(typeId, sector); });
+        buildingAnswers.Register(routes, [this](int typeId, int sector, bool paid) {
+            // Paid at the shop's price before the purchase raises it for the next one.
+            if (paid) {
+                ChargePrice(Json::parse(shopAnswers.PriceOf(typeId, sector), nullptr, false));
+            }
+            shopAnswers.CountPurchase(typeId, sector);
+        });
         characterAnswers.Register(
             routes, buildingAnswers, [this] { return balances["/v1/game/building"]; },
             [this] { return Now(); });
@@ -481,6 +598,104 @@ struct LocalServer::State {
         for (const auto& family : options.families) {
             family(routes);
         }
+    }
+
+    // A sector's map as the player left it: the sample city's buildings and those built or placed
+    // through the server since (a record the building answers keep of a sample building they
+    // were only asked about has no type, and is none of them).
+    std::optional<RouteAnswer> MapWithConstructions(const RouteRequest& request) {
+        if ((request.method != "GET" && request.method != "HEAD") || request.path != "/v1/user/map") {
+            return std::nullopt;
+        }
+        const auto answer =
+            cityAnswers.Handle(request.method, request.path, request.parameters, request.headers);
+        if (!answer || answer->status != 200) {
+            return answer ? std::optional<RouteAnswer>(RouteAnswer{answer->status, answer->text})
+                          : std::nullopt;
+        }
+        Json map = Json::parse(answer->text, nullptr, false);
+        const std::optional<long long> sector = Integer(FindParameter(request.parameters, "type"));
+        const auto buildings = map.is_object() ? map.find("map_buildings") : map.end();
+        if (buildings == map.end() || !buildings->is_array() || !sector) {
+            return RouteAnswer{200, answer->text};
+        }
+        const Json constructed = Json::parse(buildingAnswers.ConstructedText(), nullptr, false);
+        for (Json record : constructed.is_array() ? constructed : Json::array()) {
+            if (record.is_object() && record.value("business_sector_id", -1LL) == *sector &&
+                record.value("building_id", 0) > 0) {
+                record.erase("business_sector_id");
+                buildings->push_back(std::move(record));
+            }
+        }
+        return RouteAnswer{200, map.dump()};
+    }
+
+    // The opening of a cloud ("/v1/user/cloud/<id>") pays its "cloud_price" and credits its
+    // "reward" (coins and hard currency), once: a cloud opened before changes nothing more.
+    std::optional<RouteAnswer> CloudOpening(const RouteRequest& request) {
+        static constexpr std::string_view kPrefix = "/v1/user/cloud/";
+        if (request.method != "PUT" || !request.path.starts_with(kPrefix)) {
+            return std::nullopt;
+        }
+        const std::optional<long long> id = Integer(request.path.substr(kPrefix.size()));
+        const auto covering = cityAnswers.Handle("GET", "/v1/user/cloud", {}, request.headers);
+        const Json clouds =
+            covering && covering->status == 200 ? Json::parse(covering->text, nullptr, false) : Json();
+        std::optional<Json> cloud;
+        for (const Json& candidate : clouds.is_array() ? clouds : Json::array()) {
+            if (id && candidate.value("id", 0LL) == *id) {
+                cloud = candidate;
+            }
+        }
+        const auto opened =
+            cityAnswers.Handle(request.method, request.path, request.parameters, request.headers);
+        if (!opened) {
+            return std::nullopt;
+        }
+        if (opened->status == 200 && cloud) {
+            ApplyWorths(cloud->value("cloud_price", Json::array()), -1);
+            ApplyWorths(cloud->value("reward", Json::array()), 1);
+        }
+        return RouteAnswer{opened->status, opened->text};
+    }
+
+    // Adds (`sign` 1) or takes (-1) a list of worths ({"type", "amount"}: coins 20, hard currency
+    // 21, keys 23, bricks 24) to or from the profile's wallet.
+    void ApplyWorths(const Json& worths, int sign) {
+        static constexpr std::pair<int, const char*> kMembers[] = {
+            {20, "quelt_coins"}, {21, "premium_coins"}, {23, "gold"}, {24, "bricks"}};
+        Json stored = Json::parse(profile, nullptr, false);
+        if (!stored.is_object() || !worths.is_array()) {
+            return;
+        }
+        for (const Json& worth : worths) {
+            const int type = worth.is_object() ? worth.value("type", 0) : 0;
+            for (const auto& [worthType, member] : kMembers) {
+                if (type == worthType) {
+                    stored[member] = stored.value(member, 0) + sign * worth.value("amount", 0);
+                }
+            }
+        }
+        profile = stored.dump();
+    }
+
+    // Takes a price object ("cost_soft", "cost_hard", "cost_gold", "cost_bricks") from the wallet.
+    void ChargePrice(const Json& price) {
+        static constexpr std::pair<const char*, const char*> kMembers[] = {{"cost_soft", "quelt_coins"},
+                                                                           {"cost_hard", "premium_coins"},
+                                                                           {"cost_gold", "gold"},
+                                                                           {"cost_bricks", "bricks"}};
+        Json stored = Json::parse(profile, nullptr, false);
+        if (!stored.is_object() || !price.is_object()) {
+            return;
+        }
+        for (const auto& [cost, member] : kMembers) {
+            const auto amount = price.find(cost);
+            if (amount != price.end() && amount->is_number_integer()) {
+                stored[member] = stored.value(member, 0) - amount->get<int>();
+            }
+        }
+        profile = stored.dump();
     }
 
     // Places a building of the catalogue's kind for that type and level; its map record.
@@ -548,7 +763,7 @@ struct LocalServer::State {
         static constexpr std::string_view kPrefix = "/v1/user/building/";
         const std::string action = FindParameter(request.parameters, "action");
         if (request.method != "PUT" || !request.path.starts_with(kPrefix) ||
-            (action != "rotate" && action != "remove")) {
+            (action != "rotate" && action != "remove" && action != "moving")) {
             return std::nullopt;
         }
         const std::optional<long long> mapId = Integer(request.path.substr(kPrefix.size()));
@@ -558,6 +773,10 @@ struct LocalServer::State {
         const int id = static_cast<int>(*mapId);
         if (action == "remove") {
             return RouteAnswer{200, cityAnswers.RemoveBuilding(id) ? "true" : "false"};
+        }
+        if (action == "moving") {
+            // A building the city does not hold is the building answers' (answered, not kept).
+            return cityAnswers.FindBuilding(id) ? SampleCityMove(id, request.parameters) : std::nullopt;
         }
         const std::optional<long long> direction = Integer(FindParameter(request.parameters, "direction"));
         if (!direction || *direction < 0 || *direction > 3) {
@@ -580,6 +799,75 @@ struct LocalServer::State {
         return RouteAnswer{200, Json{{"happiness", CityAnswers::kHappiness},
                                      {"model", Json::parse(record.value_or("{}"), nullptr, false)}}
                                     .dump()};
+    }
+    // A move ("moving": "target_x", "target_y", or a tutorial's "x", "y") of a sample city's
+    // building: the stored city keeps the new cell; the answer is the building's record. A
+    // building that stands nowhere answers 404.
+    std::optional<RouteAnswer> SampleCityMove(int id, const Parameters& parameters) {
+        const std::optional<std::string> record = cityAnswers.FindBuilding(id);
+        const Json building = Json::parse(record.value_or("null"), nullptr, false);
+        if (!building.is_object()) {
+            return ErrorAnswer(404, "no building " + std::to_string(id) + " stands in the city");
+        }
+        const bool tutorial = FindParameter(parameters, "target_x").empty();
+        const std::optional<int> x = Int32(FindParameter(parameters, tutorial ? "x" : "target_x"));
+        const std::optional<int> y = Int32(FindParameter(parameters, tutorial ? "y" : "target_y"));
+        if (!x || !y) {
+            return ErrorAnswer(400, "the move names no cell (\"target_x\", \"target_y\")");
+        }
+        if (buildingAnswers.Occupied(id, *x, *y)) {
+            return RouteAnswer{200, BuildingAnswers::OccupiedAnswer()};
+        }
+        cityAnswers.SetBuildingMember(id, "building_position", Json{{"x", *x}, {"y", *y}}.dump());
+        Json moved = Json::parse(cityAnswers.FindBuilding(id).value_or("{}"), nullptr, false);
+        moved.erase("business_sector_id");
+        return RouteAnswer{200, Json{{"happiness", CityAnswers::kHappiness}, {"model", moved}}.dump()};
+    }
+    // An upgrade ("action" "upgrade") of any building of the city, the sample's or one built through
+    // the server: pays the price the instance unlocks give its next level (the warehouse's
+    // products, for one) from the stored wallet and warehouse and raises its level. A price the
+    // player does not hold is refused with 409, changing nothing; a building that stands nowhere
+    // changes nothing.
+    std::optional<RouteAnswer> BuildingUpgrade(const RouteRequest& request) {
+        static constexpr std::string_view kPrefix = "/v1/user/building/";
+        if (request.method != "PUT" || !request.path.starts_with(kPrefix) ||
+            FindParameter(request.parameters, "action") != "upgrade") {
+            return std::nullopt;
+        }
+        const std::optional<int> mapId = Int32(request.path.substr(kPrefix.size()));
+        if (!mapId || *mapId < 0) {
+            return std::nullopt;  // the building answers refuse it
+        }
+        const bool sample = !buildingAnswers.Knows(*mapId);
+        const std::optional<std::string> record =
+            sample ? cityAnswers.FindBuilding(*mapId) : buildingAnswers.FindConstructed(*mapId);
+        const Json building = Json::parse(record.value_or("null"), nullptr, false);
+        if (!building.is_object()) {
+            // Answered as before this server kept upgrades, changing nothing: a game's own test
+            // building that the server never saw.
+            return RouteAnswer{200, "{}"};
+        }
+        const auto unlocks =
+            cityAnswers.Handle("GET", "/v1/game/building-instances-unlock", {}, request.headers);
+        const std::optional<Json> price =
+            unlocks && unlocks->status == 200
+                ? UnlockPriceOf(unlocks->text, building.value("building_id", 0),
+                                building.value("instance_index", 1), building.value("building_level", 1) + 1)
+                : std::nullopt;
+        if (price) {
+            Json stored = Json::parse(profile, nullptr, false);
+            if (const std::optional<std::string> shortage = PayPrice(stored, *price)) {
+                return ErrorAnswer(
+                    409, "the upgrade of building " + std::to_string(*mapId) + " is not paid: " + *shortage);
+            }
+            profile = stored.dump();
+        }
+        if (sample) {
+            cityAnswers.RaiseLevel(*mapId);
+        } else {
+            buildingAnswers.RaiseLevel(*mapId);
+        }
+        return RouteAnswer{200, "{}"};
     }
     // The type and the unlocked slots ("slots_available") of the building `mapId` on the stored
     // maps or among the buildings constructed through the server; none when it stands nowhere.
@@ -851,11 +1139,28 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
 
     std::unique_lock lock(mutex);
     const std::string token = FindHeader(record.headers, "access-token");
-    if (token.empty() || !tokens.contains(token)) {
+    if (!replaying && (token.empty() || !tokens.contains(token))) {
         lock.unlock();
         error(401, "log in first");
         return;
     }
+    // One time for the whole answer; the pin goes with the lock (also when an answer throws).
+    pinnedTime = replaying ? replayTime : Now();
+    struct Unpin {
+        std::unique_lock<std::mutex>& lock;
+        std::optional<std::int64_t>& pin;
+        ~Unpin() {
+            if (lock.owns_lock()) {
+                pin.reset();
+            }
+        }
+        void Release() {
+            pin.reset();
+            lock.unlock();
+        }
+    } unpin{lock, pinnedTime};
+    // Whether the answer is of a change the server keeps (see KeepChange).
+    bool changes = false;
     std::string text;
     int status = 200;
     std::string problem;  // the message of a refused request, when it has its own
@@ -982,6 +1287,7 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
             });
             activeTimers.push_back({nextTimerId++, timerId, action, id, Now() + duration});
             text = "{}";
+            changes = true;
         } else {
             std::int64_t mapObjectId = 0;
             try {
@@ -1007,6 +1313,7 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
                     buildingAnswers.RaiseLevel(static_cast<int>(mapObjectId));
                 }
                 text = "{}";
+                changes = true;
             }
         }
     } else if (path == "/v1/user/energy" && isGet) {
@@ -1032,6 +1339,7 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
             (*booster)["amount"] = booster->value("amount", 0) - 1;
             const auto duration = static_cast<std::int64_t>(booster->value("duration", 0.0));
             text = Json{{"cool_down", Now() + duration}}.dump();
+            changes = true;
         }
     } else if (path == "/v1/user/booster/buy" && method == "POST") {
         const std::optional<long long> boosterId = integerParam("booster_id");
@@ -1041,6 +1349,7 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
         } else {
             (*booster)["amount"] = booster->value("amount", 0) + 1;
             text = boosters.dump();
+            changes = true;
         }
     } else if (path == "/v1/event" && isGet) {
         text = eventData;
@@ -1074,8 +1383,8 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
     } else if (path == "/v1/user/social-networking" && (method == "POST" || method == "DELETE")) {
         if (!param("connection_type").empty()) {
             // Play Games: the answer is the device id the account plays under, as plain text.
-            const std::string deviceId = tokens.at(token);
-            lock.unlock();
+            const std::string deviceId = replaying ? std::string() : tokens.at(token);
+            unpin.Release();
             response.status = 200;
             response.set_content(deviceId, "text/plain");
             return;
@@ -1089,13 +1398,20 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
         text = Json{{"access_token", token}}.dump();
     } else if (std::optional<RouteAnswer> routed =
                    routes.Answer(RouteRequest{method, path, record.parameters, record.headers})) {
-        lock.unlock();
+        // Every 2xx answer of a family is kept, reads too: some start a count at their first ask.
+        if (routed->status >= 200 && routed->status < 300) {
+            KeepChange(record, routed->status, routed->text);
+        }
+        unpin.Release();
         SendJson(response, routed->status, routed->text);
         return;
     } else {
         status = 404;
     }
-    lock.unlock();
+    if (changes && status == 200) {
+        KeepChange(record, status, text);
+    }
+    unpin.Release();
     if (status != 200) {
         error(status, !problem.empty() ? problem
                       : status == 404  ? "no such endpoint: " + method + " " + path
@@ -1120,23 +1436,29 @@ LocalServer::~LocalServer() {
 }
 
 bool LocalServer::Start() {
-    State& state = *m_state;
-    if (state.running) {
+    if (m_state->running) {
         return true;
     }
-    if (state.started) {
-        state.lastError = "a stopped server cannot start again";
+    if (m_state->started) {
+        m_state->lastError = "a stopped server cannot start again";
         return false;
     }
-    if (!IsLoopback(state.options.host)) {
-        state.lastError = "only loopback addresses are served, not " + state.options.host;
+    if (!IsLoopback(m_state->options.host)) {
+        m_state->lastError = "only loopback addresses are served, not " + m_state->options.host;
         return false;
     }
     {
-        const std::lock_guard lock(state.mutex);
-        if (!state.LoadData()) {
+        const std::lock_guard lock(m_state->mutex);
+        if (!m_state->LoadData()) {
             return false;
         }
+    }
+    if (!m_state->options.stateDir.empty() && !RestoreKeptState()) {
+        return false;
+    }
+    State& state = *m_state;
+    {
+        const std::lock_guard lock(state.mutex);
         state.stopping = false;
     }
     state.started = true;
@@ -1205,6 +1527,45 @@ bool LocalServer::Start() {
         std::this_thread::yield();
     }
     state.running = true;
+    return true;
+}
+
+bool LocalServer::RestoreKeptState() {
+    StateStore store(m_state->options.stateDir, m_state->options.cityScale);
+    std::string error;
+    if (m_state->options.resetState) {
+        if (!store.Remove(error)) {
+            m_state->lastError = error;
+            return false;
+        }
+        m_state->Report("the kept city was deleted: serving the sample city");
+    }
+    StateStore::Read read = store.Load();
+    std::string why = read.error;
+    if (read.found && why.empty() && !m_state->Replay(read.changes, why)) {
+        // A part of the changes went in: start again from the sample alone.
+        auto fresh = std::make_unique<State>();
+        fresh->options = m_state->options;
+        m_state = std::move(fresh);
+        const std::lock_guard lock(m_state->mutex);
+        if (!m_state->LoadData()) {
+            return false;
+        }
+    }
+    State& state = *m_state;
+    if (!why.empty()) {
+        const std::filesystem::path aside = store.SetAside(error);
+        state.Report("the kept city in " + store.File().string() + " cannot be used: " + why + "; " +
+                     (aside.empty() ? error : "it is kept as " + aside.string()) +
+                     "; serving the sample city");
+        read.changes.clear();
+    } else if (read.found) {
+        state.Report("restored the city from " + store.File().string() + " (" +
+                     std::to_string(read.changes.size()) + " changes)");
+    }
+    state.restoredChanges = static_cast<int>(read.changes.size());
+    state.kept = std::move(read.changes);
+    state.store = std::move(store);
     return true;
 }
 
@@ -1457,6 +1818,11 @@ std::string LocalServer::StoredTimers() const {
 std::string LocalServer::StoredConstructions() const {
     const std::lock_guard lock(m_state->mutex);
     return m_state->buildingAnswers.ConstructedText();
+}
+
+int LocalServer::RestoredChanges() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->restoredChanges;
 }
 
 std::string LocalServer::TokenOf(const std::string& deviceId) const {

@@ -84,6 +84,16 @@ public:
         // Serves the sample city grown this many times (1..ScaledCity::kMaxFactor; see ScaledCity):
         // every sector map holds the sample's objects and `cityScale - 1` copies of them.
         int cityScale = 1;
+        // Where the server keeps every change it answers (see StateStore), read back at the next
+        // start, so that a city lives as long as this folder; empty keeps nothing past the server's
+        // life. A kept state that cannot be read or no longer replays as it was answered is
+        // reported, set aside as "<file>.unreadable" and the sample served.
+        std::string stateDir;
+        // Deletes the kept changes at the start: the sample city again.
+        bool resetState = false;
+        // Where the lines about the kept state go (restored, set aside, cannot write): standard
+        // error when unset. Called on the server's threads, under its lock.
+        std::function<void(const std::string& line)> report;
     };
 
     LocalServer();
@@ -197,10 +207,16 @@ public:
     void AddActiveTimer(int timerId, std::int64_t mapObjectId, std::int64_t endTime);
     // The player's running timers: a JSON list of {"timer_id", "map_object_id", "time"}.
     std::string StoredTimers() const;
+    // How many kept changes the start replayed (0 without a state folder or after a reset).
+    int RestoredChanges() const;
     // The access token the login handed to `deviceId` (empty when none).
     std::string TokenOf(const std::string& deviceId) const;
 
 private:
+    // Replays the changes kept in the state folder, or reports why they cannot be and serves the
+    // sample; false (with `LastError`) only when the server cannot start at all.
+    bool RestoreKeptState();
+
     struct State;
     std::unique_ptr<State> m_state;
 };

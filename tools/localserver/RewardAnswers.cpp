@@ -25,9 +25,9 @@ int IntOf(const Json& object, const char* key, int fallback) {
 }
 
 // The kinds whose rewards are claimed where they stand, again and again: the houses and the
-// platforms (their timed rewards), the castle and the decorations. Every other claimable object
-// (debris, gems, reward boxes) is used up by its last claim.
-constexpr int kStandingKinds[] = {1, 5, 20, 46};
+// platforms (their timed rewards), the castle, the decorations and the highway (the rewards of its
+// levels). Every other claimable object (debris, gems, reward boxes) is used up by its last claim.
+constexpr int kStandingKinds[] = {1, 5, 20, 29, 46};
 
 // The "building_logic_type" of type `typeId` at `level` in the catalogue; none when it lacks that
 // level of the type.

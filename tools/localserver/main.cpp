@@ -1,5 +1,6 @@
 // The local game server as a program:
-// `localserver [--port N] [--data DIR] [--delay-ms N] [--keep-alive] [--wait-seconds N] [--scale N]`.
+// `localserver [--port N] [--data DIR] [--state DIR [--reset]] [--delay-ms N] [--keep-alive]
+// [--wait-seconds N] [--scale N]`.
 // It prints "listening on <address>" once it accepts requests and runs until SIGINT or SIGTERM.
 #include <csignal>
 #include <cstdlib>
@@ -34,10 +35,14 @@ bool ParseNumber(std::string_view text, long minimum, long maximum, long& out) {
 }
 
 int Usage() {
-    std::cerr << "usage: localserver [--port N] [--data DIR] [--delay-ms N] [--keep-alive]\n"
-                 "                   [--wait-seconds N] [--scale N]\n"
+    std::cerr << "usage: localserver [--port N] [--data DIR] [--state DIR [--reset]] [--delay-ms N]\n"
+                 "                   [--keep-alive] [--wait-seconds N] [--scale N]\n"
                  "  --port N      loopback port to listen on (0 or absent: a free one)\n"
-                 "  --data DIR    folder with the sample balance, profile and timers\n"
+                 "  --data DIR    folder with the sample balance, profile and timers (read only)\n"
+                 "  --state DIR   keep every answered change in DIR/city-state.json and serve the\n"
+                 "                city as it was left at the next start (absent: the sample city\n"
+                 "                at every start, nothing kept)\n"
+                 "  --reset       with --state: delete the kept changes, start from the sample\n"
                  "  --delay-ms N  wait N milliseconds before every answer\n"
                  "  --keep-alive  serve further requests on an open connection\n"
                  "  --wait-seconds N  close a connection that sends no request for N seconds\n"
@@ -61,6 +66,10 @@ int main(int argc, char** argv) {
             ++i;
         } else if (argument == "--data" && hasValue) {
             options.dataDir = argv[++i];
+        } else if (argument == "--state" && hasValue && argv[i + 1][0] != '\0') {
+            options.stateDir = argv[++i];
+        } else if (argument == "--reset") {
+            options.resetState = true;
         } else if (argument == "--scale" && hasValue &&
                    ParseNumber(argv[i + 1], 1, fd::localserver::ScaledCity::kMaxFactor, number)) {
             options.cityScale = static_cast<int>(number);
@@ -77,6 +86,11 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
+    if (options.resetState && options.stateDir.empty()) {
+        std::cerr << "localserver: --reset needs --state DIR\n";
+        return Usage();
+    }
+    options.report = [](const std::string& line) { std::cout << "localserver: " << line << std::endl; };
     std::signal(SIGINT, &OnSignal);
     std::signal(SIGTERM, &OnSignal);
 

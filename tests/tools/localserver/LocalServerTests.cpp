@@ -1005,5 +1005,78 @@ TEST(LocalServerAnswerWriteTest, AContinueGoesOutBeforeTheServerReadsTheBody) {
     EXPECT_EQ(server.Requests()[0].body, "a=1");
 }
 
+// An upgrade pays what the instance unlocks ask for the next level from the stored wallet and
+// warehouse and raises the stored level: the sample warehouse's level 2 costs 3 wheat and 1 flour
+// (held 5 and 1), the highway's level 2 nothing. A building that stands
+// nowhere changes nothing. A sync or a move of a sample building keeps no record of its own.
+TEST_F(LocalServerTest, AnUpgradePaysTheNextLevelsPriceAndASampleBuildingKeepsNoRecordOfItsOwn) {
+    const std::string token = Login();
+    const auto send = [&](const std::string& method, const std::string& path, Parameters parameters) {
+        Call call;
+        call.method = method;
+        call.path = path;
+        call.token = token;
+        call.parameters = std::move(parameters);
+        return Send(call);
+    };
+    const auto stored = [this](int mapId) -> Json {
+        const Json map = Json::parse(server.StoredMap(1));
+        for (const Json& building : map["map_buildings"]) {
+            if (building["building_map_id"] == mapId) {
+                return building;
+            }
+        }
+        return nullptr;
+    };
+    const auto wallet = [this] {
+        const Json profile = Json::parse(server.StoredProfile());
+        return std::pair{profile.value("quelt_coins", -1), profile.value("user_products", Json())};
+    };
+    const auto [coins, products] = wallet();
+    ASSERT_EQ(products, (Json{{"1", 5}, {"2", 1}}));
+
+    struct Row {
+        int mapId;
+        int status;
+        int level;  // the stored level after
+        int coinsTaken;
+        Json products;  // the stock after
+    };
+    const Row rows[] = {
+        {104, 200, 2, 0, Json{{"1", 2}}},    // the warehouse: 3 wheat and 1 flour
+        {193, 200, 2, 0, Json{{"1", 2}}},    // the highway's free level 2
+        {9999, 200, -1, 0, Json{{"1", 2}}},  // stands nowhere
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.mapId);
+        const http::HttpResponse answer =
+            send("PUT", "/v1/user/building/" + std::to_string(row.mapId), {{"action", "upgrade"}});
+        EXPECT_EQ(answer.statusCode, row.status) << answer.BodyText();
+        if (row.level > 0) {
+            EXPECT_EQ(stored(row.mapId).value("building_level", 0), row.level);
+        }
+        EXPECT_EQ(wallet().first, coins - row.coinsTaken);
+        EXPECT_EQ(wallet().second, row.products);
+    }
+
+    // The syncs of the warehouse and of an id that stands nowhere, and the warehouse's move,
+    // change the stored city only, never the list of buildings built through the server; the
+    // unknown id stays unknown.
+    for (const std::string mapId : {"104", "9999"}) {
+        const http::HttpResponse synced = send("GET", "/v1/user/building/" + mapId, {{"level", "2"}});
+        EXPECT_EQ(synced.statusCode, 200) << synced.BodyText();
+    }
+    const http::HttpResponse moved =
+        send("PUT", "/v1/user/building/104", {{"action", "moving"}, {"target_x", "11"}, {"target_y", "12"}});
+    ASSERT_EQ(moved.statusCode, 200) << moved.BodyText();
+    const Json model = Json::parse(moved.BodyText())["model"];
+    EXPECT_EQ(model.value("building_id", 0), 5);
+    EXPECT_EQ(model["building_position"], (Json{{"x", 11}, {"y", 12}}));
+    EXPECT_EQ(stored(104)["building_position"], (Json{{"x", 11}, {"y", 12}}));
+    EXPECT_EQ(Json::parse(server.StoredConstructions()), Json::array());
+    EXPECT_EQ(send("PUT", "/v1/user/building/9999", {{"action", "rotate"}, {"direction", "1"}}).statusCode,
+              409);
+}
+
 }  // namespace local_server_tests
 }  // namespace fd::localserver::test
