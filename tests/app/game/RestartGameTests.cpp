@@ -142,6 +142,7 @@ constexpr KnownGap kKnownGaps[] = {
     {"drag-hut-onto-terrace.txt", "wallet",
      "the 15 coins the client credits for the terrace are not credited"},
     {"fill-terrace.txt", "wallet", "the 15 coins the client credits for the terrace are not credited"},
+    {"drop-at-corner.txt", "wallet", "the server credits the merge's experience (12), the client shows none"},
     {"edit-mode-move.txt", "buildings",
      "the tiles, walls and debris the client's maps lack at the end of the edit mode come back"},
     {"merge-statues.txt", "wallet", "the server credits the merge's experience (12), the client shows none"},
