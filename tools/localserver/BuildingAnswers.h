@@ -33,8 +33,9 @@ public:
                                  const Parameters& parameters);
     // Registers Handle among the routes; `built(typeId, sector, paid)` runs for each accepted
     // construction ("/v1/user/building", "/v1/tutorial/building"), `paid` false for a free one
-    // ("is_free" 1) and a tutorial's.
-    void Register(Routes& routes, std::function<void(int typeId, int sector, bool paid)> built);
+    // ("is_free" 1) and a tutorial's, and answers the copy number ("instance_index") the shop
+    // offered the building at (0: none), which its map record then carries.
+    void Register(Routes& routes, std::function<int(int typeId, int sector, bool paid)> built);
 
     // The buildings of type `typeId` constructed through this server and still standing.
     int CountOf(int typeId) const;

@@ -554,11 +554,14 @@ struct LocalServer::State {
         // Called under the server's lock, as every route is.
         buildingAnswers.UnlockConditionsFrom([this] { return balances["/v1/game/building"]; });
         buildingAnswers.Register(routes, [this](int typeId, int sector, bool paid) {
-            // Paid at the shop's price before the purchase raises it for the next one.
+            // Paid at the shop's price before the purchase raises it for the next one; the copy
+            // number is the one the shop offered, which the client gave its new building.
             if (paid) {
                 ChargePrice(Json::parse(shopAnswers.PriceOf(typeId, sector), nullptr, false));
             }
+            const int instance = shopAnswers.InstanceIndexOf(typeId, sector);
             shopAnswers.CountPurchase(typeId, sector);
+            return instance;
         });
         characterAnswers.Register(
             routes, buildingAnswers, [this] { return balances["/v1/game/building"]; },

@@ -120,6 +120,21 @@ std::string ShopAnswers::PriceOf(int typeId, int sector) const {
     return found;
 }
 
+int ShopAnswers::InstanceIndexOf(int typeId, int sector) const {
+    int found = 0;
+    ForEachEntry(m_catalogue, sector, [&](const Json& entry) {
+        if (found == 0 && entry.value("building_id", 0) == typeId && entry.contains("instance") &&
+            entry["instance"].is_object()) {
+            const auto index = entry["instance"].find("index");
+            if (index != entry["instance"].end() && index->is_number_integer() &&
+                index->get<long long>() > 0 && index->get<long long>() <= std::numeric_limits<int>::max()) {
+                found = index->get<int>();
+            }
+        }
+    });
+    return found;
+}
+
 void ShopAnswers::Register(Routes& routes) {
     routes.Add([this](const RouteRequest& request) -> std::optional<RouteAnswer> {
         std::optional<Answer> answer = Handle(request.method, request.path);

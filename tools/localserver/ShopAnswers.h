@@ -39,6 +39,9 @@ public:
     // The "price" of the first entry of `typeId` in `sector` as JSON text; empty when it is not
     // sold there.
     std::string PriceOf(int typeId, int sector) const;
+    // The copy number ("index") the shop offers the next building of `typeId` at, 0 when it names
+    // none.
+    int InstanceIndexOf(int typeId, int sector) const;
 
     // The price the coefficients give after `count` purchases (the client's formula).
     static int PriceAfter(const nlohmann::json& coefficient, int count);

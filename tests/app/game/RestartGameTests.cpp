@@ -16,6 +16,7 @@
 #include "contracts/city/map/IGlobalCityMap.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/player/IPlayerProfile.h"
+#include "platform/engine/Log.h"
 #include "player/IPlayerResources.h"
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"
@@ -254,6 +255,11 @@ TEST_P(RestartGameTest, TheSecondStartShowsTheCityTheFirstRunLeft) {
     expectSame("clouds", left.clouds, shown.clouds);
     expectSame("wallet", left.wallet, shown.wallet);
     expectSame("products", left.products, shown.products);
+    // The kept city reads back as the game wrote it: no error or warning on the second start (a
+    // bought building whose copy number the server lost, say).
+    for (const engine::LogEntry& entry : again.LogEntries()) {
+        EXPECT_EQ(entry.type, engine::LogType::Log) << "the second start logged: " << entry.message;
+    }
 }
 
 std::vector<std::string> ExampleScripts() {
