@@ -490,7 +490,8 @@ struct LocalServer::State {
              [this](int mapId) { return cityAnswers.RemoveDebris(mapId); },
              [this](int sectorId, int amount) {
                  return cityAnswers.AddLockedSectorDeposit(sectorId, amount);
-             }});
+             },
+             [this](const std::string& worths) { ApplyWorths(Json::parse(worths, nullptr, false), 1); }});
         orderAnswers.Register(
             routes, profile,
             {[this] { return balances["/v1/game/orders"]; },

@@ -139,9 +139,6 @@ struct KnownGap {
 constexpr KnownGap kKnownGaps[] = {
     {"deposit-debris.txt", "locked sectors",
      "the locked sector's paid deposit: the server counts 2 where the client shows 1"},
-    {"drag-hut-onto-terrace.txt", "wallet",
-     "the 15 coins the client credits for the terrace are not credited"},
-    {"fill-terrace.txt", "wallet", "the 15 coins the client credits for the terrace are not credited"},
     {"drop-at-corner.txt", "wallet", "the server credits the merge's experience (12), the client shows none"},
     {"edit-mode-move.txt", "buildings",
      "the tiles, walls and debris the client's maps lack at the end of the edit mode come back"},
