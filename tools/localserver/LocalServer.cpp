@@ -548,7 +548,8 @@ struct LocalServer::State {
                                }});
         mineAnswers.Register(
             routes, buildingAnswers, cityAnswers,
-            {[this] { return balances["/v1/game/building"]; }, [this] { return cityAnswers.Partitions(); }});
+            {[this] { return balances["/v1/game/building"]; }, [this] { return cityAnswers.Partitions(); },
+             [this](const std::string& worths) { return PayWorths(Json::parse(worths, nullptr, false)); }});
         rewardAnswers.Register(routes, buildingAnswers, cityAnswers,
                                {[this] { return balances["/v1/game/building"]; }});
         carAnswers.Register(routes);
@@ -678,6 +679,30 @@ struct LocalServer::State {
             }
         }
         profile = stored.dump();
+    }
+
+    // Takes a list of worths from the wallet when it holds them all; false, taking nothing, when it
+    // holds less of one.
+    bool PayWorths(const Json& worths) {
+        static constexpr std::pair<int, const char*> kMembers[] = {
+            {20, "quelt_coins"}, {21, "premium_coins"}, {23, "gold"}, {24, "bricks"}};
+        const Json stored = Json::parse(profile, nullptr, false);
+        if (!stored.is_object() || !worths.is_array()) {
+            return false;
+        }
+        for (const auto& [worthType, member] : kMembers) {
+            int owed = 0;
+            for (const Json& worth : worths) {
+                if (worth.is_object() && worth.value("type", 0) == worthType) {
+                    owed += worth.value("amount", 0);
+                }
+            }
+            if (owed > stored.value(member, 0)) {
+                return false;
+            }
+        }
+        ApplyWorths(worths, -1);
+        return true;
     }
 
     // Takes a price object ("cost_soft", "cost_hard", "cost_gold", "cost_bricks") from the wallet.

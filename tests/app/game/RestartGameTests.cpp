@@ -143,7 +143,6 @@ constexpr KnownGap kKnownGaps[] = {
     {"edit-mode-move.txt", "buildings",
      "the tiles, walls and debris the client's maps lack at the end of the edit mode come back"},
     {"merge-statues.txt", "wallet", "the server credits the merge's experience (12), the client shows none"},
-    {"mine-rock.txt", "wallet", "the partition's 5 coins are not charged"},
     {"ship-stone.txt", "wallet",
      "the server credits the shipped stone's experience (2), the client shows none"},
     {"send-ship-order.txt", "buildings",
