@@ -594,7 +594,11 @@ struct LocalServer::State {
                                   }
                               },
                               [this](int typeId, int level, int x, int y, int sector) {
-                                  return PlaceCatalogueBuilding(typeId, level, x, y, sector);
+                                  // A reward building placed counts as built: its placing
+                                  // experience, as the player gains it when it lands.
+                                  std::string placed = PlaceCatalogueBuilding(typeId, level, x, y, sector);
+                                  CreditPlacingExperience(typeId, level);
+                                  return placed;
                               },
                               [this](int action, int shipId) { StartActionTimer(action, shipId); }});
         for (const auto& family : options.families) {
@@ -736,6 +740,33 @@ struct LocalServer::State {
             }
         }
         return buildingAnswers.RecordText(buildingAnswers.Place(typeId, kind, level, x, y, sector));
+    }
+
+    // Adds the "Placing" experience (the first entry of source 1) of the catalogue entry of a type at
+    // a level to the stored profile, towards the next level.
+    void CreditPlacingExperience(int typeId, int level) {
+        const Json catalogue = Json::parse(balances["/v1/game/building"], nullptr, false);
+        Json stored = Json::parse(profile, nullptr, false);
+        if (!stored.is_object() || !catalogue.is_object() || !catalogue.contains("buildings") ||
+            !catalogue["buildings"].is_array()) {
+            return;
+        }
+        for (const Json& entry : catalogue["buildings"]) {
+            if (!entry.is_object() || entry.value("building_id", -1) != typeId ||
+                entry.value("building_level", -1) != level) {
+                continue;
+            }
+            const Json experience = entry.value("experience", Json::array());
+            const auto placing = std::find_if(experience.begin(), experience.end(), [](const Json& source) {
+                return source.is_object() && source.value("source_id", 0) == 1;
+            });
+            if (placing != experience.end()) {
+                stored["experience"] = stored.value("experience", 0) + placing->value("value", 0);
+                profile = stored.dump();
+                SettleProfileExperience();
+            }
+            return;
+        }
     }
 
     // Starts the configured timer of that action whose "building_id" is `typeId`, for the map id
