@@ -184,6 +184,11 @@ std::optional<RouteAnswer> DepositAnswers::Handle(const RouteRequest& request) {
     if (!m_sources.setMember(*target, "platform_requirements", slots.dump())) {
         return KeepsNothing(*target);
     }
+    // The slot's reward, as the player sees it fly from the platform.
+    if (const auto reward = slot->find("reward");
+        reward != slot->end() && reward->is_array() && m_sources.credit) {
+        m_sources.credit(reward->dump());
+    }
     return RouteAnswer{200, "{}"};
 }
 

@@ -19,7 +19,7 @@ namespace fd::localserver {
 //   deposit value, at most to its "deposit_total_amount" (its record's, else its catalogue entry's);
 // - "4": a building put into the slot "requirement_id" of the platform "target_id"
 //   ("platform_requirements": "id", "status", "source_building_id"): the slot gets "status" 1 and the
-//   building's map id.
+//   building's map id, and the slot's "reward" (a list of worths) is credited to the player.
 // The used object (any building of the city: of a sample map, or built or placed through the
 // server; or debris of the debris answers) is taken off its map for 1 to 3; for 4 it stays in the
 // map answer as part of the platform, so that a restart takes it in again. Each answers "{}". A
@@ -44,6 +44,8 @@ public:
         std::function<bool(int mapId)> removeDebris;
         // Adds to a locked sector's paid deposit; false when there is no such sector.
         std::function<bool(int sectorId, int amount)> addLockedSectorDeposit;
+        // Credits a list of worths (JSON text) to the player's wallet.
+        std::function<void(const std::string& worthsJson)> credit;
     };
 
     // Registers Handle among the routes.

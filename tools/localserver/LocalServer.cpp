@@ -490,7 +490,8 @@ struct LocalServer::State {
              [this](int mapId) { return cityAnswers.RemoveDebris(mapId); },
              [this](int sectorId, int amount) {
                  return cityAnswers.AddLockedSectorDeposit(sectorId, amount);
-             }});
+             },
+             [this](const std::string& worths) { ApplyWorths(Json::parse(worths, nullptr, false), 1); }});
         orderAnswers.Register(
             routes, profile,
             {[this] { return balances["/v1/game/orders"]; },
@@ -547,7 +548,8 @@ struct LocalServer::State {
                                }});
         mineAnswers.Register(
             routes, buildingAnswers, cityAnswers,
-            {[this] { return balances["/v1/game/building"]; }, [this] { return cityAnswers.Partitions(); }});
+            {[this] { return balances["/v1/game/building"]; }, [this] { return cityAnswers.Partitions(); },
+             [this](const std::string& worths) { return PayWorths(Json::parse(worths, nullptr, false)); }});
         rewardAnswers.Register(routes, buildingAnswers, cityAnswers,
                                {[this] { return balances["/v1/game/building"]; }});
         carAnswers.Register(routes);
@@ -595,7 +597,11 @@ struct LocalServer::State {
                                   }
                               },
                               [this](int typeId, int level, int x, int y, int sector) {
-                                  return PlaceCatalogueBuilding(typeId, level, x, y, sector);
+                                  // A reward building placed counts as built: its placing
+                                  // experience, as the player gains it when it lands.
+                                  std::string placed = PlaceCatalogueBuilding(typeId, level, x, y, sector);
+                                  CreditPlacingExperience(typeId, level);
+                                  return placed;
                               },
                               [this](int action, int shipId) { StartActionTimer(action, shipId); }});
         for (const auto& family : options.families) {
@@ -682,6 +688,30 @@ struct LocalServer::State {
         profile = stored.dump();
     }
 
+    // Takes a list of worths from the wallet when it holds them all; false, taking nothing, when it
+    // holds less of one.
+    bool PayWorths(const Json& worths) {
+        static constexpr std::pair<int, const char*> kMembers[] = {
+            {20, "quelt_coins"}, {21, "premium_coins"}, {23, "gold"}, {24, "bricks"}};
+        const Json stored = Json::parse(profile, nullptr, false);
+        if (!stored.is_object() || !worths.is_array()) {
+            return false;
+        }
+        for (const auto& [worthType, member] : kMembers) {
+            int owed = 0;
+            for (const Json& worth : worths) {
+                if (worth.is_object() && worth.value("type", 0) == worthType) {
+                    owed += worth.value("amount", 0);
+                }
+            }
+            if (owed > stored.value(member, 0)) {
+                return false;
+            }
+        }
+        ApplyWorths(worths, -1);
+        return true;
+    }
+
     // Takes a price object ("cost_soft", "cost_hard", "cost_gold", "cost_bricks") from the wallet.
     void ChargePrice(const Json& price) {
         static constexpr std::pair<const char*, const char*> kMembers[] = {{"cost_soft", "quelt_coins"},
@@ -713,6 +743,33 @@ struct LocalServer::State {
             }
         }
         return buildingAnswers.RecordText(buildingAnswers.Place(typeId, kind, level, x, y, sector));
+    }
+
+    // Adds the "Placing" experience (the first entry of source 1) of the catalogue entry of a type at
+    // a level to the stored profile, towards the next level.
+    void CreditPlacingExperience(int typeId, int level) {
+        const Json catalogue = Json::parse(balances["/v1/game/building"], nullptr, false);
+        Json stored = Json::parse(profile, nullptr, false);
+        if (!stored.is_object() || !catalogue.is_object() || !catalogue.contains("buildings") ||
+            !catalogue["buildings"].is_array()) {
+            return;
+        }
+        for (const Json& entry : catalogue["buildings"]) {
+            if (!entry.is_object() || entry.value("building_id", -1) != typeId ||
+                entry.value("building_level", -1) != level) {
+                continue;
+            }
+            const Json experience = entry.value("experience", Json::array());
+            const auto placing = std::find_if(experience.begin(), experience.end(), [](const Json& source) {
+                return source.is_object() && source.value("source_id", 0) == 1;
+            });
+            if (placing != experience.end()) {
+                stored["experience"] = stored.value("experience", 0) + placing->value("value", 0);
+                profile = stored.dump();
+                SettleProfileExperience();
+            }
+            return;
+        }
     }
 
     // Starts the configured timer of that action whose "building_id" is `typeId`, for the map id

@@ -1,5 +1,6 @@
 #include "localserver/MineAnswers.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <utility>
@@ -112,6 +113,20 @@ RouteAnswer MineAnswers::Claim(const RouteRequest& request) {
         }
         placements.push_back({building, *kind, level, MineInt(reward, "x", 0), MineInt(reward, "y", 0)});
     }
+    // The partition's first report on this rock is its purchase.
+    const Json record = Json::parse(m_city->FindBuilding(*rockId).value_or("{}"), nullptr, false);
+    Json used = record.is_object() && record.contains("used_rewards") && record["used_rewards"].is_array()
+                    ? record["used_rewards"]
+                    : Json::array();
+    const bool reportedBefore = std::any_of(used.begin(), used.end(), [partitionId](const Json& earlier) {
+        return earlier.is_object() && MineInt(earlier, "id", -1) == partitionId;
+    });
+    const auto price = known.find("price");
+    if (!reportedBefore && price != known.end() && price->is_array() && !price->empty() && m_sources.pay &&
+        !m_sources.pay(Json::array({price->front()}).dump())) {
+        return ErrorAnswer(409, "the wallet cannot pay partition " + std::to_string(partitionId) +
+                                    "; the claim changes nothing");
+    }
     Json answer = Json::array();
     for (const Placement& placement : placements) {
         const int mapId = m_buildings->Place(placement.typeId, placement.kind, placement.level, placement.x,
@@ -123,10 +138,6 @@ RouteAnswer MineAnswers::Claim(const RouteRequest& request) {
         return RouteAnswer{200, answer.dump()};
     }
     // The partition as reported, in place of its earlier report.
-    const Json record = Json::parse(m_city->FindBuilding(*rockId).value_or("{}"), nullptr, false);
-    Json used = record.is_object() && record.contains("used_rewards") && record["used_rewards"].is_array()
-                    ? record["used_rewards"]
-                    : Json::array();
     Json data = known;
     data["reward"] = kept;
     Json entry = {{"id", partitionId}, {"index", MineInt(known, "index", 0)}, {"data", data}};

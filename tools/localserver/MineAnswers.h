@@ -18,7 +18,10 @@ class CityAnswers;
 // "building_id", "building_level", "claimed", "x", "y"}, ...]}) finds the rock of that type at that
 // cell of that sector's map; it places one building per reward whose "claimed" is 1, of its
 // "building_id" and "building_level" at its cell, with a new map id, and answers them as a JSON
-// array of {"model": <map record>}. The partition is kept on the rock as reported ("used_rewards":
+// array of {"model": <map record>}. The first report of a partition on a rock is its purchase: the
+// partition's price (element 0 of its "price" in "city/partitions.json") is taken from the player's
+// wallet, and a wallet that is short refuses the claim (409), which changes nothing; later reports
+// of the same partition pay nothing. The partition is kept on the rock as reported ("used_rewards":
 // one {"id", "index", "data"} per partition begun, "data" the partition of "city/partitions.json"
 // with the reported rewards), so the map answers carry it; "need_to_delete" 1 takes the rock off
 // its map, and every later claim of it is refused (404), as is a claim of a rock that stands
@@ -32,6 +35,9 @@ public:
         std::function<std::string()> catalogue;
         // The "/v1/game/building/partitions" answer.
         std::function<std::string()> partitions;
+        // Takes a list of worths (JSON text) from the player's wallet; false, taking nothing, when the
+        // wallet holds less.
+        std::function<bool(const std::string& worthsJson)> pay;
     };
 
     void Register(Routes& routes, BuildingAnswers& buildings, CityAnswers& city, Sources sources);

@@ -15,6 +15,7 @@
 #include "contracts/city/map/ICloudsService.h"
 #include "contracts/city/map/IGlobalCityMap.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "platform/engine/Log.h"
 #include "player/IPlayerResources.h"
@@ -91,13 +92,16 @@ CityPicture Picture(const WholeGame& game) {
     }
     const std::shared_ptr<IPlayerProfile> profile = game.Get<IPlayerProfile>();
     const IPlayerResources& resources = profile->PlayerResources();
+    // The live level and experience (the profile's own fields keep what the last profile answer
+    // said; the experience model counts on from there as the player gains some).
+    const IPlayerExperience& experience = profile->CurrentLevelData();
     picture.wallet = {"coins " + std::to_string(resources.SoftCurrency()),
                       "hard " + std::to_string(resources.HardCurrency()),
                       "keys " + std::to_string(resources.KeyCurrency()),
                       "gems " + std::to_string(resources.QueltGems()),
                       "bricks " + std::to_string(resources.BrickCurrency()),
-                      "level " + std::to_string(profile->CurrentLevel()),
-                      "experience " + std::to_string(profile->CurrentExp())};
+                      "level " + std::to_string(experience.CurrentLevel()),
+                      "experience " + std::to_string(experience.CurrentExperience())};
     std::sort(picture.wallet.begin(), picture.wallet.end());
     for (const auto& [product, amount] : resources.PlayerProducts()) {
         if (amount != 0) {
@@ -140,16 +144,8 @@ struct KnownGap {
 constexpr KnownGap kKnownGaps[] = {
     {"deposit-debris.txt", "locked sectors",
      "the locked sector's paid deposit: the server counts 2 where the client shows 1"},
-    {"drag-hut-onto-terrace.txt", "wallet",
-     "the 15 coins the client credits for the terrace are not credited"},
-    {"fill-terrace.txt", "wallet", "the 15 coins the client credits for the terrace are not credited"},
-    {"drop-at-corner.txt", "wallet", "the server credits the merge's experience (12), the client shows none"},
     {"edit-mode-move.txt", "buildings",
      "the tiles, walls and debris the client's maps lack at the end of the edit mode come back"},
-    {"merge-statues.txt", "wallet", "the server credits the merge's experience (12), the client shows none"},
-    {"mine-rock.txt", "wallet", "the partition's 5 coins are not charged"},
-    {"ship-stone.txt", "wallet",
-     "the server credits the shipped stone's experience (2), the client shows none"},
     {"send-ship-order.txt", "buildings",
      "the ship order's reward benches stand on the server's map, the client keeps them off it"},
     {"split-factory.txt", "buildings",

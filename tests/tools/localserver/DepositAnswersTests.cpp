@@ -47,7 +47,8 @@ protected:
                  return city.SetBuildingMember(id, key, value);
              },
              [this](int id) { return city.FindDebris(id); }, [this](int id) { return city.RemoveDebris(id); },
-             [this](int sector, int amount) { return city.AddLockedSectorDeposit(sector, amount); }});
+             [this](int sector, int amount) { return city.AddLockedSectorDeposit(sector, amount); },
+             [this](const std::string& worths) { credited.push_back(worths); }});
     }
 
     std::optional<RouteAnswer> Use(int used, const std::string& targetType, int target,
@@ -74,6 +75,7 @@ protected:
     CityAnswers city;
     DepositAnswers deposits;
     Routes routes;
+    std::vector<std::string> credited;  // the worths credited to the player, one list per credit
 };
 
 // A delivered building marks the consumer's open requirement and leaves its map; a second one of
@@ -100,8 +102,9 @@ TEST_F(DepositAnswersTest, ADepositGrowsThePaidAmountAndTakesTheProviderOff) {
     EXPECT_FALSE(city.FindDebris(kDebris).has_value());
 }
 
-// A platform's slot takes the building's map id; the building stays in the map answer as part of
-// the platform.
+// A platform's slot takes the building's map id and credits the slot's reward (15 coins); the
+// building stays in the map answer as part of the platform. The same slot again is refused and
+// credits nothing more.
 TEST_F(DepositAnswersTest, APlatformSlotKeepsTheBuildingAsPartOfThePlatform) {
     const auto answer = Use(kHut, "4", kTerrace, 1);
     ASSERT_TRUE(answer.has_value());
@@ -110,6 +113,13 @@ TEST_F(DepositAnswersTest, APlatformSlotKeepsTheBuildingAsPartOfThePlatform) {
     EXPECT_EQ(slot["status"], 1);
     EXPECT_EQ(slot["source_building_id"], kHut);
     EXPECT_FALSE(Record(kHut).is_null());
+    ASSERT_EQ(credited.size(), 1U);
+    EXPECT_EQ(Json::parse(credited[0]), Json::parse(R"([{"type": 20, "id": 0, "amount": 15, "level": 0}])"));
+
+    const auto again = Use(kHut, "4", kTerrace, 1);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->status, 409) << again->text;
+    EXPECT_EQ(credited.size(), 1U);
 }
 
 // A locked sector's deposit adds the provider's value to the sector and takes the provider off.
@@ -161,6 +171,7 @@ TEST_F(DepositAnswersTest, RefusalsChangeNothing) {
     }
     EXPECT_EQ(city.Handle("GET", "/v1/user/map", {{"type", "1"}, {"player_id", "1"}}, {})->text, before);
     EXPECT_TRUE(city.FindDebris(kDebris).has_value());
+    EXPECT_TRUE(credited.empty()) << "a refused slot credits no reward";
     // Other actions and target types are not these answers'.
     const Headers headers;
     EXPECT_FALSE(

@@ -613,6 +613,30 @@ TEST_F(LocalServerTest, ACollectedQuestCreditsTheStoredProfile) {
     EXPECT_EQ(coins(), before + 250);
 }
 
+// A sent ship order's reward buildings count as built: each adds its placing experience (a level-1
+// bench: 2) to the stored profile, beside the order's coins.
+TEST_F(LocalServerTest, AShipOrdersRewardBuildingsCreditTheirPlacingExperience) {
+    const std::string token = Login();
+    const auto stored = [this] { return Json::parse(server.StoredProfile()); };
+    const Json before = stored();
+    Call sent;
+    sent.method = "POST";
+    sent.path = "/v1/user/ship/send";
+    sent.token = token;
+    sent.parameters = {{"ship_order_id", "14"},
+                       {"item_collection",
+                        R"({"buildings":[{"x":21,"y":22,"bss_id":1,"building_id":21,"building_level":2},)"
+                        R"({"x":25,"y":22,"bss_id":1,"building_id":21,"building_level":2}],"products":[]})"},
+                       {"reward", R"([{"building_id":26,"building_level":1,"x":3,"y":4,"bss_id":1},)"
+                                  R"({"building_id":26,"building_level":1,"x":5,"y":4,"bss_id":1}])"}};
+    const http::HttpResponse answer = Send(sent);
+    ASSERT_EQ(answer.statusCode, 200) << answer.BodyText();
+    const Json after = stored();
+    EXPECT_EQ(after.value("experience", -1), before.value("experience", 0) + 4);
+    EXPECT_EQ(after.value("level", -1), before.value("level", 0));
+    EXPECT_EQ(after.value("quelt_coins", -1), before.value("quelt_coins", 0) + 50);
+}
+
 // A construction past the copies of its type that the instance unlocks open at the profile's level
 // is refused and builds nothing: the sample city's one farm is all a level-0 player may have, the
 // houses go up to the eight open copies, and a type the unlocks do not list has no limit.

@@ -41,7 +41,19 @@ protected:
         ASSERT_TRUE(city.Load(LocalServer::DefaultDataDir() + "/city", error)) << error;
         catalogue = ReadSampleText("building.json");
         mines.Register(routes, buildings, city,
-                       {[this] { return catalogue; }, [this] { return city.Partitions(); }});
+                       {[this] { return catalogue; }, [this] { return city.Partitions(); },
+                        [this](const std::string& worths) {
+                            paid.push_back(worths);
+                            int owed = 0;
+                            for (const Json& worth : Json::parse(worths)) {
+                                owed += worth.value("amount", 0);
+                            }
+                            if (owed > coins) {
+                                return false;
+                            }
+                            coins -= owed;
+                            return true;
+                        }});
     }
     RouteAnswer Claim(const std::string& partition, int x = 22, int type = 80) {
         const Parameters parameters = {{"building_id", std::to_string(type)},
@@ -65,6 +77,8 @@ protected:
     CityAnswers city;
     MineAnswers mines;
     Routes routes;
+    int coins = 100;                // the player's wallet
+    std::vector<std::string> paid;  // each price asked of the wallet
 };
 
 TEST_F(MineAnswersTest, AClaimBuildsTheClaimedRewardsAndKeepsThePartitionAsReported) {
@@ -90,6 +104,37 @@ TEST_F(MineAnswersTest, AClaimBuildsTheClaimedRewardsAndKeepsThePartitionAsRepor
     EXPECT_EQ(used["data"].value("building_id", 0), 80);
     EXPECT_EQ(used["data"]["reward"][0].value("claimed", -1), 1);
     EXPECT_EQ(used["data"]["reward"][1].value("claimed", -1), 0);
+}
+
+// The first report of a partition buys it at its price (partition 10: 5 coins); its later reports,
+// and the first report of the next partition at its own price (11: 10 coins), each pay once.
+TEST_F(MineAnswersTest, TheFirstReportOfAPartitionPaysItsPrice) {
+    const std::string drawn =
+        R"({"id": 10, "need_to_delete": 0, "reward": [)" + Reward(101, 21, 0, 0, 0) + "]}";
+    ASSERT_EQ(Claim(drawn).status, 200);
+    EXPECT_EQ(coins, 95);
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(Json::parse(paid[0]), Json::parse(R"([{"type": 20, "id": 0, "amount": 5}])"));
+
+    ASSERT_EQ(
+        Claim(R"({"id": 10, "need_to_delete": 0, "reward": [)" + Reward(101, 21, 1, 30, 31) + "]}").status,
+        200);
+    EXPECT_EQ(coins, 95) << "a later report of the partition pays nothing";
+    ASSERT_EQ(Claim(R"({"id": 11, "need_to_delete": 1, "reward": []})").status, 200);
+    EXPECT_EQ(coins, 85);
+}
+
+// A wallet short of the price refuses the purchase: no building, no partition kept.
+TEST_F(MineAnswersTest, AWalletShortOfThePriceRefusesTheClaim) {
+    coins = 4;
+    const RouteAnswer refused =
+        Claim(R"({"id": 10, "need_to_delete": 1, "reward": [)" + Reward(101, 21, 1, 30, 31) + "]}");
+    EXPECT_EQ(refused.status, 409) << refused.text;
+    EXPECT_EQ(coins, 4);
+    const std::optional<Json> rock = Rock();
+    ASSERT_TRUE(rock.has_value()) << "the rock stays";
+    EXPECT_FALSE(rock->contains("used_rewards"));
+    EXPECT_EQ(Json::parse(buildings.ConstructedText()), Json::array()) << "no reward was built";
 }
 
 TEST_F(MineAnswersTest, TheDeleteFlagTakesTheRockOffAndLaterClaimsAreRefused) {
