@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/root/ScriptedInput.h"
 #include "city/map/CitySectors.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/ICloudsService.h"
 #include "contracts/city/map/IGlobalCityMap.h"
@@ -57,9 +59,21 @@ CityPicture Picture(const WholeGame& game) {
             picture.buildings.push_back("no map of sector " + std::to_string(static_cast<int>(sector)));
             continue;
         }
-        for (const std::shared_ptr<IMapObject>& object : map->GetMapObjects()) {
-            if (object != nullptr) {
+        // The map's load list, and what stands on its grid: the buildings the server makes later
+        // (a split's, an order's rewards) and those the edit mode puts back are only on the grid.
+        std::set<const IMapObject*> seen;
+        const auto add = [&](const std::shared_ptr<IMapObject>& object) {
+            if (object != nullptr && seen.insert(object.get()).second) {
                 picture.buildings.push_back(Describe(static_cast<int>(sector), *object));
+            }
+        };
+        for (const std::shared_ptr<IMapObject>& object : map->GetMapObjects()) {
+            add(object);
+        }
+        const ICityGrid& grid = map->CityGrid();
+        for (int x = 0; x < grid.Width(); ++x) {
+            for (int y = 0; y < grid.Height(); ++y) {
+                add(grid.GetMapObject(Vector2F(static_cast<float>(x), static_cast<float>(y))));
             }
         }
         for (const std::shared_ptr<CityLockedSector>& locked : map->SubLockedMap()->LockedSectors) {
@@ -137,6 +151,9 @@ struct KnownGap {
     const char* why;
 };
 constexpr KnownGap kKnownGaps[] = {
+    {"deposit-debris.txt", "buildings",
+     "the house 107 and the building 182 of the sector the cloud uncovered stand on the client's grid "
+     "once the cloud opens, the second start leaves them off the map"},
     {"deposit-debris.txt", "locked sectors",
      "the locked sector's paid deposit: the server counts 2 where the client shows 1"},
     {"drag-hut-onto-terrace.txt", "wallet",
@@ -144,15 +161,12 @@ constexpr KnownGap kKnownGaps[] = {
     {"fill-terrace.txt", "wallet", "the 15 coins the client credits for the terrace are not credited"},
     {"drop-at-corner.txt", "wallet", "the server credits the merge's experience (12), the client shows none"},
     {"edit-mode-move.txt", "buildings",
-     "the tiles, walls and debris the client's maps lack at the end of the edit mode come back"},
+     "the tiles, walls and debris the client's maps lack at the end of the edit mode come back, and "
+     "the house 107 and the building 182 under the cloud with them"},
     {"merge-statues.txt", "wallet", "the server credits the merge's experience (12), the client shows none"},
     {"mine-rock.txt", "wallet", "the partition's 5 coins are not charged"},
     {"ship-stone.txt", "wallet",
      "the server credits the shipped stone's experience (2), the client shows none"},
-    {"send-ship-order.txt", "buildings",
-     "the ship order's reward benches stand on the server's map, the client keeps them off it"},
-    {"split-factory.txt", "buildings",
-     "the split's two mills stand on the server's map, not on the client's"},
     {"upgrade-warehouse.txt", "buildings",
      "the upgrade's 120 s still run at the run's end, so the client shows level 1 under construction; "
      "the server keeps the paid level 2 at once, its map record carries no build time left"},
