@@ -11,6 +11,8 @@
 
 #include "app/root/ScriptedInput.h"
 #include "city/map/CitySectors.h"
+#include "city/map/LockedAreaViews.h"
+#include "city/map/MapLockedSector.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
@@ -52,6 +54,7 @@ std::string Describe(int sector, IMapObject& object) {
 CityPicture Picture(const WholeGame& game) {
     CityPicture picture;
     const std::shared_ptr<IGameManager> manager = game.Get<IGameManager>();
+    const std::shared_ptr<LockedAreaViews> areas = game.Get<LockedAreaViews>();
     for (const BusinessSectorsTypes sector :
          {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
         const ICityMap* map = manager->GetMap(sector);
@@ -81,10 +84,16 @@ CityPicture Picture(const WholeGame& game) {
                 continue;
             }
             const LockedSector& area = *locked->LockedSector;
+            // The deposit the sector has taken: its map object's, once the map shows the sector
+            // (deposits lower what it still takes), else the load record's.
+            int paid = locked->DepositActualAmount;
+            if (const std::shared_ptr<MapLockedSector> model = areas->Model(sector, area.Id.Value())) {
+                paid = static_cast<int>(model->TotalDeposit() - model->RemainingDeposit());
+            }
             picture.lockedSectors.push_back(std::to_string(static_cast<int>(sector)) + " at (" +
                                             std::to_string(area.GetX()) + ", " + std::to_string(area.GetY()) +
                                             ") level " + std::to_string(locked->CurrentLevel) + " paid " +
-                                            std::to_string(locked->DepositActualAmount));
+                                            std::to_string(paid));
         }
     }
     if (IGlobalCityMap* global = manager->GlobalCityMap(); global != nullptr) {
@@ -154,8 +163,6 @@ constexpr KnownGap kKnownGaps[] = {
     {"deposit-debris.txt", "buildings",
      "the house 107 and the building 182 of the sector the cloud uncovered stand on the client's grid "
      "once the cloud opens, the second start leaves them off the map"},
-    {"deposit-debris.txt", "locked sectors",
-     "the locked sector's paid deposit: the server counts 2 where the client shows 1"},
     {"drag-hut-onto-terrace.txt", "wallet",
      "the 15 coins the client credits for the terrace are not credited"},
     {"fill-terrace.txt", "wallet", "the 15 coins the client credits for the terrace are not credited"},
