@@ -168,8 +168,9 @@ constexpr KnownGap kKnownGaps[] = {
     {"fill-terrace.txt", "wallet", "the 15 coins the client credits for the terrace are not credited"},
     {"drop-at-corner.txt", "wallet", "the server credits the merge's experience (12), the client shows none"},
     {"edit-mode-move.txt", "buildings",
-     "the tiles, walls and debris the client's maps lack at the end of the edit mode come back, and "
-     "the house 107 and the building 182 under the cloud with them"},
+     "the save reloads each sector from its map alone (\"/v1/user/map?type=\"), so the tiles, walls and "
+     "debris the start took from their own requests, and the hidden buildings of the locked sector, are "
+     "off the client's maps until the next start"},
     {"merge-statues.txt", "wallet", "the server credits the merge's experience (12), the client shows none"},
     {"mine-rock.txt", "wallet", "the partition's 5 coins are not charged"},
     {"ship-stone.txt", "wallet",
