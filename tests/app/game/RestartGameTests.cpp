@@ -4,13 +4,17 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/root/ScriptedInput.h"
 #include "city/map/CitySectors.h"
+#include "city/map/LockedAreaViews.h"
+#include "city/map/MapLockedSector.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityGrid.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/ICloudsService.h"
 #include "contracts/city/map/IGlobalCityMap.h"
@@ -52,6 +56,7 @@ std::string Describe(int sector, IMapObject& object) {
 CityPicture Picture(const WholeGame& game) {
     CityPicture picture;
     const std::shared_ptr<IGameManager> manager = game.Get<IGameManager>();
+    const std::shared_ptr<LockedAreaViews> areas = game.Get<LockedAreaViews>();
     for (const BusinessSectorsTypes sector :
          {BusinessSectorsTypes::Town, BusinessSectorsTypes::HeavyIndustry, BusinessSectorsTypes::Farm}) {
         const ICityMap* map = manager->GetMap(sector);
@@ -59,9 +64,21 @@ CityPicture Picture(const WholeGame& game) {
             picture.buildings.push_back("no map of sector " + std::to_string(static_cast<int>(sector)));
             continue;
         }
-        for (const std::shared_ptr<IMapObject>& object : map->GetMapObjects()) {
-            if (object != nullptr) {
+        // The map's load list, and what stands on its grid: the buildings the server makes later
+        // (a split's, an order's rewards) and those the edit mode puts back are only on the grid.
+        std::set<const IMapObject*> seen;
+        const auto add = [&](const std::shared_ptr<IMapObject>& object) {
+            if (object != nullptr && seen.insert(object.get()).second) {
                 picture.buildings.push_back(Describe(static_cast<int>(sector), *object));
+            }
+        };
+        for (const std::shared_ptr<IMapObject>& object : map->GetMapObjects()) {
+            add(object);
+        }
+        const ICityGrid& grid = map->CityGrid();
+        for (int x = 0; x < grid.Width(); ++x) {
+            for (int y = 0; y < grid.Height(); ++y) {
+                add(grid.GetMapObject(Vector2F(static_cast<float>(x), static_cast<float>(y))));
             }
         }
         for (const std::shared_ptr<CityLockedSector>& locked : map->SubLockedMap()->LockedSectors) {
@@ -69,10 +86,16 @@ CityPicture Picture(const WholeGame& game) {
                 continue;
             }
             const LockedSector& area = *locked->LockedSector;
+            // The deposit the sector has taken: its map object's, once the map shows the sector
+            // (deposits lower what it still takes), else the load record's.
+            int paid = locked->DepositActualAmount;
+            if (const std::shared_ptr<MapLockedSector> model = areas->Model(sector, area.Id.Value())) {
+                paid = static_cast<int>(model->TotalDeposit() - model->RemainingDeposit());
+            }
             picture.lockedSectors.push_back(std::to_string(static_cast<int>(sector)) + " at (" +
                                             std::to_string(area.GetX()) + ", " + std::to_string(area.GetY()) +
                                             ") level " + std::to_string(locked->CurrentLevel) + " paid " +
-                                            std::to_string(locked->DepositActualAmount));
+                                            std::to_string(paid));
         }
     }
     if (IGlobalCityMap* global = manager->GlobalCityMap(); global != nullptr) {
@@ -142,14 +165,13 @@ struct KnownGap {
     const char* why;
 };
 constexpr KnownGap kKnownGaps[] = {
-    {"deposit-debris.txt", "locked sectors",
-     "the locked sector's paid deposit: the server counts 2 where the client shows 1"},
+    {"deposit-debris.txt", "buildings",
+     "the house 107 and the building 182 of the sector the cloud uncovered stand on the client's grid "
+     "once the cloud opens, the second start leaves them off the map"},
     {"edit-mode-move.txt", "buildings",
-     "the tiles, walls and debris the client's maps lack at the end of the edit mode come back"},
-    {"send-ship-order.txt", "buildings",
-     "the ship order's reward benches stand on the server's map, the client keeps them off it"},
-    {"split-factory.txt", "buildings",
-     "the split's two mills stand on the server's map, not on the client's"},
+     "the save reloads each sector from its map alone (\"/v1/user/map?type=\"), so the tiles, walls and "
+     "debris the start took from their own requests, and the hidden buildings of the locked sector, are "
+     "off the client's maps until the next start"},
     {"upgrade-warehouse.txt", "buildings",
      "the upgrade's 120 s still run at the run's end, so the client shows level 1 under construction; "
      "the server keeps the paid level 2 at once, its map record carries no build time left"},
