@@ -49,6 +49,19 @@ phase() {
     phases+=("$(printf '%5d  %s' "$(($(date +%s) - from))" "${name}")")
 }
 
+# The window opened under Xvfb for 120 frames. No server answers on port 9, so the start-up stops
+# at the network error popup and the game ends with exit code 5 ("the start-up could not go on"),
+# which is what this step expects; any other code (no window, a crash) fails it.
+window_under_xvfb() {
+    local status=0
+    xvfb-run -a build/clang/src/app/farrowdale --window --frames 120 --fps 1000 \
+        --server http://127.0.0.1:9 || status=$?
+    if [ "${status}" -ne 5 ]; then
+        echo "the windowed run ended with exit code ${status}, not 5" >&2
+        return 1
+    fi
+}
+
 builds=" ${FD_CI_BUILDS:-dev clang fuzz} "
 phase "set-up" scripts/setup.sh
 # What each preset's configure adds for CI.
@@ -64,8 +77,7 @@ for preset in dev clang; do
     scripts/ci/report-build.sh "build/${preset}"
     phase "${preset}: test" ctest --preset "${preset}" -j "${jobs}" "$@"
     if [ "${preset}" = clang ]; then
-        phase "clang: window under Xvfb" xvfb-run -a build/clang/src/app/farrowdale --window --frames 120 \
-            --fps 1000 --server http://127.0.0.1:9
+        phase "clang: window under Xvfb" window_under_xvfb
     fi
 done
 if [[ "${builds}" == *" fuzz "* ]]; then
