@@ -25,12 +25,23 @@ LoggingChannel MuteLogging() {
 }
 }  // namespace
 
+namespace {
+
+// Turns the engine log off (before the platform services are made: they say at start what stands
+// in for each vendor service) and tells whether it was on.
+bool EngineLogTurnedOff() {
+    const bool wasOn = engine::Log::IsEnabled();
+    engine::Log::SetEnabled(false);
+    return wasOn;
+}
+
+}  // namespace
+
 BenchGameContext::BenchGameContext(engine::Engine& engine, testing::GameContextValues values)
     : m_engine(engine),
       m_savedChannels(MuteLogging()),
-      m_engineLogWasOn(engine::Log::IsEnabled()),
+      m_engineLogWasOn(EngineLogTurnedOff()),
       m_platform(engine) {
-    engine::Log::SetEnabled(false);
     values.engine = &engine;
     values.platform = &m_platform;
     // The sound manager pools its sources from a template, as the game scene gives it.
