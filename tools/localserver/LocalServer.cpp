@@ -668,18 +668,20 @@ struct LocalServer::State {
         return RouteAnswer{opened->status, opened->text};
     }
 
-    // Adds (`sign` 1) or takes (-1) a list of worths ({"type", "amount"}: coins 20, hard currency
-    // 21, keys 23, bricks 24) to or from the profile's wallet.
+    // The wallet member of each worth type ({"type", "amount"}): coins 20, hard currency 21, keys
+    // 23, bricks 24.
+    static constexpr std::pair<int, const char*> kWorthMembers[] = {
+        {20, "quelt_coins"}, {21, "premium_coins"}, {23, "gold"}, {24, "bricks"}};
+
+    // Adds (`sign` 1) or takes (-1) a list of worths to or from the profile's wallet.
     void ApplyWorths(const Json& worths, int sign) {
-        static constexpr std::pair<int, const char*> kMembers[] = {
-            {20, "quelt_coins"}, {21, "premium_coins"}, {23, "gold"}, {24, "bricks"}};
         Json stored = Json::parse(profile, nullptr, false);
         if (!stored.is_object() || !worths.is_array()) {
             return;
         }
         for (const Json& worth : worths) {
             const int type = worth.is_object() ? worth.value("type", 0) : 0;
-            for (const auto& [worthType, member] : kMembers) {
+            for (const auto& [worthType, member] : kWorthMembers) {
                 if (type == worthType) {
                     stored[member] = stored.value(member, 0) + sign * worth.value("amount", 0);
                 }
@@ -691,13 +693,11 @@ struct LocalServer::State {
     // Takes a list of worths from the wallet when it holds them all; false, taking nothing, when it
     // holds less of one.
     bool PayWorths(const Json& worths) {
-        static constexpr std::pair<int, const char*> kMembers[] = {
-            {20, "quelt_coins"}, {21, "premium_coins"}, {23, "gold"}, {24, "bricks"}};
         const Json stored = Json::parse(profile, nullptr, false);
         if (!stored.is_object() || !worths.is_array()) {
             return false;
         }
-        for (const auto& [worthType, member] : kMembers) {
+        for (const auto& [worthType, member] : kWorthMembers) {
             int owed = 0;
             for (const Json& worth : worths) {
                 if (worth.is_object() && worth.value("type", 0) == worthType) {

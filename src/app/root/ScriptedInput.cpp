@@ -13,6 +13,7 @@
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Camera.h"
+#include "platform/serialization/Utf8.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSpace.h"
 #include "platform/ui/EventSystem.h"
@@ -120,43 +121,17 @@ std::string Shown(const ScriptedPoint& point, engine::Vector2 at) {
     return point.mapId ? "map:" + std::to_string(*point.mapId) + " " + position : position;
 }
 
-// The length of the printable UTF-8 character at text[at] (a control character is none), or 0.
+// The length of the printable UTF-8 character at text[at] (a control character is none), or 0:
+// a well-formed sequence that is not a C0 control, DEL or a C1 control (U+0080 to U+009F, whose
+// sequences are 0xC2 0x80 to 0xC2 0x9F).
 std::size_t PrintableLength(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) {
+    const std::size_t length = serialization::Utf8SequenceLength(text.substr(at));
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (length == 1) {
         return lead >= 0x20 && lead != 0x7f ? 1 : 0;
     }
-    std::size_t length = 0;
-    unsigned int code = 0;
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-        code = lead & 0x1fU;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        code = lead & 0x0fU;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        code = lead & 0x07U;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xc0U) != 0x80) {
-            return 0;
-        }
-        code = (code << 6U) | (byte(at + i) & 0x3fU);
-    }
-    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    const bool surrogate = code >= 0xd800 && code <= 0xdfff;
-    const bool c1Control = code >= 0x80 && code <= 0x9f;
-    if (overlong || surrogate || c1Control || code > 0x10ffff) {
-        return 0;
-    }
-    return length;
+    const bool c1Control = length == 2 && lead == 0xc2 && static_cast<unsigned char>(text[at + 1]) <= 0x9f;
+    return c1Control ? 0 : length;
 }
 
 // Whether the action leaves the finger down, needs it down, or neither.

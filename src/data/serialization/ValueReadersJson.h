@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/types/CoreTypesJson.h"
+#include "data/serialization/JsonCreationConverter.h"
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/SerializationConvertersJson.h"
 #include "platform/serialization/JsonNumbers.h"
@@ -35,10 +36,7 @@ inline void RequireJsonObject(const nlohmann::json& json, std::string_view what)
 // record read member by member would take a list or a plain value for one without members, and a
 // wrong answer would pass as an empty one.
 inline void RequireObjectFor(const nlohmann::json& json, std::string_view typeName) {
-    if (!json.is_object()) {
-        throw JsonSerializationError("Error reading " + std::string(typeName) +
-                                     ": expected a JSON object, got " + json.type_name());
-    }
+    creation_converter_detail::RequireObject(json, typeName);
 }
 inline void RequireArrayFor(const nlohmann::json& json, std::string_view typeName) {
     if (!json.is_array()) {

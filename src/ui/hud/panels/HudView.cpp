@@ -40,8 +40,7 @@ namespace fd {
 HudView::HudView(const HudView& other)
     : engine::CloneableComponent<HudView, UIPanelView>(other),
       m_hidingElements(other.m_hidingElements),
-      m_hidingButtons(other.m_hidingButtons),
-      m_hidingButtonColors(other.m_hidingButtonColors) {}
+      m_hidingButtons(other.m_hidingButtons) {}
 
 HudView::~HudView() = default;
 
@@ -60,8 +59,8 @@ void HudView::OnCloned(const engine::CloneMap& clones) {
     for (HudObject& object : m_hidingElements) {
         object.HudElement = clones.Remap(object.HudElement);
     }
-    for (auto& button : m_hidingButtons) {
-        button = clones.Remap(button);
+    for (HidingButton& hiding : m_hidingButtons) {
+        hiding.button = clones.Remap(hiding.button);
     }
 }
 
@@ -70,10 +69,10 @@ void HudView::AddHidingElement(engine::GameObject& element, HudType type) {
 }
 
 void HudView::AddHidingButton(engine::GameObject& button) {
-    m_hidingButtons.emplace_back(&button);
     const auto* image = button.GetComponent<ui::Image>();
-    m_hidingButtonColors.push_back(image != nullptr ? image->GetColor()
-                                                    : engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    m_hidingButtons.push_back(
+        HidingButton{engine::ObjectRef<engine::GameObject>(&button),
+                     image != nullptr ? image->GetColor() : engine::Color{1.0f, 1.0f, 1.0f, 1.0f}});
 }
 
 void HudView::Initialize(const std::any& param) {
@@ -304,15 +303,14 @@ void HudView::PopEmptyTop() {
 }
 
 void HudView::ResetHidingButtons() {
-    for (std::size_t i = 0; i < m_hidingButtons.size(); ++i) {
-        engine::GameObject* button = m_hidingButtons[i].Get();
+    for (const HidingButton& hiding : m_hidingButtons) {
+        engine::GameObject* button = hiding.button.Get();
         if (button == nullptr) {
             continue;
         }
         button->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
         if (auto* image = button->GetComponent<ui::Image>()) {
-            image->SetColor(i < m_hidingButtonColors.size() ? m_hidingButtonColors[i]
-                                                            : engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+            image->SetColor(hiding.restingColor);
         }
     }
 }

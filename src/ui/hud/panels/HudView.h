@@ -209,9 +209,12 @@ private:
     void EndRoadsAndReportPanel();
 
     std::vector<HudObject> m_hidingElements;
-    std::vector<engine::ObjectRef<engine::GameObject>> m_hidingButtons;
-    // The resting colour of each of m_hidingButtons' images, in the same order.
-    std::vector<engine::Color> m_hidingButtonColors;
+    // A button a hide resets, with the colour its image rests in.
+    struct HidingButton {
+        engine::ObjectRef<engine::GameObject> button;
+        engine::Color restingColor;
+    };
+    std::vector<HidingButton> m_hidingButtons;
     std::vector<std::vector<HudObject>> m_activeHidingElements;
     IUiBackground* m_background = nullptr;
     bool m_isConstructionMode = false;
