@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "quests/ChainRewardsState.h"
+
+namespace fd {
+
+class IAwardAction;
+class IBuildingService;
+class IPeriodQuestsData;
+class IQuestEndpoints;
+class IRewardService;
+class SignalOnQuestRewardClaimed;
+struct ChainReward;
+
+// The claim of one step of the daily or weekly reward chain, shared by both pages. One claim at a
+// time: a step clicked while a claim waits for its awards' answers, or a step that is not
+// Available, is ignored. The flow keeps the step's chain, index and reward across the wait, never
+// a view: the page may rebuild meanwhile (each achieved quest rebuilds it), so the step is claimed
+// by its state in the chain data and shown through `present`, which finds the step on the page as
+// it is then. Awards that cannot all be granted now leave the step Available without a message.
+// Building rewards send the claim once their buildings are placed, one used reward per building,
+// and give the placed buildings the server's ids from the answer; other rewards send it at once
+// with no used reward. Main thread only.
+class ChainRewardClaimFlow {
+public:
+    struct Services {
+        IRewardService* rewards = nullptr;
+        IQuestEndpoints* server = nullptr;
+        IBuildingService* buildings = nullptr;
+        SignalOnQuestRewardClaimed* claimed = nullptr;
+    };
+
+    ChainRewardClaimFlow() = default;
+    ChainRewardClaimFlow(const ChainRewardClaimFlow&) = delete;
+    ChainRewardClaimFlow& operator=(const ChainRewardClaimFlow&) = delete;
+
+    // `claimedBeforeFlight`: the weekly order, where SignalOnQuestRewardClaimed goes out before the
+    // rewards fly. Returns whether a claim began.
+    bool Claim(const Services& services, IPeriodQuestsData& data, const ChainReward& reward, int index,
+               QuestChainRewardType kind, bool claimedBeforeFlight, std::function<void(int)> present);
+    bool InProgress() const { return m_inProgress; }
+
+private:
+    void Grant(const Services& services, IPeriodQuestsData& data, const ChainReward& reward, int index,
+               QuestChainRewardType kind, bool claimedBeforeFlight, const std::function<void(int)>& present,
+               const std::vector<std::shared_ptr<IAwardAction>>& actions);
+
+    bool m_inProgress = false;
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);
+};
+
+// The chain's state of step `index`; null when the chain has none.
+ChainRewardState* FindChainState(ChainRewardsState& chain, int index);
+
+}  // namespace fd
