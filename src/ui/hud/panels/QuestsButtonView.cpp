@@ -140,7 +140,7 @@ void QuestsButtonView::OnUpdateCounter() {
     if (engine::GameObject* background = ui::FindDescendant(GetGameObject(), kCounterBackground)) {
         background->SetActive(any);
     }
-    if (engine::GameObject* counter = ui::FindDescendant(GetGameObject(), kCounter)) {
+    if (engine::GameObject* counter = GetGameObject().FindInChildren(kCounter)) {
         if (auto* label = counter->GetComponent<ui::Label>()) {
             label->SetText(CounterText());
         }

@@ -1,0 +1,76 @@
+#include <any>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "contracts/triggers/IConditionsGroup.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/panels/IQuestsPanelView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiQueries.h"
+#include "quests/IWeeklyQuestsData.h"
+#include "quests/QuestsService.h"
+#include "support/WholeGame.h"
+#include "ui/hud/panels/HudView.h"
+#include "ui/hud/panels/QuestsButtonView.h"
+#include "ui/panels/quests/QuestsPanelView.h"
+
+#include <gtest/gtest.h>
+
+namespace fd::test {
+namespace quests_panel_game_tests {
+
+using fd::testing::WholeGame;
+
+class QuestsPanelGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WholeGame::Options options;
+        options.startUpStopsBefore = WholeGame::kWholeStart;
+        game = std::make_unique<WholeGame>(options);
+        ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        ASSERT_TRUE(game->StartUpToTheChainsEnd());
+        game->RunFrames(30);
+    }
+
+    QuestsButtonView* Button() const { return game->Find<QuestsButtonView>(); }
+    std::string Counter() const {
+        QuestsButtonView* button = Button();
+        engine::GameObject* counter =
+            button != nullptr ? button->GetGameObject().FindInChildren(QuestsButtonView::kCounter) : nullptr;
+        auto* label = counter != nullptr ? counter->GetComponent<ui::Label>() : nullptr;
+        return label != nullptr ? label->Text() : "no counter";
+    }
+
+    std::unique_ptr<WholeGame> game;
+};
+
+// The sample player has six daily quests, none collected, and the weekly chain's first step
+// waiting: the HUD's button reads 0/6 and lights; its press opens the panel on the weekly page,
+// the first with something to claim, though its quests are still locked.
+TEST_F(QuestsPanelGameTest, TheHudButtonCountsTheDayAndOpensThePanelOnThePageWithAClaim) {
+    QuestsButtonView* button = Button();
+    ASSERT_NE(button, nullptr) << "the HUD's quests button has its view";
+    EXPECT_TRUE(button->Triggered()) << "the daily quests unlock at once";
+    EXPECT_EQ(Counter(), "0/6");
+    engine::GameObject* indicator = ui::FindDescendant(button->GetGameObject(), QuestsButtonView::kIndicator);
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_TRUE(indicator->ActiveSelf()) << "the weekly step 0 is available";
+
+    auto* hud = game->Find<HudView>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(game->Press(button->GetGameObject()));
+    game->RunFrames(10);
+    auto* panel = game->Find<QuestsPanelView>();
+    ASSERT_NE(panel, nullptr) << game->LogText();
+    ASSERT_NE(panel->GetTabController(), nullptr);
+    const auto quests = game->Get<QuestsService>();
+    const auto weekly = quests->WeeklyConditionsGroup();
+    ASSERT_NE(weekly, nullptr);
+    EXPECT_FALSE(weekly->Triggered()) << "the weekly quests are still locked";
+    EXPECT_EQ(panel->GetTabController()->CurrentTabIndex(), 1) << "the weekly page, locked, has a claim";
+}
+
+}  // namespace quests_panel_game_tests
+}  // namespace fd::test
