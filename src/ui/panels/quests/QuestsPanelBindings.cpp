@@ -15,6 +15,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/PanelTemplateParts.h"
 #include "ui/framework/UIMediatorContainer.h"
@@ -43,19 +44,22 @@ void BuildQuestsPresenter(engine::GameObject& page) {
     engine::GameObject& quests = PanelRect(page, BaseQuestsTabView::kQuests, {0.0f, -300.0f}, {1000.0f, 1000.0f});
     quests.AddComponent<QuestsPresenter>();
     engine::GameObject& rows = PanelRect(quests, QuestsPresenter::kRows, {0.0f, 0.0f}, {1000.0f, 1000.0f});
-    engine::GameObject& row = PanelImage(rows, QuestsPresenter::kRowTemplate, {0.0f, 400.0f}, {1000.0f, 180.0f});
+    auto& column = rows.AddComponent<ui::VerticalLayoutGroup>();
+    column.SetSpacing(10.0f);
+    column.SetChildAlignment(ui::TextAnchor::UpperCenter);
+    engine::GameObject& row = PanelImage(rows, QuestsPresenter::kRowTemplate, {0.0f, 400.0f}, {1000.0f, 150.0f});
     row.GetComponent<ui::Image>()->SetColor(ui_colors::kPanel);
     Label(row, QuestView::kDescription, {-200.0f, 40.0f});
     Label(row, QuestView::kCounter, {-200.0f, -40.0f});
-    engine::GameObject& rewards = PanelRect(row, QuestView::kRewards, {150.0f, 0.0f}, {200.0f, 120.0f});
+    engine::GameObject& rewards = PanelRect(row, QuestView::kRewards, {80.0f, 0.0f}, {200.0f, 120.0f});
     engine::GameObject& reward = PanelRect(rewards, QuestView::kRewardTemplate, {0.0f, 0.0f}, {100.0f, 100.0f});
     reward.AddComponent<RewardView>();
     Label(reward, "Amount", {0.0f, -40.0f});
     reward.SetActive(false);
-    PanelButton(row, QuestView::kClaimButton, {400.0f, 0.0f}, {160.0f, 100.0f});
-    engine::GameObject& search = PanelButton(row, QuestView::kSearchButton, {400.0f, 0.0f}, {160.0f, 100.0f});
+    PanelButton(row, QuestView::kClaimButton, {410.0f, 0.0f}, {150.0f, 100.0f});
+    engine::GameObject& search = PanelButton(row, QuestView::kSearchButton, {250.0f, 0.0f}, {140.0f, 100.0f});
     search.AddComponent<ui::CanvasGroup>();
-    engine::GameObject& disabled = PanelImage(row, QuestView::kSearchDisabled, {400.0f, 0.0f}, {160.0f, 100.0f});
+    engine::GameObject& disabled = PanelImage(row, QuestView::kSearchDisabled, {250.0f, 0.0f}, {140.0f, 100.0f});
     disabled.AddComponent<ui::CanvasGroup>().SetAlpha(0.0f);
     row.SetActive(false);
 }
@@ -77,6 +81,9 @@ void BuildDailyPage(engine::GameObject& page) {
     page.AddComponent<DailyQuestsTab>();
     BuildTimer(page);
     engine::GameObject& steps = PanelRect(page, DailyQuestsTab::kChainSteps, {0.0f, 450.0f}, {1000.0f, 160.0f});
+    auto& row = steps.AddComponent<ui::HorizontalLayoutGroup>();
+    row.SetSpacing(40.0f);
+    row.SetChildAlignment(ui::TextAnchor::MiddleCenter);
     ChainStep(steps, DailyQuestsTab::kChainStepTemplate, {0.0f, 0.0f}).SetActive(false);
     BuildQuestsPresenter(page);
 }
@@ -100,6 +107,9 @@ void BuildWeeklyPage(engine::GameObject& page) {
 void BuildLevelPage(engine::GameObject& page) {
     page.AddComponent<LevelQuestsTab>();
     engine::GameObject& levels = PanelRect(page, LevelQuestsTab::kLevels, {0.0f, 600.0f}, {700.0f, 140.0f});
+    auto& strip = levels.AddComponent<ui::HorizontalLayoutGroup>();
+    strip.SetSpacing(40.0f);
+    strip.SetChildAlignment(ui::TextAnchor::MiddleCenter);
     engine::GameObject& level = PanelButton(levels, LevelQuestsTab::kLevelTemplate, {0.0f, 0.0f}, {120.0f, 120.0f});
     Label(level, "Label", {0.0f, 0.0f});
     PanelImage(level, "Indicator", {40.0f, 40.0f}, {30.0f, 30.0f}).SetActive(false);
