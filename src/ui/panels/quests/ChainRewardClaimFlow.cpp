@@ -27,6 +27,34 @@ ChainRewardState* FindChainState(ChainRewardsState& chain, int index) {
     return nullptr;
 }
 
+void MarkCurrentDailyStep(ChainRewardsState& chain) {
+    for (ChainRewardState& state : chain.ChainStates) {
+        if (state.Index == chain.CurrentIndex && state.Status == QuestChainRewardState::Unavailable) {
+            state.Status = QuestChainRewardState::CurrentUnavailable;
+            return;
+        }
+    }
+}
+
+void PromoteCurrentDailyStep(ChainRewardsState& chain, bool allQuestsCompleted) {
+    if (!allQuestsCompleted) {
+        return;
+    }
+    if (ChainRewardState* current = FindChainState(chain, chain.CurrentIndex);
+        current != nullptr && current->Status != QuestChainRewardState::Claimed) {
+        current->Status = QuestChainRewardState::Available;
+    }
+}
+
+void PromoteReachedWeeklySteps(const std::vector<ChainReward>& rewards, ChainRewardsState& chain) {
+    for (std::size_t i = 0; i < rewards.size() && i < chain.ChainStates.size(); ++i) {
+        ChainRewardState& state = chain.ChainStates[i];
+        if (state.Status == QuestChainRewardState::Unavailable && chain.CurrentPoints >= rewards[i].RequiredPoints) {
+            state.Status = QuestChainRewardState::Available;
+        }
+    }
+}
+
 bool ChainRewardClaimFlow::Claim(const Services& services, IPeriodQuestsData& data, const ChainReward& reward,
                                  int index, QuestChainRewardType kind, bool claimedBeforeFlight,
                                  std::function<void(int)> present) {

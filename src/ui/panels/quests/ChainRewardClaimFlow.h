@@ -55,5 +55,12 @@ private:
 
 // The chain's state of step `index`; null when the chain has none.
 ChainRewardState* FindChainState(ChainRewardsState& chain, int index);
+// The daily chain's current step (CurrentIndex), when Unavailable, becomes CurrentUnavailable.
+void MarkCurrentDailyStep(ChainRewardsState& chain);
+// Once every daily quest is completed the current step, unless Claimed, becomes Available.
+void PromoteCurrentDailyStep(ChainRewardsState& chain, bool allQuestsCompleted);
+// Each Unavailable weekly step (paired with its reward by list position) that the points reach
+// becomes Available; a CurrentUnavailable one is left alone.
+void PromoteReachedWeeklySteps(const std::vector<ChainReward>& rewards, ChainRewardsState& chain);
 
 }  // namespace fd

@@ -194,14 +194,7 @@ bool DailyQuestsTabMediator::AllQuestsCompleted() const {
 }
 
 void DailyQuestsTabMediator::UpdateCurrentChainRewardStatus() {
-    if (!AllQuestsCompleted()) {
-        return;
-    }
-    ChainRewardsState& chain = jDailyQuestsData->ChainRewardsState();
-    if (ChainRewardState* current = FindChainState(chain, chain.CurrentIndex);
-        current != nullptr && current->Status != QuestChainRewardState::Claimed) {
-        current->Status = QuestChainRewardState::Available;
-    }
+    PromoteCurrentDailyStep(jDailyQuestsData->ChainRewardsState(), AllQuestsCompleted());
 }
 
 void DailyQuestsTabMediator::Build() {
@@ -210,10 +203,7 @@ void DailyQuestsTabMediator::Build() {
         return;
     }
     ChainRewardsState& chain = jDailyQuestsData->ChainRewardsState();
-    if (ChainRewardState* current = FindChainState(chain, chain.CurrentIndex);
-        current != nullptr && current->Status == QuestChainRewardState::Unavailable) {
-        current->Status = QuestChainRewardState::CurrentUnavailable;
-    }
+    MarkCurrentDailyStep(chain);
     UpdateCurrentChainRewardStatus();
     page->SetChainRewards(jDailyQuestsData->Data().ChainRewards, chain.ChainStates);
     m_rows.DisconnectAll();

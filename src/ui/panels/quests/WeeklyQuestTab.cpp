@@ -260,13 +260,7 @@ void WeeklyQuestTabMediator::OnClaimQuest(QuestView* row) {
     const engine::ObjectRef<QuestView> kept(row);
     row->Quest()->Complete();
     ChainRewardsState& chain = jWeeklyQuestsData->ChainRewardsState();
-    const std::vector<ChainReward>& rewards = jWeeklyQuestsData->Data().ChainRewards;
-    for (std::size_t i = 0; i < rewards.size() && i < chain.ChainStates.size(); ++i) {
-        ChainRewardState& state = chain.ChainStates[i];
-        if (state.Status == QuestChainRewardState::Unavailable && chain.CurrentPoints >= rewards[i].RequiredPoints) {
-            state.Status = QuestChainRewardState::Available;
-        }
-    }
+    PromoteReachedWeeklySteps(jWeeklyQuestsData->Data().ChainRewards, chain);
     if (QuestView* live = kept.Get()) {
         page->PresentClaimQuest(*live, chain.CurrentPoints);
     }

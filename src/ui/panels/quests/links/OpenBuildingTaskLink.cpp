@@ -107,13 +107,22 @@ MapObjectView* OpenBuildingTaskLink::TargetMapObjectView() const {
     return m_target ? FindTargetView(*m_target) : nullptr;
 }
 
+bool OpenBuildingTaskLink::OpenTarget(const Target& target) {
+    MapObjectView* view = FindTargetView(target);
+    if (view == nullptr) {
+        return false;
+    }
+    const std::shared_ptr<IMapObject> model = view->MapObjectModel();
+    jCamera->FocusOnMapObject(model, std::nullopt, true);
+    if (std::dynamic_pointer_cast<IRewardMapObject>(model) == nullptr) {
+        jSignalOnMapObjectViewTap->Dispatch(view);
+    }
+    return true;
+}
+
 void OpenBuildingTaskLink::Execute() {
-    if (MapObjectView* view = TargetMapObjectView()) {
-        const std::shared_ptr<IMapObject> model = view->MapObjectModel();
-        jCamera->FocusOnMapObject(model, std::nullopt, true);
-        if (std::dynamic_pointer_cast<IRewardMapObject>(model) == nullptr) {
-            jSignalOnMapObjectViewTap->Dispatch(view);
-        }
+    if (m_target) {
+        OpenTarget(*m_target);
     }
     jHideWindowSignal->Dispatch(typeid(IQuestsPanelView));
 }

@@ -75,6 +75,9 @@ protected:
     virtual std::vector<TargetCandidate> GetMapObjectViews(BusinessSectorsTypes sector) const;
     // The view showing the target now, or null.
     virtual MapObjectView* FindTargetView(const Target& target) const;
+    // Flies the camera to the target's view and taps it (a reward object is not tapped); false,
+    // doing nothing, when the target is gone.
+    virtual bool OpenTarget(const Target& target);
     void ClearTarget() { m_target.reset(); }
 
 private:

@@ -3,6 +3,8 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/quests/conditions/IBuildingConditionKinds.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/panels/IQuestsPanelView.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
 
@@ -82,11 +84,12 @@ bool OpenBuildingsShopLink::IsPresent(const ICondition* condition) {
 }
 
 void OpenBuildingsShopLink::Execute() {
-    if (TargetMapObjectView() == nullptr) {
+    if (!StoredTarget() || !OpenTarget(*StoredTarget())) {
+        ClearTarget();
         engine::Log::Info(kNoTargetLine);
         return;
     }
-    OpenBuildingTaskLink::Execute();
+    jHideWindowSignal->Dispatch(typeid(IQuestsPanelView));
     ClearTarget();
 }
 
