@@ -1,4 +1,7 @@
 #include <any>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -11,9 +14,11 @@
 #include "platform/ui/UiQueries.h"
 #include "quests/IWeeklyQuestsData.h"
 #include "quests/QuestsService.h"
+#include "core/clock/ITimer.h"
 #include "support/WholeGame.h"
 #include "ui/hud/panels/HudView.h"
 #include "ui/hud/panels/QuestsButtonView.h"
+#include "ui/panels/quests/QuestsPanelMediator.h"
 #include "ui/panels/quests/QuestsPanelView.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +75,30 @@ TEST_F(QuestsPanelGameTest, TheHudButtonCountsTheDayAndOpensThePanelOnThePageWit
     ASSERT_NE(weekly, nullptr);
     EXPECT_FALSE(weekly->Triggered()) << "the weekly quests are still locked";
     EXPECT_EQ(panel->GetTabController()->CurrentTabIndex(), 1) << "the weekly page, locked, has a claim";
+}
+
+// The day's reset time already past when the quests load: the panel's daily timer runs out at its
+// first tick, the daily quests are loaded again, and the timer starts anew from the reloaded reset
+// time.
+TEST(QuestsPanelResetGameTest, APastResetTimeReloadsTheDayAndStartsTheTimerAgain) {
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game(options);
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    std::ifstream file(std::filesystem::path(FD_SCRIPTS_DIR) / ".." / "tools/localserver/data/quests/daily.json");
+    ASSERT_TRUE(file.good());
+    nlohmann::json daily = nlohmann::json::parse(file);
+    daily["reset"] = 1000;
+    game.Server().AnswerNext("GET", "/v1/game/quest/daily", 200, daily.dump());
+    ASSERT_TRUE(game.StartUpToTheChainsEnd());
+    ASSERT_TRUE(game.RunUntil([&] { return game.RequestsTo("GET", "/v1/game/quest/daily").size() >= 2; }))
+        << game.LogText();
+    auto* mediator = game.Find<QuestsPanelMediator>();
+    ASSERT_NE(mediator, nullptr);
+    ASSERT_TRUE(game.RunUntil([&] { return mediator->DailyTimer() != nullptr && mediator->DailyTimer()->TimeLeft() > 1000.0f; }))
+        << "the timer runs to the reloaded reset";
+    game.RunFrames(120);
+    EXPECT_EQ(game.RequestsTo("GET", "/v1/game/quest/daily").size(), 2u) << "one reload";
 }
 
 }  // namespace quests_panel_game_tests

@@ -180,11 +180,14 @@ void QuestsPanelBinds(ioc::Context& context) {
     mediation.Bind<LevelQuestsTab>().To<LevelQuestsTabMediator>();
     mediation.Bind<StoryQuestsTab>().To<GenericTabPageMediator<StoryQuestsTab>>();
     if (binder.HasBinding<assets::TemplateRegistry>()) {
-        auto& registry = *binder.GetInstance<assets::TemplateRegistry>();
-        const std::string name = ioc::ShortTypeName(typeid(IQuestsPanelView));
-        if (!registry.Has(name)) {
-            registry.Register(name, &BuildQuestsPanel);
-        }
+        RegisterQuestsPanelTemplate(*binder.GetInstance<assets::TemplateRegistry>());
+    }
+}
+
+void RegisterQuestsPanelTemplate(assets::TemplateRegistry& registry) {
+    const std::string name = ioc::ShortTypeName(typeid(IQuestsPanelView));
+    if (!registry.Has(name)) {
+        registry.Register(name, &BuildQuestsPanel);
     }
 }
 
