@@ -1,6 +1,6 @@
 // The quests panel: the go-to shop link's target search over 2,000 views in the four sector maps
-// (every building of the searched id is veiled but the last, in the last sector searched, so the
-// search visits every view), beside the search by a stable sort of each sector's views that it
+// (only the last view of the last sector searched has the searched id and level, so the search
+// visits every view), beside the search by a stable sort of each sector's views that it
 // stands for; the build of a page of 20 quest rows; and the colour-tag scan of 20 rows' counters.
 // `measured` is the milliseconds of one search, build or scan, `goal` the milliseconds allowed.
 #include <chrono>
@@ -20,6 +20,7 @@
 #include "support/MapObjectStubs.h"
 #include "support/QuestDoubles.h"
 #include "ui/framework/RegistryPanelTemplates.h"
+#include "ui/framework/UIManager.h"
 #include "ui/panels/quests/DailyQuestsTab.h"
 #include "ui/panels/quests/QuestView.h"
 #include "ui/panels/quests/QuestsPanelBindings.h"
@@ -36,23 +37,25 @@ constexpr int kSearchedId = 7;
 
 class BenchBuilding final : public test::StubMapBuilding {
 public:
-    BenchBuilding(int mapId, int typeId, VeiledType veiled) : m_mapId(mapId), m_typeId(typeId), m_veiled(veiled) {}
+    BenchBuilding(int mapId, int typeId, int level, VeiledType veiled)
+        : m_mapId(mapId), m_typeId(typeId), m_level(level), m_veiled(veiled) {}
     using test::StubMapBuilding::Level;
     using test::StubMapBuilding::MapID;
     using test::StubMapBuilding::ObjectTypeID;
     Id_IMapObject MapID() const override { return m_mapId; }
     Id_IMapObjectType ObjectTypeID() const override { return m_typeId; }
-    int Level() const override { return 1; }
+    int Level() const override { return m_level; }
     VeiledType GetVeiledType() const override { return m_veiled; }
 
 private:
-    int m_mapId, m_typeId;
+    int m_mapId, m_typeId, m_level;
     VeiledType m_veiled;
 };
 
 using SectorViews = std::map<BusinessSectorsTypes, std::vector<TargetCandidate>>;
 
-// 500 views a sector; a third are of the searched id, all veiled but the very last view.
+// 500 views a sector; a third are of the searched id, veiled or unveiled at another level, but the
+// very last view, open at the searched level.
 struct Sectors {
     Sectors() {
         int mapId = 0;
@@ -61,7 +64,8 @@ struct Sectors {
                 const bool last = mapId == kViews - 1;
                 const int typeId = i % 3 == 0 || last ? kSearchedId : 100 + i % 17;
                 buildings.push_back(std::make_shared<BenchBuilding>(
-                    mapId, typeId, last ? VeiledType::Open : (i % 2 == 0 ? VeiledType::Veiled : VeiledType::Unveiled)));
+                    mapId, typeId, last ? 1 : 2,
+                    last ? VeiledType::Open : (i % 2 == 0 ? VeiledType::Veiled : VeiledType::Unveiled)));
                 views[sector].push_back({buildings.back().get(), nullptr});
             }
         }
