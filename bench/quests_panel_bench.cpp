@@ -141,7 +141,8 @@ void BM_QuestPageBuildTwentyRows(benchmark::State& state) {
     values.uiManager = scene.uiManager;
     bench::BenchGameContext context{engine, std::move(values)};
     scene.Activate();
-    const std::unique_ptr<engine::GameObject> prefab = registry.Build(ioc::ShortTypeName(typeid(IQuestsPanelView)));
+    const std::unique_ptr<engine::GameObject> prefab =
+        registry.Build(ioc::ShortTypeName(typeid(IQuestsPanelView)));
     engine::GameObject* panel = engine.Instantiate(*prefab);
     DailyQuestsTab* page = panel != nullptr ? panel->GetComponentInChildren<DailyQuestsTab>(true) : nullptr;
     if (page == nullptr || page->Presenter() == nullptr) {
@@ -151,9 +152,8 @@ void BM_QuestPageBuildTwentyRows(benchmark::State& state) {
     page->GetGameObject().SetActive(true);
     std::vector<std::shared_ptr<IQuest>> quests;
     for (int i = 0; i < 20; ++i) {
-        quests.push_back(std::make_shared<test::QuestStub>(1000 + i, QuestType::Daily,
-                                                           i % 4 == 0 ? UserQuestStates::Achived
-                                                                      : UserQuestStates::InProgress));
+        quests.push_back(std::make_shared<test::QuestStub>(
+            1000 + i, QuestType::Daily, i % 4 == 0 ? UserQuestStates::Achived : UserQuestStates::InProgress));
     }
     QuestsPresenter& presenter = *page->Presenter();
     double total = 0.0;
@@ -179,7 +179,8 @@ BENCHMARK(BM_QuestPageBuildTwentyRows)->Unit(benchmark::kMillisecond);
 void BM_QuestCounterColourTags(benchmark::State& state) {
     std::vector<std::string> counters;
     for (int i = 0; i < 20; ++i) {
-        counters.push_back(i % 2 == 0 ? "<#3FA9F5>" + std::to_string(i) + "</color>/25" : std::to_string(i) + "/25");
+        counters.push_back(i % 2 == 0 ? "<#3FA9F5>" + std::to_string(i) + "</color>/25"
+                                      : std::to_string(i) + "/25");
     }
     Measure(state, 0.5, [&] {
         for (const std::string& counter : counters) {

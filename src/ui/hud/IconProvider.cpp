@@ -4,15 +4,15 @@
 #include <initializer_list>
 #include <string>
 
+#include "contracts/quests/conditions/ICondition.h"
 #include "core/logging/Logging.h"
 #include "platform/addressables/IAddressables.h"
 #include "platform/assets/Asset.h"
-#include "platform/ioc/InjectionBinder.h"
-#include "ui/framework/widgets/RewardsContainerAsset.h"
-#include "contracts/quests/conditions/ICondition.h"
 #include "platform/engine/Log.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "quests/IQuest.h"
 #include "ui/framework/widgets/RewardsContainer.h"
+#include "ui/framework/widgets/RewardsContainerAsset.h"
 #include "ui/framework/widgets/SmallWidgets.h"
 
 namespace fd {
@@ -105,7 +105,8 @@ void IconProvider::SetQuestImageIcon(QuestImageIcon& icon, ICondition* condition
     } else if (among({4, 23, 68, 69, 78, 79, 89})) {
         shown = GetProductView(id);
     } else if (among({60, 61})) {
-        const RewardsContainer* container = icon.GetRewardsContainer() != nullptr ? icon.GetRewardsContainer() : Rewards();
+        const RewardsContainer* container =
+            icon.GetRewardsContainer() != nullptr ? icon.GetRewardsContainer() : Rewards();
         shown = container != nullptr ? container->GetViewOfPriceType(id) : nullptr;
     }
     if (shown != nullptr) {

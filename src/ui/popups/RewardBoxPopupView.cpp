@@ -31,8 +31,7 @@ RewardBoxPopupView::~RewardBoxPopupView() = default;
 
 void RewardBoxPopupView::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
-    in(jAddRewardItemSignal)(jCamera)(jPlayerOpenedPanelSignal)(jRewardPanelOpenedSignal)(jSoundManager)(
-        jIconProvider);
+    in(jAddRewardItemSignal)(jCamera)(jPlayerOpenedPanelSignal)(jRewardPanelOpenedSignal)(jSoundManager)(jIconProvider);
 }
 
 void RewardBoxPopupView::Initialize(const std::shared_ptr<PopupSettings>& settings) {
@@ -123,10 +122,10 @@ void RewardBoxPopupView::ShowRewardAnimations() {
             const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
             start = jCamera != nullptr ? jCamera->ScreenToWorldPoint(centre) : centre;
         }
-        jAddRewardItemSignal->Dispatch(AddItemSettings(FlyTargetExtensions::ToFlyDestinationType(award->AwardType()),
-                                                       Vector3F(start.x, start.y, start.z),
-                                                       std::to_string(award->AwardCount()),
-                                                       jIconProvider->GetRewardView(*award), nullptr));
+        jAddRewardItemSignal->Dispatch(
+            AddItemSettings(FlyTargetExtensions::ToFlyDestinationType(award->AwardType()),
+                            Vector3F(start.x, start.y, start.z), std::to_string(award->AwardCount()),
+                            jIconProvider->GetRewardView(*award), nullptr));
     }
     rewards->SetActive(false);
 }

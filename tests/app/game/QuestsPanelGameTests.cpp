@@ -1,20 +1,20 @@
 #include <any>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
 
 #include "contracts/triggers/IConditionsGroup.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IQuestsPanelView.h"
+#include "core/clock/ITimer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "quests/IWeeklyQuestsData.h"
 #include "quests/QuestsService.h"
-#include "core/clock/ITimer.h"
 #include "support/WholeGame.h"
 #include "ui/hud/panels/HudView.h"
 #include "ui/hud/panels/QuestsButtonView.h"
@@ -85,7 +85,8 @@ TEST(QuestsPanelResetGameTest, APastResetTimeReloadsTheDayAndStartsTheTimerAgain
     options.startUpStopsBefore = WholeGame::kWholeStart;
     WholeGame game(options);
     ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
-    std::ifstream file(std::filesystem::path(FD_SCRIPTS_DIR) / ".." / "tools/localserver/data/quests/daily.json");
+    std::ifstream file(std::filesystem::path(FD_SCRIPTS_DIR) / ".." /
+                       "tools/localserver/data/quests/daily.json");
     ASSERT_TRUE(file.good());
     nlohmann::json daily = nlohmann::json::parse(file);
     daily["reset"] = 1000;
@@ -95,8 +96,9 @@ TEST(QuestsPanelResetGameTest, APastResetTimeReloadsTheDayAndStartsTheTimerAgain
         << game.LogText();
     auto* mediator = game.Find<QuestsPanelMediator>();
     ASSERT_NE(mediator, nullptr);
-    ASSERT_TRUE(game.RunUntil([&] { return mediator->DailyTimer() != nullptr && mediator->DailyTimer()->TimeLeft() > 1000.0f; }))
-        << "the timer runs to the reloaded reset";
+    ASSERT_TRUE(game.RunUntil([&] {
+        return mediator->DailyTimer() != nullptr && mediator->DailyTimer()->TimeLeft() > 1000.0f;
+    })) << "the timer runs to the reloaded reset";
     game.RunFrames(120);
     EXPECT_EQ(game.RequestsTo("GET", "/v1/game/quest/daily").size(), 2u) << "one reload";
 }

@@ -124,7 +124,9 @@ void BuildHud(engine::GameObject& root) {
     quests.AddComponent<ui::CanvasGroup>();
     quests.AddComponent<engine::Animator>();
     engine::GameObject& questsCounter = Group(quests, QuestsButtonView::kCounterBackground, {0.0f, -50.0f});
-    Stretched(questsCounter, QuestsButtonView::kCounter).AddComponent<ui::TextLabel>().SetRaycastTarget(false);
+    Stretched(questsCounter, QuestsButtonView::kCounter)
+        .AddComponent<ui::TextLabel>()
+        .SetRaycastTarget(false);
     engine::GameObject& questsIndicator = Group(quests, QuestsButtonView::kIndicator, {30.0f, 30.0f});
     auto& questsIndicatorImage = questsIndicator.AddComponent<ui::Image>();
     questsIndicatorImage.SetColor(ui_colors::kBadge);

@@ -42,8 +42,7 @@ QuestsButtonView::~QuestsButtonView() = default;
 
 void QuestsButtonView::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
-    in(jQuestsService)(jShowWindowSignal)(jSignalOnQuestCompleted)(jSignalOnQuestUnlock)(jSignalOnQuestAchive)(
-        jSignalOnDailyQuestInit)(jSignalOnQuestRewardClaimed)(jDailyQuestsData)(jWeeklyQuestsData)(jSignalOnQuestsLoaded);
+    in(jQuestsService)(jShowWindowSignal)(jSignalOnQuestCompleted)(jSignalOnQuestUnlock)(jSignalOnQuestAchive)(jSignalOnDailyQuestInit)(jSignalOnQuestRewardClaimed)(jDailyQuestsData)(jWeeklyQuestsData)(jSignalOnQuestsLoaded);
 }
 
 ui::Button* QuestsButtonView::QuestButton() const {
@@ -92,13 +91,15 @@ bool QuestsButtonView::CheckIfShouldShowIndicator() const {
             return true;
         }
     }
-    if (AnyAvailable(jDailyQuestsData->ChainRewardsState()) || AnyAvailable(jWeeklyQuestsData->ChainRewardsState())) {
+    if (AnyAvailable(jDailyQuestsData->ChainRewardsState()) ||
+        AnyAvailable(jWeeklyQuestsData->ChainRewardsState())) {
         return true;
     }
     for (const LevelQuests& level : std::as_const(*jQuestsService).LevelQuests()) {
-        const bool allCompleted = std::all_of(level.Quests.begin(), level.Quests.end(), [](const auto& quest) {
-            return quest != nullptr && quest->QuestState() == UserQuestStates::Completed;
-        });
+        const bool allCompleted =
+            std::all_of(level.Quests.begin(), level.Quests.end(), [](const auto& quest) {
+                return quest != nullptr && quest->QuestState() == UserQuestStates::Completed;
+            });
         if (allCompleted && !level.IsChestCollected) {
             return true;
         }
@@ -129,9 +130,10 @@ void QuestsButtonView::UpdateButtonActive() {
 
 std::string QuestsButtonView::CounterText() const {
     const auto& daily = jQuestsService->DailyQuests();
-    const auto completed = std::count_if(daily.begin(), daily.end(), [](const std::shared_ptr<IQuest>& quest) {
-        return quest != nullptr && quest->QuestState() == UserQuestStates::Completed;
-    });
+    const auto completed =
+        std::count_if(daily.begin(), daily.end(), [](const std::shared_ptr<IQuest>& quest) {
+            return quest != nullptr && quest->QuestState() == UserQuestStates::Completed;
+        });
     return std::to_string(completed) + "/" + std::to_string(daily.size());
 }
 

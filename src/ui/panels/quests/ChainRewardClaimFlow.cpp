@@ -49,7 +49,8 @@ void PromoteCurrentDailyStep(ChainRewardsState& chain, bool allQuestsCompleted) 
 void PromoteReachedWeeklySteps(const std::vector<ChainReward>& rewards, ChainRewardsState& chain) {
     for (std::size_t i = 0; i < rewards.size() && i < chain.ChainStates.size(); ++i) {
         ChainRewardState& state = chain.ChainStates[i];
-        if (state.Status == QuestChainRewardState::Unavailable && chain.CurrentPoints >= rewards[i].RequiredPoints) {
+        if (state.Status == QuestChainRewardState::Unavailable &&
+            chain.CurrentPoints >= rewards[i].RequiredPoints) {
             state.Status = QuestChainRewardState::Available;
         }
     }

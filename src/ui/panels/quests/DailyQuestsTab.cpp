@@ -4,16 +4,16 @@
 #include <string>
 #include <typeinfo>
 
+#include "contracts/camera/IGameCamera.h"
 #include "contracts/city/map/IBuildingService.h"
 #include "contracts/city/mapobjects/MapObjectRecords.h"
 #include "contracts/server/IQuestEndpoints.h"
 #include "contracts/triggers/IConditionsGroup.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/hud/AddRewardItemSignal.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/panels/IQuestsPanelView.h"
 #include "core/clock/ITimerManager.h"
-#include "contracts/camera/IGameCamera.h"
-#include "contracts/ui/hud/IIconProvider.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -42,8 +42,9 @@ std::vector<std::pair<const ChainReward*, ChainRewardState*>> PairChainSteps(
     for (ChainRewardState& state : states) {
         sortedStates.push_back(&state);
     }
-    std::stable_sort(sortedStates.begin(), sortedStates.end(),
-                     [](const ChainRewardState* a, const ChainRewardState* b) { return a->Index < b->Index; });
+    std::stable_sort(
+        sortedStates.begin(), sortedStates.end(),
+        [](const ChainRewardState* a, const ChainRewardState* b) { return a->Index < b->Index; });
     std::vector<std::pair<const ChainReward*, ChainRewardState*>> pairs;
     const std::size_t count = std::min(sortedRewards.size(), sortedStates.size());
     for (std::size_t i = 0; i < count; ++i) {
@@ -87,7 +88,8 @@ void DailyQuestsTab::SetQuests(const std::vector<std::shared_ptr<IQuest>>& quest
     }
 }
 
-void DailyQuestsTab::SetChainRewards(const std::vector<ChainReward>& rewards, std::vector<ChainRewardState>& states) {
+void DailyQuestsTab::SetChainRewards(const std::vector<ChainReward>& rewards,
+                                     std::vector<ChainRewardState>& states) {
     m_stepClicks.DisconnectAll();
     for (const engine::ObjectRef<ChainRewardView>& step : m_steps) {
         if (ChainRewardView* view = step.Get()) {
@@ -115,9 +117,8 @@ void DailyQuestsTab::SetChainRewards(const std::vector<ChainReward>& rewards, st
             step = &made->AddComponent<ChainRewardView>();
         }
         step->RegisterWithOwnContext();
-        m_stepClicks += step->OnClick().AddListener([this](ChainRewardView* clicked) {
-            m_onClickChainReward.Dispatch(clicked);
-        });
+        m_stepClicks += step->OnClick().AddListener(
+            [this](ChainRewardView* clicked) { m_onClickChainReward.Dispatch(clicked); });
         m_steps.emplace_back(step);
         step->Init(*pairs[i].first, pairs[i].second);
         step->SetActiveArrow(i + 1 < pairs.size());
@@ -147,7 +148,8 @@ ChainRewardView* DailyQuestsTab::StepOfIndex(int index) const {
 
 void DailyQuestsTab::PresentClaimQuest(QuestView& row) {
     if (jAddRewardItemSignal != nullptr && row.Quest() != nullptr && row.Quest()->AwardActions() != nullptr) {
-        FlyAwardsFromScreenCentre(*jAddRewardItemSignal, jCamera, jIconProvider, *row.Quest()->AwardActions());
+        FlyAwardsFromScreenCentre(*jAddRewardItemSignal, jCamera, jIconProvider,
+                                  *row.Quest()->AwardActions());
     }
     row.UpdateState();
 }
@@ -163,8 +165,7 @@ void DailyQuestsTab::PresentClaimChainReward(ChainRewardView& step) {
 
 void DailyQuestsTabMediator::Inject(ioc::Injector& in) {
     GenericTabPageMediator::Inject(in);
-    in(jHideWindowSignal)(jDailyQuestsData)(jRewardService)(jQuestsService)(jTimerManager)(jQuestEndpoints)(
-        jBuildingService)(jSignalOnQuestRewardClaimed)(jSignalOnQuestAchive);
+    in(jHideWindowSignal)(jDailyQuestsData)(jRewardService)(jQuestsService)(jTimerManager)(jQuestEndpoints)(jBuildingService)(jSignalOnQuestRewardClaimed)(jSignalOnQuestAchive);
 }
 
 bool DailyQuestsTabMediator::HasUnclaimedQuests() const {
@@ -210,7 +211,8 @@ void DailyQuestsTabMediator::Build() {
     page->SetQuests(jQuestsService->DailyQuests());
     if (QuestsPresenter* presenter = page->Presenter()) {
         for (QuestView* row : presenter->Quests()) {
-            m_rows += row->OnClaimClicked().AddListener([this](QuestView* clicked) { OnClaimQuest(clicked); });
+            m_rows +=
+                row->OnClaimClicked().AddListener([this](QuestView* clicked) { OnClaimQuest(clicked); });
         }
     }
 }
@@ -221,8 +223,10 @@ void DailyQuestsTabMediator::OnPageActivate() {
         return;
     }
     m_listeners.DisconnectAll();
-    m_listeners += page->OnClickChainReward().AddListener([this](ChainRewardView* step) { OnClickChainReward(step); });
-    const float duration = static_cast<float>(jDailyQuestsData->Data().ResetTime - jTimerManager->CurrentTime());
+    m_listeners +=
+        page->OnClickChainReward().AddListener([this](ChainRewardView* step) { OnClickChainReward(step); });
+    const float duration =
+        static_cast<float>(jDailyQuestsData->Data().ResetTime - jTimerManager->CurrentTime());
     m_timer = jTimerManager->StartRealTimer(duration, {}, {}, 1.0f);
     if (m_timer != nullptr) {
         m_listeners += m_timer->OnFinishedAction().AddListener(
@@ -266,8 +270,8 @@ void DailyQuestsTabMediator::OnClickChainReward(ChainRewardView* step) {
     const ChainRewardClaimFlow::Services services{jRewardService, jQuestEndpoints, jBuildingService,
                                                   jSignalOnQuestRewardClaimed};
     const engine::ObjectRef<DailyQuestsTabMediator> self(this);
-    m_claim.Claim(services, *jDailyQuestsData, step->Reward(), step->State()->Index, QuestChainRewardType::Daily,
-                  false, [self](int index) {
+    m_claim.Claim(services, *jDailyQuestsData, step->Reward(), step->State()->Index,
+                  QuestChainRewardType::Daily, false, [self](int index) {
                       DailyQuestsTabMediator* mediator = self.Get();
                       DailyQuestsTab* page = mediator != nullptr ? mediator->View() : nullptr;
                       if (ChainRewardView* shown = page != nullptr ? page->StepOfIndex(index) : nullptr) {

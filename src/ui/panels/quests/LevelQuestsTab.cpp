@@ -6,14 +6,14 @@
 #include <utility>
 
 #include "citylife/IBubbleService.h"
+#include "contracts/camera/IGameCamera.h"
+#include "contracts/city/mapobjects/MapObjectRecords.h"
 #include "contracts/player/AwardSourcePlace.h"
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/quests/awards/IAwardAction.h"
-#include "contracts/city/mapobjects/MapObjectRecords.h"
 #include "contracts/server/IQuestEndpoints.h"
 #include "contracts/triggers/IConditionsGroup.h"
 #include "contracts/ui/hud/AddRewardItemSignal.h"
-#include "contracts/camera/IGameCamera.h"
 #include "contracts/ui/hud/IIconProvider.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Animator.h"
@@ -197,7 +197,8 @@ void LevelView::OnEnable() {
         m_listeners += button->OnClick().AddListener([this] { m_onClicked.Dispatch(m_record.Level); });
     }
     if (jSignalOnQuestCompleted != nullptr) {
-        m_listeners += jSignalOnQuestCompleted->AddListener([this](const std::shared_ptr<IQuest>&) { UpdateIndicator(); });
+        m_listeners += jSignalOnQuestCompleted->AddListener(
+            [this](const std::shared_ptr<IQuest>&) { UpdateIndicator(); });
     }
 }
 
@@ -349,8 +350,9 @@ void LevelQuestsTab::SetQuests(const std::vector<LevelQuests>& levels, int userL
     std::vector<int> numbers;
     for (const LevelQuests& level : levels) {
         if (!m_levels.emplace(level.Level, level).second) {
-            FD_LOG_WARNING(LoggingChannel::Ui, "[Quests] Level " + std::to_string(level.Level) +
-                                                   " of the level quests is listed twice: the first is kept.");
+            FD_LOG_WARNING(LoggingChannel::Ui,
+                           "[Quests] Level " + std::to_string(level.Level) +
+                               " of the level quests is listed twice: the first is kept.");
             continue;
         }
         ordered.push_back(&level);
@@ -409,7 +411,8 @@ void LevelQuestsTab::Scroll(int offset) {
     const int steps = std::max(std::abs(offset), 1);
     for (int i = 0; i < steps; ++i) {
         const std::vector<int> shown = ShownLevels();
-        if (shown.empty() || !m_levels.contains(shown.front() + sign) || !m_levels.contains(shown.back() + sign)) {
+        if (shown.empty() || !m_levels.contains(shown.front() + sign) ||
+            !m_levels.contains(shown.back() + sign)) {
             break;
         }
         if (sign > 0) {
@@ -442,7 +445,8 @@ void LevelQuestsTab::PresentClaimQuest(QuestView& row, int completedQuestsCount)
     CancelFill();
     m_fill.emplace();
     if (jAddRewardItemSignal != nullptr && row.Quest() != nullptr && row.Quest()->AwardActions() != nullptr) {
-        FlyAwardsFromScreenCentre(*jAddRewardItemSignal, jCamera, jIconProvider, *row.Quest()->AwardActions());
+        FlyAwardsFromScreenCentre(*jAddRewardItemSignal, jCamera, jIconProvider,
+                                  *row.Quest()->AwardActions());
     }
     row.UpdateState();
     const int level = m_currentActiveLevel;
@@ -481,7 +485,8 @@ void LevelQuestsTab::OnPageActivate() {
         m_controls += right->OnClick().AddListener([this] { Scroll(1); });
     }
     if (ChestView* chest = Chest()) {
-        m_controls += chest->OnClick().AddListener([this] { m_onChestClicked.Dispatch(m_currentActiveLevel); });
+        m_controls +=
+            chest->OnClick().AddListener([this] { m_onChestClicked.Dispatch(m_currentActiveLevel); });
     }
     for (const auto& [level, view] : m_levelViews) {
         if (LevelView* live = view.Get()) {
@@ -500,8 +505,7 @@ void LevelQuestsTab::OnPageDeactivate() {
 
 void LevelQuestsTabMediator::Inject(ioc::Injector& in) {
     GenericTabPageMediator::Inject(in);
-    in(jQuestsService)(jSignalOnQuestAchive)(jSignalOnQuestRewardClaimed)(jSignalOnQuestRewardReceived)(
-        jPlayerExperience)(jRewardService)(jQuestEndpoints);
+    in(jQuestsService)(jSignalOnQuestAchive)(jSignalOnQuestRewardClaimed)(jSignalOnQuestRewardReceived)(jPlayerExperience)(jRewardService)(jQuestEndpoints);
     in.IfBound(jBubbleService);
 }
 
@@ -525,7 +529,8 @@ ChestState LevelQuestsTabMediator::GetChestState(int level) const {
 
 bool LevelQuestsTabMediator::HasUnclaimedQuests() const {
     const auto& levels = std::as_const(*jQuestsService).LevelQuests();
-    return std::any_of(levels.begin(), levels.end(), [](const LevelQuests& level) { return HasAchived(level); });
+    return std::any_of(levels.begin(), levels.end(),
+                       [](const LevelQuests& level) { return HasAchived(level); });
 }
 
 bool LevelQuestsTabMediator::HasUnclaimedChainReward() const {
@@ -553,7 +558,8 @@ void LevelQuestsTabMediator::OnPageActivate() {
     m_active = true;
     Build();
     m_listeners.DisconnectAll();
-    m_listeners += page->OnClaimClicked().AddListener([this](int level, QuestView* row) { OnClaimQuest(level, row); });
+    m_listeners +=
+        page->OnClaimClicked().AddListener([this](int level, QuestView* row) { OnClaimQuest(level, row); });
     m_listeners += page->OnChestClicked().AddListener([this](int level) { OnChestClicked(level); });
     m_listeners += jSignalOnQuestAchive->AddListener([this](const std::shared_ptr<IQuest>&) { Build(); });
 }

@@ -117,7 +117,8 @@ public:
     static constexpr std::string_view kRightArrow = "RightArrow";
 
     LevelQuestsTab() = default;
-    LevelQuestsTab(const LevelQuestsTab& other) : CloneableComponent(other), _levelsShowCount(other._levelsShowCount) {}
+    LevelQuestsTab(const LevelQuestsTab& other)
+        : CloneableComponent(other), _levelsShowCount(other._levelsShowCount) {}
 
     void Inject(ioc::Injector& in) override;
     IGameCamera* jCamera = nullptr;

@@ -15,14 +15,15 @@ namespace fd {
 namespace {
 
 Vector3F ScreenCentre(const IGameCamera* camera) {
-    const engine::Vector3 point =
-        camera != nullptr ? camera->ViewportToWorldPoint({0.5f, 0.5f, 0.0f}) : engine::Vector3{0.5f, 0.5f, 0.0f};
+    const engine::Vector3 point = camera != nullptr ? camera->ViewportToWorldPoint({0.5f, 0.5f, 0.0f})
+                                                    : engine::Vector3{0.5f, 0.5f, 0.0f};
     return {point.x, point.y, point.z};
 }
 
 }  // namespace
 
-void FlyAwardsFromScreenCentre(AddRewardItemSignal& signal, const IGameCamera* camera, const IIconProvider* icons,
+void FlyAwardsFromScreenCentre(AddRewardItemSignal& signal, const IGameCamera* camera,
+                               const IIconProvider* icons,
                                const std::vector<std::shared_ptr<IAwardAction>>& awards,
                                ui::RectTransform* weeklyPointsTarget) {
     const Vector3F origin = ScreenCentre(camera);
@@ -38,7 +39,8 @@ void FlyAwardsFromScreenCentre(AddRewardItemSignal& signal, const IGameCamera* c
     }
 }
 
-void FlyWorthsFromScreenCentre(AddRewardItemSignal& signal, const IGameCamera* camera, const IIconProvider* icons,
+void FlyWorthsFromScreenCentre(AddRewardItemSignal& signal, const IGameCamera* camera,
+                               const IIconProvider* icons,
                                const std::vector<std::shared_ptr<WorthData>>& worths) {
     const Vector3F origin = ScreenCentre(camera);
     const RewardsContainer* container = icons != nullptr ? icons->Rewards() : nullptr;
@@ -46,9 +48,9 @@ void FlyWorthsFromScreenCentre(AddRewardItemSignal& signal, const IGameCamera* c
         if (worth == nullptr) {
             continue;
         }
-        signal.Dispatch(AddItemSettings(FlyTargetExtensions::ToFlyDestinationType(worth->Type), origin,
-                                        std::to_string(worth->Amount),
-                                        container != nullptr ? container->GetView(*worth) : nullptr, nullptr));
+        signal.Dispatch(AddItemSettings(
+            FlyTargetExtensions::ToFlyDestinationType(worth->Type), origin, std::to_string(worth->Amount),
+            container != nullptr ? container->GetView(*worth) : nullptr, nullptr));
     }
 }
 

@@ -126,7 +126,8 @@ void QuestView::Init(std::shared_ptr<IQuest> quest) {
         }
     }
     if (engine::GameObject* icon = ui::FindDescendant(root, kIcon)) {
-        if (auto* image = icon->GetComponent<QuestImageIcon>(); image != nullptr && jIconProvider != nullptr) {
+        if (auto* image = icon->GetComponent<QuestImageIcon>();
+            image != nullptr && jIconProvider != nullptr) {
             jIconProvider->SetQuestImageIcon(*image, m_quest.get());
         }
     }
@@ -214,8 +215,8 @@ void QuestView::UpdateState() {
     }
     m_questState = m_quest->QuestState();
     if (m_questState == UserQuestStates::Completed) {
-        GetGameObject().SetSiblingIndex(GetGameObject().Parent() != nullptr ? GetGameObject().Parent()->ChildCount()
-                                                                             : 0);
+        GetGameObject().SetSiblingIndex(
+            GetGameObject().Parent() != nullptr ? GetGameObject().Parent()->ChildCount() : 0);
         Fire(_claimedTrigger);
     } else if (m_questState == UserQuestStates::Achived) {
         Fire(_unclaimedTrigger);
@@ -370,7 +371,8 @@ void ChainRewardView::Init(const ChainReward& chainReward, ChainRewardState* sta
           GetGameObject().GetComponent<ui::RectTransform>(), LabelAt(GetGameObject(), "Amount"));
     if (!m_chainReward.Reward.empty() && m_chainReward.Reward.front() != nullptr) {
         RewardView::Init(*m_chainReward.Reward.front());
-        if (ui::Label* future = LabelAt(GetGameObject(), kFutureAmount); future != nullptr && Award() != nullptr) {
+        if (ui::Label* future = LabelAt(GetGameObject(), kFutureAmount);
+            future != nullptr && Award() != nullptr) {
             future->SetText(std::to_string(Award()->AwardCount()));
         }
     }
@@ -411,7 +413,8 @@ void ChainRewardView::SetState(QuestChainRewardState state) {
             m_pulsing = true;
             if (jTweener != nullptr) {
                 const float scale = _pulseScale;
-                tween::ScaleTo(*jTweener, GetGameObject().GetTransform(), {scale, scale, scale}, _pulseDuration)
+                tween::ScaleTo(*jTweener, GetGameObject().GetTransform(), {scale, scale, scale},
+                               _pulseDuration)
                     .SetEase(tween::Ease::InOutSine)
                     .SetLoops(-1, tween::LoopType::Yoyo)
                     .SetLink(GetGameObject())

@@ -8,8 +8,8 @@
 
 #include "contracts/quests/QuestTypes.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Vector3.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Vector3.h"
 #include "platform/ioc/View.h"
 #include "platform/signals/Signal.h"
 #include "quests/ChainRewardsState.h"

@@ -41,25 +41,29 @@ engine::GameObject& Label(engine::GameObject& parent, std::string_view name, eng
 
 // A row of a quest page; the presenter gives each made row its QuestView.
 void BuildQuestsPresenter(engine::GameObject& page) {
-    engine::GameObject& quests = PanelRect(page, BaseQuestsTabView::kQuests, {0.0f, -300.0f}, {1000.0f, 1000.0f});
+    engine::GameObject& quests =
+        PanelRect(page, BaseQuestsTabView::kQuests, {0.0f, -300.0f}, {1000.0f, 1000.0f});
     quests.AddComponent<QuestsPresenter>();
     engine::GameObject& rows = PanelRect(quests, QuestsPresenter::kRows, {0.0f, 0.0f}, {1000.0f, 1000.0f});
     auto& column = rows.AddComponent<ui::VerticalLayoutGroup>();
     column.SetSpacing(10.0f);
     column.SetChildAlignment(ui::TextAnchor::UpperCenter);
-    engine::GameObject& row = PanelImage(rows, QuestsPresenter::kRowTemplate, {0.0f, 400.0f}, {1000.0f, 150.0f});
+    engine::GameObject& row =
+        PanelImage(rows, QuestsPresenter::kRowTemplate, {0.0f, 400.0f}, {1000.0f, 150.0f});
     row.GetComponent<ui::Image>()->SetColor(ui_colors::kPanel);
     Label(row, QuestView::kDescription, {-200.0f, 40.0f});
     Label(row, QuestView::kCounter, {-200.0f, -40.0f});
     engine::GameObject& rewards = PanelRect(row, QuestView::kRewards, {80.0f, 0.0f}, {200.0f, 120.0f});
-    engine::GameObject& reward = PanelRect(rewards, QuestView::kRewardTemplate, {0.0f, 0.0f}, {100.0f, 100.0f});
+    engine::GameObject& reward =
+        PanelRect(rewards, QuestView::kRewardTemplate, {0.0f, 0.0f}, {100.0f, 100.0f});
     reward.AddComponent<RewardView>();
     Label(reward, "Amount", {0.0f, -40.0f});
     reward.SetActive(false);
     PanelButton(row, QuestView::kClaimButton, {410.0f, 0.0f}, {150.0f, 100.0f});
     engine::GameObject& search = PanelButton(row, QuestView::kSearchButton, {250.0f, 0.0f}, {140.0f, 100.0f});
     search.AddComponent<ui::CanvasGroup>();
-    engine::GameObject& disabled = PanelImage(row, QuestView::kSearchDisabled, {250.0f, 0.0f}, {140.0f, 100.0f});
+    engine::GameObject& disabled =
+        PanelImage(row, QuestView::kSearchDisabled, {250.0f, 0.0f}, {140.0f, 100.0f});
     disabled.AddComponent<ui::CanvasGroup>().SetAlpha(0.0f);
     row.SetActive(false);
 }
@@ -80,7 +84,8 @@ void BuildTimer(engine::GameObject& page) {
 void BuildDailyPage(engine::GameObject& page) {
     page.AddComponent<DailyQuestsTab>();
     BuildTimer(page);
-    engine::GameObject& steps = PanelRect(page, DailyQuestsTab::kChainSteps, {0.0f, 450.0f}, {1000.0f, 160.0f});
+    engine::GameObject& steps =
+        PanelRect(page, DailyQuestsTab::kChainSteps, {0.0f, 450.0f}, {1000.0f, 160.0f});
     auto& row = steps.AddComponent<ui::HorizontalLayoutGroup>();
     row.SetSpacing(40.0f);
     row.SetChildAlignment(ui::TextAnchor::MiddleCenter);
@@ -95,8 +100,10 @@ void BuildWeeklyPage(engine::GameObject& page) {
     auto& bar = barObject.AddComponent<WeeklyProgressBarWithParts>();
     bar._elementsRoot = engine::ObjectRef<ui::RectTransform>(
         PanelRect(barObject, "Parts", {0.0f, 0.0f}, {900.0f, 40.0f}).GetComponent<ui::RectTransform>());
-    bar._counter = engine::ObjectRef<ui::Label>(Label(barObject, "Counter", {0.0f, -60.0f}).GetComponent<ui::Label>());
-    engine::GameObject& part = PanelRect(page, WeeklyQuestTab::kPartTemplate, {0.0f, 450.0f}, {120.0f, 120.0f});
+    bar._counter =
+        engine::ObjectRef<ui::Label>(Label(barObject, "Counter", {0.0f, -60.0f}).GetComponent<ui::Label>());
+    engine::GameObject& part =
+        PanelRect(page, WeeklyQuestTab::kPartTemplate, {0.0f, 450.0f}, {120.0f, 120.0f});
     part.AddComponent<WeeklyRewardPart>();
     ChainStep(part, WeeklyRewardPart::kStep, {0.0f, 60.0f});
     Label(part, WeeklyRewardPart::kPoints, {0.0f, -60.0f});
@@ -110,12 +117,14 @@ void BuildLevelPage(engine::GameObject& page) {
     auto& strip = levels.AddComponent<ui::HorizontalLayoutGroup>();
     strip.SetSpacing(40.0f);
     strip.SetChildAlignment(ui::TextAnchor::MiddleCenter);
-    engine::GameObject& level = PanelButton(levels, LevelQuestsTab::kLevelTemplate, {0.0f, 0.0f}, {120.0f, 120.0f});
+    engine::GameObject& level =
+        PanelButton(levels, LevelQuestsTab::kLevelTemplate, {0.0f, 0.0f}, {120.0f, 120.0f});
     Label(level, "Label", {0.0f, 0.0f});
     PanelImage(level, "Indicator", {40.0f, 40.0f}, {30.0f, 30.0f}).SetActive(false);
     PanelImage(level, "Selected", {0.0f, -70.0f}, {120.0f, 10.0f}).SetActive(false);
     level.SetActive(false);
-    for (const auto& [name, x] : {std::pair{LevelQuestsTab::kLeftArrow, -420.0f}, std::pair{LevelQuestsTab::kRightArrow, 420.0f}}) {
+    for (const auto& [name, x] :
+         {std::pair{LevelQuestsTab::kLeftArrow, -420.0f}, std::pair{LevelQuestsTab::kRightArrow, 420.0f}}) {
         engine::GameObject& arrow = PanelButton(page, name, {x, 600.0f}, {80.0f, 120.0f});
         PanelImage(arrow, "Active", {0.0f, 0.0f}, {60.0f, 60.0f});
         PanelImage(arrow, "Inactive", {0.0f, 0.0f}, {60.0f, 60.0f}).SetActive(false);
@@ -134,7 +143,8 @@ void BuildQuestsPanel(engine::GameObject& root) {
     root.AddComponent<ui::CanvasGroup>();
     root.AddComponent<QuestsPanelView>();
     PanelButton(root, QuestsPanelView::kExitButton, {440.0f, 860.0f}, {120.0f, 120.0f});
-    engine::GameObject& tabsObject = PanelRect(root, QuestsPanelView::kTabs, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    engine::GameObject& tabsObject =
+        PanelRect(root, QuestsPanelView::kTabs, {0.0f, 0.0f}, {1080.0f, 1920.0f});
     auto& tabs = tabsObject.AddComponent<TabController>();
     tabs._setDefaultState = true;
     tabs._defaultIndex = 0;
@@ -150,12 +160,14 @@ void BuildQuestsPanel(engine::GameObject& root) {
         {"LevelTabButton", "LevelQuestsTab", 300.0f, &BuildLevelPage},
     };
     for (const auto& tab : kTabs) {
-        engine::GameObject& buttonObject = PanelButton(tabsObject, tab.button, {tab.x, 760.0f}, {280.0f, 100.0f});
+        engine::GameObject& buttonObject =
+            PanelButton(tabsObject, tab.button, {tab.x, 760.0f}, {280.0f, 100.0f});
         auto& button = buttonObject.AddComponent<QuestTabButton>();
         button._tabButton = engine::ObjectRef<ui::Button>(buttonObject.GetComponent<ui::Button>());
         PanelImage(buttonObject, QuestTabButton::kSelected, {0.0f, -45.0f}, {280.0f, 10.0f});
         PanelImage(buttonObject, QuestTabButton::kUnselected, {0.0f, -45.0f}, {280.0f, 4.0f});
-        PanelImage(buttonObject, QuestTabButton::kIndicator, {120.0f, 40.0f}, {30.0f, 30.0f}).SetActive(false);
+        PanelImage(buttonObject, QuestTabButton::kIndicator, {120.0f, 40.0f}, {30.0f, 30.0f})
+            .SetActive(false);
         PanelImage(buttonObject, QuestTabButton::kLocked, {0.0f, 0.0f}, {280.0f, 100.0f}).SetActive(false);
         engine::GameObject& page = PanelRect(pages, tab.page, {0.0f, 0.0f}, {1080.0f, 1700.0f});
         tab.build(page);

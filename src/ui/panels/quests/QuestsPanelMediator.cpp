@@ -32,8 +32,7 @@ int ChooseQuestTab(const std::vector<const BaseQuestsTabView*>& pages) {
 
 void QuestsPanelMediator::Inject(ioc::Injector& in) {
     UIMediator::Inject(in);
-    in(jDailyQuestsData)(jWeeklyQuestsData)(jQuestsService)(jTimerManager)(jSignalOnQuestCompleted)(
-        jSignalOnQuestsLoaded);
+    in(jDailyQuestsData)(jWeeklyQuestsData)(jQuestsService)(jTimerManager)(jSignalOnQuestCompleted)(jSignalOnQuestsLoaded);
     in.IfBound(jGeneralTutorial);
 }
 
@@ -69,8 +68,9 @@ void QuestsPanelMediator::SubscribeOnQuests() {
 }
 
 void QuestsPanelMediator::StartTimer(Kind kind) {
-    const IPeriodQuestsData& data = kind == Kind::Daily ? static_cast<const IPeriodQuestsData&>(*jDailyQuestsData)
-                                                        : static_cast<const IPeriodQuestsData&>(*jWeeklyQuestsData);
+    const IPeriodQuestsData& data = kind == Kind::Daily
+                                        ? static_cast<const IPeriodQuestsData&>(*jDailyQuestsData)
+                                        : static_cast<const IPeriodQuestsData&>(*jWeeklyQuestsData);
     const float duration = static_cast<float>(data.Data().ResetTime - jTimerManager->CurrentTime());
     std::shared_ptr<ITimer> timer = jTimerManager->StartRealTimer(duration, {}, {}, 1.0f);
     signals::ScopedConnection& finished = kind == Kind::Daily ? m_dailyFinished : m_weeklyFinished;
@@ -90,20 +90,22 @@ void QuestsPanelMediator::Reload(Kind kind) {
     const char* name = kind == Kind::Daily ? "daily" : "weekly";
     const rx::Observable<rx::Unit> reload =
         kind == Kind::Daily ? jQuestsService->ReInitDaily() : jQuestsService->ReInitWeekly();
-    reload.Subscribe(
-        [this, life, kind](const rx::Unit&) {
-            if (!life.expired()) {
+    reload
+        .Subscribe(
+            [this, life, kind](const rx::Unit&) {
+                if (!life.expired()) {
+                    StartTimer(kind);
+                }
+            },
+            [this, life, kind, name](std::exception_ptr) {
+                if (life.expired()) {
+                    return;
+                }
+                FD_LOG_ERROR(LoggingChannel::Ui,
+                             std::string("[Quests] The ") + name +
+                                 " quests could not be reloaded: their reset timer starts again.");
                 StartTimer(kind);
-            }
-        },
-        [this, life, kind, name](std::exception_ptr) {
-            if (life.expired()) {
-                return;
-            }
-            FD_LOG_ERROR(LoggingChannel::Ui, std::string("[Quests] The ") + name +
-                                                 " quests could not be reloaded: their reset timer starts again.");
-            StartTimer(kind);
-        })
+            })
         .Forget();
 }
 

@@ -4,22 +4,22 @@
 #include <string>
 #include <typeinfo>
 
-#include "contracts/city/mapobjects/MapObjectRecords.h"
+#include "contracts/camera/IGameCamera.h"
 #include "contracts/city/map/IBuildingService.h"
+#include "contracts/city/mapobjects/MapObjectRecords.h"
 #include "contracts/server/IQuestEndpoints.h"
-#include "player/IRewardService.h"
 #include "contracts/triggers/IConditionsGroup.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/hud/AddRewardItemSignal.h"
-#include "contracts/ui/panels/IQuestsPanelView.h"
-#include "contracts/camera/IGameCamera.h"
 #include "contracts/ui/hud/IIconProvider.h"
+#include "contracts/ui/panels/IQuestsPanelView.h"
 #include "core/clock/ITimerManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
+#include "player/IRewardService.h"
 #include "quests/IQuest.h"
 #include "quests/IWeeklyQuestsData.h"
 #include "quests/QuestSignals.h"
@@ -123,9 +123,8 @@ void WeeklyQuestTab::SetChainRewards(const std::vector<ChainReward>& rewards, Ch
         if (step == nullptr) {
             continue;
         }
-        m_barListeners += step->OnClick().AddListener([this](ChainRewardView* clicked) {
-            m_onClickChainReward.Dispatch(clicked);
-        });
+        m_barListeners += step->OnClick().AddListener(
+            [this](ChainRewardView* clicked) { m_onClickChainReward.Dispatch(clicked); });
         step->SetActiveArrow(i + 1 < pairs.size());
         if (state.CurrentPoints >= pairs[i].first->RequiredPoints) {
             m_chainRewardButton = step;
@@ -163,12 +162,14 @@ void WeeklyQuestTab::PresentClaimQuest(QuestView& row, int weeklyPoints) {
     m_fill.emplace();
     WeeklyProgressBarWithParts* bar = Bar();
     if (jAddRewardItemSignal != nullptr && row.Quest() != nullptr && row.Quest()->AwardActions() != nullptr) {
-        FlyAwardsFromScreenCentre(*jAddRewardItemSignal, jCamera, jIconProvider, *row.Quest()->AwardActions(),
-                                  bar != nullptr ? bar->GetGameObject().GetComponent<ui::RectTransform>() : nullptr);
+        FlyAwardsFromScreenCentre(
+            *jAddRewardItemSignal, jCamera, jIconProvider, *row.Quest()->AwardActions(),
+            bar != nullptr ? bar->GetGameObject().GetComponent<ui::RectTransform>() : nullptr);
     }
     row.UpdateState();
     if (bar != nullptr) {
-        m_fillRoutine = StartRoutine(bar->SetCurrentAnimated(static_cast<float>(weeklyPoints), m_fill->Token()));
+        m_fillRoutine =
+            StartRoutine(bar->SetCurrentAnimated(static_cast<float>(weeklyPoints), m_fill->Token()));
     }
 }
 
@@ -183,8 +184,7 @@ void WeeklyQuestTab::PresentClaimChainReward(ChainRewardView& step) {
 
 void WeeklyQuestTabMediator::Inject(ioc::Injector& in) {
     GenericTabPageMediator::Inject(in);
-    in(jHideWindowSignal)(jWeeklyQuestsData)(jRewardService)(jQuestsService)(jTimerManager)(jQuestEndpoints)(
-        jBuildingService)(jSignalOnQuestRewardClaimed)(jSignalOnQuestAchive);
+    in(jHideWindowSignal)(jWeeklyQuestsData)(jRewardService)(jQuestsService)(jTimerManager)(jQuestEndpoints)(jBuildingService)(jSignalOnQuestRewardClaimed)(jSignalOnQuestAchive);
 }
 
 bool WeeklyQuestTabMediator::HasUnclaimedQuests() const {
@@ -216,7 +216,8 @@ void WeeklyQuestTabMediator::Build() {
     page->SetQuests(jQuestsService->WeeklyQuests());
     if (QuestsPresenter* presenter = page->Presenter()) {
         for (QuestView* row : presenter->Quests()) {
-            m_rows += row->OnClaimClicked().AddListener([this](QuestView* clicked) { OnClaimQuest(clicked); });
+            m_rows +=
+                row->OnClaimClicked().AddListener([this](QuestView* clicked) { OnClaimQuest(clicked); });
         }
     }
 }
@@ -227,8 +228,10 @@ void WeeklyQuestTabMediator::OnPageActivate() {
         return;
     }
     m_listeners.DisconnectAll();
-    m_listeners += page->OnClickChainReward().AddListener([this](ChainRewardView* step) { OnClickChainReward(step); });
-    const float duration = static_cast<float>(jWeeklyQuestsData->Data().ResetTime - jTimerManager->CurrentTime());
+    m_listeners +=
+        page->OnClickChainReward().AddListener([this](ChainRewardView* step) { OnClickChainReward(step); });
+    const float duration =
+        static_cast<float>(jWeeklyQuestsData->Data().ResetTime - jTimerManager->CurrentTime());
     m_timer = jTimerManager->StartRealTimer(duration, {}, {}, 1.0f);
     if (m_timer != nullptr) {
         m_listeners += m_timer->OnFinishedAction().AddListener(
@@ -273,8 +276,8 @@ void WeeklyQuestTabMediator::OnClickChainReward(ChainRewardView* step) {
     const ChainRewardClaimFlow::Services services{jRewardService, jQuestEndpoints, jBuildingService,
                                                   jSignalOnQuestRewardClaimed};
     const engine::ObjectRef<WeeklyQuestTabMediator> self(this);
-    m_claim.Claim(services, *jWeeklyQuestsData, step->Reward(), step->State()->Index, QuestChainRewardType::Weekly,
-                  true, [self](int index) {
+    m_claim.Claim(services, *jWeeklyQuestsData, step->Reward(), step->State()->Index,
+                  QuestChainRewardType::Weekly, true, [self](int index) {
                       WeeklyQuestTabMediator* mediator = self.Get();
                       WeeklyQuestTab* page = mediator != nullptr ? mediator->View() : nullptr;
                       if (ChainRewardView* shown = page != nullptr ? page->StepOfIndex(index) : nullptr) {

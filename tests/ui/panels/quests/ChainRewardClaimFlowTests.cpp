@@ -59,7 +59,7 @@ public:
         for (const WorthData& reward : rewards) {
             auto award = std::make_shared<HeldAward>();
             award->type = reward.Type == WorthType::Building ? AwardActionTypes::Buildings
-                                                              : AwardActionTypes::SoftCurrency;
+                                                             : AwardActionTypes::SoftCurrency;
             award->count = reward.Amount;
             made.push_back(award);
             converted.push_back(award);
@@ -108,7 +108,8 @@ public:
 
 class PlacedHouse final : public StubMapBuilding {
 public:
-    PlacedHouse(int typeId, int level, Vector2F position) : m_typeId(typeId), m_level(level), m_position(position) {}
+    PlacedHouse(int typeId, int level, Vector2F position)
+        : m_typeId(typeId), m_level(level), m_position(position) {}
     using StubMapBuilding::Level;
     using StubMapBuilding::MapPosition;
     using StubMapBuilding::ObjectTypeID;

@@ -73,10 +73,16 @@ TEST(QuestsPanelTabChoiceTest, AClaimWinsThenTheFirstUnlockedPageThenTheFirst) {
         std::vector<Page> pages;
         int chosen;
     } kCases[] = {
-        {"the level page has a quest to claim", {{false, false, true}, {false, false, false}, {true, false, false}}, 2},
-        {"nothing to claim: the first unlocked", {{false, false, true}, {false, false, false}, {false, false, false}}, 1},
+        {"the level page has a quest to claim",
+         {{false, false, true}, {false, false, false}, {true, false, false}},
+         2},
+        {"nothing to claim: the first unlocked",
+         {{false, false, true}, {false, false, false}, {false, false, false}},
+         1},
         {"everything locked", {{false, false, true}, {false, false, true}, {false, false, true}}, 0},
-        {"a locked page with a chain step is chosen", {{false, false, false}, {false, true, true}, {false, false, false}}, 1},
+        {"a locked page with a chain step is chosen",
+         {{false, false, false}, {false, true, true}, {false, false, false}},
+         1},
     };
     for (const auto& row : kCases) {
         std::vector<std::unique_ptr<StoryQuestsTab>> tabs;
@@ -108,7 +114,8 @@ TEST(DailyChainTest, TheCurrentStepIsMarkedAndTurnsAvailableOnceEveryQuestIsDone
     chain.ChainStates = {{0, C::Claimed}, {1, C::Claimed}, {2, C::Unavailable}, {3, C::Unavailable}};
     MarkCurrentDailyStep(chain);
     PromoteCurrentDailyStep(chain, false);
-    EXPECT_EQ(Statuses(chain), (std::vector<C>{C::Claimed, C::Claimed, C::CurrentUnavailable, C::Unavailable}));
+    EXPECT_EQ(Statuses(chain),
+              (std::vector<C>{C::Claimed, C::Claimed, C::CurrentUnavailable, C::Unavailable}));
     PromoteCurrentDailyStep(chain, true);
     EXPECT_EQ(Statuses(chain), (std::vector<C>{C::Claimed, C::Claimed, C::Available, C::Unavailable}));
 
@@ -203,17 +210,23 @@ TEST(ConditionRoutingTest, KindsRouteToTheirLinksAndHaveKindsByLevel) {
         int level;
         TaskLinkKind link;
     } kCases[] = {
-        {2, 1, TaskLinkKind::OpenBuildingsShopLink},   {2, 0, TaskLinkKind::OpenBuildingsShopLink},
-        {2, 2, TaskLinkKind::UpgradeBuildingTask},     {59, 3, TaskLinkKind::UpgradeBuildingTask},
-        {54, 1, TaskLinkKind::OpenBuildingsShopLink},  {3, 1, TaskLinkKind::UpgradeBuildingTask},
-        {100, 5, TaskLinkKind::OpenBuildingsShopLink}, {10, 0, TaskLinkKind::OpenBazaarLink},
-        {76, 0, TaskLinkKind::OpenMergeLink},          {92, 0, TaskLinkKind::GoToLockedSectorLink},
+        {2, 1, TaskLinkKind::OpenBuildingsShopLink},
+        {2, 0, TaskLinkKind::OpenBuildingsShopLink},
+        {2, 2, TaskLinkKind::UpgradeBuildingTask},
+        {59, 3, TaskLinkKind::UpgradeBuildingTask},
+        {54, 1, TaskLinkKind::OpenBuildingsShopLink},
+        {3, 1, TaskLinkKind::UpgradeBuildingTask},
+        {100, 5, TaskLinkKind::OpenBuildingsShopLink},
+        {10, 0, TaskLinkKind::OpenBazaarLink},
+        {76, 0, TaskLinkKind::OpenMergeLink},
+        {92, 0, TaskLinkKind::GoToLockedSectorLink},
         {133, 0, TaskLinkKind::AddRequirementToPlatformTask},
-        {6, 0, TaskLinkKind::None},                    {1, 0, TaskLinkKind::None},
+        {6, 0, TaskLinkKind::None},
+        {1, 0, TaskLinkKind::None},
     };
     for (const auto& row : kCases) {
-        EXPECT_EQ(RouteOf(row.kind, row.level), row.link)
-            << "kind " << row.kind << " level " << row.level << ": " << ToString(RouteOf(row.kind, row.level));
+        EXPECT_EQ(RouteOf(row.kind, row.level), row.link) << "kind " << row.kind << " level " << row.level
+                                                          << ": " << ToString(RouteOf(row.kind, row.level));
     }
 }
 

@@ -106,23 +106,38 @@ TEST_F(ShopLinkTest, SearchesPreferOpenBuildingsAndTheTownAndFallBackToAnyLevel)
            {std::make_shared<Building>(1, 7, 1, VeiledType::Veiled),
             std::make_shared<Building>(2, 7, 1, VeiledType::Unveiled),
             std::make_shared<Building>(3, 7, 1, VeiledType::Open)}}},
-         7, 1, 3},
+         7,
+         1,
+         3},
         {"unveiled beats veiled",
          {{BusinessSectorsTypes::Town,
            {std::make_shared<Building>(1, 7, 1, VeiledType::Veiled),
             std::make_shared<Building>(2, 7, 1, VeiledType::Unveiled)}}},
-         7, 1, 2},
+         7,
+         1,
+         2},
         {"the Town before the Farm",
          {{BusinessSectorsTypes::Farm, {std::make_shared<Building>(5, 7, 1)}},
           {BusinessSectorsTypes::Town, {std::make_shared<Building>(6, 7, 1)}}},
-         7, 1, 6},
+         7,
+         1,
+         6},
         {"the exact level anywhere before another level",
          {{BusinessSectorsTypes::Town, {std::make_shared<Building>(1, 7, 2)}},
           {BusinessSectorsTypes::Farm, {std::make_shared<Building>(2, 7, 1)}}},
-         7, 1, 2},
+         7,
+         1,
+         2},
         {"another level when no building has it",
-         {{BusinessSectorsTypes::Farm, {std::make_shared<Building>(4, 7, 3)}}}, 7, 1, 4},
-        {"no building of the id", {{BusinessSectorsTypes::Town, {std::make_shared<Building>(1, 8, 1)}}}, 7, 1, -1},
+         {{BusinessSectorsTypes::Farm, {std::make_shared<Building>(4, 7, 3)}}},
+         7,
+         1,
+         4},
+        {"no building of the id",
+         {{BusinessSectorsTypes::Town, {std::make_shared<Building>(1, 8, 1)}}},
+         7,
+         1,
+         -1},
     };
     for (const auto& row : kCases) {
         link.maps = row.maps;
@@ -222,7 +237,8 @@ TEST(TargetSearchTest, TheOnePassSearchFindsWhatTheSortedSearchFinds) {
         }
         const TargetTest test = [](const IMapObject& model) { return model.ObjectTypeID().Value() == 1; };
         for (bool byVisibility : {false, true}) {
-            EXPECT_EQ(FindTarget(candidates, byVisibility, test), FindTargetBySort(candidates, byVisibility, test))
+            EXPECT_EQ(FindTarget(candidates, byVisibility, test),
+                      FindTargetBySort(candidates, byVisibility, test))
                 << "round " << round;
         }
     }

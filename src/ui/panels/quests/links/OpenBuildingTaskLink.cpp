@@ -51,12 +51,13 @@ std::vector<TargetCandidate> OpenBuildingTaskLink::GetMapObjectViews(BusinessSec
     return views;
 }
 
-bool OpenBuildingTaskLink::SetupMapObjectView(BusinessSectorsTypes sector, std::optional<MapObjectintTypes> kind,
-                                              const TargetTest& test) {
+bool OpenBuildingTaskLink::SetupMapObjectView(BusinessSectorsTypes sector,
+                                              std::optional<MapObjectintTypes> kind, const TargetTest& test) {
     const std::vector<TargetCandidate> views = GetMapObjectViews(sector);
-    const std::ptrdiff_t found = FindTarget(views, OrdersByVisibility(), [&kind, &test](const IMapObject& model) {
-        return (!kind || model.MapObjectType() == *kind) && (!test || test(model));
-    });
+    const std::ptrdiff_t found =
+        FindTarget(views, OrdersByVisibility(), [&kind, &test](const IMapObject& model) {
+            return (!kind || model.MapObjectType() == *kind) && (!test || test(model));
+        });
     m_target.reset();
     if (found < 0) {
         return false;

@@ -34,9 +34,9 @@ public:
 class OpenBuildingTaskLink : public TaskLink {
 public:
     // The order in which every multi-sector search visits the sector maps.
-    static constexpr BusinessSectorsTypes kSectors[] = {BusinessSectorsTypes::Town, BusinessSectorsTypes::Farm,
-                                                        BusinessSectorsTypes::HeavyIndustry,
-                                                        BusinessSectorsTypes::Global};
+    static constexpr BusinessSectorsTypes kSectors[] = {
+        BusinessSectorsTypes::Town, BusinessSectorsTypes::Farm, BusinessSectorsTypes::HeavyIndustry,
+        BusinessSectorsTypes::Global};
 
     virtual void Inject(ioc::Injector& in);
 

@@ -15,7 +15,8 @@ class IOpenBuildingsShopLink : public virtual ITaskLink {};
 // shop: without a target Execute only logs so.
 class OpenBuildingsShopLink : public OpenBuildingTaskLink, public IOpenBuildingsShopLink {
 public:
-    static constexpr std::string_view kNoTargetLine = "GoTo want to open building shop.   but gd disable this logic";
+    static constexpr std::string_view kNoTargetLine =
+        "GoTo want to open building shop.   but gd disable this logic";
 
     void Inject(ioc::Injector& in) override;
     IMapObjectsData* jMapObjectsData = nullptr;
