@@ -18,8 +18,10 @@
 #include "support/WholeGame.h"
 #include "ui/hud/panels/HudView.h"
 #include "ui/hud/panels/QuestsButtonView.h"
+#include "ui/panels/quests/QuestView.h"
 #include "ui/panels/quests/QuestsPanelMediator.h"
 #include "ui/panels/quests/QuestsPanelView.h"
+#include "ui/panels/quests/WeeklyQuestTab.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,18 @@ TEST_F(QuestsPanelGameTest, TheHudButtonCountsTheDayAndOpensThePanelOnThePageWit
     ASSERT_NE(weekly, nullptr);
     EXPECT_FALSE(weekly->Triggered()) << "the weekly quests are still locked";
     EXPECT_EQ(panel->GetTabController()->CurrentTabIndex(), 1) << "the weekly page, locked, has a claim";
+    // The weekly bar runs to the last step's 30 points and shows the player's 10; the claim button
+    // the prompts point at is the step those points reached.
+    auto* page = game->Find<WeeklyQuestTab>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->Bar(), nullptr);
+    EXPECT_EQ(page->Bar()->_max, 30.0f);
+    EXPECT_EQ(page->Bar()->Current(), 10.0f);
+    ChainRewardView* first = page->StepOfIndex(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(page->ChainRewardButton(), first->Button());
+    EXPECT_TRUE(first->IsPulsing()) << "an available step pulses";
+    EXPECT_EQ(panel->GetTabController()->GetWeeklyChainRewardButton(), first->Button());
 }
 
 // The day's reset time already past when the quests load: the panel's daily timer runs out at its

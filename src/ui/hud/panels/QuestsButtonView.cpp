@@ -159,9 +159,16 @@ void QuestsButtonView::PlayHighlitedAnimation(bool value) {
     }
 }
 
+bool QuestsButtonView::Injected() const {
+    return jQuestsService != nullptr && jShowWindowSignal != nullptr && jSignalOnQuestCompleted != nullptr &&
+           jSignalOnQuestUnlock != nullptr && jSignalOnQuestAchive != nullptr &&
+           jSignalOnDailyQuestInit != nullptr && jSignalOnQuestRewardClaimed != nullptr &&
+           jDailyQuestsData != nullptr && jWeeklyQuestsData != nullptr && jSignalOnQuestsLoaded != nullptr;
+}
+
 void QuestsButtonView::OnEnable() {
     ioc::View::OnEnable();
-    if (!IsRegistered()) {
+    if (!IsRegistered() || !Injected()) {
         FD_LOG_WARNING(LoggingChannel::Ui, std::string(kNotRegistered));
         return;
     }
@@ -195,7 +202,7 @@ void QuestsButtonView::OnEnable() {
 }
 
 void QuestsButtonView::OnDisable() {
-    if (!IsRegistered()) {
+    if (!IsRegistered() || !Injected()) {
         FD_LOG_WARNING(LoggingChannel::Ui, std::string(kNotRegistered));
         return;
     }

@@ -73,6 +73,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // False while a member the context could not make is missing (a context whose quests cannot
+    // be made, as a test's HUD scene): the button then neither listens nor updates.
+    bool Injected() const;
     void WatchGroups();
     void UpdateIndicator();
     void UpdateButtonActive();

@@ -56,6 +56,16 @@ void PromoteReachedWeeklySteps(const std::vector<ChainReward>& rewards, ChainRew
     }
 }
 
+// Every answer is awaited together; the last one decides.
+struct ChainRewardClaimFlow::PendingClaim {
+    std::size_t left = 0;
+    bool all = true;
+    std::vector<std::shared_ptr<IAwardAction>> actions;
+};
+
+ChainRewardClaimFlow::ChainRewardClaimFlow() = default;
+ChainRewardClaimFlow::~ChainRewardClaimFlow() = default;
+
 bool ChainRewardClaimFlow::Claim(const Services& services, IPeriodQuestsData& data, const ChainReward& reward,
                                  int index, QuestChainRewardType kind, bool claimedBeforeFlight,
                                  std::function<void(int)> present) {
@@ -70,34 +80,34 @@ bool ChainRewardClaimFlow::Claim(const Services& services, IPeriodQuestsData& da
             worths.push_back(*worth);
         }
     }
-    const std::vector<std::shared_ptr<IAwardAction>> actions =
-        services.rewards->ConvertListRewardsDataToAwardActions(worths, nullptr);
-    // Every answer is awaited together; the last one decides.
-    struct Answers {
-        std::size_t left = 0;
-        bool all = true;
-    };
-    auto answers = std::make_shared<Answers>();
-    answers->left = actions.size();
-    const std::weak_ptr<int> life = m_life;
-    auto finish = [this, life, answers, services, &data, reward, index, kind, claimedBeforeFlight, present,
-                   actions]() {
-        if (life.expired()) {
+    m_pending = std::make_shared<PendingClaim>();
+    m_pending->actions = services.rewards->ConvertListRewardsDataToAwardActions(worths, nullptr);
+    m_pending->left = m_pending->actions.size();
+    const std::weak_ptr<PendingClaim> pending = m_pending;
+    auto finish = [this, pending, services, &data, reward, index, kind, claimedBeforeFlight, present]() {
+        const std::shared_ptr<PendingClaim> decided = pending.lock();
+        if (decided == nullptr) {
             return;
         }
-        if (answers->all) {
-            Grant(services, data, reward, index, kind, claimedBeforeFlight, present, actions);
-        }
+        m_pending.reset();
         m_inProgress = false;
+        if (decided->all) {
+            Grant(services, data, reward, index, kind, claimedBeforeFlight, present, decided->actions);
+        }
     };
-    if (actions.empty()) {
+    if (m_pending->actions.empty()) {
         finish();
         return true;
     }
-    for (const std::shared_ptr<IAwardAction>& action : actions) {
-        action->CanExecute([answers, finish](bool ok) {
-            answers->all = answers->all && ok;
-            if (answers->left > 0 && --answers->left == 0) {
+    const std::vector<std::shared_ptr<IAwardAction>> asked = m_pending->actions;
+    for (const std::shared_ptr<IAwardAction>& action : asked) {
+        action->CanExecute([pending, finish](bool ok) {
+            const std::shared_ptr<PendingClaim> claim = pending.lock();
+            if (claim == nullptr) {
+                return;
+            }
+            claim->all = claim->all && ok;
+            if (claim->left > 0 && --claim->left == 0) {
                 finish();
             }
         });

@@ -34,7 +34,8 @@ public:
         SignalOnQuestRewardClaimed* claimed = nullptr;
     };
 
-    ChainRewardClaimFlow() = default;
+    ChainRewardClaimFlow();
+    ~ChainRewardClaimFlow();
     ChainRewardClaimFlow(const ChainRewardClaimFlow&) = delete;
     ChainRewardClaimFlow& operator=(const ChainRewardClaimFlow&) = delete;
 
@@ -49,8 +50,11 @@ private:
                QuestChainRewardType kind, bool claimedBeforeFlight, const std::function<void(int)>& present,
                const std::vector<std::shared_ptr<IAwardAction>>& actions);
 
+    // The claim waiting for its awards' answers; the answers reach it weakly, so an award that
+    // keeps its callback holds nothing of the flow.
+    struct PendingClaim;
+    std::shared_ptr<PendingClaim> m_pending;
     bool m_inProgress = false;
-    std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 
 // The chain's state of step `index`; null when the chain has none.
