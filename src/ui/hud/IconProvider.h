@@ -37,6 +37,11 @@ public:
 
     // The container itself; null when it did not load.
     const RewardsContainer* Rewards() const override;
+    // A quest's custom icon is left to its table (logged without one); otherwise its first achieve
+    // condition's icon, else the default sprite. A condition shows its building's, product's or
+    // currency's template from the rewards container; any other kind the default sprite.
+    void SetQuestImageIcon(QuestImageIcon& icon, const IQuest* quest) const override;
+    void SetQuestImageIcon(QuestImageIcon& icon, ICondition* condition) const override;
 
     addressables::IAddressables* jAddressables = nullptr;
 

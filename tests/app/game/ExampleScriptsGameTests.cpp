@@ -33,6 +33,7 @@
 #include "platform/engine/Log.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
 #include "quests/IQuest.h"
@@ -42,7 +43,10 @@
 #include "support/WholeGame.h"
 #include "trade/marketplace/IMarketplaceService.h"
 #include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
+#include "ui/hud/panels/QuestsButtonView.h"
 #include "ui/hud/panels/TerrainRoadPanelView.h"
+#include "ui/panels/quests/DailyQuestsTab.h"
+#include "ui/panels/quests/QuestView.h"
 #include "ui/panels/souk/SoukPanelView.h"
 #include "ui/panels/warehouse/WarehouseView.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
@@ -592,6 +596,59 @@ TEST_F(ExampleScriptsGameTest, ClaimAchievementTakesTheFirstLevelGoalOnce) {
     ASSERT_GE(coinsBefore, 0);
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + kLevelGoalCoins) << "paid once";
     EXPECT_EQ(game->Get<IUserAchievementsData>()->EarnedAchievementsNumber(), earnedBefore - 1);
+}
+
+// The quests panel from the HUD: the weekly step 0 is claimed ("type" weekly, no used rewards; the
+// server's profile gains its 200 coins), the statue merge achieves daily quest 1005, and its row's
+// claim on the daily page collects it (header "city-id" 1): the row moves last and the HUD's
+// counter reads 1/6.
+TEST_F(ExampleScriptsGameTest, ClaimDailyQuestClaimsTheWeeklyStepAndCollectsTheDailyQuest) {
+    const auto collects = [&] { return Sent("PUT", "/v1/quest/player-award/1005"); };
+    // The server's coins as the panel first opens and as it is closed after the step's claim.
+    long long coinsAtOpen = -1;
+    long long coinsAtClose = -1;
+    eachFrame = [&] {
+        if (coinsAtOpen < 0 && game->Logged("Scripted input: pressed QuestButton")) {
+            coinsAtOpen = Json::parse(game->Server().StoredProfile()).value("quelt_coins", 0LL);
+        }
+        if (coinsAtClose < 0 && game->Logged("Scripted input: pressed ExitButton")) {
+            coinsAtClose = Json::parse(game->Server().StoredProfile()).value("quelt_coins", 0LL);
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("claim-daily-quest.txt",
+                                      [&] { return !collects().empty() && collects().back().status != 0; }));
+    const auto steps = Sent("PUT", "/v1/quest/player-chain-rewards/claim/0");
+    ASSERT_EQ(steps.size(), 1u) << game->LogText();
+    EXPECT_EQ(steps.front().status, 200);
+    EXPECT_EQ(fd::testing::Parameter(steps.front(), "type"), "weekly");
+    EXPECT_EQ(fd::testing::Parameter(steps.front(), "reward"), "[]");
+    const auto achieved = Sent("PUT", "/v1/quest/player-quest/1005");
+    ASSERT_FALSE(achieved.empty()) << "the merge achieves quest 1005";
+    EXPECT_NE(fd::testing::Parameter(achieved.front(), "offset"), "(none)");
+    const auto collected = collects();
+    ASSERT_EQ(collected.size(), 1u);
+    EXPECT_EQ(collected.front().status, 200);
+    std::string cityId = "(none)";
+    for (const auto& [name, value] : collected.front().headers) {
+        if (name == "city-id") {
+            cityId = value;
+        }
+    }
+    EXPECT_EQ(cityId, "1");
+    ASSERT_GE(coinsAtOpen, 0);
+    EXPECT_EQ(coinsAtClose, coinsAtOpen + 200) << "the weekly step's coins";
+    auto* button = game->Find<QuestsButtonView>();
+    ASSERT_NE(button, nullptr);
+    engine::GameObject* counter = button->GetGameObject().FindInChildren(QuestsButtonView::kCounter);
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->GetComponent<ui::Label>()->Text(), "1/6");
+    auto* page = game->Find<DailyQuestsTab>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->Presenter(), nullptr);
+    QuestView* row = page->Presenter()->GetView(1005);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetGameObject().GetSiblingIndex() + 1, row->GetGameObject().Parent()->ChildCount())
+        << "the collected row moved last";
 }
 
 // The HUD's city order button opens the city desk's panel, and the first card's send button sends

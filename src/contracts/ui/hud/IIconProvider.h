@@ -12,6 +12,9 @@ struct Sprite;
 namespace fd {
 
 class IAwardAction;
+class ICondition;
+class IQuest;
+class QuestImageIcon;
 class Price;
 class RewardsContainer;
 struct MapObjectId;
@@ -51,6 +54,10 @@ public:
     virtual const ui::Sprite* GetBuildingsCategorySprite(BuildingsCategories /*category*/) const {
         return nullptr;
     }
+    // Fills a quest icon widget for a quest (its custom icon, else its first achieve condition's
+    // icon, else the default one) or for one condition; the default leaves the widget as it is.
+    virtual void SetQuestImageIcon(QuestImageIcon& /*icon*/, const IQuest* /*quest*/) const {}
+    virtual void SetQuestImageIcon(QuestImageIcon& /*icon*/, ICondition* /*condition*/) const {}
 };
 
 }  // namespace fd
