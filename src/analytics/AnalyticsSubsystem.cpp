@@ -1,12 +1,32 @@
 #include "analytics/AnalyticsSubsystem.h"
 
+#include <string_view>
+
 #include "analytics/AnalyticsBindings.h"
+#include "analytics/notifications/ILocalNotificationService.h"
+#include "analytics/notifications/LocalNotificationService.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {
 namespace {
+
+// The notification handlers read the timers in their first plan, so the timers come first.
+constexpr std::string_view kNotificationNeeds[] = {"jTimerService"};
+
+constexpr GameServiceDeclaration kServices[] = {
+    {"jLocalNotificationService", kNotificationNeeds, &FindGameService<ILocalNotificationService>},
+};
+
+void LocalNotificationsBinds(ioc::Context& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<ILocalNotificationService, INotificationSwitch>()
+        .To<LocalNotificationService>()
+        .ToSingleton();
+}
+
 void Bind(ioc::Context& context) {
     AnalyticsBinds(context);
+    LocalNotificationsBinds(context);
 }
 
 }  // namespace
@@ -15,6 +35,7 @@ Subsystem AnalyticsSubsystem() {
     Subsystem subsystem;
     subsystem.name = "analytics";
     subsystem.bind = &Bind;
+    subsystem.services = kServices;
     return subsystem;
 }
 

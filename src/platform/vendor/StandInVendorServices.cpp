@@ -110,3 +110,51 @@ void StandInPlayGamesPlatform::SetResult(SignInStatus status, std::string userId
 }
 
 }  // namespace fd::vendor
+
+namespace fd::vendor {
+
+void StandInLocalNotifications::Initialize(const std::vector<NotificationChannel>& channels) {
+    m_channels = channels;
+    m_initialized = true;
+    std::weak_ptr<signals::Signal<const std::string&>> signal = m_initializedSignal;
+    m_dispatcher.Post([signal, status = m_permission] {
+        if (const auto live = signal.lock()) {
+            live->Dispatch(status);
+        }
+    });
+}
+
+PendingNotification StandInLocalNotifications::Schedule(LocalNotification notification) {
+    notification.Id = m_nextId++;
+    m_pending.push_back(PendingNotification{std::move(notification), false});
+    return m_pending.back();
+}
+
+void StandInLocalNotifications::Cancel(int id) {
+    Take(id);
+}
+
+std::optional<LocalNotification> StandInLocalNotifications::Take(int id) {
+    for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
+        if (it->Notification.Id == id) {
+            LocalNotification taken = std::move(it->Notification);
+            m_pending.erase(it);
+            return taken;
+        }
+    }
+    return std::nullopt;
+}
+
+void StandInLocalNotifications::Deliver(int id) {
+    if (const auto shown = Take(id)) {
+        m_delivered.Dispatch(*shown);
+    }
+}
+
+void StandInLocalNotifications::Expire(int id) {
+    if (const auto passed = Take(id)) {
+        m_expired.Dispatch(*passed);
+    }
+}
+
+}  // namespace fd::vendor

@@ -13,6 +13,7 @@
 #include "platform/vendor/ICrashReporter.h"
 #include "platform/vendor/IDataCollection.h"
 #include "platform/vendor/IFirebaseApp.h"
+#include "platform/vendor/ILocalNotifications.h"
 #include "platform/vendor/IOnlineServices.h"
 #include "platform/vendor/IPlayGamesPlatform.h"
 #include "platform/vendor/IPushMessaging.h"
@@ -196,6 +197,56 @@ public:
 private:
     std::vector<std::string> m_environments;
     bool m_failing = false;
+};
+
+// Keeps what is scheduled in memory and shows nothing; ids count up from 1. The permission answer
+// ("Allowed" unless told otherwise) arrives through the dispatcher. The test delivers, expires and
+// opens the application with notifications.
+class StandInLocalNotifications final : public ILocalNotifications {
+public:
+    static constexpr std::string_view kStandInNotice =
+        "Local notifications: local stand-in, notifications are kept in memory and never shown";
+
+    explicit StandInLocalNotifications(rx::MainThreadDispatcher& dispatcher) : m_dispatcher(dispatcher) {}
+
+    bool IsInitialized() const override { return m_initialized; }
+    void Initialize(const std::vector<NotificationChannel>& channels) override;
+    PendingNotification Schedule(LocalNotification notification) override;
+    void Cancel(int id) override;
+    void CancelAll() override { m_pending.clear(); }
+    void DismissAll() override { ++m_dismissals; }
+    std::vector<PendingNotification> Pending() const override { return m_pending; }
+    std::optional<LocalNotification> OpenedWith() const override { return m_openedWith; }
+    signals::Signal<const LocalNotification&>& Delivered() override { return m_delivered; }
+    signals::Signal<const LocalNotification&>& Expired() override { return m_expired; }
+    signals::Signal<const std::string&>& Initialized() override { return *m_initializedSignal; }
+
+    void SetPermission(std::string status) { m_permission = std::move(status); }
+    void SetOpenedWith(std::optional<LocalNotification> notification) {
+        m_openedWith = std::move(notification);
+    }
+    // Shows (or lets expire) the pending notification with that id: it leaves the pending list.
+    void Deliver(int id);
+    void Expire(int id);
+    const std::vector<NotificationChannel>& Channels() const { return m_channels; }
+    int Dismissals() const { return m_dismissals; }
+
+private:
+    std::optional<LocalNotification> Take(int id);
+
+    rx::MainThreadDispatcher& m_dispatcher;
+    bool m_initialized = false;
+    std::vector<NotificationChannel> m_channels;
+    std::vector<PendingNotification> m_pending;
+    std::optional<LocalNotification> m_openedWith;
+    std::string m_permission = "Allowed";
+    int m_nextId = 1;
+    int m_dismissals = 0;
+    signals::Signal<const LocalNotification&> m_delivered;
+    signals::Signal<const LocalNotification&> m_expired;
+    // Shared with the queued permission answer, which must not outlive it.
+    std::shared_ptr<signals::Signal<const std::string&>> m_initializedSignal =
+        std::make_shared<signals::Signal<const std::string&>>();
 };
 
 }  // namespace fd::vendor
