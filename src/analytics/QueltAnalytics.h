@@ -18,6 +18,7 @@ namespace engine {
 class IFrameHooks;
 }  // namespace engine
 namespace ioc {
+class InjectionBinder;
 class Injector;
 }  // namespace ioc
 
@@ -83,6 +84,7 @@ public:
     void SendServerInfo() override;
     void Ping(const std::string& serverName, int ping) override;
     using IQueltAnalytics::OnPlayerCurrenciesDecrease;
+    using IQueltAnalytics::OnPlayerCurrenciesIncrease;
     void OnPlayerCurrenciesDecrease(CurencyType curencyType, int amount, CurrenciesSpendingPlace place,
                                     const std::string& target) override;
     void OnPlayerCurrenciesIncrease(CurencyType curencyType, int amount,
@@ -211,9 +213,11 @@ public:
     BundlesLoadingFinishedSignal* jBundlesLoadingFinishedSignal = nullptr;
     SignalOnCityMapLoaded* jSignalOnCityMapLoaded = nullptr;
     GameDataLoadedSignal* jGameDataLoadedSignal = nullptr;
-    // Optional: read when bound.
-    IPlayerResources* jPlayerResources = nullptr;
-    IPlayerExperience* jPlayerExperience = nullptr;
+    // Optional: heard or read when bound.
+    ioc::InjectionBinder* jInjectionBinder = nullptr;
+    // Read from the container at the first event that needs them, unless set.
+    mutable IPlayerResources* jPlayerResources = nullptr;
+    mutable IPlayerExperience* jPlayerExperience = nullptr;
     UserLevelUpSignal* jUserLevelUpSignal = nullptr;
     SignalOnQuestCompletedOnServer* jSignalOnQuestCompletedOnServer = nullptr;
     SignalMergeCompleted* jSignalMergeCompleted = nullptr;
@@ -231,6 +235,8 @@ public:
 
 private:
     void InjectCatalogue(ioc::Injector& in);
+    template <typename T>
+    T* Model(T*& member) const;
     void ListenToCatalogueSignals();
     // Firebase Analytics only, with the given text parameters.
     void SendFirebase(const std::string& name, std::vector<analytics::FirebaseParameter> parameters) const;

@@ -86,8 +86,8 @@ std::string AwardSourcePlaceText(AwardSourcePlace place) {
 }
 
 void QueltAnalytics::InjectCatalogue(ioc::Injector& in) {
-    in.IfBound(jPlayerResources)
-        .IfBound(jPlayerExperience)
+    // The player's models are read when an event needs them: the facade is made before them.
+    in.IfBound(jInjectionBinder)
         .IfBound(jUserLevelUpSignal)
         .IfBound(jSignalOnQuestCompletedOnServer)
         .IfBound(jSignalMergeCompleted)
@@ -279,13 +279,13 @@ void QueltAnalytics::UnlockSlotEvent(const std::string& feature, int slotId, con
 // ---- buildings, map and production ----
 
 void QueltAnalytics::OnMapBuildingsUpgradeStarted(const IMapObject& building) {
+    const IPlayerExperience* experience = Model(jPlayerExperience);
     const std::int32_t level = building.Level();
     switch (building.MapObjectType()) {
         case MapObjectintTypes::CityHall:
             Full(*this, "upgrade_city_hall",
                  {{"building_level", level},
-                  {"user_level",
-                   std::int32_t{jPlayerExperience != nullptr ? jPlayerExperience->CurrentLevel() : 0}}});
+                  {"user_level", std::int32_t{experience != nullptr ? experience->CurrentLevel() : 0}}});
             return;
         case MapObjectintTypes::Warehouse:
             Full(*this, "upgrade_warehouse",
@@ -443,14 +443,20 @@ void QueltAnalytics::SendAcquisitionSource(const std::string& campaign, const st
     Full(*this, "queltAcquisitionSource", parameters);
 }
 
+template <typename T>
+T* QueltAnalytics::Model(T*& member) const {
+    if (member == nullptr && jInjectionBinder != nullptr && jInjectionBinder->HasBinding<T>()) {
+        member = jInjectionBinder->GetInstance<T>().get();
+    }
+    return member;
+}
+
 void QueltAnalytics::OnLevelUp() {
+    const IPlayerResources* resources = Model(jPlayerResources);
     Full(*this, "level_up",
-         {{"warehouse_amount",
-           std::int32_t{jPlayerResources != nullptr ? jPlayerResources->ProductsCount() : 0}},
-          {"warehouse_capacity",
-           std::int32_t{jPlayerResources != nullptr ? jPlayerResources->WarehouseCapacity() : 0}},
-          {"pending_seeds",
-           std::int32_t{jPlayerResources != nullptr ? jPlayerResources->PendingSeeds() : 0}}});
+         {{"warehouse_amount", std::int32_t{resources != nullptr ? resources->ProductsCount() : 0}},
+          {"warehouse_capacity", std::int32_t{resources != nullptr ? resources->WarehouseCapacity() : 0}},
+          {"pending_seeds", std::int32_t{resources != nullptr ? resources->PendingSeeds() : 0}}});
 }
 
 void QueltAnalytics::OnQuestCompleted(int questId, const std::string& name) {

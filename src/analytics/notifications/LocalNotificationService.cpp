@@ -42,8 +42,9 @@ LocalNotificationService::~LocalNotificationService() {
 }
 
 void LocalNotificationService::Inject(ioc::Injector& in) {
-    // The game settings take this service as theirs: they are read once both exist (Init).
-    in(jLocalNotifications)(jNotificationEndpoints)(jQueltAnalytics)(jTimerManager)(jRunState)(jInjectionBinder);
+    // The game settings take this service as theirs, so what the service uses beyond the device's
+    // layer is read from the container in Init, once the game is built.
+    in(jLocalNotifications)(jRunState)(jInjectionBinder);
 }
 
 std::string LocalNotificationService::QueueMessage(const std::string& text) {
@@ -54,6 +55,15 @@ void LocalNotificationService::Init() {
     m_started = true;
     if (jGameSettings == nullptr) {
         jGameSettings = jInjectionBinder->GetInstance<IGameSettings>().get();
+    }
+    if (jNotificationEndpoints == nullptr) {
+        jNotificationEndpoints = jInjectionBinder->GetInstance<INotificationEndpoints>().get();
+    }
+    if (jQueltAnalytics == nullptr) {
+        jQueltAnalytics = jInjectionBinder->GetInstance<IQueltAnalytics>().get();
+    }
+    if (jTimerManager == nullptr) {
+        jTimerManager = jInjectionBinder->GetInstance<ITimerManager>().get();
     }
     m_layerConnections +=
         jLocalNotifications->Delivered().AddListener([](const vendor::LocalNotification& shown) {

@@ -54,8 +54,8 @@ public:
     const std::map<std::string, vendor::LocalNotification>& Muted() const { return m_muted; }
 
     vendor::ILocalNotifications* jLocalNotifications = nullptr;
-    INotificationEndpoints* jNotificationEndpoints = nullptr;
     // Read from the container in Init unless set.
+    INotificationEndpoints* jNotificationEndpoints = nullptr;
     IGameSettings* jGameSettings = nullptr;
     IQueltAnalytics* jQueltAnalytics = nullptr;
     ITimerManager* jTimerManager = nullptr;
