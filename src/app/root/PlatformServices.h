@@ -54,6 +54,7 @@ class RecordingUrlOpener;
 class StandInAnalyticsConsent;
 class StandInFirebaseApp;
 class StandInLocalNotifications;
+class StandInSocialPlatform;
 class StandInPlayGamesPlatform;
 class StandInPushMessaging;
 }  // namespace vendor
@@ -66,11 +67,11 @@ class HttpServerTransport;
 // context: the main-thread dispatcher (drained once per frame), the worker threads, the HTTP client
 // and the server transport over it, the device environment and the clocks, and this machine's stand-ins of
 // the vendor services (Firebase, crash reporting, push messaging, Play Games sign-in, local notifications,
-// the engine vendor's online services and analytics back ends, the browser that opens web addresses), the
-// tweener and the UI event system, both driven by the engine's frames, and the translation table. Made once
-// by the executable after the engine; a reload keeps them, so work still in flight for an old context finds
-// its objects alive (its answers are dropped by the objects that asked for them). Made, it logs one line per
-// stand-in of a vendor service, saying what stands in for it.
+// the social platform, the engine vendor's online services and analytics back ends, the browser that opens
+// web addresses), the tweener and the UI event system, both driven by the engine's frames, and the
+// translation table. Made once by the executable after the engine; a reload keeps them, so work still in
+// flight for an old context finds its objects alive (its answers are dropped by the objects that asked for
+// them). Made, it logs one line per stand-in of a vendor service, saying what stands in for it.
 class PlatformServices final {
 public:
     explicit PlatformServices(engine::Engine& engine, std::size_t workerThreads = 2);
@@ -90,6 +91,7 @@ public:
     vendor::StandInPushMessaging& PushMessaging() { return *m_push; }
     vendor::StandInPlayGamesPlatform& PlayGames() { return *m_playGames; }
     vendor::StandInLocalNotifications& LocalNotifications() { return *m_localNotifications; }
+    vendor::StandInSocialPlatform& SocialPlatform() { return *m_socialPlatform; }
     vendor::RecordingDataCollection& DataCollection() { return *m_dataCollection; }
     vendor::RecordingOnlineServices& OnlineServices() { return *m_onlineServices; }
     vendor::RecordingUrlOpener& UrlOpener() { return *m_urlOpener; }
@@ -128,6 +130,7 @@ private:
     std::unique_ptr<vendor::StandInPushMessaging> m_push;
     std::unique_ptr<vendor::StandInPlayGamesPlatform> m_playGames;
     std::unique_ptr<vendor::StandInLocalNotifications> m_localNotifications;
+    std::unique_ptr<vendor::StandInSocialPlatform> m_socialPlatform;
     std::unique_ptr<vendor::RecordingDataCollection> m_dataCollection;
     std::unique_ptr<vendor::RecordingOnlineServices> m_onlineServices;
     std::unique_ptr<vendor::RecordingUrlOpener> m_urlOpener;

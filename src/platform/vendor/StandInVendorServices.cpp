@@ -158,3 +158,67 @@ void StandInLocalNotifications::Expire(int id) {
 }
 
 }  // namespace fd::vendor
+
+namespace fd::vendor {
+
+void StandInSocialPlatform::Later(std::function<void()> work) {
+    std::weak_ptr<bool> alive = m_alive;
+    m_dispatcher.Post([alive, work = std::move(work)] {
+        if (alive.lock()) {
+            work();
+        }
+    });
+}
+
+void StandInSocialPlatform::SetSignIn(bool succeeds, SocialUser user) {
+    m_signInSucceeds = succeeds;
+    m_signInUser = std::move(user);
+}
+
+void StandInSocialPlatform::Authenticate(bool silent, std::function<void(bool signedIn)> done) {
+    ++(silent ? m_silentSignIns : m_signIns);
+    Later([this, done = std::move(done)] {
+        if (m_signInSucceeds) {
+            m_user = m_signInUser;
+            m_user.Authenticated = true;
+        }
+        if (done) {
+            done(m_signInSucceeds);
+        }
+    });
+}
+
+void StandInSocialPlatform::ReportProgress(const std::string& achievementId, double progress,
+                                           std::function<void(bool reported)> done) {
+    Later([this, achievementId, progress, done = std::move(done)] {
+        const bool reported = m_user.Authenticated;
+        if (reported) {
+            m_reported.emplace_back(achievementId, progress);
+        }
+        if (done) {
+            done(reported);
+        }
+    });
+}
+
+void StandInSocialPlatform::LoadFriends(std::function<void(bool loaded)> done) {
+    Later([this, done = std::move(done)] {
+        if (m_friends) {
+            m_user.Friends = *m_friends;
+        }
+        if (done) {
+            done(m_friends.has_value());
+        }
+    });
+}
+
+void StandInSocialPlatform::LoadAchievements(
+    std::function<void(std::optional<std::vector<SocialAchievement>>)> done) {
+    Later([this, done = std::move(done)] {
+        if (done) {
+            done(m_achievements);
+        }
+    });
+}
+
+}  // namespace fd::vendor

@@ -17,6 +17,7 @@
 #include "platform/vendor/IOnlineServices.h"
 #include "platform/vendor/IPlayGamesPlatform.h"
 #include "platform/vendor/IPushMessaging.h"
+#include "platform/vendor/ISocialPlatform.h"
 #include "platform/vendor/IUrlOpener.h"
 
 namespace fd::rx {
@@ -247,6 +248,50 @@ private:
     // Shared with the queued permission answer, which must not outlive it.
     std::shared_ptr<signals::Signal<const std::string&>> m_initializedSignal =
         std::make_shared<signals::Signal<const std::string&>>();
+};
+
+// Signs in nobody unless told otherwise: the test sets the sign-in's answer, the local user it
+// gives, the friends and the achievements. Completions arrive through the dispatcher; one still
+// queued when the stand-in goes is dropped.
+class StandInSocialPlatform final : public ISocialPlatform {
+public:
+    static constexpr std::string_view kStandInNotice =
+        "Social platform: local stand-in, nobody is signed in unless a test says so";
+
+    explicit StandInSocialPlatform(rx::MainThreadDispatcher& dispatcher) : m_dispatcher(dispatcher) {}
+
+    const SocialUser& LocalUser() const override { return m_user; }
+    void Authenticate(bool silent, std::function<void(bool signedIn)> done) override;
+    void ReportProgress(const std::string& achievementId, double progress,
+                        std::function<void(bool reported)> done) override;
+    void LoadFriends(std::function<void(bool loaded)> done) override;
+    void LoadAchievements(std::function<void(std::optional<std::vector<SocialAchievement>>)> done) override;
+
+    // What the next sign-in answers and the user it signs in (its flag set on success).
+    void SetSignIn(bool succeeds, SocialUser user);
+    // Signs the local user out at once.
+    void SignOut() { m_user.Authenticated = false; }
+    void SetFriends(std::optional<std::vector<SocialUser>> friends) { m_friends = std::move(friends); }
+    void SetAchievements(std::optional<std::vector<SocialAchievement>> achievements) {
+        m_achievements = std::move(achievements);
+    }
+    int SignIns() const { return m_signIns; }
+    int SilentSignIns() const { return m_silentSignIns; }
+    const std::vector<std::pair<std::string, double>>& Reported() const { return m_reported; }
+
+private:
+    void Later(std::function<void()> work);
+
+    rx::MainThreadDispatcher& m_dispatcher;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    SocialUser m_user;
+    bool m_signInSucceeds = false;
+    SocialUser m_signInUser;
+    std::optional<std::vector<SocialUser>> m_friends;
+    std::optional<std::vector<SocialAchievement>> m_achievements;
+    std::vector<std::pair<std::string, double>> m_reported;
+    int m_signIns = 0;
+    int m_silentSignIns = 0;
 };
 
 }  // namespace fd::vendor
