@@ -7,6 +7,8 @@
 #include "analytics/CustomEventData.h"
 #include "analytics/IAnalyticsManager.h"
 #include "analytics/UserProfileEventData.h"
+#include "analytics/social/SocialNetworkSignals.h"
+#include "contracts/analytics/AnalyticsSignals.h"
 #include "contracts/app/startup/AuthorizationStartedSignal.h"
 #include "contracts/app/startup/AuthorizationSuccessSignal.h"
 #include "contracts/app/startup/GameDataLoadedSignal.h"
@@ -14,13 +16,19 @@
 #include "contracts/app/startup/SignalGameInitialized.h"
 #include "contracts/app/startup/SignalOnCityMapLoaded.h"
 #include "contracts/app/startup/SignalUserCreated.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/MergeSignals.h"
 #include "contracts/data/resources/ResourceSignals.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/server/IErrorData.h"
 #include "contracts/server/IServerRequest.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
+#include "player/RewardSignals.h"
+#include "quests/QuestSignals.h"
+#include "quests/achievements/AchievementSignals.h"
 #include "vocabulary/NetworkSettings.h"
 #include "vocabulary/RequestData.h"
 #include "vocabulary/TextForm.h"
@@ -53,7 +61,17 @@ QueltAnalytics::~QueltAnalytics() {
 
 void QueltAnalytics::Inject(ioc::Injector& in) {
     in(jAnalyticsManager)(jRunState)(jServerRequest)(jNetworkSettings)(jFrameHooks)(jHidePreloaderAfterGameLaunchSignal)(jSignalUserCreated)(jSignalGameInitialized)(jAuthorizationStartedSignal)(jAuthorizationSuccessSignal)(jBundlesLoadingFinishedSignal)(jSignalOnCityMapLoaded)(jGameDataLoadedSignal);
-    InjectCatalogue(in);
+    in(jSignalOnRepairBuildingAction)(jSignalOnCityNameChanged)(jSignalOnSettingsLanguageChanged)(jSignalOnSocialConnectAction)(jSignalOnRequestSendAction)(jSignalOnRequestReceivedAction)(jSignalOnInviteSentAction);
+    // Signals of the units that send them, and the container for the player's models, which are
+    // read when an event needs them (the facade is made before them).
+    in.IfBound(jInjectionBinder)
+        .IfBound(jUserLevelUpSignal)
+        .IfBound(jSignalOnQuestCompletedOnServer)
+        .IfBound(jSignalMergeCompleted)
+        .IfBound(jSignalOnMapBuildingsUpgradeStarted)
+        .IfBound(jSignalOnClaimReward)
+        .IfBound(jAnalyticsAchievementUnlock)
+        .IfBound(jSignalOnAuthorizeSocialProfile);
 }
 
 void QueltAnalytics::PostConstruct() {

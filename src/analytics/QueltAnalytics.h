@@ -234,7 +234,6 @@ public:
     SignalOnInviteSentAction* jSignalOnInviteSentAction = nullptr;
 
 private:
-    void InjectCatalogue(ioc::Injector& in);
     template <typename T>
     T* Model(T*& member) const;
     void ListenToCatalogueSignals();

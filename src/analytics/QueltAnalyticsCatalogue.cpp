@@ -85,25 +85,6 @@ std::string AwardSourcePlaceText(AwardSourcePlace place) {
                         "AwardSourcePlace");
 }
 
-void QueltAnalytics::InjectCatalogue(ioc::Injector& in) {
-    // The player's models are read when an event needs them: the facade is made before them.
-    in.IfBound(jInjectionBinder)
-        .IfBound(jUserLevelUpSignal)
-        .IfBound(jSignalOnQuestCompletedOnServer)
-        .IfBound(jSignalMergeCompleted)
-        .IfBound(jSignalOnMapBuildingsUpgradeStarted)
-        .IfBound(jSignalOnRepairBuildingAction)
-        .IfBound(jSignalOnClaimReward)
-        .IfBound(jAnalyticsAchievementUnlock)
-        .IfBound(jSignalOnCityNameChanged)
-        .IfBound(jSignalOnSettingsLanguageChanged)
-        .IfBound(jSignalOnSocialConnectAction)
-        .IfBound(jSignalOnAuthorizeSocialProfile)
-        .IfBound(jSignalOnRequestSendAction)
-        .IfBound(jSignalOnRequestReceivedAction)
-        .IfBound(jSignalOnInviteSentAction);
-}
-
 void QueltAnalytics::ListenToCatalogueSignals() {
     if (jUserLevelUpSignal != nullptr) {
         m_connections += jUserLevelUpSignal->AddListener([this] { OnLevelUp(); });

@@ -11,6 +11,7 @@
 #include "contracts/server/INotificationEndpoints.h"
 #include "data/settings/IGameSettings.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "platform/vendor/StandInVendorServices.h"
 #include "support/PlayerFakes.h"
@@ -149,6 +150,7 @@ protected:
         binder.Bind<ITimerManager>().ToValue(clock);
         binder.Bind<AnalyticsRunState>().ToValue(runState);
         binder.Bind<IEnergyService>().ToValue(energy);
+        binder.Bind<localization::TranslationTable>().ToValue(translations);
         binder.InjectInto(service);
     }
 
@@ -164,6 +166,7 @@ protected:
     StubTimerManager clock;
     AnalyticsRunState runState;
     RefillingEnergy energy;
+    localization::TranslationTable translations;
     LocalNotificationService service;
 };
 

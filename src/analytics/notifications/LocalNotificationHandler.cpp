@@ -76,8 +76,7 @@ std::int64_t AdjustDeliveryTime(std::int64_t deliveryTime, int from, int to) {
 }
 
 void LocalNotificationHandler::Inject(ioc::Injector& in) {
-    in(jLocalNotificationService)(jTimerManager);
-    in.IfBound(jTranslationTable);
+    in(jLocalNotificationService)(jTimerManager)(jTranslationTable);
 }
 
 void LocalNotificationHandler::Initialize(const LocalNotificationData& data, std::string keyPrefix) {

@@ -53,6 +53,7 @@ class RecordingOnlineServices;
 class RecordingUrlOpener;
 class StandInAnalyticsConsent;
 class StandInFirebaseApp;
+class StandInAppsFlyer;
 class StandInLocalNotifications;
 class StandInSocialPlatform;
 class StandInPlayGamesPlatform;
@@ -92,6 +93,7 @@ public:
     vendor::StandInPlayGamesPlatform& PlayGames() { return *m_playGames; }
     vendor::StandInLocalNotifications& LocalNotifications() { return *m_localNotifications; }
     vendor::StandInSocialPlatform& SocialPlatform() { return *m_socialPlatform; }
+    vendor::StandInAppsFlyer& AppsFlyer() { return *m_appsFlyer; }
     vendor::RecordingDataCollection& DataCollection() { return *m_dataCollection; }
     vendor::RecordingOnlineServices& OnlineServices() { return *m_onlineServices; }
     vendor::RecordingUrlOpener& UrlOpener() { return *m_urlOpener; }
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<vendor::StandInPlayGamesPlatform> m_playGames;
     std::unique_ptr<vendor::StandInLocalNotifications> m_localNotifications;
     std::unique_ptr<vendor::StandInSocialPlatform> m_socialPlatform;
+    std::unique_ptr<vendor::StandInAppsFlyer> m_appsFlyer;
     std::unique_ptr<vendor::RecordingDataCollection> m_dataCollection;
     std::unique_ptr<vendor::RecordingOnlineServices> m_onlineServices;
     std::unique_ptr<vendor::RecordingUrlOpener> m_urlOpener;

@@ -19,8 +19,7 @@ bool IsDisconnected(const std::string& flag) {
 }  // namespace
 
 void PlayGamesPlatformInitCommand::Inject(ioc::Injector& in) {
-    in(jBuildSettings)(jGamePrefs)(jPlayGamesPlatform);
-    in.IfBound(jQueltAnalytics);
+    in(jBuildSettings)(jGamePrefs)(jPlayGamesPlatform)(jQueltAnalytics);
 }
 
 void PlayGamesPlatformInitCommand::Execute() {
@@ -57,9 +56,7 @@ void PlayGamesPlatformInitCommand::OnSignIn(vendor::SignInStatus status, const s
     } else {
         FD_LOG_WARNING(LoggingChannel::Facebook, "Play Games sign-in failed; start-up goes on without it.");
     }
-    if (jQueltAnalytics != nullptr) {
-        jQueltAnalytics->OnConnectGPG(connected);
-    }
+    jQueltAnalytics->OnConnectGPG(connected);
     Release();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/vendor/StandInVendorServices.h"
 
 #include <atomic>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/RecordLog.h"
 #include "platform/rx/MainThreadDispatcher.h"
@@ -219,6 +220,64 @@ void StandInSocialPlatform::LoadAchievements(
             done(m_achievements);
         }
     });
+}
+
+}  // namespace fd::vendor
+
+namespace fd::vendor {
+
+void StandInAppsFlyer::InitSDK(const std::string& devKey, const std::string& appId,
+                               IConversionDataReceiver* receiver) {
+    m_devKey = devKey;
+    m_appId = appId;
+    m_receiver = receiver;
+}
+
+void StandInAppsFlyer::RemoveConversionDataReceiver(const IConversionDataReceiver* receiver) {
+    if (m_receiver == receiver) {
+        m_receiver = nullptr;
+    }
+}
+
+void StandInAppsFlyer::AFLog(const std::string& methodName, const std::string& text) {
+    m_log.emplace_back(methodName, text);
+}
+
+std::optional<std::map<std::string, std::string>> StandInAppsFlyer::CallbackStringToDictionary(
+    const std::string& text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> entries;
+    for (const auto& [name, value] : json.items()) {
+        entries[name] = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+    return entries;
+}
+
+void StandInAppsFlyer::DeliverConversionData(const std::string& json) {
+    if (m_receiver != nullptr) {
+        m_receiver->onConversionDataSuccess(json);
+    }
+}
+
+void StandInAppsFlyer::DeliverConversionFailure(const std::string& error) {
+    if (m_receiver != nullptr) {
+        m_receiver->onConversionDataFail(error);
+    }
+}
+
+void StandInAppsFlyer::DeliverAppOpenAttribution(const std::string& json) {
+    if (m_receiver != nullptr) {
+        m_receiver->onAppOpenAttribution(json);
+    }
+}
+
+void StandInAppsFlyer::DeliverAppOpenAttributionFailure(const std::string& error) {
+    if (m_receiver != nullptr) {
+        m_receiver->onAppOpenAttributionFailure(error);
+    }
 }
 
 }  // namespace fd::vendor

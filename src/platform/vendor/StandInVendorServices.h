@@ -10,6 +10,7 @@
 
 #include "platform/engine/RecordLog.h"
 #include "platform/vendor/IAnalyticsConsent.h"
+#include "platform/vendor/IAppsFlyer.h"
 #include "platform/vendor/ICrashReporter.h"
 #include "platform/vendor/IDataCollection.h"
 #include "platform/vendor/IFirebaseApp.h"
@@ -292,6 +293,47 @@ private:
     std::vector<std::pair<std::string, double>> m_reported;
     int m_signIns = 0;
     int m_silentSignIns = 0;
+};
+
+// Records how it was set up and what it logged; the test delivers conversion data, app-open
+// attributions and deep links, as the service would.
+class StandInAppsFlyer final : public IAppsFlyer {
+public:
+    static constexpr std::string_view kStandInNotice =
+        "Attribution: local stand-in, no install data arrives unless a test delivers it";
+
+    void SetIsDebug(bool debug) override { m_debug = debug; }
+    void InitSDK(const std::string& devKey, const std::string& appId,
+                 IConversionDataReceiver* receiver) override;
+    void RemoveConversionDataReceiver(const IConversionDataReceiver* receiver) override;
+    signals::Signal<const DeepLinkEvent&>& OnDeepLinkReceived() override { return m_deepLinks; }
+    void StartSDK() override { ++m_starts; }
+    void AFLog(const std::string& methodName, const std::string& text) override;
+    std::optional<std::map<std::string, std::string>> CallbackStringToDictionary(
+        const std::string& text) override;
+
+    // Delivered to the receiver, when there is one.
+    void DeliverConversionData(const std::string& json);
+    void DeliverConversionFailure(const std::string& error);
+    void DeliverAppOpenAttribution(const std::string& json);
+    void DeliverAppOpenAttributionFailure(const std::string& error);
+    void DeliverDeepLink(const DeepLinkEvent& event) { m_deepLinks.Dispatch(event); }
+
+    bool HasReceiver() const { return m_receiver != nullptr; }
+    std::optional<bool> Debug() const { return m_debug; }
+    const std::string& DevKey() const { return m_devKey; }
+    const std::string& AppId() const { return m_appId; }
+    int Starts() const { return m_starts; }
+    const std::vector<std::pair<std::string, std::string>>& Logged() const { return m_log; }
+
+private:
+    std::optional<bool> m_debug;
+    std::string m_devKey;
+    std::string m_appId;
+    IConversionDataReceiver* m_receiver = nullptr;
+    signals::Signal<const DeepLinkEvent&> m_deepLinks;
+    std::vector<std::pair<std::string, std::string>> m_log;
+    int m_starts = 0;
 };
 
 }  // namespace fd::vendor
