@@ -9,7 +9,8 @@ namespace fd {
 
 void AppsFlyerInitializer::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
-    in(jQueltAnalytics)(jAppsFlyer);
+    in(jQueltAnalytics);
+    in.IfBound(jAppsFlyer);
 }
 
 void AppsFlyerInitializer::Start() {

@@ -215,9 +215,6 @@ public:
     GameDataLoadedSignal* jGameDataLoadedSignal = nullptr;
     // Optional: heard or read when bound.
     ioc::InjectionBinder* jInjectionBinder = nullptr;
-    // Read from the container at the first event that needs them, unless set.
-    mutable IPlayerResources* jPlayerResources = nullptr;
-    mutable IPlayerExperience* jPlayerExperience = nullptr;
     UserLevelUpSignal* jUserLevelUpSignal = nullptr;
     SignalOnQuestCompletedOnServer* jSignalOnQuestCompletedOnServer = nullptr;
     SignalMergeCompleted* jSignalMergeCompleted = nullptr;
@@ -245,6 +242,9 @@ private:
     void StartPolicyPing();
     void SendPolicyEvent(const char* key, const char* value) const;
 
+    // Read from the container at the first event that needs them.
+    mutable IPlayerResources* m_playerResources = nullptr;
+    mutable IPlayerExperience* m_playerExperience = nullptr;
     std::vector<float> m_serverResponsesTimeList;
     signals::ConnectionGroup m_connections;
     signals::ScopedConnection m_launchConnection;

@@ -260,7 +260,7 @@ void QueltAnalytics::UnlockSlotEvent(const std::string& feature, int slotId, con
 // ---- buildings, map and production ----
 
 void QueltAnalytics::OnMapBuildingsUpgradeStarted(const IMapObject& building) {
-    const IPlayerExperience* experience = Model(jPlayerExperience);
+    const IPlayerExperience* experience = Model(m_playerExperience);
     const std::int32_t level = building.Level();
     switch (building.MapObjectType()) {
         case MapObjectintTypes::CityHall:
@@ -433,7 +433,7 @@ T* QueltAnalytics::Model(T*& member) const {
 }
 
 void QueltAnalytics::OnLevelUp() {
-    const IPlayerResources* resources = Model(jPlayerResources);
+    const IPlayerResources* resources = Model(m_playerResources);
     Full(*this, "level_up",
          {{"warehouse_amount", std::int32_t{resources != nullptr ? resources->ProductsCount() : 0}},
           {"warehouse_capacity", std::int32_t{resources != nullptr ? resources->WarehouseCapacity() : 0}},

@@ -8,12 +8,14 @@
 #include "analytics/notifications/ILocalNotificationService.h"
 #include "analytics/notifications/LocalNotificationHandler.h"
 #include "analytics/notifications/LocalNotificationService.h"
+#include "contracts/city/map/ITimerService.h"
 #include "contracts/server/INotificationEndpoints.h"
 #include "data/settings/IGameSettings.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "platform/vendor/StandInVendorServices.h"
+#include "support/MapModelFakes.h"
 #include "support/PlayerFakes.h"
 #include "support/QueltAnalyticsStub.h"
 #include "support/ScopedTimeZone.h"
@@ -122,6 +124,36 @@ public:
     std::vector<std::string> openedWith;
 };
 
+// Timers the test starts and removes, announced as the timer service does.
+class AnnouncingTimers final : public ITimerService {
+public:
+    using ITimerService::GetTimersData;
+    std::shared_ptr<ITimer> GetActiveTimer(TimerType, int) override { return nullptr; }
+    void ConfirmTimer(TimerType, int) override {}
+    std::shared_ptr<ITimer> StartTimerOnServer(TimerType, const TargetData&) override { return nullptr; }
+    const TimersData* GetTimersData(TimerType, int, int) const override { return nullptr; }
+    NewTimerStartedEvent* NewTimerStarted() override { return &started; }
+    TimerRemovedEvent* TimerRemoved() override { return &removed; }
+    std::vector<RegisteredTimer> RegisteredTimers() const override { return registered; }
+
+    // A registered timer of `seconds`, announced when `announce`.
+    void Run(TimerType type, int mapId, float seconds, bool announce) {
+        auto timer = std::make_shared<SteppedTimer>();
+        timer->Start(seconds, 0, nullptr, nullptr);
+        registered.push_back(RegisteredTimer{type, mapId, timer});
+        if (announce) {
+            TimersData data;
+            data.TimerType = type;
+            started.Dispatch(data, timer, mapId);
+        }
+    }
+    void Remove(int mapId) { removed.Dispatch(mapId); }
+
+    NewTimerStartedEvent started;
+    TimerRemovedEvent removed;
+    std::vector<RegisteredTimer> registered;
+};
+
 LocalNotificationData Record(LocalNotificationsType type, bool postponed = false, std::string from = "22:00",
                              std::string to = "08:00") {
     LocalNotificationData record;
@@ -150,6 +182,7 @@ protected:
         binder.Bind<ITimerManager>().ToValue(clock);
         binder.Bind<AnalyticsRunState>().ToValue(runState);
         binder.Bind<IEnergyService>().ToValue(energy);
+        binder.Bind<ITimerService>().ToValue(timers);
         binder.Bind<localization::TranslationTable>().ToValue(translations);
         binder.InjectInto(service);
     }
@@ -166,6 +199,7 @@ protected:
     StubTimerManager clock;
     AnalyticsRunState runState;
     RefillingEnergy energy;
+    AnnouncingTimers timers;
     localization::TranslationTable translations;
     LocalNotificationService service;
 };
@@ -272,6 +306,32 @@ TEST_F(LocalNotificationServiceTest, TheOpeningNotificationIsReportedOncePerProc
     service.Init();
     service.Init();
     EXPECT_EQ(analytics.openedWith, std::vector<std::string>{"Your energy is full"});
+}
+
+TEST_F(LocalNotificationServiceTest, ARemovedTimerCancelsItsNotificationAlsoOneRunningBeforeTheHandler) {
+    timers.Run(TimerType::UpgradeTimer, 7, 300.0f, false);  // before the plan
+    timers.Run(TimerType::OrbTimer, 8, 60.0f, false);
+    endpoints.plan = {Record(LocalNotificationsType::TimerFinished)};
+    service.Init();
+    ASSERT_EQ(Pending().size(), 2u) << "the running timers, the orb's included";
+    timers.Run(TimerType::MergeTimer, 9, 120.0f, true);
+    timers.Run(TimerType::OrbTimer, 10, 60.0f, true);
+    ASSERT_EQ(Pending().size(), 3u) << "an orb timer started later gets none";
+    EXPECT_EQ(Pending()[2].Notification.DeliveryTime, At(0, 10, 2));
+    timers.Remove(7);
+    timers.Remove(9);
+    ASSERT_EQ(Pending().size(), 1u);
+    EXPECT_EQ(Pending()[0].Notification.DeliveryTime, At(0, 10, 1)) << "the orb's";
+}
+
+TEST_F(LocalNotificationServiceTest, ATimerStartedWhileMutedIsStillCancelledByItsRemoval) {
+    endpoints.plan = {Record(LocalNotificationsType::TimerFinished)};
+    settings.push = false;
+    service.Init();
+    timers.Run(TimerType::MergeTimer, 9, 120.0f, true);
+    EXPECT_EQ(service.Muted().size(), 1u);
+    timers.Remove(9);
+    EXPECT_TRUE(service.Muted().empty());
 }
 
 }  // namespace local_notifications_tests

@@ -42,9 +42,10 @@ LocalNotificationService::~LocalNotificationService() {
 }
 
 void LocalNotificationService::Inject(ioc::Injector& in) {
-    // The game settings take this service as theirs, so what the service uses beyond the device's
-    // layer is read from the container in Init, once the game is built.
-    in(jLocalNotifications)(jRunState)(jInjectionBinder);
+    // The game settings take this service as theirs, so what the service uses is read from the
+    // container in Init, once the game is built (a context without the platform's services can
+    // still make the service and dispose it).
+    in(jRunState)(jInjectionBinder);
 }
 
 std::string LocalNotificationService::QueueMessage(const std::string& text) {
@@ -53,54 +54,58 @@ std::string LocalNotificationService::QueueMessage(const std::string& text) {
 
 void LocalNotificationService::Init() {
     m_started = true;
-    if (jGameSettings == nullptr) {
-        jGameSettings = jInjectionBinder->GetInstance<IGameSettings>().get();
+    if (m_localNotifications == nullptr) {
+        m_localNotifications = jInjectionBinder->GetInstance<vendor::ILocalNotifications>().get();
     }
-    if (jNotificationEndpoints == nullptr) {
-        jNotificationEndpoints = jInjectionBinder->GetInstance<INotificationEndpoints>().get();
+    if (m_gameSettings == nullptr) {
+        m_gameSettings = jInjectionBinder->GetInstance<IGameSettings>().get();
     }
-    if (jQueltAnalytics == nullptr) {
-        jQueltAnalytics = jInjectionBinder->GetInstance<IQueltAnalytics>().get();
+    if (m_notificationEndpoints == nullptr) {
+        m_notificationEndpoints = jInjectionBinder->GetInstance<INotificationEndpoints>().get();
     }
-    if (jTimerManager == nullptr) {
-        jTimerManager = jInjectionBinder->GetInstance<ITimerManager>().get();
+    if (m_queltAnalytics == nullptr) {
+        m_queltAnalytics = jInjectionBinder->GetInstance<IQueltAnalytics>().get();
+    }
+    if (m_timerManager == nullptr) {
+        m_timerManager = jInjectionBinder->GetInstance<ITimerManager>().get();
     }
     m_layerConnections +=
-        jLocalNotifications->Delivered().AddListener([](const vendor::LocalNotification& shown) {
+        m_localNotifications->Delivered().AddListener([](const vendor::LocalNotification& shown) {
             engine::Log::Info(QueueMessage("Notification with ID " + Quoted(std::to_string(shown.Id)) +
                                            " shown in foreground."));
         });
     m_layerConnections +=
-        jLocalNotifications->Expired().AddListener([](const vendor::LocalNotification& passed) {
+        m_localNotifications->Expired().AddListener([](const vendor::LocalNotification& passed) {
             engine::Log::Info(QueueMessage("Notification with title " + Quoted(passed.Title) +
                                            " expired and was not displayed."));
         });
-    m_layerConnections += jLocalNotifications->Initialized().AddListener(
-        [this](const std::string& status) { jQueltAnalytics->NotificationPermissionStatus(status); });
-    if (!jLocalNotifications->IsInitialized()) {
-        jLocalNotifications->Initialize(
+    m_layerConnections += m_localNotifications->Initialized().AddListener(
+        [this](const std::string& status) { m_queltAnalytics->NotificationPermissionStatus(status); });
+    if (!m_localNotifications->IsInitialized()) {
+        m_localNotifications->Initialize(
             {vendor::NotificationChannel{kChannelId, "Default Game Channel", "Generic notifications"}});
     }
     // Every start begins from nothing scheduled; the handlers schedule what the game calls for.
-    jLocalNotifications->CancelAll();
-    jLocalNotifications->DismissAll();
+    m_localNotifications->CancelAll();
+    m_localNotifications->DismissAll();
     m_scheduled.clear();
     std::weak_ptr<bool> alive = m_alive;
-    jNotificationEndpoints->GetLocalNotificationsConfig(
+    m_notificationEndpoints->GetLocalNotificationsConfig(
         [this, alive](const std::vector<LocalNotificationData>& plan) {
             if (const auto live = alive.lock(); live && *live) {
                 CreateHandlers(plan);
             }
         });
-    if (const auto opened = jLocalNotifications->OpenedWith();
+    if (const auto opened = m_localNotifications->OpenedWith();
         opened && !jRunState->OpenedByNotificationSent()) {
-        jQueltAnalytics->OpenGameByLocalNotification(opened->Title);
+        m_queltAnalytics->OpenGameByLocalNotification(opened->Title);
         jRunState->MarkOpenedByNotificationSent();
     }
 }
 
 void LocalNotificationService::Dispose() {
     m_layerConnections.DisconnectAll();
+    m_started = false;
     m_handlers.clear();
 }
 
@@ -161,12 +166,12 @@ std::optional<vendor::PendingNotification> LocalNotificationService::SendNotific
     notification.AutoCancel = true;
     // A newer notification of the same key replaces the older one, scheduled or kept.
     CancelNotification(key);
-    if (!jGameSettings->IsPushNotificationsEnabled()) {
+    if (!m_gameSettings->IsPushNotificationsEnabled()) {
         m_muted[key] = std::move(notification);
         FD_LOG(LoggingChannel::Notification, "Notification not sent since notifications are disabled");
         return std::nullopt;
     }
-    vendor::PendingNotification pending = jLocalNotifications->Schedule(std::move(notification));
+    vendor::PendingNotification pending = m_localNotifications->Schedule(std::move(notification));
     m_scheduled[key] = pending.Notification.Id;
     engine::Log::Info(QueueMessage("Queued event with ID " + Quoted(std::to_string(pending.Notification.Id)) +
                                    " at time " + TimeOfDayText(pending.Notification.DeliveryTime)));
@@ -175,7 +180,7 @@ std::optional<vendor::PendingNotification> LocalNotificationService::SendNotific
 
 void LocalNotificationService::CancelNotification(const std::string& key) {
     if (const auto it = m_scheduled.find(key); it != m_scheduled.end()) {
-        jLocalNotifications->Cancel(it->second);
+        m_localNotifications->Cancel(it->second);
         m_scheduled.erase(it);
     }
     m_muted.erase(key);
@@ -186,7 +191,7 @@ void LocalNotificationService::PauseNotifications() {
         return;
     }
     FD_LOG(LoggingChannel::Notification, "Cancelling all notifications...");
-    const auto pending = jLocalNotifications->Pending();
+    const auto pending = m_localNotifications->Pending();
     for (const auto& [key, id] : m_scheduled) {
         for (const auto& record : pending) {
             if (record.Notification.Id == id) {
@@ -195,8 +200,8 @@ void LocalNotificationService::PauseNotifications() {
         }
     }
     m_scheduled.clear();
-    jLocalNotifications->CancelAll();
-    jLocalNotifications->DismissAll();
+    m_localNotifications->CancelAll();
+    m_localNotifications->DismissAll();
 }
 
 void LocalNotificationService::ResumeNotifications() {
@@ -204,7 +209,7 @@ void LocalNotificationService::ResumeNotifications() {
         return;
     }
     FD_LOG(LoggingChannel::Notification, "Resuming all notifications...");
-    const auto now = static_cast<std::int64_t>(jTimerManager->SystemUTC());
+    const auto now = static_cast<std::int64_t>(m_timerManager->SystemUTC());
     auto muted = std::move(m_muted);
     m_muted.clear();
     for (auto& [key, notification] : muted) {
@@ -214,7 +219,7 @@ void LocalNotificationService::ResumeNotifications() {
             continue;
         }
         notification.Id = -1;
-        m_scheduled[key] = jLocalNotifications->Schedule(std::move(notification)).Notification.Id;
+        m_scheduled[key] = m_localNotifications->Schedule(std::move(notification)).Notification.Id;
     }
 }
 

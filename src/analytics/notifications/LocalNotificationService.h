@@ -53,12 +53,6 @@ public:
     // The notifications kept while notifications are off, by key.
     const std::map<std::string, vendor::LocalNotification>& Muted() const { return m_muted; }
 
-    vendor::ILocalNotifications* jLocalNotifications = nullptr;
-    // Read from the container in Init unless set.
-    INotificationEndpoints* jNotificationEndpoints = nullptr;
-    IGameSettings* jGameSettings = nullptr;
-    IQueltAnalytics* jQueltAnalytics = nullptr;
-    ITimerManager* jTimerManager = nullptr;
     AnalyticsRunState* jRunState = nullptr;
     ioc::InjectionBinder* jInjectionBinder = nullptr;
 
@@ -66,6 +60,12 @@ private:
     void CreateHandlers(const std::vector<LocalNotificationData>& plan);
     static std::string QueueMessage(const std::string& text);
 
+    // Read from the container in Init.
+    vendor::ILocalNotifications* m_localNotifications = nullptr;
+    INotificationEndpoints* m_notificationEndpoints = nullptr;
+    IGameSettings* m_gameSettings = nullptr;
+    IQueltAnalytics* m_queltAnalytics = nullptr;
+    ITimerManager* m_timerManager = nullptr;
     std::vector<LocalNotificationData> m_data;
     std::vector<std::unique_ptr<LocalNotificationHandler>> m_handlers;
     // Scheduled notifications: key to the id the layer gave.
