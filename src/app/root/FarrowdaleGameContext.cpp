@@ -1,5 +1,6 @@
 #include "app/root/FarrowdaleGameContext.h"
 
+#include "analytics/AppsFlyerInitializer.h"
 #include "app/root/ApplicationVersion.h"
 #include "app/root/GameSubsystems.h"
 #include "app/root/LogErrorReporter.h"
@@ -87,6 +88,7 @@ void FarrowdaleGameContext::AddCoreComponents() {
     BindValue<IPopupManager>(binder, PopupManager);
     BindValue<IInputController>(binder, InputController);
     BindValue<IPromptController>(binder, PromptController);
+    BindValue<AppsFlyerInitializer>(binder, AppsFlyerInitializerObject);
     BindValue<fd::LogErrorReporter>(binder, LogErrorReporter);
     if (Platform != nullptr) {
         Platform->BindTo(binder);

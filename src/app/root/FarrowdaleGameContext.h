@@ -19,6 +19,7 @@ class Engine;
 
 class PlatformServices;
 class ProcessState;
+class AppsFlyerInitializer;
 class GameCameraSettings;
 class ICityMapSettings;
 class IGlobalMapObjectViewSettings;
@@ -67,6 +68,8 @@ public:
     IInputController* InputController = nullptr;
     // The scene's prompt display (a component of the scene, not owned).
     IPromptController* PromptController = nullptr;
+    // The scene's start of the attribution service (a component of the scene, not owned).
+    AppsFlyerInitializer* AppsFlyerInitializerObject = nullptr;
     // The scene's problem-report log (a component of the scene, not owned).
     fd::LogErrorReporter* LogErrorReporter = nullptr;
     engine::Engine* Engine = nullptr;

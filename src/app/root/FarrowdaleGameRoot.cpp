@@ -68,6 +68,7 @@ void FarrowdaleGameRoot::Awake() {
     context.LogErrorReporter = m_fields.logErrorReporter;
     context.InputController = m_fields.touchInputController;
     context.PromptController = m_fields.promptController;
+    context.AppsFlyerInitializerObject = m_fields.appsFlyerInitializer;
     context.Engine = GetEngine();
     context.SettingsAssets = m_fields.settingsAssets;
     context.Platform = m_fields.platformServices;

@@ -17,6 +17,7 @@ class SettingsAssetStore;
 }
 
 class FarrowdaleGameContext;
+class AppsFlyerInitializer;
 class GameCameraSettings;
 class ICityMapSettings;
 class IGlobalMapObjectViewSettings;
@@ -52,6 +53,8 @@ struct FarrowdaleGameRootFields {
     IInputController* touchInputController = nullptr;
     // The scene's prompt display, bound as the value of IPromptController.
     IPromptController* promptController = nullptr;
+    // The scene's start of the attribution service, bound as a value.
+    AppsFlyerInitializer* appsFlyerInitializer = nullptr;
     engine::Component* mouseInputController = nullptr;
     // Not owned; unloaded on quit.
     assets::SettingsAssetStore* settingsAssets = nullptr;
@@ -96,6 +99,10 @@ public:
     }
     // The scene's prompt display, made after the root as the input controllers are.
     void UsePromptController(IPromptController* controller) { m_fields.promptController = controller; }
+    // The scene's start of the attribution service, made after the root as the prompts are.
+    void UseAppsFlyerInitializer(AppsFlyerInitializer* initializer) {
+        m_fields.appsFlyerInitializer = initializer;
+    }
     // False when the context's start failed (a build configuration error): nothing runs then.
     bool IsContextStarted() const { return m_contextStarted; }
     bool IsUpdateTickSet() const { return m_updateTickSignal != nullptr; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "analytics/AppsFlyerInitializer.h"
 #include "app/root/ApplicationEventsView.h"
 #include "app/root/FarrowdaleGameRoot.h"
 #include "app/root/GameSceneSettings.h"
@@ -391,6 +392,7 @@ void GameProcess::RegisterScenes() {
         engine::Engine& current = scene.GetEngine();
         FarrowdaleGameRootFields fields = LoadGameSceneSettings(m_state->settingsAssets);
         const std::shared_ptr<GameCameraSettings> cameraSettings = fields.cameraSettings;
+        const std::shared_ptr<IBuildSettings> buildSettings = fields.buildSettings;
         fields.activeLogChannels = m_options.logChannels;
         fields.platformServices = &m_state->platform;
         fields.processState = &m_state->process;
@@ -416,6 +418,13 @@ void GameProcess::RegisterScenes() {
         BuildInput(current, root, gameRoot);
         BuildConstructionArrows(current, root);
         gameRoot.UsePromptController(&BuildPromptCanvases(current, root));
+        auto& attribution =
+            current.CreateGameObject("AppsFlyerInitializer", &root).AddComponent<AppsFlyerInitializer>();
+        if (buildSettings) {
+            attribution.devKey = buildSettings->AppsFlyerDevKey();
+            attribution.appID = buildSettings->AppsFlyerAppId();
+        }
+        gameRoot.UseAppsFlyerInitializer(&attribution);
         current.CreateGameObject("ApplicationEvents", &root).AddComponent<ApplicationEventsView>();
         BuildCityMapViews(current, root);
         const std::shared_ptr<CameraStateMachine> cameraStates =
