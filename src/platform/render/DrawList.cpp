@@ -353,7 +353,7 @@ void AddSprite(const ui::SpriteRenderer& renderer, const Affine& world, DrawWalk
     item.kind = DrawKind::Sprite;
     item.object = &renderer.GetGameObject();
     item.name = sprite->name;
-    item.caption = look != nullptr && !look->caption.empty() ? look->caption : sprite->name;
+    item.caption = look != nullptr ? look->caption : sprite->name;
     if (look != nullptr) {
         item.fill = look->fill;
         item.style = look->style;

@@ -45,8 +45,8 @@ struct DrawItem {
     // The sprite's or texture's name; empty for a plain-colour image and for a label.
     std::string name;
     // What a placeholder says it is: a world item's look caption (a building's shown name and
-    // level), else the picture's name; a UI image or raw image without a picture, its object's
-    // name. Empty for labels and tiles.
+    // level; empty for a road), else, without a look, the picture's name; a UI image or raw image without a
+    // picture, its object's name. Empty for labels and tiles.
     std::string caption;
     // The fill a world item's look gives (its category colour); none: from `name`.
     std::optional<engine::Color> fill;

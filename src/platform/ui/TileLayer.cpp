@@ -35,6 +35,13 @@ void TileLayer::Add(engine::Vector2 min, engine::Vector2 max, const engine::Colo
     ++m_version;
 }
 
+void TileLayer::SetColor(std::size_t index, const engine::Color& color) {
+    if (index < m_tiles.size()) {
+        m_tiles[index].color = color;
+        ++m_version;
+    }
+}
+
 std::span<TileLayer* const> TileLayer::Running() {
     return RunningLayers().Items();
 }

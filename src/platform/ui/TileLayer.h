@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ public:
 
     void Clear();
     void Add(engine::Vector2 min, engine::Vector2 max, const engine::Color& color);
+    // Recolours the tile at `index` (its place in Tiles()); nothing outside them.
+    void SetColor(std::size_t index, const engine::Color& color);
     // Counts the changes (Clear and Add), so a reader that cached what it drew compares it.
     unsigned Version() const { return m_version; }
 

@@ -53,6 +53,7 @@
 #include "views/mapobjects/IColliderMeshProvider.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
+#include "views/mapobjects/PlaceholderLooks.h"
 #include "views/mapobjects/RectMesh.h"
 #include "views/mapobjects/SharedArtSprites.h"
 #include "views/mapobjects/ViewComponentBindings.h"
@@ -652,6 +653,7 @@ void MapObjectView::SortObject() {
     transform.SetRotation(engine::Quaternion::Euler(pitch, kCameraYawDegrees, 0.0f));
     transform.SetLocalPosition(IzoPosition());
     transform.SetPosition(MapObjectGeometry::PlaceObjectInDepth(transform.Position(), DepthShift(), 0.0f));
+    UpdatePlaceholderLook();
 }
 
 engine::Vector3 MapObjectView::GetCenteredWorldPosition() const {
@@ -703,7 +705,39 @@ void MapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& m
 
 void MapObjectView::SetMapObjectGraphics() {
     ShowArtSprite();
+    UpdatePlaceholderLook();
     DefaultMaterial(Material());
+}
+
+void MapObjectView::UpdatePlaceholderLook() {
+    ui::SpriteRenderer* renderer = SpriteRenderer();
+    const std::shared_ptr<IMapObjectViewModel> model = m_model.lock();
+    if (renderer == nullptr || model == nullptr || m_mapObjectModel == nullptr) {
+        return;
+    }
+    PlaceholderFacts facts;
+    facts.type = m_mapObjectModel->MapObjectType();
+    facts.name = m_mapObjectModel->Name();
+    if (facts.name.empty()) {
+        facts.name = m_mapObjectModel->BalanceName();
+    }
+    facts.level = model->Level();
+    facts.cellsX = m_gridDimensions.x;
+    facts.cellsY = m_gridDimensions.y;
+    facts.unit = GridCellScale() * ui::Sprite::kPixelsPerUnit;
+    if (jServices->jGameCameraModel != nullptr) {
+        facts.pitchDegrees = jServices->jGameCameraModel->AngleDegrees();
+    }
+    facts.underConstruction = !model->IsConstructed();
+    facts.locked = m_mapBuildingModel != nullptr && m_mapBuildingModel->IsLocked();
+    if (IsFlatMapObject(facts.type) && !m_showsArtSprite) {
+        // A road's or tile's own sprite is its tile: the look keeps its shape and colours it.
+        ui::PlaceholderLook look = MakePlaceholderLook(facts);
+        look.faces.clear();
+        renderer->SetLook(std::move(look));
+        return;
+    }
+    renderer->SetLook(MakePlaceholderLook(facts));
 }
 
 void MapObjectView::ShowArtSprite() {

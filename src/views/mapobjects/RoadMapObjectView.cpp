@@ -71,6 +71,7 @@ void RoadMapObjectView::OnPostConstruct() {
 
 void RoadMapObjectView::SetMapObjectGraphics() {
     UpdateStateMaterial();
+    UpdatePlaceholderLook();
 }
 
 void RoadMapObjectView::UpdateIsometry() {
