@@ -27,6 +27,7 @@
 #include "contracts/ui/hud/IBuildConfirmPanelView.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
+#include "core/localization/LocalizationKeyConstants.h"
 #include "core/logging/Logging.h"
 #include "core/pools/CloneLookup.h"
 #include "core/pools/IObjectsPull.h"
@@ -718,13 +719,18 @@ void MapObjectView::UpdatePlaceholderLook() {
     PlaceholderFacts facts;
     facts.type = m_mapObjectModel->MapObjectType();
     facts.name = m_mapObjectModel->Name();
+    // The shipped table names few buildings: the catalogue's own name stands in, and without one
+    // the key the table lacks, so no placeholder is left unnamed.
     if (facts.name.empty()) {
         facts.name = m_mapObjectModel->BalanceName();
+    }
+    if (facts.name.empty()) {
+        facts.name = LocalizationKeyConstants::GetBuildingKey(m_mapObjectModel->ObjectTypeID());
     }
     facts.level = model->Level();
     facts.cellsX = m_gridDimensions.x;
     facts.cellsY = m_gridDimensions.y;
-    facts.unit = GridCellScale() * ui::Sprite::kPixelsPerUnit;
+    facts.unit = GridCellScale();
     if (jServices->jGameCameraModel != nullptr) {
         facts.pitchDegrees = jServices->jGameCameraModel->AngleDegrees();
     }
