@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs every example input script of scripts/input/ on a fresh device with a picture of the screen
-# taken after its last entry, and writes one PNG per script into a folder (default build/shots),
+# taken after its last entry, and writes one PNG per script into a folder (default build/release/shots),
 # for a reviewer to look at. Builds the release game and the local server first (scripts/run.sh).
 #
 #   scripts/shots.sh [FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out="${1:-build/shots}"
+out="${1:-build/release/shots}"
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 work="$(mktemp -d)"
