@@ -300,8 +300,7 @@ TEST(ScreenGameTest, TheReadyCityShowsItsGroundBuildingsByNameAndHudTexts) {
 
 // A building under construction has its timer bar over it: drawn from a world-space canvas after
 // the building's own item, where the building shows, with the time left as text.
-// Disabled: the sample's world-space canvas lists no item yet (see the branch's report).
-TEST(ScreenGameTest, DISABLED_TheTimerBarOfABuildingUnderConstructionIsDrawnOverIt) {
+TEST(ScreenGameTest, TheTimerBarOfABuildingUnderConstructionIsDrawnOverIt) {
     const std::unique_ptr<WholeGame> game = ReadyCity();
     MapObjectView* view = game->Get<IGameManager>()->GetMapObjectView(
         game->Get<IGameManager>()->GetMapObjectByMapId<IMapObject>(Id_IMapObject(109)));
