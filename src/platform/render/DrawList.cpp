@@ -1,6 +1,7 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -568,6 +569,7 @@ void AddGraphic(const ui::Graphic& graphic, GraphicKind kind, const ui::RectTran
     }
     if (item.kind != DrawKind::Label) {
         item.caption = item.name.empty() ? object.Name() : item.name;
+        item.badge = ResourceBadgeOf(item.name);
     }
     if (plane != nullptr) {
         // The text keeps its size relative to its rectangle: a layout unit is this many pixels.
@@ -824,6 +826,54 @@ const DrawItem* DrawList::TopmostRayTarget(engine::Vector2 point) const {
         }
     }
     return nullptr;
+}
+
+char ResourceBadgeOf(std::string_view name) {
+    // The name's words: runs of letters, split where a lower-case letter meets an upper-case one.
+    std::vector<std::string> words;
+    std::string word;
+    char previous = 0;
+    for (const char c : name) {
+        const bool letter = std::isalpha(static_cast<unsigned char>(c)) != 0;
+        const bool split = !letter || (std::isupper(static_cast<unsigned char>(c)) != 0 &&
+                                       std::islower(static_cast<unsigned char>(previous)) != 0);
+        if (split && !word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+        if (letter) {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        previous = c;
+    }
+    if (!word.empty()) {
+        words.push_back(word);
+    }
+    for (const std::string& part : words) {
+        if (part == "coin" || part == "coins" || part == "gold" || part == "soft") {
+            return 'C';
+        }
+        if (part == "gem" || part == "gems" || part == "hard") {
+            return 'G';
+        }
+        if (part == "energy") {
+            return 'E';
+        }
+        if (part == "xp" || part == "exp" || part == "experience") {
+            return 'X';
+        }
+    }
+    return 0;
+}
+
+engine::Color ResourceBadgeColor(char badge) {
+    switch (badge) {
+        case 'C': return {0.96f, 0.78f, 0.2f, 1.0f};
+        case 'G': return {0.25f, 0.78f, 0.55f, 1.0f};
+        case 'E': return {0.98f, 0.55f, 0.15f, 1.0f};
+        case 'X': return {0.55f, 0.45f, 0.92f, 1.0f};
+        default: return {0.8f, 0.8f, 0.8f, 1.0f};
+    }
 }
 
 engine::Color PlaceholderColor(std::string_view name) {

@@ -57,6 +57,10 @@ struct DrawItem {
     std::vector<engine::Color> colors;
     // Drawn on a world-space canvas (over the map, under the screen's UI).
     bool worldSpace = false;
+    // A picture of a resource (its name speaks of coins, gems, energy or experience) is drawn as a
+    // round badge: its letter ('C', 'G', 'E', 'X'), in the badge's colour (ResourceBadgeColor);
+    // 0 for every other item.
+    char badge = 0;
     // The shape, filled: `points` joined by `triangles` (index triples). For a world item the
     // sprite's outline or rectangle through the camera; for a UI item its rectangle (fewer for a
     // filled image that shows part of it).
@@ -120,6 +124,11 @@ DrawList BuildDrawList(const engine::Scene& scene, const input::Camera* camera,
                        const DrawListOptions& options = {});
 // The same for the active scene of `engine` through its main camera.
 DrawList BuildDrawList(const engine::Engine& engine, const DrawListOptions& options = {});
+
+// The resource badge of a picture's name ('C' coins, 'G' gems, 'E' energy, 'X' experience, by
+// the words of the name, in any case), 0 when it names none; and the badge's own colour.
+char ResourceBadgeOf(std::string_view name);
+engine::Color ResourceBadgeColor(char badge);
 
 // The colour a picture without pixels is drawn in: one opaque colour derived from its name, the
 // same in every run.

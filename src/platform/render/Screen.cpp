@@ -248,6 +248,10 @@ private:
             PaintLabel(item, box);
             return;
         }
+        if (item.badge != 0) {
+            PaintBadge(item, box);
+            return;
+        }
         const engine::Color fill = FillColor(item);
         FillShape(item, fill);
         if (item.kind == DrawKind::Tiles) {
@@ -374,6 +378,51 @@ private:
         }
     }
 
+    // A resource's picture: a disc of the badge's colour in the middle of its rectangle, with a
+    // dark rim and the badge's letter.
+    void PaintBadge(const DrawItem& item, const SDL_Rect& box) {
+        const engine::Color colour = ResourceBadgeColor(item.badge);
+        const float alpha = item.color.a;
+        const float radius = static_cast<float>(std::min(box.w, box.h)) / 2.0f;
+        const SDL_FPoint centre{static_cast<float>(box.x) + static_cast<float>(box.w) / 2.0f,
+                                static_cast<float>(box.y) + static_cast<float>(box.h) / 2.0f};
+        constexpr int kSteps = 32;
+        const auto disc = [&](float r, SDL_Color c) {
+            m_vertices.clear();
+            m_indices.clear();
+            m_vertices.push_back(SDL_Vertex{centre, c, SDL_FPoint{0.0f, 0.0f}});
+            for (int i = 0; i <= kSteps; ++i) {
+                const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(kSteps);
+                m_vertices.push_back(
+                    SDL_Vertex{{centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)},
+                               c,
+                               SDL_FPoint{0.0f, 0.0f}});
+            }
+            for (int i = 1; i <= kSteps; ++i) {
+                m_indices.insert(m_indices.end(), {0, i, i + 1});
+            }
+            m_sdl.SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(),
+                                     static_cast<int>(m_vertices.size()), m_indices.data(),
+                                     static_cast<int>(m_indices.size()));
+        };
+        SetBlend(SDL_BLENDMODE_BLEND);
+        disc(radius, ToSdl({colour.r * 0.5f, colour.g * 0.5f, colour.b * 0.5f, alpha}));
+        disc(radius * 0.86f, ToSdl({colour.r, colour.g, colour.b, alpha}));
+        const int size = static_cast<int>(std::lround(radius * 1.1f));
+        if (size < kSmallestText) {
+            return;
+        }
+        const Text* text = TextTexture(std::string(1, item.badge), size, 0);
+        if (text == nullptr) {
+            return;
+        }
+        const SDL_Rect target{static_cast<int>(centre.x) - text->width / 2,
+                              static_cast<int>(centre.y) - text->height / 2, text->width, text->height};
+        m_sdl.SDL_SetTextureColorMod(text->texture, 30, 24, 16);
+        m_sdl.SDL_SetTextureAlphaMod(text->texture, Channel(alpha));
+        m_sdl.SDL_RenderCopy(m_renderer, text->texture, nullptr, &target);
+    }
+
     // A placeholder's caption: small and only where it fits for UI pictures; on the map, larger,
     // on a pale plate, centred on the shape even where it overflows (a name must be read).
     void PaintName(const DrawItem& item, const SDL_Rect& box) {
@@ -388,6 +437,12 @@ private:
             return;
         }
         const Text* text = TextTexture(item.caption, size, 0);
+        if (text != nullptr && !map && text->width > box.w) {
+            // Smaller, down to the smallest text, until the name fits across.
+            const int smaller = static_cast<int>(static_cast<float>(size) * static_cast<float>(box.w) /
+                                                 static_cast<float>(text->width));
+            text = smaller >= kSmallestText ? TextTexture(item.caption, smaller, 0) : nullptr;
+        }
         if (text == nullptr || (!map && (text->width > box.w || text->height > box.h))) {
             return;  // does not fit
         }

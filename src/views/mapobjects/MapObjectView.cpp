@@ -725,7 +725,10 @@ void MapObjectView::UpdatePlaceholderLook() {
         facts.name = m_mapObjectModel->BalanceName();
     }
     if (facts.name.empty()) {
-        facts.name = LocalizationKeyConstants::GetBuildingKey(m_mapObjectModel->ObjectTypeID());
+        // An object with no catalogue type (a character, a car) goes by its view's name.
+        facts.name = m_mapObjectModel->ObjectTypeID().Value() != 0
+                         ? LocalizationKeyConstants::GetBuildingKey(m_mapObjectModel->ObjectTypeID())
+                         : GetGameObject().Name();
     }
     facts.level = model->Level();
     facts.cellsX = m_gridDimensions.x;

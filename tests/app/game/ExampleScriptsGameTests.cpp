@@ -33,6 +33,7 @@
 #include "platform/engine/Log.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
+#include "platform/render/DrawList.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
 #include "quests/IQuest.h"
@@ -936,6 +937,22 @@ TEST_F(ExampleScriptsGameTest, LayRoadDrawsTwoCellsFromTheHudAndTheServerKeepsTh
     }
     EXPECT_NE(std::find(cells.begin(), cells.end(), "19,19"), cells.end()) << ::testing::PrintToString(cells);
     EXPECT_NE(std::find(cells.begin(), cells.end(), "18,19"), cells.end());
+    // The screen shows the road as road tiles on its two cells, over the ground.
+    const render::DrawList list = render::BuildDrawList(game->Engine());
+    std::vector<std::string> drawn;
+    for (std::size_t i = 0; i < list.firstUiItem; ++i) {
+        const render::DrawItem& item = list.items[i];
+        const auto* view = item.object != nullptr ? item.object->GetComponent<MapObjectView>() : nullptr;
+        const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
+        if (item.kind == render::DrawKind::Tiles && model != nullptr &&
+            model->ObjectTypeID().Value() == kRoad) {
+            drawn.push_back(std::to_string(view->GridPosition().x) + "," +
+                            std::to_string(view->GridPosition().y));
+            EXPECT_GT(item.bounds.Width(), 10.0f) << "a road tile a player can see";
+        }
+    }
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "19,19"), drawn.end()) << ::testing::PrintToString(drawn);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "18,19"), drawn.end()) << ::testing::PrintToString(drawn);
     const auto* bar = game->Find<TerrainRoadPanelView>(true);
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->IsRoadContainerEnabled()) << "the road bar comes back for more drawing";

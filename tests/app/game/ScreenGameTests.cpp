@@ -274,7 +274,10 @@ TEST(ScreenGameTest, TheReadyCityShowsItsGroundBuildingsByNameAndHudTexts) {
         // without one the key the table lacks.
         std::string name = model->Name().empty() ? model->BalanceName() : model->Name();
         if (name.empty()) {
-            name = "Building/OBJECT_BUILDING_" + std::to_string(model->ObjectTypeID().Value());
+            // An object with no catalogue type (a character) goes by its view's name.
+            name = model->ObjectTypeID().Value() != 0
+                       ? "Building/OBJECT_BUILDING_" + std::to_string(model->ObjectTypeID().Value())
+                       : view->GetGameObject().Name();
         }
         const std::string expected = name + (model->Level() > 0 ? " " + std::to_string(model->Level()) : "");
         EXPECT_EQ(item.caption, expected) << "map object " << model->MapID().Value();
