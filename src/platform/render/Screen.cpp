@@ -273,7 +273,11 @@ private:
             item.colors.size() == item.points.size() || item.shades.size() == item.points.size();
         // An opaque shape is written as it is: blending it would give the same pixels through an
         // intermediate surface for each triangle (SDL's software renderer).
-        SetBlend(color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        bool opaque = color.a == 255;
+        for (std::size_t i = 0; opaque && i < item.colors.size(); ++i) {
+            opaque = item.colors[i].a >= 1.0f;
+        }
+        SetBlend(opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         m_vertices.clear();
         for (std::size_t i = 0; i < item.points.size(); ++i) {
             SDL_Color at = color;
