@@ -60,14 +60,15 @@ engine::Color SheetTileColor(int tileX, int tileY) {
     return {0.95f, 0.7f, 0.2f, 0.4f};
 }
 
-// The ground's colour in a sector, by the sector's kind; neighbouring cells differ a little, so
-// the cells can be counted.
+// The ground's colour in a sector, by the sector's kind (greens near each other, so that sectors
+// sharing a ground read as one); neighbouring cells differ a little, so the cells can be counted.
 engine::Color GroundColor(BusinessSectorsTypes sector, int x, int y) {
     engine::Color base{0.42f, 0.6f, 0.34f, 1.0f};
-    switch (static_cast<int>(sector)) {
-        case 1: base = {0.42f, 0.6f, 0.34f, 1.0f}; break;
-        case 2: base = {0.62f, 0.6f, 0.32f, 1.0f}; break;
-        default: base = {0.48f, 0.56f, 0.46f, 1.0f}; break;
+    switch (sector) {
+        case BusinessSectorsTypes::Town: base = {0.42f, 0.6f, 0.34f, 1.0f}; break;
+        case BusinessSectorsTypes::Farm: base = {0.5f, 0.6f, 0.3f, 1.0f}; break;
+        case BusinessSectorsTypes::HeavyIndustry: base = {0.44f, 0.54f, 0.4f, 1.0f}; break;
+        default: base = {0.46f, 0.56f, 0.42f, 1.0f}; break;
     }
     const float shade = (x + y) % 2 == 0 ? 1.0f : 0.94f;
     return {base.r * shade, base.g * shade, base.b * shade, 1.0f};
@@ -608,6 +609,12 @@ void GridDrawer::PaintGround() {
                 engine::Color color = GroundColor(_sectorType, x, y);
                 if (dark[static_cast<std::size_t>(x) * static_cast<std::size_t>(size.Height) +
                          static_cast<std::size_t>(y)] != 0) {
+                    // The sector maps may share one ground (the sample city lays them on the same
+                    // cells): a locked cell is left to the others, and only the Town's map shows it
+                    // darkened, under every sector's open cells.
+                    if (_sectorType != BusinessSectorsTypes::Town) {
+                        continue;
+                    }
                     color = {color.r * 0.5f, color.g * 0.5f, color.b * 0.55f, 1.0f};
                 }
                 layer->Add({static_cast<float>(x) * tile.x, static_cast<float>(y) * tile.y},
