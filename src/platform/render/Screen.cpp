@@ -257,7 +257,7 @@ private:
         if (item.kind == DrawKind::Tiles) {
             return;
         }
-        if (!item.caption.empty() || item.fill) {
+        if (!item.name.empty() || !item.caption.empty() || item.fill) {
             const SDL_Color edge = ToSdl({fill.r * 0.55f, fill.g * 0.55f, fill.b * 0.55f, fill.a});
             if (item.style == ui::PlaceholderStyle::Site) {
                 Hatch(item, edge);
@@ -438,6 +438,9 @@ private:
         TTF_Font* font = Font(size);
         // A line of text is as tall as the font's height: shorter boxes take no name.
         if (font == nullptr || (!map && m_sdl.TTF_FontHeight(font) > box.h)) {
+            return;
+        }
+        if (item.caption.empty()) {
             return;
         }
         const Text* text = TextTexture(item.caption, size, 0);

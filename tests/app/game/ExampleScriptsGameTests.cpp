@@ -28,6 +28,7 @@
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/hud/IConstructionProgressBar.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/panels/IBuildingsShopPanelView.h"
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
 #include "platform/engine/Log.h"
@@ -734,6 +735,33 @@ TEST_F(ExampleScriptsGameTest, OpenWarehouseShowsTheStockAndClosesThePanel) {
     EXPECT_GT(cards, 0u);
     EXPECT_EQ(label, std::to_string(resources->ProductsCount()) + "/" +
                          std::to_string(resources->WarehouseCapacity()));
+}
+
+// The HUD's shop button opens the building shop and its residential tab, which stays open and is
+// drawn with its cards' texts.
+TEST_F(ExampleScriptsGameTest, OpenShopLeavesTheBuildingShopOpenOnItsHouses) {
+    const auto shown = [&] {
+        return game != nullptr && game->Context() != nullptr &&
+               game->Get<IUIManager>()->IsViewVisible(typeid(IBuildingsShopPanelView));
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript(
+        "open-shop.txt", [&] { return shown() && game->Logged("Scripted input: pressed Sectors/Sector2"); }));
+    EXPECT_TRUE(shown());
+    // Every picture of the open shop says what it is, and its labels their texts.
+    const render::DrawList list = render::BuildDrawList(game->Engine());
+    std::size_t texts = 0;
+    std::size_t pictures = 0;
+    for (std::size_t i = list.firstScreenItem; i < list.items.size(); ++i) {
+        const render::DrawItem& item = list.items[i];
+        if (item.kind == render::DrawKind::Label) {
+            texts += item.text.empty() ? 0 : 1;
+        } else {
+            ++pictures;
+            EXPECT_FALSE(item.caption.empty()) << "a picture of the shop without a caption";
+        }
+    }
+    EXPECT_GT(texts, 0u) << "the open shop shows its texts";
+    EXPECT_GT(pictures, 5u) << "the open shop is drawn";
 }
 
 // A swipe brings the sample city's food supply building on screen; a tap on it opens the food supply

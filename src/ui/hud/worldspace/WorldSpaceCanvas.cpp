@@ -73,7 +73,7 @@ void WorldSpaceCanvas::PostConstruct() {
     m_giftAttentions = &MakeWorldLayer(root.CreateChild(kCitizensGiftsAttentionsParentName));
     m_longTapHolder = &root.CreateChild(kLongTapHolderName);
     m_hints = &MakeWorldLayer(root.CreateChild(kHintsParentName));
-    m_cloudLabels = &root.CreateChild(kCloudLockedParentName);
+    m_cloudLabels = &MakeWorldLayer(root.CreateChild(kCloudLockedParentName));
     engine::GameObject& buttons = root.CreateChild(kCloudButtonsName);
     buttons.AddComponent<ui::RectTransform>();
     // Under the HUD, the panels and the popups.
