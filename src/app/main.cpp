@@ -75,7 +75,7 @@ constexpr const char* kHelp =
     "  --server URL       the game server to use instead of the configured one: https://HOST[:PORT],\n"
     "                     or http:// on 127.0.0.1 or localhost\n"
     "  --input FILE       presses and touches to make, one per line: <frame> press <name>, tap, down,\n"
-    "                     hold, move, up, drag (see the README)\n"
+    "                     hold, move, up, drag, shot <file> (see the README)\n"
     "  --list-targets     at the end of the run, log the names on the screen that \"press\" can reach\n"
     "  --log-ui           log the UI channel too: panels and popups as they open and close\n"
     "  --window           show the screen in a window, mouse and keys as input (closing it stops)\n"
@@ -448,6 +448,26 @@ int main(int argc, char** argv) {
             return kExitNoScreen;
         }
     }
+    // The input script's shots: the screen as it stands after the frame, drawn offscreen.
+    std::unique_ptr<fd::render::OffscreenScreen> shotScreen;
+    input.SetShotWriter([&](const std::string& file) -> std::string {
+        if (const std::string problem = ScreenshotFileProblem(file); !problem.empty()) {
+            return "cannot write " + Quoted(file) + ": " + problem;
+        }
+        if (shotScreen == nullptr) {
+            shotScreen = std::make_unique<fd::render::OffscreenScreen>(FontOf(arguments));
+        }
+        std::string error = shotScreen->Error();
+        if (error.empty()) {
+            const fd::render::RgbaImage image =
+                shotScreen->Draw(fd::render::BuildDrawList(engine, screenOptions));
+            error = shotScreen->Error();
+            if (error.empty()) {
+                fd::render::WritePng(image, file, error);
+            }
+        }
+        return error;
+    });
 #endif
     StartUpWatch watch(engine, input, arguments.window);
     std::int64_t framesRun = 0;

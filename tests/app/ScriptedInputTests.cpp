@@ -46,7 +46,7 @@ std::string Point(const ScriptedPoint& point) {
 
 // "<time> <kind> [name] [points] [frames] [hold] @<line>".
 std::string Describe(const ScriptedInputEntry& entry) {
-    static constexpr const char* kKinds[] = {"press", "tap", "down", "hold", "move", "up", "drag"};
+    static constexpr const char* kKinds[] = {"press", "tap", "down", "hold", "move", "up", "drag", "shot"};
     std::string text = (entry.afterReady ? "ready+" : "") + std::to_string(entry.frame) + " " +
                        kKinds[static_cast<int>(entry.kind)];
     if (!entry.name.empty()) {
@@ -103,6 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1 drag 10,20 30,40 frames 15 hold 0 @1", "2 drag map:1 30,40 frames 45 hold 60 @2",
                   "3 drag 1,2 map:3 frames 30 hold 90 @3"},
                  ""},
+        ParseRow{"ShotsWithTheFingerUpOrDown",
+                 "1 shot shots/start.png\n2 down 10 20\n3 shot /tmp/held.png\n4 up\n",
+                 {"1 shot shots/start.png @1", "2 down 10,20 @2", "3 shot /tmp/held.png @3", "4 up @4"},
+                 ""},
+        ParseRow{"ShotWithoutFile",
+                 "1 shot\n",
+                 {},
+                 "agree.txt:1: \"shot\" takes one file (a path without spaces)"},
+        ParseRow{"ShotWithAPathOfTwoWords",
+                 "1 shot my picture.png\n",
+                 {},
+                 "agree.txt:1: \"shot\" takes one file (a path without spaces)"},
         ParseRow{"NoTime",
                  "press OkButton\n",
                  {},
@@ -122,11 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
         ParseRow{"TimeOnly",
                  "5\n",
                  {},
-                 "agree.txt:1: expected an action after the time (press, tap, down, hold, move, up or drag)"},
+                 "agree.txt:1: expected an action after the time (press, tap, down, hold, move, up, drag or "
+                 "shot)"},
         ParseRow{"UnknownAction",
                  "1 press A\n2 click B\n",
                  {},
-                 "agree.txt:2: unknown action \"click\" (expected press, tap, down, hold, move, up or drag)"},
+                 "agree.txt:2: unknown action \"click\" (expected press, tap, down, hold, move, up, drag or "
+                 "shot)"},
         ParseRow{"PressWithoutName",
                  "3 press\n",
                  {},
@@ -227,8 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseRow{"ControlBytesAreShownEscaped",
                  "1 cl\x1b[2Jick\n",
                  {},
-                 "agree.txt:1: unknown action \"cl\\x1b[2Jick\" (expected press, tap, down, hold, move, up "
-                 "or drag)"},
+                 "agree.txt:1: unknown action \"cl\\x1b[2Jick\" (expected press, tap, down, hold, move, up, "
+                 "drag or shot)"},
         ParseRow{"TheFingerStaysDown",
                  "1 down 1 2\n2 hold 5\n",
                  {},
@@ -262,9 +276,9 @@ TEST(ScriptedInputLoadTest, AFileIsReadWithItsNameInErrors) {
     const std::filesystem::path path = folder.Path() / "presses.txt";
     std::ofstream(path) << "1 press A\n2 jump\n";
     const ScriptedInputScript script = LoadScriptedInput(path);
-    EXPECT_EQ(
-        script.error,
-        path.string() + ":2: unknown action \"jump\" (expected press, tap, down, hold, move, up or drag)");
+    EXPECT_EQ(script.error,
+              path.string() +
+                  ":2: unknown action \"jump\" (expected press, tap, down, hold, move, up, drag or shot)");
     EXPECT_TRUE(script.entries.empty()) << "a script with a bad line runs nothing";
 }
 
@@ -396,6 +410,34 @@ TEST_F(ScriptedInputRunTest, APressWaitsForItsTargetAndLaterEntriesWaitBehindIt)
 
 // A button that takes no presses yet (its panel waits for an answer) is waited for, the entries
 // after it too; once it is interactable the press reaches it.
+// A shot runs in its turn, after the entries before it: the writer gets the file, and what it
+// reports is logged; a run with no writer logs the shot as not taken and goes on.
+TEST_F(ScriptedInputRunTest, AShotAsksTheWriterInItsTurnAndLogsWhatCameOfIt) {
+    int clicks = 0;
+    AddButton(AddGroup("Hud"), "ShopButton", {200.0f, 0.0f}, clicks);
+    ScriptedInput input = Script("1 press ShopButton\n1 shot first.png\n1 shot second.png\n");
+    std::vector<std::string> asked;
+    input.SetShotWriter([&](const std::string& file) -> std::string {
+        asked.push_back(file + (clicks == 1 ? " after the press" : " before the press"));
+        return file == "second.png" ? "the disk is full" : "";
+    });
+    input.OnFrame(1);
+    EXPECT_EQ(asked, (std::vector<std::string>{"first.png after the press", "second.png after the press"}));
+    EXPECT_TRUE(input.Done());
+    EXPECT_EQ(Logged("Scripted input: wrote the screen to first.png", engine::LogType::Log), 1u);
+    EXPECT_EQ(Logged("Scripted input: no picture of the screen written to second.png: the disk is full",
+                     engine::LogType::Warning),
+              1u);
+
+    ScriptedInput headless = Script("1 shot third.png\n");
+    headless.OnFrame(1);
+    EXPECT_TRUE(headless.Done());
+    EXPECT_EQ(
+        Logged("Scripted input: no picture of the screen written to third.png: this run draws no screen",
+               engine::LogType::Warning),
+        1u);
+}
+
 TEST_F(ScriptedInputRunTest, APressWaitsUntilItsButtonIsInteractable) {
     int editClicks = 0;
     int saveClicks = 0;

@@ -32,7 +32,7 @@ using Kind = ScriptedInputEntry::Kind;
 constexpr int kMaxFrames = 100'000;
 constexpr std::string_view kMapPrefix = "map:";
 constexpr std::string_view kReadyPrefix = "ready+";
-constexpr std::string_view kActions = "press, tap, down, hold, move, up or drag";
+constexpr std::string_view kActions = "press, tap, down, hold, move, up, drag or shot";
 constexpr std::string_view kPointForm = "<x> <y> or map:<id>";
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -270,6 +270,12 @@ ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view s
                 return fail(lineNumber, "\"up\" takes nothing after it");
             }
             entry.kind = Kind::Up;
+        } else if (action == "shot") {
+            if (words.size() != 3) {
+                return fail(lineNumber, "\"shot\" takes one file (a path without spaces)");
+            }
+            entry.kind = Kind::Shot;
+            entry.name = std::string(words[2]);
         } else if (action == "drag") {
             const std::string form = "\"drag\" takes two points (" + std::string(kPointForm) +
                                      "), then optionally \"hold <frames>\" and the frames of the move";
@@ -310,6 +316,10 @@ ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view s
                                             std::to_string(screen.width - 1) + ", y 0 to " +
                                             std::to_string(screen.height - 1) + ")");
             }
+        }
+        if (entry.kind == Kind::Shot) {
+            script.entries.push_back(std::move(entry));
+            continue;  // a picture is taken with the finger where it is
         }
         if (NeedsFingerDown(entry.kind) && downAt == 0) {
             return fail(lineNumber,
@@ -629,13 +639,30 @@ bool ScriptedInput::Run(const ScriptedInputEntry& entry) {
         FD_LOG(LoggingChannel::Debug, "Scripted input: " + done);
         return true;
     }
+    if (entry.kind == Kind::Shot) {
+        const std::string file = ConsoleText(entry.name);
+        if (!m_shotWriter) {
+            FD_LOG_WARNING(LoggingChannel::Debug,
+                           "Scripted input: no picture of the screen written to " + file +
+                               ": this run draws no screen (a build without the renderer)");
+            return true;
+        }
+        if (const std::string error = m_shotWriter(entry.name); !error.empty()) {
+            FD_LOG_WARNING(LoggingChannel::Debug, "Scripted input: no picture of the screen written to " +
+                                                      file + ": " + ConsoleText(error));
+            return true;
+        }
+        FD_LOG(LoggingChannel::Debug, "Scripted input: wrote the screen to " + file);
+        return true;
+    }
     const std::optional<std::vector<engine::Vector2>> at = Resolve(entry.points);
     if (!at) {
         return false;
     }
     const auto shown = [&](std::size_t index) { return Shown(entry.points[index], (*at)[index]); };
     switch (entry.kind) {
-        case Kind::Press: break;
+        case Kind::Press:
+        case Kind::Shot: break;
         case Kind::Tap:
             // A touch down and up, which the UI event system and the input layer checker both hear
             // and share out as a finger's: the UI takes it where it has a target under the point.

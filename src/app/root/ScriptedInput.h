@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ namespace fd {
 //                      down at <from>, held (a long press: 60 frames unless given; hold 0 for a
 //                      plain drag), moved to <to> (30 frames unless given), held still there for
 //                      10 frames and released
+//     shot <file>      a picture of the screen at that point, written as a PNG file (a path
+//                      without spaces, taken from the current folder) by the run's screen writer
+//                      (SetShotWriter); with the finger down or up
 // <at> is "<x> <y>", screen pixels from the bottom left, or "map:<id>", the point where a touch
 // reaches the view of that map object through the main camera (of the map character with that id
 // when no map object has it). Between "down" and "up" the finger
@@ -67,7 +71,7 @@ struct ScriptedPoint {
 };
 
 struct ScriptedInputEntry {
-    enum class Kind { Press, Tap, Down, Hold, Move, Up, Drag };
+    enum class Kind { Press, Tap, Down, Hold, Move, Up, Drag, Shot };
 
     static constexpr int kDefaultDragHoldFrames = 60;
     static constexpr int kDefaultDragMoveFrames = 30;
@@ -78,7 +82,7 @@ struct ScriptedInputEntry {
     // `frame` counts from the first frame at which the game was ready.
     bool afterReady = false;
     Kind kind = Kind::Press;
-    // Press: the object's path (a press of a map object is read as a Tap).
+    // Press: the object's path (a press of a map object is read as a Tap); Shot: the file.
     std::string name;
     // Tap, Down: one point; Move: the path; Drag: from and to.
     std::vector<ScriptedPoint> points;
@@ -135,6 +139,11 @@ public:
     void Finish();
 
     static constexpr std::size_t kMaxWaitingLines = 1000;
+
+    // Writes a picture of the screen as it stands to the file; returns what failed, empty on
+    // success. Without one (a build or run with no renderer) a shot entry is logged as not taken.
+    using ShotWriter = std::function<std::string(const std::string& file)>;
+    void SetShotWriter(ShotWriter writer) { m_shotWriter = std::move(writer); }
     // Frame time (unscaled seconds) a press waits before the names that can be pressed are logged.
     static constexpr double kPressWaitReportSeconds = 5.0;
 
@@ -199,6 +208,7 @@ private:
     bool m_waitsForReady = false;
     std::optional<std::int64_t> m_readyFrame;
     std::optional<Homing> m_homing;
+    ShotWriter m_shotWriter;
     // The frame time (unscaled) since which the entry m_next has been due and could not run; and
     // whether its wait was reported.
     std::optional<double> m_waitingSince;

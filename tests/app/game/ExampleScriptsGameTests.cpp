@@ -28,12 +28,14 @@
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/hud/IConstructionProgressBar.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/panels/IBuildingsShopPanelView.h"
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
 #include "platform/ui/Label.h"
+#include "platform/render/DrawList.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
 #include "quests/IQuest.h"
@@ -792,6 +794,33 @@ TEST_F(ExampleScriptsGameTest, OpenWarehouseShowsTheStockAndClosesThePanel) {
                          std::to_string(resources->WarehouseCapacity()));
 }
 
+// The HUD's shop button opens the building shop and its residential tab, which stays open and is
+// drawn with its cards' texts.
+TEST_F(ExampleScriptsGameTest, OpenShopLeavesTheBuildingShopOpenOnItsHouses) {
+    const auto shown = [&] {
+        return game != nullptr && game->Context() != nullptr &&
+               game->Get<IUIManager>()->IsViewVisible(typeid(IBuildingsShopPanelView));
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript(
+        "open-shop.txt", [&] { return shown() && game->Logged("Scripted input: pressed Sectors/Sector2"); }));
+    EXPECT_TRUE(shown());
+    // Every picture of the open shop says what it is, and its labels their texts.
+    const render::DrawList list = render::BuildDrawList(game->Engine());
+    std::size_t texts = 0;
+    std::size_t pictures = 0;
+    for (std::size_t i = list.firstScreenItem; i < list.items.size(); ++i) {
+        const render::DrawItem& item = list.items[i];
+        if (item.kind == render::DrawKind::Label) {
+            texts += item.text.empty() ? 0 : 1;
+        } else {
+            ++pictures;
+            EXPECT_FALSE(item.caption.empty()) << "a picture of the shop without a caption";
+        }
+    }
+    EXPECT_GT(texts, 0u) << "the open shop shows its texts";
+    EXPECT_GT(pictures, 5u) << "the open shop is drawn";
+}
+
 // A swipe brings the sample city's food supply building on screen; a tap on it opens the food supply
 // panel, and its close button closes it.
 TEST_F(ExampleScriptsGameTest, OpenFoodSupplyShowsThePanelAndClosesIt) {
@@ -993,6 +1022,22 @@ TEST_F(ExampleScriptsGameTest, LayRoadDrawsTwoCellsFromTheHudAndTheServerKeepsTh
     }
     EXPECT_NE(std::find(cells.begin(), cells.end(), "19,19"), cells.end()) << ::testing::PrintToString(cells);
     EXPECT_NE(std::find(cells.begin(), cells.end(), "18,19"), cells.end());
+    // The screen shows the road as road tiles on its two cells, over the ground.
+    const render::DrawList list = render::BuildDrawList(game->Engine());
+    std::vector<std::string> drawn;
+    for (std::size_t i = 0; i < list.firstUiItem; ++i) {
+        const render::DrawItem& item = list.items[i];
+        const auto* view = item.object != nullptr ? item.object->GetComponent<MapObjectView>() : nullptr;
+        const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
+        if (item.kind == render::DrawKind::Tiles && model != nullptr &&
+            model->ObjectTypeID().Value() == kRoad) {
+            drawn.push_back(std::to_string(view->GridPosition().x) + "," +
+                            std::to_string(view->GridPosition().y));
+            EXPECT_GT(item.bounds.Width(), 10.0f) << "a road tile a player can see";
+        }
+    }
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "19,19"), drawn.end()) << ::testing::PrintToString(drawn);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "18,19"), drawn.end()) << ::testing::PrintToString(drawn);
     const auto* bar = game->Find<TerrainRoadPanelView>(true);
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->IsRoadContainerEnabled()) << "the road bar comes back for more drawing";
