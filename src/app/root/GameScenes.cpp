@@ -61,6 +61,7 @@
 #include "views/mapobjects/kinds/MapCharacterView.h"
 #include "views/rendering/EnvironmentViews.h"
 #include "views/rendering/GlobalMapPlaceholder.h"
+#include "citylife/orbs/OrbSpawnerPlaceHolderView.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/NetworkSettings.h"
 
@@ -213,6 +214,8 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
     }
     BuildGlobalCityMapView(engine, city);
     engine.CreateGameObject("GlobalMapPlaceholder", &city).AddComponent<GlobalMapPlaceholder>();
+    // The orb spawner is made under it once the resources are loaded.
+    engine.CreateGameObject("OrbSpawnerPlaceHolder", &city).AddComponent<OrbSpawnerPlaceHolderView>();
 }
 
 // The city camera: the engine camera tagged main, looking down on the city at the camera's pitch

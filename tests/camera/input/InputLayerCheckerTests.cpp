@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "citylife/orbs/OrbSignals.h"
+#include "platform/ioc/BindSignalOnce.h"
 #include "camera/CameraBindings.h"
 #include "camera/CameraSignals.h"
 #include "camera/input/IShownPanelTouchRule.h"
@@ -123,6 +125,7 @@ protected:
         binder.Bind<IGameManager>().ToValue(std::make_shared<fd::testing::GameManagerStub>());
         binder.Bind<IWorldSpaceCanvas>().ToValue(std::make_shared<fd::testing::WorldSpaceCanvasStub>());
         binder.Bind<IShownPanelTouchRule>().ToValue(std::make_shared<PanelRule>());
+        ioc::BindSignalOnce<OrbTappedSignal>(binder);  // the city life unit binds it in the game
         BindingCamera(*this);
     }
 
