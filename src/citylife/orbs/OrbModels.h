@@ -24,6 +24,10 @@ struct ItemData {
     int LevelRewardUnlockedFrom = 0;
     int LevelRewardUnlockedTo = INT_MAX;
     bool OnDiscovery = false;  // "on_discovery": offered only once its level is discovered
+
+    bool OfferedAtLevel(int playerLevel) const {
+        return playerLevel >= LevelRewardUnlockedFrom && playerLevel < LevelRewardUnlockedTo;
+    }
 };
 
 // The items of a server-sent orb ("id", "items").

@@ -299,7 +299,7 @@ void OrbService::OnOrbTapped(OrbView* orb) {
                                      (orb->Data() != nullptr ? orb->Data()->ToString() : std::string()));
 }
 
-bool OrbService::ApplySwapRule(ItemData& item, std::optional<int> target) const {
+bool OrbService::ApplySwapRule(ItemData& item) const {
     const int rule = jBuildingService->GetSwapRuleByWorthId(item.BuildingId);
     if (rule == -1) {
         return true;
@@ -307,7 +307,7 @@ bool OrbService::ApplySwapRule(ItemData& item, std::optional<int> target) const 
     if (rule == 0) {
         return false;
     }
-    item.BuildingId = target.value_or(rule);
+    item.BuildingId = rule;
     const int last = jMapObjectsData->GetLastLevelByBuildingId(item.BuildingId);
     if (item.Level > last) {
         item.Level = last;
@@ -319,13 +319,13 @@ bool OrbService::CleanUpDataFromUnnecessaryItems(OrbData& orbData) const {
     const int level = jPlayerProfile->CurrentLevel();
     for (ItemPack& pack : orbData.Packs) {
         std::erase_if(pack.Items, [this, level](ItemData& item) {
-            if (level < item.LevelRewardUnlockedFrom || level >= item.LevelRewardUnlockedTo) {
+            if (!item.OfferedAtLevel(level)) {
                 return true;
             }
             if (item.OnDiscovery && !jDiscoveryService->IsDiscovered(Id_IMapObjectType(item.BuildingId), item.Level)) {
                 return true;
             }
-            return !ApplySwapRule(item, std::nullopt);
+            return !ApplySwapRule(item);
         });
     }
     std::erase_if(orbData.Packs, [](const ItemPack& pack) { return pack.Items.empty(); });
@@ -343,7 +343,7 @@ void OrbService::SwapItemsData(const std::vector<SwappedPlayerBuildingsData>& /*
         }
         bool removed = false;
         for (ItemPack& pack : orb->Data()->Packs) {
-            removed |= std::erase_if(pack.Items, [this](ItemData& item) { return !ApplySwapRule(item, std::nullopt); }) > 0;
+            removed |= std::erase_if(pack.Items, [this](ItemData& item) { return !ApplySwapRule(item); }) > 0;
         }
         if (removed) {
             touched.push_back(id);

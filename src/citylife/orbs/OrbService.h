@@ -132,9 +132,9 @@ private:
     // Drops the items the player's level or discoveries rule out and applies the swaps; false
     // when no pack is left.
     bool CleanUpDataFromUnnecessaryItems(OrbData& orbData) const;
-    // The swap rule of `item`'s building: false when the item goes; a replaced item takes
-    // `target`'s id, or the rule's value when `target` is none.
-    bool ApplySwapRule(ItemData& item, std::optional<int> target) const;
+    // The swap rule of `item`'s building: false when the item goes; a replaced item takes the
+    // building id the rule gives, its level capped at that building's last level.
+    bool ApplySwapRule(ItemData& item) const;
 
     ioc::InjectionBinder* m_binder = nullptr;
     std::optional<std::vector<std::shared_ptr<OrbsBatch>>> m_batches;
