@@ -249,6 +249,7 @@ void OrbService::StartOrbsPlaylist() {
     m_playlist = std::make_unique<OrbsPlaylistPlayer>();
     m_playlist->IsFirstPlay = true;
     m_binder->InjectInto(*m_playlist);
+    m_playlist->jOrbService = this;  // the service that owns it, whichever the container serves
     m_playlist->Init();
 }
 

@@ -150,6 +150,7 @@ void OrbsPlaylistPlayer::CreatePlayers() {
     }
     for (const std::unique_ptr<OrbBatchPlayer>& player : Playlist) {
         m_binder->InjectInto(*player);
+        player->jOrbService = jOrbService;
     }
 }
 
