@@ -62,9 +62,9 @@ std::optional<RouteAnswer> OrbAnswers::Handle(const RouteRequest& request) {
     if (request.method != "GET") {
         return std::nullopt;
     }
-    for (auto [path, text] : {std::pair{"/v1/user/orb/batches", &m_batches}, std::pair{"/v1/user/orb/lists", &m_lists},
-                              std::pair{"/v1/user/orb/conditions", &m_conditions},
-                              std::pair{"/v1/user/orb", &m_orbs}}) {
+    for (auto [path, text] :
+         {std::pair{"/v1/user/orb/batches", &m_batches}, std::pair{"/v1/user/orb/lists", &m_lists},
+          std::pair{"/v1/user/orb/conditions", &m_conditions}, std::pair{"/v1/user/orb", &m_orbs}}) {
         if (request.path == path) {
             return RouteAnswer{200, *text};
         }

@@ -22,6 +22,7 @@
 #include "camera/GameCameraSettings.h"
 #include "camera/input/InputLayerChecker.h"
 #include "camera/states/CameraStateMachine.h"
+#include "citylife/orbs/OrbSpawnerPlaceHolderView.h"
 #include "core/input/TouchInputController.h"
 #include "core/sound/SoundClipsStorage.h"
 #include "core/sound/SoundSettings.h"
@@ -61,7 +62,6 @@
 #include "views/mapobjects/kinds/MapCharacterView.h"
 #include "views/rendering/EnvironmentViews.h"
 #include "views/rendering/GlobalMapPlaceholder.h"
-#include "citylife/orbs/OrbSpawnerPlaceHolderView.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/NetworkSettings.h"
 

@@ -692,7 +692,8 @@ void InputLayerChecker::Tap(float /*time*/, engine::GameObject* selectedObject) 
         // Non-playable building views come later; their tap is SignalOnNonPlayableBuildTap.
         m_currentLayer = InputLayerType::Ground;
     } else if (layer == m_layers.orb) {
-        if (OrbView* orb = object.GetComponentInParent<OrbView>(true); orb != nullptr && Allowed(InputActionType::Tap)) {
+        if (OrbView* orb = object.GetComponentInParent<OrbView>(true);
+            orb != nullptr && Allowed(InputActionType::Tap)) {
             jOrbTappedSignal->Dispatch(orb);
         }
         m_currentLayer = InputLayerType::Orb;

@@ -20,22 +20,22 @@
 namespace fd {
 
 void DiscoveryService::Inject(ioc::Injector& in) {
-    in(jCityLifeEndpoints)(jSignalOnMapObjectBlockedStateChange)(jSignalMapObjectLevelDiscovered)(
-        jSignalMapObjectTypeDiscovered)(jScheduleAfterFlyingObjectSignal)(jGameManager)(jBuildSettings);
+    in(jCityLifeEndpoints)(jSignalOnMapObjectBlockedStateChange)(jSignalMapObjectLevelDiscovered)(jSignalMapObjectTypeDiscovered)(jScheduleAfterFlyingObjectSignal)(jGameManager)(jBuildSettings);
     in.IfBound(jGeneralTutorial);
 }
 
 void DiscoveryService::UploadDiscoveryData(std::function<void()> onLoaded) {
     std::weak_ptr<bool> alive = m_alive;
-    jCityLifeEndpoints->GetDiscoveryData([this, alive, onLoaded = std::move(onLoaded)](DiscoveryAnswer answer) {
-        if (alive.expired()) {
-            return;
-        }
-        ApplyAnswer(answer);
-        if (onLoaded) {
-            onLoaded();
-        }
-    });
+    jCityLifeEndpoints->GetDiscoveryData(
+        [this, alive, onLoaded = std::move(onLoaded)](DiscoveryAnswer answer) {
+            if (alive.expired()) {
+                return;
+            }
+            ApplyAnswer(answer);
+            if (onLoaded) {
+                onLoaded();
+            }
+        });
 }
 
 void DiscoveryService::ApplyAnswer(const DiscoveryAnswer& answer) {
@@ -67,7 +67,9 @@ bool DiscoveryService::IsDiscovered(const WorthData& item) const {
 
 void DiscoveryService::Init() {
     m_blockedChanges = jSignalOnMapObjectBlockedStateChange->AddListener(
-        [this](const std::shared_ptr<IMapObject>& mapObject, bool blocked) { OnBlockedStateChange(mapObject, blocked); });
+        [this](const std::shared_ptr<IMapObject>& mapObject, bool blocked) {
+            OnBlockedStateChange(mapObject, blocked);
+        });
 }
 
 void DiscoveryService::Dispose() {

@@ -45,8 +45,7 @@ OrbBatchPlayer::OrbBatchPlayer() = default;
 OrbBatchPlayer::~OrbBatchPlayer() = default;
 
 void OrbBatchPlayer::Inject(ioc::Injector& in) {
-    in(jTimerService)(jPlayerProfile)(jOrbService)(jSartSpawnOrbSignalDispatch)(jOrbPushSignal)(jOrbConfigsStorage)(
-        jOrbLocalIds);
+    in(jTimerService)(jPlayerProfile)(jOrbService)(jSartSpawnOrbSignalDispatch)(jOrbPushSignal)(jOrbConfigsStorage)(jOrbLocalIds);
 }
 
 void OrbBatchPlayer::SetUpTimer() {
@@ -80,10 +79,13 @@ std::vector<CollectedOrbData> OrbBatchPlayer::CollectionForLevel() const {
     }
     const int level = jPlayerProfile->CurrentLevel();
     const auto lists = [this](int id) { return jOrbService->GetListById(id); };
-    const auto discovered = [this](const OrbReward& reward) { return jOrbService->IsRewardDiscovered(reward); };
+    const auto discovered = [this](const OrbReward& reward) {
+        return jOrbService->IsRewardDiscovered(reward);
+    };
     for (const std::shared_ptr<OrbsBatch>& batch : *batches) {
         if (batch != nullptr && batch->Id == BatchId()) {
-            std::vector<CollectedOrbData> entries = batch->CollectOrbsForLevel(level, lists, discovered, false);
+            std::vector<CollectedOrbData> entries =
+                batch->CollectOrbsForLevel(level, lists, discovered, false);
             collection.insert(collection.end(), entries.begin(), entries.end());
         }
     }
@@ -94,10 +96,10 @@ void OrbBatchPlayer::Play(bool spawnOrbs) {
     SetUpTimer();
     Collection = CollectionForLevel();
     if (!spawnOrbs) {
-        FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "---------- Resumed Playing Batch #" +
-                                         std::to_string(BatchId()) + " Duration: " +
-                                         Float(m_timer != nullptr ? m_timer->TimeLeft() : 0.0f) +
-                                         "\nNo Orbs to spawn!");
+        FD_LOG(LoggingChannel::Orbs,
+               std::string(kTag) + "---------- Resumed Playing Batch #" + std::to_string(BatchId()) +
+                   " Duration: " + Float(m_timer != nullptr ? m_timer->TimeLeft() : 0.0f) +
+                   "\nNo Orbs to spawn!");
         return;
     }
     std::vector<std::shared_ptr<OrbData>> orbs;
@@ -105,10 +107,10 @@ void OrbBatchPlayer::Play(bool spawnOrbs) {
     for (const CollectedOrbData& entry : Collection) {
         orbs.push_back(NewOrbData(entry));
     }
-    FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "---------- Started Playing Batch #" +
-                                     std::to_string(BatchId()) + " Duration: " +
-                                     Float(m_timer != nullptr ? m_timer->TimeoutDuration() : 0.0f) + "\nOrbs: [" +
-                                     JoinedOrbs(orbs, ", ") + "]\nRewards: ");
+    FD_LOG(LoggingChannel::Orbs,
+           std::string(kTag) + "---------- Started Playing Batch #" + std::to_string(BatchId()) +
+               " Duration: " + Float(m_timer != nullptr ? m_timer->TimeoutDuration() : 0.0f) + "\nOrbs: [" +
+               JoinedOrbs(orbs, ", ") + "]\nRewards: ");
     SpawnAll(orbs);
 }
 
@@ -151,7 +153,8 @@ void OrbBatchPlayer::SetCollection(std::vector<CollectedOrbData> newCollection) 
         }
     }
     if (!comparison.removed.empty()) {
-        FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "\tRemoving, Found " + std::to_string(found) + " orbs");
+        FD_LOG(LoggingChannel::Orbs,
+               std::string(kTag) + "\tRemoving, Found " + std::to_string(found) + " orbs");
     }
     std::vector<std::shared_ptr<OrbData>> orbs;
     for (const CollectedOrbData& entry : comparison.added) {
@@ -161,7 +164,8 @@ void OrbBatchPlayer::SetCollection(std::vector<CollectedOrbData> newCollection) 
     }
     Collection = std::move(newCollection);
     if (!orbs.empty()) {
-        FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "\tAdding, Converted into " + JoinedOrbs(orbs, ",") + " orbs");
+        FD_LOG(LoggingChannel::Orbs,
+               std::string(kTag) + "\tAdding, Converted into " + JoinedOrbs(orbs, ",") + " orbs");
         FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "---------- Updated Playing Batch #" +
                                          std::to_string(BatchId()) + " \nOrbs: [" + JoinedOrbs(orbs, ", ") +
                                          "]\nRewards: ");
@@ -172,7 +176,9 @@ void OrbBatchPlayer::SetCollection(std::vector<CollectedOrbData> newCollection) 
 std::vector<const OrbReward*> OrbBatchPlayer::GetNextOrbsRewards(int listId) const {
     std::vector<const OrbReward*> rewards;
     const int level = jPlayerProfile->CurrentLevel();
-    const auto discovered = [this](const OrbReward& reward) { return jOrbService->IsRewardDiscovered(reward); };
+    const auto discovered = [this](const OrbReward& reward) {
+        return jOrbService->IsRewardDiscovered(reward);
+    };
     for (const CollectedOrbData& entry : Collection) {
         if (entry.SourceOrbsList == nullptr || (listId != -1 && entry.ListId() != listId)) {
             continue;
@@ -193,8 +199,8 @@ const OrbReward* OrbBatchPlayer::GetNextOrbReward(int listId) const {
         return rewards.front();
     }
     const int last = jOrbService->GetLastIssuedRewardId(listId);
-    FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "OrbsRewards: Last Reward Id: " + std::to_string(last) + "(" +
-                                     std::to_string(listId) + ")");
+    FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "OrbsRewards: Last Reward Id: " + std::to_string(last) +
+                                     "(" + std::to_string(listId) + ")");
     for (const OrbReward* reward : rewards) {
         if (reward->Id > last) {
             return reward;
@@ -205,9 +211,9 @@ const OrbReward* OrbBatchPlayer::GetNextOrbReward(int listId) const {
         for (const OrbReward* reward : rewards) {
             listed += (listed.empty() ? "" : ",") + reward->ToString();
         }
-        FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "OrbsRewards: Had Last Reward Id: " + std::to_string(last) +
-                                         "(" + std::to_string(listId) + ") but couldn't find it in the list [" +
-                                         listed + "]");
+        FD_LOG(LoggingChannel::Orbs,
+               std::string(kTag) + "OrbsRewards: Had Last Reward Id: " + std::to_string(last) + "(" +
+                   std::to_string(listId) + ") but couldn't find it in the list [" + listed + "]");
     }
     return rewards.front();
 }
@@ -225,10 +231,11 @@ std::shared_ptr<OrbData> OrbBatchPlayer::NewOrbData(const CollectedOrbData& entr
 }
 
 void OrbBatchPlayer::SpawnOrb(std::shared_ptr<OrbData> orbData) {
-    FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "Send Spawn Orb #" + orbData->ToString() + " [" +
-                                     (orbData->PossibleOrbRewards != nullptr ? orbData->PossibleOrbRewards->ToString()
-                                                                             : std::string()) +
-                                     "]");
+    FD_LOG(LoggingChannel::Orbs,
+           std::string(kTag) + "Send Spawn Orb #" + orbData->ToString() + " [" +
+               (orbData->PossibleOrbRewards != nullptr ? orbData->PossibleOrbRewards->ToString()
+                                                       : std::string()) +
+               "]");
     std::weak_ptr<bool> alive = m_alive;
     jSartSpawnOrbSignalDispatch->Dispatch(std::move(orbData), m_visibleOrbs && !m_forcedHidden,
                                           [this, alive](OrbView* view) {
@@ -245,7 +252,8 @@ void OrbBatchPlayer::OnOrbCreated(OrbView* view) {
     SpawnedOrbViews.emplace_back(view);
     view->ShouldRespawn = [](OrbView& /*view*/) { return false; };
     view->SignalOnReachFinalPosition.RemoveListener(this, &OrbBatchPlayer::OnReachFinalPosition);
-    m_viewConnections += view->SignalOnReachFinalPosition.AddListener(this, &OrbBatchPlayer::OnReachFinalPosition);
+    m_viewConnections +=
+        view->SignalOnReachFinalPosition.AddListener(this, &OrbBatchPlayer::OnReachFinalPosition);
 }
 
 void OrbBatchPlayer::OnReachFinalPosition(OrbView* view) {

@@ -32,9 +32,8 @@ void OrbSpawnerMediator::Inject(ioc::Injector& in) {
 void OrbSpawnerMediator::OnRegister() {
     m_connections += jInitOrbSpawnerSignal->AddListener([this] { jView->Init(); });
     m_connections += jStartSpawnOrbSignal->AddListener(
-        [this](const std::shared_ptr<OrbData>& orb, bool visible, const std::function<void(OrbView*)>& onSpawned) {
-            jView->SpawnOrb(orb, visible, onSpawned);
-        });
+        [this](const std::shared_ptr<OrbData>& orb, bool visible,
+               const std::function<void(OrbView*)>& onSpawned) { jView->SpawnOrb(orb, visible, onSpawned); });
     m_connections += jOrbPushSignal->AddListener([this](OrbView* orb) { jView->PushOrb(orb); });
 }
 

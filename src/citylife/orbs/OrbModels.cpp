@@ -88,7 +88,8 @@ void OrbsList::TryResetListsOfCollectedRewards(int level, const OrbRewardPredica
     if (laterLeft) {
         return;
     }
-    FD_LOG(LoggingChannel::Orbs, "[OrbsPlaylistPlayer] OrbService: Reset Is Collected for " + Joined(rewards));
+    FD_LOG(LoggingChannel::Orbs,
+           "[OrbsPlaylistPlayer] OrbService: Reset Is Collected for " + Joined(rewards));
     for (OrbReward* reward : rewards) {
         reward->IsCollected(false);
     }
@@ -137,7 +138,8 @@ std::vector<CollectedOrbData> OrbsBatch::CollectOrbsForLevel(
     std::vector<CollectedOrbData> entries;
     for (const int id : Lists) {
         std::shared_ptr<OrbsList> list = orbLists ? orbLists(id) : nullptr;
-        if (list == nullptr || std::as_const(*list).GetRewardsForLevel(level, isDiscovered, includeCollected).empty()) {
+        if (list == nullptr ||
+            std::as_const(*list).GetRewardsForLevel(level, isDiscovered, includeCollected).empty()) {
             continue;
         }
         entries.push_back({shared_from_this(), std::move(list), id});

@@ -12,7 +12,8 @@
 
 namespace fd {
 
-OrbObjectGenerator::OrbObjectGenerator(const assets::TemplateRegistry& templates, const IOrbConfigsStorage& storage)
+OrbObjectGenerator::OrbObjectGenerator(const assets::TemplateRegistry& templates,
+                                       const IOrbConfigsStorage& storage)
     : m_templates(templates), m_storage(storage) {}
 
 OrbObjectGenerator::~OrbObjectGenerator() = default;

@@ -35,11 +35,7 @@ OrbService::~OrbService() = default;
 
 void OrbService::Inject(ioc::Injector& in) {
     m_binder = &in.Binder();
-    in(jTimerService)(jBuildSettings)(jCityLifeEndpoints)(jTriggersService)(jConditionTriggeredSignal)(
-        jInitOrbSpawnerSignal)(jStartSpawnOrbSignal)(jOrbPushSignal)(jOnSetVisibleOrbSingal)(jOnStayVisibleOrbSingal)(
-        jOrbTappedSignal)(jSignalOnConstructControllerChangeState)(jUserLevelUpSignal)(
-        jSignalMapObjectTypeDiscovered)(jSignalSwappedBuildingData)(jDiscoveryService)(jPlayerProfile)(
-        jBuildingService)(jMapObjectsData)(jConstructionController)(jOrbLocalIds);
+    in(jTimerService)(jBuildSettings)(jCityLifeEndpoints)(jTriggersService)(jConditionTriggeredSignal)(jInitOrbSpawnerSignal)(jStartSpawnOrbSignal)(jOrbPushSignal)(jOnSetVisibleOrbSingal)(jOnStayVisibleOrbSingal)(jOrbTappedSignal)(jSignalOnConstructControllerChangeState)(jUserLevelUpSignal)(jSignalMapObjectTypeDiscovered)(jSignalSwappedBuildingData)(jDiscoveryService)(jPlayerProfile)(jBuildingService)(jMapObjectsData)(jConstructionController)(jOrbLocalIds);
 }
 
 const std::vector<std::shared_ptr<OrbsBatch>>* OrbService::Batches() const {
@@ -64,7 +60,8 @@ std::shared_ptr<OrbsList> OrbService::GetListById(int listId) const {
 
 bool OrbService::IsRewardDiscovered(const OrbReward& reward) const {
     for (const WorthData& item : reward.Reward) {
-        if (item.Type == WorthType::Building && !jDiscoveryService->IsDiscovered(Id_IMapObjectType(item.Id))) {
+        if (item.Type == WorthType::Building &&
+            !jDiscoveryService->IsDiscovered(Id_IMapObjectType(item.Id))) {
             return false;
         }
     }
@@ -78,14 +75,14 @@ int OrbService::GetLastIssuedRewardId(int listId) const {
 
 void OrbService::SetLastIssuedRewardId(int listId, int rewardId) {
     m_lastIdOfIssuedReward[listId] = rewardId;
-    FD_LOG(LoggingChannel::Orbs, "[OrbsPlaylistPlayer] OrbsRewards: Set Last Reward Id: " + std::to_string(rewardId) +
-                                     "(" + std::to_string(listId) + ")");
+    FD_LOG(LoggingChannel::Orbs, "[OrbsPlaylistPlayer] OrbsRewards: Set Last Reward Id: " +
+                                     std::to_string(rewardId) + "(" + std::to_string(listId) + ")");
 }
 
 void OrbService::ResetLastIssuedRewardId(int listId) {
     m_lastIdOfIssuedReward.erase(listId);
-    FD_LOG(LoggingChannel::Orbs,
-           "[OrbsPlaylistPlayer] OrbsRewards: Reset Last Issued Reward Id for (" + std::to_string(listId) + ")");
+    FD_LOG(LoggingChannel::Orbs, "[OrbsPlaylistPlayer] OrbsRewards: Reset Last Issued Reward Id for (" +
+                                     std::to_string(listId) + ")");
 }
 
 void OrbService::Init() {
@@ -228,8 +225,9 @@ void OrbService::OnConditionTriggered(const std::shared_ptr<IConditionTrigger>& 
         return;
     }
     const int id = trigger->ConditionData().ConditionId;
-    const auto found = std::find_if(m_conditions->begin(), m_conditions->end(),
-                                    [id](const ConditionData& condition) { return condition.ConditionId == id; });
+    const auto found =
+        std::find_if(m_conditions->begin(), m_conditions->end(),
+                     [id](const ConditionData& condition) { return condition.ConditionId == id; });
     if (found == m_conditions->end()) {
         return;
     }
@@ -272,7 +270,8 @@ void OrbService::OnDiscovered(const std::shared_ptr<IMapObject>& mapObject) {
 }
 
 void OrbService::OnConstructControllerChangeState(bool editing) {
-    const bool buildMode = jConstructionController->IsBuildModeEnabled() || jConstructionController->IsRoadBuildingMode();
+    const bool buildMode =
+        jConstructionController->IsBuildModeEnabled() || jConstructionController->IsRoadBuildingMode();
     m_visibleOrbs = !editing || !buildMode;
     DispatchVisibility();
 }
@@ -323,7 +322,8 @@ bool OrbService::CleanUpDataFromUnnecessaryItems(OrbData& orbData) const {
             if (!item.OfferedAtLevel(level)) {
                 return true;
             }
-            if (item.OnDiscovery && !jDiscoveryService->IsDiscovered(Id_IMapObjectType(item.BuildingId), item.Level)) {
+            if (item.OnDiscovery &&
+                !jDiscoveryService->IsDiscovered(Id_IMapObjectType(item.BuildingId), item.Level)) {
                 return true;
             }
             return !ApplySwapRule(item);

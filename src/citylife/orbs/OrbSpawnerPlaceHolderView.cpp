@@ -22,7 +22,8 @@ void OrbSpawnerPlaceHolderView::LoadOrbSpawner() {
         return;
     }
     const auto spawnerTemplate = jResourcesManager->GetOrbSpawnerView();
-    engine::GameObject* made = spawnerTemplate != nullptr ? spawnerTemplate->Instantiate(&GetGameObject()) : nullptr;
+    engine::GameObject* made =
+        spawnerTemplate != nullptr ? spawnerTemplate->Instantiate(&GetGameObject()) : nullptr;
     OrbSpawnerView* spawner = made != nullptr ? made->GetComponent<OrbSpawnerView>() : nullptr;
     if (spawner == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Orbs, "[OrbsPlaylistPlayer] The orb spawner could not be made.");

@@ -36,8 +36,8 @@ std::string LocalName(const OrbData& data) {
 
 }  // namespace
 
-std::optional<OrbPointsChoice> ChoosePoints(const std::vector<const OrbPointGroup*>& groups, engine::Vector2 reference,
-                                            float spread) {
+std::optional<OrbPointsChoice> ChoosePoints(const std::vector<const OrbPointGroup*>& groups,
+                                            engine::Vector2 reference, float spread) {
     const OrbPointGroup* startGroup = nullptr;
     engine::Vector2 start;
     float best = std::numeric_limits<float>::max();
@@ -145,7 +145,8 @@ void OrbSpawnerView::SpawnOrb(std::shared_ptr<OrbData> orbData, bool isVisible,
 }
 
 void OrbSpawnerView::Pump() {
-    while (!m_queue.empty() && !m_headSpawned && !m_isDelayingBecauseOfASpawn && !m_isDelayingBecauseOfARelocation) {
+    while (!m_queue.empty() && !m_headSpawned && !m_isDelayingBecauseOfASpawn &&
+           !m_isDelayingBecauseOfARelocation) {
         SpawnInfo& head = *m_queue.front();
         if (head.WasRemoved) {
             m_queue.pop_front();
@@ -160,7 +161,8 @@ void OrbSpawnerView::Pump() {
         head.View = engine::ObjectRef<OrbView>(view);
         m_headSpawned = true;
         m_isDelayingBecauseOfASpawn = true;
-        m_spawnPauseLeft = random::Random::Range(jOrbConfigsStorage->TimeStart(), jOrbConfigsStorage->TimeEnd());
+        m_spawnPauseLeft =
+            random::Random::Range(jOrbConfigsStorage->TimeStart(), jOrbConfigsStorage->TimeEnd());
     }
 }
 
@@ -226,7 +228,8 @@ OrbView* OrbSpawnerView::Spawn(SpawnInfo& info) {
     }
     OrbView* view = m_orbGenerator->Pop(info.Data->ArtID, GetGameObject());
     if (view == nullptr) {
-        FD_LOG_WARNING(LoggingChannel::Orbs, kTag + std::string("Orb ") + LocalName(*info.Data) + " is left out");
+        FD_LOG_WARNING(LoggingChannel::Orbs,
+                       kTag + std::string("Orb ") + LocalName(*info.Data) + " is left out");
         return nullptr;
     }
     if (!ConfigOrb(*view, *info.Data)) {
@@ -273,7 +276,8 @@ std::optional<Points> OrbSpawnerView::GetPointsByCameraPosition(const engine::Ve
         }
     }
     const engine::Vector3 local = GetGameObject().GetTransform().InverseTransformPoint(worldPosition);
-    std::optional<OrbPointsChoice> choice = ChoosePoints(groups, {local.x, local.y}, jOrbConfigsStorage->Spread());
+    std::optional<OrbPointsChoice> choice =
+        ChoosePoints(groups, {local.x, local.y}, jOrbConfigsStorage->Spread());
     if (!choice) {
         return std::nullopt;
     }
@@ -295,7 +299,8 @@ bool OrbSpawnerView::ConfigOrb(OrbView& view, OrbData& orbData) {
         return false;
     }
     ProcessOrbPointsID(view, orbData);
-    m_orbConnections += view.SignalOnReachFinalPosition.AddListener([this](OrbView* orb) { OnReachFinalPosition(orb); });
+    m_orbConnections +=
+        view.SignalOnReachFinalPosition.AddListener([this](OrbView* orb) { OnReachFinalPosition(orb); });
     m_orbConnections += view.SignalOnSpawn.AddListener([this](int orbId) { OnSpawnOnNewPosition(orbId); });
     return true;
 }

@@ -48,8 +48,8 @@ struct OrbPointsChoice {
     engine::Vector3 start;
     engine::Vector3 end;
 };
-std::optional<OrbPointsChoice> ChoosePoints(const std::vector<const OrbPointGroup*>& groups, engine::Vector2 reference,
-                                            float spread);
+std::optional<OrbPointsChoice> ChoosePoints(const std::vector<const OrbPointGroup*>& groups,
+                                            engine::Vector2 reference, float spread);
 
 // The orb spawner: releases the requested orbs one at a time, with a random pause of the settings'
 // TimeStart to TimeEnd seconds after each and a pause of 4 or 5 seconds after a caught orb ends its
@@ -69,7 +69,8 @@ public:
 
     // Makes a new orb generator and ends the pauses.
     void Init();
-    void SpawnOrb(std::shared_ptr<OrbData> orbData, bool isVisible, std::function<void(OrbView*)> onOrbSpawned);
+    void SpawnOrb(std::shared_ptr<OrbData> orbData, bool isVisible,
+                  std::function<void(OrbView*)> onOrbSpawned);
     void PushOrb(OrbView* orbView);
     // The points for a world reference position; none, logged, without a start or an end group.
     std::optional<Points> GetPointsByCameraPosition(const engine::Vector3& worldPosition) const;

@@ -38,7 +38,8 @@ void BuildOrb(engine::GameObject& root, const char* sprite, float explodeSeconds
         visualization.SetLayer(layer);
     }
     // An orb of about one cell across, centred on its position.
-    visualization.AddComponent<ui::SpriteRenderer>().SetSprite(ui::Sprite{sprite, 60.0f, 60.0f, {30.0f, 30.0f}});
+    visualization.AddComponent<ui::SpriteRenderer>().SetSprite(
+        ui::Sprite{sprite, 60.0f, 60.0f, {30.0f, 30.0f}});
     visualization.AddComponent<input::SphereCollider>().radius = 1.0f;
     for (const char* state : {"Idle", "Moving", "Explode"}) {
         root.CreateChild(state).SetActive(std::string(state) == "Idle");

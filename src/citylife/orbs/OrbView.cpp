@@ -200,7 +200,8 @@ void OrbView::SetDestinyWithAnimCurve(const engine::Vector3& target, float /*spe
     engine::Transform& transform = GetGameObject().GetTransform();
     const engine::GameObject* parent = GetGameObject().Parent();
     const engine::Vector3 localOrigin = transform.LocalPosition();
-    engine::Vector3 localTarget = parent != nullptr ? parent->GetTransform().InverseTransformPoint(target) : target;
+    engine::Vector3 localTarget =
+        parent != nullptr ? parent->GetTransform().InverseTransformPoint(target) : target;
     localTarget.x += _offsetTargetPosition.x;
     localTarget.y += _offsetTargetPosition.y;
     localTarget.z = localOrigin.z;

@@ -83,7 +83,8 @@ public:
     void MoveToRewardPosition(const engine::Vector3& target, std::function<void()> onReachPosition,
                               std::function<void()> onCompleteAnimation);
     // The curve flight from here to `target` (speed unused); see the class comment of Update.
-    void SetDestinyWithAnimCurve(const engine::Vector3& target, float speed, std::function<void()> onReachDestiny);
+    void SetDestinyWithAnimCurve(const engine::Vector3& target, float speed,
+                                 std::function<void()> onReachDestiny);
     void PlayAnimationState(AnimationStateType type);
     void StopAnimationState(AnimationStateType type);
     void PlayOnceAnimationState(AnimationStateType type, std::function<void()> callback);

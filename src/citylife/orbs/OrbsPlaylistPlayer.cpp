@@ -71,9 +71,12 @@ void OrbsPlaylistPlayer::Init() {
     std::vector<CollectedOrbData> entries;
     if (const auto* batches = jOrbService->Batches()) {
         const auto lists = [this](int id) { return jOrbService->GetListById(id); };
-        const auto discovered = [this](const OrbReward& reward) { return jOrbService->IsRewardDiscovered(reward); };
+        const auto discovered = [this](const OrbReward& reward) {
+            return jOrbService->IsRewardDiscovered(reward);
+        };
         for (const std::shared_ptr<OrbsBatch>& batch : *batches) {
-            std::vector<CollectedOrbData> collected = batch->CollectOrbsForLevel(level, lists, discovered, true);
+            std::vector<CollectedOrbData> collected =
+                batch->CollectOrbsForLevel(level, lists, discovered, true);
             entries.insert(entries.end(), collected.begin(), collected.end());
         }
     }
@@ -91,7 +94,9 @@ void OrbsPlaylistPlayer::Start(std::vector<CollectedOrbData> entries) {
         End();
     }
     const int level = jPlayerProfile->CurrentLevel();
-    const auto discovered = [this](const OrbReward& reward) { return jOrbService->IsRewardDiscovered(reward); };
+    const auto discovered = [this](const OrbReward& reward) {
+        return jOrbService->IsRewardDiscovered(reward);
+    };
     std::vector<int> seen;
     for (const CollectedOrbData& entry : entries) {
         const int id = entry.ListId();
@@ -112,8 +117,8 @@ void OrbsPlaylistPlayer::Start(std::vector<CollectedOrbData> entries) {
         if (lastCollected != nullptr) {
             jOrbService->SetLastIssuedRewardId(id, lastCollected->Id);
         }
-        list->TryResetListsOfCollectedRewards(level, discovered,
-                                              [this](int listId) { jOrbService->ResetLastIssuedRewardId(listId); });
+        list->TryResetListsOfCollectedRewards(
+            level, discovered, [this](int listId) { jOrbService->ResetLastIssuedRewardId(listId); });
     }
     CollectedOrbsData = std::move(entries);
     CreatePlayers();
@@ -159,7 +164,8 @@ bool OrbsPlaylistPlayer::HandlePlayerFromPreviousSession() {
     int finished = -1;
     std::shared_ptr<ITimer> found;
     for (std::size_t i = 0; i < Playlist.size(); ++i) {
-        const std::shared_ptr<ITimer> timer = jTimerService->GetActiveTimer(TimerType::OrbTimer, Playlist[i]->BatchId());
+        const std::shared_ptr<ITimer> timer =
+            jTimerService->GetActiveTimer(TimerType::OrbTimer, Playlist[i]->BatchId());
         if (timer == nullptr) {
             continue;
         }
@@ -174,20 +180,21 @@ bool OrbsPlaylistPlayer::HandlePlayerFromPreviousSession() {
         return false;
     }
     OrbBatchPlayer* player = Playlist[static_cast<std::size_t>(index)].get();
-    const std::shared_ptr<ITimer> timer = jTimerService->GetActiveTimer(TimerType::OrbTimer, player->BatchId());
+    const std::shared_ptr<ITimer> timer =
+        jTimerService->GetActiveTimer(TimerType::OrbTimer, player->BatchId());
     FD_LOG(LoggingChannel::Orbs,
            std::string(kTag) + "\tPlay: Found active player " + std::to_string(player->BatchId()) + "!");
     IndexOfPlayingItem = index;
     if (timer->IsFinished()) {
         FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "\tPlay: Found active finished timer Duration: " +
-                                         Float(timer->TimeoutDuration()) + " TimeLeft: " + Float(timer->TimeLeft()) +
-                                         "!");
+                                         Float(timer->TimeoutDuration()) +
+                                         " TimeLeft: " + Float(timer->TimeLeft()) + "!");
         jTimerService->ConfirmTimer(TimerType::OrbTimer, player->BatchId());
         Skip();
     } else {
         FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "\tPlay: Found active un-finished timer Duration: " +
-                                         Float(timer->TimeoutDuration()) + " TimeLeft: " + Float(timer->TimeLeft()) +
-                                         "!");
+                                         Float(timer->TimeoutDuration()) +
+                                         " TimeLeft: " + Float(timer->TimeLeft()) + "!");
         player->Play(false);
         Listen(player);
     }
@@ -258,7 +265,8 @@ void OrbsPlaylistPlayer::SetCollection(std::vector<CollectedOrbData> entries) {
 }
 
 const OrbsBatch* OrbsPlaylistPlayer::FindBestBatchFromNewData(const std::vector<CollectedOrbData>& entries) {
-    if (const OrbBatchPlayer* current = CurrentPlayer(); current != nullptr && BatchPresent(entries, current->BatchId())) {
+    if (const OrbBatchPlayer* current = CurrentPlayer();
+        current != nullptr && BatchPresent(entries, current->BatchId())) {
         return current->Batch.get();
     }
     const int count = static_cast<int>(CollectedOrbsData.size());

@@ -19,8 +19,8 @@ struct PromptsAnswer;
 struct SelectRewardData;
 
 // The living city on the game server: a generator character's claimed wishes, one character's
-// data, the random reward pools of buildings, the cars, the orbs and the discoveries. Answers are read on a worker; a failed request
-// goes to the common error handler and calls no callback. Main thread only.
+// data, the random reward pools of buildings, the cars, the orbs and the discoveries. Answers are read on a
+// worker; a failed request goes to the common error handler and calls no callback. Main thread only.
 class ICityLifeEndpoints {
 public:
     virtual ~ICityLifeEndpoints() = default;

@@ -373,7 +373,8 @@ bool SeaportService::IsOrderValid(ShipOrder& order, bool checkLevel) {
 }
 
 bool SeaportService::IsRequirementValid(ShipRequirements& requirement) {
-    if (requirement.OnDiscovery && !jDiscoveryService->IsDiscovered(Id_IMapObjectType(requirement.BuildingId))) {
+    if (requirement.OnDiscovery &&
+        !jDiscoveryService->IsDiscovered(Id_IMapObjectType(requirement.BuildingId))) {
         return false;
     }
     const int rule = jBuildingService->GetSwapRuleByWorthId(requirement.BuildingId);

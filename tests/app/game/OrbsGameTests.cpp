@@ -8,6 +8,7 @@
 
 #include "app/root/FarrowdaleGameContext.h"
 #include "city/map/TimerService.h"
+#include "citylife/discovery/DiscoveryService.h"
 #include "citylife/orbs/OrbBatchPlayer.h"
 #include "citylife/orbs/OrbModels.h"
 #include "citylife/orbs/OrbService.h"
@@ -15,14 +16,19 @@
 #include "citylife/orbs/OrbSpawnerView.h"
 #include "citylife/orbs/OrbView.h"
 #include "citylife/orbs/OrbsPlaylistPlayer.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/MapObjectSignals.h"
+#include "contracts/citylife/DiscoverySignals.h"
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "contracts/triggers/IConditionTrigger.h"
 #include "contracts/triggers/ITriggersService.h"
+#include "core/clock/IClockEnvironment.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/FrameClock.h"
 #include "support/WholeGame.h"
-#include "core/clock/IClockEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +78,8 @@ protected:
     // Runs whole seconds of the game and the server's clock together.
     void RunSeconds(int seconds) {
         for (int second = 0; second < seconds; ++second) {
-            game->Server().SetServerTime(kServerTime + static_cast<std::int64_t>(game->Engine().Time().unscaledTime) + 1);
+            game->Server().SetServerTime(kServerTime +
+                                         static_cast<std::int64_t>(game->Engine().Time().unscaledTime) + 1);
             game->Tick(0.5f);
             game->Tick(0.5f);
         }
@@ -129,9 +136,11 @@ TEST_F(OrbsGameTest, TheOrbLoadsFollowTheConfirmedOldTimersInOrder) {
     signals::ScopedConnection heard;
     ASSERT_NO_FATAL_FAILURE(Start([&](WholeGame::Options& options) {
         options.rebind = [&](FarrowdaleGameContext& context) {
-            heard = context.GetInjectionBinder().GetInstance<TimerService>()->OnConfirmedOldTimers().AddListener([&] {
-                requestsAtConfirmation = game->RequestCount(kBatches) + game->RequestCount(kLists);
-            });
+            heard =
+                context.GetInjectionBinder().GetInstance<TimerService>()->OnConfirmedOldTimers().AddListener(
+                    [&] {
+                        requestsAtConfirmation = game->RequestCount(kBatches) + game->RequestCount(kLists);
+                    });
         };
     }));
     ASSERT_TRUE(game->WaitForRequests("GET", kConditions, 1)) << game->LogText();
@@ -154,7 +163,8 @@ TEST_F(OrbsGameTest, EveryArrivalOrderOfTheAnswersStartsAlike) {
     std::array<int, 3> order{0, 1, 2};
     int orders = 0;
     do {
-        SCOPED_TRACE("order " + std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]));
+        SCOPED_TRACE("order " + std::to_string(order[0]) + std::to_string(order[1]) +
+                     std::to_string(order[2]));
         OrbService service;
         game->Context()->GetInjectionBinder().InjectInto(service);
         OrbBatchesAnswer batches;
@@ -181,7 +191,8 @@ TEST_F(OrbsGameTest, EveryArrivalOrderOfTheAnswersStartsAlike) {
         EXPECT_TRUE(service.Playlist()->IsPlaying);
         ASSERT_NE(service.Playlist()->CurrentPlayer(), nullptr);
         EXPECT_EQ(service.Playlist()->CurrentPlayer()->BatchId(), 1);
-        EXPECT_EQ(service.Lists()->front()->SubLists[0].Rewards[0].ParentOrbsList, service.Lists()->front().get());
+        EXPECT_EQ(service.Lists()->front()->SubLists[0].Rewards[0].ParentOrbsList,
+                  service.Lists()->front().get());
         service.Playlist()->End();
         ++orders;
     } while (std::next_permutation(order.begin(), order.end()));
@@ -258,7 +269,8 @@ TEST_F(OrbsGameTest, ThePlaylistPlaysEachBatchOnItsTimerAndWrapsAround) {
     }
     EXPECT_EQ(played, (std::vector<int>{1, 2, 3, 1}));
     for (int batch = 1; batch <= 3; ++batch) {
-        EXPECT_EQ(Sent("POST", "/v1/user/timers/finish/" + std::to_string(kTimerOf[batch])), 1u) << batch << Posts();
+        EXPECT_EQ(Sent("POST", "/v1/user/timers/finish/" + std::to_string(kTimerOf[batch])), 1u)
+            << batch << Posts();
     }
     EXPECT_EQ(Sent("POST", "/v1/user/timers/start/111"), 2u) << "the first batch starts again";
 }
@@ -272,10 +284,10 @@ TEST_F(OrbsGameTest, AnEarlierRunsOrbTimersDecideWhereThePlaylistGoesOn) {
     const struct {
         const char* name;
         std::vector<Timer> timers;
-        int resumed;       // the batch playing at first
-        bool withOrbs;     // whether the first batch brought orbs
-        int next;          // the batch after it
-        int confirmed;     // the batch whose run-out timer is confirmed at the start; 0: none
+        int resumed;    // the batch playing at first
+        bool withOrbs;  // whether the first batch brought orbs
+        int next;       // the batch after it
+        int confirmed;  // the batch whose run-out timer is confirmed at the start; 0: none
     } rows[] = {
         {"the second running", {{2, 60}}, 2, false, 3, 0},
         {"the second run out while the game was closed", {{2, -10}}, 3, true, 1, 2},
@@ -287,8 +299,7 @@ TEST_F(OrbsGameTest, AnEarlierRunsOrbTimersDecideWhereThePlaylistGoesOn) {
         SCOPED_TRACE(row.name);
         beforeStart = [&] {
             for (const Timer& timer : row.timers) {
-                game->Server().AddActiveTimer(kTimerOf[timer.batch], timer.batch,
-                                              kServerTime + timer.endsIn);
+                game->Server().AddActiveTimer(kTimerOf[timer.batch], timer.batch, kServerTime + timer.endsIn);
             }
         };
         ASSERT_NO_FATAL_FAILURE(Start());
@@ -380,6 +391,141 @@ TEST_F(OrbsGameTest, ACaughtOrbEndingItsPathHoldsTheQueue) {
     ASSERT_TRUE(game->RunUntil([&] { return !entered.empty(); }, 600));
     EXPECT_GE(entered[0] - heldFrom, 3.95);
     EXPECT_LE(entered[0] - heldFrom, 5.05);
+}
+
+// Re-initialising the spawner ends the pauses it no longer waits for: a queued orb comes at once.
+TEST_F(OrbsGameTest, InitialisingTheSpawnerAgainEndsItsPauses) {
+    ASSERT_NO_FATAL_FAILURE(StartWithoutServerOrbs());
+    auto* spawner = game->Find<OrbSpawnerView>();
+    ASSERT_NE(spawner, nullptr);
+    spawner->Init();
+    const auto signal = game->Get<StartSpawnOrbSignal>();
+    OrbView* caught = nullptr;
+    auto first = std::make_shared<OrbData>();
+    first->OrbID = 1;
+    first->LocalID = 7001;
+    first->ArtID = "orb_blue";
+    first->Speed = 4.0f;
+    first->Points = Points{{{0, 0, 0}}, {{4, 0, 0}}};
+    signal->Dispatch(first, true, [&](OrbView* view) {
+        caught = view;
+        view->IsWaitingClaim = true;
+    });
+    ASSERT_NE(caught, nullptr);
+    ASSERT_TRUE(game->RunUntil([&] { return spawner->IsDelayingBecauseOfARelocation(); }, 300));
+    spawner->Init();
+    EXPECT_FALSE(spawner->IsDelayingBecauseOfARelocation());
+    EXPECT_FALSE(spawner->IsDelayingBecauseOfASpawn());
+    bool entered = false;
+    auto second = std::make_shared<OrbData>();
+    second->OrbID = 2;
+    second->LocalID = 7002;
+    second->ArtID = "orb_blue";
+    second->Speed = 4.0f;
+    signal->Dispatch(second, true, [&](OrbView*) { entered = true; });
+    EXPECT_TRUE(entered) << "nothing holds the queue any more";
+}
+
+// Every change of the orbs' visibility goes out as one combined value: build mode hides them, and
+// a tutorial's hiding wins over a shop tooltip's showing.
+TEST_F(OrbsGameTest, BuildModeAndTutorialsHideTheOrbs) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    std::vector<bool> sent;
+    signals::ScopedConnection heard =
+        game->Get<OnSetVisibleOrbSingal>()->AddListener([&sent](bool visible) { sent.push_back(visible); });
+    auto manager = game->Get<IGameManager>();
+    MapObjectView* house =
+        manager->FindMapObjectViewOnMapByType(BusinessSectorsTypes::Town, MapObjectintTypes::DwellingHouse);
+    ASSERT_NE(house, nullptr);
+    game->Get<IConstructionController>()->ActivateBuildingMode(*house);
+    game->RunFrames(5);
+    ASSERT_FALSE(sent.empty()) << game->LogText();
+    EXPECT_FALSE(sent.back()) << "build mode hides the orbs";
+    game->Get<IConstructionController>()->SwitchOffBuildingMode();
+    game->RunFrames(5);
+    EXPECT_TRUE(sent.back()) << "they show again once it ends";
+    const auto service = game->Get<OrbService>();
+    sent.clear();
+    service->OnStayVisibleOrbs(false);
+    service->SetVisibleOrbs(true);
+    service->OnStayVisibleOrbs(true);
+    EXPECT_EQ(sent, (std::vector<bool>{false, false, true}));
+}
+
+// New server data for the playing batch: the orb of the list it drops goes (not the oldest orb of
+// the batch) and the list it adds brings one, though as many go as come.
+TEST_F(OrbsGameTest, NewDataForThePlayingBatchSwapsTheOrbsOfTheChangedLists) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    OrbBatchPlayer* player = nullptr;
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            OrbsPlaylistPlayer* playlist = Playlist();
+            player = playlist != nullptr ? playlist->CurrentPlayer() : nullptr;
+            return player != nullptr && player->SpawnedOrbViews.size() == 2 &&
+                   player->SpawnedOrbViews[1].Get() != nullptr;
+        },
+        600))
+        << game->LogText();
+    std::vector<int> pushedLists;
+    signals::ScopedConnection pushes = game->Get<OrbPushSignal>()->AddListener(
+        [&](OrbView* view) { pushedLists.push_back(view->Data()->ListId); });
+    ASSERT_EQ(player->Collection.size(), 2u);
+    const CollectedOrbData kept = player->Collection[0];  // list 11, the oldest orb
+    ASSERT_EQ(kept.ListId(), 11);
+    auto added = std::make_shared<OrbsList>();
+    added->Id = 13;
+    added->ArtId = "orb_gold";
+    game->ClearLog();
+    player->SetCollection({kept, CollectedOrbData{kept.SourceBatch, added, 13}});
+    EXPECT_EQ(pushedLists, std::vector<int>{12}) << game->LogText();
+    EXPECT_TRUE(game->Logged("Send Spawn Orb #(id: ")) << game->LogText();
+    EXPECT_TRUE(game->Logged("list: 13)")) << game->LogText();
+    ASSERT_EQ(player->Collection.size(), 2u);
+    EXPECT_EQ(player->Collection[1].ListId(), 13) << "the new entries are kept";
+}
+
+// A discovery service of its own over the game's signals: the first unblocked building of a type
+// it does not know dispatches the level signal, then the type signal, which makes the orb service
+// recompute its playlist; a second building of that type and level changes nothing.
+TEST_F(OrbsGameTest, TheFirstUnblockOfANewTypeIsSignalledLevelFirstAndReplansTheOrbs) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(game->RunUntil([&] { return PlayingBatch() != 0; })) << game->LogText();
+    DiscoveryService discoveries;
+    game->Context()->GetInjectionBinder().InjectInto(discoveries);
+    discoveries.ApplyAnswer({});
+    EXPECT_FALSE(discoveries.IsInitialized());
+    discoveries.Init();
+    std::vector<std::string> heard;
+    signals::ScopedConnection level =
+        game->Get<SignalMapObjectLevelDiscovered>()->AddListener([&](const std::shared_ptr<IMapObject>&) {
+            heard.push_back(game->Logged("[OrbsPlaylistPlayer] Discovered") ? "level after replan" : "level");
+        });
+    signals::ScopedConnection type = game->Get<SignalMapObjectTypeDiscovered>()->AddListener(
+        [&](const std::shared_ptr<IMapObject>&) { heard.push_back("type"); });
+    auto manager = game->Get<IGameManager>();
+    const auto houses = manager->FindAllMapObjectsOnMapByType(MapObjectintTypes::DwellingHouse);
+    std::vector<std::shared_ptr<IMapObject>> sameLevel;
+    for (const auto& house : houses) {
+        if (house->Level() == houses.front()->Level() &&
+            house->ObjectTypeID() == houses.front()->ObjectTypeID()) {
+            sameLevel.push_back(house);
+        }
+    }
+    ASSERT_GE(sameLevel.size(), 2u) << "the sample Town has two houses alike";
+    game->ClearLog();
+    const auto blocked = game->Get<SignalOnMapObjectBlockedStateChange>();
+    blocked->Dispatch(sameLevel[0], false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"level", "type"}));
+    EXPECT_TRUE(discoveries.IsDiscovered(sameLevel[0]->ObjectTypeID(), sameLevel[0]->Level()));
+    EXPECT_TRUE(game->Logged("[OrbsPlaylistPlayer] Discovered " +
+                             std::to_string(sameLevel[0]->ObjectTypeID().Value())))
+        << game->LogText();
+    EXPECT_TRUE(game->Logged("UpdateCollection: Set Collections...")) << "the playing batch is recomputed";
+    heard.clear();
+    blocked->Dispatch(sameLevel[1], false);
+    blocked->Dispatch(sameLevel[0], true);
+    EXPECT_TRUE(heard.empty()) << "nothing new";
+    discoveries.Dispose();
 }
 
 }  // namespace orbs_game_tests

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "citylife/orbs/OrbSignals.h"
-#include "platform/ioc/BindSignalOnce.h"
 #include "camera/CameraBindings.h"
 #include "camera/CameraSignals.h"
 #include "camera/input/IShownPanelTouchRule.h"
 #include "camera/input/InputLayerChecker.h"
+#include "citylife/orbs/OrbSignals.h"
 #include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/camera/InputLayerSignals.h"
 #include "contracts/camera/InputSignals.h"
@@ -28,6 +27,7 @@
 #include "platform/input/Physics.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/PointerScript.h"
+#include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/ConstructionControllerStub.h"

@@ -35,7 +35,8 @@ TEST(OrbAnswersJsonTest, AListWithoutSubListsIsLeftOutNamed) {
     EXPECT_TRUE(reward.ByDiscovery);
     EXPECT_EQ(reward.Reward.at(0).Type, WorthType::Building);
     ASSERT_EQ(answer.LeftOut.size(), 2u);
-    EXPECT_NE(answer.LeftOut[0].find("orb list 1 (id 12) is left out: it has no sub-lists"), std::string::npos)
+    EXPECT_NE(answer.LeftOut[0].find("orb list 1 (id 12) is left out: it has no sub-lists"),
+              std::string::npos)
         << answer.LeftOut[0];
     EXPECT_NE(answer.LeftOut[1].find("orb list 2"), std::string::npos) << answer.LeftOut[1];
 }

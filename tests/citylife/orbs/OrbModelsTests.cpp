@@ -71,9 +71,12 @@ TEST(OrbsListTest, CollectedAndUndiscoveredRewardsAreLeftOutAsAsked) {
     OrbsList list;
     list.SubLists.push_back({1, 0, 9, {Reward(1, true), Reward(2, false, true), Reward(3)}});
     const OrbRewardPredicate nothingDiscovered = [](const OrbReward&) { return false; };
-    EXPECT_EQ(Ids(std::as_const(list).GetRewardsForLevel(1, kAllDiscovered, true)), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(Ids(std::as_const(list).GetRewardsForLevel(1, kAllDiscovered, false)), (std::vector<int>{2, 3}));
-    EXPECT_EQ(Ids(std::as_const(list).GetRewardsForLevel(1, nothingDiscovered, true)), (std::vector<int>{1, 3}));
+    EXPECT_EQ(Ids(std::as_const(list).GetRewardsForLevel(1, kAllDiscovered, true)),
+              (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Ids(std::as_const(list).GetRewardsForLevel(1, kAllDiscovered, false)),
+              (std::vector<int>{2, 3}));
+    EXPECT_EQ(Ids(std::as_const(list).GetRewardsForLevel(1, nothingDiscovered, true)),
+              (std::vector<int>{1, 3}));
 }
 
 // Rewards 1, 2 and 3: the list starts over when no reward after the last one handed out is left
@@ -100,7 +103,11 @@ TEST(OrbsListTest, AListStartsOverOnceTheRewardsAfterTheLastIssuedOneAreCollecte
         OrbsList list;
         list.Id = 7;
         list.jOrbService = &service;
-        list.SubLists.push_back({1, 0, 9, {Reward(1, row.collected[0]), Reward(2, row.collected[1]), Reward(3, row.collected[2])}});
+        list.SubLists.push_back(
+            {1,
+             0,
+             9,
+             {Reward(1, row.collected[0]), Reward(2, row.collected[1]), Reward(3, row.collected[2])}});
         std::vector<int> reset;
         list.TryResetListsOfCollectedRewards(1, kAllDiscovered, [&reset](int id) { reset.push_back(id); });
         EXPECT_EQ(reset, row.resets ? std::vector<int>{7} : std::vector<int>{}) << row.name;
@@ -139,8 +146,11 @@ TEST(CollectedOrbDataTest, TheComparisonSplitsRemovedAddedAndKeptEntries) {
         lists.push_back(std::make_shared<OrbsList>());
         lists.back()->Id = id;
     }
-    const auto entry = [&](int list) { return CollectedOrbData{batch, lists[static_cast<std::size_t>(list - 1)], list}; };
-    const CollectedOrbsComparison comparison = CompareCollectedOrbs({entry(1), entry(2)}, {entry(2), entry(3)});
+    const auto entry = [&](int list) {
+        return CollectedOrbData{batch, lists[static_cast<std::size_t>(list - 1)], list};
+    };
+    const CollectedOrbsComparison comparison =
+        CompareCollectedOrbs({entry(1), entry(2)}, {entry(2), entry(3)});
     ASSERT_EQ(comparison.removed.size(), 1u);
     EXPECT_EQ(comparison.removed[0].ListId(), 1);
     ASSERT_EQ(comparison.added.size(), 1u);

@@ -28,7 +28,8 @@ protected:
         view->SpawnPoints = {from};
         view->DestinyPoints = {to};
         view->ShouldRespawn = [](OrbView&) { return false; };
-        view->SignalOnReachFinalPosition.AddListener([this](OrbView*) { reached.push_back(seconds); }).Forget();
+        view->SignalOnReachFinalPosition.AddListener([this](OrbView*) { reached.push_back(seconds); })
+            .Forget();
         view->Init(std::move(data));
     }
     void Run(float forSeconds) {
