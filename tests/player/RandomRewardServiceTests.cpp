@@ -146,6 +146,7 @@ protected:
         PlayerSubsystem().bind(target);
         ioc::InjectionBinder& binder = target.GetInjectionBinder();
         binder.Bind<ICityLifeEndpoints>().ToValue(endpoints);
+        binder.Bind<IDiscoveryService>().ToValue(discoveries);
         binder.Bind<IPlayerProfile>().ToValue(profile);
         binder.Bind<IBuildingService>().ToValue(swaps);
         binder.Bind<IMapObjectsData>().ToValue(catalogue);
@@ -155,9 +156,7 @@ protected:
 
     IRandomRewardService& Service() {
         if (m_service == nullptr) {
-            ioc::InjectionBinder& binder = context.GetInjectionBinder();
-            binder.Bind<IDiscoveryService>().ToValue(discoveries);
-            m_service = &binder.Get<IRandomRewardService>();
+            m_service = &context.GetInjectionBinder().Get<IRandomRewardService>();
         }
         return *m_service;
     }
@@ -540,7 +539,6 @@ TEST_F(RandomRewardServiceTest, AnUpdateReplacesEveryPool) {
 TEST_F(RandomRewardServiceTest, TheDiscoveryWaitCallsBackOnceWhenTheDiscoveriesAreKnown) {
     ioc::Context fresh;
     Bind(fresh);
-    fresh.GetInjectionBinder().Bind<IDiscoveryService>().ToValue(discoveries);
     discoveries->initialized = false;
     IRandomRewardService& service = fresh.GetInjectionBinder().Get<IRandomRewardService>();
     const auto watchers = [this] { return frames->OnPhase(engine::FramePhase::Update).ListenerCount(); };

@@ -20,13 +20,14 @@
 namespace fd {
 
 void DiscoveryService::Inject(ioc::Injector& in) {
-    in(jCityLifeEndpoints)(jSignalOnMapObjectBlockedStateChange)(jSignalMapObjectLevelDiscovered)(jSignalMapObjectTypeDiscovered)(jScheduleAfterFlyingObjectSignal)(jGameManager)(jBuildSettings);
+    m_binder = &in.Binder();
+    in(jSignalOnMapObjectBlockedStateChange)(jSignalMapObjectLevelDiscovered)(jSignalMapObjectTypeDiscovered)(jScheduleAfterFlyingObjectSignal)(jBuildSettings);
     in.IfBound(jGeneralTutorial);
 }
 
 void DiscoveryService::UploadDiscoveryData(std::function<void()> onLoaded) {
     std::weak_ptr<bool> alive = m_alive;
-    jCityLifeEndpoints->GetDiscoveryData(
+    m_binder->GetInstance<ICityLifeEndpoints>()->GetDiscoveryData(
         [this, alive, onLoaded = std::move(onLoaded)](DiscoveryAnswer answer) {
             if (alive.expired()) {
                 return;
@@ -107,7 +108,7 @@ void DiscoveryService::AddDiscovery(const std::shared_ptr<IMapObject>& mapObject
     jSignalMapObjectLevelDiscovered->Dispatch(mapObject);
     // The level stays recorded and signalled even when the object has no view to show it on: no
     // panel is scheduled then and its discovery reward is not granted.
-    MapObjectView* view = jGameManager->GetMapObjectView(mapObject);
+    MapObjectView* view = m_binder->GetInstance<IGameManager>()->GetMapObjectView(mapObject);
     if (view == nullptr) {
         return;
     }

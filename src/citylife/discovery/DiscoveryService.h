@@ -12,12 +12,11 @@
 namespace fd {
 
 namespace ioc {
+class InjectionBinder;
 class Injector;
-}
+}  // namespace ioc
 
 class IBuildSettings;
-class ICityLifeEndpoints;
-class IGameManager;
 class IGeneralTutorial;
 class IMapObject;
 class ScheduleAfterFlyingObjectSignal;
@@ -51,12 +50,10 @@ public:
     void PostInit() override {}
     void Dispose() override;
 
-    ICityLifeEndpoints* jCityLifeEndpoints = nullptr;
     SignalOnMapObjectBlockedStateChange* jSignalOnMapObjectBlockedStateChange = nullptr;
     SignalMapObjectLevelDiscovered* jSignalMapObjectLevelDiscovered = nullptr;
     SignalMapObjectTypeDiscovered* jSignalMapObjectTypeDiscovered = nullptr;
     ScheduleAfterFlyingObjectSignal* jScheduleAfterFlyingObjectSignal = nullptr;
-    IGameManager* jGameManager = nullptr;
     IBuildSettings* jBuildSettings = nullptr;
     // Optional: without the general tutorial nothing holds the new-item panel back.
     IGeneralTutorial* jGeneralTutorial = nullptr;
@@ -65,6 +62,10 @@ private:
     void OnBlockedStateChange(const std::shared_ptr<IMapObject>& mapObject, bool blocked);
     void AddDiscovery(const std::shared_ptr<IMapObject>& mapObject);
 
+    // The server's endpoints and the game manager (for the views of discovered objects) are looked
+    // up when they are needed: the queries need neither, so a context without the server (a unit's
+    // test) can still ask them.
+    ioc::InjectionBinder* m_binder = nullptr;
     std::map<int, std::set<int>> m_discovered;  // building type id -> discovered levels
     signals::ScopedConnection m_blockedChanges;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

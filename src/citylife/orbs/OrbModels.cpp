@@ -77,7 +77,7 @@ std::vector<const OrbReward*> OrbsList::GetRewardsForLevel(int level, const OrbR
 void OrbsList::TryResetListsOfCollectedRewards(int level, const OrbRewardPredicate& isDiscovered,
                                                const std::function<void(int)>& onDidReset) {
     const std::vector<OrbReward*> rewards = GetRewardsForLevel(level, isDiscovered, true);
-    const int last = jOrbService != nullptr ? jOrbService->GetLastIssuedRewardId(Id) : -1;
+    const int last = Service != nullptr ? Service->GetLastIssuedRewardId(Id) : -1;
     bool laterLeft = false;
     for (const OrbReward* reward : rewards) {
         if (reward->Id > last && !reward->IsCollected()) {

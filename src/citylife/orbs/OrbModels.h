@@ -82,7 +82,7 @@ public:
     std::vector<OrbSubList> SubLists;
 
     // Set by the orb service; not owned.
-    IOrbService* jOrbService = nullptr;
+    IOrbService* Service = nullptr;
 
     // The rewards of the sub-lists that hold `level`, in order; collected ones only with
     // `includeCollected`, and by-discovery ones only when `isDiscovered` lets them.

@@ -168,7 +168,7 @@ void OrbService::OnOrbsDataChanged() {
         return;
     }
     for (const std::shared_ptr<OrbsList>& list : *m_lists) {
-        list->jOrbService = this;
+        list->Service = this;
     }
     // A list a batch names but the lists lack is server data gone wrong: the batch goes on
     // without it.

@@ -8,6 +8,7 @@
 
 #include "app/root/FarrowdaleGameContext.h"
 #include "city/map/TimerService.h"
+#include "citylife/discovery/DiscoveryData.h"
 #include "citylife/discovery/DiscoveryService.h"
 #include "citylife/orbs/OrbBatchPlayer.h"
 #include "citylife/orbs/OrbModels.h"

@@ -102,7 +102,7 @@ TEST(OrbsListTest, AListStartsOverOnceTheRewardsAfterTheLastIssuedOneAreCollecte
         }
         OrbsList list;
         list.Id = 7;
-        list.jOrbService = &service;
+        list.Service = &service;
         list.SubLists.push_back(
             {1,
              0,
