@@ -103,12 +103,17 @@ void OrbSpawnerView::Inject(ioc::Injector& in) {
 
 void OrbSpawnerView::Init() {
     m_orbGenerator = std::make_unique<OrbObjectGenerator>(*jTemplates, *jOrbConfigsStorage);
-    // A pause whose end is not waited for any more must not hold the later spawns back.
-    m_relocationPauseLeft = 0.0f;
-    m_isDelayingBecauseOfARelocation = false;
-    if (!m_headSpawned) {
-        m_isDelayingBecauseOfASpawn = false;
+    // Both pauses end here: a pause whose end is not waited for any more must not hold the later
+    // spawns back. The head whose pause it was has entered the scene and leaves the queue.
+    if (m_headSpawned && !m_queue.empty()) {
+        m_queue.pop_front();
     }
+    m_headSpawned = false;
+    m_spawnPauseLeft = 0.0f;
+    m_relocationPauseLeft = 0.0f;
+    m_isDelayingBecauseOfASpawn = false;
+    m_isDelayingBecauseOfARelocation = false;
+    Pump();
 }
 
 void OrbSpawnerView::OnDisable() {
