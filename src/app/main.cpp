@@ -78,6 +78,7 @@ constexpr const char* kHelp =
     "                     hold, move, up, drag, shot <file> (see the README)\n"
     "  --list-targets     at the end of the run, log the names on the screen that \"press\" can reach\n"
     "  --log-ui           log the UI channel too: panels and popups as they open and close\n"
+    "  --log-orbs         log the Orbs channel too: the orb batches as they play and each spawn\n"
     "  --window           show the screen in a window, mouse and keys as input (closing it stops)\n"
     "  --window-scale S   the window's size as a fraction of the screen, 0.05 to 4 (default 0.5)\n"
     "  --screenshot FILE  write the screen of the last frame as a PNG file (needs --frames)\n"
@@ -125,6 +126,7 @@ struct Arguments {
     bool listTargets = false;
     // Shows the UI channel too: panels and popups as they open and close.
     bool logUi = false;
+    bool logOrbs = false;
     // Shows the screen in a desktop window, scaled by windowScale.
     bool window = false;
     float windowScale = 0.5f;
@@ -199,6 +201,8 @@ Arguments Parse(int argc, char** argv) {
             arguments.listTargets = true;
         } else if (arg == "--log-ui") {
             arguments.logUi = true;
+        } else if (arg == "--log-orbs") {
+            arguments.logOrbs = true;
         } else if (arg == "--window") {
             arguments.window = true;
         } else if (arg == "--window-scale") {
@@ -411,8 +415,10 @@ int main(int argc, char** argv) {
     fd::engine::Process run;
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-    const fd::LoggingChannel logChannels =
-        arguments.logUi ? kLogChannels | fd::LoggingChannel::Ui : kLogChannels;
+    fd::LoggingChannel logChannels = arguments.logUi ? kLogChannels | fd::LoggingChannel::Ui : kLogChannels;
+    if (arguments.logOrbs) {
+        logChannels = logChannels | fd::LoggingChannel::Orbs;
+    }
     fd::Logging::Initialize({});
     fd::Logging::ActiveChannels(logChannels);
     fd::engine::Engine engine;

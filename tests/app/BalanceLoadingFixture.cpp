@@ -3,6 +3,7 @@
 #include "BalanceLoadingFixture.h"
 
 #include "city/map/CloudData.h"
+#include "citylife/discovery/DiscoveryData.h"
 
 namespace fd::test::balance_loading {
 
@@ -110,6 +111,10 @@ void BalanceCommunicator::LoadBuildingInstancesUnlockData(
 void BalanceCommunicator::GetRandomReward(
     std::function<void(std::vector<std::shared_ptr<SelectRewardData>>)> callback) {
     Keep("/v1/game/building/reward", [callback] { callback({}); });
+}
+
+void BalanceCommunicator::GetDiscoveryData(std::function<void(DiscoveryAnswer)> callback) {
+    Keep("/v1/quest/player-building-available", [callback] { callback({}); });
 }
 
 void BalanceCommunicator::GetActualTimers(std::function<void(std::vector<ActiveTimersData>)> callback) {

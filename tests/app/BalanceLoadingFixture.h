@@ -97,6 +97,7 @@ public:
     void GetBaseWorkerData(std::function<void(std::vector<BaseWorkerData>)> callback) override;
     void GetRandomReward(
         std::function<void(std::vector<std::shared_ptr<SelectRewardData>>)> callback) override;
+    void GetDiscoveryData(std::function<void(DiscoveryAnswer)> callback) override;
 
     // Answers the oldest kept request.
     void AnswerFirst();

@@ -209,13 +209,14 @@ TEST_F(BalanceLoadingTest, TheGroupsStartOnlyAfterTheDataLoadAndTheCommandReleas
         EXPECT_TRUE(communicator.requests.empty()) << communicator.requests.front();
     }
     communicator.AnswerFirst();
-    EXPECT_EQ(communicator.requests,
-              (std::vector<std::string>{
-                  "/v1/game/quest/daily", "/v1/quest/player-chain-rewards/daily", "/v1/game/quest/weekly",
-                  "/v1/quest/player-chain-rewards/weekly", "/v1/game/quest/level", "/v1/user/timers",
-                  "/v1/game/timers", "/v1/game/building-instances-unlock", "/v1/game/building/reward",
-                  "/v1/purchase/offer/workers", "/v1/game/workers", "/v1/quest/player-quest",
-                  "/v1/quest/player-achieve", "/v1/user/cloud", "/v1/user/orders"}));
+    EXPECT_EQ(
+        communicator.requests,
+        (std::vector<std::string>{
+            "/v1/game/quest/daily", "/v1/quest/player-chain-rewards/daily", "/v1/game/quest/weekly",
+            "/v1/quest/player-chain-rewards/weekly", "/v1/game/quest/level", "/v1/user/timers",
+            "/v1/game/timers", "/v1/game/building-instances-unlock", "/v1/game/building/reward",
+            "/v1/quest/player-building-available", "/v1/purchase/offer/workers", "/v1/game/workers",
+            "/v1/quest/player-quest", "/v1/quest/player-achieve", "/v1/user/cloud", "/v1/user/orders"}));
     EXPECT_TRUE(command->IsRetained());
     EXPECT_FALSE(command->IsFinished());
     communicator.AnswerAll();

@@ -527,6 +527,12 @@ const std::array<Operation, 119>& Operations() {
         // The player's hint prompts and the report of an ended one.
         [](Link& l, std::string_view) { l.communicator.GetPrompts([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.SendPromptCompleted(7); },
+        // The orbs' batches, lists, start conditions and server orbs, and the discoveries.
+        [](Link& l, std::string_view) { l.communicator.GetOrbBatches([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetOrbLists([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetOrbConditions([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetOrbData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetDiscoveryData([](const auto&) {}); },
         // The bazaar: its offers, the shuffle and its skip, the slots' unlocks and purchases and a
         // loot box.
         [](Link& l, std::string_view) { l.communicator.LoadSouk([](const auto&) {}, {}); },

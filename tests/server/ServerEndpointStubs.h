@@ -330,6 +330,11 @@ public:
     void GetCarsData(std::function<void(CarsData)>) override {}
     void GetPrompts(std::function<void(PromptsAnswer)>) override {}
     void SendPromptCompleted(int) override {}
+    void GetOrbBatches(std::function<void(OrbBatchesAnswer)>) override {}
+    void GetOrbLists(std::function<void(OrbListsAnswer)>) override {}
+    void GetOrbConditions(std::function<void(std::vector<ConditionData>)>) override {}
+    void GetOrbData(std::function<void(OrbDataAnswer)>) override {}
+    void GetDiscoveryData(std::function<void(DiscoveryAnswer)>) override {}
 };
 
 template <typename Base = IDepositEndpoints>

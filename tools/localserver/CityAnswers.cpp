@@ -836,6 +836,23 @@ int CityAnswers::CountOf(int typeId) const {
     return count;
 }
 
+std::vector<std::pair<int, int>> CityAnswers::TypesAndLevels() const {
+    std::vector<std::pair<int, int>> found;
+    for (const auto& [sector, text] : m_maps) {
+        const Json map = Json::parse(text, nullptr, false);
+        const auto buildings = map.is_object() ? map.find("map_buildings") : map.end();
+        if (!map.is_object() || buildings == map.end() || !buildings->is_array()) {
+            continue;
+        }
+        for (const Json& building : *buildings) {
+            if (building.is_object()) {
+                found.emplace_back(building.value("building_id", -1), building.value("building_level", 0));
+            }
+        }
+    }
+    return found;
+}
+
 void CityAnswers::Register(Routes& routes) {
     routes.Add([this](const RouteRequest& request) -> std::optional<RouteAnswer> {
         std::optional<Answer> answer =

@@ -29,6 +29,7 @@
 #include "localserver/MarketplaceAnswers.h"
 #include "localserver/MineAnswers.h"
 #include "localserver/Numbers.h"
+#include "localserver/OrbAnswers.h"
 #include "localserver/OrderAnswers.h"
 #include "localserver/ProductionAnswers.h"
 #include "localserver/PromptAnswers.h"
@@ -219,6 +220,7 @@ struct LocalServer::State {
     OrderAnswers orderAnswers;
     MarketplaceAnswers marketplaceAnswers;
     PromptAnswers promptAnswers;
+    OrbAnswers orbAnswers;
     FoodSupplyAnswers foodSupplyAnswers;
     CityServicesAnswers cityServicesAnswers;
     ShipAnswers shipAnswers;
@@ -366,6 +368,9 @@ struct LocalServer::State {
             return false;
         }
         if (!promptAnswers.Load(dir.string(), lastError)) {
+            return false;
+        }
+        if (!orbAnswers.Load(dir.string(), lastError)) {
             return false;
         }
         if (!cityAnswers.Load((dir / "city").string(), lastError)) {
@@ -578,6 +583,7 @@ struct LocalServer::State {
         soukAnswers.Register(
             routes, profile, [this] { return balances["/v1/game/config"]; }, [this] { return Now(); });
         promptAnswers.Register(routes);
+        orbAnswers.Register(routes, [this] { return cityAnswers.TypesAndLevels(); });
         cityServicesAnswers.Register(routes, profile,
                                      {[this] { return Now(); },
                                       [this] {

@@ -23,6 +23,7 @@
 #include "camera/GameCameraSettings.h"
 #include "camera/input/InputLayerChecker.h"
 #include "camera/states/CameraStateMachine.h"
+#include "citylife/orbs/OrbSpawnerPlaceHolderView.h"
 #include "core/input/TouchInputController.h"
 #include "core/sound/SoundClipsStorage.h"
 #include "core/sound/SoundSettings.h"
@@ -214,6 +215,13 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
     }
     BuildGlobalCityMapView(engine, city);
     engine.CreateGameObject("GlobalMapPlaceholder", &city).AddComponent<GlobalMapPlaceholder>();
+    // The orb spawner is made under it once the resources are loaded. Its plane lies over the
+    // ground a few units up, centred on the Town's 40 x 40 cells, so that the orb settings' point
+    // groups (in the spawner's plane) frame the sample city.
+    engine::GameObject& orbs = engine.CreateGameObject("OrbSpawnerPlaceHolder", &city);
+    orbs.GetTransform().SetLocalPosition({20.0f, 3.0f, 20.0f});
+    orbs.GetTransform().SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    orbs.AddComponent<OrbSpawnerPlaceHolderView>();
 }
 
 // The city camera: the engine camera tagged main, looking down on the city at the camera's pitch

@@ -6,6 +6,8 @@
 
 #include "camera/CameraSignals.h"
 #include "camera/input/IShownPanelTouchRule.h"
+#include "citylife/orbs/OrbSignals.h"
+#include "citylife/orbs/OrbView.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/camera/InputLayerSignals.h"
@@ -112,7 +114,7 @@ void InputLayerChecker::Inject(ioc::Injector& in) {
     in(jConstructionController)(jGameManager)(jWorldSpaceCanvas)(jShownPanelRule);
     in(jSignalOnBeginTouch)(jSignalOnTouchGround)(jSignalMapObjectViewTouchDown)(jBuildingDragBegin);
     in(jSignalOnStartLongTapMapObjectView)(jSignalOnLongTapMapObjectView)(jSignalOnEndLongTapMapObjectView);
-    in(jSignalOnMapObjectViewTap)(jSignalOnGroundTap)(jSignalOnTerrainTap)(jSignalOnUiTap);
+    in(jSignalOnMapObjectViewTap)(jSignalOnGroundTap)(jSignalOnTerrainTap)(jSignalOnUiTap)(jOrbTappedSignal);
     in(jSignalCameraSwipe)(jSignalOnSwipe)(jSignalDragObject)(jSignalMapObjectViewDrag);
     in(jSignalOnPinch)(jSignalOnPinchEnd)(jSignalOnTouchNotSwipeEnd)(jSignalOnReleaseTouch);
     in(jSignalOnAfterReleaseTouch)(jSignalOnSwipeEnd)(jSignalOnManualZoom)(jSignalOnManualSwipe);
@@ -690,7 +692,11 @@ void InputLayerChecker::Tap(float /*time*/, engine::GameObject* selectedObject) 
         // Non-playable building views come later; their tap is SignalOnNonPlayableBuildTap.
         m_currentLayer = InputLayerType::Ground;
     } else if (layer == m_layers.orb) {
-        // The orb views dispatch OrbTappedSignal when they land.
+        if (OrbView* orb = object.GetComponentInParent<OrbView>(true);
+            orb != nullptr && Allowed(InputActionType::Tap)) {
+            jOrbTappedSignal->Dispatch(orb);
+        }
+        m_currentLayer = InputLayerType::Orb;
     } else if (layer == m_layers.character) {
         PushTapEvent(ViewOf(object));
         m_currentLayer = InputLayerType::Character;

@@ -64,7 +64,7 @@ SeaportService::~SeaportService() {
 void SeaportService::Inject(ioc::Injector& in) {
     in(
         jTradeEndpoints)(jIPlayerExperience)(jSignalOrderCompletedDispatch)(jGameManager)(jShowWindowSignal)(jSignalSendShipOrder)(jSignalSkipShipOrder)(jRewardService)(jTimerService)(jSkipTimerHelper)(jPopupManager)(jMapObjectAddedSignal)(jSignalOnMapObjectRemoved)(jUserLevelUpSignal)(jPlayerResources)(jBuildingService)(jSignalSwapBuilding)(jTriggersService)(jConditionTriggeredSignal)(jMapObjectsData)(jMapObjectPlacementService)(jContinuousLocationRetriever)(jFrameHooks)(jTweener);
-    in.IfBound(jDiscoveryService);
+    in(jDiscoveryService);
 }
 
 // ---- Loading ---------------------------------------------------------------------------------
@@ -373,7 +373,7 @@ bool SeaportService::IsOrderValid(ShipOrder& order, bool checkLevel) {
 }
 
 bool SeaportService::IsRequirementValid(ShipRequirements& requirement) {
-    if (requirement.OnDiscovery && jDiscoveryService != nullptr &&
+    if (requirement.OnDiscovery &&
         !jDiscoveryService->IsDiscovered(Id_IMapObjectType(requirement.BuildingId))) {
         return false;
     }
@@ -391,9 +391,6 @@ bool SeaportService::IsRequirementValid(ShipRequirements& requirement) {
 }
 
 bool SeaportService::IsDiscovered(const WorthData& reward) const {
-    if (jDiscoveryService == nullptr) {
-        return true;
-    }
     if (reward.Type == WorthType::Building) {
         return jDiscoveryService->IsDiscovered(Id_IMapObjectType(reward.Id), reward.Level);
     }

@@ -19,6 +19,7 @@
 #include "city/mapobjects/Product.h"
 #include "city/mapobjects/production/IProduceSlot.h"
 #include "city/mapobjects/rewards/RewardMapObject.h"
+#include "citylife/orbs/OrbView.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/city/map/ICityMap.h"
@@ -85,7 +86,7 @@ protected:
         options.agreementAccepted = false;
         options.dataCollectionAccepted = false;
         options.startUpStopsBefore = WholeGame::kWholeStart;
-        options.channels = options.channels | LoggingChannel::Buildings | LoggingChannel::Ui;
+        options.channels = options.channels | LoggingChannel::Buildings | LoggingChannel::Ui | extraChannels;
         options.deadline = std::chrono::seconds(60);
         if (rebind) {
             options.rebind = rebind;
@@ -204,6 +205,8 @@ protected:
     std::function<void(FarrowdaleGameContext&)> rebind;
     // The sample city grown this many times by the server.
     int cityScale = 1;
+    // Channels a script's test reads beside the fixture's own (as its run's options add them).
+    LoggingChannel extraChannels = LoggingChannel::None;
     std::unique_ptr<WholeGame> game;
     std::unique_ptr<ScriptedInput> input;
     std::int64_t frames = 0;
@@ -1091,6 +1094,23 @@ TEST_F(ExampleScriptsGameTest, FillTerraceMovesTheHutInThroughTheRequirementsPop
 // A swipe from open ground brings the Town's corner sector, off screen at start, into view, and a
 // tap on its art reaches the sector through the input layer: it bounces and dispatches the sector
 // tap, and says so in the log.
+// Once the game is ready the orb service loads the batches, lists and conditions, the one start
+// condition is met at once, the first batch starts its server timer and its two orbs are scheduled
+// and fly in while the camera pans.
+TEST_F(ExampleScriptsGameTest, WatchOrbsPlaysTheFirstBatchWhileTheCameraPans) {
+    extraChannels = LoggingChannel::Orbs;
+    ASSERT_NO_FATAL_FAILURE(RunScript("watch-orbs.txt", [&] {
+        return game->LogCount("Schedule Spawn") >= 2 && game->Find<OrbView>() != nullptr;
+    }));
+    for (const char* path : {"/v1/user/orb/batches", "/v1/user/orb/lists", "/v1/user/orb/conditions"}) {
+        EXPECT_EQ(Sent("GET", path).size(), 1u) << path;
+    }
+    EXPECT_EQ(Sent("POST", "/v1/user/timers/start/111").size(), 1u) << game->LogText();
+    EXPECT_TRUE(game->Logged("[OrbsPlaylistPlayer] ---------- Started Playing Batch #1")) << game->LogText();
+    EXPECT_EQ(game->LogCount("Schedule Spawn"), 2u);
+    EXPECT_FALSE(game->Logged("WRONG CONFIG")) << game->LogText();
+}
+
 TEST_F(ExampleScriptsGameTest, TapSectorBringsTheCornerSectorIntoViewAndTapsIt) {
     std::vector<int> taps;
     signals::ScopedConnection heard;

@@ -27,6 +27,8 @@
 #include "city/production/GeneratorQueue.h"
 #include "city/production/ProductionService.h"
 #include "city/production/WorkersService.h"
+#include "citylife/discovery/DiscoveryService.h"
+#include "citylife/orbs/OrbService.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IGeneratorBoosterService.h"
 #include "quests/QuestsService.h"
@@ -108,20 +110,22 @@ constexpr const char* kExpectedOrder =
     "  26 jTimerService\n"
     "  27 jSeaportService\n"
     "  28 jGeneratorQueue\n"
-    "  29 jQuestsService\n"
-    "  30 jBazaarService\n"
-    "  31 jMarketplaceService\n"
-    "  32 jHintService\n"
-    "  33 jMergeService\n"
-    "  34 jDragAndDropService\n"
-    "  35 jDarkModeService\n"
-    "  36 jPromptService\n"
-    "  37 jFlyingObjectListService\n"
-    "  38 jBuildingShopService\n"
-    "  39 jCameraRendererManager\n"
-    "  40 jTrafficSystem\n"
-    "  41 jgraphService\n"
-    "  42 jGreetingService\n";
+    "  29 jDiscoveryService\n"
+    "  30 jOrbService\n"
+    "  31 jQuestsService\n"
+    "  32 jBazaarService\n"
+    "  33 jMarketplaceService\n"
+    "  34 jHintService\n"
+    "  35 jMergeService\n"
+    "  36 jDragAndDropService\n"
+    "  37 jDarkModeService\n"
+    "  38 jPromptService\n"
+    "  39 jFlyingObjectListService\n"
+    "  40 jBuildingShopService\n"
+    "  41 jCameraRendererManager\n"
+    "  42 jTrafficSystem\n"
+    "  43 jgraphService\n"
+    "  44 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -180,6 +184,8 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jTimerService",
                                                "jSeaportService",
                                                "jGeneratorQueue",
+                                               "jDiscoveryService",
+                                               "jOrbService",
                                                "jQuestsService",
                                                "jBazaarService",
                                                "jMarketplaceService",
@@ -227,6 +233,8 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jDragAndDropService"),
               dynamic_cast<IGameService*>(game.Get<IDragAndDropService>().get()));
     EXPECT_EQ(service("jHintService"), game.Get<HintService>().get());
+    EXPECT_EQ(service("jDiscoveryService"), game.Get<DiscoveryService>().get());
+    EXPECT_EQ(service("jOrbService"), game.Get<OrbService>().get());
     EXPECT_EQ(service("jTrafficSystem"), game.Get<TrafficService>().get());
     EXPECT_EQ(service("jgraphService"), game.Get<GraphService>().get());
     EXPECT_EQ(service("jCameraRendererManager"), game.Get<CameraRendererManager>().get());
