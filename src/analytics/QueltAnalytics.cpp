@@ -212,20 +212,6 @@ void QueltAnalytics::OnBuyCoffeeBooster(int coffeeBoosterId, int duration) {
     SendCustomEvent(&data);
 }
 
-void QueltAnalytics::OrbSpawn(int orbId) {
-    CustomEventData data("orbSpawn");
-    data.Params.emplace();
-    data.Params->Set("orb_id", analytics::Value(std::int32_t{orbId}));
-    SendCustomEvent(&data);
-}
-
-void QueltAnalytics::OrbReachFinalPosition(int orbId) {
-    CustomEventData data("orbLost");
-    data.Params.emplace();
-    data.Params->Set("orb_id", analytics::Value(std::int32_t{orbId}));
-    SendCustomEvent(&data);
-}
-
 void QueltAnalytics::FoodSupplyGift(int giftId) {
     CustomEventData data("food_supply_gift");
     data.Params.emplace();

@@ -91,8 +91,6 @@ public:
                                     AwardSourcePlace sourcePlace) override;
     void OnExperienceUpdate(AwardSourcePlace sourcePlace, int experience) override;
     void OnBuyCoffeeBooster(int coffeeBoosterId, int duration) override;
-    void OrbSpawn(int orbId) override;
-    void OrbReachFinalPosition(int orbId) override;
     void OnActivateCoffeeBooster(int coffeeBoosterId, int duration) override;
     void FoodSupplyGift(int giftId) override;
     void CollectChainReward(const std::string& type, const std::string& index) override;

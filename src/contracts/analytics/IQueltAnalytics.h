@@ -34,10 +34,6 @@ public:
     IQueltAnalytics& operator=(const IQueltAnalytics&) = delete;
     virtual ~IQueltAnalytics() = default;
 
-    // "orbSpawn" with "orb_id": an orb (re)started from a spawn point. Nothing by default.
-    virtual void OrbSpawn(int /*orbId*/) {}
-    // "orbLost" with "orb_id": an orb reached the end of its path. Nothing by default.
-    virtual void OrbReachFinalPosition(int /*orbId*/) {}
     // A mergeable building level became discoverable; not reported. Nothing by default.
     virtual void BuildingDiscovered(int /*buildingId*/, int /*buildingLevel*/) {}
     // Ignored: user profiles are not reported.
