@@ -134,17 +134,18 @@ void BuildMapCharacters(engine::Engine& engine, engine::GameObject& town) {
 }
 
 // The global map beside the sectors (west of them, where no sector lies), with a marker for each
-// global building type of the sample that stands on it alone, the castle 70, the seaport 71 and the
-// trading shop 12 (the warehouses 27 share their type and stand at no marker), and the seaport's two
-// ship places.
+// global building type of the sample that stands on it alone, the castle 70, the seaport 71, the
+// trading shop 12 and the intercity road 84 (the warehouses 27 share their type and stand at no
+// marker), and the seaport's two ship places.
 struct GlobalMapPlace {
     int id;
     engine::Vector3 position;
 };
-constexpr std::array<GlobalMapPlace, 3> kGlobalBuildingMarkers = {{
+constexpr std::array<GlobalMapPlace, 4> kGlobalBuildingMarkers = {{
     {70, {-10.0f, 0.0f, 8.0f}},
     {71, {-10.0f, 0.0f, 24.0f}},
     {12, {-4.0f, 0.0f, 16.0f}},
+    {84, {-4.0f, 0.0f, 4.0f}},
 }};
 constexpr std::array<GlobalMapPlace, 2> kShipPlaces = {{
     {1, {-24.0f, 0.0f, 20.0f}},

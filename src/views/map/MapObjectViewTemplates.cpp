@@ -247,6 +247,7 @@ void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
     RegisterViewTemplate<PlatformMapObjectView>(registry, kPlatformMapObjectViewTemplate, &AddPlatformGroups);
     RegisterViewTemplate<TradingShopBuildingView>(registry, kTradingShopBuildingViewTemplate);
     RegisterViewTemplate<TradingMarketBuildingView>(registry, kTradingMarketBuildingViewTemplate);
+    RegisterViewTemplate<IntercityRoadView>(registry, kIntercityRoadViewTemplate);
     if (!registry.Has(kRoadMapObjectViewTemplate)) {
         // A road cell is touched on a flat box of a child object on the ground layer (the view
         // sizes it to the cell), which the material modes leave on: a touch on a road is a touch

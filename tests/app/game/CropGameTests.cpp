@@ -126,8 +126,7 @@ TEST_F(CropGameTest, ATappedLastLevelCropIsHarvestedOnceAndTheServerCreditsIt) {
     EXPECT_EQ(Wheat(), wheatBefore + kYield);
 }
 
-// The content's art of a crop field shown by its kind's view (the sample's field keeps the plain
-// view, which does not land).
+// The content's second art of a crop field shown by its kind's view, which lands.
 constexpr int kCropFieldArt = 46;
 
 // The sample data with the wheat field shown by the crop field's view.

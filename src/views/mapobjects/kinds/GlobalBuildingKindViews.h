@@ -173,6 +173,12 @@ protected:
     void OnUpgradeAttentionTap() override;
 };
 
+// The intercity road of the global map: a global building view that adds nothing to its base (it
+// stands at its marker, cannot be moved, and keeps its site while locked). Sector roads keep their
+// road views.
+class IntercityRoadView final
+    : public engine::CloneableComponent<IntercityRoadView, AGlobalCityBuildingView> {};
+
 // The view of a map object whose kind has no view of its own: a tap shows a hint naming its type
 // id and kind. Outside the global map it takes the model's dimensions as its footprint.
 class UnknownBuildingView final
