@@ -46,6 +46,7 @@
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
 #include "platform/prefs/DataFolders.h"
+#include "trade/seaport/SeaportShipsView.h"
 #include "ui/framework/LoadRawImageFromResourcesEffect.h"
 #include "ui/framework/RegistryPanelTemplates.h"
 #include "ui/framework/UIManager.h"
@@ -166,6 +167,8 @@ void BuildGlobalCityMapView(engine::Engine& engine, engine::GameObject& city) {
         marker.GetTransform().SetPosition(place.position);
         view.ShipObjectsInitDatas.push_back({place.id, engine::ObjectRef<engine::GameObject>(&marker)});
     }
+    // The seaport's ships and buoys stand at those places, under the global map.
+    engine.CreateGameObject("SeaportShipsView", &object).AddComponent<SeaportShipsView>();
 }
 
 // A grid mesh over a sector (hidden until asked for, one world unit a cell) and where it stands for
