@@ -146,11 +146,11 @@ constexpr std::array<GlobalMapPlace, 4> kGlobalBuildingMarkers = {{
     {70, {-10.0f, 0.0f, 8.0f}},
     {71, {-10.0f, 0.0f, 24.0f}},
     {12, {-4.0f, 0.0f, 16.0f}},
-    {84, {-4.0f, 0.0f, 4.0f}},
+    {84, {-5.0f, 0.0f, 19.0f}},
 }};
 constexpr std::array<GlobalMapPlace, 2> kShipPlaces = {{
-    {1, {-24.0f, 0.0f, 20.0f}},
-    {2, {-24.0f, 0.0f, 30.0f}},
+    {1, {-1.0f, 0.0f, 23.0f}},
+    {2, {1.0f, 0.0f, 25.0f}},
 }};
 
 void BuildGlobalCityMapView(engine::Engine& engine, engine::GameObject& city) {
