@@ -277,6 +277,7 @@ TEST_F(CropPhasesGameTest, EachFieldShowsThePhaseOfItsGrowth) {
 // the second phase.
 TEST_F(CropPhasesGameTest, AMergedFieldShowsTheSecondPhase) {
     game->RunFrames(120);
+    const int coins = game->Get<IPlayerResources>()->SoftCurrency();
     ASSERT_TRUE(fd::testing::RunScriptedInput(*game, "1 drag map:225 map:226 hold 60 30")) << game->LogText();
     ASSERT_TRUE(game->WaitForRequests("PUT", kMergePath, 1)) << game->LogText();
     ASSERT_TRUE(game->RunUntil([&] {
@@ -284,6 +285,9 @@ TEST_F(CropPhasesGameTest, AMergedFieldShowsTheSecondPhase) {
     })) << game->LogText();
     game->RunFrames(30);
     EXPECT_EQ(FieldView(kYoungWheat), nullptr) << "the dragged field is merged away";
+    EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coins) << "merging crops costs nothing";
+    const nlohmann::json profile = nlohmann::json::parse(game->Server().StoredProfile());
+    EXPECT_EQ(profile.value("quelt_coins", -1), coins) << "nor does the server charge for it";
     ExpectPhase(kYoungWheatTwin, AgriculturalFieldState::SecondGrowthPhase);
 }
 

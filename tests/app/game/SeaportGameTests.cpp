@@ -828,6 +828,21 @@ TEST_F(SeaportBerthsGameTest, TheUnlockedShipsStandAtTheirBerthsMarkedByTheirRea
     EXPECT_TRUE(MarkedReady(2));
 }
 
+// A ship whose position names no berth of the global map is logged once and not shown; the other
+// ship stays at its berth.
+TEST_F(SeaportBerthsGameTest, AShipWithoutABerthIsLoggedOnceAndNotShown) {
+    LevelUpTo(5);
+    RunSeconds(1);
+    ASSERT_NE(Berths()->ShipViewOf(2), nullptr);
+    service->ShipById(2)->Position = 9;
+    service->UpdateViewShipState();
+    service->UpdateViewShipState();
+    RunSeconds(1);
+    EXPECT_EQ(Berths()->ShipViewOf(2), nullptr);
+    EXPECT_NE(Berths()->ShipViewOf(1), nullptr);
+    EXPECT_EQ(game->LogCount("[SeaportShips] Ship 2 stands at berth 9"), 1u) << game->LogText();
+}
+
 // A ship sent away leaves a buoy at its berth whose label counts the cooldown down each second.
 TEST_F(SeaportBerthsGameTest, ASentShipLeavesABuoyThatCountsDown) {
     SendShipOne();
