@@ -38,7 +38,7 @@ struct ParseRow {
 
 std::string Point(const ScriptedPoint& point) {
     if (point.mapId) {
-        return "map:" + std::to_string(*point.mapId);
+        return (point.ship ? "ship:" : "map:") + std::to_string(*point.mapId);
     }
     return std::to_string(static_cast<int>(point.position.x)) + "," +
            std::to_string(static_cast<int>(point.position.y));
@@ -94,6 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "1 press map:105\n2 tap map:7\n",
                  {"1 tap map:105 @1", "2 tap map:7 @2"},
                  ""},
+        ParseRow{"PressTapAndDragOfShips",
+                 "1 press ship:1\n2 tap ship:2\n3 drag map:111 ship:1\n",
+                 {"1 tap ship:1 @1", "2 tap ship:2 @2", "3 drag map:111 ship:1 frames 30 hold 60 @3"},
+                 ""},
+        ParseRow{"ShipWithoutANumber",
+                 "1 press ship:first\n",
+                 {},
+                 "agree.txt:1: \"ship:first\" is not a ship id (ship:<number>)"},
         ParseRow{"DragWithItsDefaults",
                  "1 drag map:111 map:112\n",
                  {"1 drag map:111 map:112 frames 30 hold 60 @1"},
@@ -144,11 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
         ParseRow{"PressWithoutName",
                  "3 press\n",
                  {},
-                 "agree.txt:1: \"press\" takes one name (names separated by '/', no spaces) or map:<id>"},
+                 "agree.txt:1: \"press\" takes one name (names separated by '/', no spaces), map:<id> or "
+                 "ship:<id>"},
         ParseRow{"NameWithSpace",
                  "3 press Ok Button\n",
                  {},
-                 "agree.txt:1: \"press\" takes one name (names separated by '/', no spaces) or map:<id>"},
+                 "agree.txt:1: \"press\" takes one name (names separated by '/', no spaces), map:<id> or "
+                 "ship:<id>"},
         ParseRow{"EmptyNamePart",
                  "3 press Popup//Ok\n",
                  {},
@@ -160,15 +170,15 @@ INSTANTIATE_TEST_SUITE_P(
         ParseRow{"TapNotANumber",
                  "\n4 tap 10 x\n",
                  {},
-                 "agree.txt:2: \"tap\" takes one point: <x> <y> or map:<id>"},
+                 "agree.txt:2: \"tap\" takes one point: <x> <y>, map:<id> or ship:<id>"},
         ParseRow{"TapWithAThirdNumber",
                  "4 tap 10 20 30\n",
                  {},
-                 "agree.txt:1: \"tap\" takes one point: <x> <y> or map:<id>"},
+                 "agree.txt:1: \"tap\" takes one point: <x> <y>, map:<id> or ship:<id>"},
         ParseRow{"DownWithoutAPoint",
                  "4 down\n",
                  {},
-                 "agree.txt:1: \"down\" takes one point: <x> <y> or map:<id>"},
+                 "agree.txt:1: \"down\" takes one point: <x> <y>, map:<id> or ship:<id>"},
         ParseRow{"HoldOfNoFrames",
                  "1 down 1 2\n2 hold 0\n3 up\n",
                  {},
@@ -180,26 +190,28 @@ INSTANTIATE_TEST_SUITE_P(
         ParseRow{"MoveWithoutFrames",
                  "1 down 1 2\n2 move 3 4\n3 up\n",
                  {},
-                 "agree.txt:2: \"move\" takes one or more points (<x> <y> or map:<id>) and then a number of "
+                 "agree.txt:2: \"move\" takes one or more points (<x> <y>, map:<id> or ship:<id>) and then a "
+                 "number of "
                  "frames (1 to 100000)"},
         ParseRow{"MoveWithAHalfPoint",
                  "1 down 1 2\n2 move 3 4 5 10\n3 up\n",
                  {},
-                 "agree.txt:2: \"move\" takes one or more points (<x> <y> or map:<id>) and then a number of "
+                 "agree.txt:2: \"move\" takes one or more points (<x> <y>, map:<id> or ship:<id>) and then a "
+                 "number of "
                  "frames (1 to 100000)"},
         ParseRow{"UpWithAPoint", "1 down 1 2\n2 up 3 4\n", {}, "agree.txt:2: \"up\" takes nothing after it"},
-        ParseRow{
-            "DragWithHoldButNoFrames",
-            "1 drag 1 2 3 4 hold\n",
-            {},
-            "agree.txt:1: \"drag\" takes two points (<x> <y> or map:<id>), then optionally \"hold <frames>\" "
-            "and the frames of the move"},
-        ParseRow{
-            "DragWithOnePoint",
-            "1 drag map:4\n",
-            {},
-            "agree.txt:1: \"drag\" takes two points (<x> <y> or map:<id>), then optionally \"hold <frames>\" "
-            "and the frames of the move"},
+        ParseRow{"DragWithHoldButNoFrames",
+                 "1 drag 1 2 3 4 hold\n",
+                 {},
+                 "agree.txt:1: \"drag\" takes two points (<x> <y>, map:<id> or ship:<id>), then optionally "
+                 "\"hold <frames>\" "
+                 "and the frames of the move"},
+        ParseRow{"DragWithOnePoint",
+                 "1 drag map:4\n",
+                 {},
+                 "agree.txt:1: \"drag\" takes two points (<x> <y>, map:<id> or ship:<id>), then optionally "
+                 "\"hold <frames>\" "
+                 "and the frames of the move"},
         ParseRow{"HoldWithTheFingerUp",
                  "1 hold 10\n",
                  {},

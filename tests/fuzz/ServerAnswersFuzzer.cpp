@@ -366,6 +366,8 @@ const std::array<Operation, 119>& Operations() {
         [](Link& l, std::string_view) { l.communicator.GetClouds([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.GetHappinessInfo([](int) {}); },
         [](Link& l, std::string_view) { l.communicator.LoadBuildingInstancesUnlockData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.RemoveChest(7, [] {}); },
+        [](Link& l, std::string_view) { l.communicator.GetHouseUpgrades([](const auto&) {}); },
         [](Link& l, std::string_view) {
             l.communicator.DeleteRoad({{12.0f, 30.0f}}, 1, [](const auto&) {});
         },

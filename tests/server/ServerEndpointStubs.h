@@ -227,6 +227,8 @@ public:
     void LoadAdornments(std::function<void(std::vector<AdornmentData::DataBySector>)>) override {}
     void LoadDebris(int, std::function<void(LoadDebrisResponse)>) override {}
     void GetMinePartitions(std::function<void(std::vector<MinePartitionData>)>) override {}
+    void RemoveChest(int, std::function<void()>) override {}
+    void GetHouseUpgrades(std::function<void(std::vector<HouseUpgradeData>)>) override {}
     void GetBuildingsShopData(std::function<void(std::vector<BuildingSectorData>)>) override {}
     void GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)>) override {}
     void GetClouds(std::function<void(std::vector<CloudData>)>) override {}

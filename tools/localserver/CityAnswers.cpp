@@ -601,8 +601,11 @@ CityAnswers::Answer CityAnswers::Merge(int targetId, const std::string& action, 
             409, "building type " + std::to_string(typeId) + " has no level " + std::to_string(level + 1));
     }
     Json profile = Json::parse(profileText);
-    // A timed merge takes no next-level cost: its timer is paid, when at all, as it starts.
-    Json cost = instant ? next->value("cost", Json::object()) : Json::object();
+    // A timed merge takes no next-level cost: its timer is paid, when at all, as it starts. Crop
+    // fields (kind 6) merge for free, as the game merges them.
+    constexpr int kCropKind = 6;
+    const bool crop = target->value("building_logic_type", 0) == kCropKind;
+    Json cost = instant && !crop ? next->value("cost", Json::object()) : Json::object();
     const std::string shopPrice = fromShop && shopPriceOf ? shopPriceOf(typeId) : std::string();
     if (fromShop) {
         const Json shop = Json::parse(shopPrice.empty() ? std::string("null") : shopPrice, nullptr, false);

@@ -26,6 +26,7 @@
 #include "localserver/DepositAnswers.h"
 #include "localserver/FarmAnswers.h"
 #include "localserver/FoodSupplyAnswers.h"
+#include "localserver/MapContentAnswers.h"
 #include "localserver/MarketplaceAnswers.h"
 #include "localserver/MineAnswers.h"
 #include "localserver/Numbers.h"
@@ -225,6 +226,7 @@ struct LocalServer::State {
     CityServicesAnswers cityServicesAnswers;
     ShipAnswers shipAnswers;
     SoukAnswers soukAnswers;
+    MapContentAnswers mapContentAnswers;
     Routes routes;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -405,6 +407,9 @@ struct LocalServer::State {
             return false;
         }
         if (!soukAnswers.Load(dir.string(), lastError)) {
+            return false;
+        }
+        if (!mapContentAnswers.Load(dir.string(), lastError)) {
             return false;
         }
         cityAnswers.TakeMapIdsFrom([this] { return buildingAnswers.TakeMapId(); });
@@ -610,6 +615,7 @@ struct LocalServer::State {
                                   return placed;
                               },
                               [this](int action, int shipId) { StartActionTimer(action, shipId); }});
+        mapContentAnswers.Register(routes);
         for (const auto& family : options.families) {
             family(routes);
         }
@@ -1765,6 +1771,11 @@ void LocalServer::SetMarketplaceCatalogue(std::string json) {
 void LocalServer::SetSouk(std::string json) {
     const std::lock_guard lock(m_state->mutex);
     m_state->soukAnswers.SetSouk(std::move(json));
+}
+
+std::set<int> LocalServer::RemovedChests() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->mapContentAnswers.RemovedChests();
 }
 
 int LocalServer::SoukShuffles() const {

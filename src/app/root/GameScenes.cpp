@@ -48,6 +48,7 @@
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
 #include "platform/prefs/DataFolders.h"
+#include "trade/seaport/SeaportShipsView.h"
 #include "ui/framework/LoadRawImageFromResourcesEffect.h"
 #include "ui/framework/RegistryPanelTemplates.h"
 #include "ui/framework/UIManager.h"
@@ -136,21 +137,22 @@ void BuildMapCharacters(engine::Engine& engine, engine::GameObject& town) {
 }
 
 // The global map beside the sectors (west of them, where no sector lies), with a marker for each
-// global building type of the sample that stands on it alone, the castle 70, the seaport 71 and the
-// trading shop 12 (the warehouses 27 share their type and stand at no marker), and the seaport's two
-// ship places.
+// global building type of the sample that stands on it alone, the castle 70, the seaport 71, the
+// trading shop 12 and the intercity road 84 (the warehouses 27 share their type and stand at no
+// marker), and the seaport's two ship places.
 struct GlobalMapPlace {
     int id;
     engine::Vector3 position;
 };
-constexpr std::array<GlobalMapPlace, 3> kGlobalBuildingMarkers = {{
+constexpr std::array<GlobalMapPlace, 4> kGlobalBuildingMarkers = {{
     {70, {-10.0f, 0.0f, 8.0f}},
     {71, {-10.0f, 0.0f, 24.0f}},
     {12, {-4.0f, 0.0f, 16.0f}},
+    {84, {-5.0f, 0.0f, 19.0f}},
 }};
 constexpr std::array<GlobalMapPlace, 2> kShipPlaces = {{
-    {1, {-24.0f, 0.0f, 20.0f}},
-    {2, {-24.0f, 0.0f, 30.0f}},
+    {1, {-1.0f, 0.0f, 23.0f}},
+    {2, {1.0f, 0.0f, 25.0f}},
 }};
 
 void BuildGlobalCityMapView(engine::Engine& engine, engine::GameObject& city) {
@@ -167,6 +169,8 @@ void BuildGlobalCityMapView(engine::Engine& engine, engine::GameObject& city) {
         marker.GetTransform().SetPosition(place.position);
         view.ShipObjectsInitDatas.push_back({place.id, engine::ObjectRef<engine::GameObject>(&marker)});
     }
+    // The seaport's ships and buoys stand at those places, under the global map.
+    engine.CreateGameObject("SeaportShipsView", &object).AddComponent<SeaportShipsView>();
 }
 
 // A grid mesh over a sector (hidden until asked for, one world unit a cell) and where it stands for

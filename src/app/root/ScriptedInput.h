@@ -65,8 +65,10 @@ namespace fd {
 // there hits. A press that has waited 5 s of frame time logs once which names can be pressed on the
 // screen at that moment. Main thread only.
 struct ScriptedPoint {
-    // The map object whose view is touched; empty for a screen position.
+    // The map object whose view is touched (with `ship`, the seaport ship of that id at its berth);
+    // empty for a screen position.
     std::optional<int> mapId;
+    bool ship = false;
     engine::Vector2 position;
 };
 
@@ -189,6 +191,7 @@ private:
     // target's shown position), how often the finger was moved after it, whether it has settled.
     struct Homing {
         int mapId = 0;
+        bool ship = false;
         engine::Vector2 offset;
         int moves = 0;
         bool settled = false;

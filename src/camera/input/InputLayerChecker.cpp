@@ -27,6 +27,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "trade/seaport/ShipViews.h"
 #include "views/map/CityMapView.h"
 #include "views/map/RoadViewGrid.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -372,7 +373,14 @@ void InputLayerChecker::CheckForTouchDown(const engine::Vector3& position, bool 
     } else if (layer == m_layers.character) {
         m_startedLayer = m_currentLayer = InputLayerType::Character;
     } else if (layer == m_layers.ships) {
-        // The ship's own click at touch-down comes with the ship views; the layers stay as they are.
+        // A press on a ship's order marker is the marker's; one elsewhere on the ship is the ship's.
+        // The layers stay as they are.
+        const engine::GameObject& pressed = ObjectOf(hit);
+        if (auto* marker = pressed.GetComponentInParent<ShipOrderAttentionView>(true)) {
+            marker->OnClickMesh();
+        } else if (auto* ship = pressed.GetComponentInParent<ShipView>(true)) {
+            ship->OnClickMesh();
+        }
     } else if (layer == m_layers.bubble) {
         m_startedLayer = m_currentLayer = InputLayerType::Bubble;
     }

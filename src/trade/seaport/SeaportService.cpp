@@ -422,8 +422,9 @@ bool SeaportService::OrderCanBeCompleted(
 void SeaportService::UpdateIcons() {
     std::shared_ptr<ShipOrder> ready;
     for (const auto& ship : m_shipsData) {
-        if (ship->ActiveOrder != nullptr && !ship->ShipOnCooldown &&
-            OrderCanBeCompleted(ship->ActiveOrder->Requirements)) {
+        ship->ReadyToSend = ship->ActiveOrder != nullptr && !ship->ShipOnCooldown &&
+                            OrderCanBeCompleted(ship->ActiveOrder->Requirements);
+        if (ship->ReadyToSend) {
             ready = ship->ActiveOrder;
         }
     }
@@ -435,6 +436,7 @@ void SeaportService::UpdateIcons() {
             }
         }
     }
+    m_onShipIconsUpdated.Dispatch();
 }
 
 void SeaportService::SetAnyOrderReadyToComplete(std::shared_ptr<ShipOrder> order) {

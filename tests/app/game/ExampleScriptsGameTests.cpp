@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <any>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "GiftBubbleDoubles.h"
@@ -27,6 +29,7 @@
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/quests/conditions/ICondition.h"
 #include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/hud/IConstructionProgressBar.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/IBuildingsShopPanelView.h"
@@ -1245,6 +1248,54 @@ TEST_F(ExampleScriptsGameTest, RebuildRoadLaysTheRoadAgainWhereItWasTakenUp) {
         EXPECT_EQ(std::count(cells.begin(), cells.end(), cell), 1)
             << cell << " in " << ::testing::PrintToString(cells);
     }
+}
+
+// The young wheat field dragged onto its twin merges once, answered, and the twin shows its second
+// growth phase; the ripe field tapped is harvested once, answered.
+TEST_F(ExampleScriptsGameTest, GrowWheatMergesTheYoungFieldsAndHarvestsTheRipeOne) {
+    const auto merges = [&] { return Sent("PUT", "/v1/user/building/226"); };
+    const auto harvests = [&] { return Sent("PUT", "/v1/factory/agricultural-field/120"); };
+    ASSERT_NO_FATAL_FAILURE(RunScript("grow-wheat.txt", [&] {
+        return !merges().empty() && merges().back().status != 0 && !harvests().empty() &&
+               harvests().back().status != 0;
+    }));
+    ASSERT_EQ(merges().size(), 1u) << game->LogText();
+    EXPECT_EQ(merges().front().status, 200);
+    EXPECT_EQ(fd::testing::Parameter(merges().front(), "action"), "merge");
+    EXPECT_EQ(fd::testing::Parameter(merges().front(), "source_building_id"), "225");
+    EXPECT_TRUE(game->Logged("[FieldSateView] Map object 226 shows SecondGrowthPhase of product 1"));
+    ASSERT_EQ(harvests().size(), 1u);
+    EXPECT_EQ(harvests().front().status, 200);
+}
+
+// A swipe brings the camera over the global map; the press on the intercity road reaches it once
+// it stands at its marker and opens nothing.
+TEST_F(ExampleScriptsGameTest, SeeIntercityRoadPressesTheRoadAndOpensNothing) {
+    std::vector<std::type_index> opened;
+    signals::ScopedConnection windows;
+    eachFrame = [&] {
+        if (!windows.IsConnected() && game->Context() != nullptr && game->Logged("Scripted input: dragged")) {
+            windows = game->Get<ShowWindowSignal>()->AddListener(
+                [&opened](std::type_index type, const std::any&) { opened.push_back(type); });
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("see-intercity-road.txt", [&] { return game->Logged("Scripted input: pressed map:13"); }));
+    EXPECT_TRUE(opened.empty()) << "the road opens nothing";
+}
+
+// Swipes bring the camera to the berths; the press on ship 1 opens the orders, whose send button
+// sends order 14, answered; a buoy then stands at berth 1.
+TEST_F(ExampleScriptsGameTest, SailShipSendsShipOneFromItsBerth) {
+    const auto sends = [&] { return Sent("POST", "/v1/user/ship/send"); };
+    ASSERT_NO_FATAL_FAILURE(RunScript("sail-ship.txt", [&] {
+        return !sends().empty() && sends().back().status != 0 &&
+               game->Logged("[SeaportShips] Ship 1 away: buoy at berth 1");
+    }));
+    EXPECT_TRUE(game->Logged("Scripted input: pressed ship:1"));
+    ASSERT_EQ(sends().size(), 1u) << game->LogText();
+    EXPECT_EQ(sends().front().status, 200) << sends().front().body;
+    EXPECT_EQ(fd::testing::Parameter(sends().front(), "ship_order_id"), "14");
 }
 
 }  // namespace example_scripts_game_tests
