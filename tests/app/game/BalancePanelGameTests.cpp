@@ -12,11 +12,13 @@
 #include "contracts/ui/hud/BalanceCounterSignals.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/rx/Disposable.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Label.h"
 #include "player/IPlayerResources.h"
 #include "store/IBankView.h"
 #include "support/WholeGame.h"
+#include "ui/framework/effects/TextCounterEffect.h"
 #include "ui/hud/balance/BalancePanelModel.h"
 #include "ui/hud/balance/BalancePanelView.h"
 #include "ui/hud/balance/BalanceViewStateChangers.h"
@@ -39,12 +41,32 @@ protected:
         options.channels = options.channels | LoggingChannel::Ui;
         game = std::make_unique<WholeGame>(std::move(options));
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
-        ASSERT_TRUE(game->StartUntilReady());
+        // Every number the panel's model is given, from the first frame of the game's context on.
+        ASSERT_TRUE(game->StartUntil([&] {
+            if (!followed && game->Context() != nullptr) {
+                followed = true;
+                const std::shared_ptr<BalancePanelModel> shown = game->Get<BalancePanelModel>();
+                modelFollowers += shown->SoftCurrency.AsObservable().Subscribe(
+                    [&](const int& value) { soft.push_back(value); });
+                modelFollowers += shown->HardCurrency.AsObservable().Subscribe(
+                    [&](const int& value) { hard.push_back(value); });
+            }
+            return game->Logged(WholeGame::kGameReadyLine);
+        })) << game->LogText();
         view = game->Get<IUIManager>()->GetActiveView<BalancePanelView>();
         ASSERT_NE(view, nullptr) << game->LogText();
         model = game->Get<BalancePanelModel>();
         resources = game->Get<IPlayerResources>();
-        game->RunFrames(30);
+    }
+    // Runs until the coins the start credits have flown in and been counted.
+    void Settle() {
+        ASSERT_TRUE(game->RunUntil([&] {
+            return view->SoftCurrencyText()->Text() ==
+                       TextCounterEffect::Format(resources->SoftCurrency(), false) &&
+                   view->HardCurrencyText()->Text() ==
+                       TextCounterEffect::Format(resources->HardCurrency(), false);
+        })) << view->SoftCurrencyText()->Text();
+        game->RunFrames(90);
     }
 
     tween::Tweener& Tweener() { return game->Platform().Tweener(); }
@@ -53,22 +75,33 @@ protected:
     BalancePanelView* view = nullptr;
     std::shared_ptr<BalancePanelModel> model;
     std::shared_ptr<IPlayerResources> resources;
+    // The coins and gems the model was given, in order (0 before the panel is first shown).
+    bool followed = false;
+    rx::CompositeDisposable modelFollowers;
+    std::vector<int> soft;
+    std::vector<int> hard;
 };
 
 TEST_F(BalancePanelGameTest, ShowsTheSampleProfileAtGameReady) {
+    ASSERT_GE(soft.size(), 2u);
+    ASSERT_GE(hard.size(), 2u);
+    EXPECT_EQ(soft[1], 500) << "the profile's coins";
+    EXPECT_EQ(hard[1], 10) << "the profile's gems";
     EXPECT_EQ(view->UserLevelCounter()->Text(), "1");
     EXPECT_EQ(view->ExpCurrentAmount()->Text(), "0/50");
-    EXPECT_EQ(view->SoftCurrencyText()->Text(), std::to_string(resources->SoftCurrency()));
-    EXPECT_EQ(view->SoftCurrencyText()->Text(), "500");
-    EXPECT_EQ(view->HardCurrencyText()->Text(), "10");
     EXPECT_EQ(view->WorkersCurrencyText()->Text(),
               std::to_string(resources->AvailableWorkers()) + "/" + std::to_string(resources->MaxWorkers()));
     EXPECT_FLOAT_EQ(view->ExperienceBarValue(), 0.0f);
+    // What the start credits then reaches the counters as it lands, counted up.
+    Settle();
+    EXPECT_EQ(soft.back(), resources->SoftCurrency());
+    EXPECT_EQ(hard.back(), resources->HardCurrency());
 }
 
 // The first show shakes nothing; a refresh to the same number blinks green and shakes; a second
 // refresh within the shake's second starts again from the images' start places, where they end.
 TEST_F(BalancePanelGameTest, RefreshesBlinkAndShakeFromTheStartPlaces) {
+    ASSERT_NO_FATAL_FAILURE(Settle());
     const std::vector<engine::GameObject*> images =
         view->HighlightElements(BalancePanelView::HighlightGroup::Soft);
     ASSERT_FALSE(images.empty());
@@ -78,7 +111,8 @@ TEST_F(BalancePanelGameTest, RefreshesBlinkAndShakeFromTheStartPlaces) {
     game->Get<SignalSoftCurrencyUpdate>()->Dispatch();
     game->RunFrames(5);
     const engine::Color blink = view->SoftCurrencyText()->GetColor();
-    EXPECT_GT(blink.g, blink.r) << "an unchanged value blinks green";
+    EXPECT_GT(blink.g, blink.r) << "an unchanged value blinks green: " << blink.r << ", " << blink.g << ", "
+                                << blink.b;
     EXPECT_FALSE(Tweener().TweensOf(images.front()).empty()) << "and shakes";
 
     game->RunFrames(20);
@@ -92,6 +126,7 @@ TEST_F(BalancePanelGameTest, RefreshesBlinkAndShakeFromTheStartPlaces) {
 }
 
 TEST_F(BalancePanelGameTest, NegativeAvailableWorkersReadAsNone) {
+    ASSERT_NO_FATAL_FAILURE(Settle());
     resources->RemoveAvailableWorkers(resources->AvailableWorkers() + 2);
     ASSERT_LT(resources->AvailableWorkers(), 0);
     EXPECT_EQ(view->WorkersCurrencyText()->Text(), "0/" + std::to_string(resources->MaxWorkers()));
@@ -101,24 +136,30 @@ TEST_F(BalancePanelGameTest, NegativeAvailableWorkersReadAsNone) {
 // wheat, 1 flour), so it is ready to upgrade; without the flour it is normal; filled with wheat it
 // is full; full and holding the flour again it is ready once more.
 TEST_F(BalancePanelGameTest, TheWarehouseStateFollowsTheStock) {
+    ASSERT_NO_FATAL_FAILURE(Settle());
     const Id<Product> wheat(1);
     const Id<Product> flour(2);
     EXPECT_EQ(model->WarehouseViewState.Value(), WarehouseState::Upgrade);
     const IPlayerResources::ProductMap oneFlour = {{flour.Value(), 1}};
     resources->RemoveProducts(&oneFlour);
     EXPECT_EQ(model->WarehouseViewState.Value(), WarehouseState::Normal);
+    // Added products reach the counter when their icons land, which sends the warehouse signal.
+    const auto landed = [&] { game->Get<SignalWarehouseProductsAmountChanged>()->Dispatch(); };
     resources->AddProduct(wheat, resources->WarehouseCapacity() - resources->ProductsCount(), true);
+    landed();
     ASSERT_EQ(resources->ProductsCount(), resources->WarehouseCapacity());
     EXPECT_EQ(model->WarehouseViewState.Value(), WarehouseState::Full);
     const IPlayerResources::ProductMap oneWheat = {{wheat.Value(), 1}};
     resources->RemoveProducts(&oneWheat);
     resources->AddProduct(flour, 1, true);
+    landed();
     EXPECT_EQ(model->WarehouseViewState.Value(), WarehouseState::Upgrade);
     EXPECT_EQ(view->WarehouseCounter()->Text(), std::to_string(resources->ProductsCount()) + " / " +
                                                     std::to_string(resources->WarehouseCapacity()));
 }
 
 TEST_F(BalancePanelGameTest, AllElementsOffSparesEnergyWorkersBricksAndTheSlot) {
+    ASSERT_NO_FATAL_FAILURE(Settle());
     const std::vector<BalancePanelElement> spared = {
         BalancePanelElement::EnergyCurrency, BalancePanelElement::Workers, BalancePanelElement::Bricks,
         BalancePanelElement::ResourcesCurrency};
@@ -140,6 +181,7 @@ TEST_F(BalancePanelGameTest, AllElementsOffSparesEnergyWorkersBricksAndTheSlot) 
 }
 
 TEST_F(BalancePanelGameTest, TheCurrencyButtonsOpenTheBankOnTheirTabs) {
+    ASSERT_NO_FATAL_FAILURE(Settle());
     std::vector<std::pair<std::type_index, std::any>> shown;
     signals::ScopedConnection heard = game->Get<ShowWindowSignal>()->AddListener(
         [&](std::type_index type, const std::any& argument) { shown.emplace_back(type, argument); });
@@ -157,6 +199,7 @@ TEST_F(BalancePanelGameTest, TheCurrencyButtonsOpenTheBankOnTheirTabs) {
 // While a full-screen panel's copy is current, the switches and element activation act on the
 // copy and the plus images on the HUD's own view; hidden again, the panel is the HUD's.
 TEST_F(BalancePanelGameTest, SwitchesActOnTheCopyWhileOneIsSet) {
+    ASSERT_NO_FATAL_FAILURE(Settle());
     engine::GameObject& root = game->Engine().CreateGameObject("CopyPanel");
     BalancePanelView& copy = BuildBalancePanelView(root);
     game->RunFrames(1);
@@ -181,6 +224,7 @@ TEST_F(BalancePanelGameTest, SwitchesActOnTheCopyWhileOneIsSet) {
 
 // Hiding and showing the panel again leaves one set of subscriptions: a click opens one bank.
 TEST_F(BalancePanelGameTest, ShowingThePanelAgainDoesNotDoubleItsSubscriptions) {
+    ASSERT_NO_FATAL_FAILURE(Settle());
     game->Get<HideWindowSignal>()->Dispatch(typeid(BalancePanelView));
     game->RunFrames(2);
     game->Get<ShowWindowSignal>()->Dispatch(typeid(BalancePanelView), std::any());
@@ -194,6 +238,7 @@ TEST_F(BalancePanelGameTest, ShowingThePanelAgainDoesNotDoubleItsSubscriptions) 
 
 // The previews, through their signals.
 TEST_F(BalancePanelGameTest, PreviewCountersShowCostsGainsAndTheSlot) {
+    ASSERT_NO_FATAL_FAILURE(Settle());
     const auto counter = [&](BalancePanelElement element) -> BalancePanelCounter* {
         for (BalancePanelCounter* found : view->BalanceCounters()) {
             if (found->ElementType() == element) {
