@@ -33,6 +33,8 @@
 #include "platform/engine/Log.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
+#include "platform/ioc/TypeName.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
 #include "quests/IQuest.h"
@@ -41,6 +43,8 @@
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "trade/marketplace/IMarketplaceService.h"
+#include "ui/framework/effects/TextCounterEffect.h"
+#include "ui/hud/balance/BalancePanelView.h"
 #include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
 #include "ui/hud/panels/TerrainRoadPanelView.h"
 #include "ui/panels/souk/SoukPanelView.h"
@@ -733,6 +737,61 @@ TEST_F(ExampleScriptsGameTest, OpenWarehouseShowsTheStockAndClosesThePanel) {
     EXPECT_GT(cards, 0u);
     EXPECT_EQ(label, std::to_string(resources->ProductsCount()) + "/" +
                          std::to_string(resources->WarehouseCapacity()));
+}
+
+// The balance strip's warehouse counter opens the warehouse panel (logged on the UI channel as it
+// shows), and its close button closes it.
+TEST_F(ExampleScriptsGameTest, BalanceWarehouseOpensTheWarehousePanelFromTheBalanceStrip) {
+    bool opened = false;
+    const auto shown = [&] {
+        return game != nullptr && game->Context() != nullptr &&
+               game->Get<IUIManager>()->IsViewVisible(typeid(IWarehouseView));
+    };
+    eachFrame = [&] { opened = opened || shown(); };
+    ASSERT_NO_FATAL_FAILURE(RunScript("balance-warehouse.txt", [&] {
+        return opened && !shown() && game->Logged("Scripted input: pressed IWarehouseView/CloseButton");
+    }));
+    EXPECT_TRUE(game->Logged("Scripted input: pressed BalancePanelView/BalanceBar/WarehousePanel/Button"));
+    EXPECT_TRUE(game->Logged("Panel IWarehouseView Show")) << game->LogText();
+}
+
+// Buying the house counts the balance strip's coins down from what the player held to 100 fewer,
+// step by step, the label blinking red as they fall.
+TEST_F(ExampleScriptsGameTest, BuyAndPlaceCountsTheCoinsDownInRed) {
+    std::vector<std::string> shownCoins;
+    bool red = false;
+    int coinsBefore = -1;
+    // Called after each frame, through the script's run and while it settles.
+    const auto record = [&] {
+        if (game->Context() == nullptr || !game->Logged("Scripted input: pressed Sectors/Sector2")) {
+            return;
+        }
+        BalancePanelView* view = game->Get<IUIManager>()->GetActiveView<BalancePanelView>();
+        if (view == nullptr) {
+            return;
+        }
+        if (coinsBefore < 0) {
+            coinsBefore = game->Get<IPlayerResources>()->SoftCurrency();
+        }
+        const ui::Label* label = view->SoftCurrencyText();
+        if (shownCoins.empty() || shownCoins.back() != label->Text()) {
+            shownCoins.push_back(label->Text());
+        }
+        const engine::Color colour = label->GetColor();
+        red = red || (colour.r > 0.9f && colour.g < 0.5f);
+    };
+    eachFrame = record;
+    const auto constructions = [&] { return Sent("POST", "/v1/user/building"); };
+    ASSERT_NO_FATAL_FAILURE(RunScript("buy-and-place.txt", [&] {
+        record();
+        return !constructions().empty() && constructions().back().status != 0 && !shownCoins.empty() &&
+               shownCoins.back() == TextCounterEffect::Format(coinsBefore - 100, false);
+    }));
+
+    ASSERT_GE(shownCoins.size(), 3u) << "counted, not jumped";
+    EXPECT_EQ(shownCoins.front(), TextCounterEffect::Format(coinsBefore, false));
+    EXPECT_EQ(shownCoins.back(), TextCounterEffect::Format(coinsBefore - 100, false));
+    EXPECT_TRUE(red) << "the falling coins blink red";
 }
 
 // A swipe brings the sample city's food supply building on screen; a tap on it opens the food supply

@@ -454,7 +454,10 @@ BalancePanelView& BuildBalancePanelView(engine::GameObject& root) {
         counterRect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
         counterRect.SetSizeDelta({100.0f, 60.0f});
         counterRect.SetAnchoredPosition({x, -40.0f});
+        // Its own canvas, which a popup's highlight lifts above the dimming; its raycaster keeps its
+        // buttons pressable.
         child.AddComponent<ui::Canvas>();
+        child.AddComponent<ui::GraphicRaycaster>();
         x += 105.0f;
         return child;
     };
@@ -465,6 +468,7 @@ BalancePanelView& BuildBalancePanelView(engine::GameObject& root) {
     engine::GameObject& experience =
         PanelRect(level, BalancePanelView::kExperiencePanel, {20.0f, 0.0f}, {60.0f, 40.0f});
     experience.AddComponent<ui::Canvas>();
+    experience.AddComponent<ui::GraphicRaycaster>();
     engine::GameObject& expBar = PanelImage(experience, "Bar", {0.0f, 0.0f}, {60.0f, 12.0f});
     auto& fill = *expBar.GetComponent<ui::Image>();
     fill.SetType(ui::ImageType::Filled);
