@@ -1,10 +1,14 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IUserCity.h"
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/ui/framework/HideWindowSignal.h"
 #include "contracts/ui/framework/IUIManager.h"
@@ -291,6 +295,34 @@ TEST_F(BalancePanelGameTest, PreviewCountersShowCostsGainsAndTheSlot) {
     for (BalancePanelCounter* each : view->BalanceCounters()) {
         EXPECT_FALSE(each->GetGameObject().ActiveSelf()) << static_cast<int>(each->ElementType());
     }
+}
+
+}  // namespace balance_panel_game_tests
+}  // namespace fd::test
+
+namespace fd::test {
+namespace balance_panel_game_tests {
+
+// The panel writes the city's happiness into its model, which the city status effects follow:
+// a happiness in another boost range (the sample's are 0-49, 50-99 and 100-150) loads the active
+// status effects again; one in the same range does not.
+TEST_F(BalancePanelGameTest, AHappinessInAnotherRangeReloadsTheStatusEffects) {
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    constexpr std::string_view kEffects = "/v1/user/status-effects";
+    IUserCity* city = game->Get<IGameManager>()->CurrentUserCity();
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(model->HappinessValue().Value(), city->Happiness());
+    const std::size_t before = game->RequestsTo("GET", kEffects).size();
+
+    city->Happiness(60);
+    game->Get<SignalOnUpdatedHappiness>()->Dispatch();
+    game->RunFrames(30);
+    EXPECT_EQ(game->RequestsTo("GET", kEffects).size(), before) << "the same range";
+
+    city->Happiness(120);
+    game->Get<SignalOnUpdatedHappiness>()->Dispatch();
+    EXPECT_EQ(model->HappinessValue().Value(), 120);
+    EXPECT_TRUE(game->WaitForRequests("GET", kEffects, before + 1));
 }
 
 }  // namespace balance_panel_game_tests
