@@ -23,11 +23,14 @@
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/quests/conditions/ICondition.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/hud/IConstructionProgressBar.h"
+#include "contracts/ui/panels/DiscoveryMapObject.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/panels/IBuildingShopService.h"
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
 #include "platform/engine/Log.h"
@@ -47,6 +50,7 @@
 #include "ui/hud/balance/BalancePanelView.h"
 #include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
 #include "ui/hud/panels/TerrainRoadPanelView.h"
+#include "ui/panels/shop/BuildingItem.h"
 #include "ui/panels/souk/SoukPanelView.h"
 #include "ui/panels/warehouse/WarehouseView.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
@@ -737,6 +741,47 @@ TEST_F(ExampleScriptsGameTest, OpenWarehouseShowsTheStockAndClosesThePanel) {
     EXPECT_GT(cards, 0u);
     EXPECT_EQ(label, std::to_string(resources->ProductsCount()) + "/" +
                          std::to_string(resources->WarehouseCapacity()));
+}
+
+// Buying the house fires both conditions of the lantern's group (a house bought, a dwelling
+// bought), which makes the hidden lantern available in the shop, where the script selects it; the
+// terrain's flagstone, waiting for one house bought, is discovered with it.
+TEST_F(ExampleScriptsGameTest, DiscoverShopItemOffersTheEntryTheHouseUnlocked) {
+    constexpr int kLantern = 25;
+    constexpr int kFlagstone = 28;
+    bool hiddenAtFirst = false;
+    std::vector<MapObjectId> discovered;
+    signals::ScopedConnection heard;
+    eachFrame = [&] {
+        if (game->Context() == nullptr || !game->Logged("Scripted input: pressed Sectors/Sector2")) {
+            return;
+        }
+        if (!heard.IsConnected()) {
+            heard = game->Get<DiscoveryMapObject>()->AddListener(
+                [&](const MapObjectId& key) { discovered.push_back(key); });
+            const BuildingItemDataList* lantern =
+                game->Get<IBuildingShopService>()->GetBuildingDataListById(kLantern);
+            hiddenAtFirst = lantern != nullptr && !lantern->empty() && !lantern->front()->IsAvailable &&
+                            lantern->front()->Discoverable;
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("discover-shop-item.txt", [] { return true; }));
+    EXPECT_TRUE(hiddenAtFirst) << "the lantern waits, discoverable, until the house is bought";
+    // The item the script tapped, second in the crops' list, shows the lantern, buildable now.
+    bool offered = false;
+    for (BuildingItem* item : game->Engine().FindObjectsOfType<BuildingItem>()) {
+        const std::shared_ptr<BuildingItemData>& data = item->CurrentBuildingItemData();
+        offered = offered ||
+                  (data != nullptr && data->Id == kLantern && item->GetGameObject().ActiveInHierarchy() &&
+                   item->BuildingState() == BuildingState::CanBeBuild);
+    }
+    EXPECT_TRUE(offered);
+    const BuildingItemData* flagstone =
+        game->Get<IBuildingShopService>()->GetAdornmentDataListById(kFlagstone);
+    ASSERT_NE(flagstone, nullptr);
+    EXPECT_TRUE(flagstone->IsAvailable);
+    EXPECT_EQ(discovered,
+              (std::vector<MapObjectId>{MapObjectId{kLantern, 1, 22}, MapObjectId{kFlagstone, 1, 7}}));
 }
 
 // The balance strip's warehouse counter opens the warehouse panel (logged on the UI channel as it
