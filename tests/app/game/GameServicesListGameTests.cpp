@@ -117,11 +117,12 @@ constexpr const char* kExpectedOrder =
     "  35 jDarkModeService\n"
     "  36 jPromptService\n"
     "  37 jFlyingObjectListService\n"
-    "  38 jBuildingShopService\n"
-    "  39 jCameraRendererManager\n"
-    "  40 jTrafficSystem\n"
-    "  41 jgraphService\n"
-    "  42 jGreetingService\n";
+    "  38 jIconProvider\n"
+    "  39 jBuildingShopService\n"
+    "  40 jCameraRendererManager\n"
+    "  41 jTrafficSystem\n"
+    "  42 jgraphService\n"
+    "  43 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -189,6 +190,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jDarkModeService",
                                                "jPromptService",
                                                "jFlyingObjectListService",
+                                               "jIconProvider",
                                                "jBuildingShopService",
                                                "jCameraRendererManager",
                                                "jTrafficSystem",
