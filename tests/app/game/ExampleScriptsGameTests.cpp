@@ -26,20 +26,24 @@
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/quests/conditions/ICondition.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/hud/IConstructionProgressBar.h"
+#include "contracts/ui/panels/DiscoveryMapObject.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/panels/IBuildingShopService.h"
 #include "contracts/ui/panels/IBuildingsShopPanelView.h"
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
-#include "platform/ui/Label.h"
+#include "platform/ioc/TypeName.h"
 #include "platform/render/DrawList.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
 #include "quests/IQuest.h"
@@ -48,11 +52,14 @@
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "trade/marketplace/IMarketplaceService.h"
+#include "ui/framework/effects/TextCounterEffect.h"
+#include "ui/hud/balance/BalancePanelView.h"
 #include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
 #include "ui/hud/panels/QuestsButtonView.h"
 #include "ui/hud/panels/TerrainRoadPanelView.h"
 #include "ui/panels/quests/DailyQuestsTab.h"
 #include "ui/panels/quests/QuestView.h"
+#include "ui/panels/shop/BuildingItem.h"
 #include "ui/panels/souk/SoukPanelView.h"
 #include "ui/panels/warehouse/WarehouseView.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
@@ -825,6 +832,102 @@ TEST_F(ExampleScriptsGameTest, OpenShopLeavesTheBuildingShopOpenOnItsHouses) {
     }
     EXPECT_GT(texts, 0u) << "the open shop shows its texts";
     EXPECT_GT(pictures, 5u) << "the open shop is drawn";
+}
+
+// Buying the house fires both conditions of the lantern's group (a house bought, a dwelling
+// bought), which makes the hidden lantern available in the shop, where the script selects it; the
+// terrain's flagstone, waiting for one house bought, is discovered with it.
+TEST_F(ExampleScriptsGameTest, DiscoverShopItemOffersTheEntryTheHouseUnlocked) {
+    constexpr int kLantern = 25;
+    constexpr int kFlagstone = 28;
+    bool hiddenAtFirst = false;
+    std::vector<MapObjectId> discovered;
+    signals::ScopedConnection heard;
+    eachFrame = [&] {
+        if (game->Context() == nullptr || !game->Logged("Scripted input: pressed Sectors/Sector2")) {
+            return;
+        }
+        if (!heard.IsConnected()) {
+            heard = game->Get<DiscoveryMapObject>()->AddListener(
+                [&](const MapObjectId& key) { discovered.push_back(key); });
+            const BuildingItemDataList* lantern =
+                game->Get<IBuildingShopService>()->GetBuildingDataListById(kLantern);
+            hiddenAtFirst = lantern != nullptr && !lantern->empty() && !lantern->front()->IsAvailable &&
+                            lantern->front()->Discoverable;
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("discover-shop-item.txt", [] { return true; }));
+    EXPECT_TRUE(hiddenAtFirst) << "the lantern waits, discoverable, until the house is bought";
+    // The item the script tapped, second in the crops' list, shows the lantern, buildable now.
+    bool offered = false;
+    for (BuildingItem* item : game->Engine().FindObjectsOfType<BuildingItem>()) {
+        const std::shared_ptr<BuildingItemData>& data = item->CurrentBuildingItemData();
+        offered = offered ||
+                  (data != nullptr && data->Id == kLantern && item->GetGameObject().ActiveInHierarchy() &&
+                   item->BuildingState() == BuildingState::CanBeBuild);
+    }
+    EXPECT_TRUE(offered);
+    const BuildingItemData* flagstone =
+        game->Get<IBuildingShopService>()->GetAdornmentDataListById(kFlagstone);
+    ASSERT_NE(flagstone, nullptr);
+    EXPECT_TRUE(flagstone->IsAvailable);
+    EXPECT_EQ(discovered,
+              (std::vector<MapObjectId>{MapObjectId{kLantern, 1, 22}, MapObjectId{kFlagstone, 1, 7}}));
+}
+
+// The balance strip's warehouse counter opens the warehouse panel (logged on the UI channel as it
+// shows), and its close button closes it.
+TEST_F(ExampleScriptsGameTest, BalanceWarehouseOpensTheWarehousePanelFromTheBalanceStrip) {
+    bool opened = false;
+    const auto shown = [&] {
+        return game != nullptr && game->Context() != nullptr &&
+               game->Get<IUIManager>()->IsViewVisible(typeid(IWarehouseView));
+    };
+    eachFrame = [&] { opened = opened || shown(); };
+    ASSERT_NO_FATAL_FAILURE(RunScript("balance-warehouse.txt", [&] {
+        return opened && !shown() && game->Logged("Scripted input: pressed IWarehouseView/CloseButton");
+    }));
+    EXPECT_TRUE(game->Logged("Scripted input: pressed BalancePanelView/BalanceBar/WarehousePanel/Button"));
+    EXPECT_TRUE(game->Logged("Panel IWarehouseView Show")) << game->LogText();
+}
+
+// Buying the house counts the balance strip's coins down from what the player held to 100 fewer,
+// step by step, the label blinking red as they fall.
+TEST_F(ExampleScriptsGameTest, BuyAndPlaceCountsTheCoinsDownInRed) {
+    std::vector<std::string> shownCoins;
+    bool red = false;
+    int coinsBefore = -1;
+    // Called after each frame, through the script's run and while it settles.
+    const auto record = [&] {
+        if (game->Context() == nullptr || !game->Logged("Scripted input: pressed Sectors/Sector2")) {
+            return;
+        }
+        BalancePanelView* view = game->Get<IUIManager>()->GetActiveView<BalancePanelView>();
+        if (view == nullptr) {
+            return;
+        }
+        if (coinsBefore < 0) {
+            coinsBefore = game->Get<IPlayerResources>()->SoftCurrency();
+        }
+        const ui::Label* label = view->SoftCurrencyText();
+        if (shownCoins.empty() || shownCoins.back() != label->Text()) {
+            shownCoins.push_back(label->Text());
+        }
+        const engine::Color colour = label->GetColor();
+        red = red || (colour.r > 0.9f && colour.g < 0.5f);
+    };
+    eachFrame = record;
+    const auto constructions = [&] { return Sent("POST", "/v1/user/building"); };
+    ASSERT_NO_FATAL_FAILURE(RunScript("buy-and-place.txt", [&] {
+        record();
+        return !constructions().empty() && constructions().back().status != 0 && !shownCoins.empty() &&
+               shownCoins.back() == TextCounterEffect::Format(coinsBefore - 100, false);
+    }));
+
+    ASSERT_GE(shownCoins.size(), 3u) << "counted, not jumped";
+    EXPECT_EQ(shownCoins.front(), TextCounterEffect::Format(coinsBefore, false));
+    EXPECT_EQ(shownCoins.back(), TextCounterEffect::Format(coinsBefore - 100, false));
+    EXPECT_TRUE(red) << "the falling coins blink red";
 }
 
 // A swipe brings the sample city's food supply building on screen; a tap on it opens the food supply

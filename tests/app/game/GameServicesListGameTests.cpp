@@ -121,11 +121,12 @@ constexpr const char* kExpectedOrder =
     "  37 jDarkModeService\n"
     "  38 jPromptService\n"
     "  39 jFlyingObjectListService\n"
-    "  40 jBuildingShopService\n"
-    "  41 jCameraRendererManager\n"
-    "  42 jTrafficSystem\n"
-    "  43 jgraphService\n"
-    "  44 jGreetingService\n";
+    "  40 jIconProvider\n"
+    "  41 jBuildingShopService\n"
+    "  42 jCameraRendererManager\n"
+    "  43 jTrafficSystem\n"
+    "  44 jgraphService\n"
+    "  45 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -195,6 +196,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jDarkModeService",
                                                "jPromptService",
                                                "jFlyingObjectListService",
+                                               "jIconProvider",
                                                "jBuildingShopService",
                                                "jCameraRendererManager",
                                                "jTrafficSystem",
