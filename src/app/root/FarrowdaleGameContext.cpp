@@ -7,6 +7,7 @@
 #include "app/root/ProcessState.h"
 #include "app/startup/StartInitApplicationSignal.h"
 #include "camera/GameCameraSettings.h"
+#include "data/settings/TutorialFlowSettings.h"
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/ui/framework/IUIManager.h"
@@ -82,6 +83,7 @@ void FarrowdaleGameContext::AddCoreComponents() {
     BindValue<fd::SoundSettings>(binder, SoundSettings);
     BindValue<ICityMapSettings>(binder, CityMapSettings);
     BindValue<GameCameraSettings>(binder, CameraSettings);
+    BindValue<fd::TutorialFlowSettings>(binder, TutorialFlowSettings);
     BindValue<IGlobalMapObjectViewSettings>(binder, MapObjectViewSettings);
     BindValue<IUIManager>(binder, UIManagerObject);
     BindValue<IPopupManager>(binder, PopupManager);

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "contracts/ui/panels/IDialogPanelView.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "tutorial/guide/core/TutorialCanvas.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/framework/UiBackground.h"
@@ -58,6 +60,12 @@ GameSceneUi BuildGameSceneUi(engine::Engine& engine, IPanelTemplates& templates)
     ui.uiManager->SetBackground(ui.background);
 
     ui.mediators = &canvas.CreateChild("UIMediatorContainer").AddComponent<UIMediatorContainer>();
+
+    // The tutorial's highlight panels lie over the HUD and the panels; a step's dialog lies over
+    // their veil, and the popups over both.
+    FullChild(canvas, "TutorialCanvas").AddComponent<TutorialCanvas>();
+    engine::GameObject& dialogs = FullChild(canvas, "DialogUI");
+    ui.uiManager->AddParentRule<IDialogPanelView>(&dialogs);
 
     // Drawn above the panels.
     ui.popupManager = &FullChild(canvas, "Popups").AddComponent<PopupsManager>();

@@ -49,6 +49,7 @@
 #include "ui/framework/LoadRawImageFromResourcesEffect.h"
 #include "ui/framework/RegistryPanelTemplates.h"
 #include "ui/framework/UIManager.h"
+#include "tutorial/guide/core/TutorialMapObjects.h"
 #include "ui/hud/prompts/PromptCanvases.h"
 #include "ui/hud/worldspace/ArrowsComponent.h"
 #include "ui/popups/PopupsManager.h"
@@ -417,6 +418,7 @@ void GameProcess::RegisterScenes() {
         BuildConstructionArrows(current, root);
         gameRoot.UsePromptController(&BuildPromptCanvases(current, root));
         current.CreateGameObject("ApplicationEvents", &root).AddComponent<ApplicationEventsView>();
+        BuildTutorialMapObjects(root);
         BuildCityMapViews(current, root);
         const std::shared_ptr<CameraStateMachine> cameraStates =
             assets::Get<CameraStateMachine>(m_state->settingsAssets, CameraStateMachine::kAssetName);
