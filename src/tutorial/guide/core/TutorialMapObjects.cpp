@@ -140,13 +140,11 @@ bool TutorialRoadPlace::Show(BusinessSectorsTypes citySector, engine::Vector2 gr
 void TutorialMapObjects::Inject(ioc::Injector& in) {
     in(jGameManager);
     in.IfBound(jCityMapSettings);
-    for (BaseTutorialMapObject* place :
-         {static_cast<BaseTutorialMapObject*>(_tutorialBuildPlace), static_cast<BaseTutorialMapObject*>(_tutorialRoadPlace)}) {
-        if (place != nullptr) {
-            place->jGameManager = jGameManager;
-            place->jCityMapSettings = jCityMapSettings;
-        }
-    }
+}
+
+void TutorialMapObjects::HandServices(BaseTutorialMapObject& place) const {
+    place.jGameManager = jGameManager;
+    place.jCityMapSettings = jCityMapSettings;
 }
 
 void TutorialMapObjects::SetActive(bool isActive) {
@@ -157,6 +155,7 @@ void TutorialMapObjects::ShowBuildPlace(BusinessSectorsTypes sectorType, engine:
                                         engine::Vector2 dimensions) {
     SetActive(true);
     if (_tutorialBuildPlace != nullptr) {
+        HandServices(*_tutorialBuildPlace);
         _tutorialBuildPlace->Show(sectorType, gridPosition, dimensions);
     }
 }
@@ -164,7 +163,11 @@ void TutorialMapObjects::ShowBuildPlace(BusinessSectorsTypes sectorType, engine:
 bool TutorialMapObjects::ShowRoadPlace(BusinessSectorsTypes citySector, engine::Vector2 roadStartPosition,
                                        engine::Vector2 roadEndPosition) {
     SetActive(true);
-    return _tutorialRoadPlace != nullptr && _tutorialRoadPlace->Show(citySector, roadStartPosition, roadEndPosition);
+    if (_tutorialRoadPlace == nullptr) {
+        return false;
+    }
+    HandServices(*_tutorialRoadPlace);
+    return _tutorialRoadPlace->Show(citySector, roadStartPosition, roadEndPosition);
 }
 
 void TutorialMapObjects::Hide() {

@@ -26,8 +26,8 @@ public:
     void Hide();
 
     engine::ObjectRef<engine::GameObject> _gameObject;
-    ICityMapSettings* jCityMapSettings = nullptr;  // set by the holder
-    IGameManager* jGameManager = nullptr;          // set by the holder
+    ICityMapSettings* jCityMapSettings = nullptr;  // the holder's, handed over before each show
+    IGameManager* jGameManager = nullptr;          // the holder's, handed over before each show
 
 protected:
     // The cell size and the world position of the sector's map view (the map's origin); false
@@ -95,6 +95,10 @@ public:
 
     TutorialBuildPlace* _tutorialBuildPlace = nullptr;
     TutorialRoadPlace* _tutorialRoadPlace = nullptr;
+
+private:
+    // The markers place themselves with the holder's services.
+    void HandServices(BaseTutorialMapObject& place) const;
 };
 
 // Builds the markers' scene objects under `parent` (switched off) and returns their holder.
