@@ -58,8 +58,9 @@ void TutorialAction::Inject(ioc::Injector& in) {
     in(jGameCamera)(jGameCameraModel)(jGameCameraSettings)(jSignalOnCameraAutoSwipeEnded)(jGameManager)(
         jTimerManager)(jTutorialPanelsProvider)(jTutorialActionCompleteSignal)(
         jSignalGeneralTutorialActionStarted)(jInteractBuildingAttentionsSignal)(jSignalHideDialogPanel)(
-        jOnHudBottomPanelIsVisibleSignal)(jEngine)(jFrameHooks)(jTranslationTable);
-    in.IfBound(jCityMapSettings).IfBound(jGeneralTutorial).IfBound(jDialogService).IfBound(jBuildConfirmPanelModel);
+        jOnHudBottomPanelIsVisibleSignal)(jEngine)(jFrameHooks)(jTranslationTable)(jCityMapSettings)(
+        jBuildConfirmPanelModel);
+    in.IfBound(jGeneralTutorial).IfBound(jDialogService);
 }
 
 // --- Builders ---
@@ -143,7 +144,7 @@ TutorialAction& TutorialAction::SetCameraInSector(Vector2F newCameraPos, Busines
     const bool gridSector = sectorType == BusinessSectorsTypes::Town ||
                             sectorType == BusinessSectorsTypes::HeavyIndustry ||
                             sectorType == BusinessSectorsTypes::Farm;
-    if (gridSector && jCityMapSettings != nullptr) {
+    if (gridSector) {
         if (const CityMapView* view = jGameManager->GetMapView(sectorType)) {
             const engine::Vector3 origin = view->GetGameObject().GetTransform().Position();
             const float cell = jCityMapSettings->GridCellScale();
@@ -448,9 +449,7 @@ void TutorialAction::Deactivate() {
     OnActivate.RemoveAllListeners();
     OnComplete.RemoveAllListeners();
     OnActivateCompleted.RemoveAllListeners();
-    if (jBuildConfirmPanelModel != nullptr) {
-        jBuildConfirmPanelModel->CancelButtonEnabled().SetValue(true);
-    }
+    jBuildConfirmPanelModel->CancelButtonEnabled().SetValue(true);
     SetGuidedFlags(false);
     // A camera move of this action that has not reported its end no longer holds the camera.
     ReleaseCamera();

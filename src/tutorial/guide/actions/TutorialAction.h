@@ -188,11 +188,11 @@ public:
     SignalOnCameraAutoSwipeEnded* jSignalOnCameraAutoSwipeEnded = nullptr;
     IGameManager* jGameManager = nullptr;
     ITimerManager* jTimerManager = nullptr;
-    ICityMapSettings* jCityMapSettings = nullptr;  // when bound
+    ICityMapSettings* jCityMapSettings = nullptr;
     TutorialPanelsProvider* jTutorialPanelsProvider = nullptr;
     IGeneralTutorial* jGeneralTutorial = nullptr;  // when bound
     IDialogService* jDialogService = nullptr;      // when bound
-    IBuildConfirmPanelModel* jBuildConfirmPanelModel = nullptr;  // when bound
+    IBuildConfirmPanelModel* jBuildConfirmPanelModel = nullptr;
     TutorialActionCompleteSignal* jTutorialActionCompleteSignal = nullptr;
     SignalGeneralTutorialActionStarted* jSignalGeneralTutorialActionStarted = nullptr;
     InteractBuildingAttentionsSignal* jInteractBuildingAttentionsSignal = nullptr;

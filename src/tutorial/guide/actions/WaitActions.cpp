@@ -74,15 +74,11 @@ std::string TutorialActionWaitForSecond::ToString() const {
 
 void TutorialActionWaitForClouds::Inject(ioc::Injector& in) {
     TutorialAction::Inject(in);
-    in(jPostLoadingActionsCompleteSignal);
-    in.IfBound(jUIManager);
+    in(jPostLoadingActionsCompleteSignal)(jUIManager);
 }
 
 bool TutorialActionWaitForClouds::PreActivateIsCompletedCheck() {
     if (TutorialAction::PreActivateIsCompletedCheck()) {
-        return true;
-    }
-    if (jUIManager == nullptr) {
         return true;
     }
     return !jUIManager->IsAnyActiveView([](const UIView& view) {
@@ -214,15 +210,14 @@ void TutorialActionWaitForLevelUp::Deactivate() {
 
 void TutorialActionWaitForPanelClose::Inject(ioc::Injector& in) {
     TutorialAction::Inject(in);
-    in(SignalOnHidePanel);
-    in.IfBound(jUIManager);
+    in(SignalOnHidePanel)(jUIManager);
 }
 
 bool TutorialActionWaitForPanelClose::PreActivateIsCompletedCheck() {
     if (TutorialAction::PreActivateIsCompletedCheck()) {
         return true;
     }
-    return !TargetPanelType || jUIManager == nullptr || !jUIManager->IsViewVisible(*TargetPanelType);
+    return !TargetPanelType || !jUIManager->IsViewVisible(*TargetPanelType);
 }
 
 void TutorialActionWaitForPanelClose::Activate() {

@@ -63,7 +63,7 @@ public:
     std::string ClassName() const override { return "TutorialActionWaitForClouds"; }
 
     PostLoadingActionsCompleteSignal* jPostLoadingActionsCompleteSignal = nullptr;
-    IUIManager* jUIManager = nullptr;  // when bound
+    IUIManager* jUIManager = nullptr;
 
 private:
     void OnReadyToCompleteAction();
@@ -152,7 +152,7 @@ public:
 
     std::optional<std::type_index> TargetPanelType;
     fd::SignalOnHidePanel* SignalOnHidePanel = nullptr;
-    IUIManager* jUIManager = nullptr;  // when bound
+    IUIManager* jUIManager = nullptr;
 
 private:
     void OnHideTargetPanel(UIPanelView* panel);

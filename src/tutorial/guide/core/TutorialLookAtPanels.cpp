@@ -74,8 +74,8 @@ void TutorialLookAtPanelView::OnCloned(const engine::CloneMap& clones) {
 
 void TutorialLookAtPanelView::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
-    in(jWindowOpenedSignal)(jWindowClosedSignal)(jSignalEnableTutorialPointerImage);
-    in.IfBound(jUIManager).IfBound(jUIFilter).IfBound(jBuildSettings).IfBound(jGameCamera);
+    in(jWindowOpenedSignal)(jWindowClosedSignal)(jSignalEnableTutorialPointerImage)(jUIManager)(jUIFilter)(
+        jBuildSettings)(jGameCamera);
 }
 
 void TutorialLookAtPanelView::CollectPointers() {
@@ -136,7 +136,7 @@ void TutorialLookAtPanelView::LookAt() {
         SetPosition(*target, _veilParams);
         m_following = true;
     }
-    const bool touchZone = jBuildSettings != nullptr && jBuildSettings->ShowLookerTouchZone();
+    const bool touchZone = jBuildSettings->ShowLookerTouchZone();
     const engine::Color color = touchZone ? kColorBlack : _veilParams.TintColor;
     if (_centerLookerImage != nullptr) {
         _centerLookerImage->SetColor(color);
@@ -285,7 +285,7 @@ void TutorialLookAtPanelView::ListenForClosings() {
 }
 
 void TutorialLookAtPanelView::CheckFullScreenWindows() {
-    if (jUIManager == nullptr || !jUIManager->IsFullScreenViewVisible()) {
+    if (!jUIManager->IsFullScreenViewVisible()) {
         return;
     }
     Logging::Log(LoggingChannel::Ui, "Fullscreen Window Already Opened. Waiting until it closes");
@@ -294,7 +294,7 @@ void TutorialLookAtPanelView::CheckFullScreenWindows() {
 }
 
 void TutorialLookAtPanelView::OnWindowOpened(std::type_index type) {
-    if (jUIFilter == nullptr || !jUIFilter->IsFullScreen(type)) {
+    if (!jUIFilter->IsFullScreen(type)) {
         return;
     }
     if (Logging::IsActive(LoggingChannel::Ui)) {
@@ -305,7 +305,7 @@ void TutorialLookAtPanelView::OnWindowOpened(std::type_index type) {
 }
 
 void TutorialLookAtPanelView::OnWindowClosed(std::type_index type) {
-    if (jUIFilter == nullptr || !jUIFilter->IsFullScreen(type)) {
+    if (!jUIFilter->IsFullScreen(type)) {
         return;
     }
     if (Logging::IsActive(LoggingChannel::Ui)) {
@@ -323,7 +323,7 @@ ui::Rect TutorialLookAtPanelView::TargetScreenRect(const engine::GameObject& tar
     if (const auto* view = target.GetComponent<MapObjectView>()) {
         world = view->GetCenteredWorldPosition();
     }
-    const engine::Vector3 screen = jGameCamera != nullptr ? jGameCamera->WorldToScreenPoint(world) : world;
+    const engine::Vector3 screen = jGameCamera->WorldToScreenPoint(world);
     return ui::Rect{{screen.x, screen.y}, {screen.x, screen.y}};
 }
 
@@ -398,15 +398,14 @@ void TutorialLookAtMapObject::SetPosition(engine::GameObject& target, const fd::
         return;
     }
     const engine::Vector3 world = LookAtPoint(target);
-    const engine::Vector3 screen = jGameCamera != nullptr ? jGameCamera->WorldToScreenPoint(world) : world;
+    const engine::Vector3 screen = jGameCamera->WorldToScreenPoint(world);
     const engine::Vector2 point{screen.x, screen.y};
     if (SquaredDistance(rect->PivotScreenPoint(), point) >= kMoveSquared) {
         rect->SetPivotScreenPoint(point);
     }
     engine::GameObject* drag = veilParams.DragTargetObject.Get();
     if (veilParams.PointerMode == PointerMode::Drag && drag != nullptr && _rectTransformTarget != nullptr) {
-        const engine::Vector3 dragScreen = jGameCamera != nullptr ? jGameCamera->WorldToScreenPoint(LookAtPoint(*drag))
-                                                                  : LookAtPoint(*drag);
+        const engine::Vector3 dragScreen = jGameCamera->WorldToScreenPoint(LookAtPoint(*drag));
         const engine::Vector2 dragPoint{dragScreen.x, dragScreen.y};
         if (SquaredDistance(_rectTransformTarget->PivotScreenPoint(), dragPoint) >= kMoveSquared) {
             _rectTransformTarget->SetPivotScreenPoint(dragPoint);

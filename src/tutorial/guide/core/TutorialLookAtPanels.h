@@ -77,10 +77,10 @@ public:
     ui::CanvasGroup* _canvasGroup = nullptr;
     ui::RectTransform* _rectTransformTarget = nullptr;
 
-    IUIManager* jUIManager = nullptr;              // when bound
-    UIFilter* jUIFilter = nullptr;                 // when bound
-    IBuildSettings* jBuildSettings = nullptr;      // when bound
-    IGameCamera* jGameCamera = nullptr;            // when bound
+    IUIManager* jUIManager = nullptr;
+    UIFilter* jUIFilter = nullptr;
+    IBuildSettings* jBuildSettings = nullptr;
+    IGameCamera* jGameCamera = nullptr;
     WindowOpenedSignal* jWindowOpenedSignal = nullptr;
     WindowClosedSignal* jWindowClosedSignal = nullptr;
     SignalEnableTutorialPointerImage* jSignalEnableTutorialPointerImage = nullptr;

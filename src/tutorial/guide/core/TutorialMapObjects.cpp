@@ -59,14 +59,14 @@ void BaseTutorialMapObject::Hide() {
 }
 
 bool BaseTutorialMapObject::SectorFrame(BusinessSectorsTypes sector, float& cell, engine::Vector3& origin) const {
-    if (jCityMapSettings == nullptr || jGameManager == nullptr) {
+    if (cityMapSettings == nullptr || gameManager == nullptr) {
         return false;
     }
-    const CityMapView* view = jGameManager->GetMapView(sector);
+    const CityMapView* view = gameManager->GetMapView(sector);
     if (view == nullptr) {
         return false;
     }
-    cell = jCityMapSettings->GridCellScale();
+    cell = cityMapSettings->GridCellScale();
     origin = view->GetGameObject().GetTransform().Position();
     return true;
 }
@@ -138,13 +138,12 @@ bool TutorialRoadPlace::Show(BusinessSectorsTypes citySector, engine::Vector2 gr
 }
 
 void TutorialMapObjects::Inject(ioc::Injector& in) {
-    in(jGameManager);
-    in.IfBound(jCityMapSettings);
+    in(jGameManager)(jCityMapSettings);
 }
 
 void TutorialMapObjects::HandServices(BaseTutorialMapObject& place) const {
-    place.jGameManager = jGameManager;
-    place.jCityMapSettings = jCityMapSettings;
+    place.gameManager = jGameManager;
+    place.cityMapSettings = jCityMapSettings;
 }
 
 void TutorialMapObjects::SetActive(bool isActive) {

@@ -26,8 +26,9 @@ public:
     void Hide();
 
     engine::ObjectRef<engine::GameObject> _gameObject;
-    ICityMapSettings* jCityMapSettings = nullptr;  // the holder's, handed over before each show
-    IGameManager* jGameManager = nullptr;          // the holder's, handed over before each show
+    // The holder's services, handed over before each show; not owned.
+    ICityMapSettings* cityMapSettings = nullptr;
+    IGameManager* gameManager = nullptr;
 
 protected:
     // The cell size and the world position of the sector's map view (the map's origin); false
@@ -78,7 +79,7 @@ private:
 class TutorialMapObjects final : public ioc::View {
 public:
     void Inject(ioc::Injector& in) override;
-    ICityMapSettings* jCityMapSettings = nullptr;  // when bound
+    ICityMapSettings* jCityMapSettings = nullptr;
     IGameManager* jGameManager = nullptr;
 
     void SetActive(bool isActive);

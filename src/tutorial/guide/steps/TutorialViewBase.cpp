@@ -46,7 +46,6 @@ TutorialViewBase::~TutorialViewBase() = default;
 void TutorialViewBase::Inject(ioc::Injector& in) {
     in(jInjectionBinder)(jGameManager)(jTutorialMapObjects)(jTutorialActionCompleteSignal)(
         jTutorialStepCompleteSignal)(jShowWindowSignal)(jSignalShowBubble)(jEngine);
-    in.IfBound(jUIManager);
 }
 
 void TutorialViewBase::PostConstruct() {

@@ -145,7 +145,6 @@ public:
 
     ioc::InjectionBinder* jInjectionBinder = nullptr;
     IGameManager* jGameManager = nullptr;
-    IUIManager* jUIManager = nullptr;  // when bound
     TutorialMapObjects* jTutorialMapObjects = nullptr;
     TutorialActionCompleteSignal* jTutorialActionCompleteSignal = nullptr;
     TutorialStepCompleteSignal* jTutorialStepCompleteSignal = nullptr;
