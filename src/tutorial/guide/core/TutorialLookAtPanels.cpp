@@ -202,6 +202,10 @@ void TutorialLookAtPanelView::OnDisable() {
 }
 
 void TutorialLookAtPanelView::LateUpdate() {
+    FollowTarget();
+}
+
+void TutorialLookAtPanelView::FollowTarget() {
     if (!m_following) {
         return;
     }

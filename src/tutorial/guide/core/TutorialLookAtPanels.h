@@ -70,6 +70,8 @@ public:
 
     // Places the cut-out (and, for a drag, the second cut-out) on the target.
     virtual void SetPosition(engine::GameObject& target, const fd::VeilParams& veilParams);
+    // The late frame's follow: the cut-out placed on the target again while it exists.
+    void FollowTarget();
 
     TutorialCanvasType _canvasType = TutorialCanvasType::Overlay;
     std::vector<ui::Image*> _colorImages;
