@@ -94,7 +94,8 @@ void BM_TutorialCutOutFollowOfTwoPanels(benchmark::State& state) {
         for (TutorialLookAtPanelView* panel : panels) {
             panel->FollowTarget();
         }
-        smallMoveWrites += !(cutOuts[0]->AnchoredPosition() == before[0]) + !(cutOuts[1]->AnchoredPosition() == before[1]);
+        smallMoveWrites +=
+            !(cutOuts[0]->AnchoredPosition() == before[0]) + !(cutOuts[1]->AnchoredPosition() == before[1]);
         bench::ResumeCountingAllocations();
     }
     const std::size_t allocations = bench::CountedAllocations();
@@ -122,8 +123,10 @@ private:
 class CityViews final : public testing::GameManagerStub {
 public:
     const MapViews& CityMapViews() const override { return views; }
-    const MapObjects* FindSectorListByKind(BusinessSectorsTypes sector, MapObjectintTypes kind) const override {
-        return sector == BusinessSectorsTypes::Town && kind == MapObjectintTypes::Decoration ? &objects : nullptr;
+    const MapObjects* FindSectorListByKind(BusinessSectorsTypes sector,
+                                           MapObjectintTypes kind) const override {
+        return sector == BusinessSectorsTypes::Town && kind == MapObjectintTypes::Decoration ? &objects
+                                                                                             : nullptr;
     }
     MapViews views;
     MapObjects objects;
@@ -185,10 +188,11 @@ void BM_TutorialMapObjectWaitPoll(benchmark::State& state) {
             std::make_shared<bench::GrownCityBuilding>(100 + i % 7, 1, false, BusinessSectorsTypes::Town));
     }
     context.Binder().Bind<IGameManager>().ToValue(static_cast<IGameManager&>(manager));
-    std::shared_ptr<TutorialActionWaitMapObject> wait = context.Binder().GetInstance<TutorialActionWaitMapObject>();
+    std::shared_ptr<TutorialActionWaitMapObject> wait =
+        context.Binder().GetInstance<TutorialActionWaitMapObject>();
     // A building id none of them has: the poll walks the whole list.
-    wait->Initialize(static_cast<int>(BusinessSectorsTypes::Town), static_cast<int>(MapObjectintTypes::Decoration),
-                     999, 0);
+    wait->Initialize(static_cast<int>(BusinessSectorsTypes::Town),
+                     static_cast<int>(MapObjectintTypes::Decoration), 999, 0);
 
     std::chrono::steady_clock::duration elapsed{};
     for ([[maybe_unused]] auto _ : state) {

@@ -47,14 +47,15 @@ void from_json(const nlohmann::json& json, TutorialFlowSettings& asset) {
     for (const nlohmann::json& entry : *steps) {
         const auto step = entry.is_object() ? entry.find("_step") : entry.end();
         if (!entry.is_object() || step == entry.end() || !step->is_number_integer()) {
-            Logging::LogError(LoggingChannel::Tutorial,
-                              "WRONG CONFIG! No \"_step\" in a step of TutorialFlowSettings: " + entry.dump());
+            Logging::LogError(
+                LoggingChannel::Tutorial,
+                "WRONG CONFIG! No \"_step\" in a step of TutorialFlowSettings: " + entry.dump());
             continue;
         }
         const auto hud = entry.find("_hudState");
-        asset._tutorialSteps.emplace_back(static_cast<StepType>(step->get<int>()),
-                                          hud != entry.end() && hud->is_object() ? ReadHudState(*hud)
-                                                                                 : HudStateData{});
+        asset._tutorialSteps.emplace_back(
+            static_cast<StepType>(step->get<int>()),
+            hud != entry.end() && hud->is_object() ? ReadHudState(*hud) : HudStateData{});
     }
 }
 

@@ -51,10 +51,11 @@ void TutorialGuideBinds(ioc::Context& context) {
 
     BindActions<TutorialAction, TutorialActionWaitForSecond, TutorialActionWaitForClouds,
                 TutorialActionWaitCharactersDataLoaded, TutorialActionWaitForFoodSupplyGifts,
-                TutorialActionWaitForFoodSupplyLoaded, TutorialActionWaitForLevelUp, TutorialActionWaitForPanelClose,
-                TutorialActionWaitForPopupClose, TutorialActionWaitForPopupShow,
-                TutorialActionWaitForQuestsPanelShown, TutorialActionWaitMapObject, TutorialActionWaitForCondition,
-                TutorialActionVideoWatched>(binder);
+                TutorialActionWaitForFoodSupplyLoaded, TutorialActionWaitForLevelUp,
+                TutorialActionWaitForPanelClose, TutorialActionWaitForPopupClose,
+                TutorialActionWaitForPopupShow, TutorialActionWaitForQuestsPanelShown,
+                TutorialActionWaitMapObject, TutorialActionWaitForCondition, TutorialActionVideoWatched>(
+        binder);
 
     // The scene's markers, found once: later requests get the object found now.
     if (binder.HasBinding<engine::Engine>()) {

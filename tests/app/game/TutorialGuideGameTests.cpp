@@ -65,7 +65,8 @@ protected:
         game->RunFrames(120);
     }
     WarehouseView* Warehouse() const {
-        auto* view = dynamic_cast<WarehouseView*>(game->Get<IUIManager>()->GetActiveView(typeid(IWarehouseView)));
+        auto* view =
+            dynamic_cast<WarehouseView*>(game->Get<IUIManager>()->GetActiveView(typeid(IWarehouseView)));
         return view != nullptr && view->Visible() ? view : nullptr;
     }
     void CloseWarehouse() {

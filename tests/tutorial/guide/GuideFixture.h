@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "app/root/PlatformServices.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "platform/engine/Log.h"
 #include "server/IServerTransport.h"
 #include "support/GameManagerStub.h"
@@ -88,7 +88,8 @@ public:
         const auto found = views.find(sector);
         return found != views.end() ? found->second : nullptr;
     }
-    const MapObjects* FindSectorListByKind(BusinessSectorsTypes sector, MapObjectintTypes kind) const override {
+    const MapObjects* FindSectorListByKind(BusinessSectorsTypes sector,
+                                           MapObjectintTypes kind) const override {
         const auto found = byKind.find({sector, kind});
         return found != byKind.end() ? &found->second : nullptr;
     }

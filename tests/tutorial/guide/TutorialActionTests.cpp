@@ -100,7 +100,8 @@ TEST_F(TutorialActionTest, AConfiguredDelayHoldsTheActivationAndDeactivationCanc
     held->Data = ActionData{};
     held->Data->Delay = 1.0f;
     int heldActivated = 0;
-    const signals::ScopedConnection heldCounted = held->OnActivate.AddListener([&heldActivated] { ++heldActivated; });
+    const signals::ScopedConnection heldCounted =
+        held->OnActivate.AddListener([&heldActivated] { ++heldActivated; });
     held->Activate();
     held->Deactivate();
     Run(2.0f);
@@ -244,7 +245,8 @@ TEST_F(TutorialActionTest, TheLookerTouchZoneDrawsTheVeilBlackAtThreeQuartersAlp
         auto action = Plain(true);
         action->Activate();
         ASSERT_NE(Active(), nullptr);
-        const engine::Color expected = zone ? engine::Color{0.0f, 0.0f, 0.0f, 0.75f} : engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
+        const engine::Color expected =
+            zone ? engine::Color{0.0f, 0.0f, 0.0f, 0.75f} : engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
         ASSERT_FALSE(Active()->_colorImages.empty());
         for (const ui::Image* image : Active()->_colorImages) {
             EXPECT_EQ(image->GetColor(), expected) << "touch zone " << zone;
@@ -262,7 +264,9 @@ TEST_F(TutorialActionTest, TheDefaultPointerIsTheHandForADragAndTheArrowOtherwis
         PointerMode mode;
         bool hand;
         bool arrow;
-    } rows[] = {{PointerMode::Drag, true, false}, {PointerMode::Tap, false, true}, {PointerMode::Invisible, false, false}};
+    } rows[] = {{PointerMode::Drag, true, false},
+                {PointerMode::Tap, false, true},
+                {PointerMode::Invisible, false, false}};
     for (const auto& row : rows) {
         auto action = Make<TutorialAction>();
         action->Init(&target, true, VeilParams(row.mode, TutorialPointerType::Default));

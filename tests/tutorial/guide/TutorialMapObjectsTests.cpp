@@ -17,7 +17,9 @@ public:
         GuideFixture::SetUp();
         PlaceSectorView(BusinessSectorsTypes::Town, kOrigin);
     }
-    engine::Vector3 Cell(float x, float y) const { return {kOrigin.x + x * kCell, 0.0f, kOrigin.z + y * kCell}; }
+    engine::Vector3 Cell(float x, float y) const {
+        return {kOrigin.x + x * kCell, 0.0f, kOrigin.z + y * kCell};
+    }
     static void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected, const char* what) {
         EXPECT_NEAR(actual.x, expected.x, 1e-4) << what;
         EXPECT_NEAR(actual.y, expected.y, 1e-4) << what;
@@ -37,8 +39,18 @@ TEST_F(TutorialMapObjectsTest, ARoadHintCoversItsCellsAlongOneAxis) {
         engine::Vector3 offsetCells;
     } rows[] = {
         {"up the z axis", {5.0f, 5.0f}, {5.0f, 8.0f}, {4.0f, 1.0f}, {180.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
-        {"down the x axis", {8.0f, 5.0f}, {5.0f, 5.0f}, {4.0f, 1.0f}, {0.0f, 90.0f, 180.0f}, {1.0f, 0.0f, 0.0f}},
-        {"up the x axis", {2.0f, 3.0f}, {4.0f, 3.0f}, {3.0f, 1.0f}, {180.0f, 90.0f, 180.0f}, {0.0f, 0.0f, 0.0f}},
+        {"down the x axis",
+         {8.0f, 5.0f},
+         {5.0f, 5.0f},
+         {4.0f, 1.0f},
+         {0.0f, 90.0f, 180.0f},
+         {1.0f, 0.0f, 0.0f}},
+        {"up the x axis",
+         {2.0f, 3.0f},
+         {4.0f, 3.0f},
+         {3.0f, 1.0f},
+         {180.0f, 90.0f, 180.0f},
+         {0.0f, 0.0f, 0.0f}},
         {"down the z axis", {6.0f, 9.0f}, {6.0f, 7.0f}, {3.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},
     };
     for (const auto& row : rows) {
@@ -50,10 +62,12 @@ TEST_F(TutorialMapObjectsTest, ARoadHintCoversItsCellsAlongOneAxis) {
         EXPECT_EQ(road.EulerAngles(), row.angles);
         const engine::Vector3 start = Cell(row.start.x, row.start.y);
         ExpectNear(road.GetGameObject().GetTransform().Position(),
-                   {start.x + row.offsetCells.x * kCell, row.offsetCells.y * kCell, start.z + row.offsetCells.z * kCell},
+                   {start.x + row.offsetCells.x * kCell, row.offsetCells.y * kCell,
+                    start.z + row.offsetCells.z * kCell},
                    "the sprite's corner");
         ExpectNear(markers->RoadStartTarget()->GetTransform().Position(), start, "the start marker");
-        ExpectNear(markers->RoadEndTarget()->GetTransform().Position(), Cell(row.end.x, row.end.y), "the end marker");
+        ExpectNear(markers->RoadEndTarget()->GetTransform().Position(), Cell(row.end.x, row.end.y),
+                   "the end marker");
     }
 }
 

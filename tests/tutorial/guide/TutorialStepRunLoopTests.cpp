@@ -32,10 +32,12 @@ public:
         GuideFixture::SetUp();
         connections += Instance<TutorialStepCompleteSignal>().AddListener(
             [this](TutorialViewBase* step) { seen.completedSteps.push_back(step); });
-        connections += Instance<ShowWindowSignal>().AddListener([this](std::type_index type, const std::any&) {
-            seen.dialogs += type == typeid(IDialogPanelView);
-        });
-        connections += Instance<SignalShowBubble>().AddListener([this](const BubbleServerData&) { ++seen.bubbles; });
+        connections +=
+            Instance<ShowWindowSignal>().AddListener([this](std::type_index type, const std::any&) {
+                seen.dialogs += type == typeid(IDialogPanelView);
+            });
+        connections +=
+            Instance<SignalShowBubble>().AddListener([this](const BubbleServerData&) { ++seen.bubbles; });
     }
     std::shared_ptr<ManualAction> Add(ManualStep& step) {
         std::shared_ptr<ManualAction> action = step.CreateActionAndAdd<ManualAction>();
@@ -124,7 +126,8 @@ TEST_F(TutorialStepRunLoopTest, StepsRunTheirActionsOneAfterAnotherAndCompleteOn
              t.Add(*step);
              step->ProcessNextTutorialAction();
              int completed = 0;
-             const signals::ScopedConnection heard = first->OnComplete.AddListener([&completed] { ++completed; });
+             const signals::ScopedConnection heard =
+                 first->OnComplete.AddListener([&completed] { ++completed; });
              first->DoCompleteAction(true);
              EXPECT_EQ(completed, 1) << "OnComplete is raised";
              EXPECT_EQ(step->CurrentAction(), first.get());
@@ -137,7 +140,8 @@ TEST_F(TutorialStepRunLoopTest, StepsRunTheirActionsOneAfterAnotherAndCompleteOn
              step->ProcessNextTutorialAction();
              bool found = false;
              for (const std::string& message : t.log.Messages()) {
-                 found |= message.find("SmallAction #7 is started <b>[ManualAction]</b>") != std::string::npos;
+                 found |=
+                     message.find("SmallAction #7 is started <b>[ManualAction]</b>") != std::string::npos;
              }
              EXPECT_TRUE(found);
          }},
@@ -199,7 +203,8 @@ TEST_F(TutorialStepRunLoopTest, UnusableConfiguredDataGivesWayToTheStepsLocalDat
 TEST_F(TutorialStepRunLoopTest, EachRequestForAnActionMakesANewOne) {
     EXPECT_NE(Make<TutorialAction>(), Make<TutorialAction>());
     EXPECT_EQ(Make<TutorialPanelsProvider>(), Make<TutorialPanelsProvider>());
-    EXPECT_EQ(&Instance<ITutorialHighlight>(), static_cast<ITutorialHighlight*>(Make<TutorialPanelsProvider>().get()));
+    EXPECT_EQ(&Instance<ITutorialHighlight>(),
+              static_cast<ITutorialHighlight*>(Make<TutorialPanelsProvider>().get()));
 }
 
 }  // namespace tutorial_step_run_loop_tests

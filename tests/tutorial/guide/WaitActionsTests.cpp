@@ -174,7 +174,8 @@ TEST_F(WaitActionsTest, AMapObjectWaitEndsWhenTheObjectAppearsOrAfterTwoHundredS
     found->Deactivate();
 
     auto lost = Make<TutorialActionWaitMapObject>();
-    lost->Initialize(static_cast<int>(BusinessSectorsTypes::Town), static_cast<int>(kKind), kBuildingId + 1, 0);
+    lost->Initialize(static_cast<int>(BusinessSectorsTypes::Town), static_cast<int>(kKind), kBuildingId + 1,
+                     0);
     lost->Activate();
     Run(199.0f, 1.0f);
     EXPECT_FALSE(lost->IsCompleted);
@@ -183,7 +184,8 @@ TEST_F(WaitActionsTest, AMapObjectWaitEndsWhenTheObjectAppearsOrAfterTwoHundredS
     EXPECT_EQ(lost->MapObjectView.Get(), nullptr);
 
     auto already = Make<TutorialActionWaitMapObject>();
-    already->Initialize(static_cast<int>(BusinessSectorsTypes::Town), static_cast<int>(kKind), kBuildingId, 1);
+    already->Initialize(static_cast<int>(BusinessSectorsTypes::Town), static_cast<int>(kKind), kBuildingId,
+                        1);
     EXPECT_TRUE(already->PreActivateIsCompletedCheck()) << "an object that exists is found before activation";
     EXPECT_EQ(already->MapObjectView.Get(), &wanted);
 }
@@ -229,7 +231,8 @@ TEST_F(WaitActionsTest, TheStateWaitsCompleteOnTheirStateOrTheirSignal) {
     blind->Init(static_cast<engine::GameObject*>(nullptr), false);
     blind->SignalToReact = &react;
     blind->Activate();
-    EXPECT_TRUE(Logged("SmallAction TutorialActionWaitForCondition has no condition to test: it never completes"));
+    EXPECT_TRUE(
+        Logged("SmallAction TutorialActionWaitForCondition has no condition to test: it never completes"));
     react.Dispatch();
     EXPECT_FALSE(blind->IsCompleted);
 
@@ -259,10 +262,12 @@ TEST_F(WaitActionsTest, AStepFindsABuildingAtTheCellItAsksForCellZeroIncluded) {
         {"at another level", 1, std::nullopt, false},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(step->HasBuildingOnMap(BusinessSectorsTypes::Town, kBuildingId, row.level, row.position), row.found)
+        EXPECT_EQ(step->HasBuildingOnMap(BusinessSectorsTypes::Town, kBuildingId, row.level, row.position),
+                  row.found)
             << row.name;
     }
-    EXPECT_FALSE(step->HasBuildingOnMap(BusinessSectorsTypes::Farm, kBuildingId, 2)) << "nothing in the sector";
+    EXPECT_FALSE(step->HasBuildingOnMap(BusinessSectorsTypes::Farm, kBuildingId, 2))
+        << "nothing in the sector";
 }
 
 // The view lookups fall back on the selected view when objects of the kind exist but none matches,
@@ -289,8 +294,9 @@ TEST_F(WaitActionsTest, TheViewLookupsFallBackOnTheSelectedViewOnlyWhenTheKindEx
         {"a cell no object has", 2, 9, 9, maps.selected},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(step->FindMapObjectViewOnMapByType(BusinessSectorsTypes::Town, kKind, row.level, row.x, row.y),
-                  row.expected)
+        EXPECT_EQ(
+            step->FindMapObjectViewOnMapByType(BusinessSectorsTypes::Town, kKind, row.level, row.x, row.y),
+            row.expected)
             << row.name;
     }
     const auto none = step->FindMapObjectsViewOnMapByType(BusinessSectorsTypes::Town, kKind, 7);

@@ -55,11 +55,7 @@ TutorialAction::~TutorialAction() {
 }
 
 void TutorialAction::Inject(ioc::Injector& in) {
-    in(jGameCamera)(jGameCameraModel)(jGameCameraSettings)(jSignalOnCameraAutoSwipeEnded)(jGameManager)(
-        jTimerManager)(jTutorialPanelsProvider)(jTutorialActionCompleteSignal)(
-        jSignalGeneralTutorialActionStarted)(jInteractBuildingAttentionsSignal)(jSignalHideDialogPanel)(
-        jOnHudBottomPanelIsVisibleSignal)(jEngine)(jFrameHooks)(jTranslationTable)(jCityMapSettings)(
-        jBuildConfirmPanelModel);
+    in(jGameCamera)(jGameCameraModel)(jGameCameraSettings)(jSignalOnCameraAutoSwipeEnded)(jGameManager)(jTimerManager)(jTutorialPanelsProvider)(jTutorialActionCompleteSignal)(jSignalGeneralTutorialActionStarted)(jInteractBuildingAttentionsSignal)(jSignalHideDialogPanel)(jOnHudBottomPanelIsVisibleSignal)(jEngine)(jFrameHooks)(jTranslationTable)(jCityMapSettings)(jBuildConfirmPanelModel);
     in.IfBound(jGeneralTutorial).IfBound(jDialogService);
 }
 
@@ -78,7 +74,8 @@ void TutorialAction::Init(std::function<engine::GameObject*()> getObjectToHighli
 void TutorialAction::InitExplicit(engine::GameObject* objectToHighlight, bool blockOtherElements,
                                   std::optional<fd::VeilParams> veilParams,
                                   std::function<engine::GameObject*()> getObjectToHighlight) {
-    SetHighlight(objectToHighlight, blockOtherElements, std::move(veilParams), std::move(getObjectToHighlight));
+    SetHighlight(objectToHighlight, blockOtherElements, std::move(veilParams),
+                 std::move(getObjectToHighlight));
     IsCompleted = false;
     IsCameraSetFly = false;
     IsCameraSetJump = false;
@@ -226,8 +223,8 @@ void TutorialAction::FindInputLayerChecker() {
 
 void TutorialAction::Activate() {
     if (Logging::IsActive(LoggingChannel::Tutorial)) {
-        Logging::Log(LoggingChannel::Tutorial, "SmallAction #" + std::to_string(ActionId) + " is started <b>[" +
-                                                   ToString() + "]</b>");
+        Logging::Log(LoggingChannel::Tutorial,
+                     "SmallAction #" + std::to_string(ActionId) + " is started <b>[" + ToString() + "]</b>");
     }
     jSignalGeneralTutorialActionStarted->Dispatch();
     if (IsCompleted) {
@@ -243,7 +240,8 @@ void TutorialAction::Activate() {
     m_guiding = true;
     if (Data && Data->Delay > 0.0f && AllowDelayedLookers) {
         m_activationDelayEnd = jFrameHooks->Time().time + Data->Delay;
-        m_activation = jFrameHooks->OnPhase(engine::FramePhase::Update).AddListener(this, &TutorialAction::OnDelayFrame);
+        m_activation =
+            jFrameHooks->OnPhase(engine::FramePhase::Update).AddListener(this, &TutorialAction::OnDelayFrame);
         return;
     }
     RunActivation();
@@ -303,7 +301,8 @@ void TutorialAction::TryToGetObject() {
         OnFoundObjectToHighlight(found);
         return;
     }
-    Logging::Log(LoggingChannel::Tutorial, "Try to get object to focus was failed; Next try after 0.5 seconds");
+    Logging::Log(LoggingChannel::Tutorial,
+                 "Try to get object to focus was failed; Next try after 0.5 seconds");
     const std::weak_ptr<bool> alive = m_alive;
     m_callFuncTimer = jTimerManager->StartRealTimer(
         kRetrySeconds,

@@ -92,12 +92,13 @@ public:
     TutorialAction& SetCamera(const std::shared_ptr<IMapObject>& mapObject, float cameraZoom, float speed,
                               bool fly);
     TutorialAction& SetCamera(const std::shared_ptr<IMapObject>& mapObject, bool fly);
-    TutorialAction& SetCameraInSector(Vector2F newCameraPos, BusinessSectorsTypes sectorType, float cameraZoom,
-                                      float speed, bool fly);
+    TutorialAction& SetCameraInSector(Vector2F newCameraPos, BusinessSectorsTypes sectorType,
+                                      float cameraZoom, float speed, bool fly);
     TutorialAction& SetDialog(const fd::DialogData& data);
     TutorialAction& SetDialogAcceptButtons(bool isEnabled, const std::string& acceptText,
                                            const std::string& declineText,
-                                           std::function<void(bool)> acceptResultAction, bool useMessageBoxPopup);
+                                           std::function<void(bool)> acceptResultAction,
+                                           bool useMessageBoxPopup);
     // A completion test: true at activation time completes the action without running it.
     TutorialAction& SetDependencyWithAction(std::function<bool()> parentFunc);
 

@@ -43,7 +43,8 @@ void TutorialActionWaitForSecond::Activate() {
     } else {
         TutorialAction::Activate();
     }
-    _timer = jTimerManager->StartRealTimer(Seconds, [this] { OnFinishTimer(); }, {}, 1.0f);
+    _timer = jTimerManager->StartRealTimer(
+        Seconds, [this] { OnFinishTimer(); }, {}, 1.0f);
     InputState = fd::InputState::CreateDefault();
     ApplyInputState();
 }
@@ -83,7 +84,8 @@ bool TutorialActionWaitForClouds::PreActivateIsCompletedCheck() {
     }
     return !jUIManager->IsAnyActiveView([](const UIView& view) {
         const auto* panel = dynamic_cast<const UIPanelView*>(&view);
-        return dynamic_cast<const ILoaderPanelView*>(&view) != nullptr && panel != nullptr && panel->Visible();
+        return dynamic_cast<const ILoaderPanelView*>(&view) != nullptr && panel != nullptr &&
+               panel->Visible();
     });
 }
 
@@ -119,8 +121,8 @@ bool TutorialActionWaitCharactersDataLoaded::PreActivateIsCompletedCheck() {
 void TutorialActionWaitCharactersDataLoaded::Activate() {
     TutorialAction::Activate();
     m_startTime = jFrameHooks->Time().time;
-    m_frameListeners +=
-        jFrameHooks->OnPhase(engine::FramePhase::Update).AddListener(this, &TutorialActionWaitCharactersDataLoaded::OnFrame);
+    m_frameListeners += jFrameHooks->OnPhase(engine::FramePhase::Update)
+                            .AddListener(this, &TutorialActionWaitCharactersDataLoaded::OnFrame);
 }
 
 void TutorialActionWaitCharactersDataLoaded::OnFrame(const engine::FrameTime& time) {
@@ -164,7 +166,8 @@ void TutorialActionWaitForFoodSupplyLoaded::Activate() {
         DoCompleteAction(false);
         return;
     }
-    m_changed = jFoodSupplyService->FoodSupplyCityInfoChanged().AddListener([this] { DoCompleteAction(false); });
+    m_changed =
+        jFoodSupplyService->FoodSupplyCityInfoChanged().AddListener([this] { DoCompleteAction(false); });
 }
 
 void TutorialActionWaitForFoodSupplyLoaded::Deactivate() {
@@ -325,7 +328,8 @@ void TutorialActionWaitForQuestsPanelShown::Deactivate() {
 
 // --- Map objects ---
 
-void TutorialActionWaitMapObject::Initialize(int sector, int mapObjectType, int buildingId, int instanceIndex) {
+void TutorialActionWaitMapObject::Initialize(int sector, int mapObjectType, int buildingId,
+                                             int instanceIndex) {
     SectorID = static_cast<BusinessSectorsTypes>(sector);
     _mapObjectType = static_cast<MapObjectintTypes>(mapObjectType);
     _buildingId = buildingId;
@@ -340,7 +344,8 @@ void TutorialActionWaitMapObject::Initialize(fd::MapObjectView* view) {
 }
 
 fd::MapObjectView* TutorialActionWaitMapObject::FindTargetMapObjectView() const {
-    const IGameManager::MapObjects* objects = jGameManager->FindAllMapObjectsOnMapByType(SectorID, _mapObjectType);
+    const IGameManager::MapObjects* objects =
+        jGameManager->FindAllMapObjectsOnMapByType(SectorID, _mapObjectType);
     if (objects == nullptr) {
         return nullptr;
     }
@@ -387,8 +392,8 @@ void TutorialActionWaitMapObject::Activate() {
         OnObjectFound();
         return;
     }
-    m_frameListeners +=
-        jFrameHooks->OnPhase(engine::FramePhase::Update).AddListener(this, &TutorialActionWaitMapObject::OnFrame);
+    m_frameListeners += jFrameHooks->OnPhase(engine::FramePhase::Update)
+                            .AddListener(this, &TutorialActionWaitMapObject::OnFrame);
 }
 
 void TutorialActionWaitMapObject::OnFrame(const engine::FrameTime& time) {
@@ -404,7 +409,8 @@ void TutorialActionWaitMapObject::OnFrame(const engine::FrameTime& time) {
 
 void TutorialActionWaitMapObject::OnObjectFound() {
     if (!Found()) {
-        Logging::LogError(LoggingChannel::Tutorial, "Building not found. HintStep: " + ClassName() + " skipped");
+        Logging::LogError(LoggingChannel::Tutorial,
+                          "Building not found. HintStep: " + ClassName() + " skipped");
         MapObjectView = nullptr;
     } else {
         MapObjectView = m_hasGivenView ? _mapObjectView : m_found;

@@ -81,7 +81,8 @@ void AnimatedPixie::MoveObjectToTargetPositionByAnimation() {
         return;
     }
     // Unlike the hand's, an earlier attachment stays: each attachment hears the arrival.
-    m_flyCompleted += _flyEffect->EffectStopped().AddListener([this](ISpecialEffect* /*effect*/) { OnFlyCompleted(); });
+    m_flyCompleted +=
+        _flyEffect->EffectStopped().AddListener([this](ISpecialEffect* /*effect*/) { OnFlyCompleted(); });
     _flyEffect->Play();
 }
 

@@ -51,7 +51,8 @@ void TutorialCanvas::HidePanel(TutorialLookAtPanelView& panel) {
     panel.GetGameObject().SetActive(false);
 }
 
-void TutorialCanvas::Show(std::type_index panelType, const TutorialLookAtParameters& parameters, bool multiPanel) {
+void TutorialCanvas::Show(std::type_index panelType, const TutorialLookAtParameters& parameters,
+                          bool multiPanel) {
     const bool known = panelType == typeid(TutorialLookAtControllerOverlay) ||
                        panelType == typeid(TutorialLookAtControllerWorldSpace) ||
                        panelType == typeid(TutorialLookAtMapObject);

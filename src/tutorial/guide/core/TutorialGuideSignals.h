@@ -17,7 +17,8 @@ class TutorialAction;
 // An action has done what it waited for (not dispatched for a cancelled one); the argument is it.
 class TutorialActionCompleteSignal : public signals::Signal<TutorialAction*> {};
 // Switches the images of the pointer of that kind on the highlight panel of that kind.
-class SignalEnableTutorialPointerImage : public signals::Signal<TutorialPointerType, TutorialCanvasType, bool> {};
+class SignalEnableTutorialPointerImage
+    : public signals::Signal<TutorialPointerType, TutorialCanvasType, bool> {};
 class SignalTutorialHowToAnimationEnded : public signals::Signal<> {};
 // The opening tutorial has started, or moved to, a step.
 class SignalOnTutorialStepStarted : public signals::Signal<StepType> {};

@@ -74,8 +74,7 @@ void TutorialLookAtPanelView::OnCloned(const engine::CloneMap& clones) {
 
 void TutorialLookAtPanelView::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
-    in(jWindowOpenedSignal)(jWindowClosedSignal)(jSignalEnableTutorialPointerImage)(jUIManager)(jUIFilter)(
-        jBuildSettings)(jGameCamera);
+    in(jWindowOpenedSignal)(jWindowClosedSignal)(jSignalEnableTutorialPointerImage)(jUIManager)(jUIFilter)(jBuildSettings)(jGameCamera);
 }
 
 void TutorialLookAtPanelView::CollectPointers() {
@@ -226,7 +225,8 @@ void TutorialLookAtPanelView::Show() {
                 return;
             }
             CollectPointers();
-            if (const auto found = _typeToLookAtPointerDict.find(pointerType); found != _typeToLookAtPointerDict.end()) {
+            if (const auto found = _typeToLookAtPointerDict.find(pointerType);
+                found != _typeToLookAtPointerDict.end()) {
                 found->second->EnablePointerImage(enable);
             }
         });
@@ -320,7 +320,8 @@ void TutorialLookAtPanelView::OnWindowClosed(std::type_index type) {
 }
 
 ui::Rect TutorialLookAtPanelView::TargetScreenRect(const engine::GameObject& target) const {
-    if (const auto* rect = target.GetComponent<ui::RectTransform>(); rect != nullptr && IsOnOverlayCanvas(target)) {
+    if (const auto* rect = target.GetComponent<ui::RectTransform>();
+        rect != nullptr && IsOnOverlayCanvas(target)) {
         return rect->ScreenRect().Normalized();
     }
     engine::Vector3 world = target.GetTransform().Position();
@@ -331,7 +332,8 @@ ui::Rect TutorialLookAtPanelView::TargetScreenRect(const engine::GameObject& tar
     return ui::Rect{{screen.x, screen.y}, {screen.x, screen.y}};
 }
 
-void TutorialLookAtPanelView::PlaceRect(ui::RectTransform& rect, engine::Vector2 center, engine::Vector2 size) {
+void TutorialLookAtPanelView::PlaceRect(ui::RectTransform& rect, engine::Vector2 center,
+                                        engine::Vector2 size) {
     if (!(rect.SizeDelta() == size)) {
         rect.SetSizeDelta(size);
     }
@@ -340,19 +342,21 @@ void TutorialLookAtPanelView::PlaceRect(ui::RectTransform& rect, engine::Vector2
     }
 }
 
-void TutorialLookAtPanelView::SetPosition(engine::GameObject& /*target*/, const fd::VeilParams& /*veilParams*/) {}
+void TutorialLookAtPanelView::SetPosition(engine::GameObject& /*target*/,
+                                          const fd::VeilParams& /*veilParams*/) {}
 
-void TutorialLookAtControllerOverlay::SetPosition(engine::GameObject& target, const fd::VeilParams& veilParams) {
+void TutorialLookAtControllerOverlay::SetPosition(engine::GameObject& target,
+                                                  const fd::VeilParams& veilParams) {
     ui::RectTransform* rect = ThisRect();
     if (rect == nullptr) {
         return;
     }
     const ui::Rect screen = TargetScreenRect(target);
     const engine::Vector2 scale = rect->ScreenScale();
-    const engine::Vector2 size{(scale.x != 0.0f ? screen.Width() / scale.x : 0.0f) + veilParams.OffsetMax.x -
-                                   veilParams.OffsetMin.x,
-                               (scale.y != 0.0f ? screen.Height() / scale.y : 0.0f) + veilParams.OffsetMax.y -
-                                   veilParams.OffsetMin.y};
+    const engine::Vector2 size{
+        (scale.x != 0.0f ? screen.Width() / scale.x : 0.0f) + veilParams.OffsetMax.x - veilParams.OffsetMin.x,
+        (scale.y != 0.0f ? screen.Height() / scale.y : 0.0f) + veilParams.OffsetMax.y -
+            veilParams.OffsetMin.y};
     PlaceRect(*rect, screen.Center(), size);
     engine::GameObject* drag = veilParams.DragTargetObject.Get();
     if (veilParams.PointerMode == PointerMode::Drag && drag != nullptr && _rectTransformTarget != nullptr) {
@@ -363,7 +367,8 @@ void TutorialLookAtControllerOverlay::SetPosition(engine::GameObject& target, co
     }
 }
 
-void TutorialLookAtControllerWorldSpace::SetPosition(engine::GameObject& target, const fd::VeilParams& veilParams) {
+void TutorialLookAtControllerWorldSpace::SetPosition(engine::GameObject& target,
+                                                     const fd::VeilParams& veilParams) {
     ui::RectTransform* rect = ThisRect();
     if (rect == nullptr) {
         return;
@@ -453,8 +458,10 @@ T& BuildTutorialLookAtPanel(engine::GameObject& parent) {
     panel._colorImages = {
         &VeilImage(object, "VeilLeft", {0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 0.5f}, {kVeilReach, 0.0f}),
         &VeilImage(object, "VeilRight", {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {kVeilReach, 0.0f}),
-        &VeilImage(object, "VeilTop", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}, {2.0f * kVeilReach, kVeilReach}),
-        &VeilImage(object, "VeilBottom", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {2.0f * kVeilReach, kVeilReach}),
+        &VeilImage(object, "VeilTop", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f},
+                   {2.0f * kVeilReach, kVeilReach}),
+        &VeilImage(object, "VeilBottom", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f},
+                   {2.0f * kVeilReach, kVeilReach}),
     };
     engine::GameObject& second = object.CreateChild("DragTarget");
     panel._rectTransformTarget = &second.AddComponent<ui::RectTransform>();
@@ -477,6 +484,7 @@ template TutorialLookAtControllerOverlay& BuildTutorialLookAtPanel<TutorialLookA
     engine::GameObject& parent);
 template TutorialLookAtControllerWorldSpace& BuildTutorialLookAtPanel<TutorialLookAtControllerWorldSpace>(
     engine::GameObject& parent);
-template TutorialLookAtMapObject& BuildTutorialLookAtPanel<TutorialLookAtMapObject>(engine::GameObject& parent);
+template TutorialLookAtMapObject& BuildTutorialLookAtPanel<TutorialLookAtMapObject>(
+    engine::GameObject& parent);
 
 }  // namespace fd

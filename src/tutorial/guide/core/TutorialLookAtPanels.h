@@ -11,10 +11,10 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+#include "platform/ioc/View.h"
 #include "platform/signals/Signal.h"
 #include "platform/ui/Rect.h"
 #include "tutorial/guide/core/TutorialPanelsProvider.h"
-#include "platform/ioc/View.h"
 #include "ui/framework/UIPanelView.h"
 
 namespace fd {

@@ -58,7 +58,8 @@ void BaseTutorialMapObject::Hide() {
     Activate(_gameObject, false);
 }
 
-bool BaseTutorialMapObject::SectorFrame(BusinessSectorsTypes sector, float& cell, engine::Vector3& origin) const {
+bool BaseTutorialMapObject::SectorFrame(BusinessSectorsTypes sector, float& cell,
+                                        engine::Vector3& origin) const {
     if (cityMapSettings == nullptr || gameManager == nullptr) {
         return false;
     }
@@ -94,7 +95,8 @@ void TutorialBuildPlace::Show(BusinessSectorsTypes sectorType, engine::Vector2 g
 bool TutorialRoadPlace::Show(BusinessSectorsTypes citySector, engine::Vector2 gridStartPosition,
                              engine::Vector2 gridEndPosition) {
     _currentSector = citySector;
-    _currentDirection = {gridEndPosition.x - gridStartPosition.x, 0.0f, gridEndPosition.y - gridStartPosition.y};
+    _currentDirection = {gridEndPosition.x - gridStartPosition.x, 0.0f,
+                         gridEndPosition.y - gridStartPosition.y};
     const float length = _currentDirection.Magnitude();
     const engine::Vector3 unit = length > kUnitLength ? engine::Vector3{_currentDirection.x / length, 0.0f,
                                                                         _currentDirection.z / length}
@@ -103,9 +105,10 @@ bool TutorialRoadPlace::Show(BusinessSectorsTypes citySector, engine::Vector2 gr
     if (rotation == nullptr) {
         Logging::LogError(LoggingChannel::Tutorial,
                           "[TutorialRoadPlace] A road hint runs along a grid axis: (" +
-                              std::to_string(gridStartPosition.x) + ", " + std::to_string(gridStartPosition.y) +
-                              ") to (" + std::to_string(gridEndPosition.x) + ", " +
-                              std::to_string(gridEndPosition.y) + ") shows nothing");
+                              std::to_string(gridStartPosition.x) + ", " +
+                              std::to_string(gridStartPosition.y) + ") to (" +
+                              std::to_string(gridEndPosition.x) + ", " + std::to_string(gridEndPosition.y) +
+                              ") shows nothing");
         Hide();
         return false;
     }
@@ -128,7 +131,8 @@ bool TutorialRoadPlace::Show(BusinessSectorsTypes citySector, engine::Vector2 gr
     m_eulerAngles = *rotation;
     transform.SetRotation(engine::Quaternion::Euler(m_eulerAngles));
     if (engine::GameObject* end = _gameObjectEnd.Get()) {
-        end->GetTransform().SetPosition({origin.x + gridEndPosition.x * cell, 0.0f, origin.z + gridEndPosition.y * cell});
+        end->GetTransform().SetPosition(
+            {origin.x + gridEndPosition.x * cell, 0.0f, origin.z + gridEndPosition.y * cell});
     }
     if (engine::GameObject* start = _gameObjectStart.Get()) {
         start->GetTransform().SetPosition(

@@ -57,7 +57,8 @@ private:
 class TutorialRoadPlace final : public BaseTutorialMapObject {
 public:
     // False (nothing shown) for a road along no grid axis.
-    bool Show(BusinessSectorsTypes citySector, engine::Vector2 gridStartPosition, engine::Vector2 gridEndPosition);
+    bool Show(BusinessSectorsTypes citySector, engine::Vector2 gridStartPosition,
+              engine::Vector2 gridEndPosition);
 
     // The road sprite's drawn size in cells, and the place's angles in degrees, as last placed.
     engine::Vector2 RoadSpriteSize() const { return m_roadSize; }
@@ -83,7 +84,8 @@ public:
     IGameManager* jGameManager = nullptr;
 
     void SetActive(bool isActive);
-    void ShowBuildPlace(BusinessSectorsTypes sectorType, engine::Vector2 gridPosition, engine::Vector2 dimensions);
+    void ShowBuildPlace(BusinessSectorsTypes sectorType, engine::Vector2 gridPosition,
+                        engine::Vector2 dimensions);
     // False (nothing shown, logged) for a road along no grid axis.
     bool ShowRoadPlace(BusinessSectorsTypes citySector, engine::Vector2 roadStartPosition,
                        engine::Vector2 roadEndPosition);

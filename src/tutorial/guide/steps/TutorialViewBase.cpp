@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "camera/input/InputLayerChecker.h"
-#include "contracts/citylife/BubbleSignals.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/citylife/BubbleSignals.h"
 #include "contracts/tutorial/TutorialSignals.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
@@ -44,8 +44,7 @@ TutorialViewBase::TutorialViewBase() = default;
 TutorialViewBase::~TutorialViewBase() = default;
 
 void TutorialViewBase::Inject(ioc::Injector& in) {
-    in(jInjectionBinder)(jGameManager)(jTutorialMapObjects)(jTutorialActionCompleteSignal)(
-        jTutorialStepCompleteSignal)(jShowWindowSignal)(jSignalShowBubble)(jEngine);
+    in(jInjectionBinder)(jGameManager)(jTutorialMapObjects)(jTutorialActionCompleteSignal)(jTutorialStepCompleteSignal)(jShowWindowSignal)(jSignalShowBubble)(jEngine);
 }
 
 void TutorialViewBase::PostConstruct() {
@@ -57,7 +56,8 @@ void TutorialViewBase::Deconstruct() {
 }
 
 void TutorialViewBase::OnPostConstruct() {
-    m_completions = jTutorialActionCompleteSignal->AddListener(this, &TutorialViewBase::OnTutorialActionComplete);
+    m_completions =
+        jTutorialActionCompleteSignal->AddListener(this, &TutorialViewBase::OnTutorialActionComplete);
 }
 
 void TutorialViewBase::OnDeconstruct() {
@@ -79,7 +79,8 @@ void TutorialViewBase::BaseInit(bool waitForClouds) {
         InputState.reset();
     }
     if (waitForClouds) {
-        std::shared_ptr<TutorialActionWaitForClouds> clouds = CreateActionAndAdd<TutorialActionWaitForClouds>();
+        std::shared_ptr<TutorialActionWaitForClouds> clouds =
+            CreateActionAndAdd<TutorialActionWaitForClouds>();
         clouds->Init(static_cast<engine::GameObject*>(nullptr), true);
     }
 }
@@ -160,9 +161,10 @@ MapObjectView* TutorialViewBase::FindMapObjectView(BusinessSectorsTypes sectorTy
 }
 
 MapObjectView* TutorialViewBase::FindMapObjectViewInSector(BusinessSectorsTypes sectorId,
-                                                           MapObjectintTypes typeObjectToFind, int mapObjectId,
-                                                           int level) const {
-    const IGameManager::MapObjects* objects = jGameManager->FindAllMapObjectsOnMapByType(sectorId, typeObjectToFind);
+                                                           MapObjectintTypes typeObjectToFind,
+                                                           int mapObjectId, int level) const {
+    const IGameManager::MapObjects* objects =
+        jGameManager->FindAllMapObjectsOnMapByType(sectorId, typeObjectToFind);
     if (objects == nullptr) {
         return nullptr;
     }
@@ -177,7 +179,8 @@ MapObjectView* TutorialViewBase::FindMapObjectViewInSector(BusinessSectorsTypes 
 MapObjectView* TutorialViewBase::FindMapObjectViewOnMapByType(BusinessSectorsTypes sectorId,
                                                               MapObjectintTypes typeObjectToFind, int level,
                                                               int xPos, int yPos) const {
-    const IGameManager::MapObjects* objects = jGameManager->FindAllMapObjectsOnMapByType(sectorId, typeObjectToFind);
+    const IGameManager::MapObjects* objects =
+        jGameManager->FindAllMapObjectsOnMapByType(sectorId, typeObjectToFind);
     if (objects == nullptr || objects->empty()) {
         return nullptr;
     }
@@ -191,7 +194,8 @@ MapObjectView* TutorialViewBase::FindMapObjectViewOnMapByType(BusinessSectorsTyp
 
 std::optional<std::vector<MapObjectView*>> TutorialViewBase::FindMapObjectsViewOnMapByType(
     BusinessSectorsTypes sectorId, MapObjectintTypes typeObjectToFind, int level, int xPos, int yPos) const {
-    const IGameManager::MapObjects* objects = jGameManager->FindAllMapObjectsOnMapByType(sectorId, typeObjectToFind);
+    const IGameManager::MapObjects* objects =
+        jGameManager->FindAllMapObjectsOnMapByType(sectorId, typeObjectToFind);
     if (objects == nullptr || objects->empty()) {
         return std::nullopt;
     }
@@ -209,7 +213,8 @@ std::optional<std::vector<MapObjectView*>> TutorialViewBase::FindMapObjectsViewO
 
 bool TutorialViewBase::HasBuildingOnMap(BusinessSectorsTypes sectorType, int objectTypeId, int level,
                                         std::optional<Vector2F> position) const {
-    const IGameManager::MapObjects* objects = jGameManager->FindAllMapObjectsOnMapByType(sectorType, objectTypeId);
+    const IGameManager::MapObjects* objects =
+        jGameManager->FindAllMapObjectsOnMapByType(sectorType, objectTypeId);
     if (objects == nullptr) {
         return false;
     }

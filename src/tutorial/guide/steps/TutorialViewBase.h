@@ -11,9 +11,9 @@
 #include "data/tutorial/TutorialData.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/signals/Signal.h"
+#include "tutorial/guide/core/TutorialGuideSignals.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/MapObjectintTypes.h"
-#include "tutorial/guide/core/TutorialGuideSignals.h"
 #include "vocabulary/Vector2F.h"
 
 namespace fd {
@@ -105,7 +105,8 @@ public:
                                                       MapObjectintTypes mapObjectType) const {
         std::vector<std::shared_ptr<T>> found;
         const ICityMap* map = jGameManager->GetMap(sectorType);
-        const IGameManager::MapObjects* all = map != nullptr ? map->FindAllMapObjects(mapObjectType) : nullptr;
+        const IGameManager::MapObjects* all =
+            map != nullptr ? map->FindAllMapObjects(mapObjectType) : nullptr;
         if (all != nullptr) {
             for (const std::shared_ptr<IMapObject>& object : *all) {
                 if (auto typed = std::dynamic_pointer_cast<T>(object)) {
@@ -117,19 +118,20 @@ public:
     }
     // The first view of the kind on the sector's city map view; null for a sector without one.
     MapObjectView* FindMapObjectView(BusinessSectorsTypes sectorType, MapObjectintTypes mapObjectType) const;
-    MapObjectView* FindMapObjectViewInSector(BusinessSectorsTypes sectorId, MapObjectintTypes typeObjectToFind,
-                                             int mapObjectId, int level = -9999) const;
+    MapObjectView* FindMapObjectViewInSector(BusinessSectorsTypes sectorId,
+                                             MapObjectintTypes typeObjectToFind, int mapObjectId,
+                                             int level = -9999) const;
     // The first object of the kind that matches (a negative level matches any object; with a level,
     // a negative position coordinate any position, else the whole cell must match); its view, or,
     // when objects of the kind exist but none matches, the selected object view.
-    MapObjectView* FindMapObjectViewOnMapByType(BusinessSectorsTypes sectorId, MapObjectintTypes typeObjectToFind,
-                                                int level = -9999, int xPos = -1, int yPos = -1) const;
+    MapObjectView* FindMapObjectViewOnMapByType(BusinessSectorsTypes sectorId,
+                                                MapObjectintTypes typeObjectToFind, int level = -9999,
+                                                int xPos = -1, int yPos = -1) const;
     // Every match's view in map order; nullopt when the sector holds no object of the kind; the
     // selected object view alone when none matches.
-    std::optional<std::vector<MapObjectView*>> FindMapObjectsViewOnMapByType(BusinessSectorsTypes sectorId,
-                                                                             MapObjectintTypes typeObjectToFind,
-                                                                             int level = -9999, int xPos = -1,
-                                                                             int yPos = -1) const;
+    std::optional<std::vector<MapObjectView*>> FindMapObjectsViewOnMapByType(
+        BusinessSectorsTypes sectorId, MapObjectintTypes typeObjectToFind, int level = -9999, int xPos = -1,
+        int yPos = -1) const;
     // Whether an object of that building type and level stands in the sector; at `position` when
     // one is given (within 1e-5), anywhere when it is not. (0, 0) is a cell like any other.
     bool HasBuildingOnMap(BusinessSectorsTypes sectorType, int objectTypeId, int level,

@@ -4,14 +4,14 @@
 #include <numbers>
 #include <utility>
 
-#include "platform/engine/CloneMap.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/tween/Tween.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameTime.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/input/Camera.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -218,7 +218,8 @@ void AnimatedHand::MoveObjectToTargetPositionByAnimation() {
         return;
     }
     // One attachment at a time: each arrival completes once.
-    m_flyCompleted = _flyEffect->EffectStopped().AddListener([this](ISpecialEffect* /*effect*/) { OnFlyCompleted(); });
+    m_flyCompleted =
+        _flyEffect->EffectStopped().AddListener([this](ISpecialEffect* /*effect*/) { OnFlyCompleted(); });
     _flyEffect->Play();
 }
 
