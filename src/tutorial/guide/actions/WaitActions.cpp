@@ -35,6 +35,14 @@ namespace fd {
 
 // --- Seconds ---
 
+TutorialActionWaitForSecond::~TutorialActionWaitForSecond() {
+    // A timer still running calls back into this action: it goes with it.
+    if (_timer != nullptr) {
+        const std::shared_ptr<ITimer> timer = std::move(_timer);
+        timer->CancelTimer(false);
+    }
+}
+
 void TutorialActionWaitForSecond::Activate() {
     if (FreePlay) {
         if (rx::ReactiveProperty<bool>* lock = jGameCameraModel->IsNeedToLockSwipeProperty()) {

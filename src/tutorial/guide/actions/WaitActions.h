@@ -38,6 +38,7 @@ class UserLevelUpSignal;
 // camera's swipe lock is released; otherwise every touch kind is allowed meanwhile.
 class TutorialActionWaitForSecond final : public TutorialAction {
 public:
+    ~TutorialActionWaitForSecond() override;
     void Activate() override;
     void Deactivate() override;
     std::string ToString() const override;

@@ -7,11 +7,13 @@
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "core/localization/LocalizationUtils.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/TypeName.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -74,7 +76,12 @@ void TutorialLookAtPanelView::OnCloned(const engine::CloneMap& clones) {
 
 void TutorialLookAtPanelView::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
-    in(jWindowOpenedSignal)(jWindowClosedSignal)(jSignalEnableTutorialPointerImage)(jUIManager)(jUIFilter)(jBuildSettings)(jGameCamera);
+    in(jWindowOpenedSignal)(jWindowClosedSignal)(jSignalEnableTutorialPointerImage)(jUIManager)(jUIFilter)(jBuildSettings)(jGameCamera)(jTranslationTable);
+    // The hands of the panel say how to long-tap in the player's language.
+    const std::string longTap = LocalizationUtils::LocalizeL2(*jTranslationTable, AnimatedHand::LongTapKey);
+    for (AnimatedHand* hand : GetGameObject().GetComponentsInChildren<AnimatedHand>(true)) {
+        hand->LongTapText = longTap;
+    }
 }
 
 void TutorialLookAtPanelView::CollectPointers() {

@@ -19,6 +19,9 @@
 
 namespace fd {
 
+namespace localization {
+class TranslationTable;
+}
 namespace ui {
 class CanvasGroup;
 class Image;
@@ -86,6 +89,7 @@ public:
     WindowOpenedSignal* jWindowOpenedSignal = nullptr;
     WindowClosedSignal* jWindowClosedSignal = nullptr;
     SignalEnableTutorialPointerImage* jSignalEnableTutorialPointerImage = nullptr;
+    localization::TranslationTable* jTranslationTable = nullptr;
 
 protected:
     void OnEnable() override;
