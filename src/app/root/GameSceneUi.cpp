@@ -49,6 +49,9 @@ GameSceneUi BuildGameSceneUi(engine::Engine& engine, IPanelTemplates& templates)
     ui.background->SetDefaultState(resting);
 
     engine::GameObject& active = FullChild(canvas, "ActiveUI");
+    // The tutorial's highlight panels lie over the HUD and the panels, and under the enqueued
+    // panels (the level-up panel), a step's dialog (DialogUI below) and the popups.
+    FullChild(canvas, "TutorialCanvas").AddComponent<TutorialCanvas>();
     engine::GameObject& fullscreen = FullChild(canvas, "FullscreenUI");
     engine::GameObject& cached = FullChild(canvas, "CachedUI");
     // Cached panels stay alive far off screen.
@@ -61,9 +64,7 @@ GameSceneUi BuildGameSceneUi(engine::Engine& engine, IPanelTemplates& templates)
 
     ui.mediators = &canvas.CreateChild("UIMediatorContainer").AddComponent<UIMediatorContainer>();
 
-    // The tutorial's highlight panels lie over the HUD and the panels; a step's dialog lies over
-    // their veil, and the popups over both.
-    FullChild(canvas, "TutorialCanvas").AddComponent<TutorialCanvas>();
+    // The dialog panel lies over the tutorial's veil.
     engine::GameObject& dialogs = FullChild(canvas, "DialogUI");
     ui.uiManager->AddParentRule<IDialogPanelView>(&dialogs);
 

@@ -137,7 +137,8 @@ TEST_F(TutorialGuideGameTest, AfterAFlightEndsAndAfterAJumpATapSelectsAgain) {
 
 // The game scene holds what the tutorial's registration binds: the tutorial's map markers, the
 // shipped flow settings (no step listed), and the canvas with its three panels (made once the
-// resources loaded), drawn above the panels and below the dialog layer and the popups. An action
+// resources loaded), drawn above the panels and below the enqueued panels (the level-up panel), the
+// dialog layer and the popups. An action
 // with a veil over the warehouse shows the map object panel on it.
 TEST_F(TutorialGuideGameTest, TheGameSceneHoldsTheTutorialsCanvasMarkersAndSettings) {
     ASSERT_NO_FATAL_FAILURE(Start(false));
@@ -158,6 +159,7 @@ TEST_F(TutorialGuideGameTest, TheGameSceneHoldsTheTutorialsCanvasMarkersAndSetti
         return std::find(order.begin(), order.end(), name) - order.begin();
     };
     EXPECT_LT(place("ActiveUI"), place("TutorialCanvas"));
+    EXPECT_LT(place("TutorialCanvas"), place("FullscreenUI")) << "the level-up panel shows over the veil";
     EXPECT_LT(place("TutorialCanvas"), place("DialogUI"));
     EXPECT_LT(place("DialogUI"), place("Popups"));
 
