@@ -15,6 +15,7 @@
 #include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
 #include "core/input/IInputController.h"
 #include "core/sound/SoundSettings.h"
+#include "data/settings/TutorialFlowSettings.h"
 #include "data/signals/SignalOnApplicationQuit.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -83,6 +84,7 @@ void FarrowdaleGameContext::AddCoreComponents() {
     BindValue<fd::SoundSettings>(binder, SoundSettings);
     BindValue<ICityMapSettings>(binder, CityMapSettings);
     BindValue<GameCameraSettings>(binder, CameraSettings);
+    BindValue<fd::TutorialFlowSettings>(binder, TutorialFlowSettings);
     BindValue<IGlobalMapObjectViewSettings>(binder, MapObjectViewSettings);
     BindValue<IUIManager>(binder, UIManagerObject);
     BindValue<IPopupManager>(binder, PopupManager);

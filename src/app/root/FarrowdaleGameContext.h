@@ -21,6 +21,7 @@ class PlatformServices;
 class ProcessState;
 class AppsFlyerInitializer;
 class GameCameraSettings;
+class TutorialFlowSettings;
 class ICityMapSettings;
 class IGlobalMapObjectViewSettings;
 class IBuildSettings;
@@ -60,6 +61,8 @@ public:
     std::shared_ptr<fd::NetworkSettings> NetworkSettings;
     std::shared_ptr<ICityMapSettings> CityMapSettings;
     std::shared_ptr<GameCameraSettings> CameraSettings;
+    // The HUD states of the opening tutorial's steps (the settings asset "TutorialFlowSettings").
+    std::shared_ptr<fd::TutorialFlowSettings> TutorialFlowSettings;
     // The one view settings asset of the map object views.
     std::shared_ptr<IGlobalMapObjectViewSettings> MapObjectViewSettings;
     std::shared_ptr<fd::SoundSettings> SoundSettings;

@@ -61,6 +61,7 @@ void FarrowdaleGameRoot::Awake() {
     context.NetworkSettings = m_fields.networkSettings;
     context.CityMapSettings = m_fields.cityMapSettings;
     context.CameraSettings = m_fields.cameraSettings;
+    context.TutorialFlowSettings = m_fields.tutorialFlowSettings;
     context.MapObjectViewSettings = m_fields.mapObjectViewSettings;
     context.SoundSettings = m_fields.soundSettings;
     context.UIManagerObject = m_fields.uiManager;

@@ -19,6 +19,7 @@ class SettingsAssetStore;
 class FarrowdaleGameContext;
 class AppsFlyerInitializer;
 class GameCameraSettings;
+class TutorialFlowSettings;
 class ICityMapSettings;
 class IGlobalMapObjectViewSettings;
 class IBuildSettings;
@@ -43,6 +44,7 @@ struct FarrowdaleGameRootFields {
     std::shared_ptr<fd::NetworkSettings> networkSettings;
     std::shared_ptr<ICityMapSettings> cityMapSettings;
     std::shared_ptr<GameCameraSettings> cameraSettings;
+    std::shared_ptr<TutorialFlowSettings> tutorialFlowSettings;
     std::shared_ptr<IGlobalMapObjectViewSettings> mapObjectViewSettings;
     std::shared_ptr<fd::SoundSettings> soundSettings;
     IUIManager* uiManager = nullptr;

@@ -49,6 +49,7 @@
 #include "platform/input/Physics.h"
 #include "platform/prefs/DataFolders.h"
 #include "trade/seaport/SeaportShipsView.h"
+#include "tutorial/guide/core/TutorialMapObjects.h"
 #include "ui/framework/LoadRawImageFromResourcesEffect.h"
 #include "ui/framework/RegistryPanelTemplates.h"
 #include "ui/framework/UIManager.h"
@@ -438,6 +439,7 @@ void GameProcess::RegisterScenes() {
         }
         gameRoot.UseAppsFlyerInitializer(&attribution);
         current.CreateGameObject("ApplicationEvents", &root).AddComponent<ApplicationEventsView>();
+        BuildTutorialMapObjects(root);
         BuildCityMapViews(current, root);
         const std::shared_ptr<CameraStateMachine> cameraStates =
             assets::Get<CameraStateMachine>(m_state->settingsAssets, CameraStateMachine::kAssetName);
