@@ -78,9 +78,10 @@ constexpr const char* kExpectedOrder =
     "  25 citylife/attentions\n"
     "  26 city/map/editmode\n"
     "  27 city/production/panels\n"
-    "  28 debug\n"
-    "  29 app\n"
-    "  30 test/greeting\n"
+    "  28 tutorial/guide\n"
+    "  29 debug\n"
+    "  30 app\n"
+    "  31 test/greeting\n"
     "game services:\n"
     "  1 jTriggersService\n"
     "  2 jOrderDeskService\n"
@@ -115,18 +116,20 @@ constexpr const char* kExpectedOrder =
     "  31 jQuestsService\n"
     "  32 jBazaarService\n"
     "  33 jMarketplaceService\n"
-    "  34 jHintService\n"
-    "  35 jMergeService\n"
-    "  36 jDragAndDropService\n"
-    "  37 jDarkModeService\n"
-    "  38 jPromptService\n"
-    "  39 jFlyingObjectListService\n"
-    "  40 jIconProvider\n"
-    "  41 jBuildingShopService\n"
-    "  42 jCameraRendererManager\n"
-    "  43 jTrafficSystem\n"
-    "  44 jgraphService\n"
-    "  45 jGreetingService\n";
+    "  34 jLocalNotificationService\n"
+    "  35 jSocialNetworkService\n"
+    "  36 jHintService\n"
+    "  37 jMergeService\n"
+    "  38 jDragAndDropService\n"
+    "  39 jDarkModeService\n"
+    "  40 jPromptService\n"
+    "  41 jFlyingObjectListService\n"
+    "  42 jIconProvider\n"
+    "  43 jBuildingShopService\n"
+    "  44 jCameraRendererManager\n"
+    "  45 jTrafficSystem\n"
+    "  46 jgraphService\n"
+    "  47 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -190,6 +193,8 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jQuestsService",
                                                "jBazaarService",
                                                "jMarketplaceService",
+                                               "jLocalNotificationService",
+                                               "jSocialNetworkService",
                                                "jHintService",
                                                "jMergeService",
                                                "jDragAndDropService",
