@@ -476,7 +476,9 @@ void BalancePanelMediator::UpdateWarehouseState() {
 bool BalancePanelMediator::IsWarehouseReadyToUpgrade() const {
     const std::shared_ptr<IMapObject> warehouse = jGameManager->FindMapObjectByType(
         MapObjectintTypes::Warehouse, [](const IMapObject&) { return true; });
-    if (warehouse == nullptr) {
+    // A warehouse with no levels to buy (the global map's) has nothing to upgrade.
+    if (warehouse == nullptr ||
+        !PanelContext->jBuildingsUnlockService->HasInstanceUnlocks(warehouse->ObjectTypeID().Value())) {
         return false;
     }
     const std::optional<Price> price = PanelContext->jBuildingsUnlockService->GetUnlockBuildingPrice(
