@@ -146,7 +146,6 @@ private:
     std::optional<CounterBuildingInfo> m_counterBuildingInfo;
     signals::ScopedConnection m_productListener;
     tween::Tween m_tooltipRoutine;
-    bool m_viewInitialized = false;
     bool m_zeroThresholdLogged = false;
 
     int _oldEnergyValue = 0;
