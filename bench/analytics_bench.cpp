@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "BenchGameContext.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/notifications/LocalNotificationData.h"
 #include "analytics/notifications/LocalNotificationService.h"
-#include "bench/BenchGameContext.h"
 #include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/server/INotificationEndpoints.h"
 #include "core/logging/Logging.h"

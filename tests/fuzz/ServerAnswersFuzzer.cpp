@@ -29,6 +29,8 @@
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapObjectsData.h"
 #include "city/mapobjects/MineRecords.h"
+#include "citylife/discovery/DiscoveryData.h"
+#include "citylife/orbs/OrbModels.h"
 #include "contracts/city/map/CityRecords.h"
 #include "contracts/city/map/TimersData.h"
 #include "contracts/city/map/WorkerRecords.h"
@@ -229,8 +231,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 119>& Operations() {
-    static const std::array<Operation, 119> operations = {
+const std::array<Operation, 126>& Operations() {
+    static const std::array<Operation, 126> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
