@@ -356,8 +356,10 @@ TEST(ScreenGameTest, TheLoadedCityDrawsTheSameScreenTwice) {
     for (std::size_t i = list.firstUiItem; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
         const Vector2 centre = item.bounds.Center();
-        if (item.kind != render::DrawKind::Image || !item.name.empty() || item.color.a < 1.0f ||
-            centre.x < 0.0f || centre.y < 0.0f || centre.x >= 1080.0f || centre.y >= 1920.0f) {
+        // A pictureless image writes its caption over its centre.
+        if (item.kind != render::DrawKind::Image || !item.name.empty() || !item.caption.empty() ||
+            item.color.a < 1.0f || centre.x < 0.0f || centre.y < 0.0f || centre.x >= 1080.0f ||
+            centre.y >= 1920.0f) {
             continue;
         }
         const bool coveredLater =
