@@ -42,12 +42,15 @@ public:
     void IsCameraControlledByTutorial(bool value) override { camera = value; }
     bool DisableHudAppearance() const override { return hud; }
     void DisableHudAppearance(bool value) override { hud = value; }
+    bool WaitUntil() const override { return waiting; }
+    void WaitUntil(bool value) override { waiting = value; }
 
     bool lockedSector = false;
     bool roadButton = false;
     bool merge = false;
     bool camera = false;
     bool hud = false;
+    bool waiting = false;
 };
 
 // Nothing here talks to the server: a request sent stays unanswered.

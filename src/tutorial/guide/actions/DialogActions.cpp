@@ -201,7 +201,8 @@ void TutorialActionShowPanel::Deactivate() {
 
 void TutorialActionBubble::Inject(ioc::Injector& in) {
     TutorialAction::Inject(in);
-    in(jOnDialogFinishedSignal)(jInputController);
+    in(jOnDialogFinishedSignal);
+    in.IfBound(jInputController);
 }
 
 void TutorialActionBubble::Activate() {
@@ -210,7 +211,9 @@ void TutorialActionBubble::Activate() {
         return;
     }
     m_listeners += jOnDialogFinishedSignal->AddListener(this, &TutorialActionBubble::OnDialogFinished);
-    m_listeners += jInputController->OnTapSignal().AddListener(this, &TutorialActionBubble::OnTap);
+    if (jInputController != nullptr) {
+        m_listeners += jInputController->OnTapSignal().AddListener(this, &TutorialActionBubble::OnTap);
+    }
 }
 
 void TutorialActionBubble::OnTap(float /*time*/, engine::GameObject* /*selected*/) {

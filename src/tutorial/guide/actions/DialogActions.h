@@ -108,7 +108,8 @@ private:
 };
 
 // Shows a speech bubble (the step shows it) and completes at the first tap anywhere, or when the
-// dialog service reports this bubble's dialog finished.
+// dialog service reports this bubble's dialog finished. A game without an input controller (a
+// headless tool) ends it by the bubble's finish only.
 class TutorialActionBubble final : public TutorialAction {
 public:
     void Inject(ioc::Injector& in) override;
@@ -120,7 +121,7 @@ public:
     void OnDialogFinished(const BubbleServerData& data);
 
     OnDialogFinishedSignal* jOnDialogFinishedSignal = nullptr;
-    IInputController* jInputController = nullptr;
+    IInputController* jInputController = nullptr;  // when bound
 
 private:
     signals::ConnectionGroup m_listeners;
