@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "citylife/dialogs/DialogSignals.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/tutorial/TutorialSignals.h"
 #include "contracts/ui/panels/UpgradeProductItems.h"
 #include "data/settings/TutorialFlowSettings.h"
@@ -83,6 +84,8 @@ void TutorialGuideBinds(ioc::Context& context) {
     // Dispatched by the dialog service and the upgrade-with-products panel, heard by the actions.
     ioc::BindSignalOnce<OnDialogFinishedSignal>(binder);
     ioc::BindSignalOnce<SignalOnUpgradeProductPushed>(binder);
+    // Dispatched by a construction bar when it shows its speed-up button.
+    ioc::BindSignalOnce<SignalOnFastFinishButtonActivated>(binder);
 
     // The scene's markers, found once: later requests get the object found now.
     if (binder.HasBinding<engine::Engine>()) {

@@ -48,9 +48,12 @@ public:
             [this](TutorialAction* action) { completed.push_back(action); });
         m_listeners += Instance<OnHudBottomPanelIsVisibleSignal>().AddListener(
             [this](bool visible) { hud.push_back(visible); });
-        m_listeners += Instance<HideWindowSignal>().AddListener([this](std::type_index type) { hidden.push_back(type); });
+        m_listeners += Instance<HideWindowSignal>().AddListener(
+            [this](std::type_index type) { hidden.push_back(type); });
     }
-    void CloseWindow(const std::type_info& type) { Instance<WindowClosedSignal>().Dispatch(std::type_index(type)); }
+    void CloseWindow(const std::type_info& type) {
+        Instance<WindowClosedSignal>().Dispatch(std::type_index(type));
+    }
 
     std::vector<TutorialAction*> completed;
     std::vector<bool> hud;

@@ -51,10 +51,6 @@ Vector2F CellOf(engine::Vector2Int cell) {
     return Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y));
 }
 
-std::optional<DragAreaLimits> LimitsOf(const std::unique_ptr<DragAreaLimits>& limits) {
-    return limits != nullptr ? std::optional<DragAreaLimits>(*limits) : std::nullopt;
-}
-
 }  // namespace
 
 bool SameCell(Vector2F a, Vector2F b) {
@@ -68,9 +64,6 @@ bool IsNoCell(Vector2F cell) {
 }
 
 // --- PlaceAndConstructBuildingTutorialAction ---
-
-PlaceAndConstructBuildingTutorialAction::PlaceAndConstructBuildingTutorialAction() = default;
-PlaceAndConstructBuildingTutorialAction::~PlaceAndConstructBuildingTutorialAction() = default;
 
 void PlaceAndConstructBuildingTutorialAction::Inject(ioc::Injector& in) {
     TutorialAction::Inject(in);
@@ -104,7 +97,7 @@ void PlaceAndConstructBuildingTutorialAction::Activate() {
     }
     jSignalOnMapObjectChangeSelect->Dispatch(false);
     HideLookers();
-    jCitySectorService->SetDragLimits(LimitsOf(DragLimits));
+    jCitySectorService->SetDragLimits(DragLimits);
     jBuildConfirmPanelModel->CancelButtonEnabled().SetValue(_isCancelButtonEnabled);
     m_move = jSignalMoveMapObjectView->AddListener(this,
                                                    &PlaceAndConstructBuildingTutorialAction::OnMapObjectMove);
@@ -155,9 +148,6 @@ void PlaceAndConstructBuildingTutorialAction::Deactivate() {
 
 // --- ReplaceBuildingTutorialAction ---
 
-ReplaceBuildingTutorialAction::ReplaceBuildingTutorialAction() = default;
-ReplaceBuildingTutorialAction::~ReplaceBuildingTutorialAction() = default;
-
 void ReplaceBuildingTutorialAction::Inject(ioc::Injector& in) {
     TutorialAction::Inject(in);
     in(jCitySectorService)(jConstructionController)(jUIManager)(jHideWindowSignal)(jSignalOnMapObjectChangedSelect)(jSignalOnMapObjectViewMoved)(jSignalOnConfirmConstructSucceed)(jSignalOnReleaseTouch);
@@ -170,7 +160,7 @@ void ReplaceBuildingTutorialAction::Initialize(Id<IMapObject> buildingId, Vector
     _buildingId = buildingId;
     _replacePosition = replacePosition;
     SectorID = sector;
-    _dragLimits = dragLimits ? std::make_unique<DragAreaLimits>(*dragLimits) : nullptr;
+    _dragLimits = dragLimits;
 }
 
 void ReplaceBuildingTutorialAction::Activate() {
@@ -178,7 +168,7 @@ void ReplaceBuildingTutorialAction::Activate() {
     if (IsCompleted) {
         return;
     }
-    jCitySectorService->SetDragLimits(LimitsOf(_dragLimits));
+    jCitySectorService->SetDragLimits(_dragLimits);
     SetInputState(InputActionType::LongTap);
     ApplyInputState();
     m_listeners +=

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "city/map/ICitySectorService.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2.h"
 #include "platform/signals/Signal.h"
@@ -14,13 +15,10 @@
 
 namespace fd {
 
-struct DragAreaLimits;
-
 class BasePopupView;
 class BuildingConstructor;
 class HideWindowSignal;
 class IBusinessSector;
-class ICitySectorService;
 class IConstructionController;
 class IMapBuilding;
 class IMapObjectType;
@@ -57,9 +55,6 @@ bool IsNoCell(Vector2F cell);
 // building already selected on its cell makes the action done before activation.
 class PlaceAndConstructBuildingTutorialAction final : public TutorialAction {
 public:
-    PlaceAndConstructBuildingTutorialAction();
-    ~PlaceAndConstructBuildingTutorialAction() override;
-
     void Inject(ioc::Injector& in) override;
     PlaceAndConstructBuildingTutorialAction& Set(BusinessSectorsTypes sectorType, int buildingTypeId,
                                                  Vector2F mapPosition);
@@ -75,7 +70,7 @@ public:
     bool CheckValidPosition(engine::Vector2Int cell, const std::shared_ptr<IMapObject>& model);
     void OnReleaseTouch();
 
-    std::unique_ptr<DragAreaLimits> DragLimits;
+    std::optional<DragAreaLimits> DragLimits;
 
     ICitySectorService* jCitySectorService = nullptr;
     IConstructionController* jConstructionController = nullptr;
@@ -96,9 +91,6 @@ private:
 // confirm the move with the confirm panel's accept button.
 class ReplaceBuildingTutorialAction final : public TutorialAction {
 public:
-    ReplaceBuildingTutorialAction();
-    ~ReplaceBuildingTutorialAction() override;
-
     void Inject(ioc::Injector& in) override;
     void Initialize(Id<IMapObject> buildingId, Vector2F replacePosition, BusinessSectorsTypes sector,
                     std::optional<DragAreaLimits> dragLimits);
@@ -127,7 +119,7 @@ public:
 private:
     Id<IMapObject> _buildingId;
     Vector2F _replacePosition;
-    std::unique_ptr<DragAreaLimits> _dragLimits;
+    std::optional<DragAreaLimits> _dragLimits;
     bool _isSelectedValidBuilding = false;
     bool _isValidPosition = false;
     signals::ConnectionGroup m_listeners;
