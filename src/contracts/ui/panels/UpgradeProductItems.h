@@ -24,12 +24,13 @@ enum class UpgradeItemStatus : std::int32_t {
 class IUpgradeProductItem {
 public:
     IUpgradeProductItem() = default;
-    IUpgradeProductItem(const IUpgradeProductItem&) = delete;
+    IUpgradeProductItem(const IUpgradeProductItem&) = default;
     IUpgradeProductItem& operator=(const IUpgradeProductItem&) = delete;
     virtual ~IUpgradeProductItem() = default;
 
     virtual UpgradeItemStatus CurrentStatus() const = 0;
-    virtual engine::GameObject& SlotFrame() const = 0;
+    // The slot's frame; null when the card stands alone.
+    virtual engine::GameObject* SlotFrame() const = 0;
 };
 
 // The products of a slot of the upgrade-with-products panel were pushed into it; the argument is

@@ -3,7 +3,6 @@
 #include <typeinfo>
 
 #include "city/mapobjects/HighwayRoad.h"
-#include "citylife/attentions/components/BuildingAttentionComponent.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
@@ -30,6 +29,7 @@
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
 #include "ui/popups/NotEnoughResourcesPopupView.h"
 #include "ui/popups/PurchaseByPremiumPopupView.h"
+#include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/HighwayRoadObjectView.h"
 
@@ -66,8 +66,9 @@ ui::Button* BubbleButton(const BuildingStatesAttentionView& attention) {
 }  // namespace
 
 BuildingStatesAttentionView* ShownAttentionOf(const fd::MapObjectView& building) {
-    auto* component = dynamic_cast<BuildingAttentionComponent*>(building.AttentionComponent());
-    return component != nullptr ? component->StatesAttentionView() : nullptr;
+    const IBuildingAttentionComponent* component = building.AttentionComponent();
+    engine::GameObject* marker = component != nullptr ? component->AttentionView() : nullptr;
+    return marker != nullptr ? marker->GetComponent<BuildingStatesAttentionView>() : nullptr;
 }
 
 // --- TutorialActionBuildingAttention ---
@@ -462,7 +463,8 @@ void TutorialActionFillUpgradeProduct::AddNextResource() {
             continue;
         }
         m_current = object;
-        SwitchHighlight(&item->SlotFrame(), true, VeilParams);
+        engine::GameObject* frame = item->SlotFrame();
+        SwitchHighlight(frame != nullptr ? frame : object, true, VeilParams);
         if (!m_pushed.IsConnected()) {
             m_pushed = jSignalOnUpgradeProductPushed->AddListener(
                 this, &TutorialActionFillUpgradeProduct::OnUpgradeProductPushed);
