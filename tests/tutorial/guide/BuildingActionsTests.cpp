@@ -39,12 +39,13 @@ constexpr BusinessSectorsTypes kFarmSector = BusinessSectorsTypes::Farm;
 // A building as the building kinds read it.
 class Building final : public StubMapBuilding {
 public:
-    Building(int typeId, BusinessSectorsTypes sector, Vector2F position, bool verified = true, int mapId = 0)
+    Building(int typeId, BusinessSectorsTypes sector, Vector2F position, bool isVerified = true,
+             int mapId = 0)
         : m_typeId(typeId),
           m_sector(BusinessSectorExtensions::GetBusinessSectorId(sector)),
           m_position(position),
-          m_verified(verified),
-          m_mapId(mapId) {}
+          m_mapId(mapId),
+          verified(isVerified) {}
     using StubMapBuilding::IsConstructed;
     using StubMapBuilding::IsVerificated;
     using StubMapBuilding::MapID;
@@ -54,18 +55,19 @@ public:
     Id_IMapObjectType ObjectTypeID() const override { return Id_IMapObjectType(m_typeId); }
     fd::Id<IBusinessSector> SectorId() const override { return m_sector; }
     Vector2F MapPosition() const override { return m_position; }
-    bool IsVerificated() const override { return m_verified; }
+    bool IsVerificated() const override { return verified; }
     bool IsConstructed() const override { return constructed; }
     Id_IMapObject MapID() const override { return Id_IMapObject(m_mapId); }
-
-    bool constructed = false;
 
 private:
     int m_typeId;
     fd::Id<IBusinessSector> m_sector;
     Vector2F m_position;
-    bool m_verified;
     int m_mapId;
+
+public:
+    bool verified;
+    bool constructed = false;
 };
 
 class BuildingActionsTest : public GuideFixture {
@@ -219,6 +221,22 @@ TEST_F(BuildingActionsTest, AConstructionWaitAcceptsTheConfirmedBuildingOfItsTyp
         Instance<SignalOnMapObjectBuildFinished>().Dispatch(row.built);
         EXPECT_EQ(wait->IsCompleted, row.completes) << "nothing is heard after the deactivation";
     }
+}
+
+// A building finished here while the server has still to confirm its finish completes the wait
+// once it is confirmed, not before.
+TEST_F(BuildingActionsTest, AConstructionWaitHoldsUntilTheFinishIsConfirmed) {
+    auto house = std::make_shared<Building>(kHouse, kTown, Vector2F(9.0f, 2.0f), false);
+    auto wait = Make<WaitFinishConstructionTutorialAction>();
+    wait->InitConstructionData(static_cast<int>(kTown), kHouse, Vector2F(9.0f, 2.0f));
+    wait->Activate();
+    Instance<SignalOnMapObjectBuildFinished>().Dispatch(house);
+    Run(0.3f);
+    EXPECT_FALSE(wait->IsCompleted);
+    house->verified = true;
+    Run(0.1f);
+    EXPECT_TRUE(wait->IsCompleted);
+    EXPECT_EQ(completed.size(), 1u);
 }
 
 // The speed-up lesson confirms the premium popup for the player and completes when its building's

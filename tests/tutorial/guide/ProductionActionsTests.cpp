@@ -38,7 +38,9 @@ public:
     const std::vector<std::shared_ptr<IProducingItemData>>& AvailableProducingGoods() const override {
         return goods;
     }
-    const std::vector<std::shared_ptr<IProduceSlot>>& CurrentProduceSlots() const override { return produceSlots; }
+    const std::vector<std::shared_ptr<IProduceSlot>>& CurrentProduceSlots() const override {
+        return produceSlots;
+    }
     void CurrentProduceSlots(std::vector<std::shared_ptr<IProduceSlot>> slots) override {
         produceSlots = std::move(slots);
     }
@@ -82,7 +84,8 @@ std::shared_ptr<ProduceSlot> SlotMaking(int product, bool finished, int id) {
     slot->IsUnlocked(true);
     slot->SlotId(Id<IProduceSlot>(id));
     if (product != 0) {
-        slot->ItemDataIsProducing(std::make_shared<ProducingItemData>(IProducingItemData::ProductAmounts{}, product, 1, 10.0f));
+        slot->ItemDataIsProducing(
+            std::make_shared<ProducingItemData>(IProducingItemData::ProductAmounts{}, product, 1, 10.0f));
     }
     slot->IsFinishedProduceConfirm(finished);
     return slot;
@@ -115,8 +118,8 @@ TEST_F(ProductionActionsTest, AStartIsSkippedWhenItsSlotAlreadyMakesTheProduct) 
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        auto factory = std::make_shared<Factory>(
-            std::vector<std::shared_ptr<IProduceSlot>>{SlotMaking(0, false, 1), SlotMaking(row.making, row.finished, 2)});
+        auto factory = std::make_shared<Factory>(std::vector<std::shared_ptr<IProduceSlot>>{
+            SlotMaking(0, false, 1), SlotMaking(row.making, row.finished, 2)});
         auto action = Make<StartIndustryProductionTutorialAction>();
         action->SetMembers(Id<Product>(kBread), 1, factory);
         EXPECT_EQ(action->PreActivateIsCompletedCheck(), row.skipped);
@@ -130,10 +133,12 @@ TEST_F(ProductionActionsTest, AStartOfAnotherProductDoesNotComplete) {
     auto action = Make<StartIndustryProductionTutorialAction>();
     action->SetMembers(Id<Product>(kBread), 0, factory);
     action->Activate();
-    slot->ItemDataIsProducing(std::make_shared<ProducingItemData>(IProducingItemData::ProductAmounts{}, kCake, 1, 10.0f));
+    slot->ItemDataIsProducing(
+        std::make_shared<ProducingItemData>(IProducingItemData::ProductAmounts{}, kCake, 1, 10.0f));
     factory->started.Dispatch(slot, slot->ItemDataIsProducing());
     EXPECT_FALSE(action->IsCompleted);
-    slot->ItemDataIsProducing(std::make_shared<ProducingItemData>(IProducingItemData::ProductAmounts{}, kBread, 1, 10.0f));
+    slot->ItemDataIsProducing(
+        std::make_shared<ProducingItemData>(IProducingItemData::ProductAmounts{}, kBread, 1, 10.0f));
     factory->started.Dispatch(slot, slot->ItemDataIsProducing());
     EXPECT_TRUE(action->IsCompleted);
 }
@@ -141,14 +146,16 @@ TEST_F(ProductionActionsTest, AStartOfAnotherProductDoesNotComplete) {
 // Without a slot the start kind never completes by itself, logged at each check.
 TEST_F(ProductionActionsTest, AStartWithoutASlotIsLoggedAndWaits) {
     auto action = Make<StartIndustryProductionTutorialAction>();
-    action->SetMembers(Id<Product>(kBread), -1, std::make_shared<Factory>(std::vector<std::shared_ptr<IProduceSlot>>{}));
+    action->SetMembers(Id<Product>(kBread), -1,
+                       std::make_shared<Factory>(std::vector<std::shared_ptr<IProduceSlot>>{}));
     EXPECT_FALSE(action->PreActivateIsCompletedCheck());
     EXPECT_TRUE(Logged("Slot not set for this action"));
 }
 
 // A shortage popup moves the pointer to its buy button, a premium popup to its yes button.
 TEST_F(ProductionActionsTest, APopupDuringAStartMovesThePointerToItsButton) {
-    auto factory = std::make_shared<Factory>(std::vector<std::shared_ptr<IProduceSlot>>{SlotMaking(0, false, 1)});
+    auto factory =
+        std::make_shared<Factory>(std::vector<std::shared_ptr<IProduceSlot>>{SlotMaking(0, false, 1)});
     auto action = Make<StartIndustryProductionTutorialAction>();
     action->Init(static_cast<engine::GameObject*>(nullptr), true);
     action->SetMembers(Id<Product>(kBread), 0, factory);

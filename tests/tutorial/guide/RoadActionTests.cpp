@@ -100,8 +100,9 @@ TEST_F(RoadActionTest, ThreeCellsWithTheFirstSwitchToTheConfirmHintAndARemovalSw
     pointers.clear();
     Run(0.2f);
     EXPECT_TRUE(AcceptEnabled());
-    EXPECT_EQ(pointers, (std::vector<Pointer>{{TutorialPointerType::Hand, TutorialCanvasType::WorldSpace, false},
-                                              {TutorialPointerType::Arrow, TutorialCanvasType::Overlay, true}}))
+    EXPECT_EQ(pointers,
+              (std::vector<Pointer>{{TutorialPointerType::Hand, TutorialCanvasType::WorldSpace, false},
+                                    {TutorialPointerType::Arrow, TutorialCanvasType::Overlay, true}}))
         << "the Default pointer over the confirm button is the Arrow";
     Remove(2, 2);
     EXPECT_FALSE(lesson->IsWaitingForConfirm());

@@ -11,12 +11,12 @@
 #include "contracts/ui/panels/IDialogPanelView.h"
 #include "platform/signals/Signal.h"
 #include "tutorial/guide/GuideFixture.h"
-#include "tutorial/guide/actions/RoadAction.h"
-#include "tutorial/guide/actions/ProductionActions.h"
-#include "tutorial/guide/actions/PressActions.h"
-#include "tutorial/guide/actions/DialogActions.h"
-#include "tutorial/guide/actions/BuildingActions.h"
 #include "tutorial/guide/actions/AttentionActions.h"
+#include "tutorial/guide/actions/BuildingActions.h"
+#include "tutorial/guide/actions/DialogActions.h"
+#include "tutorial/guide/actions/PressActions.h"
+#include "tutorial/guide/actions/ProductionActions.h"
+#include "tutorial/guide/actions/RoadAction.h"
 #include "tutorial/guide/core/TutorialGuideSignals.h"
 #include "tutorial/guide/core/TutorialPanelsProvider.h"
 
@@ -216,18 +216,19 @@ TEST_F(TutorialStepRunLoopTest, UnusableConfiguredDataGivesWayToTheStepsLocalDat
 // The context makes a new action of every kind per request, each injected, and one panels provider.
 TEST_F(TutorialStepRunLoopTest, EachRequestForAnActionMakesANewOne) {
     EXPECT_NE(Make<TutorialAction>(), Make<TutorialAction>());
-    ExpectNewEachTime<TutorialActionMessage, TutorialActionMoveCamera, TutorialActionShowPanel, TutorialActionBubble,
-                      HighlightPressButtonTutorialAction, HighlightPressItemProductTutorialAction,
-                      HighlightPressShipTutorialAction, HighlightToggleTutorialAction,
-                      HighlightBuildingInShopTutorialAction, HoldMapObjectTutorialAction, HoldDragItemTutorialAction,
-                      TutorialActionClickOnMapObject, PlaceAndConstructBuildingTutorialAction,
-                      ReplaceBuildingTutorialAction, RepairBuildingTutorialAction, TutorialActionPlaceBuilding,
+    ExpectNewEachTime<TutorialActionMessage, TutorialActionMoveCamera, TutorialActionShowPanel,
+                      TutorialActionBubble, HighlightPressButtonTutorialAction,
+                      HighlightPressItemProductTutorialAction, HighlightPressShipTutorialAction,
+                      HighlightToggleTutorialAction, HighlightBuildingInShopTutorialAction,
+                      HoldMapObjectTutorialAction, HoldDragItemTutorialAction, TutorialActionClickOnMapObject,
+                      PlaceAndConstructBuildingTutorialAction, ReplaceBuildingTutorialAction,
+                      RepairBuildingTutorialAction, TutorialActionPlaceBuilding,
                       TutorialActionStartPlaceBuilding, TutorialActionStartBuildBuilding,
-                      WaitFinishConstructionTutorialAction, TutorialActionSkipConstructionTime, TutorialActionBuildRoad,
-                      StartIndustryProductionTutorialAction, CollectProductionPanelProductTutorialAction,
-                      TutorialActionBuildingAttention, TutorialActionRequirementAttention,
-                      TutorialActionWaitForUpgradeHighwayWorldButton, TutorialActionUpgradeBuilding,
-                      TutorialActionFillUpgradeProduct>();
+                      WaitFinishConstructionTutorialAction, TutorialActionSkipConstructionTime,
+                      TutorialActionBuildRoad, StartIndustryProductionTutorialAction,
+                      CollectProductionPanelProductTutorialAction, TutorialActionBuildingAttention,
+                      TutorialActionRequirementAttention, TutorialActionWaitForUpgradeHighwayWorldButton,
+                      TutorialActionUpgradeBuilding, TutorialActionFillUpgradeProduct>();
     EXPECT_EQ(Make<TutorialPanelsProvider>(), Make<TutorialPanelsProvider>());
     EXPECT_EQ(&Instance<ITutorialHighlight>(),
               static_cast<ITutorialHighlight*>(Make<TutorialPanelsProvider>().get()));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <typeinfo>
 
 #include "city/map/BuildingConstructor.h"
@@ -27,6 +28,7 @@
 #include "contracts/ui/panels/IDialogPanelView.h"
 #include "contracts/ui/popups/PopupSignals.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/FrameTime.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/ReactiveProperty.h"
@@ -421,17 +423,17 @@ WaitFinishConstructionTutorialAction& WaitFinishConstructionTutorialAction::Init
     return *this;
 }
 
-bool WaitFinishConstructionTutorialAction::IsMapObjectConstructed(
-    const std::shared_ptr<IMapObject>& mapObject) const {
-    if (mapObject == nullptr ||
-        mapObject->SectorId() != BusinessSectorExtensions::GetBusinessSectorId(_sectorType) ||
-        mapObject->ObjectTypeID().Value() != _buildingTypeId) {
+bool WaitFinishConstructionTutorialAction::Matches(const IMapObject& mapObject) const {
+    if (mapObject.SectorId() != BusinessSectorExtensions::GetBusinessSectorId(_sectorType) ||
+        mapObject.ObjectTypeID().Value() != _buildingTypeId) {
         return false;
     }
-    if (IsNoCell(_position)) {
-        return mapObject->IsVerificated();
-    }
-    return mapObject->MapPosition() == _position && mapObject->IsVerificated();
+    return IsNoCell(_position) || mapObject.MapPosition() == _position;
+}
+
+bool WaitFinishConstructionTutorialAction::IsMapObjectConstructed(
+    const std::shared_ptr<IMapObject>& mapObject) const {
+    return mapObject != nullptr && Matches(*mapObject) && mapObject->IsVerificated();
 }
 
 bool WaitFinishConstructionTutorialAction::PreActivateIsCompletedCheck() {
@@ -458,7 +460,28 @@ void WaitFinishConstructionTutorialAction::Activate() {
 
 void WaitFinishConstructionTutorialAction::OnMapObjectBuildFinished(
     const std::shared_ptr<IMapObject>& mapObject) {
+    if (mapObject != nullptr && !IsCompleted && Matches(*mapObject) && !mapObject->IsVerificated()) {
+        // Finished here, still to be confirmed by the server.
+        m_pending = mapObject;
+        if (!m_pendingPoll.IsConnected()) {
+            m_pendingPoll = jFrameHooks->OnPhase(engine::FramePhase::Update)
+                                .AddListener(this, &WaitFinishConstructionTutorialAction::OnPendingFrame);
+        }
+        return;
+    }
     Check(mapObject);
+}
+
+void WaitFinishConstructionTutorialAction::OnPendingFrame(const engine::FrameTime& /*time*/) {
+    const std::shared_ptr<IMapObject> pending = m_pending.lock();
+    if (pending == nullptr) {
+        m_pendingPoll.Disconnect();
+        return;
+    }
+    if (pending->IsVerificated()) {
+        m_pendingPoll.Disconnect();
+        Check(pending);
+    }
 }
 
 void WaitFinishConstructionTutorialAction::OnMapObjectAddedFinished(
@@ -472,6 +495,7 @@ void WaitFinishConstructionTutorialAction::Check(const std::shared_ptr<IMapObjec
         return;
     }
     m_listeners = signals::ConnectionGroup();
+    m_pendingPoll.Disconnect();
     DoCompleteAction(false);
 }
 
@@ -479,6 +503,7 @@ void WaitFinishConstructionTutorialAction::Deactivate() {
     TutorialAction::Deactivate();
     // A wait left before its building was built hears nothing more.
     m_listeners = signals::ConnectionGroup();
+    m_pendingPoll.Disconnect();
 }
 
 // --- TutorialActionSkipConstructionTime ---

@@ -206,7 +206,9 @@ private:
 };
 
 // Waits until a building of the type in the sector (at the cell, when set) is built and confirmed
-// by the server. Only the first building of the type found is tested before activation.
+// by the server. Only the first building of the type found is tested before activation. A building
+// reported finished while the server has still to confirm its finish is watched, frame by frame,
+// until it is confirmed.
 class WaitFinishConstructionTutorialAction final : public TutorialAction {
 public:
     void Inject(ioc::Injector& in) override;
@@ -226,7 +228,11 @@ public:
 
 private:
     void Check(const std::shared_ptr<IMapObject>& mapObject);
+    bool Matches(const IMapObject& mapObject) const;
+    void OnPendingFrame(const engine::FrameTime& time);
 
+    std::weak_ptr<IMapObject> m_pending;
+    signals::ScopedConnection m_pendingPoll;
     BusinessSectorsTypes _sectorType = BusinessSectorsTypes::Town;
     int _buildingTypeId = 0;
     Vector2F _position;
