@@ -2,13 +2,23 @@
 
 #include <memory>
 
+#include "citylife/dialogs/DialogSignals.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/tutorial/TutorialSignals.h"
+#include "contracts/ui/panels/UpgradeProductItems.h"
 #include "data/settings/TutorialFlowSettings.h"
 #include "platform/engine/Engine.h"
+#include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/MediationBinder.h"
+#include "tutorial/guide/actions/AttentionActions.h"
+#include "tutorial/guide/actions/BuildingActions.h"
+#include "tutorial/guide/actions/DialogActions.h"
+#include "tutorial/guide/actions/PressActions.h"
+#include "tutorial/guide/actions/ProductionActions.h"
+#include "tutorial/guide/actions/RoadAction.h"
 #include "tutorial/guide/actions/TutorialAction.h"
 #include "tutorial/guide/actions/WaitActions.h"
 #include "tutorial/guide/core/TutorialGuideSignals.h"
@@ -56,6 +66,26 @@ void TutorialGuideBinds(ioc::Context& context) {
                 TutorialActionWaitForPopupShow, TutorialActionWaitForQuestsPanelShown,
                 TutorialActionWaitMapObject, TutorialActionWaitForCondition, TutorialActionVideoWatched>(
         binder);
+    BindActions<TutorialActionMessage, TutorialActionMoveCamera, TutorialActionShowPanel,
+                TutorialActionBubble>(binder);
+    BindActions<HighlightPressButtonTutorialAction, HighlightPressItemProductTutorialAction,
+                HighlightPressShipTutorialAction, HighlightToggleTutorialAction,
+                HighlightBuildingInShopTutorialAction, HoldMapObjectTutorialAction,
+                HoldDragItemTutorialAction, TutorialActionClickOnMapObject>(binder);
+    BindActions<PlaceAndConstructBuildingTutorialAction, ReplaceBuildingTutorialAction,
+                RepairBuildingTutorialAction, TutorialActionPlaceBuilding, TutorialActionStartPlaceBuilding,
+                TutorialActionStartBuildBuilding, WaitFinishConstructionTutorialAction,
+                TutorialActionSkipConstructionTime>(binder);
+    BindActions<TutorialActionBuildRoad, StartIndustryProductionTutorialAction,
+                CollectProductionPanelProductTutorialAction>(binder);
+    BindActions<TutorialActionBuildingAttention, TutorialActionRequirementAttention,
+                TutorialActionWaitForUpgradeHighwayWorldButton, TutorialActionUpgradeBuilding,
+                TutorialActionFillUpgradeProduct>(binder);
+    // Dispatched by the dialog service and the upgrade-with-products panel, heard by the actions.
+    ioc::BindSignalOnce<OnDialogFinishedSignal>(binder);
+    ioc::BindSignalOnce<SignalOnUpgradeProductPushed>(binder);
+    // Dispatched by a construction bar when it shows its speed-up button.
+    ioc::BindSignalOnce<SignalOnFastFinishButtonActivated>(binder);
 
     // The scene's markers, found once: later requests get the object found now.
     if (binder.HasBinding<engine::Engine>()) {

@@ -25,6 +25,7 @@ void GuideFixture::BeforeContextStarts(testing::GameContextValues& values) {
         binder.Bind<IServerTransport>().ToValue(transport);
         binder.Bind<IGlobalMapObjectViewSettings>().ToValue(std::make_shared<GlobalMapObjectViewSettings>());
         binder.Bind<IGameManager>().ToValue(maps);
+        binder.Bind<IConstructionController>().ToValue(construction);
         binder.Bind<ManualStep>().To<ManualStep>();
         binder.Bind<ManualAction>().To<ManualAction>();
     };

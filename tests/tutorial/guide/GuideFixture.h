@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/root/PlatformServices.h"
+#include "contracts/city/map/IConstructionController.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "platform/engine/Log.h"
 #include "server/IServerTransport.h"
@@ -42,12 +43,15 @@ public:
     void IsCameraControlledByTutorial(bool value) override { camera = value; }
     bool DisableHudAppearance() const override { return hud; }
     void DisableHudAppearance(bool value) override { hud = value; }
+    bool WaitUntil() const override { return waiting; }
+    void WaitUntil(bool value) override { waiting = value; }
 
     bool lockedSector = false;
     bool roadButton = false;
     bool merge = false;
     bool camera = false;
     bool hud = false;
+    bool waiting = false;
 };
 
 // Nothing here talks to the server: a request sent stays unanswered.
@@ -102,12 +106,66 @@ public:
         return found != viewsOf.end() ? found->second : nullptr;
     }
     MapObjectView* CurrentSelectedObjectView() const override { return selected; }
+    std::shared_ptr<IMapObject> FindMapObjectByTypeId(
+        int typeId, const std::function<bool(const IMapObject&)>& accepts) const override {
+        for (const auto& [key, objects] : byTypeId) {
+            for (const std::shared_ptr<IMapObject>& object : objects) {
+                if (key.second == typeId && object != nullptr && (!accepts || accepts(*object))) {
+                    return object;
+                }
+            }
+        }
+        return nullptr;
+    }
 
     std::map<BusinessSectorsTypes, CityMapView*> views;
     std::map<std::pair<BusinessSectorsTypes, MapObjectintTypes>, MapObjects> byKind;
     std::map<std::pair<BusinessSectorsTypes, int>, MapObjects> byTypeId;
     std::map<const IMapObject*, MapObjectView*> viewsOf;
     MapObjectView* selected = nullptr;
+};
+
+// A construction controller whose answer to "may it be built here" the test sets.
+class ConstructionAnswer final : public IConstructionController {
+public:
+    bool IsRoadBuildingMode() const override { return false; }
+    bool IsBuildModeEnabled() const override { return true; }
+    bool IsCurrentlySelectObject() const override { return false; }
+    MapObjectView* SelectedObjectView() const override { return nullptr; }
+    std::shared_ptr<IMapObject> SelectedModel() const override { return nullptr; }
+    bool IsCreateRoad() const override { return false; }
+    bool IsDeleteRoad() const override { return false; }
+    bool AreDrawingTiles() const override { return false; }
+    bool AreDrawingWalls() const override { return false; }
+    Id_IMapObjectType LastSelectedType() const override { return {}; }
+    bool IsConstructionAvailable() override { return available; }
+    bool DisableAcceptClick() const override { return false; }
+    void DisableAcceptClick(bool /*value*/) override {}
+    bool CreateMapObject(Id_IMapObjectType /*id*/, int /*sectorId*/, engine::Vector3 /*position*/,
+                         BuildingSubCategories /*subCategory*/) override {
+        return false;
+    }
+    void CreateMapObject(const BuildingItemData& /*itemData*/, engine::Vector3 /*position*/,
+                         std::function<void(bool)> /*completion*/) override {}
+    bool CreateMapObject(const BuildingItemData& /*itemData*/, engine::Vector2Int /*gridPosition*/) override {
+        return false;
+    }
+    bool RestoreMapObject(const std::shared_ptr<IMapObject>& /*mapObject*/,
+                          engine::Vector3 /*position*/) override {
+        return false;
+    }
+    bool StartDeleteMapObject(Id_IMapObjectType /*id*/, int /*sectorId*/,
+                              engine::Vector3 /*position*/) override {
+        return false;
+    }
+    void ActivateBuildingMode(MapObjectView& /*pressedObject*/) override {}
+    void PlaceMapObject(engine::Vector2Int /*newPosition*/) override {}
+    void ConfirmChangeObject() override {}
+    void CancelChangeObject() override {}
+    void SwitchOffBuildingMode() override {}
+    void RestartToOriginPos() override {}
+
+    bool available = false;
 };
 
 // The tutorial's machinery in a started game context over a UI scene: the real registration,
@@ -137,6 +195,7 @@ public:
     FlagTutorial tutorial;
     SilentTransport transport;
     MapViewsManager maps;
+    ConstructionAnswer construction;
     engine::ScopedLogCapture log;
     TutorialCanvas* canvas = nullptr;
     TutorialMapObjects* markers = nullptr;

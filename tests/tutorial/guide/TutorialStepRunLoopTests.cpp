@@ -11,6 +11,12 @@
 #include "contracts/ui/panels/IDialogPanelView.h"
 #include "platform/signals/Signal.h"
 #include "tutorial/guide/GuideFixture.h"
+#include "tutorial/guide/actions/AttentionActions.h"
+#include "tutorial/guide/actions/BuildingActions.h"
+#include "tutorial/guide/actions/DialogActions.h"
+#include "tutorial/guide/actions/PressActions.h"
+#include "tutorial/guide/actions/ProductionActions.h"
+#include "tutorial/guide/actions/RoadAction.h"
 #include "tutorial/guide/core/TutorialGuideSignals.h"
 #include "tutorial/guide/core/TutorialPanelsProvider.h"
 
@@ -28,6 +34,14 @@ struct Observed {
 
 class TutorialStepRunLoopTest : public GuideFixture {
 public:
+    template <typename... Kinds>
+    void ExpectNewEachTime() {
+        (ExpectNew<Kinds>(), ...);
+    }
+    template <typename Kind>
+    void ExpectNew() {
+        EXPECT_NE(Make<Kind>(), Make<Kind>()) << typeid(Kind).name();
+    }
     void SetUp() override {
         GuideFixture::SetUp();
         connections += Instance<TutorialStepCompleteSignal>().AddListener(
@@ -199,9 +213,22 @@ TEST_F(TutorialStepRunLoopTest, UnusableConfiguredDataGivesWayToTheStepsLocalDat
     EXPECT_EQ(step->ActionData()[0].ActionType, TutorialActionType::Build);
 }
 
-// The context makes a new action per request and one panels provider.
+// The context makes a new action of every kind per request, each injected, and one panels provider.
 TEST_F(TutorialStepRunLoopTest, EachRequestForAnActionMakesANewOne) {
     EXPECT_NE(Make<TutorialAction>(), Make<TutorialAction>());
+    ExpectNewEachTime<TutorialActionMessage, TutorialActionMoveCamera, TutorialActionShowPanel,
+                      TutorialActionBubble, HighlightPressButtonTutorialAction,
+                      HighlightPressItemProductTutorialAction, HighlightPressShipTutorialAction,
+                      HighlightToggleTutorialAction, HighlightBuildingInShopTutorialAction,
+                      HoldMapObjectTutorialAction, HoldDragItemTutorialAction, TutorialActionClickOnMapObject,
+                      PlaceAndConstructBuildingTutorialAction, ReplaceBuildingTutorialAction,
+                      RepairBuildingTutorialAction, TutorialActionPlaceBuilding,
+                      TutorialActionStartPlaceBuilding, TutorialActionStartBuildBuilding,
+                      WaitFinishConstructionTutorialAction, TutorialActionSkipConstructionTime,
+                      TutorialActionBuildRoad, StartIndustryProductionTutorialAction,
+                      CollectProductionPanelProductTutorialAction, TutorialActionBuildingAttention,
+                      TutorialActionRequirementAttention, TutorialActionWaitForUpgradeHighwayWorldButton,
+                      TutorialActionUpgradeBuilding, TutorialActionFillUpgradeProduct>();
     EXPECT_EQ(Make<TutorialPanelsProvider>(), Make<TutorialPanelsProvider>());
     EXPECT_EQ(&Instance<ITutorialHighlight>(),
               static_cast<ITutorialHighlight*>(Make<TutorialPanelsProvider>().get()));

@@ -51,6 +51,7 @@ public:
     virtual bool IsBuildingApprovedByTutorial(engine::Vector2Int /*cell*/) const { return true; }
     // The active step waits (true) until the building it asked for is on the map.
     virtual void WaitUntil(bool /*value*/) {}
+    virtual bool WaitUntil() const { return false; }
     // Whether the active step keeps the HUD from coming back when a panel closes.
     virtual bool DisableHudAppearance() const { return false; }
     // Whether the active step ignores taps on the HUD's terrain button.

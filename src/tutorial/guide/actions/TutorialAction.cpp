@@ -343,6 +343,10 @@ void TutorialAction::MoveCameraToTarget(CameraSwipeMode mode) {
     }
 }
 
+void TutorialAction::FlyCameraToTarget() {
+    MoveCameraToTarget(CameraSwipeMode::Fly);
+}
+
 void TutorialAction::ReleaseCamera() {
     m_cameraEnd.Disconnect();
     if (!m_controlsCamera) {

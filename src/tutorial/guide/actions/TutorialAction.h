@@ -204,6 +204,10 @@ public:
     localization::TranslationTable* jTranslationTable = nullptr;
 
 protected:
+    // Flies the camera to the target the camera builders set, as an activation does.
+    void FlyCameraToTarget();
+    // Whether the highlight puts the veil over everything but its target.
+    bool IsBlockingOtherElements() const { return m_blockOtherElements; }
     // The scene's input layer checker, found at activation; null before and without one.
     InputLayerChecker* Checker() const { return m_inputLayerChecker.Get(); }
     // The target search: the getter's object becomes the target, else a retry in 0.5 s of real
