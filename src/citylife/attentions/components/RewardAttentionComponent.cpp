@@ -13,11 +13,9 @@
 
 namespace fd {
 
-RewardAttentionComponent::~RewardAttentionComponent() {
-    if (Target() != nullptr) {
-        DisposeComponent();
-    }
-}
+// A view goes with its components at the end of the game, after the services they were registered
+// with: nothing is called then.
+RewardAttentionComponent::~RewardAttentionComponent() = default;
 
 void RewardAttentionComponent::Inject(ioc::Injector& in) {
     in(jAttentionService);
@@ -32,7 +30,8 @@ void RewardAttentionComponent::InitializeComponent(MapObjectView& target) {
     m_rewardAttention = std::dynamic_pointer_cast<IRewardAttention>(model);
     if (m_rewardAttention == nullptr) {
         FD_LOG_ERROR(LoggingChannel::Debug,
-                     "Map object " + (model != nullptr ? std::to_string(model->ObjectTypeID().Value()) : std::string()) +
+                     "Map object " +
+                         (model != nullptr ? std::to_string(model->ObjectTypeID().Value()) : std::string()) +
                          ":" + (model != nullptr ? std::to_string(model->Level()) : std::string()) +
                          " not implemented IRewardAttention");
         return;
@@ -66,8 +65,8 @@ void RewardAttentionComponent::Evaluate() {
                            ", View: " + (target != nullptr ? target->GetGameObject().Name() : std::string()) +
                            " Is Active before initialization");
     }
-    IsActive(m_rewardAttention->IsRewardAttentionAvailable() && !m_rewardAttention->RewardsToSpawn().empty() &&
-             (model == nullptr || !model->IsBlocked()));
+    IsActive(m_rewardAttention->IsRewardAttentionAvailable() &&
+             !m_rewardAttention->RewardsToSpawn().empty() && (model == nullptr || !model->IsBlocked()));
 }
 
 void RewardAttentionComponent::IsActive(bool value) {
@@ -75,7 +74,8 @@ void RewardAttentionComponent::IsActive(bool value) {
         return;
     }
     if (m_disposed) {
-        FD_LOG_ERROR(LoggingChannel::Debug, "[RewardAttentionComponent] Trying to set IsActive on disposed object");
+        FD_LOG_ERROR(LoggingChannel::Debug,
+                     "[RewardAttentionComponent] Trying to set IsActive on disposed object");
         return;
     }
     m_isActive = value;

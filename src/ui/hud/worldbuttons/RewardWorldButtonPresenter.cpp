@@ -44,8 +44,9 @@ engine::Vector2Int WholeCells(Vector2F dimensions) {
 // no scene object, so a hidden button does not stop it).
 void AfterSeconds(tween::Tweener& tweener, float seconds, std::function<void()> callback) {
     auto progress = std::make_shared<float>(0.0f);
-    tweener.To([progress] { return *progress; }, [progress](const float& value) { *progress = value; }, 1.0f,
-               seconds)
+    tweener
+        .To([progress] { return *progress; }, [progress](const float& value) { *progress = value; }, 1.0f,
+            seconds)
         .OnComplete(std::move(callback));
 }
 
@@ -77,11 +78,12 @@ void RewardWorldButtonPresenter::Inject(ioc::Injector& in) {
     in(jTweener);
 }
 
-void RewardWorldButtonPresenter::Initialize(IRewardWorldButtonView& view, const RewardWorldButtonProvider& provider) {
+void RewardWorldButtonPresenter::Initialize(IRewardWorldButtonView& view,
+                                            const RewardWorldButtonProvider& provider) {
     m_view = &view;
     m_provider = provider;
-    m_rewardAttention = provider.AttentionComponent != nullptr ? provider.AttentionComponent->AttentionLogic()
-                                                               : nullptr;
+    m_rewardAttention =
+        provider.AttentionComponent != nullptr ? provider.AttentionComponent->AttentionLogic() : nullptr;
     m_checkWarehouse = false;
     if (const auto* debris = dynamic_cast<const IDebrisBuilding*>(m_rewardAttention.get());
         debris != nullptr && m_rewardAttention != nullptr) {
@@ -117,8 +119,9 @@ void RewardWorldButtonPresenter::CanReceiveRewards(std::function<void(bool)> don
         return;
     }
     const RewardList& rewards = source.Attention->RewardsToSpawn();
-    const auto common = std::count_if(rewards.begin(), rewards.end(),
-                                      [](const auto& reward) { return reward != nullptr && !IsBuildingReward(reward); });
+    const auto common = std::count_if(rewards.begin(), rewards.end(), [](const auto& reward) {
+        return reward != nullptr && !IsBuildingReward(reward);
+    });
     if (common > 0) {
         done(source.TargetExists);
         return;
@@ -129,13 +132,14 @@ void RewardWorldButtonPresenter::CanReceiveRewards(std::function<void(bool)> don
     }
     RewardList buildings;
     std::copy_if(rewards.begin(), rewards.end(), std::back_inserter(buildings), IsBuildingReward);
-    CollectConstructionPositions(source, false, buildings,
-                                 [done = std::move(done)](std::vector<SpawnData> placed) { done(!placed.empty()); });
+    CollectConstructionPositions(
+        source, false, buildings,
+        [done = std::move(done)](std::vector<SpawnData> placed) { done(!placed.empty()); });
 }
 
-void RewardWorldButtonPresenter::CollectConstructionPositions(const Source& source, bool lockPositions,
-                                                              const RewardList& buildings,
-                                                              std::function<void(std::vector<SpawnData>)> done) {
+void RewardWorldButtonPresenter::CollectConstructionPositions(
+    const Source& source, bool lockPositions, const RewardList& buildings,
+    std::function<void(std::vector<SpawnData>)> done) {
     struct Run {
         Source source;
         bool lock = false;
@@ -160,9 +164,10 @@ void RewardWorldButtonPresenter::CollectConstructionPositions(const Source& sour
         if (self.Attention != nullptr && self.Attention->IncludeSelfPosition()) {
             if (state.placed.size() == state.rewards.size()) {
                 // Every reward found a place: one of the source's size moves onto the source's cells.
-                auto entry = std::find_if(state.placed.begin(), state.placed.end(), [&](const SpawnData& spawn) {
-                    return spawn.Size == self.Size && spawn.Position != self.Cell;
-                });
+                auto entry =
+                    std::find_if(state.placed.begin(), state.placed.end(), [&](const SpawnData& spawn) {
+                        return spawn.Size == self.Size && spawn.Position != self.Cell;
+                    });
                 if (entry != state.placed.end()) {
                     if (state.lock) {
                         placement->UnlockLocation(entry->Position, entry->Size, entry->BusinessSector);
@@ -196,16 +201,16 @@ void RewardWorldButtonPresenter::CollectConstructionPositions(const Source& sour
         while (state->next < state->rewards.size()) {
             const std::shared_ptr<WorthData> reward = state->rewards[state->next++];
             if (reward->Amount > 1) {
-                FD_LOG_WARNING(LoggingChannel::Debug, "Trying to build a wort data with amount = " +
-                                                          std::to_string(reward->Amount) +
-                                                          ". While only 1 was accepted!");
+                FD_LOG_WARNING(LoggingChannel::Debug,
+                               "Trying to build a wort data with amount = " + std::to_string(reward->Amount) +
+                                   ". While only 1 was accepted!");
             }
-            const auto building =
-                std::dynamic_pointer_cast<IMapBuilding>(catalogue->GetByBuildingIdAndLevel(reward->Id, reward->Level));
+            const auto building = std::dynamic_pointer_cast<IMapBuilding>(
+                catalogue->GetByBuildingIdAndLevel(reward->Id, reward->Level));
             if (building == nullptr) {
-                FD_LOG_WARNING(LoggingChannel::Debug, "Could not retrieve building from worth data: " +
-                                                          std::to_string(reward->Id) + ":" +
-                                                          std::to_string(reward->Level));
+                FD_LOG_WARNING(LoggingChannel::Debug,
+                               "Could not retrieve building from worth data: " + std::to_string(reward->Id) +
+                                   ":" + std::to_string(reward->Level));
                 continue;
             }
             SpawnData entry;
@@ -261,39 +266,40 @@ void RewardWorldButtonPresenter::SpawnRewards(std::function<void(ReceivedData)> 
         ReceivingDataInfo info;
         info.SpawnDatas = placed;
         info.AllRewardsWillBeReceived = placed.size() == buildingCount;
-        auto grant = std::make_shared<FirstOf>([this, life, source, start, startSet, placed = std::move(placed),
-                                                 done = std::move(done)]() mutable {
-            // Read again: the model may have changed its list while it got ready.
-            RewardList common;
-            for (const auto& reward : source.Attention->RewardsToSpawn()) {
-                if (reward != nullptr && !IsBuildingReward(reward)) {
-                    common.push_back(reward);
+        auto grant =
+            std::make_shared<FirstOf>([this, life, source, start, startSet, placed = std::move(placed),
+                                       done = std::move(done)]() mutable {
+                // Read again: the model may have changed its list while it got ready.
+                RewardList common;
+                for (const auto& reward : source.Attention->RewardsToSpawn()) {
+                    if (reward != nullptr && !IsBuildingReward(reward)) {
+                        common.push_back(reward);
+                    }
                 }
-            }
-            if (life.expired()) {
-                return;  // the game is going: nothing is granted any more
-            }
-            ReceiveCommonRewards(common);
-            ReceivedData received;
-            received.ReceivedRewards = common;
-            if (placed.empty()) {
-                done(std::move(received));
-                return;
-            }
-            SpawnBuildings(source, std::move(placed),
-                           [this, received = std::move(received), start, startSet,
-                            life, done = std::move(done)](ReceivedData spawned) mutable {
-                               if (life.expired()) {
-                                   return;
-                               }
-                               received.ReceivedRewards.insert(received.ReceivedRewards.end(),
-                                                               spawned.ReceivedRewards.begin(),
-                                                               spawned.ReceivedRewards.end());
-                               received.SpawnedBuildings = spawned.SpawnedBuildings;
-                               EnableFlyingEffect(received.SpawnedBuildings, start, startSet);
-                               done(std::move(received));
-                           });
-        });
+                if (life.expired()) {
+                    return;  // the game is going: nothing is granted any more
+                }
+                ReceiveCommonRewards(common);
+                ReceivedData received;
+                received.ReceivedRewards = common;
+                if (placed.empty()) {
+                    done(std::move(received));
+                    return;
+                }
+                SpawnBuildings(source, std::move(placed),
+                               [this, received = std::move(received), start, startSet, life,
+                                done = std::move(done)](ReceivedData spawned) mutable {
+                                   if (life.expired()) {
+                                       return;
+                                   }
+                                   received.ReceivedRewards.insert(received.ReceivedRewards.end(),
+                                                                   spawned.ReceivedRewards.begin(),
+                                                                   spawned.ReceivedRewards.end());
+                                   received.SpawnedBuildings = spawned.SpawnedBuildings;
+                                   EnableFlyingEffect(received.SpawnedBuildings, start, startSet);
+                                   done(std::move(received));
+                               });
+            });
         AfterSeconds(*jTweener, kBeforeSpawnWaitSeconds, [grant] { (*grant)(); });
         source.Attention->OnBeforeRewardsSpawned(info, [grant] { (*grant)(); });
     };
@@ -357,7 +363,8 @@ void RewardWorldButtonPresenter::SpawnBuildings(const Source& source, std::vecto
             }
             copy->InstantiateInvisibleView(true);
             buildings->ConstructMapObjectLocal(
-                *map, copy, entry.Position, [run, entry, placement, copy, oneDone](std::shared_ptr<IMapObject> made) {
+                *map, copy, entry.Position,
+                [run, entry, placement, copy, oneDone](std::shared_ptr<IMapObject> made) {
                     placement->UnlockLocation(entry.Position, entry.Size, entry.BusinessSector);
                     if (auto building = std::dynamic_pointer_cast<IMapBuilding>(made)) {
                         run->received.SpawnedBuildings.push_back({entry.Worth, building});
@@ -374,8 +381,8 @@ void RewardWorldButtonPresenter::SpawnBuildings(const Source& source, std::vecto
     }
 }
 
-void RewardWorldButtonPresenter::EnableFlyingEffect(const std::vector<SpawnedBuildingData>& spawned, Vector3F start,
-                                                    bool startSet) {
+void RewardWorldButtonPresenter::EnableFlyingEffect(const std::vector<SpawnedBuildingData>& spawned,
+                                                    Vector3F start, bool startSet) {
     for (const SpawnedBuildingData& data : spawned) {
         const std::shared_ptr<IMapBuilding> building = data.MapBuilding;
         MapObjectView* view = jGameManager->GetMapObjectView(building);
@@ -396,9 +403,9 @@ void RewardWorldButtonPresenter::EnableFlyingEffect(const std::vector<SpawnedBui
                  [progress, ref, from, end](const float& value) {
                      *progress = value;
                      if (MapObjectView* flying = ref.Get()) {
-                         flying->GetTransform().SetPosition(engine::Vector3{from.x + (end.x - from.x) * value,
-                                                                            from.y + (end.y - from.y) * value,
-                                                                            from.z + (end.z - from.z) * value});
+                         flying->GetTransform().SetPosition(engine::Vector3{
+                             from.x + (end.x - from.x) * value, from.y + (end.y - from.y) * value,
+                             from.z + (end.z - from.z) * value});
                      }
                  },
                  1.0f, kFlyAnimationTime)

@@ -45,14 +45,14 @@ public:
     static constexpr float kBeforeSpawnWaitSeconds = 2.0f;
 
     void Inject(ioc::Injector& in);
-    IMapObjectPlacementService* jMapObjectPlacementService = nullptr;   // not owned
+    IMapObjectPlacementService* jMapObjectPlacementService = nullptr;      // not owned
     IContinuousLocationRetriever* jContinuousLocationRetriever = nullptr;  // not owned
-    IBuildingService* jBuildingService = nullptr;                        // not owned
-    IGameManager* jGameManager = nullptr;                                // not owned
-    IMapObjectsData* jMapObjectsData = nullptr;                          // not owned
-    IRewardService* jRewardService = nullptr;                            // not owned
+    IBuildingService* jBuildingService = nullptr;                          // not owned
+    IGameManager* jGameManager = nullptr;                                  // not owned
+    IMapObjectsData* jMapObjectsData = nullptr;                            // not owned
+    IRewardService* jRewardService = nullptr;                              // not owned
 
-    tween::Tweener* jTweener = nullptr;                                  // not owned
+    tween::Tweener* jTweener = nullptr;  // not owned
 
     void Initialize(IRewardWorldButtonView& view, const RewardWorldButtonProvider& provider);
     void Dispose();

@@ -61,10 +61,17 @@ void RewardWorldButtonView::Retain() {
 }
 
 void RewardWorldButtonView::Show(const RewardWorldButtonProvider& provider) {
+    // A button made under a switched-off parent has not met its context yet.
+    if (!IsRegistered() && !RegisterWithOwnContext()) {
+        FD_LOG_ERROR(LoggingChannel::Debug,
+                     "[RewardWorldButtonView] Shown without a context: nothing is claimed");
+        return;
+    }
     StopListening();
     ResetShowState();
     m_provider = provider;
-    MapObjectView* target = provider.AttentionComponent != nullptr ? provider.AttentionComponent->Target() : nullptr;
+    MapObjectView* target =
+        provider.AttentionComponent != nullptr ? provider.AttentionComponent->Target() : nullptr;
     ShowAt(Vector3F(), target, std::string(), nullptr);
     m_presenter.Initialize(*this, provider);
     m_rewardAttention = m_presenter.RewardAttention();
@@ -80,7 +87,8 @@ void RewardWorldButtonView::Show(const RewardWorldButtonProvider& provider) {
     m_listening += m_rewardAttention->OnRewardsChanged().AddListener([this] { Recalculate(); });
     m_listening += m_rewardAttention->ClickOnRewardButton().AddListener([this] { Claim(); });
     if (jContinuousLocationRetriever() != nullptr) {
-        m_listening += jContinuousLocationRetriever()->OnFreeLocationsChanged().AddListener([this] { Recalculate(); });
+        m_listening +=
+            jContinuousLocationRetriever()->OnFreeLocationsChanged().AddListener([this] { Recalculate(); });
     }
     m_listening += jSignalSwapBuilding->AddListener([this] { SpawnNextRewardIcon(); });
     m_listening += jSignalClaimReward->AddListener([this](const std::shared_ptr<IMapObject>& mapObject) {
@@ -122,7 +130,8 @@ void RewardWorldButtonView::Initialization(std::uint64_t show) {
     SetVisible(false);
     // The first recalculation shows the look; an auto-claim then claims before the button is seen.
     auto recalculated = std::make_shared<bool>(false);
-    signals::ScopedConnection once = m_onButtonRecalculated.AddListener([recalculated] { *recalculated = true; });
+    signals::ScopedConnection once =
+        m_onButtonRecalculated.AddListener([recalculated] { *recalculated = true; });
     Recalculate();
     if (!*recalculated) {
         // An empty list, or an answer still on its way: the rest follows when it comes.
@@ -141,8 +150,8 @@ void RewardWorldButtonView::Initialization(std::uint64_t show) {
 }
 
 void RewardWorldButtonView::AfterFirstRecalculation(std::uint64_t show) {
-    if (m_rewardAttention != nullptr && m_rewardAttention->AutoClaimBehaviour().CanAutoClaim(
-                                            m_rewardAttention->RewardsToSpawn())) {
+    if (m_rewardAttention != nullptr &&
+        m_rewardAttention->AutoClaimBehaviour().CanAutoClaim(m_rewardAttention->RewardsToSpawn())) {
         Claim();
         if (!IsCurrent(show)) {
             return;
@@ -230,7 +239,8 @@ void RewardWorldButtonView::Spawn() {
             finish(received, all);
         });
     } catch (const std::exception& error) {
-        FD_LOG_ERROR(LoggingChannel::Debug, std::string("[RewardWorldButtonView] The claim failed: ") + error.what());
+        FD_LOG_ERROR(LoggingChannel::Debug,
+                     std::string("[RewardWorldButtonView] The claim failed: ") + error.what());
         const ClaimEnd end{this, show, LifeCheck()};
     }
 }
@@ -262,7 +272,8 @@ void RewardWorldButtonView::SetAvailable(bool available) {
     SetPartActive(kUnavailableBackground, !available);
     if (engine::GameObject* icon = m_spawnedProduct.Get()) {
         if (auto* image = icon->GetComponentInChildren<ui::Image>()) {
-            image->SetColor(available ? engine::Color{1.0f, 1.0f, 1.0f, 1.0f} : engine::Color{0.5f, 0.5f, 0.5f, 1.0f});
+            image->SetColor(available ? engine::Color{1.0f, 1.0f, 1.0f, 1.0f}
+                                      : engine::Color{0.5f, 0.5f, 0.5f, 1.0f});
         }
     }
 }
@@ -298,9 +309,9 @@ const engine::GameObject* RewardWorldButtonView::SpawnAwardFX(const IAwardAction
     }
     const engine::Vector3 centre =
         jGameCamera != nullptr ? jGameCamera->ViewportToWorldPoint({0.5f, 0.5f, 0.0f}) : engine::Vector3{};
-    jAddRewardItemSignal->Dispatch(AddItemSettings(FlyTargetExtensions::ToFlyDestinationType(award.AwardType()),
-                                                   Vector3F(centre.x, centre.y, centre.z),
-                                                   std::to_string(award.AwardCount()), icon, nullptr));
+    jAddRewardItemSignal->Dispatch(AddItemSettings(
+        FlyTargetExtensions::ToFlyDestinationType(award.AwardType()), Vector3F(centre.x, centre.y, centre.z),
+        std::to_string(award.AwardCount()), icon, nullptr));
     return icon;
 }
 
@@ -314,8 +325,9 @@ void RewardWorldButtonView::SpawnNextRewardIcon() {
     if (rewards.empty() || rewards.front() == nullptr) {
         const MapObjectView* target = Target();
         const std::shared_ptr<IMapObject> model = target != nullptr ? target->MapObjectModel() : nullptr;
-        FD_LOG_WARNING(LoggingChannel::Debug, "There is no reward to spawn for object with map id = " +
-                                                  (model != nullptr ? model->GetMapIDString() : std::string()));
+        FD_LOG_WARNING(LoggingChannel::Debug,
+                       "There is no reward to spawn for object with map id = " +
+                           (model != nullptr ? model->GetMapIDString() : std::string()));
         return;
     }
     const WorthData& first = *rewards.front();

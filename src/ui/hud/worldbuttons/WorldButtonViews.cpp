@@ -274,7 +274,8 @@ void RegisterWorldButtonTemplates(assets::TemplateRegistry& registry) {
                                              {worker, attentions});
     RegisterWorldButton<MergeableWorldButtonView>(registry, MergeableWorldButtonView::kTemplateName, {title},
                                                   {worker, attentions});
-    for (const char* name : {RewardWorldButtonView::kTemplateName, RewardWorldButtonView::kPlatformTemplateName}) {
+    for (const char* name :
+         {RewardWorldButtonView::kTemplateName, RewardWorldButtonView::kPlatformTemplateName}) {
         RegisterWorldButton<RewardWorldButtonView>(
             registry, name, {title},
             {worker, attentions, RewardWorldButtonView::kAvailableBackground,
