@@ -29,11 +29,13 @@ void RewardAttentionComponent::InitializeComponent(MapObjectView& target) {
     const std::shared_ptr<IMapObject> model = target.MapObjectModel();
     m_rewardAttention = std::dynamic_pointer_cast<IRewardAttention>(model);
     if (m_rewardAttention == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Debug,
-                     "Map object " +
-                         (model != nullptr ? std::to_string(model->ObjectTypeID().Value()) : std::string()) +
-                         ":" + (model != nullptr ? std::to_string(model->Level()) : std::string()) +
-                         " not implemented IRewardAttention");
+        // A kind whose rewards are not claimed on the map yet lists the component too: noted, not an
+        // error of the running game.
+        FD_LOG(LoggingChannel::Debug,
+               "Map object " +
+                   (model != nullptr ? std::to_string(model->ObjectTypeID().Value()) : std::string()) + ":" +
+                   (model != nullptr ? std::to_string(model->Level()) : std::string()) +
+                   " not implemented IRewardAttention");
         return;
     }
     m_fromInit = true;

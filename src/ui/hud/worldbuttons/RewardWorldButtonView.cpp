@@ -40,7 +40,7 @@ void RewardWorldButtonView::Inject(ioc::Injector& in) {
     in(jWorldSpaceCanvas);
     in(jSignalSwapBuilding);
     in(jAddRewardItemSignal);
-    in.IfBound(jIconProvider);
+    in(jIconProvider);
     m_presenter.Inject(in);
 }
 
