@@ -22,12 +22,17 @@
 namespace fd::test {
 namespace cloud_world_parts_tests {
 
-// A wallet whose counts the test sets: coins, and the units in the warehouse.
+// A wallet whose counts the test sets: coins, the units of product 3 and those of product 7.
 class CountingWallet final : public FakePlayerResources {
 public:
     int GetCountResources(WorthType type) const override { return type == WorthType::Soft ? soft : 0; }
-    int ProductsCount() const override { return products; }
+    int ProductsCount() const override { return products + otherProducts; }
+    using FakePlayerResources::GetProductCount;
+    int GetProductCount(const WorthData& worth) const override {
+        return worth.Id == 3 ? products : (worth.Id == 7 ? otherProducts : 0);
+    }
     int products = 0;
+    int otherProducts = 0;
 };
 
 // The cloud templates built from the game's registration, their views given the doubles.
@@ -68,26 +73,31 @@ protected:
 };
 
 // The button's text and slider: owned of the price, clamped to it; a free cloud reads the unlock
-// text with a full slider; a price in products counts every unit in the warehouse.
+// text with a full slider, as does a price of 0; a price in products counts the units of its own
+// product only.
 TEST_F(CloudWorldPartsTest, TheButtonShowsHowMuchOfThePriceThePlayerOwns) {
     struct Row {
         const char* name;
         std::optional<WorthData> price;
         int coins;
         int units;
+        int otherUnits;
         std::string text;
         float slider;
     };
     const Row rows[] = {
-        {"320 of 500 coins", WorthData(WorthType::Soft, 0, 500), 320, 0, "320/500", 0.64f},
-        {"800 of 500 coins", WorthData(WorthType::Soft, 0, 500), 800, 0, "500/500", 1.0f},
-        {"free", std::nullopt, 320, 0, "Unlock", 1.0f},
-        {"products", WorthData(WorthType::Products, 3, 10), 0, 4, "4/10", 0.4f},
+        {"320 of 500 coins", WorthData(WorthType::Soft, 0, 500), 320, 0, 0, "320/500", 0.64f},
+        {"800 of 500 coins", WorthData(WorthType::Soft, 0, 500), 800, 0, 0, "500/500", 1.0f},
+        {"free", std::nullopt, 320, 0, 0, "Unlock", 1.0f},
+        {"a price of 0", WorthData(WorthType::Soft, 0, 0), 320, 0, 0, "Unlock", 1.0f},
+        {"products", WorthData(WorthType::Products, 3, 10), 0, 4, 0, "4/10", 0.4f},
+        {"another product's units", WorthData(WorthType::Products, 3, 10), 0, 4, 5, "4/10", 0.4f},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         wallet.soft = row.coins;
         wallet.products = row.units;
+        wallet.otherProducts = row.otherUnits;
         CloudWorldButtonView& button = Button();
         button.Retain();
         CloudButtonOffer offer;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "city/mapobjects/rewards/MapObjectButtons.h"
 #include "contracts/camera/IGameCamera.h"
@@ -303,6 +304,48 @@ TEST_F(WorldButtonPoolsTest, TheComingSoonHintAndThePopulationLabelComeFromTheir
     info->FreeObject();
     EXPECT_FALSE(root.ActiveSelf());
     EXPECT_FALSE(root.GetComponent<MapObjectLooker>()->IsEnabled());
+}
+
+// The visibility count drives the alpha alone: each request to show must be balanced by one to
+// hide before the button turns transparent, and hides at 0 are lost. A button taken from its pool
+// again starts from its template's count, whatever its last use left.
+TEST_F(WorldButtonPoolsTest, TheVisibilityCountDrivesTheAlphaAndAReusedButtonStartsAfresh) {
+    RegisterWorldButtonTemplates(templates);
+    Start();
+    struct Row {
+        const char* name;
+        std::vector<bool> requests;
+        int count;
+        bool opaque;
+    };
+    const Row rows[] = {
+        {"from the template", {}, 1, true},
+        {"one hide", {false}, 0, false},
+        {"a second hide stays at 0", {false, false}, 0, false},
+        {"hides at 0 are lost", {false, false, true}, 1, true},
+        {"two shows need two hides", {true, false}, 1, true},
+        {"balanced", {true, false, false}, 0, false},
+    };
+    for (const Row& row : rows) {
+        auto* button = dynamic_cast<TimerWorldButtonView*>(canvas->PopTimerButton());
+        ASSERT_NE(button, nullptr) << row.name;
+        for (const bool visible : row.requests) {
+            button->SetVisible(visible);
+        }
+        EXPECT_EQ(button->VisibleCounter(), row.count) << row.name;
+        EXPECT_EQ(button->IsOpaque(), row.opaque) << row.name;
+        canvas->PushTimerButton(button);
+    }
+    auto* reused = dynamic_cast<TimerWorldButtonView*>(canvas->PopTimerButton());
+    ASSERT_NE(reused, nullptr);
+    reused->SetVisible(false);
+    reused->SetVisible(false);
+    canvas->PushTimerButton(reused);
+    auto* again = dynamic_cast<TimerWorldButtonView*>(canvas->PopTimerButton());
+    ASSERT_EQ(again, reused) << "the pool hands the same button out again";
+    EXPECT_EQ(again->VisibleCounter(), 1) << "not left transparent by its last use";
+    EXPECT_TRUE(again->IsOpaque());
+    EXPECT_TRUE(again->Visible());
 }
 
 }  // namespace world_button_pools_tests

@@ -120,7 +120,8 @@ void CloudWorldButtonView::UpdateSlider() {
         }
         return;
     }
-    const int owned = price->Type == WorthType::Products ? jPlayerResources->ProductsCount()
+    // A price in products counts the units of its own product, not the whole warehouse.
+    const int owned = price->Type == WorthType::Products ? jPlayerResources->GetProductCount(*price)
                                                          : jPlayerResources->GetCountResources(price->Type);
     if (title != nullptr) {
         title->SetText(std::to_string(std::clamp(owned, 0, price->Amount)) + "/" +

@@ -1,8 +1,13 @@
 #include "ui/hud/worldbuttons/LongTapProgressBindings.h"
 
 #include "contracts/city/map/CityMapSignals.h"
+#include "contracts/ui/hud/AddRewardItemSignal.h"
+#include "contracts/ui/popups/ShowInfoPopupSignal.h"
+#include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "player/RewardSignals.h"
 #include "ui/hud/worldbuttons/LongTapProgressMediator.h"
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
 #include "ui/hud/worldspace/InitializeWorldSpaceCanvasCommand.h"
@@ -15,6 +20,13 @@ void LongTapProgressBinds(ioc::Context& context) {
         .Bind<IWorldSpaceCanvas, WorldSpaceCanvas>()
         .To<WorldSpaceCanvas>()
         .ToSingleton();
+    // What the reward buttons hear and dispatch.
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    ioc::BindSignalOnce<SignalClaimReward>(binder);
+    ioc::BindSignalOnce<SignalOnClaimReward>(binder);
+    ioc::BindSignalOnce<SignalSwapBuilding>(binder);
+    ioc::BindSignalOnce<ShowInfoPopupSignal>(binder);
+    ioc::BindSignalOnce<AddRewardItemSignal>(binder);
     // The canvas's pools are made at the first city map initialisation.
     context.GetCommandBinder()
         .Bind<StartCityMapInitializationSignal>()

@@ -1,5 +1,6 @@
 #include "ui/hud/worldbuttons/WorldButtonViews.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/hud/worldbuttons/RewardWorldButtonView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/Price.h"
 
@@ -57,6 +59,37 @@ void WorldButtonView::HideButton() {
     m_target = nullptr;
     m_action = nullptr;
     GetGameObject().SetActive(false);
+}
+
+void WorldButtonView::Retain() {
+    m_retained = true;
+    m_isVisible = m_templateVisible;
+    m_visibleCounter = m_templateVisible ? 1 : 0;
+    ApplyAlpha();
+}
+
+void WorldButtonView::TemplateVisible(bool visible) {
+    m_templateVisible = visible;
+    m_isVisible = visible;
+    m_visibleCounter = visible ? 1 : 0;
+    ApplyAlpha();
+}
+
+void WorldButtonView::SetVisible(bool visible) {
+    m_isVisible = visible;
+    m_visibleCounter = visible ? m_visibleCounter + 1 : std::max(0, m_visibleCounter - 1);
+    ApplyAlpha();
+}
+
+bool WorldButtonView::IsOpaque() const {
+    const auto* group = GetGameObject().GetComponent<ui::CanvasGroup>();
+    return group == nullptr || group->Alpha() >= 1.0f;
+}
+
+void WorldButtonView::ApplyAlpha() const {
+    if (auto* group = GetGameObject().GetComponent<ui::CanvasGroup>()) {
+        group->SetAlpha(m_visibleCounter >= 1 ? 1.0f : 0.0f);
+    }
 }
 
 void WorldButtonView::Restore() {
@@ -241,10 +274,13 @@ void RegisterWorldButtonTemplates(assets::TemplateRegistry& registry) {
                                              {worker, attentions});
     RegisterWorldButton<MergeableWorldButtonView>(registry, MergeableWorldButtonView::kTemplateName, {title},
                                                   {worker, attentions});
-    RegisterWorldButton<RewardWorldButtonView>(registry, RewardWorldButtonView::kTemplateName, {title},
-                                               {worker, attentions});
-    RegisterWorldButton<RewardWorldButtonView>(registry, RewardWorldButtonView::kPlatformTemplateName,
-                                               {title}, {worker, attentions});
+    for (const char* name :
+         {RewardWorldButtonView::kTemplateName, RewardWorldButtonView::kPlatformTemplateName}) {
+        RegisterWorldButton<RewardWorldButtonView>(
+            registry, name, {title},
+            {worker, attentions, RewardWorldButtonView::kAvailableBackground,
+             RewardWorldButtonView::kUnavailableBackground, RewardWorldButtonView::kProductRoot});
+    }
     RegisterWorldButton<PartitionWorldButtonView>(registry, PartitionWorldButtonView::kTemplateName, {title},
                                                   {worker, attentions});
     RegisterWorldButton<TimerWorldButtonView>(registry, TimerWorldButtonView::kTemplateName, {title},

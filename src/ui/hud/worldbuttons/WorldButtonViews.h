@@ -40,16 +40,31 @@ public:
     static constexpr std::string_view kTitle = "Title";
 
     WorldButtonView() = default;
-    WorldButtonView(const WorldButtonView& other) : ioc::View(other) {}
+    WorldButtonView(const WorldButtonView& other)
+        : ioc::View(other),
+          m_templateVisible(other.m_templateVisible),
+          m_isVisible(other.m_templateVisible),
+          m_visibleCounter(other.m_templateVisible ? 1 : 0) {}
 
     void Inject(ioc::Injector& in) override;
     IGameCamera* jGameCamera = nullptr;  // not owned
 
-    // IPoolable.
-    void Retain() override { m_retained = true; }
+    // IPoolable. Taken from its pool the button starts again from its template's visibility
+    // count, whatever its last use left.
+    void Retain() override;
     void Release() override { m_retained = false; }
     void Restore() override;
     bool IsRetained() const override { return m_retained; }
+
+    // The visibility count: each SetVisible(true) must be balanced by a SetVisible(false) before the
+    // button turns transparent; a SetVisible(false) at 0 is lost. Only the alpha follows it: the
+    // button is seen while it is shown and its count is 1 or more.
+    bool Visible() const { return m_isVisible; }
+    void SetVisible(bool visible);
+    int VisibleCounter() const { return m_visibleCounter; }
+    // Whether the template starts the count at 1 (true) or 0.
+    void TemplateVisible(bool visible);
+    bool IsOpaque() const;
 
     // The press: runs the shown action (nothing while hidden).
     void OnClick() const;
@@ -81,8 +96,13 @@ private:
     Vector3F m_world;
     engine::ObjectRef<MapObjectView> m_target;
     std::function<void()> m_action;
+    void ApplyAlpha() const;
+
     bool m_retained = false;
     bool m_shown = false;
+    bool m_templateVisible = true;
+    bool m_isVisible = true;
+    int m_visibleCounter = 1;
     signals::ScopedConnection m_click;
 };
 
@@ -133,20 +153,6 @@ public:
 
 protected:
     const char* ShownName() const override { return "MergeableButton"; }
-};
-
-// The reward button of a reward attention; the platforms' reward button is the same view from
-// the template "PlatformRewardWorldButtonView".
-class RewardWorldButtonView final
-    : public engine::CloneableComponent<RewardWorldButtonView, MapObjectWorldButtonView> {
-public:
-    static constexpr const char* kTemplateName = "RewardWorldButtonView";
-    static constexpr const char* kPlatformTemplateName = "PlatformRewardWorldButtonView";
-    RewardWorldButtonView() = default;
-    RewardWorldButtonView(const RewardWorldButtonView& other) : CloneableComponent(other) {}
-
-protected:
-    const char* ShownName() const override { return "RewardButton"; }
 };
 
 // The button of a partition attention.

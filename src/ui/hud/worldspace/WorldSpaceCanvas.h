@@ -16,6 +16,7 @@
 #include "ui/framework/effects/LoadingSpinner.h"
 #include "ui/hud/worldbuttons/CloudWorldButtonView.h"
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
+#include "ui/hud/worldbuttons/RewardWorldButtonView.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/hud/worldbuttons/WorldButtonViews.h"
 #include "ui/hud/worldspace/CitizenGiftAttentionView.h"
