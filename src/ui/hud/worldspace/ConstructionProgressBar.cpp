@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,13 +15,13 @@
 #include "contracts/city/map/IBuildingService.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
-#include "contracts/citylife/IMapCharacterView.h"
-#include "core/clock/ServerTimeTickSignal.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/citylife/IBuildingAttentionsController.h"
+#include "contracts/citylife/IMapCharacterView.h"
 #include "contracts/roads/IRoadConstructorContext.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "core/clock/ITimer.h"
+#include "core/clock/ServerTimeTickSignal.h"
 #include "core/logging/Logging.h"
 #include "core/utilities/UiUtilities.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -124,13 +124,8 @@ void ConstructionProgressBar::StartTiming(MapObjectView& view) {
                              .value_or(0);
         }
         if (m_duration <= 0 && building != nullptr) {
-            // No table entry: the building's own full time, else the timer's.
+            // No table entry: the building's own full time.
             m_duration = building->MaxConstructionTime();
-        }
-        if (m_duration <= 0) {
-            if (const std::shared_ptr<ITimer> timer = model->BuildTimer()) {
-                m_duration = static_cast<int>(timer->TimeoutDuration());
-            }
         }
     }
     m_cachedTimeLeft = -1;
@@ -139,8 +134,9 @@ void ConstructionProgressBar::StartTiming(MapObjectView& view) {
 
 bool ConstructionProgressBar::IsPlacing() const {
     const bool building = jConstructionController != nullptr && jConstructionController->IsBuildModeEnabled();
-    const bool roads = (jConstructionController != nullptr && jConstructionController->IsRoadBuildingMode()) ||
-                       (jRoadConstructorContext != nullptr && jRoadConstructorContext->AreWeDrawingTiles());
+    const bool roads =
+        (jConstructionController != nullptr && jConstructionController->IsRoadBuildingMode()) ||
+        (jRoadConstructorContext != nullptr && jRoadConstructorContext->AreWeDrawingTiles());
     return building || roads;
 }
 
@@ -192,8 +188,9 @@ void ConstructionProgressBar::UpdateView() {
                 label->SetText(UiUtilities::GetFormattedTimeFromSecondsShorted(std::max(0, left)));
             }
             // A duration that is not known shows the bar full rather than a ratio of nothing.
-            const float done = m_duration > 0 ? static_cast<float>(m_duration - left) / static_cast<float>(m_duration)
-                                              : 1.0f;
+            const float done = m_duration > 0
+                                   ? static_cast<float>(m_duration - left) / static_cast<float>(m_duration)
+                                   : 1.0f;
             SetFill(std::clamp(done, 0.0f, 1.0f));
         }
     }
@@ -225,6 +222,8 @@ void ConstructionProgressBar::OnSpeedUp() {
 void ConstructionProgressBar::Show() {
     m_shown = true;
     m_cachedPrice = -1;
+    // The fill starts empty; the next tick reads the time again.
+    m_cachedTimeLeft = -1;
     GetGameObject().SetActive(true);
     m_tick = jServerTimeTickSignal->AddListener([this](std::int64_t /*now*/) { UpdateView(); });
     SetFill(0.0f);
@@ -268,11 +267,12 @@ void ConstructionProgressBar::TurnSpeedUpButton(bool enable) {
     if (!enable) {
         return;
     }
-    FD_LOG(LoggingChannel::Ui, "[ConstructionProgressBar] Skip button shown over map object " +
-                                   (model != nullptr ? std::to_string(model->MapID().Value()) : std::string("-")));
+    FD_LOG(LoggingChannel::Ui,
+           "[ConstructionProgressBar] Skip button shown over map object " +
+               (model != nullptr ? std::to_string(model->MapID().Value()) : std::string("-")));
     // In front of the other bars.
-    GetGameObject().SetSiblingIndex(GetGameObject().Parent() != nullptr ? GetGameObject().Parent()->ChildCount()
-                                                                         : 0);
+    GetGameObject().SetSiblingIndex(
+        GetGameObject().Parent() != nullptr ? GetGameObject().Parent()->ChildCount() : 0);
     jSignalOnFastFinishButtonActivated->Dispatch(target);
     if (const auto* building = dynamic_cast<const IMapBuilding*>(model.get())) {
         m_cachedPrice = GetSkipPrice(*building);
@@ -321,8 +321,9 @@ void ConstructionProgressBar::Release() {
 }
 
 void ConstructionProgressBar::Restore() {
-    if (engine::GameObject* button = SpeedUpButton()) {
-        button->SetActive(false);
+    // A bar freed while its button shows gives the gift bubbles back first.
+    if (IsSpeedUpButtonActive()) {
+        TurnSpeedUpButton(false);
     }
     if (MapObjectLooker* looker = Looker()) {
         looker->SetTarget(nullptr);

@@ -114,8 +114,8 @@ public:
     ServerTimeTickSignal* jServerTimeTickSignal = nullptr;
     SignalOnFastFinishButtonActivated* jSignalOnFastFinishButtonActivated = nullptr;
     SignalOnMapMovedUnderTouch* jSignalOnMapMovedUnderTouch = nullptr;  // when bound
-    IGameCamera* jGameCamera = nullptr;                                  // when bound
-    IBuildingService* jBuildingService = nullptr;                        // when bound
+    IGameCamera* jGameCamera = nullptr;                                 // when bound
+    IBuildingService* jBuildingService = nullptr;                       // when bound
 
 protected:
     void Awake() override;
