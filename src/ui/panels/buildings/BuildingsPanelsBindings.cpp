@@ -9,6 +9,7 @@
 #include "platform/ioc/MediationBinder.h"
 #include "platform/ioc/TypeName.h"
 #include "ui/framework/UIMediatorContainer.h"
+#include "ui/panels/buildings/GeneratorBoosterPanelMediator.h"
 #include "ui/panels/buildings/InfoMergeableItemMediator.h"
 
 namespace fd {
@@ -27,9 +28,11 @@ void RegisterPanel(assets::TemplateRegistry& registry, void (*build)(engine::Gam
 void BuildingsPanelsBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     context.GetMediationBinder().Bind<UIMediatorContainer>().To<InfoMergeableItemMediator>();
+    context.GetMediationBinder().Bind<UIMediatorContainer>().To<GeneratorBoosterPanelMediator>();
     if (binder.HasBinding<assets::TemplateRegistry>()) {
         assets::TemplateRegistry& registry = *binder.GetInstance<assets::TemplateRegistry>();
         RegisterPanel<IInfoMergeableItemView>(registry, &BuildInfoMergeableItemPanel);
+        RegisterPanel<IGeneratorBoosterPanelView>(registry, &BuildGeneratorBoosterPanel);
     }
 }
 
