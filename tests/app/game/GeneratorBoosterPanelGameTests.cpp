@@ -13,6 +13,7 @@
 #include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "platform/ui/Button.h"
+
 #include "platform/ui/PointerEvents.h"
 #include "player/BoosterData.h"
 #include "player/IGeneratorBoosterService.h"
