@@ -18,6 +18,7 @@
 #include "contracts/trade/seaport/SeaportSignals.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/framework/UiColors.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "core/clock/ITimerManager.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -675,7 +676,9 @@ engine::GameObject& AddBubblePart(engine::GameObject& parent, const char* name, 
                                   bool shown = false) {
     engine::GameObject& part = parent.CreateChild(name);
     part.AddComponent<ui::RectTransform>().SetSizeDelta(size);
-    part.AddComponent<ui::Image>().SetRaycastTarget(false);
+    auto& image = part.AddComponent<ui::Image>();
+    image.SetRaycastTarget(false);
+    image.SetColor(ui_colors::kPanel);
     part.SetActive(shown);
     return part;
 }

@@ -20,6 +20,7 @@
 #include "contracts/citylife/IMapCharacterView.h"
 #include "contracts/roads/IRoadConstructorContext.h"
 #include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/framework/UiColors.h"
 #include "core/clock/ITimer.h"
 #include "core/clock/ServerTimeTickSignal.h"
 #include "core/logging/Logging.h"
@@ -118,10 +119,8 @@ void ConstructionProgressBar::StartTiming(MapObjectView& view) {
         if (ownTime && building != nullptr) {
             m_duration = building->MaxConstructionTime();
         } else if (jBuildingService != nullptr) {
-            m_duration = jBuildingService
-                             ->GetBuildingConstructionTime(model->ObjectTypeID().Value(), model->Level(),
-                                                           model->InstanceIndex())
-                             .value_or(0);
+            // The time of the level being built (the next one while upgrading).
+            m_duration = jBuildingService->GetBuildingConstructionTime(model->MapID());
         }
         if (m_duration <= 0 && building != nullptr) {
             // No table entry: the building's own full time.
@@ -375,7 +374,7 @@ void RegisterConstructionProgressBarTemplate(assets::TemplateRegistry& registry)
         name.AddComponent<ui::TextLabel>().SetRaycastTarget(false);
         engine::GameObject& button = root.CreateChild(ConstructionProgressBar::kSpeedUpButton);
         button.AddComponent<ui::RectTransform>().SetSizeDelta({140.0f, 56.0f});
-        button.AddComponent<ui::Image>();
+        button.AddComponent<ui::Image>().SetColor(ui_colors::kButton);
         button.AddComponent<ui::Button>();
         engine::GameObject& price = button.CreateChild(ConstructionProgressBar::kPriceLabel);
         price.AddComponent<ui::RectTransform>().SetSizeDelta({130.0f, 48.0f});

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/ui/framework/UiColors.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -139,7 +140,9 @@ void BuildInfoMergeableItemPanel(engine::GameObject& root) {
     auto& rect = root.AddComponent<ui::RectTransform>();
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rect.SetSizeDelta({0.0f, 0.0f});
-    root.AddComponent<ui::Image>().SetRaycastTarget(true);
+    auto& back = root.AddComponent<ui::Image>();
+    back.SetRaycastTarget(true);
+    back.SetColor(ui_colors::kPanel);
     root.AddComponent<View>();
     AddLabel(root, View::kName, {0.0f, 760.0f}, {800.0f, 80.0f});
     PanelButton(root, View::kCloseButton, {440.0f, 800.0f}, {100.0f, 100.0f});
