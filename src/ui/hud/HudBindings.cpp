@@ -1,5 +1,6 @@
 #include "ui/hud/HudBindings.h"
 
+#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/ui/hud/AddRewardItemSignal.h"
 #include "contracts/ui/hud/BalanceCounterSignals.h"
 #include "contracts/ui/hud/ConstructConfirmSignals.h"
@@ -60,6 +61,8 @@ void HudBinds(ioc::Context& context) {
     commands.BindSignal<SignalOnCancelConstruct>();
     // The HUD's signal of a warehouse capacity upgrade, which the buildings follow.
     commands.BindSignal<SignalWarehouseCapacityUpgrade>();
+    // The construction bar's speed-up button as it shows (tutorials follow it).
+    ioc::BindSignalOnce<SignalOnFastFinishButtonActivated>(binder);
 
     // The build confirm panel: its shared model, the signals of the pending placement, the HUD
     // signals it dispatches and the panel with its mediator.

@@ -6,6 +6,7 @@
 #include "platform/ioc/Context.h"
 #include "ui/panels/PanelsBindings.h"
 #include "ui/panels/RepairSeaportPanelBindings.h"
+#include "ui/panels/buildings/BuildingsPanelsBindings.h"
 #include "ui/panels/dialog/DialogPanelMediator.h"
 #include "ui/panels/marketplace/MarketplaceUIBindings.h"
 #include "ui/panels/orderdesk/OrderDeskPanelView.h"
@@ -35,6 +36,7 @@ void Bind(ioc::Context& context) {
     WarehousePanelBinds(context);
     SoukUIBinds(context);
     QuestsPanelBinds(context);
+    BuildingsPanelsBinds(context);
 }
 
 }  // namespace

@@ -3,14 +3,26 @@
 #include <utility>
 #include <vector>
 
+#include "city/mapobjects/Mergeable.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/InputLayerSignals.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
+#include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/hud/IMapObjectEffect.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "core/clock/ITimerManager.h"
+#include "core/clock/ServerTimeTickSignal.h"
+#include "core/localization/LocalizationUtils.h"
+#include "core/utilities/UiUtilities.h"
 #include "platform/engine/GameObject.h"
+#include "platform/localization/TranslationTable.h"
+#include "platform/ui/Label.h"
+#include "support/RequestParameter.h"
 #include "support/WholeGame.h"
+#include "ui/framework/widgets/LabelWidgets.h"
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "views/map/CityMapView.h"
@@ -276,6 +288,123 @@ TEST_F(ConstructionBarsGameTest, BuildsStartAndEndWithTheirEffects) {
     model->EventOnMapObjectBuildFinished().Dispatch(*model);
     EXPECT_EQ(canvas->UpgradeEffectsInUse(), 1u)
         << "the upgrade effect shown before went back for the fresh one";
+}
+
+// The bar fills by the part of the full construction time that is done and labels the seconds
+// left, read at each server tick: a mergeable's full time is its own; a full time of 0 (not known)
+// shows a full bar rather than a ratio of nothing.
+TEST_F(ConstructionBarsGameTest, TheFillIsThePartOfTheFullTimeDone) {
+    MapObjectView* mergeable = nullptr;
+    for (MapObjectView* view : IdleBuildings()) {
+        // One without a timer of its own, whose time would be shown instead.
+        if (dynamic_cast<Mergeable*>(view->MapObjectModel().get()) != nullptr &&
+            view->MapObjectModel()->IsTimerFinished()) {
+            mergeable = view;
+            break;
+        }
+    }
+    ASSERT_NE(mergeable, nullptr) << "the sample Town has an idle mergeable";
+    auto* model = dynamic_cast<Mergeable*>(mergeable->MapObjectModel().get());
+    // A tick carries the server time, which the clock takes: send the time it has.
+    const auto tick = [this] {
+        game->Get<ServerTimeTickSignal>()->Dispatch(game->Get<ITimerManager>()->CurrentTime());
+    };
+    struct Case {
+        const char* name;
+        int fullTime;
+        int left;
+        float fill;
+        std::string label;
+    };
+    const Case cases[] = {
+        {"a quarter left", 100, 25, 0.75f, "25s"},
+        {"just started", 100, 100, 0.0f, "01m 40s"},
+        {"full time not known", 0, 25, 1.0f, "25s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model->MaxConstructionTime(c.fullTime);
+        model->StartBuildTimer(c.left);
+        auto* bar = dynamic_cast<ConstructionProgressBar*>(BarOf(*mergeable));
+        ASSERT_NE(bar, nullptr);
+        tick();
+        EXPECT_EQ(bar->Duration(), c.fullTime);
+        EXPECT_FLOAT_EQ(bar->FillAmount(), c.fill);
+        EXPECT_EQ(bar->TimeText(), c.label);
+    }
+}
+
+// While a road is drawn the parts are hidden by the next tick (the speed-up button with them), and
+// after placing they show again without it.
+TEST_F(ConstructionBarsGameTest, DrawingRoadsHidesThePartsAtTheNextTick) {
+    MapObjectView* building = ViewOf(kBuildingMidBuild);
+    ASSERT_NE(building, nullptr);
+    auto* bar = dynamic_cast<ConstructionProgressBar*>(BarOf(*building));
+    ASSERT_NE(bar, nullptr);
+    // A tick carries the server time, which the clock takes: send the time it has.
+    const auto tick = [this] {
+        game->Get<ServerTimeTickSignal>()->Dispatch(game->Get<ITimerManager>()->CurrentTime());
+    };
+    tick();
+    EXPECT_TRUE(bar->ArePartsVisible());
+
+    bar->TrySetActiveSkipButton();
+    ASSERT_TRUE(bar->IsSpeedUpButtonActive());
+    auto controller = game->Get<IConstructionController>();
+    auto roadMode = game->Get<RoadConstructSetActiveSignal>();
+    roadMode->Dispatch(true);
+    ASSERT_TRUE(controller->IsBuildModeEnabled() || controller->IsRoadBuildingMode());
+    tick();
+    EXPECT_FALSE(bar->ArePartsVisible());
+    EXPECT_FALSE(bar->IsSpeedUpButtonActive()) << "placing hides the speed-up button too";
+    bar->TrySetActiveSkipButton();
+    EXPECT_FALSE(bar->IsSpeedUpButtonActive()) << "no speed-up while placing";
+    roadMode->Dispatch(false);
+    ASSERT_FALSE(controller->IsBuildModeEnabled() || controller->IsRoadBuildingMode());
+    tick();
+    EXPECT_TRUE(bar->ArePartsVisible());
+    EXPECT_FALSE(bar->IsSpeedUpButtonActive()) << "leaving road mode does not bring the button back";
+}
+
+// The speed-up button reads the free label and hides the gift bubbles while it shows; its click
+// skips the construction with one skip request, opens no popup, and the bar goes.
+TEST_F(ConstructionBarsGameTest, TheFreeSpeedUpSkipsTheConstructionWithoutAPopup) {
+    MapObjectView* building = ViewOf(kBuildingMidBuild);
+    ASSERT_NE(building, nullptr);
+    auto* bar = dynamic_cast<ConstructionProgressBar*>(BarOf(*building));
+    ASSERT_NE(bar, nullptr);
+    MapObjectView* activated = nullptr;
+    signals::ScopedConnection shown = game->Get<SignalOnFastFinishButtonActivated>()->AddListener(
+        [&](IMapObjectView* view) { activated = dynamic_cast<MapObjectView*>(view); });
+    engine::GameObject* gifts = canvas->CitizensGiftsAttentionsParent();
+    ASSERT_NE(gifts, nullptr);
+
+    bar->TrySetActiveSkipButton();
+    ASSERT_TRUE(bar->IsSpeedUpButtonActive());
+    EXPECT_EQ(activated, building);
+    EXPECT_FALSE(gifts->ActiveSelf()) << "the gift bubbles hide while the button shows";
+    PriceButton* price = bar->SpeedUpPriceButton();
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->Price(), 0);
+    ASSERT_NE(price->PriceLabel(), nullptr);
+    EXPECT_EQ(price->PriceLabel()->Text(),
+              LocalizationUtils::Localize(*game->Get<localization::TranslationTable>(), "FREE_LABEL"));
+    bar->TurnSpeedUpButton(false);
+    EXPECT_TRUE(gifts->ActiveSelf()) << "hiding the button shows them again";
+
+    bar->TrySetActiveSkipButton();
+    ASSERT_TRUE(game->Press(*bar->SpeedUpButton()));
+    game->RunFrames(30);
+    std::vector<std::string> actions;
+    for (const auto& request : game->Requests()) {
+        if (request.path == "/v1/user/building/109") {
+            actions.push_back(fd::testing::Parameter(request, "action"));
+        }
+    }
+    EXPECT_EQ(actions, std::vector<std::string>{"skip"}) << game->LogText();
+    EXPECT_TRUE(game->Get<IPopupManager>()->HasNoActivePopup()) << "the free speed-up asks nothing";
+    EXPECT_EQ(BarOf(*building), nullptr) << "the finished construction frees its bar";
+    EXPECT_TRUE(gifts->ActiveSelf());
 }
 
 }  // namespace construction_bars_game_tests

@@ -38,6 +38,7 @@
 #include "contracts/ui/panels/IBuildingsShopPanelView.h"
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
@@ -557,6 +558,36 @@ TEST_F(ExampleScriptsGameTest, ShowSkipButtonShowsTheSkipButtonOverTheBuildingMi
     ASSERT_NO_FATAL_FAILURE(RunScript("show-skip-button.txt", skipShown));
     EXPECT_TRUE(game->Logged("Scripted input: pressed map:109")) << game->LogText();
     EXPECT_TRUE(game->Logged("[ConstructionProgressBar] Skip button shown over map object 109"));
+}
+
+// The free speed-up over building 109: one skip request, answered; no popup opened and the bar is
+// gone.
+TEST_F(ExampleScriptsGameTest, SpeedUpConstructionSkipsBuilding109WithoutAPopup) {
+    const auto skips = [&] {
+        std::vector<localserver::RecordedRequest> found;
+        for (const auto& request : Sent("PUT", "/v1/user/building/109")) {
+            if (fd::testing::Parameter(request, "action") == "skip") {
+                found.push_back(request);
+            }
+        }
+        return found;
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("speed-up-construction.txt",
+                                      [&] { return !skips().empty() && skips().back().status != 0; }));
+    ASSERT_EQ(skips().size(), 1u) << game->LogText();
+    EXPECT_EQ(skips().front().status, 200);
+    EXPECT_TRUE(game->Get<IPopupManager>()->HasNoActivePopup()) << "the free speed-up opens no popup";
+    const CityMapView* town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+    ASSERT_NE(town, nullptr);
+    for (MapObjectView* view : town->Objects()) {
+        const std::shared_ptr<IMapObject> model = view->MapObjectModel();
+        if (model != nullptr && model->MapID().Value() == 109) {
+            const auto* component = view->FindComponent<MapObjectProgressBarComponent>();
+            ASSERT_NE(component, nullptr);
+            EXPECT_EQ(component->ConstructionProgressBar(), nullptr) << "the bar is gone";
+        }
+    }
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // A tap on the seaport's captain opens the orders panel, and the ready card's send button sends

@@ -4,24 +4,40 @@
 #include <typeindex>
 
 #include "city/mapobjects/MapBuilding.h"
+#include "city/mapobjects/generators/GeneratorHouseMapObject.h"
 #include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/ICastleBuilding.h"
+#include "contracts/city/mapobjects/IGeneratorQueue.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/citylife/IMapCharacterView.h"
 #include "contracts/citylife/attentions/AttentionSignals.h"
 #include "contracts/trade/seaport/ISeaportService.h"
+#include "contracts/trade/seaport/SeaportSignals.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/framework/UiColors.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "core/clock/ITimerManager.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/MediationBinder.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiQueries.h"
+#include "player/BoosterSignals.h"
+#include "player/IPlayerResources.h"
+#include "trade/seaport/ShipViews.h"
 #include "ui/framework/widgets/ConstructionTimeBar.h"
+#include "ui/framework/widgets/MapObjectLooker.h"
 #include "views/mapobjects/IBuildingAttentionComponent.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/kinds/MapCharacterView.h"
 #include "vocabulary/MapObjectintTypes.h"
 
 namespace fd {
@@ -30,6 +46,7 @@ namespace {
 // Map object kinds the tap routing tells apart that have no name in the kinds' list yet.
 constexpr auto kPowerPlant = static_cast<MapObjectintTypes>(12);
 constexpr auto kCharacter = static_cast<MapObjectintTypes>(36);
+constexpr auto kLockedArea = static_cast<MapObjectintTypes>(18);
 
 bool Has(AttentionsTypes shown, AttentionsTypes flag) {
     return HasAnyFlag(shown, flag);
@@ -43,7 +60,15 @@ BuildingStatesAttentionView::BuildingStatesAttentionView(const BuildingStatesAtt
 void BuildingStatesAttentionView::Inject(ioc::Injector& injector) {
     View::Inject(injector);
     injector(jShowWindowSignal)(jSignalOnBuildingAttentionTap)(jSignalOnTaxesAttentionTap)(jSignalOnFoodSupplyAttentionTap)(jSignalOnDwellingHouseCoinAttentionTap)(jSignalOnBuildingUpgradeAttentionTap)(jSignalOnCharacterAttentionTap)(jSignalOnCharacterQuestAttentionTap)(jSignalOnCharacterReadySeaportAttentionTap)(jSignalOnDwellingHouseAttentionTap)(jSignalOnDialogBuildingAttentionTap)(jSignalRefreshWishNumber)(jSignalOnConstructControllerChangeState)(jUIManager)(jTweener)
-        .IfBound(jSeaportService);
+        .IfBound(jSeaportService)
+        .IfBound(jSignalOnSeedWishesTimerChange)
+        .IfBound(jSignalOnBoosterStateChange)
+        .IfBound(jSignalGeneratorUpdateCost)
+        .IfBound(jMapCharacterConnectSignal)
+        .IfBound(jOnShipNotificationClickedSignal)
+        .IfBound(jTimerManager)
+        .IfBound(jGeneratorQueue)
+        .IfBound(jPlayerResources);
     // A view registered with the context is injected but gets no post-construct call: finish here.
     PostConstruct();
 }
@@ -55,6 +80,20 @@ void BuildingStatesAttentionView::PostConstruct() {
     m_initialized = true;
     m_constructModeConnection = jSignalOnConstructControllerChangeState->AddListener(
         [this](bool isOn) { OnConstructModeChanged(isOn); });
+    if (jSignalOnSeedWishesTimerChange != nullptr) {
+        m_listeners += jSignalOnSeedWishesTimerChange->AddListener(
+            [this](const WishesTimerData& data) { LaunchLoadingSeedTimer(data); });
+    }
+    if (jSignalOnBoosterStateChange != nullptr) {
+        m_listeners += jSignalOnBoosterStateChange->AddListener(
+            [this](float frequency) { UpdateBoosterFrequency(frequency); });
+    }
+    if (jSignalGeneratorUpdateCost != nullptr) {
+        m_listeners += jSignalGeneratorUpdateCost->AddListener([this](int cost) { UpdateCostKarma(cost); });
+    }
+    if (jMapCharacterConnectSignal != nullptr) {
+        m_listeners += jMapCharacterConnectSignal->AddListener([this] { UpdateView(); });
+    }
 }
 
 void BuildingStatesAttentionView::UpdateState(const AttentionData& data, MapObjectView* target) {
@@ -73,8 +112,9 @@ void BuildingStatesAttentionView::UpdateState(const AttentionData& data, MapObje
 }
 
 void BuildingStatesAttentionView::SetAttentionIcon(AttentionsTypes types, MapObjectView* target) {
-    // Reset: the button catches taps again, the requirements list is hidden unless it is shown
-    // below.
+    // Reset: every icon off, the button catches taps again, the requirements list is hidden unless
+    // it is shown below.
+    ResetParts();
     m_buttonRaycast = true;
     m_currentAttentionType = GetOnlyHighest(types);
     const AttentionsTypes shown = m_currentAttentionType;
@@ -82,25 +122,116 @@ void BuildingStatesAttentionView::SetAttentionIcon(AttentionsTypes types, MapObj
         StopHideRequirements();
         m_requirementsPanelActive = false;
     }
-    if (Has(shown, AttentionsTypes::Mergeable) || Has(shown, AttentionsTypes::Dialog)) {
-        m_buttonRaycast = false;
-    } else if (Has(shown, AttentionsTypes::Generator) || Has(shown, AttentionsTypes::Booster)) {
-        const std::shared_ptr<IMapObject> model = target != nullptr ? target->MapObjectModel() : nullptr;
-        if (model != nullptr) {
-            jSignalRefreshWishNumber->Dispatch(model->MapID().Value());
-        }
+    MapObjectLooker* looker = Looker();
+    if (looker != nullptr && dynamic_cast<const IMapCharacterView*>(target) != nullptr) {
+        looker->LockRotation(true);
+    }
+    const std::shared_ptr<IMapObject> model = target != nullptr ? target->MapObjectModel() : nullptr;
+    const auto icon = [this](const char* part) {
+        SetPartShown(part, true);
+        m_attentionIcon = part;
+    };
+    using K = AttentionsTypes;
+    switch (shown) {
+        case K::Mergeable:
+            icon(kMergeableImage);
+            m_buttonRaycast = false;
+            break;
+        case K::Road: icon(kRoadImage); break;
+        case K::OrderDesk:
+        case K::CityOrderDesk: icon(kOrderDeskImage); break;
+        case K::NotEnoughProducts: break;
+        case K::Coin: icon(kCoinImage); break;
+        case K::CinemaAd: icon(kAdImage); break;
+        case K::ReadyForUpgrade:
+            SetPartShown(kMergeableImage, true);
+            // A repairable building is repaired through its own bubble, not this one.
+            m_buttonRaycast = dynamic_cast<const IRepairableBuilding*>(model.get()) == nullptr;
+            break;
+        case K::ReadyOrderShip: ShowShipAttention(true); break;
+        case K::QuestsAchieved:
+        case K::QuestsAvailable: break;
+        case K::CharacterReward:
+            if (looker != nullptr) {
+                engine::Vector3 offset = looker->TargetCustomOffset();
+                offset.y = 0.77f;
+                looker->TargetCustomOffset(offset);
+            }
+            break;
+        case K::Generator:
+            icon(kKarmaItem);
+            if (engine::GameObject* cost = Part(kCostKarma)) {
+                if (auto* label = cost->GetComponent<ui::Label>()) {
+                    const auto* house = dynamic_cast<const GeneratorHouseMapObject*>(model.get());
+                    label->SetText(house != nullptr ? std::to_string(house->EnergyCost()) : std::string());
+                }
+            }
+            if (model != nullptr) {
+                jSignalRefreshWishNumber->Dispatch(model->MapID().Value());
+            }
+            break;
+        case K::Booster:
+            icon(kBoosterCoffee);
+            for (const char* part : {kBackground, kBackgroundProgressBar, kSeedTextPanel, kFillSeedImage}) {
+                SetPartShown(part, true);
+            }
+            if (model != nullptr) {
+                jSignalRefreshWishNumber->Dispatch(model->MapID().Value());
+            }
+            break;
+        case K::Dialog:
+            SetPartShown(kAttentionBack, false);
+            m_buttonRaycast = false;
+            break;
+        case K::Deposit:
+        case K::Timer:
+        case K::Clear:
+        case K::Requirements:
+        case K::Take:
+        case K::HasConsumer:
+        case K::DwellingDeposit:
+            if (shown != K::Requirements) {
+                m_buttonRaycast = false;
+            }
+            break;
+        default:
+            // A kind the bubble shows nothing for: the looker keeps no new target.
+            if (m_constructMode) {
+                OnConstructModeChanged(true);
+            }
+            return;
     }
     UpdateChildImages(target);
+    if (looker != nullptr) {
+        const bool lockedArea = model != nullptr && model->MapObjectType() == kLockedArea;
+        looker->TargetCustomRotation(lockedArea ? engine::Vector3{30.0f, 45.0f, 0.0f} : engine::Vector3{});
+        looker->SetTarget(target);
+    }
     if (m_constructMode) {
         OnConstructModeChanged(true);
     }
 }
 
-void BuildingStatesAttentionView::UpdateChildImages(MapObjectView* /*target*/) {
-    if (m_currentAttentionType == AttentionsTypes::Requirements && !m_requirementsHiding) {
+void BuildingStatesAttentionView::UpdateChildImages(MapObjectView* target) {
+    const AttentionsTypes shown = m_currentAttentionType;
+    const std::shared_ptr<IMapObject> model = target != nullptr ? target->MapObjectModel() : nullptr;
+    if (shown == AttentionsTypes::Requirements && !m_requirementsHiding) {
         m_requirementsPanelActive = true;
         m_requirementsAlpha = 1.0f;
     }
+    if (shown == AttentionsTypes::ReadyOrderShip) {
+        ShowShipAttention(true);
+    }
+    if (shown == AttentionsTypes::CharacterReward) {
+        // The character's order is not part of its data yet: the bubble shows the not-ready look
+        // until it is.
+        const bool ready = false;
+        SetPartShown(kCharacterReward, true);
+        SetPartShown(kReadyForServe, ready);
+        SetPartShown(kNotReadyForServe, !ready);
+        m_attentionIcon = ready ? kReadyForServe : kNotReadyForServe;
+    }
+    PlaceDialogArt();
 }
 
 void BuildingStatesAttentionView::OnConstructModeChanged(bool isOn) {
@@ -167,6 +298,230 @@ void BuildingStatesAttentionView::StopHideRequirements() {
     m_hideRequirements = tween::Tween();
     m_requirementsHiding = false;
     m_requirementsAlpha = 1.0f;
+}
+
+MapObjectLooker* BuildingStatesAttentionView::Looker() const {
+    return GetGameObject().GetComponent<MapObjectLooker>();
+}
+
+engine::GameObject* BuildingStatesAttentionView::Part(const char* path) const {
+    return ui::FindDescendant(const_cast<engine::GameObject&>(GetGameObject()), path);
+}
+
+bool BuildingStatesAttentionView::IsPartShown(const char* path) const {
+    const engine::GameObject* part = Part(path);
+    return part != nullptr && part->ActiveSelf();
+}
+
+void BuildingStatesAttentionView::SetPartShown(const char* path, bool shown) const {
+    if (engine::GameObject* part = Part(path)) {
+        part->SetActive(shown);
+    }
+}
+
+engine::GameObject* BuildingStatesAttentionView::AttentionIcon() const {
+    return Part(m_attentionIcon);
+}
+
+void BuildingStatesAttentionView::ResetParts() {
+    for (const char* part :
+         {kAdImage, kCoinImage, kRoadImage, kMergeableImage, kCharacterReward, kBoosterCoffee, kFillSeedImage,
+          kOrderDeskImage, kBackground, kBackgroundProgressBar, kSeedTextPanel, kKarmaItem, kQuestAchieved,
+          kQuestNotAchieved}) {
+        SetPartShown(part, false);
+    }
+    SetPartShown(kAttentionBack, true);
+    ShowShipAttention(false);
+    m_attentionIcon = kRoadImage;
+}
+
+void BuildingStatesAttentionView::ShowShipAttention(bool visible) {
+    m_shipListeners = signals::ConnectionGroup();
+    engine::GameObject* marker = Part(kShipMarker);
+    auto* ship = marker != nullptr ? marker->GetComponent<ShipOrderAttentionView>() : nullptr;
+    if (visible && ship != nullptr) {
+        m_shipListeners += ship->OnShipClicked.AddListener([this](ShipOrderAttentionView* /*clicked*/) {
+            if (jOnShipNotificationClickedSignal != nullptr) {
+                jOnShipNotificationClickedSignal->Dispatch();
+            }
+        });
+        if (jSeaportService != nullptr) {
+            m_shipListeners += jSeaportService->AnyOrderReadyToCompleteChanged().AddListener(
+                [ship](const std::shared_ptr<ShipOrder>& order) { ship->SetIcon(order != nullptr); });
+        }
+        ship->SetIcon(jSeaportService != nullptr && jSeaportService->AnyOrderReadyToComplete() != nullptr);
+    }
+    if (marker != nullptr) {
+        marker->SetActive(visible);
+    }
+}
+
+void BuildingStatesAttentionView::PlaceDialogArt() {
+    engine::GameObject* art = m_dialogSwitcher != nullptr ? m_dialogSwitcher->CurrentDialogArt() : nullptr;
+    auto* rect = art != nullptr ? art->GetComponent<ui::RectTransform>() : nullptr;
+    if (rect == nullptr) {
+        return;
+    }
+    // Over a quest icon the art stands above it, otherwise below.
+    const bool quest = IsPartShown(kQuestAchieved) || IsPartShown(kQuestNotAchieved);
+    rect->SetAnchoredPosition(quest ? engine::Vector2{0.0f, 120.0f} : engine::Vector2{0.0f, -120.0f});
+}
+
+void BuildingStatesAttentionView::SetDialogText(int art, const std::string& text) {
+    if (m_dialogSwitcher != nullptr) {
+        m_dialogSwitcher->Init(art, text);
+    }
+    PlaceDialogArt();
+}
+
+void BuildingStatesAttentionView::UpdateView() {
+    if (!m_hasData) {
+        return;
+    }
+    SetAttentionIcon(m_attentionData.AttentionType, m_currentTarget);
+}
+
+// --- Seed counter --------------------------------------------------------------------------------
+
+std::int64_t BuildingStatesAttentionView::Now() const {
+    if (jTimerManager != nullptr) {
+        return jTimerManager->CurrentTime();
+    }
+    return m_wishesTimerData.Clock ? m_wishesTimerData.Clock() : 0;
+}
+
+void BuildingStatesAttentionView::LaunchLoadingSeedTimer(const WishesTimerData& data) {
+    const std::shared_ptr<IMapObject> model =
+        m_currentTarget != nullptr ? m_currentTarget->MapObjectModel() : nullptr;
+    if (model == nullptr || data.MapID != model->MapID()) {
+        return;
+    }
+    m_wishesTimerData = data;
+    if (engine::GameObject* fill = Part(kFillSeedImage)) {
+        if (auto* image = fill->GetComponent<ui::Image>()) {
+            image->SetFillAmount(0.0f);
+        }
+    }
+    // A new timer replaces the fill under way.
+    m_fill = SeedFill();
+    m_fill.running = true;
+    if (!NextSeedWait()) {
+        StopSeedFill();
+    }
+}
+
+// Counts the wishes up to the next one still to wait for and starts that wait; false when the list
+// is done (the count shown, the fill at its end).
+bool BuildingStatesAttentionView::NextSeedWait() {
+    const std::int64_t now = Now();
+    const std::vector<WishData>& wishes = m_wishesTimerData.Wishes;
+    while (m_fill.next < wishes.size()) {
+        const WishData& wish = wishes[m_fill.next++];
+        if (jGeneratorQueue != nullptr && jGeneratorQueue->IsClaiming(wish.Id)) {
+            continue;  // being claimed: not counted
+        }
+        const std::int64_t left = wish.DoneAt - now;
+        if (left <= 0) {
+            ++m_fill.ready;
+            continue;
+        }
+        UpdateSeedsNumber(m_fill.ready);
+        m_fill.doneAt = wish.DoneAt;
+        m_fill.totalTime = std::max(static_cast<double>(m_wishesTimerData.Frequency) * m_boosterFrequency,
+                                    static_cast<double>(left));
+        return true;
+    }
+    return false;
+}
+
+void BuildingStatesAttentionView::StepSeedFill() {
+    const std::int64_t now = Now();
+    if (now <= m_fill.doneAt) {
+        const double left = static_cast<double>(m_fill.doneAt - now);
+        const double part = m_fill.totalTime > 0.0 ? 1.0 - left / m_fill.totalTime : 1.0;
+        if (engine::GameObject* fill = Part(kFillSeedImage)) {
+            if (auto* image = fill->GetComponent<ui::Image>()) {
+                image->SetFillAmount(static_cast<float>(MaxFill * part));
+            }
+        }
+        return;
+    }
+    ++m_fill.ready;
+    if (!NextSeedWait()) {
+        StopSeedFill();
+    }
+}
+
+void BuildingStatesAttentionView::StopSeedFill() {
+    const bool ended = m_fill.running;
+    const int ready = m_fill.ready;
+    m_fill = SeedFill();
+    if (!ended) {
+        return;
+    }
+    UpdateSeedsNumber(ready);
+    if (engine::GameObject* fill = Part(kFillSeedImage)) {
+        if (auto* image = fill->GetComponent<ui::Image>()) {
+            image->SetFillAmount(MaxFill);
+        }
+    }
+}
+
+void BuildingStatesAttentionView::UpdateSeedsNumber(int ready) {
+    const std::shared_ptr<IMapObject> model =
+        m_currentTarget != nullptr ? m_currentTarget->MapObjectModel() : nullptr;
+    auto* building = dynamic_cast<IMapBuilding*>(model.get());
+    if (building != nullptr && ready > 0) {
+        building->CollectReady(true);
+    }
+    if (jPlayerResources != nullptr) {
+        jPlayerResources->PendingSeeds(ready);
+    }
+    if (engine::GameObject* text = Part(kSeedText)) {
+        if (auto* label = text->GetComponent<ui::Label>()) {
+            label->SetText(std::to_string(ready));
+        }
+    }
+    if (auto* house = dynamic_cast<GeneratorHouseMapObject*>(model.get())) {
+        house->SaveGeneratedValue(ready);
+    }
+}
+
+float BuildingStatesAttentionView::SeedFillAmount() const {
+    const engine::GameObject* fill = Part(kFillSeedImage);
+    const auto* image = fill != nullptr ? fill->GetComponent<ui::Image>() : nullptr;
+    return image != nullptr ? image->FillAmount() : 0.0f;
+}
+
+std::string BuildingStatesAttentionView::SeedText() const {
+    const engine::GameObject* text = Part(kSeedText);
+    const auto* label = text != nullptr ? text->GetComponent<ui::Label>() : nullptr;
+    return label != nullptr ? label->Text() : std::string();
+}
+
+void BuildingStatesAttentionView::UpdateBoosterFrequency(float frequency) {
+    const bool boosted = frequency > 0.0f;
+    m_boosterFrequency = boosted ? frequency : 1.0f;
+    if (engine::GameObject* fill = Part(kFillSeedImage)) {
+        if (auto* image = fill->GetComponent<ui::Image>()) {
+            image->SetColor(boosted ? engine::Color{0.0f, 1.0f, 0.0f, 1.0f}
+                                    : engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+        }
+    }
+}
+
+void BuildingStatesAttentionView::UpdateCostKarma(int cost) {
+    if (engine::GameObject* text = Part(kCostKarma)) {
+        if (auto* label = text->GetComponent<ui::Label>()) {
+            label->SetText(std::to_string(cost));
+        }
+    }
+}
+
+void BuildingStatesAttentionView::Update() {
+    if (m_fill.running) {
+        StepSeedFill();
+    }
 }
 
 void BuildingStatesAttentionView::RegisterWithContext() {
@@ -295,6 +650,16 @@ void BuildingStatesAttentionView::Retain() {
 void BuildingStatesAttentionView::Release() {
     m_retained = false;
     StopHideRequirements();
+    // A pooled bubble writes no seed count any more.
+    m_fill = SeedFill();
+    m_wishesTimerData = WishesTimerData();
+    ShowShipAttention(false);
+    if (MapObjectLooker* looker = Looker()) {
+        looker->SetTarget(nullptr);
+        looker->TargetCustomRotation({});
+        looker->TargetCustomOffset({});
+        looker->LockRotation(false);
+    }
     m_currentTarget = nullptr;
     m_attentionData = AttentionData();
     m_hasData = false;
@@ -305,16 +670,66 @@ void BuildingStatesAttentionView::Release() {
 
 void BuildingStatesAttentionView::Restore() {}
 
+namespace {
+
+engine::GameObject& AddBubblePart(engine::GameObject& parent, const char* name, engine::Vector2 size,
+                                  bool shown = false) {
+    engine::GameObject& part = parent.CreateChild(name);
+    part.AddComponent<ui::RectTransform>().SetSizeDelta(size);
+    auto& image = part.AddComponent<ui::Image>();
+    image.SetRaycastTarget(false);
+    image.SetColor(ui_colors::kPanel);
+    part.SetActive(shown);
+    return part;
+}
+
+void AddBubbleLabel(engine::GameObject& parent, const char* name) {
+    engine::GameObject& label = parent.CreateChild(name);
+    label.AddComponent<ui::RectTransform>().SetSizeDelta({80.0f, 36.0f});
+    label.AddComponent<ui::TextLabel>().SetRaycastTarget(false);
+}
+
+}  // namespace
+
+void BuildBuildingStatesAttentionView(engine::GameObject& root) {
+    using View = BuildingStatesAttentionView;
+    root.AddComponent<ui::RectTransform>().SetSizeDelta({120.0f, 120.0f});
+    AddBubblePart(root, View::kAttentionBack, {120.0f, 120.0f}, true);
+    for (const char* icon : {View::kRoadImage, View::kAdImage, View::kCoinImage, View::kMergeableImage,
+                             View::kBoosterCoffee, View::kOrderDeskImage, View::kBackground,
+                             View::kBackgroundProgressBar, View::kQuestAchieved, View::kQuestNotAchieved}) {
+        AddBubblePart(root, icon, {80.0f, 80.0f});
+    }
+    // A radial fill toward the next wish.
+    ui::Image& fill = *AddBubblePart(root, View::kFillSeedImage, {80.0f, 80.0f}).GetComponent<ui::Image>();
+    fill.SetType(ui::ImageType::Filled);
+    fill.SetFillMethod(ui::FillMethod::Radial360);
+    engine::GameObject& reward = AddBubblePart(root, View::kCharacterReward, {80.0f, 80.0f});
+    AddBubblePart(reward, "ReadyForServe", {80.0f, 80.0f});
+    AddBubblePart(reward, "NotReadyForServe", {80.0f, 80.0f});
+    AddBubbleLabel(AddBubblePart(root, View::kSeedTextPanel, {80.0f, 36.0f}), "SeedText");
+    AddBubbleLabel(AddBubblePart(root, View::kKarmaItem, {80.0f, 80.0f}), "CostKarma");
+    engine::GameObject& ship = root.CreateChild(View::kShipMarker);
+    ship.AddComponent<ui::RectTransform>().SetSizeDelta({80.0f, 80.0f});
+    auto& marker = ship.AddComponent<ShipOrderAttentionView>();
+    marker._readyIcon = &AddBubblePart(ship, "Ready", {80.0f, 80.0f});
+    marker._notReadyIcon = &AddBubblePart(ship, "NotReady", {80.0f, 80.0f});
+    ship.SetActive(false);
+    root.AddComponent<MapObjectLooker>();
+    root.AddComponent<View>();
+}
+
 void RegisterBuildingStatesAttentionViewTemplate(assets::TemplateRegistry& registry) {
     if (registry.Has(kBuildingStatesAttentionViewTemplate)) {
         return;
     }
     registry.Register(kBuildingStatesAttentionViewTemplate,
-                      [](engine::GameObject& root) { root.AddComponent<BuildingStatesAttentionView>(); });
+                      [](engine::GameObject& root) { BuildBuildingStatesAttentionView(root); });
 }
 
 void BuildingStatesAttentionView::OnDisable() {
     View::OnDisable();
+    ShowShipAttention(false);
     if (m_requirementsHiding) {
         StopHideRequirements();
     }
@@ -322,6 +737,9 @@ void BuildingStatesAttentionView::OnDisable() {
 
 void BuildingStatesAttentionView::OnDestroy() {
     StopHideRequirements();
+    m_fill = SeedFill();
+    m_listeners = signals::ConnectionGroup();
+    m_shipListeners = signals::ConnectionGroup();
     m_constructModeConnection = signals::ScopedConnection();
     View::OnDestroy();
 }

@@ -1,16 +1,31 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 #include "core/pools/IPoolable.h"
 #include "platform/engine/Component.h"
 #include "platform/ioc/View.h"
 #include "platform/signals/Signal.h"
 #include "platform/tween/Tween.h"
 #include "vocabulary/AttentionData.h"
+#include "vocabulary/WishesTimerData.h"
 
 namespace fd {
 
 class ConstructionTimeBar;
+class IGeneratorQueue;
 class IMapObject;
+class IPlayerResources;
+class ITimerManager;
+class MapCharacterConnectSignal;
+class MapObjectLooker;
+class OnShipNotificationClickedSignal;
+class ShipOrderAttentionView;
+class SignalGeneratorUpdateCost;
+class SignalOnBoosterStateChange;
+class SignalOnSeedWishesTimerChange;
 class ISeaportService;
 class IUIManager;
 class MapObjectView;
@@ -31,6 +46,24 @@ class SignalRefreshWishNumber;
 namespace assets {
 class TemplateRegistry;
 }
+namespace engine {
+class GameObject;
+}
+
+// The dialog art of a bubble: its text and the rectangle placed at the bubble's top or bottom
+// anchor. The tutorial's dialogs fill it.
+class IDialogArtSwitcher {
+public:
+    IDialogArtSwitcher() = default;
+    IDialogArtSwitcher& operator=(const IDialogArtSwitcher&) = delete;
+    virtual ~IDialogArtSwitcher() = default;
+    virtual void Init(int art, const std::string& text) = 0;
+    // The scene object of the current art; null while none is shown.
+    virtual engine::GameObject* CurrentDialogArt() const = 0;
+
+protected:
+    IDialogArtSwitcher(const IDialogArtSwitcher&) = default;
+};
 namespace ioc {
 class Injector;
 }
@@ -49,6 +82,29 @@ inline constexpr const char* kBuildingStatesAttentionViewTemplate = "BuildingSta
 class BuildingStatesAttentionView : public engine::CloneableComponent<BuildingStatesAttentionView, ioc::View>,
                                     public IPoolable {
 public:
+    // The parts of the bubble's template (children of its object, made by its template).
+    static constexpr const char* kRoadImage = "RoadImage";
+    static constexpr const char* kAdImage = "AdImage";
+    static constexpr const char* kCoinImage = "CoinImage";
+    static constexpr const char* kMergeableImage = "MergeableImage";
+    static constexpr const char* kCharacterReward = "CharacterReward";
+    static constexpr const char* kReadyForServe = "CharacterReward/ReadyForServe";
+    static constexpr const char* kNotReadyForServe = "CharacterReward/NotReadyForServe";
+    static constexpr const char* kQuestAchieved = "ReadyQuestAchieved";
+    static constexpr const char* kQuestNotAchieved = "NotReadyQuestAchieved";
+    static constexpr const char* kBoosterCoffee = "BoosterCoffee";
+    static constexpr const char* kBackground = "Background";
+    static constexpr const char* kBackgroundProgressBar = "BackgroundProgressBar";
+    static constexpr const char* kSeedTextPanel = "SeedTextPanel";
+    static constexpr const char* kSeedText = "SeedTextPanel/SeedText";
+    static constexpr const char* kFillSeedImage = "FillSeedImage";
+    static constexpr const char* kOrderDeskImage = "OrderDeskImage";
+    static constexpr const char* kKarmaItem = "KarmaItem";
+    static constexpr const char* kCostKarma = "KarmaItem/CostKarma";
+    static constexpr const char* kAttentionBack = "AttentionBack";
+    static constexpr const char* kShipMarker = "ShipOrderAttention";
+    // The largest fill of the seed image: it never shows full.
+    static constexpr float MaxFill = 0.86f;
     // How long the requirements list takes to fade out before the bubble is freed.
     static constexpr double kHideRequirementsDuration = 0.25;
     // Kinds whose data the bubble ignores altogether (Crystals, Achievement, CustomProductToLoad,
@@ -114,6 +170,33 @@ public:
     // The tap on the bubble's button.
     void OnShowFullPopupButtonClick();
 
+    // Applies the stored data's kinds again to the stored target; nothing without data. Runs when
+    // the map characters have been connected.
+    void UpdateView();
+    // The dialog art's text (through the switcher, when one is set) and its place.
+    void SetDialogText(int art, const std::string& text);
+    void SetDialogSwitcher(IDialogArtSwitcher* switcher) { m_dialogSwitcher = switcher; }
+
+    // The part that stands for the bubble now (the road image by default); tutorials point at it.
+    engine::GameObject* AttentionIcon() const;
+    // A part of the template by its path (the k... names), or null.
+    engine::GameObject* Part(const char* path) const;
+    bool IsPartShown(const char* path) const;
+
+    // The seed counter of a generator: a new timer of the target's wishes restarts the fill, which
+    // counts the ready wishes and fills the seed image toward the next one, frame by frame, up to
+    // MaxFill. Ignored without a target or for another object.
+    void LaunchLoadingSeedTimer(const WishesTimerData& data);
+    // A booster's frequency factor (0 or less: none): longer waits and a green tint while boosted.
+    void UpdateBoosterFrequency(float frequency);
+    void UpdateCostKarma(int cost);
+    float BoosterFrequency() const { return m_boosterFrequency; }
+    bool IsSeedFillRunning() const { return m_fill.running; }
+    float SeedFillAmount() const;
+    std::string SeedText() const;
+    // The wait of the wish being filled toward, in seconds (0 when none).
+    double SeedWaitSeconds() const { return m_fill.running ? m_fill.totalTime : 0.0; }
+
     // IPoolable.
     void Retain() override;
     void Release() override;
@@ -136,10 +219,21 @@ public:
     IUIManager* jUIManager = nullptr;
     ISeaportService* jSeaportService = nullptr;  // when bound: the ready ship order
     tween::Tweener* jTweener = nullptr;
+    // When bound (the whole game binds them all): the seed counter, the character reward's look,
+    // the ship marker's tap and the characters' connection.
+    SignalOnSeedWishesTimerChange* jSignalOnSeedWishesTimerChange = nullptr;
+    SignalOnBoosterStateChange* jSignalOnBoosterStateChange = nullptr;
+    SignalGeneratorUpdateCost* jSignalGeneratorUpdateCost = nullptr;
+    MapCharacterConnectSignal* jMapCharacterConnectSignal = nullptr;
+    OnShipNotificationClickedSignal* jOnShipNotificationClickedSignal = nullptr;
+    ITimerManager* jTimerManager = nullptr;
+    IGeneratorQueue* jGeneratorQueue = nullptr;
+    IPlayerResources* jPlayerResources = nullptr;
 
 protected:
     void OnDisable() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     void SetAttentionIcon(AttentionsTypes types, MapObjectView* target);
@@ -151,6 +245,17 @@ private:
     void RouteTap(const std::shared_ptr<IMapObject>& model);
     void RouteOtherKinds(const std::shared_ptr<IMapObject>& model);
     bool IsBoosterPanelVisible() const;
+    MapObjectLooker* Looker() const;
+    void SetPartShown(const char* path, bool shown) const;
+    void ResetParts();
+    void ShowShipAttention(bool visible);
+    void PlaceDialogArt();
+    // The seed fill: one step per frame while it runs.
+    void StepSeedFill();
+    bool NextSeedWait();
+    void UpdateSeedsNumber(int ready);
+    void StopSeedFill();
+    std::int64_t Now() const;
 
     bool m_retained = false;
     bool m_locked = false;
@@ -168,10 +273,30 @@ private:
     MapObjectView* m_currentTarget = nullptr;  // not owned; cleared on Release
     tween::Tween m_hideRequirements;
     signals::ScopedConnection m_constructModeConnection;
+    signals::ConnectionGroup m_listeners;
+    signals::ConnectionGroup m_shipListeners;
+    const char* m_attentionIcon = kRoadImage;
+    IDialogArtSwitcher* m_dialogSwitcher = nullptr;  // not owned; none until the tutorial sets one
+
+    // The seed fill's state: the data it counts, the wish it waits for and the count so far. It
+    // belongs to the bubble: pooled or destroyed, the bubble stops it and nothing more is written.
+    struct SeedFill {
+        bool running = false;
+        std::size_t next = 0;
+        int ready = 0;
+        std::int64_t doneAt = 0;
+        double totalTime = 0.0;
+    };
+    WishesTimerData m_wishesTimerData;
+    SeedFill m_fill;
+    float m_boosterFrequency = 1.0f;
 };
 
-// Registers the bubble's template: a scene object with the bubble on it and no time bar yet (a
-// name already registered stays as it is).
+// Builds the bubble's template under `root`: its icons and images (all off), the seed counter and
+// generator cost labels, the ship marker, the looker that keeps it over its target and the bubble.
+void BuildBuildingStatesAttentionView(engine::GameObject& root);
+// Registers the bubble's template (BuildBuildingStatesAttentionView), with no time bar yet (a name
+// already registered stays as it is).
 void RegisterBuildingStatesAttentionViewTemplate(assets::TemplateRegistry& registry);
 
 }  // namespace fd
