@@ -283,7 +283,7 @@ TEST_F(BuildingEndpointsTest, EveryOperationSendsItsVerbPathAndFieldsAndReadsIts
          "PUT",
          "/v1/user/building/1001",
          {{"action", "skip"}, {"id", "1001"}},
-         "skip 5 0"},
+         "skip 0 0"},
         {"UpgradeMapObject",
          [&] { c.UpgradeMapObject(-1001, called("upgraded")); },
          "PUT",

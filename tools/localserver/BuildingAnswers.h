@@ -25,8 +25,9 @@ public:
     };
 
     static constexpr int kFirstMapId = 1001;
-    // The construction skip's price in hard currency.
-    static constexpr int kSkipPrice = 5;
+    // The construction skip's price in hard currency: the construction bar's speed-up is free, and
+    // the answer names what was charged, so the client takes nothing either.
+    static constexpr int kSkipPrice = 0;
 
     // The answer of `method` on `path`, or none when the path is not one of these.
     std::optional<Answer> Handle(std::string_view method, std::string_view path,

@@ -54,7 +54,8 @@ protected:
 
 // A bakery from the game's pools, under construction with the temporary id -3, is skipped while its
 // construction request is still queued: the skip leaves after the construction's answer, under the
-// server's id in its path and in "id", and the wallet pays the price the server answers, once.
+// server's id in its path and in "id", and the wallet pays the price the server answers (none: the
+// speed-up is free).
 TEST_F(MapObjectModelsGameTest, ASkipBehindAConstructionGoesOutUnderTheServersIdAndPaysItsAnswer) {
     const auto model = game.Get<IMapObjectsGenerator>()->GetMapObjectModel(kTimedFactory, 1);
     const auto bakery = std::dynamic_pointer_cast<MapBuilding>(model);
@@ -81,8 +82,10 @@ TEST_F(MapObjectModelsGameTest, ASkipBehindAConstructionGoesOutUnderTheServersId
     EXPECT_TRUE(bakery->IsConstructed()) << "the skip finishes the construction at once";
     EXPECT_EQ(wallet->HardCurrency(), hardBefore) << "nothing is charged before the server names the price";
 
+    // The server answers the price it charged; the speed-up is free, so the wallet stays as it was
+    // once the answer is in.
     const int price = localserver::BuildingAnswers::kSkipPrice;
-    ASSERT_TRUE(game.RunUntil([&] { return wallet->HardCurrency() == hardBefore - price; }));
+    ASSERT_TRUE(game.RunUntil([&] { return BuildingRequests().size() == 2u; }));
     const std::string serverId = std::to_string(localserver::BuildingAnswers::kFirstMapId);
     EXPECT_EQ(bakery->MapID().Value(), localserver::BuildingAnswers::kFirstMapId);
     const auto requests = BuildingRequests();

@@ -175,9 +175,6 @@ constexpr KnownGap kKnownGaps[] = {
     {"upgrade-warehouse.txt", "buildings",
      "the upgrade's 120 s still run at the run's end, so the client shows level 1 under construction; "
      "the server keeps the paid level 2 at once, its map record carries no build time left"},
-    {"speed-up-construction.txt", "wallet",
-     "the construction bar's speed-up is free, yet the client charges the skip answer's \"skip\" price "
-     "(5 gems) locally while the local server charges nothing"},
 };
 
 const KnownGap* GapOf(const std::string& script, std::string_view part) {
