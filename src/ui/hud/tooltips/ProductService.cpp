@@ -188,7 +188,7 @@ private:
                 }
                 MapObjectView* view = jGameManager->GetMapObjectView(producer);
                 if (producer->MapObjectType() == MapObjectintTypes::AgriculturalField || view != nullptr) {
-                    return ProductionLocation(view, product.ProductTypeID.Value());
+                    return ProductionLocation(view, producer, product.ProductTypeID.Value());
                 }
             }
         }
@@ -225,14 +225,16 @@ private:
     }
 
     // `view` may be none (a field whose view is not made yet): the go-to then does nothing.
-    ProductLocationInfo ProductionLocation(MapObjectView* view, int productId) {
+    ProductLocationInfo ProductionLocation(MapObjectView* view, const std::shared_ptr<IMapObject>& producer,
+                                           int productId) {
         engine::ObjectRef<MapObjectView> target(view);
-        return {ProductLocation::Production, [this, target, productId]() {
+        std::weak_ptr<IMapObject> building = producer;
+        return {ProductLocation::Production, [this, target, building, productId]() {
                     MapObjectView* shown = target.Get();
-                    if (shown == nullptr) {
+                    const std::shared_ptr<IMapObject> model = building.lock();
+                    if (shown == nullptr || model == nullptr) {
                         return;
                     }
-                    const std::shared_ptr<IMapObject> model = shown->MapObjectModel();
                     jUIManager->HideAll(false);
                     jCamera->FocusOnMapObject(model, std::nullopt, true);
                     m_nextPanel = jSignalOnShownPanel->AddOnce([productId](UIPanelView* panel) {
