@@ -259,7 +259,7 @@ TEST_F(ProductServiceTest, TheLocationAndDescriptionFollowWhereTheProductComesFr
         AddProduct(id, row.goTo, /*unlockLevel=*/3);
         if (row.producerOnMap) {
             AddProducerOnMap(Building(row.goTo->Id, row.producerIsShop ? MapObjectintTypes::TradingShop
-                                                                      : MapObjectintTypes::Factory));
+                                                                       : MapObjectintTypes::Factory));
         }
         if (row.prototype) {
             prototypes.entries[{kProducer, 0}] = Building(kProducer, MapObjectintTypes::Factory);
@@ -275,8 +275,7 @@ TEST_F(ProductServiceTest, TheLocationAndDescriptionFollowWhereTheProductComesFr
 // text names the unlock level as the player counts it (one more than the model's).
 TEST_F(ProductServiceTest, TheUnlockedAtTextShowsTheUnlockLevelPlusOne) {
     auto& table = context.GetInjectionBinder().Get<localization::TranslationTable>();
-    ASSERT_TRUE(table.LoadLanguageText(
-        "test", R"({"code":"en","terms":{
+    ASSERT_TRUE(table.LoadLanguageText("test", R"({"code":"en","terms":{
             "Localization/SHARED_TOOLTIP_GET_FROM":"Get it from {0}",
             "Localization/SHARED_TOOLTIP_GET_FROM_UNLOCKED":"From {1} at level {0}"}})"));
     table.SetCurrentLanguage("en");

@@ -53,8 +53,7 @@ struct ProductLocationInfo {
 class ProductService final : public IProductService {
 public:
     void Inject(ioc::Injector& in) {
-        in(jProductsData)(jMapObjectsData)(jGameManager)(jUIManager)(jCamera)(jShowWindowSignal)(
-            jSignalOnShownPanel)(jPlayerProfile);
+        in(jProductsData)(jMapObjectsData)(jGameManager)(jUIManager)(jCamera)(jShowWindowSignal)(jSignalOnShownPanel)(jPlayerProfile);
         in.IfBound(jMapCharacterService)
             .IfBound(jSignalOnCharacterAttentionTap)
             .IfBound(jLocalizationHolder)
@@ -103,7 +102,8 @@ public:
             return {};
         }
         switch (FindProductLocation(*product).Location) {
-            case ProductLocation::Market: return Text(LocalizationKeyConstants::SHARED_TOOLTIP_DESC_TRADE, {});
+            case ProductLocation::Market:
+                return Text(LocalizationKeyConstants::SHARED_TOOLTIP_DESC_TRADE, {});
             case ProductLocation::Character:
                 return Text(LocalizationKeyConstants::CAN_BE_OBTAINED_CHARACTER, {});
             case ProductLocation::BuildingsShop:
@@ -119,8 +119,8 @@ public:
 
     std::string GetProductGoToText(Id<Product> /*id*/) const override {
         std::string text = jTranslationTable != nullptr
-                               ? LocalizationUtils::LocalizeL2(*jTranslationTable,
-                                                               LocalizationKeyConstants::INFO_BTN_GO_TO_BUILDING)
+                               ? LocalizationUtils::LocalizeL2(
+                                     *jTranslationTable, LocalizationKeyConstants::INFO_BTN_GO_TO_BUILDING)
                                : std::string();
         return text.empty() ? std::string(LocalizationKeyConstants::INFO_BTN_GO_TO_BUILDING) : text;
     }
@@ -161,11 +161,12 @@ public:
             }
             case GoToType::Building:
                 if (jGameManager->FindMapObjectByTypeId<IMapObject>(goTo.Id) != nullptr ||
-                    jGameManager->FindMapObjectByType<IMapObject>(MapObjectintTypes::TradingShop) != nullptr) {
+                    jGameManager->FindMapObjectByType<IMapObject>(MapObjectintTypes::TradingShop) !=
+                        nullptr) {
                     return CanGoTo::Can;
                 }
                 return jMapObjectsData->IsPresentBuildingIdAndLevel(goTo.Id, 0) ? CanGoTo::Can
-                                                                                 : CanGoTo::CanNot;
+                                                                                : CanGoTo::CanNot;
         }
         return CanGoTo::CanNot;
     }
@@ -298,8 +299,9 @@ private:
         if (mls != nullptr && mls->IsInited()) {
             return LocalizationUtils::Localize(mls, key, args);
         }
-        std::string format =
-            jTranslationTable != nullptr ? LocalizationUtils::Localize(*jTranslationTable, key) : std::string();
+        std::string format = jTranslationTable != nullptr
+                                 ? LocalizationUtils::Localize(*jTranslationTable, key)
+                                 : std::string();
         if (format.empty()) {
             format = std::string(key);
         }

@@ -9,7 +9,6 @@
 #include "contracts/ui/hud/IProductService.h"
 #include "contracts/ui/popups/BuyActionSignals.h"
 #include "core/sound/ISoundManager.h"
-#include "player/IPlayerResources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
+#include "player/IPlayerResources.h"
 
 namespace fd {
 namespace {

@@ -24,17 +24,17 @@ class BuyResoursesActionSignal;
 // the side of the screen's centre, with the arrow toward the item. A press on the overlay behind
 // it hides it.
 //
-// Its parts, found by name: the labels "Title", "Description", "HardCost", "LanternCost" and
-// "GoToButton/Title", the buttons "BuyButton", "GoToButton" and (optional) "BuyForLanternsButton"
-// and "DropItemButton", the arrows "LeftCorner" and "RightCorner" and the full-screen button
-// "Overlay". The request's DataSpecialItemsTooltip action receives the tooltip once it is filled.
-// Main thread only.
+// Its parts, found by name: the labels "Title", "Description", "BuyButton/HardCost",
+// "BuyForLanternsButton/LanternCost" and "GoToButton/Title", the buttons "BuyButton", "GoToButton" and
+// (optional) "BuyForLanternsButton" and "DropItemButton", the arrows "LeftCorner" and "RightCorner" and the
+// full-screen button "Overlay". The request's DataSpecialItemsTooltip action receives the tooltip once it is
+// filled. Main thread only.
 class SpecialItemsTooltip final : public engine::CloneableComponent<SpecialItemsTooltip, TooltipView> {
 public:
     static constexpr std::string_view kTitle = "Title";
     static constexpr std::string_view kDescription = "Description";
-    static constexpr std::string_view kHardCost = "HardCost";
-    static constexpr std::string_view kLanternCost = "LanternCost";
+    static constexpr std::string_view kHardCost = "BuyButton/HardCost";
+    static constexpr std::string_view kLanternCost = "BuyForLanternsButton/LanternCost";
     static constexpr std::string_view kBuyButton = "BuyButton";
     static constexpr std::string_view kGoToButton = "GoToButton";
     static constexpr std::string_view kGoToButtonTitle = "GoToButton/Title";

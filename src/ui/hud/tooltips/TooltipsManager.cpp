@@ -22,7 +22,8 @@
 namespace fd {
 namespace {
 
-void AddText(engine::GameObject& parent, std::string_view name, engine::Vector2 position, engine::Vector2 size) {
+void AddText(engine::GameObject& parent, std::string_view name, engine::Vector2 position,
+             engine::Vector2 size) {
     PanelRect(parent, name, position, size).AddComponent<ui::TextLabel>().SetRaycastTarget(false);
 }
 
@@ -66,11 +67,12 @@ SpecialItemsTooltip& BuildSpecialItemsTooltip(engine::GameObject& root) {
     AddText(root, T::kTitle, {0.0f, 110.0f}, {420.0f, 50.0f});
     AddText(root, T::kDescription, {0.0f, 50.0f}, {420.0f, 60.0f});
     engine::GameObject& buy = PanelButton(root, T::kBuyButton, {-110.0f, -60.0f}, {180.0f, 70.0f});
-    AddText(buy, T::kHardCost, {0.0f, 0.0f}, {160.0f, 60.0f});
+    AddText(buy, "HardCost", {0.0f, 0.0f}, {160.0f, 60.0f});
     engine::GameObject& goTo = PanelButton(root, T::kGoToButton, {110.0f, -60.0f}, {180.0f, 70.0f});
     AddText(goTo, "Title", {0.0f, 0.0f}, {160.0f, 60.0f});
-    engine::GameObject& lanterns = PanelButton(root, T::kBuyForLanternsButton, {-110.0f, -130.0f}, {180.0f, 60.0f});
-    AddText(lanterns, T::kLanternCost, {0.0f, 0.0f}, {160.0f, 50.0f});
+    engine::GameObject& lanterns =
+        PanelButton(root, T::kBuyForLanternsButton, {-110.0f, -130.0f}, {180.0f, 60.0f});
+    AddText(lanterns, "LanternCost", {0.0f, 0.0f}, {160.0f, 50.0f});
     PanelButton(root, T::kDropItemButton, {110.0f, -130.0f}, {180.0f, 60.0f});
     PanelImage(root, T::kLeftCorner, {-240.0f, 0.0f}, {30.0f, 40.0f});
     PanelImage(root, T::kRightCorner, {240.0f, 0.0f}, {30.0f, 40.0f});
@@ -90,13 +92,14 @@ TooltipsManager::TooltipsManager(const TooltipsManager& other) : CloneableCompon
 TooltipsManager::~TooltipsManager() = default;
 
 void TooltipsManager::Inject(ioc::Injector& in) {
-    in(jSignalOnNeedToShowTooltip)(jSignalOnNeedToHideTooltip)(jSignalOnNeedToDisableTooltip)(
-        jGameResourcesLoadedSignal)(jProductService);
+    in(jSignalOnNeedToShowTooltip)(jSignalOnNeedToHideTooltip)(jSignalOnNeedToDisableTooltip)(jGameResourcesLoadedSignal)(jProductService);
     in.IfBound(jHardTutorial);
     m_listeners.DisconnectAll();
-    m_listeners += jSignalOnNeedToShowTooltip->AddListener([this](const TooltipData& data) { OnShowTooltip(data); });
+    m_listeners +=
+        jSignalOnNeedToShowTooltip->AddListener([this](const TooltipData& data) { OnShowTooltip(data); });
     m_listeners += jSignalOnNeedToHideTooltip->AddListener([this] { OnHideTooltip(); });
-    m_listeners += jSignalOnNeedToDisableTooltip->AddListener([this](bool locked) { ChangeShowEnable(locked); });
+    m_listeners +=
+        jSignalOnNeedToDisableTooltip->AddListener([this](bool locked) { ChangeShowEnable(locked); });
     m_resourcesLoaded = jGameResourcesLoadedSignal->AddOnce([this] { LoadTooltips(); });
 }
 
