@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "platform/engine/Vector2Int.h"
 #include "platform/signals/Signal.h"
 #include "ui/hud/tooltips/TooltipView.h"
+#include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/Price.h"
 
 namespace fd::ui {
@@ -12,9 +17,23 @@ class Button;
 
 namespace fd {
 
-class IPlayerProfile;
-class ISoundManager;
 class BuyResoursesActionSignal;
+class IBuildingEndpoints;
+class IBuildingService;
+class IGameCamera;
+class IGameManager;
+class IMapBuilding;
+class IMapObjectPlacementService;
+class IMapObjectsData;
+class IMapObjectsGenerator;
+class IPlayerProfile;
+class IQueltAnalytics;
+class ISoundManager;
+class MapBuildingDroppedSignal;
+class ShowInfoPopupSignal;
+namespace localization {
+class TranslationTable;
+}
 
 // The product tooltip with buttons: the product's name and source, the hard-currency buy-out of
 // the amount the requester lacks (shown while the stock is below it), the buy for bricks (shown
@@ -24,8 +43,16 @@ class BuyResoursesActionSignal;
 // the side of the screen's centre, with the arrow toward the item. A press on the overlay behind
 // it hides it.
 //
+// Asked from the warehouse for a product that stands for a building, it offers the drop of that
+// building onto the map for the product's drop price ("free" without one), while the product's
+// sector has room near the camera's centre ("NoSpaceText" otherwise). A drop pays one of the
+// product and the price, puts the building on the map at once with its cells reserved, and tells
+// the server; the answer commits the building under its map id and frees the cells, a failed
+// request frees them too (the error handling shows the failure).
+//
 // Its parts, found by name: the labels "Title", "Description", "BuyButton/HardCost",
-// "BuyForLanternsButton/LanternCost" and "GoToButton/Title", the buttons "BuyButton", "GoToButton" and
+// "BuyForLanternsButton/LanternCost", "GoToButton/Title", "NoSpaceText" and
+// "DropItemButton/DropCost", the buttons "BuyButton", "GoToButton" and
 // (optional) "BuyForLanternsButton" and "DropItemButton", the arrows "LeftCorner" and "RightCorner" and the
 // full-screen button "Overlay". The request's DataSpecialItemsTooltip action receives the tooltip once it is
 // filled. Main thread only.
@@ -40,6 +67,10 @@ public:
     static constexpr std::string_view kGoToButtonTitle = "GoToButton/Title";
     static constexpr std::string_view kBuyForLanternsButton = "BuyForLanternsButton";
     static constexpr std::string_view kDropItemButton = "DropItemButton";
+    static constexpr std::string_view kDropCost = "DropItemButton/DropCost";
+    static constexpr std::string_view kNoSpaceText = "NoSpaceText";
+    static constexpr std::string_view kNoSpaceTitle = "UICommon/NO_SPACE_MAP_TITLE";
+    static constexpr std::string_view kNoSpaceDescription = "UICommon/NO_SPACE_DROP_DESCRIPTION";
     static constexpr std::string_view kLeftCorner = "LeftCorner";
     static constexpr std::string_view kRightCorner = "RightCorner";
     static constexpr std::string_view kOverlay = "Overlay";
@@ -55,8 +86,19 @@ public:
     IProductService* jProductService = nullptr;
     BuyResoursesActionSignal* jBuyResoursesActionSignal = nullptr;
     IUIManager* jUiManager = nullptr;
-    // When bound: the tooltip's sounds.
+    IMapObjectsData* jMapObjectsData = nullptr;
+    IMapObjectsGenerator* jMapObjectsGenerator = nullptr;
+    IMapObjectPlacementService* jPlacementService = nullptr;
+    IBuildingService* jBuildingService = nullptr;
+    IGameManager* jGameManager = nullptr;
+    IGameCamera* jGameCamera = nullptr;
+    IBuildingEndpoints* jBuildingEndpoints = nullptr;
+    MapBuildingDroppedSignal* jMapBuildingDroppedSignal = nullptr;
+    ShowInfoPopupSignal* jShowInfoPopupSignal = nullptr;
+    // When bound: the tooltip's sounds, the spending reports and the texts (else their keys).
     ISoundManager* jSoundManager = nullptr;
+    IQueltAnalytics* jQueltAnalytics = nullptr;
+    localization::TranslationTable* jTranslationTable = nullptr;
 
     ui::Button* GoToButton() const;
     ui::Button* BuyButton() const;
@@ -69,6 +111,7 @@ public:
     void OnBuyButtonClick();
     void OnBuyForLanternsClick();
     void OnGoToButtonClick();
+    void OnDropButtonClick();
 
 protected:
     void OnDestroy() override;
@@ -78,11 +121,22 @@ protected:
 private:
     void ConnectButtons();
     void SetTooltipPosition(const TooltipData& data);
+    void ShowDropSection(const TooltipData& data);
+    BusinessSectorsTypes GetProductSector() const;
+    engine::Vector2Int CandidateSize() const;
+    bool CanBeDropped() const;
+    std::string Localized(std::string_view fullKey) const;
+    // The built building of a drop: pays for it, reserves its cells and tells the server.
+    void Dropped(const std::shared_ptr<IMapBuilding>& building, int productId, BusinessSectorsTypes sector,
+                 const Price& price);
     void SetText(std::string_view path, const std::string& text) const;
     void SetActive(std::string_view path, bool active) const;
 
     Price m_price;
     int m_playerProductAmount = 0;
+    // The prototype of the building the shown product stands for (a catalogue entry: never placed
+    // itself); none when it stands for none.
+    std::shared_ptr<IMapBuilding> m_buildingCandidate;
     signals::ConnectionGroup m_buttons;
 };
 

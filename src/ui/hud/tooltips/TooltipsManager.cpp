@@ -73,7 +73,9 @@ SpecialItemsTooltip& BuildSpecialItemsTooltip(engine::GameObject& root) {
     engine::GameObject& lanterns =
         PanelButton(root, T::kBuyForLanternsButton, {-110.0f, -130.0f}, {180.0f, 60.0f});
     AddText(lanterns, "LanternCost", {0.0f, 0.0f}, {160.0f, 50.0f});
-    PanelButton(root, T::kDropItemButton, {110.0f, -130.0f}, {180.0f, 60.0f});
+    engine::GameObject& drop = PanelButton(root, T::kDropItemButton, {110.0f, -130.0f}, {180.0f, 60.0f});
+    AddText(drop, "DropCost", {0.0f, 0.0f}, {160.0f, 50.0f});
+    AddText(root, T::kNoSpaceText, {0.0f, -180.0f}, {420.0f, 40.0f});
     PanelImage(root, T::kLeftCorner, {-240.0f, 0.0f}, {30.0f, 40.0f});
     PanelImage(root, T::kRightCorner, {240.0f, 0.0f}, {30.0f, 40.0f});
     auto& tooltip = root.AddComponent<SpecialItemsTooltip>();
