@@ -25,6 +25,7 @@
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IMapObjectPlacementService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/player/IPlayerProfile.h"
@@ -1399,6 +1400,70 @@ TEST_F(ExampleScriptsGameTest, SailShipSendsShipOneFromItsBerth) {
     ASSERT_EQ(sends().size(), 1u) << game->LogText();
     EXPECT_EQ(sends().front().status, 200) << sends().front().body;
     EXPECT_EQ(fd::testing::Parameter(sends().front(), "ship_order_id"), "14");
+}
+
+// The flour card's tooltip offers a go-to: it closes the warehouse and opens the mill 230's
+// production panel on the flour's requirements. The spring water card's tooltip drops the fountain
+// it stands for: the server is told the cell, takes a spring water and 3 coins and answers the
+// fountain's map id, which the fountain on the map then carries; its cells are free again.
+TEST_F(ExampleScriptsGameTest, WarehouseTooltipGoesToTheMillAndDropsAFountain) {
+    constexpr int kSpringWater = 4;
+    constexpr int kFountain = 22;
+    const auto drops = [&] { return Sent("POST", "/v1/user/product/drop"); };
+    // The client's and the server's coins and spring waters as the drop's card is pressed (after
+    // the start's quest award).
+    int coinsAtDrop = -1;
+    int watersAtDrop = -1;
+    Json atDrop;
+    eachFrame = [&] {
+        if (coinsAtDrop < 0 && game->Logged("Scripted input: pressed Items/Product4")) {
+            coinsAtDrop = game->Get<IPlayerResources>()->SoftCurrency();
+            watersAtDrop = game->Get<IPlayerResources>()->GetProductCount(Id<Product>(kSpringWater));
+            atDrop = Json::parse(game->Server().StoredProfile());
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("warehouse-tooltip.txt", [&] { return !drops().empty() && drops().back().status != 0; }));
+    EXPECT_TRUE(game->Logged("Panel IFactoryPanelView Show")) << game->LogText();
+    EXPECT_TRUE(game->Logged("Panel IngredientsPanel Show")) << "the flour's requirements";
+    ASSERT_EQ(drops().size(), 1u) << game->LogText();
+    EXPECT_EQ(drops().front().status, 200) << drops().front().body;
+    EXPECT_EQ(fd::testing::Parameter(drops().front(), "product_id"), std::to_string(kSpringWater));
+    const Json position = Json::parse(fd::testing::Parameter(drops().front(), "position"), nullptr, false);
+    ASSERT_TRUE(position.is_array() && position.size() == 1u) << position.dump();
+    EXPECT_EQ(position[0].value("sector_id", 0), 1);
+
+    // The fountain at the sent cell carries a map id of the server's (its constructions count from
+    // 1001), no longer the local one it was put down with.
+    const engine::Vector2Int cell{position[0].value("x", -1), position[0].value("y", -1)};
+    std::shared_ptr<IMapObject> fountain;
+    if (const auto* fountains =
+            game->Get<IGameManager>()->FindAllMapObjectsOnMapByType(BusinessSectorsTypes::Town, kFountain)) {
+        for (const std::shared_ptr<IMapObject>& candidate : *fountains) {
+            if (candidate->MapPosition().X == static_cast<float>(cell.x) &&
+                candidate->MapPosition().Y == static_cast<float>(cell.y)) {
+                fountain = candidate;
+            }
+        }
+    }
+    ASSERT_NE(fountain, nullptr) << "no fountain stands at the sent cell";
+    EXPECT_GE(fountain->MapID().Value(), 1001)
+        << "the dropped fountain is committed under the answered map id";
+    EXPECT_TRUE(
+        game->Get<IMapObjectPlacementService>()->IsNotLocked(cell, {2, 2}, BusinessSectorsTypes::Town))
+        << "the cells are free once the server answered";
+
+    const Json profile = Json::parse(game->Server().StoredProfile());
+    const auto stock = [](const Json& stored, int product) {
+        return stored.value("user_products", Json::object()).value(std::to_string(product), 0);
+    };
+    ASSERT_TRUE(atDrop.is_object());
+    EXPECT_EQ(stock(profile, kSpringWater), stock(atDrop, kSpringWater) - 1);
+    EXPECT_EQ(profile.value("quelt_coins", 0), atDrop.value("quelt_coins", 0) - 3);
+    const std::shared_ptr<IPlayerResources> resources = game->Get<IPlayerResources>();
+    EXPECT_EQ(resources->GetProductCount(Id<Product>(kSpringWater)), watersAtDrop - 1);
+    EXPECT_EQ(resources->SoftCurrency(), coinsAtDrop - 3);
+    EXPECT_TRUE(Complaints().empty()) << ::testing::PrintToString(Complaints());
 }
 
 }  // namespace example_scripts_game_tests
