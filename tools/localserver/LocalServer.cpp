@@ -44,6 +44,7 @@
 #include "localserver/SplitAnswers.h"
 #include "localserver/StateStore.h"
 #include "localserver/UpgradePrice.h"
+#include "localserver/UpgradeProductAnswers.h"
 #include "localserver/WholeAnswerServer.h"
 #include "platform/http/Decoding.h"
 #include "platform/http/Encoding.h"
@@ -462,6 +463,7 @@ struct LocalServer::State {
         routes.Add([this](const RouteRequest& request) { return SampleCityMerge(request); });
         routes.Add([this](const RouteRequest& request) { return SampleCityTurnOrRemoval(request); });
         routes.Add([this](const RouteRequest& request) { return BuildingUpgrade(request); });
+        RegisterUpgradeProductAnswers(routes, cityAnswers);
         RegisterDropAnswers(routes, profile, buildingAnswers,
                             {[this] { return balances["/v1/game/product"]; },
                              [this] { return balances["/v1/game/building"]; }});

@@ -14,6 +14,7 @@
 #include "ui/panels/shop/BuildingShopPanelBindings.h"
 #include "ui/panels/shop/BuildingShopServiceBindings.h"
 #include "ui/panels/souk/SoukUIBindings.h"
+#include "ui/panels/upgrade/UpgradeWithProductsPanelMediator.h"
 #include "ui/panels/warehouse/WarehousePanelMediator.h"
 
 namespace fd {
@@ -35,6 +36,7 @@ void Bind(ioc::Context& context) {
     WarehousePanelBinds(context);
     SoukUIBinds(context);
     QuestsPanelBinds(context);
+    UpgradeWithProductsPanelBinds(context);
 }
 
 }  // namespace

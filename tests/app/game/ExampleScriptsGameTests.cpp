@@ -45,6 +45,7 @@
 #include "platform/ioc/TypeName.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
 #include "quests/IQuest.h"
@@ -52,6 +53,7 @@
 #include "quests/IUserAchievementsData.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
+#include "trade/DraggableUpgradeItem.h"
 #include "trade/marketplace/IMarketplaceService.h"
 #include "ui/framework/effects/TextCounterEffect.h"
 #include "ui/hud/balance/BalancePanelView.h"
@@ -62,6 +64,7 @@
 #include "ui/panels/quests/QuestView.h"
 #include "ui/panels/shop/BuildingItem.h"
 #include "ui/panels/souk/SoukPanelView.h"
+#include "ui/panels/upgrade/UpgradeWithProductsPanelView.h"
 #include "ui/panels/warehouse/WarehouseView.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
 #include "ui/popups/PlatformRequirementsPopup.h"
@@ -1463,6 +1466,62 @@ TEST_F(ExampleScriptsGameTest, WarehouseTooltipGoesToTheMillAndDropsAFountain) {
     const std::shared_ptr<IPlayerResources> resources = game->Get<IPlayerResources>();
     EXPECT_EQ(resources->GetProductCount(Id<Product>(kSpringWater)), watersAtDrop - 1);
     EXPECT_EQ(resources->SoftCurrency(), coinsAtDrop - 3);
+    EXPECT_TRUE(Complaints().empty()) << ::testing::PrintToString(Complaints());
+}
+
+// The mill's upgrade button opens the upgrade-with-products panel on the mill's two entries; the
+// first card carried onto the panel delivers its two wheat: the warehouse gives them, the server
+// is told and keeps the entry as done, and the bar reads 50%.
+TEST_F(ExampleScriptsGameTest, UpgradeWithProductsDeliversTheFirstProductToTheMill) {
+    constexpr int kWheat = 1;
+    const auto pushes = [&] { return Sent("PUT", "/v1/user/building/230"); };
+    int wheatAtOpen = -1;
+    std::string progress;
+    std::vector<std::string> cards;
+    eachFrame = [&] {
+        if (game == nullptr || game->Context() == nullptr) {
+            return;
+        }
+        auto* view = dynamic_cast<UpgradeWithProductsPanelView*>(
+            game->Get<IUIManager>()->GetActiveView(typeid(IUpgradeWithProductsPanelView)));
+        if (view == nullptr || !view->Visible()) {
+            return;
+        }
+        if (wheatAtOpen < 0) {
+            wheatAtOpen = game->Get<IPlayerResources>()->GetProductCount(Id<Product>(kWheat));
+        }
+        progress = view->ProgressText();
+        cards.clear();
+        for (DraggableUpgradeItem* card : view->UpgradeItems()) {
+            const engine::Vector2 at =
+                card->GetGameObject().GetComponent<ui::RectTransform>()->PivotScreenPoint();
+            cards.push_back(std::to_string(static_cast<int>(at.x)) + " " +
+                            std::to_string(static_cast<int>(at.y)) +
+                            (card->GetGameObject().ActiveInHierarchy() ? "" : " hidden"));
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("upgrade-with-products.txt", [&] {
+        return !pushes().empty() && pushes().back().status != 0;
+    })) << ::testing::PrintToString(cards);
+    ASSERT_EQ(pushes().size(), 1u) << game->LogText();
+    EXPECT_EQ(pushes().front().status, 200) << pushes().front().body;
+    EXPECT_EQ(fd::testing::Parameter(pushes().front(), "action"), "upgrade_products");
+    EXPECT_EQ(fd::testing::Parameter(pushes().front(), "product_id"), std::to_string(kWheat));
+    EXPECT_EQ(progress, "50%");
+    EXPECT_EQ(game->Get<IPlayerResources>()->GetProductCount(Id<Product>(kWheat)), wheatAtOpen - 2);
+    const Json town = Json::parse(game->Server().StoredMap(1), nullptr, false);
+    Json mill;
+    for (const Json& building :
+         town.is_object() ? town.value("map_buildings", Json::array()) : Json::array()) {
+        if (building.value("building_map_id", 0) == 230) {
+            mill = building;
+        }
+    }
+    ASSERT_TRUE(mill.is_object()) << "the stored Town has no mill 230";
+    const Json delivered = mill.value("products_for_upgrade", Json::array());
+    ASSERT_EQ(delivered.size(), 2u) << delivered.dump();
+    EXPECT_TRUE(delivered[0].value("done", false)) << "the server keeps the delivered entry";
+    EXPECT_FALSE(delivered[1].value("done", true));
     EXPECT_TRUE(Complaints().empty()) << ::testing::PrintToString(Complaints());
 }
 
