@@ -1525,5 +1525,42 @@ TEST_F(ExampleScriptsGameTest, UpgradeWithProductsDeliversTheFirstProductToTheMi
     EXPECT_TRUE(Complaints().empty()) << ::testing::PrintToString(Complaints());
 }
 
+// A drop the server refuses (its catalogue no longer lets the spring water stand for a building)
+// frees the cells the fountain was put on, so the player can build there again, and leaves the
+// fountain uncommitted; the failure reaches the error handling.
+TEST_F(ExampleScriptsGameTest, ARefusedDropFreesTheCells) {
+    // The refusal is reported as every failed request is, by design.
+    knownFaults = {
+        "Request failed: POST /v1/user/product/drop Code: 400, HTTP 400, answer 121 bytes",
+        "Request error Url:/v1/user/product/drop ErrorCode:400, ErrorMessage:HTTP 400, Response:<121 bytes>"};
+    const auto drops = [&] { return Sent("POST", "/v1/user/product/drop"); };
+    bool refused = false;
+    eachFrame = [&] {
+        if (!refused && game->Logged("Scripted input: pressed Items/Product4")) {
+            refused = true;
+            std::ifstream shipped(std::filesystem::path(FD_SCRIPTS_DIR) / ".." / "tools" / "localserver" /
+                                  "data" / "product.json");
+            Json products = Json::parse(shipped, nullptr, false);
+            for (Json& product : products["products"]) {
+                if (product.value("id", 0) == 4) {
+                    product.erase("building");
+                }
+            }
+            game->Server().SetBalance("/v1/game/product", products.dump());
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("warehouse-tooltip.txt", [&] { return !drops().empty() && drops().back().status != 0; }));
+    ASSERT_EQ(drops().size(), 1u) << game->LogText();
+    EXPECT_EQ(drops().front().status, 400);
+    const Json position = Json::parse(fd::testing::Parameter(drops().front(), "position"), nullptr, false);
+    ASSERT_TRUE(position.is_array() && position.size() == 1u) << position.dump();
+    const engine::Vector2Int cell{position[0].value("x", -1), position[0].value("y", -1)};
+    EXPECT_TRUE(
+        game->Get<IMapObjectPlacementService>()->IsNotLocked(cell, {2, 2}, BusinessSectorsTypes::Town))
+        << "the cells are free after the refusal";
+    EXPECT_TRUE(game->Logged("Popup NetworkErrorPopup Show")) << "the error handling shows the failure";
+}
+
 }  // namespace example_scripts_game_tests
 }  // namespace fd::test
