@@ -463,7 +463,7 @@ struct LocalServer::State {
         routes.Add([this](const RouteRequest& request) { return SampleCityMerge(request); });
         routes.Add([this](const RouteRequest& request) { return SampleCityTurnOrRemoval(request); });
         routes.Add([this](const RouteRequest& request) { return BuildingUpgrade(request); });
-        RegisterUpgradeProductAnswers(routes, cityAnswers);
+        RegisterUpgradeProductAnswers(routes, cityAnswers, profile);
         RegisterDropAnswers(routes, profile, buildingAnswers,
                             {[this] { return balances["/v1/game/product"]; },
                              [this] { return balances["/v1/game/building"]; }});
