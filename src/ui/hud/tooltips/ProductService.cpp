@@ -53,20 +53,16 @@ struct ProductLocationInfo {
 class ProductService final : public IProductService {
 public:
     void Inject(ioc::Injector& in) {
-        in(jProductsData)(jMapObjectsData)(jGameManager)(jUIManager)(jCamera)(jShowWindowSignal)(jSignalOnShownPanel)(jPlayerProfile);
+        in(jProductsData)(jShowWindowSignal)(jSignalOnShownPanel);
+        m_binder = &in.Binder();
         in.IfBound(jMapCharacterService)
             .IfBound(jSignalOnCharacterAttentionTap)
             .IfBound(jLocalizationHolder)
             .IfBound(jTranslationTable);
     }
     IProductsData* jProductsData = nullptr;
-    IMapObjectsData* jMapObjectsData = nullptr;
-    IGameManager* jGameManager = nullptr;
-    IUIManager* jUIManager = nullptr;
-    IGameCamera* jCamera = nullptr;
     ShowWindowSignal* jShowWindowSignal = nullptr;
     SignalOnShownPanel* jSignalOnShownPanel = nullptr;
-    IPlayerProfile* jPlayerProfile = nullptr;
     // When bound: without them a product's character source leads nowhere.
     IMapCharacterService* jMapCharacterService = nullptr;
     SignalOnCharacterAttentionTap* jSignalOnCharacterAttentionTap = nullptr;
@@ -110,7 +106,7 @@ public:
             case ProductLocation::Production: break;
         }
         const int building = product->GoTo.has_value() ? product->GoTo->Id : 0;
-        if (jPlayerProfile->CurrentLevel() >= product->UnlockLevel) {
+        if (Get(m_playerProfile).CurrentLevel() >= product->UnlockLevel) {
             return Text(LocalizationKeyConstants::SHARED_TOOLTIP_GET_FROM, {BuildingName(building)});
         }
         return Text(LocalizationKeyConstants::SHARED_TOOLTIP_GET_FROM_UNLOCKED,
@@ -160,13 +156,13 @@ public:
                                                                                   : CanGoTo::Can;
             }
             case GoToType::Building:
-                if (jGameManager->FindMapObjectByTypeId<IMapObject>(goTo.Id) != nullptr ||
-                    jGameManager->FindMapObjectByType<IMapObject>(MapObjectintTypes::TradingShop) !=
+                if (GameManager().FindMapObjectByTypeId<IMapObject>(goTo.Id) != nullptr ||
+                    GameManager().FindMapObjectByType<IMapObject>(MapObjectintTypes::TradingShop) !=
                         nullptr) {
                     return CanGoTo::Can;
                 }
-                return jMapObjectsData->IsPresentBuildingIdAndLevel(goTo.Id, 0) ? CanGoTo::Can
-                                                                                : CanGoTo::CanNot;
+                return Get(m_mapObjectsData).IsPresentBuildingIdAndLevel(goTo.Id, 0) ? CanGoTo::Can
+                                                                                     : CanGoTo::CanNot;
         }
         return CanGoTo::CanNot;
     }
@@ -183,11 +179,11 @@ private:
         }
         if (product.GoTo.has_value() && product.GoTo->Type == GoToType::Building) {
             if (const std::shared_ptr<IMapObject> producer =
-                    jGameManager->FindMapObjectByTypeId<IMapObject>(product.GoTo->Id)) {
+                    GameManager().FindMapObjectByTypeId<IMapObject>(product.GoTo->Id)) {
                 if (producer->MapObjectType() == MapObjectintTypes::TradingShop) {
                     return MarketLocation();
                 }
-                MapObjectView* view = jGameManager->GetMapObjectView(producer);
+                MapObjectView* view = GameManager().GetMapObjectView(producer);
                 if (producer->MapObjectType() == MapObjectintTypes::AgriculturalField || view != nullptr) {
                     return ProductionLocation(view, producer, product.ProductTypeID.Value());
                 }
@@ -199,7 +195,7 @@ private:
     ProductLocationInfo NoProductionLocation(const Product& product) {
         if (product.GoTo.has_value() && product.GoTo->Type == GoToType::Building) {
             std::shared_ptr<IMapBuilding> prototype = std::dynamic_pointer_cast<IMapBuilding>(
-                jMapObjectsData->GetByBuildingIdAndLevel(product.GoTo->Id, 0));
+                Get(m_mapObjectsData).GetByBuildingIdAndLevel(product.GoTo->Id, 0));
             if (prototype != nullptr) {
                 return {ProductLocation::BuildingsShop, [this, prototype]() {
                             jShowWindowSignal->Dispatch(std::type_index(typeid(IBuildingsShopPanelView)),
@@ -214,13 +210,13 @@ private:
     ProductLocationInfo MarketLocation() {
         return {ProductLocation::Market, [this]() {
                     const std::shared_ptr<IMapObject> shop =
-                        jGameManager->FindMapObjectByType<IMapObject>(MapObjectintTypes::TradingShop);
-                    MapObjectView* view = shop != nullptr ? jGameManager->GetMapObjectView(shop) : nullptr;
+                        GameManager().FindMapObjectByType<IMapObject>(MapObjectintTypes::TradingShop);
+                    MapObjectView* view = shop != nullptr ? GameManager().GetMapObjectView(shop) : nullptr;
                     if (view == nullptr) {
                         return;
                     }
-                    jUIManager->HideAll(false);
-                    jCamera->FocusOnMapObject(shop, std::nullopt, true);
+                    Get(m_uiManager).HideAll(false);
+                    Get(m_camera).FocusOnMapObject(shop, std::nullopt, true);
                     view->OnMapObjectViewTap();
                 }};
     }
@@ -236,8 +232,8 @@ private:
                     if (shown == nullptr || model == nullptr) {
                         return;
                     }
-                    jUIManager->HideAll(false);
-                    jCamera->FocusOnMapObject(model, std::nullopt, true);
+                    Get(m_uiManager).HideAll(false);
+                    Get(m_camera).FocusOnMapObject(model, std::nullopt, true);
                     m_nextPanel = jSignalOnShownPanel->AddOnce([productId](UIPanelView* panel) {
                         if (auto* production = dynamic_cast<IProductionPanelProductSelect*>(panel)) {
                             production->SetRequirementGoToProductId(productId);
@@ -259,7 +255,7 @@ private:
                         if (now == nullptr) {
                             return;
                         }
-                        jUIManager->HideAll(false);
+                        Get(m_uiManager).HideAll(false);
                         FocusOn(*now);
                     }};
         }
@@ -268,7 +264,7 @@ private:
                     if (now == nullptr) {
                         return;
                     }
-                    jUIManager->HideAll(false);
+                    Get(m_uiManager).HideAll(false);
                     FocusOn(*now);
                     if (jSignalOnCharacterAttentionTap != nullptr) {
                         jSignalOnCharacterAttentionTap->Dispatch(now);
@@ -282,7 +278,7 @@ private:
 
     void FocusOn(IMapCharacterView& view) const {
         if (auto* position = dynamic_cast<IStaticPosition*>(&view)) {
-            jCamera->FocusByStaticPosition(*position);
+            Get(m_camera).FocusByStaticPosition(*position);
         }
     }
 
@@ -308,6 +304,26 @@ private:
         return LocalizationUtils::SafeFormat(format, std::span<const FormatArg>(args.begin(), args.size()));
     }
 
+    // The game's own services (the maps, the catalogue of buildings, the UI, the camera, the
+    // player) are resolved when first asked for, not at injection: making them needs the server
+    // and the scene, which the small contexts of a popup that only asks for the trading-shop
+    // go-to lack. A context without one is a programming error (the binder's BindingError at that
+    // use). The binder is the context's, which outlives this service.
+    template <typename T>
+    T& Get(T*& cache) const {
+        if (cache == nullptr) {
+            cache = m_binder->GetInstance<T>().get();
+        }
+        return *cache;
+    }
+    IGameManager& GameManager() const { return Get(m_gameManager); }
+
+    ioc::InjectionBinder* m_binder = nullptr;
+    mutable IGameManager* m_gameManager = nullptr;
+    mutable IMapObjectsData* m_mapObjectsData = nullptr;
+    mutable IUIManager* m_uiManager = nullptr;
+    mutable IGameCamera* m_camera = nullptr;
+    mutable IPlayerProfile* m_playerProfile = nullptr;
     BuildingSignal m_onGoToProductionBuilding;
     BuildingSignal m_onGoToBuildingsShop;
     // The production go-to's wait for the panel it opens; replaced by the next go-to.

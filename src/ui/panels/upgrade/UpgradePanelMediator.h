@@ -25,7 +25,7 @@ class UpgradePanelMediator : public UIMediator<TView, IUpgradePanelView> {
 
 public:
     void Inject(ioc::Injector& in) override {
-        Base::Inject(in);
+        UIMediator<TView, IUpgradePanelView>::Inject(in);
         in(jOnHudBottomPanelIsVisibleSignal)(jOnHudButtonsIsClickableSignal)(jSignalOnMapMovedUnderTouch)(jGameCamera);
     }
     OnHudBottomPanelIsVisibleSignal* jOnHudBottomPanelIsVisibleSignal = nullptr;
