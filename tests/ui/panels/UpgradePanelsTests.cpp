@@ -51,6 +51,20 @@ TEST(UpgradeWithProductsPanelViewTest, TheShareReadsAsARoundedPercentage) {
     EXPECT_EQ(view->UpgradeItems().size(), 4u) << "the template's slots";
 }
 
+// A dwelling's reward line is the population gained over the level below, once.
+TEST(UpgradeWithProductsPanelMediatorTest, TheDwellingLineShowsThePopulationGained) {
+    struct Row {
+        int population;
+        std::optional<int> lower;
+        const char* text;
+    };
+    const Row rows[] = {{10, 4, "+6"}, {10, 6, "+4"}, {10, std::nullopt, "+10"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(UpgradeWithProductsPanelMediator::DwellingRewardText(row.population, row.lower), row.text);
+    }
+}
+
 // The upgrade panel of a building, over a view of the test's own.
 class UpgradeTestPanelView final : public engine::CloneableComponent<UpgradeTestPanelView, UIPanelView> {
 public:

@@ -88,6 +88,11 @@ void UpgradeWithProductsPanelMediator::Initialize() {
     SetDragReceiverActive(false);
 }
 
+std::string UpgradeWithProductsPanelMediator::DwellingRewardText(int population,
+                                                                 std::optional<int> lowerPopulation) {
+    return "+" + std::to_string(lowerPopulation.has_value() ? population - *lowerPopulation : population);
+}
+
 bool UpgradeWithProductsPanelMediator::UpdateView(const IMapBuilding& building) {
     if (jMapObjectsData->GetNextBuildingLevelData<IMapObject>(building) == nullptr) {
         return false;
@@ -98,10 +103,9 @@ bool UpgradeWithProductsPanelMediator::UpdateView(const IMapBuilding& building) 
     const auto current = jMapObjectsData->GetMapObjectData<IPopulationProvider>(building, building.Level());
     const auto lower = jMapObjectsData->GetPreviousBuildingLevelData<IPopulationProvider>(building);
     const int now = current != nullptr ? current->MaxPopulation() : 0;
-    // The gain over the level below; at the lowest level, with none below, the whole population.
-    const int gain = lower != nullptr ? now - lower->MaxPopulation() : now;
     if (UpgradeWithProductsPanelView* view = View()) {
-        view->NewPopulationCount("+" + std::to_string(gain));
+        view->NewPopulationCount(DwellingRewardText(
+            now, lower != nullptr ? std::optional<int>(lower->MaxPopulation()) : std::nullopt));
         view->SetIcon(typeid(IDwellingHouseMapObject));
     }
     return true;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "platform/signals/Signal.h"
@@ -58,6 +60,9 @@ public:
 
     // Fills the view for the building (every show).
     void Initialize();
+    // The reward line's text of a dwelling: the population gained over the level below ("+6" for
+    // 10 over 4); at the lowest level, with no level below, the whole population.
+    static std::string DwellingRewardText(int population, std::optional<int> lowerPopulation);
     // The reward line of the building's next level; false (hidden) without one.
     bool UpdateView(const IMapBuilding& building);
     void InitializeProductItems(const IMapBuilding& building);
