@@ -289,6 +289,44 @@ void BuildingEndpoints::PushUpgradeProduct(MapIdFunction mapId, fd::Id<Product> 
                                           CommonErrorCallback());
 }
 
+void BuildingEndpoints::DropProductOnTheMap(fd::Id<Product> productId,
+                                            const std::vector<engine::Vector2Int>& positions, int sectorId,
+                                            std::function<void(int mapId)> onDropped,
+                                            std::function<void()> onFailed) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const engine::Vector2Int& cell : positions) {
+        nlohmann::ordered_json entry;
+        entry["sector_id"] = sectorId;
+        entry["x"] = cell.x;
+        entry["y"] = cell.y;
+        list.push_back(std::move(entry));
+    }
+    RequestParameters parameters{{"product_id", std::to_string(productId.Value())},
+                                 {"position", list.dump()}};
+    auto onAnswer = [onDropped = std::move(onDropped)](const std::string& answer) {
+        const nlohmann::json json = serialization::ParseJsonOrDiscarded(answer);
+        const auto id = json.is_object() ? json.find("id") : json.end();
+        if (!json.is_object() || id == json.end() || !id->is_number_integer()) {
+            FD_LOG_ERROR(LoggingChannel::Network,
+                         "[Server] The drop answer of /v1/user/product/drop holds no map id; the dropped "
+                         "building is left uncommitted");
+            return AnswerResult::Failed("the drop answer holds no map id");
+        }
+        if (onDropped) {
+            onDropped(id->get<int>());
+        }
+        return AnswerResult::Ok();
+    };
+    auto onError = [this, onFailed = std::move(onFailed)](const std::shared_ptr<IErrorData>& error) {
+        if (onFailed) {
+            onFailed();
+        }
+        ReportError(error);
+    };
+    jServerRequest->SendRequest(RequestMethod::POST, std::move(parameters), "/v1/user/product/drop",
+                                std::move(onAnswer), std::move(onError));
+}
+
 void BuildingEndpoints::MoveMapObject(int mapId, engine::Vector2Int oldPosition,
                                       engine::Vector2Int newPosition, MapObjectintTypes type, int level,
                                       Id<IBusinessSector> businessSectorId, MoveCallback onSuccess,

@@ -57,6 +57,9 @@ public:
     void UpgradeMapObject(int buildingMapId, std::function<void()> onSuccess) override;
     void PushUpgradeProduct(MapIdFunction mapId, fd::Id<Product> productId,
                             std::function<void()> onSuccess) override;
+    void DropProductOnTheMap(fd::Id<Product> productId, const std::vector<engine::Vector2Int>& positions,
+                             int sectorId, std::function<void(int mapId)> onDropped,
+                             std::function<void()> onFailed) override;
     void MoveMapObject(int mapId, engine::Vector2Int oldPosition, engine::Vector2Int newPosition,
                        MapObjectintTypes type, int level, Id<IBusinessSector> businessSectorId,
                        MoveCallback onSuccess, std::function<void()> notSuccess) override;

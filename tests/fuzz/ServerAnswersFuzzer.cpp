@@ -231,8 +231,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 126>& Operations() {
-    static const std::array<Operation, 126> operations = {
+const std::array<Operation, 127>& Operations() {
+    static const std::array<Operation, 127> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -334,6 +334,11 @@ const std::array<Operation, 126>& Operations() {
             l.communicator.BuildingSkip([] { return std::string("7"); }, [](const auto&) {});
         },
         [](Link& l, std::string_view) { l.communicator.BuildingRemove("7", [](bool) {}); },
+        // A warehouse product's drop: its map id read from the answer, or the failure.
+        [](Link& l, std::string_view) {
+            l.communicator.DropProductOnTheMap(
+                Id<Product>(4), {{3, 4}}, 1, [](int) {}, [] {});
+        },
         [](Link& l, std::string_view) { l.communicator.BuildingsConditionStatus([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.GetSwappedBuildings([](const auto&) {}); },
         [](Link& l, std::string_view) {

@@ -10,7 +10,7 @@ namespace fd::test {
 
 // A UI manager that knows only its overlay canvas (where dragged cards are lifted to); every other
 // question gets "nothing there".
-class OverlayUiManager final : public IUIManager {
+class OverlayUiManager : public IUIManager {
 public:
     const std::vector<ActiveEntry>& ActiveUi() const override { return m_entries; }
     ui::RectTransform* OverlayCanvasTransform() const override { return overlay; }

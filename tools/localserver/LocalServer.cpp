@@ -24,6 +24,7 @@
 #include "localserver/CityAnswers.h"
 #include "localserver/CityServicesAnswers.h"
 #include "localserver/DepositAnswers.h"
+#include "localserver/DropAnswers.h"
 #include "localserver/FarmAnswers.h"
 #include "localserver/FoodSupplyAnswers.h"
 #include "localserver/MapContentAnswers.h"
@@ -43,6 +44,7 @@
 #include "localserver/SplitAnswers.h"
 #include "localserver/StateStore.h"
 #include "localserver/UpgradePrice.h"
+#include "localserver/UpgradeProductAnswers.h"
 #include "localserver/WholeAnswerServer.h"
 #include "platform/http/Decoding.h"
 #include "platform/http/Encoding.h"
@@ -461,6 +463,10 @@ struct LocalServer::State {
         routes.Add([this](const RouteRequest& request) { return SampleCityMerge(request); });
         routes.Add([this](const RouteRequest& request) { return SampleCityTurnOrRemoval(request); });
         routes.Add([this](const RouteRequest& request) { return BuildingUpgrade(request); });
+        RegisterUpgradeProductAnswers(routes, cityAnswers, profile);
+        RegisterDropAnswers(routes, profile, buildingAnswers,
+                            {[this] { return balances["/v1/game/product"]; },
+                             [this] { return balances["/v1/game/building"]; }});
         routes.Add([this](const RouteRequest& request) -> std::optional<RouteAnswer> {
             const auto param = [&request](const std::string& name) {
                 return FindParameter(request.parameters, name);

@@ -11,6 +11,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/framework/UiBackground.h"
+#include "ui/hud/tooltips/TooltipsManager.h"
 #include "ui/popups/PopupsManager.h"
 
 namespace fd {
@@ -67,6 +68,9 @@ GameSceneUi BuildGameSceneUi(engine::Engine& engine, IPanelTemplates& templates)
     // The dialog panel lies over the tutorial's veil.
     engine::GameObject& dialogs = FullChild(canvas, "DialogUI");
     ui.uiManager->AddParentRule<IDialogPanelView>(&dialogs);
+
+    // The shared tooltips lie over the panels and under the popups.
+    FullChild(canvas, "Tooltips").AddComponent<TooltipsManager>();
 
     // Drawn above the panels.
     ui.popupManager = &FullChild(canvas, "Popups").AddComponent<PopupsManager>();

@@ -88,6 +88,19 @@ public:
     // the request leaves the queue.
     virtual void PushUpgradeProduct(MapIdFunction mapId, fd::Id<Product> productId,
                                     std::function<void()> onSuccess) = 0;
+    // POST "/v1/user/product/drop": "product_id", "position" = the JSON list
+    // [{"sector_id": sectorId, "x": X, "y": Y}, ...] of the cells where the product's building was
+    // put. `onDropped` gets the map id ("id") the server gave the building. `onFailed` runs when the
+    // request fails (an answer without a map id fails it), before the error handling takes over.
+    // Without an implementation of its own the request is not sent and fails at once.
+    virtual void DropProductOnTheMap(fd::Id<Product> /*productId*/,
+                                     const std::vector<engine::Vector2Int>& /*positions*/, int /*sectorId*/,
+                                     std::function<void(int mapId)> /*onDropped*/,
+                                     std::function<void()> onFailed) {
+        if (onFailed) {
+            onFailed();
+        }
+    }
     // PUT "/v1/user/building/<id>": "moving", "source_x", "source_y", "target_x", "target_y",
     // "bss_id", "type", "level". An answer holding "status":409 calls notSuccess instead.
     virtual void MoveMapObject(int mapId, engine::Vector2Int oldPosition, engine::Vector2Int newPosition,

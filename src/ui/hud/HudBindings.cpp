@@ -28,6 +28,7 @@
 #include "ui/hud/buildconfirm/BuildConfirmPanelMediator.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelModel.h"
 #include "ui/hud/buildconfirm/ShownPanelTouchRule.h"
+#include "ui/hud/tooltips/ProductService.h"
 #include "ui/hud/worldbuttons/LongTapProgressTemplate.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/hud/worldbuttons/WorldButtonViews.h"
@@ -56,6 +57,7 @@ void HudBinds(ioc::Context& context) {
     // The shared product tooltip and the HUD's bottom panel, asked for by popups and panels.
     commands.BindSignal<SignalOnNeedToShowTooltip>();
     commands.BindSignal<SignalOnNeedToHideTooltip>();
+    commands.BindSignal<SignalOnNeedToDisableTooltip>();
     commands.BindSignal<OnHudBottomPanelIsVisibleSignal>();
     commands.BindSignal<SignalCompletedRepairRuin>();
     commands.BindSignal<SignalOnCancelConstruct>();
@@ -71,6 +73,8 @@ void HudBinds(ioc::Context& context) {
     binder.Bind<IShownPanelTouchRule>().To<ShownPanelTouchRule>().ToSingleton();
     // The icons of rewards, prices, products and buildings, from the shipped rewards container.
     binder.Bind<IIconProvider>().To<IconProvider>().ToSingleton();
+    // Where a product comes from and the go-to toward it.
+    BindProductService(binder);
     commands.BindSignal<SignalOnConfirmConstractInView>();
     commands.BindSignal<SignalOnCancelConstractInView>();
     commands.BindSignal<SignalOnCloseConstractInView>();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "contracts/ui/hud/IIconProvider.h"
+#include "contracts/ui/hud/IProductService.h"
 #include "platform/ioc/Context.h"
 #include "ui/hud/HudBindings.h"
 #include "ui/hud/balance/FlyingRewardsBindings.h"
@@ -17,6 +18,7 @@ constexpr std::string_view kNeeds[] = {"ui/framework"};
 constexpr GameServiceDeclaration kServices[] = {
     {"jFlyingObjectListService", {}, &FindGameService<IFlyingObjectListService>},
     {"jIconProvider", {}, &FindGameService<IIconProvider>},
+    {"jProductService", {}, &FindGameService<IProductService>},
 };
 void Bind(ioc::Context& context) {
     HudBinds(context);

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/ui/panels/IProductionPanelProductSelect.h"
 #include "ui/panels/BuildingPanelView.h"
 
 namespace fd::ui {
@@ -30,7 +31,7 @@ class IProduceSlotView;
 // "BuyNewSlotButton", and, when the panel has them, the upgrade button "UpgradeButton" and the title
 // strip "HeaderPanel". The product
 // cards and the requirement panel belong to the derived panels, which know them. Main thread only.
-class ProductionPanelView : public BuildingPanelView<> {
+class ProductionPanelView : public BuildingPanelView<>, public IProductionPanelProductSelect {
 public:
     static constexpr std::string_view kDropArea = "DropArea";
     static constexpr std::string_view kQueueFullMessage = "QueueFullMessage";
@@ -43,7 +44,8 @@ public:
     static constexpr std::string_view kHeaderPanel = "HeaderPanel";
 
     ProductionPanelView() = default;
-    ProductionPanelView(const ProductionPanelView& other) : BuildingPanelView<>(other) {}
+    ProductionPanelView(const ProductionPanelView& other)
+        : BuildingPanelView<>(other), IProductionPanelProductSelect(other) {}
     ~ProductionPanelView() override = 0;
 
     void SetDragReceiverActive(bool active);
@@ -53,8 +55,8 @@ public:
     void SetAvailableProductsBg(int count);
     // Appends the view, parents it under "SlotViews" and names it after its place.
     void AddProductionSlot(IProduceSlotView& slotView);
-    void SetRequirementGoToProductId(int productId) { _productId = productId; }
-    int RequirementGoToProductId() const { return _productId; }
+    void SetRequirementGoToProductId(int productId) override { _productId = productId; }
+    int RequirementGoToProductId() const override { return _productId; }
 
     // Among the slot views whose slot holds a recipe and is not finished, the one with the least
     // time left (the first on a tie); none without.

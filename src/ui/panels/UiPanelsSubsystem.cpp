@@ -15,6 +15,7 @@
 #include "ui/panels/shop/BuildingShopPanelBindings.h"
 #include "ui/panels/shop/BuildingShopServiceBindings.h"
 #include "ui/panels/souk/SoukUIBindings.h"
+#include "ui/panels/upgrade/UpgradeWithProductsPanelMediator.h"
 #include "ui/panels/warehouse/WarehousePanelMediator.h"
 
 namespace fd {
@@ -37,6 +38,7 @@ void Bind(ioc::Context& context) {
     SoukUIBinds(context);
     QuestsPanelBinds(context);
     BuildingsPanelsBinds(context);
+    UpgradeWithProductsPanelBinds(context);
 }
 
 }  // namespace

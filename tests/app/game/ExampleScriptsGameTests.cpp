@@ -25,6 +25,7 @@
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IMapObjectPlacementService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/player/IPlayerProfile.h"
@@ -45,6 +46,7 @@
 #include "platform/ioc/TypeName.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
 #include "quests/IQuest.h"
@@ -52,6 +54,7 @@
 #include "quests/IUserAchievementsData.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
+#include "trade/DraggableUpgradeItem.h"
 #include "trade/marketplace/IMarketplaceService.h"
 #include "ui/framework/effects/TextCounterEffect.h"
 #include "ui/hud/balance/BalancePanelView.h"
@@ -62,6 +65,7 @@
 #include "ui/panels/quests/QuestView.h"
 #include "ui/panels/shop/BuildingItem.h"
 #include "ui/panels/souk/SoukPanelView.h"
+#include "ui/panels/upgrade/UpgradeWithProductsPanelView.h"
 #include "ui/panels/warehouse/WarehouseView.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
 #include "ui/popups/PlatformRequirementsPopup.h"
@@ -1430,6 +1434,163 @@ TEST_F(ExampleScriptsGameTest, SailShipSendsShipOneFromItsBerth) {
     ASSERT_EQ(sends().size(), 1u) << game->LogText();
     EXPECT_EQ(sends().front().status, 200) << sends().front().body;
     EXPECT_EQ(fd::testing::Parameter(sends().front(), "ship_order_id"), "14");
+}
+
+// The flour card's tooltip offers a go-to: it closes the warehouse and opens the mill 230's
+// production panel on the flour's requirements. The spring water card's tooltip drops the fountain
+// it stands for: the server is told the cell, takes a spring water and 3 coins and answers the
+// fountain's map id, which the fountain on the map then carries; its cells are free again.
+TEST_F(ExampleScriptsGameTest, WarehouseTooltipGoesToTheMillAndDropsAFountain) {
+    constexpr int kSpringWater = 4;
+    constexpr int kFountain = 22;
+    const auto drops = [&] { return Sent("POST", "/v1/user/product/drop"); };
+    // The client's and the server's coins and spring waters as the drop's card is pressed (after
+    // the start's quest award).
+    int coinsAtDrop = -1;
+    int watersAtDrop = -1;
+    Json atDrop;
+    eachFrame = [&] {
+        if (coinsAtDrop < 0 && game->Logged("Scripted input: pressed Items/Product4")) {
+            coinsAtDrop = game->Get<IPlayerResources>()->SoftCurrency();
+            watersAtDrop = game->Get<IPlayerResources>()->GetProductCount(Id<Product>(kSpringWater));
+            atDrop = Json::parse(game->Server().StoredProfile());
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("warehouse-tooltip.txt", [&] { return !drops().empty() && drops().back().status != 0; }));
+    EXPECT_TRUE(game->Logged("Panel IFactoryPanelView Show")) << game->LogText();
+    EXPECT_TRUE(game->Logged("Panel IngredientsPanel Show")) << "the flour's requirements";
+    ASSERT_EQ(drops().size(), 1u) << game->LogText();
+    EXPECT_EQ(drops().front().status, 200) << drops().front().body;
+    EXPECT_EQ(fd::testing::Parameter(drops().front(), "product_id"), std::to_string(kSpringWater));
+    const Json position = Json::parse(fd::testing::Parameter(drops().front(), "position"), nullptr, false);
+    ASSERT_TRUE(position.is_array() && position.size() == 1u) << position.dump();
+    EXPECT_EQ(position[0].value("sector_id", 0), 1);
+
+    // The fountain at the sent cell carries a map id of the server's (its constructions count from
+    // 1001), no longer the local one it was put down with.
+    const engine::Vector2Int cell{position[0].value("x", -1), position[0].value("y", -1)};
+    std::shared_ptr<IMapObject> fountain;
+    if (const auto* fountains =
+            game->Get<IGameManager>()->FindAllMapObjectsOnMapByType(BusinessSectorsTypes::Town, kFountain)) {
+        for (const std::shared_ptr<IMapObject>& candidate : *fountains) {
+            if (candidate->MapPosition().X == static_cast<float>(cell.x) &&
+                candidate->MapPosition().Y == static_cast<float>(cell.y)) {
+                fountain = candidate;
+            }
+        }
+    }
+    ASSERT_NE(fountain, nullptr) << "no fountain stands at the sent cell";
+    EXPECT_GE(fountain->MapID().Value(), 1001)
+        << "the dropped fountain is committed under the answered map id";
+    EXPECT_TRUE(
+        game->Get<IMapObjectPlacementService>()->IsNotLocked(cell, {2, 2}, BusinessSectorsTypes::Town))
+        << "the cells are free once the server answered";
+
+    const Json profile = Json::parse(game->Server().StoredProfile());
+    const auto stock = [](const Json& stored, int product) {
+        return stored.value("user_products", Json::object()).value(std::to_string(product), 0);
+    };
+    ASSERT_TRUE(atDrop.is_object());
+    EXPECT_EQ(stock(profile, kSpringWater), stock(atDrop, kSpringWater) - 1);
+    EXPECT_EQ(profile.value("quelt_coins", 0), atDrop.value("quelt_coins", 0) - 3);
+    const std::shared_ptr<IPlayerResources> resources = game->Get<IPlayerResources>();
+    EXPECT_EQ(resources->GetProductCount(Id<Product>(kSpringWater)), watersAtDrop - 1);
+    EXPECT_EQ(resources->SoftCurrency(), coinsAtDrop - 3);
+    EXPECT_TRUE(Complaints().empty()) << ::testing::PrintToString(Complaints());
+}
+
+// The mill's upgrade button opens the upgrade-with-products panel on the mill's two entries; the
+// first card carried onto the panel delivers its two wheat: the warehouse gives them, the server
+// is told and keeps the entry as done, and the bar reads 50%.
+TEST_F(ExampleScriptsGameTest, UpgradeWithProductsDeliversTheFirstProductToTheMill) {
+    constexpr int kWheat = 1;
+    const auto pushes = [&] { return Sent("PUT", "/v1/user/building/230"); };
+    int wheatAtOpen = -1;
+    std::string progress;
+    std::vector<std::string> cards;
+    eachFrame = [&] {
+        if (game == nullptr || game->Context() == nullptr) {
+            return;
+        }
+        auto* view = dynamic_cast<UpgradeWithProductsPanelView*>(
+            game->Get<IUIManager>()->GetActiveView(typeid(IUpgradeWithProductsPanelView)));
+        if (view == nullptr || !view->Visible()) {
+            return;
+        }
+        if (wheatAtOpen < 0) {
+            wheatAtOpen = game->Get<IPlayerResources>()->GetProductCount(Id<Product>(kWheat));
+        }
+        progress = view->ProgressText();
+        cards.clear();
+        for (DraggableUpgradeItem* card : view->UpgradeItems()) {
+            const engine::Vector2 at =
+                card->GetGameObject().GetComponent<ui::RectTransform>()->PivotScreenPoint();
+            cards.push_back(std::to_string(static_cast<int>(at.x)) + " " +
+                            std::to_string(static_cast<int>(at.y)) +
+                            (card->GetGameObject().ActiveInHierarchy() ? "" : " hidden"));
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("upgrade-with-products.txt", [&] {
+        return !pushes().empty() && pushes().back().status != 0;
+    })) << ::testing::PrintToString(cards);
+    ASSERT_EQ(pushes().size(), 1u) << game->LogText();
+    EXPECT_EQ(pushes().front().status, 200) << pushes().front().body;
+    EXPECT_EQ(fd::testing::Parameter(pushes().front(), "action"), "upgrade_products");
+    EXPECT_EQ(fd::testing::Parameter(pushes().front(), "product_id"), std::to_string(kWheat));
+    EXPECT_EQ(progress, "50%");
+    EXPECT_EQ(game->Get<IPlayerResources>()->GetProductCount(Id<Product>(kWheat)), wheatAtOpen - 2);
+    const Json town = Json::parse(game->Server().StoredMap(1), nullptr, false);
+    Json mill;
+    for (const Json& building :
+         town.is_object() ? town.value("map_buildings", Json::array()) : Json::array()) {
+        if (building.value("building_map_id", 0) == 230) {
+            mill = building;
+        }
+    }
+    ASSERT_TRUE(mill.is_object()) << "the stored Town has no mill 230";
+    const Json delivered = mill.value("products_for_upgrade", Json::array());
+    ASSERT_EQ(delivered.size(), 2u) << delivered.dump();
+    EXPECT_TRUE(delivered[0].value("done", false)) << "the server keeps the delivered entry";
+    EXPECT_FALSE(delivered[1].value("done", true));
+    EXPECT_TRUE(Complaints().empty()) << ::testing::PrintToString(Complaints());
+}
+
+// A drop the server refuses (its catalogue no longer lets the spring water stand for a building)
+// frees the cells the fountain was put on, so the player can build there again, and leaves the
+// fountain uncommitted; the failure reaches the error handling.
+TEST_F(ExampleScriptsGameTest, ARefusedDropFreesTheCells) {
+    // The refusal is reported as every failed request is, by design.
+    knownFaults = {
+        "Request failed: POST /v1/user/product/drop Code: 400, HTTP 400, answer 121 bytes",
+        "Request error Url:/v1/user/product/drop ErrorCode:400, ErrorMessage:HTTP 400, Response:<121 bytes>"};
+    const auto drops = [&] { return Sent("POST", "/v1/user/product/drop"); };
+    bool refused = false;
+    eachFrame = [&] {
+        if (!refused && game->Logged("Scripted input: pressed Items/Product4")) {
+            refused = true;
+            std::ifstream shipped(std::filesystem::path(FD_SCRIPTS_DIR) / ".." / "tools" / "localserver" /
+                                  "data" / "product.json");
+            Json products = Json::parse(shipped, nullptr, false);
+            for (Json& product : products["products"]) {
+                if (product.value("id", 0) == 4) {
+                    product.erase("building");
+                }
+            }
+            game->Server().SetBalance("/v1/game/product", products.dump());
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("warehouse-tooltip.txt", [&] { return !drops().empty() && drops().back().status != 0; }));
+    ASSERT_EQ(drops().size(), 1u) << game->LogText();
+    EXPECT_EQ(drops().front().status, 400);
+    const Json position = Json::parse(fd::testing::Parameter(drops().front(), "position"), nullptr, false);
+    ASSERT_TRUE(position.is_array() && position.size() == 1u) << position.dump();
+    const engine::Vector2Int cell{position[0].value("x", -1), position[0].value("y", -1)};
+    EXPECT_TRUE(
+        game->Get<IMapObjectPlacementService>()->IsNotLocked(cell, {2, 2}, BusinessSectorsTypes::Town))
+        << "the cells are free after the refusal";
+    EXPECT_TRUE(game->Logged("Popup NetworkErrorPopup Show")) << "the error handling shows the failure";
 }
 
 }  // namespace example_scripts_game_tests

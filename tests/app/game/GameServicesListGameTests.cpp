@@ -125,11 +125,12 @@ constexpr const char* kExpectedOrder =
     "  40 jPromptService\n"
     "  41 jFlyingObjectListService\n"
     "  42 jIconProvider\n"
-    "  43 jBuildingShopService\n"
-    "  44 jCameraRendererManager\n"
-    "  45 jTrafficSystem\n"
-    "  46 jgraphService\n"
-    "  47 jGreetingService\n";
+    "  43 jProductService\n"
+    "  44 jBuildingShopService\n"
+    "  45 jCameraRendererManager\n"
+    "  46 jTrafficSystem\n"
+    "  47 jgraphService\n"
+    "  48 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -202,6 +203,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jPromptService",
                                                "jFlyingObjectListService",
                                                "jIconProvider",
+                                               "jProductService",
                                                "jBuildingShopService",
                                                "jCameraRendererManager",
                                                "jTrafficSystem",

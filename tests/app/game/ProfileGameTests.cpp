@@ -128,7 +128,7 @@ TEST_F(ProfileGameTest, TheServersProfileFillsTheBoundProfileAndStartsTheWallet)
               std::make_tuple(500, 10, 2, 3, 4, 20));
     EXPECT_EQ(wallet->MaxWorkers(), 2);
     EXPECT_EQ(wallet->AvailableWorkers(), 2);
-    EXPECT_EQ(wallet->PlayerProducts(), (IPlayerResources::ProductMap{{1, 5}, {2, 1}}));
+    EXPECT_EQ(wallet->PlayerProducts(), (IPlayerResources::ProductMap{{1, 5}, {2, 1}, {4, 2}}));
     EXPECT_EQ(signals, 0) << "the wallet starts from the profile silently";
     EXPECT_FALSE(profile->IsDailyBonusCollectedToday()) << "the sample player has no streak";
 }

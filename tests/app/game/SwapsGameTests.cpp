@@ -82,8 +82,10 @@ TEST_F(SwapsGameTest, TheSwapsTriggerTurnsTheLevelFiveFountainIntoALevelThreeSta
         [&placed](std::shared_ptr<IMapObject> built) { placed = std::move(built); });
     ASSERT_NE(placed, nullptr);
     IPlayerResources& warehouse = profile->PlayerResources();
+    // The sample stock holds some spring water already.
+    const int held = warehouse.GetProductCount(Id<Product>(kSpringWater));
     warehouse.AddProduct(Id<Product>(kSpringWater), 6, false);
-    ASSERT_EQ(warehouse.GetProductCount(Id<Product>(kSpringWater)), 6);
+    ASSERT_EQ(warehouse.GetProductCount(Id<Product>(kSpringWater)), held + 6);
 
     ReachLevel(4);
     game.RunFrames(10);

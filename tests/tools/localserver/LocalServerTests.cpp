@@ -1062,7 +1062,7 @@ TEST_F(LocalServerTest, AnUpgradePaysTheNextLevelsPriceAndASampleBuildingKeepsNo
         return std::pair{profile.value("quelt_coins", -1), profile.value("user_products", Json())};
     };
     const auto [coins, products] = wallet();
-    ASSERT_EQ(products, (Json{{"1", 5}, {"2", 1}}));
+    ASSERT_EQ(products, (Json{{"1", 5}, {"2", 1}, {"4", 2}}));
 
     struct Row {
         int mapId;
@@ -1072,9 +1072,9 @@ TEST_F(LocalServerTest, AnUpgradePaysTheNextLevelsPriceAndASampleBuildingKeepsNo
         Json products;  // the stock after
     };
     const Row rows[] = {
-        {104, 200, 2, 0, Json{{"1", 2}}},    // the warehouse: 3 wheat and 1 flour
-        {193, 200, 2, 0, Json{{"1", 2}}},    // the highway's free level 2
-        {9999, 200, -1, 0, Json{{"1", 2}}},  // stands nowhere
+        {104, 200, 2, 0, Json{{"1", 2}, {"4", 2}}},    // the warehouse: 3 wheat and 1 flour
+        {193, 200, 2, 0, Json{{"1", 2}, {"4", 2}}},    // the highway's free level 2
+        {9999, 200, -1, 0, Json{{"1", 2}, {"4", 2}}},  // stands nowhere
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mapId);

@@ -123,10 +123,28 @@ public:
     }
 };
 
+// Records the trading-shop go-tos; the rest of the product service is not asked here.
 class GoTo final : public IProductService {
 public:
     std::vector<int> targets;
     void GoToShop(int productId) override { targets.push_back(productId); }
+
+    void Init() override {}
+    void PostInit() override {}
+    void Dispose() override {}
+    BuildingSignal& OnGoToProductionBuilding() override { return none; }
+    BuildingSignal& OnGoToBuildingsShop() override { return none; }
+    std::shared_ptr<Product> GetProduct(fd::Id<Product> /*id*/) const override { return nullptr; }
+    std::string GetProductName(fd::Id<Product> /*id*/) const override { return {}; }
+    std::string GetProductDescription(fd::Id<Product> /*id*/) override { return {}; }
+    std::string GetProductGoToText(fd::Id<Product> /*id*/) const override { return {}; }
+    void GoToBuildingByProduct(fd::Id<Product> /*id*/) override {}
+    int CalculateHardPrice(int /*productId*/, int /*productCount*/) const override { return 0; }
+    CanGoTo CanGoToBuildingByProduct(fd::Id<Product> /*id*/) override { return CanGoTo::CanNot; }
+    ProductLocation GetProductLocation(fd::Id<Product> /*id*/) override { return ProductLocation::Market; }
+
+private:
+    BuildingSignal none;
 };
 
 Price ProductsPrice(Counts products, bool ignoreWarehouse = false) {

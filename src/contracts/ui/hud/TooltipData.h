@@ -13,13 +13,14 @@ class GameObject;
 namespace fd {
 
 class Product;
+class SpecialItemsTooltip;
 
 // What the shared product tooltip shows.
 enum class TooltipType { Simple = 0, ProductItems = 1 };
 
-// A request for the shared product tooltip: the product and amount it tells about, the action of
-// its go-to button, what to do when it hides, and the object it points at (which must outlive the
-// tooltip's showing).
+// A request for a tooltip: the product and amount it tells about (none for a plain message), the
+// actions of its buttons, what to do when it shows and hides, and the object it points at (which
+// must outlive the tooltip's showing). Every action is optional.
 struct TooltipData {
     TooltipType Type = TooltipType::Simple;
     std::shared_ptr<fd::Product> Product;
@@ -38,11 +39,21 @@ struct TooltipData {
     bool IsWarehouse = false;
     std::function<void()> OnWareHouseUpdateAction;
     std::function<void()> OnHideWareHouseAction;
+    // The price in bricks of the missing amount (shown, with its buy button, when above 0) and
+    // what that button does.
+    int BricksCost = 0;
+    std::function<void()> OnBuyForLanterns;
+    std::function<void()> OnBuyClickAction;
+    // Handed the product tooltip with buttons once it is filled, so that the requester can adjust
+    // its buttons.
+    std::function<void(SpecialItemsTooltip&)> DataSpecialItemsTooltip;
 };
 
-// Asks the tooltips manager to show the shared product tooltip.
+// Asks the tooltips manager to show a tooltip.
 class SignalOnNeedToShowTooltip : public signals::Signal<TooltipData> {};
 // Asks the tooltips manager to hide the tooltip it shows.
 class SignalOnNeedToHideTooltip : public signals::Signal<> {};
+// Locks (true) or unlocks (false) the tooltips manager's tooltips; either way hides what it shows.
+class SignalOnNeedToDisableTooltip : public signals::Signal<bool> {};
 
 }  // namespace fd

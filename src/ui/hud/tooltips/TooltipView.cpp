@@ -5,7 +5,9 @@
 #include <optional>
 #include <utility>
 
+#include "city/mapobjects/Product.h"
 #include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/hud/IProductService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
@@ -65,6 +67,25 @@ void SimpleTooltip::Init(const TooltipData& data) {
             label->SetText(data.Message);
         }
     }
+}
+
+void SimpleTooltipWithDescription::Inject(ioc::Injector& in) {
+    SimpleTooltip::Inject(in);
+    in(jProductService);
+}
+
+void SimpleTooltipWithDescription::Init(const TooltipData& data) {
+    _updateEveryFrame = false;
+    const Id<Product> id(data.Product != nullptr ? data.Product->ProductTypeID.Value() : 0);
+    const auto setText = [this](std::string_view path, const std::string& text) {
+        if (engine::GameObject* object = ui::FindDescendant(GetGameObject(), path)) {
+            if (auto* label = object->GetComponent<ui::Label>()) {
+                label->SetText(text);
+            }
+        }
+    };
+    setText(kText, jProductService->GetProductName(id));
+    setText(kDescription, jProductService->GetProductDescription(id));
 }
 
 void SimpleTooltip::SetTarget(engine::GameObject* target) {

@@ -11,6 +11,7 @@
 
 namespace fd {
 
+class IProductService;
 class IUIManager;
 
 // The base of the tooltips: a request (TooltipData) is shown until it is hidden. Show stores the
@@ -52,7 +53,7 @@ private:
 // canvas of the UI manager: a pivot off the canvas is first clamped onto it, then a tooltip whose
 // two bottom (or else two top) corners lie off the canvas is moved vertically onto it, and one
 // whose two left (or else two right) corners lie off it horizontally.
-class SimpleTooltip final : public engine::CloneableComponent<SimpleTooltip, TooltipView> {
+class SimpleTooltip : public engine::CloneableComponent<SimpleTooltip, TooltipView> {
 public:
     static constexpr std::string_view kText = "Text";
 
@@ -68,7 +69,7 @@ public:
 
     bool _updateEveryFrame = true;
 
-    void Init(const TooltipData& data);
+    virtual void Init(const TooltipData& data);
     // Takes what the tooltip stands over from `target` (none: it stays where it is).
     void SetTarget(engine::GameObject* target);
     // Moves the tooltip to the target's tooltip position and keeps it on the screen.
@@ -84,6 +85,23 @@ private:
     engine::ObjectRef<engine::GameObject> m_target;
     engine::ObjectRef<CustomTooltipPositionProvider> m_customProvider;
     std::unique_ptr<RelativeTooltipPositionProvider> m_relativeProvider;
+};
+
+// The tooltip of a product without buttons: its name ("Text") and where it comes from
+// ("Description"), both from the product service (empty for a product the catalogue lacks); the
+// request's message is not shown. It stands where it was shown and does not follow its object.
+class SimpleTooltipWithDescription final
+    : public engine::CloneableComponent<SimpleTooltipWithDescription, SimpleTooltip> {
+public:
+    static constexpr std::string_view kDescription = "Description";
+
+    SimpleTooltipWithDescription() = default;
+    SimpleTooltipWithDescription(const SimpleTooltipWithDescription& other) : CloneableComponent(other) {}
+
+    void Inject(ioc::Injector& in) override;
+    IProductService* jProductService = nullptr;
+
+    void Init(const TooltipData& data) override;
 };
 
 }  // namespace fd

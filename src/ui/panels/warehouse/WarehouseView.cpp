@@ -155,6 +155,8 @@ void WarehouseView::UpdatePanel(bool /*isHideSubView*/) {
             break;
         }
         const int id = product->ProductTypeID.Value();
+        // Named after its product, so that a script or a tutorial can find the card of a product.
+        card->GetGameObject().SetName("Product" + std::to_string(id));
         ProductCountCardInitData data;
         data.ProductObject = product;
         data.ProductTemplate = jIconProvider->GetProductView(id);
