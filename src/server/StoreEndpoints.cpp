@@ -9,7 +9,12 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/BoosterDataJson.h"
 #include "player/EnergyDataJson.h"
+#include "contracts/server/IBuildingEndpoints.h"
+#include "contracts/store/StoreProducts.h"
+#include "platform/serialization/JsonParse.h"
+#include "server/BuildingEndpoints.h"
 #include "server/internal/ServerCommunicatorJson.h"
+#include "store/purchases/StoreProductsJson.h"
 #include "vocabulary/RewardsJson.h"
 
 namespace fd {
@@ -20,6 +25,7 @@ void StoreEndpoints::Register(ioc::InjectionBinder& binder) {
 
 void StoreEndpoints::Inject(ioc::Injector& in) {
     EndpointFamily::Inject(in);
+    in(jBuildingEndpoints);
 }
 
 namespace {
@@ -61,7 +67,141 @@ RequestCompleteDelegate ReadBoosterAnswer(std::function<void(T)> callback, Read 
     };
 }
 
+// The entries of a store list that read; each one that does not is logged and left out alone.
+// `check` names what an entry that reads still lacks, empty when it is whole.
+template <typename T, typename Check>
+std::vector<T> ReadStoreList(const nlohmann::json& list, const std::string& path, Check check) {
+    std::vector<T> read;
+    for (const nlohmann::json& entry : list) {
+        const std::string id = entry.is_object() && entry.contains("id") ? entry["id"].dump() : "?";
+        try {
+            T value = entry.get<T>();
+            if (const std::string missing = check(value); !missing.empty()) {
+                FD_LOG_ERROR(LoggingChannel::Network,
+                             "WRONG CONFIG! No " + missing + " in the entry " + id + " of " + path + "; it is left out.");
+                continue;
+            }
+            read.push_back(std::move(value));
+        } catch (const std::exception& error) {
+            FD_LOG_ERROR(LoggingChannel::Network, "WRONG CONFIG! No readable entry " + id + " in " + path +
+                                                      "; it is left out: " + AnswerFailureReason(error));
+        }
+    }
+    return read;
+}
+
+// The "offers" list of a catalogue answer; none when the answer has none.
+const nlohmann::json* OffersOf(const nlohmann::json& answer) {
+    if (!answer.is_object()) {
+        return nullptr;
+    }
+    const auto offers = answer.find("offers");
+    return offers != answer.end() && offers->is_array() ? &*offers : nullptr;
+}
+
+std::string WholeOffer(const InAppShopOffer& offer) {
+    return offer.IsInGameOffer() && offer.InGamePrice.empty() ? "\"in_game_price\"" : std::string();
+}
+
 }  // namespace
+
+void StoreEndpoints::LoadInAppShopData(std::function<void(InAppShopData)> callback) {
+    static const std::string kPath = "/v1/purchase/offer/common";
+    jServerRequest->SendRequest(
+        RequestMethod::GET, RequestParameters{}, kPath,
+        [callback = std::move(callback)](const std::string& answer) {
+            const nlohmann::json json = serialization::ParseJsonOrDiscarded(answer);
+            const nlohmann::json* offers = OffersOf(json);
+            if (offers == nullptr) {
+                return AnswerResult::Failed("the packs' answer has no \"offers\" list");
+            }
+            InAppShopData data;
+            for (InAppShopProduct& pack :
+                 ReadStoreList<InAppShopProduct>(*offers, kPath, [](const InAppShopProduct&) { return std::string(); })) {
+                if (pack.StoreName == kPlatformStoreName) {
+                    data.Products.push_back(std::move(pack));
+                }
+            }
+            if (callback) {
+                callback(std::move(data));
+            }
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
+
+void StoreEndpoints::LoadInAppShopOfferData(std::function<void(InAppShopOffersData)> callback) {
+    static const std::string kPath = "/v1/purchase/offer/special";
+    jServerRequest->SendRequest(
+        RequestMethod::GET, RequestParameters{}, kPath,
+        [callback = std::move(callback)](const std::string& answer) {
+            const nlohmann::json json = serialization::ParseJsonOrDiscarded(answer);
+            const nlohmann::json* offers = OffersOf(json);
+            if (offers == nullptr) {
+                return AnswerResult::Failed("the offers' answer has no \"offers\" list");
+            }
+            InAppShopOffersData data;
+            data.Products = ReadStoreList<InAppShopOffer>(*offers, kPath, &WholeOffer);
+            if (callback) {
+                callback(std::move(data));
+            }
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
+
+void StoreEndpoints::BuyInAppProduct(int productId, const std::string& orderId, const std::string& token,
+                                     std::function<void(int productId, bool success)> callback) {
+    auto* purchases = dynamic_cast<BuildingEndpoints*>(jBuildingEndpoints);
+    if (purchases == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Network, "[Server] No purchase request can be sent: the building family is not ours.");
+        return;
+    }
+    purchases->BuyProduct(productId, token, orderId, std::move(callback),
+                          "/v1/purchase/offer/buy/" + std::to_string(productId));
+}
+
+void StoreEndpoints::BuyEventBuilding(int productId, const std::string& token, const std::string& orderId,
+                                      std::function<void(int productId, bool success)> callback) {
+    auto* purchases = dynamic_cast<BuildingEndpoints*>(jBuildingEndpoints);
+    if (purchases == nullptr) {
+        FD_LOG_ERROR(LoggingChannel::Network, "[Server] No purchase request can be sent: the building family is not ours.");
+        return;
+    }
+    purchases->BuyProduct(productId, token, orderId, std::move(callback), "/v1/event/buy");
+}
+
+void StoreEndpoints::LoadSoftCurrencyBundles(std::function<void(std::vector<SoftCurrencyProduct>)> callback) {
+    static const std::string kPath = "/v1/game/coin-package";
+    jServerRequest->SendRequestHash(
+        RequestMethod::GET, std::nullopt, kPath,
+        [callback = std::move(callback)](const std::string& answer) {
+            const nlohmann::json json = serialization::ParseJsonOrDiscarded(answer);
+            if (!json.is_array()) {
+                return AnswerResult::Failed("the coin packages are no JSON list");
+            }
+            std::vector<SoftCurrencyProduct> bundles =
+                ReadStoreList<SoftCurrencyProduct>(json, kPath, [](const SoftCurrencyProduct&) { return std::string(); });
+            if (callback) {
+                callback(std::move(bundles));
+            }
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
+
+void StoreEndpoints::PurchaseSoftCurrencyBundle(const std::string& bundleId, std::function<void()> callback) {
+    jServerRequest->SendRequest(
+        RequestMethod::PUT, RequestParameters{{"id", bundleId}, {"type", "1"}}, "/v1/user/coin-package/" + bundleId,
+        [this, callback = std::move(callback)](const std::string& answer) {
+            DebugLog("PurchaseSoftCurrencyBundle: " + answer);
+            if (callback) {
+                callback();
+            }
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
 
 void StoreEndpoints::RestoreIAP(std::function<void(std::vector<WorthList>)> onSuccessCallback, bool claim) {
     RequestParameters parameters;
