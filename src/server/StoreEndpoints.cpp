@@ -1,6 +1,8 @@
 #include "server/StoreEndpoints.h"
 
 #include <exception>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "city/production/WorkerRecordsJson.h"
@@ -9,10 +11,10 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/BoosterDataJson.h"
 #include "player/EnergyDataJson.h"
-#include "contracts/server/IBuildingEndpoints.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/store/StoreProducts.h"
 #include "platform/serialization/JsonParse.h"
-#include "server/BuildingEndpoints.h"
+#include "server/RequestEncoding.h"
 #include "server/internal/ServerCommunicatorJson.h"
 #include "store/purchases/StoreProductsJson.h"
 #include "vocabulary/RewardsJson.h"
@@ -25,7 +27,7 @@ void StoreEndpoints::Register(ioc::InjectionBinder& binder) {
 
 void StoreEndpoints::Inject(ioc::Injector& in) {
     EndpointFamily::Inject(in);
-    in(jBuildingEndpoints);
+    in.IfBound(jQueltAnalytics);
 }
 
 namespace {
@@ -150,25 +152,51 @@ void StoreEndpoints::LoadInAppShopOfferData(std::function<void(InAppShopOffersDa
         CommonErrorCallback());
 }
 
+void StoreEndpoints::Confirm(int productId, const std::string& token, const std::string& orderId,
+                             const std::string& url, PurchaseCallback callback) {
+    RequestParameters parameters{{"token", token}, {"orderId", orderId}, {"debug", "0"}};
+    jServerRequest->SendRequest(
+        RequestMethod::POST, std::move(parameters), url,
+        [this, productId, orderId, callback = std::move(callback)](const std::string& answer) {
+            const std::optional<std::map<std::string, std::string>> object = answers::ReadFlatObject(answer);
+            if (!object) {
+                return AnswerResult::Failed("the purchase answer is no JSON object");
+            }
+            const auto status = object->find("status");
+            if (status == object->end()) {
+                return AnswerResult::Failed("the purchase answer has no \"status\"");
+            }
+            PurchaseAnswer read;
+            read.productId = productId;
+            read.success = status->second == "success";
+            const auto before = object->find("credited_before");
+            read.creditedBefore = read.success && before != object->end() && before->second == "1";
+            if (!read.success) {
+                const auto message = object->find("message");
+                if (message == object->end()) {
+                    return AnswerResult::Failed("the refused purchase's answer has no \"message\"");
+                }
+                if (jQueltAnalytics != nullptr) {
+                    // The order id is a secret: analytics gets its MD5 only.
+                    jQueltAnalytics->OnInAppPurchaseFail(RequestEncoding::Md5Sum(orderId), message->second);
+                }
+            }
+            if (callback) {
+                callback(read);
+            }
+            return AnswerResult::Ok();
+        },
+        CommonErrorCallback());
+}
+
 void StoreEndpoints::BuyInAppProduct(int productId, const std::string& orderId, const std::string& token,
-                                     std::function<void(int productId, bool success)> callback) {
-    auto* purchases = dynamic_cast<BuildingEndpoints*>(jBuildingEndpoints);
-    if (purchases == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Network, "[Server] No purchase request can be sent: the building family is not ours.");
-        return;
-    }
-    purchases->BuyProduct(productId, token, orderId, std::move(callback),
-                          "/v1/purchase/offer/buy/" + std::to_string(productId));
+                                     PurchaseCallback callback) {
+    Confirm(productId, token, orderId, "/v1/purchase/offer/buy/" + std::to_string(productId), std::move(callback));
 }
 
 void StoreEndpoints::BuyEventBuilding(int productId, const std::string& token, const std::string& orderId,
-                                      std::function<void(int productId, bool success)> callback) {
-    auto* purchases = dynamic_cast<BuildingEndpoints*>(jBuildingEndpoints);
-    if (purchases == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Network, "[Server] No purchase request can be sent: the building family is not ours.");
-        return;
-    }
-    purchases->BuyProduct(productId, token, orderId, std::move(callback), "/v1/event/buy");
+                                      PurchaseCallback callback) {
+    Confirm(productId, token, orderId, "/v1/event/buy", std::move(callback));
 }
 
 void StoreEndpoints::LoadSoftCurrencyBundles(std::function<void(std::vector<SoftCurrencyProduct>)> callback) {

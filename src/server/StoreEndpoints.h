@@ -10,7 +10,7 @@
 
 namespace fd {
 
-class IBuildingEndpoints;
+class IQueltAnalytics;
 
 namespace ioc {
 class Injector;
@@ -45,17 +45,21 @@ public:
     void LoadInAppShopData(std::function<void(InAppShopData)> callback) override;
     void LoadInAppShopOfferData(std::function<void(InAppShopOffersData)> callback) override;
     void BuyInAppProduct(int productId, const std::string& orderId, const std::string& token,
-                         std::function<void(int productId, bool success)> callback) override;
+                         PurchaseCallback callback) override;
     void BuyEventBuilding(int productId, const std::string& token, const std::string& orderId,
-                          std::function<void(int productId, bool success)> callback) override;
+                          PurchaseCallback callback) override;
     void LoadSoftCurrencyBundles(std::function<void(std::vector<SoftCurrencyProduct>)> callback) override;
     void PurchaseSoftCurrencyBundle(const std::string& bundleId, std::function<void()> callback) override;
 
     // The store whose packs this platform sells.
     static constexpr const char* kPlatformStoreName = "google";
 
-    // The confirmation requests go through the building family's purchase request.
-    IBuildingEndpoints* jBuildingEndpoints = nullptr;
+    // Told of refused purchases; optional.
+    IQueltAnalytics* jQueltAnalytics = nullptr;
+
+private:
+    void Confirm(int productId, const std::string& token, const std::string& orderId, const std::string& url,
+                 PurchaseCallback callback);
 };
 
 }  // namespace fd

@@ -18,6 +18,8 @@
 #include "platform/tasks/WorkerPool.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/prefs/DataFolders.h"
+#include "platform/vendor/StandInAppStore.h"
 #include "platform/vendor/StandInVendorServices.h"
 #include "server/DeviceClientEnvironment.h"
 #include "server/HttpServerTransport.h"
@@ -40,6 +42,8 @@ PlatformServices::PlatformServices(engine::Engine& engine, std::size_t workerThr
       m_dataCollection(std::make_unique<vendor::RecordingDataCollection>()),
       m_onlineServices(std::make_unique<vendor::RecordingOnlineServices>()),
       m_urlOpener(std::make_unique<vendor::RecordingUrlOpener>()),
+      m_appStore(std::make_unique<vendor::StandInAppStore>(
+          *m_dispatcher, prefs::DataFolders::PersistentDataPath() / "store-transactions.json")),
       m_firebaseAnalytics(std::make_unique<analytics::RecordingFirebaseAnalytics>()),
       m_vantorAnalytics(std::make_unique<analytics::RecordingVantorAnalyticsService>()),
       m_tweener(std::make_unique<tween::Tweener>(engine)),
@@ -60,7 +64,7 @@ PlatformServices::PlatformServices(engine::Engine& engine, std::size_t workerThr
           vendor::StandInPushMessaging::kStandInNotice, vendor::RecordingDataCollection::kStandInNotice,
           vendor::RecordingOnlineServices::kStandInNotice,
           analytics::RecordingVantorAnalyticsService::kStandInNotice,
-          vendor::RecordingUrlOpener::kStandInNotice}) {
+          vendor::RecordingUrlOpener::kStandInNotice, vendor::StandInAppStore::kStandInNotice}) {
         engine::Log::Info(notice);
     }
 }
@@ -89,6 +93,7 @@ void PlatformServices::BindTo(ioc::InjectionBinder& binder) {
     binder.Bind<vendor::IDataCollection>().ToValue(*m_dataCollection);
     binder.Bind<vendor::IOnlineServices>().ToValue(*m_onlineServices);
     binder.Bind<vendor::IUrlOpener>().ToValue(*m_urlOpener);
+    binder.Bind<vendor::IAppStore>().ToValue(*m_appStore);
     binder.Bind<analytics::IFirebaseAnalytics>().ToValue(*m_firebaseAnalytics);
     binder.Bind<tween::Tweener>().ToValue(*m_tweener);
     binder.Bind<addressables::IAddressables>().ToValue(*m_content);

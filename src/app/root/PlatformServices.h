@@ -52,6 +52,7 @@ class RecordingDataCollection;
 class RecordingOnlineServices;
 class RecordingUrlOpener;
 class StandInAnalyticsConsent;
+class StandInAppStore;
 class StandInFirebaseApp;
 class StandInPlayGamesPlatform;
 class StandInPushMessaging;
@@ -91,6 +92,8 @@ public:
     vendor::RecordingDataCollection& DataCollection() { return *m_dataCollection; }
     vendor::RecordingOnlineServices& OnlineServices() { return *m_onlineServices; }
     vendor::RecordingUrlOpener& UrlOpener() { return *m_urlOpener; }
+    // The app store; its open transactions are kept beside the preferences.
+    vendor::StandInAppStore& AppStore() { return *m_appStore; }
     analytics::RecordingFirebaseAnalytics& FirebaseAnalytics() { return *m_firebaseAnalytics; }
     analytics::RecordingVantorAnalyticsService& VantorAnalytics() { return *m_vantorAnalytics; }
     tween::Tweener& Tweener() { return *m_tweener; }
@@ -128,6 +131,7 @@ private:
     std::unique_ptr<vendor::RecordingDataCollection> m_dataCollection;
     std::unique_ptr<vendor::RecordingOnlineServices> m_onlineServices;
     std::unique_ptr<vendor::RecordingUrlOpener> m_urlOpener;
+    std::unique_ptr<vendor::StandInAppStore> m_appStore;
     std::unique_ptr<analytics::RecordingFirebaseAnalytics> m_firebaseAnalytics;
     std::unique_ptr<analytics::RecordingVantorAnalyticsService> m_vantorAnalytics;
     std::unique_ptr<tween::Tweener> m_tweener;

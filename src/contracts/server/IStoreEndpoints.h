@@ -66,14 +66,22 @@ public:
     virtual void LoadInAppShopData(std::function<void(InAppShopData)> callback) = 0;
     // GET "/v1/purchase/offer/special": the special offers.
     virtual void LoadInAppShopOfferData(std::function<void(InAppShopOffersData)> callback) = 0;
+    // The server's answer to a purchase confirmation: "status" "success", and "credited_before" "1"
+    // when the order was confirmed and credited to the profile by an earlier request.
+    struct PurchaseAnswer {
+        int productId = 0;
+        bool success = false;
+        bool creditedBefore = false;
+    };
+    using PurchaseCallback = std::function<void(PurchaseAnswer)>;
     // POST "/v1/purchase/offer/buy/<productId>" with "token", "orderId", "debug" = "0": the
-    // confirmation of a store purchase. The callback gets the id and whether "status" was
-    // "success"; an answer without "status" (or a refusal without "message") fails the request.
+    // confirmation of a store purchase. The answer is a flat object of texts; a refusal is reported
+    // to analytics. An answer without "status" (or a refusal without "message") fails the request.
     virtual void BuyInAppProduct(int productId, const std::string& orderId, const std::string& token,
-                                 std::function<void(int productId, bool success)> callback) = 0;
+                                 PurchaseCallback callback) = 0;
     // POST "/v1/event/buy", as BuyInAppProduct: the live event's product.
     virtual void BuyEventBuilding(int productId, const std::string& token, const std::string& orderId,
-                                  std::function<void(int productId, bool success)> callback) = 0;
+                                  PurchaseCallback callback) = 0;
     // GET "/v1/game/coin-package" (cached by its ETag): the soft currency bundles, a JSON list.
     virtual void LoadSoftCurrencyBundles(std::function<void(std::vector<SoftCurrencyProduct>)> callback) = 0;
     // PUT "/v1/user/coin-package/<bundleId>" with "id" and "type" = "1"; the answer is logged, not
