@@ -40,6 +40,7 @@
 #include "localserver/SoukAnswers.h"
 #include "localserver/SplitAnswers.h"
 #include "localserver/StateStore.h"
+#include "localserver/StoreAnswers.h"
 #include "localserver/UpgradePrice.h"
 #include "localserver/WholeAnswerServer.h"
 #include "platform/http/Decoding.h"
@@ -223,6 +224,7 @@ struct LocalServer::State {
     CityServicesAnswers cityServicesAnswers;
     ShipAnswers shipAnswers;
     SoukAnswers soukAnswers;
+    StoreAnswers storeAnswers;
     Routes routes;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -365,6 +367,9 @@ struct LocalServer::State {
         if (!marketplaceAnswers.Load(dir.string(), lastError)) {
             return false;
         }
+        if (!storeAnswers.Load(dir.string(), lastError)) {
+            return false;
+        }
         if (!promptAnswers.Load(dir.string(), lastError)) {
             return false;
         }
@@ -435,6 +440,9 @@ struct LocalServer::State {
     // merges of the sample city's buildings and the copy limit (which join several families), then
     // the families of the options.
     void RegisterRoutes() {
+        // Before the building answers, which confirm any purchase without crediting it.
+        storeAnswers.Register(
+            routes, profile, [this] { return balances["/v1/game/coin-package"]; }, [this] { return Now(); });
         questAnswers.Register(routes, profile, [this] { SettleProfileExperience(); });
         routes.Add([this](const RouteRequest& request) { return MapWithConstructions(request); });
         routes.Add([this](const RouteRequest& request) { return CloudOpening(request); });
@@ -1686,7 +1694,12 @@ void LocalServer::AnswerNext(std::string method, std::string path, int status, s
 
 void LocalServer::RefuseNextPurchase(std::string message) {
     const std::lock_guard lock(m_state->mutex);
-    m_state->buildingAnswers.RefuseNextPurchase(std::move(message));
+    m_state->storeAnswers.RefuseNextPurchase(std::move(message));
+}
+
+std::map<std::string, int> LocalServer::CreditedOrders() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->storeAnswers.CreditedOrders();
 }
 
 void LocalServer::RefuseNextSplit(std::string message) {

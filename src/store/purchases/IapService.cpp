@@ -17,14 +17,13 @@
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
 #include "data/localdata/ILocalDataManager.h"
-#include "data/localdata/LocalDataEntryTypes.h"
+#include "data/localdata/PendingPurchase.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/serialization/JsonParse.h"
 #include "platform/vendor/IAppStore.h"
 #include "player/EnergyShopData.h"
 #include "player/IEnergyService.h"
 #include "store/StoreSignals.h"
-#include "store/purchases/PendingPurchase.h"
 #include "store/purchases/PurchaseRewardGranter.h"
 
 namespace fd {
@@ -540,7 +539,7 @@ private:
     // gone from the file, the spinner off, and PurchaseFinishedSignal. A purchase no buyer of this
     // run waits for (confirmed again after a restart or a refusal) is granted here, unless the server
     // says it credited it before (then the profile the game loaded holds it already).
-    void FinishPurchase(std::shared_ptr<IStoreProduct> product, const std::string& storeId, bool success,
+    void FinishPurchase(std::shared_ptr<IStoreProduct> product, std::string storeId, bool success,
                         bool creditedBefore = false, bool closeInStore = true) {
         if (product != nullptr && closeInStore) {
             jAppStore->ConfirmPendingPurchase(product->ProductStoreId());
@@ -642,7 +641,6 @@ void StoreListener::OnPurchaseFailed(const vendor::StoreProduct& product, vendor
 void BindIapService(ioc::InjectionBinder& binder) {
     binder.Bind<IIapService>().To<IapService>().ToSingleton();
     binder.Bind<PurchaseRewardGranter>().ToSingleton();
-    LocalDataEntryTypes::Of(binder).Register<PendingPurchase>(PendingPurchase::kKind);
 }
 
 }  // namespace fd

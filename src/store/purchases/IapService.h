@@ -8,8 +8,8 @@ namespace ioc {
 class InjectionBinder;
 }
 
-// Binds the purchase service under IIapService (its class is in IapService.cpp), the pending
-// purchase's kind of the local data file and the reward granter the service and the bank share.
+// Binds the purchase service under IIapService (its class is in IapService.cpp) and the reward
+// granter the service and the bank share.
 void BindIapService(ioc::InjectionBinder& binder);
 
 }  // namespace fd
