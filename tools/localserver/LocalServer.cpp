@@ -1467,7 +1467,7 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
     } else if (std::optional<RouteAnswer> routed =
                    routes.Answer(RouteRequest{method, path, record.parameters, record.headers})) {
         // Every 2xx answer of a family is kept, reads too: some start a count at their first ask.
-        if (routed->status >= 200 && routed->status < 300) {
+        if (routed->keep && routed->status >= 200 && routed->status < 300) {
             KeepChange(record, routed->status, routed->text);
         }
         unpin.Release();
@@ -1695,6 +1695,16 @@ void LocalServer::AnswerNext(std::string method, std::string path, int status, s
 void LocalServer::RefuseNextPurchase(std::string message) {
     const std::lock_guard lock(m_state->mutex);
     m_state->storeAnswers.RefuseNextPurchase(std::move(message));
+}
+
+void LocalServer::DropNextPurchaseAnswer() {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->storeAnswers.DropNextPurchaseAnswer();
+}
+
+void LocalServer::SetSpecialOffers(std::string json) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->storeAnswers.SetSpecialOffers(std::move(json));
 }
 
 std::map<std::string, int> LocalServer::CreditedOrders() const {

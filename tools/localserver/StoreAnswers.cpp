@@ -51,8 +51,27 @@ void StoreAnswers::Register(Routes& routes, std::string& profile, std::function<
 
 bool StoreAnswers::Load(const std::string& dir, std::string& error) {
     const std::filesystem::path folder(dir);
-    return ReadOffers(folder / "offers-common.json", m_common, error) &&
-           ReadOffers(folder / "offers-special.json", m_special, error);
+    std::string special;
+    if (!ReadOffers(folder / "offers-common.json", m_common, error) ||
+        !ReadOffers(folder / "offers-special.json", special, error)) {
+        return false;
+    }
+    SetSpecialOffers(std::move(special));
+    return true;
+}
+
+void StoreAnswers::SetSpecialOffers(std::string json) {
+    m_special = std::move(json);
+    const Json special = Json::parse(m_special, nullptr, false);
+    if (!special.is_object() || !special.contains("offers") || !special["offers"].is_array()) {
+        m_special = R"({"offers": []})";
+        return;
+    }
+    for (const Json& offer : special["offers"]) {
+        if (offer.is_object() && offer.contains("id") && offer["id"].is_number_integer()) {
+            m_knownOffers[offer["id"].get<int>()] = offer.dump();
+        }
+    }
 }
 
 std::optional<RouteAnswer> StoreAnswers::Handle(const RouteRequest& request) {
@@ -108,7 +127,7 @@ RouteAnswer StoreAnswers::Confirm(const RouteRequest& request, int productId) {
     if (m_refusal) {
         const std::string message = std::move(*m_refusal);
         m_refusal.reset();
-        return RouteAnswer{200, Json{{"status", "failure"}, {"message", message}}.dump()};
+        return RouteAnswer{200, Json{{"status", "failure"}, {"message", message}}.dump(), false};
     }
     if (orderId.empty() || token.empty()) {
         return RouteAnswer{200, Json{{"status", "failure"}, {"message", "no order id or token"}}.dump()};
@@ -122,11 +141,13 @@ RouteAnswer StoreAnswers::Confirm(const RouteRequest& request, int productId) {
                      .dump()};
     }
     const Json common = Json::parse(m_common);
-    const Json special = Json::parse(m_special);
+    const auto known = m_knownOffers.find(productId);
+    const Json special = known != m_knownOffers.end() ? Json::parse(known->second) : Json();
+    const Json* offer = special.is_object() ? &special : nullptr;
     if (const Json* pack = FindById(common["offers"], productId)) {
         const Json rewards = pack->value("rewards", Json::object());
         Credit("premium_coins", rewards.value("reward", 0) + rewards.value("bonus_reward", 0));
-    } else if (const Json* offer = FindById(special["offers"], productId)) {
+    } else if (offer != nullptr) {
         for (const Json& reward : offer->value("rewards", Json::array())) {
             const int type = reward.value("type", 0);
             const char* member = type == 20 ? "quelt_coins" : type == 21 ? "premium_coins" : type == 31 ? "workers" : nullptr;
@@ -145,6 +166,10 @@ RouteAnswer StoreAnswers::Confirm(const RouteRequest& request, int productId) {
         }
     }
     m_orders[orderId] = productId;
+    if (m_dropAnswer) {
+        m_dropAnswer = false;
+        return RouteAnswer{502, Json{{"message", "the connection dropped"}}.dump()};
+    }
     return RouteAnswer{200, Json{{"status", "success"}}.dump()};
 }
 

@@ -38,6 +38,12 @@ public:
 
     // The next confirmation is refused with `message`.
     void RefuseNextPurchase(std::string message) { m_refusal = std::move(message); }
+    // The next confirmation is credited, but its answer is lost: 502, as a connection that dropped
+    // after the server did its work.
+    void DropNextPurchaseAnswer() { m_dropAnswer = true; }
+    // Replaces the text of "offers-special.json"; an order of an offer no longer listed is still
+    // credited by what the offer brought when it was.
+    void SetSpecialOffers(std::string json);
     // The orders confirmed, each with the product id it was confirmed for.
     const std::map<std::string, int>& CreditedOrders() const { return m_orders; }
 
@@ -53,6 +59,9 @@ private:
     std::string m_common;
     std::string m_special;
     std::optional<std::string> m_refusal;
+    bool m_dropAnswer = false;
+    // Every special offer ever listed, by id.
+    std::map<int, std::string> m_knownOffers;
     std::map<std::string, int> m_orders;
 };
 

@@ -4,6 +4,7 @@
 
 #include "data/serialization/JsonSerializationError.h"
 #include "data/serialization/ValueReadersJson.h"
+#include "vocabulary/RewardsJson.h"
 
 namespace fd {
 
@@ -16,6 +17,7 @@ void PendingPurchase::ReadJson(const nlohmann::json& json, ConversionContext& /*
     ReadMember(json, "token", token);
     ReadMember(json, "serverId", serverId);
     ReadMember(json, "event", eventProduct);
+    ReadListMember(json, "rewards", rewards);
 }
 
 bool PendingPurchase::Equals(const ILocalDataEntry& other) const {
@@ -24,7 +26,7 @@ bool PendingPurchase::Equals(const ILocalDataEntry& other) const {
 }
 
 void PendingPurchase::WriteJson(nlohmann::json& json, JsonWriteContext& /*context*/) const {
-    json = nlohmann::json{{"id", id}, {"orderId", orderId}, {"token", token}, {"serverId", serverId}, {"event", eventProduct}};
+    json = nlohmann::json{{"id", id}, {"orderId", orderId}, {"token", token}, {"serverId", serverId}, {"event", eventProduct}, {"rewards", rewards}};
 }
 
 }  // namespace fd

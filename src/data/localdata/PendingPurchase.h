@@ -2,8 +2,10 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/localdata/ILocalDataEntry.h"
+#include "vocabulary/WorthData.h"
 
 namespace fd {
 
@@ -12,8 +14,8 @@ namespace fd {
 // purchase interrupted by a restart is confirmed again at the next start. It does not expire with
 // the file's age, and the order id and token are secrets: they never reach a log.
 //
-// Stored as {"id", "orderId", "token", "serverId", "event"}; members missing or null in the file
-// keep their value.
+// Stored as {"id", "orderId", "token", "serverId", "event", "rewards"}; members missing or null in
+// the file keep their value.
 class PendingPurchase final : public ILocalDataEntry {
 public:
     // The kind the local data file records it under.
@@ -36,6 +38,9 @@ public:
     // is confirmed after a restart even when its product is no longer for sale.
     int serverId = 0;
     bool eventProduct = false;
+    // What the purchase brings, granted from here when its product is gone by the time the server
+    // confirms it.
+    std::vector<WorthData> rewards;
 };
 
 }  // namespace fd

@@ -340,6 +340,7 @@ public:
         pending->token = receipt->second;
         pending->serverId = registered->ProductId();
         pending->eventProduct = dynamic_cast<const StoreProductEvent*>(registered.get()) != nullptr;
+        pending->rewards = RewardsOf(*registered);
         m_pending = pending;
         m_pendingProduct = registered;
         // Saved at once: a paid purchase must survive the program's end before the server's answer.
@@ -522,9 +523,15 @@ private:
         if (product == nullptr && m_pending->serverId == answer.productId) {
             // Its product is no longer for sale (an offer that ended): confirmed by its store id.
             jAppStore->ConfirmPendingPurchase(m_pending->id);
-            FD_LOG(kChannel, "[IapService] The purchase of " + m_pending->id + " is confirmed, its product no longer for sale.");
-            FinishPurchase(std::make_shared<UnknownProduct>(m_pending->id), m_pending->id, true, answer.creditedBefore,
-                           false);
+            FD_LOG(kChannel, "[IapService] The purchase of " + m_pending->id +
+                                 " is confirmed, its product no longer for sale; it brings what it was bought with.");
+            const bool starterWaits = m_starter == m_pending->id;
+            if (!answer.creditedBefore && !starterWaits) {
+                jGranter->GrantOffer(m_pending->rewards);
+            }
+            // Granted above, or by its buyer: the finish grants nothing more.
+            FinishPurchase(std::make_shared<UnknownProduct>(m_pending->id), m_pending->id, true,
+                           starterWaits ? answer.creditedBefore : true, false);
             return;
         }
         if (product == nullptr) {
@@ -577,6 +584,23 @@ private:
             m_pending.reset();
             m_pendingProduct.reset();
         }
+    }
+
+    // What a purchase of `product` brings, as the bank grants it.
+    static std::vector<WorthData> RewardsOf(const IStoreProduct& product) {
+        if (const auto* pack = dynamic_cast<const InAppShopProduct*>(&product)) {
+            return {WorthData(WorthType::Hard, 0, pack->Granted())};
+        }
+        if (const auto* offer = dynamic_cast<const InAppShopOffer*>(&product)) {
+            return offer->Reward;
+        }
+        if (const auto* worker = dynamic_cast<const WorkerLotData*>(&product)) {
+            return worker->Rewards;
+        }
+        if (const auto* energy = dynamic_cast<const EnergyLotProduct*>(&product)) {
+            return energy->Lot.Rewards;
+        }
+        return {};
     }
 
     // What a restored purchase brings, as the bank grants it.

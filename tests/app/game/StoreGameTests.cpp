@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/root/PlatformServices.h"
+#include "contracts/store/PurchaseFinishedSignal.h"
 #include "contracts/store/StoreProducts.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "localserver/AnswerHelpers.h"
@@ -123,6 +124,238 @@ TEST(StoreGameTest, ABoughtPackIsConfirmedCreditedAndGrantedOnce) {
     ASSERT_EQ(celebrations.size(), 1U);
     EXPECT_EQ(celebrations[0].AnimationTime, 2.0F);
     EXPECT_EQ(celebrations[0].PanelType, 2);
+}
+
+// What a restart must end in: one credited order, no open transaction, no purchase left in the file,
+// and the wallet as the server keeps it, the purchase in it once.
+struct Settled {
+    std::size_t creditedOrders = 0;
+    std::size_t openTransactions = 0;
+    bool pendingInFile = false;
+    int hard = 0;
+    int storedHard = 0;
+    int coins = 0;
+    int storedCoins = 0;
+};
+
+Settled SettledOf(WholeGame& game) {
+    const Json stored = Json::parse(game.Server().StoredProfile());
+    const std::shared_ptr<IPlayerResources> resources = game.Get<IPlayerResources>();
+    return {game.Server().CreditedOrders().size(),
+            game.Platform().AppStore().OpenTransactions().size(),
+            game.Get<ILocalDataManager>()->GetData<PendingPurchase>() != nullptr,
+            resources->HardCurrency(),
+            stored.value("premium_coins", -1),
+            resources->SoftCurrency(),
+            stored.value("quelt_coins", -1)};
+}
+
+// Runs until the server keeps what the client shows (the start's own awards are credited on the
+// way), so that what a purchase adds reads against it.
+::testing::AssertionResult Settle(WholeGame& game) {
+    return game.RunUntil(
+        [&] {
+            const Settled now = SettledOf(game);
+            return now.hard == now.storedHard && now.coins == now.storedCoins;
+        },
+        600);
+}
+
+struct RestartCase {
+    const char* name;
+    const char* storeId;
+    int hardBrought;
+    int coinsBrought;
+    // The first run: what the server is told before the purchase, and what happens to the game
+    // after the purchase was sent, before it is killed.
+    void (*beforeBuy)(WholeGame& game);
+    void (*beforeKill)(WholeGame& game);
+    // The second start: the server before it starts.
+    void (*beforeRestart)(WholeGame& game);
+};
+
+void FailConfirmation(WholeGame& game) {
+    game.Server().FailNext(502, R"({"message": "unreachable"})", "/v1/purchase/offer/buy/");
+}
+
+void ForgetPendingInFile(WholeGame& game) {
+    const std::shared_ptr<ILocalDataManager> local = game.Get<ILocalDataManager>();
+    if (const std::shared_ptr<PendingPurchase> pending = local->GetData<PendingPurchase>()) {
+        local->Remove(*pending);
+        local->SaveData();
+    }
+}
+
+void RetireStarterOffer(WholeGame& game) {
+    Json special = Json::parse(std::string(R"({"offers": []})"));
+    game.Server().SetSpecialOffers(special.dump());
+}
+
+const RestartCase kRestartCases[] = {
+    {"KilledBeforeTheServerConfirmed", kPackStoreId, kPackGems, 0, &FailConfirmation, nullptr, nullptr},
+    {"KilledBeforeTheServerConfirmedWithoutTheFile", kPackStoreId, kPackGems, 0, &FailConfirmation,
+     &ForgetPendingInFile, nullptr},
+    {"KilledAfterTheAnswer", kPackStoreId, kPackGems, 0, nullptr, nullptr, nullptr},
+    {"RefusedThenConfirmedAtTheNextStart", kPackStoreId, kPackGems, 0,
+     [](WholeGame& game) { game.Server().RefuseNextPurchase("the card was declined"); }, nullptr, nullptr},
+    {"OfferExpiredBeforeTheNextStart", "farrowdale.offer.starter", 50, 1000, &FailConfirmation, nullptr,
+     &RetireStarterOffer},
+};
+
+class StoreRestartGameTest : public ::testing::TestWithParam<RestartCase> {
+protected:
+    WholeGame::Options FirstStart() const {
+        WholeGame::Options options = Whole();
+        options.dataFolder = device.Path() / "persistent";
+        options.server.stateDir = (device.Path() / "localserver").string();
+        return options;
+    }
+
+    fd::testing::TempFolder device;
+};
+
+TEST_P(StoreRestartGameTest, EndsInOneGrantOfOneCreditedOrder) {
+    const RestartCase& row = GetParam();
+    const WholeGame::Options first = FirstStart();
+    Settled before;
+    {
+        WholeGame game(first);
+        ASSERT_TRUE(game.StartUntilReady());
+        ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
+        ASSERT_TRUE(Settle(game)) << game.LogText();
+        before = SettledOf(game);
+        if (row.beforeBuy != nullptr) {
+            row.beforeBuy(game);
+        }
+        PremiumCurrencyPurchaseProvider packs;
+        OffersPurchaseProvider offers;
+        packs.Initialize(*game.Get<BankContext>());
+        offers.Initialize(*game.Get<BankContext>());
+        if (const std::shared_ptr<InAppShopProduct> pack = Pack(game, row.storeId)) {
+            packs.BuyProductClicked(pack);
+        } else {
+            std::shared_ptr<InAppShopOffer> offer;
+            for (const auto& listed : *game.Get<IIapService>()->InAppShopOffers()) {
+                if (listed->StoreId == row.storeId) {
+                    offer = listed;
+                }
+            }
+            ASSERT_NE(offer, nullptr) << row.storeId;
+            offers.BuyProductClicked(offer);
+        }
+        ASSERT_TRUE(game.RunUntil([&] { return !game.RequestsTo("POST", "/v1/purchase/offer/buy/").empty() ||
+                                                game.Logged("Send purchasing confirm request"); },
+                                  600));
+        ASSERT_TRUE(game.RunUntil([&] { return !game.Requests().empty() && game.Requests().back().status != 0; }, 600));
+        game.RunFrames(30);
+        if (row.beforeKill != nullptr) {
+            row.beforeKill(game);
+        }
+    }
+    WholeGame again(WholeGame::AgainOnTheSameDevice(first));
+    if (row.beforeRestart != nullptr) {
+        row.beforeRestart(again);
+    }
+    ASSERT_TRUE(again.StartUntilReady());
+    ASSERT_TRUE(again.RunUntil(
+        [&] {
+            const Settled now = SettledOf(again);
+            return now.openTransactions == 0 && !now.pendingInFile && now.creditedOrders == 1;
+        },
+        900))
+        << again.LogText();
+    ASSERT_TRUE(Settle(again)) << again.LogText();
+    const Settled after = SettledOf(again);
+    EXPECT_EQ(after.creditedOrders, 1U);
+    EXPECT_EQ(after.openTransactions, 0U);
+    EXPECT_FALSE(after.pendingInFile);
+    EXPECT_EQ(after.storedHard, before.storedHard + row.hardBrought);
+    EXPECT_EQ(after.hard, after.storedHard);
+    EXPECT_EQ(after.storedCoins, before.storedCoins + row.coinsBrought);
+    EXPECT_EQ(after.coins, after.storedCoins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Restarts, StoreRestartGameTest, ::testing::ValuesIn(kRestartCases),
+                         [](const ::testing::TestParamInfo<RestartCase>& row) { return std::string(row.param.name); });
+
+// A confirmation the server credited but whose answer was lost: the reload the error popup offers
+// starts the game again with the server's profile, confirms the order again, and grants nothing twice.
+TEST(StoreGameTest, AReloadAfterALostAnswerGrantsTheCreditedOrderOnce) {
+    WholeGame game(Whole());
+    ASSERT_TRUE(game.StartUntilReady());
+    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
+    ASSERT_TRUE(Settle(game));
+    const Settled before = SettledOf(game);
+    game.Server().DropNextPurchaseAnswer();
+    {
+        PremiumCurrencyPurchaseProvider provider;
+        provider.Initialize(*game.Get<BankContext>());
+        provider.BuyProductClicked(Pack(game, kPackStoreId));
+        ASSERT_TRUE(game.RunUntil([&] { return game.Server().CreditedOrders().size() == 1; }, 600));
+        game.RunFrames(30);
+        EXPECT_TRUE(provider.IsLocked()) << "no answer came, so the purchase has not ended";
+    }
+    ASSERT_TRUE(game.Reload());
+    ASSERT_TRUE(game.RunUntil([&] { return SettledOf(game).openTransactions == 0 && !SettledOf(game).pendingInFile; },
+                              900))
+        << game.LogText();
+    ASSERT_TRUE(Settle(game)) << game.LogText();
+    const Settled after = SettledOf(game);
+    EXPECT_EQ(after.creditedOrders, 1U);
+    EXPECT_EQ(after.storedHard, before.storedHard + kPackGems);
+    EXPECT_EQ(after.hard, after.storedHard);
+    EXPECT_EQ(game.RequestsTo("POST", "/v1/purchase/offer/buy/" + std::to_string(kPackId)).size(), 2U);
+}
+
+// The store starting again while a purchase is being confirmed (a product added, a refresh)
+// reports the open purchase again: it is not confirmed a second time, and its buyer grants it once.
+TEST(StoreGameTest, AStoreStartDuringAConfirmationSendsNoSecondOne) {
+    WholeGame game(Whole());
+    ASSERT_TRUE(game.StartUntilReady());
+    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
+    ASSERT_TRUE(Settle(game));
+    const Settled before = SettledOf(game);
+    game.Server().HoldNext("/v1/purchase/offer/buy/");
+    PremiumCurrencyPurchaseProvider provider;
+    provider.Initialize(*game.Get<BankContext>());
+    provider.BuyProductClicked(Pack(game, kPackStoreId));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Server().HeldCount() == 1; }, 600)) << game.LogText();
+    game.Get<IIapService>()->AddProduct(
+        std::make_shared<StoreProductEvent>("farrowdale.event.final", StoreProductType::Consumable, 7));
+    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 3; }, 600));
+    game.RunFrames(10);
+    game.Server().ReleaseHeld();
+    ASSERT_TRUE(game.RunUntil([&] { return !provider.IsLocked(); }, 600)) << game.LogText();
+    ASSERT_TRUE(Settle(game));
+    EXPECT_EQ(game.RequestsTo("POST", "/v1/purchase/offer/buy/" + std::to_string(kPackId)).size(), 1U);
+    const Settled after = SettledOf(game);
+    EXPECT_EQ(after.storedHard, before.storedHard + kPackGems);
+    EXPECT_EQ(after.hard, after.storedHard);
+    EXPECT_EQ(after.openTransactions, 0U);
+}
+
+// The live event's product stays registered when the offers are refreshed: its payment is
+// confirmed at the event's endpoint and its transaction closed.
+TEST(StoreGameTest, TheEventProductIsConfirmedAfterARefresh) {
+    WholeGame game(Whole());
+    ASSERT_TRUE(game.StartUntilReady());
+    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
+    const std::shared_ptr<IIapService> iap = game.Get<IIapService>();
+    iap->AddProduct(std::make_shared<StoreProductEvent>("farrowdale.event.final", StoreProductType::Consumable, 7));
+    iap->UpdateOffers();
+    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 4; }, 600));
+    std::optional<bool> ended;
+    signals::ScopedConnection end = game.Get<PurchaseFinishedSignal>()->AddListener(
+        [&](const std::shared_ptr<IStoreProduct>& product, bool success) {
+            if (product != nullptr && product->ProductStoreId() == "farrowdale.event.final") {
+                ended = success;
+            }
+        });
+    iap->BuyProductAsync("farrowdale.event.final");
+    ASSERT_TRUE(game.RunUntil([&] { return ended.has_value(); }, 600)) << game.LogText();
+    EXPECT_TRUE(*ended);
+    EXPECT_EQ(game.RequestsTo("POST", "/v1/event/buy").size(), 1U);
+    EXPECT_TRUE(game.Platform().AppStore().OpenTransactions().empty());
 }
 
 }  // namespace store_game_tests
