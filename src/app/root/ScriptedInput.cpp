@@ -20,6 +20,7 @@
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/vendor/StandInAppStore.h"
 
 namespace fd {
 
@@ -265,6 +266,13 @@ ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view s
                 entry.points.push_back(next);
             }
             entry.kind = Kind::Move;
+        } else if (action == "store") {
+            if (words.size() != 3 || !vendor::ParseStandInPurchaseOutcome(words[2])) {
+                return fail(lineNumber,
+                            "\"store\" takes one outcome: pay, cancel, decline, unavailable or duplicate");
+            }
+            entry.kind = Kind::Store;
+            entry.name = std::string(words[2]);
         } else if (action == "up") {
             if (words.size() != 2) {
                 return fail(lineNumber, "\"up\" takes nothing after it");
@@ -619,6 +627,15 @@ std::optional<std::vector<engine::Vector2>> ScriptedInput::Resolve(
 
 bool ScriptedInput::Run(const ScriptedInputEntry& entry) {
     std::string done;
+    if (entry.kind == Kind::Store) {
+        if (m_appStore == nullptr) {
+            FD_LOG_WARNING(LoggingChannel::Debug, "Scripted input: no app store to tell \"" + entry.name + "\"");
+            return true;
+        }
+        m_appStore->SetOutcome(*vendor::ParseStandInPurchaseOutcome(entry.name));
+        FD_LOG(LoggingChannel::Debug, "Scripted input: the store ends purchases with \"" + entry.name + "\"");
+        return true;
+    }
     if (entry.kind == Kind::Press) {
         engine::GameObject* target = FindPressable(entry.name);
         if (target == nullptr) {
@@ -635,7 +652,8 @@ bool ScriptedInput::Run(const ScriptedInputEntry& entry) {
     }
     const auto shown = [&](std::size_t index) { return Shown(entry.points[index], (*at)[index]); };
     switch (entry.kind) {
-        case Kind::Press: break;
+        case Kind::Press:
+        case Kind::Store: break;
         case Kind::Tap:
             // A touch down and up, which the UI event system and the input layer checker both hear
             // and share out as a finger's: the UI takes it where it has a target under the point.

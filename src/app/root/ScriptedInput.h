@@ -23,6 +23,10 @@ class EventSystem;
 class RectTransform;
 }  // namespace fd::ui
 
+namespace fd::vendor {
+class StandInAppStore;
+}
+
 namespace fd {
 
 // Input read from a small text file and fed to the game as a finger would give it, never by
@@ -48,6 +52,8 @@ namespace fd {
 //                      down at <from>, held (a long press: 60 frames unless given; hold 0 for a
 //                      plain drag), moved to <to> (30 frames unless given), held still there for
 //                      10 frames and released
+//     store <outcome>  the app store ends the purchases from now on as told: pay, cancel, decline,
+//                      unavailable or duplicate (it pays until told otherwise)
 // <at> is "<x> <y>", screen pixels from the bottom left, or "map:<id>", the point where a touch
 // reaches the view of that map object through the main camera (of the map character with that id
 // when no map object has it). Between "down" and "up" the finger
@@ -67,7 +73,7 @@ struct ScriptedPoint {
 };
 
 struct ScriptedInputEntry {
-    enum class Kind { Press, Tap, Down, Hold, Move, Up, Drag };
+    enum class Kind { Press, Tap, Down, Hold, Move, Up, Drag, Store };
 
     static constexpr int kDefaultDragHoldFrames = 60;
     static constexpr int kDefaultDragMoveFrames = 30;
@@ -78,7 +84,7 @@ struct ScriptedInputEntry {
     // `frame` counts from the first frame at which the game was ready.
     bool afterReady = false;
     Kind kind = Kind::Press;
-    // Press: the object's path (a press of a map object is read as a Tap).
+    // Press: the object's path (a press of a map object is read as a Tap); Store: the outcome.
     std::string name;
     // Tap, Down: one point; Move: the path; Drag: from and to.
     std::vector<ScriptedPoint> points;
@@ -130,6 +136,8 @@ public:
     // sets the touches of the next frame. Each entry is logged on the Debug channel when it runs
     // ("Scripted input: pressed <name>", "Scripted input: down at map:111 (512, 840)", ...).
     void OnFrame(std::int64_t framesRun);
+    // The app store the "store" entries tell; without one they are logged and change nothing.
+    void SetAppStore(vendor::StandInAppStore* store) { m_appStore = store; }
     // At the end of the run: logs a warning for every entry not run, up to kMaxWaitingLines of them,
     // and one line for the rest.
     void Finish();
@@ -188,6 +196,7 @@ private:
     // The script has run to its end (or there is none) and the game was ready: nothing can give
     // a frame more to do, so the frames after it read this word alone.
     bool m_spent = false;
+    vendor::StandInAppStore* m_appStore = nullptr;
     std::vector<ScriptedInputEntry> m_entries;
     std::size_t m_next = 0;
     engine::Engine& m_engine;

@@ -12,6 +12,7 @@
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "contracts/ui/popups/PurchaseByPremiumPopupSettings.h"
+#include "contracts/ui/popups/StorePopupSettings.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/logging/Logging.h"
@@ -133,8 +134,9 @@ void OffersPurchaseProvider::Buy(const std::shared_ptr<InAppShopOffer>& offer) {
 void OffersPurchaseProvider::AddReward(const InAppShopOffer& offer) {
     m_context->jPurchaseOfferFinishedSignal->Dispatch();
     const bool workers = m_context->jGranter->GrantOffer(offer.Reward);
+    // After workers the workers' own congratulation shows instead.
     if (!workers) {
-        FD_LOG(LoggingChannel::Core, "[Bank] The offer " + std::to_string(offer.Id) + " was bought.");
+        m_context->jPopupManager->Show(std::make_shared<SuccessfulPurchasePopupSettings>(), nullptr);
     }
 }
 

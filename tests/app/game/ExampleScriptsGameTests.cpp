@@ -35,6 +35,10 @@
 #include "platform/input/Physics.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
+#include "data/localdata/ILocalDataManager.h"
+#include "data/localdata/PendingPurchase.h"
+#include "platform/vendor/StandInAppStore.h"
+#include "store/StoreSignals.h"
 #include "quests/IQuest.h"
 #include "quests/IQuestsService.h"
 #include "quests/IUserAchievementsData.h"
@@ -79,7 +83,7 @@ protected:
         options.agreementAccepted = false;
         options.dataCollectionAccepted = false;
         options.startUpStopsBefore = WholeGame::kWholeStart;
-        options.channels = options.channels | LoggingChannel::Buildings | LoggingChannel::Ui;
+        options.channels = options.channels | LoggingChannel::Buildings | LoggingChannel::Ui | LoggingChannel::Purchases;
         options.deadline = std::chrono::seconds(60);
         if (rebind) {
             options.rebind = rebind;
@@ -91,6 +95,7 @@ protected:
         game->Start();
         input = std::make_unique<ScriptedInput>(std::move(script.entries), game->Engine(),
                                                 game->Platform().Events(), game->Platform().Pointer());
+        input->SetAppStore(&game->Platform().AppStore());
         ASSERT_TRUE(game->RunUntil([&] {
             input->OnFrame(++frames);
             if (eachFrame) {
@@ -1123,6 +1128,87 @@ TEST_F(ExampleScriptsGameTest, RebuildRoadLaysTheRoadAgainWhereItWasTakenUp) {
         EXPECT_EQ(std::count(cells.begin(), cells.end(), cell), 1)
             << cell << " in " << ::testing::PrintToString(cells);
     }
+}
+
+// The HUD's offers button opens the bank; the pack of 100 + 20 gems is bought: its confirmation goes
+// to the server with the store's token and order id, the transaction closes, the data file keeps no
+// purchase, the wallet and the server's profile gain 120 gems, and the purchase is celebrated.
+TEST_F(ExampleScriptsGameTest, BuyGemPackConfirmsTheOrderAndGrantsTheGemsOnce) {
+    std::vector<FxPopupData> celebrations;
+    signals::ScopedConnection fx;
+    int hardBefore = -1;
+    eachFrame = [&] {
+        if (hardBefore < 0 && game->Logged(WholeGame::kGameReadyLine)) {
+            hardBefore = game->Get<IPlayerResources>()->HardCurrency();
+            fx = game->Get<SignalShowFxPopup>()->AddListener(
+                [&](const FxPopupData& data) { celebrations.push_back(data); });
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("buy-gem-pack.txt", [&] {
+        return game->Logged("Product purchasing finished with result: True");
+    }));
+    const auto sent = Sent("POST", "/v1/purchase/offer/buy/101");
+    ASSERT_EQ(sent.size(), 1U) << game->LogText();
+    EXPECT_FALSE(fd::testing::Parameter(sent[0], "token").empty());
+    EXPECT_FALSE(fd::testing::Parameter(sent[0], "orderId").empty());
+    EXPECT_EQ(fd::testing::Parameter(sent[0], "debug"), "0");
+    EXPECT_TRUE(game->Platform().AppStore().OpenTransactions().empty());
+    EXPECT_EQ(game->Get<ILocalDataManager>()->GetData<PendingPurchase>(), nullptr);
+    EXPECT_EQ(game->Get<IPlayerResources>()->HardCurrency(), hardBefore + 120);
+    EXPECT_EQ(Json::parse(game->Server().StoredProfile()).value("premium_coins", -1),
+              game->Get<IPlayerResources>()->HardCurrency());
+    ASSERT_EQ(celebrations.size(), 1U);
+    EXPECT_EQ(celebrations[0].AnimationTime, 2.0F);
+}
+
+// The store cancels the first press: the failure is logged with its reason (4), nothing is sent and
+// nothing granted; the second press, with the store paying again, buys the pack.
+TEST_F(ExampleScriptsGameTest, BuyGemPackCancelledSendsNothingAndASecondPressBuys) {
+    // By design: the store's refusal is the purchase service's error line.
+    knownFaults = {"reason: 4, message: the player cancelled"};
+    int hardBefore = -1;
+    std::size_t sentAfterCancel = 99;
+    eachFrame = [&] {
+        if (hardBefore < 0 && game->Logged(WholeGame::kGameReadyLine)) {
+            hardBefore = game->Get<IPlayerResources>()->HardCurrency();
+        }
+        if (sentAfterCancel == 99 && game->Logged("reason: 4")) {
+            sentAfterCancel = Sent("POST", "/v1/purchase/offer/buy/101").size();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("buy-gem-pack-cancelled.txt", [&] {
+        return game->Logged("Product purchasing finished with result: True");
+    }));
+    EXPECT_TRUE(game->Logged("Product purchasing failed: 'farrowdale.gems.100', reason: 4, message: "
+                             "the player cancelled"))
+        << game->LogText();
+    EXPECT_EQ(sentAfterCancel, 0U) << "a cancelled purchase sends nothing";
+    EXPECT_EQ(Sent("POST", "/v1/purchase/offer/buy/101").size(), 1U);
+    EXPECT_EQ(game->Get<IPlayerResources>()->HardCurrency(), hardBefore + 120);
+}
+
+// A coin bundle priced at exactly the gems held is bought: the server takes the price and gives the
+// coins, and the wallet does the same once it answered.
+TEST_F(ExampleScriptsGameTest, BuyCoinsPaysTheWholeWalletForTheBundle) {
+    int hardBefore = -1;
+    int coinsBefore = -1;
+    eachFrame = [&] {
+        if (hardBefore < 0 && game->Logged(WholeGame::kGameReadyLine)) {
+            hardBefore = game->Get<IPlayerResources>()->HardCurrency();
+            coinsBefore = game->Get<IPlayerResources>()->SoftCurrency();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("buy-coins.txt", [&] { return !Sent("PUT", "/v1/user/coin-package/3").empty(); }));
+    const auto sent = Sent("PUT", "/v1/user/coin-package/3");
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(fd::testing::Parameter(sent[0], "id"), "3");
+    EXPECT_EQ(fd::testing::Parameter(sent[0], "type"), "1");
+    ASSERT_EQ(hardBefore, 13);
+    EXPECT_EQ(game->Get<IPlayerResources>()->HardCurrency(), 0);
+    EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + 1300);
+    const Json stored = Json::parse(game->Server().StoredProfile());
+    EXPECT_EQ(stored.value("premium_coins", -1), 0);
+    EXPECT_EQ(stored.value("quelt_coins", -1), game->Get<IPlayerResources>()->SoftCurrency());
 }
 
 }  // namespace example_scripts_game_tests

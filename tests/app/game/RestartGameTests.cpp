@@ -225,6 +225,7 @@ TEST_P(RestartGameTest, TheSecondStartShowsTheCityTheFirstRunLeft) {
         game.Start();
         ScriptedInput input(std::move(script.entries), game.Engine(), game.Platform().Events(),
                             game.Platform().Pointer());
+        input.SetAppStore(&game.Platform().AppStore());
         std::int64_t frames = 0;
         ASSERT_TRUE(game.RunUntil([&] {
             serverClock();

@@ -4,6 +4,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "ui/hud/panels/HudPanelModel.h"
+#include "store/StoreSignals.h"
+#include "store/purchases/IIapService.h"
 #include "ui/hud/panels/HudSignals.h"
 
 namespace fd {
@@ -17,6 +19,7 @@ void HudViewMediator::Inject(ioc::Injector& in) {
     UIMediator<HudView>::Inject(in);
     in(jPanelModel)(jSignalEnableNewItemOnHudShopButton)(jSwitchHudPanelButtonVisibleStateSignal);
     in(jBuildingShopService);
+    in.IfBound(jSignalOffersUpdated).IfBound(jIapService);
 }
 
 void HudViewMediator::OnRegister() {
@@ -24,6 +27,14 @@ void HudViewMediator::OnRegister() {
     jPanelModel->AddListener(this);
     m_listening = true;
     m_newItems = jSignalEnableNewItemOnHudShopButton->AddListener([this]() { CheckNewItems(); });
+    if (jSignalOffersUpdated != nullptr) {
+        // The bank's button shows once the store has something to sell.
+        m_offersUpdated = jSignalOffersUpdated->AddListener([this]() {
+            if (ViewVisible()) {
+                ApplySubPanelStates();
+            }
+        });
+    }
 }
 
 void HudViewMediator::OnRemove() {
@@ -32,6 +43,7 @@ void HudViewMediator::OnRemove() {
         m_listening = false;
     }
     m_newItems = signals::ScopedConnection();
+    m_offersUpdated = signals::ScopedConnection();
     UIMediator<HudView>::OnRemove();
 }
 
@@ -64,7 +76,8 @@ void HudViewMediator::ApplySubPanelStates() {
     send.Dispatch(HudType::StoryQuest, model.StoryQuest.IsActive);
     send.Dispatch(HudType::Marketplace, model.Marketplace.IsActive);
     send.Dispatch(HudType::Orders, model.Orders.IsActive);
-    send.Dispatch(HudType::Offers, false);
+    send.Dispatch(HudType::Offers, jIapService != nullptr && jIapService->InAppShopProducts() != nullptr &&
+                                       jIapService->InAppShopOffers() != nullptr);
 }
 
 bool HudViewMediator::HasNewItems() const {

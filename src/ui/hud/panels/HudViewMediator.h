@@ -12,6 +12,8 @@ namespace fd {
 
 class HudPanelModel;
 class IBuildingShopService;
+class IIapService;
+class SignalOffersUpdated;
 class SignalEnableNewItemOnHudShopButton;
 class SwitchHudPanelButtonVisibleStateSignal;
 
@@ -31,6 +33,9 @@ public:
     SignalEnableNewItemOnHudShopButton* jSignalEnableNewItemOnHudShopButton = nullptr;
     SwitchHudPanelButtonVisibleStateSignal* jSwitchHudPanelButtonVisibleStateSignal = nullptr;
     IBuildingShopService* jBuildingShopService = nullptr;
+    // Optional: without them the offers button stays hidden.
+    SignalOffersUpdated* jSignalOffersUpdated = nullptr;
+    IIapService* jIapService = nullptr;
 
     // Animals, Crops, Decorations, Residential, Service, Factories.
     const std::vector<BuildingsCategories>& AllowedCategories() const { return m_allowedCategories; }
@@ -47,6 +52,7 @@ private:
 
     std::vector<BuildingsCategories> m_allowedCategories;
     signals::ScopedConnection m_newItems;
+    signals::ScopedConnection m_offersUpdated;
     bool m_listening = false;
 };
 
