@@ -1,3 +1,4 @@
+#include <any>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -5,6 +6,13 @@
 #include <vector>
 
 #include "app/root/PlatformServices.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "core/clock/EngineClockEnvironment.h"
+#include "core/clock/IClockEnvironment.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "store/IBankView.h"
+#include "store/panels/BankView.h"
 #include "contracts/store/PurchaseFinishedSignal.h"
 #include "contracts/store/StoreProducts.h"
 #include "data/localdata/ILocalDataManager.h"
@@ -356,6 +364,93 @@ TEST(StoreGameTest, TheEventProductIsConfirmedAfterARefresh) {
     EXPECT_TRUE(*ended);
     EXPECT_EQ(game.RequestsTo("POST", "/v1/event/buy").size(), 1U);
     EXPECT_TRUE(game.Platform().AppStore().OpenTransactions().empty());
+}
+
+// The device clock of the game, some seconds ahead of the machine's when the test says so.
+class AheadClock final : public IClockEnvironment {
+public:
+    double RealtimeSinceStartup() const override { return real.RealtimeSinceStartup(); }
+    double UtcNowSeconds() const override { return real.UtcNowSeconds() + ahead; }
+    void SetTimeScale(float scale) override { real.SetTimeScale(scale); }
+
+    EngineClockEnvironment real{nullptr};
+    double ahead = 0.0;
+};
+
+// The bank opened on its gems puts the packs first and the coins last; it lists the offers that run
+// (one starting in 15 s among them, none starting in 25 s), each section as wide as its cards, and
+// an offer that ends is taken out at the next second, its section one card narrower.
+TEST(StoreGameTest, TheBankOpensOnItsTabAndTakesAnEndedOfferOut) {
+    AheadClock clock;
+    WholeGame::Options options = Whole();
+    options.rebind = [&clock](FarrowdaleGameContext& context) {
+        context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(clock);
+    };
+    WholeGame game(options);
+    ASSERT_TRUE(game.StartUntilReady());
+    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
+    game.Get<ShowWindowSignal>()->Dispatch(typeid(IBankView), std::any(BankTabType::Hard));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Find<BankView>() != nullptr; }, 120));
+    BankView& bank = *game.Find<BankView>();
+    EXPECT_EQ(bank.Section(BankView::kPacks)->GetSiblingIndex(), 0U);
+    EXPECT_EQ(bank.Section(BankView::kSoft)->GetSiblingIndex(), 2U);
+
+    const auto cards = [&](std::string_view section) {
+        std::vector<std::string> names;
+        engine::GameObject* found = bank.Section(section);
+        for (std::size_t index = 0; index < found->ChildCount(); ++index) {
+            if (found->GetChild(index).ActiveSelf()) {
+                names.push_back(found->GetChild(index).Name());
+            }
+        }
+        return names;
+    };
+    const auto width = [&](std::string_view section) {
+        return bank.Section(section)->GetComponent<ui::RectTransform>()->SizeDelta().x;
+    };
+    constexpr float kCard = BankView::kCardWidth + BankView::kSpacing;
+    EXPECT_EQ(cards(BankView::kOffers), (std::vector<std::string>{"Offer201", "Offer202", "Offer203", "Offer205"}));
+    EXPECT_EQ(cards(BankView::kPacks), (std::vector<std::string>{"Pack101", "Pack102"}));
+    EXPECT_EQ(width(BankView::kOffers), 4 * kCard);
+    engine::GameObject* starter = bank.Section(BankView::kOffers)->FindChild("Offer201");
+    ASSERT_NE(starter, nullptr);
+    EXPECT_EQ(BankView::Text(*starter, "Discount"), "+50%");
+    EXPECT_EQ(BankView::Text(*starter, "Price"), "2.99");
+    EXPECT_EQ(BankView::Text(*bank.Section(BankView::kPacks)->FindChild("Pack102"), "Bonus"), "");
+
+    // The week-long season pass outlives the day-long offers.
+    clock.ahead = 2 * 86400.0;
+    game.RunFrames(90);
+    EXPECT_EQ(cards(BankView::kOffers), (std::vector<std::string>{"Offer202", "Offer205"}));
+    EXPECT_EQ(width(BankView::kOffers), 2 * kCard);
+}
+
+// An offer with workers in it is granted whole but thanked by the workers' own popup, not the
+// purchase's; any other offer shows the purchase's thanks.
+TEST(StoreGameTest, AWorkersOfferShowsNoPurchasePopup) {
+    struct Row {
+        const char* rewards;
+        bool thanked;
+    };
+    const Row rows[] = {{R"([{"type": 31, "amount": 1}, {"type": 21, "amount": 5}])", false},
+                        {R"([{"type": 21, "amount": 5}])", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.rewards);
+        WholeGame game(Whole());
+        Json offer = {{"id", 301}, {"name", "OFFER_WORKER"}, {"price", 0.99}, {"product_id", "farrowdale.offer.w"},
+                      {"store_name", "google"}, {"start_in", -60}, {"finish_in", 3600}, {"priority", 1},
+                      {"ui_type", 1}, {"rewards", Json::parse(row.rewards)}};
+        game.Server().SetSpecialOffers(Json{{"offers", Json::array({offer})}}.dump());
+        ASSERT_TRUE(game.StartUntilReady());
+        ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
+        const int hardBefore = game.Get<IPlayerResources>()->HardCurrency();
+        OffersPurchaseProvider provider;
+        provider.Initialize(*game.Get<BankContext>());
+        provider.BuyProductClicked(game.Get<IIapService>()->InAppShopOffers()->front());
+        ASSERT_TRUE(game.RunUntil([&] { return !provider.IsLocked(); }, 600)) << game.LogText();
+        EXPECT_EQ(game.Get<IPlayerResources>()->HardCurrency(), hardBefore + 5);
+        EXPECT_EQ(game.Logged("No popup template for SuccessfulPurchasePopupView"), row.thanked);
+    }
 }
 
 }  // namespace store_game_tests
