@@ -7,6 +7,7 @@
 #include "analytics/AnalyticsRunState.h"
 #include "analytics/AuthorizationAnalytics.h"
 #include "analytics/QueltAnalytics.h"
+#include "contracts/analytics/IDataCollectionConsent.h"
 #include "analytics/ResourcesAnalytics.h"
 #include "contracts/analytics/AnalyticsSignals.h"
 #include "platform/ioc/Context.h"
@@ -38,7 +39,7 @@ void AnalyticsBinds(ioc::Context& context) {
         binder.Bind<AnalyticsRunState>().ToValue(std::make_shared<AnalyticsRunState>());
     }
     binder.Bind<IQueltAnalytics>().To<QueltAnalytics>().ToSingleton();
-    binder.Bind<IAnalyticsManager>().To<AnalyticsManager>().ToSingleton();
+    binder.Bind<IAnalyticsManager, IDataCollectionConsent>().To<AnalyticsManager>().ToSingleton();
     // A new instance per request: the analytics manager is its one user.
     binder.Bind<IAppsFlyerAnalyticsService>().To<AbsentAppsFlyerAnalyticsService>();
     binder.Bind<IAuthorizationAnalytics>().To<AuthorizationAnalytics>().ToSingleton();

@@ -7,6 +7,8 @@
 #include "store/DownloadOffersImagesCommand.h"
 #include "store/OffersValidationController.h"
 #include "store/StoreSignals.h"
+#include "store/ads/AdsService.h"
+#include "store/ads/IAdsService.h"
 #include "store/purchases/BankContext.h"
 #include "store/purchases/IapService.h"
 #include "store/purchases/SoftCurrencyBundlesModel.h"
@@ -17,6 +19,7 @@ void StoreBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<OffersValidationController>().ToSingleton();
     BindIapService(binder);
+    BindAdsService(binder);
     binder.Bind<BankContext>().ToSingleton();
     binder.Bind<ISoftCurrencyBundlesModel>().To<SoftCurrencyBundlesModel>().ToSingleton();
     context.GetCommandBinder().Bind<SignalOffersUpdated>().To<DownloadOffersImagesCommand>();
@@ -26,6 +29,7 @@ void StoreBinds(ioc::Context& context) {
     context.GetCommandBinder().BindSignal<PurchaseOfferFinishedSignal>();
     context.GetCommandBinder().BindSignal<SoftCurrencyBoughtSignal>();
     context.GetCommandBinder().BindSignal<SignalShowFxPopup>();
+    context.GetCommandBinder().BindSignal<AdsWatchFinishedSignal>();
 }
 
 }  // namespace fd

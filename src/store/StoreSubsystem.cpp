@@ -4,6 +4,7 @@
 
 #include "platform/ioc/Context.h"
 #include "store/StoreBindings.h"
+#include "store/ads/IAdsService.h"
 #include "store/purchases/IIapService.h"
 
 namespace fd {
@@ -11,6 +12,7 @@ namespace {
 // The shops' lots are registered with the store, so their services start first.
 constexpr std::string_view kIapNeeds[] = {"jEnergyService", "jWorkersService"};
 constexpr GameServiceDeclaration kServices[] = {
+    {"jAdsService", {}, &FindGameService<IAdsService>},
     {"jIapService", kIapNeeds, &FindGameService<IIapService>},
 };
 void Bind(ioc::Context& context) {

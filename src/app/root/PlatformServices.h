@@ -52,6 +52,7 @@ class RecordingDataCollection;
 class RecordingOnlineServices;
 class RecordingUrlOpener;
 class StandInAnalyticsConsent;
+class StandInAdService;
 class StandInAppStore;
 class StandInFirebaseApp;
 class StandInPlayGamesPlatform;
@@ -94,6 +95,8 @@ public:
     vendor::RecordingUrlOpener& UrlOpener() { return *m_urlOpener; }
     // The app store; its open transactions are kept beside the preferences.
     vendor::StandInAppStore& AppStore() { return *m_appStore; }
+    // The engine vendor's rewarded-video network.
+    vendor::StandInAdService& AdService() { return *m_adService; }
     analytics::RecordingFirebaseAnalytics& FirebaseAnalytics() { return *m_firebaseAnalytics; }
     analytics::RecordingVantorAnalyticsService& VantorAnalytics() { return *m_vantorAnalytics; }
     tween::Tweener& Tweener() { return *m_tweener; }
@@ -132,6 +135,7 @@ private:
     std::unique_ptr<vendor::RecordingOnlineServices> m_onlineServices;
     std::unique_ptr<vendor::RecordingUrlOpener> m_urlOpener;
     std::unique_ptr<vendor::StandInAppStore> m_appStore;
+    std::unique_ptr<vendor::StandInAdService> m_adService;
     std::unique_ptr<analytics::RecordingFirebaseAnalytics> m_firebaseAnalytics;
     std::unique_ptr<analytics::RecordingVantorAnalyticsService> m_vantorAnalytics;
     std::unique_ptr<tween::Tweener> m_tweener;
