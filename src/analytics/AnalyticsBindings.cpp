@@ -7,9 +7,9 @@
 #include "analytics/AnalyticsRunState.h"
 #include "analytics/AuthorizationAnalytics.h"
 #include "analytics/QueltAnalytics.h"
-#include "contracts/analytics/IDataCollectionConsent.h"
 #include "analytics/ResourcesAnalytics.h"
 #include "contracts/analytics/AnalyticsSignals.h"
+#include "contracts/analytics/IDataCollectionConsent.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {

@@ -208,7 +208,8 @@ Arguments Parse(int argc, char** argv) {
                 if (const auto outcome = fd::vendor::ParseStandInPurchaseOutcome(*given)) {
                     arguments.storeOutcome = *outcome;
                 } else {
-                    fail("--store takes pay, cancel, decline, unavailable or duplicate, not " + Quoted(*given));
+                    fail("--store takes pay, cancel, decline, unavailable or duplicate, not " +
+                         Quoted(*given));
                 }
             }
         } else if (arg == "--log-ui") {

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "city/production/WorkerRecordsJson.h"
+#include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/server/IServerRequest.h"
+#include "contracts/store/StoreProducts.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/serialization/JsonParse.h"
 #include "player/BoosterDataJson.h"
 #include "player/EnergyDataJson.h"
-#include "contracts/analytics/IQueltAnalytics.h"
-#include "contracts/store/StoreProducts.h"
-#include "platform/serialization/JsonParse.h"
 #include "server/RequestEncoding.h"
 #include "server/internal/ServerCommunicatorJson.h"
 #include "store/purchases/StoreProductsJson.h"
@@ -79,8 +79,8 @@ std::vector<T> ReadStoreList(const nlohmann::json& list, const std::string& path
         try {
             T value = entry.get<T>();
             if (const std::string missing = check(value); !missing.empty()) {
-                FD_LOG_ERROR(LoggingChannel::Network,
-                             "WRONG CONFIG! No " + missing + " in the entry " + id + " of " + path + "; it is left out.");
+                FD_LOG_ERROR(LoggingChannel::Network, "WRONG CONFIG! No " + missing + " in the entry " + id +
+                                                          " of " + path + "; it is left out.");
                 continue;
             }
             read.push_back(std::move(value));
@@ -118,8 +118,8 @@ void StoreEndpoints::LoadInAppShopData(std::function<void(InAppShopData)> callba
                 return AnswerResult::Failed("the packs' answer has no \"offers\" list");
             }
             InAppShopData data;
-            for (InAppShopProduct& pack :
-                 ReadStoreList<InAppShopProduct>(*offers, kPath, [](const InAppShopProduct&) { return std::string(); })) {
+            for (InAppShopProduct& pack : ReadStoreList<InAppShopProduct>(
+                     *offers, kPath, [](const InAppShopProduct&) { return std::string(); })) {
                 if (pack.StoreName == kPlatformStoreName) {
                     data.Products.push_back(std::move(pack));
                 }
@@ -191,7 +191,8 @@ void StoreEndpoints::Confirm(int productId, const std::string& token, const std:
 
 void StoreEndpoints::BuyInAppProduct(int productId, const std::string& orderId, const std::string& token,
                                      PurchaseCallback callback) {
-    Confirm(productId, token, orderId, "/v1/purchase/offer/buy/" + std::to_string(productId), std::move(callback));
+    Confirm(productId, token, orderId, "/v1/purchase/offer/buy/" + std::to_string(productId),
+            std::move(callback));
 }
 
 void StoreEndpoints::BuyEventBuilding(int productId, const std::string& token, const std::string& orderId,
@@ -208,8 +209,8 @@ void StoreEndpoints::LoadSoftCurrencyBundles(std::function<void(std::vector<Soft
             if (!json.is_array()) {
                 return AnswerResult::Failed("the coin packages are no JSON list");
             }
-            std::vector<SoftCurrencyProduct> bundles =
-                ReadStoreList<SoftCurrencyProduct>(json, kPath, [](const SoftCurrencyProduct&) { return std::string(); });
+            std::vector<SoftCurrencyProduct> bundles = ReadStoreList<SoftCurrencyProduct>(
+                json, kPath, [](const SoftCurrencyProduct&) { return std::string(); });
             if (callback) {
                 callback(std::move(bundles));
             }
@@ -220,7 +221,8 @@ void StoreEndpoints::LoadSoftCurrencyBundles(std::function<void(std::vector<Soft
 
 void StoreEndpoints::PurchaseSoftCurrencyBundle(const std::string& bundleId, std::function<void()> callback) {
     jServerRequest->SendRequest(
-        RequestMethod::PUT, RequestParameters{{"id", bundleId}, {"type", "1"}}, "/v1/user/coin-package/" + bundleId,
+        RequestMethod::PUT, RequestParameters{{"id", bundleId}, {"type", "1"}},
+        "/v1/user/coin-package/" + bundleId,
         [this, callback = std::move(callback)](const std::string& answer) {
             DebugLog("PurchaseSoftCurrencyBundle: " + answer);
             if (callback) {

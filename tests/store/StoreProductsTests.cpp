@@ -56,10 +56,10 @@ TEST(StoreProductsTest, APackReadsItsRewardBonusAndDiscount) {
         int granted;
     };
     const Row rows[] = {
-        {R"({"id": 1, "price": 4.99, "rewards": {"reward": 100, "bonus_reward": 20}, "discount": 20})", "100", "20",
-         "20", 120},
-        {R"({"id": 2, "price": "10", "rewards": {"reward": 500, "bonus_reward": 0}, "discount": 0})", "500", "", "0",
-         500},
+        {R"({"id": 1, "price": 4.99, "rewards": {"reward": 100, "bonus_reward": 20}, "discount": 20})", "100",
+         "20", "20", 120},
+        {R"({"id": 2, "price": "10", "rewards": {"reward": 500, "bonus_reward": 0}, "discount": 0})", "500",
+         "", "0", 500},
         {R"({"id": 3, "rewards": {"reward": 7}})", "7", "", "0", 7},
     };
     for (const Row& row : rows) {
@@ -87,7 +87,8 @@ TEST(StoreProductsTest, AnOfferAndABundleReadTheirServerFields) {
     EXPECT_EQ(offer.FinishTime, 0);
 
     const SoftCurrencyProduct bundle =
-        Json::parse(R"({"id": 3, "title": "coins", "count": 1300, "hard_price": 13})").get<SoftCurrencyProduct>();
+        Json::parse(R"({"id": 3, "title": "coins", "count": 1300, "hard_price": 13})")
+            .get<SoftCurrencyProduct>();
     EXPECT_EQ(bundle.BankId(), 3);
     EXPECT_EQ(bundle.BankPrice(), "13");
     EXPECT_EQ(bundle.BankAmount(), "1300");
@@ -101,7 +102,9 @@ public:
     void Init() override {}
     void PostInit() override {}
     void Dispose() override {}
-    const std::vector<std::shared_ptr<InAppShopProduct>>* InAppShopProducts() const override { return nullptr; }
+    const std::vector<std::shared_ptr<InAppShopProduct>>* InAppShopProducts() const override {
+        return nullptr;
+    }
     const std::vector<std::shared_ptr<InAppShopOffer>>* InAppShopOffers() const override { return &offers; }
     bool OffersUpdating() const override { return false; }
     const std::vector<std::shared_ptr<IStoreProduct>>& AllProducts() const override { return none; }

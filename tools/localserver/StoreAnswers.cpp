@@ -136,9 +136,10 @@ RouteAnswer StoreAnswers::Confirm(const RouteRequest& request, int productId) {
         return RouteAnswer{200, Json{{"status", "success"}}.dump()};
     }
     if (m_orders.contains(orderId)) {
-        return RouteAnswer{
-            200, Json{{"status", "success"}, {"credited_before", "1"}, {"message", "the order was credited before"}}
-                     .dump()};
+        return RouteAnswer{200, Json{{"status", "success"},
+                                     {"credited_before", "1"},
+                                     {"message", "the order was credited before"}}
+                                    .dump()};
     }
     const Json common = Json::parse(m_common);
     const auto known = m_knownOffers.find(productId);
@@ -150,7 +151,10 @@ RouteAnswer StoreAnswers::Confirm(const RouteRequest& request, int productId) {
     } else if (offer != nullptr) {
         for (const Json& reward : offer->value("rewards", Json::array())) {
             const int type = reward.value("type", 0);
-            const char* member = type == 20 ? "quelt_coins" : type == 21 ? "premium_coins" : type == 31 ? "workers" : nullptr;
+            const char* member = type == 20   ? "quelt_coins"
+                                 : type == 21 ? "premium_coins"
+                                 : type == 31 ? "workers"
+                                              : nullptr;
             if (member != nullptr) {
                 Credit(member, reward.value("amount", 0));
             }

@@ -629,7 +629,8 @@ bool ScriptedInput::Run(const ScriptedInputEntry& entry) {
     std::string done;
     if (entry.kind == Kind::Store) {
         if (m_appStore == nullptr) {
-            FD_LOG_WARNING(LoggingChannel::Debug, "Scripted input: no app store to tell \"" + entry.name + "\"");
+            FD_LOG_WARNING(LoggingChannel::Debug,
+                           "Scripted input: no app store to tell \"" + entry.name + "\"");
             return true;
         }
         m_appStore->SetOutcome(*vendor::ParseStandInPurchaseOutcome(entry.name));

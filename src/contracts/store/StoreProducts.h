@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cstdint>
+#include <string>
 #include <system_error>
 #include <utility>
-#include <string>
 #include <vector>
 
 #include "contracts/store/IStoreProduct.h"
@@ -48,23 +48,23 @@ inline std::string InvariantPrice(double price) {
 // A special offer ("/v1/purchase/offer/special"). Main thread only.
 class InAppShopOffer : public IBankProduct, public IStoreProduct {
 public:
-    int Id = 0;                          // "id"
-    double StorePrice = 0.0;             // "price"
-    std::string Name;                    // "name": localisation key of the title
-    std::string Description;             // "description"
-    std::string OldPrice;                // "old_price": shown when not empty
-    std::string DiscountField;           // "discount": shown when not empty
-    std::string StoreId;                 // "product_id"
-    int Type = 0;                        // "product_type"
-    std::string StoreName;               // "store_name": kInGameStoreName for an in-game offer
-    std::vector<WorthData> InGamePrice;  // "in_game_price": the first entry is the price
-    std::int64_t StartTime = 0;          // "start_time", Unix seconds
-    std::int64_t FinishTime = 0;         // "finish_time", Unix seconds; 0 never ends
-    int IsNew = 0;                       // "is_new"
-    int Priority = 0;                    // "priority": higher first in the bank
-    int IconId = 0;                      // "icon_style": the offer's picture number
+    int Id = 0;                               // "id"
+    double StorePrice = 0.0;                  // "price"
+    std::string Name;                         // "name": localisation key of the title
+    std::string Description;                  // "description"
+    std::string OldPrice;                     // "old_price": shown when not empty
+    std::string DiscountField;                // "discount": shown when not empty
+    std::string StoreId;                      // "product_id"
+    int Type = 0;                             // "product_type"
+    std::string StoreName;                    // "store_name": kInGameStoreName for an in-game offer
+    std::vector<WorthData> InGamePrice;       // "in_game_price": the first entry is the price
+    std::int64_t StartTime = 0;               // "start_time", Unix seconds
+    std::int64_t FinishTime = 0;              // "finish_time", Unix seconds; 0 never ends
+    int IsNew = 0;                            // "is_new"
+    int Priority = 0;                         // "priority": higher first in the bank
+    int IconId = 0;                           // "icon_style": the offer's picture number
     OfferStyle UiStyle = OfferStyle::Common;  // "ui_type"
-    std::vector<WorthData> Reward;       // "rewards"
+    std::vector<WorthData> Reward;            // "rewards"
 
     bool IsInGameOffer() const { return StoreName == kInGameStoreName; }
 
@@ -89,14 +89,14 @@ struct PurchaseReward {
 // A premium currency pack ("/v1/purchase/offer/common"), of one store ("google" or "apple").
 class InAppShopProduct final : public IBankProduct, public IStoreProduct {
 public:
-    int Id = 0;                // "id"
-    std::string Name;          // "name"
-    std::string StoreId;       // "product_id"
-    std::string StoreName;     // "store_name"
-    double StorePrice = 0.0;   // "price"
-    PurchaseReward Reward;     // "rewards"
-    int DiscountField = 0;     // "discount", percent; 0 for none
-    std::string OldPrice;      // "old_price": empty or "0" for none
+    int Id = 0;               // "id"
+    std::string Name;         // "name"
+    std::string StoreId;      // "product_id"
+    std::string StoreName;    // "store_name"
+    double StorePrice = 0.0;  // "price"
+    PurchaseReward Reward;    // "rewards"
+    int DiscountField = 0;    // "discount", percent; 0 for none
+    std::string OldPrice;     // "old_price": empty or "0" for none
 
     int Granted() const { return Reward.reward + Reward.bonusReward; }
 

@@ -26,7 +26,12 @@ bool PendingPurchase::Equals(const ILocalDataEntry& other) const {
 }
 
 void PendingPurchase::WriteJson(nlohmann::json& json, JsonWriteContext& /*context*/) const {
-    json = nlohmann::json{{"id", id}, {"orderId", orderId}, {"token", token}, {"serverId", serverId}, {"event", eventProduct}, {"rewards", rewards}};
+    json = nlohmann::json{{"id", id},
+                          {"orderId", orderId},
+                          {"token", token},
+                          {"serverId", serverId},
+                          {"event", eventProduct},
+                          {"rewards", rewards}};
 }
 
 }  // namespace fd

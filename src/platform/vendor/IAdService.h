@@ -32,7 +32,8 @@ public:
     virtual ~IAdService() = default;
 
     // One entry of a metadata record ("gdpr", "consent" -> "True").
-    virtual void SetMetaData(const std::string& category, const std::string& key, const std::string& value) = 0;
+    virtual void SetMetaData(const std::string& category, const std::string& key,
+                             const std::string& value) = 0;
     virtual void SetDebugMode(bool debug) = 0;
     virtual void Load(const std::string& placementId) = 0;
     virtual void Show(const std::string& placementId) = 0;

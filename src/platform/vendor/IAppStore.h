@@ -8,7 +8,11 @@
 namespace fd::vendor {
 
 // Why the app store could not start.
-enum class StoreInitializationFailure : int { PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2 };
+enum class StoreInitializationFailure : int {
+    PurchasingUnavailable = 0,
+    NoProductsAvailable = 1,
+    AppNotKnown = 2
+};
 
 // Why a purchase failed.
 enum class StorePurchaseFailure : int {
@@ -54,7 +58,8 @@ public:
     virtual ~IAppStoreListener() = default;
 
     virtual void OnInitialized() = 0;
-    virtual void OnInitializeFailed(StoreInitializationFailure reason, const std::optional<std::string>& message) = 0;
+    virtual void OnInitializeFailed(StoreInitializationFailure reason,
+                                    const std::optional<std::string>& message) = 0;
     // A paid purchase, reported once after payment and again after each later initialisation while
     // its transaction stays open.
     virtual StorePurchaseProcessing ProcessPurchase(const StoreProduct& product) = 0;

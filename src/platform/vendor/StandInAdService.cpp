@@ -2,7 +2,8 @@
 
 namespace fd::vendor {
 
-void StandInAdService::SetMetaData(const std::string& category, const std::string& key, const std::string& value) {
+void StandInAdService::SetMetaData(const std::string& category, const std::string& key,
+                                   const std::string& value) {
     const std::lock_guard lock(m_mutex);
     m_metaData[category + "." + key] = value;
 }

@@ -21,7 +21,8 @@ struct Failure {
 std::optional<Failure> FailureOf(StandInPurchaseOutcome outcome) {
     switch (outcome) {
         case StandInPurchaseOutcome::Pay: return std::nullopt;
-        case StandInPurchaseOutcome::Cancel: return Failure{StorePurchaseFailure::UserCancelled, "the player cancelled"};
+        case StandInPurchaseOutcome::Cancel:
+            return Failure{StorePurchaseFailure::UserCancelled, "the player cancelled"};
         case StandInPurchaseOutcome::Decline:
             return Failure{StorePurchaseFailure::PaymentDeclined, "the payment was declined"};
         case StandInPurchaseOutcome::Unavailable:
@@ -55,7 +56,9 @@ std::optional<StandInPurchaseOutcome> ParseStandInPurchaseOutcome(std::string_vi
 
 StandInAppStore::StandInAppStore(rx::MainThreadDispatcher& dispatcher, std::filesystem::path transactionsFile,
                                  int callbackFrames)
-    : m_dispatcher(dispatcher), m_file(std::move(transactionsFile)), m_frames(callbackFrames < 1 ? 1 : callbackFrames) {
+    : m_dispatcher(dispatcher),
+      m_file(std::move(transactionsFile)),
+      m_frames(callbackFrames < 1 ? 1 : callbackFrames) {
     m_open = OpenTransactions();
     if (std::optional<std::string> text = prefs::AtomicFile::Read(m_file)) {
         const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
@@ -95,22 +98,23 @@ void StandInAppStore::Save() const {
     }
     const nlohmann::json json = {{"next_order", m_nextOrder}, {"open", open}};
     if (const std::optional<std::string> failed = prefs::AtomicFile::Write(m_file, json.dump())) {
-        engine::Log::Error(std::string(kTag) + "The open transactions cannot be written to '" + m_file.string() +
-                           "': " + *failed);
+        engine::Log::Error(std::string(kTag) + "The open transactions cannot be written to '" +
+                           m_file.string() + "': " + *failed);
     }
 }
 
 std::string StandInAppStore::ReceiptOf(const std::string& orderId, const std::string& token) {
     const nlohmann::json purchase = {{"orderId", orderId}, {"purchaseToken", token}};
     const nlohmann::json payload = {{"json", purchase.dump()}, {"signature", "stand-in"}};
-    return nlohmann::json{{"Store", "StandIn"}, {"TransactionID", orderId}, {"Payload", payload.dump()}}.dump();
+    return nlohmann::json{{"Store", "StandIn"}, {"TransactionID", orderId}, {"Payload", payload.dump()}}
+        .dump();
 }
 
 void StandInAppStore::Later(std::function<void()> work) {
     // Each drain runs only what was posted before it, so every hop is one frame.
     auto hop = std::make_shared<std::function<void(int)>>();
-    *hop = [this, alive = std::weak_ptr<int>(m_alive), work = std::move(work), weakHop = std::weak_ptr(hop)](
-               int left) {
+    *hop = [this, alive = std::weak_ptr<int>(m_alive), work = std::move(work),
+            weakHop = std::weak_ptr(hop)](int left) {
         if (alive.expired()) {
             return;
         }
@@ -225,8 +229,9 @@ void StandInAppStore::InitiatePurchase(const std::string& id) {
 
 void StandInAppStore::ConfirmPendingPurchase(const std::string& id) {
     m_calls.push_back("ConfirmPendingPurchase " + id);
-    const auto found = std::find_if(m_open.begin(), m_open.end(),
-                                    [&](const OpenTransaction& transaction) { return transaction.productId == id; });
+    const auto found = std::find_if(m_open.begin(), m_open.end(), [&](const OpenTransaction& transaction) {
+        return transaction.productId == id;
+    });
     if (found == m_open.end()) {
         return;
     }

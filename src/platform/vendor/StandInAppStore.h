@@ -52,7 +52,9 @@ public:
     void SetOutcome(StandInPurchaseOutcome outcome) { m_outcome = outcome; }
     StandInPurchaseOutcome Outcome() const { return m_outcome; }
     // While set, initialisations fail with this reason.
-    void SetInitializationFailure(std::optional<StoreInitializationFailure> reason) { m_initFailure = reason; }
+    void SetInitializationFailure(std::optional<StoreInitializationFailure> reason) {
+        m_initFailure = reason;
+    }
     // The transactions kept open, as the file holds them (read again from it).
     std::vector<OpenTransaction> OpenTransactions() const;
     // "Initialise <n products>", "InitiatePurchase <id>", "ConfirmPendingPurchase <id>", in order.

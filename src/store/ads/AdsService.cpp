@@ -47,11 +47,12 @@ public:
     void Init() override {
         m_playing = AdTypePanel::None;
         const bool consent = jConsent != nullptr && jConsent->PermissionsGranted();
-        m_wrappers[0] = MakeVantorAdsWrapper(*jAdService, *jDispatcher, jBuildSettings->UseTestAds(),
-                                             jBuildSettings->VantorAdsPlacementId(),
-                                             jBuildSettings->VantorAdsAndroidId(), jBuildSettings->DebugAds(), consent);
-        m_wrappers[1] = std::make_unique<GoogleAdsWrapper>(*jDispatcher, jBuildSettings->GoogleRewardedAdsAndroidId(),
-                                                           jBuildSettings->AndroidTestDeviceIds());
+        m_wrappers[0] = MakeVantorAdsWrapper(
+            *jAdService, *jDispatcher, jBuildSettings->UseTestAds(), jBuildSettings->VantorAdsPlacementId(),
+            jBuildSettings->VantorAdsAndroidId(), jBuildSettings->DebugAds(), consent);
+        m_wrappers[1] =
+            std::make_unique<GoogleAdsWrapper>(*jDispatcher, jBuildSettings->GoogleRewardedAdsAndroidId(),
+                                               jBuildSettings->AndroidTestDeviceIds());
         for (const auto& wrapper : m_wrappers) {
             wrapper->Initialize();
             m_connections += wrapper->VideoWatched().AddListener([this] { OnWatched(); });
@@ -84,7 +85,8 @@ public:
         const auto& counters = jPlayerProfile->AdData();
         const auto found = counters.find(place);
         if (found == counters.end()) {
-            FD_LOG_ERROR(kChannel, std::string("PlayerProfile.AdData does not contain ad type: ") + PlaceName(place) + " ");
+            FD_LOG_ERROR(kChannel, std::string("PlayerProfile.AdData does not contain ad type: ") +
+                                       PlaceName(place) + " ");
             return true;
         }
         return found->second.AvailableAdsCount > 0;
@@ -119,8 +121,8 @@ private:
         if (const auto found = counters.find(m_playing); found != counters.end()) {
             --found->second.AvailableAdsCount;
         } else {
-            FD_LOG_ERROR(kChannel,
-                         std::string("PlayerProfile.AdData does not contain ad type: ") + PlaceName(m_playing) + " ");
+            FD_LOG_ERROR(kChannel, std::string("PlayerProfile.AdData does not contain ad type: ") +
+                                       PlaceName(m_playing) + " ");
         }
         m_current = m_current == AdsType::Vantor ? AdsType::Google : AdsType::Vantor;
         m_watched.Dispatch();

@@ -97,9 +97,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<IAdsWrapper> MakeVantorAdsWrapper(vendor::IAdService& network, rx::MainThreadDispatcher& dispatcher,
-                                                  bool useTestAds, std::string placementId, std::string gameId,
-                                                  bool debugAds, bool consent) {
+std::unique_ptr<IAdsWrapper> MakeVantorAdsWrapper(vendor::IAdService& network,
+                                                  rx::MainThreadDispatcher& dispatcher, bool useTestAds,
+                                                  std::string placementId, std::string gameId, bool debugAds,
+                                                  bool consent) {
     return std::make_unique<VantorAdsWrapper>(network, dispatcher, useTestAds, std::move(placementId),
                                               std::move(gameId), debugAds, consent);
 }
@@ -124,7 +125,8 @@ void GoogleAdsWrapper::OnAdClosed() {
         if (alive.expired()) {
             return;
         }
-        FD_LOG(kChannel, std::string("Google ad closed. Is reward earned: ") + (m_rewardIsEarned ? "True" : "False"));
+        FD_LOG(kChannel,
+               std::string("Google ad closed. Is reward earned: ") + (m_rewardIsEarned ? "True" : "False"));
         if (!m_rewardIsEarned) {
             m_skipped.Dispatch();
         }

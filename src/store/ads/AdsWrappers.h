@@ -46,15 +46,17 @@ protected:
 // The engine vendor's network: at construction it tells the network the player's consent (the
 // record "gdpr", entry "consent", "True" or "False") and the debug mode; it loads and shows its one
 // placement. No video is ever reported loaded.
-std::unique_ptr<IAdsWrapper> MakeVantorAdsWrapper(vendor::IAdService& network, rx::MainThreadDispatcher& dispatcher,
-                                                  bool useTestAds, std::string placementId, std::string gameId,
-                                                  bool debugAds, bool consent);
+std::unique_ptr<IAdsWrapper> MakeVantorAdsWrapper(vendor::IAdService& network,
+                                                  rx::MainThreadDispatcher& dispatcher, bool useTestAds,
+                                                  std::string placementId, std::string gameId, bool debugAds,
+                                                  bool consent);
 
 // The second network, which the game does not call: it loads and shows nothing. Its callbacks
 // (OnAdOpening, OnAdClosed, OnAdLoaded) are what it does when a network reports them.
 class GoogleAdsWrapper final : public IAdsWrapper {
 public:
-    GoogleAdsWrapper(rx::MainThreadDispatcher& dispatcher, std::string unitId, std::vector<std::string> deviceIds);
+    GoogleAdsWrapper(rx::MainThreadDispatcher& dispatcher, std::string unitId,
+                     std::vector<std::string> deviceIds);
     ~GoogleAdsWrapper() override;
 
     bool IsVideoLoaded() const override { return false; }

@@ -81,8 +81,8 @@ void BankMediator::OnHidden() {
     m_cards.clear();
 }
 
-void BankMediator::AddCard(std::string_view section, const std::string& name, std::shared_ptr<IBankProduct> product,
-                           IPurchaseProvider* provider) {
+void BankMediator::AddCard(std::string_view section, const std::string& name,
+                           std::shared_ptr<IBankProduct> product, IPurchaseProvider* provider) {
     BankView* view = View();
     engine::GameObject* object = view != nullptr ? view->AddCard(section, name) : nullptr;
     if (object == nullptr) {
@@ -120,7 +120,8 @@ void BankMediator::Fill(BankTabType tab) {
         default: view->PutFirst(BankView::kOffers); break;
     }
     for (const auto& [section, provider, prefix] :
-         {std::tuple<std::string_view, IPurchaseProvider*, const char*>{BankView::kOffers, m_offers.get(), "Offer"},
+         {std::tuple<std::string_view, IPurchaseProvider*, const char*>{BankView::kOffers, m_offers.get(),
+                                                                        "Offer"},
           {BankView::kPacks, m_packs.get(), "Pack"},
           {BankView::kSoft, m_soft.get(), "Bundle"}}) {
         const auto products = provider->GetProducts();

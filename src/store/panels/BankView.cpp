@@ -1,5 +1,6 @@
 #include "store/panels/BankView.h"
 
+#include "contracts/ui/framework/UiColors.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
-#include "contracts/ui/framework/UiColors.h"
 #include "ui/framework/PanelTemplateParts.h"
 
 namespace fd {

@@ -2,8 +2,8 @@
 
 #include <optional>
 #include <string>
-#include <typeindex>
 #include <string_view>
+#include <typeindex>
 
 #include "platform/engine/Component.h"
 #include "store/IBankView.h"

@@ -129,7 +129,8 @@ public:
         m_listener = std::make_shared<StoreListener>(this);
         m_connections += jUserLevelUpSignal->AddListener([this] { UpdateOffers(); });
         m_connections += jSignalHudIsInitialized->AddOnce([this] { UpdateOffers(); });
-        Store().LoadInAppShopData(WhileAlive(m_alive, [this](InAppShopData data) { OnPacks(std::move(data)); }));
+        Store().LoadInAppShopData(
+            WhileAlive(m_alive, [this](InAppShopData data) { OnPacks(std::move(data)); }));
     }
 
     void PostInit() override {}
@@ -161,14 +162,17 @@ public:
         jSignalLoadingSpinner->Dispatch(true);
         if (m_pending != nullptr) {
             jSignalLoadingSpinner->Dispatch(false);
-            FD_LOG_ERROR(kChannel, "Product " + m_pending->id + " is still being purchased; the previous purchase must be "
-                     "finished before " + productId + " can be bought.");
+            FD_LOG_ERROR(kChannel, "Product " + m_pending->id +
+                                       " is still being purchased; the previous purchase must be "
+                                       "finished before " +
+                                       productId + " can be bought.");
             RefuseBeforeStore(productId);
             return;
         }
         if (m_waitingBuy) {
             // One purchase waits for the store already; this one is refused.
-            FD_LOG_ERROR(kChannel, "Product " + *m_waitingBuy + " waits for the store; " + productId + " is not bought.");
+            FD_LOG_ERROR(kChannel, "Product " + *m_waitingBuy + " waits for the store; " + productId +
+                                       " is not bought.");
             jSignalLoadingSpinner->Dispatch(false);
             RefuseBeforeStore(productId);
             return;
@@ -197,7 +201,8 @@ public:
 
     void UpdateOffers() override {
         if (m_updating) {
-            FD_LOG(kChannel, "[IapService] The offers are being refreshed already; this refresh is that one.");
+            FD_LOG(kChannel,
+                   "[IapService] The offers are being refreshed already; this refresh is that one.");
             return;
         }
         m_updating = true;
@@ -226,17 +231,19 @@ public:
     }
 
     void InitOffersData(std::function<void()> onComplete) override {
-        Store().LoadInAppShopOfferData(WhileAlive(m_alive, [this, onComplete = std::move(onComplete)](InAppShopOffersData data) {
-            KeepOffers(std::move(data));
-            if (onComplete) {
-                onComplete();
-            }
-        }));
+        Store().LoadInAppShopOfferData(
+            WhileAlive(m_alive, [this, onComplete = std::move(onComplete)](InAppShopOffersData data) {
+                KeepOffers(std::move(data));
+                if (onComplete) {
+                    onComplete();
+                }
+            }));
     }
 
     void InitializeProducts() override {
         if (!m_offers || !m_packs) {
-            FD_LOG(kChannel, "[IapService] The products are registered once the packs and the offers are loaded.");
+            FD_LOG(kChannel,
+                   "[IapService] The products are registered once the packs and the offers are loaded.");
             return;
         }
         m_all.clear();
@@ -282,7 +289,8 @@ public:
             if (std::shared_ptr<PendingPurchase> stored = jLocalDataManager->GetData<PendingPurchase>()) {
                 m_pending = stored;
                 m_pendingProduct = FindRegistered(stored->id);
-                FD_LOG(kChannel, "[IapService] The purchase of " + stored->id + " left open by an earlier run is confirmed again.");
+                FD_LOG(kChannel, "[IapService] The purchase of " + stored->id +
+                                     " left open by an earlier run is confirmed again.");
                 SendConfirmation();
             }
         }
@@ -294,13 +302,14 @@ public:
         }
     }
 
-    void OnInitializeFailed(vendor::StoreInitializationFailure reason, const std::optional<std::string>& message) {
+    void OnInitializeFailed(vendor::StoreInitializationFailure reason,
+                            const std::optional<std::string>& message) {
         m_initializing = false;
         m_initFailed = true;
         m_connected = false;
         const std::string number = std::to_string(static_cast<int>(reason));
         FD_LOG_ERROR(kChannel, message ? "Vantor IAP initialization failed: " + number + " " + *message
-                         : "Vantor IAP initialization failed: " + number);
+                                       : "Vantor IAP initialization failed: " + number);
     }
 
     vendor::StorePurchaseProcessing ProcessPurchase(const vendor::StoreProduct& product) {
@@ -312,12 +321,12 @@ public:
                 return vendor::StorePurchaseProcessing::Pending;
             }
             FD_LOG(kChannel, "Vantor IAP pending purchase is not null, product id: " + product.id +
-                ", pending product id: " + m_pending->id);
+                                 ", pending product id: " + m_pending->id);
             return vendor::StorePurchaseProcessing::Pending;
         }
         if (!receipt) {
             FD_LOG_ERROR(kChannel, "WRONG CONFIG! No readable receipt for the purchase of " + product.id +
-                     "; it stays open in the store.");
+                                       "; it stays open in the store.");
             if (m_starter == product.id) {
                 FinishPurchase(nullptr, product.id, false);
             }
@@ -328,7 +337,7 @@ public:
             // Kept open: the store reports it again after each start, and it is confirmed once its
             // product is registered again.
             FD_LOG_ERROR(kChannel, "[IapService] The paid product " + product.id +
-                     " is not registered; its purchase stays open until it is.");
+                                       " is not registered; its purchase stays open until it is.");
             if (m_starter == product.id) {
                 FinishPurchase(nullptr, product.id, false);
             }
@@ -355,8 +364,9 @@ public:
         if (m_pending == nullptr) {
             FinishPurchase(FindRegistered(product.id), product.id, false);
         }
-        FD_LOG_ERROR(kChannel, "Product purchasing failed: '" + product.id + "', reason: " + std::to_string(static_cast<int>(reason)) +
-                 ", message: " + message.value_or(std::string()));
+        FD_LOG_ERROR(kChannel, "Product purchasing failed: '" + product.id +
+                                   "', reason: " + std::to_string(static_cast<int>(reason)) +
+                                   ", message: " + message.value_or(std::string()));
     }
 
     void Detach() {
@@ -421,9 +431,10 @@ private:
     }
 
     std::shared_ptr<IStoreProduct> FindRegistered(const std::string& storeId) const {
-        const auto found = std::find_if(m_all.begin(), m_all.end(), [&](const std::shared_ptr<IStoreProduct>& product) {
-            return product->ProductStoreId() == storeId;
-        });
+        const auto found =
+            std::find_if(m_all.begin(), m_all.end(), [&](const std::shared_ptr<IStoreProduct>& product) {
+                return product->ProductStoreId() == storeId;
+            });
         return found != m_all.end() ? *found : nullptr;
     }
 
@@ -442,7 +453,7 @@ private:
             return;
         }
         FD_LOG(kChannel, "Purchasing product " + productId + "\nTransaction Id: " + product->transactionId +
-            "\nLocalized price: " + product->localizedPrice);
+                             "\nLocalized price: " + product->localizedPrice);
         m_starter = productId;
         jAppStore->InitiatePurchase(productId);
     }
@@ -450,8 +461,8 @@ private:
     // A purchase refused before the store took it: its buyer hears the end all the same.
     void RefuseBeforeStore(const std::string& productId) {
         std::shared_ptr<IStoreProduct> product = FindRegistered(productId);
-        jPurchaseFinishedSignal->Dispatch(product != nullptr ? product : std::make_shared<UnknownProduct>(productId),
-                                          false);
+        jPurchaseFinishedSignal->Dispatch(
+            product != nullptr ? product : std::make_shared<UnknownProduct>(productId), false);
     }
 
     void OnStoreWaitOver() {
@@ -460,8 +471,9 @@ private:
         }
         const std::string productId = *m_waitingBuy;
         EndStoreWait();
-        FD_LOG_ERROR(kChannel, "[IapService] The app store did not start within 10 s; the purchase of " + productId +
-                 " is not started. The store is started again at the next purchase.");
+        FD_LOG_ERROR(kChannel, "[IapService] The app store did not start within 10 s; the purchase of " +
+                                   productId +
+                                   " is not started. The store is started again at the next purchase.");
         jSignalLoadingSpinner->Dispatch(false);
         m_initFailed = true;
         RefuseBeforeStore(productId);
@@ -485,14 +497,17 @@ private:
             event = dynamic_cast<const StoreProductEvent*>(m_pendingProduct.get()) != nullptr;
         }
         if (serverId == 0) {
-            FD_LOG_ERROR(kChannel, "[IapService] The purchase of " + pending->id +
-                     " names no product of the server; it stays open until its product is registered.");
+            FD_LOG_ERROR(
+                kChannel,
+                "[IapService] The purchase of " + pending->id +
+                    " names no product of the server; it stays open until its product is registered.");
             Forget(pending);
             return;
         }
-        auto answered = WhileAlive(m_alive, [this, orderId = pending->orderId](IStoreEndpoints::PurchaseAnswer answer) {
-            OnServerResponseReceived(orderId, answer);
-        });
+        auto answered =
+            WhileAlive(m_alive, [this, orderId = pending->orderId](IStoreEndpoints::PurchaseAnswer answer) {
+                OnServerResponseReceived(orderId, answer);
+            });
         if (event) {
             Store().BuyEventBuilding(serverId, pending->token, pending->orderId, std::move(answered));
         } else {
@@ -506,7 +521,8 @@ private:
             return;
         }
         if (!answer.success) {
-            FD_LOG_ERROR(kChannel, "Purchase with id " + std::to_string(answer.productId) + " is unsuccessful!");
+            FD_LOG_ERROR(kChannel,
+                         "Purchase with id " + std::to_string(answer.productId) + " is unsuccessful!");
             // The store keeps the transaction open and reports it again at its next start.
             FinishPurchase(nullptr, m_pending->id, false);
             return;
@@ -515,7 +531,8 @@ private:
         if (product == nullptr || product->ProductId() != answer.productId) {
             product = nullptr;
             for (const auto& registered : m_all) {
-                if (registered->ProductId() == answer.productId && registered->ProductStoreId() == m_pending->id) {
+                if (registered->ProductId() == answer.productId &&
+                    registered->ProductStoreId() == m_pending->id) {
                     product = registered;
                 }
             }
@@ -523,8 +540,9 @@ private:
         if (product == nullptr && m_pending->serverId == answer.productId) {
             // Its product is no longer for sale (an offer that ended): confirmed by its store id.
             jAppStore->ConfirmPendingPurchase(m_pending->id);
-            FD_LOG(kChannel, "[IapService] The purchase of " + m_pending->id +
-                                 " is confirmed, its product no longer for sale; it brings what it was bought with.");
+            FD_LOG(kChannel,
+                   "[IapService] The purchase of " + m_pending->id +
+                       " is confirmed, its product no longer for sale; it brings what it was bought with.");
             const bool starterWaits = m_starter == m_pending->id;
             if (!answer.creditedBefore && !starterWaits) {
                 jGranter->GrantOffer(m_pending->rewards);
@@ -535,7 +553,8 @@ private:
             return;
         }
         if (product == nullptr) {
-            FD_LOG_ERROR(kChannel, "Shop product with Id " + std::to_string(answer.productId) + " not found!");
+            FD_LOG_ERROR(kChannel,
+                         "Shop product with Id " + std::to_string(answer.productId) + " not found!");
             FinishPurchase(nullptr, m_pending->id, false);
             return;
         }
@@ -551,8 +570,8 @@ private:
         if (product != nullptr && closeInStore) {
             jAppStore->ConfirmPendingPurchase(product->ProductStoreId());
         }
-        FD_LOG(kChannel, std::string("Product purchasing finished with result: <color=") + (success ? "green" : "red") + ">" +
-            (success ? "True" : "False") + "</color>");
+        FD_LOG(kChannel, std::string("Product purchasing finished with result: <color=") +
+                             (success ? "green" : "red") + ">" + (success ? "True" : "False") + "</color>");
         Forget(m_pending);
         const bool starterWaits = m_starter == storeId;
         if (starterWaits) {
@@ -568,8 +587,8 @@ private:
             jPurchaseFinishedSignal->Dispatch(product, false);
             return;
         }
-        jPurchaseFinishedSignal->Dispatch(product != nullptr ? product : std::make_shared<UnknownProduct>(storeId),
-                                          success);
+        jPurchaseFinishedSignal->Dispatch(
+            product != nullptr ? product : std::make_shared<UnknownProduct>(storeId), success);
         if (success && !starterWaits) {
             UpdateOffers();
         }
@@ -605,7 +624,8 @@ private:
 
     // What a restored purchase brings, as the bank grants it.
     void GrantItself(const IStoreProduct& product) {
-        FD_LOG(kChannel, "[IapService] The purchase of " + product.ProductStoreId() + " is granted by the purchase service.");
+        FD_LOG(kChannel, "[IapService] The purchase of " + product.ProductStoreId() +
+                             " is granted by the purchase service.");
         if (const auto* pack = dynamic_cast<const InAppShopProduct*>(&product)) {
             jGranter->GrantPack(*pack);
         } else if (const auto* offer = dynamic_cast<const InAppShopOffer*>(&product)) {
@@ -650,7 +670,8 @@ void StoreListener::OnInitializeFailed(vendor::StoreInitializationFailure reason
 }
 
 vendor::StorePurchaseProcessing StoreListener::ProcessPurchase(const vendor::StoreProduct& product) {
-    return m_service != nullptr ? m_service->ProcessPurchase(product) : vendor::StorePurchaseProcessing::Pending;
+    return m_service != nullptr ? m_service->ProcessPurchase(product)
+                                : vendor::StorePurchaseProcessing::Pending;
 }
 
 void StoreListener::OnPurchaseFailed(const vendor::StoreProduct& product, vendor::StorePurchaseFailure reason,

@@ -33,10 +33,11 @@ void BankContext::Inject(ioc::Injector& in) {
     in(jSignalHardCurrencyUpdate)(jSignalSoftCurrencyUpdate)(jSignalShowFxPopup)(jGranter)(jClock)(jTranslations);
 }
 
-void IPurchaseProvider::AwaitStorePurchase(const std::string& storeId,
-                                           std::function<void(const std::shared_ptr<IStoreProduct>&, bool)> onEnd) {
+void IPurchaseProvider::AwaitStorePurchase(
+    const std::string& storeId, std::function<void(const std::shared_ptr<IStoreProduct>&, bool)> onEnd) {
     m_purchaseEnd = m_context->jPurchaseFinishedSignal->AddListener(
-        [this, storeId, onEnd = std::move(onEnd)](const std::shared_ptr<IStoreProduct>& product, bool success) {
+        [this, storeId, onEnd = std::move(onEnd)](const std::shared_ptr<IStoreProduct>& product,
+                                                  bool success) {
             if (product == nullptr || product->ProductStoreId() != storeId) {
                 return;  // another purchase's end
             }
@@ -97,8 +98,8 @@ void OffersPurchaseProvider::BuyProductClicked(const std::shared_ptr<IBankProduc
         return;
     }
     if (offer->InGamePrice.empty()) {
-        FD_LOG_ERROR(LoggingChannel::Core,
-                     "WRONG CONFIG! No \"in_game_price\" for the offer " + std::to_string(offer->Id) + "; it is not sold.");
+        FD_LOG_ERROR(LoggingChannel::Core, "WRONG CONFIG! No \"in_game_price\" for the offer " +
+                                               std::to_string(offer->Id) + "; it is not sold.");
         Unlock();
         return;
     }
@@ -121,8 +122,8 @@ void OffersPurchaseProvider::Buy(const std::shared_ptr<InAppShopOffer>& offer) {
             // Paid once bought: a failed purchase costs nothing.
             const WorthData price = offer->InGamePrice.front();
             if (!m_context->jPlayerResources->RemoveCurrencyOrProduct(&price)) {
-                FD_LOG_ERROR(LoggingChannel::Core,
-                             "The price of the offer " + std::to_string(offer->Id) + " can no longer be paid.");
+                FD_LOG_ERROR(LoggingChannel::Core, "The price of the offer " + std::to_string(offer->Id) +
+                                                       " can no longer be paid.");
             }
         }
         AddReward(*offer);
@@ -140,7 +141,8 @@ void OffersPurchaseProvider::AddReward(const InAppShopOffer& offer) {
     }
 }
 
-std::optional<std::vector<std::shared_ptr<IBankProduct>>> PremiumCurrencyPurchaseProvider::GetProducts() const {
+std::optional<std::vector<std::shared_ptr<IBankProduct>>> PremiumCurrencyPurchaseProvider::GetProducts()
+    const {
     const auto* packs = m_context->jIapService->InAppShopProducts();
     if (packs == nullptr) {
         return std::nullopt;
@@ -164,8 +166,8 @@ void PremiumCurrencyPurchaseProvider::BuyProductClicked(const std::shared_ptr<IB
             return;
         }
         m_context->jGranter->GrantPack(*pack);
-        m_context->jSignalShowFxPopup->Dispatch(
-            FxPopupData{LocalizationUtils::LocalizeUI(*m_context->jTranslations, "PURCHASED_OFFER"), kFxAnimLength, 2});
+        m_context->jSignalShowFxPopup->Dispatch(FxPopupData{
+            LocalizationUtils::LocalizeUI(*m_context->jTranslations, "PURCHASED_OFFER"), kFxAnimLength, 2});
     });
     m_context->jIapService->BuyProductAsync(pack->StoreId);
 }
@@ -198,8 +200,8 @@ void SoftCurrencyPurchaseProvider::BuyProductClicked(const std::shared_ptr<IBank
         return;
     }
     m_context->jPopupManager->ShowWithChoice(
-        std::make_shared<PurchaseByPremiumPopupSettings>(bundle->HardPrice), [this, bundle] { BuyBundle(bundle); },
-        [this] { Unlock(); });
+        std::make_shared<PurchaseByPremiumPopupSettings>(bundle->HardPrice),
+        [this, bundle] { BuyBundle(bundle); }, [this] { Unlock(); });
 }
 
 void SoftCurrencyPurchaseProvider::BuyBundle(const std::shared_ptr<SoftCurrencyProduct>& bundle) {
@@ -218,8 +220,9 @@ void SoftCurrencyPurchaseProvider::BuyBundle(const std::shared_ptr<SoftCurrencyP
                 context->jSignalSoftCurrencyUpdate->Dispatch();
                 context->jSignalHardCurrencyUpdate->Dispatch();
             } else {
-                FD_LOG_ERROR(LoggingChannel::Debug, "[Bank] The bundle " + std::to_string(bundle->ProductId) +
-                                                        " was bought, but the hard currency here no longer covers it.");
+                FD_LOG_ERROR(LoggingChannel::Debug,
+                             "[Bank] The bundle " + std::to_string(bundle->ProductId) +
+                                 " was bought, but the hard currency here no longer covers it.");
             }
             if (!alive.expired()) {
                 Unlock();

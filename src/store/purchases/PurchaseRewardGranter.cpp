@@ -55,16 +55,15 @@ bool PurchaseRewardGranter::GrantOffer(const std::vector<WorthData>& rewards) {
                 // The building shop hears it and adds the free buildings.
                 jSignalChangeFreeBuildingCount->Dispatch(entry.Id, amount);
                 break;
-            case WorthType::QueltPass:
-                jPlayerProfile->IsPremiumUser(true);
-                break;
+            case WorthType::QueltPass: jPlayerProfile->IsPremiumUser(true); break;
             case WorthType::Experience:
                 jPlayerProfile->CurrentLevelData().AddExperience(amount, true, false);
                 jSignalExperienceUpdate->Dispatch();
                 break;
             case WorthType::SeedBooster: {
                 std::shared_ptr<BoosterData> booster =
-                    jGeneratorBoosterService != nullptr ? jGeneratorBoosterService->GetBoosterData(entry.Id) : nullptr;
+                    jGeneratorBoosterService != nullptr ? jGeneratorBoosterService->GetBoosterData(entry.Id)
+                                                        : nullptr;
                 if (booster == nullptr) {
                     FD_LOG_ERROR(LoggingChannel::Purchases,
                                  "WRONG CONFIG! No booster " + std::to_string(entry.Id) +
@@ -76,7 +75,8 @@ bool PurchaseRewardGranter::GrantOffer(const std::vector<WorthData>& rewards) {
             }
             case WorthType::Energy: {
                 SignalEnergyCurrencyUpdate* signal = jSignalEnergyCurrencyUpdate;
-                jPlayerResources->AddEnergyCurrency(amount, [signal] { signal->Dispatch(); }, true);
+                jPlayerResources->AddEnergyCurrency(
+                    amount, [signal] { signal->Dispatch(); }, true);
                 break;
             }
             case WorthType::Workers:
@@ -86,7 +86,8 @@ bool PurchaseRewardGranter::GrantOffer(const std::vector<WorthData>& rewards) {
                 break;
             case WorthType::EnergyBonusCapacity:
                 if (jEnergyService == nullptr) {
-                    FD_LOG_ERROR(LoggingChannel::Purchases, "No energy service: the bought energy capacity is lost.");
+                    FD_LOG_ERROR(LoggingChannel::Purchases,
+                                 "No energy service: the bought energy capacity is lost.");
                     break;
                 }
                 jEnergyService->BonusCapacity(jEnergyService->BonusCapacity() + amount);

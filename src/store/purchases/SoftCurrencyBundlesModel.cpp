@@ -8,8 +8,8 @@ namespace fd {
 void SoftCurrencyBundlesModel::LoadData(IServerCommunicator& serverCommunicator,
                                         ILocalDataManager& /*localDataManager*/, LoadedCallback callback) {
     serverCommunicator.Endpoints<IStoreEndpoints>().LoadSoftCurrencyBundles(
-        [this, alive = std::weak_ptr<int>(m_alive), callback = std::move(callback)](
-            std::vector<SoftCurrencyProduct> bundles) {
+        [this, alive = std::weak_ptr<int>(m_alive),
+         callback = std::move(callback)](std::vector<SoftCurrencyProduct> bundles) {
             if (alive.expired()) {
                 return;
             }

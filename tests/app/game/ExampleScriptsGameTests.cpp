@@ -30,18 +30,18 @@
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
+#include "data/localdata/ILocalDataManager.h"
+#include "data/localdata/PendingPurchase.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
 #include "platform/ui/UiQueries.h"
-#include "player/IPlayerResources.h"
-#include "data/localdata/ILocalDataManager.h"
-#include "data/localdata/PendingPurchase.h"
 #include "platform/vendor/StandInAppStore.h"
-#include "store/StoreSignals.h"
+#include "player/IPlayerResources.h"
 #include "quests/IQuest.h"
 #include "quests/IQuestsService.h"
 #include "quests/IUserAchievementsData.h"
+#include "store/StoreSignals.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "trade/marketplace/IMarketplaceService.h"
@@ -83,7 +83,8 @@ protected:
         options.agreementAccepted = false;
         options.dataCollectionAccepted = false;
         options.startUpStopsBefore = WholeGame::kWholeStart;
-        options.channels = options.channels | LoggingChannel::Buildings | LoggingChannel::Ui | LoggingChannel::Purchases;
+        options.channels =
+            options.channels | LoggingChannel::Buildings | LoggingChannel::Ui | LoggingChannel::Purchases;
         options.deadline = std::chrono::seconds(60);
         if (rebind) {
             options.rebind = rebind;
@@ -1144,9 +1145,8 @@ TEST_F(ExampleScriptsGameTest, BuyGemPackConfirmsTheOrderAndGrantsTheGemsOnce) {
                 [&](const FxPopupData& data) { celebrations.push_back(data); });
         }
     };
-    ASSERT_NO_FATAL_FAILURE(RunScript("buy-gem-pack.txt", [&] {
-        return game->Logged("Product purchasing finished with result: True");
-    }));
+    ASSERT_NO_FATAL_FAILURE(RunScript(
+        "buy-gem-pack.txt", [&] { return game->Logged("Product purchasing finished with result: True"); }));
     const auto sent = Sent("POST", "/v1/purchase/offer/buy/101");
     ASSERT_EQ(sent.size(), 1U) << game->LogText();
     EXPECT_FALSE(fd::testing::Parameter(sent[0], "token").empty());
@@ -1179,8 +1179,9 @@ TEST_F(ExampleScriptsGameTest, BuyGemPackCancelledSendsNothingAndASecondPressBuy
     ASSERT_NO_FATAL_FAILURE(RunScript("buy-gem-pack-cancelled.txt", [&] {
         return game->Logged("Product purchasing finished with result: True");
     }));
-    EXPECT_TRUE(game->Logged("Product purchasing failed: 'farrowdale.gems.100', reason: 4, message: "
-                             "the player cancelled"))
+    EXPECT_TRUE(
+        game->Logged("Product purchasing failed: 'farrowdale.gems.100', reason: 4, message: "
+                     "the player cancelled"))
         << game->LogText();
     EXPECT_EQ(sentAfterCancel, 0U) << "a cancelled purchase sends nothing";
     EXPECT_EQ(Sent("POST", "/v1/purchase/offer/buy/101").size(), 1U);
@@ -1198,7 +1199,8 @@ TEST_F(ExampleScriptsGameTest, BuyCoinsPaysTheWholeWalletForTheBundle) {
             coinsBefore = game->Get<IPlayerResources>()->SoftCurrency();
         }
     };
-    ASSERT_NO_FATAL_FAILURE(RunScript("buy-coins.txt", [&] { return !Sent("PUT", "/v1/user/coin-package/3").empty(); }));
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("buy-coins.txt", [&] { return !Sent("PUT", "/v1/user/coin-package/3").empty(); }));
     const auto sent = Sent("PUT", "/v1/user/coin-package/3");
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(fd::testing::Parameter(sent[0], "id"), "3");

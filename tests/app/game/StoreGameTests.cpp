@@ -6,23 +6,23 @@
 #include <vector>
 
 #include "app/root/PlatformServices.h"
+#include "contracts/store/PurchaseFinishedSignal.h"
+#include "contracts/store/StoreProducts.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "core/clock/EngineClockEnvironment.h"
 #include "core/clock/IClockEnvironment.h"
+#include "data/localdata/ILocalDataManager.h"
+#include "data/localdata/PendingPurchase.h"
+#include "localserver/AnswerHelpers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
-#include "store/IBankView.h"
-#include "store/panels/BankView.h"
-#include "contracts/store/PurchaseFinishedSignal.h"
-#include "contracts/store/StoreProducts.h"
-#include "data/localdata/ILocalDataManager.h"
-#include "localserver/AnswerHelpers.h"
 #include "platform/vendor/StandInAppStore.h"
 #include "player/IPlayerResources.h"
+#include "store/IBankView.h"
 #include "store/StoreSignals.h"
+#include "store/panels/BankView.h"
 #include "store/purchases/BankContext.h"
 #include "store/purchases/IIapService.h"
-#include "data/localdata/PendingPurchase.h"
 #include "store/purchases/PurchaseProviders.h"
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"
@@ -68,8 +68,8 @@ int StoredHard(WholeGame& game) {
 TEST(StoreGameTest, TheStartRegistersEveryProductAndTheHudRefreshesThemOnce) {
     WholeGame game(Whole());
     ASSERT_TRUE(game.StartUntilReady());
-    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Register product farrowdale.gems.100 as Consumable") >= 2; },
-                              600))
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return game.LogCount("Register product farrowdale.gems.100 as Consumable") >= 2; }, 600))
         << game.LogText();
     game.RunFrames(30);
 
@@ -86,10 +86,11 @@ TEST(StoreGameTest, TheStartRegistersEveryProductAndTheHudRefreshesThemOnce) {
     EXPECT_EQ(game.RequestsTo("GET", "/v1/purchase/offer/common").size(), 1U);
 
     // Offers, packs of this platform's store, energy and worker lots sold for money.
-    for (const char* product : {"farrowdale.offer.starter", "farrowdale.offer.coins", "farrowdale.queltpass",
-                                "farrowdale.gems.100", "farrowdale.gems.500", "farrowdale.energy.large",
-                                "farrowdale.worker"}) {
-        EXPECT_EQ(game.LogCount(std::string("Register product ") + product + " as Consumable"), 2U) << product;
+    for (const char* product :
+         {"farrowdale.offer.starter", "farrowdale.offer.coins", "farrowdale.queltpass", "farrowdale.gems.100",
+          "farrowdale.gems.500", "farrowdale.energy.large", "farrowdale.worker"}) {
+        EXPECT_EQ(game.LogCount(std::string("Register product ") + product + " as Consumable"), 2U)
+            << product;
     }
     EXPECT_EQ(game.LogCount("Register product farrowdale.gems.100.ios as Consumable"), 0U)
         << "the other store's pack is not this platform's";
@@ -105,7 +106,8 @@ TEST(StoreGameTest, ABoughtPackIsConfirmedCreditedAndGrantedOnce) {
     ASSERT_TRUE(game.StartUntilReady());
     const std::shared_ptr<InAppShopProduct> pack = Pack(game, kPackStoreId);
     ASSERT_NE(pack, nullptr) << game.LogText();
-    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
+    ASSERT_TRUE(
+        game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
     const int hardBefore = game.Get<IPlayerResources>()->HardCurrency();
     std::vector<FxPopupData> celebrations;
     signals::ScopedConnection fx = game.Get<SignalShowFxPopup>()->AddListener(
@@ -125,7 +127,8 @@ TEST(StoreGameTest, ABoughtPackIsConfirmedCreditedAndGrantedOnce) {
     EXPECT_EQ(keys, (std::vector<std::string>{"token", "orderId", "debug"}));
     EXPECT_EQ(localserver::Param(confirmations[0].parameters, "debug"), "0");
     EXPECT_EQ(game.Get<IPlayerResources>()->HardCurrency(), hardBefore + kPackGems);
-    EXPECT_EQ(StoredHard(game), game.Get<IPlayerResources>()->HardCurrency()) << "the server's profile has it";
+    EXPECT_EQ(StoredHard(game), game.Get<IPlayerResources>()->HardCurrency())
+        << "the server's profile has it";
     EXPECT_EQ(game.Server().CreditedOrders().size(), 1U);
     EXPECT_TRUE(game.Platform().AppStore().OpenTransactions().empty());
     EXPECT_EQ(game.Get<ILocalDataManager>()->GetData<PendingPurchase>(), nullptr);
@@ -229,7 +232,8 @@ TEST_P(StoreRestartGameTest, EndsInOneGrantOfOneCreditedOrder) {
     {
         WholeGame game(first);
         ASSERT_TRUE(game.StartUntilReady());
-        ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
+        ASSERT_TRUE(
+            game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
         ASSERT_TRUE(Settle(game)) << game.LogText();
         before = SettledOf(game);
         if (row.beforeBuy != nullptr) {
@@ -251,10 +255,14 @@ TEST_P(StoreRestartGameTest, EndsInOneGrantOfOneCreditedOrder) {
             ASSERT_NE(offer, nullptr) << row.storeId;
             offers.BuyProductClicked(offer);
         }
-        ASSERT_TRUE(game.RunUntil([&] { return !game.RequestsTo("POST", "/v1/purchase/offer/buy/").empty() ||
-                                                game.Logged("Send purchasing confirm request"); },
-                                  600));
-        ASSERT_TRUE(game.RunUntil([&] { return !game.Requests().empty() && game.Requests().back().status != 0; }, 600));
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                return !game.RequestsTo("POST", "/v1/purchase/offer/buy/").empty() ||
+                       game.Logged("Send purchasing confirm request");
+            },
+            600));
+        ASSERT_TRUE(game.RunUntil(
+            [&] { return !game.Requests().empty() && game.Requests().back().status != 0; }, 600));
         game.RunFrames(30);
         if (row.beforeKill != nullptr) {
             row.beforeKill(game);
@@ -284,14 +292,17 @@ TEST_P(StoreRestartGameTest, EndsInOneGrantOfOneCreditedOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Restarts, StoreRestartGameTest, ::testing::ValuesIn(kRestartCases),
-                         [](const ::testing::TestParamInfo<RestartCase>& row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<RestartCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 // A confirmation the server credited but whose answer was lost: the reload the error popup offers
 // starts the game again with the server's profile, confirms the order again, and grants nothing twice.
 TEST(StoreGameTest, AReloadAfterALostAnswerGrantsTheCreditedOrderOnce) {
     WholeGame game(Whole());
     ASSERT_TRUE(game.StartUntilReady());
-    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
+    ASSERT_TRUE(
+        game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
     ASSERT_TRUE(Settle(game));
     const Settled before = SettledOf(game);
     game.Server().DropNextPurchaseAnswer();
@@ -304,8 +315,8 @@ TEST(StoreGameTest, AReloadAfterALostAnswerGrantsTheCreditedOrderOnce) {
         EXPECT_TRUE(provider.IsLocked()) << "no answer came, so the purchase has not ended";
     }
     ASSERT_TRUE(game.Reload());
-    ASSERT_TRUE(game.RunUntil([&] { return SettledOf(game).openTransactions == 0 && !SettledOf(game).pendingInFile; },
-                              900))
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return SettledOf(game).openTransactions == 0 && !SettledOf(game).pendingInFile; }, 900))
         << game.LogText();
     ASSERT_TRUE(Settle(game)) << game.LogText();
     const Settled after = SettledOf(game);
@@ -320,7 +331,8 @@ TEST(StoreGameTest, AReloadAfterALostAnswerGrantsTheCreditedOrderOnce) {
 TEST(StoreGameTest, AStoreStartDuringAConfirmationSendsNoSecondOne) {
     WholeGame game(Whole());
     ASSERT_TRUE(game.StartUntilReady());
-    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
+    ASSERT_TRUE(
+        game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
     ASSERT_TRUE(Settle(game));
     const Settled before = SettledOf(game);
     game.Server().HoldNext("/v1/purchase/offer/buy/");
@@ -330,7 +342,8 @@ TEST(StoreGameTest, AStoreStartDuringAConfirmationSendsNoSecondOne) {
     ASSERT_TRUE(game.RunUntil([&] { return game.Server().HeldCount() == 1; }, 600)) << game.LogText();
     game.Get<IIapService>()->AddProduct(
         std::make_shared<StoreProductEvent>("farrowdale.event.final", StoreProductType::Consumable, 7));
-    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 3; }, 600));
+    ASSERT_TRUE(
+        game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 3; }, 600));
     game.RunFrames(10);
     game.Server().ReleaseHeld();
     ASSERT_TRUE(game.RunUntil([&] { return !provider.IsLocked(); }, 600)) << game.LogText();
@@ -347,11 +360,14 @@ TEST(StoreGameTest, AStoreStartDuringAConfirmationSendsNoSecondOne) {
 TEST(StoreGameTest, TheEventProductIsConfirmedAfterARefresh) {
     WholeGame game(Whole());
     ASSERT_TRUE(game.StartUntilReady());
-    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
+    ASSERT_TRUE(
+        game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
     const std::shared_ptr<IIapService> iap = game.Get<IIapService>();
-    iap->AddProduct(std::make_shared<StoreProductEvent>("farrowdale.event.final", StoreProductType::Consumable, 7));
+    iap->AddProduct(
+        std::make_shared<StoreProductEvent>("farrowdale.event.final", StoreProductType::Consumable, 7));
     iap->UpdateOffers();
-    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 4; }, 600));
+    ASSERT_TRUE(
+        game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 4; }, 600));
     std::optional<bool> ended;
     signals::ScopedConnection end = game.Get<PurchaseFinishedSignal>()->AddListener(
         [&](const std::shared_ptr<IStoreProduct>& product, bool success) {
@@ -388,7 +404,8 @@ TEST(StoreGameTest, TheBankOpensOnItsTabAndTakesAnEndedOfferOut) {
     };
     WholeGame game(options);
     ASSERT_TRUE(game.StartUntilReady());
-    ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
+    ASSERT_TRUE(
+        game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
     game.Get<ShowWindowSignal>()->Dispatch(typeid(IBankView), std::any(BankTabType::Hard));
     ASSERT_TRUE(game.RunUntil([&] { return game.Find<BankView>() != nullptr; }, 120));
     BankView& bank = *game.Find<BankView>();
@@ -409,7 +426,8 @@ TEST(StoreGameTest, TheBankOpensOnItsTabAndTakesAnEndedOfferOut) {
         return bank.Section(section)->GetComponent<ui::RectTransform>()->SizeDelta().x;
     };
     constexpr float kCard = BankView::kCardWidth + BankView::kSpacing;
-    EXPECT_EQ(cards(BankView::kOffers), (std::vector<std::string>{"Offer201", "Offer202", "Offer203", "Offer205"}));
+    EXPECT_EQ(cards(BankView::kOffers),
+              (std::vector<std::string>{"Offer201", "Offer202", "Offer203", "Offer205"}));
     EXPECT_EQ(cards(BankView::kPacks), (std::vector<std::string>{"Pack101", "Pack102"}));
     EXPECT_EQ(width(BankView::kOffers), 4 * kCard);
     engine::GameObject* starter = bank.Section(BankView::kOffers)->FindChild("Offer201");
@@ -437,12 +455,20 @@ TEST(StoreGameTest, AWorkersOfferShowsNoPurchasePopup) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.rewards);
         WholeGame game(Whole());
-        Json offer = {{"id", 301}, {"name", "OFFER_WORKER"}, {"price", 0.99}, {"product_id", "farrowdale.offer.w"},
-                      {"store_name", "google"}, {"start_in", -60}, {"finish_in", 3600}, {"priority", 1},
-                      {"ui_type", 1}, {"rewards", Json::parse(row.rewards)}};
+        Json offer = {{"id", 301},
+                      {"name", "OFFER_WORKER"},
+                      {"price", 0.99},
+                      {"product_id", "farrowdale.offer.w"},
+                      {"store_name", "google"},
+                      {"start_in", -60},
+                      {"finish_in", 3600},
+                      {"priority", 1},
+                      {"ui_type", 1},
+                      {"rewards", Json::parse(row.rewards)}};
         game.Server().SetSpecialOffers(Json{{"offers", Json::array({offer})}}.dump());
         ASSERT_TRUE(game.StartUntilReady());
-        ASSERT_TRUE(game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
+        ASSERT_TRUE(
+            game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
         const int hardBefore = game.Get<IPlayerResources>()->HardCurrency();
         OffersPurchaseProvider provider;
         provider.Initialize(*game.Get<BankContext>());

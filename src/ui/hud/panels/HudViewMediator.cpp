@@ -3,9 +3,9 @@
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
-#include "ui/hud/panels/HudPanelModel.h"
 #include "store/StoreSignals.h"
 #include "store/purchases/IIapService.h"
+#include "ui/hud/panels/HudPanelModel.h"
 #include "ui/hud/panels/HudSignals.h"
 
 namespace fd {
