@@ -18,7 +18,7 @@ namespace fd {
 
 namespace {
 
-constexpr LoggingChannel kChannel = LoggingChannel::Ads;
+constexpr LoggingChannel kAdsChannel = LoggingChannel::Ads;
 
 const char* PlaceName(AdTypePanel place) {
     switch (place) {
@@ -85,7 +85,7 @@ public:
         const auto& counters = jPlayerProfile->AdData();
         const auto found = counters.find(place);
         if (found == counters.end()) {
-            FD_LOG_ERROR(kChannel, std::string("PlayerProfile.AdData does not contain ad type: ") +
+            FD_LOG_ERROR(kAdsChannel, std::string("PlayerProfile.AdData does not contain ad type: ") +
                                        PlaceName(place) + " ");
             return true;
         }
@@ -121,7 +121,7 @@ private:
         if (const auto found = counters.find(m_playing); found != counters.end()) {
             --found->second.AvailableAdsCount;
         } else {
-            FD_LOG_ERROR(kChannel, std::string("PlayerProfile.AdData does not contain ad type: ") +
+            FD_LOG_ERROR(kAdsChannel, std::string("PlayerProfile.AdData does not contain ad type: ") +
                                        PlaceName(m_playing) + " ");
         }
         m_current = m_current == AdsType::Vantor ? AdsType::Google : AdsType::Vantor;

@@ -8,7 +8,7 @@ namespace fd {
 
 namespace {
 
-constexpr LoggingChannel kChannel = LoggingChannel::Ads;
+constexpr LoggingChannel kAdsWrapperChannel = LoggingChannel::Ads;
 
 class VantorAdsWrapper final : public IAdsWrapper {
 public:
@@ -30,7 +30,7 @@ public:
     void Dispose() override {}
     void ShowVideo() override { m_network.Show(m_placementId); }
     void LoadVideo() override {
-        FD_LOG(kChannel, "LoadVideo _vantorAdsPlacementId : " + m_placementId + "  IsVideoLoaded False");
+        FD_LOG(kAdsWrapperChannel, "LoadVideo _vantorAdsPlacementId : " + m_placementId + "  IsVideoLoaded False");
         m_network.Load(m_placementId);
     }
 
@@ -46,18 +46,18 @@ private:
 
         void OnAdsReady(const std::string& placementId) override {
             Later([placementId](VantorAdsWrapper& wrapper) {
-                FD_LOG(kChannel, "OnVantorAdsReady placementId : " + placementId);
+                FD_LOG(kAdsWrapperChannel, "OnVantorAdsReady placementId : " + placementId);
                 wrapper.m_loaded.Dispatch();
             });
         }
         void OnAdsDidError(const std::string& message) override {
             Later([message](VantorAdsWrapper& /*wrapper*/) {
-                FD_LOG_ERROR(kChannel, "VantorAds watch error. Message: " + message);
+                FD_LOG_ERROR(kAdsWrapperChannel, "VantorAds watch error. Message: " + message);
             });
         }
         void OnAdsDidStart(const std::string& placementId) override {
             Later([placementId](VantorAdsWrapper& wrapper) {
-                FD_LOG(kChannel, "OnVantorAdsDidStart placementId : " + placementId);
+                FD_LOG(kAdsWrapperChannel, "OnVantorAdsDidStart placementId : " + placementId);
                 wrapper.m_started.Dispatch();
             });
         }
@@ -65,7 +65,7 @@ private:
             Later([result](VantorAdsWrapper& wrapper) {
                 switch (result) {
                     case vendor::AdShowResult::Failed:
-                        FD_LOG_ERROR(kChannel, "VantorAds finish watching error.");
+                        FD_LOG_ERROR(kAdsWrapperChannel, "VantorAds finish watching error.");
                         break;
                     case vendor::AdShowResult::Skipped: wrapper.m_skipped.Dispatch(); break;
                     case vendor::AdShowResult::Finished: wrapper.m_watched.Dispatch(); break;
@@ -114,7 +114,7 @@ GoogleAdsWrapper::~GoogleAdsWrapper() = default;
 void GoogleAdsWrapper::OnAdOpening() {
     m_dispatcher.Post([this, alive = std::weak_ptr<int>(m_alive)] {
         if (!alive.expired()) {
-            FD_LOG(kChannel, "Google ad opened");
+            FD_LOG(kAdsWrapperChannel, "Google ad opened");
             m_started.Dispatch();
         }
     });
@@ -125,7 +125,7 @@ void GoogleAdsWrapper::OnAdClosed() {
         if (alive.expired()) {
             return;
         }
-        FD_LOG(kChannel,
+        FD_LOG(kAdsWrapperChannel,
                std::string("Google ad closed. Is reward earned: ") + (m_rewardIsEarned ? "True" : "False"));
         if (!m_rewardIsEarned) {
             m_skipped.Dispatch();
@@ -137,7 +137,7 @@ void GoogleAdsWrapper::OnAdClosed() {
 void GoogleAdsWrapper::OnAdLoaded() {
     m_dispatcher.Post([this, alive = std::weak_ptr<int>(m_alive)] {
         if (!alive.expired()) {
-            FD_LOG(kChannel, "Google ad loaded");
+            FD_LOG(kAdsWrapperChannel, "Google ad loaded");
             m_loaded.Dispatch();
         }
     });

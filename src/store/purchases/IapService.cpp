@@ -30,7 +30,7 @@ namespace fd {
 
 namespace {
 
-constexpr LoggingChannel kChannel = LoggingChannel::Purchases;
+constexpr LoggingChannel kPurchasesChannel = LoggingChannel::Purchases;
 // The store this platform buys through.
 constexpr const char* kStoreName = "google";
 // How long a purchase waits for the store to start before the player gets the game back.
@@ -162,7 +162,7 @@ public:
         jSignalLoadingSpinner->Dispatch(true);
         if (m_pending != nullptr) {
             jSignalLoadingSpinner->Dispatch(false);
-            FD_LOG_ERROR(kChannel, "Product " + m_pending->id +
+            FD_LOG_ERROR(kPurchasesChannel, "Product " + m_pending->id +
                                        " is still being purchased; the previous purchase must be "
                                        "finished before " +
                                        productId + " can be bought.");
@@ -171,7 +171,7 @@ public:
         }
         if (m_waitingBuy) {
             // One purchase waits for the store already; this one is refused.
-            FD_LOG_ERROR(kChannel, "Product " + *m_waitingBuy + " waits for the store; " + productId +
+            FD_LOG_ERROR(kPurchasesChannel, "Product " + *m_waitingBuy + " waits for the store; " + productId +
                                        " is not bought.");
             jSignalLoadingSpinner->Dispatch(false);
             RefuseBeforeStore(productId);
@@ -195,13 +195,13 @@ public:
         }
         m_added.push_back(product);
         m_all.push_back(product);
-        FD_LOG(kChannel, "Register product " + product->ProductStoreId() + " as Consumable");
+        FD_LOG(kPurchasesChannel, "Register product " + product->ProductStoreId() + " as Consumable");
         StartStore();
     }
 
     void UpdateOffers() override {
         if (m_updating) {
-            FD_LOG(kChannel,
+            FD_LOG(kPurchasesChannel,
                    "[IapService] The offers are being refreshed already; this refresh is that one.");
             return;
         }
@@ -242,7 +242,7 @@ public:
 
     void InitializeProducts() override {
         if (!m_offers || !m_packs) {
-            FD_LOG(kChannel,
+            FD_LOG(kPurchasesChannel,
                    "[IapService] The products are registered once the packs and the offers are loaded.");
             return;
         }
@@ -270,9 +270,9 @@ public:
         for (const auto& added : m_added) {
             m_all.push_back(added);
         }
-        if (Logging::IsActive(kChannel)) {
+        if (Logging::IsActive(kPurchasesChannel)) {
             for (const auto& product : m_all) {
-                FD_LOG(kChannel, "Register product " + product->ProductStoreId() + " as Consumable");
+                FD_LOG(kPurchasesChannel, "Register product " + product->ProductStoreId() + " as Consumable");
             }
         }
         StartStore();
@@ -289,12 +289,12 @@ public:
             if (std::shared_ptr<PendingPurchase> stored = jLocalDataManager->GetData<PendingPurchase>()) {
                 m_pending = stored;
                 m_pendingProduct = FindRegistered(stored->id);
-                FD_LOG(kChannel, "[IapService] The purchase of " + stored->id +
+                FD_LOG(kPurchasesChannel, "[IapService] The purchase of " + stored->id +
                                      " left open by an earlier run is confirmed again.");
                 SendConfirmation();
             }
         }
-        FD_LOG(kChannel, "Vantor IAP successfully initialized!");
+        FD_LOG(kPurchasesChannel, "Vantor IAP successfully initialized!");
         if (m_waitingBuy) {
             const std::string productId = *m_waitingBuy;
             EndStoreWait();
@@ -308,24 +308,24 @@ public:
         m_initFailed = true;
         m_connected = false;
         const std::string number = std::to_string(static_cast<int>(reason));
-        FD_LOG_ERROR(kChannel, message ? "Vantor IAP initialization failed: " + number + " " + *message
+        FD_LOG_ERROR(kPurchasesChannel, message ? "Vantor IAP initialization failed: " + number + " " + *message
                                        : "Vantor IAP initialization failed: " + number);
     }
 
     vendor::StorePurchaseProcessing ProcessPurchase(const vendor::StoreProduct& product) {
-        FD_LOG(kChannel, "Vantor IAP purchase OK: " + product.id);
+        FD_LOG(kPurchasesChannel, "Vantor IAP purchase OK: " + product.id);
         const std::optional<std::pair<std::string, std::string>> receipt = ReadReceipt(product.receipt);
         if (m_pending != nullptr) {
             if (receipt && receipt->first == m_pending->orderId) {
                 // Reported again while it is being confirmed: one confirmation is enough.
                 return vendor::StorePurchaseProcessing::Pending;
             }
-            FD_LOG(kChannel, "Vantor IAP pending purchase is not null, product id: " + product.id +
+            FD_LOG(kPurchasesChannel, "Vantor IAP pending purchase is not null, product id: " + product.id +
                                  ", pending product id: " + m_pending->id);
             return vendor::StorePurchaseProcessing::Pending;
         }
         if (!receipt) {
-            FD_LOG_ERROR(kChannel, "WRONG CONFIG! No readable receipt for the purchase of " + product.id +
+            FD_LOG_ERROR(kPurchasesChannel, "WRONG CONFIG! No readable receipt for the purchase of " + product.id +
                                        "; it stays open in the store.");
             if (m_starter == product.id) {
                 FinishPurchase(nullptr, product.id, false);
@@ -336,7 +336,7 @@ public:
         if (registered == nullptr) {
             // Kept open: the store reports it again after each start, and it is confirmed once its
             // product is registered again.
-            FD_LOG_ERROR(kChannel, "[IapService] The paid product " + product.id +
+            FD_LOG_ERROR(kPurchasesChannel, "[IapService] The paid product " + product.id +
                                        " is not registered; its purchase stays open until it is.");
             if (m_starter == product.id) {
                 FinishPurchase(nullptr, product.id, false);
@@ -364,7 +364,7 @@ public:
         if (m_pending == nullptr) {
             FinishPurchase(FindRegistered(product.id), product.id, false);
         }
-        FD_LOG_ERROR(kChannel, "Product purchasing failed: '" + product.id +
+        FD_LOG_ERROR(kPurchasesChannel, "Product purchasing failed: '" + product.id +
                                    "', reason: " + std::to_string(static_cast<int>(reason)) +
                                    ", message: " + message.value_or(std::string()));
     }
@@ -442,17 +442,17 @@ private:
         const vendor::StoreProduct* product = jAppStore->FindProduct(productId);
         if (product == nullptr) {
             jSignalLoadingSpinner->Dispatch(false);
-            FD_LOG_ERROR(kChannel, "Product " + productId + " not found!");
+            FD_LOG_ERROR(kPurchasesChannel, "Product " + productId + " not found!");
             RefuseBeforeStore(productId);
             return;
         }
         if (!product->availableToPurchase) {
             jSignalLoadingSpinner->Dispatch(false);
-            FD_LOG_ERROR(kChannel, "Product " + productId + " not available!");
+            FD_LOG_ERROR(kPurchasesChannel, "Product " + productId + " not available!");
             RefuseBeforeStore(productId);
             return;
         }
-        FD_LOG(kChannel, "Purchasing product " + productId + "\nTransaction Id: " + product->transactionId +
+        FD_LOG(kPurchasesChannel, "Purchasing product " + productId + "\nTransaction Id: " + product->transactionId +
                              "\nLocalized price: " + product->localizedPrice);
         m_starter = productId;
         jAppStore->InitiatePurchase(productId);
@@ -471,7 +471,7 @@ private:
         }
         const std::string productId = *m_waitingBuy;
         EndStoreWait();
-        FD_LOG_ERROR(kChannel, "[IapService] The app store did not start within 10 s; the purchase of " +
+        FD_LOG_ERROR(kPurchasesChannel, "[IapService] The app store did not start within 10 s; the purchase of " +
                                    productId +
                                    " is not started. The store is started again at the next purchase.");
         jSignalLoadingSpinner->Dispatch(false);
@@ -489,7 +489,7 @@ private:
 
     void SendConfirmation() {
         const std::shared_ptr<PendingPurchase> pending = m_pending;
-        FD_LOG(kChannel, "Send purchasing confirm request: " + pending->id);
+        FD_LOG(kPurchasesChannel, "Send purchasing confirm request: " + pending->id);
         int serverId = pending->serverId;
         bool event = pending->eventProduct;
         if (m_pendingProduct != nullptr) {
@@ -498,7 +498,7 @@ private:
         }
         if (serverId == 0) {
             FD_LOG_ERROR(
-                kChannel,
+                kPurchasesChannel,
                 "[IapService] The purchase of " + pending->id +
                     " names no product of the server; it stays open until its product is registered.");
             Forget(pending);
@@ -517,11 +517,11 @@ private:
 
     void OnServerResponseReceived(const std::string& orderId, IStoreEndpoints::PurchaseAnswer answer) {
         if (m_pending == nullptr || m_pending->orderId != orderId) {
-            FD_LOG(kChannel, "[IapService] A late answer for an order already settled ends without effect.");
+            FD_LOG(kPurchasesChannel, "[IapService] A late answer for an order already settled ends without effect.");
             return;
         }
         if (!answer.success) {
-            FD_LOG_ERROR(kChannel,
+            FD_LOG_ERROR(kPurchasesChannel,
                          "Purchase with id " + std::to_string(answer.productId) + " is unsuccessful!");
             // The store keeps the transaction open and reports it again at its next start.
             FinishPurchase(nullptr, m_pending->id, false);
@@ -540,7 +540,7 @@ private:
         if (product == nullptr && m_pending->serverId == answer.productId) {
             // Its product is no longer for sale (an offer that ended): confirmed by its store id.
             jAppStore->ConfirmPendingPurchase(m_pending->id);
-            FD_LOG(kChannel,
+            FD_LOG(kPurchasesChannel,
                    "[IapService] The purchase of " + m_pending->id +
                        " is confirmed, its product no longer for sale; it brings what it was bought with.");
             const bool starterWaits = m_starter == m_pending->id;
@@ -553,7 +553,7 @@ private:
             return;
         }
         if (product == nullptr) {
-            FD_LOG_ERROR(kChannel,
+            FD_LOG_ERROR(kPurchasesChannel,
                          "Shop product with Id " + std::to_string(answer.productId) + " not found!");
             FinishPurchase(nullptr, m_pending->id, false);
             return;
@@ -570,7 +570,7 @@ private:
         if (product != nullptr && closeInStore) {
             jAppStore->ConfirmPendingPurchase(product->ProductStoreId());
         }
-        FD_LOG(kChannel, std::string("Product purchasing finished with result: <color=") +
+        FD_LOG(kPurchasesChannel, std::string("Product purchasing finished with result: <color=") +
                              (success ? "green" : "red") + ">" + (success ? "True" : "False") + "</color>");
         Forget(m_pending);
         const bool starterWaits = m_starter == storeId;
@@ -583,7 +583,7 @@ private:
         }
         if (success && creditedBefore && starterWaits) {
             // The buyer grants on success; an order the server credited before grants nothing twice.
-            FD_LOG(kChannel, "[IapService] The order was credited before; its buyer grants nothing.");
+            FD_LOG(kPurchasesChannel, "[IapService] The order was credited before; its buyer grants nothing.");
             jPurchaseFinishedSignal->Dispatch(product, false);
             return;
         }
@@ -624,7 +624,7 @@ private:
 
     // What a restored purchase brings, as the bank grants it.
     void GrantItself(const IStoreProduct& product) {
-        FD_LOG(kChannel, "[IapService] The purchase of " + product.ProductStoreId() +
+        FD_LOG(kPurchasesChannel, "[IapService] The purchase of " + product.ProductStoreId() +
                              " is granted by the purchase service.");
         if (const auto* pack = dynamic_cast<const InAppShopProduct*>(&product)) {
             jGranter->GrantPack(*pack);
