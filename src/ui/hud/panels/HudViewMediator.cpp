@@ -4,7 +4,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "store/StoreSignals.h"
-#include "store/purchases/IIapService.h"
 #include "ui/hud/panels/HudPanelModel.h"
 #include "ui/hud/panels/HudSignals.h"
 
@@ -19,7 +18,7 @@ void HudViewMediator::Inject(ioc::Injector& in) {
     UIMediator<HudView>::Inject(in);
     in(jPanelModel)(jSignalEnableNewItemOnHudShopButton)(jSwitchHudPanelButtonVisibleStateSignal);
     in(jBuildingShopService);
-    in.IfBound(jSignalOffersUpdated).IfBound(jIapService);
+    in.IfBound(jSignalOffersUpdated);
 }
 
 void HudViewMediator::OnRegister() {
@@ -30,6 +29,7 @@ void HudViewMediator::OnRegister() {
     if (jSignalOffersUpdated != nullptr) {
         // The bank's button shows once the store has something to sell.
         m_offersUpdated = jSignalOffersUpdated->AddListener([this]() {
+            m_offersLoaded = true;
             if (ViewVisible()) {
                 ApplySubPanelStates();
             }
@@ -76,8 +76,7 @@ void HudViewMediator::ApplySubPanelStates() {
     send.Dispatch(HudType::StoryQuest, model.StoryQuest.IsActive);
     send.Dispatch(HudType::Marketplace, model.Marketplace.IsActive);
     send.Dispatch(HudType::Orders, model.Orders.IsActive);
-    send.Dispatch(HudType::Offers, jIapService != nullptr && jIapService->InAppShopProducts() != nullptr &&
-                                       jIapService->InAppShopOffers() != nullptr);
+    send.Dispatch(HudType::Offers, m_offersLoaded);
 }
 
 bool HudViewMediator::HasNewItems() const {

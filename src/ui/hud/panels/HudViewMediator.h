@@ -12,7 +12,6 @@ namespace fd {
 
 class HudPanelModel;
 class IBuildingShopService;
-class IIapService;
 class SignalOffersUpdated;
 class SignalEnableNewItemOnHudShopButton;
 class SwitchHudPanelButtonVisibleStateSignal;
@@ -33,9 +32,8 @@ public:
     SignalEnableNewItemOnHudShopButton* jSignalEnableNewItemOnHudShopButton = nullptr;
     SwitchHudPanelButtonVisibleStateSignal* jSwitchHudPanelButtonVisibleStateSignal = nullptr;
     IBuildingShopService* jBuildingShopService = nullptr;
-    // Optional: without them the offers button stays hidden.
+    // Optional: without it the offers button stays hidden; it shows once the offers are loaded.
     SignalOffersUpdated* jSignalOffersUpdated = nullptr;
-    IIapService* jIapService = nullptr;
 
     // Animals, Crops, Decorations, Residential, Service, Factories.
     const std::vector<BuildingsCategories>& AllowedCategories() const { return m_allowedCategories; }
@@ -53,6 +51,7 @@ private:
     std::vector<BuildingsCategories> m_allowedCategories;
     signals::ScopedConnection m_newItems;
     signals::ScopedConnection m_offersUpdated;
+    bool m_offersLoaded = false;
     bool m_listening = false;
 };
 
