@@ -1,6 +1,7 @@
 // The seaport's readiness pass in a grown city: 5 ships, each showing an order of 3 building
 // requirements, judged against a Town and a Farm of 5,000 map objects in all (40 building ids,
-// levels 1 to 5, one in eight blocked), as the seaport judges its ships after every map change.
+// levels 1 to 5, one in eight blocked), as the seaport judges its ships after every map change,
+// and the markers of the 5 ships at their berths refreshed after it, as the berths' mediator does.
 // Goal: one pass under 0.1 ms. `measured` is the milliseconds of one pass, `goal` the milliseconds
 // allowed.
 #include <chrono>
@@ -13,9 +14,11 @@
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/MapObjectStubs.h"
 #include "trade/seaport/SeaportService.h"
+#include "trade/seaport/ShipViews.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
 #include <benchmark/benchmark.h>
@@ -82,6 +85,24 @@ void BM_SeaportReadinessPass(benchmark::State& state) {
     }
     SeaportService& service = game.Binder().Get<SeaportService>();
     service.OnShipsLoaded(ships);
+    // The ships at their berths, each with its marker, refreshed after every pass.
+    std::vector<ShipView*> berths;
+    for (int s = 0; s < kShips; ++s) {
+        engine::GameObject& shipObject = engine.CreateGameObject("Ship");
+        engine::GameObject& markerObject = shipObject.CreateChild("ShipOrderAttention");
+        auto& marker = markerObject.AddComponent<ShipOrderAttentionView>();
+        marker._readyIcon = &markerObject.CreateChild("Ready");
+        marker._notReadyIcon = &markerObject.CreateChild("NotReady");
+        auto& ship = shipObject.AddComponent<ShipView>();
+        ship._shipAttention = &marker;
+        berths.push_back(&ship);
+    }
+    const signals::ScopedConnection refresh = service.OnShipIconsUpdated().AddListener([&service, &berths] {
+        const auto& shown = service.ShipTimersNew();
+        for (std::size_t index = 0; index < shown.size() && index < berths.size(); ++index) {
+            berths[index]->SetIcon(shown[index].first->ReadyToSend);
+        }
+    });
 
     using Clock = std::chrono::steady_clock;
     Clock::duration total{};

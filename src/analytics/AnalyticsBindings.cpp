@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "analytics/AbsentAppsFlyerAnalyticsService.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/AnalyticsRunState.h"
+#include "analytics/AppsFlyerAnalyticsService.h"
 #include "analytics/AuthorizationAnalytics.h"
 #include "analytics/QueltAnalytics.h"
 #include "analytics/ResourcesAnalytics.h"
@@ -41,7 +41,7 @@ void AnalyticsBinds(ioc::Context& context) {
     binder.Bind<IQueltAnalytics>().To<QueltAnalytics>().ToSingleton();
     binder.Bind<IAnalyticsManager, IDataCollectionConsent>().To<AnalyticsManager>().ToSingleton();
     // A new instance per request: the analytics manager is its one user.
-    binder.Bind<IAppsFlyerAnalyticsService>().To<AbsentAppsFlyerAnalyticsService>();
+    binder.Bind<IAppsFlyerAnalyticsService>().To<AppsFlyerAnalyticsService>();
     binder.Bind<IAuthorizationAnalytics>().To<AuthorizationAnalytics>().ToSingleton();
     binder.Bind<IResourcesAnalytics>().To<ResourcesAnalytics>().ToSingleton();
 }

@@ -48,6 +48,7 @@ public:
 
     bool PermissionsGranted() const override;
     void InitAnalyticManager(const std::string& playerId) override;
+    std::string PlayerId() const override { return m_playerId; }
     void LogEvent(const std::string& name) override;
     void LogEvent(const std::string& name, const std::string& paramName,
                   const analytics::Value& paramValue) override;

@@ -20,6 +20,8 @@ public:
     bool PermissionsGranted() const override = 0;
     // Stores the player id, runs Init and reports the server information.
     virtual void InitAnalyticManager(const std::string& playerId) = 0;
+    // The player id of the login; empty before it.
+    virtual std::string PlayerId() const { return {}; }
     virtual void LogEvent(const std::string& name) = 0;
     // One parameter, no default parameters.
     virtual void LogEvent(const std::string& name, const std::string& paramName,

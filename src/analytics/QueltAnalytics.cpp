@@ -7,6 +7,8 @@
 #include "analytics/CustomEventData.h"
 #include "analytics/IAnalyticsManager.h"
 #include "analytics/UserProfileEventData.h"
+#include "analytics/social/SocialNetworkSignals.h"
+#include "contracts/analytics/AnalyticsSignals.h"
 #include "contracts/app/startup/AuthorizationStartedSignal.h"
 #include "contracts/app/startup/AuthorizationSuccessSignal.h"
 #include "contracts/app/startup/GameDataLoadedSignal.h"
@@ -14,18 +16,42 @@
 #include "contracts/app/startup/SignalGameInitialized.h"
 #include "contracts/app/startup/SignalOnCityMapLoaded.h"
 #include "contracts/app/startup/SignalUserCreated.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/MergeSignals.h"
 #include "contracts/data/resources/ResourceSignals.h"
+#include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/server/IErrorData.h"
 #include "contracts/server/IServerRequest.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/FrameScheduler.h"
+#include "player/RewardSignals.h"
+#include "quests/QuestSignals.h"
+#include "quests/achievements/AchievementSignals.h"
 #include "vocabulary/NetworkSettings.h"
 #include "vocabulary/RequestData.h"
 #include "vocabulary/TextForm.h"
 
 namespace fd {
+
+namespace {
+
+// Scheme, host and path of an address: a query or fragment (which may carry the player's data)
+// and any user information before the host are left out.
+std::string AddressWithoutQuery(const std::string& url) {
+    std::string address = url.substr(0, url.find_first_of("?#"));
+    const auto scheme = address.find("://");
+    const std::size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    const std::size_t hostEnd = address.find('/', hostStart);
+    const std::size_t at = address.rfind('@', hostEnd == std::string::npos ? address.size() : hostEnd);
+    if (at != std::string::npos && at >= hostStart) {
+        address.erase(hostStart, at + 1 - hostStart);
+    }
+    return address;
+}
+
+}  // namespace
 
 QueltAnalytics::~QueltAnalytics() {
     for (const auto& routine : m_policyPingRoutines) {
@@ -35,6 +61,17 @@ QueltAnalytics::~QueltAnalytics() {
 
 void QueltAnalytics::Inject(ioc::Injector& in) {
     in(jAnalyticsManager)(jRunState)(jServerRequest)(jNetworkSettings)(jFrameHooks)(jHidePreloaderAfterGameLaunchSignal)(jSignalUserCreated)(jSignalGameInitialized)(jAuthorizationStartedSignal)(jAuthorizationSuccessSignal)(jBundlesLoadingFinishedSignal)(jSignalOnCityMapLoaded)(jGameDataLoadedSignal);
+    in(jSignalOnRepairBuildingAction)(jSignalOnCityNameChanged)(jSignalOnSettingsLanguageChanged)(jSignalOnSocialConnectAction)(jSignalOnRequestSendAction)(jSignalOnRequestReceivedAction)(jSignalOnInviteSentAction);
+    // Signals of the units that send them, and the container for the player's models, which are
+    // read when an event needs them (the facade is made before them).
+    in.IfBound(jInjectionBinder)
+        .IfBound(jUserLevelUpSignal)
+        .IfBound(jSignalOnQuestCompletedOnServer)
+        .IfBound(jSignalMergeCompleted)
+        .IfBound(jSignalOnMapBuildingsUpgradeStarted)
+        .IfBound(jSignalOnClaimReward)
+        .IfBound(jAnalyticsAchievementUnlock)
+        .IfBound(jSignalOnAuthorizeSocialProfile);
 }
 
 void QueltAnalytics::PostConstruct() {
@@ -73,6 +110,7 @@ void QueltAnalytics::PostConstruct() {
         m_connections += jServerRequest->ResponseReceived().AddListener(
             [this](const std::shared_ptr<RequestData>& requestData) { LogServerResponseTime(requestData); });
     }
+    ListenToCatalogueSignals();
 }
 
 void QueltAnalytics::Dispose() {
@@ -141,8 +179,8 @@ void QueltAnalytics::OnPlayerCurrenciesIncrease(CurencyType curencyType, int amo
                                                 AwardSourcePlace sourcePlace) {
     CustomEventData data("get_currencies");
     data.Params.emplace();
-    data.Params->Set("currencyName", analytics::Value(std::string(CurencyTypeName(curencyType))));
-    data.Params->Set("award_source", analytics::Value(std::string(AwardSourcePlaceName(sourcePlace))));
+    data.Params->Set("currencyName", analytics::Value(CurencyTypeText(curencyType)));
+    data.Params->Set("award_source", analytics::Value(AwardSourcePlaceText(sourcePlace)));
     data.Params->Set("virtualCurrencyAmount", analytics::Value(std::int32_t{amount}));
     SendCustomEvent(&data);
 }
@@ -152,7 +190,7 @@ void QueltAnalytics::OnPlayerCurrenciesDecrease(CurencyType curencyType, int amo
                                                 const std::string& /*target*/) {
     CustomEventData data("spend_currency");
     data.Params.emplace();
-    data.Params->Set("currencyName", analytics::Value(std::string(CurencyTypeName(curencyType))));
+    data.Params->Set("currencyName", analytics::Value(CurencyTypeText(curencyType)));
     data.Params->Set("virtualCurrencyAmount", analytics::Value(std::int32_t{amount}));
     data.Params->Set("currencies_spending_place", analytics::Value(CurrenciesSpendingPlaceName(place)));
     SendCustomEvent(&data);
@@ -162,7 +200,7 @@ void QueltAnalytics::OnExperienceUpdate(AwardSourcePlace sourcePlace, int experi
     CustomEventData data("experience_gain");
     data.Params.emplace();
     data.Params->Set("userXP", analytics::Value(std::int32_t{experience}));
-    data.Params->Set("award_source", analytics::Value(std::string(AwardSourcePlaceName(sourcePlace))));
+    data.Params->Set("award_source", analytics::Value(AwardSourcePlaceText(sourcePlace)));
     SendCustomEvent(&data);
 }
 
@@ -306,12 +344,13 @@ void QueltAnalytics::SendRequestError(const std::string& source, const std::shar
         message.resize(kMaxMessage);
     }
     CustomEventData data("request_error");
-    data.Params = analytics::ParameterMap{
-        {"error_type",
-         errorData ? std::to_string(errorData->HttpErrorCode()) : std::string("Error code did not come")},
-        {"error_message", message},
-        {"request_data", errorData ? errorData->URL() : std::string("Error URL did not come")},
-        {"source", source}};
+    data.Params =
+        analytics::ParameterMap{{"error_type", errorData ? std::to_string(errorData->HttpErrorCode())
+                                                         : std::string("Error code did not come")},
+                                {"error_message", message},
+                                {"request_data", errorData ? AddressWithoutQuery(errorData->URL())
+                                                           : std::string("Error URL did not come")},
+                                {"source", source}};
     SendCustomEvent(&data);
 }
 

@@ -76,11 +76,12 @@ constexpr const char* kHelp =
     "  --server URL       the game server to use instead of the configured one: https://HOST[:PORT],\n"
     "                     or http:// on 127.0.0.1 or localhost\n"
     "  --input FILE       presses and touches to make, one per line: <frame> press <name>, tap, down,\n"
-    "                     hold, move, up, drag (see the README)\n"
+    "                     hold, move, up, drag, shot <file> (see the README)\n"
     "  --list-targets     at the end of the run, log the names on the screen that \"press\" can reach\n"
     "  --store OUTCOME    how the app store ends purchases: pay (the default), cancel, decline,\n"
     "                     unavailable or duplicate\n"
     "  --log-ui           log the UI channel too: panels and popups as they open and close\n"
+    "  --log-orbs         log the Orbs channel too: the orb batches as they play and each spawn\n"
     "  --window           show the screen in a window, mouse and keys as input (closing it stops)\n"
     "  --window-scale S   the window's size as a fraction of the screen, 0.05 to 4 (default 0.5)\n"
     "  --screenshot FILE  write the screen of the last frame as a PNG file (needs --frames)\n"
@@ -131,6 +132,7 @@ struct Arguments {
     fd::vendor::StandInPurchaseOutcome storeOutcome = fd::vendor::StandInPurchaseOutcome::Pay;
     // Shows the UI channel too: panels and popups as they open and close.
     bool logUi = false;
+    bool logOrbs = false;
     // Shows the screen in a desktop window, scaled by windowScale.
     bool window = false;
     float windowScale = 0.5f;
@@ -214,6 +216,8 @@ Arguments Parse(int argc, char** argv) {
             }
         } else if (arg == "--log-ui") {
             arguments.logUi = true;
+        } else if (arg == "--log-orbs") {
+            arguments.logOrbs = true;
         } else if (arg == "--window") {
             arguments.window = true;
         } else if (arg == "--window-scale") {
@@ -426,8 +430,10 @@ int main(int argc, char** argv) {
     fd::engine::Process run;
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-    const fd::LoggingChannel logChannels =
-        arguments.logUi ? kLogChannels | fd::LoggingChannel::Ui : kLogChannels;
+    fd::LoggingChannel logChannels = arguments.logUi ? kLogChannels | fd::LoggingChannel::Ui : kLogChannels;
+    if (arguments.logOrbs) {
+        logChannels = logChannels | fd::LoggingChannel::Orbs;
+    }
     fd::Logging::Initialize({});
     fd::Logging::ActiveChannels(logChannels);
     fd::engine::Engine engine;
@@ -465,6 +471,26 @@ int main(int argc, char** argv) {
             return kExitNoScreen;
         }
     }
+    // The input script's shots: the screen as it stands after the frame, drawn offscreen.
+    std::unique_ptr<fd::render::OffscreenScreen> shotScreen;
+    input.SetShotWriter([&](const std::string& file) -> std::string {
+        if (const std::string problem = ScreenshotFileProblem(file); !problem.empty()) {
+            return "cannot write " + Quoted(file) + ": " + problem;
+        }
+        if (shotScreen == nullptr) {
+            shotScreen = std::make_unique<fd::render::OffscreenScreen>(FontOf(arguments));
+        }
+        std::string error = shotScreen->Error();
+        if (error.empty()) {
+            const fd::render::RgbaImage image =
+                shotScreen->Draw(fd::render::BuildDrawList(engine, screenOptions));
+            error = shotScreen->Error();
+            if (error.empty()) {
+                fd::render::WritePng(image, file, error);
+            }
+        }
+        return error;
+    });
 #endif
     StartUpWatch watch(engine, input, arguments.window);
     std::int64_t framesRun = 0;

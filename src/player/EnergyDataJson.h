@@ -1,7 +1,7 @@
 #pragma once
 
-// JSON form of the energy configuration and the energy shop. Only .cpp files include this header.
-// A missing or null member keeps its default; a member of the wrong kind, or a number outside the
+// JSON form of the energy configuration, the energy shop and the price range. Only .cpp files include this
+// header. A missing or null member keeps its default; a member of the wrong kind, or a number outside the
 // range of its field, is a conversion error.
 
 #include <nlohmann/json.hpp>
@@ -32,6 +32,17 @@ inline void from_json(const nlohmann::json& json, EnergyLotData& value) {
     ReadMember(json, "NumberOfPurchasing", value.NumberOfPurchasing);
     ReadMember(json, "Price2", value.Price2);
     ReadMember(json, "Resettable", value.Resettable);
+}
+
+inline void from_json(const nlohmann::json& json, LotRange& value) {
+    RequireObjectFor(json, "LotRange");
+    ReadMember(json, "from", value.From);
+    ReadMember(json, "to", value.To);
+    ReadMember(json, "value", value.Value);
+}
+
+inline void to_json(nlohmann::json& json, const LotRange& value) {
+    json = nlohmann::json{{"from", value.From}, {"to", value.To}, {"value", value.Value}};
 }
 
 inline void from_json(const nlohmann::json& json, EnergyShopData& value) {

@@ -32,6 +32,15 @@ struct EnergyShopData {
     std::vector<EnergyLotData> Products;  // "offers"
 };
 
+// A price range: the value that holds from one count to another. Nothing in the game reads it.
+struct LotRange {
+    int From = 0;   // "from"
+    int To = 0;     // "to"
+    int Value = 0;  // "value"
+
+    friend bool operator==(const LotRange&, const LotRange&) = default;
+};
+
 // The energy configuration of the player's level ("/v1/user/energy").
 struct EnergyConfig {
     int Capacity = 0;   // "capacity": base capacity

@@ -53,7 +53,7 @@ RandomRewardService::~RandomRewardService() = default;
 
 void RandomRewardService::Inject(ioc::Injector& in) {
     in(jServerCommunicator)(jPlayerProfile)(jBuildingService)(jMapObjectsData)(jRandom)(jFrameHooks);
-    in.IfBound(jDiscoveryService);
+    in(jDiscoveryService);
 }
 
 void RandomRewardService::Dispose() {
@@ -165,11 +165,11 @@ int RandomRewardService::PlayerLevel() const {
 }
 
 bool RandomRewardService::IsDiscovered(int buildingId) const {
-    return jDiscoveryService != nullptr && jDiscoveryService->IsDiscovered(Id_IMapObjectType(buildingId));
+    return jDiscoveryService->IsDiscovered(Id_IMapObjectType(buildingId));
 }
 
 bool RandomRewardService::DiscoveriesKnown() const {
-    return jDiscoveryService == nullptr || jDiscoveryService->IsInitialized();
+    return jDiscoveryService->IsInitialized();
 }
 
 std::optional<BuildingRewardEntries> RandomRewardService::GetAllRewardsByBuilding(int id, int level) {

@@ -39,8 +39,7 @@ struct SelectGroupData;
 // the first candidate whose running sum is at least r. Out of the W - w1 values of r the lightest
 // candidate wins one, a middle one its weight, the heaviest its weight less one: two candidates of
 // weight 1 always give the first, weights 5 and 1 give the light one a fifth of the time. Swap
-// rules rewrite only building rewards. Without a discovery service no building type counts as discovered and
-// the discoveries count as known. Main thread only.
+// rules rewrite only building rewards. Main thread only.
 class RandomRewardService final : public IRandomRewardService, public IGameService {
 public:
     RandomRewardService();
@@ -70,7 +69,7 @@ public:
     IMapObjectsData* jMapObjectsData = nullptr;
     IRewardRandomSource* jRandom = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
-    IDiscoveryService* jDiscoveryService = nullptr;  // optional: no game unit binds one yet
+    IDiscoveryService* jDiscoveryService = nullptr;
 
 private:
     int PlayerLevel() const;

@@ -54,6 +54,8 @@ public:
     const std::vector<std::shared_ptr<IQuest>>& WeeklyQuests() const override { return m_weeklyQuests; }
     const std::vector<std::shared_ptr<IQuest>>& StoryQuests() const override { return m_storyQuests; }
     const std::vector<fd::LevelQuests>& LevelQuests() const { return m_levelQuests; }
+    // The level tab marks a claimed chest here.
+    std::vector<fd::LevelQuests>& LevelQuests() { return m_levelQuests; }
     const std::map<int, std::shared_ptr<IQuest>>& AllQuests() const override { return m_allQuests; }
     std::shared_ptr<IQuest> GetQuest(int id) const { return GetQuestById(id); }
     std::shared_ptr<IQuest> GetQuestById(int id) const override;

@@ -4,8 +4,14 @@
 #include <utility>
 
 #include "city/mapobjects/MapAnswerModelsJson.h"
+#include "citylife/discovery/DiscoveryData.h"
+#include "citylife/discovery/DiscoveryDataJson.h"
+#include "citylife/orbs/OrbModels.h"
+#include "citylife/orbs/OrbModelsJson.h"
+#include "contracts/data/conditions/ConditionData.h"
 #include "contracts/roads/CarsData.h"
 #include "contracts/server/IServerRequest.h"
+#include "data/conditions/ConditionDataJson.h"
 #include "data/traffic/CarsDataJson.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/SelectRewardDataJson.h"
@@ -85,6 +91,49 @@ void CityLifeEndpoints::GetPrompts(std::function<void(PromptsAnswer)> callback) 
 void CityLifeEndpoints::SendPromptCompleted(int id) {
     jServerRequest->SendRequest(RequestMethod::PUT, std::nullopt, "/v1/user/prompt/" + std::to_string(id),
                                 answers::CallWithoutArguments({}), CommonErrorCallback());
+}
+
+namespace {
+
+// A GET without parameters whose answer is read on a worker; a missing callback reads and drops.
+template <typename T>
+std::function<void(T)> OrDrop(std::function<void(T)> callback) {
+    if (!callback) {
+        return [](const T& /*answer*/) {};
+    }
+    return callback;
+}
+
+}  // namespace
+
+void CityLifeEndpoints::GetOrbBatches(std::function<void(OrbBatchesAnswer)> callback) {
+    constexpr const char* kPath = "/v1/user/orb/batches";
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
+                                ReadAsync(OrDrop(std::move(callback)), kPath), CommonErrorCallback());
+}
+
+void CityLifeEndpoints::GetOrbLists(std::function<void(OrbListsAnswer)> callback) {
+    constexpr const char* kPath = "/v1/user/orb/lists";
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
+                                ReadAsync(OrDrop(std::move(callback)), kPath), CommonErrorCallback());
+}
+
+void CityLifeEndpoints::GetOrbConditions(std::function<void(std::vector<ConditionData>)> callback) {
+    constexpr const char* kPath = "/v1/user/orb/conditions";
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
+                                ReadAsync(OrDrop(std::move(callback)), kPath), CommonErrorCallback());
+}
+
+void CityLifeEndpoints::GetOrbData(std::function<void(OrbDataAnswer)> callback) {
+    constexpr const char* kPath = "/v1/user/orb";
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
+                                ReadAsync(OrDrop(std::move(callback)), kPath), CommonErrorCallback());
+}
+
+void CityLifeEndpoints::GetDiscoveryData(std::function<void(DiscoveryAnswer)> callback) {
+    constexpr const char* kPath = "/v1/quest/player-building-available";
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
+                                ReadAsync(OrDrop(std::move(callback)), kPath), CommonErrorCallback());
 }
 
 }  // namespace fd

@@ -32,6 +32,11 @@ public:
     void GetCarsData(std::function<void(CarsData)> callback) override;
     void GetPrompts(std::function<void(PromptsAnswer)> callback) override;
     void SendPromptCompleted(int id) override;
+    void GetOrbBatches(std::function<void(OrbBatchesAnswer)> callback) override;
+    void GetOrbLists(std::function<void(OrbListsAnswer)> callback) override;
+    void GetOrbConditions(std::function<void(std::vector<ConditionData>)> callback) override;
+    void GetOrbData(std::function<void(OrbDataAnswer)> callback) override;
+    void GetDiscoveryData(std::function<void(DiscoveryAnswer)> callback) override;
 
     // The "points" text of a claim: an indented JSON array of "id", "x", "y", "building_id" and
     // "level", in that order.

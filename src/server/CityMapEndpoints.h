@@ -47,6 +47,8 @@ public:
     void LoadAdornments(std::function<void(std::vector<AdornmentData::DataBySector>)> callback) override;
     void LoadDebris(int debrisId, std::function<void(LoadDebrisResponse)> onComplete) override;
     void GetMinePartitions(std::function<void(std::vector<MinePartitionData>)> callback) override;
+    void RemoveChest(int idChest, std::function<void()> callback) override;
+    void GetHouseUpgrades(std::function<void(std::vector<HouseUpgradeData>)> callback) override;
     void GetBuildingsShopData(std::function<void(std::vector<BuildingSectorData>)> callback) override;
     void GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)> callback) override;
     void GetClouds(std::function<void(std::vector<CloudData>)> callback) override;

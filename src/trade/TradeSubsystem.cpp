@@ -8,12 +8,15 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ioc/MediationBinder.h"
 #include "trade/bazaar/BazaarBindings.h"
 #include "trade/bazaar/IBazaarService.h"
 #include "trade/marketplace/IMarketplaceService.h"
 #include "trade/marketplace/MarketplaceBindings.h"
 #include "trade/orderdesk/OrderDeskService.h"
 #include "trade/seaport/SeaportService.h"
+#include "trade/seaport/SeaportShipsMediator.h"
+#include "trade/seaport/SeaportShipsView.h"
 
 namespace fd {
 namespace {
@@ -27,7 +30,7 @@ constexpr GameServiceDeclaration kServices[] = {
 
 // The order desk service (its lifecycle row stands in the player's list, before the reward
 // service) and the order desk's signals; the seaport service (its row follows the timer service in
-// the city map's list) and its send and skip signals.
+// the city map's list), its send and skip signals and the mediator of the ships at their berths.
 void Bind(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<IOrderDeskService, OrderDeskService>().To<OrderDeskService>().ToSingleton();
@@ -47,6 +50,7 @@ void Bind(ioc::Context& context) {
     binder.Bind<ISeaportService, SeaportService>().To<SeaportService>().ToSingleton();
     commands.BindSignal<SignalSendShipOrder>();
     commands.BindSignal<SignalSkipShipOrder>();
+    context.GetMediationBinder().Bind<SeaportShipsView>().To<SeaportShipsMediator>();
     MarketplaceBinds(context);
     BazaarBinds(context);
 }
@@ -58,6 +62,7 @@ Subsystem TradeSubsystem() {
     subsystem.name = "trade";
     subsystem.bind = &Bind;
     subsystem.services = kServices;
+    subsystem.templates = &RegisterSeaportTemplates;
     return subsystem;
 }
 

@@ -3,6 +3,8 @@
 #include "BalanceLoadingFixture.h"
 
 #include "city/map/CloudData.h"
+#include "citylife/discovery/DiscoveryData.h"
+#include "contracts/store/StoreProducts.h"
 
 namespace fd::test::balance_loading {
 
@@ -112,12 +114,21 @@ void BalanceCommunicator::GetRandomReward(
     Keep("/v1/game/building/reward", [callback] { callback({}); });
 }
 
+void BalanceCommunicator::GetDiscoveryData(std::function<void(DiscoveryAnswer)> callback) {
+    Keep("/v1/quest/player-building-available", [callback] { callback({}); });
+}
+
 void BalanceCommunicator::GetActualTimers(std::function<void(std::vector<ActiveTimersData>)> callback) {
     Keep("/v1/user/timers", [callback] { callback({}); });
 }
 
 void BalanceCommunicator::GetTimersData(std::function<void(std::vector<TimersData>)> callback) {
     Keep("/v1/game/timers", [callback] { callback({}); });
+}
+
+void BalanceCommunicator::LoadSoftCurrencyBundles(
+    std::function<void(std::vector<SoftCurrencyProduct>)> callback) {
+    Keep("/v1/game/coin-package", [callback] { callback({}); });
 }
 
 void BalanceCommunicator::GetWorkerShopOffers(std::function<void(WorkerShopData)> callback) {

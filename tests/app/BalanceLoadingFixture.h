@@ -97,6 +97,8 @@ public:
     void GetBaseWorkerData(std::function<void(std::vector<BaseWorkerData>)> callback) override;
     void GetRandomReward(
         std::function<void(std::vector<std::shared_ptr<SelectRewardData>>)> callback) override;
+    void GetDiscoveryData(std::function<void(DiscoveryAnswer)> callback) override;
+    void LoadSoftCurrencyBundles(std::function<void(std::vector<SoftCurrencyProduct>)> callback) override;
 
     // Answers the oldest kept request.
     void AnswerFirst();

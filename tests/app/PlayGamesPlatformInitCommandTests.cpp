@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/startup/PlayGamesPlatformInitCommand.h"
 #include "data/prefs/GamePrefs.h"
@@ -8,11 +9,19 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "platform/vendor/StandInVendorServices.h"
+#include "support/QueltAnalyticsStub.h"
 
 #include <gtest/gtest.h>
 
 namespace fd::test {
 namespace play_games_platform_init_command_tests {
+
+// Keeps the sign-in results reported.
+class ConnectAnalytics final : public testing::QueltAnalyticsStub {
+public:
+    void OnConnectGPG(bool success) override { results.push_back(success); }
+    std::vector<bool> results;
+};
 
 class PlayGamesPlatformInitCommandTest : public ::testing::Test {
 protected:
@@ -28,6 +37,7 @@ protected:
         binder.Bind<IBuildSettings>().ToValue(build);
         binder.Bind<IGamePrefs>().ToValue(prefs);
         binder.Bind<vendor::IPlayGamesPlatform>().ToValue(platform);
+        binder.Bind<IQueltAnalytics>().ToValue(analytics);
         binder.InjectInto(*command);
         command->Execute();
         return command;
@@ -37,6 +47,7 @@ protected:
     GamePrefs prefs;
     rx::MainThreadDispatcher dispatcher;
     vendor::StandInPlayGamesPlatform platform{dispatcher};
+    ConnectAnalytics analytics;
 };
 
 TEST_F(PlayGamesPlatformInitCommandTest, SignsInAndWaitsForTheResult) {
@@ -47,6 +58,7 @@ TEST_F(PlayGamesPlatformInitCommandTest, SignsInAndWaitsForTheResult) {
     dispatcher.Drain();
     EXPECT_TRUE(command->IsFinished());
     EXPECT_EQ(prefs.PlayGamesPlatformUserId(), "g-123");
+    EXPECT_EQ(analytics.results, std::vector<bool>{true});
 }
 
 TEST_F(PlayGamesPlatformInitCommandTest, AFailedSignInKeepsTheStoredIdAndGoesOn) {
@@ -56,6 +68,7 @@ TEST_F(PlayGamesPlatformInitCommandTest, AFailedSignInKeepsTheStoredIdAndGoesOn)
     dispatcher.Drain();
     EXPECT_TRUE(command->IsFinished());
     EXPECT_EQ(prefs.PlayGamesPlatformUserId(), "g-old");
+    EXPECT_EQ(analytics.results, std::vector<bool>{false});
 }
 
 // The id goes in a header of every request once stored: one longer than any header may carry is
@@ -89,12 +102,16 @@ TEST_P(PlayGamesSkipTest, FinishesAtOnceWithoutSigningIn) {
     EXPECT_FALSE(command->IsRetained());
     EXPECT_EQ(platform.SignInCount(), 0);
     EXPECT_EQ(prefs.PlayGamesPlatformUserId(), GetParam().storedId);
+    EXPECT_TRUE(analytics.results.empty()) << "no sign-in was tried";
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, PlayGamesSkipTest,
                          ::testing::Values(SkipCase{"ConfiguredId", true, false, "", "g-configured"},
                                            SkipCase{"DeviceIdAsId", true, true, "", "device-1"},
-                                           SkipCase{"PlayerDisconnected", false, false, "1", ""}),
+                                           SkipCase{"PlayerDisconnected", false, false, "1", ""},
+                                           // the disconnect is checked first: the configured id is not stored
+                                           SkipCase{"DisconnectedBeforeTheConfiguredId", true, false, "1",
+                                                    ""}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PlayGamesPlatformInitCommandTest, AFalseDisconnectFlagStillSignsIn) {

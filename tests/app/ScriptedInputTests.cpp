@@ -38,7 +38,7 @@ struct ParseRow {
 
 std::string Point(const ScriptedPoint& point) {
     if (point.mapId) {
-        return "map:" + std::to_string(*point.mapId);
+        return (point.ship ? "ship:" : "map:") + std::to_string(*point.mapId);
     }
     return std::to_string(static_cast<int>(point.position.x)) + "," +
            std::to_string(static_cast<int>(point.position.y));
@@ -46,7 +46,8 @@ std::string Point(const ScriptedPoint& point) {
 
 // "<time> <kind> [name] [points] [frames] [hold] @<line>".
 std::string Describe(const ScriptedInputEntry& entry) {
-    static constexpr const char* kKinds[] = {"press", "tap", "down", "hold", "move", "up", "drag"};
+    static constexpr const char* kKinds[] = {"press", "tap",  "down",  "hold", "move",
+                                             "up",    "drag", "store", "shot"};
     std::string text = (entry.afterReady ? "ready+" : "") + std::to_string(entry.frame) + " " +
                        kKinds[static_cast<int>(entry.kind)];
     if (!entry.name.empty()) {
@@ -94,6 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "1 press map:105\n2 tap map:7\n",
                  {"1 tap map:105 @1", "2 tap map:7 @2"},
                  ""},
+        ParseRow{"PressTapAndDragOfShips",
+                 "1 press ship:1\n2 tap ship:2\n3 drag map:111 ship:1\n",
+                 {"1 tap ship:1 @1", "2 tap ship:2 @2", "3 drag map:111 ship:1 frames 30 hold 60 @3"},
+                 ""},
+        ParseRow{"ShipWithoutANumber",
+                 "1 press ship:first\n",
+                 {},
+                 "agree.txt:1: \"ship:first\" is not a ship id (ship:<number>)"},
         ParseRow{"DragWithItsDefaults",
                  "1 drag map:111 map:112\n",
                  {"1 drag map:111 map:112 frames 30 hold 60 @1"},
@@ -103,6 +112,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1 drag 10,20 30,40 frames 15 hold 0 @1", "2 drag map:1 30,40 frames 45 hold 60 @2",
                   "3 drag 1,2 map:3 frames 30 hold 90 @3"},
                  ""},
+        ParseRow{"ShotsWithTheFingerUpOrDown",
+                 "1 shot shots/start.png\n2 down 10 20\n3 shot /tmp/held.png\n4 up\n",
+                 {"1 shot shots/start.png @1", "2 down 10,20 @2", "3 shot /tmp/held.png @3", "4 up @4"},
+                 ""},
+        ParseRow{"ShotWithoutFile",
+                 "1 shot\n",
+                 {},
+                 "agree.txt:1: \"shot\" takes one file (a path without spaces)"},
+        ParseRow{"ShotWithAPathOfTwoWords",
+                 "1 shot my picture.png\n",
+                 {},
+                 "agree.txt:1: \"shot\" takes one file (a path without spaces)"},
         ParseRow{"NoTime",
                  "press OkButton\n",
                  {},
@@ -122,19 +143,23 @@ INSTANTIATE_TEST_SUITE_P(
         ParseRow{"TimeOnly",
                  "5\n",
                  {},
-                 "agree.txt:1: expected an action after the time (press, tap, down, hold, move, up or drag)"},
+                 "agree.txt:1: expected an action after the time (press, tap, down, hold, move, up, drag, "
+                 "store or shot)"},
         ParseRow{"UnknownAction",
                  "1 press A\n2 click B\n",
                  {},
-                 "agree.txt:2: unknown action \"click\" (expected press, tap, down, hold, move, up or drag)"},
+                 "agree.txt:2: unknown action \"click\" (expected press, tap, down, hold, move, up, drag, "
+                 "store or shot)"},
         ParseRow{"PressWithoutName",
                  "3 press\n",
                  {},
-                 "agree.txt:1: \"press\" takes one name (names separated by '/', no spaces) or map:<id>"},
+                 "agree.txt:1: \"press\" takes one name (names separated by '/', no spaces), map:<id> or "
+                 "ship:<id>"},
         ParseRow{"NameWithSpace",
                  "3 press Ok Button\n",
                  {},
-                 "agree.txt:1: \"press\" takes one name (names separated by '/', no spaces) or map:<id>"},
+                 "agree.txt:1: \"press\" takes one name (names separated by '/', no spaces), map:<id> or "
+                 "ship:<id>"},
         ParseRow{"EmptyNamePart",
                  "3 press Popup//Ok\n",
                  {},
@@ -146,15 +171,15 @@ INSTANTIATE_TEST_SUITE_P(
         ParseRow{"TapNotANumber",
                  "\n4 tap 10 x\n",
                  {},
-                 "agree.txt:2: \"tap\" takes one point: <x> <y> or map:<id>"},
+                 "agree.txt:2: \"tap\" takes one point: <x> <y>, map:<id> or ship:<id>"},
         ParseRow{"TapWithAThirdNumber",
                  "4 tap 10 20 30\n",
                  {},
-                 "agree.txt:1: \"tap\" takes one point: <x> <y> or map:<id>"},
+                 "agree.txt:1: \"tap\" takes one point: <x> <y>, map:<id> or ship:<id>"},
         ParseRow{"DownWithoutAPoint",
                  "4 down\n",
                  {},
-                 "agree.txt:1: \"down\" takes one point: <x> <y> or map:<id>"},
+                 "agree.txt:1: \"down\" takes one point: <x> <y>, map:<id> or ship:<id>"},
         ParseRow{"HoldOfNoFrames",
                  "1 down 1 2\n2 hold 0\n3 up\n",
                  {},
@@ -166,26 +191,28 @@ INSTANTIATE_TEST_SUITE_P(
         ParseRow{"MoveWithoutFrames",
                  "1 down 1 2\n2 move 3 4\n3 up\n",
                  {},
-                 "agree.txt:2: \"move\" takes one or more points (<x> <y> or map:<id>) and then a number of "
+                 "agree.txt:2: \"move\" takes one or more points (<x> <y>, map:<id> or ship:<id>) and then a "
+                 "number of "
                  "frames (1 to 100000)"},
         ParseRow{"MoveWithAHalfPoint",
                  "1 down 1 2\n2 move 3 4 5 10\n3 up\n",
                  {},
-                 "agree.txt:2: \"move\" takes one or more points (<x> <y> or map:<id>) and then a number of "
+                 "agree.txt:2: \"move\" takes one or more points (<x> <y>, map:<id> or ship:<id>) and then a "
+                 "number of "
                  "frames (1 to 100000)"},
         ParseRow{"UpWithAPoint", "1 down 1 2\n2 up 3 4\n", {}, "agree.txt:2: \"up\" takes nothing after it"},
-        ParseRow{
-            "DragWithHoldButNoFrames",
-            "1 drag 1 2 3 4 hold\n",
-            {},
-            "agree.txt:1: \"drag\" takes two points (<x> <y> or map:<id>), then optionally \"hold <frames>\" "
-            "and the frames of the move"},
-        ParseRow{
-            "DragWithOnePoint",
-            "1 drag map:4\n",
-            {},
-            "agree.txt:1: \"drag\" takes two points (<x> <y> or map:<id>), then optionally \"hold <frames>\" "
-            "and the frames of the move"},
+        ParseRow{"DragWithHoldButNoFrames",
+                 "1 drag 1 2 3 4 hold\n",
+                 {},
+                 "agree.txt:1: \"drag\" takes two points (<x> <y>, map:<id> or ship:<id>), then optionally "
+                 "\"hold <frames>\" "
+                 "and the frames of the move"},
+        ParseRow{"DragWithOnePoint",
+                 "1 drag map:4\n",
+                 {},
+                 "agree.txt:1: \"drag\" takes two points (<x> <y>, map:<id> or ship:<id>), then optionally "
+                 "\"hold <frames>\" "
+                 "and the frames of the move"},
         ParseRow{"HoldWithTheFingerUp",
                  "1 hold 10\n",
                  {},
@@ -227,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseRow{"ControlBytesAreShownEscaped",
                  "1 cl\x1b[2Jick\n",
                  {},
-                 "agree.txt:1: unknown action \"cl\\x1b[2Jick\" (expected press, tap, down, hold, move, up "
-                 "or drag)"},
+                 "agree.txt:1: unknown action \"cl\\x1b[2Jick\" (expected press, tap, down, hold, move, up, "
+                 "drag, store or shot)"},
         ParseRow{"TheFingerStaysDown",
                  "1 down 1 2\n2 hold 5\n",
                  {},
@@ -264,7 +291,8 @@ TEST(ScriptedInputLoadTest, AFileIsReadWithItsNameInErrors) {
     const ScriptedInputScript script = LoadScriptedInput(path);
     EXPECT_EQ(
         script.error,
-        path.string() + ":2: unknown action \"jump\" (expected press, tap, down, hold, move, up or drag)");
+        path.string() +
+            ":2: unknown action \"jump\" (expected press, tap, down, hold, move, up, drag, store or shot)");
     EXPECT_TRUE(script.entries.empty()) << "a script with a bad line runs nothing";
 }
 
@@ -396,6 +424,34 @@ TEST_F(ScriptedInputRunTest, APressWaitsForItsTargetAndLaterEntriesWaitBehindIt)
 
 // A button that takes no presses yet (its panel waits for an answer) is waited for, the entries
 // after it too; once it is interactable the press reaches it.
+// A shot runs in its turn, after the entries before it: the writer gets the file, and what it
+// reports is logged; a run with no writer logs the shot as not taken and goes on.
+TEST_F(ScriptedInputRunTest, AShotAsksTheWriterInItsTurnAndLogsWhatCameOfIt) {
+    int clicks = 0;
+    AddButton(AddGroup("Hud"), "ShopButton", {200.0f, 0.0f}, clicks);
+    ScriptedInput input = Script("1 press ShopButton\n1 shot first.png\n1 shot second.png\n");
+    std::vector<std::string> asked;
+    input.SetShotWriter([&](const std::string& file) -> std::string {
+        asked.push_back(file + (clicks == 1 ? " after the press" : " before the press"));
+        return file == "second.png" ? "the disk is full" : "";
+    });
+    input.OnFrame(1);
+    EXPECT_EQ(asked, (std::vector<std::string>{"first.png after the press", "second.png after the press"}));
+    EXPECT_TRUE(input.Done());
+    EXPECT_EQ(Logged("Scripted input: wrote the screen to first.png", engine::LogType::Log), 1u);
+    EXPECT_EQ(Logged("Scripted input: no picture of the screen written to second.png: the disk is full",
+                     engine::LogType::Warning),
+              1u);
+
+    ScriptedInput headless = Script("1 shot third.png\n");
+    headless.OnFrame(1);
+    EXPECT_TRUE(headless.Done());
+    EXPECT_EQ(
+        Logged("Scripted input: no picture of the screen written to third.png: this run draws no screen",
+               engine::LogType::Warning),
+        1u);
+}
+
 TEST_F(ScriptedInputRunTest, APressWaitsUntilItsButtonIsInteractable) {
     int editClicks = 0;
     int saveClicks = 0;

@@ -29,6 +29,8 @@
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapObjectsData.h"
 #include "city/mapobjects/MineRecords.h"
+#include "citylife/discovery/DiscoveryData.h"
+#include "citylife/orbs/OrbModels.h"
 #include "contracts/city/map/CityRecords.h"
 #include "contracts/city/map/TimersData.h"
 #include "contracts/city/map/WorkerRecords.h"
@@ -230,8 +232,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 119>& Operations() {
-    static const std::array<Operation, 119> operations = {
+const std::array<Operation, 126>& Operations() {
+    static const std::array<Operation, 126> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -367,6 +369,8 @@ const std::array<Operation, 119>& Operations() {
         [](Link& l, std::string_view) { l.communicator.GetClouds([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.GetHappinessInfo([](int) {}); },
         [](Link& l, std::string_view) { l.communicator.LoadBuildingInstancesUnlockData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.RemoveChest(7, [] {}); },
+        [](Link& l, std::string_view) { l.communicator.GetHouseUpgrades([](const auto&) {}); },
         [](Link& l, std::string_view) {
             l.communicator.DeleteRoad({{12.0f, 30.0f}}, 1, [](const auto&) {});
         },
@@ -539,6 +543,12 @@ const std::array<Operation, 119>& Operations() {
         // The player's hint prompts and the report of an ended one.
         [](Link& l, std::string_view) { l.communicator.GetPrompts([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.SendPromptCompleted(7); },
+        // The orbs' batches, lists, start conditions and server orbs, and the discoveries.
+        [](Link& l, std::string_view) { l.communicator.GetOrbBatches([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetOrbLists([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetOrbConditions([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetOrbData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetDiscoveryData([](const auto&) {}); },
         // The bazaar: its offers, the shuffle and its skip, the slots' unlocks and purchases and a
         // loot box.
         [](Link& l, std::string_view) { l.communicator.LoadSouk([](const auto&) {}, {}); },

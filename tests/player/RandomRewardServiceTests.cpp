@@ -146,6 +146,7 @@ protected:
         PlayerSubsystem().bind(target);
         ioc::InjectionBinder& binder = target.GetInjectionBinder();
         binder.Bind<ICityLifeEndpoints>().ToValue(endpoints);
+        binder.Bind<IDiscoveryService>().ToValue(discoveries);
         binder.Bind<IPlayerProfile>().ToValue(profile);
         binder.Bind<IBuildingService>().ToValue(swaps);
         binder.Bind<IMapObjectsData>().ToValue(catalogue);
@@ -155,11 +156,7 @@ protected:
 
     IRandomRewardService& Service() {
         if (m_service == nullptr) {
-            ioc::InjectionBinder& binder = context.GetInjectionBinder();
-            if (withDiscoveries) {
-                binder.Bind<IDiscoveryService>().ToValue(discoveries);
-            }
-            m_service = &binder.Get<IRandomRewardService>();
+            m_service = &context.GetInjectionBinder().Get<IRandomRewardService>();
         }
         return *m_service;
     }
@@ -192,7 +189,6 @@ protected:
     std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
     std::shared_ptr<engine::ManualFrameHooks> frames = std::make_shared<engine::ManualFrameHooks>();
     std::shared_ptr<Discoveries> discoveries = std::make_shared<Discoveries>();
-    bool withDiscoveries = true;
 
 private:
     IRandomRewardService* m_service = nullptr;
@@ -335,9 +331,9 @@ TEST_F(RandomRewardServiceTest, LevelWindowsAndDiscoveriesChooseTheCandidates) {
     EXPECT_EQ(all->Entries[1]->Id, 2);
 }
 
-// Without a discovery service no building counts as discovered.
-TEST_F(RandomRewardServiceTest, WithoutADiscoveryServiceFlaggedGroupsAreNeverCandidates) {
-    withDiscoveries = false;
+// With nothing discovered, a group that needs a discovery is never a candidate.
+TEST_F(RandomRewardServiceTest, WithNothingDiscoveredFlaggedGroupsAreNeverCandidates) {
+    discoveries->types.clear();
     Load({Pool(10, 41, 1, 2, 1, {},
                {Group(101, 30, 1, 1, 1, true, 1, 1), Group(103, 32, 1, 3, 1, false, 1, 1)})});
     const auto rewards = Service().GetRandomRewards(41, 1);
@@ -538,39 +534,30 @@ TEST_F(RandomRewardServiceTest, AnUpdateReplacesEveryPool) {
     EXPECT_EQ(pick->EntryId, 2);
 }
 
-// The discovery wait calls back once, in the first frame in which the discoveries are known;
-// without a discovery service they count as known from the next frame. Once nothing waits, the
-// service stops watching the frames, and a later wait watches them again.
+// The discovery wait calls back once, in the first frame in which the discoveries are known. Once
+// nothing waits, the service stops watching the frames, and a later wait watches them again.
 TEST_F(RandomRewardServiceTest, TheDiscoveryWaitCallsBackOnceWhenTheDiscoveriesAreKnown) {
-    for (const bool bound : {true, false}) {
-        SCOPED_TRACE(bound ? "with a discovery service" : "without one");
-        ioc::Context fresh;
-        Bind(fresh);
-        if (bound) {
-            fresh.GetInjectionBinder().Bind<IDiscoveryService>().ToValue(discoveries);
-        }
-        discoveries->initialized = false;
-        IRandomRewardService& service = fresh.GetInjectionBinder().Get<IRandomRewardService>();
-        const auto watchers = [this] { return frames->OnPhase(engine::FramePhase::Update).ListenerCount(); };
-        const std::size_t before = watchers();
-        int calls = 0;
-        service.AddOnceOnInitialized([&calls] { ++calls; });
-        EXPECT_EQ(calls, 0) << "not before a frame";
-        EXPECT_EQ(watchers(), before + 1);
-        frames->Tick(0.1f);
-        if (bound) {
-            EXPECT_EQ(calls, 0);
-            discoveries->initialized = true;
-            frames->Tick(0.1f);
-        }
-        EXPECT_EQ(calls, 1);
-        frames->Tick(0.1f);
-        EXPECT_EQ(calls, 1);
-        EXPECT_EQ(watchers(), before) << "nothing waits";
-        service.AddOnceOnInitialized([&calls] { ++calls; });
-        frames->Tick(0.1f);
-        EXPECT_EQ(calls, 2);
-    }
+    ioc::Context fresh;
+    Bind(fresh);
+    discoveries->initialized = false;
+    IRandomRewardService& service = fresh.GetInjectionBinder().Get<IRandomRewardService>();
+    const auto watchers = [this] { return frames->OnPhase(engine::FramePhase::Update).ListenerCount(); };
+    const std::size_t before = watchers();
+    int calls = 0;
+    service.AddOnceOnInitialized([&calls] { ++calls; });
+    EXPECT_EQ(calls, 0) << "not before a frame";
+    EXPECT_EQ(watchers(), before + 1);
+    frames->Tick(0.1f);
+    EXPECT_EQ(calls, 0);
+    discoveries->initialized = true;
+    frames->Tick(0.1f);
+    EXPECT_EQ(calls, 1);
+    frames->Tick(0.1f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(watchers(), before) << "nothing waits";
+    service.AddOnceOnInitialized([&calls] { ++calls; });
+    frames->Tick(0.1f);
+    EXPECT_EQ(calls, 2);
 }
 
 }  // namespace random_reward_service_tests

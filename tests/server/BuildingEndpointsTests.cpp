@@ -381,8 +381,9 @@ TEST_F(BuildingEndpointsTest, EveryOperationSendsItsVerbPathAndFieldsAndReadsIts
          "GET",
          "/v1/user/building/unlock-conditions",
          {},
-         // The sample catalogue's one level with conditions: the fountain's level 3, three of them.
-         "conditions of 1 types, 3 under 1"},
+         // The sample catalogue's levels with conditions: the flagstone's one, the fountain's level 3
+         // with three, the hidden lantern's two.
+         "conditions of 3 types, 1 under 1, 3 under 2, 2 under 3"},
         {"GetSwappedBuildings",
          [&] {
              c.GetSwappedBuildings([this](std::vector<SwappedPlayerBuildingsData> swaps) {

@@ -236,6 +236,8 @@ public:
     void LoadAdornments(std::function<void(std::vector<AdornmentData::DataBySector>)>) override {}
     void LoadDebris(int, std::function<void(LoadDebrisResponse)>) override {}
     void GetMinePartitions(std::function<void(std::vector<MinePartitionData>)>) override {}
+    void RemoveChest(int, std::function<void()>) override {}
+    void GetHouseUpgrades(std::function<void(std::vector<HouseUpgradeData>)>) override {}
     void GetBuildingsShopData(std::function<void(std::vector<BuildingSectorData>)>) override {}
     void GetTerrainShopData(std::function<void(std::vector<BuildingSectorData>)>) override {}
     void GetClouds(std::function<void(std::vector<CloudData>)>) override {}
@@ -339,6 +341,11 @@ public:
     void GetCarsData(std::function<void(CarsData)>) override {}
     void GetPrompts(std::function<void(PromptsAnswer)>) override {}
     void SendPromptCompleted(int) override {}
+    void GetOrbBatches(std::function<void(OrbBatchesAnswer)>) override {}
+    void GetOrbLists(std::function<void(OrbListsAnswer)>) override {}
+    void GetOrbConditions(std::function<void(std::vector<ConditionData>)>) override {}
+    void GetOrbData(std::function<void(OrbDataAnswer)>) override {}
+    void GetDiscoveryData(std::function<void(DiscoveryAnswer)>) override {}
 };
 
 template <typename Base = IDepositEndpoints>

@@ -31,6 +31,43 @@ public:
     void StartTimer(const std::string& /*timerId*/) override {}
     void SendRequestError(const std::string& /*source*/, const std::shared_ptr<IErrorData>& /*errorData*/,
                           const std::string& /*msg*/) override {}
+    void OnInAppPurchaseFail(const std::string&, const std::string&) override {}
+    void FoodSupplyCook(const std::string&, const std::string&) override {}
+    void FoodSupplyFeed(int, int, float) override {}
+    void UnlockSlotEvent(const std::string&, int, const std::string&) override {}
+    void BuySoukSlot(const std::string&, int, const std::string&) override {}
+    void SendSoftCurrencyBundleBoughtEvent(int, const std::string&, const std::string&) override {}
+    void OnInAppPurchase(const std::string&, float) override {}
+    void OnPurchaseQueltPass(const std::string&) override {}
+    void OnAdsWatched(const std::string&) override {}
+    void OnWatchedVideoAdSuccess(AdTypePanel) override {}
+    void OnDailyBonusCollected(int) override {}
+    void OnShuffle(const std::string&, const std::string&, const std::string&) override {}
+    void OnOrderSent(const std::string&, int, const std::string&) override {}
+    void OnCharacterOrderCompleted(int, bool) override {}
+    void OnClaimMinePartition(int, int, const std::string&, const std::string&, int,
+                              const std::string&) override {}
+    void OnDropProduct(int, BusinessSectorsTypes, int, int, int) override {}
+    void DebrisItemObtain(int, int, int, int) override {}
+    void CardItemObtain(int, int, int, int) override {}
+    void OrbSpawn(int) override {}
+    void OrbReachFinalPosition(int) override {}
+    void OrbCatch(int, int, int) override {}
+    void OnBuiltFromShop() override {}
+    void OnBuildStageBuilding(int) override {}
+    void OnPlaceOnTheMapRewardedBuilding() override {}
+    void TheEventStartInfo(const std::string&, int, int) override {}
+    void OnBeforePing() override {}
+    void OnAfterPing(const std::string&) override {}
+    void OnLoginFirebase(int) override {}
+    void SendAcquisitionSource(const std::string&, const std::string&) override {}
+    void OnPromptShown(int, const std::string&, bool) override {}
+    void RateUsClicked(bool) override {}
+    void OnConnectGPG(bool) override {}
+    void OpenGameByLocalNotification(const std::string&) override {}
+    void NotificationPermissionStatus(const std::string&) override {}
+    void OnUiClick(const std::string&) override {}
+    void SkipIntroVideo() override {}
     void Dispose() override {}
 };
 

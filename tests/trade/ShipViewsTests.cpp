@@ -103,5 +103,35 @@ TEST_F(ShipViewsTest, TheBuoyTimerShowsTheTimeLeft) {
     }
 }
 
+// The label follows the timer's ticks and shows 0 once it has finished; a timer set again leaves
+// the first one's ticks unheard.
+TEST_F(ShipViewsTest, TheBuoyTimerFollowsTheTicksOfItsLastTimer) {
+    engine::GameObject& object = engine.CreateGameObject("BuoyTimer");
+    auto& label = engine.CreateGameObject("Time", &object).AddComponent<ui::RichTextLabel>();
+    auto& buoyTimer = object.AddComponent<BuoyTimer>();
+    buoyTimer._textTime = &label;
+    const auto shows = [&label](int seconds) {
+        return label.Text() == UiUtilities::GetFormattedTimeFromSecondsShorted(seconds);
+    };
+    auto first = std::make_shared<SteppedTimer>();
+    first->Start(90.0f, 1000, {}, {});
+    buoyTimer.SetTimer(*first);
+    EXPECT_TRUE(shows(90));
+    first->OnServerTick(1001);
+    EXPECT_TRUE(shows(89)) << label.Text();
+    first->OnServerTick(1030);
+    EXPECT_TRUE(shows(60)) << label.Text();
+
+    auto second = std::make_shared<SteppedTimer>();
+    second->Start(20.0f, 2000, {}, {});
+    buoyTimer.SetTimer(*second);
+    first->OnServerTick(1031);
+    EXPECT_TRUE(shows(20)) << "the first timer is no longer heard: " << label.Text();
+    second->OnServerTick(2005);
+    EXPECT_TRUE(shows(15)) << label.Text();
+    second->OnServerTick(2020);
+    EXPECT_TRUE(shows(0)) << "finished: " << label.Text();
+}
+
 }  // namespace
 }  // namespace fd::test

@@ -601,8 +601,11 @@ CityAnswers::Answer CityAnswers::Merge(int targetId, const std::string& action, 
             409, "building type " + std::to_string(typeId) + " has no level " + std::to_string(level + 1));
     }
     Json profile = Json::parse(profileText);
-    // A timed merge takes no next-level cost: its timer is paid, when at all, as it starts.
-    Json cost = instant ? next->value("cost", Json::object()) : Json::object();
+    // A timed merge takes no next-level cost: its timer is paid, when at all, as it starts. Crop
+    // fields (kind 6) merge for free, as the game merges them.
+    constexpr int kCropKind = 6;
+    const bool crop = target->value("building_logic_type", 0) == kCropKind;
+    Json cost = instant && !crop ? next->value("cost", Json::object()) : Json::object();
     const std::string shopPrice = fromShop && shopPriceOf ? shopPriceOf(typeId) : std::string();
     if (fromShop) {
         const Json shop = Json::parse(shopPrice.empty() ? std::string("null") : shopPrice, nullptr, false);
@@ -834,6 +837,23 @@ int CityAnswers::CountOf(int typeId) const {
             }));
     }
     return count;
+}
+
+std::vector<std::pair<int, int>> CityAnswers::TypesAndLevels() const {
+    std::vector<std::pair<int, int>> found;
+    for (const auto& [sector, text] : m_maps) {
+        const Json map = Json::parse(text, nullptr, false);
+        const auto buildings = map.is_object() ? map.find("map_buildings") : map.end();
+        if (!map.is_object() || buildings == map.end() || !buildings->is_array()) {
+            continue;
+        }
+        for (const Json& building : *buildings) {
+            if (building.is_object()) {
+                found.emplace_back(building.value("building_id", -1), building.value("building_level", 0));
+            }
+        }
+    }
+    return found;
 }
 
 void CityAnswers::Register(Routes& routes) {

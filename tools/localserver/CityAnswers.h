@@ -87,6 +87,8 @@ public:
     std::optional<int> OpenCopies(int typeId, int playerLevel) const;
     // The buildings of type `typeId` on every map of the sample city as it stands now.
     int CountOf(int typeId) const;
+    // The (type id, level) of every building on every map of the sample city as it stands now.
+    std::vector<std::pair<int, int>> TypesAndLevels() const;
 
     // The record of building `mapId` on a map of the sample city as JSON text, with the map's
     // sector in "business_sector_id"; none when it stands nowhere.

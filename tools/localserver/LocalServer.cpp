@@ -26,9 +26,11 @@
 #include "localserver/DepositAnswers.h"
 #include "localserver/FarmAnswers.h"
 #include "localserver/FoodSupplyAnswers.h"
+#include "localserver/MapContentAnswers.h"
 #include "localserver/MarketplaceAnswers.h"
 #include "localserver/MineAnswers.h"
 #include "localserver/Numbers.h"
+#include "localserver/OrbAnswers.h"
 #include "localserver/OrderAnswers.h"
 #include "localserver/ProductionAnswers.h"
 #include "localserver/PromptAnswers.h"
@@ -220,11 +222,13 @@ struct LocalServer::State {
     OrderAnswers orderAnswers;
     MarketplaceAnswers marketplaceAnswers;
     PromptAnswers promptAnswers;
+    OrbAnswers orbAnswers;
     FoodSupplyAnswers foodSupplyAnswers;
     CityServicesAnswers cityServicesAnswers;
     ShipAnswers shipAnswers;
     SoukAnswers soukAnswers;
     StoreAnswers storeAnswers;
+    MapContentAnswers mapContentAnswers;
     Routes routes;
     int nextTimerId = 1;
     int nextDeviceNumber = 1;
@@ -373,6 +377,9 @@ struct LocalServer::State {
         if (!promptAnswers.Load(dir.string(), lastError)) {
             return false;
         }
+        if (!orbAnswers.Load(dir.string(), lastError)) {
+            return false;
+        }
         if (!cityAnswers.Load((dir / "city").string(), lastError)) {
             return false;
         }
@@ -405,6 +412,9 @@ struct LocalServer::State {
             return false;
         }
         if (!soukAnswers.Load(dir.string(), lastError)) {
+            return false;
+        }
+        if (!mapContentAnswers.Load(dir.string(), lastError)) {
             return false;
         }
         cityAnswers.TakeMapIdsFrom([this] { return buildingAnswers.TakeMapId(); });
@@ -586,6 +596,7 @@ struct LocalServer::State {
         soukAnswers.Register(
             routes, profile, [this] { return balances["/v1/game/config"]; }, [this] { return Now(); });
         promptAnswers.Register(routes);
+        orbAnswers.Register(routes, [this] { return cityAnswers.TypesAndLevels(); });
         cityServicesAnswers.Register(routes, profile,
                                      {[this] { return Now(); },
                                       [this] {
@@ -612,6 +623,7 @@ struct LocalServer::State {
                                   return placed;
                               },
                               [this](int action, int shipId) { StartActionTimer(action, shipId); }});
+        mapContentAnswers.Register(routes);
         for (const auto& family : options.families) {
             family(routes);
         }
@@ -1782,6 +1794,11 @@ void LocalServer::SetMarketplaceCatalogue(std::string json) {
 void LocalServer::SetSouk(std::string json) {
     const std::lock_guard lock(m_state->mutex);
     m_state->soukAnswers.SetSouk(std::move(json));
+}
+
+std::set<int> LocalServer::RemovedChests() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->mapContentAnswers.RemovedChests();
 }
 
 int LocalServer::SoukShuffles() const {

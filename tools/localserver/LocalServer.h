@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,8 @@ public:
     void SetSouk(std::string json);
     // How many times the bazaar drew new offers (shuffles, skips and ended offers).
     int SoukShuffles() const;
+    // The ids of the locked sectors' chests taken away so far.
+    std::set<int> RemovedChests() const;
     // Replaces the prompts that GET "/v1/user/prompt" answers (a JSON array; "prompt.json" until set).
     void SetPrompts(std::string json);
     // The prompts as the server holds them now (a PUT of one makes it inactive).

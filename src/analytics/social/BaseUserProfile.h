@@ -13,6 +13,7 @@ namespace fd {
 class BaseUserProfile final : public IUserProfile {
 public:
     std::string Id() const override { return id; }
+    std::string UserName() const override { return userName; }
     const std::vector<std::shared_ptr<IUserProfile>>* Friends() const override {
         return friends ? &*friends : nullptr;
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/app/loader/ILoaderPanelView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/signals/Signal.h"
@@ -28,7 +29,8 @@ class PreloaderCloudAnimation;
 // StartCurrentCloudAnimation plays the clouds closing; when they have closed the background and
 // the widget holder come back on and PreloaderCloudShowEnded is raised (once per start).
 // PlayReverseCloudAnimation opens them again and raises nothing. Main thread only.
-class LoaderPanelView final : public engine::CloneableComponent<LoaderPanelView, UIPanelView> {
+class LoaderPanelView final : public engine::CloneableComponent<LoaderPanelView, UIPanelView>,
+                              public ILoaderPanelView {
 public:
     static constexpr std::string_view kBackground = "Background";
     static constexpr std::string_view kLogo = "Logo";
@@ -42,7 +44,7 @@ public:
     static constexpr std::string_view kCloudAnimation = "CloudAnimation";
 
     LoaderPanelView() = default;
-    LoaderPanelView(const LoaderPanelView& other) : CloneableComponent(other) {}
+    LoaderPanelView(const LoaderPanelView& other) : CloneableComponent(other), ILoaderPanelView(other) {}
     ~LoaderPanelView() override;
 
     void Inject(ioc::Injector& in) override;

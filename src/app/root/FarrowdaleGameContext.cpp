@@ -1,5 +1,6 @@
 #include "app/root/FarrowdaleGameContext.h"
 
+#include "analytics/AppsFlyerInitializer.h"
 #include "app/root/ApplicationVersion.h"
 #include "app/root/GameSubsystems.h"
 #include "app/root/LogErrorReporter.h"
@@ -14,6 +15,7 @@
 #include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
 #include "core/input/IInputController.h"
 #include "core/sound/SoundSettings.h"
+#include "data/settings/TutorialFlowSettings.h"
 #include "data/signals/SignalOnApplicationQuit.h"
 #include "platform/addressables/Addressables.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -82,11 +84,13 @@ void FarrowdaleGameContext::AddCoreComponents() {
     BindValue<fd::SoundSettings>(binder, SoundSettings);
     BindValue<ICityMapSettings>(binder, CityMapSettings);
     BindValue<GameCameraSettings>(binder, CameraSettings);
+    BindValue<fd::TutorialFlowSettings>(binder, TutorialFlowSettings);
     BindValue<IGlobalMapObjectViewSettings>(binder, MapObjectViewSettings);
     BindValue<IUIManager>(binder, UIManagerObject);
     BindValue<IPopupManager>(binder, PopupManager);
     BindValue<IInputController>(binder, InputController);
     BindValue<IPromptController>(binder, PromptController);
+    BindValue<AppsFlyerInitializer>(binder, AppsFlyerInitializerObject);
     BindValue<fd::LogErrorReporter>(binder, LogErrorReporter);
     if (Platform != nullptr) {
         Platform->BindTo(binder);

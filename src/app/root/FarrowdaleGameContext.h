@@ -19,7 +19,9 @@ class Engine;
 
 class PlatformServices;
 class ProcessState;
+class AppsFlyerInitializer;
 class GameCameraSettings;
+class TutorialFlowSettings;
 class ICityMapSettings;
 class IGlobalMapObjectViewSettings;
 class IBuildSettings;
@@ -59,6 +61,8 @@ public:
     std::shared_ptr<fd::NetworkSettings> NetworkSettings;
     std::shared_ptr<ICityMapSettings> CityMapSettings;
     std::shared_ptr<GameCameraSettings> CameraSettings;
+    // The HUD states of the opening tutorial's steps (the settings asset "TutorialFlowSettings").
+    std::shared_ptr<fd::TutorialFlowSettings> TutorialFlowSettings;
     // The one view settings asset of the map object views.
     std::shared_ptr<IGlobalMapObjectViewSettings> MapObjectViewSettings;
     std::shared_ptr<fd::SoundSettings> SoundSettings;
@@ -67,6 +71,8 @@ public:
     IInputController* InputController = nullptr;
     // The scene's prompt display (a component of the scene, not owned).
     IPromptController* PromptController = nullptr;
+    // The scene's start of the attribution service (a component of the scene, not owned).
+    AppsFlyerInitializer* AppsFlyerInitializerObject = nullptr;
     // The scene's problem-report log (a component of the scene, not owned).
     fd::LogErrorReporter* LogErrorReporter = nullptr;
     engine::Engine* Engine = nullptr;

@@ -61,6 +61,7 @@ void FarrowdaleGameRoot::Awake() {
     context.NetworkSettings = m_fields.networkSettings;
     context.CityMapSettings = m_fields.cityMapSettings;
     context.CameraSettings = m_fields.cameraSettings;
+    context.TutorialFlowSettings = m_fields.tutorialFlowSettings;
     context.MapObjectViewSettings = m_fields.mapObjectViewSettings;
     context.SoundSettings = m_fields.soundSettings;
     context.UIManagerObject = m_fields.uiManager;
@@ -68,6 +69,7 @@ void FarrowdaleGameRoot::Awake() {
     context.LogErrorReporter = m_fields.logErrorReporter;
     context.InputController = m_fields.touchInputController;
     context.PromptController = m_fields.promptController;
+    context.AppsFlyerInitializerObject = m_fields.appsFlyerInitializer;
     context.Engine = GetEngine();
     context.SettingsAssets = m_fields.settingsAssets;
     context.Platform = m_fields.platformServices;

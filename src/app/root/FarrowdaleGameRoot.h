@@ -17,7 +17,9 @@ class SettingsAssetStore;
 }
 
 class FarrowdaleGameContext;
+class AppsFlyerInitializer;
 class GameCameraSettings;
+class TutorialFlowSettings;
 class ICityMapSettings;
 class IGlobalMapObjectViewSettings;
 class IBuildSettings;
@@ -42,6 +44,7 @@ struct FarrowdaleGameRootFields {
     std::shared_ptr<fd::NetworkSettings> networkSettings;
     std::shared_ptr<ICityMapSettings> cityMapSettings;
     std::shared_ptr<GameCameraSettings> cameraSettings;
+    std::shared_ptr<TutorialFlowSettings> tutorialFlowSettings;
     std::shared_ptr<IGlobalMapObjectViewSettings> mapObjectViewSettings;
     std::shared_ptr<fd::SoundSettings> soundSettings;
     IUIManager* uiManager = nullptr;
@@ -52,6 +55,8 @@ struct FarrowdaleGameRootFields {
     IInputController* touchInputController = nullptr;
     // The scene's prompt display, bound as the value of IPromptController.
     IPromptController* promptController = nullptr;
+    // The scene's start of the attribution service, bound as a value.
+    AppsFlyerInitializer* appsFlyerInitializer = nullptr;
     engine::Component* mouseInputController = nullptr;
     // Not owned; unloaded on quit.
     assets::SettingsAssetStore* settingsAssets = nullptr;
@@ -96,6 +101,10 @@ public:
     }
     // The scene's prompt display, made after the root as the input controllers are.
     void UsePromptController(IPromptController* controller) { m_fields.promptController = controller; }
+    // The scene's start of the attribution service, made after the root as the prompts are.
+    void UseAppsFlyerInitializer(AppsFlyerInitializer* initializer) {
+        m_fields.appsFlyerInitializer = initializer;
+    }
     // False when the context's start failed (a build configuration error): nothing runs then.
     bool IsContextStarted() const { return m_contextStarted; }
     bool IsUpdateTickSet() const { return m_updateTickSignal != nullptr; }

@@ -8,6 +8,7 @@
 #include "data/settings/CityMapSettings.h"
 #include "data/settings/NetworkSettingsJson.h"
 #include "data/settings/SettingsAssetsJson.h"
+#include "data/settings/TutorialFlowSettingsJson.h"
 #include "platform/assets/SettingsAssetStoreJson.h"
 #include "platform/engine/Log.h"
 #include "views/rendering/GlobalMapObjectViewSettings.h"
@@ -29,6 +30,7 @@ FarrowdaleGameRootFields LoadGameSceneSettings(assets::SettingsAssetStore& store
     fields.networkSettings = assets::Get<NetworkSettings>(store, "NetworkSettings");
     fields.cityMapSettings = assets::Get<CityMapSettings>(store, CityMapSettings::kAssetName);
     fields.cameraSettings = assets::Get<GameCameraSettings>(store, GameCameraSettings::kAssetName);
+    fields.tutorialFlowSettings = assets::Get<TutorialFlowSettings>(store, TutorialFlowSettings::kAssetName);
     fields.mapObjectViewSettings =
         assets::Get<GlobalMapObjectViewSettings>(store, GlobalMapObjectViewSettings::kAssetName);
     return fields;

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "contracts/ui/panels/IDialogPanelView.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "tutorial/guide/core/TutorialCanvas.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/framework/UiBackground.h"
@@ -47,6 +49,9 @@ GameSceneUi BuildGameSceneUi(engine::Engine& engine, IPanelTemplates& templates)
     ui.background->SetDefaultState(resting);
 
     engine::GameObject& active = FullChild(canvas, "ActiveUI");
+    // The tutorial's highlight panels lie over the HUD and the panels, and under the enqueued
+    // panels (the level-up panel), a step's dialog (DialogUI below) and the popups.
+    FullChild(canvas, "TutorialCanvas").AddComponent<TutorialCanvas>();
     engine::GameObject& fullscreen = FullChild(canvas, "FullscreenUI");
     engine::GameObject& cached = FullChild(canvas, "CachedUI");
     // Cached panels stay alive far off screen.
@@ -58,6 +63,10 @@ GameSceneUi BuildGameSceneUi(engine::Engine& engine, IPanelTemplates& templates)
     ui.uiManager->SetBackground(ui.background);
 
     ui.mediators = &canvas.CreateChild("UIMediatorContainer").AddComponent<UIMediatorContainer>();
+
+    // The dialog panel lies over the tutorial's veil.
+    engine::GameObject& dialogs = FullChild(canvas, "DialogUI");
+    ui.uiManager->AddParentRule<IDialogPanelView>(&dialogs);
 
     // Drawn above the panels.
     ui.popupManager = &FullChild(canvas, "Popups").AddComponent<PopupsManager>();

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "analytics/AppsFlyerInitializer.h"
 #include "app/root/ApplicationEventsView.h"
 #include "app/root/FarrowdaleGameRoot.h"
 #include "app/root/GameSceneSettings.h"
@@ -22,6 +23,7 @@
 #include "camera/GameCameraSettings.h"
 #include "camera/input/InputLayerChecker.h"
 #include "camera/states/CameraStateMachine.h"
+#include "citylife/orbs/OrbSpawnerPlaceHolderView.h"
 #include "core/input/TouchInputController.h"
 #include "core/sound/SoundClipsStorage.h"
 #include "core/sound/SoundSettings.h"
@@ -46,6 +48,8 @@
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
 #include "platform/prefs/DataFolders.h"
+#include "trade/seaport/SeaportShipsView.h"
+#include "tutorial/guide/core/TutorialMapObjects.h"
 #include "ui/framework/LoadRawImageFromResourcesEffect.h"
 #include "ui/framework/RegistryPanelTemplates.h"
 #include "ui/framework/UIManager.h"
@@ -134,21 +138,22 @@ void BuildMapCharacters(engine::Engine& engine, engine::GameObject& town) {
 }
 
 // The global map beside the sectors (west of them, where no sector lies), with a marker for each
-// global building type of the sample that stands on it alone, the castle 70, the seaport 71 and the
-// trading shop 12 (the warehouses 27 share their type and stand at no marker), and the seaport's two
-// ship places.
+// global building type of the sample that stands on it alone, the castle 70, the seaport 71, the
+// trading shop 12 and the intercity road 84 (the warehouses 27 share their type and stand at no
+// marker), and the seaport's two ship places.
 struct GlobalMapPlace {
     int id;
     engine::Vector3 position;
 };
-constexpr std::array<GlobalMapPlace, 3> kGlobalBuildingMarkers = {{
+constexpr std::array<GlobalMapPlace, 4> kGlobalBuildingMarkers = {{
     {70, {-10.0f, 0.0f, 8.0f}},
     {71, {-10.0f, 0.0f, 24.0f}},
     {12, {-4.0f, 0.0f, 16.0f}},
+    {84, {-5.0f, 0.0f, 19.0f}},
 }};
 constexpr std::array<GlobalMapPlace, 2> kShipPlaces = {{
-    {1, {-24.0f, 0.0f, 20.0f}},
-    {2, {-24.0f, 0.0f, 30.0f}},
+    {1, {-1.0f, 0.0f, 23.0f}},
+    {2, {1.0f, 0.0f, 25.0f}},
 }};
 
 void BuildGlobalCityMapView(engine::Engine& engine, engine::GameObject& city) {
@@ -165,6 +170,8 @@ void BuildGlobalCityMapView(engine::Engine& engine, engine::GameObject& city) {
         marker.GetTransform().SetPosition(place.position);
         view.ShipObjectsInitDatas.push_back({place.id, engine::ObjectRef<engine::GameObject>(&marker)});
     }
+    // The seaport's ships and buoys stand at those places, under the global map.
+    engine.CreateGameObject("SeaportShipsView", &object).AddComponent<SeaportShipsView>();
 }
 
 // A grid mesh over a sector (hidden until asked for, one world unit a cell) and where it stands for
@@ -213,6 +220,13 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
     }
     BuildGlobalCityMapView(engine, city);
     engine.CreateGameObject("GlobalMapPlaceholder", &city).AddComponent<GlobalMapPlaceholder>();
+    // The orb spawner is made under it once the resources are loaded. Its plane lies over the
+    // ground a few units up, centred on the Town's 40 x 40 cells, so that the orb settings' point
+    // groups (in the spawner's plane) frame the sample city.
+    engine::GameObject& orbs = engine.CreateGameObject("OrbSpawnerPlaceHolder", &city);
+    orbs.GetTransform().SetLocalPosition({20.0f, 3.0f, 20.0f});
+    orbs.GetTransform().SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    orbs.AddComponent<OrbSpawnerPlaceHolderView>();
 }
 
 // The city camera: the engine camera tagged main, looking down on the city at the camera's pitch
@@ -391,6 +405,7 @@ void GameProcess::RegisterScenes() {
         engine::Engine& current = scene.GetEngine();
         FarrowdaleGameRootFields fields = LoadGameSceneSettings(m_state->settingsAssets);
         const std::shared_ptr<GameCameraSettings> cameraSettings = fields.cameraSettings;
+        const std::shared_ptr<IBuildSettings> buildSettings = fields.buildSettings;
         fields.activeLogChannels = m_options.logChannels;
         fields.platformServices = &m_state->platform;
         fields.processState = &m_state->process;
@@ -416,7 +431,15 @@ void GameProcess::RegisterScenes() {
         BuildInput(current, root, gameRoot);
         BuildConstructionArrows(current, root);
         gameRoot.UsePromptController(&BuildPromptCanvases(current, root));
+        auto& attribution =
+            current.CreateGameObject("AppsFlyerInitializer", &root).AddComponent<AppsFlyerInitializer>();
+        if (buildSettings) {
+            attribution.devKey = buildSettings->AppsFlyerDevKey();
+            attribution.appID = buildSettings->AppsFlyerAppId();
+        }
+        gameRoot.UseAppsFlyerInitializer(&attribution);
         current.CreateGameObject("ApplicationEvents", &root).AddComponent<ApplicationEventsView>();
+        BuildTutorialMapObjects(root);
         BuildCityMapViews(current, root);
         const std::shared_ptr<CameraStateMachine> cameraStates =
             assets::Get<CameraStateMachine>(m_state->settingsAssets, CameraStateMachine::kAssetName);

@@ -40,6 +40,9 @@ PlatformServices::PlatformServices(engine::Engine& engine, std::size_t workerThr
       m_consent(std::make_unique<vendor::StandInAnalyticsConsent>(*m_dispatcher)),
       m_push(std::make_unique<vendor::StandInPushMessaging>(*m_dispatcher)),
       m_playGames(std::make_unique<vendor::StandInPlayGamesPlatform>(*m_dispatcher)),
+      m_localNotifications(std::make_unique<vendor::StandInLocalNotifications>(*m_dispatcher)),
+      m_socialPlatform(std::make_unique<vendor::StandInSocialPlatform>(*m_dispatcher)),
+      m_appsFlyer(std::make_unique<vendor::StandInAppsFlyer>()),
       m_dataCollection(std::make_unique<vendor::RecordingDataCollection>()),
       m_onlineServices(std::make_unique<vendor::RecordingOnlineServices>()),
       m_urlOpener(std::make_unique<vendor::RecordingUrlOpener>()),
@@ -66,8 +69,9 @@ PlatformServices::PlatformServices(engine::Engine& engine, std::size_t workerThr
           vendor::StandInPushMessaging::kStandInNotice, vendor::RecordingDataCollection::kStandInNotice,
           vendor::RecordingOnlineServices::kStandInNotice,
           analytics::RecordingVantorAnalyticsService::kStandInNotice,
-          vendor::RecordingUrlOpener::kStandInNotice, vendor::StandInAppStore::kStandInNotice,
-          vendor::StandInAdService::kStandInNotice}) {
+          vendor::RecordingUrlOpener::kStandInNotice, vendor::StandInLocalNotifications::kStandInNotice,
+          vendor::StandInSocialPlatform::kStandInNotice, vendor::StandInAppsFlyer::kStandInNotice,
+          vendor::StandInAppStore::kStandInNotice, vendor::StandInAdService::kStandInNotice}) {
         engine::Log::Info(notice);
     }
 }
@@ -93,6 +97,9 @@ void PlatformServices::BindTo(ioc::InjectionBinder& binder) {
     binder.Bind<vendor::IAnalyticsConsent>().ToValue(*m_consent);
     binder.Bind<vendor::IPushMessaging>().ToValue(*m_push);
     binder.Bind<vendor::IPlayGamesPlatform>().ToValue(*m_playGames);
+    binder.Bind<vendor::ILocalNotifications>().ToValue(*m_localNotifications);
+    binder.Bind<vendor::ISocialPlatform>().ToValue(*m_socialPlatform);
+    binder.Bind<vendor::IAppsFlyer>().ToValue(*m_appsFlyer);
     binder.Bind<vendor::IDataCollection>().ToValue(*m_dataCollection);
     binder.Bind<vendor::IOnlineServices>().ToValue(*m_onlineServices);
     binder.Bind<vendor::IUrlOpener>().ToValue(*m_urlOpener);

@@ -55,6 +55,9 @@ class StandInAnalyticsConsent;
 class StandInAdService;
 class StandInAppStore;
 class StandInFirebaseApp;
+class StandInAppsFlyer;
+class StandInLocalNotifications;
+class StandInSocialPlatform;
 class StandInPlayGamesPlatform;
 class StandInPushMessaging;
 }  // namespace vendor
@@ -66,12 +69,12 @@ class HttpServerTransport;
 // The services of the platform, which live as long as the process and are shared by every game
 // context: the main-thread dispatcher (drained once per frame), the worker threads, the HTTP client
 // and the server transport over it, the device environment and the clocks, and this machine's stand-ins of
-// the vendor services (Firebase, crash reporting, push messaging, Play Games sign-in, the engine vendor's
-// online services and analytics back ends, the browser that opens web addresses), the tweener and the UI
-// event system, both driven by the engine's frames, and the translation table. Made once by the executable
-// after the engine; a reload keeps them, so work still in flight for an old context finds its objects alive
-// (its answers are dropped by the objects that asked for them). Made, it logs one line per stand-in
-// of a vendor service, saying what stands in for it.
+// the vendor services (Firebase, crash reporting, push messaging, Play Games sign-in, local notifications,
+// the social platform, the engine vendor's online services and analytics back ends, the browser that opens
+// web addresses), the tweener and the UI event system, both driven by the engine's frames, and the
+// translation table. Made once by the executable after the engine; a reload keeps them, so work still in
+// flight for an old context finds its objects alive (its answers are dropped by the objects that asked for
+// them). Made, it logs one line per stand-in of a vendor service, saying what stands in for it.
 class PlatformServices final {
 public:
     explicit PlatformServices(engine::Engine& engine, std::size_t workerThreads = 2);
@@ -90,6 +93,9 @@ public:
     vendor::StandInAnalyticsConsent& AnalyticsConsent() { return *m_consent; }
     vendor::StandInPushMessaging& PushMessaging() { return *m_push; }
     vendor::StandInPlayGamesPlatform& PlayGames() { return *m_playGames; }
+    vendor::StandInLocalNotifications& LocalNotifications() { return *m_localNotifications; }
+    vendor::StandInSocialPlatform& SocialPlatform() { return *m_socialPlatform; }
+    vendor::StandInAppsFlyer& AppsFlyer() { return *m_appsFlyer; }
     vendor::RecordingDataCollection& DataCollection() { return *m_dataCollection; }
     vendor::RecordingOnlineServices& OnlineServices() { return *m_onlineServices; }
     vendor::RecordingUrlOpener& UrlOpener() { return *m_urlOpener; }
@@ -131,6 +137,9 @@ private:
     std::unique_ptr<vendor::StandInAnalyticsConsent> m_consent;
     std::unique_ptr<vendor::StandInPushMessaging> m_push;
     std::unique_ptr<vendor::StandInPlayGamesPlatform> m_playGames;
+    std::unique_ptr<vendor::StandInLocalNotifications> m_localNotifications;
+    std::unique_ptr<vendor::StandInSocialPlatform> m_socialPlatform;
+    std::unique_ptr<vendor::StandInAppsFlyer> m_appsFlyer;
     std::unique_ptr<vendor::RecordingDataCollection> m_dataCollection;
     std::unique_ptr<vendor::RecordingOnlineServices> m_onlineServices;
     std::unique_ptr<vendor::RecordingUrlOpener> m_urlOpener;

@@ -32,9 +32,10 @@ using Kind = ScriptedInputEntry::Kind;
 // of touches is written before it is given.
 constexpr int kMaxFrames = 100'000;
 constexpr std::string_view kMapPrefix = "map:";
+constexpr std::string_view kShipPrefix = "ship:";
 constexpr std::string_view kReadyPrefix = "ready+";
-constexpr std::string_view kActions = "press, tap, down, hold, move, up or drag";
-constexpr std::string_view kPointForm = "<x> <y> or map:<id>";
+constexpr std::string_view kActions = "press, tap, down, hold, move, up, drag, store or shot";
+constexpr std::string_view kPointForm = "<x> <y>, map:<id> or ship:<id>";
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -81,8 +82,13 @@ bool ParseCoordinate(std::string_view word, float& value) {
     return !stream.fail() && stream.eof() && std::isfinite(value);
 }
 
+bool IsShipWord(std::string_view word) {
+    return word.substr(0, kShipPrefix.size()) == kShipPrefix;
+}
+
+// A map object's or a ship's word.
 bool IsMapWord(std::string_view word) {
-    return word.substr(0, kMapPrefix.size()) == kMapPrefix;
+    return word.substr(0, kMapPrefix.size()) == kMapPrefix || IsShipWord(word);
 }
 
 // Reads one point at words[at] (one word for a map object, two for a screen position) and moves
@@ -93,12 +99,15 @@ bool ParsePoint(const std::vector<std::string_view>& words, std::size_t& at, Scr
         return false;
     }
     if (IsMapWord(words[at])) {
+        const bool ship = IsShipWord(words[at]);
         int id = 0;
-        if (!ParseInteger(words[at].substr(kMapPrefix.size()), id)) {
-            problem = "\"" + std::string(words[at]) + "\" is not a map object id (map:<number>)";
+        if (!ParseInteger(words[at].substr(ship ? kShipPrefix.size() : kMapPrefix.size()), id)) {
+            problem = "\"" + std::string(words[at]) + "\" is not " +
+                      (ship ? "a ship id (ship:<number>)" : "a map object id (map:<number>)");
             return false;
         }
         point.mapId = id;
+        point.ship = ship;
         ++at;
         return true;
     }
@@ -119,7 +128,10 @@ std::string Number(float value) {
 
 std::string Shown(const ScriptedPoint& point, engine::Vector2 at) {
     const std::string position = "(" + Number(at.x) + ", " + Number(at.y) + ")";
-    return point.mapId ? "map:" + std::to_string(*point.mapId) + " " + position : position;
+    if (!point.mapId) {
+        return position;
+    }
+    return std::string(point.ship ? kShipPrefix : kMapPrefix) + std::to_string(*point.mapId) + " " + position;
 }
 
 // The length of the printable UTF-8 character at text[at] (a control character is none), or 0:
@@ -219,7 +231,8 @@ ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view s
         if (action == "press") {
             if (words.size() != 3) {
                 return fail(lineNumber,
-                            "\"press\" takes one name (names separated by '/', no spaces) or map:<id>");
+                            "\"press\" takes one name (names separated by '/', no spaces), map:<id> or "
+                            "ship:<id>");
             }
             if (IsMapWord(words[2])) {
                 ScriptedPoint target;
@@ -278,6 +291,12 @@ ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view s
                 return fail(lineNumber, "\"up\" takes nothing after it");
             }
             entry.kind = Kind::Up;
+        } else if (action == "shot") {
+            if (words.size() != 3) {
+                return fail(lineNumber, "\"shot\" takes one file (a path without spaces)");
+            }
+            entry.kind = Kind::Shot;
+            entry.name = std::string(words[2]);
         } else if (action == "drag") {
             const std::string form = "\"drag\" takes two points (" + std::string(kPointForm) +
                                      "), then optionally \"hold <frames>\" and the frames of the move";
@@ -318,6 +337,10 @@ ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view s
                                             std::to_string(screen.width - 1) + ", y 0 to " +
                                             std::to_string(screen.height - 1) + ")");
             }
+        }
+        if (entry.kind == Kind::Shot) {
+            script.entries.push_back(std::move(entry));
+            continue;  // a picture is taken with the finger where it is
         }
         if (NeedsFingerDown(entry.kind) && downAt == 0) {
             return fail(lineNumber,
@@ -423,7 +446,8 @@ void ScriptedInput::Home() {
     constexpr int kMoveFrames = 10;
     constexpr float kNearEnough = 2.0f;
     Homing& homing = *m_homing;
-    const std::optional<engine::Vector2> centre = ScriptedMapObjectCentre(m_engine, homing.mapId);
+    const std::optional<engine::Vector2> centre =
+        ScriptedMapObjectCentre(m_engine, homing.mapId, homing.ship);
     if (centre && homing.moves < kMaxMoves) {
         const engine::Vector2 aim = *centre + homing.offset;
         const engine::Vector2 gap = aim - m_touches.FingerPosition();
@@ -616,7 +640,8 @@ std::optional<std::vector<engine::Vector2>> ScriptedInput::Resolve(
             resolved.push_back(point.position);
             continue;
         }
-        const std::optional<engine::Vector2> shown = ScriptedMapObjectPoint(m_engine, m_events, *point.mapId);
+        const std::optional<engine::Vector2> shown =
+            ScriptedMapObjectPoint(m_engine, m_events, *point.mapId, point.ship);
         if (!shown) {
             return std::nullopt;
         }
@@ -647,6 +672,22 @@ bool ScriptedInput::Run(const ScriptedInputEntry& entry) {
         FD_LOG(LoggingChannel::Debug, "Scripted input: " + done);
         return true;
     }
+    if (entry.kind == Kind::Shot) {
+        const std::string file = ConsoleText(entry.name);
+        if (!m_shotWriter) {
+            FD_LOG_WARNING(LoggingChannel::Debug,
+                           "Scripted input: no picture of the screen written to " + file +
+                               ": this run draws no screen (a build without the renderer)");
+            return true;
+        }
+        if (const std::string error = m_shotWriter(entry.name); !error.empty()) {
+            FD_LOG_WARNING(LoggingChannel::Debug, "Scripted input: no picture of the screen written to " +
+                                                      file + ": " + ConsoleText(error));
+            return true;
+        }
+        FD_LOG(LoggingChannel::Debug, "Scripted input: wrote the screen to " + file);
+        return true;
+    }
     const std::optional<std::vector<engine::Vector2>> at = Resolve(entry.points);
     if (!at) {
         return false;
@@ -655,6 +696,7 @@ bool ScriptedInput::Run(const ScriptedInputEntry& entry) {
     switch (entry.kind) {
         case Kind::Press:
         case Kind::Store: break;
+        case Kind::Shot: break;
         case Kind::Tap:
             // A touch down and up, which the UI event system and the input layer checker both hear
             // and share out as a finger's: the UI takes it where it has a target under the point.
@@ -693,10 +735,11 @@ bool ScriptedInput::Run(const ScriptedInputEntry& entry) {
             // A camera that follows the lifted object moves the target on screen meanwhile: the
             // finger homes in on where the target shows now before it lets go.
             const std::optional<int> target = entry.points.back().mapId;
+            const bool ship = entry.points.back().ship;
             const std::optional<engine::Vector2> centre =
-                target ? ScriptedMapObjectCentre(m_engine, *target) : std::nullopt;
+                target ? ScriptedMapObjectCentre(m_engine, *target, ship) : std::nullopt;
             if (centre) {
-                m_homing = Homing{*target, at->back() - *centre};
+                m_homing = Homing{*target, ship, at->back() - *centre};
             } else {
                 m_touches.Hold(ScriptedInputEntry::kDragSettleFrames).Release();
             }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,9 @@ namespace fd {
 //                      10 frames and released
 //     store <outcome>  the app store ends the purchases from now on as told: pay, cancel, decline,
 //                      unavailable or duplicate (it pays until told otherwise)
+//     shot <file>      a picture of the screen at that point, written as a PNG file (a path
+//                      without spaces, taken from the current folder) by the run's screen writer
+//                      (SetShotWriter); with the finger down or up
 // <at> is "<x> <y>", screen pixels from the bottom left, or "map:<id>", the point where a touch
 // reaches the view of that map object through the main camera (of the map character with that id
 // when no map object has it). Between "down" and "up" the finger
@@ -67,13 +71,15 @@ namespace fd {
 // there hits. A press that has waited 5 s of frame time logs once which names can be pressed on the
 // screen at that moment. Main thread only.
 struct ScriptedPoint {
-    // The map object whose view is touched; empty for a screen position.
+    // The map object whose view is touched (with `ship`, the seaport ship of that id at its berth);
+    // empty for a screen position.
     std::optional<int> mapId;
+    bool ship = false;
     engine::Vector2 position;
 };
 
 struct ScriptedInputEntry {
-    enum class Kind { Press, Tap, Down, Hold, Move, Up, Drag, Store };
+    enum class Kind { Press, Tap, Down, Hold, Move, Up, Drag, Store, Shot };
 
     static constexpr int kDefaultDragHoldFrames = 60;
     static constexpr int kDefaultDragMoveFrames = 30;
@@ -84,7 +90,8 @@ struct ScriptedInputEntry {
     // `frame` counts from the first frame at which the game was ready.
     bool afterReady = false;
     Kind kind = Kind::Press;
-    // Press: the object's path (a press of a map object is read as a Tap); Store: the outcome.
+    // Press: the object's path (a press of a map object is read as a Tap); Store: the outcome; Shot:
+    // the file.
     std::string name;
     // Tap, Down: one point; Move: the path; Drag: from and to.
     std::vector<ScriptedPoint> points;
@@ -143,6 +150,11 @@ public:
     void Finish();
 
     static constexpr std::size_t kMaxWaitingLines = 1000;
+
+    // Writes a picture of the screen as it stands to the file; returns what failed, empty on
+    // success. Without one (a build or run with no renderer) a shot entry is logged as not taken.
+    using ShotWriter = std::function<std::string(const std::string& file)>;
+    void SetShotWriter(ShotWriter writer) { m_shotWriter = std::move(writer); }
     // Frame time (unscaled seconds) a press waits before the names that can be pressed are logged.
     static constexpr double kPressWaitReportSeconds = 5.0;
 
@@ -188,6 +200,7 @@ private:
     // target's shown position), how often the finger was moved after it, whether it has settled.
     struct Homing {
         int mapId = 0;
+        bool ship = false;
         engine::Vector2 offset;
         int moves = 0;
         bool settled = false;
@@ -208,6 +221,7 @@ private:
     bool m_waitsForReady = false;
     std::optional<std::int64_t> m_readyFrame;
     std::optional<Homing> m_homing;
+    ShotWriter m_shotWriter;
     // The frame time (unscaled) since which the entry m_next has been due and could not run; and
     // whether its wait was reported.
     std::optional<double> m_waitingSince;

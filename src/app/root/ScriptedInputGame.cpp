@@ -19,6 +19,8 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Rect.h"
+#include "trade/seaport/SeaportShipsView.h"
+#include "trade/seaport/ShipViews.h"
 #include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -71,8 +73,15 @@ const MapObjectView* FindView(const IGameManager& manager, int mapId) {
     return manager.FindMapObjectOnMapByObjectTypeAndId(IGameManager::ObjectType::Character, mapId);
 }
 
-bool Touches(const input::Camera& camera, const std::vector<ui::Rect>& uiAreas, const MapObjectView& view,
-             engine::Vector2 point) {
+// The object a touch of the ship `shipId` at its berth reaches, or null.
+const engine::GameObject* FindShip(const engine::Engine& engine, int shipId) {
+    const SeaportShipsView* berths = engine.FindObjectOfType<SeaportShipsView>();
+    const ShipView* ship = berths != nullptr ? berths->ShipViewOf(shipId) : nullptr;
+    return ship != nullptr ? &ship->GetGameObject() : nullptr;
+}
+
+bool Touches(const input::Camera& camera, const std::vector<ui::Rect>& uiAreas,
+             const engine::GameObject& target, engine::Vector2 point) {
     if (point.x < 0.0f || point.y < 0.0f || point.x >= static_cast<float>(camera.pixelWidth) ||
         point.y >= static_cast<float>(camera.pixelHeight) ||
         std::ranges::any_of(uiAreas, [point](const ui::Rect& area) { return area.Contains(point); })) {
@@ -84,7 +93,7 @@ bool Touches(const input::Camera& camera, const std::vector<ui::Rect>& uiAreas, 
         return false;
     }
     const engine::GameObject& object = hit.collider->GetGameObject();
-    return &object == &view.GetGameObject() || object.IsChildOf(view.GetGameObject());
+    return &object == &target || object.IsChildOf(target);
 }
 
 }  // namespace
@@ -100,20 +109,24 @@ bool ScriptedPopupShown(const engine::Engine& engine, std::string_view popupKind
 }
 
 std::optional<engine::Vector2> ScriptedMapObjectPoint(const engine::Engine& engine,
-                                                      const ui::EventSystem& events, int mapId) {
+                                                      const ui::EventSystem& events, int mapId, bool ship) {
     const IGameManager* manager = Bound<IGameManager>(RunningBinder(engine));
     const input::Camera* camera = input::Camera::Main();
     if (manager == nullptr || camera == nullptr) {
         return std::nullopt;
     }
-    const MapObjectView* view = FindView(*manager, mapId);
-    if (view == nullptr || !view->GetGameObject().ActiveInHierarchy()) {
+    const MapObjectView* view = ship ? nullptr : FindView(*manager, mapId);
+    const engine::GameObject* target = ship              ? FindShip(engine, mapId)
+                                       : view != nullptr ? &view->GetGameObject()
+                                                         : nullptr;
+    if (target == nullptr || !target->ActiveInHierarchy()) {
         return std::nullopt;
     }
     // The UI is walked once for the whole search, which tries many points in every frame the entry
     // waits (a loading screen over the city among them).
     const std::vector<ui::Rect> uiAreas = events.RaycastAreas();
-    const engine::Vector3 shown = camera->WorldToScreenPoint(view->GetCenteredWorldPosition());
+    const engine::Vector3 shown = camera->WorldToScreenPoint(
+        view != nullptr ? view->GetCenteredWorldPosition() : target->GetTransform().Position());
     const engine::Vector2 centre{std::round(shown.x), std::round(shown.y)};
     // Square rings around the centre, nearest first.
     for (int ring = 0; ring <= kSearchRadius; ring += kSearchStep) {
@@ -124,7 +137,7 @@ std::optional<engine::Vector2> ScriptedMapObjectPoint(const engine::Engine& engi
                 }
                 const engine::Vector2 point{centre.x + static_cast<float>(dx),
                                             centre.y + static_cast<float>(dy)};
-                if (Touches(*camera, uiAreas, *view, point)) {
+                if (Touches(*camera, uiAreas, *target, point)) {
                     return point;
                 }
             }
@@ -133,17 +146,20 @@ std::optional<engine::Vector2> ScriptedMapObjectPoint(const engine::Engine& engi
     return std::nullopt;
 }
 
-std::optional<engine::Vector2> ScriptedMapObjectCentre(const engine::Engine& engine, int mapId) {
+std::optional<engine::Vector2> ScriptedMapObjectCentre(const engine::Engine& engine, int mapId, bool ship) {
     const IGameManager* manager = Bound<IGameManager>(RunningBinder(engine));
     const input::Camera* camera = input::Camera::Main();
     if (manager == nullptr || camera == nullptr) {
         return std::nullopt;
     }
-    const MapObjectView* view = FindView(*manager, mapId);
-    if (view == nullptr || !view->GetGameObject().ActiveInHierarchy()) {
+    const MapObjectView* view = ship ? nullptr : FindView(*manager, mapId);
+    const engine::GameObject* target = ship              ? FindShip(engine, mapId)
+                                       : view != nullptr ? &view->GetGameObject()
+                                                         : nullptr;
+    if (target == nullptr || !target->ActiveInHierarchy()) {
         return std::nullopt;
     }
-    const engine::Vector3 shown = camera->WorldToScreenPoint(view->GetTransform().Position());
+    const engine::Vector3 shown = camera->WorldToScreenPoint(target->GetTransform().Position());
     return engine::Vector2{shown.x, shown.y};
 }
 

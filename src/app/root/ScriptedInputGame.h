@@ -29,11 +29,15 @@ bool ScriptedPopupShown(const engine::Engine& engine, std::string_view popupKind
 // takes it and the nearest collider a ray from it hits is the view's. The point where the middle of the
 // view's footprint shows is tried first (where a finger presses a building: on its base, not on the
 // picture that rises above it), then points around it. Empty while there is no such point.
+// With `ship`, the same for the seaport ship `mapId` standing at its berth (its ShipView).
 std::optional<engine::Vector2> ScriptedMapObjectPoint(const engine::Engine& engine,
-                                                      const ui::EventSystem& events, int mapId);
+                                                      const ui::EventSystem& events, int mapId,
+                                                      bool ship = false);
 
-// The screen point where the position of the map object `mapId`'s view shows through the main
-// camera, whatever covers it; empty while the view is not placed and active.
-std::optional<engine::Vector2> ScriptedMapObjectCentre(const engine::Engine& engine, int mapId);
+// The screen point where the position of the map object `mapId`'s view (with `ship`, of the ship
+// `mapId`) shows through the main camera, whatever covers it; empty while the view is not placed
+// and active.
+std::optional<engine::Vector2> ScriptedMapObjectCentre(const engine::Engine& engine, int mapId,
+                                                       bool ship = false);
 
 }  // namespace fd

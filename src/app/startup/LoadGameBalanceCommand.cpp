@@ -14,6 +14,7 @@
 #include "app/startup/LoadUserAchievementsCommand.h"
 #include "app/startup/LoadUserQuestDataCommand.h"
 #include "app/startup/StartTimersServiceCommand.h"
+#include "citylife/discovery/DiscoveryService.h"
 #include "contracts/city/map/IBuildingService.h"
 #include "contracts/debug/IMemoryObserver.h"
 #include "contracts/server/IServerCommunicator.h"
@@ -42,6 +43,15 @@ public:
     void Done() { Complete(); }
 
     IBuildingService* jBuildingService = nullptr;  // not owned
+};
+
+// The discoveries: the discovery service asks the server and ends once they are in.
+class InitDiscoveryDataStep final : public LoadingStep {
+public:
+    void Inject(ioc::Injector& in) { in(jDiscoveryService); }
+    void Done() { Complete(); }
+
+    DiscoveryService* jDiscoveryService = nullptr;  // not owned
 };
 
 }  // namespace
@@ -126,7 +136,7 @@ rx::Observable<rx::Unit> LoadGameBalanceCommand::LoadGameBalance() {
     steps.push_back(Skip("InitTutorialDataCommand", "the tutorial data"));
     steps.push_back(Skip("InitCharactersDataCommand", "the character data"));
     steps.push_back(Skip("InitCharactersInfoCommand", "the character info"));
-    steps.push_back(Skip("InitDiscoveryData", "the discoveries"));
+    steps.push_back(InitDiscoveryData());
     const auto workers = GetCommand<InitWorkersServiceCommand>();
     steps.push_back(Keep(workers, workers->GetObservableExecute()));
     GroupStep* end = group.get();
@@ -143,6 +153,18 @@ rx::Observable<rx::Unit> LoadGameBalanceCommand::InitSwapBuildingData() {
     }
     std::weak_ptr<InitSwapBuildingDataStep> weak = step;
     step->jBuildingService->InitSwapBuildingsData([weak] {
+        if (const auto alive = weak.lock()) {
+            alive->Done();
+        }
+    });
+    return Keep(step, std::move(done));
+}
+
+rx::Observable<rx::Unit> LoadGameBalanceCommand::InitDiscoveryData() {
+    const auto step = MakeLoadingStep<InitDiscoveryDataStep>(*m_binder);
+    rx::Observable<rx::Unit> done = step->Completion();
+    std::weak_ptr<InitDiscoveryDataStep> weak = step;
+    step->jDiscoveryService->UploadDiscoveryData([weak] {
         if (const auto alive = weak.lock()) {
             alive->Done();
         }

@@ -41,6 +41,8 @@ private:
     rx::Observable<rx::Unit> LoadGameBalance();
     // The building service's swaps ("InitSwapBuildingData"): it sends its request and ends at once.
     rx::Observable<rx::Unit> InitSwapBuildingData();
+    // The discoveries ("InitDiscoveryData"): ends once the server's answer is in.
+    rx::Observable<rx::Unit> InitDiscoveryData();
     rx::Observable<rx::Unit> LoadCityMap();
     rx::Observable<rx::Unit> LoadUi();
     rx::Observable<rx::Unit> LoadOrderDesk();

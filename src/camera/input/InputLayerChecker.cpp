@@ -6,6 +6,8 @@
 
 #include "camera/CameraSignals.h"
 #include "camera/input/IShownPanelTouchRule.h"
+#include "citylife/orbs/OrbSignals.h"
+#include "citylife/orbs/OrbView.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/camera/InputLayerSignals.h"
@@ -25,6 +27,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "trade/seaport/ShipViews.h"
 #include "views/map/CityMapView.h"
 #include "views/map/RoadViewGrid.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -112,7 +115,7 @@ void InputLayerChecker::Inject(ioc::Injector& in) {
     in(jConstructionController)(jGameManager)(jWorldSpaceCanvas)(jShownPanelRule);
     in(jSignalOnBeginTouch)(jSignalOnTouchGround)(jSignalMapObjectViewTouchDown)(jBuildingDragBegin);
     in(jSignalOnStartLongTapMapObjectView)(jSignalOnLongTapMapObjectView)(jSignalOnEndLongTapMapObjectView);
-    in(jSignalOnMapObjectViewTap)(jSignalOnGroundTap)(jSignalOnTerrainTap)(jSignalOnUiTap);
+    in(jSignalOnMapObjectViewTap)(jSignalOnGroundTap)(jSignalOnTerrainTap)(jSignalOnUiTap)(jOrbTappedSignal);
     in(jSignalCameraSwipe)(jSignalOnSwipe)(jSignalDragObject)(jSignalMapObjectViewDrag);
     in(jSignalOnPinch)(jSignalOnPinchEnd)(jSignalOnTouchNotSwipeEnd)(jSignalOnReleaseTouch);
     in(jSignalOnAfterReleaseTouch)(jSignalOnSwipeEnd)(jSignalOnManualZoom)(jSignalOnManualSwipe);
@@ -370,7 +373,14 @@ void InputLayerChecker::CheckForTouchDown(const engine::Vector3& position, bool 
     } else if (layer == m_layers.character) {
         m_startedLayer = m_currentLayer = InputLayerType::Character;
     } else if (layer == m_layers.ships) {
-        // The ship's own click at touch-down comes with the ship views; the layers stay as they are.
+        // A press on a ship's order marker is the marker's; one elsewhere on the ship is the ship's.
+        // The layers stay as they are.
+        const engine::GameObject& pressed = ObjectOf(hit);
+        if (auto* marker = pressed.GetComponentInParent<ShipOrderAttentionView>(true)) {
+            marker->OnClickMesh();
+        } else if (auto* ship = pressed.GetComponentInParent<ShipView>(true)) {
+            ship->OnClickMesh();
+        }
     } else if (layer == m_layers.bubble) {
         m_startedLayer = m_currentLayer = InputLayerType::Bubble;
     }
@@ -690,7 +700,11 @@ void InputLayerChecker::Tap(float /*time*/, engine::GameObject* selectedObject) 
         // Non-playable building views come later; their tap is SignalOnNonPlayableBuildTap.
         m_currentLayer = InputLayerType::Ground;
     } else if (layer == m_layers.orb) {
-        // The orb views dispatch OrbTappedSignal when they land.
+        if (OrbView* orb = object.GetComponentInParent<OrbView>(true);
+            orb != nullptr && Allowed(InputActionType::Tap)) {
+            jOrbTappedSignal->Dispatch(orb);
+        }
+        m_currentLayer = InputLayerType::Orb;
     } else if (layer == m_layers.character) {
         PushTapEvent(ViewOf(object));
         m_currentLayer = InputLayerType::Character;

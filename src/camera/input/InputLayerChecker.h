@@ -27,6 +27,7 @@ class InjectionBinder;
 }
 
 class IBuildSettings;
+class OrbTappedSignal;
 class IConstructionController;
 class IGameLoadingModel;
 class IGameManager;
@@ -132,6 +133,7 @@ public:
     SignalOnLongTapMapObjectView* jSignalOnLongTapMapObjectView = nullptr;
     SignalOnEndLongTapMapObjectView* jSignalOnEndLongTapMapObjectView = nullptr;
     SignalOnMapObjectViewTap* jSignalOnMapObjectViewTap = nullptr;
+    OrbTappedSignal* jOrbTappedSignal = nullptr;
     SignalOnGroundTap* jSignalOnGroundTap = nullptr;
     SignalOnTerrainTap* jSignalOnTerrainTap = nullptr;
     SignalOnUiTap* jSignalOnUiTap = nullptr;

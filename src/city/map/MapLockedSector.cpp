@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "city/map/TimerUtils.h"
 #include "contracts/city/map/ITimerService.h"
 #include "contracts/city/map/IWorkersService.h"
 #include "contracts/city/merge/IDepositProvider.h"
@@ -108,8 +109,8 @@ bool MapLockedSector::IsConstructionInProgress() const {
 
 void MapLockedSector::StartTimer() {
     if (TimerData() != nullptr) {
-        if (jTimerService()->StartTimerOnServer(TimerType::LockedSectorTimer,
-                                                TargetData::NewLockedAreaData(SectorIdValue())) != nullptr) {
+        const std::optional<TargetData> target = TimerUtils::GetTargetDataByModel(*this);
+        if (target && jTimerService()->StartTimerOnServer(TimerType::LockedSectorTimer, *target) != nullptr) {
             RefreshAttention();
             return;
         }

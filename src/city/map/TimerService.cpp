@@ -559,4 +559,14 @@ void TimerService::IncreaseWorker() const {
     }
 }
 
+std::vector<ITimerService::RegisteredTimer> TimerService::RegisteredTimers() const {
+    std::vector<RegisteredTimer> timers;
+    for (const auto& [type, byMapId] : m_timers) {
+        for (const auto& [mapId, timer] : byMapId) {
+            timers.push_back(RegisteredTimer{type, mapId, timer});
+        }
+    }
+    return timers;
+}
+
 }  // namespace fd

@@ -73,6 +73,7 @@ public:
     NewTimerStartedEvent* NewTimerStarted() override { return &m_newTimerStarted; }
     TimerWithOnlyWorkerEvent* TimerWithOnlyWorkerStarted() override { return &m_timerWithOnlyWorkerStarted; }
     TimerRemovedEvent* TimerRemoved() override { return &m_timerRemoved; }
+    std::vector<RegisteredTimer> RegisteredTimers() const override;
 
     const std::map<TimerType, std::map<int, std::shared_ptr<ISkipableTimer>>>& ActiveTimers() const {
         return m_timers;

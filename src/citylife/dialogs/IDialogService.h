@@ -15,6 +15,8 @@ public:
 
     // Whether a dialog is active over that map object now.
     virtual bool HasActiveDialog(const IMapObject& mapObject) const = 0;
+    // Hides and removes the active driver of the dialog of that number; nothing when none runs.
+    virtual void RemoveDriver(int /*dialogId*/) {}
 };
 
 }  // namespace fd

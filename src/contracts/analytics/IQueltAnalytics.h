@@ -18,6 +18,7 @@ namespace fd {
 
 class IErrorData;
 class Price;
+class WorthData;
 
 class CustomEventData;
 class ServerResponseAnalytic;
@@ -50,10 +51,17 @@ public:
     virtual void OnPlayerCurrenciesDecrease(CurencyType /*curencyType*/, int /*amount*/,
                                             CurrenciesSpendingPlace /*place*/,
                                             const std::string& /*target*/) {}
-    // One "spend_currency" per currency of the price (soft as Coins, hard as Bucks, keys, bricks,
-    // energy) with an amount; products are no currency and go unreported.
+    // One "spend_currency" per currency the price needs, in this order: soft as Coins, hard as
+    // Bucks, keys as Key. Bricks, energy and products are not reported.
     void OnPlayerCurrenciesDecrease(const Price& price, CurrenciesSpendingPlace place,
                                     const std::string& target);
+    // One "get_currencies" per currency the price needs, as the spending form.
+    void OnPlayerCurrenciesIncrease(const Price& price, AwardSourcePlace place, const std::string& target);
+    // One event when the item's kind is a currency (Soft as Coins, Hard as Bucks, Key, Energy,
+    // Workers) with the item's amount; any other kind sends nothing.
+    void OnPlayerCurrenciesDecrease(const WorthData& item, CurrenciesSpendingPlace place,
+                                    const std::string& target);
+    void OnPlayerCurrenciesIncrease(const WorthData& item, AwardSourcePlace place, const std::string& target);
     // "experience_gain": "userXP" and "award_source" (the source's name).
     virtual void OnExperienceUpdate(AwardSourcePlace sourcePlace, int experience) = 0;
     // "coffee_booster_bought": "booster_id" and "value" (the duration in whole seconds).
@@ -89,8 +97,8 @@ public:
     virtual void OnBundleLoaded(int /*index*/, const std::string& /*bundleName*/, std::int64_t /*timeTaken*/,
                                 const std::string& /*remotePath*/) {}
     // "in_app_purchase_fail": "purchase_ID" (the order id as the caller may show it: the purchase
-    // confirmation passes its MD5) and "purchase_status" (the server's message). Nothing by default.
-    virtual void OnInAppPurchaseFail(const std::string& /*orderId*/, const std::string& /*status*/) {}
+    // confirmation passes its MD5) and "purchase_status" (the server's message).
+    virtual void OnInAppPurchaseFail(const std::string& orderId, const std::string& status) = 0;
     // "quest_chain_collect": "type" (the chain kind in lower case) and "index" (the step, decimal).
     // Nothing by default.
     virtual void CollectChainReward(const std::string& /*type*/, const std::string& /*index*/) {}
@@ -126,21 +134,20 @@ public:
     // name, level "1", art "empty" and the ids joined with ",". Nothing by default.
     virtual void OnSubSectorsUnlockedVerified(const std::vector<int>& /*lockedSectorIds*/,
                                               BusinessSectorsTypes /*sector*/) {}
-    // "food_supply_cook": a meal was cooked by the recipe; both ids as decimal text. Nothing by
-    // default.
-    virtual void FoodSupplyCook(const std::string& /*recipeId*/, const std::string& /*productId*/) {}
-    // "food_supply_feed": the citizens were fed; the warehouse's distinct products and the fed
-    // slots counted before the feeding, and the bar's amount after it. Nothing by default.
-    virtual void FoodSupplyFeed(int /*warehouseProducts*/, int /*fedSlots*/, float /*barAmount*/) {}
+    // "food_supply_cook": "food_supply_recipe" and "food_supply_meal", both ids as decimal text.
+    virtual void FoodSupplyCook(const std::string& recipeId, const std::string& productId) = 0;
+    // "order_completed" (of "FoodSupply", order 0, the bar's amount as text), then
+    // "food_supply_feed": the warehouse's distinct products and the fed slots counted before the
+    // feeding, and the bar's amount after it.
+    virtual void FoodSupplyFeed(int warehouseProducts, int fedSlots, float barAmount) = 0;
     // "food_supply_gift": a citizen gift was claimed, with "gift_id". Nothing by default.
     virtual void FoodSupplyGift(int /*giftId*/) {}
-    // "unlock_slot": a slot of a building's feature was unlocked. Nothing by default.
-    virtual void UnlockSlotEvent(const std::string& /*feature*/, int /*slotId*/,
-                                 const std::string& /*place*/) {}
+    // "unlock_slot": "slot_target" (the feature), "slot_position" and "slot_id".
+    virtual void UnlockSlotEvent(const std::string& feature, int slotId, const std::string& place) = 0;
     // "order_completed" (of the sector "Souk") and then "buy_souk_slot": a slot of the bazaar was
     // bought; the target ("TopSlot", "BottomSlot" or "Lootbox"), the slot's id (a box's type) and
-    // the product ids granted, each followed by a blank. Nothing by default.
-    virtual void BuySoukSlot(const std::string& /*target*/, int /*slotId*/, const std::string& /*rewards*/) {}
+    // the product ids granted, each followed by a blank.
+    virtual void BuySoukSlot(const std::string& target, int slotId, const std::string& rewards) = 0;
     // "use_building_item" (Firebase Analytics only): "target_id", "target_level" (the consumer's type
     // id and level), "source_build_id" and "source_build_lvl" (the delivered building's): a building
     // was delivered to a consumer that required it. Nothing by default.
@@ -153,6 +160,85 @@ public:
     // order's id in decimal): a ship order was sent or skipped. Nothing by default.
     virtual void SendSeaportOrder(const std::string& /*orderId*/) {}
     virtual void SkipSeaportOrder(const std::string& /*orderId*/) {}
+
+    // ---- store, videos and orders ----
+    // "buy_soft_currency_bundle": "bundle_id", "premium_amount_bundle" (the price's text) and
+    // "bundle_name" of the bank product bought.
+    virtual void SendSoftCurrencyBundleBoughtEvent(int bundleId, const std::string& price,
+                                                   const std::string& name) = 0;
+    // "purchase": "product_id" (the store id's last dot-separated part) and "store_price".
+    virtual void OnInAppPurchase(const std::string& storeId, float price) = 0;
+    // "event_purchase_queltpass": "store_id" (the store id's last part).
+    virtual void OnPurchaseQueltPass(const std::string& storeId) = 0;
+    // "ads_wached": "ads_source_of_use" (the panel's name).
+    virtual void OnAdsWatched(const std::string& source) = 0;
+    // A rewarded video finished on `panel`: the refresh of the market's orders, the restaurant and
+    // the casino's free spin each send their bare event; other panels send nothing.
+    virtual void OnWatchedVideoAdSuccess(AdTypePanel panel) = 0;
+    // "daily_bonus_collected" with "day" (decimal), no default parameters.
+    virtual void OnDailyBonusCollected(int day) = 0;
+    // "shuffle_order": "shuffle_target", "shuffle_price" and "shuffle_slotId".
+    virtual void OnShuffle(const std::string& target, const std::string& price,
+                           const std::string& slotId) = 0;
+    // "order_completed": "business_sectors_type", "order_id" and "order_reward".
+    virtual void OnOrderSent(const std::string& businessSectorsTypes, int orderId,
+                             const std::string& reward) = 0;
+    // "order_completed" of a character's order: "building_id" (text) for a building, else
+    // "character_id" (int).
+    virtual void OnCharacterOrderCompleted(int id, bool isBuilding) = 0;
+
+    // ---- buildings, map and production ----
+    // "claim_mine_partition": "partition_id", "building_id", "buildingName", "buildingType",
+    // "buildingLevel" and "building_Position".
+    virtual void OnClaimMinePartition(int id, int buildingId, const std::string& name,
+                                      const std::string& type, int level, const std::string& position) = 0;
+    // "drop_product": "product_id", "business_sectors_type", "drop_position" ("x y") and
+    // "products_left".
+    virtual void OnDropProduct(int productId, BusinessSectorsTypes sector, int cellX, int cellY,
+                               int productsLeftInTheWarehouse) = 0;
+    // "debrisItemObtain" and "cardItemObtain": "product_id", "count", "building_id" (text) and
+    // "building_level".
+    virtual void DebrisItemObtain(int productId, int count, int buildingId, int buildingLevel) = 0;
+    virtual void CardItemObtain(int productId, int count, int buildingId, int buildingLevel) = 0;
+    // "orbSpawn" and "orbLost": "orb_id".
+    virtual void OrbSpawn(int orbId) = 0;
+    virtual void OrbReachFinalPosition(int orbId) = 0;
+    // "orbCatch": "orb_id", "building_id" (text) and "building_level".
+    virtual void OrbCatch(int orbId, int buildingId, int buildingLevel) = 0;
+    // "Built_from_shop", a bare name.
+    virtual void OnBuiltFromShop() = 0;
+    // "event_stage_completed": "building_stage" (decimal).
+    virtual void OnBuildStageBuilding(int buildingStage) = 0;
+    // "event_place_building": "place_on_map" true.
+    virtual void OnPlaceOnTheMapRewardedBuilding() = 0;
+    // "event_start_info": "event_name", "event_day" and "building_stage" (both decimal).
+    virtual void TheEventStartInfo(const std::string& eventName, int day, int buildingStage) = 0;
+
+    // ---- launch, quests, social and settings ----
+    // "ping" (Firebase Analytics only) with "stage" "0", and the player's id.
+    virtual void OnBeforePing() = 0;
+    // "ping" (Firebase Analytics only) with "stage" "1", "server_name" and the player's id.
+    virtual void OnAfterPing(const std::string& serverName) = 0;
+    // Firebase's "login" (Firebase Analytics only): the player's id and "day" (days of retention).
+    virtual void OnLoginFirebase(int days) = 0;
+    // "acquisitionSource" without default parameters, then "queltAcquisitionSource" with them:
+    // "acquisitionCampaignName" and "acquisitionChannel".
+    virtual void SendAcquisitionSource(const std::string& campaign, const std::string& channel) = 0;
+    // "quest_chain_collect" is above; "promptShown": "prompt_id", "prompt_name", "recounting".
+    virtual void OnPromptShown(int promptId, const std::string& name, bool recounting) = 0;
+    // "rate_us_clicked": "accepted".
+    virtual void RateUsClicked(bool accepted) = 0;
+    // "ConnectGPG" (Firebase Analytics only): "success" ("True"/"False") and the player's id.
+    virtual void OnConnectGPG(bool success) = 0;
+    // "open_by_local_notification" (Firebase Analytics only): "title".
+    virtual void OpenGameByLocalNotification(const std::string& title) = 0;
+    // "notification_status" (Firebase Analytics only): "status".
+    virtual void NotificationPermissionStatus(const std::string& status) = 0;
+    // "ui_click": "ui_target".
+    virtual void OnUiClick(const std::string& target) = 0;
+    // "skip_intro_video", a bare name without default parameters.
+    virtual void SkipIntroVideo() = 0;
+
     // Removes the facade's listeners; afterwards no facade of this process reports loading steps.
     virtual void Dispose() = 0;
 };

@@ -37,6 +37,8 @@ struct BubbleTextData {
 };
 
 struct BubbleServerData {
+    // The dialog's number; the dialog service's driver of the bubble goes by it.
+    int Id = 0;
     BubbleTextData Dialog;
 };
 

@@ -4,8 +4,8 @@
 
 namespace fd {
 
-// Which building types and levels the player has discovered. Nothing in the game binds it yet, so
-// its users take it as optional. Main thread only.
+// Which building types and levels the player has discovered (the city life unit binds it).
+// Main thread only.
 class IDiscoveryService {
 public:
     IDiscoveryService() = default;

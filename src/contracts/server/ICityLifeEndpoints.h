@@ -6,16 +6,21 @@
 
 namespace fd {
 
+class ConditionData;
 struct CarsData;
 struct ClaimedWishData;
 struct CollectBuildingsResponse;
+struct DiscoveryAnswer;
+struct OrbBatchesAnswer;
+struct OrbDataAnswer;
+struct OrbListsAnswer;
 struct MapCharacterData;
 struct PromptsAnswer;
 struct SelectRewardData;
 
 // The living city on the game server: a generator character's claimed wishes, one character's
-// data, the random reward pools of buildings and the cars. Answers are read on a worker; a failed request
-// goes to the common error handler and calls no callback. Main thread only.
+// data, the random reward pools of buildings, the cars, the orbs and the discoveries. Answers are read on a
+// worker; a failed request goes to the common error handler and calls no callback. Main thread only.
 class ICityLifeEndpoints {
 public:
     virtual ~ICityLifeEndpoints() = default;
@@ -39,6 +44,17 @@ public:
     // PUT "/v1/user/prompt/{id}" without parameters: the prompt ended for good. The answer is
     // ignored.
     virtual void SendPromptCompleted(int id) = 0;
+    // GET "/v1/user/orb/batches": the steps of the orb playlist, a JSON array.
+    virtual void GetOrbBatches(std::function<void(OrbBatchesAnswer)> callback) = 0;
+    // GET "/v1/user/orb/lists": the orb lists with their rewards, a JSON array.
+    virtual void GetOrbLists(std::function<void(OrbListsAnswer)> callback) = 0;
+    // GET "/v1/user/orb/conditions": the conditions the orbs wait for, a JSON array.
+    virtual void GetOrbConditions(std::function<void(std::vector<ConditionData>)> callback) = 0;
+    // GET "/v1/user/orb": orbs with item packs, for the debug spawn.
+    virtual void GetOrbData(std::function<void(OrbDataAnswer)> callback) = 0;
+    // GET "/v1/quest/player-building-available": the building types and levels the player has
+    // come to, a JSON array.
+    virtual void GetDiscoveryData(std::function<void(DiscoveryAnswer)> callback) = 0;
 };
 
 }  // namespace fd

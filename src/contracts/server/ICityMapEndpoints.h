@@ -25,6 +25,7 @@ struct CityLockedSector;
 struct CitySubLockedMap;
 struct CloudData;
 struct CreateRoadResponse;
+struct HouseUpgradeData;
 struct DeleteRoadResponse;
 struct LoadCityMapResponseModel;
 struct LoadDebrisResponse;
@@ -78,6 +79,14 @@ public:
     virtual void LoadDebris(int debrisId, std::function<void(LoadDebrisResponse)> onComplete) = 0;
     // GET "/v1/game/building/partitions": the partitions of every mine, read on a worker.
     virtual void GetMinePartitions(std::function<void(std::vector<MinePartitionData>)> callback) = 0;
+    // GET "/v1/user/locked-sector/chest/<id>": takes the chest of a locked sector away. The answer
+    // is not read; `callback` is called once it has come. A call without a callback is a caller's
+    // fault: logged with the chest's id, nothing is sent.
+    virtual void RemoveChest(int idChest, std::function<void()> callback) = 0;
+    // GET "/v1/game/building/upgrades": the house upgrade records, read on a worker. An answer with
+    // no list (null) is logged and delivered as an empty list; a list of the wrong shape fails the
+    // request.
+    virtual void GetHouseUpgrades(std::function<void(std::vector<HouseUpgradeData>)> callback) = 0;
     // GET "/v1/user/building-shop": the building shop's catalogue by sector, read on a worker.
     virtual void GetBuildingsShopData(std::function<void(std::vector<BuildingSectorData>)> callback) = 0;
     // GET "/v1/user/adornment/shop", read on a worker.

@@ -57,8 +57,10 @@ std::string LocalizationMLS::GetText(std::string_view key, bool isRichText) cons
     if (text && !text->empty()) {
         return std::move(*text);
     }
-    FD_LOG(LoggingChannel::Core,
-           "Invalid Key: [" + std::string(key) + "] for language: " + m_language + "\nGameObject: " + Name());
+    if (m_missingKeys.emplace(key).second) {
+        FD_LOG(LoggingChannel::Core, "Invalid Key: [" + std::string(key) + "] for language: " + m_language +
+                                         "\nGameObject: " + Name());
+    }
     return std::string(key);
 }
 
@@ -73,6 +75,7 @@ void LocalizationMLS::ChangeLanguage(std::string_view language) {
     }
     SetDefaultLanguage(code);
     m_language = code;
+    m_missingKeys.clear();
     m_isRtlLanguage = CheckIsRtlLanguage(code);
     if (jTranslationTable != nullptr) {
         jTranslationTable->SetCurrentLanguage(code);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -69,7 +71,8 @@ public:
     void IsInited(bool inited);
 
     // The translation of "Localization/" + key. Empty before initialisation. A missing or empty
-    // translation is logged on the Core channel and gives the key itself. With `isRichText` the
+    // translation gives the key itself, so a label shows what it lacks rather than nothing; it is
+    // logged on the Core channel once for each key in each language. With `isRichText` the
     // translation's mistyped tags are normalised (ClearRichText).
     std::string GetText(std::string_view key, bool isRichText = false) const;
     // Applies `language` when the build offers it, else "en" when offered, else the build's first
@@ -112,6 +115,8 @@ private:
     bool m_isInited = false;
     bool m_isQuitting = false;
     bool m_isRtlLanguage = false;
+    // The keys found missing in the current language, each logged once.
+    mutable std::set<std::string, std::less<>> m_missingKeys;
 };
 
 }  // namespace fd

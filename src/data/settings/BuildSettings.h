@@ -21,6 +21,10 @@ public:
     const std::string& CustomUdid() const override { return m_customUdid; }
     void CustomUdid(const std::string& value) override { m_customUdid = value; }
     const std::string& CustomGameCenterId() const override { return m_customGameCenterId; }
+    const std::string& AppsFlyerDevKey() const override { return m_appsFlyerDevKey; }
+    void AppsFlyerDevKey(const std::string& value) { m_appsFlyerDevKey = value; }
+    const std::string& AppsFlyerAppId() const override { return m_appsFlyerAppId; }
+    void AppsFlyerAppId(const std::string& value) { m_appsFlyerAppId = value; }
     void CustomGameCenterId(const std::string& value) override { m_customGameCenterId = value; }
     bool UseCustomGameCenterId() const override { return m_useCustomGameCenterId; }
     void UseCustomGameCenterId(bool value) override { m_useCustomGameCenterId = value; }
@@ -111,6 +115,8 @@ private:
     bool m_enableLiveAnalytics = false;
     std::string m_customUdid;
     std::string m_customGameCenterId;
+    std::string m_appsFlyerDevKey;
+    std::string m_appsFlyerAppId;
     bool m_useCustomGameCenterId = false;
     bool m_useDeviceIdAsCustomGameCenterId = false;
     float m_updateNotificationsFrequency = 0.0f;

@@ -35,6 +35,8 @@ std::unique_ptr<IBuildSettings> BuildSettingsAsset::ConvertToBuildSettings() con
     record->EnableLiveAnalytics(EnableLiveAnalytics);
     record->CustomUdid(CustomUserId);
     record->CustomGameCenterId(CustomGameCenterId);
+    record->AppsFlyerDevKey(AppsFlyerDevKey);
+    record->AppsFlyerAppId(AppsFlyerAppId);
     record->UseCustomGameCenterId(UseGameCenterId);
     record->UseDeviceIdAsCustomGameCenterId(UseDeviceIdAsCustomGameCenterId);
     record->UpdateNotificationsFrequency(UpdateNotificationsFrequency);

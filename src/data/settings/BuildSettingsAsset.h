@@ -48,6 +48,10 @@ public:
     bool EnableLiveAnalytics = false;
     std::string CustomUserId;
     std::string CustomGameCenterId;
+    // The attribution service's developer key and application id: values of the deployment, empty
+    // in the repository.
+    std::string AppsFlyerDevKey;
+    std::string AppsFlyerAppId;
     bool UseGameCenterId = false;
     bool UseDeviceIdAsCustomGameCenterId = false;
     float UpdateNotificationsFrequency = 0.0f;

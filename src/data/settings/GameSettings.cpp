@@ -61,9 +61,7 @@ GameSettings::GameSettings(std::optional<int> systemMemoryMegabytes)
       m_highQualityAvailable(EnoughForHighQuality(systemMemoryMegabytes)) {}
 
 void GameSettings::Inject(ioc::Injector& in) {
-    in(jGamePrefs)(jSoundManager)(jApplication);
-    // The local notification service, once the game has one.
-    in.IfBound(jNotificationService);
+    in(jGamePrefs)(jSoundManager)(jApplication)(jNotificationService);
 }
 
 void GameSettings::PostConstruct() {

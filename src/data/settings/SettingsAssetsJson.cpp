@@ -108,6 +108,8 @@ void from_json(const nlohmann::json& json, BuildSettingsAsset& asset) {
     ReadMember(json, "EnableLiveAnalytics", asset.EnableLiveAnalytics);
     ReadMember(json, "CustomUserId", asset.CustomUserId);
     ReadMember(json, "CustomGameCenterId", asset.CustomGameCenterId);
+    ReadMember(json, "AppsFlyerDevKey", asset.AppsFlyerDevKey);
+    ReadMember(json, "AppsFlyerAppId", asset.AppsFlyerAppId);
     ReadMember(json, "UseGameCenterId", asset.UseGameCenterId);
     ReadMember(json, "UseDeviceIdAsCustomGameCenterId", asset.UseDeviceIdAsCustomGameCenterId);
     ReadMember(json, "UpdateNotificationsFrequency", asset.UpdateNotificationsFrequency);
@@ -158,6 +160,8 @@ void to_json(nlohmann::json& json, const BuildSettingsAsset& asset) {
     json["EnableLiveAnalytics"] = asset.EnableLiveAnalytics;
     json["CustomUserId"] = asset.CustomUserId;
     json["CustomGameCenterId"] = asset.CustomGameCenterId;
+    json["AppsFlyerDevKey"] = asset.AppsFlyerDevKey;
+    json["AppsFlyerAppId"] = asset.AppsFlyerAppId;
     json["UseGameCenterId"] = asset.UseGameCenterId;
     json["UseDeviceIdAsCustomGameCenterId"] = asset.UseDeviceIdAsCustomGameCenterId;
     json["UpdateNotificationsFrequency"] = asset.UpdateNotificationsFrequency;

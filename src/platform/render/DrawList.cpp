@@ -1,6 +1,7 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -18,12 +19,14 @@
 #include "platform/input/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasSpace.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/TileLayer.h"
 
 namespace fd::render {
 
@@ -225,6 +228,11 @@ bool WorldKeyBefore(const SortKey& a, const SortKey& b) {
 struct CanvasOf {
     const ui::Canvas* canvas = nullptr;
     bool raycasts = false;
+    // Under a world-space root canvas: that canvas, and the plane of the branch (set at the
+    // branch's top-most rectangle; none without a camera, which draws nothing of the branch).
+    const ui::Canvas* world = nullptr;
+    bool inBranch = false;
+    std::optional<ui::RectPlane> plane;
 };
 
 struct DrawWalk {
@@ -234,6 +242,12 @@ struct DrawWalk {
     float height = 0.0f;
     std::vector<DrawItem> world;
     std::vector<SortKey> worldKeys;
+    std::vector<DrawItem> flat;
+    std::vector<SortKey> flatKeys;
+    std::vector<DrawItem> tiles;
+    std::vector<SortKey> tileKeys;
+    std::vector<DrawItem> worldUi;
+    std::vector<SortKey> worldUiKeys;
     std::vector<DrawItem> ui;
     std::vector<SortKey> uiKeys;
     std::vector<ui::Rect> masks;
@@ -249,13 +263,43 @@ int LayerRank(const std::vector<std::string>& layers, const std::string& name) {
     return found == layers.end() ? 0 : static_cast<int>(found - layers.begin());
 }
 
-ui::Rect BoundsOf(const std::vector<Vector2>& points) {
+ui::Rect BoundsOf(std::span<const Vector2> points) {
     ui::Rect box{points.front(), points.front()};
     for (const Vector2& point : points) {
         box.min = {std::min(box.min.x, point.x), std::min(box.min.y, point.y)};
         box.max = {std::max(box.max.x, point.x), std::max(box.max.y, point.y)};
     }
     return box;
+}
+
+// A layout rectangle of a world-space branch as the screen shows it: the box around its corners.
+ui::Rect ShownBounds(const ui::RectPlane& plane, const ui::Rect& rect) {
+    const Vector2 corners[] = {plane.ToScreen(rect.min), plane.ToScreen({rect.min.x, rect.max.y}),
+                               plane.ToScreen(rect.max), plane.ToScreen({rect.max.x, rect.min.y})};
+    return BoundsOf(corners);
+}
+
+bool OffScreen(const ui::Rect& bounds, const DrawWalk& walk) {
+    return bounds.max.x < 0.0f || bounds.min.x > walk.width || bounds.max.y < 0.0f ||
+           bounds.min.y > walk.height;
+}
+
+// The faces of a look as one shape: each convex face a fan of triangles, each point with its
+// face's shade.
+void SetFaces(DrawItem& item, const std::vector<ui::PlaceholderFace>& faces) {
+    item.triangles.clear();
+    item.shades.clear();
+    std::size_t first = 0;
+    for (const ui::PlaceholderFace& face : faces) {
+        const std::size_t count = face.points.size();
+        for (std::size_t i = 1; i + 1 < count; ++i) {
+            item.triangles.insert(item.triangles.end(),
+                                  {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(first + i),
+                                   static_cast<std::uint16_t>(first + i + 1)});
+        }
+        item.shades.insert(item.shades.end(), count, face.shade);
+        first += count;
+    }
 }
 
 void AddSprite(const ui::SpriteRenderer& renderer, const Affine& world, DrawWalk& walk) {
@@ -268,11 +312,19 @@ void AddSprite(const ui::SpriteRenderer& renderer, const Affine& world, DrawWalk
     const auto project = [&](Vector2 vertex) {
         return projection.ToScreen(world.Apply(engine::Vector3{flip * vertex.x, vertex.y, 0.0f}));
     };
+    const ui::PlaceholderLook* look = renderer.Look();
+    const bool faces = look != nullptr && !look->faces.empty();
     // Projected into the walk's buffer first: most of a city lies off the screen, and what lies
     // wholly outside it is not drawn, so it is not listed either (nor allocated for).
     std::vector<Vector2>& points = walk.points;
     points.clear();
-    if (sprite->HasOutline()) {
+    if (faces) {
+        for (const ui::PlaceholderFace& face : look->faces) {
+            for (const Vector2& vertex : face.points) {
+                points.push_back(project(vertex));
+            }
+        }
+    } else if (sprite->HasOutline()) {
         for (const Vector2& vertex : sprite->outlineVertices) {
             points.push_back(project(vertex));
         }
@@ -282,15 +334,19 @@ void AddSprite(const ui::SpriteRenderer& renderer, const Affine& world, DrawWalk
         points.insert(points.end(),
                       {project(low), project({low.x, high.y}), project(high), project({high.x, low.y})});
     }
+    if (points.empty()) {
+        return;
+    }
     const ui::Rect bounds = BoundsOf(points);
-    if (bounds.max.x < 0.0f || bounds.min.x > walk.width || bounds.max.y < 0.0f ||
-        bounds.min.y > walk.height) {
+    if (OffScreen(bounds, walk)) {
         return;
     }
     DrawItem item;
     item.points = points;
     item.bounds = bounds;
-    if (sprite->HasOutline()) {
+    if (faces) {
+        SetFaces(item, look->faces);
+    } else if (sprite->HasOutline()) {
         item.triangles = sprite->outlineTriangles;
     } else {
         item.triangles.assign(std::begin(kQuadTriangles), std::end(kQuadTriangles));
@@ -298,11 +354,61 @@ void AddSprite(const ui::SpriteRenderer& renderer, const Affine& world, DrawWalk
     item.kind = DrawKind::Sprite;
     item.object = &renderer.GetGameObject();
     item.name = sprite->name;
+    item.caption = look != nullptr ? look->caption : sprite->name;
+    if (look != nullptr) {
+        item.fill = look->fill;
+        item.style = look->style;
+    }
     item.color = renderer.GetColor();
-    walk.worldKeys.push_back(SortKey{LayerRank(*walk.layers, renderer.SortingLayerName),
-                                     renderer.SortingOrder, -projection.Depth(world.t),
-                                     static_cast<std::uint32_t>(walk.world.size()), &renderer});
-    walk.world.push_back(std::move(item));
+    const bool flat = look != nullptr && look->flat;
+    std::vector<DrawItem>& items = flat ? walk.flat : walk.world;
+    std::vector<SortKey>& keys = flat ? walk.flatKeys : walk.worldKeys;
+    keys.push_back(SortKey{LayerRank(*walk.layers, renderer.SortingLayerName), renderer.SortingOrder,
+                           -projection.Depth(world.t), static_cast<std::uint32_t>(items.size()), &renderer});
+    items.push_back(std::move(item));
+}
+
+// A layer's tiles on the screen, as one item of quads (a layer wholly off the screen costs its
+// box's four corners).
+void AddTiles(const ui::TileLayer& layer, const Affine& world, DrawWalk& walk) {
+    if (!walk.projection || layer.Tiles().empty()) {
+        return;
+    }
+    const Projection& projection = *walk.projection;
+    const auto project = [&](float x, float z) { return projection.ToScreen(world.Apply({x, 0.0f, z})); };
+    const Vector2 low = layer.Min();
+    const Vector2 high = layer.Max();
+    std::vector<Vector2>& corners = walk.points;
+    corners = {project(low.x, low.y), project(low.x, high.y), project(high.x, high.y),
+               project(high.x, low.y)};
+    if (OffScreen(BoundsOf(corners), walk)) {
+        return;
+    }
+    DrawItem item;
+    item.kind = DrawKind::Tiles;
+    item.object = &layer.GetGameObject();
+    item.color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    for (const ui::TileLayer::Tile& tile : layer.Tiles()) {
+        const Vector2 quad[] = {project(tile.min.x, tile.min.y), project(tile.min.x, tile.max.y),
+                                project(tile.max.x, tile.max.y), project(tile.max.x, tile.min.y)};
+        const ui::Rect box = BoundsOf(quad);
+        if (OffScreen(box, walk) || item.points.size() + 4 > 0xffffu) {
+            continue;
+        }
+        const auto first = static_cast<std::uint16_t>(item.points.size());
+        item.points.insert(item.points.end(), std::begin(quad), std::end(quad));
+        item.colors.insert(item.colors.end(), 4, tile.color);
+        for (const std::uint16_t index : kQuadTriangles) {
+            item.triangles.push_back(static_cast<std::uint16_t>(first + index));
+        }
+    }
+    if (item.points.empty()) {
+        return;
+    }
+    item.bounds = BoundsOf(item.points);
+    walk.tileKeys.push_back(
+        SortKey{layer.order, 0, 0.0f, static_cast<std::uint32_t>(walk.tiles.size()), &layer});
+    walk.tiles.push_back(std::move(item));
 }
 
 void SetQuad(DrawItem& item, const ui::Rect& rect) {
@@ -397,17 +503,23 @@ void AddGraphic(const ui::Graphic& graphic, GraphicKind kind, const ui::RectTran
     if (alpha <= 0.0f) {
         return;
     }
+    const ui::RectPlane* plane = canvas.world != nullptr ? &*canvas.plane : nullptr;
     DrawItem item;
     const GameObject& object = graphic.GetGameObject();
     item.object = &object;
     item.graphic = &graphic;
     item.color = graphic.GetColor();
     item.color.a = alpha;
-    item.bounds = transform->ScreenRect().Normalized();
+    const ui::Rect layout = transform->ScreenRect().Normalized();
+    item.bounds = plane != nullptr ? ShownBounds(*plane, layout) : layout;
+    if (plane != nullptr && OffScreen(item.bounds, walk)) {
+        return;
+    }
     item.clip = graphic.IsMaskable() ? ClipOf(walk.masks) : std::nullopt;
     if (item.clip && !Overlaps(item.bounds, *item.clip)) {
         return;
     }
+    item.worldSpace = plane != nullptr;
     item.takesRays = graphic.RaycastTarget() && canvas.raycasts && ui::CanvasGroup::AllowsRaycasts(object);
     switch (kind) {
         case GraphicKind::Image: {
@@ -420,9 +532,9 @@ void AddGraphic(const ui::Graphic& graphic, GraphicKind kind, const ui::RectTran
                 return;
             }
             if (image.Type() == ui::ImageType::Filled && image.FillAmount() < 1.0f) {
-                SetFilled(item, item.bounds, image.GetFillMethod(), image.FillAmount());
+                SetFilled(item, layout, image.GetFillMethod(), image.FillAmount());
             } else {
-                SetQuad(item, item.bounds);
+                SetQuad(item, layout);
             }
             break;
         }
@@ -432,7 +544,7 @@ void AddGraphic(const ui::Graphic& graphic, GraphicKind kind, const ui::RectTran
             if (raw.GetTexture()) {
                 item.name = raw.GetTexture()->name;
             }
-            SetQuad(item, item.bounds);
+            SetQuad(item, layout);
             break;
         }
         case GraphicKind::Label:
@@ -449,15 +561,29 @@ void AddGraphic(const ui::Graphic& graphic, GraphicKind kind, const ui::RectTran
                 item.fontSize = rich.FontSize();
                 item.alignment = rich.Alignment();
             }
-            SetQuad(item, item.bounds);
+            SetQuad(item, layout);
             break;
         }
         case GraphicKind::None:
         case GraphicKind::Other: return;
     }
-    walk.uiKeys.push_back(SortKey{canvas.canvas->EffectiveSortingOrder(), drawIndex, 0.0f,
-                                  static_cast<std::uint32_t>(walk.ui.size())});
-    walk.ui.push_back(std::move(item));
+    if (item.kind != DrawKind::Label) {
+        item.caption = item.name.empty() ? object.Name() : item.name;
+        item.badge = ResourceBadgeOf(item.name);
+    }
+    if (plane != nullptr) {
+        // The text keeps its size relative to its rectangle: a layout unit is this many pixels.
+        const Vector2 unit = plane->ToScreen({1.0f, 0.0f}) - plane->ToScreen({0.0f, 0.0f});
+        item.fontSize *= std::sqrt(unit.x * unit.x + unit.y * unit.y);
+        for (Vector2& point : item.points) {
+            point = plane->ToScreen(point);
+        }
+    }
+    std::vector<DrawItem>& items = plane != nullptr ? walk.worldUi : walk.ui;
+    std::vector<SortKey>& keys = plane != nullptr ? walk.worldUiKeys : walk.uiKeys;
+    keys.push_back(SortKey{canvas.canvas->EffectiveSortingOrder(), drawIndex, 0.0f,
+                           static_cast<std::uint32_t>(items.size())});
+    items.push_back(std::move(item));
 }
 
 // A canvas's tree in hierarchy order, depth first, as the event system walks it (EventSystem.cpp).
@@ -494,11 +620,30 @@ void Walk(const GameObject& object, CanvasOf canvas, DrawWalk& walk) {
         if (!own->IsEnabled()) {
             return;
         }
-        canvas = CanvasOf{own, raycaster};
+        if (canvas.canvas == nullptr && own->GetRenderMode() == ui::RenderMode::WorldSpace) {
+            canvas.world = own;
+        }
+        canvas.canvas = own;
+        canvas.raycasts = raycaster;
+    }
+    if (canvas.world != nullptr && rect != nullptr && !canvas.inBranch) {
+        canvas.inBranch = true;
+        canvas.plane = ui::PlaneOfBranch(object, *canvas.world);
+    }
+    if (canvas.world != nullptr && (!canvas.inBranch || !canvas.plane)) {
+        // A world-space canvas's own rectangle is not on a plane, and a branch without a camera
+        // shows nowhere: only what lies under a branch's top-most rectangle is drawn.
+        if (!canvas.inBranch) {
+            for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+                Walk(object.GetChild(i), canvas, walk);
+            }
+        }
+        return;
     }
     bool masked = false;
     if (mask != nullptr && mask->IsEnabled() && rect != nullptr) {
-        walk.masks.push_back(rect->ScreenRect().Normalized());
+        const ui::Rect area = rect->ScreenRect().Normalized();
+        walk.masks.push_back(canvas.world != nullptr ? ShownBounds(*canvas.plane, area) : area);
         masked = true;
     }
     if (graphics) {
@@ -560,10 +705,16 @@ void AddWorld(const engine::Scene& scene, DrawWalk& walk) {
         const GameObject& object = renderer->GetGameObject();
         AddSprite(*renderer, mappings.Of(object), walk);
     }
+    for (const ui::TileLayer* layer : ui::TileLayer::Running()) {
+        if (layer == nullptr || !layer->IsActiveAndEnabled() || layer->GetGameObject().GetScene() != &scene) {
+            continue;
+        }
+        AddTiles(*layer, mappings.Of(layer->GetGameObject()), walk);
+    }
 }
 
-// The screen-space root canvases of `scene` (running, with no canvas on an object above them: a
-// disabled one there hides them), in hierarchy order, each tree walked with the masks above it.
+// The root canvases of `scene` (running, with no canvas on an object above them: a disabled one
+// there hides them), in hierarchy order, each tree walked with the masks above it.
 void AddUi(const engine::Scene& scene, DrawWalk& walk) {
     std::vector<const ui::Canvas*> roots;
     for (const ui::Canvas* canvas : ui::Canvas::Running()) {
@@ -579,8 +730,7 @@ void AddUi(const engine::Scene& scene, DrawWalk& walk) {
              above = above->Parent()) {
             nested = above->GetComponent<ui::Canvas>() != nullptr;
         }
-        // World-space canvases are not drawn as screen UI (their rectangles lie on world planes).
-        if (!nested && canvas->GetRenderMode() != ui::RenderMode::WorldSpace) {
+        if (!nested) {
             roots.push_back(canvas);
         }
     }
@@ -598,7 +748,8 @@ void AddUi(const engine::Scene& scene, DrawWalk& walk) {
             const GameObject& at = *above[i - 1];
             const ui::RectMask* mask = at.GetComponent<ui::RectMask>();
             const ui::RectTransform* rect = at.GetComponent<ui::RectTransform>();
-            if (mask != nullptr && mask->IsEnabled() && rect != nullptr) {
+            if (mask != nullptr && mask->IsEnabled() && rect != nullptr &&
+                canvas->GetRenderMode() != ui::RenderMode::WorldSpace) {
                 walk.masks.push_back(rect->ScreenRect().Normalized());
             }
         }
@@ -625,19 +776,28 @@ DrawList BuildDrawList(const engine::Scene& scene, const input::Camera* camera,
     AddWorld(scene, walk);
     AddUi(scene, walk);
     // The keys are sorted (small records), then each item is moved once into place.
+    std::sort(walk.tileKeys.begin(), walk.tileKeys.end(), WorldKeyBefore);
+    std::sort(walk.flatKeys.begin(), walk.flatKeys.end(), WorldKeyBefore);
     std::sort(walk.worldKeys.begin(), walk.worldKeys.end(), WorldKeyBefore);
+    std::sort(walk.worldUiKeys.begin(), walk.worldUiKeys.end(), KeyBefore);
     std::sort(walk.uiKeys.begin(), walk.uiKeys.end(), KeyBefore);
     DrawList list;
     list.width = options.width;
     list.height = options.height;
-    list.items.reserve(walk.world.size() + walk.ui.size());
-    for (const SortKey& key : walk.worldKeys) {
-        list.items.push_back(std::move(walk.world[key.index]));
-    }
+    list.items.reserve(walk.tiles.size() + walk.flat.size() + walk.world.size() + walk.worldUi.size() +
+                       walk.ui.size());
+    const auto append = [&list](std::vector<DrawItem>& items, const std::vector<SortKey>& keys) {
+        for (const SortKey& key : keys) {
+            list.items.push_back(std::move(items[key.index]));
+        }
+    };
+    append(walk.tiles, walk.tileKeys);
+    append(walk.flat, walk.flatKeys);
+    append(walk.world, walk.worldKeys);
     list.firstUiItem = list.items.size();
-    for (const SortKey& key : walk.uiKeys) {
-        list.items.push_back(std::move(walk.ui[key.index]));
-    }
+    append(walk.worldUi, walk.worldUiKeys);
+    list.firstScreenItem = list.items.size();
+    append(walk.ui, walk.uiKeys);
     return list;
 }
 
@@ -668,6 +828,54 @@ const DrawItem* DrawList::TopmostRayTarget(engine::Vector2 point) const {
     return nullptr;
 }
 
+char ResourceBadgeOf(std::string_view name) {
+    // The name's words: runs of letters, split where a lower-case letter meets an upper-case one.
+    std::vector<std::string> words;
+    std::string word;
+    char previous = 0;
+    for (const char c : name) {
+        const bool letter = std::isalpha(static_cast<unsigned char>(c)) != 0;
+        const bool split = !letter || (std::isupper(static_cast<unsigned char>(c)) != 0 &&
+                                       std::islower(static_cast<unsigned char>(previous)) != 0);
+        if (split && !word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+        if (letter) {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        previous = c;
+    }
+    if (!word.empty()) {
+        words.push_back(word);
+    }
+    for (const std::string& part : words) {
+        if (part == "coin" || part == "coins" || part == "gold" || part == "soft") {
+            return 'C';
+        }
+        if (part == "gem" || part == "gems" || part == "hard") {
+            return 'G';
+        }
+        if (part == "energy") {
+            return 'E';
+        }
+        if (part == "xp" || part == "exp" || part == "experience") {
+            return 'X';
+        }
+    }
+    return 0;
+}
+
+engine::Color ResourceBadgeColor(char badge) {
+    switch (badge) {
+        case 'C': return {0.96f, 0.78f, 0.2f, 1.0f};
+        case 'G': return {0.25f, 0.78f, 0.55f, 1.0f};
+        case 'E': return {0.98f, 0.55f, 0.15f, 1.0f};
+        case 'X': return {0.55f, 0.45f, 0.92f, 1.0f};
+        default: return {0.8f, 0.8f, 0.8f, 1.0f};
+    }
+}
+
 engine::Color PlaceholderColor(std::string_view name) {
     // FNV-1a over the name's bytes, spread over hue, with saturation and value kept in a band
     // where neighbouring pictures stay distinguishable and text stays readable.
@@ -693,10 +901,16 @@ engine::Color PlaceholderColor(std::string_view name) {
 }
 
 engine::Color FillColor(const DrawItem& item) {
-    if (item.name.empty() || item.kind == DrawKind::Label) {
+    if (item.kind == DrawKind::Label || (item.name.empty() && !item.fill)) {
         return item.color;
     }
-    const engine::Color base = PlaceholderColor(item.name);
+    engine::Color base = item.fill ? *item.fill : PlaceholderColor(item.name);
+    if (item.style == ui::PlaceholderStyle::Locked) {
+        // Greyed: the colour's lightness kept, most of its hue taken out, and darker.
+        const float grey = 0.3f * base.r + 0.59f * base.g + 0.11f * base.b;
+        base = {(grey * 0.8f + base.r * 0.2f) * 0.6f, (grey * 0.8f + base.g * 0.2f) * 0.6f,
+                (grey * 0.8f + base.b * 0.2f) * 0.6f, base.a};
+    }
     return {base.r * item.color.r, base.g * item.color.g, base.b * item.color.b, item.color.a};
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PlaceholderLook.h"
 #include "platform/ui/Rect.h"
 
 namespace fd::engine {
@@ -32,6 +33,7 @@ enum class DrawKind {
     Image,     // a UI image (with or without a sprite)
     RawImage,  // a UI raw image (with or without a texture)
     Label,     // a UI label
+    Tiles,     // a tile layer of the ground: one quad per tile, coloured by `colors`
 };
 
 // One thing a screen shows, in screen pixels from the bottom-left corner.
@@ -42,6 +44,23 @@ struct DrawItem {
     const ui::Graphic* graphic = nullptr;  // UI items only
     // The sprite's or texture's name; empty for a plain-colour image and for a label.
     std::string name;
+    // What a placeholder says it is: a world item's look caption (a building's shown name and
+    // level; empty for a road), else, without a look, the picture's name; a UI image or raw image without a
+    // picture, its object's name. Empty for labels and tiles.
+    std::string caption;
+    // The fill a world item's look gives (its category colour); none: from `name`.
+    std::optional<engine::Color> fill;
+    ui::PlaceholderStyle style = ui::PlaceholderStyle::Plain;
+    // One factor per point that the fill is multiplied by (the faces of a look), or one colour
+    // per point (tiles); empty: the fill alone.
+    std::vector<float> shades;
+    std::vector<engine::Color> colors;
+    // Drawn on a world-space canvas (over the map, under the screen's UI).
+    bool worldSpace = false;
+    // A picture of a resource (its name speaks of coins, gems, energy or experience) is drawn as a
+    // round badge: its letter ('C', 'G', 'E', 'X'), in the badge's colour (ResourceBadgeColor);
+    // 0 for every other item.
+    char badge = 0;
     // The shape, filled: `points` joined by `triangles` (index triples). For a world item the
     // sprite's outline or rectangle through the camera; for a UI item its rectangle (fewer for a
     // filled image that shows part of it).
@@ -77,8 +96,10 @@ struct DrawList {
     int width = 1080;
     int height = 1920;
     std::vector<DrawItem> items;
-    // items[firstUiItem] is the first UI item (items.size() when there is none).
+    // items[firstUiItem] is the first UI item (items.size() when there is none): the world-space
+    // canvases' items come first, from items[firstScreenItem] on the screen canvases' ones.
     std::size_t firstUiItem = 0;
+    std::size_t firstScreenItem = 0;
 
     // The topmost UI item that takes rays and whose rectangle, inside its clip, contains the point;
     // nullptr when none does.
@@ -86,13 +107,16 @@ struct DrawList {
 };
 
 // Lists what a screen would show of `scene` through `camera` (nullptr: the world draws nothing).
-// World items: each enabled sprite renderer with a sprite on an active object, its geometry
-// projected through the camera, ordered by sorting layer, sorting order, then distance along the
-// camera's view (farther first, so the nearer one is on top); ties keep the hierarchy order; one
-// whose shape lies wholly outside the screen of `options` is left out. UI
-// items: every graphic under an enabled canvas, ordered as the event system orders its hits (the
-// canvas's effective sorting order, then hierarchy order; see Canvas.h). Disabled canvases and
-// components, switched-off objects, graphics of alpha 0, sprite renderers of colour alpha 0 and
+// World items: first the running tile layers with a tile on the screen (by order, then hierarchy;
+// only their tiles on the screen), then the sprite renderers with a flat look, then each enabled sprite
+// renderer with a sprite on an active object, its geometry projected through the camera, ordered by sorting
+// layer, sorting order, then distance along the camera's view (farther first, so the nearer one is on top);
+// ties keep the hierarchy order; one whose shape lies wholly outside the screen of `options` is left out. A
+// sprite renderer's look replaces its shape, fill and caption. UI items: every graphic under an enabled
+// canvas, ordered as the event system orders its hits (the canvas's effective sorting order, then hierarchy
+// order; see Canvas.h): the world-space canvases' first, each rectangle carried from its plane
+// through the canvas's camera (left out when wholly off the screen), then the screen canvases'. Disabled
+// canvases and components, switched-off objects, graphics of alpha 0, sprite renderers of colour alpha 0 and
 // graphics clipped out entirely by their masks contribute nothing. Reads the scene only: the
 // running sprite renderers and canvases (SpriteRenderer::Running, Canvas::Running) and the trees
 // of the root canvases, never every object of the scene.
@@ -100,6 +124,11 @@ DrawList BuildDrawList(const engine::Scene& scene, const input::Camera* camera,
                        const DrawListOptions& options = {});
 // The same for the active scene of `engine` through its main camera.
 DrawList BuildDrawList(const engine::Engine& engine, const DrawListOptions& options = {});
+
+// The resource badge of a picture's name ('C' coins, 'G' gems, 'E' energy, 'X' experience, by
+// the words of the name, in any case), 0 when it names none; and the badge's own colour.
+char ResourceBadgeOf(std::string_view name);
+engine::Color ResourceBadgeColor(char badge);
 
 // The colour a picture without pixels is drawn in: one opaque colour derived from its name, the
 // same in every run.

@@ -46,6 +46,7 @@ namespace {
     X(SDL_RenderSetClipRect)          \
     X(SDL_RenderGeometry)             \
     X(SDL_RenderDrawLineF)            \
+    X(SDL_RenderFillRect)             \
     X(SDL_RenderCopy)                 \
     X(SDL_CreateTextureFromSurface)   \
     X(SDL_DestroyTexture)             \
@@ -103,6 +104,7 @@ const SdlFunctions& LoadedSdl() {
 constexpr SDL_Color kBackground{38, 44, 52, 255};
 // The text size of a placeholder's name, in screen pixels, and the smallest text drawn at all.
 constexpr float kNameTextSize = 14.0f;
+constexpr float kMapCaptionSize = 20.0f;
 constexpr int kSmallestText = 6;
 // Text textures kept for later frames before the cache starts afresh.
 constexpr std::size_t kTextCacheLimit = 8192;
@@ -246,22 +248,46 @@ private:
             PaintLabel(item, box);
             return;
         }
+        if (item.badge != 0) {
+            PaintBadge(item, box);
+            return;
+        }
         const engine::Color fill = FillColor(item);
-        FillShape(item, ToSdl(fill));
-        if (!item.name.empty()) {
+        FillShape(item, fill);
+        if (item.kind == DrawKind::Tiles) {
+            return;
+        }
+        if (!item.name.empty() || !item.caption.empty() || item.fill) {
             const SDL_Color edge = ToSdl({fill.r * 0.55f, fill.g * 0.55f, fill.b * 0.55f, fill.a});
-            OutlineShape(item, edge);
+            if (item.style == ui::PlaceholderStyle::Site) {
+                Hatch(item, edge);
+            }
+            OutlineShape(item, edge, item.style == ui::PlaceholderStyle::Ruin);
             PaintName(item, box);
         }
     }
 
-    void FillShape(const DrawItem& item, SDL_Color color) {
+    void FillShape(const DrawItem& item, const engine::Color& fill) {
+        const SDL_Color color = ToSdl(fill);
+        const bool perPoint =
+            item.colors.size() == item.points.size() || item.shades.size() == item.points.size();
         // An opaque shape is written as it is: blending it would give the same pixels through an
         // intermediate surface for each triangle (SDL's software renderer).
-        SetBlend(color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        bool opaque = color.a == 255;
+        for (std::size_t i = 0; opaque && i < item.colors.size(); ++i) {
+            opaque = item.colors[i].a >= 1.0f;
+        }
+        SetBlend(opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         m_vertices.clear();
-        for (const engine::Vector2& point : item.points) {
-            m_vertices.push_back(SDL_Vertex{ToView(point), color, SDL_FPoint{0.0f, 0.0f}});
+        for (std::size_t i = 0; i < item.points.size(); ++i) {
+            SDL_Color at = color;
+            if (perPoint && item.colors.size() == item.points.size()) {
+                at = ToSdl(item.colors[i]);
+            } else if (perPoint) {
+                const float shade = item.shades[i];
+                at = ToSdl({fill.r * shade, fill.g * shade, fill.b * shade, fill.a});
+            }
+            m_vertices.push_back(SDL_Vertex{ToView(item.points[i]), at, SDL_FPoint{0.0f, 0.0f}});
         }
         m_indices.assign(item.triangles.begin(), item.triangles.end());
         m_sdl.SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
@@ -269,8 +295,48 @@ private:
         SetBlend(SDL_BLENDMODE_BLEND);
     }
 
+    // Diagonal strokes across each triangle of the shape (a construction site).
+    void Hatch(const DrawItem& item, SDL_Color color) {
+        m_sdl.SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+        const float spacing = std::max(4.0f, 12.0f * m_scale);
+        for (std::size_t i = 0; i + 2 < item.triangles.size(); i += 3) {
+            if (item.triangles[i] >= item.points.size() || item.triangles[i + 1] >= item.points.size() ||
+                item.triangles[i + 2] >= item.points.size()) {
+                continue;
+            }
+            const SDL_FPoint corner[] = {ToView(item.points[item.triangles[i]]),
+                                         ToView(item.points[item.triangles[i + 1]]),
+                                         ToView(item.points[item.triangles[i + 2]])};
+            // Lines x + y = c cut the triangle in a segment: the points where c falls between
+            // the values at an edge's ends.
+            float low = corner[0].x + corner[0].y;
+            float high = low;
+            for (const SDL_FPoint& point : corner) {
+                low = std::min(low, point.x + point.y);
+                high = std::max(high, point.x + point.y);
+            }
+            for (float c = std::ceil(low / spacing) * spacing; c <= high; c += spacing) {
+                SDL_FPoint ends[2];
+                int found = 0;
+                for (int k = 0; k < 3 && found < 2; ++k) {
+                    const SDL_FPoint a = corner[k];
+                    const SDL_FPoint b = corner[(k + 1) % 3];
+                    const float va = a.x + a.y - c;
+                    const float vb = b.x + b.y - c;
+                    if ((va <= 0.0f && vb > 0.0f) || (va > 0.0f && vb <= 0.0f)) {
+                        const float t = va / (va - vb);
+                        ends[found++] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+                    }
+                }
+                if (found == 2) {
+                    m_sdl.SDL_RenderDrawLineF(m_renderer, ends[0].x, ends[0].y, ends[1].x, ends[1].y);
+                }
+            }
+        }
+    }
+
     // The edges that only one triangle has: the shape's boundary.
-    void OutlineShape(const DrawItem& item, SDL_Color color) {
+    void OutlineShape(const DrawItem& item, SDL_Color color, bool broken) {
         m_sdl.SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
         m_edges.clear();
         for (std::size_t i = 0; i + 2 < item.triangles.size(); i += 3) {
@@ -299,25 +365,101 @@ private:
             }
             const SDL_FPoint from = ToView(item.points[a]);
             const SDL_FPoint to = ToView(item.points[b]);
-            m_sdl.SDL_RenderDrawLineF(m_renderer, from.x, from.y, to.x, to.y);
+            if (!broken) {
+                m_sdl.SDL_RenderDrawLineF(m_renderer, from.x, from.y, to.x, to.y);
+                continue;
+            }
+            // A broken outline: dashes with gaps as long as they are.
+            const float length = std::hypot(to.x - from.x, to.y - from.y);
+            const float dash = std::max(3.0f, 10.0f * m_scale);
+            for (float at = 0.0f; at < length; at += 2.0f * dash) {
+                const float start = at / length;
+                const float end = std::min(at + dash, length) / length;
+                m_sdl.SDL_RenderDrawLineF(m_renderer, from.x + (to.x - from.x) * start,
+                                          from.y + (to.y - from.y) * start, from.x + (to.x - from.x) * end,
+                                          from.y + (to.y - from.y) * end);
+            }
         }
     }
 
-    void PaintName(const DrawItem& item, const SDL_Rect& box) {
-        const int size = static_cast<int>(std::lround(kNameTextSize * m_scale));
+    // A resource's picture: a disc of the badge's colour in the middle of its rectangle, with a
+    // dark rim and the badge's letter.
+    void PaintBadge(const DrawItem& item, const SDL_Rect& box) {
+        const engine::Color colour = ResourceBadgeColor(item.badge);
+        const float alpha = item.color.a;
+        const float radius = static_cast<float>(std::min(box.w, box.h)) / 2.0f;
+        const SDL_FPoint centre{static_cast<float>(box.x) + static_cast<float>(box.w) / 2.0f,
+                                static_cast<float>(box.y) + static_cast<float>(box.h) / 2.0f};
+        constexpr int kSteps = 32;
+        const auto disc = [&](float r, SDL_Color c) {
+            m_vertices.clear();
+            m_indices.clear();
+            m_vertices.push_back(SDL_Vertex{centre, c, SDL_FPoint{0.0f, 0.0f}});
+            for (int i = 0; i <= kSteps; ++i) {
+                const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(kSteps);
+                m_vertices.push_back(
+                    SDL_Vertex{{centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)},
+                               c,
+                               SDL_FPoint{0.0f, 0.0f}});
+            }
+            for (int i = 1; i <= kSteps; ++i) {
+                m_indices.insert(m_indices.end(), {0, i, i + 1});
+            }
+            m_sdl.SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(),
+                                     static_cast<int>(m_vertices.size()), m_indices.data(),
+                                     static_cast<int>(m_indices.size()));
+        };
+        SetBlend(SDL_BLENDMODE_BLEND);
+        disc(radius, ToSdl({colour.r * 0.5f, colour.g * 0.5f, colour.b * 0.5f, alpha}));
+        disc(radius * 0.86f, ToSdl({colour.r, colour.g, colour.b, alpha}));
+        const int size = static_cast<int>(std::lround(radius * 1.1f));
         if (size < kSmallestText) {
             return;
         }
-        // A line of text is as tall as the font's height: shorter boxes take no name.
-        if (TTF_Font* font = Font(size); font == nullptr || m_sdl.TTF_FontHeight(font) > box.h) {
+        const Text* text = TextTexture(std::string(1, item.badge), size, 0);
+        if (text == nullptr) {
             return;
         }
-        const Text* text = TextTexture(item.name, size, 0);
-        if (text == nullptr || text->width > box.w || text->height > box.h) {
+        const SDL_Rect target{static_cast<int>(centre.x) - text->width / 2,
+                              static_cast<int>(centre.y) - text->height / 2, text->width, text->height};
+        m_sdl.SDL_SetTextureColorMod(text->texture, 30, 24, 16);
+        m_sdl.SDL_SetTextureAlphaMod(text->texture, Channel(alpha));
+        m_sdl.SDL_RenderCopy(m_renderer, text->texture, nullptr, &target);
+    }
+
+    // A placeholder's caption: small and only where it fits for UI pictures; on the map, larger,
+    // on a pale plate, centred on the shape even where it overflows (a name must be read).
+    void PaintName(const DrawItem& item, const SDL_Rect& box) {
+        const bool map = item.kind == DrawKind::Sprite;
+        const int size = static_cast<int>(std::lround((map ? kMapCaptionSize : kNameTextSize) * m_scale));
+        if (size < kSmallestText) {
+            return;
+        }
+        TTF_Font* font = Font(size);
+        // A line of text is as tall as the font's height: shorter boxes take no name.
+        if (font == nullptr || (!map && m_sdl.TTF_FontHeight(font) > box.h)) {
+            return;
+        }
+        if (item.caption.empty()) {
+            return;
+        }
+        const Text* text = TextTexture(item.caption, size, 0);
+        if (text != nullptr && !map && text->width > box.w) {
+            // Smaller, down to the smallest text, until the name fits across.
+            const int smaller = static_cast<int>(static_cast<float>(size) * static_cast<float>(box.w) /
+                                                 static_cast<float>(text->width));
+            text = smaller >= kSmallestText ? TextTexture(item.caption, smaller, 0) : nullptr;
+        }
+        if (text == nullptr || (!map && (text->width > box.w || text->height > box.h))) {
             return;  // does not fit
         }
         const SDL_Rect target{box.x + (box.w - text->width) / 2, box.y + (box.h - text->height) / 2,
                               text->width, text->height};
+        if (map) {
+            const SDL_Rect plate{target.x - 3, target.y - 1, target.w + 6, target.h + 2};
+            m_sdl.SDL_SetRenderDrawColor(m_renderer, 250, 248, 236, Channel(item.color.a * 0.85f));
+            m_sdl.SDL_RenderFillRect(m_renderer, &plate);
+        }
         m_sdl.SDL_SetTextureColorMod(text->texture, 20, 20, 20);
         m_sdl.SDL_SetTextureAlphaMod(text->texture, Channel(item.color.a));
         m_sdl.SDL_RenderCopy(m_renderer, text->texture, nullptr, &target);

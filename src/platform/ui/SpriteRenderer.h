@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/RunningList.h"
+#include "platform/ui/PlaceholderLook.h"
 #include "platform/ui/Sprite.h"
 
 namespace fd::ui {
@@ -49,6 +51,12 @@ public:
     bool FlipX() const { return m_flipX; }
     void SetFlipX(bool flip) { m_flipX = flip; }
 
+    // What a renderer draws in the sprite's place while pictures hold no pixels (null: the
+    // sprite's shape and name). Shared with the renderer's copies until one is given another.
+    const PlaceholderLook* Look() const { return m_look.get(); }
+    void SetLook(PlaceholderLook look) { m_look = std::make_shared<const PlaceholderLook>(std::move(look)); }
+    void ClearLook() { m_look.reset(); }
+
     // The world-space box around the sprite's geometry (Sprite::Vertices, mirrored when flipped)
     // carried through the object's transform; without a sprite, a box of zero size at the object's
     // world position.
@@ -65,6 +73,7 @@ private:
     SharedSprite m_sprite;
     engine::Color m_color{1.0f, 1.0f, 1.0f, 1.0f};
     bool m_flipX = false;
+    std::shared_ptr<const PlaceholderLook> m_look;
     std::uint32_t m_spriteVersion = 0;
     engine::ChangeSource m_spriteChanges;
     engine::RunningList<SpriteRenderer>::Slot m_running;

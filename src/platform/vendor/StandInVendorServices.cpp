@@ -1,6 +1,7 @@
 #include "platform/vendor/StandInVendorServices.h"
 
 #include <atomic>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/RecordLog.h"
 #include "platform/rx/MainThreadDispatcher.h"
@@ -107,6 +108,176 @@ void StandInPlayGamesPlatform::Authenticate(SignInCallback done) {
 void StandInPlayGamesPlatform::SetResult(SignInStatus status, std::string userId) {
     m_status = status;
     m_userId = std::move(userId);
+}
+
+}  // namespace fd::vendor
+
+namespace fd::vendor {
+
+void StandInLocalNotifications::Initialize(const std::vector<NotificationChannel>& channels) {
+    m_channels = channels;
+    m_initialized = true;
+    std::weak_ptr<signals::Signal<const std::string&>> signal = m_initializedSignal;
+    m_dispatcher.Post([signal, status = m_permission] {
+        if (const auto live = signal.lock()) {
+            live->Dispatch(status);
+        }
+    });
+}
+
+PendingNotification StandInLocalNotifications::Schedule(LocalNotification notification) {
+    notification.Id = m_nextId++;
+    m_pending.push_back(PendingNotification{std::move(notification), false});
+    return m_pending.back();
+}
+
+void StandInLocalNotifications::Cancel(int id) {
+    Take(id);
+}
+
+std::optional<LocalNotification> StandInLocalNotifications::Take(int id) {
+    for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
+        if (it->Notification.Id == id) {
+            LocalNotification taken = std::move(it->Notification);
+            m_pending.erase(it);
+            return taken;
+        }
+    }
+    return std::nullopt;
+}
+
+void StandInLocalNotifications::Deliver(int id) {
+    if (const auto shown = Take(id)) {
+        m_delivered.Dispatch(*shown);
+    }
+}
+
+void StandInLocalNotifications::Expire(int id) {
+    if (const auto passed = Take(id)) {
+        m_expired.Dispatch(*passed);
+    }
+}
+
+}  // namespace fd::vendor
+
+namespace fd::vendor {
+
+void StandInSocialPlatform::Later(std::function<void()> work) {
+    std::weak_ptr<bool> alive = m_alive;
+    m_dispatcher.Post([alive, work = std::move(work)] {
+        if (alive.lock()) {
+            work();
+        }
+    });
+}
+
+void StandInSocialPlatform::SetSignIn(bool succeeds, SocialUser user) {
+    m_signInSucceeds = succeeds;
+    m_signInUser = std::move(user);
+}
+
+void StandInSocialPlatform::Authenticate(bool silent, std::function<void(bool signedIn)> done) {
+    ++(silent ? m_silentSignIns : m_signIns);
+    Later([this, done = std::move(done)] {
+        if (m_signInSucceeds) {
+            m_user = m_signInUser;
+            m_user.Authenticated = true;
+        }
+        if (done) {
+            done(m_signInSucceeds);
+        }
+    });
+}
+
+void StandInSocialPlatform::ReportProgress(const std::string& achievementId, double progress,
+                                           std::function<void(bool reported)> done) {
+    Later([this, achievementId, progress, done = std::move(done)] {
+        const bool reported = m_user.Authenticated;
+        if (reported) {
+            m_reported.emplace_back(achievementId, progress);
+        }
+        if (done) {
+            done(reported);
+        }
+    });
+}
+
+void StandInSocialPlatform::LoadFriends(std::function<void(bool loaded)> done) {
+    Later([this, done = std::move(done)] {
+        if (m_friends) {
+            m_user.Friends = *m_friends;
+        }
+        if (done) {
+            done(m_friends.has_value());
+        }
+    });
+}
+
+void StandInSocialPlatform::LoadAchievements(
+    std::function<void(std::optional<std::vector<SocialAchievement>>)> done) {
+    Later([this, done = std::move(done)] {
+        if (done) {
+            done(m_achievements);
+        }
+    });
+}
+
+}  // namespace fd::vendor
+
+namespace fd::vendor {
+
+void StandInAppsFlyer::InitSDK(const std::string& devKey, const std::string& appId,
+                               IConversionDataReceiver* receiver) {
+    m_devKey = devKey;
+    m_appId = appId;
+    m_receiver = receiver;
+}
+
+void StandInAppsFlyer::RemoveConversionDataReceiver(const IConversionDataReceiver* receiver) {
+    if (m_receiver == receiver) {
+        m_receiver = nullptr;
+    }
+}
+
+void StandInAppsFlyer::AFLog(const std::string& methodName, const std::string& text) {
+    m_log.emplace_back(methodName, text);
+}
+
+std::optional<std::map<std::string, std::string>> StandInAppsFlyer::CallbackStringToDictionary(
+    const std::string& text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> entries;
+    for (const auto& [name, value] : json.items()) {
+        entries[name] = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+    return entries;
+}
+
+void StandInAppsFlyer::DeliverConversionData(const std::string& json) {
+    if (m_receiver != nullptr) {
+        m_receiver->onConversionDataSuccess(json);
+    }
+}
+
+void StandInAppsFlyer::DeliverConversionFailure(const std::string& error) {
+    if (m_receiver != nullptr) {
+        m_receiver->onConversionDataFail(error);
+    }
+}
+
+void StandInAppsFlyer::DeliverAppOpenAttribution(const std::string& json) {
+    if (m_receiver != nullptr) {
+        m_receiver->onAppOpenAttribution(json);
+    }
+}
+
+void StandInAppsFlyer::DeliverAppOpenAttributionFailure(const std::string& error) {
+    if (m_receiver != nullptr) {
+        m_receiver->onAppOpenAttributionFailure(error);
+    }
 }
 
 }  // namespace fd::vendor

@@ -64,7 +64,7 @@ SeaportService::~SeaportService() {
 void SeaportService::Inject(ioc::Injector& in) {
     in(
         jTradeEndpoints)(jIPlayerExperience)(jSignalOrderCompletedDispatch)(jGameManager)(jShowWindowSignal)(jSignalSendShipOrder)(jSignalSkipShipOrder)(jRewardService)(jTimerService)(jSkipTimerHelper)(jPopupManager)(jMapObjectAddedSignal)(jSignalOnMapObjectRemoved)(jUserLevelUpSignal)(jPlayerResources)(jBuildingService)(jSignalSwapBuilding)(jTriggersService)(jConditionTriggeredSignal)(jMapObjectsData)(jMapObjectPlacementService)(jContinuousLocationRetriever)(jFrameHooks)(jTweener);
-    in.IfBound(jDiscoveryService);
+    in(jDiscoveryService);
 }
 
 // ---- Loading ---------------------------------------------------------------------------------
@@ -373,7 +373,7 @@ bool SeaportService::IsOrderValid(ShipOrder& order, bool checkLevel) {
 }
 
 bool SeaportService::IsRequirementValid(ShipRequirements& requirement) {
-    if (requirement.OnDiscovery && jDiscoveryService != nullptr &&
+    if (requirement.OnDiscovery &&
         !jDiscoveryService->IsDiscovered(Id_IMapObjectType(requirement.BuildingId))) {
         return false;
     }
@@ -391,9 +391,6 @@ bool SeaportService::IsRequirementValid(ShipRequirements& requirement) {
 }
 
 bool SeaportService::IsDiscovered(const WorthData& reward) const {
-    if (jDiscoveryService == nullptr) {
-        return true;
-    }
     if (reward.Type == WorthType::Building) {
         return jDiscoveryService->IsDiscovered(Id_IMapObjectType(reward.Id), reward.Level);
     }
@@ -425,8 +422,9 @@ bool SeaportService::OrderCanBeCompleted(
 void SeaportService::UpdateIcons() {
     std::shared_ptr<ShipOrder> ready;
     for (const auto& ship : m_shipsData) {
-        if (ship->ActiveOrder != nullptr && !ship->ShipOnCooldown &&
-            OrderCanBeCompleted(ship->ActiveOrder->Requirements)) {
+        ship->ReadyToSend = ship->ActiveOrder != nullptr && !ship->ShipOnCooldown &&
+                            OrderCanBeCompleted(ship->ActiveOrder->Requirements);
+        if (ship->ReadyToSend) {
             ready = ship->ActiveOrder;
         }
     }
@@ -438,6 +436,7 @@ void SeaportService::UpdateIcons() {
             }
         }
     }
+    m_onShipIconsUpdated.Dispatch();
 }
 
 void SeaportService::SetAnyOrderReadyToComplete(std::shared_ptr<ShipOrder> order) {

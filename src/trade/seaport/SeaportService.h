@@ -83,6 +83,7 @@ public:
     }
     signals::Signal<>& AnyShipWithActiveTimerChanged() override { return m_anyShipWithActiveTimerChanged; }
     signals::Signal<>& OnShipViewListChanged() override { return m_onShipViewListChanged; }
+    signals::Signal<>& OnShipIconsUpdated() override { return m_onShipIconsUpdated; }
     std::vector<std::shared_ptr<SeaportOrdersInfo>> GetOrdersInfo() const override;
     void OpenOrdersPanel() override;
     void ShowSkipPopup(std::shared_ptr<ITimer> shipTimer) override;
@@ -102,7 +103,8 @@ public:
     bool HasValidOrder(ShipData& ship, bool checkCurrentOrderValid, bool setNewOrder);
     // Rotates the queue past the first order of that index (unchanged when none has it).
     static void PushLastOrderToEndOfQue(ShipData& ship, int index);
-    // Recomputes AnyOrderReadyToComplete and the seaport character's attention.
+    // Recomputes each ship's ReadyToSend, AnyOrderReadyToComplete and the seaport character's
+    // attention, then tells the berths (OnShipIconsUpdated).
     void UpdateIcons();
     // Re-chooses every ship's order, then announces the list and the readiness.
     void UpdateViewShipState();
@@ -181,6 +183,7 @@ private:
     signals::Signal<std::shared_ptr<ShipOrder>> m_anyOrderReadyToCompleteChanged;
     signals::Signal<> m_anyShipWithActiveTimerChanged;
     signals::Signal<> m_onShipViewListChanged;
+    signals::Signal<> m_onShipIconsUpdated;
     std::vector<std::shared_ptr<IConditionTrigger>> m_unlockTriggers;
     std::set<const ShipData*> m_sendingShips;
     signals::ConnectionGroup m_connections;

@@ -85,6 +85,8 @@ public:
     bool ShipTriggered = false;
     // The kind of the running cooldown: ShipTimer after a send, ShipSkipOrder after a skip.
     fd::TimerType TimerType = fd::TimerType::Non;
+    // Its active order can be sent now, as the last readiness pass (UpdateIcons) found.
+    bool ReadyToSend = false;
 };
 
 // What the orders panel shows of one ship: its order, or, while it is away, its cooldown timer.

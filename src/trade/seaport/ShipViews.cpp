@@ -13,6 +13,32 @@
 
 namespace fd {
 
+void ShipOrderAttentionView::OnCloned(const engine::CloneMap& clones) {
+    CloneableComponent::OnCloned(clones);
+    _readyIcon = clones.Remap(_readyIcon);
+    _notReadyIcon = clones.Remap(_notReadyIcon);
+}
+
+void ShipView::OnCloned(const engine::CloneMap& clones) {
+    CloneableComponent::OnCloned(clones);
+    _shipAttention = clones.Remap(_shipAttention);
+    _icons = clones.Remap(_icons);
+    _animator = clones.Remap(_animator);
+}
+
+void BuoyView::OnCloned(const engine::CloneMap& clones) {
+    CloneableComponent::OnCloned(clones);
+    _timerText = clones.Remap(_timerText);
+    _buttonText = clones.Remap(_buttonText);
+    _skipButton = clones.Remap(_skipButton);
+}
+
+void BuoyTimer::OnCloned(const engine::CloneMap& clones) {
+    CloneableComponent::OnCloned(clones);
+    _textTime = clones.Remap(_textTime);
+    _buttonSkip = clones.Remap(_buttonSkip);
+}
+
 void ShipOrderAttentionView::OnClickMesh() {
     OnShipClicked.Dispatch(this);
 }
@@ -85,6 +111,7 @@ void BuoyTimer::SetTimer(ITimer& timer) {
     if (timer.TimeoutDuration() <= 0) {
         FD_LOG_ERROR(LoggingChannel::Debug, "Can not have timer with 0 duration!");
     }
+    m_duration = timer.TimeoutDuration();
     SetTimeLeft(static_cast<int>(std::max(0.0f, timer.TimeLeft())));
     m_tick = timer.OnTickAction().AddListener([this](float value) { OnTimerTick(value); });
     m_finished = timer.OnFinishedAction().AddListener([this] { OnTimerFinished(); });
@@ -98,8 +125,12 @@ void BuoyTimer::SetTimeLeft(int seconds) {
 
 void BuoyTimer::SetTimeRatio(float /*value*/) {}
 
-void BuoyTimer::OnTimerTick(float /*value*/) {}
+void BuoyTimer::OnTimerTick(float secondsPassed) {
+    SetTimeLeft(static_cast<int>(std::max(0.0f, m_duration - secondsPassed)));
+}
 
-void BuoyTimer::OnTimerFinished() {}
+void BuoyTimer::OnTimerFinished() {
+    SetTimeLeft(0);
+}
 
 }  // namespace fd

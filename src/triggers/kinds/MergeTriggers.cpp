@@ -331,12 +331,11 @@ constexpr std::array<TriggerKind, 9> kKinds{{
 
 void DiscoverBuildingByIdLevelConditionTrigger::Inject(ioc::Injector& in) {
     ConditionTrigger::Inject(in);
-    in(jLevelDiscovered).IfBound(jDiscoveryService);
+    in(jLevelDiscovered)(jDiscoveryService);
 }
 
 bool DiscoverBuildingByIdLevelConditionTrigger::IsCompleted() {
-    return jDiscoveryService != nullptr &&
-           jDiscoveryService->IsDiscovered(Id_IMapObjectType(m_buildingId), m_level);
+    return jDiscoveryService->IsDiscovered(Id_IMapObjectType(m_buildingId), m_level);
 }
 
 void DiscoverBuildingByIdLevelConditionTrigger::InitServerData() {

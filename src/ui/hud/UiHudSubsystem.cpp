@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "contracts/ui/hud/IIconProvider.h"
 #include "platform/ioc/Context.h"
 #include "ui/hud/HudBindings.h"
 #include "ui/hud/balance/FlyingRewardsBindings.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr std::string_view kNeeds[] = {"ui/framework"};
 constexpr GameServiceDeclaration kServices[] = {
     {"jFlyingObjectListService", {}, &FindGameService<IFlyingObjectListService>},
+    {"jIconProvider", {}, &FindGameService<IIconProvider>},
 };
 void Bind(ioc::Context& context) {
     HudBinds(context);

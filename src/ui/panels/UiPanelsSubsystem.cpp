@@ -9,6 +9,7 @@
 #include "ui/panels/dialog/DialogPanelMediator.h"
 #include "ui/panels/marketplace/MarketplaceUIBindings.h"
 #include "ui/panels/orderdesk/OrderDeskPanelView.h"
+#include "ui/panels/quests/QuestsPanelBindings.h"
 #include "ui/panels/seaport/SeaportOrdersPanelView.h"
 #include "ui/panels/shop/BuildingShopPanelBindings.h"
 #include "ui/panels/shop/BuildingShopServiceBindings.h"
@@ -33,6 +34,7 @@ void Bind(ioc::Context& context) {
     DialogPanelBinds(context);
     WarehousePanelBinds(context);
     SoukUIBinds(context);
+    QuestsPanelBinds(context);
 }
 
 }  // namespace

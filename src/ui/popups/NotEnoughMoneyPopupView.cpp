@@ -27,7 +27,7 @@ void NotEnoughMoneyPopupView::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
     in(jShowWindowSignal)(jBuildSettings)(jSignalOnCancelConstruct);
     in(jSoundManager);
-    in.IfBound(jBalancePanelView);
+    in(jBalancePanelView);
 }
 
 ui::Button* NotEnoughMoneyPopupView::GetMoreButton() const {
@@ -76,9 +76,7 @@ void NotEnoughMoneyPopupView::Highlight(bool on) {
     if (!m_highlighted.has_value()) {
         return;
     }
-    if (jBalancePanelView != nullptr) {
-        jBalancePanelView->SetPanelElementHighlite(*m_highlighted, on);
-    }
+    jBalancePanelView->SetPanelElementHighlite(*m_highlighted, on);
     if (!on) {
         m_highlighted.reset();
     }

@@ -20,6 +20,7 @@
 #include "ui/popups/NetworkErrorPopup.h"
 #include "ui/popups/PlatformRequirementsPopup.h"
 #include "ui/popups/PopupTemplateParts.h"
+#include "ui/popups/RewardBoxPopupView.h"
 #include "ui/popups/UserReportPopupView.h"
 #include "ui/popups/WarehouseSelectionPopupView.h"
 
@@ -34,6 +35,7 @@ void RegisterPopupTemplates(assets::TemplateRegistry& registry) {
     RegisterShortagePopupTemplates(registry);
     RegisterWarehouseSelectionPopupTemplate(registry);
     RegisterPlatformRequirementsPopupTemplate(registry);
+    RegisterRewardBoxPopupTemplate(registry);
     if (!registry.Has("PopupView")) {
         registry.Register("PopupView", [](engine::GameObject& root) {
             PopupRoot<PopupView>(root);

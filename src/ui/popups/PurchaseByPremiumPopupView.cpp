@@ -18,7 +18,7 @@ namespace fd {
 void PurchaseByPremiumPopupView::Inject(ioc::Injector& in) {
     BasePopupView::Inject(in);
     in(jSoundManager);
-    in.IfBound(jHardTutorial).IfBound(jBalancePanelView);
+    in(jBalancePanelView).IfBound(jHardTutorial);
 }
 
 ui::Button* PurchaseByPremiumPopupView::YesButton() const {
@@ -93,9 +93,7 @@ void PurchaseByPremiumPopupView::Highlight(bool on) {
     if (!m_highlighted.has_value()) {
         return;
     }
-    if (jBalancePanelView != nullptr) {
-        jBalancePanelView->SetPanelElementHighlite(*m_highlighted, on);
-    }
+    jBalancePanelView->SetPanelElementHighlite(*m_highlighted, on);
     if (!on) {
         m_highlighted.reset();
     }

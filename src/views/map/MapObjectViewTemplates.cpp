@@ -3,14 +3,19 @@
 #include <memory>
 #include <string>
 
+#include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "core/logging/Logging.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/CachedCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/input/Physics.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/RoadMapObjectView.h"
+#include "views/mapobjects/components/FieldSateView.h"
 #include "views/mapobjects/kinds/CastleMapObjectView.h"
 #include "views/mapobjects/kinds/CollectableViews.h"
 #include "views/mapobjects/kinds/DecorationMapObjectView.h"
@@ -63,6 +68,85 @@ engine::GameObject& InactiveChild(engine::GameObject& root, const char* name) {
 template <typename View>
 void AddCompleteFx(engine::GameObject& root, View& view) {
     view.OnCompleteFx = &InactiveChild(root, "OnCompleteFx");
+}
+
+// The crop products a field's template has sprites for (product 1: wheat).
+constexpr int kCropTemplateProducts[] = {1};
+
+// The growth phase of the field `view` shows: a model without a crop reward (debris shown by the
+// field's view) is bare; a field without a next level is ripe.
+AgriculturalFieldState FieldPhase(const CropBuildingView& view, const IMapObject& model,
+                                  const ICropBuilding* crop) {
+    if (crop == nullptr || !crop->Reward().has_value()) {
+        return AgriculturalFieldState::Empty;
+    }
+    if (!view.IsNextLevelExist()) {
+        return AgriculturalFieldState::Completed;
+    }
+    return model.Level() == 1 ? AgriculturalFieldState::FirstGrowthPhase
+                              : AgriculturalFieldState::SecondGrowthPhase;
+}
+
+// Runs after each initialisation of a field's view: the phase object of the model's phase is
+// active and shows the crop of its product (the bare field for the empty phase); the others are
+// hidden and off.
+void ShowFieldPhase(CropBuildingView& view) {
+    const std::shared_ptr<IMapObject> model = view.MapObjectModel();
+    if (model == nullptr) {
+        return;
+    }
+    const auto* crop = engine::CachedDynamicCast<const ICropBuilding>(model.get());
+    const AgriculturalFieldState phase = FieldPhase(view, *model, crop);
+    const int product = phase == AgriculturalFieldState::Empty ? 0 : crop->Reward()->ProductId;
+    for (FieldSateView* field : view.GetGameObject().GetComponentsInChildren<FieldSateView>(true)) {
+        if (field->State() != phase) {
+            field->Hide();
+            field->GetGameObject().SetActive(false);
+            continue;
+        }
+        field->GetGameObject().SetActive(true);
+        if (phase == AgriculturalFieldState::Empty) {
+            field->Hide();
+        } else {
+            field->ShowState(product);
+        }
+    }
+    FD_LOG(LoggingChannel::Ui, "[FieldSateView] Map object " + std::to_string(model->MapID().Value()) +
+                                   " shows " + std::string(AgriculturalFieldStateName(phase)) +
+                                   " of product " + std::to_string(product));
+}
+
+// The field's four phase objects, each with its bare field and one crop sprite per product, and
+// the event that picks one at each initialisation.
+void AddCropFieldPhases(engine::GameObject& root, CropBuildingView& view) {
+    AddCompleteFx(root, view);
+    constexpr AgriculturalFieldState phases[] = {
+        AgriculturalFieldState::Empty, AgriculturalFieldState::FirstGrowthPhase,
+        AgriculturalFieldState::SecondGrowthPhase, AgriculturalFieldState::Completed};
+    for (const AgriculturalFieldState phase : phases) {
+        const std::string phaseName(AgriculturalFieldStateName(phase));
+        engine::GameObject& phaseObject = InactiveChild(root, phaseName.c_str());
+        auto& field = phaseObject.AddComponent<FieldSateView>();
+        field._state = phase;
+        engine::GameObject& bare = phaseObject.CreateChild("Agricultura");
+        bare.AddComponent<ui::SpriteRenderer>().SetSprite(
+            ui::Sprite{"CropField_" + phaseName, 200.0f, 100.0f, {100.0f, 0.0f}});
+        field._agricultura = &bare;
+        field._newCropsRenderers.emplace();
+        for (const int product : kCropTemplateProducts) {
+            const std::string name = "Crop_" + std::to_string(product) + "_" + phaseName;
+            engine::GameObject& cropObject = phaseObject.CreateChild(name);
+            auto& sprite = cropObject.AddComponent<ui::SpriteRenderer>();
+            sprite.SetSprite(ui::Sprite{name, 200.0f, 100.0f, {100.0f, 0.0f}});
+            sprite.SortingOrder = 1;
+            sprite.SetEnabled(false);
+            auto& entry = cropObject.AddComponent<AgroFieldState>();
+            entry.Renderer = &sprite;
+            entry.ProductId = product;
+            field._newCropsRenderers->push_back(&entry);
+        }
+    }
+    view.OnViewInitialized.push_back(&ShowFieldPhase);
 }
 
 void AddTapParticles(engine::GameObject& root, EventBuildingMapObjectView& view) {
@@ -136,8 +220,7 @@ void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
                                             &AddWorkAnimator<MineMapObjectView>);
     RegisterViewTemplate<AnimalBuildingView>(registry, kAnimalBuildingViewTemplate,
                                              &AddWorkAnimator<AnimalBuildingView>);
-    RegisterViewTemplate<CropBuildingView>(registry, kCropBuildingViewTemplate,
-                                           &AddCompleteFx<CropBuildingView>);
+    RegisterViewTemplate<CropBuildingView>(registry, kCropBuildingViewTemplate, &AddCropFieldPhases);
     RegisterViewTemplate<ServiceBuildingMapObjectView>(registry, kServiceBuildingMapObjectViewTemplate);
     RegisterViewTemplate<HospitalMapObjectView>(registry, kHospitalMapObjectViewTemplate);
     RegisterViewTemplate<PoliceMapObjectView>(registry, kPoliceMapObjectViewTemplate);
@@ -164,6 +247,7 @@ void RegisterMapObjectViewTemplates(assets::TemplateRegistry& registry) {
     RegisterViewTemplate<PlatformMapObjectView>(registry, kPlatformMapObjectViewTemplate, &AddPlatformGroups);
     RegisterViewTemplate<TradingShopBuildingView>(registry, kTradingShopBuildingViewTemplate);
     RegisterViewTemplate<TradingMarketBuildingView>(registry, kTradingMarketBuildingViewTemplate);
+    RegisterViewTemplate<IntercityRoadView>(registry, kIntercityRoadViewTemplate);
     if (!registry.Has(kRoadMapObjectViewTemplate)) {
         // A road cell is touched on a flat box of a child object on the ground layer (the view
         // sizes it to the cell), which the material modes leave on: a touch on a road is a touch

@@ -57,6 +57,7 @@ inline constexpr const char* kRewardMapObjectViewTemplate = "RewardMapObjectView
 inline constexpr const char* kPlatformMapObjectViewTemplate = "PlatformMapObjectView";
 inline constexpr const char* kTradingShopBuildingViewTemplate = "TradingShopBuildingView";
 inline constexpr const char* kTradingMarketBuildingViewTemplate = "TradingMarketBuildingView";
+inline constexpr const char* kIntercityRoadViewTemplate = "IntercityRoadView";
 inline constexpr int kPlatformTemplateSide = 3;
 // The template of a map character standing on the map: a sprite of a standing figure and the
 // character view on the "Character" layer (its fields name the character, its sector and its cell).

@@ -27,6 +27,7 @@
 #include "contracts/ui/hud/IBuildConfirmPanelView.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
+#include "core/localization/LocalizationKeyConstants.h"
 #include "core/logging/Logging.h"
 #include "core/pools/CloneLookup.h"
 #include "core/pools/IObjectsPull.h"
@@ -53,6 +54,7 @@
 #include "views/mapobjects/IColliderMeshProvider.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/MapObjectViewComponent.h"
+#include "views/mapobjects/PlaceholderLooks.h"
 #include "views/mapobjects/RectMesh.h"
 #include "views/mapobjects/SharedArtSprites.h"
 #include "views/mapobjects/ViewComponentBindings.h"
@@ -652,6 +654,7 @@ void MapObjectView::SortObject() {
     transform.SetRotation(engine::Quaternion::Euler(pitch, kCameraYawDegrees, 0.0f));
     transform.SetLocalPosition(IzoPosition());
     transform.SetPosition(MapObjectGeometry::PlaceObjectInDepth(transform.Position(), DepthShift(), 0.0f));
+    UpdatePlaceholderLook();
 }
 
 engine::Vector3 MapObjectView::GetCenteredWorldPosition() const {
@@ -703,7 +706,47 @@ void MapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& m
 
 void MapObjectView::SetMapObjectGraphics() {
     ShowArtSprite();
+    UpdatePlaceholderLook();
     DefaultMaterial(Material());
+}
+
+void MapObjectView::UpdatePlaceholderLook() {
+    ui::SpriteRenderer* renderer = SpriteRenderer();
+    const std::shared_ptr<IMapObjectViewModel> model = m_model.lock();
+    if (renderer == nullptr || model == nullptr || m_mapObjectModel == nullptr) {
+        return;
+    }
+    PlaceholderFacts facts;
+    facts.type = m_mapObjectModel->MapObjectType();
+    facts.name = m_mapObjectModel->Name();
+    // The shipped table names few buildings: the catalogue's own name stands in, and without one
+    // the key the table lacks, so no placeholder is left unnamed.
+    if (facts.name.empty()) {
+        facts.name = m_mapObjectModel->BalanceName();
+    }
+    if (facts.name.empty()) {
+        // An object with no catalogue type (a character, a car) goes by its view's name.
+        facts.name = m_mapObjectModel->ObjectTypeID().Value() != 0
+                         ? LocalizationKeyConstants::GetBuildingKey(m_mapObjectModel->ObjectTypeID())
+                         : GetGameObject().Name();
+    }
+    facts.level = model->Level();
+    facts.cellsX = m_gridDimensions.x;
+    facts.cellsY = m_gridDimensions.y;
+    facts.unit = GridCellScale();
+    if (jServices->jGameCameraModel != nullptr) {
+        facts.pitchDegrees = jServices->jGameCameraModel->AngleDegrees();
+    }
+    facts.underConstruction = !model->IsConstructed();
+    facts.locked = m_mapBuildingModel != nullptr && m_mapBuildingModel->IsLocked();
+    if (IsFlatMapObject(facts.type) && !m_showsArtSprite) {
+        // A road's or tile's own sprite is its tile: the look keeps its shape and colours it.
+        ui::PlaceholderLook look = MakePlaceholderLook(facts);
+        look.faces.clear();
+        renderer->SetLook(std::move(look));
+        return;
+    }
+    renderer->SetLook(MakePlaceholderLook(facts));
 }
 
 void MapObjectView::ShowArtSprite() {

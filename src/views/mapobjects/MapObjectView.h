@@ -390,6 +390,10 @@ protected:
     // art: the picture of this model's art from the resources manager, a box over the footprint
     // where the art ships no image (GetBuildingArtSprite).
     void ShowArtSprite();
+    // Gives the main sprite renderer the placeholder of what the model is now (its shown name and
+    // level, category, construction, lock); nothing without a model or renderer. Called when the
+    // view is given its model, placed and sorted.
+    void UpdatePlaceholderLook();
     // The flat quad over the footprint that catches taps besides the sprite's shape.
     virtual void AddMapAlignedQuadCollider();
 

@@ -21,6 +21,7 @@
 #include "platform/input/Physics.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/TileLayer.h"
 #include "views/mapobjects/MapObjectSemiTransparentComponent.h"
 #include "views/mapobjects/ViewComponentNames.h"
 #include "views/mapobjects/components/MapObjectSelect.h"
@@ -71,6 +72,7 @@ void RoadMapObjectView::OnPostConstruct() {
 
 void RoadMapObjectView::SetMapObjectGraphics() {
     UpdateStateMaterial();
+    UpdatePlaceholderLook();
 }
 
 void RoadMapObjectView::UpdateIsometry() {
@@ -187,7 +189,44 @@ void RoadMapObjectView::ShowRoadDust() {
     }
 }
 
+void RoadMapObjectView::UpdateGroundTile() {
+    const auto model = MapObjectModel();
+    if (model == nullptr) {
+        return;
+    }
+    engine::Color color{0.5f, 0.47f, 0.43f, 1.0f};
+    switch (model->MapObjectType()) {
+        case MapObjectintTypes::IntercityRoad: color = {0.32f, 0.32f, 0.35f, 1.0f}; break;
+        case MapObjectintTypes::Walls: color = {0.62f, 0.6f, 0.56f, 1.0f}; break;
+        case MapObjectintTypes::Tiles: color = {0.8f, 0.72f, 0.56f, 1.0f}; break;
+        default: break;
+    }
+    if (m_selectionState == RoadTileSelectionState::New || m_selectionState == RoadTileSelectionState::Head) {
+        color = {color.r * 0.6f + 0.16f, color.g * 0.6f + 0.36f, color.b * 0.6f + 0.12f, 1.0f};
+    } else if (m_selectionState == RoadTileSelectionState::Delete) {
+        color = {color.r * 0.5f + 0.45f, color.g * 0.5f, color.b * 0.5f, 1.0f};
+    }
+    if (const ui::SpriteRenderer* sprite = SpriteRenderer()) {
+        const engine::Color& cue = sprite->GetColor();
+        color = {color.r * cue.r, color.g * cue.g, color.b * cue.b, color.a * cue.a};
+    }
+    auto* layer = GetGameObject().GetComponent<ui::TileLayer>();
+    if (layer == nullptr) {
+        layer = &GetGameObject().AddComponent<ui::TileLayer>();
+    }
+    // Over the ground and the build grid.
+    layer->order = 2;
+    const float scale = GridCellScale();
+    if (layer->Tiles().size() == 1 && layer->Max().x == scale) {
+        layer->SetColor(0, color);
+        return;
+    }
+    layer->Clear();
+    layer->Add({0.0f, 0.0f}, {scale, scale}, color);
+}
+
 void RoadMapObjectView::UpdateStateMaterial() {
+    UpdateGroundTile();
     if (IsModelBlocked()) {
         return;
     }
@@ -273,6 +312,7 @@ void RoadMapObjectView::ShowDrawCue(const engine::Color& colour, const engine::Q
     if (ui::SpriteRenderer* sprite = SpriteRenderer()) {
         sprite->SetColor(colour);
     }
+    UpdateGroundTile();
     m_cueRotation = rotation;
 }
 

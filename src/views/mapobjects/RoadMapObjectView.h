@@ -165,6 +165,10 @@ protected:
 private:
     void OnAnyViewTap(MapObjectView* view);
     void DrawTile();
+    // The cell's tile of the road a screen draws (its own tile layer on the view, the cell from
+    // (0, 0) to one cell scale across the view's ground plane): road-coloured by kind (a road, the
+    // intercity road or highway, a wall, paving), tinted by the selection state and the draw cue.
+    void UpdateGroundTile();
 
     bool m_selected = false;
     // Set while DispatchConfirmPanel selects the piece again: the deselection it announces cancels

@@ -1,9 +1,11 @@
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "city/map/LoadCityMapResponseModel.h"
+#include "city/mapobjects/HouseUpgradeData.h"
 #include "city/mapobjects/MapAnswerModels.h"
 #include "contracts/server/ICityMapEndpoints.h"
 #include "contracts/server/IServerCommunicator.h"
@@ -27,6 +29,7 @@ protected:
         ASSERT_NE(facade, nullptr);
         errorsHeard =
             facade->ErrorReceived().AddListener([this](const std::shared_ptr<IErrorData>&) { ++errors; });
+        startRequests = game.Server().Requests();
         game.Server().ClearRequests();
     }
 
@@ -42,6 +45,8 @@ protected:
     }
 
     WholeGame game;
+    // What the start-up sent.
+    std::vector<localserver::RecordedRequest> startRequests;
     std::shared_ptr<IServerCommunicator> facade;
     signals::ScopedConnection errorsHeard;
     int errors = 0;
@@ -111,6 +116,81 @@ TEST_F(CityMapEndpointsGameTest, AFailedRenameCallsBackFalseAndTheNextQueuedRequ
     ASSERT_EQ(renames.size(), 1u) << "the failed rename is not sent again";
     EXPECT_EQ(renames[0].status, 500);
     EXPECT_EQ(AnsweredTo("/v1/user/building/option/0").size(), 1u);
+}
+
+constexpr const char* kChestPath = "/v1/user/locked-sector/chest/7";
+constexpr const char* kHouseUpgradesPath = "/v1/game/building/upgrades";
+
+// A chest's removal goes to the server, which takes the chest away, and calls back once; without a
+// callback nothing is sent and the chest is named in the log.
+TEST_F(CityMapEndpointsGameTest, AChestRemovalIsSentOnlyWithItsCallback) {
+    StartGame();
+    facade->Endpoints<ICityMapEndpoints>().RemoveChest(7, {});
+    game.RunFrames(10);
+    EXPECT_TRUE(game.Server().Requests().empty()) << "nothing is sent without a callback";
+    EXPECT_TRUE(game.Logged("The removal of chest 7 without a callback is not sent.")) << game.LogText();
+
+    int calls = 0;
+    facade->Endpoints<ICityMapEndpoints>().RemoveChest(7, [&calls] { ++calls; });
+    ASSERT_TRUE(game.RunUntil([&] { return calls > 0 || errors > 0; }));
+    game.RunFrames(10);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(errors, 0);
+    const std::vector<localserver::RecordedRequest> sent = AnsweredTo(kChestPath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front().method, "GET");
+    EXPECT_EQ(sent.front().status, 200);
+    EXPECT_EQ(game.Server().RemovedChests(), std::set<int>{7});
+}
+
+// The house upgrades come back as the server's records; the start-up never asks for them.
+TEST_F(CityMapEndpointsGameTest, TheHouseUpgradesComeBackAsTheServersRecords) {
+    StartGame();
+    for (const localserver::RecordedRequest& request : startRequests) {
+        EXPECT_NE(request.path, kHouseUpgradesPath) << "the start-up asks for no house upgrades";
+    }
+    std::optional<std::vector<HouseUpgradeData>> records;
+    facade->Endpoints<ICityMapEndpoints>().GetHouseUpgrades(
+        [&records](std::vector<HouseUpgradeData> read) { records = std::move(read); });
+    ASSERT_TRUE(game.RunUntil([&] { return records.has_value() || errors > 0; }));
+    ASSERT_TRUE(records.has_value()) << game.LogText();
+    ASSERT_EQ(records->size(), 2u);
+    EXPECT_EQ((*records)[0].BuildingId, 1);
+    EXPECT_EQ((*records)[0].Level, 1);
+    ASSERT_EQ((*records)[0].PossibleRewardDatas.size(), 1u);
+    EXPECT_EQ((*records)[0].PossibleRewardDatas[0].Type, WorthType::Soft);
+    EXPECT_EQ((*records)[0].PossibleRewardDatas[0].Amount, 30);
+    EXPECT_EQ((*records)[1].Level, 2);
+    EXPECT_EQ((*records)[1].PossibleRewardDatas.size(), 2u);
+}
+
+// A null answer is an empty list (logged); an answer of the wrong shape fails the request, which
+// then calls nothing back.
+TEST_F(CityMapEndpointsGameTest, ANullHouseUpgradesAnswerIsEmptyAndAWrongShapeFails) {
+    StartGame();
+    const struct {
+        const char* name;
+        const char* body;
+        bool delivered;
+    } kRows[] = {{"null", "null", true},
+                 {"an object", R"({"building_id": 1})", false},
+                 {"a record of the wrong kind", R"([{"building_id": "one"}])", false}};
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        game.Server().AnswerNext("GET", kHouseUpgradesPath, 200, row.body);
+        errors = 0;
+        std::optional<std::vector<HouseUpgradeData>> records;
+        facade->Endpoints<ICityMapEndpoints>().GetHouseUpgrades(
+            [&records](std::vector<HouseUpgradeData> read) { records = std::move(read); });
+        ASSERT_TRUE(game.RunUntil([&] { return records.has_value() || errors > 0; }));
+        game.RunFrames(10);
+        EXPECT_EQ(records.has_value(), row.delivered);
+        EXPECT_EQ(errors, row.delivered ? 0 : 1);
+        if (row.delivered) {
+            EXPECT_TRUE(records->empty());
+            EXPECT_TRUE(game.Logged("/v1/game/building/upgrades answered no list"));
+        }
+    }
 }
 
 }  // namespace city_map_endpoints_game_tests

@@ -18,6 +18,8 @@
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "localserver/LocalServer.h"
 #include "localserver/WireRules.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Renderer.h"
 #include "platform/signals/Signal.h"
 #include "player/IPlayerResources.h"
 #include "support/RequestParameter.h"
@@ -27,6 +29,7 @@
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/BuildingStatus.h"
 #include "views/mapobjects/components/BuildingAnimationsComponent.h"
+#include "views/mapobjects/components/FieldSateView.h"
 #include "views/mapobjects/kinds/CollectableViews.h"
 #include "views/mapobjects/kinds/ProductionBuildingViews.h"
 #include "vocabulary/BusinessSectorsTypes.h"
@@ -49,6 +52,8 @@ protected:
     void SetUp() override {
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
+        // The fields say on the UI channel which growth phase they show.
+        options.channels = options.channels | LoggingChannel::Ui;
         game = std::make_unique<WholeGame>(options);
         ASSERT_TRUE(game->StartUntilReady());
     }
@@ -121,8 +126,7 @@ TEST_F(CropGameTest, ATappedLastLevelCropIsHarvestedOnceAndTheServerCreditsIt) {
     EXPECT_EQ(Wheat(), wheatBefore + kYield);
 }
 
-// The content's art of a crop field shown by its kind's view (the sample's field keeps the plain
-// view, which does not land).
+// The content's second art of a crop field shown by its kind's view, which lands.
 constexpr int kCropFieldArt = 46;
 
 // The sample data with the wheat field shown by the crop field's view.
@@ -203,6 +207,114 @@ TEST(CropLandingGameTest, ATapWhileTheFieldLandsIsIgnored) {
     ASSERT_EQ(tappedIn.size(), 2u);
     EXPECT_NE(tappedIn[1], BuildingStatus::Landing);
     EXPECT_TRUE(game.WaitForRequests("PUT", kHarvestPath, 1)) << game.LogText();
+}
+
+// The wheat fields of the sample Town at level 1, twins that merge into level 2.
+constexpr int kYoungWheat = 225;
+constexpr int kYoungWheatTwin = 226;
+constexpr std::string_view kMergePath = "/v1/user/building/226";
+
+// What a field's view shows of its growth: the phase objects under it.
+struct FieldLooks {
+    std::vector<AgriculturalFieldState> active;
+    bool bareFieldShown = true;
+    std::vector<int> cropsShown;
+};
+
+FieldLooks LooksOf(const CropBuildingView& view) {
+    FieldLooks looks;
+    for (FieldSateView* field : view.GetGameObject().GetComponentsInChildren<FieldSateView>(true)) {
+        if (!field->GetGameObject().ActiveSelf()) {
+            continue;
+        }
+        looks.active.push_back(field->State());
+        looks.bareFieldShown = field->_agricultura != nullptr && field->_agricultura->ActiveSelf();
+        for (const AgroFieldState* entry :
+             field->_newCropsRenderers.value_or(std::vector<AgroFieldState*>{})) {
+            if (entry->Renderer != nullptr && entry->Renderer->IsEnabled()) {
+                looks.cropsShown.push_back(entry->ProductId);
+            }
+        }
+    }
+    return looks;
+}
+
+class CropPhasesGameTest : public CropGameTest {
+protected:
+    CropBuildingView* FieldView(int mapId) const {
+        CityMapView* town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+        return town != nullptr ? dynamic_cast<CropBuildingView*>(town->GetMapObjectById(Id_IMapObject(mapId)))
+                               : nullptr;
+    }
+    void ExpectPhase(int mapId, AgriculturalFieldState phase) const {
+        SCOPED_TRACE("field " + std::to_string(mapId));
+        const CropBuildingView* view = FieldView(mapId);
+        ASSERT_NE(view, nullptr) << "the wheat field is shown by the crop field's view";
+        const FieldLooks looks = LooksOf(*view);
+        EXPECT_EQ(looks.active, std::vector<AgriculturalFieldState>{phase}) << "one phase object is on";
+        EXPECT_FALSE(looks.bareFieldShown) << "the crop stands over the bare field";
+        EXPECT_EQ(looks.cropsShown, std::vector<int>{kWheat}) << "the wheat alone";
+        EXPECT_TRUE(game->Logged("[FieldSateView] Map object " + std::to_string(mapId) + " shows " +
+                                 std::string(AgriculturalFieldStateName(phase)) + " of product 1"));
+    }
+};
+
+// Each wheat field shows the phase of its growth with its wheat: the young twins the first, the
+// ripe field at its last level the completed one; the other phases are off.
+TEST_F(CropPhasesGameTest, EachFieldShowsThePhaseOfItsGrowth) {
+    const struct {
+        int mapId;
+        AgriculturalFieldState phase;
+    } kRows[] = {{kYoungWheat, AgriculturalFieldState::FirstGrowthPhase},
+                 {kYoungWheatTwin, AgriculturalFieldState::FirstGrowthPhase},
+                 {kCropMapId, AgriculturalFieldState::Completed}};
+    for (const auto& row : kRows) {
+        ExpectPhase(row.mapId, row.phase);
+    }
+}
+
+// A young field dragged onto its twin merges into level 2, which the twin's view then shows as
+// the second phase.
+TEST_F(CropPhasesGameTest, AMergedFieldShowsTheSecondPhase) {
+    game->RunFrames(120);
+    const int coins = game->Get<IPlayerResources>()->SoftCurrency();
+    ASSERT_TRUE(fd::testing::RunScriptedInput(*game, "1 drag map:225 map:226 hold 60 30")) << game->LogText();
+    ASSERT_TRUE(game->WaitForRequests("PUT", kMergePath, 1)) << game->LogText();
+    ASSERT_TRUE(game->RunUntil([&] {
+        return game->Logged("[FieldSateView] Map object 226 shows SecondGrowthPhase of product 1");
+    })) << game->LogText();
+    game->RunFrames(30);
+    EXPECT_EQ(FieldView(kYoungWheat), nullptr) << "the dragged field is merged away";
+    EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coins) << "merging crops costs nothing";
+    const nlohmann::json profile = nlohmann::json::parse(game->Server().StoredProfile());
+    EXPECT_EQ(profile.value("quelt_coins", -1), coins) << "nor does the server charge for it";
+    ExpectPhase(kYoungWheatTwin, AgriculturalFieldState::SecondGrowthPhase);
+}
+
+// A phase object made without its crop list finds the crops among its active children when it
+// is created, and shows them.
+TEST_F(CropPhasesGameTest, APhaseWithAnEmptyListFindsItsCropsAmongItsChildren) {
+    engine::GameObject& phase = game->Engine().CreateGameObject("Phase");
+    phase.SetActive(false);
+    std::vector<AgroFieldState*> crops;
+    for (const int product : {kWheat, 2}) {
+        engine::GameObject& crop = phase.CreateChild("Crop " + std::to_string(product));
+        auto& entry = crop.AddComponent<AgroFieldState>();
+        entry.Renderer = &crop.AddComponent<engine::Renderer>();
+        entry.ProductId = product;
+        crops.push_back(&entry);
+    }
+    phase.CreateChild("Inactive crop").AddComponent<AgroFieldState>().GetGameObject().SetActive(false);
+    auto& field = phase.AddComponent<FieldSateView>();
+    field._newCropsRenderers.emplace();
+    game->ClearLog();
+    phase.SetActive(true);
+    EXPECT_TRUE(game->Logged("Renderers is null. Try to find in children"));
+    EXPECT_EQ(field._newCropsRenderers.value_or(std::vector<AgroFieldState*>{}), crops)
+        << "the active children's crops, in their order";
+    field.ShowState(2);
+    EXPECT_FALSE(crops[0]->Renderer->IsEnabled());
+    EXPECT_TRUE(crops[1]->Renderer->IsEnabled());
 }
 
 }  // namespace crop_game_tests

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <any>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "GiftBubbleDoubles.h"
@@ -19,15 +21,21 @@
 #include "city/mapobjects/Product.h"
 #include "city/mapobjects/production/IProduceSlot.h"
 #include "city/mapobjects/rewards/RewardMapObject.h"
+#include "citylife/orbs/OrbView.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/quests/conditions/ICondition.h"
 #include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/hud/IConstructionProgressBar.h"
+#include "contracts/ui/panels/DiscoveryMapObject.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/panels/IBuildingShopService.h"
+#include "contracts/ui/panels/IBuildingsShopPanelView.h"
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
 #include "data/localdata/ILocalDataManager.h"
@@ -35,6 +43,9 @@
 #include "platform/engine/Log.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
+#include "platform/ioc/TypeName.h"
+#include "platform/render/DrawList.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "platform/vendor/StandInAppStore.h"
 #include "player/IPlayerResources.h"
@@ -45,8 +56,14 @@
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "trade/marketplace/IMarketplaceService.h"
+#include "ui/framework/effects/TextCounterEffect.h"
+#include "ui/hud/balance/BalancePanelView.h"
 #include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
+#include "ui/hud/panels/QuestsButtonView.h"
 #include "ui/hud/panels/TerrainRoadPanelView.h"
+#include "ui/panels/quests/DailyQuestsTab.h"
+#include "ui/panels/quests/QuestView.h"
+#include "ui/panels/shop/BuildingItem.h"
 #include "ui/panels/souk/SoukPanelView.h"
 #include "ui/panels/warehouse/WarehouseView.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
@@ -83,8 +100,8 @@ protected:
         options.agreementAccepted = false;
         options.dataCollectionAccepted = false;
         options.startUpStopsBefore = WholeGame::kWholeStart;
-        options.channels =
-            options.channels | LoggingChannel::Buildings | LoggingChannel::Ui | LoggingChannel::Purchases;
+        options.channels = options.channels | LoggingChannel::Buildings | LoggingChannel::Ui |
+                           LoggingChannel::Purchases | extraChannels;
         options.deadline = std::chrono::seconds(60);
         if (rebind) {
             options.rebind = rebind;
@@ -204,6 +221,8 @@ protected:
     std::function<void(FarrowdaleGameContext&)> rebind;
     // The sample city grown this many times by the server.
     int cityScale = 1;
+    // Channels a script's test reads beside the fixture's own (as its run's options add them).
+    LoggingChannel extraChannels = LoggingChannel::None;
     std::unique_ptr<WholeGame> game;
     std::unique_ptr<ScriptedInput> input;
     std::int64_t frames = 0;
@@ -600,6 +619,59 @@ TEST_F(ExampleScriptsGameTest, ClaimAchievementTakesTheFirstLevelGoalOnce) {
     EXPECT_EQ(game->Get<IUserAchievementsData>()->EarnedAchievementsNumber(), earnedBefore - 1);
 }
 
+// The quests panel from the HUD: the weekly step 0 is claimed ("type" weekly, no used rewards; the
+// server's profile gains its 200 coins), the statue merge achieves daily quest 1005, and its row's
+// claim on the daily page collects it (header "city-id" 1): the row moves last and the HUD's
+// counter reads 1/6.
+TEST_F(ExampleScriptsGameTest, ClaimDailyQuestClaimsTheWeeklyStepAndCollectsTheDailyQuest) {
+    const auto collects = [&] { return Sent("PUT", "/v1/quest/player-award/1005"); };
+    // The server's coins as the panel first opens and as it is closed after the step's claim.
+    long long coinsAtOpen = -1;
+    long long coinsAtClose = -1;
+    eachFrame = [&] {
+        if (coinsAtOpen < 0 && game->Logged("Scripted input: pressed QuestButton")) {
+            coinsAtOpen = Json::parse(game->Server().StoredProfile()).value("quelt_coins", 0LL);
+        }
+        if (coinsAtClose < 0 && game->Logged("Scripted input: pressed ExitButton")) {
+            coinsAtClose = Json::parse(game->Server().StoredProfile()).value("quelt_coins", 0LL);
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("claim-daily-quest.txt",
+                                      [&] { return !collects().empty() && collects().back().status != 0; }));
+    const auto steps = Sent("PUT", "/v1/quest/player-chain-rewards/claim/0");
+    ASSERT_EQ(steps.size(), 1u) << game->LogText();
+    EXPECT_EQ(steps.front().status, 200);
+    EXPECT_EQ(fd::testing::Parameter(steps.front(), "type"), "weekly");
+    EXPECT_EQ(fd::testing::Parameter(steps.front(), "reward"), "[]");
+    const auto achieved = Sent("PUT", "/v1/quest/player-quest/1005");
+    ASSERT_FALSE(achieved.empty()) << "the merge achieves quest 1005";
+    EXPECT_NE(fd::testing::Parameter(achieved.front(), "offset"), "(none)");
+    const auto collected = collects();
+    ASSERT_EQ(collected.size(), 1u);
+    EXPECT_EQ(collected.front().status, 200);
+    std::string cityId = "(none)";
+    for (const auto& [name, value] : collected.front().headers) {
+        if (name == "city-id") {
+            cityId = value;
+        }
+    }
+    EXPECT_EQ(cityId, "1");
+    ASSERT_GE(coinsAtOpen, 0);
+    EXPECT_EQ(coinsAtClose, coinsAtOpen + 200) << "the weekly step's coins";
+    auto* button = game->Find<QuestsButtonView>();
+    ASSERT_NE(button, nullptr);
+    engine::GameObject* counter = button->GetGameObject().FindInChildren(QuestsButtonView::kCounter);
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->GetComponent<ui::Label>()->Text(), "1/6");
+    auto* page = game->Find<DailyQuestsTab>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->Presenter(), nullptr);
+    QuestView* row = page->Presenter()->GetView(1005);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetGameObject().GetSiblingIndex() + 1, row->GetGameObject().Parent()->ChildCount())
+        << "the collected row moved last";
+}
+
 // The HUD's city order button opens the city desk's panel, and the first card's send button sends
 // slot 1's order: one send request, answered; a level-2 statue leaves the Town and the order's 50
 // coins are paid once.
@@ -739,6 +811,129 @@ TEST_F(ExampleScriptsGameTest, OpenWarehouseShowsTheStockAndClosesThePanel) {
     EXPECT_GT(cards, 0u);
     EXPECT_EQ(label, std::to_string(resources->ProductsCount()) + "/" +
                          std::to_string(resources->WarehouseCapacity()));
+}
+
+// The HUD's shop button opens the building shop and its residential tab, which stays open and is
+// drawn with its cards' texts.
+TEST_F(ExampleScriptsGameTest, OpenShopLeavesTheBuildingShopOpenOnItsHouses) {
+    const auto shown = [&] {
+        return game != nullptr && game->Context() != nullptr &&
+               game->Get<IUIManager>()->IsViewVisible(typeid(IBuildingsShopPanelView));
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript(
+        "open-shop.txt", [&] { return shown() && game->Logged("Scripted input: pressed Sectors/Sector2"); }));
+    EXPECT_TRUE(shown());
+    // Every picture of the open shop says what it is, and its labels their texts.
+    const render::DrawList list = render::BuildDrawList(game->Engine());
+    std::size_t texts = 0;
+    std::size_t pictures = 0;
+    for (std::size_t i = list.firstScreenItem; i < list.items.size(); ++i) {
+        const render::DrawItem& item = list.items[i];
+        if (item.kind == render::DrawKind::Label) {
+            texts += item.text.empty() ? 0 : 1;
+        } else {
+            ++pictures;
+            EXPECT_FALSE(item.caption.empty()) << "a picture of the shop without a caption";
+        }
+    }
+    EXPECT_GT(texts, 0u) << "the open shop shows its texts";
+    EXPECT_GT(pictures, 5u) << "the open shop is drawn";
+}
+
+// Buying the house fires both conditions of the lantern's group (a house bought, a dwelling
+// bought), which makes the hidden lantern available in the shop, where the script selects it; the
+// terrain's flagstone, waiting for one house bought, is discovered with it.
+TEST_F(ExampleScriptsGameTest, DiscoverShopItemOffersTheEntryTheHouseUnlocked) {
+    constexpr int kLantern = 25;
+    constexpr int kFlagstone = 28;
+    bool hiddenAtFirst = false;
+    std::vector<MapObjectId> discovered;
+    signals::ScopedConnection heard;
+    eachFrame = [&] {
+        if (game->Context() == nullptr || !game->Logged("Scripted input: pressed Sectors/Sector2")) {
+            return;
+        }
+        if (!heard.IsConnected()) {
+            heard = game->Get<DiscoveryMapObject>()->AddListener(
+                [&](const MapObjectId& key) { discovered.push_back(key); });
+            const BuildingItemDataList* lantern =
+                game->Get<IBuildingShopService>()->GetBuildingDataListById(kLantern);
+            hiddenAtFirst = lantern != nullptr && !lantern->empty() && !lantern->front()->IsAvailable &&
+                            lantern->front()->Discoverable;
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("discover-shop-item.txt", [] { return true; }));
+    EXPECT_TRUE(hiddenAtFirst) << "the lantern waits, discoverable, until the house is bought";
+    // The item the script tapped, second in the crops' list, shows the lantern, buildable now.
+    bool offered = false;
+    for (BuildingItem* item : game->Engine().FindObjectsOfType<BuildingItem>()) {
+        const std::shared_ptr<BuildingItemData>& data = item->CurrentBuildingItemData();
+        offered = offered ||
+                  (data != nullptr && data->Id == kLantern && item->GetGameObject().ActiveInHierarchy() &&
+                   item->BuildingState() == BuildingState::CanBeBuild);
+    }
+    EXPECT_TRUE(offered);
+    const BuildingItemData* flagstone =
+        game->Get<IBuildingShopService>()->GetAdornmentDataListById(kFlagstone);
+    ASSERT_NE(flagstone, nullptr);
+    EXPECT_TRUE(flagstone->IsAvailable);
+    EXPECT_EQ(discovered,
+              (std::vector<MapObjectId>{MapObjectId{kLantern, 1, 22}, MapObjectId{kFlagstone, 1, 7}}));
+}
+
+// The balance strip's warehouse counter opens the warehouse panel (logged on the UI channel as it
+// shows), and its close button closes it.
+TEST_F(ExampleScriptsGameTest, BalanceWarehouseOpensTheWarehousePanelFromTheBalanceStrip) {
+    bool opened = false;
+    const auto shown = [&] {
+        return game != nullptr && game->Context() != nullptr &&
+               game->Get<IUIManager>()->IsViewVisible(typeid(IWarehouseView));
+    };
+    eachFrame = [&] { opened = opened || shown(); };
+    ASSERT_NO_FATAL_FAILURE(RunScript("balance-warehouse.txt", [&] {
+        return opened && !shown() && game->Logged("Scripted input: pressed IWarehouseView/CloseButton");
+    }));
+    EXPECT_TRUE(game->Logged("Scripted input: pressed BalancePanelView/BalanceBar/WarehousePanel/Button"));
+    EXPECT_TRUE(game->Logged("Panel IWarehouseView Show")) << game->LogText();
+}
+
+// Buying the house counts the balance strip's coins down from what the player held to 100 fewer,
+// step by step, the label blinking red as they fall.
+TEST_F(ExampleScriptsGameTest, BuyAndPlaceCountsTheCoinsDownInRed) {
+    std::vector<std::string> shownCoins;
+    bool red = false;
+    int coinsBefore = -1;
+    // Called after each frame, through the script's run and while it settles.
+    const auto record = [&] {
+        if (game->Context() == nullptr || !game->Logged("Scripted input: pressed Sectors/Sector2")) {
+            return;
+        }
+        BalancePanelView* view = game->Get<IUIManager>()->GetActiveView<BalancePanelView>();
+        if (view == nullptr) {
+            return;
+        }
+        if (coinsBefore < 0) {
+            coinsBefore = game->Get<IPlayerResources>()->SoftCurrency();
+        }
+        const ui::Label* label = view->SoftCurrencyText();
+        if (shownCoins.empty() || shownCoins.back() != label->Text()) {
+            shownCoins.push_back(label->Text());
+        }
+        const engine::Color colour = label->GetColor();
+        red = red || (colour.r > 0.9f && colour.g < 0.5f);
+    };
+    eachFrame = record;
+    const auto constructions = [&] { return Sent("POST", "/v1/user/building"); };
+    ASSERT_NO_FATAL_FAILURE(RunScript("buy-and-place.txt", [&] {
+        record();
+        return !constructions().empty() && constructions().back().status != 0 && !shownCoins.empty() &&
+               shownCoins.back() == TextCounterEffect::Format(coinsBefore - 100, false);
+    }));
+
+    ASSERT_GE(shownCoins.size(), 3u) << "counted, not jumped";
+    EXPECT_EQ(shownCoins.front(), TextCounterEffect::Format(coinsBefore, false));
+    EXPECT_EQ(shownCoins.back(), TextCounterEffect::Format(coinsBefore - 100, false));
+    EXPECT_TRUE(red) << "the falling coins blink red";
 }
 
 // A swipe brings the sample city's food supply building on screen; a tap on it opens the food supply
@@ -942,6 +1137,22 @@ TEST_F(ExampleScriptsGameTest, LayRoadDrawsTwoCellsFromTheHudAndTheServerKeepsTh
     }
     EXPECT_NE(std::find(cells.begin(), cells.end(), "19,19"), cells.end()) << ::testing::PrintToString(cells);
     EXPECT_NE(std::find(cells.begin(), cells.end(), "18,19"), cells.end());
+    // The screen shows the road as road tiles on its two cells, over the ground.
+    const render::DrawList list = render::BuildDrawList(game->Engine());
+    std::vector<std::string> drawn;
+    for (std::size_t i = 0; i < list.firstUiItem; ++i) {
+        const render::DrawItem& item = list.items[i];
+        const auto* view = item.object != nullptr ? item.object->GetComponent<MapObjectView>() : nullptr;
+        const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
+        if (item.kind == render::DrawKind::Tiles && model != nullptr &&
+            model->ObjectTypeID().Value() == kRoad) {
+            drawn.push_back(std::to_string(view->GridPosition().x) + "," +
+                            std::to_string(view->GridPosition().y));
+            EXPECT_GT(item.bounds.Width(), 10.0f) << "a road tile a player can see";
+        }
+    }
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "19,19"), drawn.end()) << ::testing::PrintToString(drawn);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "18,19"), drawn.end()) << ::testing::PrintToString(drawn);
     const auto* bar = game->Find<TerrainRoadPanelView>(true);
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->IsRoadContainerEnabled()) << "the road bar comes back for more drawing";
@@ -995,6 +1206,23 @@ TEST_F(ExampleScriptsGameTest, FillTerraceMovesTheHutInThroughTheRequirementsPop
 // A swipe from open ground brings the Town's corner sector, off screen at start, into view, and a
 // tap on its art reaches the sector through the input layer: it bounces and dispatches the sector
 // tap, and says so in the log.
+// Once the game is ready the orb service loads the batches, lists and conditions, the one start
+// condition is met at once, the first batch starts its server timer and its two orbs are scheduled
+// and fly in while the camera pans.
+TEST_F(ExampleScriptsGameTest, WatchOrbsPlaysTheFirstBatchWhileTheCameraPans) {
+    extraChannels = LoggingChannel::Orbs;
+    ASSERT_NO_FATAL_FAILURE(RunScript("watch-orbs.txt", [&] {
+        return game->LogCount("Schedule Spawn") >= 2 && game->Find<OrbView>() != nullptr;
+    }));
+    for (const char* path : {"/v1/user/orb/batches", "/v1/user/orb/lists", "/v1/user/orb/conditions"}) {
+        EXPECT_EQ(Sent("GET", path).size(), 1u) << path;
+    }
+    EXPECT_EQ(Sent("POST", "/v1/user/timers/start/111").size(), 1u) << game->LogText();
+    EXPECT_TRUE(game->Logged("[OrbsPlaylistPlayer] ---------- Started Playing Batch #1")) << game->LogText();
+    EXPECT_EQ(game->LogCount("Schedule Spawn"), 2u);
+    EXPECT_FALSE(game->Logged("WRONG CONFIG")) << game->LogText();
+}
+
 TEST_F(ExampleScriptsGameTest, TapSectorBringsTheCornerSectorIntoViewAndTapsIt) {
     std::vector<int> taps;
     signals::ScopedConnection heard;
@@ -1211,6 +1439,54 @@ TEST_F(ExampleScriptsGameTest, BuyCoinsPaysTheWholeWalletForTheBundle) {
     const Json stored = Json::parse(game->Server().StoredProfile());
     EXPECT_EQ(stored.value("premium_coins", -1), 0);
     EXPECT_EQ(stored.value("quelt_coins", -1), game->Get<IPlayerResources>()->SoftCurrency());
+}
+
+// The young wheat field dragged onto its twin merges once, answered, and the twin shows its second
+// growth phase; the ripe field tapped is harvested once, answered.
+TEST_F(ExampleScriptsGameTest, GrowWheatMergesTheYoungFieldsAndHarvestsTheRipeOne) {
+    const auto merges = [&] { return Sent("PUT", "/v1/user/building/226"); };
+    const auto harvests = [&] { return Sent("PUT", "/v1/factory/agricultural-field/120"); };
+    ASSERT_NO_FATAL_FAILURE(RunScript("grow-wheat.txt", [&] {
+        return !merges().empty() && merges().back().status != 0 && !harvests().empty() &&
+               harvests().back().status != 0;
+    }));
+    ASSERT_EQ(merges().size(), 1u) << game->LogText();
+    EXPECT_EQ(merges().front().status, 200);
+    EXPECT_EQ(fd::testing::Parameter(merges().front(), "action"), "merge");
+    EXPECT_EQ(fd::testing::Parameter(merges().front(), "source_building_id"), "225");
+    EXPECT_TRUE(game->Logged("[FieldSateView] Map object 226 shows SecondGrowthPhase of product 1"));
+    ASSERT_EQ(harvests().size(), 1u);
+    EXPECT_EQ(harvests().front().status, 200);
+}
+
+// A swipe brings the camera over the global map; the press on the intercity road reaches it once
+// it stands at its marker and opens nothing.
+TEST_F(ExampleScriptsGameTest, SeeIntercityRoadPressesTheRoadAndOpensNothing) {
+    std::vector<std::type_index> opened;
+    signals::ScopedConnection windows;
+    eachFrame = [&] {
+        if (!windows.IsConnected() && game->Context() != nullptr && game->Logged("Scripted input: dragged")) {
+            windows = game->Get<ShowWindowSignal>()->AddListener(
+                [&opened](std::type_index type, const std::any&) { opened.push_back(type); });
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("see-intercity-road.txt", [&] { return game->Logged("Scripted input: pressed map:13"); }));
+    EXPECT_TRUE(opened.empty()) << "the road opens nothing";
+}
+
+// Swipes bring the camera to the berths; the press on ship 1 opens the orders, whose send button
+// sends order 14, answered; a buoy then stands at berth 1.
+TEST_F(ExampleScriptsGameTest, SailShipSendsShipOneFromItsBerth) {
+    const auto sends = [&] { return Sent("POST", "/v1/user/ship/send"); };
+    ASSERT_NO_FATAL_FAILURE(RunScript("sail-ship.txt", [&] {
+        return !sends().empty() && sends().back().status != 0 &&
+               game->Logged("[SeaportShips] Ship 1 away: buoy at berth 1");
+    }));
+    EXPECT_TRUE(game->Logged("Scripted input: pressed ship:1"));
+    ASSERT_EQ(sends().size(), 1u) << game->LogText();
+    EXPECT_EQ(sends().front().status, 200) << sends().front().body;
+    EXPECT_EQ(fd::testing::Parameter(sends().front(), "ship_order_id"), "14");
 }
 
 }  // namespace example_scripts_game_tests

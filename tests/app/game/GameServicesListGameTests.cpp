@@ -27,6 +27,8 @@
 #include "city/production/GeneratorQueue.h"
 #include "city/production/ProductionService.h"
 #include "city/production/WorkersService.h"
+#include "citylife/discovery/DiscoveryService.h"
+#include "citylife/orbs/OrbService.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IGeneratorBoosterService.h"
 #include "quests/QuestsService.h"
@@ -73,12 +75,14 @@ constexpr const char* kExpectedOrder =
     "  22 player/levelup\n"
     "  23 ui/panels\n"
     "  24 ui/popups\n"
-    "  25 citylife/attentions\n"
-    "  26 city/map/editmode\n"
-    "  27 city/production/panels\n"
-    "  28 debug\n"
-    "  29 app\n"
-    "  30 test/greeting\n"
+    "  25 store/panels\n"
+    "  26 citylife/attentions\n"
+    "  27 city/map/editmode\n"
+    "  28 city/production/panels\n"
+    "  29 tutorial/guide\n"
+    "  30 debug\n"
+    "  31 app\n"
+    "  32 test/greeting\n"
     "game services:\n"
     "  1 jTriggersService\n"
     "  2 jOrderDeskService\n"
@@ -108,20 +112,27 @@ constexpr const char* kExpectedOrder =
     "  26 jTimerService\n"
     "  27 jSeaportService\n"
     "  28 jGeneratorQueue\n"
-    "  29 jQuestsService\n"
-    "  30 jBazaarService\n"
-    "  31 jMarketplaceService\n"
-    "  32 jHintService\n"
-    "  33 jMergeService\n"
-    "  34 jDragAndDropService\n"
-    "  35 jDarkModeService\n"
-    "  36 jPromptService\n"
-    "  37 jFlyingObjectListService\n"
-    "  38 jBuildingShopService\n"
-    "  39 jCameraRendererManager\n"
-    "  40 jTrafficSystem\n"
-    "  41 jgraphService\n"
-    "  42 jGreetingService\n";
+    "  29 jDiscoveryService\n"
+    "  30 jOrbService\n"
+    "  31 jAdsService\n"
+    "  32 jIapService\n"
+    "  33 jQuestsService\n"
+    "  34 jBazaarService\n"
+    "  35 jMarketplaceService\n"
+    "  36 jLocalNotificationService\n"
+    "  37 jSocialNetworkService\n"
+    "  38 jHintService\n"
+    "  39 jMergeService\n"
+    "  40 jDragAndDropService\n"
+    "  41 jDarkModeService\n"
+    "  42 jPromptService\n"
+    "  43 jFlyingObjectListService\n"
+    "  44 jIconProvider\n"
+    "  45 jBuildingShopService\n"
+    "  46 jCameraRendererManager\n"
+    "  47 jTrafficSystem\n"
+    "  48 jgraphService\n"
+    "  49 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -180,15 +191,22 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jTimerService",
                                                "jSeaportService",
                                                "jGeneratorQueue",
+                                               "jDiscoveryService",
+                                               "jOrbService",
+                                               "jAdsService",
+                                               "jIapService",
                                                "jQuestsService",
                                                "jBazaarService",
                                                "jMarketplaceService",
+                                               "jLocalNotificationService",
+                                               "jSocialNetworkService",
                                                "jHintService",
                                                "jMergeService",
                                                "jDragAndDropService",
                                                "jDarkModeService",
                                                "jPromptService",
                                                "jFlyingObjectListService",
+                                               "jIconProvider",
                                                "jBuildingShopService",
                                                "jCameraRendererManager",
                                                "jTrafficSystem",
@@ -227,6 +245,8 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
     EXPECT_EQ(service("jDragAndDropService"),
               dynamic_cast<IGameService*>(game.Get<IDragAndDropService>().get()));
     EXPECT_EQ(service("jHintService"), game.Get<HintService>().get());
+    EXPECT_EQ(service("jDiscoveryService"), game.Get<DiscoveryService>().get());
+    EXPECT_EQ(service("jOrbService"), game.Get<OrbService>().get());
     EXPECT_EQ(service("jTrafficSystem"), game.Get<TrafficService>().get());
     EXPECT_EQ(service("jgraphService"), game.Get<GraphService>().get());
     EXPECT_EQ(service("jCameraRendererManager"), game.Get<CameraRendererManager>().get());

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "contracts/city/map/IEditModeService.h"
 #include "contracts/city/map/IGlobalCityMap.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/data/resources/ResourceSignals.h"
@@ -18,6 +22,7 @@
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "data/resources/LocalResourcesPolicy.h"
+#include "localserver/LocalServer.h"
 #include "platform/addressables/IAddressables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -25,10 +30,15 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/signals/Signal.h"
 #include "support/ScriptedTap.h"
+#include "support/TempFolder.h"
 #include "support/WholeGame.h"
 #include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
+#include "views/map/RoadViewGrid.h"
+#include "views/mapobjects/components/ConstructionComponent.h"
+#include "views/mapobjects/components/MapObjectsVFXComponent.h"
 #include "views/mapobjects/kinds/AGlobalCityBuildingView.h"
+#include "views/mapobjects/kinds/GlobalBuildingKindViews.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +48,15 @@ namespace global_city_map_game_tests {
 using fd::testing::WholeGame;
 
 // The sample's global map: three warehouses of type 27 (no marker), the castle 70 (map id 10), the
-// seaport 71 (map id 11) and the trading shop 12 (map id 12), each at its marker of the game scene.
+// seaport 71 (map id 11), the trading shop 12 (map id 12) and the intercity road 84 (map id 13),
+// each at its marker of the game scene.
 constexpr int kCastleType = 70;
 constexpr int kSeaportType = 71;
 constexpr int kTradingShopType = 12;
 constexpr int kWarehouseType = 27;
+constexpr int kIntercityRoadType = 84;
+constexpr int kIntercityRoad = 13;
+constexpr std::size_t kPlacedViews = 4;
 
 class GlobalCityMapGameTest : public ::testing::Test {
 protected:
@@ -69,13 +83,13 @@ protected:
     GlobalCityMapView* view = nullptr;
 };
 
-// The castle, the seaport and the trading shop stand at their markers, turned as the global map
-// turns its views and numbered in depth; the warehouses' type has no marker and gets no view,
+// The castle, the seaport, the trading shop and the intercity road stand at their markers, turned as the
+// global map turns its views and numbered in depth; the warehouses' type has no marker and gets no view,
 // without a complaint.
 TEST_F(GlobalCityMapGameTest, TheGlobalBuildingsStandAtTheirMarkers) {
-    ASSERT_EQ(view->Objects().size(), 3u) << game->LogText();
+    ASSERT_EQ(view->Objects().size(), kPlacedViews) << game->LogText();
     std::vector<float> depths;
-    for (const int type : {kCastleType, kSeaportType, kTradingShopType}) {
+    for (const int type : {kCastleType, kSeaportType, kTradingShopType, kIntercityRoadType}) {
         AGlobalCityBuildingView* shown = view->GetView(Id_IMapObjectType(type));
         ASSERT_NE(shown, nullptr) << type;
         const engine::Vector3 marker = Marker(type);
@@ -92,7 +106,7 @@ TEST_F(GlobalCityMapGameTest, TheGlobalBuildingsStandAtTheirMarkers) {
     }
     EXPECT_EQ(view->GetView(Id_IMapObjectType(kWarehouseType)), nullptr);
     EXPECT_EQ(view->GetView(Id_IMapObject(11)), view->GetView(Id_IMapObjectType(kSeaportType)));
-    ASSERT_EQ(depths.size(), 3u);
+    ASSERT_EQ(depths.size(), kPlacedViews);
     std::sort(depths.begin(), depths.end());
     EXPECT_EQ(std::adjacent_find(depths.begin(), depths.end()), depths.end())
         << "numbered by the depth sort; counter " << view->CurrentMaxDepth;
@@ -136,7 +150,7 @@ TEST(GlobalCityMapLoadOrderGameTest, AModelThatArrivesBeforeTheResourcesIsPlaced
     held.bundlesLoaded.Dispatch(true);
     EXPECT_TRUE(view->Objects().empty()) << "not during the load's signal";
     game.Tick();
-    EXPECT_EQ(view->Objects().size(), 3u) << game.LogText();
+    EXPECT_EQ(view->Objects().size(), kPlacedViews) << game.LogText();
     EXPECT_NE(view->GetView(Id_IMapObjectType(kCastleType)), nullptr);
     EXPECT_TRUE(game.RunUntil([&] { return game.Logged(WholeGame::kGameReadyLine); }))
         << "the start waited for the global map view\n"
@@ -157,7 +171,7 @@ TEST_F(GlobalCityMapGameTest, AnUpgradeKeepsThePlaceAndTheDepth) {
     EXPECT_EQ(upgraded->WorldSpacePosition(), place);
     EXPECT_FLOAT_EQ(upgraded->Depth, 7.5f);
     EXPECT_EQ(upgraded->MapObjectModel(), model);
-    EXPECT_EQ(view->Objects().size(), 3u);
+    EXPECT_EQ(view->Objects().size(), kPlacedViews);
 }
 
 // A repair of a type without a global view is left alone with a warning, while the castle's
@@ -228,6 +242,99 @@ TEST_F(GlobalCityMapGameTest, TapsDoNothingInBuildMode) {
     ASSERT_FALSE(controller->IsBuildModeEnabled());
     ASSERT_TRUE(fd::testing::ScriptedTapOn(*game, kTradingShopType));
     EXPECT_TRUE(soukShown()) << game->LogText();
+}
+
+// The intercity road stands on the global map in a view of its own kind at its marker, turned as
+// the global map turns its views, cannot be moved, and lies in no sector's road grid (the sector
+// roads keep their road views there).
+TEST_F(GlobalCityMapGameTest, TheIntercityRoadStandsAtItsMarkerInItsOwnView) {
+    auto* road = dynamic_cast<IntercityRoadView*>(view->GetView(Id_IMapObject(kIntercityRoad)));
+    ASSERT_NE(road, nullptr) << game->LogText();
+    const engine::Vector3 marker = Marker(kIntercityRoadType);
+    EXPECT_EQ(road->WorldSpacePosition(), (engine::Vector2{marker.x, marker.z}));
+    const engine::Quaternion turned = road->GetTransform().Rotation();
+    const engine::Quaternion expected = engine::Quaternion::Euler(30.0f, 45.0f, 0.0f);
+    EXPECT_NEAR(turned.x, expected.x, 1e-5f);
+    EXPECT_NEAR(turned.y, expected.y, 1e-5f);
+    EXPECT_NEAR(turned.z, expected.z, 1e-5f);
+    EXPECT_NEAR(turned.w, expected.w, 1e-5f);
+    EXPECT_FALSE(road->IsMovable());
+    EXPECT_NE(std::find_if(view->Objects().begin(), view->Objects().end(),
+                           [road](const auto& entry) { return entry.Get() == road; }),
+              view->Objects().end());
+    const std::shared_ptr<IMapObject> model = road->MapObjectModel();
+    for (const auto& [sector, map] : game->Get<IGameManager>()->CityMapViews()) {
+        const RoadViewGrid* grid = map != nullptr ? map->RoadGrid() : nullptr;
+        if (grid == nullptr) {
+            continue;
+        }
+        for (int x = 0; x < grid->Width(); ++x) {
+            for (int y = 0; y < grid->Height(); ++y) {
+                ASSERT_NE(grid->GetModel({x, y}), model)
+                    << "in the road grid of sector " << static_cast<int>(sector) << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+// The sample with the intercity road locked at level 0.
+void LockTheIntercityRoad(const std::filesystem::path& data) {
+    const std::filesystem::path file = data / "city" / "global.json";
+    nlohmann::json global;
+    {
+        std::ifstream in(file);
+        global = nlohmann::json::parse(in);
+    }
+    for (nlohmann::json& building : global["map_buildings"]) {
+        if (building["building_map_id"] == kIntercityRoad) {
+            building["building_level"] = 0;
+            building["lock"] = true;
+        }
+    }
+    std::ofstream(file) << global.dump(2);
+}
+
+// A locked intercity road shows its construction site and keeps it through a repair signal; once
+// it is repaired, the signal plays its upgrade effect and takes the site away.
+TEST(IntercityRoadGameTest, ALockedRoadKeepsItsSiteUntilItIsRepaired) {
+    fd::testing::TempFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    std::filesystem::copy(localserver::LocalServer::DefaultDataDir(), data,
+                          std::filesystem::copy_options::recursive);
+    LockTheIntercityRoad(data);
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    options.server.dataDir = data.string();
+    WholeGame game(options);
+    ASSERT_TRUE(game.StartUntilReady());
+    game.RunFrames(30);
+    GlobalCityMapView* global = game.Get<IGameManager>()->GlobalCityMapView();
+    ASSERT_NE(global, nullptr);
+    auto* road = dynamic_cast<IntercityRoadView*>(global->GetView(Id_IMapObject(kIntercityRoad)));
+    ASSERT_NE(road, nullptr) << game.LogText();
+    auto* construction = road->FindComponent<ConstructionComponent>();
+    auto* effects = road->FindComponent<MapObjectsVFXComponent>();
+    ASSERT_NE(construction, nullptr);
+    ASSERT_NE(effects, nullptr);
+    const auto building = std::dynamic_pointer_cast<IMapBuilding>(road->MapObjectModel());
+    ASSERT_NE(building, nullptr);
+    ASSERT_TRUE(building->IsLocked());
+    EXPECT_TRUE(road->KeepConstructAnimation());
+    EXPECT_NE(construction->ConstructView(), nullptr) << "the locked road shows its site";
+
+    game.Get<SignalOnBuildingRepaired>()->Dispatch(Id_IMapObjectType(kIntercityRoadType),
+                                                   Id_IMapObject(kIntercityRoad));
+    game.RunFrames(5);
+    EXPECT_NE(construction->ConstructView(), nullptr) << "still locked: the site stays";
+    EXPECT_EQ(effects->BuildingUpgradeEffect(), nullptr);
+
+    building->IsLocked(false);
+    building->Level(1);
+    game.Get<SignalOnBuildingRepaired>()->Dispatch(Id_IMapObjectType(kIntercityRoadType),
+                                                   Id_IMapObject(kIntercityRoad));
+    game.RunFrames(5);
+    EXPECT_NE(effects->BuildingUpgradeEffect(), nullptr) << "the upgrade effect plays";
+    EXPECT_EQ(construction->ConstructView(), nullptr) << "the site goes";
 }
 
 }  // namespace global_city_map_game_tests

@@ -13,10 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSpace.h"
 #include "platform/ui/EventSystem.h"
@@ -27,7 +31,9 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/UiQueries.h"
 #include "support/WholeGame.h"
+#include "ui/hud/panels/HudView.h"
 #include "ui/popups/AgreementPopupView.h"
+#include "views/map/CityMapView.h"
 #include "views/mapobjects/IsoShapes.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -86,11 +92,6 @@ int CompareWithTheEventSystem(WholeGame& game, const DrawList& list) {
         for (float y = 7.0f; y < static_cast<float>(list.height); y += 41.0f) {
             const DrawItem* top = list.TopmostRayTarget({x, y});
             const engine::GameObject* expected = game.Platform().Events().RaycastTop({x, y});
-            // The widgets of world-space canvases (bubbles and icons over the map) take taps but
-            // are not drawn through the draw list yet.
-            if (expected != nullptr && ui::WorldCanvasOf(*expected) != nullptr) {
-                continue;
-            }
             EXPECT_EQ(top == nullptr ? nullptr : top->object, expected)
                 << "at " << x << ", " << y << ": the draw list has "
                 << (top == nullptr ? std::string("nothing") : top->object->Name()) << ", the event system "
@@ -208,6 +209,129 @@ TEST(ScreenGameTest, EveryTemplatesLabelsStandOutFromWhatLiesUnderThem) {
     EXPECT_GT(labelled, 10) << "the templates with labels were read";
 }
 
+// The first world item drawn for `object` or something under it (a map view's sprite, its site);
+// null when the screen shows none.
+const DrawItem* ItemOf(const DrawList& list, const engine::GameObject& object) {
+    for (std::size_t i = 0; i < list.firstUiItem; ++i) {
+        for (const engine::GameObject* at = list.items[i].object; at != nullptr; at = at->Parent()) {
+            if (at == &object && list.items[i].kind == render::DrawKind::Sprite) {
+                return &list.items[i];
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool Overlap(const ui::Rect& a, const ui::Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// Looks at a map view: the main camera moved across its view so the view's position is at the
+// screen's centre (an orthographic camera: only the move across its view counts).
+void LookAt(const MapObjectView& view) {
+    input::Camera* camera = input::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    engine::Transform& transform = camera->GetTransform();
+    const engine::Vector3 forward = (transform.Rotation() * engine::Vector3::Forward()).Normalized();
+    const engine::Vector3 target = view.GetTransform().Position();
+    const float along = engine::Vector3::Dot(transform.Position() - target, forward);
+    transform.SetPosition(target + forward * along);
+}
+
+// After ready the screen shows the city on its ground: ground tiles drawn before every building,
+// each building labelled with its shown name and level (never its art id), roads flat and
+// uncaptioned, and the HUD's buttons with something to read.
+TEST(ScreenGameTest, TheReadyCityShowsItsGroundBuildingsByNameAndHudTexts) {
+    const std::unique_ptr<WholeGame> game = ReadyCity();
+    const DrawList list = render::BuildDrawList(game->Engine());
+    std::size_t lastTile = 0;
+    std::size_t tiles = 0;
+    std::size_t firstBuilding = list.items.size();
+    int buildings = 0;
+    for (std::size_t i = 0; i < list.firstUiItem; ++i) {
+        const DrawItem& item = list.items[i];
+        if (item.kind == render::DrawKind::Tiles) {
+            lastTile = i;
+            tiles += item.points.size() / 4;
+            continue;
+        }
+        const auto* view = item.object != nullptr ? item.object->GetComponent<MapObjectView>() : nullptr;
+        const std::shared_ptr<IMapObject> model = view != nullptr ? view->MapObjectModel() : nullptr;
+        if (model == nullptr) {
+            continue;
+        }
+        EXPECT_EQ(item.caption.rfind("Art_", 0), std::string::npos)
+            << "an art id as a caption: " << item.caption;
+        const ui::PlaceholderLook* look = view->SpriteRenderer()->Look();
+        ASSERT_NE(look, nullptr) << "map object " << model->MapID().Value() << " has no placeholder look";
+        if (look->flat) {
+            EXPECT_TRUE(item.caption.empty()) << "a road says " << item.caption;
+            continue;
+        }
+        firstBuilding = std::min(firstBuilding, i);
+        ++buildings;
+        // The shipped table names no building yet: the catalogue's own name stands in, and
+        // without one the key the table lacks.
+        std::string name = model->Name().empty() ? model->BalanceName() : model->Name();
+        if (name.empty()) {
+            // An object with no catalogue type (a character) goes by its view's name.
+            name = model->ObjectTypeID().Value() != 0
+                       ? "Building/OBJECT_BUILDING_" + std::to_string(model->ObjectTypeID().Value())
+                       : view->GetGameObject().Name();
+        }
+        const std::string expected = name + (model->Level() > 0 ? " " + std::to_string(model->Level()) : "");
+        EXPECT_EQ(item.caption, expected) << "map object " << model->MapID().Value();
+        EXPECT_FALSE(name.empty()) << "map object " << model->MapID().Value() << " has no name";
+    }
+    EXPECT_GT(tiles, 100u) << "the ground's cells are drawn";
+    EXPECT_GT(buildings, 3) << "the screen shows buildings";
+    EXPECT_LT(lastTile, firstBuilding) << "the ground lies under every building";
+
+    // The HUD's shop button says what it is: a label under it with text, or its picture's name.
+    const auto* hud = game->Find<HudView>();
+    ASSERT_NE(hud, nullptr);
+    const engine::GameObject* shop = &hud->BuildingShopButton()->GetGameObject();
+    bool readable = false;
+    for (std::size_t i = list.firstScreenItem; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        for (const engine::GameObject* at = item.object; at != nullptr && !readable; at = at->Parent()) {
+            readable = at == shop && (!item.text.empty() || !item.caption.empty());
+        }
+    }
+    EXPECT_TRUE(readable) << "the shop button shows nothing to read";
+}
+
+// A building under construction has its timer bar over it: drawn from a world-space canvas after
+// the building's own item, where the building shows, with the time left as text.
+TEST(ScreenGameTest, TheTimerBarOfABuildingUnderConstructionIsDrawnOverIt) {
+    const std::unique_ptr<WholeGame> game = ReadyCity();
+    MapObjectView* view = game->Get<IGameManager>()->GetMapObjectView(
+        game->Get<IGameManager>()->GetMapObjectByMapId<IMapObject>(Id_IMapObject(109)));
+    ASSERT_NE(view, nullptr);
+    LookAt(*view);
+    const DrawList list = render::BuildDrawList(game->Engine());
+    const DrawItem* building = ItemOf(list, view->GetGameObject());
+    ASSERT_NE(building, nullptr) << "building 109 is on the screen";
+    const auto index = static_cast<std::size_t>(building - list.items.data());
+    bool bar = false;
+    bool time = false;
+    for (std::size_t i = list.firstUiItem; i < list.firstScreenItem; ++i) {
+        const DrawItem& item = list.items[i];
+        EXPECT_TRUE(item.worldSpace);
+        EXPECT_GT(i, index);
+        if (Overlap(item.bounds, building->bounds) ||
+            Overlap(item.bounds,
+                    {building->bounds.min - Vector2{0, 200}, building->bounds.max + Vector2{0, 200}})) {
+            bar = true;
+            time = time || (item.kind == render::DrawKind::Label &&
+                            item.text.find_first_of("0123456789") != std::string::npos);
+        }
+    }
+    EXPECT_TRUE(bar) << "nothing of a world-space canvas is drawn over building 109 (the list has "
+                     << list.firstScreenItem - list.firstUiItem << " world-space items)";
+    EXPECT_TRUE(time) << "no time left is shown over building 109";
+}
+
 #if defined(FD_HAS_RENDERER)
 
 // The loaded city at GameReady, drawn offscreen: an image of the screen's size that is not one
@@ -232,8 +356,10 @@ TEST(ScreenGameTest, TheLoadedCityDrawsTheSameScreenTwice) {
     for (std::size_t i = list.firstUiItem; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
         const Vector2 centre = item.bounds.Center();
-        if (item.kind != render::DrawKind::Image || !item.name.empty() || item.color.a < 1.0f ||
-            centre.x < 0.0f || centre.y < 0.0f || centre.x >= 1080.0f || centre.y >= 1920.0f) {
+        // A pictureless image writes its caption over its centre.
+        if (item.kind != render::DrawKind::Image || !item.name.empty() || !item.caption.empty() ||
+            item.color.a < 1.0f || centre.x < 0.0f || centre.y < 0.0f || centre.x >= 1080.0f ||
+            centre.y >= 1920.0f) {
             continue;
         }
         const bool coveredLater =

@@ -8,18 +8,25 @@
 #include "city/mapobjects/OrderSignals.h"
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/IGameCamera.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/map/IEditModeService.h"
 #include "contracts/city/map/ITimerService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/OrderDeskRecords.h"
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/trade/seaport/ISeaportService.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/panels/ISeaportOrdersPanelView.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
+#include "core/utilities/UiUtilities.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -27,18 +34,23 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
 #include "support/RequestParameter.h"
+#include "support/ScriptedTap.h"
 #include "support/WholeGame.h"
 #include "trade/seaport/SeaportService.h"
+#include "trade/seaport/SeaportShipsView.h"
+#include "trade/seaport/ShipViews.h"
 #include "ui/framework/widgets/RewardsContainer.h"
 #include "ui/panels/items/OrderItem.h"
 #include "ui/panels/items/ShipRewardItem.h"
 #include "ui/panels/orderdesk/OrderView.h"
 #include "ui/panels/seaport/SeaportOrdersPanelMediator.h"
 #include "ui/panels/seaport/SeaportOrdersPanelView.h"
+#include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/MapCharacterView.h"
 #include "vocabulary/AttentionsTypes.h"
@@ -755,6 +767,166 @@ TEST_F(SeaportFreeSkipGameTest, ThePanelEndsAFreeCooldownFromItsCard) {
     EXPECT_FALSE(service->ShipById(1)->ShipOnCooldown);
     ASSERT_NE(CardOf(1), nullptr);
     EXPECT_TRUE(CardOf(1)->PartActive(OrderView::kRequirementsContainer)) << "the next order on show";
+}
+
+// The berths of the global map and what stands at them.
+class SeaportBerthsGameTest : public SeaportGameTest {
+public:
+    SeaportShipsView* Berths() const { return game->Find<SeaportShipsView>(); }
+    engine::Vector3 Berth(int index) const {
+        for (const ShipObjectInitData& berth :
+             game->Get<IGameManager>()->GlobalCityMapView()->ShipPositions()) {
+            if (berth.indexPosition == index && berth.worldPosition.Get() != nullptr) {
+                return berth.worldPosition.Get()->GetTransform().Position();
+            }
+        }
+        ADD_FAILURE() << "no berth " << index;
+        return {};
+    }
+    // Whether the marker of the ship at its berth shows ready.
+    bool MarkedReady(int shipId) const {
+        const ShipView* ship = Berths()->ShipViewOf(shipId);
+        return ship != nullptr && ship->GetShipOrderAttentionView()->_readyIcon->ActiveSelf() &&
+               !ship->GetShipOrderAttentionView()->_notReadyIcon->ActiveSelf();
+    }
+    std::string BuoyTime(int shipId) const {
+        const BuoyView* buoy = Berths()->BuoyOf(shipId);
+        return buoy != nullptr && buoy->_timerText != nullptr ? buoy->_timerText->Text() : "";
+    }
+    // Sends ship 1's ready order 14 with the Town's two statues, as the orders panel does.
+    void SendShipOne() {
+        const auto statues = TownObjects(21, 2);
+        ASSERT_EQ(statues.size(), 2u);
+        game->Get<SignalSendShipOrder>()->Dispatch(service->ShipById(1)->ActiveOrder, statues, {}, {});
+        ASSERT_TRUE(WaitForRequests("POST", "/v1/user/ship/send", 1));
+        RunSeconds(1);
+    }
+};
+
+// Each unlocked ship stands at the berth of its position: ship 1 from the start, ship 2 once its
+// conditions are met. A marker shows ready exactly when its ship's order can be sent now.
+TEST_F(SeaportBerthsGameTest, TheUnlockedShipsStandAtTheirBerthsMarkedByTheirReadiness) {
+    ASSERT_NE(Berths(), nullptr);
+    ASSERT_NE(Berths()->ShipViewOf(1), nullptr) << game->LogText();
+    EXPECT_EQ(Berths()->ShipViewOf(2), nullptr) << "ship 2 is behind its conditions";
+    LevelUpTo(5);
+    RunSeconds(1);
+    for (const int ship : {1, 2}) {
+        const ShipView* view = Berths()->ShipViewOf(ship);
+        ASSERT_NE(view, nullptr) << "ship " << ship;
+        EXPECT_EQ(view->GetTransform().Position(), Berth(ship)) << "ship " << ship;
+        EXPECT_EQ(Berths()->BuoyOf(ship), nullptr);
+    }
+    // Ship 2's order asks for more benches than the city holds: only ship 1 is ready.
+    service->ShipById(2)->ActiveOrder->Requirements.at(0)->Amount = 99;
+    service->UpdateIcons();
+    EXPECT_TRUE(MarkedReady(1));
+    EXPECT_FALSE(MarkedReady(2));
+    EXPECT_FALSE(Berths()->ShipViewOf(2)->GetShipOrderAttentionView()->_readyIcon->ActiveSelf());
+    service->ShipById(2)->ActiveOrder->Requirements.at(0)->Amount = 1;
+    service->UpdateIcons();
+    EXPECT_TRUE(MarkedReady(2));
+}
+
+// A ship whose position names no berth of the global map is logged once and not shown; the other
+// ship stays at its berth.
+TEST_F(SeaportBerthsGameTest, AShipWithoutABerthIsLoggedOnceAndNotShown) {
+    LevelUpTo(5);
+    RunSeconds(1);
+    ASSERT_NE(Berths()->ShipViewOf(2), nullptr);
+    service->ShipById(2)->Position = 9;
+    service->UpdateViewShipState();
+    service->UpdateViewShipState();
+    RunSeconds(1);
+    EXPECT_EQ(Berths()->ShipViewOf(2), nullptr);
+    EXPECT_NE(Berths()->ShipViewOf(1), nullptr);
+    EXPECT_EQ(game->LogCount("[SeaportShips] Ship 2 stands at berth 9"), 1u) << game->LogText();
+}
+
+// A ship sent away leaves a buoy at its berth whose label counts the cooldown down each second.
+TEST_F(SeaportBerthsGameTest, ASentShipLeavesABuoyThatCountsDown) {
+    SendShipOne();
+    ASSERT_NE(Berths()->BuoyOf(1), nullptr) << game->LogText();
+    EXPECT_EQ(Berths()->ShipViewOf(1), nullptr);
+    EXPECT_EQ(Berths()->BuoyOf(1)->GetTransform().Position(), Berth(1));
+    EXPECT_TRUE(game->Logged("[SeaportShips] Ship 1 away: buoy at berth 1"));
+    const std::shared_ptr<ITimer> timer = service->FirstTimerToFinish();
+    ASSERT_NE(timer, nullptr);
+    std::vector<std::string> shown;
+    for (int second = 0; second < 3; ++second) {
+        EXPECT_EQ(BuoyTime(1),
+                  UiUtilities::GetFormattedTimeFromSecondsShorted(static_cast<int>(timer->TimeLeft())))
+            << "second " << second;
+        shown.push_back(BuoyTime(1));
+        RunSeconds(1);
+    }
+    EXPECT_NE(shown[0], shown[1]) << "the label follows the ticks";
+    EXPECT_NE(shown[1], shown[2]);
+}
+
+// A press on a ship at its berth, and one on its marker, each raise one tap of the ship and open
+// the orders panel once; in build or edit mode a press opens nothing.
+TEST_F(SeaportBerthsGameTest, APressOnAShipOrItsMarkerOpensTheOrdersPanel) {
+    ShipView* ship = Berths()->ShipViewOf(1);
+    ASSERT_NE(ship, nullptr);
+    int taps = 0;
+    auto heard = ship->OnShipClicked.AddListener([&taps](ShipView*) { ++taps; });
+    int opened = 0;
+    auto windows =
+        game->Get<ShowWindowSignal>()->AddListener([&opened](std::type_index type, const std::any&) {
+            opened += type == std::type_index(typeid(ISeaportOrdersPanelView));
+        });
+    const struct {
+        const char* name;
+        std::function<void()> press;
+    } kRows[] = {
+        {"the ship", [ship] { ship->OnClickMesh(); }},
+        {"its marker", [ship] { ship->GetShipOrderAttentionView()->OnClickMesh(); }},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        taps = 0;
+        opened = 0;
+        row.press();
+        RunFor(0.5);
+        EXPECT_EQ(taps, 1);
+        EXPECT_EQ(opened, 1);
+        game->Get<IUIManager>()->HideAll(true);
+        RunFor(0.5);
+    }
+    game->Get<SignalOnEditModeStateChange>()->Dispatch(true);
+    ASSERT_TRUE(game->Get<IEditModeService>()->IsEditModeEnable());
+    opened = 0;
+    ship->OnClickMesh();
+    RunFor(0.5);
+    EXPECT_EQ(opened, 0) << "edit mode";
+}
+
+// The buoy's skip button offers to end the cooldown; priced 0, it ends at once through the timer
+// service's skip request naming the ship, and the ship is back at its berth.
+class SeaportBerthsFreeSkipGameTest : public SeaportBerthsGameTest {
+public:
+    void SetUp() override { Start(true); }
+};
+
+TEST_F(SeaportBerthsFreeSkipGameTest, TheBuoysSkipButtonBringsTheShipBack) {
+    game->Get<SignalSkipShipOrder>()->Dispatch(service->ShipById(1)->ActiveOrder);
+    RunSeconds(1);
+    BuoyView* buoy = Berths()->BuoyOf(1);
+    ASSERT_NE(buoy, nullptr) << game->LogText();
+    ASSERT_NE(buoy->_skipButton, nullptr);
+    buoy->_skipButton->OnClick().Dispatch();
+    ASSERT_TRUE(WaitForTimerSkip());
+    RunSeconds(1);
+    const auto all = game->Requests();
+    const auto skip = std::find_if(all.begin(), all.end(), [](const auto& request) {
+        return request.path.starts_with("/v1/user/timers/skip/");
+    });
+    ASSERT_NE(skip, all.end());
+    EXPECT_EQ(Parameter(*skip, "map_object_id"), "1");
+    EXPECT_FALSE(service->ShipById(1)->ShipOnCooldown);
+    EXPECT_NE(Berths()->ShipViewOf(1), nullptr) << "ship 1 is back";
+    EXPECT_EQ(Berths()->BuoyOf(1), nullptr);
 }
 
 }  // namespace seaport_game_tests

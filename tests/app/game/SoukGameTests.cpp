@@ -21,12 +21,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
 #include "support/ScriptedTap.h"
 #include "support/WholeGame.h"
 #include "trade/bazaar/BazaarService.h"
+#include "ui/framework/effects/TextCounterEffect.h"
 #include "ui/hud/balance/BalancePanelModel.h"
 #include "ui/hud/balance/BalancePanelView.h"
 #include "ui/panels/souk/SoukPanelView.h"
@@ -194,9 +196,16 @@ TEST_F(SoukGameTest, ThePanelsOwnBalanceViewStandsInForTheHudsWhileItIsShown) {
     ASSERT_NE(own, nullptr);
     EXPECT_NE(own->Element(BalancePanelView::kKeyCurrency), nullptr);
     EXPECT_EQ(balance->TempBalancePanel.Value(), own);
+    // It follows the panel's model while shown: its coins are the HUD's.
+    EXPECT_TRUE(own->IsSubscribed());
+    EXPECT_EQ(own->SoftCurrencyText()->Text(),
+              TextCounterEffect::Format(balance->SoftCurrency.Value(), false));
+    const engine::ObjectRef<BalancePanelView> kept(own);
     ASSERT_TRUE(game->Press(Panel()->GetGameObject(), SoukPanelView::kCloseButton));
     ASSERT_TRUE(game->RunUntil([&] { return Panel() == nullptr; }, 300));
     EXPECT_EQ(balance->TempBalancePanel.Value(), nullptr);
+    ASSERT_NE(kept.Get(), nullptr);
+    EXPECT_FALSE(kept->IsSubscribed()) << "closed, it no longer follows the model";
 }
 
 // The panel opens under its overlay and fetches; its rows show the offers and the configuration:

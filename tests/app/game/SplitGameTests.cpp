@@ -517,7 +517,7 @@ struct CancelCase {
     bool crowdTheDrop;
     // Whether the building's own cell is among the two kept.
     bool ownKept;
-    // The art the building is shown with (none: the sample's plain view, which does not land).
+    // The art the building is shown with (none: the sample's own).
     std::optional<int> artId = std::nullopt;
 };
 
@@ -525,8 +525,10 @@ class SplitCancelTest : public SplitGameTest, public ::testing::WithParamInterfa
 
 constexpr int kWheat = 120;
 constexpr int kWheatType = 45;
-// The sample's art of a crop field shown by its kind's view, which lands.
+// The sample's art of a crop field shown by its kind's view, which lands, and an art of the plain
+// view, which does not.
 constexpr int kCropFieldArt = 46;
+constexpr int kPlainArt = 0;
 
 TEST_P(SplitCancelTest, CancellingLandsTheBuildingOnTheKeptCellNearestToTheDrop) {
     const CancelCase& row = GetParam();
@@ -574,7 +576,7 @@ TEST_P(SplitCancelTest, CancellingLandsTheBuildingOnTheKeptCellNearestToTheDrop)
     EXPECT_TRUE(Puts("split").empty());
     EXPECT_EQ(std::find(kept.begin(), kept.end(), ownCell) != kept.end(), row.ownKept);
     const bool lands = view->BuildingAnimationsComponent() != nullptr;
-    EXPECT_EQ(lands, row.artId.has_value()) << game->LogText();
+    EXPECT_EQ(lands, row.lifted == kWheat && row.artId != kPlainArt) << game->LogText();
     const auto modelPosition = view->MapObjectModel()->MapPosition();
     const engine::Vector2Int modelCell{static_cast<int>(modelPosition.X), static_cast<int>(modelPosition.Y)};
     EXPECT_EQ(view->GridPosition(), modelCell);
@@ -602,7 +604,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cancel, SplitCancelTest,
     ::testing::Values(CancelCase{"OwnCellKept", kMill, std::nullopt, std::nullopt, true, true},
                       CancelCase{"FoundCellsKept", kWheat, engine::Vector2Int{12, 17},
-                                 engine::Vector2Int{20, 17}, false, false},
+                                 engine::Vector2Int{20, 17}, false, false, kPlainArt},
                       CancelCase{"LandsOnTheNearestFoundCell", kWheat, engine::Vector2Int{12, 17},
                                  engine::Vector2Int{20, 17}, false, false, kCropFieldArt},
                       CancelCase{"LandsBackOnItsOwnKeptCell", kWheat, engine::Vector2Int{12, 17},

@@ -136,7 +136,8 @@ TEST_F(SwapsGameTest, ALevelWithThreeUnlockConditionsBecomesDiscoverableAtTheThi
     const auto triggers = game.Get<ITriggersService>();
     ASSERT_TRUE(game.RunUntil([&] {
         const auto* list = triggers->GetConditionsList(ConditionSource::UnlockMergeBuilding);
-        return list != nullptr && list->size() == 3;
+        // The fountain's three, beside those of the hidden shop entries (the lantern, the flagstone).
+        return list != nullptr && list->size() >= 3;
     }));
     const auto catalogue = game.Get<IMapObjectsData>();
     const auto level3 = catalogue->GetMapObjectData<IMapBuilding>(kFountain, 3);

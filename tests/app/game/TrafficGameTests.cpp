@@ -206,8 +206,10 @@ TEST_F(TrafficGameTest, TheStartBakesTheRoadsAsksForTheCarsOnceAndDrivesTheUnloc
         return std::find(tiles.begin(), tiles.end(), cell) != tiles.end();
     };
     EXPECT_TRUE(onIsland(car.CityGridPosition()));
+    // A drive to the corner the car stands on ends at once; only drives that moved are counted.
     int drives = 0;
     int steps = 0;
+    int stepsAtDriveStart = 0;
     for (int frame = 0; frame < 3000 && drives < 2; ++frame) {
         const bool wasDriving = animator.IsCurrentState(car_states::kMoveTo);
         Frame();
@@ -221,7 +223,8 @@ TEST_F(TrafficGameTest, TheStartBakesTheRoadsAsksForTheCarsOnceAndDrivesTheUnloc
             ++steps;
         }
         if (wasDriving && animator.IsCurrentState(car_states::kIdle)) {
-            ++drives;
+            drives += steps > stepsAtDriveStart ? 1 : 0;
+            stepsAtDriveStart = steps;
             const Vector2Int destination{animator.GetInteger(car_parameters::kDestinationPosX),
                                          animator.GetInteger(car_parameters::kDestinationPosY)};
             EXPECT_EQ(car.CityGridPosition(), navigator.MapToGrid(destination));

@@ -16,6 +16,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/UiQueries.h"
+#include "platform/vendor/StandInVendorServices.h"
 #include "support/WholeGame.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiBackground.h"
@@ -92,7 +93,9 @@ TEST(AnalyticsGameTest, TheGamesFirstStartIsReportedAsABareName) {
     EXPECT_TRUE(initialized[0].parameters.empty()) << "built without a map: no default parameters";
 }
 
-TEST(AnalyticsGameTest, TheAttributionStandInSaysOnceThatItStandsInAndTheManagerStillStarts) {
+// The game scene starts the attribution service (its stand-in here) with the build's keys; the
+// manager starts beside it.
+TEST(AnalyticsGameTest, TheSceneStartsTheAttributionServiceAndTheManagerStillStarts) {
     WholeGame::Options options = WithLiveAnalytics();
     options.channels = options.channels | LoggingChannel::Analytics;
     WholeGame game(options);
@@ -100,12 +103,9 @@ TEST(AnalyticsGameTest, TheAttributionStandInSaysOnceThatItStandsInAndTheManager
     ASSERT_TRUE(game.StartUpToTheChainsEnd());
     game.Get<IAnalyticsManager>()->InitAnalyticManager("1");
 
-    const std::string log = game.LogText();
-    const std::string line = "No attribution service is built";
-    const std::size_t first = log.find(line);
-    ASSERT_NE(first, std::string::npos) << log;
-    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "said once, at its first use";
-    EXPECT_NE(log.find("AnalyticsManager initialized"), std::string::npos) << log;
+    EXPECT_EQ(game.Platform().AppsFlyer().Starts(), 1);
+    EXPECT_TRUE(game.Platform().AppsFlyer().HasReceiver()) << "conversion data is asked for";
+    EXPECT_NE(game.LogText().find("AnalyticsManager initialized"), std::string::npos) << game.LogText();
 }
 
 TEST(ContentGameTest, TheContentPolicyLoadsTheShippedMapAndSpawnerTemplates) {

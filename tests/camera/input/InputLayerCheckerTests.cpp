@@ -8,6 +8,8 @@
 #include "camera/CameraSignals.h"
 #include "camera/input/IShownPanelTouchRule.h"
 #include "camera/input/InputLayerChecker.h"
+#include "citylife/orbs/OrbSignals.h"
+#include "citylife/orbs/OrbView.h"
 #include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/camera/InputLayerSignals.h"
 #include "contracts/camera/InputSignals.h"
@@ -26,6 +28,7 @@
 #include "platform/input/Physics.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/PointerScript.h"
+#include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "support/ConstructionControllerStub.h"
@@ -123,6 +126,7 @@ protected:
         binder.Bind<IGameManager>().ToValue(std::make_shared<fd::testing::GameManagerStub>());
         binder.Bind<IWorldSpaceCanvas>().ToValue(std::make_shared<fd::testing::WorldSpaceCanvasStub>());
         binder.Bind<IShownPanelTouchRule>().ToValue(std::make_shared<PanelRule>());
+        ioc::BindSignalOnce<OrbTappedSignal>(binder);  // the city life unit binds it in the game
         BindingCamera(*this);
     }
 
@@ -479,6 +483,32 @@ TEST_F(InputLayerCheckerTest, AHeldPressLongTapsAtItsKindsDurationAndItsReleaseS
         EXPECT_TRUE(clearedAtRelease) << "release listeners see the cleared state";
         EXPECT_EQ(checker->InputCurrentAction(), fd::InputCurrentAction::None);
     }
+}
+
+// A tap on an orb's collider (on the "Orb" layer, below the orb's own object) dispatches
+// OrbTappedSignal with the orb's view, and no map object tap; a locked orb is not hit at all.
+TEST_F(InputLayerCheckerTest, ATapOnAnOrbDispatchesTheOrbTapWithItsView) {
+    engine::GameObject& object = engine.CreateGameObject("Orb");
+    object.GetTransform().SetPosition({-10.0f, 3.0f, 10.0f});
+    engine::GameObject& visualization = object.CreateChild("Visualization");
+    visualization.SetLayer(input::LayerMask::NameToLayer("Orb"));
+    visualization.AddComponent<input::SphereCollider>().radius = 1.0f;
+    auto& orb = object.AddComponent<OrbView>();
+    engine.Tick(kFrame);
+    std::vector<OrbView*> orbs;
+    connections += Get<OrbTappedSignal>().AddListener([&orbs](OrbView* view) { orbs.push_back(view); });
+    const auto tapAt = [&] {
+        tapped.clear();
+        input::PointerScript script(pointer);
+        script.Press(Screen({-10.0f, 10.0f})).Release();
+        Run(script);
+    };
+    tapAt();
+    EXPECT_EQ(orbs, std::vector<OrbView*>{&orb});
+    EXPECT_TRUE(tapped.empty()) << "an orb is no map object";
+    orb.Locked(true);
+    tapAt();
+    EXPECT_EQ(orbs.size(), 1u) << "a locked orb's colliders are off";
 }
 
 // A lifted building moved in steps that each stay below the swipe tolerance never makes the

@@ -233,6 +233,12 @@ TEST_F(LocalizationMLSTest, GetTextLooksUpPlainKeysAndReturnsTheKeyWhenMissing) 
     log.Clear();
     EXPECT_EQ(mls.GetText("EMPTY"), "EMPTY") << "an empty translation counts as missing";
     EXPECT_TRUE(LogContains(log, "Invalid Key: [EMPTY]"));
+    log.Clear();
+    EXPECT_EQ(mls.GetText("NOPE"), "NOPE") << "asked again, still the key";
+    EXPECT_FALSE(LogContains(log, "Invalid Key")) << "a missing key is logged once, not at each refresh";
+    mls.ChangeLanguage("en");
+    EXPECT_EQ(mls.GetText("NOPE"), "NOPE");
+    EXPECT_TRUE(LogContains(log, "Invalid Key: [NOPE]")) << "a change of language reports it again";
 
     EXPECT_EQ(mls.GetText("BOLD", true), "<b>Big</b> <i>x</i>");
     EXPECT_EQ(mls.GetText("BOLD", false), "< B>Big</ B> < i>x</ I>");

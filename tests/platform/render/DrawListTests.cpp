@@ -7,9 +7,12 @@
 #include "platform/input/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasSpace.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/TileLayer.h"
 #include "platform/ui/UiTestScene.h"
 
 #include <gtest/gtest.h>
@@ -330,6 +333,142 @@ TEST_F(DrawListTest, DrawingFollowsTheHierarchyNotTheOrderThingsStartedRunning) 
         std::vector<std::string>(names.begin() + static_cast<std::ptrdiff_t>(list.firstUiItem), names.end()),
         (std::vector<std::string>{"in the first canvas", "in the second canvas", "in the framed canvas"}));
     EXPECT_EQ(list.items.back().clip, frameRect.ScreenRect().Normalized());
+}
+
+// A world-space canvas is drawn where its plane shows through the camera: after every world
+// item, before the screen's UI, its rectangles carried as the event system carries them (so what
+// the list says is the topmost target under a point is what a touch there hits), its label's text
+// scaled with its rectangle; a branch off the screen is left out.
+TEST_F(DrawListTest, WorldSpaceCanvasesDrawOverTheMapAndUnderTheScreen) {
+    MakeSprite("building", {0.0f, 0.0f, 5.0f}, 0);
+    MakeImage(root, "hud", {0.0f, 0.0f}, {50.0f, 50.0f});
+    GameObject& layer = engine.CreateGameObject("Bars");
+    layer.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});  // a layout unit is 0.01 world units
+    layer.AddComponent<ui::Canvas>().SetRenderMode(ui::RenderMode::WorldSpace);
+    layer.AddComponent<ui::GraphicRaycaster>();
+    GameObject& bar = MakeImage(layer, "bar", {0.0f, 0.0f}, {100.0f, 50.0f});
+    bar.GetTransform().SetPosition({0.25f, 0.5f, 4.0f});
+    GameObject& time = MakeRect(bar, "time", {0.0f, 0.0f}, {100.0f, 50.0f});
+    time.AddComponent<ui::TextLabel>().SetText("59m 52s");
+    time.GetComponent<ui::TextLabel>()->SetRaycastTarget(false);
+    GameObject& away = MakeImage(layer, "away", {0.0f, 0.0f}, {100.0f, 50.0f});
+    away.GetTransform().SetPosition({40.0f, 0.0f, 4.0f});
+
+    const DrawList list = Build();
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"building", "bar", "time", "hud"}));
+    EXPECT_EQ(list.firstUiItem, 1u);
+    EXPECT_EQ(list.firstScreenItem, 3u);
+    const DrawItem& shown = list.items[1];
+    EXPECT_TRUE(shown.worldSpace);
+    EXPECT_FALSE(list.items[3].worldSpace);
+    const std::optional<ui::Rect> expected = ui::ShownScreenBounds(*bar.GetComponent<ui::RectTransform>());
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_EQ(shown.bounds, *expected);
+    EXPECT_NEAR(shown.bounds.Width(), 192.0f, 0.01f) << "100 layout units are one world unit, 192 px";
+    EXPECT_EQ(list.items[2].text, "59m 52s");
+    EXPECT_NEAR(list.items[2].fontSize, 36.0f * 1.92f, 0.01f) << "the text keeps its size to its rectangle";
+
+    const Vector2 centre = shown.bounds.Center();
+    const DrawItem* top = list.TopmostRayTarget(centre);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->object, events.RaycastTop(centre));
+    EXPECT_EQ(top->object, &bar);
+}
+
+// A sprite renderer's look replaces what its sprite would show: its faces as one shape (a fan per
+// face, a shade per point), its fill and caption; a flat look draws under what stands up whatever
+// its order; a locked look is greyed.
+TEST_F(DrawListTest, SpriteLooksReplaceShapeFillAndCaption) {
+    const engine::Color red{1.0f, 0.0f, 0.0f, 1.0f};
+    struct Row {
+        const char* name;
+        std::optional<ui::PlaceholderLook> look;
+        std::string caption;
+        std::size_t triangles;
+        std::vector<float> shades;
+    };
+    ui::PlaceholderLook box;
+    box.caption = "Mill 2";
+    box.fill = red;
+    box.faces = {{{{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}}, 0.5f},
+                 {{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.5f}}, 1.0f}};
+    ui::PlaceholderLook road;
+    road.flat = true;
+    road.fill = red;
+    ui::PlaceholderLook locked = box;
+    locked.style = ui::PlaceholderStyle::Locked;
+    const std::vector<Row> rows = {
+        {"no look", std::nullopt, "no look", 2, {}},
+        {"box", box, "Mill 2", 3, {0.5f, 0.5f, 0.5f, 0.5f, 1.0f, 1.0f, 1.0f}},
+        {"road", road, "", 2, {}},
+        {"locked", locked, "Mill 2", 3, {0.5f, 0.5f, 0.5f, 0.5f, 1.0f, 1.0f, 1.0f}},
+    };
+    float x = -2.0f;
+    for (const Row& row : rows) {
+        ui::SpriteRenderer& renderer = MakeSprite(row.name, {x, 0.0f, 1.0f}, 5);
+        if (row.look) {
+            renderer.SetLook(*row.look);
+        }
+        x += 1.0f;
+    }
+    const DrawList list = Build();
+    ASSERT_EQ(list.items.size(), rows.size());
+    EXPECT_EQ(list.items[0].object->Name(), "road") << "a flat look lies under the standing sprites";
+    for (const Row& row : rows) {
+        const DrawItem* item = nullptr;
+        for (const DrawItem& drawn : list.items) {
+            item = drawn.object->Name() == row.name ? &drawn : item;
+        }
+        ASSERT_NE(item, nullptr) << row.name;
+        EXPECT_EQ(item->caption, row.caption) << row.name;
+        EXPECT_EQ(item->triangles.size(), row.triangles * 3) << row.name;
+        EXPECT_EQ(item->shades, row.shades) << row.name;
+        EXPECT_EQ(item->points.size(), item->shades.empty() ? 4u : item->shades.size()) << row.name;
+    }
+    const engine::Color plain = render::FillColor(list.items[2]);
+    EXPECT_EQ(list.items[2].object->Name(), "box");
+    EXPECT_EQ(plain, red);
+    const engine::Color greyed = render::FillColor(list.items[3]);
+    EXPECT_LT(greyed.r, 0.7f) << "a locked look is darker";
+    EXPECT_LT(greyed.r - greyed.g, 0.2f) << "and most of its hue is taken out (red is near grey)";
+    EXPECT_GT(greyed.g, 0.1f) << "and most of its hue is taken out (red is near grey)";
+}
+
+// Tile layers lie under every sprite, by their order; only the tiles on the screen are listed,
+// each a quad with its colour at its four points. A pictureless image is captioned with its
+// object's name.
+TEST_F(DrawListTest, TileLayersDrawUnderTheMapAndPicturelessImagesSayWhatTheyAre) {
+    MakeSprite("house", {0.0f, 0.0f, 1.0f}, -100);
+    const auto makeLayer = [this](const std::string& name, int order) -> ui::TileLayer& {
+        GameObject& object = engine.CreateGameObject(name);
+        object.GetTransform().SetPosition({0.0f, 0.0f, 3.0f});
+        object.GetTransform().SetRotation(engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+        auto& layer = object.AddComponent<ui::TileLayer>();
+        layer.order = order;
+        return layer;
+    };
+    const engine::Color green{0.0f, 1.0f, 0.0f, 1.0f};
+    ui::TileLayer& grid = makeLayer("grid", 1);
+    grid.Add({0.0f, 0.0f}, {1.0f, 1.0f}, green);
+    ui::TileLayer& ground = makeLayer("ground", 0);
+    ground.Add({0.0f, 0.0f}, {1.0f, 1.0f}, green);
+    ground.Add({1.0f, 0.0f}, {2.0f, 1.0f}, green);
+    ground.Add({100.0f, 0.0f}, {101.0f, 1.0f}, green);  // off the screen
+    ground.SetColor(1, {0.0f, 0.0f, 1.0f, 1.0f});
+    makeLayer("far away", 0).Add({200.0f, 0.0f}, {201.0f, 1.0f}, green);
+    MakeImage(root, "ShopButton", {0.0f, 0.0f}, {50.0f, 50.0f});
+
+    const DrawList list = Build();
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"ground", "grid", "house", "ShopButton"}));
+    const DrawItem& tiles = list.items[0];
+    EXPECT_EQ(tiles.kind, DrawKind::Tiles);
+    ASSERT_EQ(tiles.points.size(), 8u) << "the two tiles on the screen";
+    ASSERT_EQ(tiles.colors.size(), 8u);
+    EXPECT_EQ(tiles.colors[0], green);
+    EXPECT_EQ(tiles.colors[4], (engine::Color{0.0f, 0.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(tiles.triangles.size(), 12u);
+    EXPECT_GT(tiles.bounds.Height(), 100.0f) << "the ground plane is seen from above, not edge on";
+    EXPECT_EQ(list.items[3].caption, "ShopButton");
 }
 
 }  // namespace fd::test::draw_list_tests

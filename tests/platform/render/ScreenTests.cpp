@@ -87,6 +87,55 @@ TEST(ScreenTest, DrawsPlaceholdersInOrderClippedAndBlended) {
     EXPECT_EQ(half.At(15, 30), house);
 }
 
+// What a look, a tile layer and a badge come to in pixels: tiles in their own colours (a
+// see-through one blended over what lies under it), a look's fill times each face's shade, a
+// site's hatching across its fill, a resource's disc of its badge colour inside its rectangle.
+TEST(ScreenTest, DrawsLooksTilesAndBadges) {
+    render::OffscreenScreen screen;
+    ASSERT_EQ(screen.Error(), "");
+    DrawList list;
+    list.width = 200;
+    list.height = 100;
+    DrawItem tiles = Quad(DrawKind::Tiles, "", {{0.0f, 0.0f}, {100.0f, 50.0f}}, {1.0f, 1.0f, 1.0f, 1.0f});
+    tiles.points.insert(tiles.points.end(), {{0.0f, 0.0f}, {0.0f, 50.0f}, {50.0f, 50.0f}, {50.0f, 0.0f}});
+    tiles.triangles.insert(tiles.triangles.end(), {4, 5, 6, 6, 7, 4});
+    tiles.colors.assign(4, {0.0f, 0.0f, 1.0f, 1.0f});
+    tiles.colors.insert(tiles.colors.end(), 4, {1.0f, 0.0f, 0.0f, 0.5f});
+    list.items.push_back(tiles);
+    DrawItem shaded =
+        Quad(DrawKind::Sprite, "Art_1_0", {{110.0f, 0.0f}, {150.0f, 40.0f}}, {1.0f, 1.0f, 1.0f, 1.0f});
+    shaded.fill = engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
+    shaded.shades.assign(4, 0.5f);
+    list.items.push_back(shaded);
+    DrawItem site =
+        Quad(DrawKind::Sprite, "Art_2_0", {{155.0f, 0.0f}, {199.0f, 44.0f}}, {1.0f, 1.0f, 1.0f, 1.0f});
+    site.fill = engine::Color{0.0f, 1.0f, 0.0f, 1.0f};
+    site.style = ui::PlaceholderStyle::Site;
+    list.items.push_back(site);
+    list.firstUiItem = list.firstScreenItem = list.items.size();
+    DrawItem coins =
+        Quad(DrawKind::Image, "icon_coins", {{110.0f, 55.0f}, {150.0f, 95.0f}}, {1.0f, 1.0f, 1.0f, 1.0f});
+    coins.badge = render::ResourceBadgeOf(coins.name);
+    ASSERT_EQ(coins.badge, 'C');
+    list.items.push_back(coins);
+
+    const render::RgbaImage image = screen.Draw(list);
+    const std::uint32_t background = image.At(199, 99);
+    EXPECT_EQ(image.At(80, 25), 0x0000ffffu) << "an opaque tile in its colour";
+    const std::uint32_t mixed = image.At(25, 25);
+    EXPECT_GT(mixed >> 24, 0x40u) << "a see-through red tile over blue shows red";
+    EXPECT_GT((mixed >> 8) & 0xffu, 0x40u) << "and the blue under it";
+    EXPECT_EQ(image.At(130, 20), 0x800000ffu) << "the fill times the face's shade";
+    int hatched = 0;
+    for (int x = 160; x < 195; ++x) {
+        hatched += image.At(x, 22) != 0x00ff00ffu ? 1 : 0;
+    }
+    EXPECT_GT(hatched, 2) << "a site's fill is crossed by strokes";
+    EXPECT_EQ(image.At(130, 61) & 0xffffff00u, Opaque(render::ResourceBadgeColor('C')) & 0xffffff00u)
+        << "the coin badge's colour around its letter";
+    EXPECT_EQ(image.At(111, 56), background) << "the badge is round: its rectangle's corner stays clear";
+}
+
 TEST(ScreenTest, PngFilesRoundTripAndErrorsAreSaid) {
     testing::TempFolder folder;
     render::OffscreenScreen screen;

@@ -837,6 +837,11 @@ TEST(LocalServerStartTest, ShipsConsistentSampleData) {
         partitions.emplace(partition["building_id"].get<int>(), partition["id"].get<int>());
     }
     for (const Json& timer : read("timers.json")) {
+        if (timer["action"].get<int>() == 11) {
+            // An orb timer names the batch it plays, no building.
+            EXPECT_TRUE(timer["action_data"].contains("batch_id")) << timer.dump();
+            continue;
+        }
         const Json& building = timer["action_data"];
         const std::pair<int, int> target{building["building_id"].get<int>(),
                                          building["building_level"].get<int>()};

@@ -403,8 +403,9 @@ TEST_F(MergeTriggersFixture, ProgressBelongsToTheTriggerNotTheRecord) {
     EXPECT_EQ(Fired(second), 0);
 }
 
-// In the assembled game, which has neither a discovery nor a character service yet: every kind is
-// made with what it hears bound, and the two that ask those services judge nothing as holding.
+// In the assembled game, whose discoveries are not loaded here and which has no character service
+// yet: every kind is made with what it hears bound, and the two that ask those services judge
+// nothing as holding.
 class MergeTriggersInTheGameTest : public TriggerFixture {};
 
 TEST_F(MergeTriggersInTheGameTest, EveryKindIsMadeWithWhatItHearsBound) {

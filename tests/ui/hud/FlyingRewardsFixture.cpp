@@ -1,5 +1,12 @@
 #include "ui/hud/FlyingRewardsFixture.h"
 
+#include <memory>
+
+#include "app/root/FarrowdaleGameContext.h"
+#include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
+#include "server/IServerTransport.h"
+#include "views/rendering/GlobalMapObjectViewSettings.h"
+
 namespace fd::test::flying_rewards_fixture {
 
 ShiftingCamera::ShiftingCamera() = default;
@@ -8,6 +15,23 @@ CameraGameManager::CameraGameManager() = default;
 CameraGameManager::~CameraGameManager() = default;
 FlyingRewardsTest::FlyingRewardsTest() = default;
 FlyingRewardsTest::~FlyingRewardsTest() = default;
+
+namespace {
+
+class SilentTransport final : public IServerTransport {
+public:
+    void Send(TransportRequest /*request*/, Completion /*completion*/) override {}
+};
+
+}  // namespace
+
+void FlyingRewardsTest::BeforeContextStarts(testing::GameContextValues& values) {
+    values.rebind = [](FarrowdaleGameContext& started) {
+        ioc::InjectionBinder& binder = started.GetInjectionBinder();
+        binder.Bind<IServerTransport>().ToValue(std::make_shared<SilentTransport>());
+        binder.Bind<IGlobalMapObjectViewSettings>().ToValue(std::make_shared<GlobalMapObjectViewSettings>());
+    };
+}
 
 void FlyingRewardsTest::SetUp() {
     UiSceneFixture::SetUp();

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/root/PlatformServices.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/IGameCameraModel.h"
 #include "contracts/player/PlayerResourceSignals.h"
@@ -109,6 +110,10 @@ protected:
     FlyingRewardsTest();
     ~FlyingRewardsTest() override;
     void SetUp() override;
+    // The balance strip's mediator reads the player's profile, whose timers run on the platform's
+    // clock and read the shipped view settings; its server stays silent.
+    PlatformServices* Platform() override { return &platform; }
+    void BeforeContextStarts(testing::GameContextValues& values) override;
 
     // What the end of loading does: the start-up panels are shown, then the flying panel binds.
     void HudUp();
@@ -129,6 +134,7 @@ protected:
 
     std::vector<SfxSoundTypes> Sounds() const;
 
+    PlatformServices platform{engine};
     std::shared_ptr<RecordingSoundManager> sounds = std::make_shared<RecordingSoundManager>();
     std::shared_ptr<CameraGameManager> gameManager = std::make_shared<CameraGameManager>();
     UIMediatorContainer* container = nullptr;

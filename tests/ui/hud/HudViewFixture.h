@@ -89,6 +89,8 @@ public:
     void NeedDisableHighlightSector(bool) override {}
     bool NeedDisableHighlightProductForSector() const override { return false; }
     void NeedDisableHighlightProductForSector(bool) override {}
+    using IGeneralTutorial::BlockTapOnRoadButton;
+    using IGeneralTutorial::DisableHudAppearance;
     bool DisableHudAppearance() const override { return disableHud; }
     bool BlockTapOnRoadButton() const override { return blockRoadButton; }
     bool disableHud = false;

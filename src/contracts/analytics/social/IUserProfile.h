@@ -16,6 +16,8 @@ public:
     virtual ~IUserProfile() = default;
 
     virtual std::string Id() const = 0;
+    // The name the network shows; empty when it gives none.
+    virtual std::string UserName() const { return {}; }
     // The user's friends; null when the network gave no friend list.
     virtual const std::vector<std::shared_ptr<IUserProfile>>* Friends() const = 0;
 };

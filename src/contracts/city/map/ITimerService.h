@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "contracts/city/map/TimerType.h"
 #include "contracts/city/map/TimersData.h"
@@ -86,6 +87,14 @@ public:
     virtual NewTimerStartedEvent* NewTimerStarted() { return nullptr; }
     virtual TimerWithOnlyWorkerEvent* TimerWithOnlyWorkerStarted() { return nullptr; }
     virtual TimerRemovedEvent* TimerRemoved() { return nullptr; }
+    // One registered timer: its kind, the map id it runs for and the timer.
+    struct RegisteredTimer {
+        TimerType Type = TimerType::Non;
+        int MapId = 0;
+        std::shared_ptr<ITimer> Timer;
+    };
+    // The registered timers, by kind and then map id; none for a service that keeps none.
+    virtual std::vector<RegisteredTimer> RegisteredTimers() const { return {}; }
 };
 
 }  // namespace fd

@@ -45,6 +45,10 @@ public:
     virtual const std::string& CustomUdid() const = 0;
     virtual void CustomUdid(const std::string& value) = 0;
     virtual const std::string& CustomGameCenterId() const = 0;
+    // The attribution service's developer key and application id; empty unless the deployment
+    // sets them.
+    virtual const std::string& AppsFlyerDevKey() const { return NoText(); }
+    virtual const std::string& AppsFlyerAppId() const { return NoText(); }
     virtual void CustomGameCenterId(const std::string& value) = 0;
     virtual bool UseCustomGameCenterId() const = 0;
     virtual void UseCustomGameCenterId(bool value) = 0;
@@ -121,6 +125,12 @@ public:
     virtual const LabelList& ResourceLocations() const = 0;
     virtual void ResourceLocations(const LabelList& value) = 0;
     virtual bool EnableMergeHelper() const = 0;
+
+private:
+    static const std::string& NoText() {
+        static const std::string kNone;
+        return kNone;
+    }
 };
 
 }  // namespace fd

@@ -35,6 +35,8 @@ public:
     virtual signals::Signal<>& AnyShipWithActiveTimerChanged() = 0;
     // The ships or their orders were laid out anew.
     virtual signals::Signal<>& OnShipViewListChanged() = 0;
+    // A readiness pass has judged every ship again (each ship's ReadyToSend is up to date).
+    virtual signals::Signal<>& OnShipIconsUpdated() = 0;
     // What the orders panel shows, one new record per ship with an active order, in ship order.
     virtual std::vector<std::shared_ptr<SeaportOrdersInfo>> GetOrdersInfo() const = 0;
     // Opens the seaport orders panel.

@@ -55,6 +55,14 @@ public:
     virtual bool DisableHudAppearance() const { return false; }
     // Whether the active step ignores taps on the HUD's terrain button.
     virtual bool BlockTapOnRoadButton() const { return false; }
+    // Whether the active step ignores taps on locked sectors.
+    virtual bool BlockTapOnLockedSector() const { return false; }
+
+    // The flags a running tutorial action writes while it guides the player (set at its
+    // activation, cleared at its deactivation); a tutorial that does not hold them keeps nothing.
+    virtual void DisableHudAppearance(bool /*value*/) {}
+    virtual void BlockTapOnRoadButton(bool /*value*/) {}
+    virtual void BlockTapOnLockedSector(bool /*value*/) {}
     // Whether the tutorial lets the workers counter show its plus buttons (its panel switch
     // sets it).
     virtual bool IsActiveWorkersPlusButtons() const { return true; }

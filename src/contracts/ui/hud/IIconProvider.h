@@ -12,10 +12,16 @@ struct Sprite;
 namespace fd {
 
 class IAwardAction;
+class ICondition;
+class IQuest;
 class Price;
+class QuestImageIcon;
 class RewardsContainer;
 struct MapObjectId;
 enum class BuildingsCategories : std::int32_t;
+enum class BusinessSectorsTypes : std::int32_t;
+enum class MapObjectintTypes : std::int32_t;
+enum class PriceType : std::int32_t;
 
 // The icons of the game's rewards, shop items and quests, as far as the popups use them.
 class IIconProvider {
@@ -51,6 +57,24 @@ public:
     virtual const ui::Sprite* GetBuildingsCategorySprite(BuildingsCategories /*category*/) const {
         return nullptr;
     }
+    // Fills a quest icon widget for a quest (its custom icon, else its first achieve condition's
+    // icon, else the default one); the default leaves the widget as it is.
+    virtual void SetQuestImageIcon(QuestImageIcon& /*icon*/, const IQuest* /*quest*/) {}
+    // The special orders' award badge of a business sector (Town, HeavyIndustry, Farm); nullptr
+    // for any other sector.
+    virtual const ui::Sprite* GetSectorSpecialOrderIcon(BusinessSectorsTypes /*sector*/) const {
+        return nullptr;
+    }
+    // The sprite of a reward box type (clamped into the known boxes); nullptr when none is known.
+    virtual const ui::Sprite* GetRewardBoxSprite(int /*giftBoxType*/) const { return nullptr; }
+    // The sprite of a service building kind, else the default service sprite.
+    virtual const ui::Sprite* GetServiceSprite(MapObjectintTypes /*kind*/) const { return nullptr; }
+    // The sprite of a currency: the first image of the rewards container's template of the price
+    // type; nullptr without one.
+    virtual const ui::Sprite* GetCurrencySprite(PriceType /*type*/) const { return nullptr; }
+    // Fills a quest icon widget for one condition (none: the default condition sprite). A
+    // condition whose ViewLevel is 0 takes its Level as ViewLevel (the condition is changed).
+    virtual void SetQuestImageIcon(QuestImageIcon& /*icon*/, ICondition* /*condition*/) {}
 };
 
 }  // namespace fd

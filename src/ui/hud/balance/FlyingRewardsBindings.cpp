@@ -3,14 +3,20 @@
 #include <typeindex>
 
 #include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/hud/BalancePanelSignals.h"
 #include "contracts/ui/hud/FlyingRewardSignals.h"
 #include "contracts/ui/hud/ScheduleAfterFlyingObjectSignal.h"
 #include "contracts/ui/hud/SignalExperienceUpdate.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/BindSignalOnce.h"
+#include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "ui/framework/UIFilter.h"
 #include "ui/framework/UIMediatorContainer.h"
+#include "ui/hud/balance/BalancePanelContext.h"
+#include "ui/hud/balance/BalancePanelMediator.h"
 #include "ui/hud/balance/BalancePanelModel.h"
 #include "ui/hud/balance/BalancePanelView.h"
 #include "ui/hud/balance/FlyingBalanceItemMediator.h"
@@ -19,6 +25,23 @@
 #include "ui/hud/balance/FlyingObjectList.h"
 
 namespace fd {
+namespace {
+
+// The HUD's own balance view, as the popups that lift one of its counters reach it: the view the
+// UI manager shows (none before the HUD is shown, when the call does nothing).
+class HudBalancePanelView final : public IBalancePanelView {
+public:
+    void Inject(ioc::Injector& in) { in(jUIManager); }
+    void SetPanelElementHighlite(WorthType worthType, bool on) override {
+        if (BalancePanelView* view = jUIManager->GetActiveView<BalancePanelView>()) {
+            view->SetPanelElementHighlite(worthType, on);
+        }
+    }
+
+    IUIManager* jUIManager = nullptr;
+};
+
+}  // namespace
 
 void RegisterFlyingRewardTemplates(assets::TemplateRegistry& registry) {
     RegisterFlyingBalanceItemPanel(registry);
@@ -30,6 +53,13 @@ void BindFlyingRewards(ioc::Context& context) {
     ioc::CommandBinder& commands = context.GetCommandBinder();
 
     binder.Bind<BalancePanelModel, IBalancePanelModel>().To<BalancePanelModel>().ToSingleton();
+    binder.Bind<BalancePanelContext>().To<BalancePanelContext>().ToSingleton();
+    binder.Bind<IBalancePanelView>().To<HudBalancePanelView>().ToSingleton();
+    commands.BindSignal<HideBalancePanelTooltipSignal>();
+    commands.BindSignal<SignalWarehouseChangeState>();
+    commands.BindSignal<SignalCityOrderDeskChangeState>();
+    commands.BindSignal<SignalUpdateBalancePanelCounters>();
+    commands.BindSignal<SignalQueltgemsIntro>();
     binder.Bind<IFlyingObjectExecutor>().To<FlyingObjectExecutor>().ToSingleton();
     binder.Bind<FlyingObjectList, IFlyingObjectListService>().To<FlyingObjectList>().ToSingleton();
     commands.BindSignal<ScheduleAfterFlyingObjectSignal>();

@@ -23,6 +23,7 @@
 #include "ui/hud/panels/HudView.h"
 #include "ui/hud/panels/HudViewMediator.h"
 #include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
+#include "ui/hud/panels/QuestsButtonView.h"
 #include "ui/hud/panels/ShipNotificationButtonView.h"
 #include "ui/hud/panels/TerrainRoadPanelView.h"
 
@@ -117,7 +118,21 @@ void BuildHud(engine::GameObject& root) {
     badgeImage.SetRaycastTarget(false);
     Stretched(badge, HudView::kAchievementsBadgeCount).AddComponent<ui::TextLabel>().SetRaycastTarget(false);
     badge.SetActive(false);
-    button(HudView::kQuestButton, {-460.0f, 180.0f}, HudType::Quests);
+    // The quests button: its counter of the day's quests and the dot of rewards to claim; it stays
+    // see-through and dead until quests unlock.
+    engine::GameObject& quests = button(HudView::kQuestButton, {-460.0f, 180.0f}, HudType::Quests);
+    quests.AddComponent<ui::CanvasGroup>();
+    quests.AddComponent<engine::Animator>();
+    engine::GameObject& questsCounter = Group(quests, QuestsButtonView::kCounterBackground, {0.0f, -50.0f});
+    Stretched(questsCounter, QuestsButtonView::kCounter)
+        .AddComponent<ui::TextLabel>()
+        .SetRaycastTarget(false);
+    engine::GameObject& questsIndicator = Group(quests, QuestsButtonView::kIndicator, {30.0f, 30.0f});
+    auto& questsIndicatorImage = questsIndicator.AddComponent<ui::Image>();
+    questsIndicatorImage.SetColor(ui_colors::kBadge);
+    questsIndicatorImage.SetRaycastTarget(false);
+    questsIndicator.SetActive(false);
+    quests.AddComponent<QuestsButtonView>();
     element(Group(holder, HudView::kStoryQuestsButtons, {-460.0f, 60.0f}), HudType::StoryQuest);
     button(HudView::kEditButton, {-460.0f, -60.0f}, HudType::None);
     // The live event shows its button when it runs.

@@ -2,20 +2,30 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/pools/IPoolable.h"
 #include "data/tutorial/VeilParams.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector3.h"
+#include "platform/signals/Signal.h"
 
 namespace fd {
 
+namespace engine {
+class Animator;
+}
 namespace tween {
 class Tweener;
 }
 namespace ui {
 class Image;
-}
+class Label;
+class RectTransform;
+}  // namespace ui
+
+class ISpecialEffect;
 
 // What a prompt canvas asks of a pointer: its kind, its image switched on or off, a show in a mode
 // and a restart of its animation.
@@ -80,23 +90,65 @@ protected:
     void OnCloned(const engine::CloneMap& clones) override;
 };
 
-// The animated hand of the opening tutorial, as the prompt canvases use it: a pointer of kind
-// Hand whose circle a merge prompt switches off. Its animations belong to the tutorial.
+// The animated hand of the tutorials and prompts (kind Hand). Shown in a mode it resets its place
+// and scale, then: the tap modes show it with its images on and its animator left in its state;
+// Drag, LongTap (with the help text "UICommon/TUTORIAL_HAND_LONG_TAP"), TapOrDrag (images off)
+// and Merge play their animator state; Invisible (and any other mode) hides it and its help text.
+// A hand whose tip lies beyond the screen's pixel width is mirrored. Its clips fly it to the
+// target (the fly effect; each arrival sets "Disappear" and calls the completion it was shown
+// with) and back. A merge prompt switches its circle off. Every template part may be missing (the
+// prompts' hand has none): what is missing is skipped.
 class AnimatedHand : public engine::CloneableComponent<AnimatedHand, UIPointer> {
 public:
+    static constexpr const char* LongTapKey = "UICommon/TUTORIAL_HAND_LONG_TAP";
+
     AnimatedHand() { m_pointerType = TutorialPointerType::Hand; }
-    AnimatedHand(const AnimatedHand& other) = default;
+    AnimatedHand(const AnimatedHand& other);
+    ~AnimatedHand() override;
 
     TutorialPointerType PointerType() const override { return TutorialPointerType::Hand; }
     void ShowPointer(PointerMode mode, std::function<void()> onComplete) override;
-    void DisableCircle() override { m_circleEnabled = false; }
+    void EnablePointerImage(bool enable) override;
+    void RestartAnimation() override;
+    void DisableCircle() override;
     void Restore() override;
     void Retain() override;
     void Release() override;
     bool CircleEnabled() const { return m_circleEnabled; }
+    PointerMode Mode() const { return _mode; }
+
+    // Called by the hand's clips.
+    void MoveObjectToTargetPositionByAnimation();
+    void MoveObjectToStartPositionByAnimation();
+    // MoveObjectToStartPositionByAnimation after `seconds` of game time.
+    void ScheduleMoveObjectToStartPositionByAnimation(float seconds);
+
+    // The animator state played for a mode; empty for a mode without one.
+    static std::string AnimationName(PointerMode mode);
+    // The long-tap help text (the translation of LongTapKey); the panel that builds the hand sets it.
+    std::string LongTapText;
+
+    engine::Animator* _animation = nullptr;
+    ISpecialEffect* _flyEffect = nullptr;
+    ui::Label* _helpText = nullptr;
+    std::vector<ui::Image*> _handImages;
+    ui::Image* _circle = nullptr;
+    ui::RectTransform* _pointer = nullptr;
+
+protected:
+    void OnCloned(const engine::CloneMap& clones) override;
+    void Update() override;
 
 private:
+    void PlayState(PointerMode mode);
+    void CheckMirror();
+    void OnFlyCompleted();
+
+    std::function<void()> _onCompleted;
+    PointerMode _mode = PointerMode::Invisible;
     bool m_circleEnabled = true;
+    signals::ScopedConnection m_flyCompleted;
+    double m_moveBackAt = -1.0;
 };
 
 }  // namespace fd

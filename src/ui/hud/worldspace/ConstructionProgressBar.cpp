@@ -1,5 +1,7 @@
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -8,7 +10,9 @@
 #include "contracts/citylife/IBuildingAttentionsController.h"
 #include "contracts/roads/IRoadConstructorContext.h"
 #include "contracts/ui/framework/IUIManager.h"
+#include "core/clock/ITimer.h"
 #include "core/logging/Logging.h"
+#include "core/utilities/UiUtilities.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -55,8 +59,35 @@ void ConstructionProgressBar::StartTiming(MapObjectView& view) {
     }
 }
 
+void ConstructionProgressBar::Update() {
+    const MapObjectView* target = Target();
+    const std::shared_ptr<IMapObject> model = target != nullptr ? target->MapObjectModel() : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    const int left = std::max(0, model->CurrentConstructTime());
+    if (left == m_shownSecondsLeft) {
+        return;
+    }
+    m_shownSecondsLeft = left;
+    if (engine::GameObject* time = ui::FindDescendant(GetGameObject(), kTimeLabel)) {
+        if (auto* label = time->GetComponent<ui::Label>()) {
+            label->SetText(UiUtilities::GetFormattedTimeFromSecondsShorted(left));
+        }
+    }
+    const std::shared_ptr<ITimer> timer = model->BuildTimer();
+    const float total = timer != nullptr ? timer->TimeoutDuration() : 0.0f;
+    if (engine::GameObject* fill = ui::FindDescendant(GetGameObject(), kFillImage);
+        fill != nullptr && total > 0.0f) {
+        if (auto* image = fill->GetComponent<ui::Image>()) {
+            image->SetFillAmount(std::clamp(1.0f - static_cast<float>(left) / total, 0.0f, 1.0f));
+        }
+    }
+}
+
 void ConstructionProgressBar::Show() {
     m_shown = true;
+    m_shownSecondsLeft = -1;
     GetGameObject().SetActive(true);
     if (engine::GameObject* fill = ui::FindDescendant(GetGameObject(), kFillImage)) {
         if (auto* image = fill->GetComponent<ui::Image>()) {
@@ -139,20 +170,39 @@ void RegisterConstructionProgressBarTemplate(assets::TemplateRegistry& registry)
         return;
     }
     registry.Register(ConstructionProgressBar::kTemplateName, [](engine::GameObject& root) {
-        root.AddComponent<ui::RectTransform>();
+        root.AddComponent<ui::RectTransform>().SetSizeDelta({240.0f, 72.0f});
         root.AddComponent<ConstructionProgressBar>();
         root.AddComponent<MapObjectLooker>();
-        engine::GameObject& name = root.CreateChild(ConstructionProgressBar::kNameLabel);
-        name.AddComponent<ui::RectTransform>();
-        name.AddComponent<ui::TextLabel>().SetRaycastTarget(false);
+        engine::GameObject& background = root.CreateChild(ConstructionProgressBar::kBackgroundImage);
+        auto& backRect = background.AddComponent<ui::RectTransform>();
+        backRect.SetSizeDelta({240.0f, 34.0f});
+        backRect.SetAnchoredPosition({0.0f, -16.0f});
+        auto& back = background.AddComponent<ui::Image>();
+        back.SetColor({0.12f, 0.14f, 0.18f, 0.9f});
+        back.SetRaycastTarget(false);
         engine::GameObject& fill = root.CreateChild(ConstructionProgressBar::kFillImage);
-        fill.AddComponent<ui::RectTransform>();
+        auto& fillRect = fill.AddComponent<ui::RectTransform>();
+        fillRect.SetSizeDelta({232.0f, 26.0f});
+        fillRect.SetAnchoredPosition({0.0f, -16.0f});
         auto& image = fill.AddComponent<ui::Image>();
         image.SetType(ui::ImageType::Filled);
+        image.SetFillMethod(ui::FillMethod::Horizontal);
         image.SetFillAmount(0.0f);
+        image.SetColor({0.3f, 0.72f, 0.3f, 1.0f});
         image.SetRaycastTarget(false);
+        engine::GameObject& time = root.CreateChild(ConstructionProgressBar::kTimeLabel);
+        auto& timeRect = time.AddComponent<ui::RectTransform>();
+        timeRect.SetSizeDelta({232.0f, 30.0f});
+        timeRect.SetAnchoredPosition({0.0f, -16.0f});
+        auto& timeLabel = time.AddComponent<ui::TextLabel>();
+        timeLabel.SetRaycastTarget(false);
+        engine::GameObject& name = root.CreateChild(ConstructionProgressBar::kNameLabel);
+        auto& nameRect = name.AddComponent<ui::RectTransform>();
+        nameRect.SetSizeDelta({240.0f, 34.0f});
+        nameRect.SetAnchoredPosition({0.0f, 20.0f});
+        name.AddComponent<ui::TextLabel>().SetRaycastTarget(false);
         engine::GameObject& button = root.CreateChild(ConstructionProgressBar::kSpeedUpButton);
-        button.AddComponent<ui::RectTransform>();
+        button.AddComponent<ui::RectTransform>().SetSizeDelta({140.0f, 56.0f});
         button.AddComponent<ui::Image>();
         button.AddComponent<ui::Button>();
         button.SetActive(false);

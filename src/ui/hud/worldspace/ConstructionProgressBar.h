@@ -27,7 +27,10 @@ class MapObjectLooker;
 
 // The construction bar over a building while it is built, upgraded or runs its timer: a pooled view
 // of the world-space canvas. Its template ("ConstructionProgressBar") is a root with this view and a
-// MapObjectLooker, a "Name" label, a "Fill" image and an inactive "SpeedUpButton" button.
+// MapObjectLooker, a "Background" image, a "Fill" image, a "Time" label, a "Name" label and an
+// inactive "SpeedUpButton" button. While it follows a building under construction, each frame it
+// shows the time left ("01m 05s") and fills by the part of the build that is done; the label and
+// the fill change only when the whole seconds left change.
 //
 // Pooling: Retain switches it on; Restore hides the skip button, follows nothing and switches it
 // off. FreeObject hands it back through the canvas that gave it out. Main thread only.
@@ -38,6 +41,8 @@ public:
     static constexpr const char* kTemplateName = "ConstructionProgressBar";
     static constexpr const char* kNameLabel = "Name";
     static constexpr const char* kFillImage = "Fill";
+    static constexpr const char* kTimeLabel = "Time";
+    static constexpr const char* kBackgroundImage = "Background";
     static constexpr const char* kSpeedUpButton = "SpeedUpButton";
 
     void Inject(ioc::Injector& in) override;
@@ -61,6 +66,7 @@ public:
     void Retain() override;
     void Release() override;
     void Restore() override;
+
     bool IsRetained() const override { return m_retained; }
 
     IConstructionController* jConstructionController = nullptr;      // not owned; when bound
@@ -68,10 +74,15 @@ public:
     IUIManager* jUIManager = nullptr;                                // not owned; when bound
     IBuildingAttentionsController* jAttentionsController = nullptr;  // not owned; when bound
 
+protected:
+    void Update() override;
+
 private:
     MapObjectLooker* Looker() const;
 
     std::function<void(ConstructionProgressBar&)> m_free;
+    // The whole seconds left last shown; -1 before the first.
+    int m_shownSecondsLeft = -1;
     bool m_retained = false;
     bool m_shown = false;
 };

@@ -67,11 +67,13 @@ void WorldSpaceCanvas::Inject(ioc::Injector& in) {
 void WorldSpaceCanvas::PostConstruct() {
     engine::GameObject& root = jEngine->CreateGameObject(kObjectName);
     m_root = &root;
-    m_buildingAttentions = &root.CreateChild(kBuildingAttentionsParentName);
+    // What floats over the map is laid out on world-space canvases, so a screen draws it where
+    // it floats and a touch finds it there.
+    m_buildingAttentions = &MakeWorldLayer(root.CreateChild(kBuildingAttentionsParentName));
     m_giftAttentions = &MakeWorldLayer(root.CreateChild(kCitizensGiftsAttentionsParentName));
     m_longTapHolder = &root.CreateChild(kLongTapHolderName);
-    m_hints = &root.CreateChild(kHintsParentName);
-    m_cloudLabels = &root.CreateChild(kCloudLockedParentName);
+    m_hints = &MakeWorldLayer(root.CreateChild(kHintsParentName));
+    m_cloudLabels = &MakeWorldLayer(root.CreateChild(kCloudLockedParentName));
     engine::GameObject& buttons = root.CreateChild(kCloudButtonsName);
     buttons.AddComponent<ui::RectTransform>();
     // Under the HUD, the panels and the popups.
@@ -93,8 +95,8 @@ void WorldSpaceCanvas::PostConstruct() {
     deposits.AddComponent<ui::Canvas>().SetSortingOrder(kCloudButtonsSortingOrder);
     deposits.AddComponent<ui::GraphicRaycaster>();
     m_useDepositButtons = &deposits;
-    m_worldButtons = &root.CreateChild(kWorldButtonParentName);
-    m_progressBars = &root.CreateChild(kProgressBarsName);
+    m_worldButtons = &MakeWorldLayer(root.CreateChild(kWorldButtonParentName));
+    m_progressBars = &MakeWorldLayer(root.CreateChild(kProgressBarsName));
     m_effects = &root.CreateChild(kEffectsName);
     m_readyProducts = &MakeWorldLayer(root.CreateChild(kReadyProductsParentName));
     m_loadingSpinners = &root.CreateChild(kLoadingSpinnersName);

@@ -26,13 +26,17 @@
 #include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/server/ICityMapEndpoints.h"
 #include "contracts/triggers/ConditionTriggeredSignal.h"
+#include "contracts/triggers/IConditionTrigger.h"
+#include "contracts/triggers/ITriggersService.h"
 #include "contracts/tutorial/IHardTutorial.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "contracts/tutorial/configurable/IHintTutorial.h"
 #include "contracts/ui/hud/BalanceCounterSignals.h"
+#include "contracts/ui/panels/DiscoveryMapObject.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/Log.h"
 #include "platform/input/PointerInput.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/rx/Operators.h"
@@ -62,7 +66,7 @@ BuildingShopService::~BuildingShopService() {
 void BuildingShopService::Inject(ioc::Injector& in) {
     in(jCityMapEndpoints)(jOnUpdateBuildingShopDataSignal)(jSignalUpdateFreeItemsCountView)(jSignalRemoveShopItem)(jSignalUpdateAdornmentsFreeBuildingsCount)(jSignalChangeFreeBuildingCount)(jUpdateBuiuldingShopSignal)(jSetBalanceCounterInfoSignal);
     in(
-        jSignalEnableNewItemOnHudShopButton)(jConditionTriggeredSignal)(jSignalOnMapObjectViewMoved)(jSignalOnSubSectorUnlockedVerified)(jSignalOnMapObjectBuildFinished)(jSignalOnStartRoadCreation)(jSignalOnDeleteRoads)(jSignalOnMapObjectRemoved)(jSignalOnUIAction)(jCityPopulation)(jPopupManager)(jPlayerResources)(jConstructionController)(jPlacementService)(jMergeService)(jGameManager)(jPointerInput)(jSignalBuyMapObject)(jSignalOnActionWithCurrency)(jSignalAnalyticBuildStared)(jQueltAnalytics)(jMapObjectsGenerator)(jTempMapIdCounter)(jMapObjectAddedSignal)(jSignalUpdateDataHappiness)(jBuildingService)(jBuildingsUnlockService)(jMapObjectsData);
+        jSignalEnableNewItemOnHudShopButton)(jConditionTriggeredSignal)(jSignalOnMapObjectViewMoved)(jSignalOnSubSectorUnlockedVerified)(jSignalOnMapObjectBuildFinished)(jSignalOnStartRoadCreation)(jSignalOnDeleteRoads)(jSignalOnMapObjectRemoved)(jSignalOnUIAction)(jCityPopulation)(jPopupManager)(jPlayerResources)(jConstructionController)(jPlacementService)(jMergeService)(jGameManager)(jPointerInput)(jSignalBuyMapObject)(jSignalOnActionWithCurrency)(jSignalAnalyticBuildStared)(jQueltAnalytics)(jMapObjectsGenerator)(jTempMapIdCounter)(jMapObjectAddedSignal)(jSignalUpdateDataHappiness)(jBuildingService)(jBuildingsUnlockService)(jMapObjectsData)(jTriggersService)(jDiscoveryMapObject);
     in.IfBound(jHintTutorial).IfBound(jHardTutorial).IfBound(jGeneralTutorial);
 }
 
@@ -93,7 +97,7 @@ void BuildingShopService::Init() {
                                          m_updateRoadsAsyncSubject->AsObservable()})
                                 .Subscribe([this, alive](const rx::Unit&) {
                                     if (alive.lock()) {
-                                        ActivateDiscoveryTriggers();
+                                        TriggerActivation();
                                     }
                                 }));
 
@@ -102,7 +106,7 @@ void BuildingShopService::Init() {
 
     m_listeners.DisconnectAll();
     m_listeners += jConditionTriggeredSignal->AddListener(
-        [this](const std::shared_ptr<IConditionTrigger>&) { OnConditionTriggered(); });
+        [this](const std::shared_ptr<IConditionTrigger>& trigger) { DiscoveryTriggered(trigger); });
     m_listeners += jUpdateBuiuldingShopSignal->AddListener([this] { UpdateBuildingShopData(); });
     m_listeners += jSignalUpdateAdornmentsFreeBuildingsCount->AddListener(
         [this](const std::map<int, int>& counts, UpdateFreeAdornmentsCountOptions option) {
@@ -172,7 +176,7 @@ void BuildingShopService::CreateBuildingDataDictionary() {
                     entry->CacheCategoryType = category.CategoryType;
                     entry->CacheSubCategoryType = sub.SubCategoryType;
                     m_buildingItemDataById[entry->Id].push_back(entry);
-                    RegisterDiscoveryConditions(*entry);
+                    TryToRegisterBuildingInTriggerSystem(*entry);
                 }
             }
         }
@@ -248,7 +252,7 @@ void BuildingShopService::OnAdornmentsAnswer(std::vector<BuildingSectorData> sec
                     entry->CacheCategoryType = category.CategoryType;
                     entry->CacheSubCategoryType = sub.SubCategoryType;
                     m_adornmentsItemDataById[entry->Id] = entry;
-                    RegisterDiscoveryConditions(*entry);
+                    TryToRegisterBuildingInTriggerSystem(*entry);
                 }
             }
         }
@@ -408,6 +412,102 @@ void BuildingShopService::ChangeFreeBuildingCount(int buildingId, int count) {
     }
     found->second->FreeBuildingsCount += count;
     jSignalUpdateFreeItemsCountView->Dispatch(buildingId, found->second->FreeBuildingsCount);
+}
+
+// ---- discovery of hidden entries ----
+
+namespace {
+// The condition kind that waits for a player level, which the shop's item shows as its unlock
+// level rather than as a discovery.
+constexpr ConditionTypes kUserLevelAchived = static_cast<ConditionTypes>(1);
+}  // namespace
+
+void BuildingShopService::TryToRegisterBuildingInTriggerSystem(BuildingItemData& entry) {
+    if (entry.Instance == nullptr) {
+        return;
+    }
+    const int level = entry.Instance->BuildingLevel;
+    const std::shared_ptr<IMapObject> prototype = jMapObjectsData->GetByBuildingIdAndLevel(entry.Id, level);
+    if (prototype == nullptr || prototype->ConditionGroup().empty()) {
+        return;
+    }
+    const MapObjectId key{entry.Id, level, entry.ArtId};
+    // Registered once a run, by the first entry that carries the prototype.
+    const auto [stored, added] = m_conditionGroupsByMapObjectId.emplace(key, prototype->ConditionGroup());
+    if (!added) {
+        return;
+    }
+    for (ConditionGroup& group : stored->second) {
+        for (ConditionData& condition : group.ConditionData) {
+            // Written first: the trigger keeps a copy of the data as it is when made.
+            condition.CacheSourceMapObjectId = key;
+            condition.CacheGroupId = group.Id;
+            if (jTriggersService->CreateConditionTrigger(condition, ConditionSource::BuildingShop) ==
+                nullptr) {
+                engine::Log::Error("Invalid building condition data");
+                return;
+            }
+            if (condition.ConditionType != kUserLevelAchived) {
+                entry.Discoverable = true;
+            }
+        }
+    }
+}
+
+void BuildingShopService::TriggerActivation() {
+    m_triggersActivator.Dispose();
+    // Nothing to watch when no prototype had conditions.
+    if (jTriggersService->GetConditionsList(ConditionSource::BuildingShop) != nullptr) {
+        jTriggersService->ActivateHintTriggers(ConditionSource::BuildingShop);
+    }
+}
+
+void BuildingShopService::DiscoveryTriggered(const std::shared_ptr<IConditionTrigger>& trigger) {
+    if (trigger == nullptr || trigger->ConditionData().ConditionSource != ConditionSource::BuildingShop) {
+        return;
+    }
+    trigger->Deactivate();
+    const ConditionData& met = trigger->ConditionData();
+    const MapObjectId key = met.CacheSourceMapObjectId;
+    const auto found = m_conditionGroupsByMapObjectId.find(key);
+    if (found == m_conditionGroupsByMapObjectId.end()) {
+        return;
+    }
+    std::vector<ConditionGroup>& groups = found->second;
+    const auto group = std::find_if(groups.begin(), groups.end(), [&met](const ConditionGroup& each) {
+        return each.Id == met.CacheGroupId;
+    });
+    if (group == groups.end()) {
+        return;
+    }
+    std::vector<ConditionData>& open = group->ConditionData;
+    const auto condition = std::find_if(open.begin(), open.end(), [&met](const ConditionData& each) {
+        return each.ConditionId == met.ConditionId && each.ConditionType == met.ConditionType;
+    });
+    if (condition == open.end()) {
+        // Fired before and taken off: a repeated report opens nothing while others are open.
+        return;
+    }
+    if (open.size() >= 2) {
+        open.erase(condition);
+        return;
+    }
+    std::vector<std::shared_ptr<BuildingItemData>> entries;
+    if (const BuildingItemDataList* buildings = GetBuildingDataListById(key.Id); buildings != nullptr) {
+        entries.assign(buildings->begin(), buildings->end());
+    }
+    if (entries.empty()) {
+        if (const auto terrain = m_adornmentsItemDataById.find(key.Id);
+            terrain != m_adornmentsItemDataById.end()) {
+            entries.push_back(terrain->second);
+        }
+    }
+    for (const std::shared_ptr<BuildingItemData>& entry : entries) {
+        if (entry != nullptr && entry->Instance != nullptr && entry->Instance->BuildingLevel == key.Level) {
+            entry->IsAvailable = true;
+            jDiscoveryMapObject->Dispatch(key);
+        }
+    }
 }
 
 }  // namespace fd

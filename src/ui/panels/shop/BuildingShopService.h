@@ -4,8 +4,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
+#include "contracts/data/conditions/ConditionData.h"
 #include "contracts/data/shop/BuildingSectorData.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "platform/engine/Vector2Int.h"
@@ -16,6 +18,7 @@
 #include "platform/signals/Signal.h"
 #include "platform/tasks/Cancellation.h"
 #include "vocabulary/IGameService.h"
+#include "vocabulary/MapObjectId.h"
 
 namespace fd {
 
@@ -29,6 +32,8 @@ class PointerInput;
 class ConditionTriggeredSignal;
 class DiscoveryMapObject;
 class IBaseConstructor;
+class IConditionTrigger;
+class ITriggersService;
 class IBuildingService;
 class IBuildingsUnlockService;
 class ICityMapEndpoints;
@@ -187,6 +192,8 @@ public:
     IBuildingService* jBuildingService = nullptr;
     IBuildingsUnlockService* jBuildingsUnlockService = nullptr;
     IMapObjectsData* jMapObjectsData = nullptr;
+    ITriggersService* jTriggersService = nullptr;
+    DiscoveryMapObject* jDiscoveryMapObject = nullptr;
     // May be null: the tutorials are not built yet (see the class notes).
     IHintTutorial* jHintTutorial = nullptr;
     IHardTutorial* jHardTutorial = nullptr;
@@ -205,10 +212,17 @@ private:
     void CreateBuildingDataDictionary();
     void SplitDataToCategoriesAndTheirItems();
     static void SortBuildingsAndCategoriesByUnlockLevel(std::vector<BuildingSectorData>& sectors);
-    // Discovery of hidden entries comes with its own service; these are its hooks.
-    void RegisterDiscoveryConditions(const BuildingItemData& /*entry*/) {}
-    void ActivateDiscoveryTriggers() {}
-    void OnConditionTriggered() {}
+    // Discovery of hidden entries. Each prototype with condition groups is registered once, by
+    // the first entry that carries it: a trigger per condition (source BuildingShop), the entry
+    // marked discoverable unless its conditions only wait for a player level. The shop keeps its
+    // own copy of the groups, which shrink as their conditions fire (the catalogue's stay as they
+    // are); the last condition of a group makes the entries of that id and level available and
+    // announces each (DiscoveryMapObject). A condition the triggers service cannot watch is logged
+    // ("Invalid building condition data") and ends that entry's registration.
+    void TryToRegisterBuildingInTriggerSystem(BuildingItemData& entry);
+    // Once both catalogues have been read the first time: the shop's triggers start watching.
+    void TriggerActivation();
+    void DiscoveryTriggered(const std::shared_ptr<IConditionTrigger>& trigger);
 
     // The purchase steps.
     bool MayBuy(const BuildingItem& item) const;
@@ -231,6 +245,7 @@ private:
     std::unique_ptr<rx::AsyncSubject<rx::Unit>> m_buildingsUpdateAsyncSubject;
     std::unique_ptr<rx::AsyncSubject<rx::Unit>> m_updateRoadsAsyncSubject;
     rx::SerialDisposable m_triggersActivator;
+    std::unordered_map<MapObjectId, std::vector<ConditionGroup>> m_conditionGroupsByMapObjectId;
     std::optional<tasks::CancellationSource> m_cts;
     signals::ConnectionGroup m_listeners;
     // Answers and searches that come back after the service went find this expired.

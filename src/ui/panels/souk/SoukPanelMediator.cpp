@@ -26,6 +26,7 @@
 #include "player/IPlayerResources.h"
 #include "trade/bazaar/IBazaarService.h"
 #include "ui/hud/balance/BalancePanelModel.h"
+#include "ui/hud/balance/BalancePanelView.h"
 #include "vocabulary/WorthData.h"
 
 namespace fd {
@@ -72,6 +73,9 @@ void SoukPanelMediator::Show(const std::any& param) {
     }
     m_listeners += jBazaarService->BazaarCreated().AddListener([this] { OnBazaarCreated(); });
     jBazaarService->FetchBazaar();
+    if (BalancePanelView* copy = view->BalancePanel()) {
+        copy->Init(*jBalancePanelModel);
+    }
     jBalancePanelModel->TempBalancePanel.SetValue(view->BalancePanel());
     jOnHudBottomPanelIsVisibleSignal->Dispatch(false);
     for (SoukBottomTradeItemView* row : view->BottomTradeItems()) {
@@ -98,6 +102,9 @@ void SoukPanelMediator::OnHidden() {
     if (const SoukPanelView* own = View();
         own != nullptr && jBalancePanelModel->TempBalancePanel.Value() == own->BalancePanel()) {
         jBalancePanelModel->TempBalancePanel.SetValue(nullptr);
+    }
+    if (const SoukPanelView* own = View(); own != nullptr && own->BalancePanel() != nullptr) {
+        own->BalancePanel()->UnsubscribeBalancePanel();
     }
     jOnHudBottomPanelIsVisibleSignal->Dispatch(true);
     if (SoukPanelView* view = ViewVisible() ? View() : nullptr) {

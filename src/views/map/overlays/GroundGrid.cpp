@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/app/startup/FinishApplicationInitSignal.h"
@@ -20,9 +22,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/MeshRenderer.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ui/TileLayer.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -34,6 +38,41 @@ constexpr float kLockedTileInset = 0.1f;
 const engine::Vector2Int kFreeTile{0, 0};
 const engine::Vector2Int kClosedTile{0, 1};
 const engine::Vector2Int kLockedTile{1, 1};
+
+// The drawing ranks of the tile layers: the ground under the build grid.
+constexpr int kGroundLayerOrder = 0;
+constexpr int kBuildGridLayerOrder = 1;
+// Ground cells per side of one of its tile layers (a screen draws only the layers it shows).
+constexpr int kGroundChunkCells = 16;
+
+// What a sheet tile of the build grid is drawn as: free cells green, closed ones red, cells of a
+// locked sector dark, the rest amber; all see-through, over the ground.
+engine::Color SheetTileColor(int tileX, int tileY) {
+    if (tileX == kFreeTile.x && tileY == kFreeTile.y) {
+        return {0.35f, 0.85f, 0.35f, 0.35f};
+    }
+    if (tileX == kClosedTile.x && tileY == kClosedTile.y) {
+        return {0.9f, 0.25f, 0.2f, 0.45f};
+    }
+    if (tileX == kLockedTile.x && tileY == kLockedTile.y) {
+        return {0.1f, 0.1f, 0.12f, 0.45f};
+    }
+    return {0.95f, 0.7f, 0.2f, 0.4f};
+}
+
+// The ground's colour in a sector, by the sector's kind (greens near each other, so that sectors
+// sharing a ground read as one); neighbouring cells differ a little, so the cells can be counted.
+engine::Color GroundColor(BusinessSectorsTypes sector, int x, int y) {
+    engine::Color base{0.42f, 0.6f, 0.34f, 1.0f};
+    switch (sector) {
+        case BusinessSectorsTypes::Town: base = {0.42f, 0.6f, 0.34f, 1.0f}; break;
+        case BusinessSectorsTypes::Farm: base = {0.5f, 0.6f, 0.3f, 1.0f}; break;
+        case BusinessSectorsTypes::HeavyIndustry: base = {0.44f, 0.54f, 0.4f, 1.0f}; break;
+        default: base = {0.46f, 0.56f, 0.42f, 1.0f}; break;
+    }
+    const float shade = (x + y) % 2 == 0 ? 1.0f : 0.94f;
+    return {base.r * shade, base.g * shade, base.b * shade, 1.0f};
+}
 
 // Tiles per chunk side: the value rounded to the nearest whole number (halves to even), at least 1.
 int GroundTilesPerChunk(float value) {
@@ -66,6 +105,21 @@ void Chunk::CreatePlane(float tileHeight, float tileWidth, int rows, int columns
         renderer = &GetGameObject().AddComponent<engine::MeshRenderer>();
     }
     renderer->SetSharedMaterial(material);
+    // What a screen draws of the plane while the sheet holds no pixels: one tile per quad, in the
+    // quads' order, coloured by the sheet tile it shows.
+    auto* layer = GetGameObject().GetComponent<ui::TileLayer>();
+    if (layer == nullptr) {
+        layer = &GetGameObject().AddComponent<ui::TileLayer>();
+    }
+    layer->order = kBuildGridLayerOrder;
+    layer->Clear();
+    for (int i = 0; i < m_columns; ++i) {
+        for (int j = 0; j < m_rows; ++j) {
+            layer->Add({static_cast<float>(i) * m_tileWidth, static_cast<float>(j) * m_tileHeight},
+                       {static_cast<float>(i + 1) * m_tileWidth, static_cast<float>(j + 1) * m_tileHeight},
+                       SheetTileColor(0, 0));
+        }
+    }
 }
 
 std::shared_ptr<engine::Mesh> Chunk::BuildMesh() const {
@@ -123,6 +177,9 @@ std::vector<engine::Vector2> Chunk::QuadUvs(int quad) const {
 void Chunk::SetTile(int quad, int tileX, int tileY, bool inset) {
     if (quad < 0 || static_cast<std::size_t>(quad) >= m_quads.size()) {
         return;
+    }
+    if (auto* layer = GetGameObject().GetComponent<ui::TileLayer>()) {
+        layer->SetColor(static_cast<std::size_t>(quad), SheetTileColor(tileX, tileY));
     }
     const float sx = TilesInSpriteSheet.x;
     const float sy = TilesInSpriteSheet.y;
@@ -486,6 +543,85 @@ void GridDrawer::PaintDisabledAreas() {
 void GridDrawer::OnFinishApplicationInitSignal() {
     PaintLockedSectors();
     PaintDisabledAreas();
+    PaintGround();
+}
+
+void GridDrawer::PaintGround() {
+    if (_cityMapModel == nullptr) {
+        return;
+    }
+    const MapSize size = GroundGridSizeOf(*_cityMapModel);
+    engine::GameObject* parent = GetGameObject().Parent();
+    engine::Scene* scene = GetGameObject().GetScene();
+    if (size.Width <= 0 || size.Height <= 0 || scene == nullptr) {
+        return;
+    }
+    // Cells of the locked sectors and the closed areas are darker.
+    std::vector<std::uint8_t> dark(static_cast<std::size_t>(size.Width) *
+                                   static_cast<std::size_t>(size.Height));
+    const auto markDark = [&](engine::Vector2Int from, engine::Vector2Int extent) {
+        for (int x = std::max(0, from.x); x < std::min(size.Width, from.x + extent.x); ++x) {
+            for (int y = std::max(0, from.y); y < std::min(size.Height, from.y + extent.y); ++y) {
+                dark[static_cast<std::size_t>(x) * static_cast<std::size_t>(size.Height) +
+                     static_cast<std::size_t>(y)] = 1;
+            }
+        }
+    };
+    if (CityMapView* mapView = jGameManager->GetMapView(_sectorType)) {
+        for (const std::shared_ptr<ICityLockedSector>& locked : mapView->LockedSubMapView().GetViews()) {
+            const std::shared_ptr<ILockedSector> sector =
+                locked != nullptr ? locked->GetLockedSector() : nullptr;
+            if (sector != nullptr) {
+                markDark(sector->LeftBottomGridPos(), sector->GridDimensions());
+            }
+        }
+    }
+    // The layers stand beside the grid, under the same parent and transform, so they show while
+    // the grid is hidden.
+    if (m_ground.empty()) {
+        const int columns = (size.Width + kGroundChunkCells - 1) / kGroundChunkCells;
+        const int rows = (size.Height + kGroundChunkCells - 1) / kGroundChunkCells;
+        const engine::Transform& own = GetTransform();
+        engine::Engine& engine = scene->GetEngine();
+        engine::GameObject& ground = engine.CreateGameObject("Ground " + GetGameObject().Name(), parent);
+        ground.GetTransform().SetLocalPosition(own.LocalPosition());
+        ground.GetTransform().SetLocalRotation(own.LocalRotation());
+        ground.GetTransform().SetLocalScale(own.LocalScale());
+        for (int i = 0; i < columns * rows; ++i) {
+            engine::GameObject& part = engine.CreateGameObject("Ground part " + std::to_string(i), &ground);
+            m_ground.emplace_back(&part.AddComponent<ui::TileLayer>());
+        }
+        m_groundColumns = columns;
+    }
+    const engine::Vector2 tile = _tileSize;
+    for (std::size_t i = 0; i < m_ground.size(); ++i) {
+        ui::TileLayer* layer = m_ground[i].Get();
+        if (layer == nullptr) {
+            continue;
+        }
+        layer->order = kGroundLayerOrder;
+        layer->Clear();
+        const int cx = static_cast<int>(i) % std::max(1, m_groundColumns);
+        const int cy = static_cast<int>(i) / std::max(1, m_groundColumns);
+        for (int x = cx * kGroundChunkCells; x < std::min(size.Width, (cx + 1) * kGroundChunkCells); ++x) {
+            for (int y = cy * kGroundChunkCells; y < std::min(size.Height, (cy + 1) * kGroundChunkCells);
+                 ++y) {
+                engine::Color color = GroundColor(_sectorType, x, y);
+                if (dark[static_cast<std::size_t>(x) * static_cast<std::size_t>(size.Height) +
+                         static_cast<std::size_t>(y)] != 0) {
+                    // The sector maps may share one ground (the sample city lays them on the same
+                    // cells): a locked cell is left to the others, and only the Town's map shows it
+                    // darkened, under every sector's open cells.
+                    if (_sectorType != BusinessSectorsTypes::Town) {
+                        continue;
+                    }
+                    color = {color.r * 0.5f, color.g * 0.5f, color.b * 0.55f, 1.0f};
+                }
+                layer->Add({static_cast<float>(x) * tile.x, static_cast<float>(y) * tile.y},
+                           {static_cast<float>(x + 1) * tile.x, static_cast<float>(y + 1) * tile.y}, color);
+            }
+        }
+    }
 }
 
 void GridDrawer::OnGroundGridVisibilityChanged(bool visible) {
@@ -524,6 +660,7 @@ void GridDrawer::OnSubSectorUnlocked(const std::shared_ptr<ILockedSector>& locke
     const engine::Vector2Int from = lockedSector->LeftBottomGridPos();
     const engine::Vector2Int size = lockedSector->GridDimensions();
     OnMapCellsChanged(from, {from.x + size.x, from.y + size.y}, CellTileType::Free);
+    PaintGround();
 }
 
 void GridDrawer::OnMapCellsChanged(engine::Vector2Int start, engine::Vector2Int end, CellTileType type) {

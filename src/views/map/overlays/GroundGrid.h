@@ -17,6 +17,10 @@
 
 namespace fd {
 
+namespace ui {
+class TileLayer;
+}
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -206,11 +210,16 @@ private:
     void CreateMapGrid();
     void PaintLockedSectors();
     void PaintDisabledAreas();
+    // The ground a screen draws under the map: every cell of the sector as a tile of the sector's
+    // colour, darker on the locked sectors; made at the first call, repainted at each.
+    void PaintGround();
     void SwapGridsColors(bool enabled);
 
     bool _isMapGridCreated = false;
     bool m_tileSizeScaled = false;
     engine::ObjectRef<TileMapMulti> _tilemap;
+    std::vector<engine::ObjectRef<ui::TileLayer>> m_ground;
+    int m_groundColumns = 0;
     std::shared_ptr<ICityMap> _cityMapModel;
     signals::ConnectionGroup m_signals;
     signals::ScopedConnection m_onStart;

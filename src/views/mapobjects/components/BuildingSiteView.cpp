@@ -1,6 +1,7 @@
 #include "views/mapobjects/components/BuildingSiteView.h"
 
 #include <memory>
+#include <utility>
 
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/views/rendering/IMaterialsHelperFactory.h"
@@ -80,6 +81,17 @@ void BuildingSiteView::SetTarget(MapObjectView& view) {
     transform.SetLocalScale(engine::Vector3{scale, scale, scale});
     transform.SetLocalPosition(engine::Vector3{});
     transform.SetLocalRotation(engine::Quaternion::Identity());
+    // The site says whose it is: the building's caption and colour, hatched.
+    if (_spriteRenderer != nullptr) {
+        ui::PlaceholderLook look;
+        const ui::SpriteRenderer* main = view.SpriteRenderer();
+        if (const ui::PlaceholderLook* building = main != nullptr ? main->Look() : nullptr) {
+            look.caption = building->caption;
+            look.fill = building->fill;
+        }
+        look.style = ui::PlaceholderStyle::Site;
+        _spriteRenderer->SetLook(std::move(look));
+    }
     if (_useMaterialhelper) {
         return;
     }

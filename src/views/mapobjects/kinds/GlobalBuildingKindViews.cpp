@@ -293,6 +293,16 @@ std::span<const std::string_view> SeaportMapObjectView::GetComponentsNames() con
     return ViewComponentNames::kSeaportMapObjectView;
 }
 
+void IntercityRoadView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
+    AGlobalCityBuildingView::InitializeView(model);
+    if (model == nullptr) {
+        return;
+    }
+    SetColliderMesh();
+    CacheCurrentColliders();
+    SetColliderActive(true);
+}
+
 void SeaportMapObjectView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
     AGlobalCityBuildingView::InitializeView(model);
     if (model != nullptr) {

@@ -173,6 +173,16 @@ protected:
     void OnUpgradeAttentionTap() override;
 };
 
+// The intercity road of the global map: a global building view (it stands at its marker, cannot be
+// moved, and keeps its site while locked). As the global map places its views without a sector
+// map's position step, its initialisation makes and switches on its colliders, so that a press
+// reaches it; a tap does nothing. Sector roads keep their road views.
+class IntercityRoadView final
+    : public engine::CloneableComponent<IntercityRoadView, AGlobalCityBuildingView> {
+public:
+    void InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) override;
+};
+
 // The view of a map object whose kind has no view of its own: a tap shows a hint naming its type
 // id and kind. Outside the global map it takes the model's dimensions as its footprint.
 class UnknownBuildingView final

@@ -72,6 +72,13 @@ std::span<const std::string_view> CropBuildingView::GetComponentsNames() const {
 
 void CropBuildingView::InitializeView(const std::shared_ptr<IMapObjectViewModel>& model) {
     AMapBuildingView::InitializeView(model);
+    ShowCompletion();
+    for (void (*const handler)(CropBuildingView&) : OnViewInitialized) {
+        handler(*this);
+    }
+}
+
+void CropBuildingView::ShowCompletion() {
     const std::shared_ptr<IMapObject> object = MapObjectModel();
     if (object == nullptr) {
         m_isNextLevelExist = false;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "views/mapobjects/AMapBuildingView.h"
 #include "views/mapobjects/kinds/ICropBuildingView.h"
@@ -59,7 +60,9 @@ class CropBuildingView final : public engine::CloneableComponent<CropBuildingVie
 public:
     CropBuildingView() = default;
     CropBuildingView(const CropBuildingView& other)
-        : CloneableComponent(other), OnCompleteFx(other.OnCompleteFx) {}
+        : CloneableComponent(other),
+          OnCompleteFx(other.OnCompleteFx),
+          OnViewInitialized(other.OnViewInitialized) {}
     CropBuildingView& operator=(const CropBuildingView&) = delete;
     ~CropBuildingView() override = default;
 
@@ -69,6 +72,9 @@ public:
 
     // Set in the template: the effect of a field at its last level.
     engine::GameObject* OnCompleteFx = nullptr;
+    // Set in the template: what runs, in order, at the end of each InitializeView (the field's
+    // growth phases follow the model there).
+    std::vector<void (*)(CropBuildingView&)> OnViewInitialized;
     // Whether the catalogue holds the model's next level (read at each initialisation).
     bool IsNextLevelExist() const { return m_isNextLevelExist; }
 
@@ -80,6 +86,8 @@ protected:
     void OnCloned(const engine::CloneMap& clones) override;
 
 private:
+    void ShowCompletion();
+
     bool m_isNextLevelExist = false;
 };
 

@@ -162,6 +162,7 @@ public:
     }
     signals::Signal<>& AnyShipWithActiveTimerChanged() override { return timerChanged; }
     signals::Signal<>& OnShipViewListChanged() override { return shipsChanged; }
+    signals::Signal<>& OnShipIconsUpdated() override { return iconsUpdated; }
     std::vector<std::shared_ptr<SeaportOrdersInfo>> GetOrdersInfo() const override { return {}; }
     void OpenOrdersPanel() override {}
     void ShowSkipPopup(std::shared_ptr<ITimer>) override {}
@@ -174,6 +175,7 @@ public:
     signals::Signal<std::shared_ptr<ShipOrder>> readyChanged;
     signals::Signal<> timerChanged;
     signals::Signal<> shipsChanged;
+    signals::Signal<> iconsUpdated;
 };
 
 class HardTutorial final : public IHardTutorial {

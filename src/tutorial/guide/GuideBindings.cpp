@@ -1,0 +1,73 @@
+#include "tutorial/guide/GuideBindings.h"
+
+#include <memory>
+
+#include "contracts/tutorial/TutorialSignals.h"
+#include "data/settings/TutorialFlowSettings.h"
+#include "platform/engine/Engine.h"
+#include "platform/ioc/CommandBinder.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/ioc/MediationBinder.h"
+#include "tutorial/guide/actions/TutorialAction.h"
+#include "tutorial/guide/actions/WaitActions.h"
+#include "tutorial/guide/core/TutorialGuideSignals.h"
+#include "tutorial/guide/core/TutorialLookAtPanels.h"
+#include "tutorial/guide/core/TutorialMapObjects.h"
+#include "tutorial/guide/core/TutorialPanelsProvider.h"
+
+namespace fd {
+namespace {
+
+template <typename... Actions>
+void BindActions(ioc::InjectionBinder& binder) {
+    (binder.Bind<Actions>().template To<Actions>(), ...);
+}
+
+}  // namespace
+
+void TutorialGuideBinds(ioc::Context& context) {
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    if (!binder.HasBinding<TutorialFlowSettings>()) {
+        binder.Bind<TutorialFlowSettings>().ToValue(std::make_shared<TutorialFlowSettings>());
+    }
+
+    ioc::CommandBinder& commands = context.GetCommandBinder();
+    commands.BindSignal<SignalOnFinishTutorial>();
+    commands.BindSignal<StartTutorialSignal>();
+    commands.BindSignal<SignalGeneralTutorialActionStarted>();
+    commands.BindSignal<TutorialStepCompleteSignal>();
+    commands.BindSignal<AnaliticsTutorialStepCompletedSignal>();
+    commands.BindSignal<TutorialActionCompleteSignal>();
+    commands.BindSignal<SignalEnableTutorialPointerImage>();
+    commands.BindSignal<SignalTutorialHowToAnimationEnded>();
+    commands.BindSignal<SignalOnTutorialStepStarted>();
+    commands.BindSignal<SignalOnTutorialStepChanged>();
+    commands.BindSignal<SignalLaunchSoftTutorial>();
+    commands.BindSignal<SignalSoftTutorialStarted>();
+    commands.BindSignal<SignalSoftTutorialCompleted>();
+
+    binder.Bind<TutorialPanelsProvider, ITutorialHighlight>().To<TutorialPanelsProvider>().ToSingleton();
+
+    BindActions<TutorialAction, TutorialActionWaitForSecond, TutorialActionWaitForClouds,
+                TutorialActionWaitCharactersDataLoaded, TutorialActionWaitForFoodSupplyGifts,
+                TutorialActionWaitForFoodSupplyLoaded, TutorialActionWaitForLevelUp,
+                TutorialActionWaitForPanelClose, TutorialActionWaitForPopupClose,
+                TutorialActionWaitForPopupShow, TutorialActionWaitForQuestsPanelShown,
+                TutorialActionWaitMapObject, TutorialActionWaitForCondition, TutorialActionVideoWatched>(
+        binder);
+
+    // The scene's markers, found once: later requests get the object found now.
+    if (binder.HasBinding<engine::Engine>()) {
+        if (auto* markers = binder.GetInstance<engine::Engine>()->FindObjectOfType<TutorialMapObjects>()) {
+            binder.Bind<TutorialMapObjects>().ToValue(*markers);
+        }
+    }
+
+    ioc::MediationBinder& mediation = context.GetMediationBinder();
+    mediation.Bind<TutorialLookAtControllerOverlay>().To<TutorialLookAtOverlayMediator>();
+    mediation.Bind<TutorialLookAtControllerWorldSpace>().To<TutorialLookAtWorldSpaceMediator>();
+    mediation.Bind<TutorialLookAtMapObject>().To<TutorialLookAtMapObjectMediator>();
+}
+
+}  // namespace fd

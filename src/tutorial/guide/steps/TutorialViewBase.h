@@ -1,0 +1,187 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <typeindex>
+#include <vector>
+
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/city/map/ICityMap.h"
+#include "core/input/InputState.h"
+#include "data/tutorial/TutorialData.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/signals/Signal.h"
+#include "tutorial/guide/core/TutorialGuideSignals.h"
+#include "vocabulary/BusinessSectorsTypes.h"
+#include "vocabulary/MapObjectintTypes.h"
+#include "vocabulary/Vector2F.h"
+
+namespace fd {
+
+namespace engine {
+class Engine;
+}
+
+class IUIManager;
+class MapObjectView;
+class ShowWindowSignal;
+class SignalShowBubble;
+class TutorialAction;
+class TutorialActionCompleteSignal;
+class TutorialMapObjects;
+class TutorialStepCompleteSignal;
+
+// The base of every tutorial step: a plain object the container makes anew per request, holding
+// its to-do list of tutorial actions and running them strictly one after another.
+//
+// Its owner gives it its configuration, calls BaseInit (which queues the wait for the loading
+// screen), lets it append its actions and calls ProcessNextTutorialAction. Each action shows its
+// bubble or dialog and activates; at its completion (TutorialActionCompleteSignal with it) the
+// step deactivates it and starts the next within the same call. When every action is done the
+// step dispatches TutorialStepCompleteSignal with itself. Completions of actions that are not the
+// step's current one change nothing. Main thread only.
+class TutorialViewBase {
+public:
+    TutorialViewBase();
+    TutorialViewBase(const TutorialViewBase&) = delete;
+    TutorialViewBase& operator=(const TutorialViewBase&) = delete;
+    virtual ~TutorialViewBase();
+
+    virtual void Inject(ioc::Injector& in);
+    // After injection: starts listening to action completions.
+    void PostConstruct();
+    // Stops listening (the destructor does too).
+    void Deconstruct();
+
+    // The configured action data; a missing or empty list, or one whose first entry has type 0,
+    // is replaced by the step's local data.
+    const std::vector<TutorialActionData>& ActionData() const { return m_actionData; }
+    void ActionData(std::vector<TutorialActionData> data);
+
+    // Takes the input state of the scene's checker and, unless `waitForClouds` is false (the
+    // storyline step), queues the wait for the loading screen.
+    void BaseInit(bool waitForClouds = true);
+    void ProcessNextTutorialAction();
+    bool IsAllActionsCompleted() const;
+    // Stops the current action (the owner leaves the step).
+    virtual void Deactivate();
+    // Hides the tutorial's map markers.
+    void HideAllElements();
+
+    // A new action of that kind from the container (its dependencies injected); not appended.
+    template <typename T>
+    std::shared_ptr<T> CreateAction() {
+        return jInjectionBinder->GetInstance<T>();
+    }
+    // The same, appended to the to-do list as it is.
+    template <typename T>
+    std::shared_ptr<T> CreateActionAndAdd() {
+        std::shared_ptr<T> action = CreateAction<T>();
+        ActionsToDoList.push_back(action);
+        return action;
+    }
+    // The first action of the list of that kind, completed or not; null when there is none.
+    template <typename T>
+    std::shared_ptr<T> GetActiveAction() const {
+        for (const std::shared_ptr<TutorialAction>& action : ActionsToDoList) {
+            if (auto typed = std::dynamic_pointer_cast<T>(action)) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
+    // --- Lookups ---
+
+    template <typename T>
+    std::shared_ptr<T> FindMapObject(BusinessSectorsTypes sectorType, MapObjectintTypes mapObjectType) const {
+        const ICityMap* map = jGameManager->GetMap(sectorType);
+        return map != nullptr ? std::dynamic_pointer_cast<T>(map->FindMapObject(mapObjectType)) : nullptr;
+    }
+    // Every object of the kind on the sector's map; empty when the map has none (or no map is
+    // loaded).
+    template <typename T>
+    std::vector<std::shared_ptr<T>> FindAllMapObjects(BusinessSectorsTypes sectorType,
+                                                      MapObjectintTypes mapObjectType) const {
+        std::vector<std::shared_ptr<T>> found;
+        const ICityMap* map = jGameManager->GetMap(sectorType);
+        const IGameManager::MapObjects* all =
+            map != nullptr ? map->FindAllMapObjects(mapObjectType) : nullptr;
+        if (all != nullptr) {
+            for (const std::shared_ptr<IMapObject>& object : *all) {
+                if (auto typed = std::dynamic_pointer_cast<T>(object)) {
+                    found.push_back(std::move(typed));
+                }
+            }
+        }
+        return found;
+    }
+    // The first view of the kind on the sector's city map view; null for a sector without one.
+    MapObjectView* FindMapObjectView(BusinessSectorsTypes sectorType, MapObjectintTypes mapObjectType) const;
+    MapObjectView* FindMapObjectViewInSector(BusinessSectorsTypes sectorId,
+                                             MapObjectintTypes typeObjectToFind, int mapObjectId,
+                                             int level = -9999) const;
+    // The first object of the kind that matches (a negative level matches any object; with a level,
+    // a negative position coordinate any position, else the whole cell must match); its view, or,
+    // when objects of the kind exist but none matches, the selected object view.
+    MapObjectView* FindMapObjectViewOnMapByType(BusinessSectorsTypes sectorId,
+                                                MapObjectintTypes typeObjectToFind, int level = -9999,
+                                                int xPos = -1, int yPos = -1) const;
+    // Every match's view in map order; nullopt when the sector holds no object of the kind; the
+    // selected object view alone when none matches.
+    std::optional<std::vector<MapObjectView*>> FindMapObjectsViewOnMapByType(
+        BusinessSectorsTypes sectorId, MapObjectintTypes typeObjectToFind, int level = -9999, int xPos = -1,
+        int yPos = -1) const;
+    // Whether an object of that building type and level stands in the sector; at `position` when
+    // one is given (within 1e-5), anywhere when it is not. (0, 0) is a cell like any other.
+    bool HasBuildingOnMap(BusinessSectorsTypes sectorType, int objectTypeId, int level,
+                          std::optional<Vector2F> position = std::nullopt) const;
+
+    std::vector<std::shared_ptr<TutorialAction>> ActionsToDoList;
+    std::optional<fd::ActionData> TutorialData;
+    int ActionId = 0;
+    std::optional<std::type_index> CurrentViewType;
+    std::optional<fd::InputState> InputState;
+
+    TutorialAction* CurrentAction() const { return m_currentAction.get(); }
+
+    ioc::InjectionBinder* jInjectionBinder = nullptr;
+    IGameManager* jGameManager = nullptr;
+    TutorialMapObjects* jTutorialMapObjects = nullptr;
+    TutorialActionCompleteSignal* jTutorialActionCompleteSignal = nullptr;
+    TutorialStepCompleteSignal* jTutorialStepCompleteSignal = nullptr;
+    ShowWindowSignal* jShowWindowSignal = nullptr;
+    SignalShowBubble* jSignalShowBubble = nullptr;
+    engine::Engine* jEngine = nullptr;
+
+protected:
+    virtual void OnPostConstruct();
+    virtual void OnDeconstruct();
+    // The step's own action data, used when the configured data is missing or unusable.
+    virtual std::vector<TutorialActionData> GetLocalActionData() { return {}; }
+
+    std::shared_ptr<TutorialAction> GetNextAction() const;
+    void ActivateCurrentAction();
+    void OnTutorialActionComplete(TutorialAction* completedAction);
+
+private:
+    std::vector<TutorialActionData> m_actionData;
+    std::shared_ptr<TutorialAction> m_currentAction;
+    signals::ScopedConnection m_completions;
+};
+
+// The frame of the short tutorials a feature launches (no kind is built yet): on its launch it
+// initialises, appends its actions and runs them.
+class SoftTutorialView : public TutorialViewBase {
+public:
+    void Inject(ioc::Injector& in) override;
+    virtual fd::SoftTutorialType SoftTutorialType() const = 0;
+    virtual void OnPreloaderCloudHideEnded() {}
+    virtual void OnSoftTutorialCompleted(fd::SoftTutorialType /*type*/) {}
+    virtual void AddTutorialActions() = 0;
+    void OnLaunchSoftTutorial();
+
+    SignalLaunchSoftTutorial* jSignalLaunchSoftTutorial = nullptr;
+};
+
+}  // namespace fd
