@@ -2,29 +2,41 @@
 
 #include <string>
 #include <typeinfo>
+#include <utility>
 
+#include "contracts/store/IWorkersShopPanelView.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/MediationBinder.h"
 #include "platform/ioc/TypeName.h"
 #include "store/IBankView.h"
+#include "store/IEnergyShopPanelView.h"
 #include "store/panels/BankMediator.h"
 #include "store/panels/BankView.h"
+#include "store/panels/ShopPanelMediators.h"
+#include "store/panels/ShopPanelViews.h"
 #include "ui/framework/UIMediatorContainer.h"
 
 namespace fd {
 namespace {
 
 void RegisterTemplates(assets::TemplateRegistry& registry) {
-    const std::string bank = ioc::ShortTypeName(typeid(IBankView));
-    if (!registry.Has(bank)) {
-        registry.Register(bank, &BuildBankPanel);
+    for (const auto& [key, build] :
+         {std::pair{ioc::ShortTypeName(typeid(IBankView)), &BuildBankPanel},
+          std::pair{ioc::ShortTypeName(typeid(IWorkersShopPanelView)), &BuildWorkersShopPanel},
+          std::pair{ioc::ShortTypeName(typeid(IEnergyShopPanelView)), &BuildEnergyShopPanel}}) {
+        if (!registry.Has(key)) {
+            registry.Register(key, build);
+        }
     }
 }
 
 void Bind(ioc::Context& context) {
-    context.GetMediationBinder().Bind<UIMediatorContainer>().To<BankMediator>();
+    auto& mediation = context.GetMediationBinder();
+    mediation.Bind<UIMediatorContainer>().To<BankMediator>();
+    mediation.Bind<UIMediatorContainer>().To<WorkersShopPanelMediator>();
+    mediation.Bind<UIMediatorContainer>().To<EnergyShopPanelMediator>();
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IWorkersService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/player/IPlayerProfile.h"
@@ -109,6 +110,9 @@ protected:
         options.server.cityScale = cityScale;
         game = std::make_unique<WholeGame>(std::move(options));
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        if (!workersData.empty()) {
+            ASSERT_TRUE(game->Server().SetWorkersData(workersData));
+        }
         profileBefore = Json::parse(game->Server().StoredProfile());
         game->Start();
         input = std::make_unique<ScriptedInput>(std::move(script.entries), game->Engine(),
@@ -221,6 +225,8 @@ protected:
     std::function<void(FarrowdaleGameContext&)> rebind;
     // The sample city grown this many times by the server.
     int cityScale = 1;
+    // The player's "workers_data" on the server instead of the sample's, when set.
+    std::string workersData;
     // Channels a script's test reads beside the fixture's own (as its run's options add them).
     LoggingChannel extraChannels = LoggingChannel::None;
     std::unique_ptr<WholeGame> game;
@@ -1487,6 +1493,30 @@ TEST_F(ExampleScriptsGameTest, SailShipSendsShipOneFromItsBerth) {
     ASSERT_EQ(sends().size(), 1u) << game->LogText();
     EXPECT_EQ(sends().front().status, 200) << sends().front().body;
     EXPECT_EQ(fd::testing::Parameter(sends().front(), "ship_order_id"), "14");
+}
+
+// A player without an extra worker opens the workers shop from the HUD and takes the free worker:
+// the claim goes to the server with "-" for token and order id, answered, and only then is the
+// worker granted and the extra worker's timer started; the panel closes.
+TEST_F(ExampleScriptsGameTest, TakeFreeWorkerClaimsTheFreeLotFromTheServer) {
+    workersData = R"([{"created_at": 1700000000, "duration": 0, "type": 0}])";
+    int maxBefore = -1;
+    eachFrame = [&] {
+        if (maxBefore < 0 && game->Logged(WholeGame::kGameReadyLine)) {
+            maxBefore = game->Get<IPlayerResources>()->MaxWorkers();
+        }
+    };
+    const auto claims = [&] { return Sent("POST", "/v1/purchase/offer/buy/1"); };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("take-free-worker.txt", [&] { return !claims().empty() && claims().back().status != 0; }));
+    ASSERT_EQ(claims().size(), 1U) << game->LogText();
+    EXPECT_EQ(claims()[0].status, 200);
+    EXPECT_EQ(fd::testing::Parameter(claims()[0], "token"), "-");
+    EXPECT_EQ(fd::testing::Parameter(claims()[0], "orderId"), "-");
+    EXPECT_EQ(fd::testing::Parameter(claims()[0], "debug"), "0");
+    EXPECT_TRUE(game->Get<IWorkersService>()->IsActiveExtraWorkerTimer());
+    EXPECT_GT(game->Get<IPlayerResources>()->MaxWorkers(), maxBefore);
+    EXPECT_TRUE(game->Platform().AppStore().OpenTransactions().empty());
 }
 
 }  // namespace example_scripts_game_tests

@@ -6,21 +6,27 @@
 #include <vector>
 
 #include "app/root/PlatformServices.h"
+#include "contracts/store/IWorkersShopPanelView.h"
 #include "contracts/store/PurchaseFinishedSignal.h"
 #include "contracts/store/StoreProducts.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "core/clock/EngineClockEnvironment.h"
 #include "core/clock/IClockEnvironment.h"
+#include "core/localization/LocalizationUtils.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/localdata/PendingPurchase.h"
 #include "localserver/AnswerHelpers.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/vendor/StandInAppStore.h"
 #include "player/IPlayerResources.h"
 #include "store/IBankView.h"
+#include "store/IEnergyShopPanelView.h"
 #include "store/StoreSignals.h"
 #include "store/panels/BankView.h"
+#include "store/panels/ShopPanelMediators.h"
+#include "store/panels/ShopPanelViews.h"
 #include "store/purchases/BankContext.h"
 #include "store/purchases/IIapService.h"
 #include "store/purchases/PurchaseProviders.h"
@@ -476,6 +482,86 @@ TEST(StoreGameTest, AWorkersOfferShowsNoPurchasePopup) {
         ASSERT_TRUE(game.RunUntil([&] { return !provider.IsLocked(); }, 600)) << game.LogText();
         EXPECT_EQ(game.Get<IPlayerResources>()->HardCurrency(), hardBefore + 5);
         EXPECT_EQ(game.Logged("No popup template for SuccessfulPurchasePopupView"), row.thanked);
+    }
+}
+
+// The shops after the start's refresh: the workers shop shows the sample player's extra worker's
+// time with the OK button instead of the free lot's buy button; the energy shop shows its cheapest
+// lot, the free one, by the free label. A free claim the server refuses grants nothing; the next,
+// taken, grants the lot's energy once, and the shop closes.
+TEST(StoreGameTest, TheShopsShowTheirCheapestLotAndGrantAFreeOneOnlyOnTheServersWord) {
+    WholeGame game(Whole());
+    const auto closed = [&game](auto* view) { return view == nullptr || !view->Visible(); };
+    ASSERT_TRUE(game.StartUntilReady());
+    ASSERT_TRUE(
+        game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
+    game.Get<ShowWindowSignal>()->Dispatch(typeid(IWorkersShopPanelView), std::any());
+    ASSERT_TRUE(game.RunUntil([&] { return !closed(game.Find<WorkersShopPanelView>()); }, 120));
+    WorkersShopPanelView& workers = *game.Find<WorkersShopPanelView>();
+    game.RunFrames(70);  // the extra worker's timer ticks
+    ASSERT_NE(workers.Offer(), nullptr);
+    EXPECT_EQ(workers.Offer()->Name(), "WorkerOffer1");
+    EXPECT_FALSE(workers.Button(ShopPanelView::kBuyButton)->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(workers.Button(ShopPanelView::kOkButton)->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(workers.Text("Timer").empty());
+    EXPECT_NE(workers.GetOfferButton(1), nullptr);
+    EXPECT_EQ(workers.GetOfferButton(2), nullptr) << "the store lot is dearer and not shown";
+    workers.Button(ShopPanelView::kOkButton)->OnClick().Dispatch();
+    ASSERT_TRUE(game.RunUntil([&] { return closed(game.Find<WorkersShopPanelView>()); }, 120));
+
+    const auto claims = [&] { return game.RequestCount("/v1/purchase/offer/buy/1"); };
+    const int energyBefore = game.Get<IPlayerResources>()->EnergyCurrency();
+    game.Server().RefuseNextPurchase("no free energy today");
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "taken");
+        game.Get<ShowWindowSignal>()->Dispatch(typeid(IEnergyShopPanelView), std::any());
+        ASSERT_TRUE(game.RunUntil([&] { return !closed(game.Find<EnergyShopPanelView>()); }, 120));
+        EnergyShopPanelView& energy = *game.Find<EnergyShopPanelView>();
+        ASSERT_NE(energy.Offer(), nullptr);
+        EXPECT_EQ(energy.Offer()->Name(), "EnergyOffer1");
+        EXPECT_EQ(energy.Text("Price"),
+                  LocalizationUtils::LocalizeUI(*game.Get<BankContext>()->jTranslations, "FREE_LABEL"));
+        const std::size_t claimsBefore = claims();
+        energy.Button(ShopPanelView::kBuyButton)->OnClick().Dispatch();
+        energy.Button(ShopPanelView::kBuyButton)->OnClick().Dispatch();  // one claim at a time
+        ASSERT_TRUE(game.RunUntil([&] { return claims() == claimsBefore + 1; }, 600));
+        game.RunFrames(30);
+        EXPECT_EQ(claims(), claimsBefore + 1);
+        if (refused) {
+            EXPECT_EQ(game.Get<IPlayerResources>()->EnergyCurrency(), energyBefore);
+            EXPECT_TRUE(game.Logged("[Shop] The server refused the free lot 1; nothing is granted."));
+            game.Get<HideWindowSignal>()->Dispatch(typeid(IEnergyShopPanelView));
+            ASSERT_TRUE(game.RunUntil([&] { return closed(game.Find<EnergyShopPanelView>()); }, 120));
+        } else {
+            EXPECT_EQ(game.Get<IPlayerResources>()->EnergyCurrency(), energyBefore + 10);
+            ASSERT_TRUE(game.RunUntil([&] { return closed(game.Find<EnergyShopPanelView>()); }, 120));
+        }
+    }
+}
+
+// The cheapest lot by its price text: equal prices keep the listed order, a price that is no
+// number comes last, and an empty shop has none.
+TEST(StoreShopLotsTest, TheCheapestLotIsTheLowestPriceListedFirst) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> prices;
+        int cheapest;  // index, -1 for none
+    };
+    const Row rows[] = {
+        {"lowest", {"4.99", "0", "1.99"}, 1},
+        {"equal prices keep the order", {"1.99", "1.99"}, 0},
+        {"no number last", {"", "abc", "10"}, 2},
+        {"only no numbers: the first", {"x", ""}, 0},
+        {"empty shop", {}, -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<ShopLot> lots;
+        for (std::size_t index = 0; index < row.prices.size(); ++index) {
+            lots.push_back(ShopLot{static_cast<int>(index), "", row.prices[index], "-", {}});
+        }
+        const ShopLot* cheapest = CheapestLot(lots);
+        EXPECT_EQ(cheapest != nullptr ? cheapest->id : -1, row.cheapest);
     }
 }
 
