@@ -15,7 +15,7 @@ namespace fd {
 
 namespace {
 
-constexpr std::string_view kLabels[] = {"Title", "Price", "Timer"};
+constexpr std::string_view kShopLabels[] = {"Title", "Price", "Timer"};
 
 engine::GameObject& ShopLabel(engine::GameObject& parent, std::string_view name, engine::Vector2 position) {
     engine::GameObject& child = PanelRect(parent, name, position, {360.0F, 40.0F});
@@ -41,7 +41,7 @@ void BuildShopPanel(engine::GameObject& root) {
         .AddComponent<ui::Image>()
         .SetRaycastTarget(false);
     float y = 0.0F;
-    for (const std::string_view label : kLabels) {
+    for (const std::string_view label : kShopLabels) {
         ShopLabel(offer, label, {0.0F, y});
         y -= 50.0F;
     }
@@ -88,7 +88,7 @@ engine::GameObject* ShopPanelView::ShowOffer(const std::string& name) {
     }
     offer->SetName(name);
     offer->SetActive(true);
-    for (const std::string_view label : kLabels) {
+    for (const std::string_view label : kShopLabels) {
         SetText(label, {});
     }
     SetTimerState(false);

@@ -491,7 +491,7 @@ TEST(StoreGameTest, AWorkersOfferShowsNoPurchasePopup) {
 // taken, grants the lot's energy once, and the shop closes.
 TEST(StoreGameTest, TheShopsShowTheirCheapestLotAndGrantAFreeOneOnlyOnTheServersWord) {
     WholeGame game(Whole());
-    const auto closed = [&game](auto* view) { return view == nullptr || !view->Visible(); };
+    const auto closed = [](auto* view) { return view == nullptr || !view->Visible(); };
     ASSERT_TRUE(game.StartUntilReady());
     ASSERT_TRUE(
         game.RunUntil([&] { return game.LogCount("Vantor IAP successfully initialized!") >= 2; }, 600));
