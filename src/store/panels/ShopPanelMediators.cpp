@@ -68,7 +68,9 @@ const ShopLot* CheapestLot(const std::vector<ShopLot>& lots) {
 ShopPanelSale::ShopPanelSale() = default;
 ShopPanelSale::~ShopPanelSale() = default;
 
-void ShopPanelSale::Buy(BankContext& context, ShopLot lot, std::function<void(bool granted)> onEnd) {
+// Taken by value: the caller's lot may go with the panel's listeners while the purchase starts.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void ShopPanelSale::Buy(BankContext& context, ShopLot lot, const std::function<void(bool granted)>& onEnd) {
     if (m_busy || (!lot.IsStoreItem() && !lot.IsFree())) {
         return;
     }

@@ -52,7 +52,7 @@ public:
 
     // Buys `lot`; `onEnd` runs once the purchase ended, with whether it was granted. A click while
     // a purchase of this panel is under way is ignored.
-    void Buy(BankContext& context, ShopLot lot, std::function<void(bool granted)> onEnd);
+    void Buy(BankContext& context, ShopLot lot, const std::function<void(bool granted)>& onEnd);
     bool Busy() const { return m_busy; }
 
 private:

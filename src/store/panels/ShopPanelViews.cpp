@@ -81,7 +81,7 @@ engine::GameObject* ShopPanelView::Offer() const {
     return nullptr;
 }
 
-engine::GameObject* ShopPanelView::ShowOffer(const std::string& name) {
+engine::GameObject* ShopPanelView::ShowOffer(const std::string& name) const {
     engine::GameObject* offer = Offer();
     if (offer == nullptr) {
         return nullptr;
@@ -103,7 +103,7 @@ void ShopPanelView::HideOffer() {
     }
 }
 
-void ShopPanelView::SetText(std::string_view child, std::string_view text) {
+void ShopPanelView::SetText(std::string_view child, std::string_view text) const {
     engine::GameObject* offer = Offer();
     engine::GameObject* label = offer != nullptr ? ui::FindDescendant(*offer, child) : nullptr;
     if (label == nullptr) {
@@ -131,7 +131,7 @@ ui::Button* ShopPanelView::Button(std::string_view name) const {
     return found != nullptr ? found->GetComponent<ui::Button>() : nullptr;
 }
 
-void ShopPanelView::SetTimerState(bool active) {
+void ShopPanelView::SetTimerState(bool active) const {
     if (ui::Button* buy = Button(kBuyButton)) {
         buy->GetGameObject().SetActive(!active);
     }

@@ -36,16 +36,16 @@ public:
     void Initialize(const std::any& param) override;
 
     // The card, active, named `name`, its texts empty; null when the template has none.
-    engine::GameObject* ShowOffer(const std::string& name);
+    engine::GameObject* ShowOffer(const std::string& name) const;
     // The card hidden; the panel then shows no offer.
     void HideOffer();
     engine::GameObject* Offer() const;
-    void SetText(std::string_view child, std::string_view text);
+    void SetText(std::string_view child, std::string_view text) const;
     std::string Text(std::string_view child) const;
     // A button of the panel or of its card.
     ui::Button* Button(std::string_view name) const;
     // The extra worker works (true): the remaining time and the OK button instead of the buy one.
-    void SetTimerState(bool active);
+    void SetTimerState(bool active) const;
 
     // The buy button of the shown offer when its lot has this id; null otherwise.
     ui::Button* GetOfferButton(int id) const;
