@@ -9,6 +9,7 @@
 #include "analytics/QueltAnalytics.h"
 #include "analytics/ResourcesAnalytics.h"
 #include "contracts/analytics/AnalyticsSignals.h"
+#include "contracts/analytics/IDataCollectionConsent.h"
 #include "platform/ioc/Context.h"
 
 namespace fd {
@@ -38,7 +39,7 @@ void AnalyticsBinds(ioc::Context& context) {
         binder.Bind<AnalyticsRunState>().ToValue(std::make_shared<AnalyticsRunState>());
     }
     binder.Bind<IQueltAnalytics>().To<QueltAnalytics>().ToSingleton();
-    binder.Bind<IAnalyticsManager>().To<AnalyticsManager>().ToSingleton();
+    binder.Bind<IAnalyticsManager, IDataCollectionConsent>().To<AnalyticsManager>().ToSingleton();
     // A new instance per request: the analytics manager is its one user.
     binder.Bind<IAppsFlyerAnalyticsService>().To<AppsFlyerAnalyticsService>();
     binder.Bind<IAuthorizationAnalytics>().To<AuthorizationAnalytics>().ToSingleton();

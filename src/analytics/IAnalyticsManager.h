@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contracts/analytics/IDataCollectionConsent.h"
 #include "platform/analytics/AnalyticsValue.h"
 #include "vocabulary/IGameService.h"
 
@@ -13,10 +14,10 @@ class CustomEventData;
 // event may go out (build switch, the player's data-collection consent), adds the default
 // parameters, keeps credentials and query strings out of what is sent, logs and fans out.
 // Main thread only.
-class IAnalyticsManager : public IGameService {
+class IAnalyticsManager : public IGameService, public IDataCollectionConsent {
 public:
     // True only while the player has accepted data collection.
-    virtual bool PermissionsGranted() const = 0;
+    bool PermissionsGranted() const override = 0;
     // Stores the player id, runs Init and reports the server information.
     virtual void InitAnalyticManager(const std::string& playerId) = 0;
     // The player id of the login; empty before it.

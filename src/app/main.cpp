@@ -38,6 +38,7 @@
 #include "platform/prefs/DataFolders.h"
 #include "platform/prefs/FilePlayerPrefs.h"
 #include "platform/render/DrawList.h"
+#include "platform/vendor/StandInAppStore.h"
 #include "server/ServerAddressPolicy.h"
 #include "ui/popups/GameOverPopupSettings.h"
 #include "ui/popups/StartupPopupSettings.h"
@@ -77,6 +78,8 @@ constexpr const char* kHelp =
     "  --input FILE       presses and touches to make, one per line: <frame> press <name>, tap, down,\n"
     "                     hold, move, up, drag, shot <file> (see the README)\n"
     "  --list-targets     at the end of the run, log the names on the screen that \"press\" can reach\n"
+    "  --store OUTCOME    how the app store ends purchases: pay (the default), cancel, decline,\n"
+    "                     unavailable or duplicate\n"
     "  --log-ui           log the UI channel too: panels and popups as they open and close\n"
     "  --log-orbs         log the Orbs channel too: the orb batches as they play and each spawn\n"
     "  --window           show the screen in a window, mouse and keys as input (closing it stops)\n"
@@ -109,7 +112,8 @@ constexpr const char* kAgreementHelp =
 // The channels a run of the executable shows: the game's default (Debug, Network) plus Core and
 // the Commands channel on which the start-up chain reports its steps.
 constexpr fd::LoggingChannel kLogChannels = fd::LoggingChannel::Debug | fd::LoggingChannel::Network |
-                                            fd::LoggingChannel::Core | fd::LoggingChannel::Commands;
+                                            fd::LoggingChannel::Core | fd::LoggingChannel::Commands |
+                                            fd::LoggingChannel::Purchases;
 
 extern "C" void OnStopSignal(int /*signal*/) {
     fd::engine::Process::RequestStop();
@@ -124,6 +128,8 @@ struct Arguments {
     std::string inputFile;
     // Logs the names "press" can reach at the end of the run.
     bool listTargets = false;
+    // How the app store ends purchases until a script's "store" entry says otherwise.
+    fd::vendor::StandInPurchaseOutcome storeOutcome = fd::vendor::StandInPurchaseOutcome::Pay;
     // Shows the UI channel too: panels and popups as they open and close.
     bool logUi = false;
     bool logOrbs = false;
@@ -199,6 +205,15 @@ Arguments Parse(int argc, char** argv) {
             }
         } else if (arg == "--list-targets") {
             arguments.listTargets = true;
+        } else if (arg == "--store") {
+            if (const auto given = value("an outcome")) {
+                if (const auto outcome = fd::vendor::ParseStandInPurchaseOutcome(*given)) {
+                    arguments.storeOutcome = *outcome;
+                } else {
+                    fail("--store takes pay, cancel, decline, unavailable or duplicate, not " +
+                         Quoted(*given));
+                }
+            }
         } else if (arg == "--log-ui") {
             arguments.logUi = true;
         } else if (arg == "--log-orbs") {
@@ -439,6 +454,8 @@ int main(int argc, char** argv) {
 
     fd::ScriptedInput input(std::move(script.entries), engine, process.Platform().Events(),
                             process.Platform().Pointer());
+    process.Platform().AppStore().SetOutcome(arguments.storeOutcome);
+    input.SetAppStore(&process.Platform().AppStore());
     [[maybe_unused]] fd::input::PointerInput& pointer = process.Platform().Pointer();
     [[maybe_unused]] fd::render::DrawListOptions screenOptions;
     screenOptions.width = pointer.ScreenWidth();

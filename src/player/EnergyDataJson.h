@@ -24,6 +24,7 @@ inline void from_json(const nlohmann::json& json, EnergyLotData& value) {
     }
     ReadMember(json, "id", value.Id);
     ReadMember(json, "name", value.Name);
+    ReadMember(json, "price", value.Price);
     ReadMember(json, "product_id", value.StoreId);
     ReadMember(json, "in_game_price", value.InGamePrice);
     ReadMember(json, "rewards", value.Rewards);

@@ -13,6 +13,7 @@ namespace fd {
 struct EnergyLotData {
     int Id = 0;                          // "id"
     std::string Name;                    // "name"
+    std::string Price;                   // "price": the store price as text ("0" for a free lot)
     std::string StoreId;                 // "product_id": the app-store product, "-" for a lot bought in game
     std::vector<WorthData> InGamePrice;  // "in_game_price"
     std::vector<WorthData> Rewards;      // "rewards"

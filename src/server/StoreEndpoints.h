@@ -10,6 +10,8 @@
 
 namespace fd {
 
+class IQueltAnalytics;
+
 namespace ioc {
 class Injector;
 class InjectionBinder;
@@ -40,6 +42,24 @@ public:
     void GetEnergyShopOffers(std::function<void(EnergyShopData)> callback) override;
     void GetWorkerShopOffers(std::function<void(WorkerShopData)> callback) override;
     void GetBaseWorkerData(std::function<void(std::vector<BaseWorkerData>)> callback) override;
+    void LoadInAppShopData(std::function<void(InAppShopData)> callback) override;
+    void LoadInAppShopOfferData(std::function<void(InAppShopOffersData)> callback) override;
+    void BuyInAppProduct(int productId, const std::string& orderId, const std::string& token,
+                         PurchaseCallback callback) override;
+    void BuyEventBuilding(int productId, const std::string& token, const std::string& orderId,
+                          PurchaseCallback callback) override;
+    void LoadSoftCurrencyBundles(std::function<void(std::vector<SoftCurrencyProduct>)> callback) override;
+    void PurchaseSoftCurrencyBundle(const std::string& bundleId, std::function<void()> callback) override;
+
+    // The store whose packs this platform sells.
+    static constexpr const char* kPlatformStoreName = "google";
+
+    // Told of refused purchases; optional.
+    IQueltAnalytics* jQueltAnalytics = nullptr;
+
+private:
+    void Confirm(int productId, const std::string& token, const std::string& orderId, const std::string& url,
+                 PurchaseCallback callback);
 };
 
 }  // namespace fd

@@ -5,32 +5,40 @@
 
 #include "contracts/city/map/IWorkersService.h"
 #include "contracts/city/map/WorkerRecords.h"
+#include "contracts/store/StoreProducts.h"
 #include "core/logging/Logging.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IEnergyService.h"
+#include "store/purchases/IIapService.h"
 
 namespace fd {
 
 void DownloadOffersImagesCommand::Inject(ioc::Injector& in) {
-    in(jEnergyService).IfBound(jWorkersService);
+    in(jEnergyService).IfBound(jWorkersService).IfBound(jIapService);
 }
 
 void DownloadOffersImagesCommand::Execute() {
     AGameCommand::Execute();
-    // The special offers belong to the purchase service, which the game does not have yet: there
-    // are none to load or to wait for.
+    // Special offers not in yet are on their way: the service's load ends with SignalOffersUpdated,
+    // which runs this command again with them. Asking for them here would load them twice.
     StartDownloads();
 }
 
 void DownloadOffersImagesCommand::StartDownloads() {
-    const int specialOffers = 0;
+    const auto* specialOffers = jIapService != nullptr ? jIapService->InAppShopOffers() : nullptr;
+    const std::size_t offers = specialOffers != nullptr ? specialOffers->size() : 0;
     const std::size_t energyLots = jEnergyService->Offers().size();
-    m_requested = specialOffers + static_cast<int>(energyLots);
+    m_requested = static_cast<int>(offers + energyLots);
     m_delivered = 0;
     if (m_requested == 0) {
         return;
     }
     std::vector<int> pictures;
+    if (specialOffers != nullptr) {
+        for (const auto& offer : *specialOffers) {
+            pictures.push_back(offer->IconId);
+        }
+    }
     for (const EnergyLotData& lot : jEnergyService->Offers()) {
         pictures.push_back(lot.IconId);
     }

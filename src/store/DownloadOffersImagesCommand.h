@@ -10,16 +10,18 @@ namespace ioc {
 class Injector;
 }
 class IEnergyService;
+class IIapService;
 class IWorkersService;
 
 // Fetches the pictures of the current offers ahead of time, so that the offer cards find them
 // when they open: the special offers', then the energy lots', then the worker items', each by its
 // picture number. Nothing is fetched when there is neither a special offer nor an energy lot (not
 // even the worker items' pictures). Runs at start-up and on every SignalOffersUpdated, and never
-// holds its caller: it ends as soon as the downloads are asked for. The energy and workers
-// services are optional; without the purchase service there are no special offers. Until the
-// offer picture download is built, the pictures it would fetch are logged on the Network
-// channel and none is delivered.
+// holds its caller: it ends as soon as the downloads are asked for. The special offers come from
+// the purchase service (optional, as are the energy and workers services); while it has none yet
+// its own load is under way, and the SignalOffersUpdated that ends it runs the command again. Until the offer
+// picture download is built, the pictures it would fetch are logged on the Network channel and none is
+// delivered.
 class DownloadOffersImagesCommand final : public AGameCommand {
 public:
     void Inject(ioc::Injector& in);
@@ -31,6 +33,7 @@ public:
 
     IEnergyService* jEnergyService = nullptr;    // not owned
     IWorkersService* jWorkersService = nullptr;  // optional
+    IIapService* jIapService = nullptr;          // optional
 
 private:
     void StartDownloads();

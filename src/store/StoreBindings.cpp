@@ -7,14 +7,29 @@
 #include "store/DownloadOffersImagesCommand.h"
 #include "store/OffersValidationController.h"
 #include "store/StoreSignals.h"
+#include "store/ads/AdsService.h"
+#include "store/ads/IAdsService.h"
+#include "store/purchases/BankContext.h"
+#include "store/purchases/IapService.h"
+#include "store/purchases/SoftCurrencyBundlesModel.h"
 
 namespace fd {
 
 void StoreBinds(ioc::Context& context) {
-    context.GetInjectionBinder().Bind<OffersValidationController>().ToSingleton();
+    ioc::InjectionBinder& binder = context.GetInjectionBinder();
+    binder.Bind<OffersValidationController>().ToSingleton();
+    BindIapService(binder);
+    BindAdsService(binder);
+    binder.Bind<BankContext>().ToSingleton();
+    binder.Bind<ISoftCurrencyBundlesModel>().To<SoftCurrencyBundlesModel>().ToSingleton();
     context.GetCommandBinder().Bind<SignalOffersUpdated>().To<DownloadOffersImagesCommand>();
-    // The end of a store purchase, heard by the shops of what was bought (the workers service).
+    // The end of a store purchase, heard by its buyer and the shops of what was bought.
     context.GetCommandBinder().BindSignal<PurchaseFinishedSignal>();
+    context.GetCommandBinder().BindSignal<SignalLoadingSpinner>();
+    context.GetCommandBinder().BindSignal<PurchaseOfferFinishedSignal>();
+    context.GetCommandBinder().BindSignal<SoftCurrencyBoughtSignal>();
+    context.GetCommandBinder().BindSignal<SignalShowFxPopup>();
+    context.GetCommandBinder().BindSignal<AdsWatchFinishedSignal>();
 }
 
 }  // namespace fd

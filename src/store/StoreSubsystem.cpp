@@ -1,10 +1,20 @@
 #include "store/StoreSubsystem.h"
 
+#include <string_view>
+
 #include "platform/ioc/Context.h"
 #include "store/StoreBindings.h"
+#include "store/ads/IAdsService.h"
+#include "store/purchases/IIapService.h"
 
 namespace fd {
 namespace {
+// The shops' lots are registered with the store, so their services start first.
+constexpr std::string_view kIapNeeds[] = {"jEnergyService", "jWorkersService"};
+constexpr GameServiceDeclaration kServices[] = {
+    {"jAdsService", {}, &FindGameService<IAdsService>},
+    {"jIapService", kIapNeeds, &FindGameService<IIapService>},
+};
 void Bind(ioc::Context& context) {
     StoreBinds(context);
 }
@@ -15,6 +25,7 @@ Subsystem StoreSubsystem() {
     Subsystem subsystem;
     subsystem.name = "store";
     subsystem.bind = &Bind;
+    subsystem.services = kServices;
     return subsystem;
 }
 

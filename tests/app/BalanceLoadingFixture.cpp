@@ -4,6 +4,7 @@
 
 #include "city/map/CloudData.h"
 #include "citylife/discovery/DiscoveryData.h"
+#include "contracts/store/StoreProducts.h"
 
 namespace fd::test::balance_loading {
 
@@ -123,6 +124,11 @@ void BalanceCommunicator::GetActualTimers(std::function<void(std::vector<ActiveT
 
 void BalanceCommunicator::GetTimersData(std::function<void(std::vector<TimersData>)> callback) {
     Keep("/v1/game/timers", [callback] { callback({}); });
+}
+
+void BalanceCommunicator::LoadSoftCurrencyBundles(
+    std::function<void(std::vector<SoftCurrencyProduct>)> callback) {
+    Keep("/v1/game/coin-package", [callback] { callback({}); });
 }
 
 void BalanceCommunicator::GetWorkerShopOffers(std::function<void(WorkerShopData)> callback) {

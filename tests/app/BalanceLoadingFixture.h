@@ -98,6 +98,7 @@ public:
     void GetRandomReward(
         std::function<void(std::vector<std::shared_ptr<SelectRewardData>>)> callback) override;
     void GetDiscoveryData(std::function<void(DiscoveryAnswer)> callback) override;
+    void LoadSoftCurrencyBundles(std::function<void(std::vector<SoftCurrencyProduct>)> callback) override;
 
     // Answers the oldest kept request.
     void AnswerFirst();

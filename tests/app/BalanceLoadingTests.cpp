@@ -62,9 +62,10 @@ public:
 
 // The table's data sets that are built, in table order, then the slot configuration.
 const std::vector<std::string> kCachedDataRequests = {
-    "/v1/game/quest/story", "/v1/game/config",   "/v1/notification/reward", "/v1/game/level",
-    "/v1/game/product",     "/v1/game/building", "/v1/game/achieve",        "/v1/game/area",
-    "/v1/game/swap",        "/v1/game/orders",   "/v1/game/cliffs",         "/v1/game/factory-slots"};
+    "/v1/game/quest/story",  "/v1/game/config",   "/v1/notification/reward", "/v1/game/level",
+    "/v1/game/product",      "/v1/game/building", "/v1/game/achieve",        "/v1/game/coin-package",
+    "/v1/game/area",         "/v1/game/swap",     "/v1/game/orders",         "/v1/game/cliffs",
+    "/v1/game/factory-slots"};
 
 // First start: every key of the table goes out with an empty ETag, before any data set request;
 // records are made for the keys the server lists (also one the table lacks), with the server's ETag
@@ -88,9 +89,8 @@ TEST_F(BalanceLoadingTest, AFirstRunTradesEmptyEtagsThenLoadsEveryDataSet) {
     EXPECT_EQ(Cache()->GetLocalRequestData("/v1/game/config"), nullptr);
     EXPECT_EQ(std::vector<std::string>(communicator.requests.begin() + 1, communicator.requests.end()),
               kCachedDataRequests);
-    EXPECT_FALSE(Logged("Start-up skips AchievementsData"));
-    for (const char* skipped : {"SoftCurrencyBundlesModel"}) {
-        EXPECT_TRUE(Logged(std::string("Start-up skips ") + skipped)) << skipped;
+    for (const char* loaded : {"AchievementsData", "SoftCurrencyBundlesModel"}) {
+        EXPECT_FALSE(Logged(std::string("Start-up skips ") + loaded)) << loaded;
     }
 
     EXPECT_FALSE(done);

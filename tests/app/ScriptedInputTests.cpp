@@ -46,7 +46,8 @@ std::string Point(const ScriptedPoint& point) {
 
 // "<time> <kind> [name] [points] [frames] [hold] @<line>".
 std::string Describe(const ScriptedInputEntry& entry) {
-    static constexpr const char* kKinds[] = {"press", "tap", "down", "hold", "move", "up", "drag", "shot"};
+    static constexpr const char* kKinds[] = {"press", "tap",  "down",  "hold", "move",
+                                             "up",    "drag", "store", "shot"};
     std::string text = (entry.afterReady ? "ready+" : "") + std::to_string(entry.frame) + " " +
                        kKinds[static_cast<int>(entry.kind)];
     if (!entry.name.empty()) {
@@ -142,13 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
         ParseRow{"TimeOnly",
                  "5\n",
                  {},
-                 "agree.txt:1: expected an action after the time (press, tap, down, hold, move, up, drag or "
-                 "shot)"},
+                 "agree.txt:1: expected an action after the time (press, tap, down, hold, move, up, drag, "
+                 "store or shot)"},
         ParseRow{"UnknownAction",
                  "1 press A\n2 click B\n",
                  {},
-                 "agree.txt:2: unknown action \"click\" (expected press, tap, down, hold, move, up, drag or "
-                 "shot)"},
+                 "agree.txt:2: unknown action \"click\" (expected press, tap, down, hold, move, up, drag, "
+                 "store or shot)"},
         ParseRow{"PressWithoutName",
                  "3 press\n",
                  {},
@@ -254,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "1 cl\x1b[2Jick\n",
                  {},
                  "agree.txt:1: unknown action \"cl\\x1b[2Jick\" (expected press, tap, down, hold, move, up, "
-                 "drag or shot)"},
+                 "drag, store or shot)"},
         ParseRow{"TheFingerStaysDown",
                  "1 down 1 2\n2 hold 5\n",
                  {},
@@ -288,9 +289,10 @@ TEST(ScriptedInputLoadTest, AFileIsReadWithItsNameInErrors) {
     const std::filesystem::path path = folder.Path() / "presses.txt";
     std::ofstream(path) << "1 press A\n2 jump\n";
     const ScriptedInputScript script = LoadScriptedInput(path);
-    EXPECT_EQ(script.error,
-              path.string() +
-                  ":2: unknown action \"jump\" (expected press, tap, down, hold, move, up, drag or shot)");
+    EXPECT_EQ(
+        script.error,
+        path.string() +
+            ":2: unknown action \"jump\" (expected press, tap, down, hold, move, up, drag, store or shot)");
     EXPECT_TRUE(script.entries.empty()) << "a script with a bad line runs nothing";
 }
 

@@ -40,6 +40,7 @@
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/roads/CarsData.h"
 #include "contracts/server/IErrorData.h"
+#include "contracts/store/StoreProducts.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "core/logging/Logging.h"
 #include "data/foodsupply/FoodSupplyCityInfo.h"
@@ -385,6 +386,17 @@ const std::array<Operation, 127>& Operations() {
         // The workers shop and the workers balance.
         [](Link& l, std::string_view) { l.communicator.GetWorkerShopOffers([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.GetBaseWorkerData([](const auto&) {}); },
+        // The store's catalogues, purchase confirmations and coin bundles.
+        [](Link& l, std::string_view) { l.communicator.LoadInAppShopData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.LoadInAppShopOfferData([](const auto&) {}); },
+        [](Link& l, std::string_view) {
+            l.communicator.BuyInAppProduct(101, "order-1", "token-1", [](const auto&) {});
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.BuyEventBuilding(7, "token-1", "order-1", [](const auto&) {});
+        },
+        [](Link& l, std::string_view) { l.communicator.LoadSoftCurrencyBundles([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.PurchaseSoftCurrencyBundle("3", [] {}); },
         // Production and the agricultural field.
         [](Link& l, std::string_view) {
             l.communicator.StartProduceGood([] { return std::string("501"); }, 1, 2, [](int, int) {});

@@ -33,6 +33,7 @@
 #include "contracts/server/IStoreEndpoints.h"
 #include "contracts/server/ITimerEndpoints.h"
 #include "contracts/server/ITradeEndpoints.h"
+#include "contracts/store/StoreProducts.h"
 #include "player/BoosterData.h"
 #include "player/EnergyShopData.h"
 
@@ -151,6 +152,14 @@ public:
     void GetEnergyShopOffers(std::function<void(EnergyShopData)>) override {}
     void GetWorkerShopOffers(std::function<void(WorkerShopData)>) override {}
     void GetBaseWorkerData(std::function<void(std::vector<BaseWorkerData>)>) override {}
+    void LoadInAppShopData(std::function<void(InAppShopData)>) override {}
+    void LoadInAppShopOfferData(std::function<void(InAppShopOffersData)>) override {}
+    void BuyInAppProduct(int, const std::string&, const std::string&,
+                         IStoreEndpoints::PurchaseCallback) override {}
+    void BuyEventBuilding(int, const std::string&, const std::string&,
+                          IStoreEndpoints::PurchaseCallback) override {}
+    void LoadSoftCurrencyBundles(std::function<void(std::vector<SoftCurrencyProduct>)>) override {}
+    void PurchaseSoftCurrencyBundle(const std::string&, std::function<void()>) override {}
 };
 
 template <typename Base = IEventBaseDataProvider>

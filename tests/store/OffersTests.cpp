@@ -1,9 +1,12 @@
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contracts/city/map/IWorkersService.h"
 #include "contracts/city/map/WorkerRecords.h"
+#include "contracts/store/StoreProducts.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
 #include "platform/ioc/Context.h"
@@ -12,6 +15,7 @@
 #include "store/OffersValidationController.h"
 #include "store/StoreBindings.h"
 #include "store/StoreSignals.h"
+#include "store/purchases/IIapService.h"
 #include "support/PlayerFakes.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +29,36 @@ public:
     bool IsTimerNeedWorker(int /*id*/) const override { return false; }
 
     std::vector<std::shared_ptr<WorkerLotData>> offers;
+};
+
+// A purchase service whose special offers are in when the test says so; it records the loads asked for.
+class LoadingIap final : public IIapService {
+public:
+    const std::vector<std::shared_ptr<InAppShopProduct>>* InAppShopProducts() const override {
+        return nullptr;
+    }
+    const std::vector<std::shared_ptr<InAppShopOffer>>* InAppShopOffers() const override {
+        return loaded ? &offers : nullptr;
+    }
+    bool OffersUpdating() const override { return false; }
+    const std::vector<std::shared_ptr<IStoreProduct>>& AllProducts() const override { return all; }
+    void BuyProductAsync(const std::string& /*productId*/) override {}
+    void AddProduct(std::shared_ptr<IStoreProduct> /*product*/) override {}
+    void UpdateOffers() override {}
+    void InitOffersData(std::function<void()> onComplete) override {
+        ++loads;
+        pending = std::move(onComplete);
+    }
+    void InitializeProducts() override {}
+    void Init() override {}
+    void PostInit() override {}
+    void Dispose() override {}
+
+    std::vector<std::shared_ptr<InAppShopOffer>> offers;
+    std::vector<std::shared_ptr<IStoreProduct>> all;
+    std::function<void()> pending;
+    bool loaded = true;
+    int loads = 0;
 };
 
 EnergyLotData Lot(int id, int icon) {
@@ -50,6 +84,7 @@ protected:
             binder.Bind<IWorkersService>().ToValue(workers);
         }
         StoreBinds(context);
+        binder.Bind<IIapService>().ToValue(iap);
     }
 
     void SetUp() override { Logging::ActiveChannels(LoggingChannel::Network); }
@@ -71,6 +106,8 @@ protected:
     ioc::Context context;
     test::FakeEnergyService energy;
     FixedWorkers workers;
+    // Loaded without special offers unless a test says otherwise.
+    LoadingIap iap;
 };
 
 TEST_F(OffersTest, OneValidityFlagIsSharedAndStartsCleared) {
@@ -104,6 +141,33 @@ TEST_F(OffersTest, TheEnergyLotsAreCountedAndTheirPicturesComeBeforeTheWorkersOn
     ASSERT_EQ(PictureLines().size(), 1u);
     EXPECT_NE(PictureLines()[0].find("Offer pictures 11, 12, 30, 31 "), std::string::npos)
         << PictureLines()[0];
+}
+
+// The special offers' pictures come first; while the service has none yet, none of theirs is asked
+// for and the service is not asked to load them (its own load ends in the update that runs the
+// command again).
+TEST_F(OffersTest, TheSpecialOffersPicturesComeFirstOnceTheServiceHasThem) {
+    auto offer = std::make_shared<InAppShopOffer>();
+    offer->IconId = 7;
+    iap.offers = {offer};
+    iap.loaded = false;
+    energy.offers = {Lot(1, 11)};
+    workers.offers = {Worker(30)};
+    BindServices();
+    DownloadOffersImagesCommand before;
+    context.GetInjectionBinder().InjectInto(before);
+    before.Execute();
+    EXPECT_EQ(iap.loads, 0);
+    EXPECT_EQ(before.RequestedCount(), 1) << "the energy lot alone";
+
+    iap.loaded = true;
+    DownloadOffersImagesCommand after;
+    context.GetInjectionBinder().InjectInto(after);
+    after.Execute();
+    EXPECT_EQ(after.RequestedCount(), 2) << "the special offer plus the energy lot";
+    const std::vector<std::string> lines = PictureLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("Offer pictures 7, 11, 30 "), std::string::npos) << lines[1];
 }
 
 // Without energy lots, and without the workers service that the game does not have yet, there is

@@ -43,6 +43,7 @@
 #include "localserver/SoukAnswers.h"
 #include "localserver/SplitAnswers.h"
 #include "localserver/StateStore.h"
+#include "localserver/StoreAnswers.h"
 #include "localserver/UpgradePrice.h"
 #include "localserver/UpgradeProductAnswers.h"
 #include "localserver/WholeAnswerServer.h"
@@ -228,6 +229,7 @@ struct LocalServer::State {
     CityServicesAnswers cityServicesAnswers;
     ShipAnswers shipAnswers;
     SoukAnswers soukAnswers;
+    StoreAnswers storeAnswers;
     MapContentAnswers mapContentAnswers;
     Routes routes;
     int nextTimerId = 1;
@@ -371,6 +373,9 @@ struct LocalServer::State {
         if (!marketplaceAnswers.Load(dir.string(), lastError)) {
             return false;
         }
+        if (!storeAnswers.Load(dir.string(), lastError)) {
+            return false;
+        }
         if (!promptAnswers.Load(dir.string(), lastError)) {
             return false;
         }
@@ -447,6 +452,9 @@ struct LocalServer::State {
     // merges of the sample city's buildings and the copy limit (which join several families), then
     // the families of the options.
     void RegisterRoutes() {
+        // Before the building answers, which confirm any purchase without crediting it.
+        storeAnswers.Register(
+            routes, profile, [this] { return balances["/v1/game/coin-package"]; }, [this] { return Now(); });
         questAnswers.Register(routes, profile, [this] { SettleProfileExperience(); });
         routes.Add([this](const RouteRequest& request) { return MapWithConstructions(request); });
         routes.Add([this](const RouteRequest& request) { return CloudOpening(request); });
@@ -1477,7 +1485,7 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
     } else if (std::optional<RouteAnswer> routed =
                    routes.Answer(RouteRequest{method, path, record.parameters, record.headers})) {
         // Every 2xx answer of a family is kept, reads too: some start a count at their first ask.
-        if (routed->status >= 200 && routed->status < 300) {
+        if (routed->keep && routed->status >= 200 && routed->status < 300) {
             KeepChange(record, routed->status, routed->text);
         }
         unpin.Release();
@@ -1704,7 +1712,22 @@ void LocalServer::AnswerNext(std::string method, std::string path, int status, s
 
 void LocalServer::RefuseNextPurchase(std::string message) {
     const std::lock_guard lock(m_state->mutex);
-    m_state->buildingAnswers.RefuseNextPurchase(std::move(message));
+    m_state->storeAnswers.RefuseNextPurchase(std::move(message));
+}
+
+void LocalServer::DropNextPurchaseAnswer() {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->storeAnswers.DropNextPurchaseAnswer();
+}
+
+void LocalServer::SetSpecialOffers(std::string json) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->storeAnswers.SetSpecialOffers(std::move(json));
+}
+
+std::map<std::string, int> LocalServer::CreditedOrders() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->storeAnswers.CreditedOrders();
 }
 
 void LocalServer::RefuseNextSplit(std::string message) {

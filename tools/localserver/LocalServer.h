@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -129,6 +130,12 @@ public:
     // The next purchase confirmation ("/v1/purchase/offer/buy/<id>", "/v1/event/buy") answers
     // {"status": "failure", "message": message} instead of {"status": "success"}.
     void RefuseNextPurchase(std::string message);
+    // The next purchase confirmation is credited, but answered 502 (its answer lost on the way).
+    void DropNextPurchaseAnswer();
+    // Replaces the special offers of "offers-special.json" ({"offers": [...]}).
+    void SetSpecialOffers(std::string json);
+    // The store purchases confirmed so far: order id -> the product id it was confirmed for.
+    std::map<std::string, int> CreditedOrders() const;
     // The next split ("action" "split") is refused with 500 and `message`, and changes nothing.
     void RefuseNextSplit(std::string message);
     // Answers 700 with a maintenance notice whose "action" is `action` ("server_switch" asks for a

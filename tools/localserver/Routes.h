@@ -23,6 +23,9 @@ struct RouteRequest {
 struct RouteAnswer {
     int status = 200;
     std::string text;  // JSON
+    // False for an answer a test asked for once (a refusal), which a replay of the kept changes
+    // would not give again: it is not kept.
+    bool keep = true;
 };
 
 // The handlers of the server's answer families. Each family registers its own handlers; a request

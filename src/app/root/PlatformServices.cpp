@@ -14,10 +14,13 @@
 #include "platform/input/PointerInput.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
+#include "platform/prefs/DataFolders.h"
 #include "platform/rx/MainThreadDispatcher.h"
 #include "platform/tasks/WorkerPool.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/vendor/StandInAdService.h"
+#include "platform/vendor/StandInAppStore.h"
 #include "platform/vendor/StandInVendorServices.h"
 #include "server/DeviceClientEnvironment.h"
 #include "server/HttpServerTransport.h"
@@ -43,6 +46,9 @@ PlatformServices::PlatformServices(engine::Engine& engine, std::size_t workerThr
       m_dataCollection(std::make_unique<vendor::RecordingDataCollection>()),
       m_onlineServices(std::make_unique<vendor::RecordingOnlineServices>()),
       m_urlOpener(std::make_unique<vendor::RecordingUrlOpener>()),
+      m_appStore(std::make_unique<vendor::StandInAppStore>(
+          *m_dispatcher, prefs::DataFolders::PersistentDataPath() / "store-transactions.json")),
+      m_adService(std::make_unique<vendor::StandInAdService>()),
       m_firebaseAnalytics(std::make_unique<analytics::RecordingFirebaseAnalytics>()),
       m_vantorAnalytics(std::make_unique<analytics::RecordingVantorAnalyticsService>()),
       m_tweener(std::make_unique<tween::Tweener>(engine)),
@@ -64,7 +70,8 @@ PlatformServices::PlatformServices(engine::Engine& engine, std::size_t workerThr
           vendor::RecordingOnlineServices::kStandInNotice,
           analytics::RecordingVantorAnalyticsService::kStandInNotice,
           vendor::RecordingUrlOpener::kStandInNotice, vendor::StandInLocalNotifications::kStandInNotice,
-          vendor::StandInSocialPlatform::kStandInNotice, vendor::StandInAppsFlyer::kStandInNotice}) {
+          vendor::StandInSocialPlatform::kStandInNotice, vendor::StandInAppsFlyer::kStandInNotice,
+          vendor::StandInAppStore::kStandInNotice, vendor::StandInAdService::kStandInNotice}) {
         engine::Log::Info(notice);
     }
 }
@@ -96,6 +103,8 @@ void PlatformServices::BindTo(ioc::InjectionBinder& binder) {
     binder.Bind<vendor::IDataCollection>().ToValue(*m_dataCollection);
     binder.Bind<vendor::IOnlineServices>().ToValue(*m_onlineServices);
     binder.Bind<vendor::IUrlOpener>().ToValue(*m_urlOpener);
+    binder.Bind<vendor::IAppStore>().ToValue(*m_appStore);
+    binder.Bind<vendor::IAdService>().ToValue(*m_adService);
     binder.Bind<analytics::IFirebaseAnalytics>().ToValue(*m_firebaseAnalytics);
     binder.Bind<tween::Tweener>().ToValue(*m_tweener);
     binder.Bind<addressables::IAddressables>().ToValue(*m_content);

@@ -52,6 +52,8 @@ class RecordingDataCollection;
 class RecordingOnlineServices;
 class RecordingUrlOpener;
 class StandInAnalyticsConsent;
+class StandInAdService;
+class StandInAppStore;
 class StandInFirebaseApp;
 class StandInAppsFlyer;
 class StandInLocalNotifications;
@@ -97,6 +99,10 @@ public:
     vendor::RecordingDataCollection& DataCollection() { return *m_dataCollection; }
     vendor::RecordingOnlineServices& OnlineServices() { return *m_onlineServices; }
     vendor::RecordingUrlOpener& UrlOpener() { return *m_urlOpener; }
+    // The app store; its open transactions are kept beside the preferences.
+    vendor::StandInAppStore& AppStore() { return *m_appStore; }
+    // The engine vendor's rewarded-video network.
+    vendor::StandInAdService& AdService() { return *m_adService; }
     analytics::RecordingFirebaseAnalytics& FirebaseAnalytics() { return *m_firebaseAnalytics; }
     analytics::RecordingVantorAnalyticsService& VantorAnalytics() { return *m_vantorAnalytics; }
     tween::Tweener& Tweener() { return *m_tweener; }
@@ -137,6 +143,8 @@ private:
     std::unique_ptr<vendor::RecordingDataCollection> m_dataCollection;
     std::unique_ptr<vendor::RecordingOnlineServices> m_onlineServices;
     std::unique_ptr<vendor::RecordingUrlOpener> m_urlOpener;
+    std::unique_ptr<vendor::StandInAppStore> m_appStore;
+    std::unique_ptr<vendor::StandInAdService> m_adService;
     std::unique_ptr<analytics::RecordingFirebaseAnalytics> m_firebaseAnalytics;
     std::unique_ptr<analytics::RecordingVantorAnalyticsService> m_vantorAnalytics;
     std::unique_ptr<tween::Tweener> m_tweener;

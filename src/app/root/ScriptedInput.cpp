@@ -20,6 +20,7 @@
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/vendor/StandInAppStore.h"
 
 namespace fd {
 
@@ -33,7 +34,7 @@ constexpr int kMaxFrames = 100'000;
 constexpr std::string_view kMapPrefix = "map:";
 constexpr std::string_view kShipPrefix = "ship:";
 constexpr std::string_view kReadyPrefix = "ready+";
-constexpr std::string_view kActions = "press, tap, down, hold, move, up, drag or shot";
+constexpr std::string_view kActions = "press, tap, down, hold, move, up, drag, store or shot";
 constexpr std::string_view kPointForm = "<x> <y>, map:<id> or ship:<id>";
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -278,6 +279,13 @@ ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view s
                 entry.points.push_back(next);
             }
             entry.kind = Kind::Move;
+        } else if (action == "store") {
+            if (words.size() != 3 || !vendor::ParseStandInPurchaseOutcome(words[2])) {
+                return fail(lineNumber,
+                            "\"store\" takes one outcome: pay, cancel, decline, unavailable or duplicate");
+            }
+            entry.kind = Kind::Store;
+            entry.name = std::string(words[2]);
         } else if (action == "up") {
             if (words.size() != 2) {
                 return fail(lineNumber, "\"up\" takes nothing after it");
@@ -644,6 +652,16 @@ std::optional<std::vector<engine::Vector2>> ScriptedInput::Resolve(
 
 bool ScriptedInput::Run(const ScriptedInputEntry& entry) {
     std::string done;
+    if (entry.kind == Kind::Store) {
+        if (m_appStore == nullptr) {
+            FD_LOG_WARNING(LoggingChannel::Debug,
+                           "Scripted input: no app store to tell \"" + entry.name + "\"");
+            return true;
+        }
+        m_appStore->SetOutcome(*vendor::ParseStandInPurchaseOutcome(entry.name));
+        FD_LOG(LoggingChannel::Debug, "Scripted input: the store ends purchases with \"" + entry.name + "\"");
+        return true;
+    }
     if (entry.kind == Kind::Press) {
         engine::GameObject* target = FindPressable(entry.name);
         if (target == nullptr) {
@@ -677,6 +695,7 @@ bool ScriptedInput::Run(const ScriptedInputEntry& entry) {
     const auto shown = [&](std::size_t index) { return Shown(entry.points[index], (*at)[index]); };
     switch (entry.kind) {
         case Kind::Press:
+        case Kind::Store: break;
         case Kind::Shot: break;
         case Kind::Tap:
             // A touch down and up, which the UI event system and the input layer checker both hear

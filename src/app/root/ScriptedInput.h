@@ -24,6 +24,10 @@ class EventSystem;
 class RectTransform;
 }  // namespace fd::ui
 
+namespace fd::vendor {
+class StandInAppStore;
+}
+
 namespace fd {
 
 // Input read from a small text file and fed to the game as a finger would give it, never by
@@ -49,6 +53,8 @@ namespace fd {
 //                      down at <from>, held (a long press: 60 frames unless given; hold 0 for a
 //                      plain drag), moved to <to> (30 frames unless given), held still there for
 //                      10 frames and released
+//     store <outcome>  the app store ends the purchases from now on as told: pay, cancel, decline,
+//                      unavailable or duplicate (it pays until told otherwise)
 //     shot <file>      a picture of the screen at that point, written as a PNG file (a path
 //                      without spaces, taken from the current folder) by the run's screen writer
 //                      (SetShotWriter); with the finger down or up
@@ -73,7 +79,7 @@ struct ScriptedPoint {
 };
 
 struct ScriptedInputEntry {
-    enum class Kind { Press, Tap, Down, Hold, Move, Up, Drag, Shot };
+    enum class Kind { Press, Tap, Down, Hold, Move, Up, Drag, Store, Shot };
 
     static constexpr int kDefaultDragHoldFrames = 60;
     static constexpr int kDefaultDragMoveFrames = 30;
@@ -84,7 +90,8 @@ struct ScriptedInputEntry {
     // `frame` counts from the first frame at which the game was ready.
     bool afterReady = false;
     Kind kind = Kind::Press;
-    // Press: the object's path (a press of a map object is read as a Tap); Shot: the file.
+    // Press: the object's path (a press of a map object is read as a Tap); Store: the outcome; Shot:
+    // the file.
     std::string name;
     // Tap, Down: one point; Move: the path; Drag: from and to.
     std::vector<ScriptedPoint> points;
@@ -136,6 +143,8 @@ public:
     // sets the touches of the next frame. Each entry is logged on the Debug channel when it runs
     // ("Scripted input: pressed <name>", "Scripted input: down at map:111 (512, 840)", ...).
     void OnFrame(std::int64_t framesRun);
+    // The app store the "store" entries tell; without one they are logged and change nothing.
+    void SetAppStore(vendor::StandInAppStore* store) { m_appStore = store; }
     // At the end of the run: logs a warning for every entry not run, up to kMaxWaitingLines of them,
     // and one line for the rest.
     void Finish();
@@ -200,6 +209,7 @@ private:
     // The script has run to its end (or there is none) and the game was ready: nothing can give
     // a frame more to do, so the frames after it read this word alone.
     bool m_spent = false;
+    vendor::StandInAppStore* m_appStore = nullptr;
     std::vector<ScriptedInputEntry> m_entries;
     std::size_t m_next = 0;
     engine::Engine& m_engine;

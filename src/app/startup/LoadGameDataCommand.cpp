@@ -25,6 +25,7 @@
 #include "quests/IQuestBalanceData.h"
 #include "quests/achievements/IAchievementsData.h"
 #include "server/LocalReuqestDataKeeper.h"
+#include "store/purchases/SoftCurrencyBundlesModel.h"
 
 namespace fd {
 
@@ -63,7 +64,7 @@ void LoadGameDataCommand::Inject(ioc::Injector& in) {
     in(jGameConfigData)(jMaintenanceModel)(UserUserLevelsData)(ProductsData)(MapObjectsData)(jCityAreaData);
     in(SwapData)(OrderDeskData)(CliffsData)(QuestBalanceData)(jBuildingSlotsData);
     in(jMemoryObserver);
-    in.IfBound(jAchievementsData);
+    in.IfBound(jAchievementsData).IfBound(jSoftCurrencyBundlesModel);
 }
 
 void LoadGameDataCommand::Init() {
@@ -78,7 +79,9 @@ void LoadGameDataCommand::Init() {
         jAchievementsData != nullptr
             ? Endpoint{keys[6], jAchievementsData}
             : Endpoint{keys[6], nullptr, "AchievementsData", "the achievements catalogue"},
-        {keys[7], nullptr, "SoftCurrencyBundlesModel", "the coin packages"},
+        jSoftCurrencyBundlesModel != nullptr
+            ? Endpoint{keys[7], Loadable(jSoftCurrencyBundlesModel)}
+            : Endpoint{keys[7], nullptr, "SoftCurrencyBundlesModel", "the coin packages"},
         {keys[8], jCityAreaData},
         {keys[9], SwapData},
         {keys[10], OrderDeskData},

@@ -20,6 +20,7 @@ class ICityAreaData;
 class ICliffsData;
 class IQuestBalanceData;
 class IAchievementsData;
+class ISoftCurrencyBundlesModel;
 class IGameBalanceData;
 class IGameConfigData;
 class ILocalDataManager;
@@ -76,6 +77,7 @@ public:
     std::shared_ptr<ICliffsData> CliffsData;
     std::shared_ptr<IQuestBalanceData> QuestBalanceData;
     std::shared_ptr<IAchievementsData> jAchievementsData;
+    std::shared_ptr<ISoftCurrencyBundlesModel> jSoftCurrencyBundlesModel;  // optional
     // Loaded after the table's data sets, outside the ETag exchange.
     std::shared_ptr<IBuildingSlotsData> jBuildingSlotsData;
 

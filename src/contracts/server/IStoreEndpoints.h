@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace fd {
@@ -12,6 +13,9 @@ class WorthData;
 struct BaseWorkerData;
 struct BoosterData;
 struct EnergyConfig;
+struct InAppShopData;
+struct InAppShopOffersData;
+class SoftCurrencyProduct;
 struct EnergyShopData;
 struct UseSeedBoosterResponse;
 struct WorkerShopData;
@@ -54,6 +58,35 @@ public:
     virtual void GetWorkerShopOffers(std::function<void(WorkerShopData)> callback) = 0;
     // GET "/v1/game/workers": the worker kinds of the balance, a JSON list, read on a worker.
     virtual void GetBaseWorkerData(std::function<void(std::vector<BaseWorkerData>)> callback) = 0;
+
+    // The store's catalogues, read on the main thread from an object with an "offers" list (an
+    // answer without one fails its request). An entry that cannot be read, and an offer paid in
+    // game without an "in_game_price", is logged ("WRONG CONFIG! No ...") and left out alone.
+    // GET "/v1/purchase/offer/common": the packs of this platform's store ("google" here).
+    virtual void LoadInAppShopData(std::function<void(InAppShopData)> callback) = 0;
+    // GET "/v1/purchase/offer/special": the special offers.
+    virtual void LoadInAppShopOfferData(std::function<void(InAppShopOffersData)> callback) = 0;
+    // The server's answer to a purchase confirmation: "status" "success", and "credited_before" "1"
+    // when the order was confirmed and credited to the profile by an earlier request.
+    struct PurchaseAnswer {
+        int productId = 0;
+        bool success = false;
+        bool creditedBefore = false;
+    };
+    using PurchaseCallback = std::function<void(PurchaseAnswer)>;
+    // POST "/v1/purchase/offer/buy/<productId>" with "token", "orderId", "debug" = "0": the
+    // confirmation of a store purchase. The answer is a flat object of texts; a refusal is reported
+    // to analytics. An answer without "status" (or a refusal without "message") fails the request.
+    virtual void BuyInAppProduct(int productId, const std::string& orderId, const std::string& token,
+                                 PurchaseCallback callback) = 0;
+    // POST "/v1/event/buy", as BuyInAppProduct: the live event's product.
+    virtual void BuyEventBuilding(int productId, const std::string& token, const std::string& orderId,
+                                  PurchaseCallback callback) = 0;
+    // GET "/v1/game/coin-package" (cached by its ETag): the soft currency bundles, a JSON list.
+    virtual void LoadSoftCurrencyBundles(std::function<void(std::vector<SoftCurrencyProduct>)> callback) = 0;
+    // PUT "/v1/user/coin-package/<bundleId>" with "id" and "type" = "1"; the answer is logged, not
+    // read. A refusal (the server's 409 when hard currency is short) fails the request.
+    virtual void PurchaseSoftCurrencyBundle(const std::string& bundleId, std::function<void()> callback) = 0;
 };
 
 }  // namespace fd

@@ -26,6 +26,7 @@
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IMapObjectPlacementService.h"
+#include "contracts/city/map/IWorkersService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/player/IPlayerProfile.h"
@@ -40,6 +41,8 @@
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
 #include "contracts/ui/popups/IPopupManager.h"
+#include "data/localdata/ILocalDataManager.h"
+#include "data/localdata/PendingPurchase.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
@@ -48,10 +51,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
+#include "platform/vendor/StandInAppStore.h"
 #include "player/IPlayerResources.h"
 #include "quests/IQuest.h"
 #include "quests/IQuestsService.h"
 #include "quests/IUserAchievementsData.h"
+#include "store/StoreSignals.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "trade/DraggableUpgradeItem.h"
@@ -101,7 +106,8 @@ protected:
         options.agreementAccepted = false;
         options.dataCollectionAccepted = false;
         options.startUpStopsBefore = WholeGame::kWholeStart;
-        options.channels = options.channels | LoggingChannel::Buildings | LoggingChannel::Ui | extraChannels;
+        options.channels = options.channels | LoggingChannel::Buildings | LoggingChannel::Ui |
+                           LoggingChannel::Purchases | extraChannels;
         options.deadline = std::chrono::seconds(60);
         if (rebind) {
             options.rebind = rebind;
@@ -109,10 +115,14 @@ protected:
         options.server.cityScale = cityScale;
         game = std::make_unique<WholeGame>(std::move(options));
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
+        if (!workersData.empty()) {
+            ASSERT_TRUE(game->Server().SetWorkersData(workersData));
+        }
         profileBefore = Json::parse(game->Server().StoredProfile());
         game->Start();
         input = std::make_unique<ScriptedInput>(std::move(script.entries), game->Engine(),
                                                 game->Platform().Events(), game->Platform().Pointer());
+        input->SetAppStore(&game->Platform().AppStore());
         ASSERT_TRUE(game->RunUntil([&] {
             input->OnFrame(++frames);
             if (eachFrame) {
@@ -220,6 +230,8 @@ protected:
     std::function<void(FarrowdaleGameContext&)> rebind;
     // The sample city grown this many times by the server.
     int cityScale = 1;
+    // The player's "workers_data" on the server instead of the sample's, when set.
+    std::string workersData;
     // Channels a script's test reads beside the fixture's own (as its run's options add them).
     LoggingChannel extraChannels = LoggingChannel::None;
     std::unique_ptr<WholeGame> game;
@@ -1388,6 +1400,88 @@ TEST_F(ExampleScriptsGameTest, RebuildRoadLaysTheRoadAgainWhereItWasTakenUp) {
     }
 }
 
+// The HUD's offers button opens the bank; the pack of 100 + 20 gems is bought: its confirmation goes
+// to the server with the store's token and order id, the transaction closes, the data file keeps no
+// purchase, the wallet and the server's profile gain 120 gems, and the purchase is celebrated.
+TEST_F(ExampleScriptsGameTest, BuyGemPackConfirmsTheOrderAndGrantsTheGemsOnce) {
+    std::vector<FxPopupData> celebrations;
+    signals::ScopedConnection fx;
+    int hardBefore = -1;
+    eachFrame = [&] {
+        if (hardBefore < 0 && game->Logged(WholeGame::kGameReadyLine)) {
+            hardBefore = game->Get<IPlayerResources>()->HardCurrency();
+            fx = game->Get<SignalShowFxPopup>()->AddListener(
+                [&](const FxPopupData& data) { celebrations.push_back(data); });
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript(
+        "buy-gem-pack.txt", [&] { return game->Logged("Product purchasing finished with result: True"); }));
+    const auto sent = Sent("POST", "/v1/purchase/offer/buy/101");
+    ASSERT_EQ(sent.size(), 1U) << game->LogText();
+    EXPECT_FALSE(fd::testing::Parameter(sent[0], "token").empty());
+    EXPECT_FALSE(fd::testing::Parameter(sent[0], "orderId").empty());
+    EXPECT_EQ(fd::testing::Parameter(sent[0], "debug"), "0");
+    EXPECT_TRUE(game->Platform().AppStore().OpenTransactions().empty());
+    EXPECT_EQ(game->Get<ILocalDataManager>()->GetData<PendingPurchase>(), nullptr);
+    EXPECT_EQ(game->Get<IPlayerResources>()->HardCurrency(), hardBefore + 120);
+    EXPECT_EQ(Json::parse(game->Server().StoredProfile()).value("premium_coins", -1),
+              game->Get<IPlayerResources>()->HardCurrency());
+    ASSERT_EQ(celebrations.size(), 1U);
+    EXPECT_EQ(celebrations[0].AnimationTime, 2.0F);
+}
+
+// The store cancels the first press: the failure is logged with its reason (4), nothing is sent and
+// nothing granted; the second press, with the store paying again, buys the pack.
+TEST_F(ExampleScriptsGameTest, BuyGemPackCancelledSendsNothingAndASecondPressBuys) {
+    // By design: the store's refusal is the purchase service's error line.
+    knownFaults = {"reason: 4, message: the player cancelled"};
+    int hardBefore = -1;
+    std::size_t sentAfterCancel = 99;
+    eachFrame = [&] {
+        if (hardBefore < 0 && game->Logged(WholeGame::kGameReadyLine)) {
+            hardBefore = game->Get<IPlayerResources>()->HardCurrency();
+        }
+        if (sentAfterCancel == 99 && game->Logged("reason: 4")) {
+            sentAfterCancel = Sent("POST", "/v1/purchase/offer/buy/101").size();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("buy-gem-pack-cancelled.txt", [&] {
+        return game->Logged("Product purchasing finished with result: True");
+    }));
+    EXPECT_TRUE(
+        game->Logged("Product purchasing failed: 'farrowdale.gems.100', reason: 4, message: "
+                     "the player cancelled"))
+        << game->LogText();
+    EXPECT_EQ(sentAfterCancel, 0U) << "a cancelled purchase sends nothing";
+    EXPECT_EQ(Sent("POST", "/v1/purchase/offer/buy/101").size(), 1U);
+    EXPECT_EQ(game->Get<IPlayerResources>()->HardCurrency(), hardBefore + 120);
+}
+
+// A coin bundle priced at exactly the gems held is bought: the server takes the price and gives the
+// coins, and the wallet does the same once it answered.
+TEST_F(ExampleScriptsGameTest, BuyCoinsPaysTheWholeWalletForTheBundle) {
+    int hardBefore = -1;
+    int coinsBefore = -1;
+    eachFrame = [&] {
+        if (hardBefore < 0 && game->Logged(WholeGame::kGameReadyLine)) {
+            hardBefore = game->Get<IPlayerResources>()->HardCurrency();
+            coinsBefore = game->Get<IPlayerResources>()->SoftCurrency();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("buy-coins.txt", [&] { return !Sent("PUT", "/v1/user/coin-package/3").empty(); }));
+    const auto sent = Sent("PUT", "/v1/user/coin-package/3");
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(fd::testing::Parameter(sent[0], "id"), "3");
+    EXPECT_EQ(fd::testing::Parameter(sent[0], "type"), "1");
+    ASSERT_EQ(hardBefore, 13);
+    EXPECT_EQ(game->Get<IPlayerResources>()->HardCurrency(), 0);
+    EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + 1300);
+    const Json stored = Json::parse(game->Server().StoredProfile());
+    EXPECT_EQ(stored.value("premium_coins", -1), 0);
+    EXPECT_EQ(stored.value("quelt_coins", -1), game->Get<IPlayerResources>()->SoftCurrency());
+}
+
 // The young wheat field dragged onto its twin merges once, answered, and the twin shows its second
 // growth phase; the ripe field tapped is harvested once, answered.
 TEST_F(ExampleScriptsGameTest, GrowWheatMergesTheYoungFieldsAndHarvestsTheRipeOne) {
@@ -1591,6 +1685,30 @@ TEST_F(ExampleScriptsGameTest, ARefusedDropFreesTheCells) {
         game->Get<IMapObjectPlacementService>()->IsNotLocked(cell, {2, 2}, BusinessSectorsTypes::Town))
         << "the cells are free after the refusal";
     EXPECT_TRUE(game->Logged("Popup NetworkErrorPopup Show")) << "the error handling shows the failure";
+}
+
+// A player without an extra worker opens the workers shop from the HUD and takes the free worker:
+// the claim goes to the server with "-" for token and order id, answered, and only then is the
+// worker granted and the extra worker's timer started; the panel closes.
+TEST_F(ExampleScriptsGameTest, TakeFreeWorkerClaimsTheFreeLotFromTheServer) {
+    workersData = R"([{"created_at": 1700000000, "duration": 0, "type": 0}])";
+    int maxBefore = -1;
+    eachFrame = [&] {
+        if (maxBefore < 0 && game->Logged(WholeGame::kGameReadyLine)) {
+            maxBefore = game->Get<IPlayerResources>()->MaxWorkers();
+        }
+    };
+    const auto claims = [&] { return Sent("POST", "/v1/purchase/offer/buy/1"); };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("take-free-worker.txt", [&] { return !claims().empty() && claims().back().status != 0; }));
+    ASSERT_EQ(claims().size(), 1U) << game->LogText();
+    EXPECT_EQ(claims()[0].status, 200);
+    EXPECT_EQ(fd::testing::Parameter(claims()[0], "token"), "-");
+    EXPECT_EQ(fd::testing::Parameter(claims()[0], "orderId"), "-");
+    EXPECT_EQ(fd::testing::Parameter(claims()[0], "debug"), "0");
+    EXPECT_TRUE(game->Get<IWorkersService>()->IsActiveExtraWorkerTimer());
+    EXPECT_GT(game->Get<IPlayerResources>()->MaxWorkers(), maxBefore);
+    EXPECT_TRUE(game->Platform().AppStore().OpenTransactions().empty());
 }
 
 }  // namespace example_scripts_game_tests

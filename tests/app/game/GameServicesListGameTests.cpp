@@ -75,13 +75,14 @@ constexpr const char* kExpectedOrder =
     "  22 player/levelup\n"
     "  23 ui/panels\n"
     "  24 ui/popups\n"
-    "  25 citylife/attentions\n"
-    "  26 city/map/editmode\n"
-    "  27 city/production/panels\n"
-    "  28 tutorial/guide\n"
-    "  29 debug\n"
-    "  30 app\n"
-    "  31 test/greeting\n"
+    "  25 store/panels\n"
+    "  26 citylife/attentions\n"
+    "  27 city/map/editmode\n"
+    "  28 city/production/panels\n"
+    "  29 tutorial/guide\n"
+    "  30 debug\n"
+    "  31 app\n"
+    "  32 test/greeting\n"
     "game services:\n"
     "  1 jTriggersService\n"
     "  2 jOrderDeskService\n"
@@ -113,24 +114,26 @@ constexpr const char* kExpectedOrder =
     "  28 jGeneratorQueue\n"
     "  29 jDiscoveryService\n"
     "  30 jOrbService\n"
-    "  31 jQuestsService\n"
-    "  32 jBazaarService\n"
-    "  33 jMarketplaceService\n"
-    "  34 jLocalNotificationService\n"
-    "  35 jSocialNetworkService\n"
-    "  36 jHintService\n"
-    "  37 jMergeService\n"
-    "  38 jDragAndDropService\n"
-    "  39 jDarkModeService\n"
-    "  40 jPromptService\n"
-    "  41 jFlyingObjectListService\n"
-    "  42 jIconProvider\n"
-    "  43 jProductService\n"
-    "  44 jBuildingShopService\n"
-    "  45 jCameraRendererManager\n"
-    "  46 jTrafficSystem\n"
-    "  47 jgraphService\n"
-    "  48 jGreetingService\n";
+    "  31 jAdsService\n"
+    "  32 jIapService\n"
+    "  33 jQuestsService\n"
+    "  34 jBazaarService\n"
+    "  35 jMarketplaceService\n"
+    "  36 jLocalNotificationService\n"
+    "  37 jSocialNetworkService\n"
+    "  38 jHintService\n"
+    "  39 jMergeService\n"
+    "  40 jDragAndDropService\n"
+    "  41 jDarkModeService\n"
+    "  42 jPromptService\n"
+    "  43 jFlyingObjectListService\n"
+    "  44 jIconProvider\n"
+    "  45 jProductService\n"
+    "  46 jBuildingShopService\n"
+    "  47 jCameraRendererManager\n"
+    "  48 jTrafficSystem\n"
+    "  49 jgraphService\n"
+    "  50 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -191,6 +194,8 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jGeneratorQueue",
                                                "jDiscoveryService",
                                                "jOrbService",
+                                               "jAdsService",
+                                               "jIapService",
                                                "jQuestsService",
                                                "jBazaarService",
                                                "jMarketplaceService",

@@ -138,13 +138,20 @@ TEST_F(WholeStartTest, TheGameStartsToReadyWithTheSampleCity) {
           "PostLoadingActionBeginTutorial", "PostLoadingActionsComplete"}) {
         expected.emplace_back(name);
     }
+    // The offer pictures are fetched by their start-up step and again after every load of the
+    // special offers (the start's and the refresh at HUD ready): those runs are counted apart.
     std::vector<std::string> chain;
+    int offerPictureRuns = 0;
     for (const std::string& name : ChainCommands(game)) {
+        if (name == "DownloadOffersImagesCommand" && ++offerPictureRuns > 1) {
+            continue;
+        }
         if (std::find(expected.begin(), expected.end(), name) != expected.end()) {
             chain.push_back(name);
         }
     }
     EXPECT_EQ(chain, expected) << game.LogText();
+    EXPECT_EQ(offerPictureRuns, 3);
     const std::vector<std::string> all = ChainCommands(game);
     const auto at = [&all](std::string_view name) {
         return std::find(all.begin(), all.end(), name) - all.begin();

@@ -80,7 +80,12 @@ TEST(WorkersGameTest, TheStartLoadsTheWorkersShopAndBalanceInItsOrder) {
         EXPECT_GE(order.back(), 0);
     }
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
-    EXPECT_EQ(game.RequestCount("/v1/purchase/offer/workers"), 1u);
+    // The store refreshes the shop's offers once the HUD is up; the list is empty while it does.
+    ASSERT_TRUE(game.RunUntil([&game] {
+        return game.RequestCount("/v1/purchase/offer/workers") == 2 &&
+               !game.Context()->GetInjectionBinder().Get<IWorkersService>().Offers()->empty();
+    })) << game.LogText();
+    EXPECT_EQ(game.RequestCount("/v1/purchase/offer/workers"), 2u);
     EXPECT_EQ(game.RequestCount("/v1/game/workers"), 1u);
     // The clouds come after the start city's maps and their locked sectors.
     EXPECT_GT(IndexOf(requests, "/v1/user/cloud"), IndexOf(requests, "/v1/user/locked-sector/1"));
@@ -102,7 +107,8 @@ TEST(WorkersGameTest, TheStartLoadsTheWorkersShopAndBalanceInItsOrder) {
 }
 
 // The HUD's workers plus buttons show while the workers shop has offers, and are off after a
-// start whose shop has none (the game has no general tutorial to keep them off).
+// start whose shop has none (the game has no general tutorial to keep them off) until the shop is
+// reloaded.
 TEST(WorkersGameTest, TheWorkersPlusButtonsShowOnlyWithOffers) {
     for (const bool emptyShop : {false, true}) {
         SCOPED_TRACE(emptyShop ? "an empty shop" : "the sample shop");
@@ -120,8 +126,13 @@ TEST(WorkersGameTest, TheWorkersPlusButtonsShowOnlyWithOffers) {
         ASSERT_TRUE(game.StartUntil([&game] { return game.Logged(WholeGame::kGameReadyLine); }))
             << game.LogText();
         ioc::InjectionBinder& binder = game.Context()->GetInjectionBinder();
-        EXPECT_EQ(binder.Get<IWorkersService>().Offers()->empty(), emptyShop);
         EXPECT_EQ(binder.Get<IBalancePanelModel>().WorkersPlusButtonsEnabled().Value(), !emptyShop);
+        // The store's refresh at HUD ready loads the shop again; a reload of the shop, unlike the
+        // start's load, leaves the buttons on even when it brings no offers.
+        ASSERT_TRUE(game.RunUntil([&game] { return game.RequestCount("/v1/purchase/offer/workers") == 2; }));
+        game.RunFrames(2);
+        EXPECT_EQ(binder.Get<IWorkersService>().Offers()->empty(), emptyShop);
+        EXPECT_TRUE(binder.Get<IBalancePanelModel>().WorkersPlusButtonsEnabled().Value());
     }
 }
 

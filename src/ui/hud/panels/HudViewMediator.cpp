@@ -3,6 +3,7 @@
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "store/StoreSignals.h"
 #include "ui/hud/panels/HudPanelModel.h"
 #include "ui/hud/panels/HudSignals.h"
 
@@ -17,6 +18,7 @@ void HudViewMediator::Inject(ioc::Injector& in) {
     UIMediator<HudView>::Inject(in);
     in(jPanelModel)(jSignalEnableNewItemOnHudShopButton)(jSwitchHudPanelButtonVisibleStateSignal);
     in(jBuildingShopService);
+    in.IfBound(jSignalOffersUpdated);
 }
 
 void HudViewMediator::OnRegister() {
@@ -24,6 +26,15 @@ void HudViewMediator::OnRegister() {
     jPanelModel->AddListener(this);
     m_listening = true;
     m_newItems = jSignalEnableNewItemOnHudShopButton->AddListener([this]() { CheckNewItems(); });
+    if (jSignalOffersUpdated != nullptr) {
+        // The bank's button shows once the store has something to sell.
+        m_offersUpdated = jSignalOffersUpdated->AddListener([this]() {
+            m_offersLoaded = true;
+            if (ViewVisible()) {
+                ApplySubPanelStates();
+            }
+        });
+    }
 }
 
 void HudViewMediator::OnRemove() {
@@ -32,6 +43,7 @@ void HudViewMediator::OnRemove() {
         m_listening = false;
     }
     m_newItems = signals::ScopedConnection();
+    m_offersUpdated = signals::ScopedConnection();
     UIMediator<HudView>::OnRemove();
 }
 
@@ -64,7 +76,7 @@ void HudViewMediator::ApplySubPanelStates() {
     send.Dispatch(HudType::StoryQuest, model.StoryQuest.IsActive);
     send.Dispatch(HudType::Marketplace, model.Marketplace.IsActive);
     send.Dispatch(HudType::Orders, model.Orders.IsActive);
-    send.Dispatch(HudType::Offers, false);
+    send.Dispatch(HudType::Offers, m_offersLoaded);
 }
 
 bool HudViewMediator::HasNewItems() const {

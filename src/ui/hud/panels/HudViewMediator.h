@@ -12,6 +12,7 @@ namespace fd {
 
 class HudPanelModel;
 class IBuildingShopService;
+class SignalOffersUpdated;
 class SignalEnableNewItemOnHudShopButton;
 class SwitchHudPanelButtonVisibleStateSignal;
 
@@ -31,6 +32,8 @@ public:
     SignalEnableNewItemOnHudShopButton* jSignalEnableNewItemOnHudShopButton = nullptr;
     SwitchHudPanelButtonVisibleStateSignal* jSwitchHudPanelButtonVisibleStateSignal = nullptr;
     IBuildingShopService* jBuildingShopService = nullptr;
+    // Optional: without it the offers button stays hidden; it shows once the offers are loaded.
+    SignalOffersUpdated* jSignalOffersUpdated = nullptr;
 
     // Animals, Crops, Decorations, Residential, Service, Factories.
     const std::vector<BuildingsCategories>& AllowedCategories() const { return m_allowedCategories; }
@@ -47,6 +50,8 @@ private:
 
     std::vector<BuildingsCategories> m_allowedCategories;
     signals::ScopedConnection m_newItems;
+    signals::ScopedConnection m_offersUpdated;
+    bool m_offersLoaded = false;
     bool m_listening = false;
 };
 
