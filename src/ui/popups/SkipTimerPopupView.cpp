@@ -88,7 +88,8 @@ void SkipTimerPopupView::Initialize(const std::shared_ptr<PopupSettings>& settin
         return;
     }
     const bool free = m_worthData->Amount == 0;
-    popup_parts::SetTextAt(root, kBuyText, free ? texts.Term(kFreeTerm) : std::to_string(m_worthData->Amount));
+    popup_parts::SetTextAt(root, kBuyText,
+                           free ? texts.Term(kFreeTerm) : std::to_string(m_worthData->Amount));
     popup_parts::SetActiveAt(root, kFinishText, !free);
     engine::GameObject* iconRoot = ui::FindDescendant(root, kPriceImageRoot);
     const RewardsContainer* icons = jIconProvider != nullptr ? jIconProvider->Rewards() : nullptr;
@@ -168,17 +169,18 @@ void SkipTimerPopupView::OnBuyClick() {
     m_worthData = price;
     const engine::ObjectRef<SkipTimerPopupView> self(this);
     const int showing = m_showing;
-    const bool enough = jPlayerResources->IsEnoughForBuy(price.get(), true, [self, showing](PopupResult result) {
-        // The player went from the shortage popup to get more: this showing makes way.
-        SkipTimerPopupView* view = self.Get();
-        if (view == nullptr || view->m_showing != showing) {
-            return;
-        }
-        if (result == PopupResult::Ok && view->m_isVisible && !view->HasHidden()) {
-            view->CurrentPopupResult = PopupResult::Hide;
-            view->Hide();
-        }
-    });
+    const bool enough =
+        jPlayerResources->IsEnoughForBuy(price.get(), true, [self, showing](PopupResult result) {
+            // The player went from the shortage popup to get more: this showing makes way.
+            SkipTimerPopupView* view = self.Get();
+            if (view == nullptr || view->m_showing != showing) {
+                return;
+            }
+            if (result == PopupResult::Ok && view->m_isVisible && !view->HasHidden()) {
+                view->CurrentPopupResult = PopupResult::Hide;
+                view->Hide();
+            }
+        });
     if (!enough) {
         return;
     }

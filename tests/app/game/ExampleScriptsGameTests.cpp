@@ -35,14 +35,14 @@
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/hud/IConstructionProgressBar.h"
-#include "contracts/ui/popups/IPopupManager.h"
-#include "contracts/ui/popups/SkipTimerPopupSettings.h"
 #include "contracts/ui/panels/DiscoveryMapObject.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "contracts/ui/panels/IBuildingsShopPanelView.h"
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/SkipTimerPopupSettings.h"
 #include "platform/analytics/AnalyticsValue.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Camera.h"
@@ -718,13 +718,14 @@ TEST_F(ExampleScriptsGameTest, SkipOrderCooldownPaysTheSkipOnceThroughThePopup) 
             hardBefore = game->Get<IPlayerResources>()->HardCurrency();
         }
         // The price the popup asks, as it opens.
-        const SkipTimerPopupView* popup = hardBefore >= 0 && price < 0 ? game->Find<SkipTimerPopupView>() : nullptr;
+        const SkipTimerPopupView* popup =
+            hardBefore >= 0 && price < 0 ? game->Find<SkipTimerPopupView>() : nullptr;
         if (popup != nullptr && popup->CurrentPrice() != nullptr) {
             price = popup->CurrentPrice()->Amount;
         }
     };
-    ASSERT_NO_FATAL_FAILURE(RunScript("skip-order-cooldown.txt",
-                                      [&] { return !skips().empty() && skips().back().status != 0; }));
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("skip-order-cooldown.txt", [&] { return !skips().empty() && skips().back().status != 0; }));
     ASSERT_EQ(skips().size(), 1u) << game->LogText();
     EXPECT_EQ(skips().front().status, 200) << skips().front().body;
     EXPECT_EQ(fd::testing::Parameter(skips().front(), "map_object_id"), "1");
