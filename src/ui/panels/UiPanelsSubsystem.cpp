@@ -4,8 +4,10 @@
 
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "platform/ioc/Context.h"
+#include "ui/panels/CastlePanelView.h"
 #include "ui/panels/PanelsBindings.h"
 #include "ui/panels/RepairSeaportPanelBindings.h"
+#include "ui/panels/RotationButtonUIPiece.h"
 #include "ui/panels/dialog/DialogPanelMediator.h"
 #include "ui/panels/marketplace/MarketplaceUIBindings.h"
 #include "ui/panels/orderdesk/OrderDeskPanelView.h"
@@ -18,13 +20,16 @@
 
 namespace fd {
 namespace {
-// The marketplace bubble and the dialog panel join the UI filter's set of views that stay up.
+// The marketplace bubble and the dialog panel join the UI filter's set of views that stay up;
+// the panel pieces join the piece manager's list.
 constexpr std::string_view kNeeds[] = {"ui/framework"};
 constexpr GameServiceDeclaration kServices[] = {
     {"jBuildingShopService", {}, &FindGameService<IBuildingShopService>},
 };
 void Bind(ioc::Context& context) {
     PanelsBinds(context);
+    UIPiecesBinds(context);
+    BuildingPiecePanelsBinds(context);
     RepairSeaportPanelBinds(context);
     BindBuildingShopService(context);
     BindBuildingShopPanel(context);
