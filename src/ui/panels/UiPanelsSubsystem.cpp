@@ -8,6 +8,7 @@
 #include "ui/panels/PanelsBindings.h"
 #include "ui/panels/RepairSeaportPanelBindings.h"
 #include "ui/panels/RotationButtonUIPiece.h"
+#include "ui/panels/UpgradePanelView.h"
 #include "ui/panels/dialog/DialogPanelMediator.h"
 #include "ui/panels/marketplace/MarketplaceUIBindings.h"
 #include "ui/panels/orderdesk/OrderDeskPanelView.h"
@@ -30,6 +31,7 @@ void Bind(ioc::Context& context) {
     PanelsBinds(context);
     UIPiecesBinds(context);
     BuildingPiecePanelsBinds(context);
+    UpgradePanelBinds(context);
     RepairSeaportPanelBinds(context);
     BindBuildingShopService(context);
     BindBuildingShopPanel(context);

@@ -1,5 +1,9 @@
 #include <any>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -7,13 +11,16 @@
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/production/ICityTaxesService.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "localserver/LocalServer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
+#include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "ui/framework/UIPieceManager.h"
 #include "ui/hud/balance/BalancePanelView.h"
@@ -21,6 +28,7 @@
 #include "ui/panels/DwellingPanelView.h"
 #include "ui/panels/HeaderUIPiece.h"
 #include "ui/panels/RewardTimerUIPiece.h"
+#include "ui/panels/UpgradePanelView.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +45,18 @@ protected:
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.channels = options.channels | LoggingChannel::Ui;
+        if (const auto patch = DataPatch()) {
+            // The sample data, copied and patched for this test alone.
+            dataDir =
+                std::filesystem::temp_directory_path() /
+                ("fd-piece-panels-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            std::filesystem::remove_all(dataDir);
+            std::filesystem::copy(localserver::LocalServer::DefaultDataDir(), dataDir,
+                                  std::filesystem::copy_options::recursive);
+            patch(dataDir);
+            options.server.dataDir = dataDir.string();
+        }
         game = std::make_unique<WholeGame>(options);
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         ASSERT_TRUE(game->StartUpToTheChainsEnd());
@@ -65,7 +85,43 @@ protected:
         return part != nullptr && part->ActiveInHierarchy();
     }
 
+    void TearDown() override {
+        game.reset();
+        if (!dataDir.empty()) {
+            std::filesystem::remove_all(dataDir);
+        }
+    }
+    // A change of the sample data the test's server serves; none serves it as it is.
+    virtual std::function<void(const std::filesystem::path&)> DataPatch() const { return nullptr; }
+
     std::unique_ptr<WholeGame> game;
+    std::filesystem::path dataDir;
+};
+
+// The sample data with a second level of the city hall to upgrade to, for 100 coins.
+class CityHallUpgradeGameTest : public BuildingPiecePanelsGameTest {
+protected:
+    std::function<void(const std::filesystem::path&)> DataPatch() const override {
+        return [](const std::filesystem::path& dir) {
+            const std::filesystem::path file = dir / "city" / "instance-unlocks.json";
+            std::ifstream in(file);
+            nlohmann::json unlocks = nlohmann::json::parse(in);
+            in.close();
+            for (nlohmann::json& building : unlocks) {
+                if (building["building_id"] == 9) {
+                    building["unlock_instances_conditions"][0].push_back(
+                        {{"instance_index", 1},
+                         {"player_level", 0},
+                         {"building_level", 2},
+                         {"price", {{"cost_soft", 100}, {"cost_type", 1}}},
+                         {"construction_time", 300},
+                         {"experience", 20},
+                         {"population", 0}});
+                }
+            }
+            std::ofstream(file) << unlocks.dump();
+        };
+    }
 };
 
 TEST_F(BuildingPiecePanelsGameTest, ThePiecesAreSpawnedOnceAndRestSwitchedOff) {
@@ -117,6 +173,52 @@ TEST_F(BuildingPiecePanelsGameTest, TheDwellingPanelShowsTheHeaderAndPreviewsThe
     EXPECT_FALSE(header->GetGameObject().ActiveSelf()) << "faded after the panel hid";
     EXPECT_EQ(TextOf(*header, HeaderUIPiece::kTitle), "");
     EXPECT_FALSE(timer->GetGameObject().ActiveSelf());
+}
+
+// The upgrade panel over city hall 113, upgraded through its upgrade button's handler: the requests
+// it sends, in order, with its taxes accrued (`loadTaxes`) or not.
+std::vector<std::string> UpgradeCityHall(WholeGame& game, bool loadTaxes) {
+    if (loadTaxes) {
+        bool loaded = false;
+        game.Get<ICityTaxesService>()->LoadNewTaxes([&loaded] { loaded = true; });
+        EXPECT_TRUE(game.RunUntil([&loaded] { return loaded; }));
+        EXPECT_TRUE(game.Get<ICityTaxesService>()->AnyTaxesAccrued());
+    }
+    ICityMap* town = game.Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+    const auto hall = std::dynamic_pointer_cast<IMapBuilding>(town->GetMapObjectById(Id_IMapObject(113)));
+    EXPECT_NE(hall, nullptr);
+    game.Get<ShowWindowSignal>()->Dispatch(typeid(IUpgradePanelView), std::any(hall));
+    game.RunFrames(30);
+    auto* panel =
+        dynamic_cast<UpgradePanelView*>(game.Get<IUIManager>()->GetActiveView(typeid(IUpgradePanelView)));
+    EXPECT_NE(panel, nullptr) << game.LogText();
+    if (panel == nullptr) {
+        return {};
+    }
+    EXPECT_TRUE(panel->CurrentPrice().has_value());
+    panel->OnUpgradeButtonClick();
+    EXPECT_TRUE(game.WaitForRequests("PUT", "/v1/user/building/113", 1)) << game.LogText();
+    game.RunFrames(30);
+    EXPECT_EQ(game.Get<IUIManager>()->GetActiveView(typeid(IUpgradePanelView)), nullptr) << "the panel hid";
+    std::vector<std::string> sent;
+    for (const auto& request : game.Requests()) {
+        if (request.method == "PUT" &&
+            (request.path == "/v1/user/taxes/1" || request.path == "/v1/user/building/113")) {
+            sent.push_back(request.path + (request.path.ends_with("113")
+                                               ? " " + fd::testing::Parameter(request, "action")
+                                               : std::string()));
+        }
+    }
+    return sent;
+}
+
+TEST_F(CityHallUpgradeGameTest, UpgradingTheCityHallCollectsItsAccruedTaxesFirst) {
+    EXPECT_EQ(UpgradeCityHall(*game, true),
+              (std::vector<std::string>{"/v1/user/taxes/1", "/v1/user/building/113 upgrade"}));
+}
+
+TEST_F(CityHallUpgradeGameTest, UpgradingTheCityHallWithoutAccruedTaxesCollectsNothing) {
+    EXPECT_EQ(UpgradeCityHall(*game, false), (std::vector<std::string>{"/v1/user/building/113 upgrade"}));
 }
 
 }  // namespace fd::test::building_piece_panels_game_tests
