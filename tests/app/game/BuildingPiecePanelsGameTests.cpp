@@ -17,17 +17,20 @@
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
+#include "ui/framework/UIPanelView.h"
 #include "ui/framework/UIPieceManager.h"
 #include "ui/hud/balance/BalancePanelView.h"
 #include "ui/hud/balance/BalanceViewStateChangers.h"
 #include "ui/panels/DwellingPanelView.h"
 #include "ui/panels/HeaderUIPiece.h"
 #include "ui/panels/RewardTimerUIPiece.h"
+#include "ui/panels/UIPieceMarkers.h"
 #include "ui/panels/UpgradePanelView.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +100,68 @@ protected:
     std::unique_ptr<WholeGame> game;
     std::filesystem::path dataDir;
 };
+
+// A panel that uses the header, and one that uses no piece.
+class HeaderUser final : public engine::CloneableComponent<HeaderUser, UIPanelView>,
+                         public IUsesHeaderUIPiece {
+public:
+    HeaderUser() = default;
+    HeaderUser(const HeaderUser& other) : CloneableComponent(other) {}
+};
+class PieceFree final : public engine::CloneableComponent<PieceFree, UIPanelView> {
+public:
+    PieceFree() = default;
+    PieceFree(const PieceFree& other) : CloneableComponent(other) {}
+};
+
+// The header lent to two panels stays while one of them uses it, fades a frame after both hid
+// and empties its title; a panel that uses no piece touches none.
+TEST_F(BuildingPiecePanelsGameTest, TheHeaderStaysWhileAnyPanelUsesIt) {
+    auto* manager = game->Find<UIPieceManager>(true);
+    auto* header = game->Find<HeaderUIPiece>(true);
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(header, nullptr);
+    engine::GameObject& root = manager->GetGameObject();
+    auto& first = root.CreateChild("First").AddComponent<HeaderUser>();
+    auto& second = root.CreateChild("Second").AddComponent<HeaderUser>();
+    auto& other = root.CreateChild("Other").AddComponent<PieceFree>();
+    manager->ShowHidePiece(&other, true);
+    game->RunFrames(2);
+    EXPECT_FALSE(header->GetGameObject().ActiveSelf()) << "a panel without the marker takes nothing";
+    manager->ShowHidePiece(&first, true);
+    manager->ShowHidePiece(&second, true);
+    header->UpdateLocalization(Building(kHouse));
+    game->RunFrames(30);
+    ASSERT_TRUE(header->GetGameObject().ActiveSelf());
+    manager->ShowHidePiece(&first, false);
+    game->RunFrames(5);
+    EXPECT_TRUE(header->GetGameObject().ActiveSelf()) << "the second panel still uses it";
+    EXPECT_EQ(TextOf(*header, HeaderUIPiece::kLevel), "1") << "still showing the house";
+    manager->ShowHidePiece(&second, false);
+    EXPECT_TRUE(header->GetGameObject().ActiveSelf()) << "not in the same frame";
+    game->RunFrames(3);
+    EXPECT_FALSE(header->GetGameObject().ActiveSelf());
+    EXPECT_EQ(TextOf(*header, HeaderUIPiece::kTitle), "");
+}
+
+// The dwelling panel's upgrade button is pressable after every opening, and not after one press.
+TEST_F(BuildingPiecePanelsGameTest, TheDwellingsUpgradeButtonTakesOnePressPerOpening) {
+    const std::shared_ptr<IMapBuilding> house = Building(kHouse);
+    Open(typeid(IDwellingPanelView), house);
+    auto* panel =
+        dynamic_cast<DwellingPanelView*>(game->Get<IUIManager>()->GetActiveView(typeid(IDwellingPanelView)));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->UpgradeButton(), nullptr);
+    EXPECT_TRUE(panel->UpgradeButton()->IsInteractable());
+    int raised = 0;
+    signals::ScopedConnection upgrade = panel->UpgradeButtonClick().AddListener(
+        [&raised](const std::shared_ptr<IMapBuilding>&) { ++raised; });
+    panel->OnUpgradeButtonClick();
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(panel->UpgradeButton()->IsInteractable());
+    panel->Initialize(std::any(house));
+    EXPECT_TRUE(panel->UpgradeButton()->IsInteractable());
+}
 
 // The sample data with a second level of the city hall to upgrade to, for 100 coins.
 class CityHallUpgradeGameTest : public BuildingPiecePanelsGameTest {
