@@ -5,6 +5,7 @@
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "platform/ioc/Context.h"
 #include "ui/panels/CastlePanelView.h"
+#include "ui/panels/EntertainmentPanelMediator.h"
 #include "ui/panels/PanelsBindings.h"
 #include "ui/panels/RepairSeaportPanelBindings.h"
 #include "ui/panels/RotationButtonUIPiece.h"
@@ -32,6 +33,7 @@ void Bind(ioc::Context& context) {
     UIPiecesBinds(context);
     BuildingPiecePanelsBinds(context);
     UpgradePanelBinds(context);
+    EntertainmentPanelBinds(context);
     RepairSeaportPanelBinds(context);
     BindBuildingShopService(context);
     BindBuildingShopPanel(context);
