@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "app/root/FarrowdaleGameContext.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
@@ -15,12 +16,16 @@
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
+#include "support/QuietPopupManager.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "ui/framework/UIPanelView.h"
@@ -48,6 +53,9 @@ protected:
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.channels = options.channels | LoggingChannel::Ui;
+        if (rebind) {
+            options.rebind = rebind;
+        }
         if (const auto patch = DataPatch()) {
             // The sample data, copied and patched for this test alone.
             dataDir =
@@ -99,6 +107,7 @@ protected:
 
     std::unique_ptr<WholeGame> game;
     std::filesystem::path dataDir;
+    std::function<void(FarrowdaleGameContext&)> rebind;
 };
 
 // A panel that uses the header, and one that uses no piece.
@@ -163,7 +172,7 @@ TEST_F(BuildingPiecePanelsGameTest, TheDwellingsUpgradeButtonTakesOnePressPerOpe
     EXPECT_TRUE(panel->UpgradeButton()->IsInteractable());
 }
 
-// The sample data with a second level of the city hall to upgrade to, for 100 coins.
+// The sample data with a second level of the city hall to upgrade to, for `price` coins.
 class CityHallUpgradeGameTest : public BuildingPiecePanelsGameTest {
 protected:
     std::function<void(const std::filesystem::path&)> DataPatch() const override {
@@ -284,6 +293,45 @@ TEST_F(CityHallUpgradeGameTest, UpgradingTheCityHallCollectsItsAccruedTaxesFirst
 
 TEST_F(CityHallUpgradeGameTest, UpgradingTheCityHallWithoutAccruedTaxesCollectsNothing) {
     EXPECT_EQ(UpgradeCityHall(*game, false), (std::vector<std::string>{"/v1/user/building/113 upgrade"}));
+}
+
+// The city hall's upgrade, its shortage popup answered by the test.
+class DearCityHallUpgradeGameTest : public CityHallUpgradeGameTest {
+protected:
+    DearCityHallUpgradeGameTest() {
+        rebind = [this](FarrowdaleGameContext& context) {
+            context.GetInjectionBinder().Bind<IPopupManager>().ToValue(static_cast<IPopupManager&>(popups));
+        };
+    }
+    fd::testing::QuietPopupManager popups;
+};
+
+// Short of coins, the upgrade shows the shortage popup; its get-more button (Ok) opens the bank and
+// starts no upgrade while the coins still fall short, nor does the panel charge anything.
+TEST_F(DearCityHallUpgradeGameTest, TheShortagePopupsOkStartsNoUnpaidUpgrade) {
+    ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+    const auto hall = std::dynamic_pointer_cast<IMapBuilding>(town->GetMapObjectById(Id_IMapObject(113)));
+    ASSERT_NE(hall, nullptr);
+    Open(typeid(IUpgradePanelView), hall);
+    auto* panel =
+        dynamic_cast<UpgradePanelView*>(game->Get<IUIManager>()->GetActiveView(typeid(IUpgradePanelView)));
+    ASSERT_NE(panel, nullptr);
+    // 50 coins left: short of the 100 the upgrade costs.
+    const std::shared_ptr<IPlayerResources> wallet = game->Get<IPlayerResources>();
+    wallet->RemoveSoftCurrency(wallet->SoftCurrency() - 50);
+    const int coins = wallet->SoftCurrency();
+    panel->OnUpgradeButtonClick();
+    ASSERT_TRUE(panel->CurrentPrice().has_value());
+    ASSERT_EQ(popups.shown.size(), 1u);
+    EXPECT_EQ(popups.shown[0]->PopupKind(), NotEnoughMoneyPopupSettings::kPopupKind);
+    popups.shown[0]->Result = PopupResult::Ok;  // the get-more button, which opens the bank
+    ASSERT_TRUE(static_cast<bool>(popups.closes[0]));
+    popups.closes[0]();
+    game->RunFrames(120);
+    EXPECT_TRUE(game->RequestsTo("PUT", "/v1/user/building/113").empty()) << "no unpaid upgrade";
+    EXPECT_FALSE(game->Logged("could not be taken")) << "the upgrade was not even started";
+    EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coins);
+    EXPECT_EQ(hall->Level(), 1);
 }
 
 }  // namespace fd::test::building_piece_panels_game_tests
