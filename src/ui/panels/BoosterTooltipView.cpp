@@ -84,7 +84,7 @@ void BoosterTooltipView::Set(const BoosterData* data) {
         engine::Destroy(icon);
     }
     m_spawnedProduct.Reset();
-    const RewardsContainer* icons = jIconProvider != nullptr ? jIconProvider->Rewards() : nullptr;
+    const RewardsContainer* icons = Icons != nullptr ? Icons->Rewards() : nullptr;
     if (engine::GameObject* iconRoot = ui::FindDescendant(root, kProductRoot);
         icons != nullptr && iconRoot != nullptr) {
         if (const engine::GameObject* icon = icons->GetView(data->Price)) {

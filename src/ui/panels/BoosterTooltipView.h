@@ -39,12 +39,12 @@ public:
 
     BoosterTooltipView() = default;
     BoosterTooltipView(const BoosterTooltipView& other)
-        : CloneableComponent(other), powerRanges(other.powerRanges), jIconProvider(other.jIconProvider) {}
+        : CloneableComponent(other), powerRanges(other.powerRanges), Icons(other.Icons) {}
 
     // One range per star, in the stars' order.
     std::vector<float> powerRanges{1.0f, 3.0f, 5.0f};
     // Where the price's icon comes from; none shows no icon.
-    IIconProvider* jIconProvider = nullptr;
+    IIconProvider* Icons = nullptr;
 
     // Fills the tooltip; a missing booster leaves it as it is.
     void Set(const BoosterData* data);

@@ -56,6 +56,10 @@ ui::Button* DwellingPanelView::UpgradeButton() const {
     return upgrade != nullptr ? upgrade->GetButton() : nullptr;
 }
 
+void DwellingPanelView::SetBuyBuildingTooltip(BuyBuildingTooltip* tooltip) {
+    m_buyBuildingTooltip = engine::ObjectRef<BuyBuildingTooltip>(tooltip);
+}
+
 void DwellingPanelView::Initialize(const std::any& param) {
     BuildingPanelView<IDwellingHouseMapObject>::Initialize(param);
     const std::shared_ptr<IDwellingHouseMapObject> house = TargetBuilding();

@@ -12,6 +12,7 @@
 #include "platform/signals/Signal.h"
 #include "ui/panels/BuildingPanelMediator.h"
 #include "ui/panels/BuildingPanelView.h"
+#include "ui/panels/BuyBuildingTooltip.h"
 #include "ui/panels/UIPieceMarkers.h"
 
 namespace fd::assets {
@@ -31,7 +32,8 @@ class SetBalanceCounterSignal;
 class SignalEnableUiPieces;
 class SignalShowUIPiece;
 
-// The panel of a dwelling house, with the header and the reward timer lent by the piece manager. Shown, it
+// The panel of a dwelling house, with the header, the reward timer and the buy-building tooltip
+// lent by the piece manager. Shown, it
 // previews the house's population on the HUD's population counter and announces the house to the header; the
 // road warning shows while the house needs a road and is not connected to the general road. Its upgrade
 // button is interactable after every initialisation and not after one press, which raises UpgradeButtonClick.
@@ -41,7 +43,8 @@ class DwellingPanelView final
     : public engine::CloneableComponent<DwellingPanelView, BuildingPanelView<IDwellingHouseMapObject>>,
       public IDwellingPanelView,
       public IUsesHeaderUIPiece,
-      public IUsesRewardTimerUIPiece {
+      public IUsesRewardTimerUIPiece,
+      public IUsesBuyBuildingTooltipUIPiece {
 public:
     static constexpr std::string_view kPopulation = "Population";
     static constexpr std::string_view kUpgradeButton = "UpgradeButton";
@@ -73,6 +76,10 @@ public:
     ui::Button* UpgradeButton() const;
     MapObjectView* TargetView() const { return m_targetView.Get(); }
 
+    UIPanelView* Panel() override { return this; }
+    BuyBuildingTooltip* GetBuyBuildingTooltip() const override { return m_buyBuildingTooltip.Get(); }
+    void SetBuyBuildingTooltip(BuyBuildingTooltip* tooltip) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -80,6 +87,7 @@ protected:
 private:
     signals::Signal<std::shared_ptr<IMapBuilding>> m_upgradeButtonClick;
     engine::ObjectRef<MapObjectView> m_targetView;
+    engine::ObjectRef<BuyBuildingTooltip> m_buyBuildingTooltip;
     signals::ScopedConnection m_exit;
 };
 

@@ -62,7 +62,7 @@ public:
     IMapObjectsData* jMapObjectsData = nullptr;
     IPlayerResources* jPlayerResources = nullptr;
     localization::TranslationTable* jTranslationTable = nullptr;
-    // When bound: without them no price icon, and the info button shows nothing.
+    // When bound: without it no price icon shows.
     IIconProvider* jIconProvider = nullptr;
     IPopupManager* jPopupManager = nullptr;
 

@@ -16,6 +16,7 @@
 #include "platform/ui/UiQueries.h"
 #include "ui/framework/PanelTemplateParts.h"
 #include "ui/framework/UIPieceManager.h"
+#include "ui/panels/BuyBuildingTooltip.h"
 #include "ui/panels/HeaderUIPiece.h"
 #include "ui/panels/RewardTimerUIPiece.h"
 
@@ -42,7 +43,8 @@ void RotationButtonUIPiece::OnDestroy() {
 
 namespace {
 
-constexpr std::string_view kPieceNames[] = {"HeaderUIPiece", "RewardTimerUIPiece", "RotationButtonUIPiece"};
+constexpr std::string_view kPieceNames[] = {"HeaderUIPiece", "RewardTimerUIPiece", "RotationButtonUIPiece",
+                                            "BuyBuildingTooltip"};
 
 engine::GameObject& Label(engine::GameObject& parent, std::string_view name, engine::Vector2 position) {
     engine::GameObject& label = PanelRect(parent, name, position, {600.0f, 60.0f});
@@ -88,6 +90,18 @@ void RegisterUIPieceTemplates(assets::TemplateRegistry& registry) {
             engine::GameObject& skip =
                 PanelButton(root, Piece::kSkipButton, {300.0f, 0.0f}, {240.0f, 100.0f});
             Label(skip, "Text", {0.0f, 0.0f});
+            root.AddComponent<Piece>();
+        });
+    }
+    if (!registry.Has("BuyBuildingTooltip")) {
+        registry.Register("BuyBuildingTooltip", [](engine::GameObject& root) {
+            using Piece = BuyBuildingTooltip;
+            PieceRoot(root, {300.0f, -250.0f}, {400.0f, 300.0f});
+            Label(root, Piece::kBuildingName, {0.0f, 100.0f});
+            PanelRect(root, Piece::kProductRoot, {-120.0f, -20.0f}, {60.0f, 60.0f});
+            engine::GameObject& buy = PanelButton(root, Piece::kBuyButton, {40.0f, -20.0f}, {200.0f, 90.0f});
+            Label(buy, "Text", {0.0f, 0.0f});
+            Label(root, Piece::kNoLandLabel, {0.0f, -20.0f}).SetActive(false);
             root.AddComponent<Piece>();
         });
     }

@@ -35,7 +35,7 @@ private:
 };
 
 // The templates of the shared panel pieces ("HeaderUIPiece", "RewardTimerUIPiece",
-// "RotationButtonUIPiece"), registered unless registered already.
+// "RotationButtonUIPiece", "BuyBuildingTooltip"), registered unless registered already.
 void RegisterUIPieceTemplates(assets::TemplateRegistry& registry);
 // Adds the pieces' templates to the piece manager's list, in their order, and registers them
 // where the context has the template registry.

@@ -107,7 +107,7 @@ public:
     SignalOnNeedToHideTooltip* jSignalOnNeedToHideTooltip = nullptr;
     localization::TranslationTable* jTranslationTable = nullptr;
     IBuildingEndpoints* jBuildingEndpoints = nullptr;
-    // When bound: without them no icons, and plain keys show as themselves.
+    // When bound: without it no icons show.
     IIconProvider* jIconProvider = nullptr;
     LocalizationHolder* jLocalizationHolder = nullptr;
 

@@ -13,6 +13,7 @@
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/production/ICityTaxesService.h"
+#include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
@@ -32,6 +33,7 @@
 #include "ui/framework/UIPieceManager.h"
 #include "ui/hud/balance/BalancePanelView.h"
 #include "ui/hud/balance/BalanceViewStateChangers.h"
+#include "ui/panels/BuyBuildingTooltip.h"
 #include "ui/panels/DwellingPanelView.h"
 #include "ui/panels/HeaderUIPiece.h"
 #include "ui/panels/RewardTimerUIPiece.h"
@@ -52,7 +54,7 @@ protected:
     void SetUp() override {
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
-        options.channels = options.channels | LoggingChannel::Ui;
+        options.channels = options.channels | LoggingChannel::Ui | LoggingChannel::Buildings;
         if (rebind) {
             options.rebind = rebind;
         }
@@ -109,6 +111,25 @@ protected:
     std::filesystem::path dataDir;
     std::function<void(FarrowdaleGameContext&)> rebind;
 };
+
+// The dwelling panel's tooltip offers one more house 1 and buys it without the shop, as a quick
+// build at a free cell near the screen's centre: one construction of house 1 is sent.
+TEST_F(BuildingPiecePanelsGameTest, TheDwellingsTooltipBuysOneMoreHouse) {
+    Open(typeid(IDwellingPanelView), Building(kHouse));
+    auto* tooltip = game->Find<BuyBuildingTooltip>(true);
+    ASSERT_NE(tooltip, nullptr);
+    ASSERT_TRUE(tooltip->GetGameObject().ActiveSelf()) << game->LogText();
+    ASSERT_NE(tooltip->ItemData(), nullptr);
+    EXPECT_EQ(tooltip->ItemData()->Id, 1);
+    ASSERT_TRUE(tooltip->IsActive());
+    tooltip->OnBuyButtonClick();
+    tooltip->OnBuyButtonClick();  // a second tap while the first searches buys nothing more
+    ASSERT_TRUE(game->WaitForRequests("POST", "/v1/user/building", 1)) << game->LogText();
+    const auto sent = game->RequestsTo("POST", "/v1/user/building");
+    ASSERT_EQ(sent.size(), 1u) << "one purchase";
+    EXPECT_EQ(fd::testing::Parameter(sent[0], "building_id"), "1");
+    EXPECT_EQ(tooltip->NoSpaceAnimations(), 0);
+}
 
 // A panel that uses the header, and one that uses no piece.
 class HeaderUser final : public engine::CloneableComponent<HeaderUser, UIPanelView>,
@@ -202,7 +223,7 @@ TEST_F(BuildingPiecePanelsGameTest, ThePiecesAreSpawnedOnceAndRestSwitchedOff) {
     auto* manager = game->Find<UIPieceManager>(true);
     ASSERT_NE(manager, nullptr);
     const auto pieces = manager->SpawnedPieces();
-    ASSERT_EQ(pieces.size(), 3u) << game->LogText();
+    ASSERT_EQ(pieces.size(), 4u) << game->LogText();
     for (const UIPiece<>* piece : pieces) {
         EXPECT_FALSE(piece->GetGameObject().ActiveSelf()) << piece->GetGameObject().Name();
     }
