@@ -18,14 +18,14 @@ namespace fd {
 
 namespace {
 
-void SetTextAt(engine::GameObject& root, std::string_view path, std::string_view text) {
+void BoosterSetTextAt(engine::GameObject& root, std::string_view path, std::string_view text) {
     engine::GameObject* object = ui::FindDescendant(root, path);
     if (auto* label = object != nullptr ? object->GetComponent<ui::Label>() : nullptr) {
         label->SetText(text);
     }
 }
 
-std::string Invariant(float value) {
+std::string BoosterInvariant(float value) {
     std::ostringstream text;
     text.imbue(std::locale::classic());
     text << value;
@@ -67,11 +67,11 @@ void BoosterTooltipView::Set(const BoosterData* data) {
         return;
     }
     engine::GameObject& root = GetGameObject();
-    SetTextAt(root, kLabel, data->Name);
-    SetTextAt(root, kDescription, data->Description);
-    SetTextAt(root, kDuration, Invariant(data->Duration));
-    SetTextAt(root, kPower, Invariant(data->Frequency));
-    SetTextAt(root, kAmount, std::to_string(data->Amount));
+    BoosterSetTextAt(root, kLabel, data->Name);
+    BoosterSetTextAt(root, kDescription, data->Description);
+    BoosterSetTextAt(root, kDuration, BoosterInvariant(data->Duration));
+    BoosterSetTextAt(root, kPower, BoosterInvariant(data->Frequency));
+    BoosterSetTextAt(root, kAmount, std::to_string(data->Amount));
     if (engine::GameObject* booster = ui::FindDescendant(root, kBooster)) {
         if (auto* image = booster->GetComponent<ui::Image>();
             image != nullptr && data->BoosterSprite != nullptr) {
@@ -79,7 +79,7 @@ void BoosterTooltipView::Set(const BoosterData* data) {
         }
     }
     m_boosterId = data->BoosterId;
-    SetTextAt(root, kPriceAmount, std::to_string(data->Price.GetPriceValue()));
+    BoosterSetTextAt(root, kPriceAmount, std::to_string(data->Price.GetPriceValue()));
     if (engine::GameObject* icon = m_spawnedProduct.Get()) {
         engine::Destroy(icon);
     }

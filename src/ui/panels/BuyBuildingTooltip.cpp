@@ -36,20 +36,20 @@ namespace fd {
 
 namespace {
 
-void SetTextAt(engine::GameObject& root, std::string_view path, std::string_view text) {
+void TooltipSetTextAt(engine::GameObject& root, std::string_view path, std::string_view text) {
     engine::GameObject* object = ui::FindDescendant(root, path);
     if (auto* label = object != nullptr ? object->GetComponent<ui::Label>() : nullptr) {
         label->SetText(text);
     }
 }
 
-void SetActiveAt(engine::GameObject& root, std::string_view path, bool active) {
+void TooltipSetActiveAt(engine::GameObject& root, std::string_view path, bool active) {
     if (engine::GameObject* object = ui::FindDescendant(root, path)) {
         object->SetActive(active);
     }
 }
 
-engine::Vector2Int Cells(const BuildingItemData& item) {
+engine::Vector2Int TooltipCells(const BuildingItemData& item) {
     const Vector2F size = item.Instance != nullptr ? item.Instance->Size : Vector2F();
     return {static_cast<int>(std::nearbyint(size.X)), static_cast<int>(std::nearbyint(size.Y))};
 }
@@ -128,7 +128,8 @@ void BuyBuildingTooltip::InitBuyBuildingLogic(UIPanelView* panel) {
     }
     const bool active = IsActive();
     SetInteractable(active);
-    SetTextAt(root, kBuildingName, m_buildingItemData != nullptr ? m_buildingItemData->ProductName : "");
+    TooltipSetTextAt(root, kBuildingName,
+                     m_buildingItemData != nullptr ? m_buildingItemData->ProductName : "");
     SetPriceView();
     m_shopUpdate.Disconnect();
     if (!active && m_buildingItemData != nullptr) {
@@ -173,30 +174,30 @@ void BuyBuildingTooltip::SetPriceView() {
         engine::Destroy(icon);
     }
     m_spawnedProduct.Reset();
-    SetTextAt(root, kBuyText, PriceText());
+    TooltipSetTextAt(root, kBuyText, PriceText());
     if (m_buildingItemData == nullptr) {
-        SetActiveAt(root, kNoLandLabel, false);
+        TooltipSetActiveAt(root, kNoLandLabel, false);
         return;
     }
     const engine::ObjectRef<BuyBuildingTooltip> self(this);
     const int generation = m_generation;
     const std::shared_ptr<BuildingItemData> item = m_buildingItemData;
     jBuildingShopService->HasEnoughSpaceToBuildAsync(
-        item->CacheSectorType, Cells(*item), [self, generation, item](bool space) {
+        item->CacheSectorType, TooltipCells(*item), [self, generation, item](bool space) {
             BuyBuildingTooltip* tooltip = self.Get();
             if (tooltip == nullptr || tooltip->m_generation != generation) {
                 return;  // a newer lending owns the view
             }
             engine::GameObject& shown = tooltip->GetGameObject();
-            SetActiveAt(shown, kBuyButton, space);
-            SetActiveAt(shown, kNoLandLabel, !space);
+            TooltipSetActiveAt(shown, kBuyButton, space);
+            TooltipSetActiveAt(shown, kNoLandLabel, !space);
             if (!space) {
-                SetTextAt(
+                TooltipSetTextAt(
                     shown, kNoLandLabel,
                     LocalizationUtils::Localize(*tooltip->jTranslationTable, "NOT_ENOUGH_SPACE_TO_BUILD"));
                 return;
             }
-            SetTextAt(shown, kBuyText, tooltip->PriceText());
+            TooltipSetTextAt(shown, kBuyText, tooltip->PriceText());
             const RewardsContainer* icons =
                 tooltip->jIconProvider != nullptr ? tooltip->jIconProvider->Rewards() : nullptr;
             engine::GameObject* iconRoot = ui::FindDescendant(shown, kProductRoot);
@@ -227,7 +228,8 @@ void BuyBuildingTooltip::OnBuyButtonClick() {
     }
     m_buying = true;
     const std::shared_ptr<BuildingItemData> item = m_buildingItemData;
-    const SearchData search = jMapObjectPlacementService->GetSearchData(item->CacheSectorType, Cells(*item));
+    const SearchData search =
+        jMapObjectPlacementService->GetSearchData(item->CacheSectorType, TooltipCells(*item));
     const engine::ObjectRef<BuyBuildingTooltip> self(this);
     const int generation = m_generation;
     jMapObjectPlacementService->GetConstructableCameraPositionAsync(

@@ -34,12 +34,12 @@ namespace fd {
 namespace {
 
 template <typename T>
-T* PartOf(const engine::GameObject& root, std::string_view path) {
+T* DwellingPartOf(const engine::GameObject& root, std::string_view path) {
     engine::GameObject* object = ui::FindDescendant(const_cast<engine::GameObject&>(root), path);
     return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
 
-int MaxPopulationOf(const IMapObject* object) {
+int DwellingMaxPopulationOf(const IMapObject* object) {
     const auto* provider = dynamic_cast<const IPopulationProvider*>(object);
     return provider != nullptr ? provider->MaxPopulation() : 0;
 }
@@ -52,7 +52,7 @@ void DwellingPanelView::Inject(ioc::Injector& in) {
 }
 
 ui::Button* DwellingPanelView::UpgradeButton() const {
-    auto* upgrade = PartOf<BuildingUpgradeButtonView>(GetGameObject(), kUpgradeButton);
+    auto* upgrade = DwellingPartOf<BuildingUpgradeButtonView>(GetGameObject(), kUpgradeButton);
     return upgrade != nullptr ? upgrade->GetButton() : nullptr;
 }
 
@@ -64,15 +64,15 @@ void DwellingPanelView::Initialize(const std::any& param) {
     BuildingPanelView<IDwellingHouseMapObject>::Initialize(param);
     const std::shared_ptr<IDwellingHouseMapObject> house = TargetBuilding();
     engine::GameObject& root = GetGameObject();
-    if (auto* upgrade = PartOf<BuildingUpgradeButtonView>(root, kUpgradeButton)) {
+    if (auto* upgrade = DwellingPartOf<BuildingUpgradeButtonView>(root, kUpgradeButton)) {
         upgrade->Set(house, [this] { OnUpgradeButtonClick(); });
     }
     // Pressable whatever the house allows: the upgrade panel tells what is missing.
     if (ui::Button* button = UpgradeButton()) {
         button->SetInteractable(true);
     }
-    if (auto* population = PartOf<ui::Label>(root, kPopulation)) {
-        population->SetText(std::to_string(MaxPopulationOf(house.get())));
+    if (auto* population = DwellingPartOf<ui::Label>(root, kPopulation)) {
+        population->SetText(std::to_string(DwellingMaxPopulationOf(house.get())));
     }
     if (engine::GameObject* road = ui::FindDescendant(root, kRoadAvailability)) {
         road->SetActive(house != nullptr && house->IsNeedRoad() && !house->IsConnectedToGeneralRoad());
@@ -86,7 +86,7 @@ void DwellingPanelView::Show() {
     jResetBalanceCounterSignal->Dispatch(true, false);
     CounterInfo population;
     population.ElementType = BalancePanelElement::Population;
-    population.Value = MaxPopulationOf(house.get());
+    population.Value = DwellingMaxPopulationOf(house.get());
     population.Comparative = false;
     jSetBalanceCounterSignal->Dispatch(population);
     EnableUiPieces(true);
@@ -124,7 +124,7 @@ void DwellingPanelView::OnUpgradeButtonClick() {
 
 void DwellingPanelView::OnEnable() {
     BuildingPanelView<IDwellingHouseMapObject>::OnEnable();
-    if (auto* exit = PartOf<ui::Button>(GetGameObject(), kExitButton)) {
+    if (auto* exit = DwellingPartOf<ui::Button>(GetGameObject(), kExitButton)) {
         m_exit = exit->OnClick().AddListener([this] { OnExitPressed(); });
     }
 }

@@ -32,7 +32,7 @@ namespace fd {
 
 namespace {
 
-void SetTextAt(engine::GameObject& root, std::string_view path, std::string_view text) {
+void EntertainmentSetTextAt(engine::GameObject& root, std::string_view path, std::string_view text) {
     engine::GameObject* object = ui::FindDescendant(root, path);
     if (auto* label = object != nullptr ? object->GetComponent<ui::Label>() : nullptr) {
         label->SetText(text);
@@ -47,14 +47,14 @@ void EntertaimentPanelView::Initialize(const std::any& param) {
     std::string name = building != nullptr ? building->Name() : std::string();
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    SetTextAt(GetGameObject(), kName, name);
-    SetTextAt(GetGameObject(), kPopulation,
-              building != nullptr ? std::to_string(building->PopulationLimited()) : "");
+    EntertainmentSetTextAt(GetGameObject(), kName, name);
+    EntertainmentSetTextAt(GetGameObject(), kPopulation,
+                           building != nullptr ? std::to_string(building->PopulationLimited()) : "");
 }
 
 void EntertaimentPanelView::Hide() {
-    SetTextAt(GetGameObject(), kName, "");
-    SetTextAt(GetGameObject(), kPopulation, "");
+    EntertainmentSetTextAt(GetGameObject(), kName, "");
+    EntertainmentSetTextAt(GetGameObject(), kPopulation, "");
     BuildingPanelView<IServiceBuildingMapObject>::Hide();
 }
 

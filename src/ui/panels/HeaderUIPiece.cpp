@@ -30,24 +30,24 @@ namespace {
 
 constexpr int kUserLevelAchived = 1;
 
-std::string Format(const std::string& format, std::initializer_list<FormatArg> args) {
+std::string HeaderFormat(const std::string& format, std::initializer_list<FormatArg> args) {
     const std::span<const FormatArg> list(args.begin(), args.size());
     Result<std::string> formatted = CompositeFormat(format, list);
     return formatted.Ok() ? formatted.Value() : format;
 }
 
-ui::Label* LabelAt(engine::GameObject& root, std::string_view path) {
+ui::Label* HeaderLabelAt(engine::GameObject& root, std::string_view path) {
     engine::GameObject* object = ui::FindDescendant(root, path);
     return object != nullptr ? object->GetComponent<ui::Label>() : nullptr;
 }
 
-void SetText(engine::GameObject& root, std::string_view path, std::string_view text) {
-    if (ui::Label* label = LabelAt(root, path)) {
+void HeaderSetText(engine::GameObject& root, std::string_view path, std::string_view text) {
+    if (ui::Label* label = HeaderLabelAt(root, path)) {
         label->SetText(text);
     }
 }
 
-void SetActive(engine::GameObject& root, std::string_view path, bool active) {
+void HeaderSetActive(engine::GameObject& root, std::string_view path, bool active) {
     if (engine::GameObject* object = ui::FindDescendant(root, path)) {
         object->SetActive(active);
     }
@@ -70,7 +70,7 @@ void HeaderUIPiece::Start() {
     m_listeners.DisconnectAll();
     m_listeners += jSignalShowUIPiece->AddListener(
         [this](const std::shared_ptr<IMapBuilding>& building) { UpdateLocalization(building); });
-    if (ui::Label* title = LabelAt(GetGameObject(), kTitle)) {
+    if (ui::Label* title = HeaderLabelAt(GetGameObject(), kTitle)) {
         m_baseColor = title->GetColor();
     }
     if (engine::GameObject* info = ui::FindDescendant(GetGameObject(), kInfoButton)) {
@@ -109,16 +109,16 @@ void HeaderUIPiece::Refresh(IMapBuilding& building) {
     }
     engine::GameObject& root = GetGameObject();
     SetTitle(building.Name());
-    SetText(root, kLevel, std::to_string(building.Level()));
+    HeaderSetText(root, kLevel, std::to_string(building.Level()));
     // Any catalogue entry of the next level counts: houses rise by upgrades, not merges, and are
     // no mergeable entries, yet their next level is no last level.
     const std::shared_ptr<IMapObject> next = jMapObjectsData->GetNextBuildingLevelData<IMapObject>(building);
     const int shownLevel = building.Level() < 1 ? 1 : building.Level();
     if (next == nullptr) {
-        SetActive(root, kSubtitle, true);
-        SetText(root, kSubtitle, Format(Term(kLevelMax), {building.Level()}));
-        SetText(root, kDescription, Term(kLevelStatusComplete));
-        SetActive(root, kRequiredProducts, false);
+        HeaderSetActive(root, kSubtitle, true);
+        HeaderSetText(root, kSubtitle, HeaderFormat(Term(kLevelMax), {building.Level()}));
+        HeaderSetText(root, kDescription, Term(kLevelStatusComplete));
+        HeaderSetActive(root, kRequiredProducts, false);
         return;
     }
     std::string subtitle;
@@ -133,7 +133,7 @@ void HeaderUIPiece::Refresh(IMapBuilding& building) {
         playerLevel = &catalogue->ConditionGroup()[0].ConditionData[0];
     }
     if (nextBuilding != nullptr && nextBuilding->Discoverable()) {
-        subtitle = Format(Term(kLevel_), {shownLevel});
+        subtitle = HeaderFormat(Term(kLevel_), {shownLevel});
         description = Term(kLevelStatusMerge);
     } else if (playerLevel != nullptr) {
         int level = 0;
@@ -148,16 +148,16 @@ void HeaderUIPiece::Refresh(IMapBuilding& building) {
         } else {
             level = static_cast<int>(parsed);
         }
-        subtitle = Format(Term(kByPlayerLevel), {shownLevel});
-        description = Format(Term(kByPlayerLevelDescription), {level + 1});
+        subtitle = HeaderFormat(Term(kByPlayerLevel), {shownLevel});
+        description = HeaderFormat(Term(kByPlayerLevelDescription), {level + 1});
     } else {
-        subtitle = Format(Term(kCurrentLevelMax), {shownLevel});
+        subtitle = HeaderFormat(Term(kCurrentLevelMax), {shownLevel});
         description = Term(kCurrentLevelMaxDescription);
     }
-    SetActive(root, kSubtitle, true);
-    SetActive(root, kDescription, true);
-    SetText(root, kSubtitle, subtitle);
-    SetText(root, kDescription, description);
+    HeaderSetActive(root, kSubtitle, true);
+    HeaderSetActive(root, kDescription, true);
+    HeaderSetText(root, kSubtitle, subtitle);
+    HeaderSetText(root, kDescription, description);
     UpdatePrice(building);
 }
 
@@ -166,7 +166,7 @@ void HeaderUIPiece::UpdatePrice(IMapBuilding& building) {
     const std::shared_ptr<IMapBuilding> next =
         jMapObjectsData->GetNextBuildingLevelData<IMapBuilding>(building);
     if (next == nullptr || next->CostPrice().PriceType == PriceType::None) {
-        SetActive(root, kRequiredProducts, false);
+        HeaderSetActive(root, kRequiredProducts, false);
         return;
     }
     const Price& price = next->CostPrice();
@@ -184,29 +184,29 @@ void HeaderUIPiece::UpdatePrice(IMapBuilding& building) {
             m_spawnedProduct = engine::Instantiate(*icon, iconRoot);
         }
     }
-    SetText(root, kAmount, std::to_string(have) + "/" + std::to_string(need));
-    SetActive(root, kRequiredProducts, true);
+    HeaderSetText(root, kAmount, std::to_string(have) + "/" + std::to_string(need));
+    HeaderSetActive(root, kRequiredProducts, true);
 }
 
 void HeaderUIPiece::SetTitle(const std::string& title) {
     if (m_titleAnimation.IsRunning()) {
         StopRoutine(m_titleAnimation);
     }
-    if (ui::Label* label = LabelAt(GetGameObject(), kTitle)) {
+    if (ui::Label* label = HeaderLabelAt(GetGameObject(), kTitle)) {
         label->SetColor(m_baseColor);
     }
-    SetActive(GetGameObject(), kSubtitle, false);
+    HeaderSetActive(GetGameObject(), kSubtitle, false);
     if (GetGameObject().ActiveInHierarchy()) {
         m_titleAnimation = StartRoutine(ChangeTextAnimation(title));
     } else {
-        SetText(GetGameObject(), kTitle, title);
+        HeaderSetText(GetGameObject(), kTitle, title);
     }
 }
 
 engine::Routine HeaderUIPiece::ChangeTextAnimation(std::string text) {
     const float half = _textAnimHalfTime;
     const auto alpha = [this](float value) {
-        if (ui::Label* label = LabelAt(GetGameObject(), kTitle)) {
+        if (ui::Label* label = HeaderLabelAt(GetGameObject(), kTitle)) {
             engine::Color color = m_baseColor;
             color.a = value;
             label->SetColor(color);
@@ -221,7 +221,7 @@ engine::Routine HeaderUIPiece::ChangeTextAnimation(std::string text) {
         alpha(1.0f - elapsed / half);
         co_await engine::NextFrame{};
     }
-    SetText(GetGameObject(), kTitle, text);
+    HeaderSetText(GetGameObject(), kTitle, text);
     for (float elapsed = 0.0f; elapsed < half;) {
         elapsed += frameTime();
         alpha(elapsed / half);
@@ -236,7 +236,7 @@ engine::Routine HeaderUIPiece::HideRoutine() {
         co_await engine::NextFrame{};
     }
     if (Usage().empty() && !GetGameObject().ActiveSelf()) {
-        SetText(GetGameObject(), kTitle, "");
+        HeaderSetText(GetGameObject(), kTitle, "");
     }
 }
 

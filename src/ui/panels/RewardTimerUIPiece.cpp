@@ -28,14 +28,14 @@ namespace fd {
 
 namespace {
 
-void SetTextAt(engine::GameObject& root, std::string_view path, std::string_view text) {
+void TimerSetTextAt(engine::GameObject& root, std::string_view path, std::string_view text) {
     engine::GameObject* object = ui::FindDescendant(root, path);
     if (auto* label = object != nullptr ? object->GetComponent<ui::Label>() : nullptr) {
         label->SetText(text);
     }
 }
 
-void SetActiveAt(engine::GameObject& root, std::string_view path, bool active) {
+void TimerSetActiveAt(engine::GameObject& root, std::string_view path, bool active) {
     if (engine::GameObject* object = ui::FindDescendant(root, path)) {
         object->SetActive(active);
     }
@@ -54,13 +54,13 @@ std::string RewardTimerUIPiece::Term(std::string_view term) const {
 
 void RewardTimerUIPiece::Start() {
     engine::GameObject& root = GetGameObject();
-    SetTextAt(root, kNextRewardIn, Term("UICommon/NEXT_REWARD"));
-    SetTextAt(root, kSkipText, Term("UICommon/SKIP_BUTTON_TEXT"));
+    TimerSetTextAt(root, kNextRewardIn, Term("UICommon/NEXT_REWARD"));
+    TimerSetTextAt(root, kSkipText, Term("UICommon/SKIP_BUTTON_TEXT"));
     const std::string reward = Term("Localization/SHARED_LABEL_REWARD");
     const FormatArg args[] = {FormatArg(reward)};
     const std::string ready = Term("Localization/OBJECT_PUSHNOTIFICATION_13_LOCKEY_1");
     Result<std::string> formatted = CompositeFormat(ready, args);
-    SetTextAt(root, kReady, formatted.Ok() ? formatted.Value() : ready);
+    TimerSetTextAt(root, kReady, formatted.Ok() ? formatted.Value() : ready);
     m_listeners.DisconnectAll();
     if (engine::GameObject* skip = ui::FindDescendant(root, kSkipButton)) {
         if (auto* button = skip->GetComponent<ui::Button>()) {
@@ -152,8 +152,8 @@ void RewardTimerUIPiece::OnTimerReady() {
     }
     m_worthData = SkipPrice();
     SetTimerBackgroundColor();
-    SetTextAt(GetGameObject(), kTimer,
-              UiUtilities::GetFormattedTimeFromSecondsShorted(static_cast<int>(m_timer->TimeLeft())));
+    TimerSetTextAt(GetGameObject(), kTimer,
+                   UiUtilities::GetFormattedTimeFromSecondsShorted(static_cast<int>(m_timer->TimeLeft())));
     m_timerListeners.DisconnectAll();
     m_timerListeners += m_timer->OnTickAction().AddListener([this](float) { SetText(); });
     m_timerListeners += m_timer->OnFinishedAction().AddListener([this] { OnTimerComplete(); });
@@ -178,20 +178,21 @@ void RewardTimerUIPiece::SetText() {
     if (m_timer == nullptr) {
         return;
     }
-    SetTextAt(GetGameObject(), kTimer,
-              UiUtilities::GetFormattedTimeFromSecondsShorted(static_cast<int>(m_timer->TimeLeft())));
+    TimerSetTextAt(GetGameObject(), kTimer,
+                   UiUtilities::GetFormattedTimeFromSecondsShorted(static_cast<int>(m_timer->TimeLeft())));
     SetTimerBackgroundColor();
 }
 
 void RewardTimerUIPiece::SetTimerBackgroundColor() {
     m_worthData = SkipPrice();
     engine::GameObject& root = GetGameObject();
-    SetActiveAt(root, kSkipButton, m_worthData != nullptr);
+    TimerSetActiveAt(root, kSkipButton, m_worthData != nullptr);
     if (m_worthData == nullptr) {
         return;
     }
-    SetTextAt(root, kSkipText,
-              m_worthData->Amount != 0 ? Term("UICommon/SKIP_BUTTON_TEXT") : Term("Localization/FREE_LABEL"));
+    TimerSetTextAt(
+        root, kSkipText,
+        m_worthData->Amount != 0 ? Term("UICommon/SKIP_BUTTON_TEXT") : Term("Localization/FREE_LABEL"));
 }
 
 void RewardTimerUIPiece::OnTimerComplete() {

@@ -46,7 +46,7 @@ namespace {
 constexpr std::string_view kPieceNames[] = {"HeaderUIPiece", "RewardTimerUIPiece", "RotationButtonUIPiece",
                                             "BuyBuildingTooltip"};
 
-engine::GameObject& Label(engine::GameObject& parent, std::string_view name, engine::Vector2 position) {
+engine::GameObject& PieceLabel(engine::GameObject& parent, std::string_view name, engine::Vector2 position) {
     engine::GameObject& label = PanelRect(parent, name, position, {600.0f, 60.0f});
     label.AddComponent<ui::RichTextLabel>().SetRaycastTarget(false);
     return label;
@@ -54,7 +54,7 @@ engine::GameObject& Label(engine::GameObject& parent, std::string_view name, eng
 
 // A piece's root: a rectangle at the top of the screen with a canvas group, switched on (the
 // piece switches itself off as it starts).
-engine::GameObject& PieceRoot(engine::GameObject& root, engine::Vector2 position, engine::Vector2 size) {
+engine::GameObject& PiecePieceRoot(engine::GameObject& root, engine::Vector2 position, engine::Vector2 size) {
     auto& rect = root.AddComponent<ui::RectTransform>();
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
@@ -68,14 +68,14 @@ void RegisterUIPieceTemplates(assets::TemplateRegistry& registry) {
     if (!registry.Has("HeaderUIPiece")) {
         registry.Register("HeaderUIPiece", [](engine::GameObject& root) {
             using Piece = HeaderUIPiece;
-            PieceRoot(root, {0.0f, 700.0f}, {900.0f, 300.0f});
-            Label(root, Piece::kTitle, {0.0f, 100.0f});
-            Label(root, Piece::kLevel, {-380.0f, 100.0f});
-            Label(root, Piece::kSubtitle, {0.0f, 30.0f});
-            Label(root, Piece::kDescription, {0.0f, -40.0f});
+            PiecePieceRoot(root, {0.0f, 700.0f}, {900.0f, 300.0f});
+            PieceLabel(root, Piece::kTitle, {0.0f, 100.0f});
+            PieceLabel(root, Piece::kLevel, {-380.0f, 100.0f});
+            PieceLabel(root, Piece::kSubtitle, {0.0f, 30.0f});
+            PieceLabel(root, Piece::kDescription, {0.0f, -40.0f});
             engine::GameObject& price =
                 PanelRect(root, Piece::kRequiredProducts, {0.0f, -110.0f}, {300.0f, 60.0f});
-            Label(price, "Amount", {40.0f, 0.0f});
+            PieceLabel(price, "Amount", {40.0f, 0.0f});
             PanelRect(price, "ProductsRoot", {-100.0f, 0.0f}, {60.0f, 60.0f});
             root.AddComponent<Piece>();
         });
@@ -83,32 +83,32 @@ void RegisterUIPieceTemplates(assets::TemplateRegistry& registry) {
     if (!registry.Has("RewardTimerUIPiece")) {
         registry.Register("RewardTimerUIPiece", [](engine::GameObject& root) {
             using Piece = RewardTimerUIPiece;
-            PieceRoot(root, {0.0f, -600.0f}, {900.0f, 200.0f});
-            Label(root, Piece::kNextRewardIn, {-150.0f, 50.0f});
-            Label(root, Piece::kTimer, {-150.0f, -10.0f});
-            Label(root, Piece::kReady, {-150.0f, -70.0f});
+            PiecePieceRoot(root, {0.0f, -600.0f}, {900.0f, 200.0f});
+            PieceLabel(root, Piece::kNextRewardIn, {-150.0f, 50.0f});
+            PieceLabel(root, Piece::kTimer, {-150.0f, -10.0f});
+            PieceLabel(root, Piece::kReady, {-150.0f, -70.0f});
             engine::GameObject& skip =
                 PanelButton(root, Piece::kSkipButton, {300.0f, 0.0f}, {240.0f, 100.0f});
-            Label(skip, "Text", {0.0f, 0.0f});
+            PieceLabel(skip, "Text", {0.0f, 0.0f});
             root.AddComponent<Piece>();
         });
     }
     if (!registry.Has("BuyBuildingTooltip")) {
         registry.Register("BuyBuildingTooltip", [](engine::GameObject& root) {
             using Piece = BuyBuildingTooltip;
-            PieceRoot(root, {300.0f, -250.0f}, {400.0f, 300.0f});
-            Label(root, Piece::kBuildingName, {0.0f, 100.0f});
+            PiecePieceRoot(root, {300.0f, -250.0f}, {400.0f, 300.0f});
+            PieceLabel(root, Piece::kBuildingName, {0.0f, 100.0f});
             PanelRect(root, Piece::kProductRoot, {-120.0f, -20.0f}, {60.0f, 60.0f});
             engine::GameObject& buy = PanelButton(root, Piece::kBuyButton, {40.0f, -20.0f}, {200.0f, 90.0f});
-            Label(buy, "Text", {0.0f, 0.0f});
-            Label(root, Piece::kNoLandLabel, {0.0f, -20.0f}).SetActive(false);
+            PieceLabel(buy, "Text", {0.0f, 0.0f});
+            PieceLabel(root, Piece::kNoLandLabel, {0.0f, -20.0f}).SetActive(false);
             root.AddComponent<Piece>();
         });
     }
     if (!registry.Has("RotationButtonUIPiece")) {
         registry.Register("RotationButtonUIPiece", [](engine::GameObject& root) {
             using Piece = RotationButtonUIPiece;
-            PieceRoot(root, {400.0f, -400.0f}, {120.0f, 120.0f});
+            PiecePieceRoot(root, {400.0f, -400.0f}, {120.0f, 120.0f});
             PanelButton(root, Piece::kRotationButton, {0.0f, 0.0f}, {120.0f, 120.0f});
             root.AddComponent<Piece>();
         });

@@ -56,27 +56,27 @@ namespace fd {
 
 namespace {
 
-std::string Format(const std::string& format, std::initializer_list<FormatArg> args) {
+std::string UpgradeFormat(const std::string& format, std::initializer_list<FormatArg> args) {
     const std::span<const FormatArg> list(args.begin(), args.size());
     Result<std::string> formatted = CompositeFormat(format, list);
     return formatted.Ok() ? formatted.Value() : format;
 }
 
-void SetTextAt(engine::GameObject& root, std::string_view path, std::string_view text) {
+void UpgradeSetTextAt(engine::GameObject& root, std::string_view path, std::string_view text) {
     engine::GameObject* object = ui::FindDescendant(root, path);
     if (auto* label = object != nullptr ? object->GetComponent<ui::Label>() : nullptr) {
         label->SetText(text);
     }
 }
 
-void SetActiveAt(engine::GameObject& root, std::string_view path, bool active) {
+void UpgradeSetActiveAt(engine::GameObject& root, std::string_view path, bool active) {
     if (engine::GameObject* object = ui::FindDescendant(root, path)) {
         object->SetActive(active);
     }
 }
 
 // A gain line: its object shown with its text, or hidden.
-void SetLine(engine::GameObject& root, std::string_view line, const std::optional<std::string>& text) {
+void UpgradeSetLine(engine::GameObject& root, std::string_view line, const std::optional<std::string>& text) {
     engine::GameObject* object = ui::FindDescendant(root, line);
     if (object == nullptr) {
         return;
@@ -91,7 +91,7 @@ void SetLine(engine::GameObject& root, std::string_view line, const std::optiona
     }
 }
 
-std::string Upper(std::string text) {
+std::string UpgradeUpper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
@@ -124,7 +124,7 @@ UpgradeGains ComputeUpgradeGains(const IMapObject& current, const IMapObject* ne
         }
         if (to->MaximalSlotsCount() > from->MaximalSlotsCount()) {
             gains.layout = true;
-            gains.slots = Format(slotFormat, {to->MaximalSlotsCount() - from->MaximalSlotsCount()});
+            gains.slots = UpgradeFormat(slotFormat, {to->MaximalSlotsCount() - from->MaximalSlotsCount()});
         }
     }
     const auto* hall = dynamic_cast<const IPopulationProvider*>(&current);
@@ -187,9 +187,9 @@ void UpgradePanelView::RefreshPanel(const std::shared_ptr<IMapBuilding>& buildin
     const int id = building->ObjectTypeID().Value();
     const int level = building->Level();
     const int instance = building->InstanceIndex();
-    SetTextAt(root, kName, Upper(building->Name()));
-    SetTextAt(root, kDescription, Term("Localization/OBJECT_BUILDING_DSCR_" + std::to_string(id)));
-    SetTextAt(root, kLevel, Format(Text("UPGRADE_PANEL_BUILDING_LEVEL"), {level + 1}));
+    UpgradeSetTextAt(root, kName, UpgradeUpper(building->Name()));
+    UpgradeSetTextAt(root, kDescription, Term("Localization/OBJECT_BUILDING_DSCR_" + std::to_string(id)));
+    UpgradeSetTextAt(root, kLevel, UpgradeFormat(Text("UPGRADE_PANEL_BUILDING_LEVEL"), {level + 1}));
     auto* icon = ui::FindDescendant(root, kIcon);
     auto* image = icon != nullptr ? icon->GetComponent<ui::Image>() : nullptr;
     const auto setIcon = [&](const IMapObject& of) {
@@ -202,9 +202,9 @@ void UpgradePanelView::RefreshPanel(const std::shared_ptr<IMapBuilding>& buildin
         }
     };
     setIcon(*building);
-    SetActiveAt(root, kIcon, true);
-    SetActiveAt(root, kTimeCounter, true);
-    SetActiveAt(root, kLevel, true);
+    UpgradeSetActiveAt(root, kIcon, true);
+    UpgradeSetActiveAt(root, kTimeCounter, true);
+    UpgradeSetActiveAt(root, kLevel, true);
     if (!building->CanBeUpgraded()) {
         return;
     }
@@ -218,11 +218,11 @@ void UpgradePanelView::RefreshPanel(const std::shared_ptr<IMapBuilding>& buildin
     m_price = jBuildingsUnlockService->GetUnlockBuildingPrice(id, level + 1, instance);
     const std::optional<int> time =
         jBuildingsUnlockService->GetBuildingConstructionTime(id, level + 1, instance);
-    SetTextAt(root, kUpgradeTime, UiUtilities::GetFormattedTimeFromSecondsShorted(time.value_or(0)));
+    UpgradeSetTextAt(root, kUpgradeTime, UiUtilities::GetFormattedTimeFromSecondsShorted(time.value_or(0)));
     if (m_price.has_value()) {
         SetRewardItemsForUpgrade(*m_price);
     } else {
-        SetActiveAt(root, kRequirementsView, false);
+        UpgradeSetActiveAt(root, kRequirementsView, false);
     }
     SetUpgradeButton(m_price);
     SetRewards(*building, next.get(), jBuildingsUnlockService->GetExperienceReward(id, level + 1, instance));
@@ -282,16 +282,16 @@ void UpgradePanelView::SetRewardItemsForUpgrade(const Price& price) {
         data.Type = TooltipProductType::Hard;
         addCard(std::move(data), false);
     }
-    SetActiveAt(root, kRequirementsView, cards > 0);
+    UpgradeSetActiveAt(root, kRequirementsView, cards > 0);
 }
 
 void UpgradePanelView::SetUpgradeButton(const std::optional<Price>& price) {
     engine::GameObject& root = GetGameObject();
     const bool soft = price.has_value() && price->IsNeedSoft() && price->SoftPrice != 0;
-    SetActiveAt(root, kButtonUpgradeSoft, soft);
-    SetActiveAt(root, kButtonUpgrade, !soft);
+    UpgradeSetActiveAt(root, kButtonUpgradeSoft, soft);
+    UpgradeSetActiveAt(root, kButtonUpgrade, !soft);
     if (soft) {
-        SetTextAt(root, kUpgradeSoftCost, std::to_string(price->SoftPrice));
+        UpgradeSetTextAt(root, kUpgradeSoftCost, std::to_string(price->SoftPrice));
     }
 }
 
@@ -299,13 +299,13 @@ void UpgradePanelView::SetRewards(const IMapObject& current, const IMapObject* n
     engine::GameObject& root = GetGameObject();
     const UpgradeGains gains =
         ComputeUpgradeGains(current, next, experience, Text("UPGRADE_REWARD_NEW_SLOT_LABEL"));
-    SetActiveAt(root, kRewardLayout, gains.layout);
-    SetLine(root, kSpeedLine, gains.speed);
-    SetLine(root, kSlotsLine, gains.slots);
-    SetLine(root, kExpLine, gains.experience);
-    SetLine(root, kStorageLine, gains.storage);
-    SetLine(root, kDwellingHousesLine, std::nullopt);
-    SetLine(root, kDwellingHousesWithUpgradesLine, gains.dwellingHousesWithUpgrades);
+    UpgradeSetActiveAt(root, kRewardLayout, gains.layout);
+    UpgradeSetLine(root, kSpeedLine, gains.speed);
+    UpgradeSetLine(root, kSlotsLine, gains.slots);
+    UpgradeSetLine(root, kExpLine, gains.experience);
+    UpgradeSetLine(root, kStorageLine, gains.storage);
+    UpgradeSetLine(root, kDwellingHousesLine, std::nullopt);
+    UpgradeSetLine(root, kDwellingHousesWithUpgradesLine, gains.dwellingHousesWithUpgrades);
 }
 
 void UpgradePanelView::CheckUpgradeLvl(const IMapBuilding& building) {
@@ -313,7 +313,7 @@ void UpgradePanelView::CheckUpgradeLvl(const IMapBuilding& building) {
     const int needed = jBuildingsUnlockService->GetPlayerLevelForUpgrade(
         building.ObjectTypeID().Value(), building.InstanceIndex(), building.Level());
     const bool locked = jBuildingsUnlockService->CurrentPlayerLevel() < needed;
-    SetActiveAt(root, kUnlockBlock, locked);
+    UpgradeSetActiveAt(root, kUnlockBlock, locked);
     // No price for the next level: nothing to pay with, so no upgrade to offer.
     const bool priced = m_price.has_value();
     if (!priced && !m_noPriceLogged) {
@@ -322,8 +322,9 @@ void UpgradePanelView::CheckUpgradeLvl(const IMapBuilding& building) {
                                              std::to_string(building.Level() + 1) + " of " +
                                              building.GetMapIDString() + ": no upgrade is offered.");
     }
-    SetActiveAt(root, kUpgradeBlock, !locked && priced);
-    SetTextAt(root, kUpgradeUnlockLevel, Format(Text("BUILDINGSHOP_ITEM_LABEL_UNLOCKS_AT_LVL"), {needed}));
+    UpgradeSetActiveAt(root, kUpgradeBlock, !locked && priced);
+    UpgradeSetTextAt(root, kUpgradeUnlockLevel,
+                     UpgradeFormat(Text("BUILDINGSHOP_ITEM_LABEL_UNLOCKS_AT_LVL"), {needed}));
 }
 
 void UpgradePanelView::Show() {
