@@ -1,14 +1,20 @@
+#include <any>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "city/mapobjects/IProducingItemData.h"
 #include "city/mapobjects/IProductionBuilding.h"
 #include "city/mapobjects/production/ProducingItemData.h"
+#include "contracts/city/map/ITimerService.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/city/mapobjects/IPopulationProvider.h"
+#include "contracts/city/mapobjects/ITimedRewards.h"
 #include "contracts/data/conditions/ConditionData.h"
+#include "core/clock/ISkipTimerHelper.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -16,16 +22,21 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/localization/TranslationTable.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
+#include "support/MapModelFakes.h"
 #include "support/MapObjectStubs.h"
 #include "support/PlayerFakes.h"
 #include "ui/UiSceneFixture.h"
 #include "ui/panels/BoosterTooltipView.h"
+#include "ui/panels/BuildingPanelView.h"
 #include "ui/panels/HeaderUIPiece.h"
+#include "ui/panels/RewardTimerUIPiece.h"
 #include "ui/panels/RotationButtonUIPiece.h"
 #include "ui/panels/UpgradePanelView.h"
 #include "vocabulary/MapObjectintTypes.h"
+#include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
 
@@ -274,3 +285,119 @@ TEST(BoosterTooltipTest, TheStarsAFrequencyLights) {
 }
 
 }  // namespace fd::building_pieces_tests
+
+namespace fd::reward_timer_piece_tests {
+
+using testing::UiSceneFixture;
+
+// A building with timed rewards whose timer the test holds; it answers the reward question
+// through its reward-icon event at once, rewards waiting or not.
+class RewardHouse final : public test::StubMapBuilding, public ITimedRewards {
+public:
+    using StubMapBuilding::HasUnclaimedRewards;
+    using StubMapBuilding::MapID;
+    Id_IMapObject MapID() const override { return Id_IMapObject(42); }
+    bool HasUnclaimedRewards() const override { return waiting; }
+    void InitTimerForReward() override {}
+    bool HasTimedReward() override { return true; }
+    bool AutoCollectRewards() override {
+        m_clicked.Dispatch();
+        return false;
+    }
+    std::shared_ptr<ITimer> RewardTimer() const override { return timer; }
+    void OnRewardTimerFinished() override { ++finished; }
+    signals::Signal<>& RewardIconClicked() override { return m_clicked; }
+    signals::Signal<>& TimerIsReady() override { return m_ready; }
+
+    bool waiting = false;
+    std::shared_ptr<test::SteppedTimer> timer = std::make_shared<test::SteppedTimer>();
+    int finished = 0;
+
+private:
+    signals::Signal<> m_clicked;
+    signals::Signal<> m_ready;
+};
+
+class TimerPanel final : public engine::CloneableComponent<TimerPanel, BuildingPanelView<>>,
+                         public IUsesRewardTimerUIPiece {
+public:
+    TimerPanel() = default;
+    TimerPanel(const TimerPanel& other) : CloneableComponent(other) {}
+};
+
+// Skip prices: free from 30 s down.
+class Prices final : public ISkipTimerHelper {
+public:
+    std::shared_ptr<WorthData> GetWorthDataForTime(int seconds) const override {
+        return std::make_shared<WorthData>(WorthType::Hard, 0, seconds > 30 ? 5 : 0);
+    }
+    std::shared_ptr<WorthData> GetWorthDataForTime(float seconds) const override {
+        return GetWorthDataForTime(static_cast<int>(seconds));
+    }
+};
+
+class Skips final : public ITimerService {
+public:
+    using ITimerService::GetTimersData;
+    std::shared_ptr<ITimer> GetActiveTimer(TimerType, int) override { return nullptr; }
+    void ConfirmTimer(TimerType, int) override {}
+    std::shared_ptr<ITimer> StartTimerOnServer(TimerType, const TargetData&) override { return nullptr; }
+    const TimersData* GetTimersData(TimerType, int, int) const override { return nullptr; }
+    void SkipTimer(TimerType type, int mapId) override { skips.emplace_back(type, mapId); }
+    std::vector<std::pair<TimerType, int>> skips;
+};
+
+class RewardTimerUIPieceTest : public UiSceneFixture {
+protected:
+    void SetUp() override {
+        UiSceneFixture::SetUp();
+        ioc::InjectionBinder& binder = context.GetInjectionBinder();
+        binder.Bind<ISkipTimerHelper>().ToValue(static_cast<ISkipTimerHelper&>(prices));
+        binder.Bind<ITimerService>().ToValue(static_cast<ITimerService&>(skips));
+        RegisterUIPieceTemplates(registry);
+        built = registry.Build("RewardTimerUIPiece");
+        piece = engine::Instantiate(*built, canvasObject)->GetComponent<RewardTimerUIPiece>();
+        engine::GameObject& object = canvasObject->CreateChild("Panel");
+        object.AddComponent<ui::RectTransform>();
+        panel = &object.AddComponent<TimerPanel>();
+        engine.Tick(0.1f);
+    }
+    void Lend(float secondsLeft) {
+        house->timer->Start(100.0f, 0, {}, {});
+        house->timer->OnServerTick(static_cast<std::int64_t>(100.0f - secondsLeft));
+        panel->Initialize(std::any(std::static_pointer_cast<IMapBuilding>(house)));
+        panel->Show();
+        piece->Show(panel);
+    }
+    std::string SkipText() const {
+        engine::GameObject* part = ui::FindDescendant(piece->GetGameObject(), RewardTimerUIPiece::kSkipText);
+        auto* label = part != nullptr ? part->GetComponent<ui::Label>() : nullptr;
+        return label != nullptr ? label->Text() : "<missing>";
+    }
+
+    Prices prices;
+    Skips skips;
+    std::shared_ptr<RewardHouse> house = std::make_shared<RewardHouse>();
+    std::unique_ptr<engine::GameObject> built;
+    RewardTimerUIPiece* piece = nullptr;
+    TimerPanel* panel = nullptr;
+};
+
+TEST_F(RewardTimerUIPieceTest, ATimerAlreadyRunOutHidesThePanel) {
+    Lend(0.0f);
+    EXPECT_FALSE(panel->Visible());
+}
+
+// A free time left shows the free label, and the skip ends the timer without a popup, reported to
+// the timer service once.
+TEST_F(RewardTimerUIPieceTest, AFreeSkipFillsTheRewardsAndReportsTheSkip) {
+    Lend(20.0f);
+    ASSERT_TRUE(panel->Visible());
+    EXPECT_EQ(SkipText(), "Localization/FREE_LABEL");
+    piece->OnSkipClick();
+    EXPECT_EQ(house->finished, 1);
+    EXPECT_EQ(skips.skips, (std::vector<std::pair<TimerType, int>>{{TimerType::BuildingRewardTimer, 42}}));
+    EXPECT_FALSE(panel->Visible());
+}
+
+}  // namespace fd::reward_timer_piece_tests
