@@ -699,6 +699,23 @@ struct LocalServer::State {
     static constexpr std::pair<int, const char*> kWorthMembers[] = {
         {20, "quelt_coins"}, {21, "premium_coins"}, {23, "gold"}, {24, "bricks"}};
 
+    // Takes the skip price of `secondsLeft` from the wallet: the first band of the configuration's
+    // "timer_config" that covers it; nothing when none does.
+    void ChargeSkip(std::int64_t secondsLeft) {
+        const Json config = Json::parse(balances["/v1/game/config"], nullptr, false);
+        const auto bands = config.is_object() ? config.find("timer_config") : config.end();
+        if (!config.is_object() || bands == config.end() || !bands->is_array()) {
+            return;
+        }
+        for (const Json& band : *bands) {
+            if (band.is_object() && band.value("time_from", std::int64_t{0}) <= secondsLeft &&
+                secondsLeft <= band.value("time_to", std::int64_t{0})) {
+                ApplyWorths(Json::array({band.value("skip_price", Json::object())}), -1);
+                return;
+            }
+        }
+    }
+
     // Adds (`sign` 1) or takes (-1) a list of worths to or from the profile's wallet.
     void ApplyWorths(const Json& worths, int sign) {
         Json stored = Json::parse(profile, nullptr, false);
@@ -1387,8 +1404,14 @@ void LocalServer::State::Answer(const RecordedRequest& record, httplib::Response
                 // A skip or a finish ends the one timer of that configuration and map object; the
                 // end of a running merge timer raises the building it ran for.
                 bool mergeEnded = false;
+                // A paid skip costs the price band of the time left ("timer_config" of the game
+                // configuration), taken from the wallet.
+                const bool paid = verb == "skip" && param("for_free") != "1";
                 std::erase_if(activeTimers, [&](const ActiveTimer& timer) {
                     const bool ends = timer.timerId == timerId && timer.mapObjectId == mapObjectId;
+                    if (ends && paid) {
+                        ChargeSkip(timer.time - Now());
+                    }
                     mergeEnded = mergeEnded || (ends && timer.action == kMergeTimerAction);
                     if (ends) {
                         repairAnswers.OnTimerEnded(timer.action, static_cast<int>(mapObjectId));

@@ -10,6 +10,7 @@
 #include "tutorial/guide/core/TutorialCanvas.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIMediatorContainer.h"
+#include "ui/framework/UIPieceManager.h"
 #include "ui/framework/UiBackground.h"
 #include "ui/hud/tooltips/TooltipsManager.h"
 #include "ui/popups/PopupsManager.h"
@@ -50,6 +51,9 @@ GameSceneUi BuildGameSceneUi(engine::Engine& engine, IPanelTemplates& templates)
     ui.background->SetDefaultState(resting);
 
     engine::GameObject& active = FullChild(canvas, "ActiveUI");
+    // The pieces lent to the open building panel lie over the panels.
+    UIPieceManager& pieces = FullChild(canvas, "UIPieceManager").AddComponent<UIPieceManager>();
+    pieces.SetTemplates(&templates);
     // The tutorial's highlight panels lie over the HUD and the panels, and under the enqueued
     // panels (the level-up panel), a step's dialog (DialogUI below) and the popups.
     FullChild(canvas, "TutorialCanvas").AddComponent<TutorialCanvas>();

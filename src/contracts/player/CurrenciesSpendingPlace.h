@@ -23,6 +23,7 @@ enum class CurrenciesSpendingPlace : int {
     SplitBuilding = 31,
     UnlockCloud = 32,
     MineBuilding = 33,
+    SkipTimer = 34,
     RefreshMarketplace = 35,
     BuyMerketplaceItem = 36,
 };
@@ -45,6 +46,7 @@ inline std::string CurrenciesSpendingPlaceName(CurrenciesSpendingPlace place) {
         case CurrenciesSpendingPlace::SplitBuilding: return "SplitBuilding";
         case CurrenciesSpendingPlace::UnlockCloud: return "UnlockCloud";
         case CurrenciesSpendingPlace::MineBuilding: return "MineBuilding";
+        case CurrenciesSpendingPlace::SkipTimer: return "SkipTimer";
         case CurrenciesSpendingPlace::RefreshMarketplace: return "RefreshMarketplace";
         case CurrenciesSpendingPlace::BuyMerketplaceItem: return "BuyMerketplaceItem";
     }

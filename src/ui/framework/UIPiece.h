@@ -11,6 +11,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/signals/Signal.h"
 #include "platform/ui/CanvasGroup.h"
+#include "ui/framework/UIPanelView.h"
 #include "ui/framework/UIView.h"
 
 namespace fd {

@@ -5,6 +5,7 @@
 #include "contracts/ui/framework/HideWindowSignal.h"
 #include "contracts/ui/framework/IPanelViewKinds.h"
 #include "contracts/ui/framework/SignalOnShownPanel.h"
+#include "contracts/ui/framework/UIPieceSignals.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IQuestCompletedPanelView.h"
 #include "platform/ioc/CommandBinder.h"
@@ -15,6 +16,7 @@
 #include "ui/framework/UIFilter.h"
 #include "ui/framework/UIPanelView.h"
 #include "ui/framework/UIPiece.h"
+#include "ui/framework/UIPieceManager.h"
 
 namespace fd {
 namespace {
@@ -37,6 +39,8 @@ void UiFrameworkBinds(ioc::Context& context) {
     context.GetInjectionBinder().Bind<UIFilter>().ToValue(std::make_shared<UIFilter>());
     context.GetInjectionBinder().Bind<IPanelViewKinds>().ToValue(
         std::shared_ptr<IPanelViewKinds>(std::make_shared<FrameworkPanelViewKinds>()));
+    // The panel pieces' templates join as their units bind them.
+    context.GetInjectionBinder().Bind<UIPieceReferences>().ToValue(std::make_shared<UIPieceReferences>());
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnShownPanel>();
     commands.BindSignal<SignalOnHidePanel>();
@@ -47,6 +51,9 @@ void UiFrameworkBinds(ioc::Context& context) {
     commands.BindSignal<WindowClosedSignal>();
     commands.BindSignal<WindowOpenedSignal>();
     commands.BindSignal<SignalRegisterUIPiece>();
+    commands.BindSignal<SignalEnableUiPieces>();
+    commands.BindSignal<SignalUpdateUiPieces>();
+    commands.BindSignal<SignalShowUIPiece>();
     commands.BindSignal<PlayerOpenedPanelSignal>();
     commands.BindSignal<RewardPanelOpenedSignal>();
     commands.BindSignal<SignalCloseBuildingConfirmPanel>();

@@ -4,8 +4,12 @@
 
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "platform/ioc/Context.h"
+#include "ui/panels/CastlePanelView.h"
+#include "ui/panels/EntertainmentPanelMediator.h"
 #include "ui/panels/PanelsBindings.h"
 #include "ui/panels/RepairSeaportPanelBindings.h"
+#include "ui/panels/RotationButtonUIPiece.h"
+#include "ui/panels/UpgradePanelView.h"
 #include "ui/panels/buildings/BuildingsPanelsBindings.h"
 #include "ui/panels/dialog/DialogPanelMediator.h"
 #include "ui/panels/marketplace/MarketplaceUIBindings.h"
@@ -20,13 +24,18 @@
 
 namespace fd {
 namespace {
-// The marketplace bubble and the dialog panel join the UI filter's set of views that stay up.
+// The marketplace bubble and the dialog panel join the UI filter's set of views that stay up;
+// the panel pieces join the piece manager's list.
 constexpr std::string_view kNeeds[] = {"ui/framework"};
 constexpr GameServiceDeclaration kServices[] = {
     {"jBuildingShopService", {}, &FindGameService<IBuildingShopService>},
 };
 void Bind(ioc::Context& context) {
     PanelsBinds(context);
+    UIPiecesBinds(context);
+    BuildingPiecePanelsBinds(context);
+    UpgradePanelBinds(context);
+    EntertainmentPanelBinds(context);
     RepairSeaportPanelBinds(context);
     BindBuildingShopService(context);
     BindBuildingShopPanel(context);

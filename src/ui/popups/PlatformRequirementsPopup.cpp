@@ -125,6 +125,7 @@ RequirementRowLook PlatformRequirementsPopup::Look(const PlatformRequirement& sl
                                                    const IRequirementsProvider::ProviderGroups& providers,
                                                    bool locked) {
     RequirementRowLook look;
+    int fillable = 0;
     for (const std::shared_ptr<IMapObjectRequirement>& requirement : all) {
         if (requirement == nullptr || !requirement->SameBuilding(slot)) {
             continue;
@@ -132,13 +133,15 @@ RequirementRowLook PlatformRequirementsPopup::Look(const PlatformRequirement& sl
         ++look.total;
         const auto status = static_cast<PlatformRequirementStatus>(requirement->Status());
         look.open += status == PlatformRequirementStatus::Available ? 1 : 0;
+        // A slot still waiting for its parent takes nothing yet, as a drop would not fill it.
+        fillable += status == PlatformRequirementStatus::Available && !requirement->IsLocked(all) ? 1 : 0;
         look.done += status == PlatformRequirementStatus::Complete ? 1 : 0;
     }
     const auto offered =
         static_cast<int>(std::count_if(providers.begin(), providers.end(), [&](const auto& group) {
             return GroupHas(group, slot.BuildingId(), slot.BuildingLevel());
         }));
-    look.usable = std::min(offered, look.open);
+    look.usable = std::min(offered, fillable);
     look.addButton = look.open > 0 && look.usable > 0;
     look.fakeButton = look.open > 0 && look.usable == 0;
     look.notification = look.open > 0 && look.usable == 0 && !locked;

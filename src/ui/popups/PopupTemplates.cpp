@@ -21,6 +21,7 @@
 #include "ui/popups/PlatformRequirementsPopup.h"
 #include "ui/popups/PopupTemplateParts.h"
 #include "ui/popups/RewardBoxPopupView.h"
+#include "ui/popups/SkipTimerPopupView.h"
 #include "ui/popups/UserReportPopupView.h"
 #include "ui/popups/WarehouseSelectionPopupView.h"
 
@@ -36,6 +37,7 @@ void RegisterPopupTemplates(assets::TemplateRegistry& registry) {
     RegisterWarehouseSelectionPopupTemplate(registry);
     RegisterPlatformRequirementsPopupTemplate(registry);
     RegisterRewardBoxPopupTemplate(registry);
+    RegisterSkipTimerPopupTemplate(registry);
     if (!registry.Has("PopupView")) {
         registry.Register("PopupView", [](engine::GameObject& root) {
             PopupRoot<PopupView>(root);

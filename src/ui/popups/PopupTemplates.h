@@ -7,8 +7,8 @@ class TemplateRegistry;
 namespace fd {
 
 // Registers the templates of the popups built in code under their kinds: "PopupView",
-// "NetworkErrorPopup", "MaintenancePopup", "UserReportPopupView", "WarehouseSelectionPopupView" and
-// "PlatformRequirementsPopup". Each is a full-screen rectangle that
+// "NetworkErrorPopup", "MaintenancePopup", "UserReportPopupView", "WarehouseSelectionPopupView",
+// "PlatformRequirementsPopup" and "SkipTimerPopupView". Each is a full-screen rectangle that
 // takes pointer rays (so nothing behind it is pressed), with a canvas group, a fade-in and fade-out, its
 // labels and its buttons (an image, a button and a label "Text" each) laid out one beside the other along the
 // bottom. Names already registered are left as they are.

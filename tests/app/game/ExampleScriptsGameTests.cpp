@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -26,8 +27,10 @@
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IMapObjectPlacementService.h"
+#include "contracts/city/map/ITimerService.h"
 #include "contracts/city/map/IWorkersService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/quests/conditions/ICondition.h"
@@ -41,8 +44,10 @@
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
 #include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/SkipTimerPopupSettings.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/localdata/PendingPurchase.h"
+#include "platform/analytics/AnalyticsValue.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Physics.h"
@@ -74,6 +79,7 @@
 #include "ui/panels/warehouse/WarehouseView.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
 #include "ui/popups/PlatformRequirementsPopup.h"
+#include "ui/popups/SkipTimerPopupView.h"
 #include "views/map/CityMapView.h"
 #include "views/map/MapViewWindow.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -742,6 +748,48 @@ TEST_F(ExampleScriptsGameTest, SendCityOrderSendsTheFirstReadyOrderOnce) {
     ASSERT_GE(coinsBefore, 0);
     game->RunFrames(60);
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + kOrderCoins) << "paid once";
+}
+
+// The cooldown after the city order's send is skipped for its price through the skip-timer popup:
+// one skip request of slot 1's timer, not free; the price taken once and reported as spent on a
+// skip; the slot shows its next order.
+TEST_F(ExampleScriptsGameTest, SkipOrderCooldownPaysTheSkipOnceThroughThePopup) {
+    // The player's spending reaches the analytics back ends.
+    rebind = [](FarrowdaleGameContext& context) { context.BuildSettings->EnableLiveAnalytics(true); };
+    const auto skips = [&] { return Sent("POST", "/v1/user/timers/skip/91"); };
+    int hardBefore = -1;
+    int price = -1;
+    eachFrame = [&] {
+        if (hardBefore < 0 && game->Logged("Scripted input: pressed CityOrderButton")) {
+            hardBefore = game->Get<IPlayerResources>()->HardCurrency();
+        }
+        // The price the popup asks, as it opens.
+        const SkipTimerPopupView* popup =
+            hardBefore >= 0 && price < 0 ? game->Find<SkipTimerPopupView>() : nullptr;
+        if (popup != nullptr && popup->CurrentPrice() != nullptr) {
+            price = popup->CurrentPrice()->Amount;
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("skip-order-cooldown.txt", [&] { return !skips().empty() && skips().back().status != 0; }));
+    ASSERT_EQ(skips().size(), 1u) << game->LogText();
+    EXPECT_EQ(skips().front().status, 200) << skips().front().body;
+    EXPECT_EQ(fd::testing::Parameter(skips().front(), "map_object_id"), "1");
+    EXPECT_EQ(fd::testing::Parameter(skips().front(), "for_free"), "0");
+    EXPECT_TRUE(game->Logged("Scripted input: pressed SkipTimerPopupView/BuyButton"));
+    ASSERT_GT(price, 0) << "the cooldown has a price";
+    ASSERT_GE(hardBefore, 0);
+    EXPECT_EQ(game->Get<IPlayerResources>()->HardCurrency(), hardBefore - price) << "paid once";
+    const auto spent = game->FirebaseEvents("spend_currency");
+    ASSERT_EQ(spent.size(), 1u) << game->LogText();
+    std::map<std::string, std::string> parameters;
+    for (const auto& parameter : spent[0].parameters) {
+        parameters[parameter.name] = analytics::ValueText(parameter.value);
+    }
+    EXPECT_EQ(parameters["currencies_spending_place"], "SkipTimer");
+    EXPECT_EQ(parameters["virtualCurrencyAmount"], std::to_string(price));
+    EXPECT_FALSE(game->Get<IPopupManager>()->IsPopupActive(SkipTimerPopupSettings::kPopupKind));
+    EXPECT_EQ(game->Get<ITimerService>()->GetActiveTimer(TimerType::OrderSkipTimer, 1), nullptr);
 }
 
 // The reed hut's gift bubble, brought into view by a drag of the camera, is tapped where it

@@ -13,14 +13,15 @@
 #include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "platform/ui/Button.h"
-
+#include "platform/ui/Label.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/UiQueries.h"
 #include "player/BoosterData.h"
 #include "player/IGeneratorBoosterService.h"
 #include "player/IPlayerResources.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
-#include "ui/panels/buildings/BoosterTooltipView.h"
+#include "ui/panels/BoosterTooltipView.h"
 #include "ui/panels/buildings/GeneratorBoosterPanelView.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -36,6 +37,18 @@ using fd::testing::WholeGame;
 // (unlocked at a higher level).
 constexpr long long kGeneratorHouse = 130;
 constexpr int kCoffee = 1;
+
+// The tooltip's stock and buy button, found by their part names.
+std::string TooltipAmount(BoosterTooltipView& tooltip) {
+    engine::GameObject* part = ui::FindDescendant(tooltip.GetGameObject(), BoosterTooltipView::kAmount);
+    const auto* label = part != nullptr ? part->GetComponent<ui::Label>() : nullptr;
+    return label != nullptr ? label->Text() : std::string();
+}
+
+ui::Button* TooltipBuyButton(BoosterTooltipView& tooltip) {
+    engine::GameObject* part = ui::FindDescendant(tooltip.GetGameObject(), BoosterTooltipView::kBuyButton);
+    return part != nullptr ? part->GetComponent<ui::Button>() : nullptr;
+}
 
 class GeneratorBoosterPanelGameTest : public ::testing::Test {
 protected:
@@ -100,7 +113,7 @@ TEST_F(GeneratorBoosterPanelGameTest, OnlyTheUnlockedBoostersOfTheCharacterShow)
     EXPECT_EQ(view->Drag()[0]->CounterText(), "2");
     ASSERT_NE(view->Tooltip(), nullptr);
     EXPECT_EQ(view->Tooltip()->BoosterId(), kCoffee);
-    EXPECT_EQ(view->Tooltip()->StockText(), "2");
+    EXPECT_EQ(TooltipAmount(*view->Tooltip()), "2");
     EXPECT_EQ(hudShown, std::vector<bool>{false});
     view->Hide();
     game->RunFrames(2);
@@ -116,9 +129,11 @@ TEST_F(GeneratorBoosterPanelGameTest, ABuyRaisesTheStockAtOnceAndChargesAfterThe
     ASSERT_EQ(view->Drag().size(), 1u);
     const auto resources = game->Get<IPlayerResources>();
     const int hardBefore = resources->HardCurrency();
-    view->Tooltip()->BuyButton()->OnClick().Dispatch();
+    ui::Button* buy = TooltipBuyButton(*view->Tooltip());
+    ASSERT_NE(buy, nullptr);
+    buy->OnClick().Dispatch();
     EXPECT_EQ(view->Drag()[0]->CounterText(), "3");
-    EXPECT_EQ(view->Tooltip()->StockText(), "3");
+    EXPECT_EQ(TooltipAmount(*view->Tooltip()), "3");
     EXPECT_EQ(resources->HardCurrency(), hardBefore - 5) << "the coffee's price";
     ASSERT_TRUE(game->RunUntil([&] { return RequestsTo("/v1/user/booster/buy") == 1; })) << game->LogText();
 }

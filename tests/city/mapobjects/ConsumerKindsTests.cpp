@@ -130,8 +130,10 @@ public:
     void RemoveTimer(TimerType type, int mapId, bool /*complete*/) override {
         removed.emplace_back(type, mapId);
     }
+    void SkipTimer(TimerType /*type*/, int /*mapId*/) override { ++skips; }
 
     std::vector<TimersData> configurations;
+    int skips = 0;
     std::map<std::pair<TimerType, int>, std::shared_ptr<SteppedTimer>> running;
     std::vector<std::pair<TimerType, TargetData>> started;
     std::vector<std::pair<TimerType, int>> removed;
@@ -413,12 +415,14 @@ TEST_F(ConsumerKindsTest, TheUpgradeTimerEndsOnceAndIsSkippedThroughItsPrice) {
         bool confirm;
         int ended;
         std::size_t popupsShown;
+        // Skips reported to the timer service by the house: the popup reports a priced one itself.
+        int skipsReported;
     };
     const std::vector<Row> rows = {
-        {"a free skip ends the timer at once", false, 1'000, false, 1, 0},
-        {"a priced skip ends it once confirmed", false, 0, true, 1, 1},
-        {"a priced skip left unconfirmed ends nothing", false, 0, false, 0, 1},
-        {"nothing while the skip popup is open", true, 1'000, false, 0, 0},
+        {"a free skip ends the timer at once", false, 1'000, false, 1, 0, 1},
+        {"a priced skip ends it once confirmed", false, 0, true, 1, 1, 0},
+        {"a priced skip left unconfirmed ends nothing", false, 0, false, 0, 1, 0},
+        {"nothing while the skip popup is open", true, 1'000, false, 0, 0, 0},
     };
     int mapId = 170;
     for (const Row& row : rows) {
@@ -429,6 +433,7 @@ TEST_F(ConsumerKindsTest, TheUpgradeTimerEndsOnceAndIsSkippedThroughItsPrice) {
         popups->results.clear();
         popups->open = row.popupOpen;
         skipPrices->freeBelow = row.freeBelow;
+        timers->skips = 0;
         const auto house = Villa(++mapId);
         int ended = 0;
         const signals::ScopedConnection counted = house->OnTimerEnded()->AddListener([&ended] { ++ended; });
@@ -443,6 +448,7 @@ TEST_F(ConsumerKindsTest, TheUpgradeTimerEndsOnceAndIsSkippedThroughItsPrice) {
         }
         EXPECT_EQ(ended, row.ended);
         EXPECT_EQ(called, row.ended == 1);
+        EXPECT_EQ(timers->skips, row.skipsReported);
     }
     // The timer's own end is reported once.
     timers->configurations.clear();

@@ -137,7 +137,24 @@ TEST(PlatformRequirementsRows, ARowCountsItsBuildingsSlotsAndTheBuildingsAtHand)
         return MapObjectRequirements{Slot(1, Status::Complete), Slot(2, Status::Available),
                                      Slot(3, Status::Available), Slot(4, Status::Available, 61)};
     };
+    const auto waitingForItsParent = [&] {
+        auto child = Slot(1, Status::Available);
+        child->ParentRequirementId = 5;
+        return MapObjectRequirements{child, Slot(5, Status::Available, 61)};
+    };
     const std::vector<Case> cases = {
+        {"the open slot waits for its parent: nothing to add",
+         waitingForItsParent(),
+         {hutGroup},
+         false,
+         0,
+         1,
+         false,
+         true,
+         true,
+         false,
+         false,
+         1.0f},
         {"one of three done, one at hand",
          threeSlots(),
          {hutGroup},

@@ -37,9 +37,12 @@ void AddConsumerFinishedListener(IBaseConsumer& consumer, ITimerService* timers,
 
 namespace {
 
+// `reportSkip` is false after the skip-timer popup's Ok: the popup has reported the skip itself.
 void EndSkipped(IBaseConsumer& consumer, ITimerService& timers, ConsumerTimerKey key,
-                const std::function<void()>& onSkipped) {
-    timers.SkipTimer(key.Type, key.MapId);
+                const std::function<void()>& onSkipped, bool reportSkip) {
+    if (reportSkip) {
+        timers.SkipTimer(key.Type, key.MapId);
+    }
     if (signals::Signal<>* ended = consumer.OnTimerEnded()) {
         ended->Dispatch();
     }
@@ -65,7 +68,7 @@ bool SkipConsumerTimer(IBaseConsumer& consumer, const ConsumerSkipServices& serv
     std::shared_ptr<WorthData> price =
         services.Skip != nullptr ? services.Skip->GetWorthDataForTime(timer->TimeLeft()) : nullptr;
     if (price == nullptr || price->Amount == 0 || services.Popups == nullptr) {
-        EndSkipped(consumer, *services.Timers, key, onSkipped);
+        EndSkipped(consumer, *services.Timers, key, onSkipped, true);
         return true;
     }
     auto settings = std::make_shared<SkipTimerPopupSettings>();
@@ -86,7 +89,7 @@ bool SkipConsumerTimer(IBaseConsumer& consumer, const ConsumerSkipServices& serv
             if (held && keep == nullptr) {
                 return;
             }
-            EndSkipped(consumer, *timers, key, onSkipped);
+            EndSkipped(consumer, *timers, key, onSkipped, false);
         },
         {});
     return true;

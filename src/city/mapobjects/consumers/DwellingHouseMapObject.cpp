@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <typeindex>
 #include <utility>
 
 #include "city/mapobjects/MapObjectDelivery.h"
@@ -27,8 +28,10 @@
 #include "contracts/player/PlayerResourceSignals.h"
 #include "contracts/server/IBuildingEndpoints.h"
 #include "contracts/server/IDepositEndpoints.h"
+#include "contracts/ui/framework/UIPieceSignals.h"
 #include "contracts/ui/hud/AddRewardItemSignal.h"
 #include "contracts/ui/hud/IIconProvider.h"
+#include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/views/map/IHighlightController.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
@@ -667,7 +670,13 @@ void DwellingHouseMapObject::TryClaimReward() {
 
 // --- Panel ---------------------------------------------------------------------------------------
 
-void DwellingHouseMapObject::UpdateUiPiece() {}
+void DwellingHouseMapObject::UpdateUiPiece() {
+    auto* update = Service<SignalUpdateUiPieces>();
+    const auto self = std::dynamic_pointer_cast<IMapBuilding>(weak_from_this().lock());
+    if (update != nullptr && self != nullptr) {
+        update->Dispatch(std::type_index(typeid(IDwellingPanelView)), self);
+    }
+}
 
 void DwellingHouseMapObject::RemoveLastHighlight() {
     if (auto* highlight = Service<IHighlightController>()) {

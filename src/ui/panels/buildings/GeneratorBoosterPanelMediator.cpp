@@ -13,7 +13,7 @@
 #include "player/BoosterData.h"
 #include "player/IGeneratorBoosterService.h"
 #include "player/IPlayerResources.h"
-#include "ui/panels/buildings/BoosterTooltipView.h"
+#include "ui/panels/BoosterTooltipView.h"
 
 namespace fd {
 
@@ -35,7 +35,7 @@ void GeneratorBoosterPanelMediator::OnShown() {
     m_viewListeners += view->OnActivateBooster.AddListener([this](int id) { OnActivateBooster(id); });
     m_viewListeners += view->OnBoosterTap.AddListener([this](int id) { OnTapBooster(id); });
     if (BoosterTooltipView* tooltip = view->Tooltip()) {
-        m_viewListeners += tooltip->OnBuyClick.AddListener([this](int id) { OnClickBuyBooster(id); });
+        m_viewListeners += tooltip->OnBuyClick().AddListener([this](int id) { OnClickBuyBooster(id); });
     }
     if (jSoundManager != nullptr) {
         jSoundManager->Play(SfxSoundTypes::AppWindow, SoundChannel::SoundFX);
@@ -64,7 +64,7 @@ void GeneratorBoosterPanelMediator::OnTapBooster(int id) {
     GeneratorBoosterPanelView* view = View();
     BoosterTooltipView* tooltip = view != nullptr ? view->Tooltip() : nullptr;
     if (tooltip != nullptr) {
-        tooltip->Set(JGeneratorBoosterService->GetBoosterData(id));
+        tooltip->Set(JGeneratorBoosterService->GetBoosterData(id).get());
     }
 }
 

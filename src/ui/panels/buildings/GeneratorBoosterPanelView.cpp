@@ -17,7 +17,7 @@
 #include "platform/ui/UiQueries.h"
 #include "player/BoosterData.h"
 #include "ui/framework/PanelTemplateParts.h"
-#include "ui/panels/buildings/BoosterTooltipView.h"
+#include "ui/panels/BoosterTooltipView.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
@@ -263,7 +263,7 @@ void GeneratorBoosterPanelView::UpdateBooster(const std::shared_ptr<BoosterData>
         }
     }
     if (BoosterTooltipView* tooltip = Tooltip()) {
-        tooltip->Set(booster);
+        tooltip->Set(booster.get());
     }
 }
 
@@ -366,11 +366,11 @@ void BuildGeneratorBoosterPanel(engine::GameObject& root) {
     wheel.minAngle = 60.0f;
     wheel.maxAngle = 120.0f;
     engine::GameObject& tooltip = PanelImage(panel, "BoosterTooltip", {0.0f, -150.0f}, {700.0f, 180.0f});
-    AddLabel(tooltip, BoosterTooltipView::kName, {-150.0f, 40.0f}, {360.0f, 50.0f});
-    AddLabel(tooltip, BoosterTooltipView::kStock, {-150.0f, -30.0f}, {360.0f, 50.0f});
+    AddLabel(tooltip, BoosterTooltipView::kLabel, {-150.0f, 40.0f}, {360.0f, 50.0f});
+    AddLabel(tooltip, BoosterTooltipView::kAmount, {-150.0f, -30.0f}, {360.0f, 50.0f});
     engine::GameObject& buy =
         PanelButton(tooltip, BoosterTooltipView::kBuyButton, {220.0f, 0.0f}, {200.0f, 90.0f});
-    AddLabel(buy, BoosterTooltipView::kPrice, {0.0f, 0.0f}, {180.0f, 60.0f});
+    AddLabel(buy, BoosterTooltipView::kPriceAmount, {0.0f, 0.0f}, {180.0f, 60.0f});
     tooltip.AddComponent<BoosterTooltipView>();
     engine::GameObject& card = PanelImage(root, View::kCardTemplate, {0.0f, 0.0f}, kCardSize);
     card.GetComponent<ui::Image>()->SetRaycastTarget(true);
