@@ -130,6 +130,25 @@ void CityLifeEndpoints::GetOrbData(std::function<void(OrbDataAnswer)> callback) 
                                 ReadAsync(OrDrop(std::move(callback)), kPath), CommonErrorCallback());
 }
 
+std::string CityLifeEndpoints::OrbClaimPointsText(engine::Vector2Int cell, int level, int buildingId) {
+    // The server reads this exact spacing.
+    return "[{\"x\": " + std::to_string(cell.x) + ", \"y\": " + std::to_string(cell.y) +
+           ", \"level\" : " + std::to_string(level) + ", \"building_id\" : " + std::to_string(buildingId) +
+           "}]";
+}
+
+void CityLifeEndpoints::ClaimOrbMapBuildings(
+    int orbId, int batchId, engine::Vector2Int cell, int level, int buildingId,
+    std::function<void(std::vector<MapBuildingResponse>)> onComplete) {
+    constexpr const char* kPath = "/v1/user/orb/claim";
+    jServerRequest->SendRequest(RequestMethod::POST,
+                                RequestParameters{{"orb_id", std::to_string(orbId)},
+                                                  {"batch_id", std::to_string(batchId)},
+                                                  {"points", OrbClaimPointsText(cell, level, buildingId)}},
+                                kPath, ReadAsync(OrDrop(std::move(onComplete)), kPath),
+                                CommonErrorCallback());
+}
+
 void CityLifeEndpoints::GetDiscoveryData(std::function<void(DiscoveryAnswer)> callback) {
     constexpr const char* kPath = "/v1/quest/player-building-available";
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,

@@ -36,11 +36,16 @@ public:
     void GetOrbLists(std::function<void(OrbListsAnswer)> callback) override;
     void GetOrbConditions(std::function<void(std::vector<ConditionData>)> callback) override;
     void GetOrbData(std::function<void(OrbDataAnswer)> callback) override;
+    void ClaimOrbMapBuildings(int orbId, int batchId, engine::Vector2Int cell, int level, int buildingId,
+                              std::function<void(std::vector<MapBuildingResponse>)> onComplete) override;
     void GetDiscoveryData(std::function<void(DiscoveryAnswer)> callback) override;
 
     // The "points" text of a claim: an indented JSON array of "id", "x", "y", "building_id" and
     // "level", in that order.
     static std::string ClaimedWishesText(const std::vector<ClaimedWishData>& claimedWishDatas);
+    // The "points" of an orb claim, spaced as the server reads it:
+    // `[{"x": 12, "y": 7, "level" : 2, "building_id" : 301}]`.
+    static std::string OrbClaimPointsText(engine::Vector2Int cell, int level, int buildingId);
 };
 
 }  // namespace fd

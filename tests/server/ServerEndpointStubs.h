@@ -337,6 +337,8 @@ public:
     void GetOrbConditions(std::function<void(std::vector<ConditionData>)>) override {}
     void GetOrbData(std::function<void(OrbDataAnswer)>) override {}
     void GetDiscoveryData(std::function<void(DiscoveryAnswer)>) override {}
+    void ClaimOrbMapBuildings(int, int, engine::Vector2Int, int, int,
+                              std::function<void(std::vector<MapBuildingResponse>)>) override {}
 };
 
 template <typename Base = IDepositEndpoints>

@@ -588,7 +588,18 @@ struct LocalServer::State {
         soukAnswers.Register(
             routes, profile, [this] { return balances["/v1/game/config"]; }, [this] { return Now(); });
         promptAnswers.Register(routes);
-        orbAnswers.Register(routes, [this] { return cityAnswers.TypesAndLevels(); });
+        orbAnswers.Register(
+            routes, [this] { return cityAnswers.TypesAndLevels(); },
+            [this](int typeId, int level, int x, int y, int sector) {
+                const Json catalogue = Json::parse(balances["/v1/game/building"], nullptr, false);
+                const Json* entry = FindCatalogueEntry(catalogue, typeId, level);
+                const int kind = entry != nullptr && entry->contains("building_logic_type") &&
+                                         (*entry)["building_logic_type"].is_number_integer()
+                                     ? (*entry)["building_logic_type"].get<int>()
+                                     : 0;
+                const int mapId = buildingAnswers.Place(typeId, kind, level, x, y, sector);
+                return buildingAnswers.RecordText(mapId);
+            });
         cityServicesAnswers.Register(routes, profile,
                                      {[this] { return Now(); },
                                       [this] {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Vector2Int.h"
+
 namespace fd {
 
 class ConditionData;
@@ -14,6 +16,7 @@ struct DiscoveryAnswer;
 struct OrbBatchesAnswer;
 struct OrbDataAnswer;
 struct OrbListsAnswer;
+struct MapBuildingResponse;
 struct MapCharacterData;
 struct PromptsAnswer;
 struct SelectRewardData;
@@ -52,6 +55,13 @@ public:
     virtual void GetOrbConditions(std::function<void(std::vector<ConditionData>)> callback) = 0;
     // GET "/v1/user/orb": orbs with item packs, for the debug spawn.
     virtual void GetOrbData(std::function<void(OrbDataAnswer)> callback) = 0;
+    // POST "/v1/user/orb/claim" with "orb_id" (the claimed reward's id), "batch_id" and "points",
+    // the placed building
+    // (cell, level, type), written as the server reads it. The answer holds the placed buildings;
+    // the first one's map id is the building's.
+    virtual void ClaimOrbMapBuildings(int orbId, int batchId, engine::Vector2Int cell, int level,
+                                      int buildingId,
+                                      std::function<void(std::vector<MapBuildingResponse>)> onComplete) = 0;
     // GET "/v1/quest/player-building-available": the building types and levels the player has
     // come to, a JSON array.
     virtual void GetDiscoveryData(std::function<void(DiscoveryAnswer)> callback) = 0;
