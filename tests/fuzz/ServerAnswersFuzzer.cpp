@@ -231,8 +231,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 126>& Operations() {
-    static const std::array<Operation, 126> operations = {
+const std::array<Operation, 127>& Operations() {
+    static const std::array<Operation, 127> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -537,6 +537,10 @@ const std::array<Operation, 126>& Operations() {
         [](Link& l, std::string_view) { l.communicator.GetOrbConditions([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.GetOrbData([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.GetDiscoveryData([](const auto&) {}); },
+        // The claim of a caught orb's building.
+        [](Link& l, std::string_view) {
+            l.communicator.ClaimOrbMapBuildings(3, 1, engine::Vector2Int(12, 7), 2, 301, [](const auto&) {});
+        },
         // The bazaar: its offers, the shuffle and its skip, the slots' unlocks and purchases and a
         // loot box.
         [](Link& l, std::string_view) { l.communicator.LoadSouk([](const auto&) {}, {}); },

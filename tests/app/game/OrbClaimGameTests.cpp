@@ -18,12 +18,15 @@
 #include "contracts/city/map/IMapObjectPlacementService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/citylife/CityLifeSignals.h"
+#include "contracts/tutorial/TutorialSignals.h"
 #include "contracts/ui/popups/IPopupManager.h"
+#include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
 #include "support/WholeGame.h"
 #include "ui/popups/InfoPopupSettings.h"
 #include "ui/popups/InfoPopups.h"
+#include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +198,66 @@ TEST_F(OrbClaimGameTest, NoRoomShowsThePopupAndItsConfirmationFreesTheOrbs) {
     placement->UnlockLocation({0, 0}, whole, BusinessSectorsTypes::Town);
     Tap(statue);
     EXPECT_EQ(caught.size(), 1u) << "the reward stayed uncollected and goes to the next tap";
+}
+
+// The orb flies to the centre of the building's footprint on the ground of its sector's map view.
+TEST_F(OrbClaimGameTest, TheOrbApproachesTheCentreOfTheFootprint) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const auto service = game->Get<OrbService>();
+    const CityMapView* view = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+    ASSERT_NE(view, nullptr);
+    struct Case {
+        engine::Vector2Int cell;
+        engine::Vector2Int size;
+        engine::Vector3 local;
+    };
+    // The sample's cells are one unit wide.
+    const Case cases[] = {{{10, 4}, {3, 2}, {11.5f, 0.0f, 5.0f}}, {{0, 0}, {1, 1}, {0.5f, 0.0f, 0.5f}}};
+    for (const Case& row : cases) {
+        const engine::Vector3 local = view->GetTransform().InverseTransformPoint(
+            service->GetWorldPosition(row.cell, row.size, BusinessSectorsTypes::Town));
+        EXPECT_NEAR(local.x, row.local.x, 1e-4f) << row.cell.x << ", " << row.cell.y;
+        EXPECT_NEAR(local.y, row.local.y, 1e-4f);
+        EXPECT_NEAR(local.z, row.local.z, 1e-4f);
+    }
+}
+
+// A dummy stands in for an orb where it is, under the next free negative id; giving one back frees
+// its id for the next dummy.
+TEST_F(OrbClaimGameTest, DummyOrbsTakeTheNextFreeNegativeIdWhereTheOrbIs) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const auto service = game->Get<OrbService>();
+    OrbView* orb = Orb(11);
+    std::vector<OrbView*> dummies;
+    service->SpawnDummyOrb(*orb, [&](OrbView* dummy) { dummies.push_back(dummy); });
+    service->SpawnDummyOrb(*orb, [&](OrbView* dummy) { dummies.push_back(dummy); });
+    ASSERT_EQ(dummies.size(), 2u) << "a dummy enters at once";
+    ASSERT_NE(dummies[0], nullptr);
+    ASSERT_NE(dummies[1], nullptr);
+    EXPECT_EQ(dummies[0]->Data()->OrbID, -1);
+    EXPECT_EQ(dummies[1]->Data()->OrbID, -2);
+    EXPECT_EQ(dummies[0]->GetGameObject().Name(), "dummyOrb_-1");
+    EXPECT_EQ(dummies[0]->Data()->ArtID, orb->Data()->ArtID);
+    EXPECT_EQ(dummies[0]->Data()->BatchId, -1);
+    const engine::Vector3 at = orb->GetTransform().LocalPosition();
+    EXPECT_NEAR(dummies[0]->GetTransform().LocalPosition().x, at.x, 1e-4f);
+    EXPECT_NEAR(dummies[0]->GetTransform().LocalPosition().z, at.z, 1e-4f);
+    service->DisableOrb(dummies[1]);
+    OrbView* third = nullptr;
+    service->SpawnDummyOrb(*orb, [&](OrbView* dummy) { third = dummy; });
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->Data()->OrbID, -2) << "the id given back is taken again";
+}
+
+// Each tutorial step's end locks or unlocks the orbs by whether the general tutorial runs: without
+// one they are tappable.
+TEST_F(OrbClaimGameTest, ATutorialStepsEndUnlocksTheOrbsWithoutAGeneralTutorial) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    std::vector<bool> sent;
+    signals::ScopedConnection heard =
+        game->Get<SignalOnLockOrbs>()->AddListener([&sent](bool locked) { sent.push_back(locked); });
+    game->Get<TutorialStepCompleteSignal>()->Dispatch(nullptr);
+    EXPECT_EQ(sent, std::vector<bool>{false});
 }
 
 }  // namespace orb_claim_game_tests
