@@ -24,6 +24,7 @@
 #include "localserver/CityAnswers.h"
 #include "localserver/CityServicesAnswers.h"
 #include "localserver/DepositAnswers.h"
+#include "localserver/DropletAnswers.h"
 #include "localserver/FarmAnswers.h"
 #include "localserver/FoodSupplyAnswers.h"
 #include "localserver/MapContentAnswers.h"
@@ -222,6 +223,7 @@ struct LocalServer::State {
     MarketplaceAnswers marketplaceAnswers;
     PromptAnswers promptAnswers;
     OrbAnswers orbAnswers;
+    DropletAnswers dropletAnswers;
     FoodSupplyAnswers foodSupplyAnswers;
     CityServicesAnswers cityServicesAnswers;
     ShipAnswers shipAnswers;
@@ -370,6 +372,9 @@ struct LocalServer::State {
             return false;
         }
         if (!promptAnswers.Load(dir.string(), lastError)) {
+            return false;
+        }
+        if (!dropletAnswers.Load(dir.string(), lastError)) {
             return false;
         }
         if (!orbAnswers.Load(dir.string(), lastError)) {
@@ -588,18 +593,22 @@ struct LocalServer::State {
         soukAnswers.Register(
             routes, profile, [this] { return balances["/v1/game/config"]; }, [this] { return Now(); });
         promptAnswers.Register(routes);
+        // A building a reward places: its kind from the catalogue.
+        const auto placeReward = [this](int typeId, int level, int x, int y, int sector) {
+            const Json catalogue = Json::parse(balances["/v1/game/building"], nullptr, false);
+            const Json* entry = FindCatalogueEntry(catalogue, typeId, level);
+            const int kind = entry != nullptr && entry->contains("building_logic_type") &&
+                                     (*entry)["building_logic_type"].is_number_integer()
+                                 ? (*entry)["building_logic_type"].get<int>()
+                                 : 0;
+            return buildingAnswers.Place(typeId, kind, level, x, y, sector);
+        };
         orbAnswers.Register(
             routes, [this] { return cityAnswers.TypesAndLevels(); },
-            [this](int typeId, int level, int x, int y, int sector) {
-                const Json catalogue = Json::parse(balances["/v1/game/building"], nullptr, false);
-                const Json* entry = FindCatalogueEntry(catalogue, typeId, level);
-                const int kind = entry != nullptr && entry->contains("building_logic_type") &&
-                                         (*entry)["building_logic_type"].is_number_integer()
-                                     ? (*entry)["building_logic_type"].get<int>()
-                                     : 0;
-                const int mapId = buildingAnswers.Place(typeId, kind, level, x, y, sector);
-                return buildingAnswers.RecordText(mapId);
+            [this, placeReward](int typeId, int level, int x, int y, int sector) {
+                return buildingAnswers.RecordText(placeReward(typeId, level, x, y, sector));
             });
+        dropletAnswers.Register(routes, placeReward);
         cityServicesAnswers.Register(routes, profile,
                                      {[this] { return Now(); },
                                       [this] {

@@ -113,23 +113,24 @@ constexpr const char* kExpectedOrder =
     "  28 jGeneratorQueue\n"
     "  29 jDiscoveryService\n"
     "  30 jOrbService\n"
-    "  31 jQuestsService\n"
-    "  32 jBazaarService\n"
-    "  33 jMarketplaceService\n"
-    "  34 jLocalNotificationService\n"
-    "  35 jSocialNetworkService\n"
-    "  36 jHintService\n"
-    "  37 jMergeService\n"
-    "  38 jDragAndDropService\n"
-    "  39 jDarkModeService\n"
-    "  40 jPromptService\n"
-    "  41 jFlyingObjectListService\n"
-    "  42 jIconProvider\n"
-    "  43 jBuildingShopService\n"
-    "  44 jCameraRendererManager\n"
-    "  45 jTrafficSystem\n"
-    "  46 jgraphService\n"
-    "  47 jGreetingService\n";
+    "  31 jBubbleService\n"
+    "  32 jQuestsService\n"
+    "  33 jBazaarService\n"
+    "  34 jMarketplaceService\n"
+    "  35 jLocalNotificationService\n"
+    "  36 jSocialNetworkService\n"
+    "  37 jHintService\n"
+    "  38 jMergeService\n"
+    "  39 jDragAndDropService\n"
+    "  40 jDarkModeService\n"
+    "  41 jPromptService\n"
+    "  42 jFlyingObjectListService\n"
+    "  43 jIconProvider\n"
+    "  44 jBuildingShopService\n"
+    "  45 jCameraRendererManager\n"
+    "  46 jTrafficSystem\n"
+    "  47 jgraphService\n"
+    "  48 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -190,6 +191,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jGeneratorQueue",
                                                "jDiscoveryService",
                                                "jOrbService",
+                                               "jBubbleService",
                                                "jQuestsService",
                                                "jBazaarService",
                                                "jMarketplaceService",
