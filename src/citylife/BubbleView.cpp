@@ -181,8 +181,7 @@ std::string BubbleView::CounterText() const {
 }
 
 bool BubbleView::ContentShown() const {
-    return _bubbleContentImage != nullptr && _bubbleContentImage->GetGameObject().ActiveSelf() &&
-           _bubbleContentImage->GetSprite().has_value();
+    return _bubbleContentImage != nullptr && _bubbleContentImage->GetGameObject().ActiveSelf();
 }
 
 void BubbleView::Retain() {

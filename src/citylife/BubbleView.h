@@ -78,7 +78,7 @@ public:
     bool HasSameGiftType() const { return m_hasSameGiftType; }
     // The counter's text ("" without a counter).
     std::string CounterText() const;
-    // Whether the gift picture shows.
+    // Whether the gift picture shows (its object is active; headless, the picture may hold no pixels).
     bool ContentShown() const;
 
     // Pool contract.
