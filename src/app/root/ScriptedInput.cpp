@@ -33,9 +33,10 @@ constexpr int kMaxFrames = 100'000;
 constexpr std::string_view kMapPrefix = "map:";
 constexpr std::string_view kShipPrefix = "ship:";
 constexpr std::string_view kFirstOrb = "orb:first";
+constexpr std::string_view kBubblePrefix = "bubble:";
 constexpr std::string_view kReadyPrefix = "ready+";
 constexpr std::string_view kActions = "press, tap, down, hold, move, up, drag or shot";
-constexpr std::string_view kPointForm = "<x> <y>, map:<id>, ship:<id> or orb:first";
+constexpr std::string_view kPointForm = "<x> <y>, map:<id>, ship:<id>, orb:first or bubble:<id>";
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -86,13 +87,18 @@ bool IsShipWord(std::string_view word) {
     return word.substr(0, kShipPrefix.size()) == kShipPrefix;
 }
 
+bool IsBubbleWord(std::string_view word) {
+    return word.substr(0, kBubblePrefix.size()) == kBubblePrefix;
+}
+
 bool IsOrbWord(std::string_view word) {
     return word.substr(0, 4) == "orb:";
 }
 
 // A map object's, a ship's or an orb's word.
 bool IsMapWord(std::string_view word) {
-    return word.substr(0, kMapPrefix.size()) == kMapPrefix || IsShipWord(word) || IsOrbWord(word);
+    return word.substr(0, kMapPrefix.size()) == kMapPrefix || IsShipWord(word) || IsOrbWord(word) ||
+           IsBubbleWord(word);
 }
 
 // Reads one point at words[at] (one word for a map object, two for a screen position) and moves
@@ -109,6 +115,17 @@ bool ParsePoint(const std::vector<std::string_view>& words, std::size_t& at, Scr
         }
         point.mapId = 0;
         point.target = ScriptedTarget::Orb;
+        ++at;
+        return true;
+    }
+    if (IsBubbleWord(words[at])) {
+        int id = 0;
+        if (!ParseInteger(words[at].substr(kBubblePrefix.size()), id)) {
+            problem = "\"" + std::string(words[at]) + "\" is not a bubble id (bubble:<number>)";
+            return false;
+        }
+        point.mapId = id;
+        point.target = ScriptedTarget::Bubble;
         ++at;
         return true;
     }
@@ -147,6 +164,9 @@ std::string Shown(const ScriptedPoint& point, engine::Vector2 at) {
     }
     if (point.target == ScriptedTarget::Orb) {
         return std::string(kFirstOrb) + " " + position;
+    }
+    if (point.target == ScriptedTarget::Bubble) {
+        return std::string(kBubblePrefix) + std::to_string(*point.mapId) + " " + position;
     }
     return std::string(point.target == ScriptedTarget::Ship ? kShipPrefix : kMapPrefix) +
            std::to_string(*point.mapId) + " " + position;
@@ -250,7 +270,7 @@ ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view s
             if (words.size() != 3) {
                 return fail(lineNumber,
                             "\"press\" takes one name (names separated by '/', no spaces), map:<id>, "
-                            "ship:<id> or orb:first");
+                            "ship:<id>, orb:first or bubble:<id>");
             }
             if (IsMapWord(words[2])) {
                 ScriptedPoint target;

@@ -7,6 +7,7 @@
 
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/root/FarrowdaleGameRoot.h"
+#include "citylife/BubbleView.h"
 #include "citylife/orbs/OrbModels.h"
 #include "citylife/orbs/OrbView.h"
 #include "contracts/app/gamemanager/IGameManager.h"
@@ -94,9 +95,25 @@ const engine::GameObject* FindFirstOrb(const engine::Engine& engine) {
     return first != nullptr ? &first->GetGameObject() : nullptr;
 }
 
-// The object of a ship or an orb target, or null.
+// The active bubble of that id, or null.
+const engine::GameObject* FindBubble(const engine::Engine& engine, int bubbleId) {
+    for (const BubbleView* bubble : engine.FindObjectsOfType<BubbleView>()) {
+        if (bubble->Data().BubbleID == bubbleId && bubble->IsVisible()) {
+            return &bubble->GetGameObject();
+        }
+    }
+    return nullptr;
+}
+
+// The object of a ship, orb or bubble target, or null.
 const engine::GameObject* FindOther(const engine::Engine& engine, int id, ScriptedTarget target) {
-    return target == ScriptedTarget::Ship ? FindShip(engine, id) : FindFirstOrb(engine);
+    switch (target) {
+        case ScriptedTarget::Ship: return FindShip(engine, id);
+        case ScriptedTarget::Orb: return FindFirstOrb(engine);
+        case ScriptedTarget::Bubble: return FindBubble(engine, id);
+        case ScriptedTarget::MapObject: break;
+    }
+    return nullptr;
 }
 
 bool Touches(const input::Camera& camera, const std::vector<ui::Rect>& uiAreas,

@@ -23,9 +23,9 @@ bool ScriptedGameReady(const engine::Engine& engine);
 // Whether the running game scene shows a popup of that kind (PopupSettings::PopupKind).
 bool ScriptedPopupShown(const engine::Engine& engine, std::string_view popupKind);
 
-// What a point's id names: a map object (or map character), a seaport ship at its berth, or a
-// flying orb (`orb:first`, id 0: the interactable orb that entered first).
-enum class ScriptedTarget { MapObject, Ship, Orb };
+// What a point's id names: a map object (or map character), a seaport ship at its berth, a flying
+// orb (`orb:first`, id 0: the interactable orb that entered first) or a gift bubble (`bubble:<id>`).
+enum class ScriptedTarget { MapObject, Ship, Orb, Bubble };
 
 // The screen point (pixels from the bottom left) where a touch reaches the view of the map object
 // `mapId` (or, when no map object has that id, of the map character `mapId`) through the main camera: the

@@ -5,6 +5,7 @@
 
 #include "citylife/BubbleView.h"
 #include "citylife/IBubbleService.h"
+#include "citylife/bubbles/BubbleService.h"
 #include "citylife/bubbles/BubbleSignals.h"
 #include "citylife/bubbles/BubbleSpawnerView.h"
 #include "contracts/city/mapobjects/IMapObject.h"
@@ -16,6 +17,7 @@
 #include "core/clock/ITimer.h"
 #include "core/clock/ITimerManager.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
 
 namespace fd {
@@ -144,10 +146,13 @@ void BubbleMediator::OnTapBubble() {
 }
 
 void BubbleSpawnerMediator::Inject(ioc::Injector& in) {
-    in(jView)(jSignalInitBubbleSpawner)(jSignalStartSpawnBubble)(jBubblePushSignal);
+    in(jView)(jSignalInitBubbleSpawner)(jSignalStartSpawnBubble)(jBubblePushSignal)(jBubbleService);
 }
 
 void BubbleSpawnerMediator::OnRegister() {
+    if (auto* service = dynamic_cast<BubbleService*>(jBubbleService)) {
+        service->SetOrigin(jView->GetTransform().Position());
+    }
     m_connections += jSignalInitBubbleSpawner->AddListener([this] { jView->Init(); });
     m_connections += jSignalStartSpawnBubble->AddListener(
         [this](const BubbleData& data, std::optional<Vector3F> position, bool visible,

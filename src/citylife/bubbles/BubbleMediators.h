@@ -77,6 +77,7 @@ public:
     SignalInitBubbleSpawner* jSignalInitBubbleSpawner = nullptr;
     SignalStartSpawnBubble* jSignalStartSpawnBubble = nullptr;
     BubblePushSignal* jBubblePushSignal = nullptr;
+    IBubbleService* jBubbleService = nullptr;
 
 private:
     signals::ConnectionGroup m_connections;

@@ -53,7 +53,16 @@ BubbleService::BubbleService() = default;
 BubbleService::~BubbleService() = default;
 
 void BubbleService::Inject(ioc::Injector& in) {
-    in(jCityLifeEndpoints)(jBuildSettings)(jFinishApplicationInitSignal)(jSignalOnConstructControllerChangeState)(jMapBuildingDroppedSignal)(jMapObjectsData)(jPlacementService)(jGameManager)(jPopupManagerExtensions)(jBuildingService)(jConstructionController)(jCameraView)(jFrameHooks)(jTweener)(jSignalInitBubbleSpawner)(jSignalStartSpawnBubble)(jSignalRefreshBubbleData)(jBubblePushSignal)(jSignalOnSetVisibleBubble)(jSignalBubbleViewAdded);
+    m_binder = &in.Binder();
+    in(jCityLifeEndpoints)(jBuildSettings)(jFinishApplicationInitSignal)(jSignalOnConstructControllerChangeState)(jMapBuildingDroppedSignal)(jMapObjectsData)(jPlacementService)(jGameManager)(jPopupManagerExtensions)(jBuildingService)(jConstructionController)(jFrameHooks)(jTweener)(jSignalInitBubbleSpawner)(jSignalStartSpawnBubble)(jSignalRefreshBubbleData)(jBubblePushSignal)(jSignalOnSetVisibleBubble)(jSignalBubbleViewAdded);
+}
+
+const engine::Transform* BubbleService::CameraTransform() const {
+    if (m_binder == nullptr || !m_binder->HasBinding<ICameraView>()) {
+        return nullptr;
+    }
+    const std::shared_ptr<ICameraView> camera = m_binder->GetInstance<ICameraView>();
+    return camera != nullptr ? camera->Transform() : nullptr;
 }
 
 void BubbleService::Init() {
@@ -101,10 +110,12 @@ void BubbleService::InitBubbleService() {
 }
 
 Vector3F BubbleService::GetNextRandomBubblePosition(bool cameraPivot) {
-    engine::Vector3 base;
+    engine::Vector3 base = m_origin;
     if (cameraPivot) {
-        if (const engine::Transform* camera = jCameraView->Transform()) {
-            base = camera->Position();
+        if (const engine::Transform* camera = CameraTransform()) {
+            // Over the ground the camera stands over, at the bubbles' height.
+            base.x = camera->Position().x;
+            base.z = camera->Position().z;
         }
     }
     const float a = random::Random::Range(-kRandomPositionRange, kRandomPositionRange);
@@ -289,7 +300,7 @@ std::shared_ptr<IMapBuilding> BubbleService::Template(const BubbleBuildingData& 
 
 std::optional<engine::Vector2Int> BubbleService::FindPosition(ICityMap& map, engine::Vector2Int size) {
     const BusinessSectorsTypes sector = map.BusinessSector();
-    const engine::Transform* camera = jCameraView->Transform();
+    const engine::Transform* camera = CameraTransform();
     const std::optional<engine::Vector2Int> origin =
         camera != nullptr
             ? jPlacementService->GetNearestEmptyCellToPoint(*camera, sector, map.GetEmptyCells())
@@ -313,7 +324,7 @@ bool BubbleService::GenerateRewards(BubbleView& view, bool showPopup) {
         }
         return false;
     }
-    const engine::Transform* camera = jCameraView->Transform();
+    const engine::Transform* camera = CameraTransform();
     if (camera == nullptr || !jPlacementService->GetNearestEmptyCellToPoint(*camera, map->BusinessSector(),
                                                                             map->GetEmptyCells())) {
         FD_LOG_WARNING(LoggingChannel::Debug, "Error finding nearest point " + std::to_string(gift.Id) +

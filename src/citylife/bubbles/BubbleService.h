@@ -23,8 +23,9 @@ class IFrameHooks;
 class Transform;
 }  // namespace engine
 namespace ioc {
+class InjectionBinder;
 class Injector;
-}
+}  // namespace ioc
 namespace tween {
 class Tweener;
 }
@@ -94,6 +95,9 @@ public:
     void SetVisibleBubbles(bool value);
     BubbleView* GetBubbleView(int bubbleId) const override;
 
+    // Where new bubbles gather without a camera pivot, and the height of every new bubble: the
+    // spawner's world position (the world origin until the spawner tells it).
+    void SetOrigin(const engine::Vector3& origin) { m_origin = origin; }
     bool VisibleBubbles() const { return m_visibleBubbles; }
     bool IsClaimingReward() const { return m_isClaimingRerward; }
     bool IsGeneratingReward() const { return m_generatingReward; }
@@ -111,7 +115,6 @@ public:
     IPopupManagerExtensions* jPopupManagerExtensions = nullptr;
     IBuildingService* jBuildingService = nullptr;
     IConstructionController* jConstructionController = nullptr;
-    ICameraView* jCameraView = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
     tween::Tweener* jTweener = nullptr;
     SignalInitBubbleSpawner* jSignalInitBubbleSpawner = nullptr;
@@ -137,8 +140,14 @@ private:
     std::shared_ptr<IMapBuilding> Template(const BubbleBuildingData& gift) const;
     std::optional<engine::Vector2Int> FindPosition(ICityMap& map, engine::Vector2Int size);
 
+    // The main camera's transform, looked up when needed: the camera is bound with the scene, and
+    // UI mediators may ask for the service before that. Null without a camera.
+    const engine::Transform* CameraTransform() const;
+
+    ioc::InjectionBinder* m_binder = nullptr;
     std::map<int, engine::ObjectRef<BubbleView>> m_liveBubbleViews;
     bool m_visibleBubbles = true;
+    engine::Vector3 m_origin;
     std::vector<BubbleData> m_bubbleDatas;
     bool m_isClaimingRerward = false;
     std::deque<engine::ObjectRef<BubbleView>> m_bubblesWaitingQueue;

@@ -82,7 +82,7 @@ protected:
 };
 
 // The catalogue at the service's start, the player's bubbles once the start-up has finished, each
-// at its own place within 4 units of the origin on the ground's plane, in the server's order.
+// at its own place within 4 units of the spawner on its plane, in the server's order.
 TEST_F(BubblesGameTest, ThePlayersBubblesComeAfterTheStartUpAroundTheOrigin) {
     ASSERT_NO_FATAL_FAILURE(Start());
     std::vector<std::string> order;
@@ -96,7 +96,7 @@ TEST_F(BubblesGameTest, ThePlayersBubblesComeAfterTheStartUpAroundTheOrigin) {
     for (const int id : {1, 2, 3}) {
         BubbleView* view = Bubble(id);
         ASSERT_NE(view, nullptr) << id;
-        const engine::Vector3 at = view->GetTransform().Position();
+        const engine::Vector3 at = view->GetTransform().LocalPosition();
         EXPECT_LE(std::abs(at.x), 4.0f) << id;
         EXPECT_LE(std::abs(at.z), 4.0f) << id;
         EXPECT_NEAR(at.y, 0.0f, 1e-4f) << id;

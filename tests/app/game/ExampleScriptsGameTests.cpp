@@ -1235,6 +1235,18 @@ TEST_F(ExampleScriptsGameTest, CatchOrbClaimsTheFirstOrbsStatue) {
     EXPECT_FALSE(game->Logged("WRONG CONFIG")) << game->LogText();
 }
 
+// Three taps on the statue bubble place its three statues, each reported as a used gift.
+TEST_F(ExampleScriptsGameTest, ClaimBubblePlacesTheThreeStatues) {
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("claim-bubble.txt", [&] { return Sent("POST", "/v1/user/droplet/use-item").size() >= 3; }));
+    const std::vector<localserver::RecordedRequest> used = Sent("POST", "/v1/user/droplet/use-item");
+    ASSERT_EQ(used.size(), 3u);
+    for (const localserver::RecordedRequest& request : used) {
+        EXPECT_EQ(request.status, 200) << request.body;
+    }
+    EXPECT_EQ(game->LogCount("Scripted input: pressed bubble:1"), 3u) << game->LogText();
+}
+
 TEST_F(ExampleScriptsGameTest, TapSectorBringsTheCornerSectorIntoViewAndTapsIt) {
     std::vector<int> taps;
     signals::ScopedConnection heard;
