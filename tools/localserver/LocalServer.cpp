@@ -593,22 +593,21 @@ struct LocalServer::State {
         soukAnswers.Register(
             routes, profile, [this] { return balances["/v1/game/config"]; }, [this] { return Now(); });
         promptAnswers.Register(routes);
-        // A building a reward places: its kind from the catalogue.
-        const auto placeReward = [this](int typeId, int level, int x, int y, int sector) {
-            const Json catalogue = Json::parse(balances["/v1/game/building"], nullptr, false);
-            const Json* entry = FindCatalogueEntry(catalogue, typeId, level);
-            const int kind = entry != nullptr && entry->contains("building_logic_type") &&
-                                     (*entry)["building_logic_type"].is_number_integer()
-                                 ? (*entry)["building_logic_type"].get<int>()
-                                 : 0;
-            return buildingAnswers.Place(typeId, kind, level, x, y, sector);
-        };
+        // A building an orb or a gift bubble places counts as built: its placing experience, as
+        // the player gains it when it lands.
         orbAnswers.Register(
             routes, [this] { return cityAnswers.TypesAndLevels(); },
-            [this, placeReward](int typeId, int level, int x, int y, int sector) {
-                return buildingAnswers.RecordText(placeReward(typeId, level, x, y, sector));
+            [this](int typeId, int level, int x, int y, int sector) {
+                std::string placed = PlaceCatalogueBuilding(typeId, level, x, y, sector);
+                CreditPlacingExperience(typeId, level);
+                return placed;
             });
-        dropletAnswers.Register(routes, placeReward);
+        dropletAnswers.Register(routes, [this](int typeId, int level, int x, int y, int sector) {
+            const Json placed =
+                Json::parse(PlaceCatalogueBuilding(typeId, level, x, y, sector), nullptr, false);
+            CreditPlacingExperience(typeId, level);
+            return placed.is_object() ? placed.value("building_map_id", 0) : 0;
+        });
         cityServicesAnswers.Register(routes, profile,
                                      {[this] { return Now(); },
                                       [this] {
