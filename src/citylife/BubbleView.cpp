@@ -15,7 +15,7 @@ namespace fd {
 
 namespace {
 
-constexpr const char* kStateNames[] = {"Born", "Idle", "Claiming", "Explode"};
+constexpr const char* kBubbleStateNames[] = {"Born", "Idle", "Claiming", "Explode"};
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void BubbleView::FindParts() {
         }
     }
     for (std::size_t index = 0; index < m_stateObjects.size(); ++index) {
-        m_stateObjects[index] = root.FindChild(kStateNames[index]);
+        m_stateObjects[index] = root.FindChild(kBubbleStateNames[index]);
     }
 }
 

@@ -228,10 +228,11 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
     orbs.GetTransform().SetLocalPosition({20.0f, 3.0f, 20.0f});
     orbs.GetTransform().SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
     orbs.AddComponent<OrbSpawnerPlaceHolderView>();
-    // The bubble spawner is made under it once the resources are loaded: over the Town's centre,
-    // where the bubbles gather, at their height.
+    // The bubble spawner is made under it once the resources are loaded: where the bubbles gather,
+    // at their height, in the lower half of the start camera's view (the upper half is where the
+    // example scripts start their pans).
     engine::GameObject& bubbles = engine.CreateGameObject("BubbleSpawnerPlaceHolder", &city);
-    bubbles.GetTransform().SetLocalPosition({20.0f, 1.0f, 20.0f});
+    bubbles.GetTransform().SetLocalPosition({15.0f, 1.0f, 15.0f});
     bubbles.AddComponent<BubbleSpawnerPlaceHolderView>();
 }
 

@@ -37,7 +37,7 @@ namespace fd {
 
 namespace {
 
-engine::Vector2Int CellSize(const IMapObject& object) {
+engine::Vector2Int GiftCellSize(const IMapObject& object) {
     const Vector2F size = object.Dimensions();
     return {std::max(1, size.intX()), std::max(1, size.intY())};
 }
@@ -336,7 +336,7 @@ bool BubbleService::GenerateRewards(BubbleView& view, bool showPopup) {
         FD_LOG_ERROR(LoggingChannel::Debug, "Building " + GiftText(gift) + " is not a IMapBuilding or Null!");
         return false;
     }
-    const engine::Vector2Int size = CellSize(*building);
+    const engine::Vector2Int size = GiftCellSize(*building);
     const std::optional<engine::Vector2Int> position = FindPosition(*map, size);
     if (!position) {
         if (showPopup) {
@@ -445,7 +445,7 @@ void BubbleService::OnCompleteConstruction(int bubbleId, engine::Vector2Int cell
                 collectable->RecalculateReward();
             }
             local->CommitBuilding(Id_IMapObject(answer.MapId));
-            jPlacementService->UnlockLocation(cell, CellSize(*local), sector);
+            jPlacementService->UnlockLocation(cell, GiftCellSize(*local), sector);
             jMapBuildingDroppedSignal->Dispatch(local);
         });
 }
@@ -480,7 +480,7 @@ void BubbleService::TryGenerateAllRewards(BubbleView& view, bool showPopup) {
                                                       std::to_string(entry.Level));
             continue;
         }
-        const engine::Vector2Int size = CellSize(*building);
+        const engine::Vector2Int size = GiftCellSize(*building);
         // On the main thread, in the placement service's order with every other search.
         const std::optional<engine::Vector2Int> position =
             jPlacementService->HasConstructionPosition(nullptr, sector, size, std::nullopt)

@@ -42,9 +42,9 @@ namespace fd {
 
 namespace {
 
-constexpr const char* kTag = "[OrbsPlaylistPlayer] OrbService: ";
+constexpr const char* kClaimTag = "[OrbsPlaylistPlayer] OrbService: ";
 
-engine::Vector2Int CellSize(const IMapObject& object) {
+engine::Vector2Int ClaimCellSize(const IMapObject& object) {
     const Vector2F size = object.Dimensions();
     return {std::max(1, size.intX()), std::max(1, size.intY())};
 }
@@ -76,12 +76,12 @@ void OrbService::LoadOrbMapBuildings(OrbView* orb) {
     if (m_orbsWaiting) {
         m_orbsWaitingQueue.emplace_back(orb);
         FD_LOG(LoggingChannel::Orbs,
-               kTag + std::string("WaitForCurrentOrbResponse ") + std::to_string(localId));
+               kClaimTag + std::string("WaitForCurrentOrbResponse ") + std::to_string(localId));
         return;
     }
     m_orbsWaiting = true;
     m_oldestOrbWaiting = engine::ObjectRef<OrbView>(orb);
-    FD_LOG(LoggingChannel::Orbs, kTag + std::string("LoadOrbMapBuildings ") + std::to_string(localId));
+    FD_LOG(LoggingChannel::Orbs, kClaimTag + std::string("LoadOrbMapBuildings ") + std::to_string(localId));
     ClaimOrbsRewardAsync(orb);
 }
 
@@ -140,14 +140,15 @@ void OrbService::ContinueClaim() {
             LoggingChannel::Orbs,
             "[OrbsPlaylistPlayer] Found a missing orb taking from buffer! data = " + data.ToString());
         FD_LOG_WARNING(LoggingChannel::Orbs,
-                       kTag + std::string("No orb reward found for ") + data.ToString());
+                       kClaimTag + std::string("No orb reward found for ") + data.ToString());
         FinishClaim(false);
         return;
     }
     std::vector<std::shared_ptr<IMapBuilding>> buildings = GenerateBuildingRewardsForOrbData(*reward);
     std::vector<std::shared_ptr<IAwardAction>> commons = GenerateCommonRewardsForOrbData(*reward);
     if (buildings.empty() && commons.empty()) {
-        FD_LOG_WARNING(LoggingChannel::Orbs, kTag + std::string("No items to spawn from ") + data.ToString() +
+        FD_LOG_WARNING(LoggingChannel::Orbs, kClaimTag + std::string("No items to spawn from ") +
+                                                 data.ToString() +
                                                  ". Reward Id: " + std::to_string(reward->Id));
         FinishClaim(false);
         return;
@@ -159,7 +160,7 @@ void OrbService::ContinueClaim() {
         const std::vector<Position> positions = TryCollectListOfPositions(buildings, map);
         if (positions.empty()) {
             FD_LOG_WARNING(LoggingChannel::Orbs,
-                           kTag +
+                           kClaimTag +
                                std::string("ClaimAvailableItemsAsync No available positions! Reward Id: ") +
                                std::to_string(reward->Id) + ". try to spawn " +
                                std::to_string(buildings.front()->ObjectTypeID().Value()));
@@ -274,7 +275,7 @@ std::vector<std::shared_ptr<IMapBuilding>> OrbService::GenerateBuildingRewardsFo
         std::shared_ptr<IMapBuilding> building =
             prototype != nullptr ? std::dynamic_pointer_cast<IMapBuilding>(prototype->Clone()) : nullptr;
         if (building == nullptr) {
-            FD_LOG_WARNING(LoggingChannel::Orbs, kTag + std::string("No building ") +
+            FD_LOG_WARNING(LoggingChannel::Orbs, kClaimTag + std::string("No building ") +
                                                      std::to_string(item.Id) + " of level " +
                                                      std::to_string(item.Level) + " for reward " +
                                                      std::to_string(reward.Id) + ": the item is left out.");
@@ -328,7 +329,7 @@ void OrbService::MarkAsCollected(OrbView& orb, const OrbReward& reward,
             break;
         }
     }
-    FD_LOG(LoggingChannel::Orbs, kTag + std::string("Claim Orb ") + std::to_string(data->LocalID) + " " +
+    FD_LOG(LoggingChannel::Orbs, kClaimTag + std::string("Claim Orb ") + std::to_string(data->LocalID) + " " +
                                      std::to_string(data->OrbID) + ":" + std::to_string(data->BatchId) +
                                      " [" + building + "]");
     if (callback) {
@@ -346,7 +347,7 @@ void OrbService::MarkAsCollected(OrbView& orb, const OrbReward& reward,
                     [](const engine::ObjectRef<OrbView>& view) { return view.Get() != nullptr; })) {
         FD_LOG_WARNING(
             LoggingChannel::Orbs,
-            kTag + std::string("ClaimAvailableItemsAsync No More Rewards Left - Clearing The Orbs"));
+            kClaimTag + std::string("ClaimAvailableItemsAsync No More Rewards Left - Clearing The Orbs"));
         current->RemoveAllRobs();
     }
 }
@@ -362,7 +363,7 @@ std::vector<OrbService::Position> OrbService::TryCollectListOfPositions(
     engine::Transform* camera = jCameraView->Transform();
     std::vector<Position> positions;
     for (const std::shared_ptr<IMapBuilding>& building : buildings) {
-        const engine::Vector2Int size = CellSize(*building);
+        const engine::Vector2Int size = ClaimCellSize(*building);
         const std::optional<engine::Vector2Int> start =
             camera != nullptr ? jPlacementService->GetNearestEmptyCellToPoint(*camera, sector, emptyCells)
                               : std::nullopt;
@@ -461,9 +462,9 @@ void OrbService::OnConstructBuilding(const std::shared_ptr<IMapObject>& built,
                                      const std::shared_ptr<OrbData>& tappedData, engine::Vector2Int cell,
                                      engine::Vector2Int size, BusinessSectorsTypes sector) {
     const auto building = std::dynamic_pointer_cast<IMapBuilding>(built);
-    jPlacementService->UnlockLocation(cell, building != nullptr ? CellSize(*building) : size, sector);
+    jPlacementService->UnlockLocation(cell, building != nullptr ? ClaimCellSize(*building) : size, sector);
     if (building == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Orbs, kTag + std::string("The reward building of ") +
+        FD_LOG_ERROR(LoggingChannel::Orbs, kClaimTag + std::string("The reward building of ") +
                                                tappedData->ToString() +
                                                " found no place on the map: it is not claimed.");
         return;
@@ -494,7 +495,7 @@ void OrbService::OnConstructBuilding(const std::shared_ptr<IMapObject>& built,
                 local->CommitBuilding(answered->MapID());
             }
             FD_LOG(LoggingChannel::Orbs,
-                   kTag + std::string("OnConstructBuilding ") + tappedData->ToString() + " [" +
+                   kClaimTag + std::string("OnConstructBuilding ") + tappedData->ToString() + " [" +
                        (local != nullptr ? local->GetName() : std::string()) + "] Sector => " +
                        std::to_string(localSector) + "/" +
                        (answered != nullptr ? std::to_string(answered->SectorId().Value()) : std::string()) +
