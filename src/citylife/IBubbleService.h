@@ -15,8 +15,10 @@ struct BubbleBuildingData {
     BusinessSectorsTypes Sector = BusinessSectorsTypes::Town;
 };
 
-// The gift bubbles that float over the city. Declared as far as the code built so far uses it.
-// Main thread only.
+class BubbleView;
+
+// The gift bubbles that float over the city. The members with bodies do nothing for the doubles
+// that do not use them; the bubble service of the running game answers them all. Main thread only.
 class IBubbleService {
 public:
     IBubbleService() = default;
@@ -30,6 +32,15 @@ public:
     // once the server has answered. `callback` (may be empty) runs then.
     virtual void CreateOrUpdateBubble(const std::vector<BubbleBuildingData>& buildings, Vector3F position,
                                       bool visible, std::function<void()> callback) = 0;
+    // Takes the bubble off the map: it explodes and goes back to its pool.
+    virtual void DisableBubble(BubbleView& /*view*/) {}
+    // Places the bubble's first gift (a tap, a purchase); `showPopup`: the no-space popup when there is
+    // no room.
+    virtual void ClaimRewardByCount(BubbleView& /*view*/, bool /*showPopup*/) {}
+    // A bubble whose time ran out: off the list and back to its pool, without an explosion.
+    virtual void ExpireBubble(BubbleView& /*view*/) {}
+    // The live bubble of that id, or null.
+    virtual BubbleView* GetBubbleView(int /*bubbleId*/) const { return nullptr; }
 };
 
 }  // namespace fd

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "city/mapobjects/MapAnswerModelsJson.h"
+#include "citylife/bubbles/BubbleData.h"
+#include "citylife/bubbles/BubbleDataJson.h"
 #include "citylife/discovery/DiscoveryData.h"
 #include "citylife/discovery/DiscoveryDataJson.h"
 #include "citylife/orbs/OrbModels.h"
@@ -128,6 +130,69 @@ void CityLifeEndpoints::GetOrbData(std::function<void(OrbDataAnswer)> callback) 
     constexpr const char* kPath = "/v1/user/orb";
     jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
                                 ReadAsync(OrDrop(std::move(callback)), kPath), CommonErrorCallback());
+}
+
+std::string CityLifeEndpoints::OrbClaimPointsText(engine::Vector2Int cell, int level, int buildingId) {
+    // The server reads this exact spacing.
+    return "[{\"x\": " + std::to_string(cell.x) + ", \"y\": " + std::to_string(cell.y) +
+           ", \"level\" : " + std::to_string(level) + ", \"building_id\" : " + std::to_string(buildingId) +
+           "}]";
+}
+
+void CityLifeEndpoints::ClaimOrbMapBuildings(
+    int orbId, int batchId, engine::Vector2Int cell, int level, int buildingId,
+    std::function<void(std::vector<MapBuildingResponse>)> onComplete) {
+    constexpr const char* kPath = "/v1/user/orb/claim";
+    jServerRequest->SendRequest(RequestMethod::POST,
+                                RequestParameters{{"orb_id", std::to_string(orbId)},
+                                                  {"batch_id", std::to_string(batchId)},
+                                                  {"points", OrbClaimPointsText(cell, level, buildingId)}},
+                                kPath, ReadAsync(OrDrop(std::move(onComplete)), kPath),
+                                CommonErrorCallback());
+}
+
+void CityLifeEndpoints::GetBubbleData(std::function<void(BubbleDatasAnswer)> callback) {
+    constexpr const char* kPath = "/v1/game/droplet";
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
+                                ReadAsync(OrDrop(std::move(callback)), kPath), CommonErrorCallback());
+}
+
+void CityLifeEndpoints::GetUserBubbleData(std::function<void(BubbleDatasAnswer)> callback) {
+    constexpr const char* kPath = "/v1/user/droplet";
+    jServerRequest->SendRequest(RequestMethod::GET, std::nullopt, kPath,
+                                ReadAsync(OrDrop(std::move(callback)), kPath), CommonErrorCallback());
+}
+
+std::string CityLifeEndpoints::BubbleGiftsText(const std::vector<BubbleBuildingData>& gifts) {
+    std::string text = "[";
+    for (std::size_t index = 0; index < gifts.size(); ++index) {
+        const BubbleBuildingData& gift = gifts[index];
+        text += (index > 0 ? "," : "") + std::string("{ \"building_id\": ") + std::to_string(gift.Id) +
+                ", \"level\": " + std::to_string(gift.Level) +
+                ", \"bss_id\": " + std::to_string(static_cast<int>(gift.Sector)) + "}";
+    }
+    return text + "]";
+}
+
+void CityLifeEndpoints::BubbleAddItems(const std::vector<BubbleBuildingData>& gifts,
+                                       std::function<void(BubbleData)> callback) {
+    constexpr const char* kPath = "/v1/user/droplet/add-item";
+    jServerRequest->SendRequest(RequestMethod::POST, RequestParameters{{"buildings", BubbleGiftsText(gifts)}},
+                                kPath, ReadAsync(OrDrop(std::move(callback)), kPath), CommonErrorCallback());
+}
+
+void CityLifeEndpoints::BubbleUseItem(const BubbleBuildingData& gift, engine::Vector2Int cell, int dropletId,
+                                      bool withXp, std::function<void(SimpleMapIdResponse)> callback) {
+    constexpr const char* kPath = "/v1/user/droplet/use-item";
+    jServerRequest->SendRequest(RequestMethod::POST,
+                                RequestParameters{{"building_id", std::to_string(gift.Id)},
+                                                  {"level", std::to_string(gift.Level)},
+                                                  {"bss_id", std::to_string(static_cast<int>(gift.Sector))},
+                                                  {"x", std::to_string(cell.x)},
+                                                  {"y", std::to_string(cell.y)},
+                                                  {"droplet_id", std::to_string(dropletId)},
+                                                  {"with_xp", withXp ? "True" : "False"}},
+                                kPath, ReadAsync(OrDrop(std::move(callback)), kPath), CommonErrorCallback());
 }
 
 void CityLifeEndpoints::GetDiscoveryData(std::function<void(DiscoveryAnswer)> callback) {

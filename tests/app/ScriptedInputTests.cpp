@@ -38,7 +38,13 @@ struct ParseRow {
 
 std::string Point(const ScriptedPoint& point) {
     if (point.mapId) {
-        return (point.ship ? "ship:" : "map:") + std::to_string(*point.mapId);
+        switch (point.target) {
+            case ScriptedTarget::Orb: return "orb:first";
+            case ScriptedTarget::Bubble: return "bubble:" + std::to_string(*point.mapId);
+            case ScriptedTarget::Ship: return "ship:" + std::to_string(*point.mapId);
+            case ScriptedTarget::MapObject: break;
+        }
+        return "map:" + std::to_string(*point.mapId);
     }
     return std::to_string(static_cast<int>(point.position.x)) + "," +
            std::to_string(static_cast<int>(point.position.y));
@@ -99,6 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "1 press ship:1\n2 tap ship:2\n3 drag map:111 ship:1\n",
                  {"1 tap ship:1 @1", "2 tap ship:2 @2", "3 drag map:111 ship:1 frames 30 hold 60 @3"},
                  ""},
+        ParseRow{"PressAndTapOfTheFirstOrb",
+                 "1 press orb:first\n2 tap orb:first\n",
+                 {"1 tap orb:first @1", "2 tap orb:first @2"},
+                 ""},
+        ParseRow{"TapOfABubble", "1 tap bubble:3\n", {"1 tap bubble:3 @1"}, ""},
+        ParseRow{"BubbleWithoutANumber",
+                 "1 tap bubble:big\n",
+                 {},
+                 "agree.txt:1: \"bubble:big\" is not a bubble id (bubble:<number>)"},
+        ParseRow{
+            "OrbOtherThanTheFirst", "1 tap orb:2\n", {}, "agree.txt:1: \"orb:2\" is not an orb (orb:first)"},
         ParseRow{"ShipWithoutANumber",
                  "1 press ship:first\n",
                  {},
@@ -153,13 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
         ParseRow{"PressWithoutName",
                  "3 press\n",
                  {},
-                 "agree.txt:1: \"press\" takes one name (names separated by '/', no spaces), map:<id> or "
-                 "ship:<id>"},
+                 "agree.txt:1: \"press\" takes one name (names separated by '/', no spaces), map:<id>, "
+                 "ship:<id>, orb:first or bubble:<id>"},
         ParseRow{"NameWithSpace",
                  "3 press Ok Button\n",
                  {},
-                 "agree.txt:1: \"press\" takes one name (names separated by '/', no spaces), map:<id> or "
-                 "ship:<id>"},
+                 "agree.txt:1: \"press\" takes one name (names separated by '/', no spaces), map:<id>, "
+                 "ship:<id>, orb:first or bubble:<id>"},
         ParseRow{"EmptyNamePart",
                  "3 press Popup//Ok\n",
                  {},
@@ -168,18 +185,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "3 press map:house\n",
                  {},
                  "agree.txt:1: \"map:house\" is not a map object id (map:<number>)"},
-        ParseRow{"TapNotANumber",
-                 "\n4 tap 10 x\n",
-                 {},
-                 "agree.txt:2: \"tap\" takes one point: <x> <y>, map:<id> or ship:<id>"},
-        ParseRow{"TapWithAThirdNumber",
-                 "4 tap 10 20 30\n",
-                 {},
-                 "agree.txt:1: \"tap\" takes one point: <x> <y>, map:<id> or ship:<id>"},
-        ParseRow{"DownWithoutAPoint",
-                 "4 down\n",
-                 {},
-                 "agree.txt:1: \"down\" takes one point: <x> <y>, map:<id> or ship:<id>"},
+        ParseRow{
+            "TapNotANumber",
+            "\n4 tap 10 x\n",
+            {},
+            "agree.txt:2: \"tap\" takes one point: <x> <y>, map:<id>, ship:<id>, orb:first or bubble:<id>"},
+        ParseRow{
+            "TapWithAThirdNumber",
+            "4 tap 10 20 30\n",
+            {},
+            "agree.txt:1: \"tap\" takes one point: <x> <y>, map:<id>, ship:<id>, orb:first or bubble:<id>"},
+        ParseRow{
+            "DownWithoutAPoint",
+            "4 down\n",
+            {},
+            "agree.txt:1: \"down\" takes one point: <x> <y>, map:<id>, ship:<id>, orb:first or bubble:<id>"},
         ParseRow{"HoldOfNoFrames",
                  "1 down 1 2\n2 hold 0\n3 up\n",
                  {},
@@ -191,26 +211,34 @@ INSTANTIATE_TEST_SUITE_P(
         ParseRow{"MoveWithoutFrames",
                  "1 down 1 2\n2 move 3 4\n3 up\n",
                  {},
-                 "agree.txt:2: \"move\" takes one or more points (<x> <y>, map:<id> or ship:<id>) and then a "
+                 "agree.txt:2: \"move\" takes one or more points (<x> <y>, map:<id>, ship:<id>, orb:first or "
+                 "bubble:<id>) "
+                 "and then a "
                  "number of "
                  "frames (1 to 100000)"},
         ParseRow{"MoveWithAHalfPoint",
                  "1 down 1 2\n2 move 3 4 5 10\n3 up\n",
                  {},
-                 "agree.txt:2: \"move\" takes one or more points (<x> <y>, map:<id> or ship:<id>) and then a "
+                 "agree.txt:2: \"move\" takes one or more points (<x> <y>, map:<id>, ship:<id>, orb:first or "
+                 "bubble:<id>) "
+                 "and then a "
                  "number of "
                  "frames (1 to 100000)"},
         ParseRow{"UpWithAPoint", "1 down 1 2\n2 up 3 4\n", {}, "agree.txt:2: \"up\" takes nothing after it"},
         ParseRow{"DragWithHoldButNoFrames",
                  "1 drag 1 2 3 4 hold\n",
                  {},
-                 "agree.txt:1: \"drag\" takes two points (<x> <y>, map:<id> or ship:<id>), then optionally "
+                 "agree.txt:1: \"drag\" takes two points (<x> <y>, map:<id>, ship:<id>, orb:first or "
+                 "bubble:<id>), then "
+                 "optionally "
                  "\"hold <frames>\" "
                  "and the frames of the move"},
         ParseRow{"DragWithOnePoint",
                  "1 drag map:4\n",
                  {},
-                 "agree.txt:1: \"drag\" takes two points (<x> <y>, map:<id> or ship:<id>), then optionally "
+                 "agree.txt:1: \"drag\" takes two points (<x> <y>, map:<id>, ship:<id>, orb:first or "
+                 "bubble:<id>), then "
+                 "optionally "
                  "\"hold <frames>\" "
                  "and the frames of the move"},
         ParseRow{"HoldWithTheFingerUp",

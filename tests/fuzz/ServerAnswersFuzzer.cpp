@@ -29,6 +29,7 @@
 #include "city/mapobjects/MapAnswerModels.h"
 #include "city/mapobjects/MapObjectsData.h"
 #include "city/mapobjects/MineRecords.h"
+#include "citylife/bubbles/BubbleData.h"
 #include "citylife/discovery/DiscoveryData.h"
 #include "citylife/orbs/OrbModels.h"
 #include "contracts/city/map/CityRecords.h"
@@ -232,8 +233,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 127>& Operations() {
-    static const std::array<Operation, 127> operations = {
+const std::array<Operation, 132>& Operations() {
+    static const std::array<Operation, 132> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
@@ -554,6 +555,20 @@ const std::array<Operation, 127>& Operations() {
         [](Link& l, std::string_view) { l.communicator.GetOrbConditions([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.GetOrbData([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.GetDiscoveryData([](const auto&) {}); },
+        // The gift bubbles: the catalogue, the player's, a new gift and a used one.
+        [](Link& l, std::string_view) { l.communicator.GetBubbleData([](const auto&) {}); },
+        [](Link& l, std::string_view) { l.communicator.GetUserBubbleData([](const auto&) {}); },
+        [](Link& l, std::string_view) {
+            l.communicator.BubbleAddItems({{120, 1, BusinessSectorsTypes::Town}}, [](const auto&) {});
+        },
+        [](Link& l, std::string_view) {
+            l.communicator.BubbleUseItem({120, 1, BusinessSectorsTypes::Town}, engine::Vector2Int(3, 4), 7,
+                                         true, [](const auto&) {});
+        },
+        // The claim of a caught orb's building.
+        [](Link& l, std::string_view) {
+            l.communicator.ClaimOrbMapBuildings(3, 1, engine::Vector2Int(12, 7), 2, 301, [](const auto&) {});
+        },
         // The bazaar: its offers, the shuffle and its skip, the slots' unlocks and purchases and a
         // loot box.
         [](Link& l, std::string_view) { l.communicator.LoadSouk([](const auto&) {}, {}); },

@@ -432,6 +432,39 @@ TEST_F(CityLifeEndpointsTest, AClaimSendsItsPointsInOrderAndReadsTheAnswerOnAWor
     EXPECT_FALSE(answer->MapObjectDatas.has_value());
 }
 
+// An orb claim sends the reward id, the batch and the placed building as "points", spaced by hand
+// as the server reads it (no space before the colons of "x" and "y", one before the others).
+TEST_F(CityLifeEndpointsTest, AnOrbClaimSendsItsPointsSpacedAsTheServerReadsThem) {
+    struct Case {
+        engine::Vector2Int cell;
+        int level;
+        int buildingId;
+        const char* points;
+    };
+    const Case cases[] = {
+        {{12, 7}, 2, 301, R"([{"x": 12, "y": 7, "level" : 2, "building_id" : 301}])"},
+        {{0, -3}, 1, 21, R"([{"x": 0, "y": -3, "level" : 1, "building_id" : 21}])"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.points);
+        transport.calls.clear();
+        std::optional<std::vector<MapBuildingResponse>> answer;
+        communicator.ClaimOrbMapBuildings(
+            5, 2, row.cell, row.level, row.buildingId,
+            [&](std::vector<MapBuildingResponse> value) { answer = std::move(value); });
+        ASSERT_EQ(transport.calls.size(), 1u);
+        EXPECT_EQ(transport.Last().method, "POST");
+        EXPECT_EQ(PathOf(transport.Last()), "/v1/user/orb/claim");
+        const auto fields = localserver::ParseParameters(transport.Last().body);
+        EXPECT_EQ(fields, (std::vector<std::pair<std::string, std::string>>{
+                              {"orb_id", "5"}, {"batch_id", "2"}, {"points", row.points}}));
+        transport.AnswerLast(200, "[]");
+        DeliverConversions();
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_TRUE(answer->empty());
+    }
+}
+
 // One character's data is read as a list, with every member the generators use.
 TEST_F(CityLifeEndpointsTest, OneCharactersDataIsAList) {
     std::optional<std::vector<MapCharacterData>> data;

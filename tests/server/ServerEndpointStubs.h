@@ -346,6 +346,13 @@ public:
     void GetOrbConditions(std::function<void(std::vector<ConditionData>)>) override {}
     void GetOrbData(std::function<void(OrbDataAnswer)>) override {}
     void GetDiscoveryData(std::function<void(DiscoveryAnswer)>) override {}
+    void ClaimOrbMapBuildings(int, int, engine::Vector2Int, int, int,
+                              std::function<void(std::vector<MapBuildingResponse>)>) override {}
+    void GetBubbleData(std::function<void(BubbleDatasAnswer)>) override {}
+    void GetUserBubbleData(std::function<void(BubbleDatasAnswer)>) override {}
+    void BubbleAddItems(const std::vector<BubbleBuildingData>&, std::function<void(BubbleData)>) override {}
+    void BubbleUseItem(const BubbleBuildingData&, engine::Vector2Int, int, bool,
+                       std::function<void(SimpleMapIdResponse)>) override {}
 };
 
 template <typename Base = IDepositEndpoints>

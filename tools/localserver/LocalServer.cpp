@@ -25,6 +25,7 @@
 #include "localserver/CityServicesAnswers.h"
 #include "localserver/DepositAnswers.h"
 #include "localserver/DropAnswers.h"
+#include "localserver/DropletAnswers.h"
 #include "localserver/FarmAnswers.h"
 #include "localserver/FoodSupplyAnswers.h"
 #include "localserver/MapContentAnswers.h"
@@ -225,6 +226,7 @@ struct LocalServer::State {
     MarketplaceAnswers marketplaceAnswers;
     PromptAnswers promptAnswers;
     OrbAnswers orbAnswers;
+    DropletAnswers dropletAnswers;
     FoodSupplyAnswers foodSupplyAnswers;
     CityServicesAnswers cityServicesAnswers;
     ShipAnswers shipAnswers;
@@ -377,6 +379,9 @@ struct LocalServer::State {
             return false;
         }
         if (!promptAnswers.Load(dir.string(), lastError)) {
+            return false;
+        }
+        if (!dropletAnswers.Load(dir.string(), lastError)) {
             return false;
         }
         if (!orbAnswers.Load(dir.string(), lastError)) {
@@ -602,7 +607,21 @@ struct LocalServer::State {
         soukAnswers.Register(
             routes, profile, [this] { return balances["/v1/game/config"]; }, [this] { return Now(); });
         promptAnswers.Register(routes);
-        orbAnswers.Register(routes, [this] { return cityAnswers.TypesAndLevels(); });
+        // A building an orb or a gift bubble places counts as built: its placing experience, as
+        // the player gains it when it lands.
+        orbAnswers.Register(
+            routes, [this] { return cityAnswers.TypesAndLevels(); },
+            [this](int typeId, int level, int x, int y, int sector) {
+                std::string placed = PlaceCatalogueBuilding(typeId, level, x, y, sector);
+                CreditPlacingExperience(typeId, level);
+                return placed;
+            });
+        dropletAnswers.Register(routes, [this](int typeId, int level, int x, int y, int sector) {
+            const Json placed =
+                Json::parse(PlaceCatalogueBuilding(typeId, level, x, y, sector), nullptr, false);
+            CreditPlacingExperience(typeId, level);
+            return placed.is_object() ? placed.value("building_map_id", 0) : 0;
+        });
         cityServicesAnswers.Register(routes, profile,
                                      {[this] { return Now(); },
                                       [this] {

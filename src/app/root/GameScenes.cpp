@@ -23,6 +23,7 @@
 #include "camera/GameCameraSettings.h"
 #include "camera/input/InputLayerChecker.h"
 #include "camera/states/CameraStateMachine.h"
+#include "citylife/bubbles/BubbleSpawnerView.h"
 #include "citylife/orbs/OrbSpawnerPlaceHolderView.h"
 #include "core/input/TouchInputController.h"
 #include "core/sound/SoundClipsStorage.h"
@@ -227,6 +228,12 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
     orbs.GetTransform().SetLocalPosition({20.0f, 3.0f, 20.0f});
     orbs.GetTransform().SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
     orbs.AddComponent<OrbSpawnerPlaceHolderView>();
+    // The bubble spawner is made under it once the resources are loaded: where the bubbles gather,
+    // at their height, in the lower half of the start camera's view (the upper half is where the
+    // example scripts start their pans).
+    engine::GameObject& bubbles = engine.CreateGameObject("BubbleSpawnerPlaceHolder", &city);
+    bubbles.GetTransform().SetLocalPosition({15.0f, 1.0f, 15.0f});
+    bubbles.AddComponent<BubbleSpawnerPlaceHolderView>();
 }
 
 // The city camera: the engine camera tagged main, looking down on the city at the camera's pitch

@@ -33,9 +33,11 @@ using Kind = ScriptedInputEntry::Kind;
 constexpr int kMaxFrames = 100'000;
 constexpr std::string_view kMapPrefix = "map:";
 constexpr std::string_view kShipPrefix = "ship:";
+constexpr std::string_view kFirstOrb = "orb:first";
+constexpr std::string_view kBubblePrefix = "bubble:";
 constexpr std::string_view kReadyPrefix = "ready+";
 constexpr std::string_view kActions = "press, tap, down, hold, move, up, drag, store or shot";
-constexpr std::string_view kPointForm = "<x> <y>, map:<id> or ship:<id>";
+constexpr std::string_view kPointForm = "<x> <y>, map:<id>, ship:<id>, orb:first or bubble:<id>";
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -86,9 +88,18 @@ bool IsShipWord(std::string_view word) {
     return word.substr(0, kShipPrefix.size()) == kShipPrefix;
 }
 
-// A map object's or a ship's word.
+bool IsBubbleWord(std::string_view word) {
+    return word.substr(0, kBubblePrefix.size()) == kBubblePrefix;
+}
+
+bool IsOrbWord(std::string_view word) {
+    return word.substr(0, 4) == "orb:";
+}
+
+// A map object's, a ship's or an orb's word.
 bool IsMapWord(std::string_view word) {
-    return word.substr(0, kMapPrefix.size()) == kMapPrefix || IsShipWord(word);
+    return word.substr(0, kMapPrefix.size()) == kMapPrefix || IsShipWord(word) || IsOrbWord(word) ||
+           IsBubbleWord(word);
 }
 
 // Reads one point at words[at] (one word for a map object, two for a screen position) and moves
@@ -97,6 +108,27 @@ bool ParsePoint(const std::vector<std::string_view>& words, std::size_t& at, Scr
                 std::string& problem) {
     if (at >= words.size()) {
         return false;
+    }
+    if (IsOrbWord(words[at])) {
+        if (words[at] != kFirstOrb) {
+            problem = "\"" + std::string(words[at]) + "\" is not an orb (orb:first)";
+            return false;
+        }
+        point.mapId = 0;
+        point.target = ScriptedTarget::Orb;
+        ++at;
+        return true;
+    }
+    if (IsBubbleWord(words[at])) {
+        int id = 0;
+        if (!ParseInteger(words[at].substr(kBubblePrefix.size()), id)) {
+            problem = "\"" + std::string(words[at]) + "\" is not a bubble id (bubble:<number>)";
+            return false;
+        }
+        point.mapId = id;
+        point.target = ScriptedTarget::Bubble;
+        ++at;
+        return true;
     }
     if (IsMapWord(words[at])) {
         const bool ship = IsShipWord(words[at]);
@@ -107,7 +139,7 @@ bool ParsePoint(const std::vector<std::string_view>& words, std::size_t& at, Scr
             return false;
         }
         point.mapId = id;
-        point.ship = ship;
+        point.target = ship ? ScriptedTarget::Ship : ScriptedTarget::MapObject;
         ++at;
         return true;
     }
@@ -131,7 +163,14 @@ std::string Shown(const ScriptedPoint& point, engine::Vector2 at) {
     if (!point.mapId) {
         return position;
     }
-    return std::string(point.ship ? kShipPrefix : kMapPrefix) + std::to_string(*point.mapId) + " " + position;
+    if (point.target == ScriptedTarget::Orb) {
+        return std::string(kFirstOrb) + " " + position;
+    }
+    if (point.target == ScriptedTarget::Bubble) {
+        return std::string(kBubblePrefix) + std::to_string(*point.mapId) + " " + position;
+    }
+    return std::string(point.target == ScriptedTarget::Ship ? kShipPrefix : kMapPrefix) +
+           std::to_string(*point.mapId) + " " + position;
 }
 
 // The length of the printable UTF-8 character at text[at] (a control character is none), or 0:
@@ -231,8 +270,8 @@ ScriptedInputScript ParseScriptedInput(std::string_view text, std::string_view s
         if (action == "press") {
             if (words.size() != 3) {
                 return fail(lineNumber,
-                            "\"press\" takes one name (names separated by '/', no spaces), map:<id> or "
-                            "ship:<id>");
+                            "\"press\" takes one name (names separated by '/', no spaces), map:<id>, "
+                            "ship:<id>, orb:first or bubble:<id>");
             }
             if (IsMapWord(words[2])) {
                 ScriptedPoint target;
@@ -447,7 +486,7 @@ void ScriptedInput::Home() {
     constexpr float kNearEnough = 2.0f;
     Homing& homing = *m_homing;
     const std::optional<engine::Vector2> centre =
-        ScriptedMapObjectCentre(m_engine, homing.mapId, homing.ship);
+        ScriptedMapObjectCentre(m_engine, homing.mapId, homing.target);
     if (centre && homing.moves < kMaxMoves) {
         const engine::Vector2 aim = *centre + homing.offset;
         const engine::Vector2 gap = aim - m_touches.FingerPosition();
@@ -641,7 +680,7 @@ std::optional<std::vector<engine::Vector2>> ScriptedInput::Resolve(
             continue;
         }
         const std::optional<engine::Vector2> shown =
-            ScriptedMapObjectPoint(m_engine, m_events, *point.mapId, point.ship);
+            ScriptedMapObjectPoint(m_engine, m_events, *point.mapId, point.target);
         if (!shown) {
             return std::nullopt;
         }
@@ -735,11 +774,11 @@ bool ScriptedInput::Run(const ScriptedInputEntry& entry) {
             // A camera that follows the lifted object moves the target on screen meanwhile: the
             // finger homes in on where the target shows now before it lets go.
             const std::optional<int> target = entry.points.back().mapId;
-            const bool ship = entry.points.back().ship;
+            const ScriptedTarget kind = entry.points.back().target;
             const std::optional<engine::Vector2> centre =
-                target ? ScriptedMapObjectCentre(m_engine, *target, ship) : std::nullopt;
+                target ? ScriptedMapObjectCentre(m_engine, *target, kind) : std::nullopt;
             if (centre) {
-                m_homing = Homing{*target, ship, at->back() - *centre};
+                m_homing = Homing{*target, kind, at->back() - *centre};
             } else {
                 m_touches.Hold(ScriptedInputEntry::kDragSettleFrames).Release();
             }

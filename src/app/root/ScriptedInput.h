@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/root/ScriptedInputGame.h"
 #include "platform/engine/Vector2.h"
 #include "platform/input/PointerScript.h"
 
@@ -71,10 +72,9 @@ namespace fd {
 // there hits. A press that has waited 5 s of frame time logs once which names can be pressed on the
 // screen at that moment. Main thread only.
 struct ScriptedPoint {
-    // The map object whose view is touched (with `ship`, the seaport ship of that id at its berth);
-    // empty for a screen position.
+    // The object whose view is touched (see `target`); empty for a screen position.
     std::optional<int> mapId;
-    bool ship = false;
+    ScriptedTarget target = ScriptedTarget::MapObject;
     engine::Vector2 position;
 };
 
@@ -200,7 +200,7 @@ private:
     // target's shown position), how often the finger was moved after it, whether it has settled.
     struct Homing {
         int mapId = 0;
-        bool ship = false;
+        ScriptedTarget target = ScriptedTarget::MapObject;
         engine::Vector2 offset;
         int moves = 0;
         bool settled = false;

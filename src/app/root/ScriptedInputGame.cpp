@@ -7,6 +7,9 @@
 
 #include "app/root/FarrowdaleGameContext.h"
 #include "app/root/FarrowdaleGameRoot.h"
+#include "citylife/BubbleView.h"
+#include "citylife/orbs/OrbModels.h"
+#include "citylife/orbs/OrbView.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/app/startup/IGameLoadingModel.h"
 #include "contracts/city/mapobjects/IMapObject.h"
@@ -80,6 +83,39 @@ const engine::GameObject* FindShip(const engine::Engine& engine, int shipId) {
     return ship != nullptr ? &ship->GetGameObject() : nullptr;
 }
 
+// The interactable orb that entered first (the lowest local id), or null.
+const engine::GameObject* FindFirstOrb(const engine::Engine& engine) {
+    const OrbView* first = nullptr;
+    for (const OrbView* orb : engine.FindObjectsOfType<OrbView>()) {
+        if (orb->IsInteractable && orb->Data() != nullptr &&
+            (first == nullptr || orb->Data()->LocalID < first->Data()->LocalID)) {
+            first = orb;
+        }
+    }
+    return first != nullptr ? &first->GetGameObject() : nullptr;
+}
+
+// The active bubble of that id, or null.
+const engine::GameObject* FindBubble(const engine::Engine& engine, int bubbleId) {
+    for (const BubbleView* bubble : engine.FindObjectsOfType<BubbleView>()) {
+        if (bubble->Data().BubbleID == bubbleId && bubble->IsVisible()) {
+            return &bubble->GetGameObject();
+        }
+    }
+    return nullptr;
+}
+
+// The object of a ship, orb or bubble target, or null.
+const engine::GameObject* FindOther(const engine::Engine& engine, int id, ScriptedTarget target) {
+    switch (target) {
+        case ScriptedTarget::Ship: return FindShip(engine, id);
+        case ScriptedTarget::Orb: return FindFirstOrb(engine);
+        case ScriptedTarget::Bubble: return FindBubble(engine, id);
+        case ScriptedTarget::MapObject: break;
+    }
+    return nullptr;
+}
+
 bool Touches(const input::Camera& camera, const std::vector<ui::Rect>& uiAreas,
              const engine::GameObject& target, engine::Vector2 point) {
     if (point.x < 0.0f || point.y < 0.0f || point.x >= static_cast<float>(camera.pixelWidth) ||
@@ -109,14 +145,16 @@ bool ScriptedPopupShown(const engine::Engine& engine, std::string_view popupKind
 }
 
 std::optional<engine::Vector2> ScriptedMapObjectPoint(const engine::Engine& engine,
-                                                      const ui::EventSystem& events, int mapId, bool ship) {
+                                                      const ui::EventSystem& events, int mapId,
+                                                      ScriptedTarget kind) {
     const IGameManager* manager = Bound<IGameManager>(RunningBinder(engine));
     const input::Camera* camera = input::Camera::Main();
     if (manager == nullptr || camera == nullptr) {
         return std::nullopt;
     }
-    const MapObjectView* view = ship ? nullptr : FindView(*manager, mapId);
-    const engine::GameObject* target = ship              ? FindShip(engine, mapId)
+    const bool other = kind != ScriptedTarget::MapObject;
+    const MapObjectView* view = other ? nullptr : FindView(*manager, mapId);
+    const engine::GameObject* target = other             ? FindOther(engine, mapId, kind)
                                        : view != nullptr ? &view->GetGameObject()
                                                          : nullptr;
     if (target == nullptr || !target->ActiveInHierarchy()) {
@@ -146,14 +184,16 @@ std::optional<engine::Vector2> ScriptedMapObjectPoint(const engine::Engine& engi
     return std::nullopt;
 }
 
-std::optional<engine::Vector2> ScriptedMapObjectCentre(const engine::Engine& engine, int mapId, bool ship) {
+std::optional<engine::Vector2> ScriptedMapObjectCentre(const engine::Engine& engine, int mapId,
+                                                       ScriptedTarget kind) {
     const IGameManager* manager = Bound<IGameManager>(RunningBinder(engine));
     const input::Camera* camera = input::Camera::Main();
     if (manager == nullptr || camera == nullptr) {
         return std::nullopt;
     }
-    const MapObjectView* view = ship ? nullptr : FindView(*manager, mapId);
-    const engine::GameObject* target = ship              ? FindShip(engine, mapId)
+    const bool other = kind != ScriptedTarget::MapObject;
+    const MapObjectView* view = other ? nullptr : FindView(*manager, mapId);
+    const engine::GameObject* target = other             ? FindOther(engine, mapId, kind)
                                        : view != nullptr ? &view->GetGameObject()
                                                          : nullptr;
     if (target == nullptr || !target->ActiveInHierarchy()) {

@@ -6,6 +6,7 @@
 
 #include "camera/CameraSignals.h"
 #include "camera/input/IShownPanelTouchRule.h"
+#include "citylife/BubbleView.h"
 #include "citylife/orbs/OrbSignals.h"
 #include "citylife/orbs/OrbView.h"
 #include "contracts/app/gamemanager/IGameManager.h"
@@ -709,7 +710,10 @@ void InputLayerChecker::Tap(float /*time*/, engine::GameObject* selectedObject) 
         PushTapEvent(ViewOf(object));
         m_currentLayer = InputLayerType::Character;
     } else if (layer == m_layers.bubble) {
-        // The bubble's mediator takes the tap when the bubbles land.
+        if (BubbleView* bubble = object.GetComponentInParent<BubbleView>(true);
+            bubble != nullptr && Allowed(InputActionType::Tap)) {
+            bubble->Tap();
+        }
         m_currentLayer = InputLayerType::Bubble;
     }
 }

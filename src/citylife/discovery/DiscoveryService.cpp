@@ -3,9 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "city/mapobjects/Product.h"
 #include "citylife/discovery/DiscoveryData.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IProductsData.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/citylife/DiscoverySignals.h"
 #include "contracts/data/settings/IBuildSettings.h"
@@ -62,6 +64,21 @@ bool DiscoveryService::IsDiscovered(Id_IMapObjectType buildingId) const {
 bool DiscoveryService::IsDiscovered(const WorthData& item) const {
     if (item.Type == WorthType::Building) {
         return IsDiscovered(Id_IMapObjectType(item.Id), item.Level);
+    }
+    if (item.Type == WorthType::Products) {
+        // A product counts as discovered once the building that makes it is; a product the
+        // catalogue lacks, or one no building makes, holds nothing back.
+        const std::shared_ptr<IProductsData> products =
+            m_binder != nullptr && m_binder->HasBinding<IProductsData>()
+                ? m_binder->GetInstance<IProductsData>()
+                : nullptr;
+        const std::shared_ptr<Product> product =
+            products != nullptr ? products->GetProduct(item.Id) : nullptr;
+        if (product == nullptr || !product->BuildingData) {
+            return true;
+        }
+        return IsDiscovered(Id_IMapObjectType(product->BuildingData->BuildingId),
+                            product->BuildingData->Level);
     }
     return true;
 }

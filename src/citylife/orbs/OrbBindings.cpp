@@ -8,6 +8,7 @@
 #include "citylife/orbs/OrbSpawnerPlaceHolderView.h"
 #include "citylife/orbs/OrbSpawnerView.h"
 #include "citylife/orbs/OrbView.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -30,6 +31,7 @@ void OrbBinds(ioc::Context& context) {
     ioc::BindSignalOnce<RespawnOrbSignal>(binder);
     ioc::BindSignalOnce<OnInitOrbSpawnerSignal>(binder);
     ioc::BindSignalOnce<SignalOnOrbServiceReady>(binder);
+    ioc::BindSignalOnce<SignalOnSpawnOrbs>(binder);
     ioc::MediationBinder& mediation = context.GetMediationBinder();
     mediation.Bind<OrbView>().To<OrbMediator>();
     mediation.Bind<OrbSpawnerView>().To<OrbSpawnerMediator>();

@@ -9,14 +9,20 @@
 #include "citylife/orbs/OrbSignals.h"
 #include "citylife/orbs/OrbView.h"
 #include "citylife/orbs/OrbsPlaylistPlayer.h"
+#include "contracts/analytics/IQueltAnalytics.h"
+#include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/camera/ICameraView.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/map/IBuildingService.h"
 #include "contracts/city/map/IConstructionController.h"
+#include "contracts/city/map/IMapObjectPlacementService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/citylife/CityLifeSignals.h"
 #include "contracts/citylife/DiscoverySignals.h"
 #include "contracts/citylife/IDiscoveryService.h"
 #include "contracts/data/settings/IBuildSettings.h"
+#include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/player/BalanceRecords.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/player/PlayerResourceSignals.h"
@@ -24,9 +30,14 @@
 #include "contracts/triggers/ConditionTriggeredSignal.h"
 #include "contracts/triggers/IConditionTrigger.h"
 #include "contracts/triggers/ITriggersService.h"
+#include "contracts/tutorial/TutorialSignals.h"
+#include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/ui/popups/IPopupManagerExtensions.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/FrameTime.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "player/IRewardService.h"
 
 namespace fd {
 
@@ -35,7 +46,9 @@ OrbService::~OrbService() = default;
 
 void OrbService::Inject(ioc::Injector& in) {
     m_binder = &in.Binder();
-    in(jTimerService)(jBuildSettings)(jCityLifeEndpoints)(jTriggersService)(jConditionTriggeredSignal)(jInitOrbSpawnerSignal)(jStartSpawnOrbSignal)(jOrbPushSignal)(jOnSetVisibleOrbSingal)(jOnStayVisibleOrbSingal)(jOrbTappedSignal)(jSignalOnConstructControllerChangeState)(jUserLevelUpSignal)(jSignalMapObjectTypeDiscovered)(jSignalSwappedBuildingData)(jDiscoveryService)(jPlayerProfile)(jBuildingService)(jMapObjectsData)(jConstructionController)(jOrbLocalIds);
+    in(jTimerService)(jBuildSettings)(jCityLifeEndpoints)(jTriggersService)(jConditionTriggeredSignal)(jInitOrbSpawnerSignal)(jStartSpawnOrbSignal)(jOrbPushSignal)(jOnSetVisibleOrbSingal)(jOnStayVisibleOrbSingal)(jOrbTappedSignal)(jSignalOnConstructControllerChangeState)(jUserLevelUpSignal)(jSignalMapObjectTypeDiscovered)(jSignalSwappedBuildingData)(jDiscoveryService)(jPlayerProfile)(jBuildingService)(jMapObjectsData)(jConstructionController)(jOrbLocalIds)(jGameManager)(jPlacementService)(jCameraView)(jCityMapSettings)(jRewardService)(jQueltAnalytics)(jPopupManagerExtensions)(jFrameHooks)(jOrbCollectedSignal)(jSignalOnSpawnOrbs)(jSignalOnLockOrbs);
+    in.IfBound(jTutorialStepCompleteSignal);
+    in.IfBound(jGeneralTutorial);
 }
 
 const std::vector<std::shared_ptr<OrbsBatch>>* OrbService::Batches() const {
@@ -105,6 +118,9 @@ void OrbService::Dispose() {
     m_swaps.Disconnect();
     m_conditionTriggered.Disconnect();
     m_listeners.DisconnectAll();
+    m_frame.Disconnect();
+    m_stepComplete.Disconnect();
+    m_claim.reset();
     m_alive = std::make_shared<bool>(true);
 }
 
@@ -120,6 +136,13 @@ void OrbService::InitOrbService() {
     m_listeners += jSignalOnConstructControllerChangeState->AddListener(
         [this](bool editing) { OnConstructControllerChangeState(editing); });
     m_listeners += jOrbTappedSignal->AddListener([this](OrbView* orb) { OnOrbTapped(orb); });
+    m_frame =
+        jFrameHooks->OnPhase(engine::FramePhase::EndOfFrame).AddListener([this](const engine::FrameTime&) {
+            OnFrame();
+        });
+    if (jTutorialStepCompleteSignal != nullptr) {
+        m_stepComplete = jTutorialStepCompleteSignal->AddListener([this](TutorialViewBase*) { LockOrbs(); });
+    }
     m_listeners += jUserLevelUpSignal->AddListener([this] { OnLevelUp(); });
     m_listeners += jSignalMapObjectTypeDiscovered->AddListener(
         [this](const std::shared_ptr<IMapObject>& mapObject) { OnDiscovered(mapObject); });
@@ -288,15 +311,6 @@ void OrbService::SetVisibleOrbs(bool value) {
 
 void OrbService::DispatchVisibility() {
     jOnSetVisibleOrbSingal->Dispatch(VisibleOrbs());
-}
-
-void OrbService::OnOrbTapped(OrbView* orb) {
-    // The claim of a caught orb comes with the orb claims; a tap marks the orb as waiting for it.
-    if (orb == nullptr || !orb->IsInteractable) {
-        return;
-    }
-    FD_LOG(LoggingChannel::Orbs, "[OrbsPlaylistPlayer] OrbService: Orb tapped " +
-                                     (orb->Data() != nullptr ? orb->Data()->ToString() : std::string()));
 }
 
 bool OrbService::ApplySwapRule(ItemData& item) const {

@@ -1,19 +1,28 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contracts/citylife/IOrbService.h"
 #include "contracts/data/conditions/ConditionData.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Vector2Int.h"
+#include "platform/engine/Vector3.h"
 #include "platform/signals/Signal.h"
+#include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/IGameService.h"
 
 namespace fd {
 
+namespace engine {
+class IFrameHooks;
+}
 namespace ioc {
 class InjectionBinder;
 class Injector;
@@ -22,6 +31,22 @@ class Injector;
 class ConditionTriggeredSignal;
 class IBuildSettings;
 class IBuildingService;
+class ICameraView;
+class ICityMap;
+class ICityMapSettings;
+class IGameManager;
+class IGeneralTutorial;
+class IMapBuilding;
+class IMapObjectPlacementService;
+class IPopupManagerExtensions;
+class IQueltAnalytics;
+class IRewardService;
+class OrbBatchPlayer;
+class OrbCollectedSignal;
+class SignalOnLockOrbs;
+class SignalOnSpawnOrbs;
+class TutorialStepCompleteSignal;
+class IAwardAction;
 class ICityLifeEndpoints;
 class IConditionTrigger;
 class IConstructionController;
@@ -56,7 +81,14 @@ struct SwappedPlayerBuildingsData;
 // disable orbs), waits until every start condition has been met once and then starts the playlist,
 // which plays one batch after another on the server's orb timers. It keeps the last reward handed
 // out per list, re-initialises the playlist on level-ups and newly discovered building types, and
-// sends every visibility change of the orbs as one OnSetVisibleOrbSingal. Main thread only.
+// sends every visibility change of the orbs as one OnSetVisibleOrbSingal.
+//
+// A tapped orb is claimed: claims run one at a time, further taps wait in a queue. A claim waits
+// (polled in the frame loop) until neither building nor road build mode is on, takes the next
+// reward of the orb's list and either grants its non-building items at once or finds a free cell
+// near the camera for its building, flies the orb there, builds the building locally and claims
+// it on the server, whose map id replaces the temporary one. With no room the no-space popup
+// shows; its confirmation makes the orb and every waiting orb tappable again. Main thread only.
 class OrbService final : public IOrbService, public IGameService {
 public:
     OrbService();
@@ -91,6 +123,26 @@ public:
     void SwapItemsData(const std::vector<SwappedPlayerBuildingsData>& swaps);
     // Removes an orb of the service: pushed to the spawner, or a dummy's id given back.
     void DisableOrb(OrbView* orb);
+    // A stand-in for `orb` (already flying to a reward) with the next free negative id, spawned at
+    // once where the orb is; `onSpawnDummy` gets it once it is in the scene.
+    void SpawnDummyOrb(OrbView& orb, std::function<void(OrbView*)> onSpawnDummy);
+    // Locks every orb against taps while the general tutorial runs (each tutorial step's end).
+    void LockOrbs();
+
+    // The claim of a tapped orb (see the class comment); a tap on an orb that is not interactable
+    // does nothing.
+    void OnOrbTapped(OrbView* orb);
+    // The world point a building of `size` cells at `cell` of the sector's map is approached at:
+    // the centre of its footprint on the ground of the sector's map view.
+    engine::Vector3 GetWorldPosition(engine::Vector2Int cell, engine::Vector2Int size,
+                                     BusinessSectorsTypes sector) const;
+    // One free position per building near the camera, each reserved (locked) until its building
+    // stands; all or none (the reservations taken are released then).
+    std::vector<std::pair<engine::Vector2Int, engine::Vector2Int>> TryCollectListOfPositions(
+        const std::vector<std::shared_ptr<IMapBuilding>>& buildings, ICityMap* map);
+    // Whether a claim runs or orbs wait for one.
+    bool OrbsWaiting() const { return m_orbsWaiting; }
+    std::size_t WaitingOrbsCount() const { return m_orbsWaitingQueue.size(); }
 
     bool VisibleOrbs() const { return m_visibleOrbs && !m_forcedHidden; }
     // The playlist, once started; null before.
@@ -119,13 +171,52 @@ public:
     IMapObjectsData* jMapObjectsData = nullptr;
     IConstructionController* jConstructionController = nullptr;
     OrbLocalIds* jOrbLocalIds = nullptr;
+    IGameManager* jGameManager = nullptr;
+    IMapObjectPlacementService* jPlacementService = nullptr;
+    ICameraView* jCameraView = nullptr;
+    ICityMapSettings* jCityMapSettings = nullptr;
+    IRewardService* jRewardService = nullptr;
+    IQueltAnalytics* jQueltAnalytics = nullptr;
+    IPopupManagerExtensions* jPopupManagerExtensions = nullptr;
+    engine::IFrameHooks* jFrameHooks = nullptr;
+    OrbCollectedSignal* jOrbCollectedSignal = nullptr;
+    SignalOnSpawnOrbs* jSignalOnSpawnOrbs = nullptr;
+    SignalOnLockOrbs* jSignalOnLockOrbs = nullptr;
+    // Optional: without the tutorial's step signal and the general tutorial the orbs never lock.
+    TutorialStepCompleteSignal* jTutorialStepCompleteSignal = nullptr;
+    IGeneralTutorial* jGeneralTutorial = nullptr;
 
 private:
+    struct Claim;
+    using Position = std::pair<engine::Vector2Int, engine::Vector2Int>;
+
+    void LoadOrbMapBuildings(OrbView* orb);
+    void ClaimOrbsRewardAsync(OrbView* orb);
+    void ContinueClaim();
+    void OnFrame();
+    // The closing steps of a claim; OrbCollectedSignal only when the claim granted its reward.
+    void FinishClaim(bool granted);
+    void ResumeOrb(const engine::ObjectRef<OrbView>& orb);
+    void RefreshNextOrbWaiting();
+    void ClearOrbsWaiting();
+    OrbBatchPlayer* GetPlayerForData(const OrbData& data) const;
+    std::vector<std::shared_ptr<IMapBuilding>> GenerateBuildingRewardsForOrbData(
+        const OrbReward& reward) const;
+    std::vector<std::shared_ptr<IAwardAction>> GenerateCommonRewardsForOrbData(const OrbReward& reward) const;
+    void MarkAsCollected(OrbView& orb, const OrbReward& reward, const std::function<void()>& callback);
+    void SpawnBuildingsCandidates(const std::vector<std::shared_ptr<IMapBuilding>>& buildings,
+                                  const std::vector<Position>& positions, ICityMap& map, OrbView& orb);
+    void FlyToReward(OrbView& orb, const std::shared_ptr<OrbData>& tappedData,
+                     std::shared_ptr<IMapBuilding> building, engine::Vector2Int cell, engine::Vector2Int size,
+                     BusinessSectorsTypes sector);
+    void OnConstructBuilding(const std::shared_ptr<IMapObject>& built,
+                             const std::shared_ptr<OrbData>& tappedData, engine::Vector2Int cell,
+                             engine::Vector2Int size, BusinessSectorsTypes sector);
+
     void OnOrbsDataChanged();
     void OnConditionTriggered(const std::shared_ptr<IConditionTrigger>& trigger);
     void StartOrbsPlaylist();
     void OnConstructControllerChangeState(bool editing);
-    void OnOrbTapped(OrbView* orb);
     void OnLevelUp();
     void OnDiscovered(const std::shared_ptr<IMapObject>& mapObject);
     void DispatchVisibility();
@@ -148,6 +239,12 @@ private:
     bool m_forcedHidden = false;
     int m_dummyOrbId = 0;
     bool m_orbProcessing = false;
+    bool m_orbsWaiting = false;
+    std::deque<engine::ObjectRef<OrbView>> m_orbsWaitingQueue;
+    engine::ObjectRef<OrbView> m_oldestOrbWaiting;
+    std::shared_ptr<Claim> m_claim;  // the running claim, or null
+    signals::ScopedConnection m_frame;
+    signals::ScopedConnection m_stepComplete;
     int m_nextRewardReference = 1;
     signals::ScopedConnection m_stayVisible;
     signals::ScopedConnection m_confirmedOldTimers;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Vector2Int.h"
+
 namespace fd {
 
 class ConditionData;
@@ -14,6 +16,11 @@ struct DiscoveryAnswer;
 struct OrbBatchesAnswer;
 struct OrbDataAnswer;
 struct OrbListsAnswer;
+struct BubbleBuildingData;
+struct BubbleData;
+struct BubbleDatasAnswer;
+struct MapBuildingResponse;
+struct SimpleMapIdResponse;
 struct MapCharacterData;
 struct PromptsAnswer;
 struct SelectRewardData;
@@ -52,6 +59,24 @@ public:
     virtual void GetOrbConditions(std::function<void(std::vector<ConditionData>)> callback) = 0;
     // GET "/v1/user/orb": orbs with item packs, for the debug spawn.
     virtual void GetOrbData(std::function<void(OrbDataAnswer)> callback) = 0;
+    // POST "/v1/user/orb/claim" with "orb_id" (the claimed reward's id), "batch_id" and "points",
+    // the placed building
+    // (cell, level, type), written as the server reads it. The answer holds the placed buildings;
+    // the first one's map id is the building's.
+    virtual void ClaimOrbMapBuildings(int orbId, int batchId, engine::Vector2Int cell, int level,
+                                      int buildingId,
+                                      std::function<void(std::vector<MapBuildingResponse>)> onComplete) = 0;
+    // GET "/v1/game/droplet": the bubble catalogue; GET "/v1/user/droplet": the player's bubbles.
+    virtual void GetBubbleData(std::function<void(BubbleDatasAnswer)> callback) = 0;
+    virtual void GetUserBubbleData(std::function<void(BubbleDatasAnswer)> callback) = 0;
+    // POST "/v1/user/droplet/add-item" with "buildings", the gifts written as the server reads them
+    // (`[{ "building_id": 120, "level": 1, "bss_id": 1}]`); the answer is the new or grown bubble.
+    virtual void BubbleAddItems(const std::vector<BubbleBuildingData>& gifts,
+                                std::function<void(BubbleData)> callback) = 0;
+    // POST "/v1/user/droplet/use-item" with "building_id", "level", "bss_id", "x", "y" (the placed
+    // cell), "droplet_id" and "with_xp" ("True" or "False"); the answer holds the new map id.
+    virtual void BubbleUseItem(const BubbleBuildingData& gift, engine::Vector2Int cell, int dropletId,
+                               bool withXp, std::function<void(SimpleMapIdResponse)> callback) = 0;
     // GET "/v1/quest/player-building-available": the building types and levels the player has
     // come to, a JSON array.
     virtual void GetDiscoveryData(std::function<void(DiscoveryAnswer)> callback) = 0;

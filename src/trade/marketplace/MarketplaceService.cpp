@@ -37,7 +37,7 @@ MarketplaceService::~MarketplaceService() {
 
 void MarketplaceService::Inject(ioc::Injector& in) {
     in(jServerCommunicator)(jMapObjectsData)(jBuildingService)(jTimerManager)(jTriggersService)(jShowWindowSignal)(OnFinishApplicationInitSignal)(jConditionTriggeredSignal);
-    in.IfBound(jBubbleService);
+    in(jBubbleService);
     in.IfBound(jHudPart);
     in.IfBound(jTemplateRegistry);
 }

@@ -15,10 +15,10 @@ void PopupManagerExtensions::Inject(ioc::Injector& in) {
     in(jPopupManager)(jTranslationTable);
 }
 
-void PopupManagerExtensions::ShowNoEmptyCellsPopup(BusinessSectorsTypes sector,
+bool PopupManagerExtensions::ShowNoEmptyCellsPopup(BusinessSectorsTypes sector,
                                                    std::function<void()> onSuccess) {
     if (jPopupManager->IsPopupActive<InfoPopupSettings>()) {
-        return;
+        return false;
     }
     const std::array<FormatArg, 1> args{
         FormatArg(LocalizationUtils::GetNameBusinessSector(*jTranslationTable, sector))};
@@ -27,6 +27,7 @@ void PopupManagerExtensions::ShowNoEmptyCellsPopup(BusinessSectorsTypes sector,
         LocalizationUtils::SafeFormat(
             LocalizationUtils::LocalizeL2(*jTranslationTable, "UICommon/NO_SPACE_MAP_DESCRIPTION"), args));
     jPopupManager->ShowWithChoice(std::move(settings), std::move(onSuccess), nullptr);
+    return true;
 }
 
 }  // namespace fd

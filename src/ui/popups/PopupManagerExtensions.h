@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popups/IPopupManagerExtensions.h"
+#include "contracts/ui/popups/IPopupManagerExtensions.h"
 
 namespace fd::ioc {
 class Injector;
@@ -22,7 +22,7 @@ public:
     IPopupManager* jPopupManager = nullptr;
     localization::TranslationTable* jTranslationTable = nullptr;
 
-    void ShowNoEmptyCellsPopup(BusinessSectorsTypes sector, std::function<void()> onSuccess) override;
+    bool ShowNoEmptyCellsPopup(BusinessSectorsTypes sector, std::function<void()> onSuccess) override;
 };
 
 }  // namespace fd

@@ -1312,6 +1312,36 @@ TEST_F(ExampleScriptsGameTest, WatchOrbsPlaysTheFirstBatchWhileTheCameraPans) {
     EXPECT_FALSE(game->Logged("WRONG CONFIG")) << game->LogText();
 }
 
+// A tap on the first orb claims its statue: built near the camera and claimed on the server with
+// the reward id, the batch and the building's points.
+TEST_F(ExampleScriptsGameTest, CatchOrbClaimsTheFirstOrbsStatue) {
+    extraChannels = LoggingChannel::Orbs;
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("catch-orb.txt", [&] { return !Sent("POST", "/v1/user/orb/claim").empty(); }));
+    const std::vector<localserver::RecordedRequest> claims = Sent("POST", "/v1/user/orb/claim");
+    ASSERT_EQ(claims.size(), 1u);
+    std::vector<std::string> names;
+    for (const auto& [name, value] : claims.front().parameters) {
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"orb_id", "batch_id", "points"}));
+    EXPECT_EQ(claims.front().status, 200) << claims.front().body;
+    EXPECT_TRUE(game->Logged("Scripted input: pressed orb:first")) << game->LogText();
+    EXPECT_FALSE(game->Logged("WRONG CONFIG")) << game->LogText();
+}
+
+// Three taps on the statue bubble place its three statues, each reported as a used gift.
+TEST_F(ExampleScriptsGameTest, ClaimBubblePlacesTheThreeStatues) {
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("claim-bubble.txt", [&] { return Sent("POST", "/v1/user/droplet/use-item").size() >= 3; }));
+    const std::vector<localserver::RecordedRequest> used = Sent("POST", "/v1/user/droplet/use-item");
+    ASSERT_EQ(used.size(), 3u);
+    for (const localserver::RecordedRequest& request : used) {
+        EXPECT_EQ(request.status, 200) << request.body;
+    }
+    EXPECT_EQ(game->LogCount("Scripted input: pressed bubble:1"), 3u) << game->LogText();
+}
+
 TEST_F(ExampleScriptsGameTest, TapSectorBringsTheCornerSectorIntoViewAndTapsIt) {
     std::vector<int> taps;
     signals::ScopedConnection heard;

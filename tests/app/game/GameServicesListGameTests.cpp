@@ -116,24 +116,25 @@ constexpr const char* kExpectedOrder =
     "  30 jOrbService\n"
     "  31 jAdsService\n"
     "  32 jIapService\n"
-    "  33 jQuestsService\n"
-    "  34 jBazaarService\n"
-    "  35 jMarketplaceService\n"
-    "  36 jLocalNotificationService\n"
-    "  37 jSocialNetworkService\n"
-    "  38 jHintService\n"
-    "  39 jMergeService\n"
-    "  40 jDragAndDropService\n"
-    "  41 jDarkModeService\n"
-    "  42 jPromptService\n"
-    "  43 jFlyingObjectListService\n"
-    "  44 jIconProvider\n"
-    "  45 jProductService\n"
-    "  46 jBuildingShopService\n"
-    "  47 jCameraRendererManager\n"
-    "  48 jTrafficSystem\n"
-    "  49 jgraphService\n"
-    "  50 jGreetingService\n";
+    "  33 jBubbleService\n"
+    "  34 jQuestsService\n"
+    "  35 jBazaarService\n"
+    "  36 jMarketplaceService\n"
+    "  37 jLocalNotificationService\n"
+    "  38 jSocialNetworkService\n"
+    "  39 jHintService\n"
+    "  40 jMergeService\n"
+    "  41 jDragAndDropService\n"
+    "  42 jDarkModeService\n"
+    "  43 jPromptService\n"
+    "  44 jFlyingObjectListService\n"
+    "  45 jIconProvider\n"
+    "  46 jProductService\n"
+    "  47 jBuildingShopService\n"
+    "  48 jCameraRendererManager\n"
+    "  49 jTrafficSystem\n"
+    "  50 jgraphService\n"
+    "  51 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -196,6 +197,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jOrbService",
                                                "jAdsService",
                                                "jIapService",
+                                               "jBubbleService",
                                                "jQuestsService",
                                                "jBazaarService",
                                                "jMarketplaceService",

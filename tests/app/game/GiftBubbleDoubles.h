@@ -37,7 +37,9 @@ public:
             return;
         }
         auto& view = engine->CreateGameObject("GiftBubble").AddComponent<BubbleView>();
-        view.GiftBuildings = buildings;
+        BubbleData data;
+        data.GiftBuildings = buildings;
+        view.Init(std::move(data));
         views.push_back(&view);
         binder->GetInstance<SignalBubbleViewAdded>()->Dispatch(&view);
     }

@@ -8,6 +8,7 @@
 
 #include "app/root/FarrowdaleGameContext.h"
 #include "city/map/TimerService.h"
+#include "city/mapobjects/Product.h"
 #include "citylife/discovery/DiscoveryData.h"
 #include "citylife/discovery/DiscoveryService.h"
 #include "citylife/orbs/OrbBatchPlayer.h"
@@ -20,6 +21,7 @@
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IProductsData.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/citylife/DiscoverySignals.h"
 #include "contracts/data/settings/IBuildSettings.h"
@@ -527,6 +529,53 @@ TEST_F(OrbsGameTest, TheFirstUnblockOfANewTypeIsSignalledLevelFirstAndReplansThe
     blocked->Dispatch(sameLevel[0], true);
     EXPECT_TRUE(heard.empty()) << "nothing new";
     discoveries.Dispose();
+}
+
+// A reward item counts as discovered by its kind: a building by its type and level, a product by
+// the building that makes it, anything else (and a product the catalogue lacks or no building
+// makes) always.
+TEST_F(OrbsGameTest, ARewardItemIsDiscoveredByWhatItIs) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    std::shared_ptr<Product> made;
+    std::shared_ptr<Product> unmade;
+    for (const std::shared_ptr<Product>& product : game->Get<IProductsData>()->Products()) {
+        if (product->BuildingData && made == nullptr) {
+            made = product;
+        } else if (!product->BuildingData && unmade == nullptr) {
+            unmade = product;
+        }
+    }
+    ASSERT_NE(made, nullptr) << "the sample has a product some building makes";
+    DiscoveryService service;
+    game->Context()->GetInjectionBinder().InjectInto(service);
+    const int maker = made->BuildingData->BuildingId;
+    const int makerLevel = made->BuildingData->Level;
+    struct Case {
+        const char* name;
+        WorthData item;
+        bool before;
+        bool after;  // once the maker's type and level are discovered
+    };
+    std::vector<Case> cases = {
+        {"building", WorthData(WorthType::Building, maker, 1, makerLevel), false, true},
+        {"building of another level", WorthData(WorthType::Building, maker, 1, makerLevel + 1), false, false},
+        {"product", WorthData(WorthType::Products, made->ProductTypeID.Value(), 1), false, true},
+        {"product the catalogue lacks", WorthData(WorthType::Products, 987654, 1), true, true},
+        {"coins", WorthData(WorthType::Soft, 0, 10), true, true},
+    };
+    if (unmade != nullptr) {
+        cases.push_back({"product no building makes",
+                         WorthData(WorthType::Products, unmade->ProductTypeID.Value(), 1), true, true});
+    }
+    for (const Case& row : cases) {
+        EXPECT_EQ(service.IsDiscovered(row.item), row.before) << row.name;
+    }
+    DiscoveryAnswer answer;
+    answer.Entries.push_back({maker, makerLevel, PlayerBuildingAvailableStatus::DISCOVERED});
+    service.ApplyAnswer(answer);
+    for (const Case& row : cases) {
+        EXPECT_EQ(service.IsDiscovered(row.item), row.after) << row.name << ", once discovered";
+    }
 }
 
 }  // namespace orbs_game_tests

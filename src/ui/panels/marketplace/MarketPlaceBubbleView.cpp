@@ -267,7 +267,7 @@ void MarketPlaceBubbleMediator::OnBubbleViewAdded(BubbleView* bubble) {
         }
     }
     const bool bought =
-        std::any_of(bubble->GiftBuildings.begin(), bubble->GiftBuildings.end(),
+        std::any_of(bubble->GiftBuildings().begin(), bubble->GiftBuildings().end(),
                     [this](const BubbleBuildingData& building) {
                         return std::find(m_itemsBought.begin(), m_itemsBought.end(),
                                          std::make_pair(building.Id, building.Level)) != m_itemsBought.end();

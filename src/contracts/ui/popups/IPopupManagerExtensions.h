@@ -15,8 +15,8 @@ public:
     virtual ~IPopupManagerExtensions() = default;
 
     // Tells the player the sector has no free cell (an info popup); `onSuccess` (may be empty) runs
-    // when it is confirmed. Nothing, and no call back, while an info popup is shown.
-    virtual void ShowNoEmptyCellsPopup(BusinessSectorsTypes sector, std::function<void()> onSuccess) = 0;
+    // when it is confirmed. Nothing, and no call back, while an info popup is shown: false then.
+    virtual bool ShowNoEmptyCellsPopup(BusinessSectorsTypes sector, std::function<void()> onSuccess) = 0;
 };
 
 }  // namespace fd
