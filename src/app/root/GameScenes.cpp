@@ -229,10 +229,10 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
     orbs.GetTransform().SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
     orbs.AddComponent<OrbSpawnerPlaceHolderView>();
     // The bubble spawner is made under it once the resources are loaded: where the bubbles gather,
-    // at their height, in the lower half of the start camera's view (the upper half is where the
-    // example scripts start their pans).
+    // at their height, in the lower left of the start camera's view, clear of where the example
+    // scripts press, tap and pan.
     engine::GameObject& bubbles = engine.CreateGameObject("BubbleSpawnerPlaceHolder", &city);
-    bubbles.GetTransform().SetLocalPosition({15.0f, 1.0f, 15.0f});
+    bubbles.GetTransform().SetLocalPosition({20.7f, 1.0f, 24.5f});
     bubbles.AddComponent<BubbleSpawnerPlaceHolderView>();
 }
 

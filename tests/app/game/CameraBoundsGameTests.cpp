@@ -95,7 +95,9 @@ protected:
         if (positions.size() == kPanelsSettled) {
             panelsAtStart = ActiveViews();
         } else if (positions.size() > kPanelsSettled && ActiveViews() != panelsAtStart) {
-            ++framesWithAnotherPanel;
+            if (framesWithAnotherPanel++ == 0) {
+                firstOtherPanels = ActiveViews();
+            }
         }
         const std::optional<engine::Vector3> centre = GroundAtCentre();
         if (!centre.has_value() || !Town()->Contains(*centre)) {
@@ -135,6 +137,8 @@ protected:
     int framesOffTheTown = 0;
     // Frames on which other panels than those of the start were open.
     int framesWithAnotherPanel = 0;
+    // The panels on screen on the first such frame.
+    std::vector<std::string> firstOtherPanels;
 };
 
 // The city hall lifted and dropped at the screen's corner pixel scrolls the camera only as far as
@@ -163,7 +167,8 @@ TEST_F(CameraBoundsGameTest, PanAcrossCityPansOverGroundAndOpensNothing) {
         ASSERT_GT(positions.size(), start + 62);
         EXPECT_GT((positions[start + 62] - positions[start - 1]).Magnitude(), 1.0f) << "the drag panned";
     }
-    EXPECT_EQ(framesWithAnotherPanel, 0) << "a drag lifted a building or opened a panel";
+    EXPECT_EQ(framesWithAnotherPanel, 0) << "a drag lifted a building or opened a panel: "
+                                         << ::testing::PrintToString(firstOtherPanels);
     EXPECT_EQ(framesOffTheTown, 0);
     EXPECT_FALSE(game->Logged("was still waiting when the run ended")) << game->LogText();
 }

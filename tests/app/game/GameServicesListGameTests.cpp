@@ -114,9 +114,9 @@ constexpr const char* kExpectedOrder =
     "  28 jGeneratorQueue\n"
     "  29 jDiscoveryService\n"
     "  30 jOrbService\n"
-    "  31 jAdsService\n"
-    "  32 jIapService\n"
-    "  33 jBubbleService\n"
+    "  31 jBubbleService\n"
+    "  32 jAdsService\n"
+    "  33 jIapService\n"
     "  34 jQuestsService\n"
     "  35 jBazaarService\n"
     "  36 jMarketplaceService\n"
@@ -195,9 +195,9 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jGeneratorQueue",
                                                "jDiscoveryService",
                                                "jOrbService",
+                                               "jBubbleService",
                                                "jAdsService",
                                                "jIapService",
-                                               "jBubbleService",
                                                "jQuestsService",
                                                "jBazaarService",
                                                "jMarketplaceService",
