@@ -167,8 +167,8 @@ TEST_F(CameraBoundsGameTest, PanAcrossCityPansOverGroundAndOpensNothing) {
         ASSERT_GT(positions.size(), start + 62);
         EXPECT_GT((positions[start + 62] - positions[start - 1]).Magnitude(), 1.0f) << "the drag panned";
     }
-    EXPECT_EQ(framesWithAnotherPanel, 0) << "a drag lifted a building or opened a panel: "
-                                         << ::testing::PrintToString(firstOtherPanels);
+    EXPECT_EQ(framesWithAnotherPanel, 0)
+        << "a drag lifted a building or opened a panel: " << ::testing::PrintToString(firstOtherPanels);
     EXPECT_EQ(framesOffTheTown, 0);
     EXPECT_FALSE(game->Logged("was still waiting when the run ended")) << game->LogText();
 }
