@@ -28,6 +28,7 @@ class ToggleGroup;
 }  // namespace ui
 
 class FoodSupplyPanelContext;
+class HudRewardsTooltip;
 
 // The base of the food supply panel's tabs: a part of the panel's view that the panel's mediator
 // hands its context and its building before it shows it.
@@ -49,7 +50,8 @@ private:
 // One reward tip on the calorie bar: the coins it gives, a check mark once received, an effect
 // while it is the next to reach and one when it is received. Its parts, found by name: the button
 // kTipButton, the label kCoinsText, the image kIcon, kCheckMark, kReceivedEffect and
-// kApproachEffect. A tap raises Clicked only when the layout enables the tip (_disableTip false).
+// kApproachEffect. A tap raises Clicked only when the layout enables the tip (_disableTip false);
+// the panel's own layout does, so that a tap shows the tip's rewards.
 class FoodSupplyRewardItem final : public engine::CloneableComponent<FoodSupplyRewardItem> {
 public:
     static constexpr std::string_view kTipButton = "TipButton";
@@ -127,6 +129,8 @@ public:
     static constexpr std::string_view kOpenInfoButton = "OpenInfoButton";
     static constexpr std::string_view kCloseInfoButton = "InfoPanel/CloseInfoButton";
     static constexpr std::string_view kToolTipPanel = "ToolTipPanel";
+    // The rewards tooltip a tapped tip opens.
+    static constexpr std::string_view kRewardsTooltip = "RewardsTooltip";
 
     FoodSupplyPanelView() = default;
     FoodSupplyPanelView(const FoodSupplyPanelView& other) : CloneableComponent(other) {}
@@ -160,6 +164,9 @@ public:
     const std::vector<FoodSupplyRewardItem*>& RewardItems() const { return m_rewardItems; }
     // The tip of that percentage, made from the template when there is none yet.
     FoodSupplyRewardItem* InstantiateTip(int percent);
+    // Raised when a tip the view made is tapped (and its layout enables the tap), with that tip.
+    signals::Signal<FoodSupplyRewardItem&> RewardTipClicked;
+    HudRewardsTooltip* RewardsTooltip() const;
     // Every tip above the filled percentage looks still to reach again.
     void ActivateRewardTips(int filledPercent);
 
@@ -187,6 +194,7 @@ private:
     std::vector<TabToggle> m_tabToggles;
     std::vector<FoodSupplyRewardItem*> m_rewardItems;
     signals::ConnectionGroup m_toggleConnections;
+    signals::ConnectionGroup m_tipClicks;
     tween::Tween m_presentTween;
     tween::Tween m_infoTween;
 };
