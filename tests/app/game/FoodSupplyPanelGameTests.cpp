@@ -21,6 +21,7 @@
 #include "contracts/tutorial/configurable/IHintTutorial.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/BalanceCounterSignals.h"
 #include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/popups/IPopupManager.h"
@@ -33,13 +34,17 @@
 #include "platform/localization/TranslationTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
+#include "ui/framework/effects/TextCounterEffect.h"
 #include "ui/framework/widgets/RewardsContainer.h"
+#include "ui/hud/balance/BalancePanelModel.h"
+#include "ui/hud/balance/BalancePanelView.h"
 #include "ui/hud/balance/HudRewardsTooltip.h"
 #include "ui/popups/ConfirmPopupSettings.h"
 #include "ui/popups/ConfirmPopupView.h"
@@ -244,6 +249,33 @@ TEST_F(FoodSupplyPanelGameTest, FeedingASurplusAsksThenFillsTheBarAndStartsTheBu
     EXPECT_TRUE(
         ui::FindDescendant(Panel()->GetGameObject(), FoodSupplyPanelView::kStatusEffectVfx)->ActiveSelf());
     EXPECT_FALSE(Feeding().PanelView()->FeedingAvailableShown()) << "a full bar feeds no more";
+}
+
+// While the panel shows, its own copy of the balance strip follows the player's wallet and takes the
+// strip's switches (the panel hides the copy's happiness counters, not the HUD's); closing the
+// panel gives the switches back to the HUD's strip.
+TEST_F(FoodSupplyPanelGameTest, ThePanelShowsItsOwnCopyOfTheBalanceStripWhileOpen) {
+    const std::shared_ptr<BalancePanelModel> model = game->Get<BalancePanelModel>();
+    BalancePanelView* hud = game->Get<IUIManager>()->GetActiveView<BalancePanelView>();
+    ASSERT_NE(hud, nullptr);
+    FoodSupplyPanelView* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    BalancePanelView* copy = panel->BalancePanel();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(model->TempBalancePanel.Value(), copy);
+    const std::string coins = TextCounterEffect::Format(resources->SoftCurrency(), false);
+    EXPECT_TRUE(WaitFor([&] { return copy->SoftCurrencyText()->Text() == coins; }, 120))
+        << copy->SoftCurrencyText()->Text() << " instead of " << coins;
+    EXPECT_FALSE(copy->GetPanelElement(BalancePanelElement::Population)->ActiveSelf());
+    EXPECT_TRUE(hud->GetPanelElement(BalancePanelElement::Population)->ActiveSelf());
+
+    ASSERT_TRUE(game->Press(panel->GetGameObject(), FoodSupplyPanelView::kCloseButton));
+    ASSERT_TRUE(game->RunUntil([this] { return Panel() == nullptr; }, 300));
+    EXPECT_EQ(model->TempBalancePanel.Value(), nullptr);
+    model->PopulationHappinessModelActive.SetValueAndForceNotify(false);
+    EXPECT_FALSE(hud->GetPanelElement(BalancePanelElement::Population)->ActiveSelf())
+        << "the switches act on the HUD's strip again";
+    model->PopulationHappinessModelActive.SetValueAndForceNotify(true);
 }
 
 // A finger's tap on a reward tip of the bar shows its rewards in the panel's tooltip, titled, over

@@ -24,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "ui/hud/balance/BalancePanelModel.h"
+#include "ui/hud/balance/BalancePanelView.h"
 #include "ui/hud/balance/HudRewardsTooltip.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -103,6 +104,14 @@ void FoodSupplyPanelMediator::OnShown() {
     if (ui::Button* present = view->PresentButton()) {
         m_shown += present->OnClick().AddListener([this] { ClickOnGift(); });
     }
+    // The panel's copy of the balance strip follows the model, and the strip's switches act on it,
+    // while the panel shows.
+    if (BalancePanelModel* model = jContext->jBalancePanelModel) {
+        if (BalancePanelView* copy = view->BalancePanel()) {
+            copy->Init(*model);
+        }
+        model->TempBalancePanel.SetValue(view->BalancePanel());
+    }
     jOnHudBottomPanelIsVisibleSignal->Dispatch(false);
     UpdateView();
     RewardsUpdate();
@@ -128,6 +137,14 @@ void FoodSupplyPanelMediator::OnShown() {
 void FoodSupplyPanelMediator::OnHidden() {
     m_shown.DisconnectAll();
     SetVisibleHudButtons(true);
+    // The HUD's own strip is current again, unless another panel's copy took over meanwhile.
+    if (FoodSupplyPanelView* own = View(); own != nullptr && own->BalancePanel() != nullptr) {
+        if (BalancePanelModel* model = jContext->jBalancePanelModel;
+            model != nullptr && model->TempBalancePanel.Value() == own->BalancePanel()) {
+            model->TempBalancePanel.SetValue(nullptr);
+        }
+        own->BalancePanel()->UnsubscribeBalancePanel();
+    }
     if (jContext->jSoundManager != nullptr) {
         jContext->jSoundManager->Play(SfxSoundTypes::CloseWindow, SoundChannel::SoundFX);
     }

@@ -20,7 +20,8 @@ class UiSubPanelController;
 
 // The food supply building's panel, opened with the building (ShowWindowSignal under
 // IFoodSupplyPanelView). Every opening starts on the first tab, cooking. While the panel is shown
-// it hides the HUD's bottom panel and the balance panel's happiness counters, follows the city's
+// it hides the HUD's bottom panel and the balance panel's happiness counters, shows its own copy
+// of the balance panel (the model's TempBalancePanel until it hides), follows the city's
 // status records (the bar, its tips, the overlay while the data are missing), the buff (its
 // effect on the bar), the player's level (the tips open again at the next record) and the
 // citizens' gifts (the present button). A tapped tip shows its rewards in the panel's rewards

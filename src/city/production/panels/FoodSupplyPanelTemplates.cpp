@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "trade/ProductItemView.h"
+#include "ui/hud/balance/BalancePanelView.h"
 #include "ui/hud/balance/HudRewardsTooltip.h"
 #include "ui/popups/PopupTemplateParts.h"
 
@@ -220,6 +221,8 @@ void BuildFoodSupplyPanel(engine::GameObject& root) {
     AddTabToggles(root);
     AddCookingTab(root);
     AddFeedingTab(root);
+    // The panel's own copy of the balance strip, under the panel's buttons.
+    BuildBalancePanelView(root.CreateChild(std::string(FoodSupplyPanelView::kBalancePanel)));
     // Above the tabs: covers them while the food supply's data are missing.
     engine::GameObject& overlay =
         AddGroup(root, std::string(FoodSupplyPanelView::kOverlay), kTabAreaPosition, kTabArea);

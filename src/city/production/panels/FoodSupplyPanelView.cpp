@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiQueries.h"
+#include "ui/hud/balance/BalancePanelView.h"
 #include "ui/hud/balance/HudRewardsTooltip.h"
 
 namespace fd {
@@ -238,6 +239,10 @@ void FoodSupplyPanelView::Awake() {
             HideToggles(selected);
         });
     }
+}
+
+BalancePanelView* FoodSupplyPanelView::BalancePanel() const {
+    return PartComponent<BalancePanelView>(kBalancePanel);
 }
 
 HudRewardsTooltip* FoodSupplyPanelView::RewardsTooltip() const {

@@ -28,6 +28,7 @@ class ToggleGroup;
 }  // namespace ui
 
 class FoodSupplyPanelContext;
+class BalancePanelView;
 class HudRewardsTooltip;
 
 // The base of the food supply panel's tabs: a part of the panel's view that the panel's mediator
@@ -129,6 +130,8 @@ public:
     static constexpr std::string_view kOpenInfoButton = "OpenInfoButton";
     static constexpr std::string_view kCloseInfoButton = "InfoPanel/CloseInfoButton";
     static constexpr std::string_view kToolTipPanel = "ToolTipPanel";
+    // The panel's copy of the balance strip.
+    static constexpr std::string_view kBalancePanel = "BalancePanel";
     // The rewards tooltip a tapped tip opens.
     static constexpr std::string_view kRewardsTooltip = "RewardsTooltip";
 
@@ -167,6 +170,7 @@ public:
     // Raised when a tip the view made is tapped (and its layout enables the tap), with that tip.
     signals::Signal<FoodSupplyRewardItem&> RewardTipClicked;
     HudRewardsTooltip* RewardsTooltip() const;
+    BalancePanelView* BalancePanel() const;
     // Every tip above the filled percentage looks still to reach again.
     void ActivateRewardTips(int filledPercent);
 
