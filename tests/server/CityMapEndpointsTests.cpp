@@ -282,7 +282,8 @@ TEST_F(CityMapEndpointsTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          {},
          "",
          "shop sector 1 category 2 new from level 0 item 1 at 100 bought 0 category 6 from level 0 item 2 at "
-         "200 bought 1 item 25 at 40 bought 0 category 8 from level 1 item 3 at 400 bought 0 item 4 at 0 "
+         "200 bought 1 category 14 from level 0 item 25 at 40 bought 0 category 8 from level 1 item 3 at 400 "
+         "bought 0 item 4 at 0 "
          "bought 0 category 13 from "
          "level 2 item 15 at 600 bought 0 category 3 from level 0 item 26 at 20 bought 2 sector 5 category 6 "
          "new from level 0 item 2 at 200 bought 1"},

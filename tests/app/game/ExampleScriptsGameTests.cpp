@@ -930,12 +930,19 @@ TEST_F(ExampleScriptsGameTest, OpenShopLeavesTheBuildingShopOpenOnItsHouses) {
 }
 
 // Buying the house fires both conditions of the lantern's group (a house bought, a dwelling
-// bought), which makes the hidden lantern available in the shop, where the script selects it; the
-// terrain's flagstone, waiting for one house bought, is discovered with it.
-TEST_F(ExampleScriptsGameTest, DiscoverShopItemOffersTheEntryTheHouseUnlocked) {
+// bought), which makes the hidden lantern available in the shop's decorations, where the script
+// selects it and drags it out onto the town's ground: the lantern is bought there, for its price.
+// The terrain's flagstone, waiting for one house bought, is discovered with it.
+TEST_F(ExampleScriptsGameTest, DiscoverShopItemOffersTheEntryTheHouseUnlockedAndBuysIt) {
     constexpr int kLantern = 25;
+    constexpr int kLanternPrice = 40;
     constexpr int kFlagstone = 28;
+    // An open gap: a placed decoration opens the decorations panel, whose view is not built yet.
+    knownFaults = {"There is no such type of panel fd::IDecorationsPanelView in the dictionary"};
+    const auto constructions = [&] { return Sent("POST", "/v1/user/building"); };
     bool hiddenAtFirst = false;
+    bool offered = false;
+    int coinsBeforeLantern = -1;
     std::vector<MapObjectId> discovered;
     signals::ScopedConnection heard;
     eachFrame = [&] {
@@ -950,17 +957,23 @@ TEST_F(ExampleScriptsGameTest, DiscoverShopItemOffersTheEntryTheHouseUnlocked) {
             hiddenAtFirst = lantern != nullptr && !lantern->empty() && !lantern->front()->IsAvailable &&
                             lantern->front()->Discoverable;
         }
+        if (!game->Logged("Scripted input: pressed Sectors/Sector14") || coinsBeforeLantern >= 0) {
+            return;
+        }
+        // The decorations as the script opens them, before the lantern is dragged out: the lantern
+        // shows there, buildable now.
+        coinsBeforeLantern = game->Get<IPlayerResources>()->SoftCurrency();
+        for (BuildingItem* item : game->Engine().FindObjectsOfType<BuildingItem>()) {
+            const std::shared_ptr<BuildingItemData>& data = item->CurrentBuildingItemData();
+            offered = offered ||
+                      (data != nullptr && data->Id == kLantern && item->GetGameObject().ActiveInHierarchy() &&
+                       item->BuildingState() == BuildingState::CanBeBuild);
+        }
     };
-    ASSERT_NO_FATAL_FAILURE(RunScript("discover-shop-item.txt", [] { return true; }));
+    ASSERT_NO_FATAL_FAILURE(RunScript("discover-shop-item.txt", [&] {
+        return constructions().size() == 2u && constructions().back().status != 0;
+    }));
     EXPECT_TRUE(hiddenAtFirst) << "the lantern waits, discoverable, until the house is bought";
-    // The item the script tapped, second in the crops' list, shows the lantern, buildable now.
-    bool offered = false;
-    for (BuildingItem* item : game->Engine().FindObjectsOfType<BuildingItem>()) {
-        const std::shared_ptr<BuildingItemData>& data = item->CurrentBuildingItemData();
-        offered = offered ||
-                  (data != nullptr && data->Id == kLantern && item->GetGameObject().ActiveInHierarchy() &&
-                   item->BuildingState() == BuildingState::CanBeBuild);
-    }
     EXPECT_TRUE(offered);
     const BuildingItemData* flagstone =
         game->Get<IBuildingShopService>()->GetAdornmentDataListById(kFlagstone);
@@ -968,6 +981,16 @@ TEST_F(ExampleScriptsGameTest, DiscoverShopItemOffersTheEntryTheHouseUnlocked) {
     EXPECT_TRUE(flagstone->IsAvailable);
     EXPECT_EQ(discovered,
               (std::vector<MapObjectId>{MapObjectId{kLantern, 1, 22}, MapObjectId{kFlagstone, 1, 7}}));
+
+    // The house, then the lantern, each bought once, in the town.
+    const std::vector<localserver::RecordedRequest> built = constructions();
+    ASSERT_EQ(built.size(), 2u) << game->LogText();
+    EXPECT_EQ(fd::testing::Parameter(built[0], "building_id"), "1");
+    EXPECT_EQ(built[1].status, 200);
+    EXPECT_EQ(fd::testing::Parameter(built[1], "building_id"), std::to_string(kLantern));
+    EXPECT_EQ(fd::testing::Parameter(built[1], "business_sector_id"), "1");
+    ASSERT_GE(coinsBeforeLantern, kLanternPrice);
+    EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBeforeLantern - kLanternPrice);
 }
 
 // The balance strip's warehouse counter opens the warehouse panel (logged on the UI channel as it

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FoodSupplyGameFixture.h"
@@ -19,6 +21,8 @@
 #include "contracts/tutorial/configurable/IHintTutorial.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/BalanceCounterSignals.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/PurchaseByPremiumPopupSettings.h"
@@ -27,13 +31,21 @@
 #include "localserver/LocalServer.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiQueries.h"
 #include "player/IPlayerResources.h"
 #include "support/FrameClock.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
+#include "ui/framework/effects/TextCounterEffect.h"
+#include "ui/framework/widgets/RewardsContainer.h"
+#include "ui/hud/balance/BalancePanelModel.h"
+#include "ui/hud/balance/BalancePanelView.h"
+#include "ui/hud/balance/HudRewardsTooltip.h"
 #include "ui/popups/ConfirmPopupSettings.h"
 #include "ui/popups/ConfirmPopupView.h"
 #include "ui/popups/PurchaseByPremiumPopupView.h"
@@ -237,6 +249,87 @@ TEST_F(FoodSupplyPanelGameTest, FeedingASurplusAsksThenFillsTheBarAndStartsTheBu
     EXPECT_TRUE(
         ui::FindDescendant(Panel()->GetGameObject(), FoodSupplyPanelView::kStatusEffectVfx)->ActiveSelf());
     EXPECT_FALSE(Feeding().PanelView()->FeedingAvailableShown()) << "a full bar feeds no more";
+}
+
+// While the panel shows, its own copy of the balance strip follows the player's wallet and takes the
+// strip's switches (the panel hides the copy's happiness counters, not the HUD's); closing the
+// panel gives the switches back to the HUD's strip.
+TEST_F(FoodSupplyPanelGameTest, ThePanelShowsItsOwnCopyOfTheBalanceStripWhileOpen) {
+    const std::shared_ptr<BalancePanelModel> model = game->Get<BalancePanelModel>();
+    BalancePanelView* hud = game->Get<IUIManager>()->GetActiveView<BalancePanelView>();
+    ASSERT_NE(hud, nullptr);
+    FoodSupplyPanelView* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    BalancePanelView* copy = panel->BalancePanel();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(model->TempBalancePanel.Value(), copy);
+    const std::string coins = TextCounterEffect::Format(resources->SoftCurrency(), false);
+    EXPECT_TRUE(WaitFor([&] { return copy->SoftCurrencyText()->Text() == coins; }, 120))
+        << copy->SoftCurrencyText()->Text() << " instead of " << coins;
+    EXPECT_FALSE(copy->GetPanelElement(BalancePanelElement::Population)->ActiveSelf());
+    EXPECT_TRUE(hud->GetPanelElement(BalancePanelElement::Population)->ActiveSelf());
+
+    ASSERT_TRUE(game->Press(panel->GetGameObject(), FoodSupplyPanelView::kCloseButton));
+    ASSERT_TRUE(game->RunUntil([this] { return Panel() == nullptr; }, 300));
+    EXPECT_EQ(model->TempBalancePanel.Value(), nullptr);
+    model->PopulationHappinessModelActive.SetValueAndForceNotify(false);
+    EXPECT_FALSE(hud->GetPanelElement(BalancePanelElement::Population)->ActiveSelf())
+        << "the switches act on the HUD's strip again";
+    model->PopulationHappinessModelActive.SetValueAndForceNotify(true);
+}
+
+// A finger's tap on a reward tip of the bar shows its rewards in the panel's tooltip, titled, over
+// the tip; a tap on another tip replaces them, and closing the panel puts the tooltip away.
+TEST_F(FoodSupplyPanelGameTest, ATappedRewardTipShowsItsRewardsInTheTooltip) {
+    FoodSupplyPanelView* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    HudRewardsTooltip* tooltip = panel->RewardsTooltip();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_FALSE(tooltip->GetGameObject().ActiveSelf()) << "hidden until a tip is tapped";
+    const RewardsContainer* icons = game->Get<IIconProvider>()->Rewards();
+    ASSERT_NE(icons, nullptr) << "the game's rewards container is loaded";
+    ASSERT_TRUE(WaitFor([&] { return panel->RewardItems().size() == 3u; }, 600))
+        << "the bar's tips are placed";
+    const auto tip = [&](int percent) -> engine::GameObject& {
+        FoodSupplyRewardItem* found = panel->RewardItems().front();
+        for (FoodSupplyRewardItem* item : panel->RewardItems()) {
+            found = item->PercentValue == percent ? item : found;
+        }
+        EXPECT_EQ(found->PercentValue, percent);
+        return *ui::FindDescendant(found->GetGameObject(), FoodSupplyRewardItem::kTipButton);
+    };
+    const auto lines = [&] {
+        std::vector<std::pair<const engine::GameObject*, std::string>> shown;
+        for (const RewardTooltipItem* item : tooltip->Items()) {
+            shown.emplace_back(item->IconTemplate(), item->CountText());
+        }
+        return shown;
+    };
+
+    // The sample's tips: 20 coins at 30 %, a premium coin at 60 %.
+    ASSERT_TRUE(game->Tap(tip(60)));
+    game->RunFrames(2);
+    ASSERT_TRUE(tooltip->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(tooltip->Visible());
+    const std::optional<std::string> title =
+        game->Get<localization::TranslationTable>()->GetTranslation("UICommon/REWARD_TITLE_TEXT");
+    EXPECT_EQ(tooltip->TitleText(), title.value_or("UICommon/REWARD_TITLE_TEXT"));
+    using Lines = std::vector<std::pair<const engine::GameObject*, std::string>>;
+    EXPECT_EQ(lines(), (Lines{{icons->GetViewOfPriceType(2), "x1"}}));
+    EXPECT_NE(icons->GetViewOfPriceType(2), nullptr);
+    const auto* tipRect = tip(60).GetComponent<ui::RectTransform>();
+    const auto* tooltipRect = tooltip->GetGameObject().GetComponent<ui::RectTransform>();
+    ASSERT_NE(tooltipRect, nullptr);
+    EXPECT_NEAR(tooltipRect->PivotScreenPoint().x, tipRect->PivotScreenPoint().x, 1.0f) << "over the tip";
+
+    ASSERT_TRUE(game->Tap(tip(30)));
+    game->RunFrames(2);
+    EXPECT_EQ(lines(), (Lines{{icons->GetViewOfPriceType(1), "x20"}}));
+
+    ASSERT_TRUE(game->Press(panel->GetGameObject(), FoodSupplyPanelView::kCloseButton));
+    ASSERT_TRUE(game->RunUntil([this] { return Panel() == nullptr; }, 300));
+    EXPECT_FALSE(tooltip->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(tooltip->Items().empty());
 }
 
 // The first locked slot unlocks through the premium popup; a popup closed with Hide leaves the

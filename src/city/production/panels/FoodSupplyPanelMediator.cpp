@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "city/mapobjects/FoodSupplyBuilding.h"
@@ -17,13 +19,20 @@
 #include "core/sound/ISoundManager.h"
 #include "core/sound/SoundChannel.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "ui/hud/balance/BalancePanelModel.h"
+#include "ui/hud/balance/BalancePanelView.h"
+#include "ui/hud/balance/HudRewardsTooltip.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
+
+namespace {
+constexpr std::string_view kRewardTitleKey = "UICommon/REWARD_TITLE_TEXT";
+}  // namespace
 
 FoodSupplyPanelMediator::FoodSupplyPanelMediator() = default;
 FoodSupplyPanelMediator::~FoodSupplyPanelMediator() = default;
@@ -63,6 +72,8 @@ void FoodSupplyPanelMediator::OnShown() {
     m_shown.DisconnectAll();
     m_shown += view->TabToggleSelected.AddListener(
         [this](FoodSupplyPanelController* controller) { OnTabToggleSelected(controller); });
+    m_shown +=
+        view->RewardTipClicked.AddListener([this](FoodSupplyRewardItem& tip) { ShowRewardTooltip(tip); });
     const std::shared_ptr<FoodSupplyBuilding> building = CurrentModel();
     for (FoodSupplyPanelController* controller : view->TabControllers()) {
         controller->Initialize(building, jContext);
@@ -93,6 +104,14 @@ void FoodSupplyPanelMediator::OnShown() {
     if (ui::Button* present = view->PresentButton()) {
         m_shown += present->OnClick().AddListener([this] { ClickOnGift(); });
     }
+    // The panel's copy of the balance strip follows the model, and the strip's switches act on it,
+    // while the panel shows.
+    if (BalancePanelModel* model = jContext->jBalancePanelModel) {
+        if (BalancePanelView* copy = view->BalancePanel()) {
+            copy->Init(*model);
+        }
+        model->TempBalancePanel.SetValue(view->BalancePanel());
+    }
     jOnHudBottomPanelIsVisibleSignal->Dispatch(false);
     UpdateView();
     RewardsUpdate();
@@ -118,12 +137,26 @@ void FoodSupplyPanelMediator::OnShown() {
 void FoodSupplyPanelMediator::OnHidden() {
     m_shown.DisconnectAll();
     SetVisibleHudButtons(true);
+    // The HUD's own strip is current again, unless another panel's copy took over meanwhile.
+    if (FoodSupplyPanelView* own = View(); own != nullptr && own->BalancePanel() != nullptr) {
+        if (BalancePanelModel* model = jContext->jBalancePanelModel;
+            model != nullptr && model->TempBalancePanel.Value() == own->BalancePanel()) {
+            model->TempBalancePanel.SetValue(nullptr);
+        }
+        own->BalancePanel()->UnsubscribeBalancePanel();
+    }
     if (jContext->jSoundManager != nullptr) {
         jContext->jSoundManager->Play(SfxSoundTypes::CloseWindow, SoundChannel::SoundFX);
     }
     if (FoodSupplyPanelView* view = PanelView()) {
         for (FoodSupplyPanelController* controller : view->TabControllers()) {
             controller->Hide();
+        }
+    }
+    // The rewards tooltip goes with the panel (whose view reads as hidden by now).
+    if (FoodSupplyPanelView* view = View()) {
+        if (HudRewardsTooltip* tooltip = view->RewardsTooltip(); tooltip != nullptr && tooltip->Visible()) {
+            tooltip->Hide();
         }
     }
     m_currentSubPanel = nullptr;
@@ -318,6 +351,27 @@ void FoodSupplyPanelMediator::SetSubPanelActive(UiSubPanelController* activeSubP
     if (activeSubPanel != nullptr) {
         activeSubPanel->Show();
     }
+}
+
+void FoodSupplyPanelMediator::ShowRewardTooltip(const FoodSupplyRewardItem& tip) {
+    FoodSupplyPanelView* view = PanelView();
+    HudRewardsTooltip* tooltip = view != nullptr ? view->RewardsTooltip() : nullptr;
+    if (tooltip == nullptr) {
+        return;
+    }
+    tooltip->SetRewards(tip.RewardData);
+    const auto* tipRect = tip.GetGameObject().GetComponent<ui::RectTransform>();
+    auto* ownRect = tooltip->GetGameObject().GetComponent<ui::RectTransform>();
+    if (tipRect != nullptr && ownRect != nullptr) {
+        ownRect->SetPivotScreenPoint(tipRect->PivotScreenPoint());
+    } else {
+        tooltip->GetTransform().SetPosition(tip.GetTransform().Position());
+    }
+    const localization::TranslationTable* texts = jContext->jTranslationTable;
+    const std::optional<std::string> title =
+        texts != nullptr ? texts->GetTranslation(kRewardTitleKey) : std::optional<std::string>();
+    tooltip->Title(title.value_or(std::string(kRewardTitleKey)));
+    tooltip->Show();
 }
 
 void FoodSupplyPanelMediator::SetVisibleHudButtons(bool isVisible) const {

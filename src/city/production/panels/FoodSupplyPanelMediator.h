@@ -13,17 +13,20 @@ class FoodSupplyBuilding;
 class FoodSupplyPanelContext;
 class FoodSupplyPanelController;
 class FoodSupplyPanelView;
+class FoodSupplyRewardItem;
 class ICityGiftsService;
 class OnHudBottomPanelIsVisibleSignal;
 class UiSubPanelController;
 
 // The food supply building's panel, opened with the building (ShowWindowSignal under
 // IFoodSupplyPanelView). Every opening starts on the first tab, cooking. While the panel is shown
-// it hides the HUD's bottom panel and the balance panel's happiness counters, follows the city's
+// it hides the HUD's bottom panel and the balance panel's happiness counters, shows its own copy
+// of the balance panel (the model's TempBalancePanel until it hides), follows the city's
 // status records (the bar, its tips, the overlay while the data are missing), the buff (its
 // effect on the bar), the player's level (the tips open again at the next record) and the
-// citizens' gifts (the present button). The bar and its tips follow the bar's amount also while
-// the panel is closed, until this mediator goes. Main thread only.
+// citizens' gifts (the present button). A tapped tip shows its rewards in the panel's rewards
+// tooltip, over the tip, until another tip is tapped or the panel hides. The bar and its tips follow the
+// bar's amount also while the panel is closed, until this mediator goes. Main thread only.
 class FoodSupplyPanelMediator final
     : public BuildingPanelMediator<FoodSupplyBuilding, FoodSupplyPanelView, IFoodSupplyPanelView> {
 public:
@@ -64,6 +67,7 @@ private:
     void SetSubPanelActive(UiSubPanelController* activeSubPanel);
     void SetVisibleHudButtons(bool isVisible) const;
     void UpdateAdditionalRewards(int level);
+    void ShowRewardTooltip(const FoodSupplyRewardItem& tip);
 
     UiSubPanelController* m_currentSubPanel = nullptr;
     // While shown.

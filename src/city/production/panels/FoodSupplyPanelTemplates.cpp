@@ -18,6 +18,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "trade/ProductItemView.h"
+#include "ui/hud/balance/BalancePanelView.h"
+#include "ui/hud/balance/HudRewardsTooltip.h"
 #include "ui/popups/PopupTemplateParts.h"
 
 namespace fd {
@@ -65,7 +67,8 @@ engine::GameObject& AddInactiveGroup(engine::GameObject& parent, std::string nam
 
 void AddRewardTipTemplate(engine::GameObject& tips) {
     engine::GameObject& tip = AddGroup(tips, "TipTemplate", {0.0f, 60.0f}, {100.0f, 100.0f});
-    tip.AddComponent<FoodSupplyRewardItem>();
+    // A tap on a tip shows its rewards.
+    tip.AddComponent<FoodSupplyRewardItem>()._disableTip = false;
     AddButtonAt(tip, std::string(FoodSupplyRewardItem::kTipButton), {0.0f, 0.0f}, {100.0f, 100.0f});
     AddPicture(tip, std::string(FoodSupplyRewardItem::kIcon), {0.0f, 0.0f}, {60.0f, 60.0f});
     AddLabel(tip, std::string(FoodSupplyRewardItem::kCoinsText), {0.0f, -40.0f});
@@ -218,12 +221,17 @@ void BuildFoodSupplyPanel(engine::GameObject& root) {
     AddTabToggles(root);
     AddCookingTab(root);
     AddFeedingTab(root);
+    // The panel's own copy of the balance strip, under the panel's buttons.
+    BuildBalancePanelView(root.CreateChild(std::string(FoodSupplyPanelView::kBalancePanel)));
     // Above the tabs: covers them while the food supply's data are missing.
     engine::GameObject& overlay =
         AddGroup(root, std::string(FoodSupplyPanelView::kOverlay), kTabAreaPosition, kTabArea);
     overlay.AddComponent<ui::Image>().SetColor(ui_colors::kBackdrop);
     overlay.SetActive(false);
     AddInactiveGroup(root, std::string(FoodSupplyPanelView::kToolTipPanel), {0.0f, 800.0f}, {600.0f, 80.0f});
+    // Over everything else of the panel: the rewards of a tapped tip.
+    BuildHudRewardsTooltip(
+        AddGroup(root, std::string(FoodSupplyPanelView::kRewardsTooltip), {0.0f, 600.0f}, {260.0f, 200.0f}));
     AddButtonAt(root, std::string(FoodSupplyPanelView::kCloseButton), {460.0f, 880.0f}, {100.0f, 100.0f});
     engine::GameObject& present = AddButtonAt(root, std::string(FoodSupplyPanelView::kPresentButton),
                                               {-460.0f, 880.0f}, {100.0f, 100.0f});

@@ -14,6 +14,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiQueries.h"
+#include "ui/hud/balance/BalancePanelView.h"
+#include "ui/hud/balance/HudRewardsTooltip.h"
 
 namespace fd {
 
@@ -239,8 +241,17 @@ void FoodSupplyPanelView::Awake() {
     }
 }
 
+BalancePanelView* FoodSupplyPanelView::BalancePanel() const {
+    return PartComponent<BalancePanelView>(kBalancePanel);
+}
+
+HudRewardsTooltip* FoodSupplyPanelView::RewardsTooltip() const {
+    return PartComponent<HudRewardsTooltip>(kRewardsTooltip);
+}
+
 void FoodSupplyPanelView::OnDestroy() {
     m_toggleConnections.DisconnectAll();
+    m_tipClicks.DisconnectAll();
     m_presentTween.Kill();
     m_infoTween.Kill();
     CloneableComponent::OnDestroy();
@@ -334,6 +345,8 @@ FoodSupplyRewardItem* FoodSupplyPanelView::InstantiateTip(int percent) {
     copy->SetName("Tip" + std::to_string(percent));
     tip->Tweener = jTweener;
     tip->PercentValue = percent;
+    m_tipClicks +=
+        tip->Clicked.AddListener([this](FoodSupplyRewardItem& tapped) { RewardTipClicked.Dispatch(tapped); });
     m_rewardItems.push_back(tip);
     return tip;
 }

@@ -28,6 +28,8 @@ class ToggleGroup;
 }  // namespace ui
 
 class FoodSupplyPanelContext;
+class BalancePanelView;
+class HudRewardsTooltip;
 
 // The base of the food supply panel's tabs: a part of the panel's view that the panel's mediator
 // hands its context and its building before it shows it.
@@ -49,7 +51,8 @@ private:
 // One reward tip on the calorie bar: the coins it gives, a check mark once received, an effect
 // while it is the next to reach and one when it is received. Its parts, found by name: the button
 // kTipButton, the label kCoinsText, the image kIcon, kCheckMark, kReceivedEffect and
-// kApproachEffect. A tap raises Clicked only when the layout enables the tip (_disableTip false).
+// kApproachEffect. A tap raises Clicked only when the layout enables the tip (_disableTip false);
+// the panel's own layout does, so that a tap shows the tip's rewards.
 class FoodSupplyRewardItem final : public engine::CloneableComponent<FoodSupplyRewardItem> {
 public:
     static constexpr std::string_view kTipButton = "TipButton";
@@ -127,6 +130,10 @@ public:
     static constexpr std::string_view kOpenInfoButton = "OpenInfoButton";
     static constexpr std::string_view kCloseInfoButton = "InfoPanel/CloseInfoButton";
     static constexpr std::string_view kToolTipPanel = "ToolTipPanel";
+    // The panel's copy of the balance strip.
+    static constexpr std::string_view kBalancePanel = "BalancePanel";
+    // The rewards tooltip a tapped tip opens.
+    static constexpr std::string_view kRewardsTooltip = "RewardsTooltip";
 
     FoodSupplyPanelView() = default;
     FoodSupplyPanelView(const FoodSupplyPanelView& other) : CloneableComponent(other) {}
@@ -160,6 +167,10 @@ public:
     const std::vector<FoodSupplyRewardItem*>& RewardItems() const { return m_rewardItems; }
     // The tip of that percentage, made from the template when there is none yet.
     FoodSupplyRewardItem* InstantiateTip(int percent);
+    // Raised when a tip the view made is tapped (and its layout enables the tap), with that tip.
+    signals::Signal<FoodSupplyRewardItem&> RewardTipClicked;
+    HudRewardsTooltip* RewardsTooltip() const;
+    BalancePanelView* BalancePanel() const;
     // Every tip above the filled percentage looks still to reach again.
     void ActivateRewardTips(int filledPercent);
 
@@ -187,6 +198,7 @@ private:
     std::vector<TabToggle> m_tabToggles;
     std::vector<FoodSupplyRewardItem*> m_rewardItems;
     signals::ConnectionGroup m_toggleConnections;
+    signals::ConnectionGroup m_tipClicks;
     tween::Tween m_presentTween;
     tween::Tween m_infoTween;
 };

@@ -23,6 +23,7 @@
 #include "ui/hud/balance/FlyingBalanceItemPanel.h"
 #include "ui/hud/balance/FlyingObjectExecutor.h"
 #include "ui/hud/balance/FlyingObjectList.h"
+#include "ui/hud/balance/HudRewardsTooltip.h"
 
 namespace fd {
 namespace {
@@ -46,6 +47,7 @@ public:
 void RegisterFlyingRewardTemplates(assets::TemplateRegistry& registry) {
     RegisterFlyingBalanceItemPanel(registry);
     RegisterBalancePanelView(registry);
+    RegisterHudRewardsTooltipTemplate(registry);
 }
 
 void BindFlyingRewards(ioc::Context& context) {
