@@ -16,11 +16,17 @@
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/UpgradeProductSignals.h"
 #include "platform/engine/GameObject.h"
+#include "platform/rx/ReactiveProperty.h"
+#include "platform/ui/Label.h"
 #include "player/IPlayerResources.h"
 #include "support/WholeGame.h"
 #include "trade/DraggableUpgradeItem.h"
 #include "ui/panels/repair/LockedSectorPanelView.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
+#include "ui/popups/NotEnoughResourcesPopupView.h"
+#include "ui/popups/UnlockAreaPanelItem.h"
+#include "ui/popups/UnlockAreaPopupMediator.h"
+#include "ui/popups/UnlockAreaPopupView.h"
 #include "views/map/CityMapView.h"
 #include "views/map/locked/LockedSubMapView.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
@@ -92,6 +98,10 @@ protected:
     }
     bool MoneyPopupShown() const {
         const auto* popup = game->Find<NotEnoughMoneyPopupView>();
+        return popup != nullptr && popup->GetGameObject().ActiveInHierarchy() && !popup->HasHidden();
+    }
+    bool NotEnoughResourcesShown() const {
+        const auto* popup = game->Find<NotEnoughResourcesPopupView>();
         return popup != nullptr && popup->GetGameObject().ActiveInHierarchy() && !popup->HasHidden();
     }
     std::size_t Purchases() const {
@@ -167,6 +177,46 @@ TEST_F(LockedSectorPanelGameTest, ShortOfCoinsAtTheEndShowsTheMoneyPopupAndPaysN
     EXPECT_EQ(wallet->GetProductCount(Id<Product>(kWheat)), 2);
     EXPECT_EQ(wallet->SoftCurrency(), kCoins - 50);
     EXPECT_EQ(Purchases(), 0u);
+}
+
+// The unlock area popup on the same sector: held amounts follow the warehouse; with products and
+// coins both short only the not-enough-resources popup shows; with everything at hand the buy
+// button pays the price once and buys the sector.
+TEST_F(LockedSectorPanelGameTest, TheUnlockAreaPopupFollowsTheStockAndBuysWhenEverythingIsHeld) {
+    Hold(1, 0, kCoins - 1);
+    game->Get<ShowWindowSignal>()->Dispatch(typeid(UnlockAreaPopupView), std::any(city));
+    for (int frame = 0; frame < 10; ++frame) {
+        game->Tick(kFrame);
+    }
+    auto* popup = dynamic_cast<UnlockAreaPopupView*>(
+        game->Get<IUIManager>()->GetActiveView(typeid(UnlockAreaPopupView)));
+    ASSERT_NE(popup, nullptr) << game->LogText();
+    auto* mediator = game->Find<UnlockAreaPopupMediator>();
+    ASSERT_NE(mediator, nullptr);
+    ASSERT_EQ(mediator->ItemModels().size(), 2u);
+    EXPECT_EQ(mediator->ItemModels()[0]->CurrentAmount->Value(), 1);
+    EXPECT_EQ(mediator->ItemModels()[0]->NeedAmount, 2);
+    EXPECT_EQ(popup->CostText()->Text(), std::to_string(kCoins));
+    wallet->AddProduct(Id<Product>(kWheat), 4, true);
+    for (int frame = 0; frame < 3; ++frame) {
+        game->Tick(kFrame);
+    }
+    EXPECT_EQ(mediator->ItemModels()[0]->CurrentAmount->Value(), 5) << "the stock followed";
+
+    mediator->OnBuyButtonClick();
+    for (int frame = 0; frame < 10; ++frame) {
+        game->Tick(kFrame);
+    }
+    EXPECT_TRUE(NotEnoughResourcesShown()) << "the flour is missing";
+    EXPECT_FALSE(MoneyPopupShown()) << "missing products come first";
+    EXPECT_EQ(Purchases(), 0u);
+
+    Hold(2, 1, kCoins);
+    mediator->OnBuyButtonClick();
+    ASSERT_TRUE(game->WaitForRequests("PUT", "/v1/user/locked-sector/" + std::to_string(kSector), 1));
+    EXPECT_EQ(wallet->SoftCurrency(), 0);
+    EXPECT_EQ(wallet->GetProductCount(Id<Product>(kWheat)), 0);
+    EXPECT_EQ(wallet->GetProductCount(Id<Product>(kFlour)), 0);
 }
 
 }  // namespace fd::locked_sector_panel_game_tests
