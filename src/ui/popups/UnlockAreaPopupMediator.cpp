@@ -114,7 +114,7 @@ void UnlockAreaPopupMediator::OnProductsStateChanged(const std::vector<std::pair
     }
 }
 
-void UnlockAreaPopupMediator::OnLongItemPress(const TooltipData& data) {
+void UnlockAreaPopupMediator::OnLongItemPress(const TooltipData& data) const {
     jSignalOnNeedToShowTooltip->Dispatch(data);
 }
 

@@ -54,7 +54,7 @@ protected:
     void OnHidden() override;
 
 private:
-    void OnLongItemPress(const TooltipData& data);
+    void OnLongItemPress(const TooltipData& data) const;
 
     std::shared_ptr<CityLockedSector> m_cityLockedSector;
     std::optional<Price> m_price;
