@@ -15,6 +15,7 @@
 #include "ui/panels/marketplace/MarketplaceUIBindings.h"
 #include "ui/panels/orderdesk/OrderDeskPanelView.h"
 #include "ui/panels/quests/QuestsPanelBindings.h"
+#include "ui/panels/repair/LockedSectorPanelMediator.h"
 #include "ui/panels/seaport/SeaportOrdersPanelView.h"
 #include "ui/panels/shop/BuildingShopPanelBindings.h"
 #include "ui/panels/shop/BuildingShopServiceBindings.h"
@@ -48,6 +49,7 @@ void Bind(ioc::Context& context) {
     QuestsPanelBinds(context);
     BuildingsPanelsBinds(context);
     UpgradeWithProductsPanelBinds(context);
+    LockedSectorPanelBinds(context);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "ui/popups/SettingsPanelView.h"
 #include "ui/popups/ShowInfoPopupCommand.h"
 #include "ui/popups/ThereIsNoVideoPanel.h"
+#include "ui/popups/UnlockAreaPopupMediator.h"
 
 namespace fd {
 
@@ -52,6 +53,8 @@ void UIsBinds(ioc::Context& context) {
         RegisterThereIsNoVideoPanel(*binder.GetInstance<assets::TemplateRegistry>(),
                                     context.GetMediationBinder());
     }
+    // The unlock area popup's mediator (its view's template is the confirm popups').
+    UnlockAreaPopupBinds(context);
     // The achievements panel and its mediator.
     AchievementsPanelBinds(context);
     // The HUD's settings button opens the settings panel.

@@ -35,8 +35,10 @@ void Label(engine::GameObject& parent, std::string_view name, engine::Vector2 po
     PanelRect(parent, name, position, size).AddComponent<ui::TextLabel>().SetRaycastTarget(false);
 }
 
+}  // namespace
+
 // A slot's card; its parts are DraggableUpgradeItem's.
-void BuildUpgradeCard(engine::GameObject& card) {
+void BuildUpgradeSlotCard(engine::GameObject& card) {
     // The card's own image shows the product (switched off while an icon copy does); the
     // background under it takes the presses and drags for the card.
     card.AddComponent<ui::Image>().SetColor(ui_colors::kToggle);
@@ -52,8 +54,6 @@ void BuildUpgradeCard(engine::GameObject& card) {
     // Last, so that it finds its parts when it wakes.
     card.AddComponent<DraggableUpgradeItem>();
 }
-
-}  // namespace
 
 void BuildUpgradeWithProductsPanel(engine::GameObject& root) {
     using View = UpgradeWithProductsPanelView;
@@ -86,7 +86,7 @@ void BuildUpgradeWithProductsPanel(engine::GameObject& root) {
     row.SetSpacing(20.0f);
     for (int index = 0; index < kSlots; ++index) {
         engine::GameObject& slot = PanelRect(slots, "Slot" + std::to_string(index), {0.0f, 0.0f}, kCardSize);
-        BuildUpgradeCard(PanelRect(slot, "Card", {0.0f, 0.0f}, kCardSize));
+        BuildUpgradeSlotCard(PanelRect(slot, "Card", {0.0f, 0.0f}, kCardSize));
     }
     // The panel's own product tooltip, over everything else of the panel.
     engine::GameObject& tooltip = root.CreateChild(std::string(View::kTooltip));

@@ -92,5 +92,7 @@ private:
 void UpgradeWithProductsPanelBinds(ioc::Context& context);
 void RegisterUpgradeWithProductsPanel(assets::TemplateRegistry& registry);
 void BuildUpgradeWithProductsPanel(engine::GameObject& root);
+// A slot card of the panels products are dragged from: its parts are DraggableUpgradeItem's.
+void BuildUpgradeSlotCard(engine::GameObject& card);
 
 }  // namespace fd
