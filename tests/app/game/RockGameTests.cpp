@@ -32,6 +32,7 @@
 #include "support/QueltAnalyticsStub.h"
 #include "support/RewardButtonDriver.h"
 #include "support/WholeGame.h"
+#include "support/WorldSpaceCanvasStub.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -144,6 +145,10 @@ protected:
             if (analytics != nullptr) {
                 binder.Bind<IQueltAnalytics>().ToValue(std::static_pointer_cast<IQueltAnalytics>(analytics));
             }
+            if (withoutRewardButtons) {
+                binder.Bind<IWorldSpaceCanvas>().ToValue(std::static_pointer_cast<IWorldSpaceCanvas>(
+                    std::make_shared<fd::testing::WorldSpaceCanvasStub>()));
+            }
         };
         game = std::make_unique<WholeGame>(options);
         clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
@@ -192,6 +197,8 @@ protected:
 
     // Bound in place of the game's when a test's fixture makes them.
     std::shared_ptr<SteppedTutorial> tutorial;
+    // A canvas without reward buttons, where the driver claims a partition in the button's place.
+    bool withoutRewardButtons = false;
     std::shared_ptr<RecordingAnalytics> analytics;
     std::unique_ptr<fd::testing::FrameClock> clock;
     std::unique_ptr<WholeGame> game;
@@ -230,7 +237,17 @@ TEST_F(RockGameTest, TheSampleRocksStandOnTheTownWithTheirTypesPartitions) {
     EXPECT_FALSE(stone->MineButtonOffer().has_value()) << "a stone without partitions only shows its info";
 }
 
-TEST_F(RockGameTest, ARockIsBoughtDrawnAndClaimedPartitionByPartitionAndLeavesAfterTheLastAnswer) {
+// The same, on a canvas without reward buttons: a tap on a rock whose rewards wait asks the game's
+// reward button to claim, which would claim before the driver.
+class RockDriverGameTest : public RockGameTest {
+protected:
+    void SetUp() override {
+        withoutRewardButtons = true;
+        RockGameTest::SetUp();
+    }
+};
+
+TEST_F(RockDriverGameTest, ARockIsBoughtDrawnAndClaimedPartitionByPartitionAndLeavesAfterTheLastAnswer) {
     const auto rock = Rock(kRock);
     ASSERT_NE(rock, nullptr) << game->LogText();
 

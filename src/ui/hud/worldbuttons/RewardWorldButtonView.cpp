@@ -72,7 +72,8 @@ void RewardWorldButtonView::Show(const RewardWorldButtonProvider& provider) {
     m_provider = provider;
     MapObjectView* target =
         provider.AttentionComponent != nullptr ? provider.AttentionComponent->Target() : nullptr;
-    ShowAt(Vector3F(), target, std::string(), nullptr);
+    // A press claims, as the model's own request and SignalClaimReward do.
+    ShowAt(Vector3F(), target, std::string(), [this] { Claim(); });
     m_presenter.Initialize(*this, provider);
     m_rewardAttention = m_presenter.RewardAttention();
     SetAvailable(true);
@@ -219,12 +220,16 @@ void RewardWorldButtonView::Spawn() {
         if (life() && show == m_show && !all) {
             SetAvailable(false);
         }
+        // The button tells what it received before the model hears: the model's answer may take
+        // the attention away and hide the button.
+        if (life() && show == m_show) {
+            m_onRewardsClaimed.Dispatch(received);
+        }
         attention->OnRewardsClaimed(&received, [] {});
         if (jSignalOnClaimRewardDispatcher != nullptr) {
             jSignalOnClaimRewardDispatcher->Dispatch(model, all);
         }
         if (life() && show == m_show) {
-            m_onRewardsClaimed.Dispatch(received);
             SetButtonEnabled(true);
             m_processing = false;
         }
