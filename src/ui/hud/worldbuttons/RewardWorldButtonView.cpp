@@ -1,5 +1,6 @@
 #include "ui/hud/worldbuttons/RewardWorldButtonView.h"
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <utility>
@@ -225,7 +226,10 @@ void RewardWorldButtonView::Spawn() {
         if (life() && show == m_show) {
             m_onRewardsClaimed.Dispatch(received);
         }
-        attention->OnRewardsClaimed(&received, [] {});
+        // A claim that could place and grant nothing leaves the model's rewards waiting.
+        if (!received.ReceivedRewards.empty()) {
+            attention->OnRewardsClaimed(&received, [] {});
+        }
         if (jSignalOnClaimRewardDispatcher != nullptr) {
             jSignalOnClaimRewardDispatcher->Dispatch(model, all);
         }
@@ -238,10 +242,12 @@ void RewardWorldButtonView::Spawn() {
             m_onRewardClickProcessed.Dispatch();
         }
     };
+    // "All received" is read against the list as the claim starts: the model may change its list
+    // while the claim runs.
+    const std::size_t offered = attention->RewardsToSpawn().size();
     try {
-        m_presenter.SpawnRewards([attention, finish](ReceivedData received) {
-            const bool all = received.ReceivedRewards.size() == attention->RewardsToSpawn().size();
-            finish(received, all);
+        m_presenter.SpawnRewards([finish, offered](ReceivedData received) {
+            finish(received, offered > 0 && received.ReceivedRewards.size() == offered);
         });
     } catch (const std::exception& error) {
         FD_LOG_ERROR(LoggingChannel::Debug,
