@@ -42,8 +42,10 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
 #include "support/RequestParameter.h"
+#include "support/RewardButtonTap.h"
 #include "ui/framework/widgets/RequirementPanels.h"
 #include "ui/hud/balance/BalancePanelView.h"
+#include "ui/hud/worldbuttons/RewardWorldButtonView.h"
 #include "ui/popups/InfoPopups.h"
 #include "ui/popups/PlatformRequirementsPopup.h"
 #include "ui/popups/TutorialTipsPopup.h"
@@ -755,6 +757,10 @@ TEST_P(PlatformRefusalGameTest, TheTerraceRefusesTheHutWithItsReason) {
         ASSERT_NE(rewards, nullptr);
         ASSERT_TRUE(rewards->IsRewardAttentionAvailable() && !rewards->RewardsToSpawn().empty())
             << game->LogText();
+        // The finger grabs the hut, not the reward button standing over its middle.
+        if (RewardWorldButtonView* button = fd::testing::ShownRewardButton(*game, hut->MapObjectModel())) {
+            button->GetGameObject().SetActive(false);
+        }
     }
     std::vector<std::string> titles;
     listeners += game->Get<ShowInfoPopupSignal>()->AddListener(

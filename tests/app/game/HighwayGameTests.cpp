@@ -16,9 +16,11 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
 #include "support/RewardButtonDriver.h"
+#include "support/RewardButtonTap.h"
 #include "support/ScriptedTap.h"
 #include "support/WholeGame.h"
 #include "support/WorldSpaceCanvasStub.h"
+#include "ui/hud/worldbuttons/RewardWorldButtonView.h"
 #include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +60,8 @@ public:
 
 class HighwayGameTest : public ::testing::Test {
 protected:
-    explicit HighwayGameTest(bool buttonCanvas = false) : game(WholeStart(buttonCanvas ? canvas : nullptr)) {}
+    explicit HighwayGameTest(bool buttonCanvas = false)
+        : ownCanvas(buttonCanvas), game(WholeStart(buttonCanvas ? canvas : nullptr)) {}
 
     void SetUp() override {
         ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
@@ -95,13 +98,20 @@ protected:
         }
         return claims;
     }
+    // A player's claim through the reward button over the highway (a tap on the highway may have
+    // claimed already); the test's own canvas has no reward button, so the driver stands in there.
     void ClaimAll() {
-        const std::size_t before = Claims().size();
-        RewardButtonDriver driver(game.Context()->GetInjectionBinder());
-        driver.Recalculate(*highway);
-        driver.ClaimRewards(highway);
+        if (highway->HasUnclaimedRewards() && !highway->Rewards().IsClaiming()) {
+            if (ownCanvas) {
+                RewardButtonDriver driver(game.Context()->GetInjectionBinder());
+                driver.Recalculate(*highway);
+                driver.ClaimRewards(highway);
+            } else {
+                ASSERT_TRUE(fd::testing::TapRewardButton(game, highway));
+            }
+        }
         ASSERT_TRUE(game.RunUntil([&] {
-            return Claims().size() > before && !highway->Rewards().IsClaiming();
+            return !highway->HasUnclaimedRewards() && !highway->Rewards().IsClaiming();
         })) << game.LogText();
     }
     // What the highway's view does once its upgrade shows the new graphics; a view without an
@@ -120,6 +130,7 @@ protected:
     }
 
     std::shared_ptr<HighwayButtonCanvas> canvas = std::make_shared<HighwayButtonCanvas>();
+    bool ownCanvas = false;
     WholeGame game;
     std::shared_ptr<HighwayRoad> highway;
 };
@@ -185,15 +196,23 @@ TEST_F(HighwayGameTest, ALevelsSetIsClaimedThenAFreeLevelUpgradesOnATapAndAPrice
 }
 
 // A finger's tap on the highway, through the pointer state the input layer checker reads, reaches
-// the piece: with its rewards waiting and known receivable, it asks its reward button to claim them.
+// the piece: with its rewards waiting and known receivable, it asks its reward button to claim them,
+// and the game's button claims once.
 TEST_F(HighwayGameTest, AFingersTapOnTheHighwayAsksItsRewardButtonToClaim) {
     ASSERT_TRUE(highway->HasUnclaimedRewards());
-    RewardButtonDriver driver(game.Context()->GetInjectionBinder());
-    driver.Recalculate(*highway);
+    ASSERT_TRUE(game.RunUntil([&] {
+        const RewardWorldButtonView* button = fd::testing::ShownRewardButton(game, highway);
+        return button != nullptr && button->CanReceiveRewardsNow();
+    })) << game.LogText();
     int asked = 0;
     const auto listening = highway->ClickOnRewardButton().AddListener([&asked] { ++asked; });
     ASSERT_TRUE(fd::testing::ScriptedTapOn(game, kHighway)) << game.LogText();
     EXPECT_EQ(asked, 1) << game.LogText();
+    ASSERT_TRUE(game.RunUntil([&] {
+        return !highway->HasUnclaimedRewards() && !highway->Rewards().IsClaiming();
+    })) << game.LogText();
+    ASSERT_EQ(Claims().size(), 1u);
+    EXPECT_EQ(Claims().back()[0].value("claimed", -1), 1) << "claimed once";
 }
 
 // The priced upgrade shows on the canvas's upgrade button with a preview of what the next level

@@ -6,6 +6,7 @@
 
 #include "app/root/FarrowdaleGameContext.h"
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
+#include "citylife/attentions/components/RewardAttentionComponent.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/data/settings/ICityMapSettings.h"
@@ -97,7 +98,7 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
     EXPECT_NE(view->jServices->jUIManager, nullptr);
     EXPECT_NE(view->jServices->jSignalReloadApplication, nullptr);
 
-    ASSERT_EQ(view->Components().size(), 17u);
+    ASSERT_EQ(view->Components().size(), 18u);
     const std::type_index expected[] = {
         typeid(MapObjectSelect),
         typeid(MapObjectDrag),
@@ -114,13 +115,14 @@ TEST(MapObjectViewGameTest, AViewOfTheGameGetsItsServicesAndBoundComponents) {
         typeid(NewConstructionComponent),
         typeid(BuildingPlacementLockerComponent),
         typeid(HintFocusComponent),
+        typeid(RewardAttentionComponent),
         typeid(AnimationWorkerTweetiComponent),
         typeid(BlockByPathComponent),
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(view->Components()[i].Type(), expected[i]) << i;
     }
-    EXPECT_EQ(second->Components().size(), 17u);
+    EXPECT_EQ(second->Components().size(), 18u);
     // Every name the views list is bound by the game or awaits its class: none is warned about.
     EXPECT_EQ(game.LogCount("No component class is bound"), 0u) << game.LogText();
     // The attention component hears the game's signals.

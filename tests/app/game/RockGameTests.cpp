@@ -12,6 +12,7 @@
 #include "contracts/analytics/IQueltAnalytics.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
+#include "contracts/city/map/IMapObjectPlacementService.h"
 #include "contracts/city/map/ITimerService.h"
 #include "contracts/city/map/TimersData.h"
 #include "contracts/player/CurrenciesSpendingPlace.h"
@@ -28,10 +29,14 @@
 #include "platform/engine/Object.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
+#include "player/RewardSignals.h"
 #include "support/FrameClock.h"
 #include "support/QueltAnalyticsStub.h"
 #include "support/RewardButtonDriver.h"
+#include "support/RewardButtonTap.h"
 #include "support/WholeGame.h"
+#include "support/WorldSpaceCanvasStub.h"
+#include "ui/hud/worldbuttons/RewardWorldButtonView.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -144,6 +149,10 @@ protected:
             if (analytics != nullptr) {
                 binder.Bind<IQueltAnalytics>().ToValue(std::static_pointer_cast<IQueltAnalytics>(analytics));
             }
+            if (withoutRewardButtons) {
+                binder.Bind<IWorldSpaceCanvas>().ToValue(std::static_pointer_cast<IWorldSpaceCanvas>(
+                    std::make_shared<fd::testing::WorldSpaceCanvasStub>()));
+            }
         };
         game = std::make_unique<WholeGame>(options);
         clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
@@ -192,6 +201,8 @@ protected:
 
     // Bound in place of the game's when a test's fixture makes them.
     std::shared_ptr<SteppedTutorial> tutorial;
+    // A canvas without reward buttons, where the driver claims a partition in the button's place.
+    bool withoutRewardButtons = false;
     std::shared_ptr<RecordingAnalytics> analytics;
     std::unique_ptr<fd::testing::FrameClock> clock;
     std::unique_ptr<WholeGame> game;
@@ -230,7 +241,17 @@ TEST_F(RockGameTest, TheSampleRocksStandOnTheTownWithTheirTypesPartitions) {
     EXPECT_FALSE(stone->MineButtonOffer().has_value()) << "a stone without partitions only shows its info";
 }
 
-TEST_F(RockGameTest, ARockIsBoughtDrawnAndClaimedPartitionByPartitionAndLeavesAfterTheLastAnswer) {
+// The same, on a canvas without reward buttons: a tap on a rock whose rewards wait asks the game's
+// reward button to claim, which would claim before the driver.
+class RockDriverGameTest : public RockGameTest {
+protected:
+    void SetUp() override {
+        withoutRewardButtons = true;
+        RockGameTest::SetUp();
+    }
+};
+
+TEST_F(RockDriverGameTest, ARockIsBoughtDrawnAndClaimedPartitionByPartitionAndLeavesAfterTheLastAnswer) {
     const auto rock = Rock(kRock);
     ASSERT_NE(rock, nullptr) << game->LogText();
 
@@ -326,6 +347,86 @@ TEST_F(RockGameTest, ARockIsBoughtDrawnAndClaimedPartitionByPartitionAndLeavesAf
     EXPECT_TRUE(game->Logged("Already send delete for rock 80"));
     game->RunFrames(10);
     EXPECT_EQ(MineClaims(*game).size(), sent);
+}
+
+// A player's claims of a drawn partition through the game's reward button. While every cell of the
+// Town is taken (after the button's look was worked out), the claim places nothing: it reports
+// false, shows the unavailable look and keeps both rewards. With room again, the next press places
+// both buildings near the rock with the server's ids and reports everything received.
+TEST_F(RockGameTest, TheGamesRewardButtonPlacesADrawnPartitionsBuildingsOrKeepsTheRewardsWithoutRoom) {
+    const auto rock = Rock(kRock);
+    ASSERT_NE(rock, nullptr) << game->LogText();
+    rock->OnBuildingTap(kRock);
+    ASSERT_TRUE(rock->MineButtonOffer().has_value());
+    rock->MineButtonOffer()->Action();
+    game->RunFrames(120);
+    ASSERT_EQ(rock->RewardsToSpawn().size(), 2u) << game->LogText();
+    ASSERT_TRUE(WaitForClaims(1)) << game->LogText();
+
+    std::vector<bool> reported;
+    const signals::ScopedConnection listening = game->Get<SignalOnClaimReward>()->AddListener(
+        [&](const std::shared_ptr<IMapObject>& object, bool all) {
+            if (object == rock) {
+                reported.push_back(all);
+            }
+        });
+    ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+    const auto placement = game->Get<IMapObjectPlacementService>();
+    const engine::Vector2Int everywhere{0, 0};
+    const engine::Vector2Int wholeTown{500, 500};
+
+    struct Press {
+        const char* name;
+        bool townFull;
+        std::size_t placed;
+        bool reported;
+        std::size_t rewardsLeft;
+        std::size_t mineClaims;
+    };
+    const Press presses[] = {
+        {"every cell taken", true, 0, false, 2, 1},
+        {"room again", false, 2, true, 0, 2},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.name);
+        reported.clear();
+        ASSERT_NE(fd::testing::ShownRewardButton(*game, rock), nullptr) << game->LogText();
+        if (press.townFull) {
+            ASSERT_TRUE(game->RunUntil([&] {
+                const RewardWorldButtonView* button = fd::testing::ShownRewardButton(*game, rock);
+                return button != nullptr && button->IsAvailableLook() && button->RecalculateCounter() == 0;
+            })) << "the look was worked out with room";
+            placement->LockLocation(everywhere, wholeTown, BusinessSectorsTypes::Town);
+        }
+        const std::optional<fd::testing::ButtonClaim> claim =
+            fd::testing::ClaimThroughRewardButton(*game, rock);
+        if (press.townFull) {
+            placement->UnlockLocation(everywhere, wholeTown, BusinessSectorsTypes::Town);
+        }
+        ASSERT_TRUE(claim.has_value()) << game->LogText();
+        ASSERT_EQ(claim->placed.size(), press.placed) << game->LogText();
+        EXPECT_EQ(claim->received.ReceivedRewards.size(), press.placed);
+        EXPECT_EQ(reported, std::vector<bool>{press.reported});
+        for (const auto& placed : claim->placed) {
+            EXPECT_GT(placed->MapID().Value(), 1000) << "committed by kind and cell";
+            EXPECT_EQ(town->GetMapObjectById(placed->MapID()), std::static_pointer_cast<IMapObject>(placed));
+        }
+        if (claim->placed.size() == 2) {
+            EXPECT_NE(claim->placed[0]->MapPosition(), claim->placed[1]->MapPosition());
+        }
+        ASSERT_TRUE(WaitForClaims(press.mineClaims)) << game->LogText();
+        game->RunFrames(30);
+        EXPECT_EQ(MineClaims(*game).size(), press.mineClaims) << "nothing claimed, nothing sent";
+        EXPECT_EQ(rock->RewardsToSpawn().size(), press.rewardsLeft);
+        if (!press.reported) {
+            const RewardWorldButtonView* button = fd::testing::ShownRewardButton(*game, rock);
+            ASSERT_NE(button, nullptr);
+            EXPECT_FALSE(button->IsAvailableLook());
+            EXPECT_EQ(rock->IndexPartition(), 0);
+        }
+    }
+    EXPECT_EQ(CountClaimed(MineClaims(*game)[1], 1), 2) << MineClaims(*game)[1].dump();
+    EXPECT_EQ(rock->IndexPartition(), 1);
 }
 
 TEST_F(RockGameTest, AfterARestartARockRestoresItsIndexAndItsUnclaimedRewardsAtOnce) {

@@ -20,6 +20,7 @@
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/IPlatformSlots.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "core/clock/ITimer.h"
 #include "core/pools/MObjectsPull.h"
 #include "platform/engine/GameObject.h"
@@ -30,6 +31,7 @@
 #include "trade/orderdesk/OrderDeskService.h"
 #include "ui/hud/panels/HideBuildingsButtonView.h"
 #include "ui/hud/worldspace/OrderMapObjectIconView.h"
+#include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "views/map/CityMapView.h"
 #include "views/map/MapViewWindow.h"
 #include "views/map/VantorMapObjectsGenerator.h"
@@ -548,32 +550,47 @@ TEST(ViewWindowGameTest, ALiftHighlightsTheTargetsWithViewsAndMakesNoneForFarOne
 
 // What a pan must leave as it found it when it comes back over the same ground.
 struct Held {
-    std::size_t objects = 0;    // game objects in the scene, active or not
-    std::size_t views = 0;      // map object views in the scene, active or idle in their pools
-    std::size_t idleViews = 0;  // views idle in the factory's pools
-    std::size_t listed = 0;     // views the Town lists
-    std::size_t disposing = 0;  // views going
+    std::size_t objects = 0;      // game objects in the scene, active or not, but the idle world buttons
+    std::size_t buttonsOut = 0;   // reward buttons out of the canvas's pool
+    std::size_t buttonsMade = 0;  // reward buttons the pool made
+    std::size_t views = 0;        // map object views in the scene, active or idle in their pools
+    std::size_t idleViews = 0;    // views idle in the factory's pools
+    std::size_t listed = 0;       // views the Town lists
+    std::size_t disposing = 0;    // views going
     friend bool operator==(const Held&, const Held&) = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Held& held) {
-    return out << "{objects " << held.objects << ", views " << held.views << ", idle " << held.idleViews
-               << ", listed " << held.listed << ", disposing " << held.disposing << "}";
+    return out << "{objects " << held.objects << ", buttons out " << held.buttonsOut << " of "
+               << held.buttonsMade << ", views " << held.views << ", idle " << held.idleViews << ", listed "
+               << held.listed << ", disposing " << held.disposing << "}";
 }
 
-std::size_t CountObjects(const engine::GameObject& object) {
+// The objects of the tree, without those under `skipped`.
+std::size_t CountObjects(const engine::GameObject& object, const engine::GameObject* skipped) {
+    if (&object == skipped) {
+        return 0;
+    }
     std::size_t count = 1;
     for (std::size_t child = 0; child < object.ChildCount(); ++child) {
-        count += CountObjects(object.GetChild(child));
+        count += CountObjects(object.GetChild(child), skipped);
     }
     return count;
 }
 
 Held HeldBy(WholeGame& game, const CityMapView& town) {
     Held held;
+    // The world buttons given back wait under their parent to be reused: the pool grows to the
+    // most buttons shown at once, which the counts of the reward pool hold.
+    const auto canvas = std::dynamic_pointer_cast<WorldSpaceCanvas>(game.Get<IWorldSpaceCanvas>());
+    const engine::GameObject* idleButtons = canvas != nullptr ? canvas->WorldButtonParent() : nullptr;
+    if (canvas != nullptr) {
+        held.buttonsOut = canvas->RewardButtons().inUse;
+        held.buttonsMade = canvas->RewardButtons().made;
+    }
     const engine::Scene& scene = game.Engine().Scenes().ActiveScene();
     for (std::size_t root = 0; root < scene.RootCount(); ++root) {
-        held.objects += CountObjects(scene.GetRoot(root));
+        held.objects += CountObjects(scene.GetRoot(root), idleButtons);
     }
     for (const MapObjectView* view : game.Engine().FindObjectsOfType<MapObjectView>(true)) {
         ++held.views;
@@ -622,6 +639,9 @@ TEST(ViewWindowGameTest, PanningBackAndForthHoldsWhatTheFirstRoundHeld) {
     EXPECT_GT(town->ReturnedCount(), 0U);
     for (std::size_t pass = 1; pass < rounds.size(); ++pass) {
         EXPECT_LE(rounds[pass].objects, rounds[0].objects) << "round " << pass << ": " << rounds[pass];
+        EXPECT_LE(rounds[pass].buttonsOut, rounds[0].buttonsOut) << "round " << pass << ": " << rounds[pass];
+        EXPECT_EQ(rounds[pass].buttonsMade, rounds[1].buttonsMade)
+            << "round " << pass << ": " << rounds[pass];
         EXPECT_LE(rounds[pass].views, rounds[0].views) << "round " << pass << ": " << rounds[pass];
         EXPECT_EQ(rounds[pass].listed, rounds[0].listed) << "round " << pass << ": " << rounds[pass];
         EXPECT_EQ(rounds[pass].disposing, 0U) << "round " << pass << ": " << rounds[pass];

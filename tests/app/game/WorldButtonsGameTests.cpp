@@ -14,7 +14,7 @@
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/ServiceFinder.h"
 #include "player/IPlayerResources.h"
-#include "support/RewardButtonDriver.h"
+#include "support/RewardButtonTap.h"
 #include "support/WholeGame.h"
 #include "ui/hud/worldbuttons/WorldButtonViews.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
@@ -61,10 +61,9 @@ protected:
         }
         return count;
     }
+    // A player's claim through the game's reward button over the highway.
     void ClaimAll(const std::shared_ptr<HighwayRoad>& highway) {
-        RewardButtonDriver driver(game.Context()->GetInjectionBinder());
-        driver.Recalculate(*highway);
-        driver.ClaimRewards(highway);
+        ASSERT_TRUE(fd::testing::ClaimThroughRewardButton(game, highway).has_value()) << game.LogText();
         ASSERT_TRUE(game.RunUntil([&] { return !highway->Rewards().IsClaiming(); })) << game.LogText();
     }
 

@@ -2,6 +2,7 @@
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
 #include "citylife/attentions/components/CharacterAttentionComponent.h"
 #include "citylife/attentions/components/LockedAreaAttentionComponent.h"
+#include "citylife/attentions/components/RewardAttentionComponent.h"
 #include "contracts/triggers/DarkModeStateChangedSignal.h"
 #include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/Context.h"
@@ -25,6 +26,7 @@ void BindAttentionComponents(ioc::Context& context) {
         "CharacterAttentionComponent");
     binder.Bind<IMapObjectViewComponent>().To<LockedAreaAttentionComponent>().ToName(
         "LockedAreaAttentionComponent");
+    binder.Bind<IMapObjectViewComponent>().To<RewardAttentionComponent>().ToName("RewardAttentionComponent");
 }
 
 }  // namespace fd

@@ -219,20 +219,31 @@ void RewardWorldButtonPresenter::CollectConstructionPositions(
             entry.MapBuilding = building;
             entry.Worth = reward;
             const SearchData search = placement->GetSearchData(state->source.Sector, entry.Size);
+            const auto record = [placement](Run& owner, SpawnData found,
+                                            std::optional<engine::Vector2Int> cell) {
+                if (!cell) {
+                    found.Position = engine::Vector2Int(0, 0);
+                    owner.unplaced.push_back(found);
+                    return;
+                }
+                found.Position = *cell;
+                owner.placed.push_back(found);
+                if (owner.lock) {
+                    placement->LockLocation(*cell, found.Size, found.BusinessSector);
+                }
+            };
+            if (state->lock) {
+                // A claim searches afresh from the source's cell: a remembered answer of the
+                // continuous search (kept per size and sector, from wherever it started) may be
+                // out of date, and each cell found is locked before the next is looked for.
+                record(*state, entry, placement->GetFirstConstructablePosition(state->source.Cell, search));
+                continue;
+            }
             // The answer may come before the call returns: the run goes on from its callback.
             retriever->EnqueueGetConstructablePositionAsync(
-                state->source.Cell, search, state->lock, IContinuousLocationRetriever::SearchType::First,
-                [owner = state, placement, entry](std::optional<engine::Vector2Int> cell) mutable {
-                    if (!cell) {
-                        entry.Position = engine::Vector2Int(0, 0);
-                        owner->unplaced.push_back(entry);
-                    } else {
-                        entry.Position = *cell;
-                        owner->placed.push_back(entry);
-                        if (owner->lock) {
-                            placement->LockLocation(*cell, entry.Size, entry.BusinessSector);
-                        }
-                    }
+                state->source.Cell, search, false, IContinuousLocationRetriever::SearchType::First,
+                [owner = state, record, entry](std::optional<engine::Vector2Int> cell) {
+                    record(*owner, entry, cell);
                     if (owner->step) {
                         std::function<void()> next = owner->step;
                         next();

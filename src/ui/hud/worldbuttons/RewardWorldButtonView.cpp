@@ -1,5 +1,6 @@
 #include "ui/hud/worldbuttons/RewardWorldButtonView.h"
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <utility>
@@ -72,7 +73,8 @@ void RewardWorldButtonView::Show(const RewardWorldButtonProvider& provider) {
     m_provider = provider;
     MapObjectView* target =
         provider.AttentionComponent != nullptr ? provider.AttentionComponent->Target() : nullptr;
-    ShowAt(Vector3F(), target, std::string(), nullptr);
+    // A press claims, as the model's own request and SignalClaimReward do.
+    ShowAt(Vector3F(), target, std::string(), [this] { Claim(); });
     m_presenter.Initialize(*this, provider);
     m_rewardAttention = m_presenter.RewardAttention();
     SetAvailable(true);
@@ -219,12 +221,19 @@ void RewardWorldButtonView::Spawn() {
         if (life() && show == m_show && !all) {
             SetAvailable(false);
         }
-        attention->OnRewardsClaimed(&received, [] {});
+        // The button tells what it received before the model hears: the model's answer may take
+        // the attention away and hide the button.
+        if (life() && show == m_show) {
+            m_onRewardsClaimed.Dispatch(received);
+        }
+        // A claim that could place and grant nothing leaves the model's rewards waiting.
+        if (!received.ReceivedRewards.empty()) {
+            attention->OnRewardsClaimed(&received, [] {});
+        }
         if (jSignalOnClaimRewardDispatcher != nullptr) {
             jSignalOnClaimRewardDispatcher->Dispatch(model, all);
         }
         if (life() && show == m_show) {
-            m_onRewardsClaimed.Dispatch(received);
             SetButtonEnabled(true);
             m_processing = false;
         }
@@ -233,10 +242,12 @@ void RewardWorldButtonView::Spawn() {
             m_onRewardClickProcessed.Dispatch();
         }
     };
+    // "All received" is read against the list as the claim starts: the model may change its list
+    // while the claim runs.
+    const std::size_t offered = attention->RewardsToSpawn().size();
     try {
-        m_presenter.SpawnRewards([attention, finish](ReceivedData received) {
-            const bool all = received.ReceivedRewards.size() == attention->RewardsToSpawn().size();
-            finish(received, all);
+        m_presenter.SpawnRewards([finish, offered](ReceivedData received) {
+            finish(received, offered > 0 && received.ReceivedRewards.size() == offered);
         });
     } catch (const std::exception& error) {
         FD_LOG_ERROR(LoggingChannel::Debug,
