@@ -19,16 +19,16 @@
 namespace fd {
 namespace {
 
-constexpr engine::Vector2 kCardSize{220.0f, 260.0f};
+constexpr engine::Vector2 kMergeCardSize{220.0f, 260.0f};
 
 template <typename T>
-T* PartOf(const engine::GameObject& root, const char* path) {
+T* MergePartOf(const engine::GameObject& root, const char* path) {
     engine::GameObject* part = ui::FindDescendant(const_cast<engine::GameObject&>(root), path);
     return part != nullptr ? part->GetComponent<T>() : nullptr;
 }
 
-ui::Label& AddLabel(engine::GameObject& parent, std::string_view name, engine::Vector2 position,
-                    engine::Vector2 size) {
+ui::Label& MergeAddLabel(engine::GameObject& parent, std::string_view name, engine::Vector2 position,
+                         engine::Vector2 size) {
     auto& label = PanelRect(parent, name, position, size).AddComponent<ui::TextLabel>();
     label.SetRaycastTarget(false);
     return label;
@@ -40,11 +40,11 @@ void BuildCard(engine::GameObject& card) {
     back.SetRaycastTarget(false);
     item.parts.itemBackImage = &back;
     item.parts.itemIcon = PanelImage(card, "Icon", {0.0f, 20.0f}, {160.0f, 160.0f}).GetComponent<ui::Image>();
-    engine::GameObject& frame = PanelImage(card, "ActiveFrame", {0.0f, 0.0f}, kCardSize);
+    engine::GameObject& frame = PanelImage(card, "ActiveFrame", {0.0f, 0.0f}, kMergeCardSize);
     frame.SetActive(false);
     item.parts.activeFrame = &frame;
-    item.parts.mapCounterActive = &AddLabel(card, "CounterActive", {0.0f, -100.0f}, {120.0f, 40.0f});
-    item.parts.mapCounterInactive = &AddLabel(card, "CounterInactive", {0.0f, -100.0f}, {120.0f, 40.0f});
+    item.parts.mapCounterActive = &MergeAddLabel(card, "CounterActive", {0.0f, -100.0f}, {120.0f, 40.0f});
+    item.parts.mapCounterInactive = &MergeAddLabel(card, "CounterInactive", {0.0f, -100.0f}, {120.0f, 40.0f});
     engine::GameObject& arrow = PanelImage(card, "ArrowActive", {0.0f, -150.0f}, {40.0f, 40.0f});
     arrow.SetActive(false);
     item.parts.specialArrowActiveImage = &arrow;
@@ -71,7 +71,7 @@ void InfoMergeableItemView::Show() {
     if (ui::Button* close = CloseButton()) {
         m_close = close->OnClick().AddListener([this] { Hide(); });
     }
-    if (auto* name = PartOf<ui::Label>(GetGameObject(), kName)) {
+    if (auto* name = MergePartOf<ui::Label>(GetGameObject(), kName)) {
         name->SetText(m_mapObject != nullptr ? m_mapObject->GetName() : std::string());
     }
 }
@@ -119,19 +119,19 @@ void InfoMergeableItemView::CurrentMergeableItem(MergeableItem* item) {
 }
 
 ui::Button* InfoMergeableItemView::CloseButton() const {
-    return PartOf<ui::Button>(GetGameObject(), kCloseButton);
+    return MergePartOf<ui::Button>(GetGameObject(), kCloseButton);
 }
 
 ui::Button* InfoMergeableItemView::BtnQuestionMark() const {
-    return PartOf<ui::Button>(GetGameObject(), kQuestionMark);
+    return MergePartOf<ui::Button>(GetGameObject(), kQuestionMark);
 }
 
 ui::ScrollRect* InfoMergeableItemView::ScrollRect() const {
-    return PartOf<ui::ScrollRect>(GetGameObject(), kScroll);
+    return MergePartOf<ui::ScrollRect>(GetGameObject(), kScroll);
 }
 
 std::string InfoMergeableItemView::NameText() const {
-    const auto* name = PartOf<ui::Label>(GetGameObject(), kName);
+    const auto* name = MergePartOf<ui::Label>(GetGameObject(), kName);
     return name != nullptr ? name->Text() : std::string();
 }
 
@@ -144,7 +144,7 @@ void BuildInfoMergeableItemPanel(engine::GameObject& root) {
     back.SetRaycastTarget(true);
     back.SetColor(ui_colors::kPanel);
     root.AddComponent<View>();
-    AddLabel(root, View::kName, {0.0f, 760.0f}, {800.0f, 80.0f});
+    MergeAddLabel(root, View::kName, {0.0f, 760.0f}, {800.0f, 80.0f});
     PanelButton(root, View::kCloseButton, {440.0f, 800.0f}, {100.0f, 100.0f});
     PanelButton(root, View::kQuestionMark, {-440.0f, 800.0f}, {100.0f, 100.0f});
     engine::GameObject& scroll = PanelImage(root, View::kScroll, {0.0f, 0.0f}, {900.0f, 1300.0f});
@@ -154,10 +154,10 @@ void BuildInfoMergeableItemPanel(engine::GameObject& root) {
     // Taller than the view, so that a long chain scrolls.
     engine::GameObject& cards = PanelRect(scroll, "Cards", {0.0f, 0.0f}, {900.0f, 2600.0f});
     auto& grid = cards.AddComponent<ui::GridLayoutGroup>();
-    grid.SetCellSize(kCardSize);
+    grid.SetCellSize(kMergeCardSize);
     grid.SetSpacing({20.0f, 20.0f});
     scrollRect.SetContent(cards.GetComponent<ui::RectTransform>());
-    engine::GameObject& card = PanelRect(root, View::kCardTemplate, {0.0f, 0.0f}, kCardSize);
+    engine::GameObject& card = PanelRect(root, View::kCardTemplate, {0.0f, 0.0f}, kMergeCardSize);
     BuildCard(card);
     card.SetActive(false);
 }
