@@ -233,8 +233,8 @@ ioc::InjectionBinder& UnlockModels() {
     return models;
 }
 
-const std::array<Operation, 132>& Operations() {
-    static const std::array<Operation, 132> operations = {
+const std::array<Operation, 138>& Operations() {
+    static const std::array<Operation, 138> operations = {
         [](Link& l, std::string_view) { l.communicator.Authorize([](const auto&) {}); },
         [](Link& l, std::string_view) { l.communicator.Logout([] {}); },
         [](Link& l, std::string_view) { l.communicator.MarkUserToContinuePlayOnCurrentServer([] {}); },
