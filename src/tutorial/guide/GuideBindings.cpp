@@ -13,9 +13,11 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/MediationBinder.h"
+#include "player/RewardSignals.h"
 #include "tutorial/guide/actions/AttentionActions.h"
 #include "tutorial/guide/actions/BuildingActions.h"
 #include "tutorial/guide/actions/DialogActions.h"
+#include "tutorial/guide/actions/MergeActions.h"
 #include "tutorial/guide/actions/PressActions.h"
 #include "tutorial/guide/actions/ProductionActions.h"
 #include "tutorial/guide/actions/RoadAction.h"
@@ -81,6 +83,9 @@ void TutorialGuideBinds(ioc::Context& context) {
     BindActions<TutorialActionBuildingAttention, TutorialActionRequirementAttention,
                 TutorialActionWaitForUpgradeHighwayWorldButton, TutorialActionUpgradeBuilding,
                 TutorialActionFillUpgradeProduct>(binder);
+    BindActions<MergeMapObjectsTutorialAction, DragAndDropMapObjectViewTutorialAction>(binder);
+    // Dispatched when an attention's timer bar offers its clear button; heard by the merge lessons.
+    ioc::BindSignalOnce<SignalAttentionButtonClearActive>(binder);
     // Dispatched by the dialog service and the upgrade-with-products panel, heard by the actions.
     ioc::BindSignalOnce<OnDialogFinishedSignal>(binder);
     ioc::BindSignalOnce<SignalOnUpgradeProductPushed>(binder);
