@@ -18,6 +18,7 @@
 
 namespace fd {
 class CityMapView;
+class MapObjectView;
 class TutorialCanvas;
 class TutorialMapObjects;
 }  // namespace fd
@@ -45,6 +46,10 @@ public:
     void DisableHudAppearance(bool value) override { hud = value; }
     bool WaitUntil() const override { return waiting; }
     void WaitUntil(bool value) override { waiting = value; }
+    MapObjectView* IsMergeAbilityDeactivatedExceptView() const override { return exceptView; }
+    void IsMergeAbilityDeactivatedExceptView(MapObjectView* view) override { exceptView = view; }
+    MapObjectView* IsTargetObjectView() const override { return targetView; }
+    void IsTargetObjectView(MapObjectView* view) override { targetView = view; }
 
     bool lockedSector = false;
     bool roadButton = false;
@@ -52,6 +57,8 @@ public:
     bool camera = false;
     bool hud = false;
     bool waiting = false;
+    MapObjectView* exceptView = nullptr;
+    MapObjectView* targetView = nullptr;
 };
 
 // Nothing here talks to the server: a request sent stays unanswered.

@@ -13,6 +13,7 @@
 #include "contracts/city/map/ITimerService.h"
 #include "contracts/city/map/TimersData.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/MergeSignals.h"
 #include "contracts/city/merge/IMergeService.h"
@@ -261,7 +262,7 @@ void MergeMapObjectsTutorialAction::OnCharacterDiscovered(int characterId) {
     }
     const fd::MapObjectView* source = MapObjectView.Get();
     const auto building =
-        source != nullptr ? std::dynamic_pointer_cast<MapBuilding>(source->MapObjectModel()) : nullptr;
+        source != nullptr ? std::dynamic_pointer_cast<IMapBuilding>(source->MapObjectModel()) : nullptr;
     if (building != nullptr && building->CharacterId() == characterId) {
         Finish();
     }
