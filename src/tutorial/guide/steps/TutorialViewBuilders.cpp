@@ -1,0 +1,490 @@
+// The builders of TutorialViewBase: one per kind of tutorial action a step is written with.
+
+#include <typeinfo>
+#include <utility>
+
+#include "city/mapobjects/IProducingItemData.h"
+#include "city/mapobjects/IProductionBuilding.h"
+#include "city/mapobjects/production/IProduceSlot.h"
+#include "city/production/panels/DraggableProductItems.h"
+#include "city/production/panels/FactoryPanelViews.h"
+#include "city/production/panels/MinePanel.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "core/logging/Logging.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ioc/InjectionBinder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+#include "trade/DraggableUpgradeItem.h"
+#include "trade/ProductCountCard.h"
+#include "trade/seaport/ShipViews.h"
+#include "tutorial/guide/actions/AttentionActions.h"
+#include "tutorial/guide/actions/BuildingActions.h"
+#include "tutorial/guide/actions/DialogActions.h"
+#include "tutorial/guide/actions/MergeActions.h"
+#include "tutorial/guide/actions/PressActions.h"
+#include "tutorial/guide/actions/ProductionActions.h"
+#include "tutorial/guide/actions/RoadAction.h"
+#include "tutorial/guide/actions/TutorialAction.h"
+#include "tutorial/guide/actions/WaitActions.h"
+#include "tutorial/guide/core/TutorialMapObjects.h"
+#include "tutorial/guide/steps/TutorialViewBase.h"
+#include "ui/panels/upgrade/UpgradeWithProductsPanelView.h"
+#include "views/mapobjects/MapObjectView.h"
+
+namespace fd {
+namespace {
+
+constexpr float kUpgradeFirstWait = 0.2f;
+constexpr float kUpgradeLastWait = 3.0f;
+
+engine::GameObject* SceneObjectOfView(MapObjectView* view) {
+    return view != nullptr ? &view->GetGameObject() : nullptr;
+}
+
+fd::VeilParams InvisibleVeil() {
+    fd::VeilParams veil;
+    veil.PointerMode = PointerMode::Invisible;
+    return veil;
+}
+
+fd::VeilParams DragVeilTo(engine::GameObject* target) {
+    fd::VeilParams veil;
+    veil.PointerMode = PointerMode::Drag;
+    veil.DragTargetObject = target;
+    return veil;
+}
+
+template <typename Action>
+std::shared_ptr<Action> Appended(std::vector<std::shared_ptr<TutorialAction>>& list,
+                                 std::shared_ptr<Action> action) {
+    list.push_back(action);
+    return action;
+}
+
+// The map-object rows: the view highlighted with blocking on, every other building not
+// interactable, the view itself interactable.
+void PresetMapObject(TutorialAction& action, MapObjectView* view, std::optional<fd::VeilParams> veil,
+                     bool blockUI) {
+    action.Init(SceneObjectOfView(view), true, std::move(veil));
+    action.IsBuildingsNotInteractable = true;
+    action.InteractableBuilding = view;
+    action.MapObjectView = view;
+    action.IsLookerCollidersActive = blockUI;
+}
+
+}  // namespace
+
+IUIManager& TutorialViewBase::UIManager() const {
+    return *jInjectionBinder->GetInstance<IUIManager>();
+}
+
+// --- Dialogs ---
+
+std::shared_ptr<TutorialActionMessage> TutorialViewBase::AddOnlyDialogAction(
+    const std::string& localizationId, CharacterType characterType, CharacterType secondCharacterType,
+    BubblePosition position, CharacterExpression characterExpression, bool useDarkness) {
+    fd::DialogData data;
+    data.DialogText = localizationId;
+    data.CharacterTypeToShow = characterType;
+    data.SecondCharacterTypeToShow = secondCharacterType;
+    data.BubblePosition = position;
+    data.CharacterExpression = characterExpression;
+    data.UseDarkness = useDarkness;
+    data.HideOnTap = true;
+    return AddOnlyDialogAction(data);
+}
+
+std::shared_ptr<TutorialActionMessage> TutorialViewBase::AddOnlyDialogAction(const fd::DialogData& data) {
+    auto action = CreateAction<TutorialActionMessage>();
+    action->Init(static_cast<engine::GameObject*>(nullptr), false, InvisibleVeil());
+    action->SetDialog(data);
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionBubble> TutorialViewBase::AddOnlyBubbleAction(const fd::DialogData& data) {
+    auto action = CreateAction<TutorialActionBubble>();
+    action->Init(static_cast<engine::GameObject*>(nullptr), false, InvisibleVeil());
+    action->SetDialog(data);
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+// --- Pressing interface elements ---
+
+std::shared_ptr<HighlightPressButtonTutorialAction> TutorialViewBase::AddPressButtonAction(
+    ui::Button* button, bool needDisableBuildingsColliders, std::optional<fd::VeilParams> veilParams) {
+    if (button == nullptr) {
+        Logging::LogError(LoggingChannel::Tutorial,
+                          "Null button passed to HighlightPressButtonTutorialAction");
+        return nullptr;
+    }
+    auto action = CreateAction<HighlightPressButtonTutorialAction>();
+    action->Init(&button->GetGameObject(), true, std::move(veilParams));
+    action->IsBuildingsNotInteractable = needDisableBuildingsColliders;
+    engine::ObjectRef<ui::Button> pressed = button;
+    action->OnPreActivate
+        .AddListener([pressed] {
+            if (ui::Button* live = pressed.Get()) {
+                live->SetEnabled(true);
+            }
+        })
+        .Forget();
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<HighlightPressShipTutorialAction> TutorialViewBase::AddTapShipAction(
+    ShipView* view, bool needDisableBuildingsColliders, std::optional<fd::VeilParams> veilParams) {
+    auto action = CreateAction<HighlightPressShipTutorialAction>();
+    action->Init(view != nullptr ? &view->GetGameObject() : nullptr, true, std::move(veilParams));
+    action->IsBuildingsNotInteractable = needDisableBuildingsColliders;
+    action->View = view;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<HighlightPressItemProductTutorialAction> TutorialViewBase::AddPressItemProductAction(
+    ProductCountCard* itemProduct, bool needDisableBuildingsColliders,
+    std::optional<fd::VeilParams> veilParams) {
+    auto action = CreateAction<HighlightPressItemProductTutorialAction>();
+    action->Init(itemProduct != nullptr ? &itemProduct->GetGameObject() : nullptr, true,
+                 std::move(veilParams));
+    action->IsBuildingsNotInteractable = needDisableBuildingsColliders;
+    engine::ObjectRef<ProductCountCard> card = itemProduct;
+    action->OnPreActivate
+        .AddListener([card] {
+            if (ProductCountCard* live = card.Get()) {
+                live->SetEnabled(true);
+            }
+        })
+        .Forget();
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<HighlightToggleTutorialAction> TutorialViewBase::AddPressToggleAction(
+    ui::Toggle* toggle, bool needDisableBuildingsColliders, std::optional<fd::VeilParams> veilParams) {
+    auto action = CreateAction<HighlightToggleTutorialAction>();
+    action->Init(toggle != nullptr ? &toggle->GetGameObject() : nullptr, true, std::move(veilParams));
+    action->IsBuildingsNotInteractable = needDisableBuildingsColliders;
+    engine::ObjectRef<ui::Toggle> pressed = toggle;
+    action->OnPreActivate
+        .AddListener([pressed] {
+            if (ui::Toggle* live = pressed.Get()) {
+                live->SetEnabled(true);
+            }
+        })
+        .Forget();
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+// --- Map objects ---
+
+std::shared_ptr<TutorialActionClickOnMapObject> TutorialViewBase::AddClickOnMapObject(
+    MapObjectView* mapObjectView, std::optional<fd::VeilParams> veilParams, bool blockUI) {
+    auto action = CreateAction<TutorialActionClickOnMapObject>();
+    PresetMapObject(*action, mapObjectView, std::move(veilParams), blockUI);
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionShowPanel> TutorialViewBase::AddOpenMapObjectPanelAction(
+    MapObjectView* mapObjectView, std::type_index panelToOpen, std::optional<fd::VeilParams> veilParams,
+    bool blockUI) {
+    auto action = CreateAction<TutorialActionShowPanel>();
+    PresetMapObject(*action, mapObjectView, std::move(veilParams), blockUI);
+    action->TargetPanelType = panelToOpen;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<HoldMapObjectTutorialAction> TutorialViewBase::AddHoldOnMapObject(
+    MapObjectView* mapObjectView, std::optional<fd::VeilParams> veilParams) {
+    auto action = CreateAction<HoldMapObjectTutorialAction>();
+    action->Init(SceneObjectOfView(mapObjectView), true, std::move(veilParams));
+    action->MapObjectView = mapObjectView;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<MergeMapObjectsTutorialAction> TutorialViewBase::AddMergeMapObjects(
+    MapObjectView* mapObjectView1, MapObjectView* mapObjectView2, bool didStartWithDummyObject,
+    bool freePlay) {
+    auto action = CreateAction<MergeMapObjectsTutorialAction>();
+    action->Init(SceneObjectOfView(mapObjectView1), true);
+    action->MapObjectView = mapObjectView1;
+    action->MapObjectViewToMerge = mapObjectView2;
+    action->DidStartWithDummyObject = didStartWithDummyObject;
+    action->FreePlay = freePlay;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<DragAndDropMapObjectViewTutorialAction> TutorialViewBase::DragAndDropMapObjectView(
+    MapObjectView* mapObjectView1, MapObjectView* targetObjectView) {
+    auto action = CreateAction<DragAndDropMapObjectViewTutorialAction>();
+    action->Init(SceneObjectOfView(mapObjectView1), true);
+    action->MapObjectView = mapObjectView1;
+    action->TargetObjectView = targetObjectView;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionBuildingAttention> TutorialViewBase::AddPressBuildingAttentionAction(
+    MapObjectView* targetBuilding, bool onlyButton, std::optional<std::type_index> panelToOpen,
+    AttentionsType attentionsType, std::optional<fd::VeilParams> veilParams) {
+    auto action = CreateAction<TutorialActionBuildingAttention>();
+    action->Init(SceneObjectOfView(targetBuilding), true, std::move(veilParams));
+    action->TargetBuilding = targetBuilding;
+    action->OnlyButton = onlyButton;
+    action->TargetPanelType = panelToOpen;
+    action->AttentionsType = attentionsType;
+    action->InteractableBuilding = onlyButton ? nullptr : targetBuilding;
+    action->IsBuildingsNotInteractable = true;
+    action->IsLookerCollidersActive = true;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionRequirementAttention> TutorialViewBase::AddRequirementBuildingAttentionAction(
+    MapObjectView* targetBuilding, std::optional<std::type_index> panelToOpen,
+    std::optional<fd::VeilParams> veilParams) {
+    auto action = CreateAction<TutorialActionRequirementAttention>();
+    action->Init(SceneObjectOfView(targetBuilding), true, std::move(veilParams));
+    action->TargetBuilding = targetBuilding;
+    action->TargetPanelType = panelToOpen;
+    action->InteractableBuilding = targetBuilding;
+    action->IsBuildingsNotInteractable = true;
+    action->IsLookerCollidersActive = true;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionWaitForUpgradeHighwayWorldButton>
+TutorialViewBase::AddTutorialActionWaitForUpgradeHighwayWorldButton(
+    MapObjectView* targetBuilding, std::optional<std::type_index> panelToOpen,
+    std::optional<fd::VeilParams> veilParams) {
+    auto action = CreateAction<TutorialActionWaitForUpgradeHighwayWorldButton>();
+    action->Init(SceneObjectOfView(targetBuilding), true, std::move(veilParams));
+    action->TargetBuilding = targetBuilding;
+    action->TargetPanelType = panelToOpen;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+// --- Placing and constructing ---
+
+std::shared_ptr<HighlightBuildingInShopTutorialAction> TutorialViewBase::GetChooseBuildingInPanelAction(
+    BusinessSectorsTypes sectorType, BuildingsCategories buildingCategory, int buildingId) {
+    auto action = CreateAction<HighlightBuildingInShopTutorialAction>();
+    action->SetBuildingShopData(BuildingShopData(sectorType, buildingCategory));
+    action->SetBuildingTypeId(Id<IMapObjectType>(buildingId));
+    return action;
+}
+
+std::shared_ptr<TutorialActionStartBuildBuilding> TutorialViewBase::GetStartBuildingConstructionAction(
+    BusinessSectorsTypes sectorType, int buildingId) {
+    auto action = CreateAction<TutorialActionStartBuildBuilding>();
+    action->Init(static_cast<engine::GameObject*>(nullptr), false);
+    action->MapObjectTypesNeedToBuild.emplace_back(buildingId);
+    action->SectorID = sectorType;
+    return action;
+}
+
+std::shared_ptr<WaitFinishConstructionTutorialAction> TutorialViewBase::AddWaitForConstructionFinishedAction(
+    BusinessSectorsTypes sectorType, int buildingTypeId, Vector2F position) {
+    auto action = CreateAction<WaitFinishConstructionTutorialAction>();
+    action->Init(static_cast<engine::GameObject*>(nullptr), true);
+    action->InitConstructionData(static_cast<int>(sectorType), buildingTypeId, position);
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+// --- Production, upgrade and roads ---
+
+std::shared_ptr<StartIndustryProductionTutorialAction> TutorialViewBase::AddStartProductionAction(
+    int productId, int targetSlot, MapObjectintTypes mapObjectType, BusinessSectorsTypes businessSectorType) {
+    const std::shared_ptr<IProductionBuilding> building =
+        FindMapObject<IProductionBuilding>(businessSectorType, mapObjectType);
+    if (building == nullptr) {
+        Logging::LogError(LoggingChannel::Tutorial,
+                          "[Tutorial] No production building of kind " +
+                              std::to_string(static_cast<int>(mapObjectType)) +
+                              " in the sector: the start of production is not added");
+        return nullptr;
+    }
+    ProductionPanelView* panel = nullptr;
+    if (mapObjectType == MapObjectintTypes::Mine) {
+        panel = dynamic_cast<ProductionPanelView*>(UIManager().GetView(typeid(MinePanelView)));
+    } else {
+        panel = dynamic_cast<ProductionPanelView*>(UIManager().GetView(typeid(FactoryPanelView)));
+    }
+    DraggableProductItem* card = nullptr;
+    if (panel != nullptr) {
+        for (DraggableProductItem* item : panel->DraggableProductItems()) {
+            const std::shared_ptr<IProducingItemData>& recipe =
+                item != nullptr ? item->ProducingItemData() : std::shared_ptr<IProducingItemData>();
+            if (recipe != nullptr && recipe->OutcomingProducts() == productId) {
+                card = item;
+                break;
+            }
+        }
+    }
+    if (card == nullptr) {
+        Logging::LogError(LoggingChannel::Tutorial,
+                          "[Tutorial] The production panel has no card for product " +
+                              std::to_string(productId) + ": the start of production is not added");
+        return nullptr;
+    }
+    const fd::VeilParams veil = DragVeilTo(&panel->GetGameObject());
+    engine::ObjectRef<engine::GameObject> cardFrame = card->GetGameObject().Parent();
+    auto action = CreateAction<StartIndustryProductionTutorialAction>();
+    action->Init(static_cast<engine::GameObject*>(nullptr), true, veil);
+    action->SetMembers(Id<Product>(productId), targetSlot, building);
+    TutorialAction* raw = action.get();
+    action->OnPreActivate
+        .AddListener([raw, cardFrame, veil, building, targetSlot] {
+            raw->SetHighlight(cardFrame.Get(), true, veil, {});
+            const auto& slots = building->CurrentProduceSlots();
+            const bool producing = targetSlot >= 0 && static_cast<std::size_t>(targetSlot) < slots.size() &&
+                                   slots[static_cast<std::size_t>(targetSlot)] != nullptr &&
+                                   !slots[static_cast<std::size_t>(targetSlot)]->IsEmpty();
+            if (producing) {
+                raw->DoCompleteAction(false);
+            }
+        })
+        .Forget();
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionWaitForSecond> TutorialViewBase::AddUpgradeBuildingActions() {
+    std::shared_ptr<TutorialActionWaitForSecond> wait = AddWaitForSecondsAction(kUpgradeFirstWait, false);
+    wait->OnComplete
+        .AddListener([this] {
+            auto* panel = dynamic_cast<UpgradeWithProductsPanelView*>(
+                UIManager().GetView(typeid(UpgradeWithProductsPanelView)));
+            if (panel == nullptr) {
+                Logging::LogError(LoggingChannel::Tutorial,
+                                  "[Tutorial] No upgrade panel: its slots are not added to the step");
+            } else {
+                engine::GameObject* receiver = panel->GetDragReceiver() != nullptr
+                                                   ? &panel->GetDragReceiver()->GetGameObject()
+                                                   : nullptr;
+                const fd::VeilParams veil = DragVeilTo(receiver);
+                for (DraggableUpgradeItem* item : panel->UpgradeItems()) {
+                    if (item == nullptr || item->CurrentStatus() == DraggableUpgradeItemStatus::Empty ||
+                        item->CurrentStatus() == DraggableUpgradeItemStatus::Loaded) {
+                        continue;
+                    }
+                    auto fill = CreateAction<TutorialActionFillUpgradeProduct>();
+                    fill->Init(item->GetGameObject().Parent(), true, veil);
+                    fill->IsBuildingsNotInteractable = false;
+                    ActionsToDoList.push_back(std::move(fill));
+                }
+            }
+            AddWaitForSecondsAction(kUpgradeLastWait, false);
+        })
+        .Forget();
+    return wait;
+}
+
+std::shared_ptr<TutorialActionBuildRoad> TutorialViewBase::AddBuildRoadAction(
+    std::vector<Vector2F> roadPositions, BusinessSectorsTypes sectorId, TutorialPointerType button) {
+    auto action = CreateAction<TutorialActionBuildRoad>();
+    fd::VeilParams veil;
+    veil.PointerMode = PointerMode::TapOrDrag;
+    veil.PointerType = TutorialPointerType::All;
+    veil.DragTargetObject = jTutorialMapObjects->RoadEndTarget();
+    action->Init(jTutorialMapObjects->RoadStartTarget(), true, veil);
+    action->SetInputState(InputActionType::Tap | InputActionType::Drag);
+    action->IsLookerCollidersActive = false;
+    action->IsBuildingsNotInteractable = true;
+    action->RequiredPositions = std::move(roadPositions);
+    action->SectorID = sectorId;
+    action->PointerButton = button;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+// --- Waiting ---
+
+std::shared_ptr<TutorialActionWaitForSecond> TutorialViewBase::AddWaitForSecondsAction(float seconds,
+                                                                                       bool freePlay) {
+    auto action = CreateAction<TutorialActionWaitForSecond>();
+    action->Init(static_cast<engine::GameObject*>(nullptr), true);
+    action->Seconds = seconds;
+    action->IsBuildingsNotInteractable = !freePlay;
+    action->FreePlay = freePlay;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionMoveCamera> TutorialViewBase::AddMoveCameraActionsAction() {
+    auto action = CreateAction<TutorialActionMoveCamera>();
+    action->Init(static_cast<engine::GameObject*>(nullptr), true);
+    action->IsBuildingsNotInteractable = true;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionShowPanel> TutorialViewBase::AddWaitForPanelShowAction(
+    std::type_index panelType, bool blockOtherElements) {
+    auto action = CreateAction<TutorialActionShowPanel>();
+    action->Init(static_cast<engine::GameObject*>(nullptr), blockOtherElements);
+    action->TargetPanelType = panelType;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionWaitForPanelClose> TutorialViewBase::AddWaitForPanelCloseAction(
+    std::type_index panelType, bool blockOtherElements) {
+    auto action = CreateAction<TutorialActionWaitForPanelClose>();
+    action->Init(static_cast<engine::GameObject*>(nullptr), blockOtherElements);
+    action->TargetPanelType = panelType;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionWaitForPopupShow> TutorialViewBase::AddWaitForPopupShowAction(
+    const std::string& popupType, bool blockOtherElements, const std::string& secondType) {
+    auto action = CreateAction<TutorialActionWaitForPopupShow>();
+    action->Init(static_cast<engine::GameObject*>(nullptr), blockOtherElements);
+    action->TargetPopupType = popupType;
+    action->SecondPopupType = secondType;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionWaitForPopupClose> TutorialViewBase::AddWaitForPopupCloseAction(
+    const std::string& popupType, bool blockOtherElements) {
+    auto action = CreateAction<TutorialActionWaitForPopupClose>();
+    action->Init(static_cast<engine::GameObject*>(nullptr), blockOtherElements);
+    action->TargetPopupType = popupType;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionWaitForFoodSupplyGifts> TutorialViewBase::AddWaitForFoodSupplyGifts(
+    bool blockOtherElements) {
+    auto action = CreateAction<TutorialActionWaitForFoodSupplyGifts>();
+    action->Init(static_cast<engine::GameObject*>(nullptr), blockOtherElements);
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionWaitForFoodSupplyLoaded> TutorialViewBase::AddWaitForFoodSupplyLoadedAction(
+    bool blockOtherElements) {
+    auto action = CreateAction<TutorialActionWaitForFoodSupplyLoaded>();
+    action->Init(static_cast<engine::GameObject*>(nullptr), blockOtherElements);
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionWaitForLevelUp> TutorialViewBase::AddWaitForLevelUpAction(int minLevel) {
+    auto action = CreateAction<TutorialActionWaitForLevelUp>();
+    action->Init(static_cast<engine::GameObject*>(nullptr), true);
+    action->MinExpectedLevel = minLevel;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionWaitMapObject> TutorialViewBase::AddWaitForMapObject(
+    BusinessSectorsTypes sector, MapObjectintTypes mapObjectType, int buildingId, int instanceIndex) {
+    auto action = CreateAction<TutorialActionWaitMapObject>();
+    action->SectorID = sector;
+    action->Initialize(static_cast<int>(sector), static_cast<int>(mapObjectType), buildingId, instanceIndex);
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionWaitMapObject> TutorialViewBase::AddWaitForMapObject(
+    MapObjectView* mapObjectView) {
+    auto action = CreateAction<TutorialActionWaitMapObject>();
+    action->Initialize(mapObjectView);
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionWaitCharactersDataLoaded> TutorialViewBase::AddWaitCharactersDataLoaded() {
+    return Appended(ActionsToDoList, CreateAction<TutorialActionWaitCharactersDataLoaded>());
+}
+
+void TutorialViewBase::AddHudQuestButtonAction(int /*questId*/, BusinessSectorsTypes /*sector*/) {}
+
+}  // namespace fd
