@@ -32,6 +32,7 @@ class Toggle;
 }  // namespace ui
 
 enum class AttentionsType : std::int32_t;
+enum class SimpleCutsceneId : std::int32_t;
 class DragAndDropMapObjectViewTutorialAction;
 class HighlightBuildingInShopTutorialAction;
 class HighlightPressButtonTutorialAction;
@@ -49,6 +50,8 @@ class TutorialActionBubble;
 class TutorialActionBuildRoad;
 class TutorialActionBuildingAttention;
 class TutorialActionClickOnMapObject;
+class TutorialActionCutscene;
+class TutorialActionSimpleCutscene;
 class TutorialActionMessage;
 class TutorialActionMoveCamera;
 class TutorialActionRequirementAttention;
@@ -192,6 +195,13 @@ public:
         CharacterExpression characterExpression = CharacterExpression::Hide, bool useDarkness = true);
     std::shared_ptr<TutorialActionMessage> AddOnlyDialogAction(const fd::DialogData& data);
     std::shared_ptr<TutorialActionBubble> AddOnlyBubbleAction(const fd::DialogData& data);
+    // The arguments after `id` are not used: a simple cut-scene shows no dialog.
+    std::shared_ptr<TutorialActionSimpleCutscene> AddSimpleCustsceneAction(
+        SimpleCutsceneId id, const std::string& localizationId = {},
+        CharacterType characterType = CharacterType::None, BubblePosition position = BubblePosition::Standard,
+        CharacterExpression characterExpression = CharacterExpression::Hide, bool useDarkness = true);
+    // `cutsceneId` is the index of the cut-scene in the collection.
+    std::shared_ptr<TutorialActionCutscene> AddCutsceneAction(int cutsceneId);
 
     std::shared_ptr<HighlightPressButtonTutorialAction> AddPressButtonAction(
         ui::Button* button, bool needDisableBuildingsColliders = true,

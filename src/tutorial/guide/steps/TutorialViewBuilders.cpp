@@ -20,6 +20,7 @@
 #include "trade/seaport/ShipViews.h"
 #include "tutorial/guide/actions/AttentionActions.h"
 #include "tutorial/guide/actions/BuildingActions.h"
+#include "tutorial/guide/actions/CutsceneActions.h"
 #include "tutorial/guide/actions/DialogActions.h"
 #include "tutorial/guide/actions/MergeActions.h"
 #include "tutorial/guide/actions/PressActions.h"
@@ -106,6 +107,22 @@ std::shared_ptr<TutorialActionBubble> TutorialViewBase::AddOnlyBubbleAction(cons
     auto action = CreateAction<TutorialActionBubble>();
     action->Init(static_cast<engine::GameObject*>(nullptr), false, InvisibleVeil());
     action->SetDialog(data);
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionSimpleCutscene> TutorialViewBase::AddSimpleCustsceneAction(
+    SimpleCutsceneId id, const std::string& /*localizationId*/, CharacterType /*characterType*/,
+    BubblePosition /*position*/, CharacterExpression /*characterExpression*/, bool /*useDarkness*/) {
+    auto action = CreateAction<TutorialActionSimpleCutscene>();
+    action->Init(static_cast<engine::GameObject*>(nullptr), false, InvisibleVeil());
+    action->SimpleCutsceneId = id;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionCutscene> TutorialViewBase::AddCutsceneAction(int cutsceneId) {
+    auto action = CreateAction<TutorialActionCutscene>();
+    action->Init(static_cast<engine::GameObject*>(nullptr), false, InvisibleVeil());
+    action->SetCutsceneId(cutsceneId);
     return Appended(ActionsToDoList, std::move(action));
 }
 
