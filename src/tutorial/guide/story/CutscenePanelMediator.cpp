@@ -20,10 +20,13 @@ namespace fd {
 void CutscenePanelMediator::Inject(ioc::Injector& in) {
     UIMediator<CutscenePanelView>::Inject(in);
     in(jSoundManager)(jGameSettings)(jSignalOnCutsceneSkipped)(jFrameHooks);
-    in.IfBound(jScriptableObjects);
+    in.IfBound(jScriptableObjects).IfBound(jCollection);
 }
 
 const CutscenesCollectionsAsset& CutscenePanelMediator::Collection() {
+    if (jCollection != nullptr) {
+        return *jCollection;
+    }
     if (m_collection == nullptr && jScriptableObjects != nullptr) {
         m_collection = jScriptableObjects->Get<CutscenesCollectionsAsset>();
     }

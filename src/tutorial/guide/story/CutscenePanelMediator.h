@@ -26,6 +26,8 @@ public:
     ISoundManager* jSoundManager = nullptr;
     IGameSettings* jGameSettings = nullptr;
     ScriptableObjectsManager* jScriptableObjects = nullptr;
+    // A collection bound in the context stands for the settings asset (the game binds none).
+    CutscenesCollectionsAsset* jCollection = nullptr;
     SignalOnCutsceneSkipped* jSignalOnCutsceneSkipped = nullptr;
     engine::IFrameHooks* jFrameHooks = nullptr;
 
