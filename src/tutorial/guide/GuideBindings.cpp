@@ -20,6 +20,7 @@
 #include "tutorial/guide/actions/BuildingActions.h"
 #include "tutorial/guide/actions/CutsceneActions.h"
 #include "tutorial/guide/actions/DialogActions.h"
+#include "tutorial/guide/actions/GoodsActions.h"
 #include "tutorial/guide/actions/MergeActions.h"
 #include "tutorial/guide/actions/PressActions.h"
 #include "tutorial/guide/actions/ProductionActions.h"
@@ -92,6 +93,11 @@ void TutorialGuideBinds(ioc::Context& context) {
                 TutorialActionFillUpgradeProduct>(binder);
     BindActions<MergeMapObjectsTutorialAction, DragAndDropMapObjectViewTutorialAction>(binder);
     BindActions<TutorialActionCutscene, TutorialActionSimpleCutscene>(binder);
+    BindActions<TutorialActionCollectProducedProducts, TutorialActionFinishFactoryOrMineProduction,
+                TutorialActionHarvestItemFromMine, TutorialActionShipProductFromFactory,
+                TutorialActionCollectCityOrderReward, TutorialActionWaitForOrderTruck,
+                TutorialActionCropsHarvested, TutorialActionCropsReadyToHarvest, TutorialActionPlantCrops,
+                TutorialActionStartHarvestCrops>(binder);
     // The cut-scene panel's reports and the map's simple cut-scene protocol.
     ioc::BindSignalOnce<SignalOnCutsceneStarted>(binder);
     ioc::BindSignalOnce<SignalOnCutsceneCompleted>(binder);
