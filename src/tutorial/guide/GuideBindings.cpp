@@ -20,6 +20,7 @@
 #include "tutorial/guide/actions/BuildingActions.h"
 #include "tutorial/guide/actions/CutsceneActions.h"
 #include "tutorial/guide/actions/DialogActions.h"
+#include "tutorial/guide/actions/GeneralTutorialKinds.h"
 #include "tutorial/guide/actions/GoodsActions.h"
 #include "tutorial/guide/actions/MergeActions.h"
 #include "tutorial/guide/actions/PressActions.h"
@@ -93,6 +94,9 @@ void TutorialGuideBinds(ioc::Context& context) {
                 TutorialActionFillUpgradeProduct>(binder);
     BindActions<MergeMapObjectsTutorialAction, DragAndDropMapObjectViewTutorialAction>(binder);
     BindActions<TutorialActionCutscene, TutorialActionSimpleCutscene>(binder);
+    BindActions<TutorialActionWaitShowPanel, ClickToCollectTutorialAction,
+                TutorialActionDelayToBuildBuildingWithoutHint, StartFarmProductionTutorialAction,
+                TutorialActionActivateBooster, WaitTimerFinishAction, RestoreIAPRequestAction>(binder);
     BindActions<TutorialActionCollectProducedProducts, TutorialActionFinishFactoryOrMineProduction,
                 TutorialActionHarvestItemFromMine, TutorialActionShipProductFromFactory,
                 TutorialActionCollectCityOrderReward, TutorialActionWaitForOrderTruck,

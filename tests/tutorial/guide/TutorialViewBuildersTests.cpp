@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +105,31 @@ TEST_F(TutorialViewBuildersTest, AStartOfProductionWithoutItsBuildingIsNotAppend
               nullptr);
     EXPECT_TRUE(step->ActionsToDoList.empty());
     EXPECT_TRUE(Logged("the start of production is not added"));
+}
+
+// Builders whose panel or fields are missing log it and append nothing; the step goes on.
+TEST_F(TutorialViewBuildersTest, BuildersWithoutTheirPanelOrFieldsLogAndAppendNothing) {
+    const struct {
+        const char* name;
+        std::function<bool(ManualStep&)> build;
+        const char* logged;
+    } rows[] = {
+        {"unlock sector", [](ManualStep& step) { return step.AddUnlockSectorActions() == nullptr; },
+         "WRONG CONFIG! No upgradePanel, dont forget to config click on locked area step before this "},
+        {"booster", [](ManualStep& step) { return step.ActivateBooster(3) == nullptr; },
+         "WRONG CONFIG! No activate booster, dont forget to config click on locked area step before this "},
+        {"farm production",
+         [](ManualStep& step) { return step.StartFarmProductionTutorialActions(4) == nullptr; },
+         "the farm production is not added"},
+        {"harvest", [](ManualStep& step) { return step.TutorialActionStartHarvestCrops() == nullptr; },
+         "the harvest is not added"},
+    };
+    for (const auto& row : rows) {
+        std::shared_ptr<ManualStep> step = MakeStep();
+        EXPECT_TRUE(row.build(*step)) << row.name;
+        EXPECT_TRUE(step->ActionsToDoList.empty()) << row.name;
+        EXPECT_TRUE(Logged(row.logged)) << row.name;
+    }
 }
 
 }  // namespace tutorial_view_builders_tests

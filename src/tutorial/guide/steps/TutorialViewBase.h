@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,16 @@ class StartIndustryProductionTutorialAction;
 class TutorialActionBubble;
 class TutorialActionBuildRoad;
 class TutorialActionBuildingAttention;
+class ClickToCollectTutorialAction;
+class ITimer;
+class RestoreIAPRequestAction;
+class StartFarmProductionTutorialAction;
+class TutorialActionActivateBooster;
+class TutorialActionDelayToBuildBuildingWithoutHint;
+class TutorialActionFillUpgradeProduct;
+class TutorialActionStartHarvestCrops;
+class TutorialActionWaitShowPanel;
+class WaitTimerFinishAction;
 class TutorialActionClickOnMapObject;
 class TutorialActionCutscene;
 class TutorialActionSimpleCutscene;
@@ -284,6 +295,29 @@ public:
     std::shared_ptr<TutorialActionWaitCharactersDataLoaded> AddWaitCharactersDataLoaded();
     // Appends nothing.
     void AddHudQuestButtonAction(int questId, BusinessSectorsTypes sector);
+
+    // The builders of the general tutorial's kinds.
+    std::shared_ptr<TutorialActionWaitShowPanel> WaitShowPanel(
+        ui::Button* button, MapObjectView* mapObjectView, std::type_index panelToOpen,
+        std::optional<fd::VeilParams> veilParams = std::nullopt);
+    std::shared_ptr<ClickToCollectTutorialAction> AddClickToCollectTutorialAction(
+        MapObjectView* mapObjectView, std::optional<fd::VeilParams> veilParams = std::nullopt,
+        bool blockUI = true);
+    std::shared_ptr<ClickToCollectTutorialAction> AddClickPickButtonToCollectTutorialAction(
+        MapObjectView* mapObjectView, ui::Button* button,
+        std::optional<fd::VeilParams> veilParams = std::nullopt, bool blockUI = true);
+    std::shared_ptr<TutorialActionDelayToBuildBuildingWithoutHint>
+    AddWaitForConstructionFinishedOrDelayAction(float delay, int buildingTypeId,
+                                                std::function<void()> callback);
+    // Both need the Farm sector's fields: without any the action is not appended, logged.
+    std::shared_ptr<StartFarmProductionTutorialAction> StartFarmProductionTutorialActions(int productId);
+    std::shared_ptr<fd::TutorialActionStartHarvestCrops> TutorialActionStartHarvestCrops();
+    // Needs the booster panel open (an earlier step action has the player open it).
+    std::shared_ptr<TutorialActionActivateBooster> ActivateBooster(int id);
+    // Needs the locked sector panel open (an earlier step action has the player tap the area).
+    std::shared_ptr<TutorialActionFillUpgradeProduct> AddUnlockSectorActions();
+    std::shared_ptr<WaitTimerFinishAction> AddWaitTimerFinishStep(std::shared_ptr<ITimer> timer);
+    std::shared_ptr<RestoreIAPRequestAction> AddRestoreIAPRequestAction();
 
     std::vector<std::shared_ptr<TutorialAction>> ActionsToDoList;
     std::optional<fd::ActionData> TutorialData;

@@ -9,11 +9,15 @@
 #include "city/production/panels/DraggableProductItems.h"
 #include "city/production/panels/FactoryPanelViews.h"
 #include "city/production/panels/MinePanel.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "core/clock/ITimer.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 #include "trade/DraggableUpgradeItem.h"
 #include "trade/ProductCountCard.h"
@@ -22,6 +26,8 @@
 #include "tutorial/guide/actions/BuildingActions.h"
 #include "tutorial/guide/actions/CutsceneActions.h"
 #include "tutorial/guide/actions/DialogActions.h"
+#include "tutorial/guide/actions/GeneralTutorialKinds.h"
+#include "tutorial/guide/actions/GoodsActions.h"
 #include "tutorial/guide/actions/MergeActions.h"
 #include "tutorial/guide/actions/PressActions.h"
 #include "tutorial/guide/actions/ProductionActions.h"
@@ -30,8 +36,11 @@
 #include "tutorial/guide/actions/WaitActions.h"
 #include "tutorial/guide/core/TutorialMapObjects.h"
 #include "tutorial/guide/steps/TutorialViewBase.h"
+#include "ui/panels/buildings/GeneratorBoosterPanelView.h"
+#include "ui/panels/repair/LockedSectorPanelView.h"
 #include "ui/panels/upgrade/UpgradeWithProductsPanelView.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/kinds/LockedSectorView.h"
 
 namespace fd {
 namespace {
@@ -503,5 +512,131 @@ std::shared_ptr<TutorialActionWaitCharactersDataLoaded> TutorialViewBase::AddWai
 }
 
 void TutorialViewBase::AddHudQuestButtonAction(int /*questId*/, BusinessSectorsTypes /*sector*/) {}
+
+// --- The general tutorial's kinds ---
+
+std::shared_ptr<TutorialActionWaitShowPanel> TutorialViewBase::WaitShowPanel(
+    ui::Button* button, MapObjectView* mapObjectView, std::type_index panelToOpen,
+    std::optional<fd::VeilParams> veilParams) {
+    auto action = CreateAction<TutorialActionWaitShowPanel>();
+    action->Init(button != nullptr ? &button->GetGameObject() : nullptr, true, std::move(veilParams));
+    action->TargetPanelType = panelToOpen;
+    action->TargetBuilding = mapObjectView;
+    action->Button = button;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<ClickToCollectTutorialAction> TutorialViewBase::AddClickToCollectTutorialAction(
+    MapObjectView* mapObjectView, std::optional<fd::VeilParams> veilParams, bool blockUI) {
+    auto action = CreateAction<ClickToCollectTutorialAction>();
+    PresetMapObject(*action, mapObjectView, std::move(veilParams), blockUI);
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<ClickToCollectTutorialAction> TutorialViewBase::AddClickPickButtonToCollectTutorialAction(
+    MapObjectView* mapObjectView, ui::Button* button, std::optional<fd::VeilParams> veilParams,
+    bool blockUI) {
+    auto action = CreateAction<ClickToCollectTutorialAction>();
+    PresetMapObject(*action, mapObjectView, veilParams, blockUI);
+    action->SetHighlight(button != nullptr ? &button->GetGameObject() : nullptr, true, std::move(veilParams),
+                         {});
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionDelayToBuildBuildingWithoutHint>
+TutorialViewBase::AddWaitForConstructionFinishedOrDelayAction(float delay, int buildingTypeId,
+                                                              std::function<void()> callback) {
+    auto action = CreateAction<TutorialActionDelayToBuildBuildingWithoutHint>();
+    action->Init(static_cast<engine::GameObject*>(nullptr), true);
+    action->InitConstructionData(delay, buildingTypeId, std::move(callback));
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<StartFarmProductionTutorialAction> TutorialViewBase::StartFarmProductionTutorialActions(
+    int productId) {
+    std::vector<std::shared_ptr<ICropBuilding>> fields =
+        FindAllMapObjects<ICropBuilding>(BusinessSectorsTypes::Farm, MapObjectintTypes::AgriculturalField);
+    if (fields.empty()) {
+        Logging::LogError(LoggingChannel::Tutorial,
+                          "[Tutorial] The Farm holds no field: the farm production is not added");
+        return nullptr;
+    }
+    auto action = CreateAction<StartFarmProductionTutorialAction>();
+    action->SetInputState(InputActionType::Tap);
+    action->SetBuildingModel(std::move(fields), productId);
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<fd::TutorialActionStartHarvestCrops> TutorialViewBase::TutorialActionStartHarvestCrops() {
+    std::vector<std::shared_ptr<ICropBuilding>> fields =
+        FindAllMapObjects<ICropBuilding>(BusinessSectorsTypes::Farm, MapObjectintTypes::AgriculturalField);
+    if (fields.empty()) {
+        Logging::LogError(LoggingChannel::Tutorial,
+                          "[Tutorial] The Farm holds no field: the harvest is not added");
+        return nullptr;
+    }
+    auto action = CreateAction<fd::TutorialActionStartHarvestCrops>();
+    action->SetInputState(InputActionType::Tap);
+    action->SetBuildingModel(std::move(fields));
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionActivateBooster> TutorialViewBase::ActivateBooster(int id) {
+    IUIManager& ui = UIManager();
+    if (!ui.IsViewVisible(typeid(GeneratorBoosterPanelView))) {
+        Logging::LogError(
+            LoggingChannel::Tutorial,
+            "WRONG CONFIG! No activate booster, dont forget to config click on locked area step before "
+            "this ");
+        return nullptr;
+    }
+    auto& panel = ui.GetView<GeneratorBoosterPanelView>();
+    auto action = CreateAction<TutorialActionActivateBooster>();
+    // The panel is the drop target of its cards.
+    action->Init(&panel.GetGameObject(), true, DragVeilTo(&panel.GetGameObject()));
+    action->IsBuildingsNotInteractable = false;
+    action->Panel = &panel;
+    for (DraggableBoosterItem* item : panel.Drag()) {
+        if (item != nullptr && item->BoosterId() == id) {
+            action->ProductItem = item;
+            break;
+        }
+    }
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionFillUpgradeProduct> TutorialViewBase::AddUnlockSectorActions() {
+    IUIManager& ui = UIManager();
+    if (!ui.IsViewVisible(typeid(ILockedSectorPanelView))) {
+        Logging::LogError(
+            LoggingChannel::Tutorial,
+            "WRONG CONFIG! No upgradePanel, dont forget to config click on locked area step before this ");
+        return nullptr;
+    }
+    auto& panel = ui.GetView<LockedSectorPanelView>(typeid(ILockedSectorPanelView));
+    ui::Image* receiver = panel.DragReceiverImage();
+    LockedSectorView* sector = panel.TargetSector();
+    auto action = CreateAction<TutorialActionFillUpgradeProduct>();
+    action->Init(sector != nullptr ? &sector->GetGameObject() : nullptr, true,
+                 DragVeilTo(receiver != nullptr ? &receiver->GetGameObject() : nullptr));
+    action->IsBuildingsNotInteractable = false;
+    for (DraggableUpgradeItem* item : panel.UpgradeItems()) {
+        if (item != nullptr) {
+            action->UpgradeItems.emplace_back(&item->GetGameObject());
+        }
+    }
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<WaitTimerFinishAction> TutorialViewBase::AddWaitTimerFinishStep(
+    std::shared_ptr<ITimer> timer) {
+    auto action = CreateAction<WaitTimerFinishAction>();
+    action->Timer = std::move(timer);
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<RestoreIAPRequestAction> TutorialViewBase::AddRestoreIAPRequestAction() {
+    return Appended(ActionsToDoList, CreateAction<RestoreIAPRequestAction>());
+}
 
 }  // namespace fd
