@@ -92,7 +92,8 @@ void TutorialGuideBinds(ioc::Context& context) {
     BindActions<TutorialActionBuildingAttention, TutorialActionRequirementAttention,
                 TutorialActionWaitForUpgradeHighwayWorldButton, TutorialActionUpgradeBuilding,
                 TutorialActionFillUpgradeProduct>(binder);
-    BindActions<MergeMapObjectsTutorialAction, DragAndDropMapObjectViewTutorialAction>(binder);
+    BindActions<MergeMapObjectsTutorialAction, MergeFromMinishopTutorialAction,
+                DragAndDropMapObjectViewTutorialAction>(binder);
     BindActions<TutorialActionCutscene, TutorialActionSimpleCutscene>(binder);
     BindActions<TutorialActionWaitShowPanel, ClickToCollectTutorialAction,
                 TutorialActionDelayToBuildBuildingWithoutHint, StartFarmProductionTutorialAction,

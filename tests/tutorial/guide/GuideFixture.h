@@ -168,11 +168,12 @@ public:
     void ActivateBuildingMode(MapObjectView& /*pressedObject*/) override {}
     void PlaceMapObject(engine::Vector2Int /*newPosition*/) override {}
     void ConfirmChangeObject() override {}
-    void CancelChangeObject() override {}
+    void CancelChangeObject() override { ++cancels; }
     void SwitchOffBuildingMode() override {}
     void RestartToOriginPos() override {}
 
     bool available = false;
+    int cancels = 0;
 };
 
 // The tutorial's machinery in a started game context over a UI scene: the real registration,

@@ -305,5 +305,46 @@ TEST_F(MergeActionsTest, TheDragAndDropCompletesOnAnyDepositAndClearsTheTargetVi
     EXPECT_EQ(tutorial.targetView, nullptr);
 }
 
+// A view that counts its taps (a tap opens its mini shop).
+class TappedStatue final : public engine::CloneableComponent<TappedStatue, MapObjectView> {
+public:
+    void OnMapObjectViewTap() override { ++taps; }
+    int taps = 0;
+};
+
+// The mini shop lesson after a wrong drop: the bought building is taken off the map, the target
+// tapped (its shop opens again) and the card lit again; once the merge timer has started the card
+// stays dark.
+TEST_F(MergeActionsTest, AWrongDropOfTheMiniShopMergeReopensTheShopAndLightsTheCardUntilTheMergeTimer) {
+    engine::GameObject& object = engine.CreateGameObject("Target");
+    TappedStatue& shopOwner = object.AddComponent<TappedStatue>();
+    shopOwner.MapObjectModel(targetModel);
+    engine::GameObject& card = Child(*canvasObject, "Card");
+    for (const bool timerStarted : {false, true}) {
+        auto action = Make<MergeFromMinishopTutorialAction>();
+        action->Init(&card, true);
+        action->MapObjectView = &shopOwner;
+        action->Activate();
+        ASSERT_NE(Shown(), nullptr);
+        EXPECT_EQ(Shown()->Target(), &card);
+        EXPECT_EQ(Shown()->Veil().DragTargetObject.Get(), &object);
+        if (timerStarted) {
+            StartTimer(TimerType::MergeTimer);
+            EXPECT_EQ(Shown(), nullptr) << "hidden at the merge timer's start";
+        }
+        const int cancels = construction.cancels;
+        const int taps = shopOwner.taps;
+        Instance<SignalOnRestartToOriginalPosition>().Dispatch();
+        EXPECT_EQ(construction.cancels, cancels + 1) << "the bought building is taken off";
+        EXPECT_EQ(shopOwner.taps, taps + 1) << "the target is tapped, its shop opens";
+        EXPECT_EQ(Shown() != nullptr, !timerStarted)
+            << (timerStarted ? "after the merge timer" : "lit again");
+        EXPECT_FALSE(action->IsCompleted);
+        Instance<SignalMergeCompleted>().Dispatch(nullptr);
+        EXPECT_TRUE(action->IsCompleted);
+        action->Deactivate();
+    }
+}
+
 }  // namespace merge_actions_tests
 }  // namespace fd::test

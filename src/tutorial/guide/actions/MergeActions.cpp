@@ -10,6 +10,7 @@
 #include "contracts/camera/SignalDragRuinRequirement.h"
 #include "contracts/camera/SignalOnRestartToOriginalPosition.h"
 #include "contracts/city/map/CityMapSignals.h"
+#include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/map/ITimerService.h"
 #include "contracts/city/map/TimersData.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
@@ -19,22 +20,31 @@
 #include "contracts/city/merge/IMergeService.h"
 #include "contracts/citylife/CityLifeSignals.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/hud/ConstructConfirmSignals.h"
 #include "contracts/ui/hud/IBuildConfirmPanelModel.h"
+#include "contracts/ui/hud/IBuildConfirmPanelView.h"
+#include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "contracts/ui/hud/OnHudButtonsIsClickableSignal.h"
 #include "contracts/ui/popups/PopupSignals.h"
 #include "core/logging/Logging.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Button.h"
 #include "player/RewardSignals.h"
+#include "trade/DraggableBuyBuilding.h"
 #include "tutorial/guide/actions/AttentionActions.h"
+#include "tutorial/guide/core/TutorialLookAtPanels.h"
 #include "tutorial/guide/core/TutorialPanelsProvider.h"
+#include "ui/framework/PanelOpenedSignals.h"
 #include "ui/framework/widgets/ConstructionTimeBar.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
+#include "ui/panels/BuyBuildingTooltip.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
 #include "ui/popups/NotEnoughResourcesPopupView.h"
+#include "views/map/MapViewSignals.h"
 #include "views/mapobjects/MapObjectView.h"
 
 namespace fd {
@@ -307,6 +317,191 @@ void MergeMapObjectsTutorialAction::Deactivate() {
     jBuildConfirmPanelModel->IsInBuildingTutorial(false);
     jBuildConfirmPanelModel->DisableView(false);
     _skipWaitTimer = false;
+}
+
+// --- MergeFromMinishopTutorialAction ---
+
+void MergeFromMinishopTutorialAction::Inject(ioc::Injector& in) {
+    TutorialAction::Inject(in);
+    in(jMergeService)(jTimerService)(jConstructionController)(jSignalMergeCompleted)(jOnHudButtonsIsClickableSignal)(jSignalSetActiveConstructConfirmUI)(jPopupOpenedSignal)(jSignalOnRestartToOriginalPosition)(jSignalAttentionButtonClearActive)(jSignalOnResetMergeFromMinishop)(jSignalCloseBuildingConfirmPanel)(jSignalOnConstructControllerChangeState)(jWindowOpenedSignal);
+}
+
+engine::GameObject* MergeFromMinishopTutorialAction::FindDragOrigin(fd::MapObjectView* target) {
+    const auto originOf = [](const BuyBuildingTooltip& tooltip) -> engine::GameObject* {
+        if (auto* card = tooltip.GetGameObject().GetComponentInChildren<DraggableBuyBuilding>(true)) {
+            return &card->GetGameObject();
+        }
+        return tooltip.GetGameObject().FindChild(BuyBuildingTooltip::kBuyButton);
+    };
+    for (BuyBuildingTooltip* tooltip : jEngine->FindObjectsOfType<BuyBuildingTooltip>(false)) {
+        if (tooltip != nullptr && tooltip->GetGameObject().ActiveInHierarchy()) {
+            return originOf(*tooltip);
+        }
+    }
+    MapObjectView = target;
+    FocusOnMapObjectSwipe();
+    const std::vector<BuyBuildingTooltip*> all = jEngine->FindObjectsOfType<BuyBuildingTooltip>(true);
+    return !all.empty() && all.front() != nullptr ? originOf(*all.front()) : nullptr;
+}
+
+void MergeFromMinishopTutorialAction::Activate() {
+    TutorialAction::Activate();
+    if (IsCompleted || !IsGuiding()) {
+        return;
+    }
+    _skipWaitTimer = Data && Data->Locked;
+    _hideLookers = false;
+    jSignalSetActiveConstructConfirmUI->Dispatch(false);
+    m_listeners += jPopupOpenedSignal->AddListener(this, &MergeFromMinishopTutorialAction::OnNotEnoughPopup);
+    VeilParams.PointerMode = fd::PointerMode::Drag;
+    VeilParams.PointerType = TutorialPointerType::Hand;
+    VeilParams.DragTargetObject = SceneObjectOf(MapObjectView);
+    SetLookController();
+    ActivateDragFromButtonToObject();
+}
+
+void MergeFromMinishopTutorialAction::ActivateDragFromButtonToObject() {
+    if (jGeneralTutorial != nullptr) {
+        jGeneralTutorial->IsMergeAbilityDeactivated(false);
+    }
+    SetInputState(InputActionType::Drag);
+    ApplyInputState();
+    SetAllBuildingsInteractable(false);
+    if (ITimerService::NewTimerStartedEvent* started = jTimerService->NewTimerStarted()) {
+        m_listeners += started->AddListener(this, &MergeFromMinishopTutorialAction::Timerstarted);
+    }
+    m_listeners += jSignalAttentionButtonClearActive->AddListener(
+        this, &MergeFromMinishopTutorialAction::OnActiveButtonMerge);
+    m_listeners +=
+        jSignalMergeCompleted->AddListener(this, &MergeFromMinishopTutorialAction::OnMergeCompleted);
+    m_constructState = jSignalOnConstructControllerChangeState->AddListener(
+        this, &MergeFromMinishopTutorialAction::OnConstructControllerChangeState);
+    IsLookerCollidersActive = true;
+    SetMergeExceptView(jGeneralTutorial, MapObjectView.Get());
+    jOnHudButtonsIsClickableSignal->Dispatch(false);
+    jMergeService->OnDragBegin();
+    jBuildConfirmPanelModel->IsInBuildingTutorial(true);
+    jBuildConfirmPanelModel->DisableView(true);
+    m_listeners += jWindowOpenedSignal->AddListener(this, &MergeFromMinishopTutorialAction::OnShownWindow);
+    m_listeners += jSignalOnRestartToOriginalPosition->AddListener(
+        this, &MergeFromMinishopTutorialAction::FocusOnMapObjectSwipe);
+    m_reset = jSignalOnResetMergeFromMinishop->AddListener(
+        this, &MergeFromMinishopTutorialAction::OnResetMergeFromMinishop);
+}
+
+void MergeFromMinishopTutorialAction::OnConstructControllerChangeState(bool selected) {
+    if (!IsCompleted && selected) {
+        MoveLookerToMapObjectView(jConstructionController->SelectedObjectView());
+    }
+}
+
+void MergeFromMinishopTutorialAction::MoveLookerToMapObjectView(fd::MapObjectView* view) {
+    HideLookers();
+    if (view == nullptr || _hideLookers) {
+        return;
+    }
+    TutorialLookAtParameters parameters;
+    parameters.Target = &view->GetGameObject();
+    parameters.VeilParams.PointerMode = fd::PointerMode::Drag;
+    parameters.VeilParams.PointerType = TutorialPointerType::Default;
+    parameters.VeilParams.DragTargetObject = SceneObjectOf(MapObjectView);
+    parameters.IsLookerCollidersActive = false;
+    parameters.Delay = 0.0f;
+    jTutorialPanelsProvider->Show(typeid(TutorialLookAtMapObject), parameters, false);
+}
+
+void MergeFromMinishopTutorialAction::OnShownWindow(std::type_index type) {
+    if (!IsCompleted && type == std::type_index(typeid(IBuildConfirmPanelView))) {
+        jBuildConfirmPanelModel->DisableView(true);
+        m_reset.Disconnect();
+    }
+}
+
+void MergeFromMinishopTutorialAction::OnResetMergeFromMinishop() {
+    if (!IsCompleted && !_hideLookers) {
+        SetLookController();
+    }
+}
+
+void MergeFromMinishopTutorialAction::FocusOnMapObjectSwipe() {
+    if (IsCompleted) {
+        return;
+    }
+    fd::MapObjectView* target = MapObjectView.Get();
+    if (target == nullptr) {
+        return;
+    }
+    jGameCamera->FocusOnMapObject(target, std::nullopt);
+    SetMergeExceptView(jGeneralTutorial, target);
+    if (IsGuiding()) {
+        jConstructionController->CancelChangeObject();
+        jSignalCloseBuildingConfirmPanel->Dispatch();
+        jOnHudBottomPanelIsVisibleSignal->Dispatch(false);
+    }
+    target->Interactable = true;
+    target->OnMapObjectViewTap();
+    if (IsGuiding()) {
+        if (!_hideLookers) {
+            SetLookController();
+        }
+        m_constructState = jSignalOnConstructControllerChangeState->AddListener(
+            this, &MergeFromMinishopTutorialAction::OnConstructControllerChangeState);
+    }
+}
+
+void MergeFromMinishopTutorialAction::Timerstarted(const TimersData& data,
+                                                   const std::shared_ptr<ITimer>& /*timer*/, int /*mapId*/) {
+    if (IsCompleted || data.TimerType != TimerType::MergeTimer) {
+        return;
+    }
+    if (_skipWaitTimer) {
+        Finish();
+        return;
+    }
+    _hideLookers = true;
+    HideLookers();
+}
+
+void MergeFromMinishopTutorialAction::OnMergeCompleted(const std::shared_ptr<MapBuilding>& /*building*/) {
+    if (!IsCompleted) {
+        Finish();
+    }
+}
+
+void MergeFromMinishopTutorialAction::OnActiveButtonMerge() {
+    ConstructionTimeBar* bar = MergeTimeBarOf(MapObjectView.Get());
+    const ui::Button* clear = bar != nullptr ? bar->ButtonClear() : nullptr;
+    if (!IsCompleted && clear != nullptr && clear->IsInteractable()) {
+        Finish();
+    }
+}
+
+void MergeFromMinishopTutorialAction::OnNotEnoughPopup(BasePopupView* popup) {
+    if (!IsCompleted && IsShortagePopup(popup)) {
+        Logging::Log(LoggingChannel::Tutorial, "Skip merge action because of NotEnoughResourcesPopupView");
+        Finish();
+    }
+}
+
+void MergeFromMinishopTutorialAction::Finish() {
+    m_listeners.DisconnectAll();
+    m_constructState.Disconnect();
+    m_reset.Disconnect();
+    jOnHudButtonsIsClickableSignal->Dispatch(true);
+    if (rx::ReactiveProperty<bool>* lock = jGameCameraModel->IsNeedToLockSwipeProperty()) {
+        lock->SetValue(true);
+    }
+    DoCompleteAction(false);
+}
+
+void MergeFromMinishopTutorialAction::Deactivate() {
+    TutorialAction::Deactivate();
+    SetMergeExceptView(jGeneralTutorial, nullptr);
+    m_listeners.DisconnectAll();
+    m_constructState.Disconnect();
+    m_reset.Disconnect();
+    jBuildConfirmPanelModel->IsInBuildingTutorial(false);
+    jBuildConfirmPanelModel->DisableView(false);
 }
 
 // --- DragAndDropMapObjectViewTutorialAction ---

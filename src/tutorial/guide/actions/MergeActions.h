@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector3.h"
@@ -12,6 +13,11 @@
 namespace fd {
 
 class BasePopupView;
+class IConstructionController;
+class SignalCloseBuildingConfirmPanel;
+class SignalOnConstructControllerChangeState;
+class SignalOnResetMergeFromMinishop;
+class WindowOpenedSignal;
 class IDragAndDropService;
 class IMapObjectView;
 class IMergeService;
@@ -101,6 +107,63 @@ private:
     signals::ConnectionGroup m_stageListeners;
     // The popup, wrong-drop and character listeners, made once at activation.
     signals::ConnectionGroup m_activationListeners;
+};
+
+// Drag a copy of building `MapObjectView` out of its mini shop (the buy-building tooltip of its
+// panel) onto it, so that the bought copy merges with it. The mini shop's card is highlighted and
+// the hand drags to the target; once the bought building stands on the map and is selected the
+// highlight moves onto it. A drop on a wrong cell takes the bought building off the map, flies the
+// camera to the target, taps it (its mini shop opens again) and lights the card again, unless the
+// merge timer has started. Completes as the map merge does (merge completed, the merge timer's
+// start when `Data.Locked`, a shortage popup, the target's clear button).
+class MergeFromMinishopTutorialAction final : public TutorialAction {
+public:
+    void Inject(ioc::Injector& in) override;
+    void Activate() override;
+    void Deactivate() override;
+    std::string ClassName() const override { return "MergeFromMinishopTutorialAction"; }
+
+    // The drag origin for the target: the card of the first active mini shop; without one the
+    // target is tapped (which opens its shop) and the shops are searched again, inactive ones too.
+    // Our mini shop buys with its button: that button stands for the card when it has no card.
+    // Null when there is none.
+    engine::GameObject* FindDragOrigin(fd::MapObjectView* target);
+
+    void FocusOnMapObjectSwipe();
+    void OnResetMergeFromMinishop();
+    void OnShownWindow(std::type_index type);
+    void OnConstructControllerChangeState(bool selected);
+    void OnNotEnoughPopup(BasePopupView* popup);
+    void OnActiveButtonMerge();
+    void Timerstarted(const TimersData& data, const std::shared_ptr<ITimer>& timer, int mapId);
+    void OnMergeCompleted(const std::shared_ptr<MapBuilding>& building);
+
+    bool HidesLookers() const { return _hideLookers; }
+
+    IMergeService* jMergeService = nullptr;
+    ITimerService* jTimerService = nullptr;
+    IConstructionController* jConstructionController = nullptr;
+    SignalMergeCompleted* jSignalMergeCompleted = nullptr;
+    OnHudButtonsIsClickableSignal* jOnHudButtonsIsClickableSignal = nullptr;
+    SignalSetActiveConstructConfirmUI* jSignalSetActiveConstructConfirmUI = nullptr;
+    PopupOpenedSignal* jPopupOpenedSignal = nullptr;
+    SignalOnRestartToOriginalPosition* jSignalOnRestartToOriginalPosition = nullptr;
+    SignalAttentionButtonClearActive* jSignalAttentionButtonClearActive = nullptr;
+    SignalOnResetMergeFromMinishop* jSignalOnResetMergeFromMinishop = nullptr;
+    SignalCloseBuildingConfirmPanel* jSignalCloseBuildingConfirmPanel = nullptr;
+    SignalOnConstructControllerChangeState* jSignalOnConstructControllerChangeState = nullptr;
+    WindowOpenedSignal* jWindowOpenedSignal = nullptr;
+
+private:
+    void ActivateDragFromButtonToObject();
+    void MoveLookerToMapObjectView(fd::MapObjectView* view);
+    void Finish();
+
+    bool _skipWaitTimer = false;
+    bool _hideLookers = false;
+    signals::ConnectionGroup m_listeners;
+    signals::ScopedConnection m_constructState;
+    signals::ScopedConnection m_reset;
 };
 
 // Drag `MapObjectView` (a deposit or a requirement building) onto `TargetObjectView`, which

@@ -43,6 +43,7 @@ class HighlightToggleTutorialAction;
 class HoldMapObjectTutorialAction;
 class IUIManager;
 class MapObjectView;
+class MergeFromMinishopTutorialAction;
 class MergeMapObjectsTutorialAction;
 class ProductCountCard;
 class ShipView;
@@ -239,6 +240,9 @@ public:
                                                                       MapObjectView* mapObjectView2,
                                                                       bool didStartWithDummyObject,
                                                                       bool freePlay = false);
+    // Highlights the drag origin the action finds for the view (its mini shop's card).
+    std::shared_ptr<MergeFromMinishopTutorialAction> AddMergeMapObjectFromMinishop(
+        MapObjectView* mapObjectView);
     std::shared_ptr<DragAndDropMapObjectViewTutorialAction> DragAndDropMapObjectView(
         MapObjectView* mapObjectView1, MapObjectView* targetObjectView);
     std::shared_ptr<TutorialActionBuildingAttention> AddPressBuildingAttentionAction(

@@ -239,6 +239,15 @@ std::shared_ptr<MergeMapObjectsTutorialAction> TutorialViewBase::AddMergeMapObje
     return Appended(ActionsToDoList, std::move(action));
 }
 
+std::shared_ptr<MergeFromMinishopTutorialAction> TutorialViewBase::AddMergeMapObjectFromMinishop(
+    MapObjectView* mapObjectView) {
+    auto action = CreateAction<MergeFromMinishopTutorialAction>();
+    engine::GameObject* origin = action->FindDragOrigin(mapObjectView);
+    action->Init(origin, true, DragVeilTo(SceneObjectOfView(mapObjectView)));
+    action->MapObjectView = mapObjectView;
+    return Appended(ActionsToDoList, std::move(action));
+}
+
 std::shared_ptr<DragAndDropMapObjectViewTutorialAction> TutorialViewBase::DragAndDropMapObjectView(
     MapObjectView* mapObjectView1, MapObjectView* targetObjectView) {
     auto action = CreateAction<DragAndDropMapObjectViewTutorialAction>();
