@@ -8,15 +8,18 @@
 #include <typeindex>
 #include <vector>
 
+#include "city/map/ICitySectorService.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
 #include "core/input/InputState.h"
 #include "data/tutorial/DialogData.h"
+#include "data/tutorial/PointerMode.h"
 #include "data/tutorial/TutorialData.h"
 #include "data/tutorial/VeilParams.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/signals/Signal.h"
 #include "tutorial/guide/core/TutorialGuideSignals.h"
+#include "vocabulary/BuildingSubCategories.h"
 #include "vocabulary/BuildingsCategories.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 #include "vocabulary/MapObjectintTypes.h"
@@ -44,6 +47,7 @@ class HoldMapObjectTutorialAction;
 class IUIManager;
 class MapObjectView;
 class MergeFromMinishopTutorialAction;
+class PlaceAndConstructBuildingTutorialAction;
 class MergeMapObjectsTutorialAction;
 class ProductCountCard;
 class ShipView;
@@ -257,8 +261,30 @@ public:
         MapObjectView* targetBuilding, std::optional<std::type_index> panelToOpen,
         std::optional<fd::VeilParams> veilParams = std::nullopt);
 
+    // `buttonAnimation` (may be empty) is told when the button's hint starts and ends.
+    std::shared_ptr<TutorialActionShowPanel> AddPressBuildingsShopAction(
+        ui::Button* button, std::function<void(bool)> buttonAnimation, const std::string& localizationId = {},
+        CharacterType characterType = CharacterType::None, BubblePosition position = BubblePosition::Standard,
+        CharacterExpression characterExpression = CharacterExpression::Hide);
+    // Finds the object once (unless `isForAttention`); the action keeps finding its highlight.
+    std::shared_ptr<TutorialActionShowPanel> AddShowBuildingPanelAction(
+        std::type_index panelType, BusinessSectorsTypes sectorId,
+        std::function<engine::GameObject*()> findFunc, Vector2F offsetMax, Vector2F offsetMin,
+        PointerMode pointerMode = PointerMode::Tap, bool isForAttention = false);
+    // Not appended; a zero `mapPosition` is any cell (no build place shown).
+    std::shared_ptr<PlaceAndConstructBuildingTutorialAction> GetPlaceBuildingAction(
+        BusinessSectorsTypes sectorType, int buildingId, Vector2F mapPosition, Vector2F dimensions,
+        std::optional<DragAreaLimits> dragLimits);
+    // `category` and `subCategory` are not used.
+    std::shared_ptr<PlaceAndConstructBuildingTutorialAction> PlaceBuildBuildingActions(
+        BusinessSectorsTypes sectorType, int buildingId, BuildingsCategories category,
+        BuildingSubCategories subCategory, Vector2F mapPosition = {},
+        std::optional<DragAreaLimits> dragLimits = std::nullopt, const std::string& characterDialogId = {},
+        CharacterType characterType = CharacterType::None);
+    // Not appended; `subCategory` and `mapPosition` are not used.
     std::shared_ptr<HighlightBuildingInShopTutorialAction> GetChooseBuildingInPanelAction(
-        BusinessSectorsTypes sectorType, BuildingsCategories buildingCategory, int buildingId);
+        BusinessSectorsTypes sectorType, BuildingsCategories buildingCategory,
+        BuildingSubCategories subCategory, int buildingId, Vector2F mapPosition);
     std::shared_ptr<TutorialActionStartBuildBuilding> GetStartBuildingConstructionAction(
         BusinessSectorsTypes sectorType, int buildingId);
     std::shared_ptr<WaitFinishConstructionTutorialAction> AddWaitForConstructionFinishedAction(

@@ -10,7 +10,9 @@
 #include "city/production/panels/FactoryPanelViews.h"
 #include "city/production/panels/MinePanel.h"
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/hud/IBuildConfirmPanelModel.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "core/clock/ITimer.h"
 #include "core/logging/Logging.h"
@@ -38,8 +40,10 @@
 #include "tutorial/guide/steps/TutorialViewBase.h"
 #include "ui/panels/buildings/GeneratorBoosterPanelView.h"
 #include "ui/panels/repair/LockedSectorPanelView.h"
+#include "ui/panels/shop/BuildingsShopPanelView.h"
 #include "ui/panels/upgrade/UpgradeWithProductsPanelView.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/kinds/AGlobalCityBuildingView.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
 
 namespace fd {
@@ -299,11 +303,138 @@ TutorialViewBase::AddTutorialActionWaitForUpgradeHighwayWorldButton(
 // --- Placing and constructing ---
 
 std::shared_ptr<HighlightBuildingInShopTutorialAction> TutorialViewBase::GetChooseBuildingInPanelAction(
-    BusinessSectorsTypes sectorType, BuildingsCategories buildingCategory, int buildingId) {
+    BusinessSectorsTypes sectorType, BuildingsCategories buildingCategory,
+    BuildingSubCategories /*subCategory*/, int buildingId, Vector2F /*mapPosition*/) {
     auto action = CreateAction<HighlightBuildingInShopTutorialAction>();
     action->SetBuildingShopData(BuildingShopData(sectorType, buildingCategory));
     action->SetBuildingTypeId(Id<IMapObjectType>(buildingId));
     return action;
+}
+
+std::shared_ptr<TutorialActionShowPanel> TutorialViewBase::AddPressBuildingsShopAction(
+    ui::Button* button, std::function<void(bool)> buttonAnimation, const std::string& localizationId,
+    CharacterType characterType, BubblePosition position, CharacterExpression characterExpression) {
+    auto action = CreateAction<TutorialActionShowPanel>();
+    action->Init(button != nullptr ? &button->GetGameObject() : nullptr, true);
+    action->TargetPanelType = typeid(BuildingsShopPanelView);
+    action->IsBuildingsNotInteractable = true;
+    engine::ObjectRef<ui::Button> pressed = button;
+    IBuildConfirmPanelModel* confirm = jInjectionBinder->GetInstance<IBuildConfirmPanelModel>().get();
+    action->OnPreActivate
+        .AddListener([pressed, buttonAnimation, confirm] {
+            if (buttonAnimation) {
+                buttonAnimation(true);
+            }
+            if (ui::Button* live = pressed.Get()) {
+                live->SetEnabled(true);
+                live->GetGameObject().SetActive(true);
+            }
+            confirm->CancelButtonEnabled().SetValueAndForceNotify(false);
+        })
+        .Forget();
+    action->OnComplete
+        .AddListener([pressed, buttonAnimation] {
+            if (ui::Button* live = pressed.Get()) {
+                live->SetEnabled(false);
+            }
+            if (buttonAnimation) {
+                buttonAnimation(false);
+            }
+        })
+        .Forget();
+    if (!localizationId.empty()) {
+        fd::DialogData dialog;
+        dialog.DialogText = localizationId;
+        dialog.CharacterTypeToShow = characterType;
+        dialog.BubblePosition = position;
+        dialog.CharacterExpression = characterExpression;
+        dialog.UseDarkness = false;
+        dialog.HideOnTap = true;
+        action->SetDialog(dialog);
+    }
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<TutorialActionShowPanel> TutorialViewBase::AddShowBuildingPanelAction(
+    std::type_index panelType, BusinessSectorsTypes sectorId, std::function<engine::GameObject*()> findFunc,
+    Vector2F offsetMax, Vector2F offsetMin, PointerMode pointerMode, bool isForAttention) {
+    auto action = CreateAction<TutorialActionShowPanel>();
+    engine::GameObject* found = !isForAttention && findFunc ? findFunc() : nullptr;
+    MapObjectView* view = found != nullptr ? found->GetComponent<MapObjectView>() : nullptr;
+    fd::VeilParams veil;
+    veil.OffsetMax = {offsetMax.X, offsetMax.Y};
+    veil.OffsetMin = {offsetMin.X, offsetMin.Y};
+    veil.TintColor = engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
+    veil.PointerMode = pointerMode;
+    if (const auto* global = dynamic_cast<const AGlobalCityBuildingView*>(view);
+        global != nullptr && !global->HasGraphics) {
+        veil.OffsetMax = {100.0f, 100.0f};
+        veil.OffsetMin = {100.0f, 100.0f};
+    }
+    action->TargetPanelType = panelType;
+    action->Init(std::move(findFunc), true, veil);
+    action->IsBuildingsNotInteractable = true;
+    action->SectorID = sectorId;
+    action->MapObjectView = view;
+    action->InteractableBuilding = view;
+    if (view != nullptr && view->MapObjectModel() != nullptr) {
+        action->SetCamera(view->MapObjectModel(), true);
+    }
+    return Appended(ActionsToDoList, std::move(action));
+}
+
+std::shared_ptr<PlaceAndConstructBuildingTutorialAction> TutorialViewBase::GetPlaceBuildingAction(
+    BusinessSectorsTypes sectorType, int buildingId, Vector2F mapPosition, Vector2F dimensions,
+    std::optional<DragAreaLimits> dragLimits) {
+    auto action = CreateAction<PlaceAndConstructBuildingTutorialAction>();
+    fd::VeilParams veil = DragVeilTo(jTutorialMapObjects->BuildPlaceTarget());
+    veil.OffsetMax = {0.0f, -100.0f};
+    action->DragLimits = std::move(dragLimits);
+    IGameManager* game = jGameManager;
+    action->Init(
+        [game]() -> engine::GameObject* {
+            MapObjectView* selected = game->CurrentSelectedObjectView();
+            return selected != nullptr ? &selected->GetGameObject() : nullptr;
+        },
+        true, veil);
+    action->Set(sectorType, buildingId, mapPosition);
+    action->SetInputState(InputActionType::Drag);
+    if (!IsNoCell(mapPosition)) {
+        TutorialMapObjects* markers = jTutorialMapObjects;
+        action->OnPreActivate
+            .AddListener([markers, sectorType, mapPosition, dimensions] {
+                markers->ShowBuildPlace(sectorType, {mapPosition.X, mapPosition.Y},
+                                        {dimensions.X, dimensions.Y});
+            })
+            .Forget();
+        action->OnComplete.AddListener([markers] { markers->Hide(); }).Forget();
+    }
+    return action;
+}
+
+std::shared_ptr<PlaceAndConstructBuildingTutorialAction> TutorialViewBase::PlaceBuildBuildingActions(
+    BusinessSectorsTypes sectorType, int buildingId, BuildingsCategories /*category*/,
+    BuildingSubCategories /*subCategory*/, Vector2F mapPosition, std::optional<DragAreaLimits> dragLimits,
+    const std::string& characterDialogId, CharacterType characterType) {
+    Vector2F dimensions{1.0f, 1.0f};
+    if (jInjectionBinder->HasBinding<IMapObjectsData>()) {
+        if (const auto entry =
+                jInjectionBinder->GetInstance<IMapObjectsData>()->GetByBuildingIdAndLevel(buildingId, 0)) {
+            dimensions = entry->Dimensions();
+        }
+    }
+    auto action =
+        GetPlaceBuildingAction(sectorType, buildingId, mapPosition, dimensions, std::move(dragLimits));
+    if (!characterDialogId.empty()) {
+        fd::DialogData dialog;
+        dialog.DialogText = characterDialogId;
+        dialog.CharacterTypeToShow = characterType;
+        dialog.UseDarkness = false;
+        dialog.HideOnTap = true;
+        action->SetDialog(dialog);
+        action->IsLookerCollidersActive = false;
+    }
+    return Appended(ActionsToDoList, std::move(action));
 }
 
 std::shared_ptr<TutorialActionStartBuildBuilding> TutorialViewBase::GetStartBuildingConstructionAction(
