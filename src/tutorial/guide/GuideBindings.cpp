@@ -5,17 +5,24 @@
 #include "citylife/dialogs/DialogSignals.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/tutorial/TutorialSignals.h"
+#include "contracts/tutorial/configurable/SimpleCutsceneSignals.h"
 #include "contracts/ui/panels/UpgradeProductItems.h"
 #include "data/settings/TutorialFlowSettings.h"
+#include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/MediationBinder.h"
+#include "player/RewardSignals.h"
 #include "tutorial/guide/actions/AttentionActions.h"
 #include "tutorial/guide/actions/BuildingActions.h"
+#include "tutorial/guide/actions/CutsceneActions.h"
 #include "tutorial/guide/actions/DialogActions.h"
+#include "tutorial/guide/actions/GeneralTutorialKinds.h"
+#include "tutorial/guide/actions/GoodsActions.h"
+#include "tutorial/guide/actions/MergeActions.h"
 #include "tutorial/guide/actions/PressActions.h"
 #include "tutorial/guide/actions/ProductionActions.h"
 #include "tutorial/guide/actions/RoadAction.h"
@@ -25,6 +32,10 @@
 #include "tutorial/guide/core/TutorialLookAtPanels.h"
 #include "tutorial/guide/core/TutorialMapObjects.h"
 #include "tutorial/guide/core/TutorialPanelsProvider.h"
+#include "tutorial/guide/story/CutscenePanelMediator.h"
+#include "tutorial/guide/story/CutsceneSignals.h"
+#include "tutorial/guide/story/CutsceneTemplates.h"
+#include "ui/framework/UIMediatorContainer.h"
 
 namespace fd {
 namespace {
@@ -81,6 +92,29 @@ void TutorialGuideBinds(ioc::Context& context) {
     BindActions<TutorialActionBuildingAttention, TutorialActionRequirementAttention,
                 TutorialActionWaitForUpgradeHighwayWorldButton, TutorialActionUpgradeBuilding,
                 TutorialActionFillUpgradeProduct>(binder);
+    BindActions<MergeMapObjectsTutorialAction, MergeFromMinishopTutorialAction,
+                DragAndDropMapObjectViewTutorialAction>(binder);
+    BindActions<TutorialActionCutscene, TutorialActionSimpleCutscene>(binder);
+    BindActions<TutorialActionWaitShowPanel, ClickToCollectTutorialAction,
+                TutorialActionDelayToBuildBuildingWithoutHint, StartFarmProductionTutorialAction,
+                TutorialActionActivateBooster, WaitTimerFinishAction, RestoreIAPRequestAction>(binder);
+    BindActions<TutorialActionCollectProducedProducts, TutorialActionFinishFactoryOrMineProduction,
+                TutorialActionHarvestItemFromMine, TutorialActionShipProductFromFactory,
+                TutorialActionCollectCityOrderReward, TutorialActionWaitForOrderTruck,
+                TutorialActionCropsHarvested, TutorialActionCropsReadyToHarvest, TutorialActionPlantCrops,
+                TutorialActionStartHarvestCrops>(binder);
+    // The cut-scene panel's reports and the map's simple cut-scene protocol.
+    ioc::BindSignalOnce<SignalOnCutsceneStarted>(binder);
+    ioc::BindSignalOnce<SignalOnCutsceneCompleted>(binder);
+    ioc::BindSignalOnce<SignalOnCutsceneSkipped>(binder);
+    ioc::BindSignalOnce<SignalStartSimpleCutscene>(binder);
+    ioc::BindSignalOnce<SignalOnSimpleCutsceneStarted>(binder);
+    ioc::BindSignalOnce<SignalOnSimpleCutsceneEnded>(binder);
+    if (binder.HasBinding<assets::TemplateRegistry>()) {
+        RegisterCutsceneTemplates(*binder.GetInstance<assets::TemplateRegistry>());
+    }
+    // Dispatched when an attention's timer bar offers its clear button; heard by the merge lessons.
+    ioc::BindSignalOnce<SignalAttentionButtonClearActive>(binder);
     // Dispatched by the dialog service and the upgrade-with-products panel, heard by the actions.
     ioc::BindSignalOnce<OnDialogFinishedSignal>(binder);
     ioc::BindSignalOnce<SignalOnUpgradeProductPushed>(binder);
@@ -98,6 +132,7 @@ void TutorialGuideBinds(ioc::Context& context) {
     mediation.Bind<TutorialLookAtControllerOverlay>().To<TutorialLookAtOverlayMediator>();
     mediation.Bind<TutorialLookAtControllerWorldSpace>().To<TutorialLookAtWorldSpaceMediator>();
     mediation.Bind<TutorialLookAtMapObject>().To<TutorialLookAtMapObjectMediator>();
+    mediation.Bind<UIMediatorContainer>().To<CutscenePanelMediator>();
 }
 
 }  // namespace fd

@@ -18,6 +18,7 @@
 
 namespace fd {
 class CityMapView;
+class MapObjectView;
 class TutorialCanvas;
 class TutorialMapObjects;
 }  // namespace fd
@@ -45,6 +46,10 @@ public:
     void DisableHudAppearance(bool value) override { hud = value; }
     bool WaitUntil() const override { return waiting; }
     void WaitUntil(bool value) override { waiting = value; }
+    MapObjectView* IsMergeAbilityDeactivatedExceptView() const override { return exceptView; }
+    void IsMergeAbilityDeactivatedExceptView(MapObjectView* view) override { exceptView = view; }
+    MapObjectView* IsTargetObjectView() const override { return targetView; }
+    void IsTargetObjectView(MapObjectView* view) override { targetView = view; }
 
     bool lockedSector = false;
     bool roadButton = false;
@@ -52,6 +57,8 @@ public:
     bool camera = false;
     bool hud = false;
     bool waiting = false;
+    MapObjectView* exceptView = nullptr;
+    MapObjectView* targetView = nullptr;
 };
 
 // Nothing here talks to the server: a request sent stays unanswered.
@@ -161,11 +168,12 @@ public:
     void ActivateBuildingMode(MapObjectView& /*pressedObject*/) override {}
     void PlaceMapObject(engine::Vector2Int /*newPosition*/) override {}
     void ConfirmChangeObject() override {}
-    void CancelChangeObject() override {}
+    void CancelChangeObject() override { ++cancels; }
     void SwitchOffBuildingMode() override {}
     void RestartToOriginPos() override {}
 
     bool available = false;
+    int cancels = 0;
 };
 
 // The tutorial's machinery in a started game context over a UI scene: the real registration,

@@ -40,8 +40,13 @@ public:
     // The one view that may still merge while the active step switches merging off for the
     // others; null when no step does.
     virtual MapObjectView* IsMergeAbilityDeactivatedExceptView() const { return nullptr; }
+    // Set by a merge lesson while it runs (null again at its end); a tutorial that does not hold it
+    // keeps nothing.
+    virtual void IsMergeAbilityDeactivatedExceptView(MapObjectView* /*view*/) {}
     // The view the active step points the player at; null when none. Merging stays off meanwhile.
     virtual MapObjectView* IsTargetObjectView() const { return nullptr; }
+    // Set by a drag lesson while it runs (null again at its end).
+    virtual void IsTargetObjectView(MapObjectView* /*view*/) {}
     // Whether the active step switched merging off; the merge service clears it when it activates.
     virtual bool IsMergeAbilityDeactivated() const { return false; }
     virtual void IsMergeAbilityDeactivated(bool /*value*/) {}

@@ -1,5 +1,7 @@
 #include "tutorial/guide/core/TutorialLookAtPanels.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -11,6 +13,8 @@
 #include "core/logging/Logging.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Mesh.h"
+#include "platform/input/Physics.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/TypeName.h"
 #include "platform/localization/TranslationTable.h"
@@ -416,6 +420,39 @@ void TutorialLookAtMapObject::SetPosition(engine::GameObject& target, const fd::
     const engine::Vector3 world = LookAtPoint(target);
     const engine::Vector3 screen = jGameCamera->WorldToScreenPoint(world);
     const engine::Vector2 point{screen.x, screen.y};
+    // The cut-out spans the target's colliders as the camera sees them, centred on the look-at
+    // point, so that a touch anywhere on the building reaches it through the veil.
+    engine::Vector2 half{0.0f, 0.0f};
+    const auto reach = [&](const engine::Vector3& at) {
+        const engine::Vector3 seen = jGameCamera->WorldToScreenPoint(at);
+        half.x = std::max(half.x, std::abs(seen.x - point.x));
+        half.y = std::max(half.y, std::abs(seen.y - point.y));
+    };
+    for (const input::Collider* collider : target.GetComponentsInChildren<input::Collider>(false)) {
+        engine::Vector3 min;
+        engine::Vector3 max;
+        if (collider == nullptr) {
+            continue;
+        }
+        if (collider->WorldBounds(min, max)) {
+            for (int corner = 0; corner < 8; ++corner) {
+                reach({(corner & 1) != 0 ? max.x : min.x, (corner & 2) != 0 ? max.y : min.y,
+                       (corner & 4) != 0 ? max.z : min.z});
+            }
+        } else if (const auto* mesh = dynamic_cast<const input::MeshCollider*>(collider);
+                   mesh != nullptr && mesh->sharedMesh != nullptr) {
+            const engine::Transform& frame = mesh->GetGameObject().GetTransform();
+            for (const engine::Vector3& vertex : mesh->sharedMesh->vertices) {
+                reach(frame.TransformPoint(vertex));
+            }
+        }
+    }
+    const engine::Vector2 scale = rect->ScreenScale();
+    const engine::Vector2 size{scale.x != 0.0f ? 2.0f * half.x / scale.x : 0.0f,
+                               scale.y != 0.0f ? 2.0f * half.y / scale.y : 0.0f};
+    if (!(rect->SizeDelta() == size)) {
+        rect->SetSizeDelta(size);
+    }
     if (SquaredDistance(rect->PivotScreenPoint(), point) >= kMoveSquared) {
         rect->SetPivotScreenPoint(point);
     }
