@@ -584,11 +584,16 @@ struct LocalServer::State {
         carAnswers.Register(routes);
         // Called under the server's lock, as every route is.
         buildingAnswers.UnlockConditionsFrom([this] { return balances["/v1/game/building"]; });
-        buildingAnswers.Register(routes, [this](int typeId, int sector, bool paid) {
+        buildingAnswers.Register(routes, [this](int typeId, int level, int sector, bool paid) {
             // Paid at the shop's price before the purchase raises it for the next one; the copy
             // number is the one the shop offered, which the client gave its new building.
             if (paid) {
                 ChargePrice(Json::parse(shopAnswers.PriceOf(typeId, sector), nullptr, false));
+            }
+            // A building sold without a construction time stands finished at once: its placing
+            // experience is the player's now, as the client counts it when it is placed.
+            if (shopAnswers.ConstructionTimeOf(typeId, sector) == 0) {
+                CreditPlacingExperience(typeId, level);
             }
             const int instance = shopAnswers.InstanceIndexOf(typeId, sector);
             shopAnswers.CountPurchase(typeId, sector);

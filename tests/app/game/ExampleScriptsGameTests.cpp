@@ -24,6 +24,7 @@
 #include "city/mapobjects/rewards/RewardMapObject.h"
 #include "citylife/orbs/OrbView.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/player/IPlayerExperience.h"
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IMapObjectPlacementService.h"
@@ -980,7 +981,7 @@ TEST_F(ExampleScriptsGameTest, DiscoverShopItemOffersTheEntryTheHouseUnlockedAnd
     ASSERT_NE(flagstone, nullptr);
     EXPECT_TRUE(flagstone->IsAvailable);
     EXPECT_EQ(discovered,
-              (std::vector<MapObjectId>{MapObjectId{kLantern, 1, 22}, MapObjectId{kFlagstone, 1, 7}}));
+              (std::vector<MapObjectId>{MapObjectId{kLantern, 0, 22}, MapObjectId{kFlagstone, 1, 7}}));
 
     // The house, then the lantern, each bought once, in the town.
     const std::vector<localserver::RecordedRequest> built = constructions();
@@ -991,6 +992,24 @@ TEST_F(ExampleScriptsGameTest, DiscoverShopItemOffersTheEntryTheHouseUnlockedAnd
     EXPECT_EQ(fd::testing::Parameter(built[1], "business_sector_id"), "1");
     ASSERT_GE(coinsBeforeLantern, kLanternPrice);
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBeforeLantern - kLanternPrice);
+
+    // The shop sells the lantern's level 0, which opens into level 1 as it is placed (it has no
+    // construction time): level 1 on the client and on the server, and its 2 placing experience
+    // counted by both.
+    const auto* lanterns =
+        game->Get<IGameManager>()->FindAllMapObjectsOnMapByType(BusinessSectorsTypes::Town, kLantern);
+    ASSERT_TRUE(lanterns != nullptr && lanterns->size() == 1u);
+    EXPECT_EQ(lanterns->front()->Level(), 1);
+    std::vector<int> serverLevels;
+    for (const Json& building : Json::parse(game->Server().StoredConstructions(), nullptr, false)) {
+        if (building.value("building_id", 0) == kLantern) {
+            serverLevels.push_back(building.value("building_level", -1));
+        }
+    }
+    EXPECT_EQ(serverLevels, std::vector<int>{1});
+    const Json profile = Json::parse(game->Server().StoredProfile(), nullptr, false);
+    ASSERT_TRUE(profile.is_object());
+    EXPECT_EQ(profile.value("experience", -1), game->Get<IPlayerExperience>()->CurrentExperience());
 }
 
 // The balance strip's warehouse counter opens the warehouse panel (logged on the UI channel as it

@@ -168,12 +168,6 @@ constexpr KnownGap kKnownGaps[] = {
     {"deposit-debris.txt", "buildings",
      "the house 107 and the building 182 of the sector the cloud uncovered stand on the client's grid "
      "once the cloud opens, the second start leaves them off the map"},
-    {"discover-shop-item.txt", "buildings",
-     "the lantern, built at once (no construction time), reads level 2 on the client after its placing; "
-     "the server keeps the level 1 it was bought at"},
-    {"discover-shop-item.txt", "wallet",
-     "the lantern's 2 placing experience is counted on the client; the local server credits no experience "
-     "for a building bought without a construction time"},
     {"edit-mode-move.txt", "buildings",
      "the save reloads each sector from its map alone (\"/v1/user/map?type=\"), so the tiles, walls and "
      "debris the start took from their own requests, and the hidden buildings of the locked sector, are "

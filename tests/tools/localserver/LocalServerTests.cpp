@@ -637,6 +637,38 @@ TEST_F(LocalServerTest, AShipOrdersRewardBuildingsCreditTheirPlacingExperience) 
     EXPECT_EQ(after.value("quelt_coins", -1), before.value("quelt_coins", 0) + 50);
 }
 
+// A building the shop sells without a construction time stands finished once it is bought: its
+// placing experience is credited with the purchase (the lantern, bought at level 0, stands at
+// level 1: 2). One with a construction time credits nothing yet (the house: 30 s).
+TEST_F(LocalServerTest, AConstructionWithoutAConstructionTimeCreditsItsPlacingExperience) {
+    struct Row {
+        const char* what;
+        int typeId;
+        int experience;
+    };
+    const std::string token = Login();
+    const Row rows[] = {{"the lantern, no construction time", 25, 2}, {"the house, 30 s to build", 1, 0}};
+    int cell = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const int before = Json::parse(server.StoredProfile()).value("experience", -1);
+        Call call;
+        call.method = "POST";
+        call.path = "/v1/user/building";
+        call.token = token;
+        call.parameters = {{"business_sector_id", "1"},
+                           {"building_id", std::to_string(row.typeId)},
+                           {"x", std::to_string(20 + cell)},
+                           {"y", "30"},
+                           {"level", "0"},
+                           {"is_free", "0"}};
+        cell += 3;
+        const http::HttpResponse built = Send(call);
+        ASSERT_EQ(built.statusCode, 200) << built.BodyText();
+        EXPECT_EQ(Json::parse(server.StoredProfile()).value("experience", -1), before + row.experience);
+    }
+}
+
 // A construction past the copies of its type that the instance unlocks open at the profile's level
 // is refused and builds nothing: the sample city's one farm is all a level-0 player may have, the
 // houses go up to the eight open copies, and a type the unlocks do not list has no limit.
