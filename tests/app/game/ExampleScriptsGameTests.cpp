@@ -1811,7 +1811,6 @@ TEST_F(ExampleScriptsGameTest, ARefusedDropFreesTheCells) {
 // the claim goes to the server with "-" for token and order id, answered, and only then is the
 // worker granted and the extra worker's timer started; the panel closes.
 TEST_F(ExampleScriptsGameTest, TakeFreeWorkerClaimsTheFreeLotFromTheServer) {
-    workersData = R"([{"created_at": 1700000000, "duration": 0, "type": 0}])";
     int maxBefore = -1;
     eachFrame = [&] {
         if (maxBefore < 0 && game->Logged(WholeGame::kGameReadyLine)) {
@@ -1829,6 +1828,10 @@ TEST_F(ExampleScriptsGameTest, TakeFreeWorkerClaimsTheFreeLotFromTheServer) {
     EXPECT_TRUE(game->Get<IWorkersService>()->IsActiveExtraWorkerTimer());
     EXPECT_GT(game->Get<IPlayerResources>()->MaxWorkers(), maxBefore);
     EXPECT_TRUE(game->Platform().AppStore().OpenTransactions().empty());
+    // The server keeps the extra worker for the next start.
+    const Json workers = Json::parse(game->Server().StoredProfile(), nullptr, false).value("workers_data", Json());
+    ASSERT_TRUE(workers.is_array() && !workers.empty());
+    EXPECT_EQ(workers.back().value("type", 0), 1);
 }
 
 }  // namespace example_scripts_game_tests

@@ -177,15 +177,6 @@ constexpr KnownGap kKnownGaps[] = {
      "the server keeps the paid level 2 at once, its map record carries no build time left"},
 };
 
-// The player's "workers_data" a script's road needs on the server instead of the sample's.
-struct WorkersSetup {
-    const char* script;
-    const char* workersData;
-};
-constexpr WorkersSetup kWorkersSetups[] = {
-    {"take-free-worker.txt", R"([{"created_at": 1700000000, "duration": 0, "type": 0}])"},
-};
-
 const KnownGap* GapOf(const std::string& script, std::string_view part) {
     for (const KnownGap& gap : kKnownGaps) {
         if (script == gap.script && part == gap.part) {
@@ -231,11 +222,6 @@ TEST_P(RestartGameTest, TheSecondStartShowsTheCityTheFirstRunLeft) {
                                         static_cast<std::int64_t>(game.Engine().Time().unscaledTime));
         };
         serverClock();
-        for (const WorkersSetup& setup : kWorkersSetups) {
-            if (GetParam() == setup.script) {
-                ASSERT_TRUE(game.Server().SetWorkersData(setup.workersData));
-            }
-        }
         game.Start();
         ScriptedInput input(std::move(script.entries), game.Engine(), game.Platform().Events(),
                             game.Platform().Pointer());

@@ -563,8 +563,10 @@ TEST_F(LocalServerTest, KeepsTheTurnsRemovalsAndTimedMergesOfTheSampleCitysDecor
     EXPECT_EQ(put(116, {{"action", "remove"}}).BodyText(), "false");
 }
 
-// The workers shop and balance come from their files; the profile's temporary workers can be
-// replaced by a test, and a text that is no JSON list changes nothing.
+// The workers shop and balance come from their files; the sample player has no limited worker, a
+// claim of the free worker lot gives it one of the extra kind's duration from the server's time (a
+// free energy lot none); the profile's temporary workers can be replaced by a test, and a text
+// that is no JSON list changes nothing.
 TEST_F(LocalServerTest, AnswersTheWorkersShopAndBalanceAndTakesTheProfilesWorkers) {
     const std::string token = Login();
     const Json shop = Json::parse(Get("/v1/purchase/offer/workers", token).BodyText());
@@ -583,7 +585,30 @@ TEST_F(LocalServerTest, AnswersTheWorkersShopAndBalanceAndTakesTheProfilesWorker
 
     const Json sample = Json::parse(Get("/v1/user", token).BodyText());
     ASSERT_FALSE(sample["workers_data"].empty());
-    EXPECT_EQ(sample["workers_data"].back()["type"], 1) << "the sample player's last worker is a limited one";
+    for (const Json& worker : sample["workers_data"]) {
+        EXPECT_NE(worker["type"], 1) << "the sample player has no limited worker";
+    }
+    server.SetServerTime(1800000000);
+    struct Claim {
+        const char* lot;
+        std::size_t workers;  // the profile's "workers_data" after the claim
+    };
+    for (const Claim& claim : {Claim{"11", sample["workers_data"].size()}, Claim{"1", sample["workers_data"].size() + 1}}) {
+        SCOPED_TRACE(std::string("free lot ") + claim.lot);
+        Call free;
+        free.method = "POST";
+        free.path = std::string("/v1/purchase/offer/buy/") + claim.lot;
+        free.token = token;
+        free.parameters = {{"token", "-"}, {"orderId", "-"}, {"debug", "0"}};
+        const http::HttpResponse answer = Send(free);
+        ASSERT_EQ(answer.statusCode, 200);
+        EXPECT_EQ(Json::parse(answer.BodyText()).value("status", ""), "success");
+        const Json workers = Json::parse(Get("/v1/user", token).BodyText())["workers_data"];
+        ASSERT_EQ(workers.size(), claim.workers);
+        EXPECT_EQ(Json::parse(server.StoredProfile())["workers_data"], workers) << "kept for the next start";
+    }
+    EXPECT_EQ(Json::parse(Get("/v1/user", token).BodyText())["workers_data"].back(),
+              Json::parse(R"({"created_at": 1800000000, "duration": 86400, "type": 1})"));
     EXPECT_TRUE(server.SetWorkersData(R"([{"created_at": 1000, "duration": 3600, "type": 1}])"));
     EXPECT_FALSE(server.SetWorkersData(R"({"created_at": 1000})"));
     EXPECT_FALSE(server.SetWorkersData("not json"));
