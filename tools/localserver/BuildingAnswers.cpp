@@ -327,7 +327,7 @@ std::optional<std::string> BuildingAnswers::FindConstructed(int mapId) const {
 }
 
 void BuildingAnswers::Register(Routes& routes,
-                              std::function<int(int typeId, int level, int sector, bool paid)> built) {
+                               std::function<int(int typeId, int level, int sector, bool paid)> built) {
     routes.Add([this, built = std::move(built)](const RouteRequest& request) -> std::optional<RouteAnswer> {
         std::optional<Answer> answer = Handle(request.method, request.path, request.parameters);
         if (!answer) {
@@ -341,8 +341,9 @@ void BuildingAnswers::Register(Routes& routes,
             if (typeId && sector) {
                 const Json made = Json::parse(answer->text, nullptr, false);
                 const auto id = made.is_object() ? made.find("id") : made.end();
-                const auto building = id != made.end() && id->is_number_integer() ? m_buildings.find(id->get<int>())
-                                                                                  : m_buildings.end();
+                const auto building = id != made.end() && id->is_number_integer()
+                                          ? m_buildings.find(id->get<int>())
+                                          : m_buildings.end();
                 const int level = building != m_buildings.end() ? building->second.level : 1;
                 const int instance =
                     built(*typeId, level, *sector,

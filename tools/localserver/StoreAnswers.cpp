@@ -96,7 +96,8 @@ void StoreAnswers::AddLimitedWorker() {
     if (!workers.is_array()) {
         workers = Json::array();
     }
-    workers.push_back({{"created_at", m_now ? m_now() : 0}, {"duration", m_extraWorkerDuration}, {"type", 1}});
+    workers.push_back(
+        {{"created_at", m_now ? m_now() : 0}, {"duration", m_extraWorkerDuration}, {"type", 1}});
     *m_profile = profile.dump();
 }
 

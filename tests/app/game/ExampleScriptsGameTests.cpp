@@ -24,7 +24,6 @@
 #include "city/mapobjects/rewards/RewardMapObject.h"
 #include "citylife/orbs/OrbView.h"
 #include "contracts/app/gamemanager/IGameManager.h"
-#include "contracts/player/IPlayerExperience.h"
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IMapObjectPlacementService.h"
@@ -33,6 +32,7 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/data/shop/BuildingItemData.h"
+#include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/quests/conditions/ICondition.h"
 #include "contracts/ui/framework/IUIManager.h"
@@ -1829,7 +1829,8 @@ TEST_F(ExampleScriptsGameTest, TakeFreeWorkerClaimsTheFreeLotFromTheServer) {
     EXPECT_GT(game->Get<IPlayerResources>()->MaxWorkers(), maxBefore);
     EXPECT_TRUE(game->Platform().AppStore().OpenTransactions().empty());
     // The server keeps the extra worker for the next start.
-    const Json workers = Json::parse(game->Server().StoredProfile(), nullptr, false).value("workers_data", Json());
+    const Json workers =
+        Json::parse(game->Server().StoredProfile(), nullptr, false).value("workers_data", Json());
     ASSERT_TRUE(workers.is_array() && !workers.empty());
     EXPECT_EQ(workers.back().value("type", 0), 1);
 }

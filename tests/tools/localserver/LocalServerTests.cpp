@@ -593,7 +593,8 @@ TEST_F(LocalServerTest, AnswersTheWorkersShopAndBalanceAndTakesTheProfilesWorker
         const char* lot;
         std::size_t workers;  // the profile's "workers_data" after the claim
     };
-    for (const Claim& claim : {Claim{"11", sample["workers_data"].size()}, Claim{"1", sample["workers_data"].size() + 1}}) {
+    for (const Claim& claim :
+         {Claim{"11", sample["workers_data"].size()}, Claim{"1", sample["workers_data"].size() + 1}}) {
         SCOPED_TRACE(std::string("free lot ") + claim.lot);
         Call free;
         free.method = "POST";
