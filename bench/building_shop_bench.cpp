@@ -1,6 +1,10 @@
 // The building shop indexing a catalogue answer of 2,000 entries (3 sectors, every category, two
-// sub-categories each): the id table with the entries' catalogue places, then the category table
-// with all sectors merged (goal 5 ms per answer). The answer is copied outside the timed part.
+// sub-categories each): the id table with the entries' catalogue places and every entry's
+// discovery registration (its prototype's group of two conditions copied and given to the game's
+// triggers service), then the category table with all sectors merged (goal 5 ms per answer). The
+// answer is copied outside the timed part; each answer names new building ids, so that each
+// registers as the first answer of a run does, and the triggers it made are dropped outside the
+// timed part.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -8,12 +12,17 @@
 #include <vector>
 
 #include "BenchGameContext.h"
+#include "city/mapobjects/MMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectsData.h"
+#include "contracts/data/conditions/ConditionData.h"
 #include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/server/IServerCommunicator.h"
+#include "contracts/triggers/ITriggersService.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "platform/engine/Engine.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "server/ServerCommunicatorStub.h"
+#include "support/MapObjectStubs.h"
 #include "ui/panels/shop/BuildingShopService.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +37,30 @@ public:
         answer = std::move(callback);
     }
     std::function<void(std::vector<BuildingSectorData>)> answer;
+};
+
+// Every building id's level-0 prototype: one discoverable building whose group of two conditions (a
+// house bought, a dwelling bought) the shop registers for each id.
+class DiscoveryBenchCatalogue final : public test::StubMapObjectsData {
+public:
+    DiscoveryBenchCatalogue() {
+        ConditionGroup group;
+        group.Id = 1;
+        for (const auto& [id, kind] : {std::pair{401, 100}, std::pair{402, 99}}) {
+            ConditionData condition;
+            condition.ConditionId = id;
+            condition.ConditionType = static_cast<ConditionTypes>(kind);
+            condition.ServerParams = {{"value_1", "1"}, {"value_2", "1"}};
+            group.ConditionData.push_back(std::move(condition));
+        }
+        m_prototype->ConditionGroup().push_back(std::move(group));
+    }
+    Entry GetByBuildingIdAndLevel(int /*buildingId*/, int level) override {
+        return level == 0 ? m_prototype : nullptr;
+    }
+
+private:
+    std::shared_ptr<MMapObject> m_prototype = std::make_shared<MMapObject>();
 };
 
 std::vector<BuildingSectorData> MakeCatalogue(int entries) {
@@ -74,9 +107,16 @@ std::vector<BuildingSectorData> MakeCatalogue(int entries) {
 void BM_BuildingShopIndexes2000Entries(benchmark::State& state) {
     constexpr int kEntries = 2000;
     auto server = std::make_shared<CatalogueServer>();
+    auto prototypes = std::make_shared<DiscoveryBenchCatalogue>();
     engine::Engine engine;
-    bench::BenchGameContext context{engine};
+    testing::GameContextValues values;
+    values.rebind = [prototypes](FarrowdaleGameContext& started) {
+        started.GetInjectionBinder().Bind<IMapObjectsData>().ToValue(
+            std::static_pointer_cast<IMapObjectsData>(prototypes));
+    };
+    bench::BenchGameContext context{engine, std::move(values)};
     ServerFacadeKeys::Bind(context.Binder()).ToValue(server);
+    ITriggersService& triggers = *context.Binder().GetInstance<ITriggersService>();
     auto* shop =
         dynamic_cast<BuildingShopService*>(context.Binder().GetInstance<IBuildingShopService>().get());
     if (shop == nullptr) {
@@ -87,17 +127,39 @@ void BM_BuildingShopIndexes2000Entries(benchmark::State& state) {
     const std::vector<BuildingSectorData> catalogue = MakeCatalogue(kEntries);
 
     std::chrono::steady_clock::duration elapsed{};
+    int idOffset = 0;
+    std::size_t registered = 0;
     for ([[maybe_unused]] auto _ : state) {
         shop->UpdateBuildingShopData();
         std::vector<BuildingSectorData> answer = catalogue;
+        idOffset += 100'000;
+        for (BuildingSectorData& sector : answer) {
+            for (BuildingCategoryData& category : sector.CategoryData) {
+                for (BuildingSubCategoryData& sub : category.SubCategoryData) {
+                    for (std::shared_ptr<BuildingItemData>& entry : sub.BuildingItemsData) {
+                        entry = std::make_shared<BuildingItemData>(*entry);
+                        entry->Id += idOffset;
+                    }
+                }
+            }
+        }
         const auto callback = std::move(server->answer);
         const auto start = std::chrono::steady_clock::now();
         callback(std::move(answer));
         elapsed += std::chrono::steady_clock::now() - start;
         benchmark::DoNotOptimize(shop->GetShopDataByCategory());
+        if (ITriggersService::TriggerList* made = triggers.GetConditionsList(ConditionSource::BuildingShop)) {
+            registered = made->size();
+            made->clear();
+        }
     }
     if (shop->GetShopDataByCategory().at(BuildingsCategories::Roads).BuildingItemsData.empty()) {
         state.SkipWithError("the catalogue was not indexed");
+    }
+    // The triggers of the last answer: two for each entry.
+    state.counters["triggers"] = static_cast<double>(registered);
+    if (registered == 0) {
+        state.SkipWithError("no entry registered its discovery conditions");
     }
     const double ms = std::chrono::duration<double, std::milli>(elapsed).count();
     state.counters["measured"] = state.iterations() > 0 ? ms / static_cast<double>(state.iterations()) : 0.0;

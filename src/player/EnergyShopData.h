@@ -1,31 +1,21 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "contracts/store/StoreProducts.h"
 #include "vocabulary/PriceType.h"
-#include "vocabulary/WorthData.h"
 
 namespace fd {
 
-// One energy lot of the shop ("/v1/purchase/offer/energy"): the members of the store's offer
-// record that the energy service and the energy shop read, and the lot's own.
-struct EnergyLotData {
-    int Id = 0;                          // "id"
-    std::string Name;                    // "name"
-    std::string Price;                   // "price": the store price as text ("0" for a free lot)
-    std::string StoreId;                 // "product_id": the app-store product, "-" for a lot bought in game
-    std::vector<WorthData> InGamePrice;  // "in_game_price"
-    std::vector<WorthData> Rewards;      // "rewards"
-    int Priority = 0;                    // "priority"
-    int IconId = 0;                      // "icon_style": the number of the lot's picture
-    int NumberOfPurchasing = 0;          // "NumberOfPurchasing", read when present
-    int Price2 = 0;                      // "Price2", read when present
-    bool Resettable = false;             // "Resettable", read when present
+// One energy lot of the shop ("/v1/purchase/offer/energy"): an offer of the store's (its "price"
+// the store price, `PriceText` "0" for a free lot; "product_id" "-" for a lot not sold through
+// the app store) with the lot's own members.
+class EnergyLotData final : public InAppShopOffer {
+public:
+    int NumberOfPurchasing = 0;                 // "NumberOfPurchasing", read when present
+    int Price2 = 0;                             // "Price2", read when present
+    bool Resettable = false;                    // "Resettable", read when present
     fd::PriceType PriceType = PriceType::Hard;  // not read: always hard currency
-
-    // Sold for real money: every lot whose store product id is not exactly "-".
-    bool IsInAppPurchaseOffer() const { return StoreId != "-"; }
 };
 
 // The answer of the energy shop: "offers".

@@ -7,6 +7,7 @@
 #include "contracts/city/map/WorkerRecords.h"
 #include "contracts/store/StoreProducts.h"
 #include "core/logging/Logging.h"
+#include "core/utilities/NetworkUtils.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "player/IEnergyService.h"
 #include "store/purchases/IIapService.h"
@@ -14,7 +15,7 @@
 namespace fd {
 
 void DownloadOffersImagesCommand::Inject(ioc::Injector& in) {
-    in(jEnergyService).IfBound(jWorkersService).IfBound(jIapService);
+    in(jEnergyService)(jNetworkUtils).IfBound(jWorkersService).IfBound(jIapService);
 }
 
 void DownloadOffersImagesCommand::Execute() {
@@ -29,7 +30,7 @@ void DownloadOffersImagesCommand::StartDownloads() {
     const std::size_t offers = specialOffers != nullptr ? specialOffers->size() : 0;
     const std::size_t energyLots = jEnergyService->Offers().size();
     m_requested = static_cast<int>(offers + energyLots);
-    m_delivered = 0;
+    m_delivered = std::make_shared<int>(0);
     if (m_requested == 0) {
         return;
     }
@@ -58,8 +59,17 @@ void DownloadOffersImagesCommand::Download(const std::vector<int>& pictures) {
     for (const int picture : pictures) {
         list += (list.empty() ? "" : ", ") + std::to_string(picture);
     }
-    FD_LOG(LoggingChannel::Network,
-           "Offer pictures " + list + " are not fetched: the offer picture download is not built yet.");
+    FD_LOG(LoggingChannel::Network, "Offer pictures " + list + " are asked for.");
+    const std::shared_ptr<int> delivered = m_delivered;
+    for (const int picture : pictures) {
+        // A picture that cannot be fetched is reported by the downloader and comes as none.
+        jNetworkUtils->DownloadOfferSprite(picture,
+                                           [delivered](const std::shared_ptr<const WebSprite>& sprite) {
+                                               if (sprite != nullptr) {
+                                                   ++*delivered;
+                                               }
+                                           });
+    }
 }
 
 }  // namespace fd

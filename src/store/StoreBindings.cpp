@@ -1,6 +1,7 @@
 #include "store/StoreBindings.h"
 
 #include "contracts/store/PurchaseFinishedSignal.h"
+#include "core/utilities/NetworkUtils.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -18,6 +19,8 @@ namespace fd {
 void StoreBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<OffersValidationController>().ToSingleton();
+    // The offer pictures' downloader and cache, shared by everything that shows an offer.
+    binder.Bind<NetworkUtils>().ToSingleton();
     BindIapService(binder);
     BindAdsService(binder);
     binder.Bind<BankContext>().ToSingleton();

@@ -155,8 +155,8 @@ TEST_F(BoosterAndEnergyEndpointsTest, EnergyConfigAndOffersArriveOnALaterTick) {
     EXPECT_FALSE(small.IsInAppPurchaseOffer());
     ASSERT_EQ(small.InGamePrice.size(), 1u);
     EXPECT_EQ(small.InGamePrice[0].Amount, 10);
-    ASSERT_EQ(small.Rewards.size(), 1u);
-    EXPECT_EQ(small.Rewards[0].Type, WorthType::Energy);
+    ASSERT_EQ(small.Reward.size(), 1u);
+    EXPECT_EQ(small.Reward[0].Type, WorthType::Energy);
     EXPECT_EQ(small.Price2, 4);
     EXPECT_TRUE(small.Resettable);
     EXPECT_EQ(small.NumberOfPurchasing, 2);

@@ -29,8 +29,9 @@ TEST_F(WorkerEndpointsTest, TheShopAndTheBalanceAreGetsOfTheirPaths) {
     EXPECT_EQ(transport.Last().body, "");
 }
 
-// The lots keep the price as the server wrote it (text or number); "-" marks an in-game lot.
-TEST_F(WorkerEndpointsTest, TheShopIsReadOnAWorkerWithItsPricesAsText) {
+// The lots are store offers: the price, written as a number or as text, is the store price, and
+// its text is written back without trailing zeros; "-" marks a lot not sold through the store.
+TEST_F(WorkerEndpointsTest, TheShopIsReadOnAWorkerWithItsPricesAsNumbersOrText) {
     std::optional<WorkerShopData> shop;
     communicator.GetWorkerShopOffers([&](WorkerShopData value) { shop = std::move(value); });
     transport.AnswerLast(200, R"({"offers":[
@@ -44,17 +45,19 @@ TEST_F(WorkerEndpointsTest, TheShopIsReadOnAWorkerWithItsPricesAsText) {
     ASSERT_EQ(shop->WorkerLotDatas.size(), 3u);
     const WorkerLotData& free = shop->WorkerLotDatas[0];
     EXPECT_EQ(free.Id, 1);
-    EXPECT_EQ(free.Price, "0");
+    EXPECT_EQ(free.PriceText(), "0");
     EXPECT_FALSE(free.IsInAppPurchaseOffer());
     EXPECT_EQ(free.IconId, 21);
-    EXPECT_EQ(free.UiStyle, 1);
+    EXPECT_EQ(free.UiStyle, OfferStyle::Common);
     EXPECT_EQ(free.NumberOfPurchasing, 3);
-    ASSERT_EQ(free.Rewards.size(), 1u);
-    EXPECT_EQ(free.Rewards[0].Type, WorthType::Workers);
-    EXPECT_EQ(shop->WorkerLotDatas[1].Price, "1.99");
+    ASSERT_EQ(free.Reward.size(), 1u);
+    EXPECT_EQ(free.Reward[0].Type, WorthType::Workers);
+    EXPECT_EQ(shop->WorkerLotDatas[1].PriceText(), "1.99");
+    EXPECT_EQ(shop->WorkerLotDatas[1].BankPrice(), "1.99");
     EXPECT_TRUE(shop->WorkerLotDatas[1].IsInAppPurchaseOffer());
     EXPECT_EQ(shop->WorkerLotDatas[1].ProductStoreId(), "store.worker");
     EXPECT_TRUE(shop->WorkerLotDatas[2].IsInAppPurchaseOffer()) << "only the id \"-\" is an in-game lot";
+    EXPECT_EQ(shop->WorkerLotDatas[2].PriceText(), "") << "no price is no price, never a free \"0\"";
 }
 
 TEST_F(WorkerEndpointsTest, TheBalanceIsAListOfWorkerKinds) {
@@ -83,6 +86,7 @@ TEST_F(WorkerEndpointsTest, AnAnswerOfTheWrongShapeFailsItsRequest) {
         {"shop not an object", true, "[]"},
         {"a lot not an object", true, R"({"offers":[7]})"},
         {"a price of neither kind", true, R"({"offers":[{"id":1,"price":[1]}]})"},
+        {"a price text that is no number", true, R"({"offers":[{"id":1,"price":"free"}]})"},
         {"balance not a list", false, R"({"id":1})"},
         {"a kind not an object", false, R"([1])"},
         {"a duration as text", false, R"([{"id":1,"duration":"long"}])"},

@@ -9,6 +9,7 @@
 #include "contracts/store/StoreProducts.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Log.h"
+#include "platform/http/IHttpClient.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "store/DownloadOffersImagesCommand.h"
@@ -17,6 +18,7 @@
 #include "store/StoreSignals.h"
 #include "store/purchases/IIapService.h"
 #include "support/PlayerFakes.h"
+#include "vocabulary/NetworkSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +76,32 @@ std::shared_ptr<WorkerLotData> Worker(int icon) {
     return item;
 }
 
-// The store's group over optional energy and workers services, as the game binds them.
+// Keeps the picture requests; the test answers them.
+class PictureRequests final : public http::IHttpClient {
+public:
+    void Get(const std::string& url, http::HttpCompletion completion) override {
+        urls.push_back(url);
+        completions.push_back(std::move(completion));
+    }
+    // Answers every request still open with a 1 x 1 PNG picture.
+    void AnswerAll() {
+        std::vector<http::HttpCompletion> open = std::move(completions);
+        completions.clear();
+        for (http::HttpCompletion& completion : open) {
+            http::HttpResponse response;
+            response.statusCode = 200;
+            response.body = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n', 0, 0, 0, 13, 'I', 'H', 'D',
+                             'R',    0,   0,   0,   1,    0,    0,      0,    1, 8, 6, 0,  0,   0};
+            completion(std::move(response));
+        }
+    }
+
+    std::vector<std::string> urls;
+    std::vector<http::HttpCompletion> completions;
+};
+
+// The store's group over optional energy and workers services, as the game binds them, with the
+// game server at http://127.0.0.1:4000, whose storage holds the pictures.
 class OffersTest : public ::testing::Test {
 protected:
     void BindServices(bool workersToo = true) {
@@ -83,27 +110,28 @@ protected:
         if (workersToo) {
             binder.Bind<IWorkersService>().ToValue(workers);
         }
+        ServerSettings server;
+        server.GameServerUrl = "http://127.0.0.1:4000";
+        settings.ServerSettings(server);
+        binder.Bind<NetworkSettings>().ToValue(settings);
+        binder.Bind<http::IHttpClient>().ToValue(http);
         StoreBinds(context);
         binder.Bind<IIapService>().ToValue(iap);
     }
 
-    void SetUp() override { Logging::ActiveChannels(LoggingChannel::Network); }
-    void TearDown() override { Logging::ActiveChannels(m_channels); }
-
-    // The log lines that name the pictures asked for, in order.
-    std::vector<std::string> PictureLines() const {
-        std::vector<std::string> lines;
-        for (const std::string& line : capture.PlainMessages()) {
-            if (line.find("Offer pictures ") != std::string::npos) {
-                lines.push_back(line);
-            }
+    // The picture numbers asked of the storage, in order.
+    std::vector<std::string> Asked() const {
+        std::vector<std::string> numbers;
+        constexpr std::string_view kBase = "http://127.0.0.1:4000/storage/Offers/";
+        for (const std::string& url : http.urls) {
+            numbers.push_back(url.starts_with(kBase) ? url.substr(kBase.size()) : "elsewhere: " + url);
         }
-        return lines;
+        return numbers;
     }
 
-    const LoggingChannel m_channels = Logging::ActiveChannels();
-    engine::ScopedLogCapture capture;
     ioc::Context context;
+    NetworkSettings settings;
+    PictureRequests http;
     test::FakeEnergyService energy;
     FixedWorkers workers;
     // Loaded without special offers unless a test says otherwise.
@@ -126,7 +154,7 @@ TEST_F(OffersTest, WithoutEnergyLotsNoPictureIsAskedForNotEvenTheWorkersOnes) {
     context.GetInjectionBinder().InjectInto(command);
     command.Execute();
     EXPECT_EQ(command.RequestedCount(), 0);
-    EXPECT_TRUE(PictureLines().empty());
+    EXPECT_TRUE(Asked().empty());
 }
 
 TEST_F(OffersTest, TheEnergyLotsAreCountedAndTheirPicturesComeBeforeTheWorkersOnes) {
@@ -137,10 +165,10 @@ TEST_F(OffersTest, TheEnergyLotsAreCountedAndTheirPicturesComeBeforeTheWorkersOn
     context.GetInjectionBinder().InjectInto(command);
     command.Execute();
     EXPECT_EQ(command.RequestedCount(), 2) << "the special offers plus the energy lots";
+    EXPECT_EQ(Asked(), (std::vector<std::string>{"11.png", "12.png", "30.png", "31.png"}));
     EXPECT_EQ(command.DeliveredCount(), 0);
-    ASSERT_EQ(PictureLines().size(), 1u);
-    EXPECT_NE(PictureLines()[0].find("Offer pictures 11, 12, 30, 31 "), std::string::npos)
-        << PictureLines()[0];
+    http.AnswerAll();
+    EXPECT_EQ(command.DeliveredCount(), 4);
 }
 
 // The special offers' pictures come first; while the service has none yet, none of theirs is asked
@@ -165,9 +193,8 @@ TEST_F(OffersTest, TheSpecialOffersPicturesComeFirstOnceTheServiceHasThem) {
     context.GetInjectionBinder().InjectInto(after);
     after.Execute();
     EXPECT_EQ(after.RequestedCount(), 2) << "the special offer plus the energy lot";
-    const std::vector<std::string> lines = PictureLines();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[1].find("Offer pictures 7, 11, 30 "), std::string::npos) << lines[1];
+    // The energy lot's and the worker's pictures are on their way already: only the offer's is new.
+    EXPECT_EQ(Asked(), (std::vector<std::string>{"11.png", "30.png", "7.png"}));
 }
 
 // Without energy lots, and without the workers service that the game does not have yet, there is
@@ -178,23 +205,36 @@ TEST_F(OffersTest, WithoutOffersTheCommandAsksForNothing) {
     context.GetInjectionBinder().InjectInto(command);
     command.Execute();
     EXPECT_EQ(command.RequestedCount(), 0);
-    EXPECT_TRUE(PictureLines().empty());
+    EXPECT_TRUE(Asked().empty());
 }
 
-// Each update of the offers runs a new command over the current offers.
-TEST_F(OffersTest, EveryOffersUpdateAsksForThePicturesAgain) {
+// Each update of the offers runs a new command over the current offers; a picture fetched before
+// comes from the cache, so a refresh asks the storage only for the new ones.
+TEST_F(OffersTest, EveryOffersUpdateAsksOnlyForPicturesNotFetchedYet) {
     BindServices();
     SignalOffersUpdated& updated = context.GetInjectionBinder().Get<SignalOffersUpdated>();
     updated.Dispatch();
-    EXPECT_TRUE(PictureLines().empty());
+    EXPECT_TRUE(Asked().empty());
     energy.offers = {Lot(1, 11)};
     updated.Dispatch();
+    http.AnswerAll();
     energy.offers = {Lot(1, 11), Lot(3, 13)};
     updated.Dispatch();
-    const std::vector<std::string> lines = PictureLines();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find("Offer pictures 11 "), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find("Offer pictures 11, 13 "), std::string::npos) << lines[1];
+    EXPECT_EQ(Asked(), (std::vector<std::string>{"11.png", "13.png"}));
+}
+
+// With no game server chosen there is no storage to ask: nothing is fetched, and the command
+// still ends.
+TEST_F(OffersTest, WithoutAChosenServerNoPictureIsFetched) {
+    energy.offers = {Lot(1, 11)};
+    BindServices();
+    settings.ServerSettings(std::nullopt);
+    DownloadOffersImagesCommand command;
+    context.GetInjectionBinder().InjectInto(command);
+    command.Execute();
+    EXPECT_EQ(command.RequestedCount(), 1);
+    EXPECT_TRUE(Asked().empty());
+    EXPECT_EQ(command.DeliveredCount(), 0);
 }
 
 }  // namespace offers_tests

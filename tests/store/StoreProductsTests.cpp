@@ -1,4 +1,5 @@
 #include <clocale>
+#include <cmath>
 #include <locale>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -34,7 +35,8 @@ TEST(StoreProductsTest, PricesAreWrittenTheSameUnderAnyLocale) {
         double price;
         const char* text;
     };
-    const Row rows[] = {{4.99, "4.99"}, {10.0, "10"}, {0.99, "0.99"}, {1234.5, "1234.5"}, {0.0, "0"}};
+    const Row rows[] = {{4.99, "4.99"},     {10.0, "10"}, {0.99, "0.99"},
+                        {1234.5, "1234.5"}, {0.0, "0"},   {std::nan(""), ""}};
     for (const Row& row : rows) {
         InAppShopProduct pack;
         pack.StorePrice = row.price;

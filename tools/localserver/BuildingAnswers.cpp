@@ -326,7 +326,8 @@ std::optional<std::string> BuildingAnswers::FindConstructed(int mapId) const {
     return record.dump();
 }
 
-void BuildingAnswers::Register(Routes& routes, std::function<int(int typeId, int sector, bool paid)> built) {
+void BuildingAnswers::Register(Routes& routes,
+                               std::function<int(int typeId, int level, int sector, bool paid)> built) {
     routes.Add([this, built = std::move(built)](const RouteRequest& request) -> std::optional<RouteAnswer> {
         std::optional<Answer> answer = Handle(request.method, request.path, request.parameters);
         if (!answer) {
@@ -338,16 +339,17 @@ void BuildingAnswers::Register(Routes& routes, std::function<int(int typeId, int
             const std::optional<int> typeId = Int32(Param(request.parameters, "building_id"));
             const std::optional<int> sector = Int32(Param(request.parameters, "business_sector_id"));
             if (typeId && sector) {
-                const int instance =
-                    built(*typeId, *sector,
-                          request.path == "/v1/user/building" && Param(request.parameters, "is_free") != "1");
                 const Json made = Json::parse(answer->text, nullptr, false);
                 const auto id = made.is_object() ? made.find("id") : made.end();
-                if (instance > 0 && id != made.end() && id->is_number_integer()) {
-                    if (const auto building = m_buildings.find(id->get<int>());
-                        building != m_buildings.end()) {
-                        building->second.instance = instance;
-                    }
+                const auto building = id != made.end() && id->is_number_integer()
+                                          ? m_buildings.find(id->get<int>())
+                                          : m_buildings.end();
+                const int level = building != m_buildings.end() ? building->second.level : 1;
+                const int instance =
+                    built(*typeId, level, *sector,
+                          request.path == "/v1/user/building" && Param(request.parameters, "is_free") != "1");
+                if (instance > 0 && building != m_buildings.end()) {
+                    building->second.instance = instance;
                 }
             }
         }

@@ -32,11 +32,12 @@ public:
     // The answer of `method` on `path`, or none when the path is not one of these.
     std::optional<Answer> Handle(std::string_view method, std::string_view path,
                                  const Parameters& parameters);
-    // Registers Handle among the routes; `built(typeId, sector, paid)` runs for each accepted
-    // construction ("/v1/user/building", "/v1/tutorial/building"), `paid` false for a free one
-    // ("is_free" 1) and a tutorial's, and answers the copy number ("instance_index") the shop
-    // offered the building at (0: none), which its map record then carries.
-    void Register(Routes& routes, std::function<int(int typeId, int sector, bool paid)> built);
+    // Registers Handle among the routes; `built(typeId, level, sector, paid)` runs for each accepted
+    // construction ("/v1/user/building", "/v1/tutorial/building") with the level the building
+    // stands at, `paid` false for a free one ("is_free" 1) and a tutorial's, and answers the copy
+    // number ("instance_index") the shop offered the building at (0: none), which its map record
+    // then carries.
+    void Register(Routes& routes, std::function<int(int typeId, int level, int sector, bool paid)> built);
 
     // The buildings of type `typeId` constructed through this server and still standing.
     int CountOf(int typeId) const;

@@ -198,6 +198,10 @@ struct LocalServer::State {
     std::string energyOffers;
     std::string workerOffers;
     std::string workerKinds;
+    // The offer picture of "storage/offer.png" (empty without one), which the object storage's
+    // "/storage/Offers/<number>.png" answers for every offer number, and the paths asked for.
+    std::string offerPicture;
+    std::vector<std::string> offerPictureRequests;
     Json boosters = Json::array();
     std::string eventData = "[]";            // no live event unless a test sets one
     std::deque<std::string> loginOverrides;  // JSON object texts put over the next logins' answers
@@ -371,6 +375,9 @@ struct LocalServer::State {
                 lastError = "cannot read " + (dir / name).string() + " as JSON";
                 return false;
             }
+        }
+        if (!ReadFile(dir / "storage" / "offer.png", offerPicture)) {
+            offerPicture.clear();
         }
         if (!marketplaceAnswers.Load(dir.string(), lastError)) {
             return false;
@@ -584,11 +591,16 @@ struct LocalServer::State {
         carAnswers.Register(routes);
         // Called under the server's lock, as every route is.
         buildingAnswers.UnlockConditionsFrom([this] { return balances["/v1/game/building"]; });
-        buildingAnswers.Register(routes, [this](int typeId, int sector, bool paid) {
+        buildingAnswers.Register(routes, [this](int typeId, int level, int sector, bool paid) {
             // Paid at the shop's price before the purchase raises it for the next one; the copy
             // number is the one the shop offered, which the client gave its new building.
             if (paid) {
                 ChargePrice(Json::parse(shopAnswers.PriceOf(typeId, sector), nullptr, false));
+            }
+            // A building sold without a construction time stands finished at once: its placing
+            // experience is the player's now, as the client counts it when it is placed.
+            if (shopAnswers.ConstructionTimeOf(typeId, sector) == 0) {
+                CreditPlacingExperience(typeId, level);
             }
             const int instance = shopAnswers.InstanceIndexOf(typeId, sector);
             shopAnswers.CountPurchase(typeId, sector);
@@ -1596,6 +1608,19 @@ bool LocalServer::Start() {
     if (state.options.bundleStore) {
         state.options.bundleStore->Mount(state.server);  // before the catch-all routes
     }
+    // The object storage of the offer pictures: one sample picture for every offer number.
+    state.server.Get(R"(/storage/Offers/\d{1,9}\.png)",
+                     [&state](const httplib::Request& request, httplib::Response& response) {
+                         const std::lock_guard lock(state.mutex);
+                         state.offerPictureRequests.push_back(request.path);
+                         if (state.offerPicture.empty()) {
+                             response.status = 404;
+                             response.set_content("not found", "text/plain");
+                             return;
+                         }
+                         response.status = 200;
+                         response.set_content(state.offerPicture, "image/png");
+                     });
     state.server.Get(".*", handler);
     state.server.Post(".*", handler);
     state.server.Put(".*", handler);
@@ -1732,6 +1757,11 @@ std::string LocalServer::BaseUrl() const {
 std::vector<RecordedRequest> LocalServer::Requests() const {
     const std::lock_guard lock(m_state->mutex);
     return m_state->requests;
+}
+
+std::vector<std::string> LocalServer::OfferPictureRequests() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->offerPictureRequests;
 }
 
 void LocalServer::ClearRequests() {

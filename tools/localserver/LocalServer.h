@@ -117,6 +117,9 @@ public:
 
     // Every request since the start or the last `ClearRequests`, in arrival order.
     std::vector<RecordedRequest> Requests() const;
+    // The paths of the offer pictures asked of the object storage ("/storage/Offers/<n>.png"), in
+    // order; they are not among Requests (a picture carries none of the game's headers).
+    std::vector<std::string> OfferPictureRequests() const;
     void ClearRequests();
 
     // Failure injection. Each applies to the next request whose path starts with `pathPrefix`

@@ -135,6 +135,22 @@ int ShopAnswers::InstanceIndexOf(int typeId, int sector) const {
     return found;
 }
 
+std::optional<int> ShopAnswers::ConstructionTimeOf(int typeId, int sector) const {
+    std::optional<int> found;
+    ForEachEntry(m_catalogue, sector, [&](const Json& entry) {
+        if (!found && entry.value("building_id", 0) == typeId && entry.contains("instance") &&
+            entry["instance"].is_object()) {
+            const auto time = entry["instance"].find("construction_time");
+            if (time != entry["instance"].end() && time->is_number_integer() &&
+                time->get<long long>() >= std::numeric_limits<int>::min() &&
+                time->get<long long>() <= std::numeric_limits<int>::max()) {
+                found = time->get<int>();
+            }
+        }
+    });
+    return found;
+}
+
 void ShopAnswers::Register(Routes& routes) {
     routes.Add([this](const RouteRequest& request) -> std::optional<RouteAnswer> {
         std::optional<Answer> answer = Handle(request.method, request.path);

@@ -42,6 +42,9 @@ public:
     // The copy number ("index") the shop offers the next building of `typeId` at, 0 when it names
     // none.
     int InstanceIndexOf(int typeId, int sector) const;
+    // The "construction_time" of the first entry of `typeId` in `sector`; none when it is not sold
+    // there or names none.
+    std::optional<int> ConstructionTimeOf(int typeId, int sector) const;
 
     // The price the coefficients give after `count` purchases (the client's formula).
     static int PriceAfter(const nlohmann::json& coefficient, int count);

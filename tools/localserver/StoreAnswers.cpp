@@ -39,6 +39,14 @@ const Json* FindById(const Json& offers, int id) {
     return nullptr;
 }
 
+// The text of an optional data file, empty when it is missing.
+std::string ReadOptionalStoreFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return in ? buffer.str() : std::string();
+}
+
 }  // namespace
 
 void StoreAnswers::Register(Routes& routes, std::string& profile, std::function<std::string()> bundles,
@@ -57,7 +65,40 @@ bool StoreAnswers::Load(const std::string& dir, std::string& error) {
         return false;
     }
     SetSpecialOffers(std::move(special));
+    // The worker lots (a claim of one adds a limited worker) and the extra worker's duration; a
+    // data folder without them has no worker lots.
+    m_workerLots.clear();
+    m_extraWorkerDuration = 0;
+    const Json lots = Json::parse(ReadOptionalStoreFile(folder / "worker-offers.json"), nullptr, false);
+    if (lots.is_object() && lots.contains("offers") && lots["offers"].is_array()) {
+        for (const Json& lot : lots["offers"]) {
+            if (lot.is_object() && lot.contains("id") && lot["id"].is_number_integer()) {
+                m_workerLots.insert(lot["id"].get<int>());
+            }
+        }
+    }
+    const Json kinds = Json::parse(ReadOptionalStoreFile(folder / "workers.json"), nullptr, false);
+    for (const Json& kind : kinds.is_array() ? kinds : Json::array()) {
+        if (kind.is_object() && !kind.value("add_from_start", true) && kind.value("duration", 0LL) > 0) {
+            m_extraWorkerDuration = kind.value("duration", 0LL);
+            break;
+        }
+    }
     return true;
+}
+
+void StoreAnswers::AddLimitedWorker() {
+    Json profile = Json::parse(*m_profile, nullptr, false);
+    if (!profile.is_object() || m_extraWorkerDuration <= 0) {
+        return;
+    }
+    Json& workers = profile["workers_data"];
+    if (!workers.is_array()) {
+        workers = Json::array();
+    }
+    workers.push_back(
+        {{"created_at", m_now ? m_now() : 0}, {"duration", m_extraWorkerDuration}, {"type", 1}});
+    *m_profile = profile.dump();
 }
 
 void StoreAnswers::SetSpecialOffers(std::string json) {
@@ -133,6 +174,10 @@ RouteAnswer StoreAnswers::Confirm(const RouteRequest& request, int productId) {
         return RouteAnswer{200, Json{{"status", "failure"}, {"message", "no order id or token"}}.dump()};
     }
     if (orderId == "-") {
+        // A free lot: a worker lot's extra worker works from now on; nothing else is credited.
+        if (m_workerLots.contains(productId)) {
+            AddLimitedWorker();
+        }
         return RouteAnswer{200, Json{{"status", "success"}}.dump()};
     }
     if (m_orders.contains(orderId)) {

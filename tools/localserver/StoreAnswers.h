@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "localserver/Routes.h"
@@ -20,7 +21,9 @@ namespace fd::localserver {
 // confirmation of an order credits a pack's "reward" + "bonus_reward" or an offer's coin (20), gem
 // (21) and worker (31) rewards to the profile and answers {"status": "success"}; a known order
 // answers "success" with "credited_before" "1" and credits nothing more. An order id "-" (a free
-// lot) and a product the files do not list answer "success" and credit nothing. A refusal
+// lot) and a product the files do not list answer "success" and credit nothing, but for a lot of
+// "worker-offers.json": its claim adds a limited worker (type 1) of the extra kind's duration of
+// "workers.json", created at the server's time, to the profile's "workers_data". A refusal
 // (RefuseNextPurchase, or no "orderId" or "token") answers {"status": "failure", "message"}.
 // PUT "/v1/user/coin-package/<id>" takes the bundle's "hard_price" gems and gives its "count"
 // coins; an unknown bundle is refused with 404, a price the profile cannot pay with 409. Not
@@ -52,6 +55,8 @@ private:
     RouteAnswer BuyBundle(int bundleId);
     // Adds `amount` to the profile's member.
     void Credit(const char* member, int amount);
+    // Appends a limited worker, created now, to the profile's "workers_data".
+    void AddLimitedWorker();
 
     std::string* m_profile = nullptr;
     std::function<std::string()> m_bundles;
@@ -63,6 +68,8 @@ private:
     // Every special offer ever listed, by id.
     std::map<int, std::string> m_knownOffers;
     std::map<std::string, int> m_orders;
+    std::set<int> m_workerLots;
+    std::int64_t m_extraWorkerDuration = 0;
 };
 
 }  // namespace fd::localserver

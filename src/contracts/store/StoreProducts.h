@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <system_error>
@@ -38,14 +39,19 @@ enum class OfferStyle : int { Common = 1, Uncommon = 2, Rare = 3, QueltPass = 4 
 inline constexpr const char* kInGameStoreName = "farrowdale";
 
 // A real-money price as the game writes it whatever the device's locale: a point as decimal
-// separator, no digit grouping, no trailing zeros (4.99 is "4.99", 10 is "10").
+// separator, no digit grouping, no trailing zeros (4.99 is "4.99", 10 is "10"). A price that is
+// no number (a shop lot the server gave none) is the empty text: never "0", which reads as free.
 inline std::string InvariantPrice(double price) {
+    if (!std::isfinite(price)) {
+        return {};
+    }
     char buffer[32];
     const auto written = std::to_chars(buffer, buffer + sizeof(buffer), price);
     return written.ec == std::errc() ? std::string(buffer, written.ptr) : std::string("0");
 }
 
-// A special offer ("/v1/purchase/offer/special"). Main thread only.
+// A special offer ("/v1/purchase/offer/special"); the lots of the energy and workers shops are
+// offers too (EnergyLotData, WorkerLotData). Main thread only.
 class InAppShopOffer : public IBankProduct, public IStoreProduct {
 public:
     int Id = 0;                               // "id"
@@ -67,6 +73,8 @@ public:
     std::vector<WorthData> Reward;            // "rewards"
 
     bool IsInGameOffer() const { return StoreName == kInGameStoreName; }
+    // Sold through the app store: every offer whose store product id is not exactly "-".
+    bool IsInAppPurchaseOffer() const { return StoreId != "-"; }
 
     int ProductId() const override { return Id; }
     const std::string& ProductStoreId() const override { return StoreId; }

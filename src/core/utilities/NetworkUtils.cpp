@@ -5,6 +5,7 @@
 #include "core/logging/Logging.h"
 #include "platform/http/IHttpClient.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "vocabulary/NetworkSettings.h"
 
 namespace fd {
 
@@ -15,19 +16,37 @@ NetworkUtils::~NetworkUtils() {
 }
 
 void NetworkUtils::Inject(ioc::Injector& in) {
-    in(jHttpClient);
+    in(jHttpClient).IfBound(jNetworkSettings);
 }
 
 std::string NetworkUtils::OffersBaseAddress() const {
-    return m_offersEndpoint + std::string(kOffersFolder);
+    std::string endpoint = m_offersEndpoint;
+    if (endpoint.empty() && jNetworkSettings != nullptr && !jNetworkSettings->ServerAddress().empty()) {
+        endpoint = jNetworkSettings->ServerAddress();
+        while (!endpoint.empty() && endpoint.back() == '/') {
+            endpoint.pop_back();
+        }
+        endpoint += kServerStorageFolder;
+    }
+    return endpoint.empty() ? std::string() : endpoint + std::string(kOffersFolder);
 }
 
 std::string NetworkUtils::OfferAddress(int id) const {
-    return OffersBaseAddress() + std::to_string(id) + ".png";
+    const std::string base = OffersBaseAddress();
+    return base.empty() ? std::string() : base + std::to_string(id) + ".png";
 }
 
 void NetworkUtils::DownloadOfferSprite(int id, SpriteCallback callback) {
-    DownloadSprite(OfferAddress(id), std::move(callback));
+    const std::string address = OfferAddress(id);
+    if (address.empty()) {
+        FD_LOG(LoggingChannel::Network, "Offer picture " + std::to_string(id) +
+                                            " is not fetched: no game server is chosen to fetch it from.");
+        if (callback) {
+            callback(nullptr);
+        }
+        return;
+    }
+    DownloadSprite(address, std::move(callback));
 }
 
 std::shared_ptr<const WebSprite> NetworkUtils::Cached(const std::string& uri) const {

@@ -17,9 +17,15 @@ class IHttpClient;
 namespace ioc {
 class Injector;
 }
+class NetworkSettings;
 
 // Downloads offer pictures by HTTP GET and keeps every picture it made in memory, by address, for
 // the rest of the context's life. One per context, injected with the HTTP client.
+//
+// The offer pictures are on the object storage of the game server the start-up chose,
+// "{server}/storage/Offers/{id}.png", unless an endpoint is set. With neither (no server chosen
+// yet) nothing is asked: the picture is delivered as none and the reason logged, so a picture is
+// never looked for anywhere but where the game's own server is.
 //
 // Callbacks run on the main thread: at once inside the call for a cached address, otherwise when
 // the download ends. Several downloads of one address while it is being fetched share one request
@@ -29,9 +35,8 @@ class NetworkUtils final {
 public:
     using SpriteCallback = std::function<void(std::shared_ptr<const WebSprite> sprite)>;
 
-    // The object-storage endpoint of the offer pictures (https, with a final slash). The
-    // deployment sets the real one; the default names no existing host.
-    static constexpr std::string_view kDefaultOffersEndpoint = "https://offers.farrowdale.invalid/";
+    // The object storage's folder on the game server, and the pictures' folder in it.
+    static constexpr std::string_view kServerStorageFolder = "/storage/";
     static constexpr std::string_view kOffersFolder = "Offers/";
 
     NetworkUtils();
@@ -41,10 +46,12 @@ public:
 
     void Inject(ioc::Injector& in);
 
-    // The offers base address: the endpoint followed by "Offers/".
+    // The offers base address: the endpoint (the one set, else the chosen server's storage)
+    // followed by "Offers/"; empty when there is neither.
     std::string OffersBaseAddress() const;
+    // An object-storage endpoint of its own (with a final slash) instead of the server's.
     void SetOffersEndpoint(std::string endpoint) { m_offersEndpoint = std::move(endpoint); }
-    // "{base}{id}.png"
+    // "{base}{id}.png"; empty without a base address.
     std::string OfferAddress(int id) const;
 
     void DownloadOfferSprite(int id, SpriteCallback callback);
@@ -53,12 +60,13 @@ public:
     std::shared_ptr<const WebSprite> Cached(const std::string& uri) const;
 
     http::IHttpClient* jHttpClient = nullptr;
+    NetworkSettings* jNetworkSettings = nullptr;  // optional
 
 private:
     void OnDownloaded(const std::string& uri, bool succeeded, std::vector<std::uint8_t> body,
                       const std::string& error);
 
-    std::string m_offersEndpoint{kDefaultOffersEndpoint};
+    std::string m_offersEndpoint;
     std::unordered_map<std::string, std::shared_ptr<const WebSprite>> m_cache;
     std::unordered_map<std::string, std::vector<SpriteCallback>> m_waiting;
     // Cleared on destruction, so that a download ending later finds nothing to call.

@@ -149,7 +149,7 @@ void WorkersShopPanelMediator::Display() {
         for (const auto& offer : *offers) {
             if (offer != nullptr) {
                 m_lots.push_back(
-                    ShopLot{offer->Id, offer->Name, offer->Price, offer->StoreId, offer->Rewards});
+                    ShopLot{offer->Id, offer->Name, offer->PriceText(), offer->StoreId, offer->Reward});
             }
         }
     }
@@ -245,7 +245,7 @@ void EnergyShopPanelMediator::Display() {
     }
     m_lots.clear();
     for (const EnergyLotData& offer : jEnergyService->Offers()) {
-        m_lots.push_back(ShopLot{offer.Id, offer.Name, offer.Price, offer.StoreId, offer.Rewards});
+        m_lots.push_back(ShopLot{offer.Id, offer.Name, offer.PriceText(), offer.StoreId, offer.Reward});
     }
     m_listeners = signals::ConnectionGroup();
     const ShopLot* cheapest = CheapestLot(m_lots);

@@ -36,15 +36,6 @@ constexpr const char* kStoreName = "google";
 // How long a purchase waits for the store to start before the player gets the game back.
 constexpr float kStoreWaitSeconds = 10.0F;
 
-// An energy lot sold through the store.
-class EnergyLotProduct final : public IStoreProduct {
-public:
-    explicit EnergyLotProduct(EnergyLotData lot) : Lot(std::move(lot)) {}
-    int ProductId() const override { return Lot.Id; }
-    const std::string& ProductStoreId() const override { return Lot.StoreId; }
-    EnergyLotData Lot;
-};
-
 // What a refused purchase names when no registered product has its store id, so that its buyer
 // still recognises its own end.
 class UnknownProduct final : public IStoreProduct {
@@ -163,16 +154,16 @@ public:
         if (m_pending != nullptr) {
             jSignalLoadingSpinner->Dispatch(false);
             FD_LOG_ERROR(kPurchasesChannel, "Product " + m_pending->id +
-                                       " is still being purchased; the previous purchase must be "
-                                       "finished before " +
-                                       productId + " can be bought.");
+                                                " is still being purchased; the previous purchase must be "
+                                                "finished before " +
+                                                productId + " can be bought.");
             RefuseBeforeStore(productId);
             return;
         }
         if (m_waitingBuy) {
             // One purchase waits for the store already; this one is refused.
-            FD_LOG_ERROR(kPurchasesChannel, "Product " + *m_waitingBuy + " waits for the store; " + productId +
-                                       " is not bought.");
+            FD_LOG_ERROR(kPurchasesChannel, "Product " + *m_waitingBuy + " waits for the store; " +
+                                                productId + " is not bought.");
             jSignalLoadingSpinner->Dispatch(false);
             RefuseBeforeStore(productId);
             return;
@@ -256,7 +247,7 @@ public:
         }
         if (jEnergyService != nullptr) {
             for (EnergyLotData& lot : jEnergyService->InAppPurchaseOffers()) {
-                m_all.push_back(std::make_shared<EnergyLotProduct>(std::move(lot)));
+                m_all.push_back(std::make_shared<EnergyLotData>(std::move(lot)));
             }
         }
         if (jWorkersService != nullptr) {
@@ -290,7 +281,7 @@ public:
                 m_pending = stored;
                 m_pendingProduct = FindRegistered(stored->id);
                 FD_LOG(kPurchasesChannel, "[IapService] The purchase of " + stored->id +
-                                     " left open by an earlier run is confirmed again.");
+                                              " left open by an earlier run is confirmed again.");
                 SendConfirmation();
             }
         }
@@ -308,8 +299,9 @@ public:
         m_initFailed = true;
         m_connected = false;
         const std::string number = std::to_string(static_cast<int>(reason));
-        FD_LOG_ERROR(kPurchasesChannel, message ? "Vantor IAP initialization failed: " + number + " " + *message
-                                       : "Vantor IAP initialization failed: " + number);
+        FD_LOG_ERROR(kPurchasesChannel, message
+                                            ? "Vantor IAP initialization failed: " + number + " " + *message
+                                            : "Vantor IAP initialization failed: " + number);
     }
 
     vendor::StorePurchaseProcessing ProcessPurchase(const vendor::StoreProduct& product) {
@@ -321,12 +313,12 @@ public:
                 return vendor::StorePurchaseProcessing::Pending;
             }
             FD_LOG(kPurchasesChannel, "Vantor IAP pending purchase is not null, product id: " + product.id +
-                                 ", pending product id: " + m_pending->id);
+                                          ", pending product id: " + m_pending->id);
             return vendor::StorePurchaseProcessing::Pending;
         }
         if (!receipt) {
-            FD_LOG_ERROR(kPurchasesChannel, "WRONG CONFIG! No readable receipt for the purchase of " + product.id +
-                                       "; it stays open in the store.");
+            FD_LOG_ERROR(kPurchasesChannel, "WRONG CONFIG! No readable receipt for the purchase of " +
+                                                product.id + "; it stays open in the store.");
             if (m_starter == product.id) {
                 FinishPurchase(nullptr, product.id, false);
             }
@@ -337,7 +329,7 @@ public:
             // Kept open: the store reports it again after each start, and it is confirmed once its
             // product is registered again.
             FD_LOG_ERROR(kPurchasesChannel, "[IapService] The paid product " + product.id +
-                                       " is not registered; its purchase stays open until it is.");
+                                                " is not registered; its purchase stays open until it is.");
             if (m_starter == product.id) {
                 FinishPurchase(nullptr, product.id, false);
             }
@@ -365,8 +357,8 @@ public:
             FinishPurchase(FindRegistered(product.id), product.id, false);
         }
         FD_LOG_ERROR(kPurchasesChannel, "Product purchasing failed: '" + product.id +
-                                   "', reason: " + std::to_string(static_cast<int>(reason)) +
-                                   ", message: " + message.value_or(std::string()));
+                                            "', reason: " + std::to_string(static_cast<int>(reason)) +
+                                            ", message: " + message.value_or(std::string()));
     }
 
     void Detach() {
@@ -452,8 +444,9 @@ private:
             RefuseBeforeStore(productId);
             return;
         }
-        FD_LOG(kPurchasesChannel, "Purchasing product " + productId + "\nTransaction Id: " + product->transactionId +
-                             "\nLocalized price: " + product->localizedPrice);
+        FD_LOG(kPurchasesChannel, "Purchasing product " + productId +
+                                      "\nTransaction Id: " + product->transactionId +
+                                      "\nLocalized price: " + product->localizedPrice);
         m_starter = productId;
         jAppStore->InitiatePurchase(productId);
     }
@@ -471,9 +464,9 @@ private:
         }
         const std::string productId = *m_waitingBuy;
         EndStoreWait();
-        FD_LOG_ERROR(kPurchasesChannel, "[IapService] The app store did not start within 10 s; the purchase of " +
-                                   productId +
-                                   " is not started. The store is started again at the next purchase.");
+        FD_LOG_ERROR(kPurchasesChannel,
+                     "[IapService] The app store did not start within 10 s; the purchase of " + productId +
+                         " is not started. The store is started again at the next purchase.");
         jSignalLoadingSpinner->Dispatch(false);
         m_initFailed = true;
         RefuseBeforeStore(productId);
@@ -517,7 +510,8 @@ private:
 
     void OnServerResponseReceived(const std::string& orderId, IStoreEndpoints::PurchaseAnswer answer) {
         if (m_pending == nullptr || m_pending->orderId != orderId) {
-            FD_LOG(kPurchasesChannel, "[IapService] A late answer for an order already settled ends without effect.");
+            FD_LOG(kPurchasesChannel,
+                   "[IapService] A late answer for an order already settled ends without effect.");
             return;
         }
         if (!answer.success) {
@@ -571,7 +565,8 @@ private:
             jAppStore->ConfirmPendingPurchase(product->ProductStoreId());
         }
         FD_LOG(kPurchasesChannel, std::string("Product purchasing finished with result: <color=") +
-                             (success ? "green" : "red") + ">" + (success ? "True" : "False") + "</color>");
+                                      (success ? "green" : "red") + ">" + (success ? "True" : "False") +
+                                      "</color>");
         Forget(m_pending);
         const bool starterWaits = m_starter == storeId;
         if (starterWaits) {
@@ -583,7 +578,8 @@ private:
         }
         if (success && creditedBefore && starterWaits) {
             // The buyer grants on success; an order the server credited before grants nothing twice.
-            FD_LOG(kPurchasesChannel, "[IapService] The order was credited before; its buyer grants nothing.");
+            FD_LOG(kPurchasesChannel,
+                   "[IapService] The order was credited before; its buyer grants nothing.");
             jPurchaseFinishedSignal->Dispatch(product, false);
             return;
         }
@@ -610,14 +606,9 @@ private:
         if (const auto* pack = dynamic_cast<const InAppShopProduct*>(&product)) {
             return {WorthData(WorthType::Hard, 0, pack->Granted())};
         }
+        // The special offers and the shops' lots.
         if (const auto* offer = dynamic_cast<const InAppShopOffer*>(&product)) {
             return offer->Reward;
-        }
-        if (const auto* worker = dynamic_cast<const WorkerLotData*>(&product)) {
-            return worker->Rewards;
-        }
-        if (const auto* energy = dynamic_cast<const EnergyLotProduct*>(&product)) {
-            return energy->Lot.Rewards;
         }
         return {};
     }
@@ -625,15 +616,11 @@ private:
     // What a restored purchase brings, as the bank grants it.
     void GrantItself(const IStoreProduct& product) {
         FD_LOG(kPurchasesChannel, "[IapService] The purchase of " + product.ProductStoreId() +
-                             " is granted by the purchase service.");
+                                      " is granted by the purchase service.");
         if (const auto* pack = dynamic_cast<const InAppShopProduct*>(&product)) {
             jGranter->GrantPack(*pack);
         } else if (const auto* offer = dynamic_cast<const InAppShopOffer*>(&product)) {
-            jGranter->GrantOffer(offer->Reward);
-        } else if (const auto* worker = dynamic_cast<const WorkerLotData*>(&product)) {
-            jGranter->GrantOffer(worker->Rewards);
-        } else if (const auto* energy = dynamic_cast<const EnergyLotProduct*>(&product)) {
-            jGranter->GrantOffer(energy->Lot.Rewards);
+            jGranter->GrantOffer(offer->Reward);  // a special offer or a shop's lot
         }
     }
 

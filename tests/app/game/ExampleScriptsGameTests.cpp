@@ -32,6 +32,7 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/data/shop/BuildingItemData.h"
+#include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "contracts/quests/conditions/ICondition.h"
 #include "contracts/ui/framework/IUIManager.h"
@@ -980,7 +981,7 @@ TEST_F(ExampleScriptsGameTest, DiscoverShopItemOffersTheEntryTheHouseUnlockedAnd
     ASSERT_NE(flagstone, nullptr);
     EXPECT_TRUE(flagstone->IsAvailable);
     EXPECT_EQ(discovered,
-              (std::vector<MapObjectId>{MapObjectId{kLantern, 1, 22}, MapObjectId{kFlagstone, 1, 7}}));
+              (std::vector<MapObjectId>{MapObjectId{kLantern, 0, 22}, MapObjectId{kFlagstone, 1, 7}}));
 
     // The house, then the lantern, each bought once, in the town.
     const std::vector<localserver::RecordedRequest> built = constructions();
@@ -991,6 +992,24 @@ TEST_F(ExampleScriptsGameTest, DiscoverShopItemOffersTheEntryTheHouseUnlockedAnd
     EXPECT_EQ(fd::testing::Parameter(built[1], "business_sector_id"), "1");
     ASSERT_GE(coinsBeforeLantern, kLanternPrice);
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBeforeLantern - kLanternPrice);
+
+    // The shop sells the lantern's level 0, which opens into level 1 as it is placed (it has no
+    // construction time): level 1 on the client and on the server, and its 2 placing experience
+    // counted by both.
+    const auto* lanterns =
+        game->Get<IGameManager>()->FindAllMapObjectsOnMapByType(BusinessSectorsTypes::Town, kLantern);
+    ASSERT_TRUE(lanterns != nullptr && lanterns->size() == 1u);
+    EXPECT_EQ(lanterns->front()->Level(), 1);
+    std::vector<int> serverLevels;
+    for (const Json& building : Json::parse(game->Server().StoredConstructions(), nullptr, false)) {
+        if (building.value("building_id", 0) == kLantern) {
+            serverLevels.push_back(building.value("building_level", -1));
+        }
+    }
+    EXPECT_EQ(serverLevels, std::vector<int>{1});
+    const Json profile = Json::parse(game->Server().StoredProfile(), nullptr, false);
+    ASSERT_TRUE(profile.is_object());
+    EXPECT_EQ(profile.value("experience", -1), game->Get<IPlayerExperience>()->CurrentExperience());
 }
 
 // The balance strip's warehouse counter opens the warehouse panel (logged on the UI channel as it
@@ -1792,7 +1811,6 @@ TEST_F(ExampleScriptsGameTest, ARefusedDropFreesTheCells) {
 // the claim goes to the server with "-" for token and order id, answered, and only then is the
 // worker granted and the extra worker's timer started; the panel closes.
 TEST_F(ExampleScriptsGameTest, TakeFreeWorkerClaimsTheFreeLotFromTheServer) {
-    workersData = R"([{"created_at": 1700000000, "duration": 0, "type": 0}])";
     int maxBefore = -1;
     eachFrame = [&] {
         if (maxBefore < 0 && game->Logged(WholeGame::kGameReadyLine)) {
@@ -1810,6 +1828,11 @@ TEST_F(ExampleScriptsGameTest, TakeFreeWorkerClaimsTheFreeLotFromTheServer) {
     EXPECT_TRUE(game->Get<IWorkersService>()->IsActiveExtraWorkerTimer());
     EXPECT_GT(game->Get<IPlayerResources>()->MaxWorkers(), maxBefore);
     EXPECT_TRUE(game->Platform().AppStore().OpenTransactions().empty());
+    // The server keeps the extra worker for the next start.
+    const Json workers =
+        Json::parse(game->Server().StoredProfile(), nullptr, false).value("workers_data", Json());
+    ASSERT_TRUE(workers.is_array() && !workers.empty());
+    EXPECT_EQ(workers.back().value("type", 0), 1);
 }
 
 }  // namespace example_scripts_game_tests

@@ -106,7 +106,7 @@ TEST_F(ProfileGameTest, TheServersProfileFillsTheBoundProfileAndStartsTheWallet)
     ASSERT_TRUE(game.RunUntil([&] { return received != nullptr; }));
     EXPECT_EQ(received, profile) << "the answer is read into the context's one profile";
     EXPECT_EQ(profile->Id(), fd::Id<IPlayerProfile>(1));
-    EXPECT_EQ(profile->MaxWorkers(), 2);
+    EXPECT_EQ(profile->MaxWorkers(), 3);
     EXPECT_EQ(profile->Energy().CurrentEnergy, 20);
     EXPECT_EQ(profile->UserCity(), game.Get<IUserCity>());
     EXPECT_EQ(game.Get<IUserCity>()->CityName(), "Local town");
@@ -126,8 +126,8 @@ TEST_F(ProfileGameTest, TheServersProfileFillsTheBoundProfileAndStartsTheWallet)
     EXPECT_EQ(std::make_tuple(wallet->SoftCurrency(), wallet->HardCurrency(), wallet->KeyCurrency(),
                               wallet->QueltGems(), wallet->BrickCurrency(), wallet->EnergyCurrency()),
               std::make_tuple(500, 10, 2, 3, 4, 20));
-    EXPECT_EQ(wallet->MaxWorkers(), 2);
-    EXPECT_EQ(wallet->AvailableWorkers(), 2);
+    EXPECT_EQ(wallet->MaxWorkers(), 3);
+    EXPECT_EQ(wallet->AvailableWorkers(), 3);
     EXPECT_EQ(wallet->PlayerProducts(), (IPlayerResources::ProductMap{{1, 5}, {2, 1}, {4, 2}}));
     EXPECT_EQ(signals, 0) << "the wallet starts from the profile silently";
     EXPECT_FALSE(profile->IsDailyBonusCollectedToday()) << "the sample player has no streak";

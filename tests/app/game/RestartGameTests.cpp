@@ -168,12 +168,6 @@ constexpr KnownGap kKnownGaps[] = {
     {"deposit-debris.txt", "buildings",
      "the house 107 and the building 182 of the sector the cloud uncovered stand on the client's grid "
      "once the cloud opens, the second start leaves them off the map"},
-    {"discover-shop-item.txt", "buildings",
-     "the lantern, built at once (no construction time), reads level 2 on the client after its placing; "
-     "the server keeps the level 1 it was bought at"},
-    {"discover-shop-item.txt", "wallet",
-     "the lantern's 2 placing experience is counted on the client; the local server credits no experience "
-     "for a building bought without a construction time"},
     {"edit-mode-move.txt", "buildings",
      "the save reloads each sector from its map alone (\"/v1/user/map?type=\"), so the tiles, walls and "
      "debris the start took from their own requests, and the hidden buildings of the locked sector, are "
@@ -181,15 +175,6 @@ constexpr KnownGap kKnownGaps[] = {
     {"upgrade-warehouse.txt", "buildings",
      "the upgrade's 120 s still run at the run's end, so the client shows level 1 under construction; "
      "the server keeps the paid level 2 at once, its map record carries no build time left"},
-};
-
-// The player's "workers_data" a script's road needs on the server instead of the sample's.
-struct WorkersSetup {
-    const char* script;
-    const char* workersData;
-};
-constexpr WorkersSetup kWorkersSetups[] = {
-    {"take-free-worker.txt", R"([{"created_at": 1700000000, "duration": 0, "type": 0}])"},
 };
 
 const KnownGap* GapOf(const std::string& script, std::string_view part) {
@@ -237,11 +222,6 @@ TEST_P(RestartGameTest, TheSecondStartShowsTheCityTheFirstRunLeft) {
                                         static_cast<std::int64_t>(game.Engine().Time().unscaledTime));
         };
         serverClock();
-        for (const WorkersSetup& setup : kWorkersSetups) {
-            if (GetParam() == setup.script) {
-                ASSERT_TRUE(game.Server().SetWorkersData(setup.workersData));
-            }
-        }
         game.Start();
         ScriptedInput input(std::move(script.entries), game.Engine(), game.Platform().Events(),
                             game.Platform().Pointer());

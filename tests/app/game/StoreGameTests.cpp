@@ -485,12 +485,14 @@ TEST(StoreGameTest, AWorkersOfferShowsNoPurchasePopup) {
     }
 }
 
-// The shops after the start's refresh: the workers shop shows the sample player's extra worker's
+// The shops after the start's refresh: the workers shop shows the player's working extra worker's
 // time with the OK button instead of the free lot's buy button; the energy shop shows its cheapest
 // lot, the free one, by the free label. A free claim the server refuses grants nothing; the next,
 // taken, grants the lot's energy once, and the shop closes.
 TEST(StoreGameTest, TheShopsShowTheirCheapestLotAndGrantAFreeOneOnlyOnTheServersWord) {
     WholeGame game(Whole());
+    ASSERT_TRUE(game.Server().SetWorkersData(
+        R"([{"created_at": 1700000000, "duration": 0, "type": 0}, {"created_at": 1700000000, "duration": 3000000000, "type": 1}])"));
     const auto closed = [](auto* view) { return view == nullptr || !view->Visible(); };
     ASSERT_TRUE(game.StartUntilReady());
     ASSERT_TRUE(
@@ -509,7 +511,7 @@ TEST(StoreGameTest, TheShopsShowTheirCheapestLotAndGrantAFreeOneOnlyOnTheServers
     workers.Button(ShopPanelView::kOkButton)->OnClick().Dispatch();
     ASSERT_TRUE(game.RunUntil([&] { return closed(game.Find<WorkersShopPanelView>()); }, 120));
 
-    const auto claims = [&] { return game.RequestCount("/v1/purchase/offer/buy/1"); };
+    const auto claims = [&] { return game.RequestCount("/v1/purchase/offer/buy/11"); };
     const int energyBefore = game.Get<IPlayerResources>()->EnergyCurrency();
     game.Server().RefuseNextPurchase("no free energy today");
     for (const bool refused : {true, false}) {
@@ -518,7 +520,7 @@ TEST(StoreGameTest, TheShopsShowTheirCheapestLotAndGrantAFreeOneOnlyOnTheServers
         ASSERT_TRUE(game.RunUntil([&] { return !closed(game.Find<EnergyShopPanelView>()); }, 120));
         EnergyShopPanelView& energy = *game.Find<EnergyShopPanelView>();
         ASSERT_NE(energy.Offer(), nullptr);
-        EXPECT_EQ(energy.Offer()->Name(), "EnergyOffer1");
+        EXPECT_EQ(energy.Offer()->Name(), "EnergyOffer11");
         EXPECT_EQ(energy.Text("Price"),
                   LocalizationUtils::LocalizeUI(*game.Get<BankContext>()->jTranslations, "FREE_LABEL"));
         const std::size_t claimsBefore = claims();
@@ -529,7 +531,7 @@ TEST(StoreGameTest, TheShopsShowTheirCheapestLotAndGrantAFreeOneOnlyOnTheServers
         EXPECT_EQ(claims(), claimsBefore + 1);
         if (refused) {
             EXPECT_EQ(game.Get<IPlayerResources>()->EnergyCurrency(), energyBefore);
-            EXPECT_TRUE(game.Logged("[Shop] The server refused the free lot 1; nothing is granted."));
+            EXPECT_TRUE(game.Logged("[Shop] The server refused the free lot 11; nothing is granted."));
             game.Get<HideWindowSignal>()->Dispatch(typeid(IEnergyShopPanelView));
             ASSERT_TRUE(game.RunUntil([&] { return closed(game.Find<EnergyShopPanelView>()); }, 120));
         } else {

@@ -102,8 +102,8 @@ TEST(WorkersGameTest, TheStartLoadsTheWorkersShopAndBalanceInItsOrder) {
     EXPECT_EQ(workers.InAppPurchaseOffers()[0]->Id, 2);
     EXPECT_TRUE(workers.IsTimerNeedWorker(2)) << "the sample's merge timer holds a worker";
     EXPECT_FALSE(workers.IsTimerNeedWorker(1));
-    // The sample player's limited worker lasts for every server time a run uses.
-    EXPECT_TRUE(workers.IsActiveExtraWorkerTimer());
+    // The sample player has no limited worker: no extra worker works, so its free lot is on offer.
+    EXPECT_FALSE(workers.IsActiveExtraWorkerTimer());
 }
 
 // The HUD's workers plus buttons show while the workers shop has offers, and are off after a
@@ -150,8 +150,8 @@ TEST(WorkersGameTest, ALimitedWorkerWithTimeLeftGivesOneWorkerForTheTimeLeft) {
     IWorkersService& workers = binder.Get<IWorkersService>();
     IPlayerResources& resources = binder.Get<IPlayerResources>();
     EXPECT_EQ(binder.Get<ITimerManager>().CurrentTime(), kServerTime);
-    EXPECT_EQ(resources.MaxWorkers(), 3) << "the profile's two and the extra one";
-    EXPECT_EQ(resources.AvailableWorkers(), 3);
+    EXPECT_EQ(resources.MaxWorkers(), 4) << "the profile's three and the extra one";
+    EXPECT_EQ(resources.AvailableWorkers(), 4);
     ASSERT_TRUE(workers.IsActiveExtraWorkerTimer());
     const std::shared_ptr<ITimer> timer = workers.WorkerExtraTimer();
     ASSERT_NE(timer, nullptr);
@@ -165,8 +165,8 @@ TEST(WorkersGameTest, ALimitedWorkerWithTimeLeftGivesOneWorkerForTheTimeLeft) {
     }
     ASSERT_FALSE(workers.IsActiveExtraWorkerTimer());
     EXPECT_GE(binder.Get<ITimerManager>().CurrentTime(), kServerTime + 600);
-    EXPECT_EQ(resources.MaxWorkers(), 2);
-    EXPECT_EQ(resources.AvailableWorkers(), 2);
+    EXPECT_EQ(resources.MaxWorkers(), 3);
+    EXPECT_EQ(resources.AvailableWorkers(), 3);
     EXPECT_EQ(workers.WorkerExtraTimer(), nullptr);
 }
 

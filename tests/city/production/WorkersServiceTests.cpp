@@ -146,7 +146,7 @@ WorkerLotData Lot(int id, std::string storeId, std::string price) {
     WorkerLotData lot;
     lot.Id = id;
     lot.StoreId = std::move(storeId);
-    lot.Price = std::move(price);
+    lot.StorePrice = std::stod(price);
     return lot;
 }
 

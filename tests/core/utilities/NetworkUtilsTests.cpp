@@ -6,6 +6,7 @@
 #include "core/utilities/NetworkUtils.h"
 #include "platform/engine/Log.h"
 #include "platform/http/IHttpClient.h"
+#include "vocabulary/NetworkSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,48 @@ protected:
 TEST_F(NetworkUtilsTest, OfferAddressIsBaseIdAndPng) {
     EXPECT_EQ(utils->OffersBaseAddress(), "https://bucket.test/Offers/");
     EXPECT_EQ(utils->OfferAddress(42), "https://bucket.test/Offers/42.png");
-    EXPECT_EQ(NetworkUtils().OffersBaseAddress().substr(0, 8), "https://");
+}
+
+// Without an endpoint of its own the pictures are on the chosen game server's storage; with no
+// server chosen there is no address, and a download asks nothing and delivers none.
+TEST_F(NetworkUtilsTest, WithoutAnEndpointThePicturesAreOnTheChosenServersStorage) {
+    struct Row {
+        const char* name;
+        const char* server;  // the chosen server's address; null for no server entry
+        const char* address;
+    };
+    const Row rows[] = {
+        {"loopback server", "http://127.0.0.1:4000", "http://127.0.0.1:4000/storage/Offers/7.png"},
+        {"final slash", "https://game.example/", "https://game.example/storage/Offers/7.png"},
+        {"no address", "", ""},
+        {"no server", nullptr, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        NetworkSettings settings;
+        if (row.server != nullptr) {
+            ServerSettings server;
+            server.GameServerUrl = row.server;
+            settings.ServerSettings(server);
+        }
+        NetworkUtils own;
+        own.jHttpClient = &client;
+        own.jNetworkSettings = &settings;
+        EXPECT_EQ(own.OfferAddress(7), row.address);
+        const std::size_t before = client.requests.size();
+        received.clear();
+        own.DownloadOfferSprite(7, Record());
+        if (std::string(row.address).empty()) {
+            EXPECT_EQ(client.requests.size(), before);
+            ASSERT_EQ(received.size(), 1u);
+            EXPECT_EQ(received[0], nullptr);
+            EXPECT_NE(log.Messages().back().find("Offer picture 7 is not fetched"), std::string::npos);
+        } else {
+            ASSERT_EQ(client.requests.size(), before + 1);
+            EXPECT_EQ(client.requests.back().url, row.address);
+        }
+    }
+    EXPECT_EQ(NetworkUtils().OffersBaseAddress(), "") << "nothing set, nothing injected: no address";
 }
 
 TEST_F(NetworkUtilsTest, SecondDownloadAfterTheFirstUsesTheCache) {

@@ -563,8 +563,10 @@ TEST_F(LocalServerTest, KeepsTheTurnsRemovalsAndTimedMergesOfTheSampleCitysDecor
     EXPECT_EQ(put(116, {{"action", "remove"}}).BodyText(), "false");
 }
 
-// The workers shop and balance come from their files; the profile's temporary workers can be
-// replaced by a test, and a text that is no JSON list changes nothing.
+// The workers shop and balance come from their files; the sample player has no limited worker, a
+// claim of the free worker lot gives it one of the extra kind's duration from the server's time (a
+// free energy lot none); the profile's temporary workers can be replaced by a test, and a text
+// that is no JSON list changes nothing.
 TEST_F(LocalServerTest, AnswersTheWorkersShopAndBalanceAndTakesTheProfilesWorkers) {
     const std::string token = Login();
     const Json shop = Json::parse(Get("/v1/purchase/offer/workers", token).BodyText());
@@ -583,7 +585,31 @@ TEST_F(LocalServerTest, AnswersTheWorkersShopAndBalanceAndTakesTheProfilesWorker
 
     const Json sample = Json::parse(Get("/v1/user", token).BodyText());
     ASSERT_FALSE(sample["workers_data"].empty());
-    EXPECT_EQ(sample["workers_data"].back()["type"], 1) << "the sample player's last worker is a limited one";
+    for (const Json& worker : sample["workers_data"]) {
+        EXPECT_NE(worker["type"], 1) << "the sample player has no limited worker";
+    }
+    server.SetServerTime(1800000000);
+    struct Claim {
+        const char* lot;
+        std::size_t workers;  // the profile's "workers_data" after the claim
+    };
+    for (const Claim& claim :
+         {Claim{"11", sample["workers_data"].size()}, Claim{"1", sample["workers_data"].size() + 1}}) {
+        SCOPED_TRACE(std::string("free lot ") + claim.lot);
+        Call free;
+        free.method = "POST";
+        free.path = std::string("/v1/purchase/offer/buy/") + claim.lot;
+        free.token = token;
+        free.parameters = {{"token", "-"}, {"orderId", "-"}, {"debug", "0"}};
+        const http::HttpResponse answer = Send(free);
+        ASSERT_EQ(answer.statusCode, 200);
+        EXPECT_EQ(Json::parse(answer.BodyText()).value("status", ""), "success");
+        const Json workers = Json::parse(Get("/v1/user", token).BodyText())["workers_data"];
+        ASSERT_EQ(workers.size(), claim.workers);
+        EXPECT_EQ(Json::parse(server.StoredProfile())["workers_data"], workers) << "kept for the next start";
+    }
+    EXPECT_EQ(Json::parse(Get("/v1/user", token).BodyText())["workers_data"].back(),
+              Json::parse(R"({"created_at": 1800000000, "duration": 86400, "type": 1})"));
     EXPECT_TRUE(server.SetWorkersData(R"([{"created_at": 1000, "duration": 3600, "type": 1}])"));
     EXPECT_FALSE(server.SetWorkersData(R"({"created_at": 1000})"));
     EXPECT_FALSE(server.SetWorkersData("not json"));
@@ -635,6 +661,38 @@ TEST_F(LocalServerTest, AShipOrdersRewardBuildingsCreditTheirPlacingExperience) 
     EXPECT_EQ(after.value("experience", -1), before.value("experience", 0) + 4);
     EXPECT_EQ(after.value("level", -1), before.value("level", 0));
     EXPECT_EQ(after.value("quelt_coins", -1), before.value("quelt_coins", 0) + 50);
+}
+
+// A building the shop sells without a construction time stands finished once it is bought: its
+// placing experience is credited with the purchase (the lantern, bought at level 0, stands at
+// level 1: 2). One with a construction time credits nothing yet (the house: 30 s).
+TEST_F(LocalServerTest, AConstructionWithoutAConstructionTimeCreditsItsPlacingExperience) {
+    struct Row {
+        const char* what;
+        int typeId;
+        int experience;
+    };
+    const std::string token = Login();
+    const Row rows[] = {{"the lantern, no construction time", 25, 2}, {"the house, 30 s to build", 1, 0}};
+    int cell = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const int before = Json::parse(server.StoredProfile()).value("experience", -1);
+        Call call;
+        call.method = "POST";
+        call.path = "/v1/user/building";
+        call.token = token;
+        call.parameters = {{"business_sector_id", "1"},
+                           {"building_id", std::to_string(row.typeId)},
+                           {"x", std::to_string(20 + cell)},
+                           {"y", "30"},
+                           {"level", "0"},
+                           {"is_free", "0"}};
+        cell += 3;
+        const http::HttpResponse built = Send(call);
+        ASSERT_EQ(built.statusCode, 200) << built.BodyText();
+        EXPECT_EQ(Json::parse(server.StoredProfile()).value("experience", -1), before + row.experience);
+    }
 }
 
 // A construction past the copies of its type that the instance unlocks open at the profile's level
