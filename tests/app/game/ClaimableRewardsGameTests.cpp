@@ -11,7 +11,9 @@
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/ITimerService.h"
 #include "core/clock/ITimer.h"
+#include "player/IPlayerResources.h"
 #include "support/RewardButtonDriver.h"
+#include "support/ScriptedTap.h"
 #include "support/WholeGame.h"
 #include "vocabulary/WorthData.h"
 
@@ -119,20 +121,45 @@ TEST_F(ClaimableRewardsGameTest, TheSampleDebrisLiesOnItsMapsAfterTheStart) {
     EXPECT_NE(FindOnMap<DebrisBuilding>(game, BusinessSectorsTypes::Farm, kDebrisType, 581), nullptr);
 }
 
-TEST_F(ClaimableRewardsGameTest, ADebrisCollectedByATapGrantsItsRewardsAndLeavesTheMap) {
+// A finger's tap on the debris: its reward button claims at once (a debris asks no press), the
+// coins or the drawn building are granted, the claim reaches the server and the debris leaves the
+// map. The claim sticks: after a restart the debris is gone and the coins are the server's too.
+TEST_F(ClaimableRewardsGameTest, ATappedDebrisIsClaimedByItsOwnRewardButtonAndStaysClaimedAfterARestart) {
     const auto debris = FindOnMap<DebrisBuilding>(game, BusinessSectorsTypes::Town, kDebrisType, 181);
     ASSERT_NE(debris, nullptr);
     ASSERT_FALSE(debris->RewardsToSpawn().empty()) << game.LogText();
-    debris->OnBuildingTap(Vector3F());
-    EXPECT_TRUE(debris->IsRewardAttentionAvailable());
-    ClaimAndWait(debris);
-    EXPECT_FALSE(OnMap(game, debris));
+    const std::vector<std::shared_ptr<WorthData>> offered = debris->RewardsToSpawn();
+    const auto resources = game.Get<IPlayerResources>();
+    const int coinsBefore = resources->SoftCurrency();
+    int offeredCoins = 0;
+    for (const auto& worth : offered) {
+        if (worth->Type == WorthType::Soft) {
+            offeredCoins += worth->Amount;
+        }
+    }
+
+    ASSERT_TRUE(fd::testing::ScriptedTapOn(game, 181));
+    ASSERT_TRUE(game.RunUntil([&] { return !Claims(game).empty(); })) << game.LogText();
+    ASSERT_TRUE(game.RunUntil([&] { return !OnMap(game, debris); }));
     const auto claims = Claims(game);
-    ASSERT_EQ(claims.size(), 1u);
+    ASSERT_EQ(claims.size(), 1u) << "one claim, not one per press or per evaluation";
     ASSERT_TRUE(claims[0].is_array());
+    EXPECT_EQ(claims[0].size(), offered.size());
     for (const auto& record : claims[0]) {
         EXPECT_EQ(record.value("claimed", -1), 1) << claims[0].dump();
     }
+    game.RunFrames(60);
+    EXPECT_EQ(resources->SoftCurrency(), coinsBefore + offeredCoins);
+    for (const localserver::RecordedRequest& request : game.Requests()) {
+        if (request.path == "/v1/user/building/claim") {
+            EXPECT_EQ(request.status, 200) << request.body;
+        }
+    }
+
+    ASSERT_TRUE(game.Reload());
+    EXPECT_EQ(FindOnMap<DebrisBuilding>(game, BusinessSectorsTypes::Town, kDebrisType, 181), nullptr)
+        << "the server forgot the claim";
+    EXPECT_EQ(game.Get<IPlayerResources>()->SoftCurrency(), coinsBefore + offeredCoins);
 }
 
 TEST_F(ClaimableRewardsGameTest, ABoxWithoutATimerShowsItsRewardsAndAClaimPlacesThemAndRemovesIt) {
