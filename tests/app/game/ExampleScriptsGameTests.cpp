@@ -72,6 +72,7 @@
 #include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
 #include "ui/hud/panels/QuestsButtonView.h"
 #include "ui/hud/panels/TerrainRoadPanelView.h"
+#include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/panels/quests/DailyQuestsTab.h"
 #include "ui/panels/quests/QuestView.h"
 #include "ui/panels/shop/BuildingItem.h"
@@ -525,13 +526,26 @@ TEST_F(ExampleScriptsGameTest, MineRockBuysTheRocksFirstPartitionAndReportsItsDr
     constexpr int kPartitionPrice = 5;
     const auto reports = [&] { return Sent("POST", "/v1/user/building/mine"); };
     int coinsBefore = -1;
+    std::string shownPrice;
+    std::string shownCounter;
+    int shownIcons = -1;
     eachFrame = [&] {
         if (coinsBefore < 0 && game->Logged("Scripted input: pressed map:190")) {
             coinsBefore = game->Get<IPlayerResources>()->SoftCurrency();
         }
+        const auto* button = game->Find<RockWorldButtonView>();
+        if (shownIcons < 0 && button != nullptr && button->IsShown()) {
+            shownPrice = button->LabelText(RockWorldButtonView::kPrice);
+            shownCounter = button->LabelText(RockWorldButtonView::kCounter);
+            shownIcons = button->Counter().Size();
+        }
     };
     ASSERT_NO_FATAL_FAILURE(
         RunScript("mine-rock.txt", [&] { return !reports().empty() && reports().back().status != 0; }));
+    EXPECT_EQ(shownPrice, std::to_string(kPartitionPrice)) << "the mine button's price";
+    EXPECT_EQ(shownCounter.substr(0, 2), "1/") << "the first partition";
+    EXPECT_GT(shownIcons, 0) << "one icon per partition";
+    EXPECT_EQ(shownCounter, "1/" + std::to_string(shownIcons));
     ASSERT_EQ(reports().size(), 1u) << game->LogText();
     EXPECT_EQ(reports().front().status, 200);
     const Json partition =
