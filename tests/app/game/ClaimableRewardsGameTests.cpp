@@ -7,14 +7,19 @@
 #include "city/mapobjects/rewards/DebrisBuilding.h"
 #include "city/mapobjects/rewards/GemBuilding.h"
 #include "city/mapobjects/rewards/RewardMapObject.h"
+#include "citylife/attentions/components/TimerAttentionComponent.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/ITimerService.h"
+#include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
+#include "core/utilities/UiUtilities.h"
 #include "player/IPlayerResources.h"
 #include "support/RewardButtonDriver.h"
 #include "support/ScriptedTap.h"
 #include "support/WholeGame.h"
+#include "ui/hud/worldbuttons/WorldButtonViews.h"
+#include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +194,44 @@ TEST_F(ClaimableRewardsGameTest, ABoxWithoutATimerShowsItsRewardsAndAClaimPlaces
     // The view removes the opened box after its delay.
     box->RemoveMapObjectInternal();
     EXPECT_FALSE(OnMap(game, box));
+}
+
+// The timed box opened: its timer button shows over it the time left in its two largest units,
+// written again as the timer ticks, with the skip mark only where skipping costs nothing; a
+// press offers the skip; once the timer is skipped the button goes back to its pool.
+TEST_F(ClaimableRewardsGameTest, AnOpenedTimedBoxShowsItsCountdownButtonUntilItsTimerEnds) {
+    const auto box = FindOnMap<RewardMapObject>(game, BusinessSectorsTypes::Town, kTimedBoxType);
+    ASSERT_NE(box, nullptr) << game.LogText();
+    MapObjectView* view = game.Get<IGameManager>()->GetMapObjectView(box);
+    ASSERT_NE(view, nullptr);
+    TimerAttentionComponent* component = nullptr;
+    for (const ViewComponentEntry& entry : view->Components()) {
+        if (auto* timer = dynamic_cast<TimerAttentionComponent*>(entry.component)) {
+            component = timer;
+        }
+    }
+    ASSERT_NE(component, nullptr) << "the box's view lists the timer component";
+    EXPECT_EQ(component->SpawnedView(), nullptr) << "no timer before the box is opened";
+
+    box->OnOpenTap();
+    ASSERT_NE(box->RewardTimer(), nullptr) << game.LogText();
+    ASSERT_TRUE(game.RunUntil([&] { return component->SpawnedView() != nullptr; }));
+    TimerWorldButtonView* button = component->SpawnedView();
+    EXPECT_EQ(button->GetGameObject().Name(), "TimerButton");
+    const auto expected = [&] {
+        return UiUtilities::GetFormattedTimeFromSecondsShorted(
+            static_cast<int>(box->RewardTimer()->TimeLeft()));
+    };
+    game.RunFrames(120);
+    EXPECT_EQ(button->LabelText(TimerWorldButtonView::kTime), expected()) << "written on each tick";
+    const auto price = game.Get<ISkipTimerHelper>()->GetWorthDataForTime(box->RewardTimer()->TimeLeft());
+    EXPECT_EQ(button->SkipShown(), price != nullptr && price->Amount == 0);
+
+    auto timers = game.Get<ITimerService>();
+    timers->SetFreeTimerForMapId(box->MapID().Value());
+    timers->SkipTimer(TimerType::BuildingRewardTimer, box->MapID().Value());
+    ASSERT_TRUE(game.RunUntil([&] { return component->SpawnedView() == nullptr; })) << "the timer ended";
+    EXPECT_FALSE(button->IsShown());
 }
 
 TEST_F(ClaimableRewardsGameTest, APartialClaimKeepsTheRestAndARestartRestoresOnlyIt) {
