@@ -586,8 +586,10 @@ struct LocalServer::State {
             routes, buildingAnswers, cityAnswers,
             {[this] { return balances["/v1/game/building"]; }, [this] { return cityAnswers.Partitions(); },
              [this](const std::string& worths) { return PayWorths(Json::parse(worths, nullptr, false)); }});
-        rewardAnswers.Register(routes, buildingAnswers, cityAnswers,
-                               {[this] { return balances["/v1/game/building"]; }});
+        rewardAnswers.Register(
+            routes, buildingAnswers, cityAnswers,
+            {[this] { return balances["/v1/game/building"]; },
+             [this](const std::string& worths) { ApplyWorths(Json::parse(worths, nullptr, false), 1); }});
         carAnswers.Register(routes);
         // Called under the server's lock, as every route is.
         buildingAnswers.UnlockConditionsFrom([this] { return balances["/v1/game/building"]; });

@@ -97,6 +97,7 @@ RouteAnswer RewardAnswers::Claim(const RouteRequest& request) {
         int sector;
     };
     std::vector<Placement> placements;
+    std::vector<int> grantedEntries;
     bool anyLeft = false;
     for (const Json& reward : used) {
         if (!reward.is_object()) {
@@ -112,7 +113,13 @@ RouteAnswer RewardAnswers::Claim(const RouteRequest& request) {
         }
         const int typeId = IntOf(reward, "building_id", 0);
         if (typeId == 0) {
-            continue;  // a reward that is no building: recorded, nothing is placed
+            // A reward that is no building: nothing is placed, its entry's currencies are paid.
+            const int entryId = IntOf(reward, "reward_id", 0);
+            if (entryId != 0 &&
+                std::find(grantedEntries.begin(), grantedEntries.end(), entryId) == grantedEntries.end()) {
+                grantedEntries.push_back(entryId);
+            }
+            continue;
         }
         const int level = IntOf(reward, "building_level", 1);
         const std::optional<int> kind = KindOf(catalogue, typeId, level);
@@ -131,17 +138,53 @@ RouteAnswer RewardAnswers::Claim(const RouteRequest& request) {
         answer.push_back({{"model", Json::parse(m_buildings->RecordText(mapId))}});
     }
     // A standing kind keeps its place when its rewards are all claimed; the collectables leave.
-    const std::optional<std::string> object = m_city->FindBuilding(*objectId);
+    const std::optional<std::string> onMap = m_city->FindBuilding(*objectId);
+    const std::optional<std::string> object = onMap ? onMap : m_city->FindDebris(*objectId);
     const Json record = Json::parse(object.value_or("{}"), nullptr, false);
     const int objectKind = record.is_object() ? IntOf(record, "building_logic_type", 0) : 0;
+    const int objectType = record.is_object() ? IntOf(record, "building_id", 0) : 0;
+    if (m_sources.grant) {
+        for (const int entryId : grantedEntries) {
+            m_sources.grant(EntryCurrencies(objectType, entryId));
+        }
+    }
     const bool stays = std::find(std::begin(kStandingKinds), std::end(kStandingKinds), objectKind) !=
                        std::end(kStandingKinds);
-    if (anyLeft || stays) {
+    if (!onMap) {
+        if (object && !anyLeft) {
+            m_city->RemoveDebris(*objectId);
+        }
+    } else if (anyLeft || stays) {
         m_city->SetBuildingMember(*objectId, "used_rewards", used.dump());
     } else {
         m_city->RemoveBuilding(*objectId);
     }
     return RouteAnswer{200, answer.dump()};
+}
+
+std::string RewardAnswers::EntryCurrencies(int typeId, int entryId) const {
+    // The wallet's worth types: coins 20, hard currency 21, keys 23, bricks 24.
+    constexpr int kCurrencies[] = {20, 21, 23, 24};
+    Json currencies = Json::array();
+    const Json pools = Json::parse(m_pools, nullptr, false);
+    if (!pools.is_array()) {
+        return currencies.dump();
+    }
+    for (const Json& entry : pools) {
+        if (!entry.is_object() || IntOf(entry, "id", 0) != entryId ||
+            IntOf(entry, "building_id", 0) != typeId || !entry.contains("reward") ||
+            !entry["reward"].is_array()) {
+            continue;
+        }
+        for (const Json& worth : entry["reward"]) {
+            const int type = worth.is_object() ? IntOf(worth, "type", 0) : 0;
+            if (std::find(std::begin(kCurrencies), std::end(kCurrencies), type) != std::end(kCurrencies)) {
+                currencies.push_back({{"type", type}, {"amount", IntOf(worth, "amount", 0)}});
+            }
+        }
+        break;
+    }
+    return currencies.dump();
 }
 
 }  // namespace fd::localserver

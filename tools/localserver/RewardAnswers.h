@@ -21,7 +21,9 @@ class CityAnswers;
 // cell and sector, with a new map id of the building answers' count, and answers them as a JSON
 // array of {"model": <map record>}. The object's used rewards are kept on it in the city's maps
 // ("used_rewards"), so the map answers carry them; once none is left "claimed" 0 the object is
-// taken off its map. An object that stands on no map (debris of the debris answers) keeps nothing.
+// taken off its map, or off the debris answers for debris that stands on no map (which keeps no
+// records while some are left). A claimed record that names no building grants the wallet, once
+// per "reward_id", the currencies of the object type's pool entry of that id.
 // A claim whose rewards are no JSON array, or that names a building type the catalogue lacks, is
 // refused (400, 409) and changes nothing. Deterministic; not thread-safe (the server calls it under
 // its lock).
@@ -30,6 +32,8 @@ public:
     struct Sources {
         // The "/v1/game/building" answer.
         std::function<std::string()> catalogue;
+        // Adds a JSON array of worths ({"type", "amount"}) to the player's wallet.
+        std::function<void(const std::string&)> grant;
     };
 
     // Reads "building_rewards.json" from `dir`; false with `error` when it is missing or no JSON
@@ -47,6 +51,8 @@ public:
 
 private:
     RouteAnswer Claim(const RouteRequest& request);
+    // The currencies of the pool entry `entryId` of the building type `typeId` (a JSON array).
+    std::string EntryCurrencies(int typeId, int entryId) const;
 
     std::string m_pools = "[]";
     BuildingAnswers* m_buildings = nullptr;

@@ -770,19 +770,34 @@ bool ScriptedInput::Run(const ScriptedInputEntry& entry) {
             break;
         }
         case Kind::Drag: {
-            m_touches.Press(at->front()).Hold(entry.holdFrames).DragAlong({at->back()}, entry.frames);
-            // A camera that follows the lifted object moves the target on screen meanwhile: the
-            // finger homes in on where the target shows now before it lets go.
             const std::optional<int> target = entry.points.back().mapId;
             const ScriptedTarget kind = entry.points.back().target;
             const std::optional<engine::Vector2> centre =
                 target ? ScriptedMapObjectCentre(m_engine, *target, kind) : std::nullopt;
+            // A map object dragged onto another is carried by the finger where it was gripped: the
+            // finger ends as far from the middle of the target's cells as it started from the middle
+            // of the dragged object's, so the object lands on the target wherever each happened to
+            // lie on top.
+            engine::Vector2 end = at->back();
+            const ScriptedPoint& from = entry.points.front();
+            const bool objects = from.mapId && from.target == ScriptedTarget::MapObject && target &&
+                                 kind == ScriptedTarget::MapObject;
+            const std::optional<engine::Vector2> grip =
+                objects ? ScriptedMapObjectFootprintMiddle(m_engine, *from.mapId) : std::nullopt;
+            const std::optional<engine::Vector2> onto =
+                objects ? ScriptedMapObjectFootprintMiddle(m_engine, *target) : std::nullopt;
+            if (grip && onto) {
+                end = *onto + (at->front() - *grip);
+            }
+            m_touches.Press(at->front()).Hold(entry.holdFrames).DragAlong({end}, entry.frames);
+            // A camera that follows the lifted object moves the target on screen meanwhile: the
+            // finger homes in on where the target shows now before it lets go.
             if (centre) {
-                m_homing = Homing{*target, kind, at->back() - *centre};
+                m_homing = Homing{*target, kind, end - *centre};
             } else {
                 m_touches.Hold(ScriptedInputEntry::kDragSettleFrames).Release();
             }
-            done = "dragged from " + shown(0) + " to " + shown(1) + ", held " +
+            done = "dragged from " + shown(0) + " to " + Shown(entry.points.back(), end) + ", held " +
                    std::to_string(entry.holdFrames) + " frames, moved in " + std::to_string(entry.frames);
             break;
         }

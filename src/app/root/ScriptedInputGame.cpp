@@ -203,4 +203,15 @@ std::optional<engine::Vector2> ScriptedMapObjectCentre(const engine::Engine& eng
     return engine::Vector2{shown.x, shown.y};
 }
 
+std::optional<engine::Vector2> ScriptedMapObjectFootprintMiddle(const engine::Engine& engine, int mapId) {
+    const IGameManager* manager = Bound<IGameManager>(RunningBinder(engine));
+    const input::Camera* camera = input::Camera::Main();
+    const MapObjectView* view = manager != nullptr ? FindView(*manager, mapId) : nullptr;
+    if (camera == nullptr || view == nullptr || !view->GetGameObject().ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    const engine::Vector3 shown = camera->WorldToScreenPoint(view->GetCenteredWorldPosition());
+    return engine::Vector2{shown.x, shown.y};
+}
+
 }  // namespace fd

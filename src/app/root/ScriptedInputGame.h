@@ -45,4 +45,8 @@ std::optional<engine::Vector2> ScriptedMapObjectPoint(const engine::Engine& engi
 std::optional<engine::Vector2> ScriptedMapObjectCentre(const engine::Engine& engine, int mapId,
                                                        ScriptedTarget target = ScriptedTarget::MapObject);
 
+// The screen point where the middle of the map object `mapId`'s cells shows through the main
+// camera, whatever covers it; empty while its view is not placed and active.
+std::optional<engine::Vector2> ScriptedMapObjectFootprintMiddle(const engine::Engine& engine, int mapId);
+
 }  // namespace fd

@@ -7,12 +7,19 @@
 #include "city/mapobjects/rewards/DebrisBuilding.h"
 #include "city/mapobjects/rewards/GemBuilding.h"
 #include "city/mapobjects/rewards/RewardMapObject.h"
+#include "citylife/attentions/components/TimerAttentionComponent.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/ITimerService.h"
+#include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
+#include "core/utilities/UiUtilities.h"
+#include "player/IPlayerResources.h"
 #include "support/RewardButtonDriver.h"
+#include "support/ScriptedTap.h"
 #include "support/WholeGame.h"
+#include "ui/hud/worldbuttons/WorldButtonViews.h"
+#include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/WorthData.h"
 
 #include <gtest/gtest.h>
@@ -119,20 +126,45 @@ TEST_F(ClaimableRewardsGameTest, TheSampleDebrisLiesOnItsMapsAfterTheStart) {
     EXPECT_NE(FindOnMap<DebrisBuilding>(game, BusinessSectorsTypes::Farm, kDebrisType, 581), nullptr);
 }
 
-TEST_F(ClaimableRewardsGameTest, ADebrisCollectedByATapGrantsItsRewardsAndLeavesTheMap) {
+// A finger's tap on the debris: its reward button claims at once (a debris asks no press), the
+// coins or the drawn building are granted, the claim reaches the server and the debris leaves the
+// map. The claim sticks: after a restart the debris is gone and the coins are the server's too.
+TEST_F(ClaimableRewardsGameTest, ATappedDebrisIsClaimedByItsOwnRewardButtonAndStaysClaimedAfterARestart) {
     const auto debris = FindOnMap<DebrisBuilding>(game, BusinessSectorsTypes::Town, kDebrisType, 181);
     ASSERT_NE(debris, nullptr);
     ASSERT_FALSE(debris->RewardsToSpawn().empty()) << game.LogText();
-    debris->OnBuildingTap(Vector3F());
-    EXPECT_TRUE(debris->IsRewardAttentionAvailable());
-    ClaimAndWait(debris);
-    EXPECT_FALSE(OnMap(game, debris));
+    const std::vector<std::shared_ptr<WorthData>> offered = debris->RewardsToSpawn();
+    const auto resources = game.Get<IPlayerResources>();
+    const int coinsBefore = resources->SoftCurrency();
+    int offeredCoins = 0;
+    for (const auto& worth : offered) {
+        if (worth->Type == WorthType::Soft) {
+            offeredCoins += worth->Amount;
+        }
+    }
+
+    ASSERT_TRUE(fd::testing::ScriptedTapOn(game, 181));
+    ASSERT_TRUE(game.RunUntil([&] { return !Claims(game).empty(); })) << game.LogText();
+    ASSERT_TRUE(game.RunUntil([&] { return !OnMap(game, debris); }));
     const auto claims = Claims(game);
-    ASSERT_EQ(claims.size(), 1u);
+    ASSERT_EQ(claims.size(), 1u) << "one claim, not one per press or per evaluation";
     ASSERT_TRUE(claims[0].is_array());
+    EXPECT_EQ(claims[0].size(), offered.size());
     for (const auto& record : claims[0]) {
         EXPECT_EQ(record.value("claimed", -1), 1) << claims[0].dump();
     }
+    game.RunFrames(60);
+    EXPECT_EQ(resources->SoftCurrency(), coinsBefore + offeredCoins);
+    for (const localserver::RecordedRequest& request : game.Requests()) {
+        if (request.path == "/v1/user/building/claim") {
+            EXPECT_EQ(request.status, 200) << request.body;
+        }
+    }
+
+    ASSERT_TRUE(game.Reload());
+    EXPECT_EQ(FindOnMap<DebrisBuilding>(game, BusinessSectorsTypes::Town, kDebrisType, 181), nullptr)
+        << "the server forgot the claim";
+    EXPECT_EQ(game.Get<IPlayerResources>()->SoftCurrency(), coinsBefore + offeredCoins);
 }
 
 TEST_F(ClaimableRewardsGameTest, ABoxWithoutATimerShowsItsRewardsAndAClaimPlacesThemAndRemovesIt) {
@@ -162,6 +194,44 @@ TEST_F(ClaimableRewardsGameTest, ABoxWithoutATimerShowsItsRewardsAndAClaimPlaces
     // The view removes the opened box after its delay.
     box->RemoveMapObjectInternal();
     EXPECT_FALSE(OnMap(game, box));
+}
+
+// The timed box opened: its timer button shows over it the time left in its two largest units,
+// written again as the timer ticks, with the skip mark only where skipping costs nothing; a
+// press offers the skip; once the timer is skipped the button goes back to its pool.
+TEST_F(ClaimableRewardsGameTest, AnOpenedTimedBoxShowsItsCountdownButtonUntilItsTimerEnds) {
+    const auto box = FindOnMap<RewardMapObject>(game, BusinessSectorsTypes::Town, kTimedBoxType);
+    ASSERT_NE(box, nullptr) << game.LogText();
+    MapObjectView* view = game.Get<IGameManager>()->GetMapObjectView(box);
+    ASSERT_NE(view, nullptr);
+    TimerAttentionComponent* component = nullptr;
+    for (const ViewComponentEntry& entry : view->Components()) {
+        if (auto* timer = dynamic_cast<TimerAttentionComponent*>(entry.component)) {
+            component = timer;
+        }
+    }
+    ASSERT_NE(component, nullptr) << "the box's view lists the timer component";
+    EXPECT_EQ(component->SpawnedView(), nullptr) << "no timer before the box is opened";
+
+    box->OnOpenTap();
+    ASSERT_NE(box->RewardTimer(), nullptr) << game.LogText();
+    ASSERT_TRUE(game.RunUntil([&] { return component->SpawnedView() != nullptr; }));
+    TimerWorldButtonView* button = component->SpawnedView();
+    EXPECT_EQ(button->GetGameObject().Name(), "TimerButton");
+    const auto expected = [&] {
+        return UiUtilities::GetFormattedTimeFromSecondsShorted(
+            static_cast<int>(box->RewardTimer()->TimeLeft()));
+    };
+    game.RunFrames(120);
+    EXPECT_EQ(button->LabelText(TimerWorldButtonView::kTime), expected()) << "written on each tick";
+    const auto price = game.Get<ISkipTimerHelper>()->GetWorthDataForTime(box->RewardTimer()->TimeLeft());
+    EXPECT_EQ(button->SkipShown(), price != nullptr && price->Amount == 0);
+
+    auto timers = game.Get<ITimerService>();
+    timers->SetFreeTimerForMapId(box->MapID().Value());
+    timers->SkipTimer(TimerType::BuildingRewardTimer, box->MapID().Value());
+    ASSERT_TRUE(game.RunUntil([&] { return component->SpawnedView() == nullptr; })) << "the timer ended";
+    EXPECT_FALSE(button->IsShown());
 }
 
 TEST_F(ClaimableRewardsGameTest, APartialClaimKeepsTheRestAndARestartRestoresOnlyIt) {

@@ -30,6 +30,7 @@
 #include "contracts/city/map/ITimerService.h"
 #include "contracts/city/map/IWorkersService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IRewardAttention.h"
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/player/IPlayerExperience.h"
@@ -72,6 +73,7 @@
 #include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
 #include "ui/hud/panels/QuestsButtonView.h"
 #include "ui/hud/panels/TerrainRoadPanelView.h"
+#include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/panels/quests/DailyQuestsTab.h"
 #include "ui/panels/quests/QuestView.h"
 #include "ui/panels/shop/BuildingItem.h"
@@ -525,13 +527,26 @@ TEST_F(ExampleScriptsGameTest, MineRockBuysTheRocksFirstPartitionAndReportsItsDr
     constexpr int kPartitionPrice = 5;
     const auto reports = [&] { return Sent("POST", "/v1/user/building/mine"); };
     int coinsBefore = -1;
+    std::string shownPrice;
+    std::string shownCounter;
+    int shownIcons = -1;
     eachFrame = [&] {
         if (coinsBefore < 0 && game->Logged("Scripted input: pressed map:190")) {
             coinsBefore = game->Get<IPlayerResources>()->SoftCurrency();
         }
+        const auto* button = game->Find<RockWorldButtonView>();
+        if (shownIcons < 0 && button != nullptr && button->IsShown()) {
+            shownPrice = button->LabelText(RockWorldButtonView::kPrice);
+            shownCounter = button->LabelText(RockWorldButtonView::kCounter);
+            shownIcons = button->Counter().Size();
+        }
     };
     ASSERT_NO_FATAL_FAILURE(
         RunScript("mine-rock.txt", [&] { return !reports().empty() && reports().back().status != 0; }));
+    EXPECT_EQ(shownPrice, std::to_string(kPartitionPrice)) << "the mine button's price";
+    EXPECT_EQ(shownCounter.substr(0, 2), "1/") << "the first partition";
+    EXPECT_GT(shownIcons, 0) << "one icon per partition";
+    EXPECT_EQ(shownCounter, "1/" + std::to_string(shownIcons));
     ASSERT_EQ(reports().size(), 1u) << game->LogText();
     EXPECT_EQ(reports().front().status, 200);
     const Json partition =
@@ -810,6 +825,53 @@ TEST_F(ExampleScriptsGameTest, ClaimGiftClaimsTheReedHutsGiftOnceByItsBubble) {
     EXPECT_TRUE(game->Logged("Scripted input: pressed CitizenGiftAttentionView/Body/ClaimButton"));
     ASSERT_GE(coinsBefore, 0);
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + 15) << "paid once";
+}
+
+// The debris tapped shows its reward button, which claims at once: one claim of debris 181 with
+// the server, every record claimed, answered; the debris leaves the map and the coins it offered
+// are paid once, on the server's wallet too.
+TEST_F(ExampleScriptsGameTest, CollectDebrisClaimsTheDebrisThroughItsRewardButtonOnce) {
+    const auto claims = [&] { return Sent("POST", "/v1/user/building/claim"); };
+    int coinsBefore = -1;
+    int offeredCoins = 0;
+    eachFrame = [&] {
+        if (coinsBefore >= 0) {
+            return;
+        }
+        const std::shared_ptr<IGameManager> manager =
+            game->Logged(WholeGame::kGameReadyLine) ? game->Get<IGameManager>() : nullptr;
+        ICityMap* town = manager != nullptr ? manager->GetMap(BusinessSectorsTypes::Town) : nullptr;
+        const std::shared_ptr<IMapObject> debris =
+            town != nullptr ? town->GetMapObjectById(Id_IMapObject(181)) : nullptr;
+        const auto* rewards = dynamic_cast<const IRewardAttention*>(debris.get());
+        if (rewards == nullptr || rewards->RewardsToSpawn().empty()) {
+            return;
+        }
+        coinsBefore = game->Get<IPlayerResources>()->SoftCurrency();
+        for (const auto& worth : rewards->RewardsToSpawn()) {
+            offeredCoins += worth->Type == WorthType::Soft ? worth->Amount : 0;
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("collect-debris.txt", [&] { return !claims().empty() && claims().back().status != 0; }));
+    ASSERT_EQ(claims().size(), 1u) << game->LogText();
+    EXPECT_EQ(claims().front().status, 200) << claims().front().body;
+    EXPECT_EQ(fd::testing::Parameter(claims().front(), "building_id"), "181");
+    const Json records = Json::parse(fd::testing::Parameter(claims().front(), "reward"), nullptr, false);
+    ASSERT_TRUE(records.is_array() && !records.empty()) << records.dump();
+    for (const Json& record : records) {
+        EXPECT_EQ(record.value("claimed", -1), 1) << records.dump();
+    }
+    EXPECT_TRUE(game->Logged("Scripted input: pressed map:181"));
+    ASSERT_TRUE(game->RunUntil([&] {
+        return game->Get<IGameManager>()
+                   ->GetMap(BusinessSectorsTypes::Town)
+                   ->GetMapObjectById(Id_IMapObject(181)) == nullptr;
+    })) << "the debris leaves the map";
+    ASSERT_GE(coinsBefore, 0);
+    EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + offeredCoins) << "paid once";
+    const Json profile = Json::parse(game->Server().StoredProfile());
+    EXPECT_EQ(profile.value("quelt_coins", -1), coinsBefore + offeredCoins) << "the server pays it too";
 }
 
 // The HUD's marketplace button opens the marketplace on its first category, and the first card's

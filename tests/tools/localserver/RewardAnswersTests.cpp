@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "localserver/BuildingAnswers.h"
 #include "localserver/CityAnswers.h"
@@ -48,7 +49,9 @@ protected:
         ASSERT_TRUE(city.Load(LocalServer::DefaultDataDir() + "/city", error)) << error;
         ASSERT_TRUE(rewards.Load(LocalServer::DefaultDataDir(), error)) << error;
         catalogue = ReadSample("building.json").dump();
-        rewards.Register(routes, buildings, city, {[this] { return catalogue; }});
+        rewards.Register(routes, buildings, city,
+                         {[this] { return catalogue; },
+                          [this](const std::string& worths) { granted.push_back(Json::parse(worths)); }});
     }
 
     RouteAnswer Claim(int objectId, const std::string& used) {
@@ -70,6 +73,7 @@ protected:
     }
 
     std::string catalogue;
+    std::vector<Json> granted;  // what each grant added to the wallet
     BuildingAnswers buildings;
     CityAnswers city;
     RewardAnswers rewards;
@@ -188,6 +192,43 @@ TEST_F(RewardAnswersTest, AClaimedRewardThatIsNoBuildingPlacesNothing) {
     const auto box = Box();
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ((*box)["used_rewards"].size(), 2u);
+}
+
+// The Town's free debris (181) claimed: the currencies of the named pool entry of the debris'
+// type reach the wallet once per entry, whatever the number of its records; an entry of another
+// type grants nothing. Once nothing is left to claim the debris is off the debris answers, so a
+// restart does not bring it back; while a record is left it stays.
+TEST_F(RewardAnswersTest, ADebrisClaimPaysItsEntrysCurrenciesAndTakesTheDebrisOffItsAnswers) {
+    constexpr int kDebris = 181;
+    const Json coins = Json::array({{{"type", 20}, {"amount", 20}}});
+    const struct {
+        const char* name;
+        std::string used;
+        std::vector<Json> granted;
+        bool stays;
+    } kCases[] = {
+        {"the coins entry", "[" + UsedReward(1, 0, 0, 1, 0, 0) + "]", {coins}, false},
+        {"two records of one entry",
+         "[" + UsedReward(1, 0, 0, 1, 0, 0) + "," + UsedReward(1, 0, 0, 1, 0, 0) + "]",
+         {coins},
+         false},
+        {"an entry of the box's type", "[" + UsedReward(30, 0, 0, 1, 0, 0) + "]", {Json::array()}, false},
+        {"a record left to claim",
+         "[" + UsedReward(1, 0, 0, 1, 0, 0) + "," + UsedReward(2, 45, 1, 0, 0, 0) + "]",
+         {coins},
+         true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        ASSERT_TRUE(city.Load(LocalServer::DefaultDataDir() + "/city", error)) << error;
+        granted.clear();
+        ASSERT_TRUE(city.FindDebris(kDebris).has_value());
+        const RouteAnswer answer = Claim(kDebris, c.used);
+        ASSERT_EQ(answer.status, 200) << answer.text;
+        EXPECT_EQ(granted, c.granted);
+        EXPECT_EQ(city.FindDebris(kDebris).has_value(), c.stays);
+    }
 }
 
 // A claim the server cannot carry out changes nothing.

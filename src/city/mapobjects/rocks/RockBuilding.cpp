@@ -483,6 +483,11 @@ void RockBuilding::ShowMineButton(const std::shared_ptr<WorthData>& price) {
     data.IndexPartition = m_index;
     data.PartitionCount = PartitionCount();
     data.TimerSeconds = config != nullptr && !running ? static_cast<int>(config->Duration) : 0;
+    data.InFarm = SectorId().Value() == static_cast<int>(BusinessSectorsTypes::Farm);
+    data.NeedWorker = IsNeedWorker();
+    if (auto* catalogue = Service<IMapObjectsData>()) {
+        data.MaxLevel = catalogue->GetLastLevelByBuildingId(ObjectTypeID().Value());
+    }
     const std::weak_ptr<int> life = m_life;
     data.Action = [this, life, price] {
         if (!life.expired()) {

@@ -3,6 +3,7 @@
 #include "citylife/attentions/components/CharacterAttentionComponent.h"
 #include "citylife/attentions/components/LockedAreaAttentionComponent.h"
 #include "citylife/attentions/components/RewardAttentionComponent.h"
+#include "citylife/attentions/components/TimerAttentionComponent.h"
 #include "contracts/triggers/DarkModeStateChangedSignal.h"
 #include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/Context.h"
@@ -27,6 +28,7 @@ void BindAttentionComponents(ioc::Context& context) {
     binder.Bind<IMapObjectViewComponent>().To<LockedAreaAttentionComponent>().ToName(
         "LockedAreaAttentionComponent");
     binder.Bind<IMapObjectViewComponent>().To<RewardAttentionComponent>().ToName("RewardAttentionComponent");
+    binder.Bind<IMapObjectViewComponent>().To<TimerAttentionComponent>().ToName("TimerAttentionComponent");
 }
 
 }  // namespace fd

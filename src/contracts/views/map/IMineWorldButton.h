@@ -22,6 +22,12 @@ struct MineButtonData {
     int IndexPartition = 0;
     int PartitionCount = 0;
     int TimerSeconds = 0;
+    // The rock lies in the farm sector (a tree): its button harvests rather than mines.
+    bool InFarm = false;
+    // Buying the partition takes a worker.
+    bool NeedWorker = false;
+    // The highest level of the rock's type: above 1 the button offers the rock's info.
+    int MaxLevel = 0;
     std::function<void()> Action;
 };
 

@@ -5,9 +5,12 @@
 
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/ui/framework/UiColors.h"
+#include "core/localization/LocalizationUtils.h"
+#include "core/utilities/UiUtilities.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -28,9 +31,15 @@ void SetLabel(const engine::GameObject& root, std::string_view part, const std::
 
 }  // namespace
 
+void SetPartActive(const engine::GameObject& root, std::string_view part, bool active) {
+    if (engine::GameObject* child = root.FindChild(part)) {
+        child->SetActive(active);
+    }
+}
+
 void RockWorldButtonView::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
-    in(jGameCamera);
+    in(jGameCamera)(jTranslationTable);
 }
 
 ui::Button* RockWorldButtonView::Button() const {
@@ -43,13 +52,24 @@ void RockWorldButtonView::Show(const MineButtonData& data) {
     m_shown = true;
     const engine::GameObject& root = GetGameObject();
     SetLabel(root, kTitle, m_data.Title);
-    SetLabel(root, kPrice, m_data.Price != nullptr ? std::to_string(m_data.Price->Amount) : std::string());
+    const char* actionKey = m_data.InFarm ? kHarvestKey : kMineKey;
+    SetLabel(root, kAction,
+             jTranslationTable != nullptr ? LocalizationUtils::LocalizeL2(*jTranslationTable, actionKey)
+                                          : std::string(actionKey));
+    const bool priced = m_data.Price != nullptr && m_data.Price->Amount != 0;
+    SetPartActive(root, kPrice, priced);
+    SetLabel(root, kPrice, priced ? std::to_string(m_data.Price->Amount) : std::string());
     SetLabel(root, kCounter,
              std::to_string(m_data.IndexPartition + 1) + "/" + std::to_string(m_data.PartitionCount));
-    if (engine::GameObject* timer = root.FindChild(kTimer)) {
-        timer->SetActive(m_data.TimerSeconds > 0);
-        SetLabel(root, kTimer, std::to_string(m_data.TimerSeconds) + "s");
+    if (engine::GameObject* partitions = root.FindChild(kPartitions)) {
+        m_counter.InitCounter(*partitions, m_data.PartitionCount, m_data.IndexPartition);
     }
+    SetPartActive(root, kTimer, m_data.TimerSeconds >= 1);
+    SetLabel(root, kTimer,
+             m_data.TimerSeconds >= 1 ? UiUtilities::GetFormattedTimeFromSecondsShorted(m_data.TimerSeconds)
+                                      : std::string());
+    SetPartActive(root, kWorker, m_data.NeedWorker);
+    SetPartActive(root, kInfo, m_data.MaxLevel > 1);
     m_click.Disconnect();
     if (ui::Button* button = Button()) {
         m_click = button->OnClick().AddListener([this] { OnClick(); });
@@ -87,8 +107,12 @@ std::string RockWorldButtonView::LabelText(std::string_view part) const {
 }
 
 bool RockWorldButtonView::TimerShown() const {
-    const engine::GameObject* timer = GetGameObject().FindChild(kTimer);
-    return timer != nullptr && timer->ActiveSelf();
+    return PartShown(kTimer);
+}
+
+bool RockWorldButtonView::PartShown(std::string_view part) const {
+    const engine::GameObject* child = GetGameObject().FindChild(part);
+    return child != nullptr && child->ActiveSelf();
 }
 
 void RockWorldButtonView::Follow() {
@@ -117,11 +141,19 @@ void RegisterRockWorldButtonTemplate(assets::TemplateRegistry& registry) {
         root.AddComponent<ui::Button>();
         root.AddComponent<ui::CanvasGroup>();
         root.AddComponent<RockWorldButtonView>();
-        for (const std::string_view part : {RockWorldButtonView::kTitle, RockWorldButtonView::kPrice,
-                                            RockWorldButtonView::kCounter, RockWorldButtonView::kTimer}) {
+        for (const std::string_view part :
+             {RockWorldButtonView::kTitle, RockWorldButtonView::kAction, RockWorldButtonView::kPrice,
+              RockWorldButtonView::kCounter, RockWorldButtonView::kTimer}) {
             engine::GameObject& child = root.CreateChild(std::string(part));
             child.AddComponent<ui::RectTransform>();
             child.AddComponent<ui::TextLabel>().SetRaycastTarget(false);
+        }
+        root.CreateChild(std::string(RockWorldButtonView::kPartitions)).AddComponent<ui::RectTransform>();
+        for (const std::string_view part : {RockWorldButtonView::kWorker, RockWorldButtonView::kInfo}) {
+            engine::GameObject& child = root.CreateChild(std::string(part));
+            child.AddComponent<ui::RectTransform>();
+            child.AddComponent<ui::Image>().SetRaycastTarget(false);
+            child.SetActive(false);
         }
     });
 }

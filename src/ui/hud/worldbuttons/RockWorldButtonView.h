@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/ioc/View.h"
 #include "platform/signals/Signal.h"
+#include "ui/hud/worldbuttons/MinePartitionCounter.h"
 
 namespace fd {
 
@@ -19,13 +20,19 @@ class Button;
 }
 
 class IGameCamera;
+namespace localization {
+class TranslationTable;
+}
 
-// The mine button over a rock: the rock's name, the current partition's price, its place among
-// the rock's partitions ("2/3") and, when the partition is timed, its seconds; a press runs the
-// rock's buy action. It stands at the screen point of the rock's world point, placed again after
-// each frame's moves. Shown, its object is named kObjectName. Template "RockWorldButtonView": a
-// button on the root and the labels "Title", "Price", "Counter" and "Timer" (switched off for an
-// untimed partition). Main thread only.
+// The mine button over a rock: the rock's name, what the press does ("Action": harvest for a tree
+// of the farm, mine otherwise), the current partition's price (hidden for a price of 0), its place
+// among the rock's partitions ("2/3" and the row of partition icons under "Partitions", the mined
+// ones transparent), the partition's time in its two largest units when it is timed, the worker
+// mark when buying takes a worker and the info button for a type of more than one level; a press
+// runs the rock's buy action. It stands at the screen point of the rock's world point, placed
+// again after each frame's moves. Shown, its object is named kObjectName. Template
+// "RockWorldButtonView": a button on the root, the labels "Title", "Action", "Price", "Counter" and
+// "Timer", the holder "Partitions" and the parts "Worker" and "Info". Main thread only.
 class RockWorldButtonView final : public engine::CloneableComponent<RockWorldButtonView, ioc::View>,
                                   public IMineWorldButton,
                                   public IPoolable {
@@ -36,12 +43,19 @@ public:
     static constexpr std::string_view kPrice = "Price";
     static constexpr std::string_view kCounter = "Counter";
     static constexpr std::string_view kTimer = "Timer";
+    static constexpr std::string_view kAction = "Action";
+    static constexpr std::string_view kPartitions = "Partitions";
+    static constexpr std::string_view kWorker = "Worker";
+    static constexpr std::string_view kInfo = "Info";
+    static constexpr const char* kHarvestKey = "UICommon/TREE_HARVEST";
+    static constexpr const char* kMineKey = "UICommon/Rock_Mine";
 
     RockWorldButtonView() = default;
     RockWorldButtonView(const RockWorldButtonView& other) : CloneableComponent(other) {}
 
     void Inject(ioc::Injector& in) override;
-    IGameCamera* jGameCamera = nullptr;  // not owned
+    IGameCamera* jGameCamera = nullptr;                           // not owned
+    localization::TranslationTable* jTranslationTable = nullptr;  // not owned
 
     // IMineWorldButton.
     void Show(const MineButtonData& data) override;
@@ -59,7 +73,11 @@ public:
     // The text of one of the labels ("" without it).
     std::string LabelText(std::string_view part) const;
     bool TimerShown() const;
+    // Whether one of the parts ("Price", "Worker", "Info", ...) shows.
+    bool PartShown(std::string_view part) const;
     ui::Button* Button() const;
+    const MinePartitionCounter& Counter() const { return m_counter; }
+    MinePartitionCounter& Counter() { return m_counter; }
 
 protected:
     void LateUpdate() override { Follow(); }
@@ -68,6 +86,7 @@ private:
     void Follow();
 
     MineButtonData m_data;
+    MinePartitionCounter m_counter;
     bool m_retained = false;
     bool m_shown = false;
     signals::ScopedConnection m_click;

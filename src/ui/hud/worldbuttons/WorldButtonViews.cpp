@@ -1,6 +1,7 @@
 #include "ui/hud/worldbuttons/WorldButtonViews.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -10,7 +11,11 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/merge/ICommonDepositProvider.h"
 #include "contracts/city/merge/IMapObjectProvider.h"
+#include "contracts/citylife/attentions/ITimerAttention.h"
 #include "contracts/ui/framework/UiColors.h"
+#include "core/clock/ISkipTimerHelper.h"
+#include "core/clock/ITimer.h"
+#include "core/utilities/UiUtilities.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -23,6 +28,7 @@
 #include "ui/hud/worldbuttons/RewardWorldButtonView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "vocabulary/Price.h"
+#include "vocabulary/WorthData.h"
 
 namespace fd {
 
@@ -172,6 +178,69 @@ void MapObjectWorldButtonView::Restore() {
     m_data = MapObjectWorldButtonData();
 }
 
+void TimerWorldButtonView::Inject(ioc::Injector& in) {
+    MapObjectWorldButtonView::Inject(in);
+    in(jSkipTimerHelper);
+}
+
+void TimerWorldButtonView::ShowTimer(MapObjectView& target, std::shared_ptr<ITimerAttention> attention) {
+    m_tick.Disconnect();
+    m_timerClicked.Disconnect();
+    m_attention = std::move(attention);
+    SetPartActive(kSkipButton, false);
+    ShowAt(Vector3F(), &target, std::string(), [this] { Clicked(); });
+    if (m_attention == nullptr) {
+        return;
+    }
+    m_timerClicked = m_attention->OnTimerClicked().AddListener([this] { Clicked(); });
+    if (const std::shared_ptr<ITimer> timer = m_attention->RewardTimer()) {
+        m_tick = timer->OnTickAction().AddListener([this](float) { UpdateView(); });
+    }
+    UpdateView();
+}
+
+void TimerWorldButtonView::UpdateView() {
+    const std::shared_ptr<ITimer> timer = m_attention != nullptr ? m_attention->RewardTimer() : nullptr;
+    if (timer == nullptr || !(timer->TimeLeft() >= 0.0f)) {
+        return;
+    }
+    const float left = timer->TimeLeft();
+    // An endless time left reads as none.
+    const int seconds = std::isfinite(left) ? static_cast<int>(left) : 0;
+    SetLabel(kTime, UiUtilities::GetFormattedTimeFromSecondsShorted(seconds));
+    const std::shared_ptr<WorthData> price =
+        jSkipTimerHelper != nullptr ? jSkipTimerHelper->GetWorthDataForTime(left) : nullptr;
+    SetPartActive(kSkipButton, price != nullptr && price->Amount == 0);
+}
+
+void TimerWorldButtonView::Clicked() {
+    if (!IsShown() || m_attention == nullptr) {
+        return;
+    }
+    // A copy: the press may end the timer and take the button away.
+    const std::shared_ptr<ITimerAttention> attention = m_attention;
+    attention->OnTimerButtonClicked();
+}
+
+bool TimerWorldButtonView::SkipShown() const {
+    const engine::GameObject* skip = GetGameObject().FindChild(kSkipButton);
+    return skip != nullptr && skip->ActiveSelf();
+}
+
+void TimerWorldButtonView::Hide() {
+    m_tick.Disconnect();
+    m_timerClicked.Disconnect();
+    m_attention = nullptr;
+    MapObjectWorldButtonView::Hide();
+}
+
+void TimerWorldButtonView::Restore() {
+    m_tick.Disconnect();
+    m_timerClicked.Disconnect();
+    m_attention = nullptr;
+    MapObjectWorldButtonView::Restore();
+}
+
 void HighwayUpgradeWorldButtonView::Show(const HighwayUpgradeOffer& offer) {
     SetLabel(kLevels, std::to_string(offer.FromLevel) + " \xe2\x86\x92 " + std::to_string(offer.ToLevel));
     std::string price;
@@ -283,8 +352,9 @@ void RegisterWorldButtonTemplates(assets::TemplateRegistry& registry) {
     }
     RegisterWorldButton<PartitionWorldButtonView>(registry, PartitionWorldButtonView::kTemplateName, {title},
                                                   {worker, attentions});
-    RegisterWorldButton<TimerWorldButtonView>(registry, TimerWorldButtonView::kTemplateName, {title},
-                                              {worker, attentions});
+    RegisterWorldButton<TimerWorldButtonView>(registry, TimerWorldButtonView::kTemplateName,
+                                              {title, TimerWorldButtonView::kTime},
+                                              {worker, attentions, TimerWorldButtonView::kSkipButton});
     RegisterWorldButton<HighwayUpgradeWorldButtonView>(
         registry, HighwayUpgradeWorldButtonView::kTemplateName,
         {title, HighwayUpgradeWorldButtonView::kLevels, HighwayUpgradeWorldButtonView::kPrice}, {});

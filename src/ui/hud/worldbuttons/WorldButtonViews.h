@@ -26,6 +26,8 @@ class Button;
 
 class IGameCamera;
 class IMapObject;
+class ISkipTimerHelper;
+class ITimerAttention;
 class MapObjectView;
 
 // The common part of the pooled buttons over the city map that the world-space canvas hands out:
@@ -167,16 +169,39 @@ protected:
     const char* ShownName() const override { return "PartitionButton"; }
 };
 
-// The button of a timer attention.
+// The countdown over a map object with a timer of its own (a timer attention): the time left in
+// its two largest units ("Time"), written again on each tick of the object's timer, and the skip
+// mark ("SkipButton") while skipping the time left costs nothing. A press, or the object's
+// OnTimerClicked, hands the press to the object. Main thread only.
 class TimerWorldButtonView final
     : public engine::CloneableComponent<TimerWorldButtonView, MapObjectWorldButtonView> {
 public:
     static constexpr const char* kTemplateName = "TimerWorldButtonView";
+    static constexpr std::string_view kTime = "Time";
+    static constexpr std::string_view kSkipButton = "SkipButton";
+
     TimerWorldButtonView() = default;
     TimerWorldButtonView(const TimerWorldButtonView& other) : CloneableComponent(other) {}
 
+    void Inject(ioc::Injector& in) override;
+    ISkipTimerHelper* jSkipTimerHelper = nullptr;  // not owned
+
+    // Shows the countdown of `attention`'s timer over `target`.
+    void ShowTimer(MapObjectView& target, std::shared_ptr<ITimerAttention> attention);
+    void Hide() override;
+    void Restore() override;
+    bool SkipShown() const;
+
 protected:
     const char* ShownName() const override { return "TimerButton"; }
+
+private:
+    void UpdateView();
+    void Clicked();
+
+    std::shared_ptr<ITimerAttention> m_attention;
+    signals::ScopedConnection m_tick;
+    signals::ScopedConnection m_timerClicked;
 };
 
 // The upgrade button over a highway: its name, "from → to" levels ("Levels") and the next level's
