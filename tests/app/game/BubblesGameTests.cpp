@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
@@ -112,7 +113,7 @@ protected:
 };
 
 // The catalogue at the service's start, the player's bubbles once the start-up has finished, each
-// at its own place within 4 units of the spawner on its plane, in the server's order.
+// at its own place within 4 units of the spawner on its plane, in the server's order, apart.
 TEST_F(BubblesGameTest, ThePlayersBubblesComeAfterTheStartUpAroundTheOrigin) {
     ASSERT_NO_FATAL_FAILURE(Start());
     std::vector<std::string> order;
@@ -131,6 +132,12 @@ TEST_F(BubblesGameTest, ThePlayersBubblesComeAfterTheStartUpAroundTheOrigin) {
         EXPECT_LE(std::abs(at.z), 4.0f) << id;
         EXPECT_NEAR(at.y, 0.0f, 1e-4f) << id;
         EXPECT_TRUE(view->IsVisible()) << id;
+    }
+    // Spread, none covers another.
+    for (const auto& [first, second] : {std::pair{1, 2}, std::pair{1, 3}, std::pair{2, 3}}) {
+        const engine::Vector3 a = Bubble(first)->GetTransform().Position();
+        const engine::Vector3 b = Bubble(second)->GetTransform().Position();
+        EXPECT_GE(std::hypot(a.x - b.x, a.z - b.z), 1.5f) << first << " and " << second;
     }
     EXPECT_EQ(Bubble(3)->Data().BubbleState, BubbleState::Buy);
     EXPECT_EQ(Bubble(3)->Data().BubblePrice.SoftPrice, BubbleService::kBubbleSoftPrice);
