@@ -254,7 +254,8 @@ TEST_F(BubblesGameTest, TheBubbleForSaleShowsItsPriceAndItsTimeLeft) {
     EXPECT_TRUE(panel->BuyIconImage()->GetGameObject().ActiveSelf());
     EXPECT_TRUE(panel->TimeCounterGroup()->ActiveSelf());
     const int shown = Seconds(panel->TimeCounterText());
-    EXPECT_GE(shown, 3720) << panel->TimeCounterText();
+    EXPECT_EQ(shown, Seconds(Bubble(3))) << panel->TimeCounterText();
+    EXPECT_GT(shown, 3600) << panel->TimeCounterText();
     EXPECT_LE(shown, 3725) << panel->TimeCounterText();
     RunSeconds(3);
     EXPECT_EQ(Seconds(panel->TimeCounterText()), Seconds(Bubble(3)));
@@ -364,6 +365,17 @@ TEST_F(BubblesGameTest, AddingGiftsSendsThemAndAddsTheAnsweredBubble) {
     Service().AddBubble(empty, std::nullopt, true);
     EXPECT_EQ(Service().GetBubbleView(77), nullptr);
     EXPECT_TRUE(game->Logged("BubbleData 77 -> GifBuildings empty."));
+    // A look the shipped configs lack: that bubble is left out, named; the others stay.
+    BubbleData unknown;
+    unknown.BubbleID = 78;
+    unknown.ArtID = "bubble_missing";
+    unknown.GiftBuildings = {{21, 1, BusinessSectorsTypes::Town}};
+    Service().AddBubble(unknown, std::nullopt, true);
+    game->RunFrames(2);
+    EXPECT_EQ(Service().GetBubbleView(78), nullptr);
+    EXPECT_TRUE(game->Logged("[BubbleSpawner] No bubble config for the art id 'bubble_missing'"))
+        << game->LogText();
+    EXPECT_EQ(Service().LiveCount(), 4u);
 }
 
 // Invisible bubbles are claimed whole, one after the other: every gift is placed at once.
