@@ -208,6 +208,23 @@ BubbleView* BubbleService::GetBubbleView(int bubbleId) const {
     return found != m_liveBubbleViews.end() ? found->second.Get() : nullptr;
 }
 
+void BubbleService::ExistsBubbleWithItemAsync(int buildingId,
+                                              const std::function<void(BubbleView*)>& found) const {
+    BubbleView* holder = nullptr;
+    for (const auto& [id, ref] : m_liveBubbleViews) {
+        BubbleView* view = ref.Get();
+        if (view != nullptr &&
+            std::any_of(view->GiftBuildings().begin(), view->GiftBuildings().end(),
+                        [buildingId](const BubbleBuildingData& gift) { return gift.Id == buildingId; })) {
+            holder = view;
+            break;
+        }
+    }
+    if (found) {
+        found(holder);
+    }
+}
+
 void BubbleService::DisableBubble(BubbleView& view) {
     m_liveBubbleViews.erase(view.Data().BubbleID);
     const engine::ObjectRef<BubbleView> ref(&view);

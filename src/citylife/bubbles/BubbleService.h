@@ -99,6 +99,10 @@ public:
     void ClaimAllRewards(BubbleView& view, bool showPopup);
     void SetVisibleBubbles(bool value);
     BubbleView* GetBubbleView(int bubbleId) const override;
+    // Finds a live bubble holding a gift of the building type `buildingId` and hands it to `found`
+    // (null when none does), in this frame: the bubbles are few, their gifts fewer, so the search
+    // needs no worker.
+    void ExistsBubbleWithItemAsync(int buildingId, const std::function<void(BubbleView*)>& found) const;
 
     // Where new bubbles gather without a camera pivot, and the height of every new bubble: the
     // spawner's world position (the world origin until the spawner tells it).

@@ -144,6 +144,25 @@ TEST_F(BubblesGameTest, ThePlayersBubblesComeAfterTheStartUpAroundTheOrigin) {
     EXPECT_EQ(Bubble(3)->Data().BubblePrice.PriceType, PriceType::Soft);
 }
 
+// The search for a bubble holding a building type finds the first live bubble with such a gift.
+TEST_F(BubblesGameTest, ABubbleHoldingABuildingTypeIsFound) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const struct {
+        int buildingId;
+        int bubbleId;  // 0: none
+    } cases[] = {{21, 1}, {26, 2}, {99, 0}};
+    for (const auto& entry : cases) {
+        BubbleView* found = nullptr;
+        int answers = 0;
+        Service().ExistsBubbleWithItemAsync(entry.buildingId, [&](BubbleView* view) {
+            found = view;
+            ++answers;
+        });
+        EXPECT_EQ(answers, 1) << entry.buildingId;
+        EXPECT_EQ(found, entry.bubbleId != 0 ? Bubble(entry.bubbleId) : nullptr) << entry.buildingId;
+    }
+}
+
 // A bubble of three statues shows the statue and "3"; each tap places one, which flies out of the
 // bubble for 0.7 s and gets its placing reward once it lands; the third leaves the bubble empty,
 // and it explodes while that statue flies.
