@@ -126,14 +126,13 @@ void BubblePanelMediator::RefreshBubbleTimer() {
             m_bubbleTimer = nullptr;
             ClosePanel();
         },
-        [this, alive](float elapsed) {
+        [this, alive](float /*elapsed*/) {
             if (alive.expired()) {
                 return;
             }
             if (BubblePanelView* shown = View(); shown != nullptr && m_bubbleTimer != nullptr) {
                 shown->SetTimeCounter(m_bubbleTimer->TimeLeft());
             }
-            static_cast<void>(elapsed);
         });
 }
 
