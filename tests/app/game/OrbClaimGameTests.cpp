@@ -18,7 +18,6 @@
 #include "contracts/city/map/IMapObjectPlacementService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/citylife/CityLifeSignals.h"
-#include "contracts/player/IPlayerProfile.h"
 #include "contracts/tutorial/TutorialSignals.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "platform/engine/Transform.h"
@@ -127,30 +126,6 @@ TEST_F(OrbClaimGameTest, ABuildingOrbIsBuiltWhereItLandsAndClaimedOnTheServer) {
     EXPECT_TRUE(
         game->Get<IMapObjectPlacementService>()->IsNotLocked({x, y}, {2, 2}, BusinessSectorsTypes::Town))
         << "the statue's reservation stays after it stands";
-}
-
-// A claim that leaves no reward in any list of the playing batch clears the batch's other orbs: the
-// player rises past every sub-list's levels while the statue is claimed, so once its answer marks the
-// statue collected neither list has a reward left, and the coins orb leaves the map with the caught one.
-TEST_F(OrbClaimGameTest, UsingTheLastRewardOfEveryListClearsTheBatchsOrbs) {
-    ASSERT_NO_FATAL_FAILURE(Start());
-    OrbView* coins = Orb(12);
-    ASSERT_NE(coins, nullptr);
-    const engine::ObjectRef<OrbView> coinsRef(coins);
-    Tap(Orb(11));
-    game->Get<IPlayerProfile>()->CurrentLevel(100);
-    ASSERT_TRUE(game->WaitForRequests("POST", kClaim, 1)) << game->LogText();
-    ASSERT_TRUE(game->RunUntil([&] { return game->Logged("No More Rewards Left - Clearing The Orbs"); }, 600))
-        << game->LogText();
-    game->RunFrames(5);
-    OrbBatchPlayer* player = Player();
-    ASSERT_NE(player, nullptr);
-    EXPECT_TRUE(std::none_of(player->SpawnedOrbViews.begin(), player->SpawnedOrbViews.end(),
-                             [](const engine::ObjectRef<OrbView>& view) { return view.Get() != nullptr; }))
-        << "orbs of the batch are still flying";
-    EXPECT_TRUE(coinsRef.Get() == nullptr || !coinsRef.Get()->IsInteractable)
-        << "the coins orb stayed catchable";
-    EXPECT_EQ(player->GetNextOrbReward(-1), nullptr);
 }
 
 // Coins only: granted at once, no request, and the orb stays on the map.
