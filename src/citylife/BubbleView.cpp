@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/clock/ITimer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -174,6 +175,14 @@ void BubbleView::EnableBubbleContent(bool enabled) {
     if (_bubbleCounter != nullptr) {
         _bubbleCounter->GetGameObject().SetActive(enabled);
     }
+}
+
+std::optional<float> BubbleView::LifeTimeLeft() const {
+    const std::shared_ptr<ITimer> timer = m_lifeTimer.lock();
+    if (timer == nullptr || timer->IsFinished()) {
+        return std::nullopt;
+    }
+    return timer->TimeLeft();
 }
 
 std::string BubbleView::CounterText() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "platform/ui/Sprite.h"
 
 namespace fd {
+
+class ITimer;
 
 namespace engine {
 class GameObject;
@@ -76,6 +79,10 @@ public:
     bool CheckHasSameGiftType() const;
     void EnableBubbleContent(bool enabled);
     bool HasSameGiftType() const { return m_hasSameGiftType; }
+    // The seconds left of a bubble for sale's lifetime; none while no lifetime runs. Its mediator
+    // hands it the running lifetime.
+    std::optional<float> LifeTimeLeft() const;
+    void LifeTimer(std::weak_ptr<ITimer> timer) { m_lifeTimer = std::move(timer); }
     // The counter's text ("" without a counter).
     std::string CounterText() const;
     // Whether the gift picture shows (its object is active; headless, the picture may hold no pixels).
@@ -117,6 +124,7 @@ private:
     engine::Vector3 _originImgPosition;
     bool m_hasSameGiftType = false;
     std::vector<TimedStep> m_timed;
+    std::weak_ptr<ITimer> m_lifeTimer;
 };
 
 // A bubble view was added to the map or updated on it.

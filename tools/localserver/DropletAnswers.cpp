@@ -7,8 +7,9 @@
 
 namespace fd::localserver {
 
-void DropletAnswers::Register(Routes& routes, PlaceBuilding place) {
+void DropletAnswers::Register(Routes& routes, PlaceBuilding place, ChargePrice charge) {
     m_place = std::move(place);
+    m_charge = std::move(charge);
     routes.Add([this](const RouteRequest& request) { return Handle(request); });
 }
 
@@ -93,6 +94,12 @@ RouteAnswer DropletAnswers::UseItem(const RouteRequest& request) {
             if (gift->is_object() && gift->value("building_id", -1) == buildingId &&
                 gift->value("building_level", -1) == level) {
                 gifts.erase(gift);
+                if (droplet->value("bubble_state", 1) == 0) {
+                    (*droplet)["bubble_state"] = 1;
+                    if (m_charge) {
+                        m_charge(nlohmann::json{{"cost_soft", kSaleSoftPrice}});
+                    }
+                }
                 if (gifts.empty()) {
                     m_droplets.erase(droplet);
                 }

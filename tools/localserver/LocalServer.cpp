@@ -630,12 +630,15 @@ struct LocalServer::State {
                 CreditPlacingExperience(typeId, level);
                 return placed;
             });
-        dropletAnswers.Register(routes, [this](int typeId, int level, int x, int y, int sector) {
-            const Json placed =
-                Json::parse(PlaceCatalogueBuilding(typeId, level, x, y, sector), nullptr, false);
-            CreditPlacingExperience(typeId, level);
-            return placed.is_object() ? placed.value("building_map_id", 0) : 0;
-        });
+        dropletAnswers.Register(
+            routes,
+            [this](int typeId, int level, int x, int y, int sector) {
+                const Json placed =
+                    Json::parse(PlaceCatalogueBuilding(typeId, level, x, y, sector), nullptr, false);
+                CreditPlacingExperience(typeId, level);
+                return placed.is_object() ? placed.value("building_map_id", 0) : 0;
+            },
+            [this](const Json& price) { ChargePrice(price); });
         cityServicesAnswers.Register(routes, profile,
                                      {[this] { return Now(); },
                                       [this] {

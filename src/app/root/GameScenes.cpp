@@ -229,8 +229,8 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
     orbs.GetTransform().SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
     orbs.AddComponent<OrbSpawnerPlaceHolderView>();
     // The bubble spawner is made under it once the resources are loaded: where the bubbles gather,
-    // at their height, in the lower left of the start camera's view, clear of where the example
-    // scripts press, tap and pan.
+    // at their height, in the upper half of the start camera's view, each of the player's bubbles
+    // within reach of a touch there, clear of where the other example scripts press, tap and pan.
     engine::GameObject& bubbles = engine.CreateGameObject("BubbleSpawnerPlaceHolder", &city);
     bubbles.GetTransform().SetLocalPosition({20.7f, 1.0f, 24.5f});
     bubbles.AddComponent<BubbleSpawnerPlaceHolderView>();

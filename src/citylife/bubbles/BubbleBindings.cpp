@@ -16,7 +16,7 @@ namespace fd {
 void BubbleBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     binder.Bind<BubbleService, IBubbleService>().To<BubbleService>().ToSingleton();
-    binder.Bind<IBubbleConfigsStorage>().To<BubbleConfigsStorage>().ToSingleton();
+    binder.Bind<IBubbleConfigsStorage>().To<LoadedBubbleConfigsStorage>().ToSingleton();
     ioc::BindSignalOnce<SignalInitBubbleSpawner>(binder);
     ioc::BindSignalOnce<SignalStartSpawnBubble>(binder);
     ioc::BindSignalOnce<SignalRefreshBubbleData>(binder);

@@ -5,7 +5,13 @@
 #include <string_view>
 #include <vector>
 
+namespace fd::ioc {
+class Injector;
+}
+
 namespace fd {
+
+class ScriptableObjectsManager;
 
 // One bubble look: its art id and the name of its view template.
 struct BubbleConfig {
@@ -27,15 +33,35 @@ public:
     const BubbleConfig* GetBubbleConfig(std::string_view artId) const;
 };
 
-// The shipped looks: "bubble_gift" (the free bubble) and "bubble_sale" (the bubble for sale), each
-// a template built in code.
+// The settings asset "BubbleConfigsStorage" (data/settings): its "Configs" rows name an "ArtId"
+// and the view template ("BubbleRef") its bubbles are cloned from, one of the templates built in
+// code. A new one has no looks.
 class BubbleConfigsStorage final : public IBubbleConfigsStorage {
 public:
-    BubbleConfigsStorage();
-    const std::vector<BubbleConfig>& Configs() const override { return m_configs; }
+    static constexpr const char* kAssetName = "BubbleConfigsStorage";
+
+    BubbleConfigsStorage() = default;
+    const std::vector<BubbleConfig>& Configs() const override { return ConfigsList; }
+
+    std::vector<BubbleConfig> ConfigsList;
+};
+
+// The bubble looks of the game: the shipped asset, read through the settings assets once asked
+// for; without it (a data folder that lacks it) no looks, logged once, and no bubble is shown.
+class LoadedBubbleConfigsStorage final : public IBubbleConfigsStorage {
+public:
+    LoadedBubbleConfigsStorage();
+    ~LoadedBubbleConfigsStorage() override;
+
+    void Inject(ioc::Injector& in);
+    ScriptableObjectsManager* jScriptableObjects = nullptr;
+
+    const std::vector<BubbleConfig>& Configs() const override;
 
 private:
-    std::vector<BubbleConfig> m_configs;
+    mutable std::shared_ptr<BubbleConfigsStorage> m_loaded;
+    mutable bool m_missingLogged = false;
+    BubbleConfigsStorage m_none;
 };
 
 }  // namespace fd

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "vocabulary/Price.h"
 
 namespace fd {
+
+class IBankProduct;
 
 // Whether a bubble is for sale (Buy) or free (Gift).
 enum class BubbleState { Buy = 0, Gift = 1 };
@@ -22,6 +25,8 @@ struct BubbleData {
     int LiveTime = 0;  // "live_time", seconds: the lifetime of a bubble for sale; 0 or less: none
     fd::BubbleState BubbleState = fd::BubbleState::Gift;  // "bubble_state"
     Price BubblePrice;                                    // "buy_price": replaced when the bubble is added
+    // The store offer that buys the bubble instead of its price; none buys it with the price.
+    std::shared_ptr<IBankProduct> BankProduct;
 };
 
 // The answers of the droplet paths, with a line for each entry left out (one that cannot be read).

@@ -1,6 +1,8 @@
 #include "citylife/bubbles/BubbleMediators.h"
 
+#include <any>
 #include <optional>
+#include <typeinfo>
 #include <utility>
 
 #include "citylife/BubbleView.h"
@@ -13,6 +15,8 @@
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/data/resources/IResourcesManager.h"
 #include "contracts/data/resources/ResourceSignals.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/panels/IBubblePanelView.h"
 #include "contracts/views/map/IMapObjectsGenerator.h"
 #include "core/clock/ITimer.h"
 #include "core/clock/ITimerManager.h"
@@ -26,7 +30,7 @@ BubbleMediator::BubbleMediator() = default;
 BubbleMediator::~BubbleMediator() = default;
 
 void BubbleMediator::Inject(ioc::Injector& in) {
-    in(jView)(jSignalOnSetVisibleBubble)(jSignalRefreshBubbleData)(jTimerManager)(jResourcesManager)(jMapObjectsData)(jMapObjectsGenerator)(jBubbleService);
+    in(jView)(jShowWindowSignal)(jSignalOnSetVisibleBubble)(jSignalRefreshBubbleData)(jTimerManager)(jResourcesManager)(jMapObjectsData)(jMapObjectsGenerator)(jBubbleService);
 }
 
 void BubbleMediator::OnRegister() {
@@ -80,6 +84,7 @@ void BubbleMediator::SetBubbleTimer() {
                                                                    jBubbleService->ExpireBubble(*jView);
                                                                },
                                                                {});
+    jView->LifeTimer(m_bubbleTimer);
 }
 
 void BubbleMediator::StopBubbleTimer() {
@@ -87,6 +92,7 @@ void BubbleMediator::StopBubbleTimer() {
         const std::shared_ptr<ITimer> timer = std::move(m_bubbleTimer);
         timer->CancelTimer(false);
     }
+    jView->LifeTimer({});
 }
 
 std::optional<float> BubbleMediator::TimeLeft() const {
@@ -142,6 +148,12 @@ void BubbleMediator::OnTapBubble() {
         return;
     }
     jView->OnTapBubble();
+    // A bubble for sale is paid in its panel first, whatever its gifts: a tap alone never places a
+    // gift that was not bought.
+    if (jView->Data().BubbleState == BubbleState::Buy || !jView->CheckHasSameGiftType()) {
+        jShowWindowSignal->Dispatch(typeid(IBubblePanelView), std::any(jView));
+        return;
+    }
     jBubbleService->ClaimRewardByCount(*jView, true);
 }
 

@@ -19,6 +19,7 @@ class IMapObjectsGenerator;
 class IResourcesManager;
 class ITimer;
 class ITimerManager;
+class ShowWindowSignal;
 class SignalInitBubbleSpawner;
 class SignalOnSetVisibleBubble;
 class SignalRefreshBubbleData;
@@ -27,8 +28,8 @@ struct BubbleData;
 
 // Fills one bubble view while it holds a bubble: the first gift's picture and the count, the
 // lifetime of a bubble for sale (its time up, the bubble leaves through the service), the
-// service's visibility and refreshes, and the player's tap, which places the bubble's next gift
-// (a mixed bubble too: each tap places one gift, its first).
+// service's visibility and refreshes, and the player's tap: a free bubble of one building type
+// places its next gift; a bubble for sale or of mixed gifts opens the bubble panel with the view.
 class BubbleMediator final : public ioc::Mediator {
 public:
     BubbleMediator();
@@ -44,6 +45,7 @@ public:
     std::optional<float> TimeLeft() const;
 
     BubbleView* jView = nullptr;
+    ShowWindowSignal* jShowWindowSignal = nullptr;
     SignalOnSetVisibleBubble* jSignalOnSetVisibleBubble = nullptr;
     SignalRefreshBubbleData* jSignalRefreshBubbleData = nullptr;
     ITimerManager* jTimerManager = nullptr;

@@ -1,6 +1,7 @@
 #include "citylife/bubbles/BubbleService.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -104,7 +105,7 @@ void BubbleService::InitBubbleService() {
             FD_LOG_WARNING(LoggingChannel::Map, "[BubbleService] " + line);
         }
         for (const BubbleData& bubble : answer.Bubbles) {
-            AddBubble(bubble, std::nullopt, true);
+            AddBubble(bubble, SpreadBubblePosition(m_spreadBubbles++), true);
         }
     });
 }
@@ -121,6 +122,19 @@ Vector3F BubbleService::GetNextRandomBubblePosition(bool cameraPivot) {
     const float a = random::Random::Range(-kRandomPositionRange, kRandomPositionRange);
     const float b = random::Random::Range(-kRandomPositionRange, kRandomPositionRange);
     return {base.x + a, base.y, base.z + b};
+}
+
+Vector3F BubbleService::SpreadBubblePosition(int index) const {
+    // pi (3 - sqrt 5), in radians.
+    constexpr float kGoldenAngle = 2.39996323f;
+    constexpr float kFirstRadius = 1.6f;
+    constexpr float kRadiusStep = 0.8f;
+    const float radius =
+        std::min(kRandomPositionRange, kFirstRadius + kRadiusStep * static_cast<float>(index));
+    const float angle = kGoldenAngle * static_cast<float>(index);
+    const float a = std::clamp(radius * std::cos(angle), -kRandomPositionRange, kRandomPositionRange);
+    const float b = std::clamp(radius * std::sin(angle), -kRandomPositionRange, kRandomPositionRange);
+    return {m_origin.x + a, m_origin.y, m_origin.z + b};
 }
 
 void BubbleService::CreateOrUpdateBubble(const std::vector<BubbleBuildingData>& buildings, Vector3F position,
@@ -192,6 +206,23 @@ void BubbleService::UpdateBubble(const BubbleData& data) {
 BubbleView* BubbleService::GetBubbleView(int bubbleId) const {
     const auto found = m_liveBubbleViews.find(bubbleId);
     return found != m_liveBubbleViews.end() ? found->second.Get() : nullptr;
+}
+
+void BubbleService::ExistsBubbleWithItemAsync(int buildingId,
+                                              const std::function<void(BubbleView*)>& found) const {
+    BubbleView* holder = nullptr;
+    for (const auto& [id, ref] : m_liveBubbleViews) {
+        BubbleView* view = ref.Get();
+        if (view != nullptr &&
+            std::any_of(view->GiftBuildings().begin(), view->GiftBuildings().end(),
+                        [buildingId](const BubbleBuildingData& gift) { return gift.Id == buildingId; })) {
+            holder = view;
+            break;
+        }
+    }
+    if (found) {
+        found(holder);
+    }
 }
 
 void BubbleService::DisableBubble(BubbleView& view) {

@@ -77,6 +77,11 @@ public:
     void Dispose() override;
 
     Vector3F GetNextRandomBubblePosition(bool cameraPivot) override;
+    // Where the `index`-th bubble of the player's list stands (0 the first, in the server's order):
+    // on a spiral around the origin, each a turn of the golden angle from the one before and a
+    // little farther out, never more than kRandomPositionRange off in x or z. Spread so, the
+    // player's bubbles neither cover each other nor stand apart by chance off the screen.
+    Vector3F SpreadBubblePosition(int index) const;
     void CreateOrUpdateBubble(const std::vector<BubbleBuildingData>& buildings, Vector3F position,
                               bool visible, std::function<void()> callback) override;
     // The same with an optional position; `onSuccess` gets the answered bubble before it is added.
@@ -94,6 +99,10 @@ public:
     void ClaimAllRewards(BubbleView& view, bool showPopup);
     void SetVisibleBubbles(bool value);
     BubbleView* GetBubbleView(int bubbleId) const override;
+    // Finds a live bubble holding a gift of the building type `buildingId` and hands it to `found`
+    // (null when none does), in this frame: the bubbles are few, their gifts fewer, so the search
+    // needs no worker.
+    void ExistsBubbleWithItemAsync(int buildingId, const std::function<void(BubbleView*)>& found) const;
 
     // Where new bubbles gather without a camera pivot, and the height of every new bubble: the
     // spawner's world position (the world origin until the spawner tells it).
@@ -148,6 +157,7 @@ private:
     std::map<int, engine::ObjectRef<BubbleView>> m_liveBubbleViews;
     bool m_visibleBubbles = true;
     engine::Vector3 m_origin;
+    int m_spreadBubbles = 0;
     std::vector<BubbleData> m_bubbleDatas;
     bool m_isClaimingRerward = false;
     std::deque<engine::ObjectRef<BubbleView>> m_bubblesWaitingQueue;

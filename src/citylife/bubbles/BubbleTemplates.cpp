@@ -41,18 +41,6 @@ void BuildBubble(engine::GameObject& root, const char* sprite) {
 
 }  // namespace
 
-const BubbleConfig* IBubbleConfigsStorage::GetBubbleConfig(std::string_view artId) const {
-    for (const BubbleConfig& config : Configs()) {
-        if (config.ArtId == artId) {
-            return &config;
-        }
-    }
-    return nullptr;
-}
-
-BubbleConfigsStorage::BubbleConfigsStorage()
-    : m_configs{{"bubble_gift", kGiftBubbleTemplate}, {"bubble_sale", kSaleBubbleTemplate}} {}
-
 void RegisterBubbleTemplates(assets::TemplateRegistry& registry) {
     registry.Register(kBubbleSpawnerTemplate, [](engine::GameObject& root) {
         root.AddComponent<BubbleSpawnerView>();

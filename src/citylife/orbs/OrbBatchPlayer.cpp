@@ -17,7 +17,7 @@ namespace fd {
 
 namespace {
 
-constexpr const char* kTag = "[OrbsPlaylistPlayer] ";
+constexpr const char* kBatchTag = "[OrbsPlaylistPlayer] ";
 
 std::string Float(float value) {
     std::string text = std::to_string(value);
@@ -62,7 +62,7 @@ void OrbBatchPlayer::SetUpTimer() {
         m_timerFinished = m_timer->OnFinishedAction().AddListener([this] { OnTimerFinished(); });
     } else {
         FD_LOG_WARNING(LoggingChannel::Orbs,
-                       std::string(kTag) + "No orb timer for batch #" + std::to_string(batchId));
+                       std::string(kBatchTag) + "No orb timer for batch #" + std::to_string(batchId));
     }
 }
 
@@ -97,7 +97,7 @@ void OrbBatchPlayer::Play(bool spawnOrbs) {
     Collection = CollectionForLevel();
     if (!spawnOrbs) {
         FD_LOG(LoggingChannel::Orbs,
-               std::string(kTag) + "---------- Resumed Playing Batch #" + std::to_string(BatchId()) +
+               std::string(kBatchTag) + "---------- Resumed Playing Batch #" + std::to_string(BatchId()) +
                    " Duration: " + Float(m_timer != nullptr ? m_timer->TimeLeft() : 0.0f) +
                    "\nNo Orbs to spawn!");
         return;
@@ -108,7 +108,7 @@ void OrbBatchPlayer::Play(bool spawnOrbs) {
         orbs.push_back(NewOrbData(entry));
     }
     FD_LOG(LoggingChannel::Orbs,
-           std::string(kTag) + "---------- Started Playing Batch #" + std::to_string(BatchId()) +
+           std::string(kBatchTag) + "---------- Started Playing Batch #" + std::to_string(BatchId()) +
                " Duration: " + Float(m_timer != nullptr ? m_timer->TimeoutDuration() : 0.0f) + "\nOrbs: [" +
                JoinedOrbs(orbs, ", ") + "]\nRewards: ");
     SpawnAll(orbs);
@@ -121,7 +121,8 @@ void OrbBatchPlayer::SpawnAll(const std::vector<std::shared_ptr<OrbData>>& orbs)
 }
 
 void OrbBatchPlayer::Stop() {
-    FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "Stopped Playing Batch #" + std::to_string(BatchId()));
+    FD_LOG(LoggingChannel::Orbs,
+           std::string(kBatchTag) + "Stopped Playing Batch #" + std::to_string(BatchId()));
     m_timerFinished.Disconnect();
     m_timer = nullptr;
 }
@@ -135,7 +136,7 @@ void OrbBatchPlayer::SetCollection(std::vector<CollectedOrbData> newCollection) 
         }
         return text;
     };
-    FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "\tSet Collection, New: " + joined(newCollection) +
+    FD_LOG(LoggingChannel::Orbs, std::string(kBatchTag) + "\tSet Collection, New: " + joined(newCollection) +
                                      "\nOld: " + joined(Collection) + "\nTo Remove: " +
                                      joined(comparison.removed) + ", To Add: " + joined(comparison.added));
     // Each removed list takes its own orb away (the newest live one of that list) and each new
@@ -154,7 +155,7 @@ void OrbBatchPlayer::SetCollection(std::vector<CollectedOrbData> newCollection) 
     }
     if (!comparison.removed.empty()) {
         FD_LOG(LoggingChannel::Orbs,
-               std::string(kTag) + "\tRemoving, Found " + std::to_string(found) + " orbs");
+               std::string(kBatchTag) + "\tRemoving, Found " + std::to_string(found) + " orbs");
     }
     std::vector<std::shared_ptr<OrbData>> orbs;
     for (const CollectedOrbData& entry : comparison.added) {
@@ -165,8 +166,8 @@ void OrbBatchPlayer::SetCollection(std::vector<CollectedOrbData> newCollection) 
     Collection = std::move(newCollection);
     if (!orbs.empty()) {
         FD_LOG(LoggingChannel::Orbs,
-               std::string(kTag) + "\tAdding, Converted into " + JoinedOrbs(orbs, ",") + " orbs");
-        FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "---------- Updated Playing Batch #" +
+               std::string(kBatchTag) + "\tAdding, Converted into " + JoinedOrbs(orbs, ",") + " orbs");
+        FD_LOG(LoggingChannel::Orbs, std::string(kBatchTag) + "---------- Updated Playing Batch #" +
                                          std::to_string(BatchId()) + " \nOrbs: [" + JoinedOrbs(orbs, ", ") +
                                          "]\nRewards: ");
         SpawnAll(orbs);
@@ -199,8 +200,8 @@ const OrbReward* OrbBatchPlayer::GetNextOrbReward(int listId) const {
         return rewards.front();
     }
     const int last = jOrbService->GetLastIssuedRewardId(listId);
-    FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "OrbsRewards: Last Reward Id: " + std::to_string(last) +
-                                     "(" + std::to_string(listId) + ")");
+    FD_LOG(LoggingChannel::Orbs, std::string(kBatchTag) + "OrbsRewards: Last Reward Id: " +
+                                     std::to_string(last) + "(" + std::to_string(listId) + ")");
     for (const OrbReward* reward : rewards) {
         if (reward->Id > last) {
             return reward;
@@ -212,7 +213,7 @@ const OrbReward* OrbBatchPlayer::GetNextOrbReward(int listId) const {
             listed += (listed.empty() ? "" : ",") + reward->ToString();
         }
         FD_LOG(LoggingChannel::Orbs,
-               std::string(kTag) + "OrbsRewards: Had Last Reward Id: " + std::to_string(last) + "(" +
+               std::string(kBatchTag) + "OrbsRewards: Had Last Reward Id: " + std::to_string(last) + "(" +
                    std::to_string(listId) + ") but couldn't find it in the list [" + listed + "]");
     }
     return rewards.front();
@@ -232,7 +233,7 @@ std::shared_ptr<OrbData> OrbBatchPlayer::NewOrbData(const CollectedOrbData& entr
 
 void OrbBatchPlayer::SpawnOrb(std::shared_ptr<OrbData> orbData) {
     FD_LOG(LoggingChannel::Orbs,
-           std::string(kTag) + "Send Spawn Orb #" + orbData->ToString() + " [" +
+           std::string(kBatchTag) + "Send Spawn Orb #" + orbData->ToString() + " [" +
                (orbData->PossibleOrbRewards != nullptr ? orbData->PossibleOrbRewards->ToString()
                                                        : std::string()) +
                "]");
@@ -266,10 +267,10 @@ void OrbBatchPlayer::RemoveOrb(OrbView* view) {
     }
     const std::string orb = view->Data() != nullptr ? view->Data()->ToString() : std::string();
     if (view->IsMovingToTarget) {
-        FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "Will not Remove Orb " + orb);
+        FD_LOG(LoggingChannel::Orbs, std::string(kBatchTag) + "Will not Remove Orb " + orb);
         return;
     }
-    FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "Send Event Remove Orb #" + orb);
+    FD_LOG(LoggingChannel::Orbs, std::string(kBatchTag) + "Send Event Remove Orb #" + orb);
     jOrbPushSignal->Dispatch(view);
 }
 

@@ -22,7 +22,7 @@ namespace fd {
 
 namespace {
 
-constexpr const char* kTag = "[OrbsPlaylistPlayer] OrbsSpawnerView: ";
+constexpr const char* kSpawnerTag = "[OrbsPlaylistPlayer] OrbsSpawnerView: ";
 
 float SquaredDistance(engine::Vector2 a, engine::Vector2 b) {
     const float dx = a.x - b.x;
@@ -144,7 +144,8 @@ void OrbSpawnerView::SpawnOrb(std::shared_ptr<OrbData> orbData, bool isVisible,
         Spawn(*info);
         return;
     }
-    FD_LOG(LoggingChannel::Orbs, kTag + std::string("Orb ") + LocalName(*info->Data) + " Schedule Spawn");
+    FD_LOG(LoggingChannel::Orbs,
+           kSpawnerTag + std::string("Orb ") + LocalName(*info->Data) + " Schedule Spawn");
     m_queue.push_back(std::move(info));
     Pump();
 }
@@ -227,20 +228,20 @@ void OrbSpawnerView::PushOrb(OrbView* orbView) {
 
 OrbView* OrbSpawnerView::Spawn(SpawnInfo& info) {
     if (m_orbGenerator == nullptr) {
-        FD_LOG_ERROR(LoggingChannel::Orbs, kTag + std::string("Orb ") + LocalName(*info.Data) +
+        FD_LOG_ERROR(LoggingChannel::Orbs, kSpawnerTag + std::string("Orb ") + LocalName(*info.Data) +
                                                " cannot spawn before the spawner is initialised");
         return nullptr;
     }
     OrbView* view = m_orbGenerator->Pop(info.Data->ArtID, GetGameObject());
     if (view == nullptr) {
         FD_LOG_WARNING(LoggingChannel::Orbs,
-                       kTag + std::string("Orb ") + LocalName(*info.Data) + " is left out");
+                       kSpawnerTag + std::string("Orb ") + LocalName(*info.Data) + " is left out");
         return nullptr;
     }
     if (!ConfigOrb(*view, *info.Data)) {
         // An orb without points would hang where it spawned, tappable for good.
-        FD_LOG_WARNING(LoggingChannel::Orbs,
-                       kTag + std::string("Orb ") + LocalName(*info.Data) + " has no points and is left out");
+        FD_LOG_WARNING(LoggingChannel::Orbs, kSpawnerTag + std::string("Orb ") + LocalName(*info.Data) +
+                                                 " has no points and is left out");
         m_orbGenerator->Push(view);
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "citylife/orbs/OrbEffects.h"
 #include "citylife/orbs/OrbSpawnerView.h"
 #include "citylife/orbs/OrbView.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -27,7 +28,20 @@ std::shared_ptr<const engine::AnimatorController> OrbStates() {
     return controller;
 }
 
-void BuildOrb(engine::GameObject& root, const char* sprite, float explodeSeconds) {
+// The burst of a caught orb: its Explode state shows for `explodeSeconds`, then it is gone.
+void BuildOrbSplit(engine::GameObject& orb, const char* sprite, float explodeSeconds) {
+    engine::GameObject& split = orb.CreateChild("Split");
+    auto& burst = split.AddComponent<OrbSplit>();
+    burst._states[static_cast<std::size_t>(AnimationStateType::Explode)].DisableAt = explodeSeconds;
+    for (const char* state : {"Idle", "Moving", "Explode"}) {
+        split.CreateChild(state).SetActive(false);
+    }
+    split.FindChild("Explode")->AddComponent<ui::SpriteRenderer>().SetSprite(
+        ui::Sprite{std::string(sprite) + "Split", 90.0f, 90.0f, {45.0f, 45.0f}});
+    split.SetActive(false);
+}
+
+void BuildOrb(engine::GameObject& root, const char* sprite, float explodeSeconds, bool splits) {
     const int layer = input::LayerMask::NameToLayer("Orb");
     auto& view = root.AddComponent<OrbView>();
     view._states[static_cast<std::size_t>(AnimationStateType::Explode)].DisableAt = explodeSeconds;
@@ -41,6 +55,15 @@ void BuildOrb(engine::GameObject& root, const char* sprite, float explodeSeconds
     visualization.AddComponent<ui::SpriteRenderer>().SetSprite(
         ui::Sprite{sprite, 60.0f, 60.0f, {30.0f, 30.0f}});
     visualization.AddComponent<input::SphereCollider>().radius = 1.0f;
+    // A small glow that swings about the orb while it flies; it takes no taps.
+    engine::GameObject& glow = visualization.CreateChild("Glow");
+    glow.AddComponent<ui::SpriteRenderer>().SetSprite(
+        ui::Sprite{std::string(sprite) + "Glow", 20.0f, 20.0f, {10.0f, 10.0f}});
+    glow.AddComponent<OrbOscilatingPosition>();
+    if (splits) {
+        view._splitOrb = true;
+        BuildOrbSplit(root, sprite, explodeSeconds);
+    }
     for (const char* state : {"Idle", "Moving", "Explode"}) {
         root.CreateChild(state).SetActive(std::string(state) == "Idle");
     }
@@ -53,8 +76,10 @@ void RegisterOrbTemplates(assets::TemplateRegistry& registry) {
         root.AddComponent<OrbSpawnerView>();
         root.CreateChild("SpawnPoint");
     });
-    registry.Register(kBlueOrbTemplate, [](engine::GameObject& root) { BuildOrb(root, "OrbBlue", 0.5f); });
-    registry.Register(kGoldOrbTemplate, [](engine::GameObject& root) { BuildOrb(root, "OrbGold", 0.5f); });
+    registry.Register(kBlueOrbTemplate,
+                      [](engine::GameObject& root) { BuildOrb(root, "OrbBlue", 0.5f, false); });
+    registry.Register(kGoldOrbTemplate,
+                      [](engine::GameObject& root) { BuildOrb(root, "OrbGold", 0.5f, true); });
 }
 
 }  // namespace fd

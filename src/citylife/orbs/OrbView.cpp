@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "citylife/orbs/OrbEffects.h"
 #include "citylife/orbs/OrbModels.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/Animator.h"
@@ -46,7 +47,8 @@ OrbView::OrbView(const OrbView& other)
       _acceleration(other._acceleration),
       animationCurve(other.animationCurve),
       _offsetTargetPosition(other._offsetTargetPosition),
-      _initSpeedNormalized(other._initSpeedNormalized) {}
+      _initSpeedNormalized(other._initSpeedNormalized),
+      _splitOrb(other._splitOrb) {}
 
 OrbView::~OrbView() = default;
 
@@ -72,6 +74,9 @@ void OrbView::FindParts() {
 
 void OrbView::OnDestroy() {
     FD_LOG(LoggingChannel::Orbs, "[OrbsPlaylistPlayer] OrbView: Orb " + OrbName(m_orbData) + " Destroy");
+    if (engine::GameObject* split = m_orbSplitInstance.Get()) {
+        engine::Destroy(split);
+    }
     View::OnDestroy();
 }
 
@@ -79,6 +84,10 @@ void OrbView::Init(std::shared_ptr<OrbData> orbData) {
     m_orbData = std::move(orbData);
     IsInteractable = true;
     IsMovingToTarget = false;
+    for (OrbOscilatingPosition* swing :
+         GetGameObject().GetComponentsInChildren<OrbOscilatingPosition>(true)) {
+        swing->StartOscillate();
+    }
     StartMovement();
     FD_LOG(LoggingChannel::Orbs, "[OrbsPlaylistPlayer] OrbView: Orb " + OrbName(m_orbData) + " Initialized");
 }
@@ -182,6 +191,13 @@ void OrbView::SetAnimationTrigger(std::string_view trigger) {
 void OrbView::MoveToRewardPosition(const engine::Vector3& target, std::function<void()> onReachPosition,
                                    std::function<void()> onCompleteAnimation) {
     StopMove();
+    for (OrbOscilatingPosition* swing :
+         GetGameObject().GetComponentsInChildren<OrbOscilatingPosition>(true)) {
+        swing->StopOscillate();
+    }
+    if (_splitOrb) {
+        BurstSplit();
+    }
     IsMovingToTarget = true;
     StopAnimationState(AnimationStateType::Idle);
     PlayAnimationState(AnimationStateType::Moving);
@@ -193,6 +209,26 @@ void OrbView::MoveToRewardPosition(const engine::Vector3& target, std::function<
                                     onReachPosition();
                                 }
                             });
+}
+
+void OrbView::BurstSplit() {
+    const engine::GameObject* original = GetGameObject().FindChild("Split");
+    engine::GameObject* parent = GetGameObject().Parent();
+    if (original == nullptr || m_orbSplitInstance.Get() != nullptr) {
+        return;
+    }
+    engine::GameObject* split = engine::Instantiate(*original, parent);
+    if (split == nullptr) {
+        return;
+    }
+    const engine::Transform& from = GetGameObject().GetTransform();
+    split->GetTransform().SetLocalPosition(from.LocalPosition());
+    split->GetTransform().SetLocalRotation(from.LocalRotation());
+    split->SetActive(true);
+    m_orbSplitInstance = engine::ObjectRef<engine::GameObject>(split);
+    if (auto* burst = split->GetComponent<OrbSplit>()) {
+        burst->PlayExplodeAnimationState(nullptr);
+    }
 }
 
 void OrbView::SetDestinyWithAnimCurve(const engine::Vector3& target, float /*speed*/,

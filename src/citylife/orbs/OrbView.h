@@ -10,6 +10,7 @@
 #include "citylife/IOrbView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Gradient.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ioc/View.h"
@@ -77,9 +78,10 @@ public:
     void Lock(bool value) { Locked(value); }
     void SetAnimationTrigger(std::string_view trigger);
 
-    // The catch flight: stops the path flight, shows the Moving state and flies along the curve to
-    // `target`; there it explodes (`onCompleteAnimation` when the explosion ends) and calls
-    // `onReachPosition`. Both callbacks may be empty.
+    // The catch flight: stops the path flight (and the swinging of its pictures), bursts its split
+    // when it has one, shows the Moving state and flies along the curve to `target`; there it
+    // explodes (`onCompleteAnimation` when the explosion ends, once: the split's burst only removes
+    // the split) and calls `onReachPosition`. Both callbacks may be empty.
     void MoveToRewardPosition(const engine::Vector3& target, std::function<void()> onReachPosition,
                               std::function<void()> onCompleteAnimation);
     // The curve flight from here to `target` (speed unused); see the class comment of Update.
@@ -117,6 +119,11 @@ public:
     engine::AnimationCurve animationCurve = engine::AnimationCurve::Linear();
     engine::Vector2 _offsetTargetPosition;
     float _initSpeedNormalized = 0.01f;
+    // A catch also bursts a copy of the template's inactive child "Split" (an OrbSplit) where the
+    // orb was caught.
+    bool _splitOrb = false;
+    // The burst made by the catch, while it plays.
+    engine::GameObject* OrbSplitInstance() const { return m_orbSplitInstance.Get(); }
 
 protected:
     void Awake() override;
@@ -146,6 +153,7 @@ private:
     };
 
     void FindParts();
+    void BurstSplit();
     void OnReachFinalPosition();
     void StepPath(float deltaTime);
     void StepCurve();
@@ -161,6 +169,7 @@ private:
     CurveFlight m_curve;
     std::vector<TimedStep> m_timed;
     bool m_isMoving = false;
+    engine::ObjectRef<engine::GameObject> m_orbSplitInstance;
 };
 
 }  // namespace fd

@@ -16,7 +16,7 @@ namespace fd {
 
 namespace {
 
-constexpr const char* kTag = "[OrbsPlaylistPlayer] ";
+constexpr const char* kPlaylistTag = "[OrbsPlaylistPlayer] ";
 
 std::string Float(float value) {
     std::string text = std::to_string(value);
@@ -90,7 +90,7 @@ void OrbsPlaylistPlayer::Init() {
 void OrbsPlaylistPlayer::Start(std::vector<CollectedOrbData> entries) {
     const bool wasPlaying = IsPlaying;
     if (wasPlaying) {
-        FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "\tPlay: Stopping since was playing");
+        FD_LOG(LoggingChannel::Orbs, std::string(kPlaylistTag) + "\tPlay: Stopping since was playing");
         End();
     }
     const int level = jPlayerProfile->CurrentLevel();
@@ -132,7 +132,7 @@ void OrbsPlaylistPlayer::Start(std::vector<CollectedOrbData> entries) {
     }
     OrbBatchPlayer* current = CurrentPlayer();
     if (current == nullptr) {
-        FD_LOG_WARNING(LoggingChannel::Orbs, std::string(kTag) + "\tPlay: Null player");
+        FD_LOG_WARNING(LoggingChannel::Orbs, std::string(kPlaylistTag) + "\tPlay: Null player");
         return;
     }
     Listen(current);
@@ -182,19 +182,19 @@ bool OrbsPlaylistPlayer::HandlePlayerFromPreviousSession() {
     OrbBatchPlayer* player = Playlist[static_cast<std::size_t>(index)].get();
     const std::shared_ptr<ITimer> timer =
         jTimerService->GetActiveTimer(TimerType::OrbTimer, player->BatchId());
-    FD_LOG(LoggingChannel::Orbs,
-           std::string(kTag) + "\tPlay: Found active player " + std::to_string(player->BatchId()) + "!");
+    FD_LOG(LoggingChannel::Orbs, std::string(kPlaylistTag) + "\tPlay: Found active player " +
+                                     std::to_string(player->BatchId()) + "!");
     IndexOfPlayingItem = index;
     if (timer->IsFinished()) {
-        FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "\tPlay: Found active finished timer Duration: " +
-                                         Float(timer->TimeoutDuration()) +
-                                         " TimeLeft: " + Float(timer->TimeLeft()) + "!");
+        FD_LOG(LoggingChannel::Orbs,
+               std::string(kPlaylistTag) + "\tPlay: Found active finished timer Duration: " +
+                   Float(timer->TimeoutDuration()) + " TimeLeft: " + Float(timer->TimeLeft()) + "!");
         jTimerService->ConfirmTimer(TimerType::OrbTimer, player->BatchId());
         Skip();
     } else {
-        FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "\tPlay: Found active un-finished timer Duration: " +
-                                         Float(timer->TimeoutDuration()) +
-                                         " TimeLeft: " + Float(timer->TimeLeft()) + "!");
+        FD_LOG(LoggingChannel::Orbs,
+               std::string(kPlaylistTag) + "\tPlay: Found active un-finished timer Duration: " +
+                   Float(timer->TimeoutDuration()) + " TimeLeft: " + Float(timer->TimeLeft()) + "!");
         player->Play(false);
         Listen(player);
     }
@@ -229,24 +229,25 @@ void OrbsPlaylistPlayer::End() {
 void OrbsPlaylistPlayer::SetCollection(std::vector<CollectedOrbData> entries) {
     if (!IsPlaying) {
         CollectedOrbsData = std::move(entries);
-        FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "UpdateCollection: !IsPlaying - Exit");
+        FD_LOG(LoggingChannel::Orbs, std::string(kPlaylistTag) + "UpdateCollection: !IsPlaying - Exit");
         return;
     }
     const OrbsBatch* best = FindBestBatchFromNewData(entries);
     if (best == nullptr) {
-        FD_LOG_WARNING(LoggingChannel::Orbs, std::string(kTag) + "UpdateCollection: No Best Batch - Exit");
+        FD_LOG_WARNING(LoggingChannel::Orbs,
+                       std::string(kPlaylistTag) + "UpdateCollection: No Best Batch - Exit");
         return;
     }
     OrbBatchPlayer* current = CurrentPlayer();
     if (current != nullptr && best->Id == current->BatchId()) {
-        FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "UpdateCollection: Set Collections...");
+        FD_LOG(LoggingChannel::Orbs, std::string(kPlaylistTag) + "UpdateCollection: Set Collections...");
         std::vector<CollectedOrbData> own;
         std::copy_if(entries.begin(), entries.end(), std::back_inserter(own),
                      [best](const CollectedOrbData& entry) { return entry.BatchId() == best->Id; });
         current->SetCollection(std::move(own));
         return;
     }
-    FD_LOG(LoggingChannel::Orbs, std::string(kTag) + "UpdateCollection: Have a new batch");
+    FD_LOG(LoggingChannel::Orbs, std::string(kPlaylistTag) + "UpdateCollection: Have a new batch");
     if (current != nullptr) {
         StopListening(current);
         current->Stop();

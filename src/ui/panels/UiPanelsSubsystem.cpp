@@ -10,6 +10,7 @@
 #include "ui/panels/RepairSeaportPanelBindings.h"
 #include "ui/panels/RotationButtonUIPiece.h"
 #include "ui/panels/UpgradePanelView.h"
+#include "ui/panels/bubbles/BubblePanelMediator.h"
 #include "ui/panels/buildings/BuildingsPanelsBindings.h"
 #include "ui/panels/dialog/DialogPanelMediator.h"
 #include "ui/panels/marketplace/MarketplaceUIBindings.h"
@@ -50,6 +51,7 @@ void Bind(ioc::Context& context) {
     BuildingsPanelsBinds(context);
     UpgradeWithProductsPanelBinds(context);
     LockedSectorPanelBinds(context);
+    BubblePanelBinds(context);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/root/FarrowdaleGameContext.h"
@@ -13,13 +15,21 @@
 #include "contracts/city/map/IConstructionController.h"
 #include "contracts/city/map/IMapObjectPlacementService.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/panels/IBubblePanelView.h"
+#include "contracts/ui/popups/IPopupManager.h"
 #include "core/clock/IClockEnvironment.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "player/IPlayerResources.h"
 #include "server/CityLifeEndpoints.h"
 #include "support/FrameClock.h"
 #include "support/WholeGame.h"
+#include "ui/panels/bubbles/BubblePanelView.h"
 #include "views/mapobjects/MapObjectView.h"
 
 #include <gtest/gtest.h>
@@ -77,12 +87,33 @@ protected:
         }
     }
 
+    BubblePanelView* Panel() const {
+        return dynamic_cast<BubblePanelView*>(
+            game->Get<IUIManager>()->GetActiveView(typeid(IBubblePanelView)));
+    }
+    // "hh:mm:ss" in seconds.
+    static int Seconds(const std::string& text) {
+        int hours = 0;
+        int minutes = 0;
+        int seconds = 0;
+        if (std::sscanf(text.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3) {
+            return -1;
+        }
+        return hours * 3600 + minutes * 60 + seconds;
+    }
+    // The time left of a bubble's lifetime as the panel shows it.
+    static int Seconds(const BubbleView* bubble) {
+        return bubble != nullptr && bubble->LifeTimeLeft()
+                   ? Seconds(BubblePanelView::FormatTimeCounter(*bubble->LifeTimeLeft()))
+                   : -1;
+    }
+
     std::shared_ptr<fd::testing::FrameClock> clock;
     std::unique_ptr<WholeGame> game;
 };
 
 // The catalogue at the service's start, the player's bubbles once the start-up has finished, each
-// at its own place within 4 units of the spawner on its plane, in the server's order.
+// at its own place within 4 units of the spawner on its plane, in the server's order, apart.
 TEST_F(BubblesGameTest, ThePlayersBubblesComeAfterTheStartUpAroundTheOrigin) {
     ASSERT_NO_FATAL_FAILURE(Start());
     std::vector<std::string> order;
@@ -102,9 +133,34 @@ TEST_F(BubblesGameTest, ThePlayersBubblesComeAfterTheStartUpAroundTheOrigin) {
         EXPECT_NEAR(at.y, 0.0f, 1e-4f) << id;
         EXPECT_TRUE(view->IsVisible()) << id;
     }
+    // Spread, none covers another.
+    for (const auto& [first, second] : {std::pair{1, 2}, std::pair{1, 3}, std::pair{2, 3}}) {
+        const engine::Vector3 a = Bubble(first)->GetTransform().Position();
+        const engine::Vector3 b = Bubble(second)->GetTransform().Position();
+        EXPECT_GE(std::hypot(a.x - b.x, a.z - b.z), 1.5f) << first << " and " << second;
+    }
     EXPECT_EQ(Bubble(3)->Data().BubbleState, BubbleState::Buy);
     EXPECT_EQ(Bubble(3)->Data().BubblePrice.SoftPrice, BubbleService::kBubbleSoftPrice);
     EXPECT_EQ(Bubble(3)->Data().BubblePrice.PriceType, PriceType::Soft);
+}
+
+// The search for a bubble holding a building type finds the first live bubble with such a gift.
+TEST_F(BubblesGameTest, ABubbleHoldingABuildingTypeIsFound) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const struct {
+        int buildingId;
+        int bubbleId;  // 0: none
+    } cases[] = {{21, 1}, {26, 2}, {99, 0}};
+    for (const auto& entry : cases) {
+        BubbleView* found = nullptr;
+        int answers = 0;
+        Service().ExistsBubbleWithItemAsync(entry.buildingId, [&](BubbleView* view) {
+            found = view;
+            ++answers;
+        });
+        EXPECT_EQ(answers, 1) << entry.buildingId;
+        EXPECT_EQ(found, entry.bubbleId != 0 ? Bubble(entry.bubbleId) : nullptr) << entry.buildingId;
+    }
 }
 
 // A bubble of three statues shows the statue and "3"; each tap places one, which flies out of the
@@ -173,22 +229,135 @@ TEST_F(BubblesGameTest, AFlownStatueLandsAfterSevenTenthsOfASecond) {
     EXPECT_GT(statue->MapID().Value(), 0) << "the answer's map id replaced the temporary one";
 }
 
-// A mixed bubble places its gifts one per tap, its first first, and stays with the rest.
-TEST_F(BubblesGameTest, AMixedBubblePlacesOneGiftPerTap) {
+// A mixed bubble opens the bubble panel; each claim there places one gift, its first first, and the
+// panel closes with the last.
+TEST_F(BubblesGameTest, AMixedBubblesPanelPlacesOneGiftPerClaim) {
     ASSERT_NO_FATAL_FAILURE(Start());
     BubbleView* mixed = Bubble(2);
     mixed->Tap();
+    game->RunFrames(2);
+    BubblePanelView* panel = Panel();
+    ASSERT_NE(panel, nullptr) << "the panel did not open";
+    EXPECT_TRUE(Sent("POST", kUseItem).empty()) << "the tap itself placed a gift";
+    EXPECT_FALSE(panel->Buy()->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(panel->TimeCounterGroup()->ActiveSelf()) << "a gift has no countdown";
+    ASSERT_TRUE(game->Press(panel->GetGameObject(), BubblePanelView::kClaimButton));
     ASSERT_TRUE(game->WaitForRequests("POST", kUseItem, 1));
     EXPECT_EQ(Param(Sent("POST", kUseItem).back(), "building_id"), "21");
     EXPECT_EQ(Param(Sent("POST", kUseItem).back(), "level"), "2");
     ASSERT_EQ(mixed->GiftBuildings().size(), 1u);
     EXPECT_EQ(mixed->GiftBuildings().front().Id, 26);
     EXPECT_TRUE(mixed->ContentShown()) << "one bench left: one building type";
-    game->RunFrames(5);
-    mixed->Tap();
+    ASSERT_EQ(Panel(), panel) << "closed with a gift left";
+    ASSERT_TRUE(game->Press(panel->GetGameObject(), BubblePanelView::kClaimButton));
     ASSERT_TRUE(game->WaitForRequests("POST", kUseItem, 2));
     EXPECT_EQ(Param(Sent("POST", kUseItem).back(), "building_id"), "26");
     EXPECT_EQ(Bubble(2), nullptr);
+    game->RunFrames(30);
+    EXPECT_EQ(Panel(), nullptr) << "still open with no gift left";
+}
+
+// A tap on the bubble for sale places nothing: it opens the panel with the soft price 100 and the
+// bubble's time left, counted down each server second. Closed and opened again later, the panel
+// goes on from the bubble's own time left.
+TEST_F(BubblesGameTest, TheBubbleForSaleShowsItsPriceAndItsTimeLeft) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Bubble(3)->Tap();
+    game->RunFrames(2);
+    BubblePanelView* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(Sent("POST", kUseItem).empty());
+    EXPECT_TRUE(panel->Buy()->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(panel->Claim()->GetGameObject().ActiveSelf()) << "a bubble for sale is not claimed free";
+    EXPECT_EQ(panel->BuyIconPriceText()->Text(), "100");
+    EXPECT_TRUE(panel->BuyIconImage()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(panel->TimeCounterGroup()->ActiveSelf());
+    const int shown = Seconds(panel->TimeCounterText());
+    EXPECT_EQ(shown, Seconds(Bubble(3))) << panel->TimeCounterText();
+    EXPECT_GT(shown, 3600) << panel->TimeCounterText();
+    EXPECT_LE(shown, 3725) << panel->TimeCounterText();
+    RunSeconds(3);
+    EXPECT_EQ(Seconds(panel->TimeCounterText()), Seconds(Bubble(3)));
+    ASSERT_TRUE(game->Press(panel->GetGameObject(), BubblePanelView::kCloseButton));
+    game->RunFrames(30);
+    ASSERT_EQ(Panel(), nullptr);
+    RunSeconds(20);
+    Bubble(3)->Tap();
+    game->RunFrames(2);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Seconds(Panel()->TimeCounterText()), Seconds(Bubble(3)));
+    EXPECT_LE(Seconds(Panel()->TimeCounterText()), shown - 23) << "started again from the full time";
+}
+
+// The countdown of a bubble for sale shows its last second, then the panel closes with the bubble.
+TEST_F(BubblesGameTest, ThePanelClosesWhenTheBubblesTimeRunsOut) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    BubbleData sale;
+    sale.BubbleID = 601;
+    sale.ArtID = "bubble_sale";
+    sale.BubbleState = BubbleState::Buy;
+    sale.LiveTime = 4;
+    sale.GiftBuildings = {{21, 1, BusinessSectorsTypes::Town}};
+    Service().AddBubble(sale, std::nullopt, true);
+    game->RunFrames(2);
+    ASSERT_NE(Bubble(601), nullptr);
+    Bubble(601)->Tap();
+    game->RunFrames(1);
+    ASSERT_NE(Panel(), nullptr);
+    std::vector<std::string> shown{Panel()->TimeCounterText()};
+    for (int second = 0; second < 6 && Panel() != nullptr; ++second) {
+        RunSeconds(1);
+        if (Panel() != nullptr && Panel()->TimeCounterText() != shown.back()) {
+            shown.push_back(Panel()->TimeCounterText());
+        }
+    }
+    game->RunFrames(30);
+    EXPECT_EQ(Panel(), nullptr) << "open after the bubble's time";
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "00:00:01");
+    EXPECT_EQ(Bubble(601), nullptr);
+}
+
+// Buying pays 100 coins once, however often the button is clicked, makes the bubble a gift and
+// places it: one use-item, and the panel closes. Short of coins nothing is paid or placed and the
+// bubble stays for sale; opened again, the panel offers the purchase again.
+TEST_F(BubblesGameTest, BuyingTheBubblePaysOnceAndPlacesItsGift) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    auto resources = game->Get<IPlayerResources>();
+    const int coins = resources->SoftCurrency();
+    WorthData all(WorthType::Soft, 0, coins);
+    ASSERT_TRUE(resources->RemoveCurrencyOrProduct(&all));
+    Bubble(3)->Tap();
+    game->RunFrames(2);
+    ASSERT_NE(Panel(), nullptr);
+    ASSERT_TRUE(game->Press(Panel()->GetGameObject(), BubblePanelView::kBuyButton));
+    game->RunFrames(60);
+    EXPECT_TRUE(Sent("POST", kUseItem).empty());
+    ASSERT_NE(Bubble(3), nullptr);
+    EXPECT_EQ(Bubble(3)->Data().BubbleState, BubbleState::Buy);
+    EXPECT_FALSE(game->Get<IPopupManager>()->HasNoActivePopup()) << "no shortage popup";
+    EXPECT_EQ(Panel(), nullptr);
+    game->Get<IPopupManager>()->ForceCloseAllActivePopups();
+    game->RunFrames(10);
+
+    resources->AddSoftCurrency(coins);
+    Bubble(3)->Tap();
+    game->RunFrames(2);
+    BubblePanelView* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    ui::Button* buy = panel->Buy();
+    ASSERT_NE(buy, nullptr);
+    ASSERT_TRUE(buy->GetGameObject().ActiveInHierarchy());
+    // Two clicks before the panel has gone.
+    buy->OnClick().Dispatch();
+    buy->OnClick().Dispatch();
+    ASSERT_TRUE(game->WaitForRequests("POST", kUseItem, 1)) << game->LogText();
+    game->RunFrames(60);
+    EXPECT_EQ(resources->SoftCurrency(), coins - BubbleService::kBubbleSoftPrice);
+    EXPECT_EQ(Sent("POST", kUseItem).size(), 1u);
+    EXPECT_EQ(Param(Sent("POST", kUseItem).back(), "droplet_id"), "3");
+    EXPECT_EQ(Bubble(3), nullptr);
+    EXPECT_EQ(Panel(), nullptr);
 }
 
 // A new bubble's gifts go out written as the server reads them; its answer adds the bubble, and
@@ -215,6 +384,17 @@ TEST_F(BubblesGameTest, AddingGiftsSendsThemAndAddsTheAnsweredBubble) {
     Service().AddBubble(empty, std::nullopt, true);
     EXPECT_EQ(Service().GetBubbleView(77), nullptr);
     EXPECT_TRUE(game->Logged("BubbleData 77 -> GifBuildings empty."));
+    // A look the shipped configs lack: that bubble is left out, named; the others stay.
+    BubbleData unknown;
+    unknown.BubbleID = 78;
+    unknown.ArtID = "bubble_missing";
+    unknown.GiftBuildings = {{21, 1, BusinessSectorsTypes::Town}};
+    Service().AddBubble(unknown, std::nullopt, true);
+    game->RunFrames(2);
+    EXPECT_EQ(Service().GetBubbleView(78), nullptr);
+    EXPECT_TRUE(game->Logged("[BubbleSpawner] No bubble config for the art id 'bubble_missing'"))
+        << game->LogText();
+    EXPECT_EQ(Service().LiveCount(), 4u);
 }
 
 // Invisible bubbles are claimed whole, one after the other: every gift is placed at once.

@@ -1446,6 +1446,31 @@ TEST_F(ExampleScriptsGameTest, ClaimBubblePlacesTheThreeStatues) {
     EXPECT_EQ(game->LogCount("Scripted input: pressed bubble:1"), 3u) << game->LogText();
 }
 
+// A tap on the bubble for sale opens its panel; the buy button pays its 100 coins once and places
+// its statue, reported as a used gift of that bubble.
+TEST_F(ExampleScriptsGameTest, BuyBubblePaysTheBubbleForSaleAndPlacesItsStatue) {
+    int coins = -1;
+    eachFrame = [&] {
+        if (coins < 0 && game->Logged("Scripted input: pressed bubble:3")) {
+            coins = game->Get<IPlayerResources>()->SoftCurrency();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("buy-bubble.txt", [&] { return !Sent("POST", "/v1/user/droplet/use-item").empty(); }));
+    game->RunFrames(30);
+    const std::vector<localserver::RecordedRequest> used = Sent("POST", "/v1/user/droplet/use-item");
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(used.front().status, 200) << used.front().body;
+    bool fromTheBubbleForSale = false;
+    for (const auto& [name, value] : used.front().parameters) {
+        fromTheBubbleForSale = fromTheBubbleForSale || (name == "droplet_id" && value == "3");
+    }
+    EXPECT_TRUE(fromTheBubbleForSale);
+    EXPECT_TRUE(game->Logged("Scripted input: pressed BubblePanelView/BuyButton")) << game->LogText();
+    ASSERT_GE(coins, 0);
+    EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coins - 100);
+}
+
 TEST_F(ExampleScriptsGameTest, TapSectorBringsTheCornerSectorIntoViewAndTapsIt) {
     std::vector<int> taps;
     signals::ScopedConnection heard;

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "GiftBubbleDoubles.h"
+#include "citylife/BubbleView.h"
 #include "citylife/IBubbleService.h"
+#include "citylife/bubbles/BubbleService.h"
 #include "contracts/server/IMarketplaceCommunicator.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimer.h"
@@ -44,7 +45,6 @@ public:
         options.channels = options.channels | LoggingChannel::Purchases | LoggingChannel::Ui;
         options.rebind = [this](FarrowdaleGameContext& context) {
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
-            context.GetInjectionBinder().Bind<IBubbleService>().ToValue(bubbles);
         };
         game = std::make_unique<WholeGame>(options);
         clock = std::make_unique<fd::testing::FrameClock>(game->Engine());
@@ -76,7 +76,6 @@ public:
         return ids;
     }
 
-    std::shared_ptr<RecordingBubbleService> bubbles = std::make_shared<RecordingBubbleService>();
     std::unique_ptr<fd::testing::FrameClock> clock;
     std::unique_ptr<WholeGame> game;
     std::shared_ptr<MarketplaceService> service;
@@ -124,9 +123,22 @@ TEST_F(MarketplaceGameTest, BuyingCountsTheUseFirstPostsOnlyTheOfferAndGivesOneG
     EXPECT_EQ(request.parameters.front().second, "2");
     ASSERT_TRUE(game->RunUntil([&] { return bought == 1; }, 3000));
     EXPECT_TRUE(called);
-    ASSERT_EQ(bubbles->gifts.size(), 1u);
-    ASSERT_EQ(bubbles->gifts[0].size(), 2u);
-    for (const BubbleBuildingData& building : bubbles->gifts[0]) {
+    // The two statues go to the gift bubbles: sent to the server, whose answer adds their bubble.
+    ASSERT_TRUE(WaitForRequests("POST", "/v1/user/droplet/add-item", 1));
+    const auto added = game->RequestsTo("POST", "/v1/user/droplet/add-item");
+    ASSERT_EQ(added.size(), 1u);
+    ASSERT_EQ(added.front().parameters.size(), 1u);
+    EXPECT_EQ(
+        added.front().parameters.front().second,
+        R"([{ "building_id": 21, "level": 1, "bss_id": 1},{ "building_id": 21, "level": 1, "bss_id": 1}])");
+    const auto bubbles = game->Get<BubbleService>();
+    ASSERT_TRUE(game->RunUntil([&] { return bubbles->LiveCount() == 4; }, 600))
+        << "the statues' bubble never came";
+    // The server numbers new bubbles from 1000.
+    const BubbleView* statues = bubbles->GetBubbleView(1000);
+    ASSERT_NE(statues, nullptr);
+    ASSERT_EQ(statues->GiftBuildings().size(), 2u);
+    for (const BubbleBuildingData& building : statues->GiftBuildings()) {
         EXPECT_EQ(building.Id, 21);
         EXPECT_EQ(building.Level, 1);
         EXPECT_EQ(building.Sector, BusinessSectorsTypes::Town);
