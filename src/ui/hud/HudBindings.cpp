@@ -25,6 +25,7 @@
 #include "ui/framework/widgets/RewardsContainerAsset.h"
 #include "ui/hud/FarmSectorUnlock.h"
 #include "ui/hud/IconProvider.h"
+#include "ui/hud/VisibleViewService.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelMediator.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelModel.h"
 #include "ui/hud/buildconfirm/ShownPanelTouchRule.h"
@@ -75,6 +76,8 @@ void HudBinds(ioc::Context& context) {
     binder.Bind<IIconProvider>().To<IconProvider>().ToSingleton();
     // Where a product comes from and the go-to toward it.
     BindProductService(binder);
+    // Hides the registered world buttons while a building or road is placed.
+    BindVisibleViewService(binder);
     commands.BindSignal<SignalOnConfirmConstractInView>();
     commands.BindSignal<SignalOnCancelConstractInView>();
     commands.BindSignal<SignalOnCloseConstractInView>();

@@ -11,6 +11,7 @@
 #include "contracts/city/merge/ICommonDepositProvider.h"
 #include "contracts/city/merge/IMapObjectProvider.h"
 #include "contracts/ui/framework/UiColors.h"
+#include "contracts/ui/hud/IVisibleViewService.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -31,6 +32,14 @@ namespace fd {
 void WorldButtonView::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
     in(jGameCamera);
+    in.IfBound(jVisibleViewService);
+}
+
+void WorldButtonView::OnDestroy() {
+    if (jVisibleViewService != nullptr) {
+        jVisibleViewService->Remove(*this);
+    }
+    ioc::View::OnDestroy();
 }
 
 ui::Button* WorldButtonView::Button() const {
@@ -50,10 +59,16 @@ void WorldButtonView::ShowAt(Vector3F world, MapObjectView* target, const std::s
         m_click = button->OnClick().AddListener([this] { OnClick(); });
     }
     GetGameObject().SetActive(true);
+    if (jVisibleViewService != nullptr) {
+        jVisibleViewService->Add(*this);
+    }
     Follow();
 }
 
 void WorldButtonView::HideButton() {
+    if (jVisibleViewService != nullptr) {
+        jVisibleViewService->Remove(*this);
+    }
     m_shown = false;
     m_click.Disconnect();
     m_target = nullptr;
