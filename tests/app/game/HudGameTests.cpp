@@ -9,21 +9,28 @@
 #include "city/map/editmode/EditorPanelView.h"
 #include "city/map/editmode/LayoutEditorPanelView.h"
 #include "contracts/data/shop/BuildingItemData.h"
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/store/StoreProducts.h"
 #include "contracts/ui/framework/HideWindowSignal.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "contracts/ui/panels/IBuildingsShopPanelView.h"
+#include "core/clock/ITimerManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/signals/Signal.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
+#include "store/OffersValidationController.h"
+#include "store/StoreSignals.h"
+#include "store/purchases/IIapService.h"
 #include "support/WholeGame.h"
 #include "ui/hud/panels/HudBuildingsPanelView.h"
 #include "ui/hud/panels/HudNotificationButton.h"
 #include "ui/hud/panels/HudSignals.h"
 #include "ui/hud/panels/HudView.h"
+#include "ui/hud/panels/OffersTimerGlobalView.h"
 #include "ui/panels/shop/BuildingsShopPanelMediator.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +188,26 @@ TEST_F(HudGameTest, TheBuildingsFoldOutShowsItsBadgesAndOpensTheTownShop) {
     game->RunFrames(5);
     EXPECT_EQ(ActiveElements(), before) << "the HUD is back as it was, the pane folded";
     EXPECT_TRUE(hud->ActiveHidingElements().empty());
+}
+
+// The offers button follows the store's special offers of the local server on the game's clock.
+TEST_F(HudGameTest, TheOffersButtonKeepsTheRunningOfferFlagOfTheServersOffers) {
+    Start(false);
+    auto* mediator = game->Find<OfferTimerGlobalMediator>(true);
+    ASSERT_NE(mediator, nullptr) << "mapped to the HUD's offers button";
+    ASSERT_TRUE(game->RunUntil([&] { return game->Get<IIapService>()->InAppShopOffers() != nullptr; }))
+        << game->LogText();
+    game->Get<SignalOffersUpdated>()->Dispatch();
+    const std::int64_t now = game->Get<ITimerManager>()->CurrentTime();
+    bool running = false;
+    for (const auto& offer : *game->Get<IIapService>()->InAppShopOffers()) {
+        running = running || (offer->StartTime < now + OfferTimerGlobalMediator::kDelay &&
+                              (offer->FinishTime == 0 || now < offer->FinishTime));
+    }
+    EXPECT_EQ(game->Get<OffersValidationController>()->HasValidOffers, running);
+    game->Get<UserLevelUpSignal>()->Dispatch();
+    EXPECT_FALSE(game->Get<OffersValidationController>()->HasValidOffers);
+    EXPECT_EQ(mediator->CountdownFinish(), 0);
 }
 
 TEST_F(HudGameTest, TheHudAnswersTheShopsNewItemsAndItsShopButtonWaitsForTheShopsData) {

@@ -37,6 +37,10 @@ void BindHudPanels(ioc::Context& context) {
     if (!binder.HasBinding<SignalOnChangeSemiTransparency>()) {
         commands.BindSignal<SignalOnChangeSemiTransparency>();
     }
+    // The bank tells the offers button of a bought offer; here until the bank binds it.
+    if (!binder.HasBinding<DisableOffersButtonSignal>()) {
+        commands.BindSignal<DisableOffersButtonSignal>();
+    }
     commands.BindSignal<SignalOnNeedToRenameCity>();
     commands.BindSignal<OnCityNameChangedOnServerSignal>();
     commands.BindSignal<SignalOnHudViewSoftCurrencyUpdated>();

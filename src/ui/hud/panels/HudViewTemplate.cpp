@@ -27,6 +27,7 @@
 #include "ui/hud/panels/HudViewMediator.h"
 #include "ui/hud/panels/HudViewTooltip.h"
 #include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
+#include "ui/hud/panels/OffersTimerGlobalView.h"
 #include "ui/hud/panels/QuestsButtonView.h"
 #include "ui/hud/panels/ShipNotificationButtonView.h"
 #include "ui/hud/panels/TerrainRoadPanelView.h"
@@ -210,7 +211,15 @@ void BuildHud(engine::GameObject& root) {
     engine::GameObject& theEvent = button(HudView::kTheEventButton, {460.0f, 420.0f}, HudType::TheEvent);
     theEvent.SetActive(false);
     Stretched(theEvent, HudView::kTheEventTimer).AddComponent<ui::TextLabel>().SetRaycastTarget(false);
-    button(HudView::kOffersButton, {460.0f, 300.0f}, HudType::Offers);
+    // The running special offer's countdown on the offers button.
+    engine::GameObject& offers = button(HudView::kOffersButton, {460.0f, 300.0f}, HudType::Offers);
+    engine::GameObject& offersTimer = Group(offers, OffersTimerGlobalView::kTimerObject, {0.0f, -50.0f});
+    offersTimer.SetActive(false);
+    Stretched(offersTimer, OffersTimerGlobalView::kTimerText)
+        .AddComponent<ui::TextLabel>()
+        .SetRaycastTarget(false);
+    Group(offers, OffersTimerGlobalView::kContent, {0.0f, 0.0f}).SetActive(false);
+    offers.AddComponent<OffersTimerGlobalView>();
     // The marketplace's countdown and its dot of free offers.
     engine::GameObject& market = button(HudView::kMarketButton, {460.0f, 180.0f}, HudType::Marketplace);
     Stretched(market, MarketplaceOffersTimerGlobalView::kTimerText)
@@ -261,6 +270,7 @@ void RegisterHudView(assets::TemplateRegistry& registry, ioc::MediationBinder& m
     mediationBinder.Bind<UIMediatorContainer>().To<HudViewMediator>();
     mediationBinder.Bind<HideBuildingsButtonView>().To<HideBuildingsButtonMediator>();
     mediationBinder.Bind<TerrainRoadPanelView>().To<TerrainRoadPanelMediator>();
+    mediationBinder.Bind<OffersTimerGlobalView>().To<OfferTimerGlobalMediator>();
 }
 
 }  // namespace fd
