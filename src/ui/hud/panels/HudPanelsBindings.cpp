@@ -9,6 +9,7 @@
 #include "ui/framework/UIFilter.h"
 #include "ui/hud/panels/HudPanelModel.h"
 #include "ui/hud/panels/HudPanelTypes.h"
+#include "ui/hud/panels/HudRoadPanelView.h"
 #include "ui/hud/panels/HudSignals.h"
 #include "ui/hud/panels/HudTerrainPanelView.h"
 #include "ui/hud/panels/HudView.h"
@@ -67,6 +68,8 @@ void BindHudPanels(ioc::Context& context) {
         RegisterHudView(*binder.GetInstance<assets::TemplateRegistry>(), context.GetMediationBinder());
         RegisterHudTerrainPanel(*binder.GetInstance<assets::TemplateRegistry>(),
                                 context.GetMediationBinder());
+        // The simpler road bar: no slot of the HUD holds it, a scene may place it.
+        RegisterHudRoadPanel(*binder.GetInstance<assets::TemplateRegistry>(), context.GetMediationBinder());
     }
 }
 
