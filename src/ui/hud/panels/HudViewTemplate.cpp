@@ -148,7 +148,9 @@ void BuildHudBuildingsPanel(engine::GameObject& slot, HudView& hud) {
     auto& group = tooltip.AddComponent<ui::CanvasGroup>();
     group.SetAlpha(0.0f);
     group.SetBlocksRaycasts(false);
-    tooltip.AddComponent<ui::Image>().SetRaycastTarget(false);
+    auto& tooltipImage = tooltip.AddComponent<ui::Image>();
+    tooltipImage.SetColor(ui_colors::kPanel);
+    tooltipImage.SetRaycastTarget(false);
     Stretched(tooltip, HudViewTooltip::kText).AddComponent<ui::TextLabel>().SetRaycastTarget(false);
     tooltip.AddComponent<HudViewTooltip>();
     pane.SetActive(false);
