@@ -23,7 +23,7 @@ public:
     int QuestId() const override { return m_id; }
     fd::QuestType QuestType() const override { return m_type; }
     QuestAvatar ArtId() const override { return QuestAvatar::Default; }
-    BusinessSectorsTypes BusinessSector() const override { return BusinessSectorsTypes::Global; }
+    BusinessSectorsTypes BusinessSector() const override { return sector; }
     bool IsDialogShow() const override { return false; }
     const DialogsData& Dialogs() const override { return m_dialogs; }
     int CharacterId() const override { return 0; }
@@ -62,6 +62,8 @@ public:
     int Completes() const { return m_completes; }
     void SetQuestType(fd::QuestType type) override { m_type = type; }
     void Dispose() override {}
+
+    BusinessSectorsTypes sector = BusinessSectorsTypes::Global;
 
 private:
     int m_completes = 0;

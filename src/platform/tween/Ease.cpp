@@ -55,6 +55,23 @@ float Evaluate(Ease ease, float t) {
             constexpr float kPeriod = 2.0f * kPi / 3.0f;
             return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * kPeriod) + 1.0f;
         }
+        case Ease::OutBounce: {
+            constexpr float kN1 = 7.5625f;
+            constexpr float kD1 = 2.75f;
+            if (t < 1.0f / kD1) {
+                return kN1 * t * t;
+            }
+            if (t < 2.0f / kD1) {
+                const float u = t - 1.5f / kD1;
+                return kN1 * u * u + 0.75f;
+            }
+            if (t < 2.5f / kD1) {
+                const float u = t - 2.25f / kD1;
+                return kN1 * u * u + 0.9375f;
+            }
+            const float u = t - 2.625f / kD1;
+            return kN1 * u * u + 0.984375f;
+        }
         case Ease::OutBack: {
             const float u = t - 1.0f;
             return 1.0f + kBackC3 * u * u * u + kBackC1 * u * u;

@@ -24,7 +24,9 @@ enum class Ease {
     OutBack,
     InOutBack,
     // A spring: it overshoots and swings back a few times, less each time, then rests on 1.
-    OutElastic
+    OutElastic,
+    // A dropped ball: it reaches 1 and bounces back below it three times, lower each time.
+    OutBounce
 };
 
 // The ease that the UI tween shortcuts (UiTweens.h) start with, as the panel effects expect of

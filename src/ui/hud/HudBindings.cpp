@@ -25,8 +25,11 @@
 #include "ui/framework/widgets/RewardsContainerAsset.h"
 #include "ui/hud/FarmSectorUnlock.h"
 #include "ui/hud/IconProvider.h"
+#include "ui/hud/VisibleViewService.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelMediator.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelModel.h"
+#include "ui/hud/buildconfirm/ConstractConfirmPanelView.h"
+#include "ui/hud/buildconfirm/ConstructConfirmPanelModel.h"
 #include "ui/hud/buildconfirm/ShownPanelTouchRule.h"
 #include "ui/hud/tooltips/ProductService.h"
 #include "ui/hud/worldbuttons/LongTapProgressTemplate.h"
@@ -69,12 +72,16 @@ void HudBinds(ioc::Context& context) {
     // The build confirm panel: its shared model, the signals of the pending placement, the HUD
     // signals it dispatches and the panel with its mediator.
     binder.Bind<BuildConfirmPanelModel, IBuildConfirmPanelModel>().To<BuildConfirmPanelModel>().ToSingleton();
+    // The construct confirm panel's buttons, which tutorial steps switch (the panel has no mediator).
+    binder.Bind<ConstructConfirmPanelModel>().ToSingleton();
     // Which shown panels end a touch on the city (the input layer checker asks).
     binder.Bind<IShownPanelTouchRule>().To<ShownPanelTouchRule>().ToSingleton();
     // The icons of rewards, prices, products and buildings, from the shipped rewards container.
     binder.Bind<IIconProvider>().To<IconProvider>().ToSingleton();
     // Where a product comes from and the go-to toward it.
     BindProductService(binder);
+    // Hides the registered world buttons while a building or road is placed.
+    BindVisibleViewService(binder);
     commands.BindSignal<SignalOnConfirmConstractInView>();
     commands.BindSignal<SignalOnCancelConstractInView>();
     commands.BindSignal<SignalOnCloseConstractInView>();
@@ -92,6 +99,7 @@ void HudBinds(ioc::Context& context) {
     if (binder.HasBinding<assets::TemplateRegistry>()) {
         RegisterBuildConfirmPanel(*binder.GetInstance<assets::TemplateRegistry>(),
                                   context.GetMediationBinder());
+        RegisterConstractConfirmPanelTemplate(*binder.GetInstance<assets::TemplateRegistry>());
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "contracts/ui/hud/IIconProvider.h"
 #include "contracts/ui/hud/IProductService.h"
+#include "contracts/ui/hud/IVisibleViewService.h"
 #include "platform/ioc/Context.h"
 #include "ui/hud/HudBindings.h"
 #include "ui/hud/balance/FlyingRewardsBindings.h"
@@ -19,6 +20,7 @@ constexpr GameServiceDeclaration kServices[] = {
     {"jFlyingObjectListService", {}, &FindGameService<IFlyingObjectListService>},
     {"jIconProvider", {}, &FindGameService<IIconProvider>},
     {"jProductService", {}, &FindGameService<IProductService>},
+    {"jVisibleViewService", {}, &FindGameService<IVisibleViewService>},
 };
 void Bind(ioc::Context& context) {
     HudBinds(context);

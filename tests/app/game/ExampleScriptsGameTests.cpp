@@ -70,6 +70,7 @@
 #include "trade/marketplace/IMarketplaceService.h"
 #include "ui/framework/effects/TextCounterEffect.h"
 #include "ui/hud/balance/BalancePanelView.h"
+#include "ui/hud/panels/HudBuildingsPanelView.h"
 #include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
 #include "ui/hud/panels/QuestsButtonView.h"
 #include "ui/hud/panels/TerrainRoadPanelView.h"
@@ -77,6 +78,7 @@
 #include "ui/panels/quests/DailyQuestsTab.h"
 #include "ui/panels/quests/QuestView.h"
 #include "ui/panels/shop/BuildingItem.h"
+#include "ui/panels/shop/BuildingsShopPanelMediator.h"
 #include "ui/panels/souk/SoukPanelView.h"
 #include "ui/panels/upgrade/UpgradeWithProductsPanelView.h"
 #include "ui/panels/warehouse/WarehouseView.h"
@@ -967,6 +969,26 @@ TEST_F(ExampleScriptsGameTest, OpenWarehouseShowsTheStockAndClosesThePanel) {
 
 // The HUD's shop button opens the building shop and its residential tab, which stays open and is
 // drawn with its cards' texts.
+// The fold-out's city button, pressed once the panel button has unfolded the pane, opens the
+// shop on the Town: the pane is folded and the shop lists the Town's categories.
+TEST_F(ExampleScriptsGameTest, BuildingsFoldOutOpensTheShopOnTheTown) {
+    const auto shown = [&] {
+        return game != nullptr && game->Context() != nullptr &&
+               game->Get<IUIManager>()->IsViewVisible(typeid(IBuildingsShopPanelView));
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("buildings-fold-out.txt", [&] {
+        return shown() && game->Logged("Scripted input: pressed BuildingsPane/CityBuildingsButton");
+    }));
+    EXPECT_TRUE(game->Logged("Scripted input: pressed HudBuildingsPanel/BuildingsPanelButton"));
+    EXPECT_TRUE(game->Logged("Panel IBuildingsShopPanelView Show")) << game->LogText();
+    auto* panel = game->Find<HudBuildingsPanelView>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->IsOpen());
+    auto* shop = game->Find<BuildingsShopPanelMediator>(true);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->CurrentSector(), BusinessSectorsTypes::Town) << "the shop lists the Town's items";
+}
+
 TEST_F(ExampleScriptsGameTest, OpenShopLeavesTheBuildingShopOpenOnItsHouses) {
     const auto shown = [&] {
         return game != nullptr && game->Context() != nullptr &&

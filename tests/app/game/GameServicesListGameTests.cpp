@@ -130,11 +130,12 @@ constexpr const char* kExpectedOrder =
     "  44 jFlyingObjectListService\n"
     "  45 jIconProvider\n"
     "  46 jProductService\n"
-    "  47 jBuildingShopService\n"
-    "  48 jCameraRendererManager\n"
-    "  49 jTrafficSystem\n"
-    "  50 jgraphService\n"
-    "  51 jGreetingService\n";
+    "  47 jVisibleViewService\n"
+    "  48 jBuildingShopService\n"
+    "  49 jCameraRendererManager\n"
+    "  50 jTrafficSystem\n"
+    "  51 jgraphService\n"
+    "  52 jGreetingService\n";
 
 // The orders the game runs, derived from the subsystems' declarations: printed, and compared with
 // the order the game is known to work in, so that a change of a declaration's needs (or a new
@@ -211,6 +212,7 @@ TEST(GameServicesListGameTest, TheListHoldsTheGamesOwnServicesInItsOrder) {
                                                "jFlyingObjectListService",
                                                "jIconProvider",
                                                "jProductService",
+                                               "jVisibleViewService",
                                                "jBuildingShopService",
                                                "jCameraRendererManager",
                                                "jTrafficSystem",

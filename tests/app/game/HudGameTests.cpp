@@ -8,18 +8,30 @@
 
 #include "city/map/editmode/EditorPanelView.h"
 #include "city/map/editmode/LayoutEditorPanelView.h"
+#include "contracts/data/shop/BuildingItemData.h"
+#include "contracts/player/PlayerResourceSignals.h"
+#include "contracts/store/StoreProducts.h"
 #include "contracts/ui/framework/HideWindowSignal.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
 #include "contracts/ui/panels/IBuildingsShopPanelView.h"
+#include "core/clock/ITimerManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/signals/Signal.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQueries.h"
+#include "store/OffersValidationController.h"
+#include "store/StoreSignals.h"
+#include "store/purchases/IIapService.h"
 #include "support/WholeGame.h"
+#include "ui/hud/panels/HudBuildingsPanelView.h"
+#include "ui/hud/panels/HudNotificationButton.h"
 #include "ui/hud/panels/HudSignals.h"
 #include "ui/hud/panels/HudView.h"
+#include "ui/hud/panels/OffersTimerGlobalView.h"
+#include "ui/panels/shop/BuildingsShopPanelMediator.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +107,10 @@ TEST_F(HudGameTest, AReadyGameShowsTheHudWhichHidesForTheEditorAndComesBackAfter
     EXPECT_FALSE(shownElements.empty());
     EXPECT_TRUE(hud->SettingsButton()->GetGameObject().ActiveInHierarchy());
     EXPECT_TRUE(hud->BuildingShopButton()->GetGameObject().ActiveInHierarchy());
-    EXPECT_FALSE(hud->HudBuildingsPanel()->ActiveSelf()) << "the fold-out is off while the HUD is shown";
+    engine::GameObject* pane = hud->HudBuildingsPanel()->FindInChildren(HudBuildingsPanelView::kPane);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_FALSE(pane->ActiveSelf()) << "the fold-out's pane is folded while the HUD is shown";
+    EXPECT_TRUE(hud->HudBuildingsPanel()->ActiveInHierarchy()) << "and its button is there";
 
     const auto ui = game->Get<IUIManager>();
     ASSERT_TRUE(game->Press(hud->EditButton()->GetGameObject()));
@@ -119,6 +134,80 @@ TEST_F(HudGameTest, AReadyGameShowsTheHudWhichHidesForTheEditorAndComesBackAfter
     EXPECT_TRUE(hud->HidingUIHolder()->ActiveSelf());
     EXPECT_EQ(ActiveElements(), shownElements);
     EXPECT_TRUE(hud->ActiveHidingElements().empty());
+}
+
+// The fold-out's badges follow the shop's catalogue from the start; its button unfolds the pane
+// over a cleared HUD, and the city button folds it, brings the HUD back and opens the shop on the
+// Town's categories.
+TEST_F(HudGameTest, TheBuildingsFoldOutShowsItsBadgesAndOpensTheTownShop) {
+    Start(false);
+    auto* panel = game->Find<HudBuildingsPanelView>();
+    ASSERT_NE(panel, nullptr);
+    const auto available = [&](BusinessSectorsTypes sector) {
+        for (const BuildingSectorData& data :
+             game->Get<IBuildingShopService>()->CurrentBuildingSectorData()) {
+            for (const BuildingCategoryData& category : data.CategoryData) {
+                for (const BuildingSubCategoryData& sub : category.SubCategoryData) {
+                    for (const auto& item : sub.BuildingItemsData) {
+                        if (data.SectorType == sector && item->IsAvailable) {
+                            return 1;
+                        }
+                    }
+                }
+            }
+        }
+        return 0;
+    };
+    ASSERT_EQ(available(BusinessSectorsTypes::Town), 1) << "the sample city sells Town buildings";
+    for (const BusinessSectorsTypes sector :
+         {BusinessSectorsTypes::Town, BusinessSectorsTypes::Farm, BusinessSectorsTypes::HeavyIndustry}) {
+        ASSERT_NE(panel->Badge(sector), nullptr);
+        EXPECT_EQ(panel->Badge(sector)->Value(), available(sector)) << static_cast<int>(sector);
+    }
+    // The panels that open at the start have opened, and the HUD has applied its groups.
+    game->RunFrames(120);
+    const std::vector<std::string> before = ActiveElements();
+
+    ASSERT_TRUE(game->Press(panel->BuildingsPanelButton()->GetGameObject()));
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_EQ(ActiveElements(), std::vector<std::string>{std::string(HudBuildingsPanelView::kPane)});
+    ASSERT_TRUE(game->RunUntil([&] { return !panel->IsClickLock(); }, 200));
+    shown.clear();
+    ASSERT_TRUE(game->Press(panel->CityBuildingsButton()->GetGameObject()));
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_EQ(shown, std::vector<std::type_index>{typeid(IBuildingsShopPanelView)});
+    ASSERT_TRUE(game->RunUntil([&] {
+        return game->Get<IUIManager>()->IsViewVisible(typeid(IBuildingsShopPanelView));
+    })) << game->LogText();
+    auto* shopMediator = game->Find<BuildingsShopPanelMediator>();
+    ASSERT_NE(shopMediator, nullptr);
+    EXPECT_EQ(shopMediator->CurrentSector(), BusinessSectorsTypes::Town);
+    EXPECT_FALSE(hud->HidingUIHolder()->ActiveSelf()) << "the shop covers the HUD";
+
+    game->Get<HideWindowSignal>()->Dispatch(typeid(IBuildingsShopPanelView));
+    game->RunFrames(5);
+    EXPECT_EQ(ActiveElements(), before) << "the HUD is back as it was, the pane folded";
+    EXPECT_TRUE(hud->ActiveHidingElements().empty());
+}
+
+// The offers button follows the store's special offers of the local server on the game's clock.
+TEST_F(HudGameTest, TheOffersButtonKeepsTheRunningOfferFlagOfTheServersOffers) {
+    Start(false);
+    auto* mediator = game->Find<OfferTimerGlobalMediator>(true);
+    ASSERT_NE(mediator, nullptr) << "mapped to the HUD's offers button";
+    ASSERT_TRUE(game->RunUntil([&] { return game->Get<IIapService>()->InAppShopOffers() != nullptr; }))
+        << game->LogText();
+    game->Get<SignalOffersUpdated>()->Dispatch();
+    const std::int64_t now = game->Get<ITimerManager>()->CurrentTime();
+    bool running = false;
+    for (const auto& offer : *game->Get<IIapService>()->InAppShopOffers()) {
+        running = running || (offer->StartTime < now + OfferTimerGlobalMediator::kDelay &&
+                              (offer->FinishTime == 0 || now < offer->FinishTime));
+    }
+    EXPECT_EQ(game->Get<OffersValidationController>()->HasValidOffers, running);
+    game->Get<UserLevelUpSignal>()->Dispatch();
+    EXPECT_FALSE(game->Get<OffersValidationController>()->HasValidOffers);
+    EXPECT_EQ(mediator->CountdownFinish(), 0);
 }
 
 TEST_F(HudGameTest, TheHudAnswersTheShopsNewItemsAndItsShopButtonWaitsForTheShopsData) {

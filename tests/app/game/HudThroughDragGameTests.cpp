@@ -105,7 +105,8 @@ ready+120 drag map:113 1079 1919 hold 60 30
     }
     ASSERT_TRUE(game->Logged("Request Received: PUT /v1/user/building/113  Code:200")) << game->LogText();
 
-    const std::set<std::string> changesOnItsOwn = {"HidingUIHolder/MarketButton/Timer"};
+    const std::set<std::string> changesOnItsOwn = {"HidingUIHolder/MarketButton/Timer",
+                                                   "HidingUIHolder/OffersButton/OffersTimer/OffersTimerText"};
     const std::map<std::string, Shown> after = HudOnScreen(game->Engine());
     for (const auto& [path, was] : before) {
         SCOPED_TRACE(path);

@@ -11,6 +11,8 @@
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/hud/IBuildConfirmPanelView.h"
 #include "contracts/ui/hud/SignalOnClickAdornmentItem.h"
+#include "contracts/ui/panels/IBuildingShopService.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Vector3.h"
 #include "platform/input/Camera.h"
@@ -318,6 +320,44 @@ TEST_F(TerrainPanelsGameTest, RemovalWithoutAnItemAndTheBackButtonReturnToTheTer
     EXPECT_FALSE(BarShown());
     EXPECT_FALSE(controller->IsCreateRoad());
     EXPECT_TRUE(PanelShown());
+}
+
+// A list of fewer items than the panel's ManyObjectsCount goes to the short list, one of as many to
+// the long one; a second tap on the shown section only fires its "Pressed" trigger.
+TEST_F(TerrainPanelsGameTest, TheListFollowsManyObjectsCountAndASecondSectionTapOnlyPresses) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_TRUE(OpenTerrainPanel());
+    HudTerrainPanelView* panel = TerrainPanel();
+    const auto* walls =
+        game->Get<IBuildingShopService>()->GetBuildingDataListByCategory(BuildingsCategories::Walls);
+    ASSERT_NE(walls, nullptr);
+    const int count = static_cast<int>(walls->size());
+    ASSERT_GT(count, 0);
+    struct Row {
+        int manyObjectsCount;
+        bool longList;
+    };
+    for (const Row row : {Row{count + 1, false}, Row{count, true}}) {
+        panel->ManyObjectsCount = row.manyObjectsCount;
+        ASSERT_TRUE(game->Press(panel->WallsSection()->GetGameObject()));
+        game->RunFrames(2);
+        EXPECT_EQ(panel->ManyObjectContainer()->ActiveSelf(), row.longList) << row.manyObjectsCount;
+        EXPECT_EQ(panel->AFewObjectsContainer()->ActiveSelf(), !row.longList) << row.manyObjectsCount;
+        EXPECT_EQ(static_cast<int>(panel->BuildingItems().size()), count);
+        ASSERT_TRUE(game->Press(panel->RoadsSection()->GetGameObject()));
+        game->RunFrames(2);
+    }
+
+    auto* roadsAnimator = panel->RoadsSection()->GetGameObject().GetComponent<engine::Animator>();
+    ASSERT_NE(roadsAnimator, nullptr);
+    roadsAnimator->ResetTrigger(HudTerrainPanelView::kPressedTrigger);
+    roadsAnimator->ResetTrigger(HudTerrainPanelView::kSelectTrigger);
+    roadsAnimator->ResetTrigger(HudTerrainPanelView::kDeselectTrigger);
+    ASSERT_TRUE(game->Press(panel->RoadsSection()->GetGameObject()));
+    EXPECT_TRUE(roadsAnimator->GetBool(HudTerrainPanelView::kPressedTrigger));
+    EXPECT_FALSE(roadsAnimator->GetBool(HudTerrainPanelView::kSelectTrigger));
+    EXPECT_FALSE(roadsAnimator->GetBool(HudTerrainPanelView::kDeselectTrigger));
+    EXPECT_EQ(panel->ActiveCategory(), BuildingsCategories::Roads);
 }
 
 }  // namespace terrain_panels_game_tests

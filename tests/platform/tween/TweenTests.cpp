@@ -302,10 +302,10 @@ TEST_F(TweenTest, TweenMadeInACallbackStartsInTheNextFrame) {
 
 TEST(EaseTest, EveryEaseKeepsItsEnds) {
     for (const Ease ease :
-         {Ease::Linear,    Ease::InQuad,     Ease::OutQuad,    Ease::InOutQuad, Ease::InCubic,
-          Ease::OutCubic,  Ease::InOutCubic, Ease::InSine,     Ease::OutSine,   Ease::InOutSine,
-          Ease::InQuart,   Ease::OutQuart,   Ease::InOutQuart, Ease::InExpo,    Ease::OutExpo,
-          Ease::InOutExpo, Ease::InBack,     Ease::OutBack,    Ease::InOutBack, Ease::OutElastic}) {
+         {Ease::Linear,     Ease::InQuad,     Ease::OutQuad,  Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
+          Ease::InOutCubic, Ease::InSine,     Ease::OutSine,  Ease::InOutSine, Ease::InQuart, Ease::OutQuart,
+          Ease::InOutQuart, Ease::InExpo,     Ease::OutExpo,  Ease::InOutExpo, Ease::InBack,  Ease::OutBack,
+          Ease::InOutBack,  Ease::OutElastic, Ease::OutBounce}) {
         EXPECT_NEAR(Evaluate(ease, 0.0f), 0.0f, 1e-6f) << static_cast<int>(ease);
         EXPECT_NEAR(Evaluate(ease, 1.0f), 1.0f, 1e-6f) << static_cast<int>(ease);
         EXPECT_NEAR(Evaluate(ease, 2.0f), 1.0f, 1e-6f) << static_cast<int>(ease);
@@ -322,6 +322,10 @@ TEST(EaseTest, EveryEaseKeepsItsEnds) {
     // The spring overshoots early and has nearly settled late.
     EXPECT_GT(Evaluate(Ease::OutElastic, 0.1f), 1.0f);
     EXPECT_NEAR(Evaluate(Ease::OutElastic, 0.9f), 1.0f, 0.01f);
+    // The bounce touches 1 at its first landing and falls back below it, never above.
+    EXPECT_NEAR(Evaluate(Ease::OutBounce, 1.0f / 2.75f), 1.0f, 1e-5f);
+    EXPECT_LT(Evaluate(Ease::OutBounce, 0.5f), 1.0f);
+    EXPECT_LE(Evaluate(Ease::OutBounce, 0.95f), 1.0f);
 }
 
 struct LoopCase {

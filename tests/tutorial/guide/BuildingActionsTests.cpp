@@ -22,6 +22,8 @@
 #include "tutorial/guide/GuideFixture.h"
 #include "tutorial/guide/actions/BuildingActions.h"
 #include "tutorial/guide/core/TutorialGuideSignals.h"
+#include "ui/hud/buildconfirm/ConstractConfirmPanelView.h"
+#include "ui/hud/buildconfirm/ConstructConfirmPanelModel.h"
 #include "ui/popups/PurchaseByPremiumPopupView.h"
 #include "views/map/MapViewSignals.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -147,8 +149,10 @@ TEST_F(BuildingActionsTest, APlacementWhoseBuildingIsAlreadyHeldOnItsCellIsSkipp
 }
 
 // The move lesson: only the long tap until the right building is lifted, then only the drag; a
-// release off the target cell keeps waiting; the confirmation completes and closes the dialog.
+// release off the target cell keeps waiting; a release on it shows the construct confirm panel
+// with its accept pointed at; the confirmation completes and closes the dialog and the panel.
 TEST_F(BuildingActionsTest, AMoveLessonLiftsTheRightBuildingAndEndsAtTheConfirmation) {
+    RegisterConstractConfirmPanelTemplate(registry);
     auto house = std::make_shared<Building>(kHouse, kTown, Vector2F(1.0f, 1.0f), true, 77);
     auto other = std::make_shared<Building>(kHouse, kTown, Vector2F(8.0f, 8.0f), true, 78);
     MapObjectView& houseView = ViewOf(house, {1, 1});
@@ -175,10 +179,21 @@ TEST_F(BuildingActionsTest, AMoveLessonLiftsTheRightBuildingAndEndsAtTheConfirma
     EXPECT_TRUE(action->IsValidPosition());
     Instance<SignalOnReleaseTouch>().Dispatch();
     EXPECT_FALSE(action->IsCompleted) << "the release only leads to the confirmation";
+    // The construct confirm panel stands over the move, its accept pointed at, its cancel off.
+    auto* panel =
+        dynamic_cast<ConstractConfirmPanelView*>(manager->GetActiveView(typeid(ConstractConfirmPanelView)));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->Visible());
+    EXPECT_EQ(panel->Target(), &houseView);
+    EXPECT_EQ(action->ObjectToHighlight.Get(), &panel->ConfirmButton()->GetGameObject());
+    EXPECT_FALSE(Instance<ConstructConfirmPanelModel>().isCancelButtonEnabled.Value());
     Instance<SignalOnConfirmConstructSucceed>().Dispatch();
     EXPECT_TRUE(action->IsCompleted);
     EXPECT_EQ(hidden, std::vector<std::type_index>{std::type_index(typeid(IDialogPanelView))});
+    EXPECT_EQ(manager->GetActiveView(typeid(ConstractConfirmPanelView)), nullptr)
+        << "the panel goes with the lesson";
     action->Deactivate();
+    EXPECT_TRUE(Instance<ConstructConfirmPanelModel>().isCancelButtonEnabled.Value());
 }
 
 // The construction wait accepts, at the zero cell, any confirmed building of its type in its

@@ -66,6 +66,12 @@ public:
     bool DisableAcceptClick() const override { return disableAccept; }
     void DisableAcceptClick(bool value) override { disableAccept = value; }
     void ConfirmChangeObject() override { ++confirms; }
+    using testing::ConstructionControllerStub::CreateMapObject;
+    bool CreateMapObject(Id_IMapObjectType type, int sector, engine::Vector3 position,
+                         BuildingSubCategories subCategory) override {
+        created.push_back(Created{type.Value(), sector, position, subCategory});
+        return true;
+    }
     void CancelChangeObject() override {
         ++cancels;
         if (onCancel) {
@@ -86,6 +92,14 @@ public:
     std::shared_ptr<IMapObject> selectedModel;
     int confirms = 0;
     int cancels = 0;
+    // What CreateMapObject was asked for, by type id.
+    struct Created {
+        int type = 0;
+        int sector = 0;
+        engine::Vector3 position;
+        BuildingSubCategories subCategory = BuildingSubCategories::None;
+    };
+    std::vector<Created> created;
     SignalOnConstructControllerChangeState* stateSignal = nullptr;
     // When set, a cancel runs this instead of ending build mode.
     std::function<void()> onCancel;

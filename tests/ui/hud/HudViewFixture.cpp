@@ -20,6 +20,7 @@ void HudViewTest::SetUp() {
     binder.Bind<IEditModeService>().ToValue(std::static_pointer_cast<IEditModeService>(editMode));
     binder.Bind<IBuildingShopService>().ToValue(std::static_pointer_cast<IBuildingShopService>(shop));
     binder.Bind<IQueltAnalytics>().ToValue(std::static_pointer_cast<IQueltAnalytics>(analytics));
+    BeforeHud();
     MakeManager();
     RegisterHudView(registry, context.GetMediationBinder());
     RegisterCoverPanel<SettingsStandIn>(registry, context.GetMediationBinder());

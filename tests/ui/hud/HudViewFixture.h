@@ -117,11 +117,13 @@ public:
     const std::map<BuildingsCategories, BuildingShopCategoryData>& GetShopDataByCategory() const override {
         return byCategory;
     }
+    const std::vector<BuildingSectorData>& CurrentBuildingSectorData() const override { return sectors; }
     using IBuildingShopService::IsBuildingsUpdating;
     bool IsBuildingsUpdating() const override { return buildingsUpdating; }
     bool IsAdornmentsUpdating() const override { return adornmentsUpdating; }
 
     std::map<BuildingsCategories, BuildingShopCategoryData> byCategory;
+    std::vector<BuildingSectorData> sectors;
     bool buildingsUpdating = false;
     bool adornmentsUpdating = false;
 };
@@ -141,6 +143,8 @@ protected:
     HudViewTest();
     ~HudViewTest() override;
     void SetUp() override;
+    // Where a derived fixture binds more doubles: the HUD is made (and injected) right after.
+    virtual void BeforeHud() {}
 
     HudView& ShowHud();
 

@@ -29,7 +29,7 @@ TEST_F(HudViewTest, TheSettingsPanelHidesExactlyTheVisibleElementsAndItsClosingR
     HudView& view = ShowHud();
     Instance<SignalEnableEventButton>().Dispatch(true);
     std::vector<std::string> before = ActiveElements();
-    ASSERT_FALSE(Part("HudBuildingsPanel").ActiveSelf());
+    ASSERT_FALSE(Part("BuildingsPane").ActiveSelf());
 
     Press(HudView::kSettingsButton);
     ASSERT_NE(manager->GetActiveView(typeid(SettingsStandIn)), nullptr);
@@ -47,7 +47,7 @@ TEST_F(HudViewTest, TheSettingsPanelHidesExactlyTheVisibleElementsAndItsClosingR
     Close<SettingsStandIn>();
     EXPECT_TRUE(HudLayerShown());
     EXPECT_EQ(ActiveElements(), before);
-    EXPECT_FALSE(Part("HudBuildingsPanel").ActiveSelf()) << "hidden before, it stays hidden";
+    EXPECT_FALSE(Part("BuildingsPane").ActiveSelf()) << "hidden before, it stays hidden";
     EXPECT_TRUE(view.ActiveHidingElements().empty());
 }
 
@@ -161,12 +161,12 @@ TEST_F(HudViewTest, ASubPanelKeepsItsOwnGroupAndItsShowLeavesNoListBehind) {
     Instance<SwitchHudPanelButtonVisibleStateSignal>().Dispatch(HudType::Buildings, true);
     auto& withoutPanel = Instance<OnHudBottomPanelWithoutPanelVisibleSignal>();
     withoutPanel.Dispatch(HudType::Buildings, false);
-    EXPECT_EQ(ActiveElements(), std::vector<std::string>{"HudBuildingsPanel"});
+    EXPECT_EQ(ActiveElements(), std::vector<std::string>{"BuildingsPane"});
     EXPECT_TRUE(HudLayerShown());
 
     withoutPanel.Dispatch(HudType::Buildings, true);
     std::vector<std::string> expected = kShownAfterStart;
-    expected.insert(expected.begin(), "HudBuildingsPanel");
+    expected.insert(expected.begin(), "BuildingsPane");
     EXPECT_EQ(ActiveElements(), expected);
     EXPECT_TRUE(view.ActiveHidingElements().empty()) << "the restored list leaves the stack";
 

@@ -36,6 +36,8 @@
 #include "tutorial/guide/core/TutorialMapObjects.h"
 #include "ui/framework/UIPanelView.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelView.h"
+#include "ui/hud/buildconfirm/ConstractConfirmPanelView.h"
+#include "ui/hud/buildconfirm/ConstructConfirmPanelModel.h"
 #include "ui/hud/worldspace/ConstructionProgressBar.h"
 #include "ui/popups/BasePopupView.h"
 #include "ui/popups/PurchaseByPremiumPopupView.h"
@@ -152,7 +154,7 @@ void PlaceAndConstructBuildingTutorialAction::Deactivate() {
 
 void ReplaceBuildingTutorialAction::Inject(ioc::Injector& in) {
     TutorialAction::Inject(in);
-    in(jCitySectorService)(jConstructionController)(jUIManager)(jHideWindowSignal)(jSignalOnMapObjectChangedSelect)(jSignalOnMapObjectViewMoved)(jSignalOnConfirmConstructSucceed)(jSignalOnReleaseTouch);
+    in(jCitySectorService)(jConstructionController)(jUIManager)(jHideWindowSignal)(jSignalOnMapObjectChangedSelect)(jSignalOnMapObjectViewMoved)(jSignalOnConfirmConstructSucceed)(jSignalOnReleaseTouch)(jConstructConfirmPanelModel);
     in.IfBound(jTutorialMapObjects);
 }
 
@@ -190,10 +192,12 @@ void ReplaceBuildingTutorialAction::OnMapObjectSelected(fd::MapObjectView* view,
     if (IsCameraSetFly || IsCameraSetJump) {
         FlyCameraToTarget();
     }
+    m_selectedView = engine::ObjectRef<fd::MapObjectView>(view);
     HideLookers();
     SetInputState(InputActionType::Drag);
     ApplyInputState();
     jBuildConfirmPanelModel->CancelButtonEnabled().SetValue(false);
+    jConstructConfirmPanelModel->isCancelButtonEnabled.SetValue(false);
     if (jTutorialMapObjects != nullptr) {
         const engine::Vector2Int size = view->GridDimensions();
         jTutorialMapObjects->ShowBuildPlace(
@@ -217,15 +221,34 @@ void ReplaceBuildingTutorialAction::OnReleaseTouch() {
         return;
     }
     m_release.Disconnect();
-    // The confirm panel of the held building's move: its accept button confirms it.
+    // The construct confirm panel over the held building's move: its accept tells the tutorial and
+    // confirms the move through the build confirm panel's mediator.
     auto* panel =
-        dynamic_cast<BuildConfirmPanelView*>(jUIManager->GetActiveView(typeid(IBuildConfirmPanelView)));
-    ui::Button* accept = panel != nullptr ? panel->AcceptButton() : nullptr;
+        dynamic_cast<ConstractConfirmPanelView*>(jUIManager->GetView(typeid(ConstractConfirmPanelView)));
+    ui::Button* accept = panel != nullptr ? panel->ConfirmButton() : nullptr;
     if (accept == nullptr) {
-        Logging::LogWarning(LoggingChannel::Tutorial, "[Tutorial] No confirm panel to point at for the move");
+        Logging::LogWarning(LoggingChannel::Tutorial,
+                            "[Tutorial] No construct confirm panel to point at for the move");
         return;
     }
+    panel->SetTarget(m_selectedView.Get());
+    if (!panel->Visible()) {
+        panel->Show();
+        m_shownConstructPanel = true;
+    }
     SwitchHighlight(&accept->GetGameObject(), true, fd::VeilParams());
+}
+
+void ReplaceBuildingTutorialAction::CloseConstructConfirmPanel() {
+    if (!m_shownConstructPanel) {
+        return;
+    }
+    m_shownConstructPanel = false;
+    if (auto* panel = dynamic_cast<ConstractConfirmPanelView*>(
+            jUIManager->GetActiveView(typeid(ConstractConfirmPanelView)))) {
+        panel->Hide();
+    }
+    jUIManager->CloseView(typeid(ConstractConfirmPanelView));
 }
 
 void ReplaceBuildingTutorialAction::OnConstructConfirmed() {
@@ -234,6 +257,7 @@ void ReplaceBuildingTutorialAction::OnConstructConfirmed() {
     }
     jHideWindowSignal->Dispatch(typeid(IDialogPanelView));
     HideLookers();
+    CloseConstructConfirmPanel();
     DoCompleteAction(false);
 }
 
@@ -242,6 +266,8 @@ void ReplaceBuildingTutorialAction::Deactivate() {
     jCitySectorService->SetDragLimits(std::nullopt);
     m_listeners = signals::ConnectionGroup();
     m_release.Disconnect();
+    CloseConstructConfirmPanel();
+    jConstructConfirmPanelModel->isCancelButtonEnabled.SetValue(true);
 }
 
 // --- RepairBuildingTutorialAction ---

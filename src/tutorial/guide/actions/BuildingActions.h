@@ -19,6 +19,7 @@ class BasePopupView;
 class BuildingConstructor;
 class HideWindowSignal;
 class IBusinessSector;
+class ConstructConfirmPanelModel;
 class IConstructionController;
 class IMapBuilding;
 class IMapObjectType;
@@ -88,7 +89,8 @@ private:
 };
 
 // Makes the player lift building `_buildingId` with a long tap, move it to `_replacePosition` and
-// confirm the move with the confirm panel's accept button.
+// confirm the move with the accept button of the construct confirm panel, which the action shows
+// (taken from the UI manager) once the building is released on its cell, and hides again.
 class ReplaceBuildingTutorialAction final : public TutorialAction {
 public:
     void Inject(ioc::Injector& in) override;
@@ -115,9 +117,14 @@ public:
     SignalOnConfirmConstructSucceed* jSignalOnConfirmConstructSucceed = nullptr;
     SignalOnReleaseTouch* jSignalOnReleaseTouch = nullptr;
     TutorialMapObjects* jTutorialMapObjects = nullptr;  // when bound
+    ConstructConfirmPanelModel* jConstructConfirmPanelModel = nullptr;
 
 private:
+    void CloseConstructConfirmPanel();
+
     Id<IMapObject> _buildingId;
+    engine::ObjectRef<fd::MapObjectView> m_selectedView;
+    bool m_shownConstructPanel = false;
     Vector2F _replacePosition;
     std::optional<DragAreaLimits> _dragLimits;
     bool _isSelectedValidBuilding = false;

@@ -9,6 +9,7 @@
 #include "ui/framework/UIFilter.h"
 #include "ui/hud/panels/HudPanelModel.h"
 #include "ui/hud/panels/HudPanelTypes.h"
+#include "ui/hud/panels/HudRoadPanelView.h"
 #include "ui/hud/panels/HudSignals.h"
 #include "ui/hud/panels/HudTerrainPanelView.h"
 #include "ui/hud/panels/HudView.h"
@@ -37,6 +38,10 @@ void BindHudPanels(ioc::Context& context) {
     if (!binder.HasBinding<SignalOnChangeSemiTransparency>()) {
         commands.BindSignal<SignalOnChangeSemiTransparency>();
     }
+    // The bank tells the offers button of a bought offer; here until the bank binds it.
+    if (!binder.HasBinding<DisableOffersButtonSignal>()) {
+        commands.BindSignal<DisableOffersButtonSignal>();
+    }
     commands.BindSignal<SignalOnNeedToRenameCity>();
     commands.BindSignal<OnCityNameChangedOnServerSignal>();
     commands.BindSignal<SignalOnHudViewSoftCurrencyUpdated>();
@@ -63,6 +68,8 @@ void BindHudPanels(ioc::Context& context) {
         RegisterHudView(*binder.GetInstance<assets::TemplateRegistry>(), context.GetMediationBinder());
         RegisterHudTerrainPanel(*binder.GetInstance<assets::TemplateRegistry>(),
                                 context.GetMediationBinder());
+        // The simpler road bar: no slot of the HUD holds it, a scene may place it.
+        RegisterHudRoadPanel(*binder.GetInstance<assets::TemplateRegistry>(), context.GetMediationBinder());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/hud/panels/HudTerrainPanelView.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,7 +12,9 @@
 #include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "contracts/ui/hud/SignalOnClickAdornmentItem.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
+#include "platform/assets/Asset.h"
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -25,6 +28,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/PanelTemplateParts.h"
 #include "ui/framework/UIMediatorContainer.h"
+#include "ui/framework/widgets/SelectorWidgets.h"
 #include "ui/hud/panels/HudSignals.h"
 
 namespace fd {
@@ -72,7 +76,14 @@ void BuildHudTerrainPanel(engine::GameObject& root) {
     const auto section = [&bar](std::string_view name, float x) {
         engine::GameObject& button = PanelButton(bar, name, {x, 250.0f}, {200.0f, 90.0f});
         PanelRect(button, HudTerrainPanelView::kSelection, {0.0f, -50.0f}, {200.0f, 10.0f}).SetActive(false);
+        button.AddComponent<engine::Animator>();
     };
+    // The marker sliding under the chosen section.
+    engine::GameObject& selectorRoot = PanelRect(bar, "SectionSelector", {0.0f, 195.0f}, {1000.0f, 10.0f});
+    engine::GameObject& marker = PanelRect(selectorRoot, "Marker", {0.0f, 0.0f}, {200.0f, 10.0f});
+    marker.AddComponent<ui::Image>().SetRaycastTarget(false);
+    marker.SetActive(false);
+    selectorRoot.AddComponent<ButtonSelector>()._selector = engine::ObjectRef<engine::GameObject>(&marker);
     section(HudTerrainPanelView::kRoadsSection, -400.0f);
     section(HudTerrainPanelView::kWallsSection, -180.0f);
     section(HudTerrainPanelView::kTilesSection, 40.0f);
@@ -83,7 +94,12 @@ void BuildHudTerrainPanel(engine::GameObject& root) {
     engine::GameObject& list =
         PanelRect(bar, HudTerrainPanelView::kItemsContainer, {0.0f, -60.0f}, {1000.0f, 300.0f});
     list.SetActive(false);
-    PanelRect(list, HudTerrainPanelView::kItems, {0.0f, 0.0f}, {1000.0f, 300.0f});
+    for (const std::string_view container :
+         {HudTerrainPanelView::kManyObjectsContainer, HudTerrainPanelView::kAFewObjectsContainer}) {
+        engine::GameObject& scroll = PanelRect(list, container, {0.0f, 0.0f}, {1000.0f, 300.0f});
+        PanelRect(scroll, HudTerrainPanelView::kItems, {0.0f, 0.0f}, {1000.0f, 300.0f});
+        scroll.SetActive(false);
+    }
 }
 
 }  // namespace
@@ -254,10 +270,38 @@ void HudTerrainPanelView::SetSelectionMarks(BuildingsCategories active) const {
     mark(kTilesSection, active == BuildingsCategories::Titles);
 }
 
-void HudTerrainPanelView::SelectCategory(BuildingsCategories category) {
-    if (category == m_activeCategory) {
-        return;  // only the pressed animation, which the built panel has not
+ui::Button* HudTerrainPanelView::SectionButton(BuildingsCategories category) const {
+    switch (category) {
+        case BuildingsCategories::Roads: return FindButton(kRoadsSection);
+        case BuildingsCategories::Walls: return FindButton(kWallsSection);
+        case BuildingsCategories::Titles: return FindButton(kTilesSection);
+        default: return nullptr;
     }
+}
+
+void HudTerrainPanelView::FireTrigger(ui::Button* section, std::string_view trigger) {
+    if (auto* animator =
+            section != nullptr ? section->GetGameObject().GetComponent<engine::Animator>() : nullptr) {
+        animator->SetTrigger(trigger);
+    }
+}
+
+void HudTerrainPanelView::SelectCategory(BuildingsCategories category) {
+    ui::Button* section = SectionButton(category);
+    if (category == m_activeCategory) {
+        FireTrigger(section, kPressedTrigger);
+        return;
+    }
+    if (auto* selector = GetGameObject().GetComponentInChildren<ButtonSelector>();
+        selector != nullptr && section != nullptr) {
+        const float x = section->GetGameObject().GetTransform().Position().x;
+        if (m_activeCategory != BuildingsCategories::None) {
+            selector->MoveSelector(x);
+        } else {
+            selector->AppearSelector(x);
+        }
+    }
+    FireTrigger(SectionButton(m_activeCategory), kDeselectTrigger);
     std::string_view header = kRoadsHeader;
     if (category == BuildingsCategories::Walls) {
         header = kWallsHeader;
@@ -276,10 +320,15 @@ void HudTerrainPanelView::SelectCategory(BuildingsCategories category) {
             label->SetText(Localized(header));
         }
     }
+    FireTrigger(section, kSelectTrigger);
     m_onClickCategory.Dispatch(category);
 }
 
 void HudTerrainPanelView::Deselect() {
+    if (auto* selector = GetGameObject().GetComponentInChildren<ButtonSelector>()) {
+        selector->DisappearSelector();
+    }
+    FireTrigger(SectionButton(m_activeCategory), kDeselectTrigger);
     m_activeCategory = BuildingsCategories::None;
     SetSelectionMarks(BuildingsCategories::None);
 }
@@ -334,8 +383,31 @@ std::vector<TerrainItemView*> HudTerrainPanelView::BuildingItems() const {
     return items;
 }
 
+engine::GameObject* HudTerrainPanelView::ManyObjectContainer() const {
+    return FindPart(kManyObjectsContainer);
+}
+
+engine::GameObject* HudTerrainPanelView::AFewObjectsContainer() const {
+    return FindPart(kAFewObjectsContainer);
+}
+
+void HudTerrainPanelView::PrepareList(std::size_t count) {
+    engine::GameObject* many = ManyObjectContainer();
+    engine::GameObject* few = AFewObjectsContainer();
+    const bool isMany = count >= static_cast<std::size_t>(std::max(ManyObjectsCount, 0));
+    engine::GameObject* chosen = isMany ? many : few;
+    if (engine::GameObject* other = isMany ? few : many) {
+        other->SetActive(false);
+    }
+    if (chosen != nullptr) {
+        chosen->SetActive(true);
+    }
+    engine::GameObject* items = chosen != nullptr ? chosen->FindChild(kItems) : nullptr;
+    m_itemsParent = engine::ObjectRef<engine::GameObject>(items != nullptr ? items : chosen);
+}
+
 TerrainItemView& HudTerrainPanelView::AddItem() {
-    engine::GameObject* list = FindPart(kItems);
+    engine::GameObject* list = m_itemsParent.Get() != nullptr ? m_itemsParent.Get() : FindPart(kItems);
     engine::GameObject& parent = list != nullptr ? *list : GetGameObject();
     const float x = -400.0f + kTerrainItemWidth * static_cast<float>(m_items.size());
     engine::GameObject& item =
@@ -343,6 +415,7 @@ TerrainItemView& HudTerrainPanelView::AddItem() {
     PanelRect(item, TerrainItemView::kPreviewImage, {0.0f, 30.0f}, {120.0f, 120.0f})
         .AddComponent<ui::Image>()
         .SetRaycastTarget(false);
+    PanelRect(item, kPreviewSpawnRoot, {0.0f, 30.0f}, {120.0f, 120.0f});
     TerrainPanelLabel(item, TerrainItemView::kName, {0.0f, 100.0f});
     engine::GameObject& price =
         PanelRect(item, TerrainItemView::kPriceGroup, {0.0f, -90.0f}, {180.0f, 40.0f});
@@ -439,6 +512,7 @@ void HudTerrainPanelMediator::FillList(BuildingsCategories category) {
     }
     m_initedItemViews.clear();
     view->ClearItems();
+    view->PrepareList(entries->size());
     for (const std::shared_ptr<BuildingItemData>& entry : *entries) {
         if (entry == nullptr) {
             continue;
@@ -457,7 +531,14 @@ void HudTerrainPanelMediator::FillList(BuildingsCategories category) {
         item.SetCounter(entry->FreeBuildingsCount);
         const int level = entry->Instance != nullptr ? entry->Instance->BuildingLevel : 0;
         item.SetId(MapObjectId{entry->Id, level, entry->ArtId});
-        if (jResourcesManager != nullptr) {
+        // The shop item's preview template where there is one, else the building's picture.
+        const TemplatePtr shopItem =
+            jResourcesManager != nullptr ? jResourcesManager->GetShopItem(item.Id()) : nullptr;
+        engine::GameObject* spawnRoot =
+            item.GetGameObject().FindInChildren(HudTerrainPanelView::kPreviewSpawnRoot);
+        if (shopItem != nullptr && spawnRoot != nullptr) {
+            shopItem->Instantiate(spawnRoot);
+        } else if (jResourcesManager != nullptr) {
             if (const SpritePtr sprite = jResourcesManager->GetBuildingSprite(item.Id())) {
                 engine::GameObject* preview =
                     item.GetGameObject().FindInChildren(TerrainItemView::kPreviewImage);

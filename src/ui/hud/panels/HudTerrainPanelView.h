@@ -109,6 +109,15 @@ public:
     static constexpr std::string_view kHeader = "Header";
     static constexpr std::string_view kItemsContainer = "ItemsContainer";
     static constexpr std::string_view kItems = "Items";
+    // The list for ManyObjectsCount items or more, and the one for fewer (each with its kItems).
+    static constexpr std::string_view kManyObjectsContainer = "ManyObjectsContainer";
+    static constexpr std::string_view kAFewObjectsContainer = "AFewObjectsContainer";
+    // Where a tapped item's preview template is spawned.
+    static constexpr std::string_view kPreviewSpawnRoot = "PreviewSpawnRoot";
+    // The section buttons' animator triggers.
+    static constexpr std::string_view kPressedTrigger = "Pressed";
+    static constexpr std::string_view kSelectTrigger = "Select";
+    static constexpr std::string_view kDeselectTrigger = "Deselect";
     static constexpr std::string_view kRemoveTilesModeButton = "RemoveTilesModeButton";
     static constexpr std::string_view kBackButton = "BackButton";
     static constexpr std::string_view kCloseButton = "CloseButton";
@@ -133,6 +142,12 @@ public:
     void ForceHide();
 
     bool IsAnimatedShow = true;
+    // The items the long list shows at once; a list of fewer goes to the short one.
+    int ManyObjectsCount = 6;
+    // Chooses the list for `count` items (shown, the other hidden); the items added next go there.
+    void PrepareList(std::size_t count);
+    engine::GameObject* ManyObjectContainer() const;
+    engine::GameObject* AFewObjectsContainer() const;
     ActiveView CurrentView() const { return m_activeView; }
     BuildingsCategories ActiveCategory() const { return m_activeCategory; }
     const BackgroundMoveState& BackgroundLastUsedParameters() const { return m_backgroundLastUsedParameters; }
@@ -170,7 +185,11 @@ private:
     ActiveView m_activeView = ActiveView::Main;
     BuildingsCategories m_activeCategory = BuildingsCategories::None;
     BackgroundMoveState m_backgroundLastUsedParameters;
+    ui::Button* SectionButton(BuildingsCategories category) const;
+    static void FireTrigger(ui::Button* section, std::string_view trigger);
+
     std::vector<engine::ObjectRef<TerrainItemView>> m_items;
+    engine::ObjectRef<engine::GameObject> m_itemsParent;
     signals::ConnectionGroup m_clicks;
     signals::Signal<BuildingsCategories> m_onClickCategory;
     signals::Signal<bool> m_onHideBuildings;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "contracts/player/OrderDeskRecords.h"
@@ -20,9 +21,13 @@
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/framework/widgets/ButtonFeedback.h"
 #include "ui/hud/panels/HideBuildingsButtonView.h"
+#include "ui/hud/panels/HudBuildingsPanelView.h"
+#include "ui/hud/panels/HudNotificationButton.h"
 #include "ui/hud/panels/HudView.h"
 #include "ui/hud/panels/HudViewMediator.h"
+#include "ui/hud/panels/HudViewTooltip.h"
 #include "ui/hud/panels/MarketplaceOffersTimerGlobalView.h"
+#include "ui/hud/panels/OffersTimerGlobalView.h"
 #include "ui/hud/panels/QuestsButtonView.h"
 #include "ui/hud/panels/ShipNotificationButtonView.h"
 #include "ui/hud/panels/TerrainRoadPanelView.h"
@@ -84,6 +89,75 @@ void BuildTerrainRoadPanel(engine::GameObject& slot) {
     Button(bar, TerrainRoadPanelView::kCloseConstructRoadPanelButton, {400.0f, 0.0f});
 }
 
+// A sector button's badge: its number over a coloured dot at the button's corner.
+void BuildBadge(engine::GameObject& button, std::string_view name) {
+    engine::GameObject& badge = Group(button, name, {30.0f, 30.0f});
+    badge.GetComponent<ui::RectTransform>()->SetSizeDelta({36.0f, 36.0f});
+    auto& image = badge.AddComponent<ui::Image>();
+    image.SetColor(ui_colors::kBadge);
+    image.SetRaycastTarget(false);
+    Stretched(badge, HudNotificationButton::kValue).AddComponent<ui::TextLabel>().SetRaycastTarget(false);
+    badge.AddComponent<HudNotificationButton>();
+}
+
+// The buildings fold-out in the HUD's buildings slot: its button, the full-screen catcher behind
+// the pane, and the pane (growing upwards from the button, hidden folded) with the three sector
+// buttons, their badges, the farm's two looks and the farm's tooltip. Only the pane carries the
+// Buildings tag: the HUD hides the group as it shows, and the fold-out opens the pane itself.
+void BuildHudBuildingsPanel(engine::GameObject& slot, HudView& hud) {
+    slot.AddComponent<HudBuildingsPanelView>();
+    engine::GameObject& overlay = Group(slot, HudBuildingsPanelView::kOverlayHideButton, {300.0f, 420.0f});
+    overlay.GetComponent<ui::RectTransform>()->SetSizeDelta({2400.0f, 4000.0f});
+    auto& overlayImage = overlay.AddComponent<ui::Image>();
+    overlayImage.SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    overlay.AddComponent<ui::Button>().SetTargetGraphic(&overlayImage);
+    overlay.SetActive(false);
+    engine::GameObject& pane = Group(slot, HudBuildingsPanelView::kPane, {0.0f, 50.0f});
+    auto& paneRect = *pane.GetComponent<ui::RectTransform>();
+    paneRect.SetPivot({0.5f, 0.0f});
+    paneRect.SetSizeDelta({110.0f, HudBuildingsPanelView::kFoldedHeight});
+    pane.AddComponent<ui::Image>().SetColor(ui_colors::kPanel);
+    const auto sectorButton = [&pane](std::string_view name, float height,
+                                      std::string_view badge) -> engine::GameObject& {
+        engine::GameObject& button = Button(pane, name, {0.0f, height});
+        auto& rect = *button.GetComponent<ui::RectTransform>();
+        rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+        BuildBadge(button, badge);
+        return button;
+    };
+    sectorButton(HudBuildingsPanelView::kCityBuildingsButton, 80.0f,
+                 HudBuildingsPanelView::kCityShopNotification);
+    engine::GameObject& farm = sectorButton(HudBuildingsPanelView::kFarmBuildingsButton, 200.0f,
+                                            HudBuildingsPanelView::kFarmShopNotification);
+    for (const auto& [look, color, active] :
+         {std::tuple{HudBuildingsPanelView::kFarmNormalImage, ui_colors::kCheckmark, false},
+          std::tuple{HudBuildingsPanelView::kFarmLockedImage, ui_colors::kButtonDisabled, true}}) {
+        engine::GameObject& image = Stretched(farm, look);
+        auto& picture = image.AddComponent<ui::Image>();
+        picture.SetColor(color);
+        picture.SetRaycastTarget(false);
+        image.SetActive(active);
+    }
+    sectorButton(HudBuildingsPanelView::kIndustryBuildingsButton, 320.0f,
+                 HudBuildingsPanelView::kHeavyShopNotification);
+    // The farm's tooltip beside the farm button, invisible until a locked farm is tapped.
+    engine::GameObject& tooltip = Group(pane, "HudViewTooltip", {180.0f, 200.0f});
+    auto& tooltipRect = *tooltip.GetComponent<ui::RectTransform>();
+    tooltipRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    tooltipRect.SetSizeDelta({240.0f, 60.0f});
+    auto& group = tooltip.AddComponent<ui::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    group.SetBlocksRaycasts(false);
+    auto& tooltipImage = tooltip.AddComponent<ui::Image>();
+    tooltipImage.SetColor(ui_colors::kPanel);
+    tooltipImage.SetRaycastTarget(false);
+    Stretched(tooltip, HudViewTooltip::kText).AddComponent<ui::TextLabel>().SetRaycastTarget(false);
+    tooltip.AddComponent<HudViewTooltip>();
+    pane.SetActive(false);
+    hud.AddHidingElement(pane, HudType::Buildings);
+    Button(slot, HudBuildingsPanelView::kBuildingsPanelButton, {0.0f, 0.0f});
+}
+
 // The HUD: the buttons along the bottom and the sides of the screen, each tagged with its group,
 // and the two sub-panels (buildings fold-out, road panel) as places the later panels fill.
 void BuildHud(engine::GameObject& root) {
@@ -105,7 +179,7 @@ void BuildHud(engine::GameObject& root) {
         return object;
     };
 
-    element(Group(holder, HudView::kHudBuildingsPanel, {0.0f, -420.0f}), HudType::Buildings);
+    BuildHudBuildingsPanel(Group(holder, HudView::kHudBuildingsPanel, {0.0f, -420.0f}), view);
     BuildTerrainRoadPanel(element(Group(holder, HudView::kHudRoadPanel, {0.0f, -320.0f}), HudType::Roads));
     button(HudView::kSettingsButton, {-460.0f, 420.0f}, HudType::Settings);
     engine::GameObject& achievements =
@@ -139,7 +213,15 @@ void BuildHud(engine::GameObject& root) {
     engine::GameObject& theEvent = button(HudView::kTheEventButton, {460.0f, 420.0f}, HudType::TheEvent);
     theEvent.SetActive(false);
     Stretched(theEvent, HudView::kTheEventTimer).AddComponent<ui::TextLabel>().SetRaycastTarget(false);
-    button(HudView::kOffersButton, {460.0f, 300.0f}, HudType::Offers);
+    // The running special offer's countdown on the offers button.
+    engine::GameObject& offers = button(HudView::kOffersButton, {460.0f, 300.0f}, HudType::Offers);
+    engine::GameObject& offersTimer = Group(offers, OffersTimerGlobalView::kTimerObject, {0.0f, -50.0f});
+    offersTimer.SetActive(false);
+    Stretched(offersTimer, OffersTimerGlobalView::kTimerText)
+        .AddComponent<ui::TextLabel>()
+        .SetRaycastTarget(false);
+    Group(offers, OffersTimerGlobalView::kContent, {0.0f, 0.0f}).SetActive(false);
+    offers.AddComponent<OffersTimerGlobalView>();
     // The marketplace's countdown and its dot of free offers.
     engine::GameObject& market = button(HudView::kMarketButton, {460.0f, 180.0f}, HudType::Marketplace);
     Stretched(market, MarketplaceOffersTimerGlobalView::kTimerText)
@@ -190,6 +272,7 @@ void RegisterHudView(assets::TemplateRegistry& registry, ioc::MediationBinder& m
     mediationBinder.Bind<UIMediatorContainer>().To<HudViewMediator>();
     mediationBinder.Bind<HideBuildingsButtonView>().To<HideBuildingsButtonMediator>();
     mediationBinder.Bind<TerrainRoadPanelView>().To<TerrainRoadPanelMediator>();
+    mediationBinder.Bind<OffersTimerGlobalView>().To<OfferTimerGlobalMediator>();
 }
 
 }  // namespace fd

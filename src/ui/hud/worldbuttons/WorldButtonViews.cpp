@@ -13,6 +13,7 @@
 #include "contracts/city/merge/IMapObjectProvider.h"
 #include "contracts/citylife/attentions/ITimerAttention.h"
 #include "contracts/ui/framework/UiColors.h"
+#include "contracts/ui/hud/IVisibleViewService.h"
 #include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
 #include "core/utilities/UiUtilities.h"
@@ -37,6 +38,14 @@ namespace fd {
 void WorldButtonView::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
     in(jGameCamera);
+    in.IfBound(jVisibleViewService);
+}
+
+void WorldButtonView::OnDestroy() {
+    if (jVisibleViewService != nullptr) {
+        jVisibleViewService->Remove(*this);
+    }
+    ioc::View::OnDestroy();
 }
 
 ui::Button* WorldButtonView::Button() const {
@@ -56,10 +65,16 @@ void WorldButtonView::ShowAt(Vector3F world, MapObjectView* target, const std::s
         m_click = button->OnClick().AddListener([this] { OnClick(); });
     }
     GetGameObject().SetActive(true);
+    if (jVisibleViewService != nullptr) {
+        jVisibleViewService->Add(*this);
+    }
     Follow();
 }
 
 void WorldButtonView::HideButton() {
+    if (jVisibleViewService != nullptr) {
+        jVisibleViewService->Remove(*this);
+    }
     m_shown = false;
     m_click.Disconnect();
     m_target = nullptr;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "contracts/ui/hud/IUseDepositButton.h"
+#include "contracts/ui/hud/IVisibleView.h"
 #include "contracts/views/map/IHighwayUpgradeWorldButton.h"
 #include "contracts/views/map/IMapObjectWorldButton.h"
 #include "core/pools/IPoolable.h"
@@ -25,6 +26,7 @@ class Button;
 }
 
 class IGameCamera;
+class IVisibleViewService;
 class IMapObject;
 class ISkipTimerHelper;
 class ITimerAttention;
@@ -37,19 +39,24 @@ class MapObjectView;
 // "RewardBoxButton", "MergeableButton", "RewardButton", "PartitionButton", "TimerButton",
 // "HighwayUpgradeButton", "PickButton", "UseDepositButton"), which input scripts press. Given back
 // to its pool it is switched off and forgets what it showed. Main thread only.
-class WorldButtonView : public ioc::View, public IPoolable {
+class WorldButtonView : public ioc::View, public IPoolable, public IVisibleView {
 public:
     static constexpr std::string_view kTitle = "Title";
 
     WorldButtonView() = default;
     WorldButtonView(const WorldButtonView& other)
         : ioc::View(other),
+          IVisibleView(other),
           m_templateVisible(other.m_templateVisible),
           m_isVisible(other.m_templateVisible),
           m_visibleCounter(other.m_templateVisible ? 1 : 0) {}
 
     void Inject(ioc::Injector& in) override;
     IGameCamera* jGameCamera = nullptr;  // not owned
+    // While shown the button is registered with it, so that it vanishes while a building or road
+    // is placed; it leaves when hidden or destroyed. Held shared, as the button may outlive the
+    // context's other services at the end of the game.
+    std::shared_ptr<IVisibleViewService> jVisibleViewService;  // when bound
 
     // IPoolable. Taken from its pool the button starts again from its template's visibility
     // count, whatever its last use left.
@@ -61,8 +68,8 @@ public:
     // The visibility count: each SetVisible(true) must be balanced by a SetVisible(false) before the
     // button turns transparent; a SetVisible(false) at 0 is lost. Only the alpha follows it: the
     // button is seen while it is shown and its count is 1 or more.
-    bool Visible() const { return m_isVisible; }
-    void SetVisible(bool visible);
+    bool Visible() const override { return m_isVisible; }
+    void SetVisible(bool visible) override;
     int VisibleCounter() const { return m_visibleCounter; }
     // Whether the template starts the count at 1 (true) or 0.
     void TemplateVisible(bool visible);
@@ -91,6 +98,7 @@ protected:
     MapObjectView* Target() const { return m_target.Get(); }
 
     void LateUpdate() override { Follow(); }
+    void OnDestroy() override;
 
 private:
     void Follow();

@@ -137,6 +137,14 @@ void BuildingsShopPanelMediator::HandleArgument(const std::any& param) {
         return;
     }
     if (const auto* data = std::any_cast<BuildingShopData>(&param)) {
+        // A sector without a category (the HUD fold-out's sector buttons) lists that sector.
+        if (data->Category == BuildingsCategories::None &&
+            (data->BusinessSector == BusinessSectorsTypes::Town ||
+             data->BusinessSector == BusinessSectorsTypes::Farm ||
+             data->BusinessSector == BusinessSectorsTypes::HeavyIndustry)) {
+            OnSectorChanged(data->BusinessSector, BuildingsCategories::None);
+            return;
+        }
         ChooseCategory(*data);
         return;
     }
