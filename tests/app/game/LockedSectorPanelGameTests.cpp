@@ -15,12 +15,16 @@
 #include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/UpgradeProductSignals.h"
+#include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
+#include "core/resources/LocalAddressableCache.h"
 #include "platform/engine/GameObject.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "player/IPlayerResources.h"
 #include "support/WholeGame.h"
 #include "trade/DraggableUpgradeItem.h"
+#include "ui/panels/repair/LockedSectorPanelMediator.h"
 #include "ui/panels/repair/LockedSectorPanelView.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
 #include "ui/popups/NotEnoughResourcesPopupView.h"
@@ -28,6 +32,7 @@
 #include "ui/popups/UnlockAreaPopupMediator.h"
 #include "ui/popups/UnlockAreaPopupView.h"
 #include "views/map/CityMapView.h"
+#include "views/map/locked/LockedSectorSprite.h"
 #include "views/map/locked/LockedSubMapView.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
 
@@ -150,8 +155,12 @@ TEST_F(LockedSectorPanelGameTest, TheLastLoadedSlotPaysThePriceOnceAndBuysTheSec
     EXPECT_EQ(wallet->GetProductCount(Id<Product>(kWheat)), wheat - 2);
     EXPECT_EQ(wallet->GetProductCount(Id<Product>(kWater)), water - 1);
     EXPECT_EQ(wallet->SoftCurrency(), coins - kCoins);
-    ASSERT_TRUE(game->WaitForRequests("PUT", "/v1/user/locked-sector/" + std::to_string(kSector), 1));
-    const auto request = game->RequestsTo("PUT", "/v1/user/locked-sector/" + std::to_string(kSector)).front();
+    const std::string put = "/v1/user/locked-sector/" + std::to_string(kSector);
+    ASSERT_TRUE(game->RunUntil([&] {
+        const auto sent = game->RequestsTo("PUT", put);
+        return !sent.empty() && sent.front().status != 0;
+    })) << "answered";
+    const auto request = game->RequestsTo("PUT", put).front();
     EXPECT_EQ(request.status, 200) << request.body;
     EXPECT_TRUE(std::any_of(request.headers.begin(), request.headers.end(),
                             [](const auto& header) { return header.first == "city-id"; }));
@@ -168,6 +177,50 @@ TEST_F(LockedSectorPanelGameTest, TheLastLoadedSlotPaysThePriceOnceAndBuysTheSec
     EXPECT_EQ(after.GetProductCount(Id<Product>(kWater)), water - 1);
     EXPECT_EQ(after.SoftCurrency(), coins - kCoins) << "the server charged what the client paid";
     EXPECT_EQ(game->Get<UnlockSectorService>()->GetLockedSectorById(kSector), nullptr) << "still open";
+}
+
+// While the panel shows, its sector is the active view in the selected-building colour; on hide
+// it takes the focus colour when its resources are enough, else its own again.
+TEST_F(LockedSectorPanelGameTest, TheShownSectorIsHighlightedAndTakesItsFocusColourOnHide) {
+    LocalAddressableCache<assets::MaterialAsset> cache(*game->Get<addressables::IAddressables>());
+    const auto settings = game->Get<IGlobalMapObjectViewSettings>();
+    const auto selected = cache.LoadAsset(&settings->SelectedBuildingMaterial());
+    const auto focused = cache.LoadAsset(&settings->FocusedLockedSectorMaterial());
+    ASSERT_NE(selected, nullptr) << "the shipped selected-building material";
+    ASSERT_NE(focused, nullptr) << "the shipped focus material";
+    const ui::SpriteRenderer* front = sector->LockedSectorSpriteGO()
+                                          ->GetComponent<LockedSectorSprite>()
+                                          ->GetSpriteRendererForCurrentState();
+    ASSERT_NE(front, nullptr);
+    const engine::MaterialPtr own = front->SharedMaterial();
+    ASSERT_NE(own, selected->Material());
+
+    struct Case {
+        const char* name;
+        bool resourcesEnough;
+        engine::MaterialPtr afterHide;
+    };
+    for (const Case& row :
+         {Case{"short of the price", false, own}, Case{"the price held", true, focused->Material()}}) {
+        SCOPED_TRACE(row.name);
+        sector->IsResourcesEnough = row.resourcesEnough;
+        ASSERT_NE(Open(), nullptr) << game->LogText();
+        EXPECT_TRUE(sector->IsActiveView);
+        EXPECT_EQ(front->SharedMaterial(), selected->Material());
+        // A focus change while shown leaves the panel's highlight.
+        sector->OnFocusSectorColor(kSector, false, nullptr);
+        EXPECT_EQ(front->SharedMaterial(), selected->Material());
+        game->Find<LockedSectorPanelMediator>()->Hide();
+        ASSERT_TRUE(game->RunUntil([this] { return !sector->IsActiveView; })) << "the panel hid";
+        ASSERT_EQ(Panel(), nullptr);
+        EXPECT_FALSE(sector->IsActiveView);
+        EXPECT_EQ(front->SharedMaterial(), row.afterHide);
+        sector->OnHighlightSectorColor(kSector, false, nullptr);
+        EXPECT_EQ(front->SharedMaterial(), own) << "back to its own";
+    }
+    // Another sector's id changes nothing.
+    sector->OnHighlightSectorColor(kOtherSector, true, selected->Material());
+    EXPECT_EQ(front->SharedMaterial(), own);
 }
 
 // Short of coins when the last slot is loaded: the money popup, nothing paid, nothing sent, and
