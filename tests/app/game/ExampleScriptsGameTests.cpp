@@ -31,6 +31,8 @@
 #include "contracts/city/map/IMapObjectPlacementService.h"
 #include "contracts/city/map/ITimerService.h"
 #include "contracts/city/map/IWorkersService.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/data/shop/BuildingItemData.h"
@@ -1651,7 +1653,17 @@ TEST_F(ExampleScriptsGameTest, WarehouseTooltipGoesToTheMillAndDropsAFountain) {
     int coinsAtDrop = -1;
     int watersAtDrop = -1;
     Json atDrop;
+    // The buildings announced as dropped, by map id when announced.
+    std::vector<int> dropped;
+    signals::ScopedConnection droppedHeard;
     eachFrame = [&] {
+        if (!droppedHeard.IsConnected() && game->Context() != nullptr) {
+            if (const auto signal = game->Get<MapBuildingDroppedSignal>()) {
+                droppedHeard = signal->AddListener([&dropped](const std::shared_ptr<IMapBuilding>& building) {
+                    dropped.push_back(building != nullptr ? building->MapID().Value() : -1);
+                });
+            }
+        }
         if (coinsAtDrop < 0 && game->Logged("Scripted input: pressed Items/Product4")) {
             coinsAtDrop = game->Get<IPlayerResources>()->SoftCurrency();
             watersAtDrop = game->Get<IPlayerResources>()->GetProductCount(Id<Product>(kSpringWater));
@@ -1685,6 +1697,7 @@ TEST_F(ExampleScriptsGameTest, WarehouseTooltipGoesToTheMillAndDropsAFountain) {
     ASSERT_NE(fountain, nullptr) << "no fountain stands at the sent cell";
     EXPECT_GE(fountain->MapID().Value(), 1001)
         << "the dropped fountain is committed under the answered map id";
+    EXPECT_EQ(dropped, std::vector<int>{fountain->MapID().Value()}) << "announced once, under its new id";
     EXPECT_TRUE(
         game->Get<IMapObjectPlacementService>()->IsNotLocked(cell, {2, 2}, BusinessSectorsTypes::Town))
         << "the cells are free once the server answered";
