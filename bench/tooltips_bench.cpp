@@ -80,7 +80,9 @@ void BM_SpecialTooltipSpaceCheckOnAFullSector(benchmark::State& state) {
     world.service.cameraView = &world.camera;
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
-            world.Place({x, y});
+            auto piece = world.Place(engine::Vector2Int{x, y}, 100 + y * kSide + x, engine::Vector2Int{1, 1});
+            piece->position = Vector2F(static_cast<float>(x), static_cast<float>(y));
+            world.map->GetMapObjects().push_back(piece);
         }
     }
     if (world.service.HasConstructionPosition(nullptr, BusinessSectorsTypes::Town, engine::Vector2Int{2, 2},
