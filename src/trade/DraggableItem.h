@@ -117,6 +117,9 @@ public:
     void CancelDrag();
 
     bool DidStartDrag() const { return m_didStart; }
+    // Where the pointer is now: the event's position, else the last one seen (after a drag, where
+    // it let the card go).
+    engine::Vector2 LastPointer() const { return m_lastPointer; }
     engine::GameObject* SpawnedItem() const { return m_spawnedItem.Get(); }
     // The drop target under `screenPoint` (see FindDragReceiverAt).
     DragReceiver* ReceiverAt(engine::Vector2 screenPoint) const;
@@ -141,8 +144,6 @@ protected:
     void BaseDrag(engine::Vector2 pointer);
     // `data` is none for a drag ended by code.
     void BaseEndDrag(const ui::PointerEventData* data);
-    // Where the pointer is now: the event's position, else the last one seen.
-    engine::Vector2 LastPointer() const { return m_lastPointer; }
     void SetLastPointer(engine::Vector2 pointer) { m_lastPointer = pointer; }
     ui::Image* DragImage() const { return m_dragImage.Get(); }
     ui::RectTransform* OwnRect() const;

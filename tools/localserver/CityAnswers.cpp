@@ -14,6 +14,7 @@
 #include "localserver/LayoutAnswers.h"
 #include "localserver/Numbers.h"
 #include "localserver/ScaledCity.h"
+#include "localserver/UpgradePrice.h"
 
 namespace fd::localserver {
 
@@ -510,15 +511,46 @@ std::string CityAnswers::LockedSectorsNow() const {
 }
 
 CityAnswers::Answer CityAnswers::UnlockOne(int sectorId) {
-    // The ordinary unlock that follows a tutorial step's places the sector's buildings, once.
-    if (m_locked.erase(sectorId) == 0 && m_tutorialOpened.erase(sectorId) == 0) {
-        return Refused(409, "sector " + std::to_string(sectorId) + " is not locked");
+    // The ordinary unlock that follows a tutorial step's places the sector's buildings, once, and
+    // charges nothing: the tutorial opened the sector.
+    if (m_tutorialOpened.erase(sectorId) == 0) {
+        if (!m_locked.contains(sectorId)) {
+            return Refused(409, "sector " + std::to_string(sectorId) + " is not locked");
+        }
+        if (std::optional<std::string> unpaid = PaySectorPrice(sectorId)) {
+            return Refused(409, "sector " + std::to_string(sectorId) + " is not paid: " + *unpaid);
+        }
+        m_locked.erase(sectorId);
     }
     Json answer = Json::array();
     for (Json& model : HiddenBuildings(m_maps, sectorId)) {
         answer.push_back({{"model", std::move(model)}});
     }
     return Answer{200, answer.dump()};
+}
+
+std::optional<std::string> CityAnswers::PaySectorPrice(int sectorId) {
+    if (m_profile == nullptr) {
+        return std::nullopt;
+    }
+    const Json listed = Json::parse(m_lockedSectors).value("locked_sectors", Json::array());
+    for (const Json& entry : listed) {
+        const Json sector = entry.value("map_sub_sector", Json::object());
+        if (sector.value("id", 0) != sectorId) {
+            continue;
+        }
+        const auto cost = sector.find("cost");
+        if (cost == sector.end() || !cost->is_object()) {
+            return std::nullopt;
+        }
+        Json profile = Json::parse(*m_profile, nullptr, false);
+        if (std::optional<std::string> shortage = PayPrice(profile, *cost)) {
+            return shortage;
+        }
+        *m_profile = profile.dump();
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 CityAnswers::Answer CityAnswers::UnlockBatch(const std::string& areas) {

@@ -65,6 +65,10 @@ public:
     // road, tile or wall carries the art id the catalogue gives its type at level 0, as every
     // record of the maps does. Until set, or for a type the catalogue lacks, the type id.
     void TakeCatalogueFrom(std::function<std::string()> catalogue) { m_catalogue = std::move(catalogue); }
+    // The profile (the "/v1/user" answer's JSON text) that pays the price ("cost") of a locked
+    // sector bought with PUT "/v1/user/locked-sector/<id>": a sector the profile cannot pay stays
+    // locked and is answered 409. Until set, sectors are bought for nothing.
+    void ChargeSectorsTo(std::string& profile) { m_profile = &profile; }
 
     // A merge of the building "source_building_id" into `targetId` ("merge", "build_merge", "timer_merge",
     // "timer_build_merge"): both stand in the sector "bss_id" names, with equal type, art and level
@@ -132,6 +136,8 @@ private:
     // "locked-sectors.json" without the sectors unlocked since, at the levels they have now.
     std::string LockedSectorsNow() const;
     Answer UnlockOne(int sectorId);
+    // Takes the "cost" of locked sector `sectorId` from the profile; the shortage when it cannot.
+    std::optional<std::string> PaySectorPrice(int sectorId);
     Answer UnlockBatch(const std::string& areas);
 
     std::map<int, std::string> m_maps;  // sector type -> the map's JSON text
@@ -150,6 +156,7 @@ private:
     std::unique_ptr<LayoutAnswers> m_layouts;
     std::function<int()> m_nextMapId = [next = 1001]() mutable { return next++; };
     std::function<std::string()> m_catalogue;
+    std::string* m_profile = nullptr;  // not owned; may be null
 };
 
 }  // namespace fd::localserver

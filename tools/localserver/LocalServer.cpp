@@ -433,6 +433,7 @@ struct LocalServer::State {
         }
         cityAnswers.TakeMapIdsFrom([this] { return buildingAnswers.TakeMapId(); });
         cityAnswers.TakeCatalogueFrom([this] { return balances["/v1/game/building"]; });
+        cityAnswers.ChargeSectorsTo(profile);
         RegisterRoutes();
         boosters = Json::parse(boosterList);
         if (!boosters.is_array()) {

@@ -96,7 +96,7 @@ TEST_F(CitySectorsGameTest, StartUpFlagsTheSampleCitysLockedSectorsAndAnnouncesO
     // The town's sectors open onto the free ground beside them; the farm's sector 3 is shut in by
     // the map's edges and sectors 4 and 5, which both border the free corner; the heavy industry's
     // multi-level sector 13 reaches past the map's edge onto cells no sector covers.
-    EXPECT_EQ(Flags(BusinessSectorsTypes::Town), (std::map<int, bool>{{2, true}, {6, true}}));
+    EXPECT_EQ(Flags(BusinessSectorsTypes::Town), (std::map<int, bool>{{2, true}, {6, true}, {14, true}}));
     EXPECT_EQ(Flags(BusinessSectorsTypes::Farm), (std::map<int, bool>{{3, false}, {4, true}, {5, true}}));
     EXPECT_EQ(Flags(BusinessSectorsTypes::HeavyIndustry).at(13), true);
     EXPECT_EQ(heard, (std::vector<std::string>{"updated", "highlight"}));

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <any>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "GiftBubbleDoubles.h"
 #include "app/root/ScriptedInput.h"
 #include "city/map/CitySectors.h"
+#include "city/map/UnlockSectorService.h"
 #include "city/mapobjects/IProducingItemData.h"
 #include "city/mapobjects/IProductionBuilding.h"
 #include "city/mapobjects/Product.h"
@@ -29,6 +31,8 @@
 #include "contracts/city/map/IMapObjectPlacementService.h"
 #include "contracts/city/map/ITimerService.h"
 #include "contracts/city/map/IWorkersService.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/IMapBuilding.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/IRewardAttention.h"
 #include "contracts/data/settings/IBuildSettings.h"
@@ -57,6 +61,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/UiQueries.h"
 #include "platform/vendor/StandInAppStore.h"
 #include "player/IPlayerResources.h"
@@ -77,6 +82,7 @@
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/panels/quests/DailyQuestsTab.h"
 #include "ui/panels/quests/QuestView.h"
+#include "ui/panels/repair/LockedSectorPanelView.h"
 #include "ui/panels/shop/BuildingItem.h"
 #include "ui/panels/shop/BuildingsShopPanelMediator.h"
 #include "ui/panels/souk/SoukPanelView.h"
@@ -87,8 +93,11 @@
 #include "ui/popups/SkipTimerPopupView.h"
 #include "views/map/CityMapView.h"
 #include "views/map/MapViewWindow.h"
+#include "views/map/locked/LockedSectorSprite.h"
+#include "views/map/locked/LockedSubMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/components/MapObjectProgressBarComponent.h"
+#include "views/mapobjects/kinds/LockedSectorView.h"
 
 #include <gtest/gtest.h>
 
@@ -1772,7 +1781,17 @@ TEST_F(ExampleScriptsGameTest, WarehouseTooltipGoesToTheMillAndDropsAFountain) {
     int coinsAtDrop = -1;
     int watersAtDrop = -1;
     Json atDrop;
+    // The buildings announced as dropped, by map id when announced.
+    std::vector<int> dropped;
+    signals::ScopedConnection droppedHeard;
     eachFrame = [&] {
+        if (!droppedHeard.IsConnected() && game->Context() != nullptr) {
+            if (const auto signal = game->Get<MapBuildingDroppedSignal>()) {
+                droppedHeard = signal->AddListener([&dropped](const std::shared_ptr<IMapBuilding>& building) {
+                    dropped.push_back(building != nullptr ? building->MapID().Value() : -1);
+                });
+            }
+        }
         if (coinsAtDrop < 0 && game->Logged("Scripted input: pressed Items/Product4")) {
             coinsAtDrop = game->Get<IPlayerResources>()->SoftCurrency();
             watersAtDrop = game->Get<IPlayerResources>()->GetProductCount(Id<Product>(kSpringWater));
@@ -1806,6 +1825,7 @@ TEST_F(ExampleScriptsGameTest, WarehouseTooltipGoesToTheMillAndDropsAFountain) {
     ASSERT_NE(fountain, nullptr) << "no fountain stands at the sent cell";
     EXPECT_GE(fountain->MapID().Value(), 1001)
         << "the dropped fountain is committed under the answered map id";
+    EXPECT_EQ(dropped, std::vector<int>{fountain->MapID().Value()}) << "announced once, under its new id";
     EXPECT_TRUE(
         game->Get<IMapObjectPlacementService>()->IsNotLocked(cell, {2, 2}, BusinessSectorsTypes::Town))
         << "the cells are free once the server answered";
@@ -1876,6 +1896,83 @@ TEST_F(ExampleScriptsGameTest, UpgradeWithProductsDeliversTheFirstProductToTheMi
     ASSERT_EQ(delivered.size(), 2u) << delivered.dump();
     EXPECT_TRUE(delivered[0].value("done", false)) << "the server keeps the delivered entry";
     EXPECT_FALSE(delivered[1].value("done", true));
+    EXPECT_TRUE(Complaints().empty()) << ::testing::PrintToString(Complaints());
+}
+
+// The Town's multi-level sector at its last level, tapped, opens the locked sector panel; each slot
+// carried from the panel onto the sector on the map (the ray where the drag let it go finds it) is
+// loaded, and the last one pays the price (two wheat, a spring water and 100 coins) and buys the
+// sector: the server is told with the city's header, charges the same price and the sector is open.
+TEST_F(ExampleScriptsGameTest, BuySectorCarriesEachSlotOntoTheSectorAndBuysIt) {
+    constexpr int kSector = 14;
+    const std::string put = "/v1/user/locked-sector/" + std::to_string(kSector);
+    const auto purchases = [&] { return Sent("PUT", put); };
+    // Where the sector's art and the panel's slots stand on the screen, for a failure's message.
+    std::string seen;
+    bool panelShown = false;
+    // The wallet when the panel first showed: wheat, spring water, coins.
+    std::array<int, 3> atOpen{-1, -1, -1};
+    eachFrame = [&] {
+        if (game == nullptr || game->Context() == nullptr || game->Get<IGameManager>() == nullptr) {
+            return;
+        }
+        CityMapView* town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+        const input::Camera* camera = input::Camera::Main();
+        LockedSectorView* sector =
+            town != nullptr ? town->LockedSubMapView().GetSectorView(kSector) : nullptr;
+        const auto* art = sector != nullptr && sector->LockedSectorSpriteGO() != nullptr
+                              ? sector->LockedSectorSpriteGO()->GetComponent<LockedSectorSprite>()
+                              : nullptr;
+        const ui::SpriteRenderer* front = art != nullptr ? art->GetSpriteRendererForCurrentState() : nullptr;
+        seen.clear();
+        if (front != nullptr && camera != nullptr) {
+            const engine::Vector3 at =
+                camera->WorldToScreenPoint(front->GetGameObject().GetTransform().Position());
+            seen = "art at " + std::to_string(static_cast<int>(at.x)) + " " +
+                   std::to_string(static_cast<int>(at.y));
+        }
+        auto* panel = dynamic_cast<LockedSectorPanelView*>(
+            game->Get<IUIManager>()->GetActiveView(typeid(ILockedSectorPanelView)));
+        if (panel != nullptr && panel->Visible()) {
+            if (!panelShown) {
+                const auto wallet = game->Get<IPlayerResources>();
+                atOpen = {wallet->GetProductCount(Id<Product>(1)), wallet->GetProductCount(Id<Product>(4)),
+                          wallet->SoftCurrency()};
+            }
+            panelShown = true;
+            for (DraggableUpgradeItem* card : panel->UpgradeItems()) {
+                const engine::Vector2 at =
+                    card->GetGameObject().GetComponent<ui::RectTransform>()->PivotScreenPoint();
+                seen += "; slot " + std::to_string(static_cast<int>(at.x)) + " " +
+                        std::to_string(static_cast<int>(at.y)) +
+                        (card->GetGameObject().ActiveInHierarchy() ? "" : " hidden");
+            }
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("buy-sector.txt", [&] {
+        return !purchases().empty() && purchases().back().status != 0;
+    })) << seen;
+    EXPECT_TRUE(panelShown) << seen;
+    const std::vector<localserver::RecordedRequest> sent = purchases();
+    ASSERT_EQ(sent.size(), 1u) << game->LogText();
+    EXPECT_EQ(sent.front().status, 200) << sent.front().body;
+    EXPECT_TRUE(std::any_of(sent.front().headers.begin(), sent.front().headers.end(), [](const auto& header) {
+        return header.first == "city-id" && header.second == "1";
+    }));
+    game->RunFrames(10);
+    IPlayerResources& wallet = *game->Get<IPlayerResources>();
+    const Json profile = Json::parse(game->Server().StoredProfile());
+    EXPECT_EQ(wallet.GetProductCount(Id<Product>(1)), atOpen[0] - 2);
+    EXPECT_EQ(wallet.GetProductCount(Id<Product>(4)), atOpen[1] - 1);
+    EXPECT_EQ(wallet.SoftCurrency(), atOpen[2] - 100);
+    // The server charged the same: its profile reads as the client's wallet.
+    EXPECT_EQ(profile.value("quelt_coins", 0), wallet.SoftCurrency());
+    EXPECT_EQ(profile["user_products"].value("1", 0), wallet.GetProductCount(Id<Product>(1)));
+    EXPECT_EQ(profile["user_products"].value("4", 0), wallet.GetProductCount(Id<Product>(4)));
+    EXPECT_EQ(game->Get<UnlockSectorService>()->GetLockedSectorById(kSector), nullptr) << "open";
+    const auto* panel = dynamic_cast<LockedSectorPanelView*>(
+        game->Get<IUIManager>()->GetActiveView(typeid(ILockedSectorPanelView)));
+    EXPECT_TRUE(panel == nullptr || !panel->Visible()) << "bought: the panel closed";
     EXPECT_TRUE(Complaints().empty()) << ::testing::PrintToString(Complaints());
 }
 

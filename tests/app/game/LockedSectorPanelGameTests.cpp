@@ -15,12 +15,16 @@
 #include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/UpgradeProductSignals.h"
+#include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
+#include "core/resources/LocalAddressableCache.h"
 #include "platform/engine/GameObject.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "player/IPlayerResources.h"
 #include "support/WholeGame.h"
 #include "trade/DraggableUpgradeItem.h"
+#include "ui/panels/repair/LockedSectorPanelMediator.h"
 #include "ui/panels/repair/LockedSectorPanelView.h"
 #include "ui/popups/NotEnoughMoneyPopupView.h"
 #include "ui/popups/NotEnoughResourcesPopupView.h"
@@ -28,6 +32,7 @@
 #include "ui/popups/UnlockAreaPopupMediator.h"
 #include "ui/popups/UnlockAreaPopupView.h"
 #include "views/map/CityMapView.h"
+#include "views/map/locked/LockedSectorSprite.h"
 #include "views/map/locked/LockedSubMapView.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
 
@@ -37,16 +42,18 @@ namespace fd::locked_sector_panel_game_tests {
 
 using testing::WholeGame;
 
-// The sample's priced multi-level sector (in the industry) and another locked sector.
-constexpr int kSector = 13;
-constexpr int kOtherSector = 12;
+// The sample Town's multi-level sector at its last level, priced two wheat, one spring water and
+// 100 coins, and another locked sector of the Town.
+constexpr int kSector = 14;
+constexpr int kOtherSector = 6;
 constexpr int kWheat = 1;
-constexpr int kFlour = 2;
-constexpr int kCoins = 300;
+constexpr int kWater = 4;
+constexpr int kCoins = 100;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // The locked sector panel of the assembled game, on the sample's multi-level sector at its last
-// level, priced in two products and coins.
+// level, priced in two products and coins (the wallet is the sample's: five wheat, two spring
+// waters, 500 coins).
 class LockedSectorPanelGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,32 +61,27 @@ protected:
         options.startUpStopsBefore = WholeGame::kWholeStart;
         game = std::make_unique<WholeGame>(options);
         ASSERT_TRUE(game->StartUntilReady());
-        CityMapView* industry = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::HeavyIndustry);
-        ASSERT_NE(industry, nullptr);
-        sector = industry->LockedSubMapView().GetSectorView(kSector);
-        other = industry->LockedSubMapView().GetSectorView(kOtherSector);
+        CityMapView* town = game->Get<IGameManager>()->GetMapView(BusinessSectorsTypes::Town);
+        ASSERT_NE(town, nullptr);
+        sector = town->LockedSubMapView().GetSectorView(kSector);
+        other = town->LockedSubMapView().GetSectorView(kOtherSector);
         ASSERT_NE(sector, nullptr);
         ASSERT_NE(other, nullptr);
         city = game->Get<UnlockSectorService>()->GetLockedSectorById(kSector);
         ASSERT_NE(city, nullptr);
-        city->CurrentLevel = 1;
-        Price price;
-        price.PriceType = PriceType::Soft | PriceType::Resources;
-        price.SoftPrice = kCoins;
-        price.ProductsPrice = Price::ProductAmounts{{kWheat, 2}, {kFlour, 1}};
-        city->LockedSector->Price = price;
+        ASSERT_EQ(city->CurrentLevel, 1) << "at its last level";
         wallet = game->Get<IPlayerResources>().get();
         connections += game->Get<OnHudBottomPanelIsVisibleSignal>()->AddListener(
             [this](bool visible) { hud.push_back(visible); });
         connections += game->Get<SignalOnUpgradeProductPushed>()->AddListener([this] { ++pushed; });
     }
 
-    // Gives the player exactly `wheat`, `flour` and `coins`.
-    void Hold(int wheat, int flour, int coins) {
+    // Gives the player exactly `wheat`, `water` and `coins` (the client's wallet only).
+    void Hold(int wheat, int water, int coins) {
         wallet->RemoveProduct(Id<Product>(kWheat), wallet->GetProductCount(Id<Product>(kWheat)));
-        wallet->RemoveProduct(Id<Product>(kFlour), wallet->GetProductCount(Id<Product>(kFlour)));
+        wallet->RemoveProduct(Id<Product>(kWater), wallet->GetProductCount(Id<Product>(kWater)));
         wallet->AddProduct(Id<Product>(kWheat), wheat, false);
-        wallet->AddProduct(Id<Product>(kFlour), flour, false);
+        wallet->AddProduct(Id<Product>(kWater), water, false);
         wallet->RemoveSoftCurrency(wallet->SoftCurrency());
         wallet->AddSoftCurrency(coins);
     }
@@ -119,9 +121,16 @@ protected:
 };
 
 // One slot per product of the price, the rest empty; drops on another sector or of a loaded slot
-// do nothing; the last slot pays the whole price once, here, and buys the sector on the server.
+// do nothing; the last slot pays the whole price once, here, and buys the sector on the server,
+// which charges the same price: after a restart the wallet and warehouse read as before it and
+// the sector is open.
 TEST_F(LockedSectorPanelGameTest, TheLastLoadedSlotPaysThePriceOnceAndBuysTheSector) {
-    Hold(5, 3, 1000);
+    const int wheat = wallet->GetProductCount(Id<Product>(kWheat));
+    const int water = wallet->GetProductCount(Id<Product>(kWater));
+    const int coins = wallet->SoftCurrency();
+    ASSERT_GE(wheat, 2);
+    ASSERT_GE(water, 1);
+    ASSERT_GE(coins, kCoins);
     LockedSectorPanelView* panel = Open();
     ASSERT_NE(panel, nullptr) << game->LogText();
     EXPECT_EQ(hud, std::vector<bool>{false});
@@ -139,15 +148,19 @@ TEST_F(LockedSectorPanelGameTest, TheLastLoadedSlotPaysThePriceOnceAndBuysTheSec
     EXPECT_TRUE(slots[0]->CurrentProductForUnlock()->IsLoaded());
     panel->DropOnSector(slots[0], sector);
     EXPECT_EQ(pushed, 1) << "a loaded slot again does nothing";
-    EXPECT_EQ(wallet->GetProductCount(Id<Product>(kWheat)), 5) << "loading alone takes nothing";
+    EXPECT_EQ(wallet->GetProductCount(Id<Product>(kWheat)), wheat) << "loading alone takes nothing";
 
     panel->DropOnSector(slots[1], sector);
     EXPECT_EQ(pushed, 2);
-    EXPECT_EQ(wallet->GetProductCount(Id<Product>(kWheat)), 3);
-    EXPECT_EQ(wallet->GetProductCount(Id<Product>(kFlour)), 2);
-    EXPECT_EQ(wallet->SoftCurrency(), 1000 - kCoins);
-    ASSERT_TRUE(game->WaitForRequests("PUT", "/v1/user/locked-sector/" + std::to_string(kSector), 1));
-    const auto request = game->RequestsTo("PUT", "/v1/user/locked-sector/" + std::to_string(kSector)).front();
+    EXPECT_EQ(wallet->GetProductCount(Id<Product>(kWheat)), wheat - 2);
+    EXPECT_EQ(wallet->GetProductCount(Id<Product>(kWater)), water - 1);
+    EXPECT_EQ(wallet->SoftCurrency(), coins - kCoins);
+    const std::string put = "/v1/user/locked-sector/" + std::to_string(kSector);
+    ASSERT_TRUE(game->RunUntil([&] {
+        const auto sent = game->RequestsTo("PUT", put);
+        return !sent.empty() && sent.front().status != 0;
+    })) << "answered";
+    const auto request = game->RequestsTo("PUT", put).front();
     EXPECT_EQ(request.status, 200) << request.body;
     EXPECT_TRUE(std::any_of(request.headers.begin(), request.headers.end(),
                             [](const auto& header) { return header.first == "city-id"; }));
@@ -156,7 +169,58 @@ TEST_F(LockedSectorPanelGameTest, TheLastLoadedSlotPaysThePriceOnceAndBuysTheSec
     }
     EXPECT_EQ(Panel(), nullptr) << "bought: the panel closes";
     EXPECT_EQ(hud, (std::vector<bool>{false, true}));
-    EXPECT_EQ(wallet->SoftCurrency(), 1000 - kCoins) << "paid once";
+    EXPECT_EQ(wallet->SoftCurrency(), coins - kCoins) << "paid once";
+
+    ASSERT_TRUE(game->Reload()) << game->LogText();
+    IPlayerResources& after = *game->Get<IPlayerResources>();
+    EXPECT_EQ(after.GetProductCount(Id<Product>(kWheat)), wheat - 2);
+    EXPECT_EQ(after.GetProductCount(Id<Product>(kWater)), water - 1);
+    EXPECT_EQ(after.SoftCurrency(), coins - kCoins) << "the server charged what the client paid";
+    EXPECT_EQ(game->Get<UnlockSectorService>()->GetLockedSectorById(kSector), nullptr) << "still open";
+}
+
+// While the panel shows, its sector is the active view in the selected-building colour; on hide
+// it takes the focus colour when its resources are enough, else its own again.
+TEST_F(LockedSectorPanelGameTest, TheShownSectorIsHighlightedAndTakesItsFocusColourOnHide) {
+    LocalAddressableCache<assets::MaterialAsset> cache(*game->Get<addressables::IAddressables>());
+    const auto settings = game->Get<IGlobalMapObjectViewSettings>();
+    const auto selected = cache.LoadAsset(&settings->SelectedBuildingMaterial());
+    const auto focused = cache.LoadAsset(&settings->FocusedLockedSectorMaterial());
+    ASSERT_NE(selected, nullptr) << "the shipped selected-building material";
+    ASSERT_NE(focused, nullptr) << "the shipped focus material";
+    const ui::SpriteRenderer* front = sector->LockedSectorSpriteGO()
+                                          ->GetComponent<LockedSectorSprite>()
+                                          ->GetSpriteRendererForCurrentState();
+    ASSERT_NE(front, nullptr);
+    const engine::MaterialPtr own = front->SharedMaterial();
+    ASSERT_NE(own, selected->Material());
+
+    struct Case {
+        const char* name;
+        bool resourcesEnough;
+        engine::MaterialPtr afterHide;
+    };
+    for (const Case& row :
+         {Case{"short of the price", false, own}, Case{"the price held", true, focused->Material()}}) {
+        SCOPED_TRACE(row.name);
+        sector->IsResourcesEnough = row.resourcesEnough;
+        ASSERT_NE(Open(), nullptr) << game->LogText();
+        EXPECT_TRUE(sector->IsActiveView);
+        EXPECT_EQ(front->SharedMaterial(), selected->Material());
+        // A focus change while shown leaves the panel's highlight.
+        sector->OnFocusSectorColor(kSector, false, nullptr);
+        EXPECT_EQ(front->SharedMaterial(), selected->Material());
+        game->Find<LockedSectorPanelMediator>()->Hide();
+        ASSERT_TRUE(game->RunUntil([this] { return !sector->IsActiveView; })) << "the panel hid";
+        ASSERT_EQ(Panel(), nullptr);
+        EXPECT_FALSE(sector->IsActiveView);
+        EXPECT_EQ(front->SharedMaterial(), row.afterHide);
+        sector->OnHighlightSectorColor(kSector, false, nullptr);
+        EXPECT_EQ(front->SharedMaterial(), own) << "back to its own";
+    }
+    // Another sector's id changes nothing.
+    sector->OnHighlightSectorColor(kOtherSector, true, selected->Material());
+    EXPECT_EQ(front->SharedMaterial(), own);
 }
 
 // Short of coins when the last slot is loaded: the money popup, nothing paid, nothing sent, and
@@ -207,7 +271,7 @@ TEST_F(LockedSectorPanelGameTest, TheUnlockAreaPopupFollowsTheStockAndBuysWhenEv
     for (int frame = 0; frame < 10; ++frame) {
         game->Tick(kFrame);
     }
-    EXPECT_TRUE(NotEnoughResourcesShown()) << "the flour is missing";
+    EXPECT_TRUE(NotEnoughResourcesShown()) << "the spring water is missing";
     EXPECT_FALSE(MoneyPopupShown()) << "missing products come first";
     EXPECT_EQ(Purchases(), 0u);
 
@@ -216,7 +280,7 @@ TEST_F(LockedSectorPanelGameTest, TheUnlockAreaPopupFollowsTheStockAndBuysWhenEv
     ASSERT_TRUE(game->WaitForRequests("PUT", "/v1/user/locked-sector/" + std::to_string(kSector), 1));
     EXPECT_EQ(wallet->SoftCurrency(), 0);
     EXPECT_EQ(wallet->GetProductCount(Id<Product>(kWheat)), 0);
-    EXPECT_EQ(wallet->GetProductCount(Id<Product>(kFlour)), 0);
+    EXPECT_EQ(wallet->GetProductCount(Id<Product>(kWater)), 0);
 }
 
 }  // namespace fd::locked_sector_panel_game_tests

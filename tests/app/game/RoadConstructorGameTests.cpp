@@ -10,6 +10,7 @@
 
 #include "app/root/FarrowdaleGameContext.h"
 #include "camera/GameCameraSettings.h"
+#include "city/map/UnlockSectorService.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
@@ -674,6 +675,12 @@ TEST_F(RoadCellsGameTest, AGapFartherThanAHundredStepsPlacesNothing) {
         }
     }
     corridor.insert({{31, 38}, {15, 36}, {31, 34}, {15, 32}, {31, 30}});
+    // The sample's multi-level sector 14 (24..31, 32..37) lies across the rows: it is opened first.
+    auto* unlock = game->Get<UnlockSectorService>().get();
+    ASSERT_NE(unlock->GetLockedSectorById(14), nullptr);
+    unlock->UnlockFreeSector(unlock->GetLockedSectorById(14));
+    ASSERT_TRUE(game->RunUntil([unlock] { return unlock->GetLockedSectorById(14) == nullptr; }));
+    game->RunFrames(10);
     for (const auto& [x, y] : corridor) {
         ASSERT_TRUE(checkers.IsPossibleToBuild({x, y})) << "open cell " << x << ", " << y;
     }

@@ -18,7 +18,9 @@
 #include "contracts/ui/panels/UpgradeProductSignals.h"
 #include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "contracts/ui/popups/NotEnoughResourcesPopupSettings.h"
+#include "contracts/views/rendering/IGlobalMapObjectViewSettings.h"
 #include "core/logging/Logging.h"
+#include "core/resources/LocalAddressableCache.h"
 #include "core/sound/ISoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -27,6 +29,7 @@
 #include "trade/DraggableUpgradeItem.h"
 #include "ui/hud/tooltips/SpecialItemsTooltip.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/kinds/ILockedSectorSprites.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
 
 namespace fd {
@@ -49,10 +52,29 @@ private:
 
 }  // namespace
 
+LockedSectorPanelMediator::LockedSectorPanelMediator() = default;
+LockedSectorPanelMediator::~LockedSectorPanelMediator() = default;
+
 void LockedSectorPanelMediator::Inject(ioc::Injector& in) {
     BuildingPanelMediator::Inject(in);
     in(jOnHudBottomPanelIsVisibleSignal)(jOnHudButtonsIsClickableSignal)(jSignalOnUpgradeProductPushed)(jSignalOnUpgradeProductPushedReturnObjDispatcher)(jStartSpentProductsAnimationSignal)(jProductsData)(jPlayerProfile)(jUnlockSectorService);
-    in.IfBound(jQueltAnalytics).IfBound(jSoundManager);
+    in.IfBound(jQueltAnalytics)
+        .IfBound(jSoundManager)
+        .IfBound(jGlobalMapObjectViewSettings)
+        .IfBound(jAddressables);
+}
+
+engine::MaterialPtr LockedSectorPanelMediator::SettingsMaterial(bool selected) {
+    if (jGlobalMapObjectViewSettings == nullptr || jAddressables == nullptr) {
+        return nullptr;
+    }
+    if (m_materials == nullptr) {
+        m_materials = std::make_unique<LocalAddressableCache<assets::MaterialAsset>>(*jAddressables);
+    }
+    const std::shared_ptr<assets::MaterialAsset> asset =
+        m_materials->LoadAsset(selected ? &jGlobalMapObjectViewSettings->SelectedBuildingMaterial()
+                                        : &jGlobalMapObjectViewSettings->FocusedLockedSectorMaterial());
+    return asset != nullptr ? asset->Material() : nullptr;
 }
 
 void LockedSectorPanelMediator::Show(const std::any& param) {
@@ -133,6 +155,10 @@ void LockedSectorPanelMediator::OnShown() {
         });
     }
     SetDragReceiverActive(false);
+    if (sector != nullptr && sector->Sprites() != nullptr) {
+        sector->IsActiveView = true;
+        sector->OnHighlightSectorColor(sector->LockedSectorId(), true, SettingsMaterial(true));
+    }
 }
 
 void LockedSectorPanelMediator::OnHidden() {
@@ -145,6 +171,11 @@ void LockedSectorPanelMediator::OnHidden() {
     }
     jOnHudBottomPanelIsVisibleSignal->Dispatch(true);
     jOnHudButtonsIsClickableSignal->Dispatch(true);
+    if (LockedSectorView* sector = m_sector.Get(); sector != nullptr && sector->Sprites() != nullptr) {
+        sector->IsActiveView = false;
+        sector->OnFocusSectorColor(sector->LockedSectorId(), sector->IsResourcesEnough,
+                                   SettingsMaterial(false));
+    }
 }
 
 void LockedSectorPanelMediator::ItemReceived(DraggableUpgradeItem* slot) {

@@ -5,7 +5,6 @@
 #include "core/input/InputTools.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Physics.h"
-#include "platform/input/PointerInput.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -15,11 +14,6 @@
 #include "views/mapobjects/kinds/LockedSectorView.h"
 
 namespace fd {
-
-void LockedSectorPanelView::Inject(ioc::Injector& in) {
-    PanelView::Inject(in);
-    in.IfBound(jPointerInput);
-}
 
 void LockedSectorPanelView::Initialize(const std::any& targetView) {
     PanelView::Initialize(targetView);
@@ -49,16 +43,22 @@ void LockedSectorPanelView::SetTargetSector(LockedSectorView* sector) {
 }
 
 void LockedSectorPanelView::SlotReleased(DraggableUpgradeItem* slot) {
-    if (slot == nullptr || jPointerInput == nullptr || m_sector.Get() == nullptr) {
+    if (slot == nullptr || m_sector.Get() == nullptr) {
         return;
     }
     const int layer = input::LayerMask::NameToLayer(std::string(kLockedLayer));
     if (layer < 0) {
         return;
     }
+    // A finger lifted off the screen has left no position behind: the slot's drag kept where it
+    // was let go. A slot released without a drag (a click) is over the panel, not the map.
+    if (!slot->DidStartDrag()) {
+        return;
+    }
+    const engine::Vector2 at = slot->LastPointer();
     InputTools tools;
     std::span<const input::RaycastHit> hits;
-    const int count = tools.RaycastScene(jPointerInput->MousePosition(), hits, 1 << layer);
+    const int count = tools.RaycastScene(engine::Vector3{at.x, at.y, 0.0f}, hits, 1 << layer);
     for (int index = 0; index < count; ++index) {
         const input::Collider* collider = hits[static_cast<std::size_t>(index)].collider;
         if (collider == nullptr || !collider->HasGameObject()) {

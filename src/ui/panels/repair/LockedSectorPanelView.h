@@ -15,9 +15,6 @@
 namespace fd::ui {
 class Image;
 }
-namespace fd::input {
-class PointerInput;
-}
 
 namespace fd {
 
@@ -26,9 +23,10 @@ class LockedSectorView;
 class SpecialItemsTooltip;
 
 // The panel that sells a locked sector for products: a title, one slot card per product of the
-// sector's price and the panel's own product tooltip ("ProductGoToTooltip"). A slot released over
-// the panel's own sector on the map (a ray against the "LockedSubSector" layer) goes back to its
-// place and raises ItemReceived; released anywhere else it only returns.
+// sector's price and the panel's own product tooltip ("ProductGoToTooltip"). A slot dragged and
+// released over the panel's own sector on the map (a ray at the point where its drag let it go,
+// against the "LockedSubSector" layer) goes back to its place and raises ItemReceived; released
+// anywhere else it only returns.
 //
 // Its parts, found by name: the label "Title", the image "DropArea" (it takes rays only while a
 // slot is dragged), the slots under "Slots" (each holds its card) and the tooltip. Main thread only.
@@ -44,10 +42,6 @@ public:
     LockedSectorPanelView() = default;
     LockedSectorPanelView(const LockedSectorPanelView& other)
         : CloneableComponent(other), ILockedSectorPanelView() {}
-
-    void Inject(ioc::Injector& in) override;
-    // When bound: where a released slot was let go.
-    input::PointerInput* jPointerInput = nullptr;
 
     // A slot was dropped on the panel's sector.
     signals::Signal<DraggableUpgradeItem*> ItemReceived;

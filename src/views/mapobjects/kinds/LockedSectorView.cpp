@@ -13,6 +13,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/UiTweens.h"
 #include "views/mapobjects/MapObjectView.h"
+#include "views/mapobjects/kinds/ILockedSectorSprites.h"
 
 namespace fd {
 
@@ -148,6 +149,27 @@ ILockedSectorArt* LockedSectorView::Art() const {
 ILockedSectorSprites* LockedSectorView::Sprites() const {
     const ILockedSectorArt* art = Art();
     return art != nullptr ? art->Sprites() : nullptr;
+}
+
+void LockedSectorView::OnHighlightSectorColor(int lockedSectorId, bool active,
+                                              const engine::MaterialPtr& material) {
+    ILockedSectorSprites* sprites = Sprites();
+    if (sprites == nullptr || lockedSectorId != LockedSectorId()) {
+        return;
+    }
+    if (!active) {
+        sprites->RevertMaterialToDefault();
+    } else if (material != nullptr) {
+        sprites->SetHighlightingForCurrentState(material);
+    }
+}
+
+void LockedSectorView::OnFocusSectorColor(int lockedSectorId, bool active,
+                                          const engine::MaterialPtr& material) {
+    if (IsActiveView) {
+        return;
+    }
+    OnHighlightSectorColor(lockedSectorId, active, material);
 }
 
 void LockedSectorView::ShowFences() {

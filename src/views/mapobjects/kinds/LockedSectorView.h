@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector2Int.h"
@@ -115,6 +116,17 @@ public:
     ILockedSectorSprites* Sprites() const;
     void ShowFences();
     void HideAllFences();
+
+    // --- Highlight and focus colours ---
+    // The player holds every product of the sector's price (as last checked by its caller).
+    bool IsResourcesEnough = false;
+    // The locked sector panel shows this sector: its highlight then outlasts focus changes.
+    bool IsActiveView = false;
+    // For the view's own locked sector id only (another id is ignored): on, the front state's
+    // sprites take `material` (none: they keep theirs); off, the sprites go back to their default.
+    void OnHighlightSectorColor(int lockedSectorId, bool active, const engine::MaterialPtr& material);
+    // The same for the focus colour, which leaves the sprites alone while IsActiveView.
+    void OnFocusSectorColor(int lockedSectorId, bool active, const engine::MaterialPtr& material);
 
     // --- Taps ---
     // A tap on the view's art (the input layer): its handler decides. Ignored without one.
