@@ -2,6 +2,7 @@
 #include <any>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 #include "app/root/ScriptedInput.h"
 #include "app/root/ScriptedInputGame.h"
 #include "camera/GameCameraSettings.h"
+#include "citylife/orbs/OrbModels.h"
+#include "citylife/orbs/OrbView.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/camera/InputLayerSignals.h"
@@ -297,6 +300,62 @@ TEST_F(ScriptedTouchesGameTest, AMapEntryWaitsUntilTheViewIsPlacedAndOnScreen) {
     EXPECT_TRUE(Heard("TouchDown 104")) << ::testing::PrintToString(events);
     EXPECT_TRUE(Heard("Tap")) << ::testing::PrintToString(events);
     connections.DisconnectAll();
+}
+
+// The orbs of the opening batch fly across the start view through its middle, whatever the spread
+// of their paths; an orb:first point is found only while an orb shows well inside the screen, and
+// it lies on that orb, never at the screen's edge or corner.
+TEST_F(ScriptedTouchesGameTest, TheOpeningOrbsCrossTheStartViewAndAreTouchedOnlyWellInsideIt) {
+    std::unique_ptr<WholeGame> game = StartedGame();
+    input::Camera* camera = input::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const float width = static_cast<float>(camera->pixelWidth);
+    const float height = static_cast<float>(camera->pixelHeight);
+    const Vector2 middle{width * 0.5f, height * 0.5f};
+    // The least distance of each orb's centre from the middle of the screen, by local id.
+    std::map<int, float> nearest;
+    std::vector<Vector2> points;
+    // Whether an orb of the opening batch (the first two seen) still flies.
+    const auto watch = [&](int frame) {
+        bool openingFlies = false;
+        for (const OrbView* orb : game->Engine().FindObjectsOfType<OrbView>()) {
+            if (!orb->IsInteractable || orb->Data() == nullptr) {
+                continue;
+            }
+            const int id = orb->Data()->LocalID;
+            if (nearest.size() >= 2 && nearest.count(id) == 0) {
+                continue;
+            }
+            openingFlies = true;
+            const Vector3 shown = camera->WorldToScreenPoint(orb->GetTransform().Position());
+            const float distance = (Vector2{shown.x, shown.y} - middle).Magnitude();
+            const auto [at, made] = nearest.try_emplace(id, distance);
+            at->second = std::min(at->second, distance);
+        }
+        // The search tries many points: every fifth frame is enough.
+        if (frame % 5 == 0) {
+            if (const std::optional<Vector2> point = ScriptedMapObjectPoint(
+                    game->Engine(), game->Platform().Events(), 0, ScriptedTarget::Orb)) {
+                points.push_back(*point);
+            }
+        }
+        return openingFlies;
+    };
+    for (int frame = 0; frame < 3000 && (watch(frame) || nearest.size() < 2); ++frame) {
+        game->Tick();
+    }
+    ASSERT_EQ(nearest.size(), 2u) << game->LogText();
+    for (const auto& [orb, distance] : nearest) {
+        EXPECT_LT(distance, 0.2f * width) << "orb " << orb << " passes the middle of the start view";
+    }
+    ASSERT_FALSE(points.empty()) << "an orb in view is found";
+    // The orb's centre is a tenth of the screen's width inside its edges; the point found is on
+    // the orb, near its centre.
+    const float edge = 0.05f * width;
+    for (const Vector2& point : points) {
+        EXPECT_TRUE(point.x >= edge && point.y >= edge && point.x <= width - edge && point.y <= height - edge)
+            << point.x << ", " << point.y;
+    }
 }
 
 }  // namespace scripted_touches_game_tests
