@@ -217,15 +217,19 @@ void ReplaceBuildingTutorialAction::OnReleaseTouch() {
         return;
     }
     m_release.Disconnect();
-    // The confirm panel of the held building's move: its accept button confirms it.
-    auto* panel =
-        dynamic_cast<BuildConfirmPanelView*>(jUIManager->GetActiveView(typeid(IBuildConfirmPanelView)));
-    ui::Button* accept = panel != nullptr ? panel->AcceptButton() : nullptr;
+    ui::Button* accept = MoveAcceptButton();
     if (accept == nullptr) {
         Logging::LogWarning(LoggingChannel::Tutorial, "[Tutorial] No confirm panel to point at for the move");
         return;
     }
     SwitchHighlight(&accept->GetGameObject(), true, fd::VeilParams());
+}
+
+ui::Button* ReplaceBuildingTutorialAction::MoveAcceptButton() const {
+    // The build confirm panel confirms a move for now.
+    auto* panel =
+        dynamic_cast<BuildConfirmPanelView*>(jUIManager->GetActiveView(typeid(IBuildConfirmPanelView)));
+    return panel != nullptr ? panel->AcceptButton() : nullptr;
 }
 
 void ReplaceBuildingTutorialAction::OnConstructConfirmed() {

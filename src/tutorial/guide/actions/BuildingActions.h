@@ -15,6 +15,10 @@
 
 namespace fd {
 
+namespace ui {
+class Button;
+}
+
 class BasePopupView;
 class BuildingConstructor;
 class HideWindowSignal;
@@ -117,6 +121,10 @@ public:
     TutorialMapObjects* jTutorialMapObjects = nullptr;  // when bound
 
 private:
+    // The one place that knows which panel confirms the held building's move: its accept button,
+    // null while that panel is not open.
+    ui::Button* MoveAcceptButton() const;
+
     Id<IMapObject> _buildingId;
     Vector2F _replacePosition;
     std::optional<DragAreaLimits> _dragLimits;
