@@ -302,58 +302,72 @@ TEST_F(ScriptedTouchesGameTest, AMapEntryWaitsUntilTheViewIsPlacedAndOnScreen) {
     connections.DisconnectAll();
 }
 
-// The orbs of the opening batch fly across the start view through its middle, whatever the spread
-// of their paths; an orb:first point is found only while an orb shows well inside the screen, and
-// it lies on that orb, never at the screen's edge or corner.
+// The orbs of the opening batch fly across the start view, well inside it for a second or more,
+// through its upper right and clear of its middle, whatever the spread of their paths; an orb:first point is
+// found only while an orb shows well inside the screen, and never at the screen's edge or corner.
 TEST_F(ScriptedTouchesGameTest, TheOpeningOrbsCrossTheStartViewAndAreTouchedOnlyWellInsideIt) {
-    std::unique_ptr<WholeGame> game = StartedGame();
-    input::Camera* camera = input::Camera::Main();
-    ASSERT_NE(camera, nullptr);
-    const float width = static_cast<float>(camera->pixelWidth);
-    const float height = static_cast<float>(camera->pixelHeight);
-    const Vector2 middle{width * 0.5f, height * 0.5f};
-    // The least distance of each orb's centre from the middle of the screen, by local id.
-    std::map<int, float> nearest;
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game(options);
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    game.Start();
+    constexpr float kWidth = 1080.0f;
+    constexpr float kHeight = 1920.0f;
+    constexpr float kMargin = 0.1f * kWidth;
+    const Vector2 middle{kWidth * 0.5f, kHeight * 0.5f};
+    struct Flight {
+        int framesWellInside = 0;
+        float nearestToTheMiddle = 1e9f;
+    };
+    // The opening batch's orbs (the first two seen), by local id.
+    std::map<int, Flight> flights;
     std::vector<Vector2> points;
-    // Whether an orb of the opening batch (the first two seen) still flies.
+    // Whether an orb of the opening batch still flies.
     const auto watch = [&](int frame) {
+        const input::Camera* camera = input::Camera::Main();
+        if (camera == nullptr) {
+            return false;
+        }
         bool openingFlies = false;
-        for (const OrbView* orb : game->Engine().FindObjectsOfType<OrbView>()) {
-            if (!orb->IsInteractable || orb->Data() == nullptr) {
-                continue;
-            }
-            const int id = orb->Data()->LocalID;
-            if (nearest.size() >= 2 && nearest.count(id) == 0) {
+        for (const OrbView* orb : game.Engine().FindObjectsOfType<OrbView>()) {
+            if (!orb->IsInteractable || orb->Data() == nullptr ||
+                (flights.size() >= 2 && flights.count(orb->Data()->LocalID) == 0)) {
                 continue;
             }
             openingFlies = true;
+            Flight& flight = flights[orb->Data()->LocalID];
             const Vector3 shown = camera->WorldToScreenPoint(orb->GetTransform().Position());
-            const float distance = (Vector2{shown.x, shown.y} - middle).Magnitude();
-            const auto [at, made] = nearest.try_emplace(id, distance);
-            at->second = std::min(at->second, distance);
+            const Vector2 at{shown.x, shown.y};
+            flight.nearestToTheMiddle = std::min(flight.nearestToTheMiddle, (at - middle).Magnitude());
+            if (at.x >= kMargin && at.y >= kMargin && at.x <= kWidth - kMargin && at.y <= kHeight - kMargin) {
+                ++flight.framesWellInside;
+            }
         }
         // The search tries many points: every fifth frame is enough.
         if (frame % 5 == 0) {
-            if (const std::optional<Vector2> point = ScriptedMapObjectPoint(
-                    game->Engine(), game->Platform().Events(), 0, ScriptedTarget::Orb)) {
+            if (const std::optional<Vector2> point =
+                    ScriptedMapObjectPoint(game.Engine(), game.Platform().Events(), 0, ScriptedTarget::Orb)) {
                 points.push_back(*point);
             }
         }
         return openingFlies;
     };
-    for (int frame = 0; frame < 3000 && (watch(frame) || nearest.size() < 2); ++frame) {
-        game->Tick();
+    for (int frame = 0; frame < 4000 && (watch(frame) || flights.size() < 2); ++frame) {
+        game.Tick();
     }
-    ASSERT_EQ(nearest.size(), 2u) << game->LogText();
-    for (const auto& [orb, distance] : nearest) {
-        EXPECT_LT(distance, 0.2f * width) << "orb " << orb << " passes the middle of the start view";
+    ASSERT_EQ(flights.size(), 2u) << game.LogText();
+    for (const auto& [orb, flight] : flights) {
+        SCOPED_TRACE(orb);
+        EXPECT_GE(flight.framesWellInside, 60) << "a second well inside the view";
+        EXPECT_GT(flight.nearestToTheMiddle, 250.0f) << "clear of the middle";
     }
     ASSERT_FALSE(points.empty()) << "an orb in view is found";
     // The orb's centre is a tenth of the screen's width inside its edges; the point found is on
     // the orb, near its centre.
-    const float edge = 0.05f * width;
+    const float edge = 0.5f * kMargin;
     for (const Vector2& point : points) {
-        EXPECT_TRUE(point.x >= edge && point.y >= edge && point.x <= width - edge && point.y <= height - edge)
+        EXPECT_TRUE(point.x >= edge && point.y >= edge && point.x <= kWidth - edge &&
+                    point.y <= kHeight - edge)
             << point.x << ", " << point.y;
     }
 }

@@ -29,7 +29,7 @@ TEST(ViewConfigsGameTest, TheGameServesTheShippedOrbAndCarConfigs) {
     const std::shared_ptr<IOrbConfigsStorage> orbs = game.Get<IOrbConfigsStorage>();
     ASSERT_NE(orbs, nullptr);
     EXPECT_EQ(orbs->Speed(), 4.0f);
-    EXPECT_EQ(orbs->Spread(), 4.0f);
+    EXPECT_EQ(orbs->Spread(), 1.0f);
     EXPECT_EQ(orbs->Rotation(), -27.0f);
     EXPECT_EQ(orbs->TimeStart(), 1.0f);
     EXPECT_EQ(orbs->TimeEnd(), 2.0f);
