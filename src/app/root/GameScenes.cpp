@@ -222,10 +222,16 @@ void BuildCityMapViews(engine::Engine& engine, engine::GameObject& root) {
     BuildGlobalCityMapView(engine, city);
     engine.CreateGameObject("GlobalMapPlaceholder", &city).AddComponent<GlobalMapPlaceholder>();
     // The orb spawner is made under it once the resources are loaded. Its plane lies over the
-    // ground a few units up, centred on the Town's 40 x 40 cells, so that the orb settings' point
-    // groups (in the spawner's plane) frame the sample city.
+    // ground a few units up, over the Town, so that the orb settings' point groups (in the
+    // spawner's plane) frame the sample city. An orb starts at the group point nearest the camera
+    // (which stands far back, towards the spawner plane's -y): from the start camera that is the
+    // group at -30 on y, at its point x = -15, and the orb flies along y, within the settings'
+    // spread (1) of x = -15. The plane is placed so that this line crosses the start view from its
+    // right edge to its top through the upper right, the screen point (760, 1400): every orb of the
+    // opening batches flies well inside the view, clear of the middle and the lower left, where the
+    // example scripts pan, press and tap and the gift bubbles gather.
     engine::GameObject& orbs = engine.CreateGameObject("OrbSpawnerPlaceHolder", &city);
-    orbs.GetTransform().SetLocalPosition({20.0f, 3.0f, 20.0f});
+    orbs.GetTransform().SetLocalPosition({37.5f, 3.0f, 18.3f});
     orbs.GetTransform().SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
     orbs.AddComponent<OrbSpawnerPlaceHolderView>();
     // The bubble spawner is made under it once the resources are loaded: where the bubbles gather,

@@ -35,6 +35,8 @@ namespace {
 // How far around the point of the view's position a touch point is looked for, and the step.
 constexpr int kSearchRadius = 160;
 constexpr int kSearchStep = 8;
+// An orb is small and its collider sits on its centre: the search stays near it.
+constexpr int kOrbSearchRadius = 48;
 
 ioc::InjectionBinder* RunningBinder(const engine::Engine& engine) {
     const FarrowdaleGameRoot* root = engine.FindObjectOfType<FarrowdaleGameRoot>();
@@ -83,12 +85,28 @@ const engine::GameObject* FindShip(const engine::Engine& engine, int shipId) {
     return ship != nullptr ? &ship->GetGameObject() : nullptr;
 }
 
-// The interactable orb that entered first (the lowest local id), or null.
-const engine::GameObject* FindFirstOrb(const engine::Engine& engine) {
+// How far inside the screen's edges (a share of its shorter side) an orb's centre must show before
+// a script touches it: an orb flies, and one at the edge may be gone by the time the touch lands.
+constexpr float kOrbScreenMargin = 0.1f;
+
+// Whether the point of the world shows on the camera's screen, that far inside its edges.
+bool WellInsideTheScreen(const input::Camera& camera, const engine::Vector3& world) {
+    const engine::Vector3 shown = camera.WorldToScreenPoint(world);
+    const float width = static_cast<float>(camera.pixelWidth);
+    const float height = static_cast<float>(camera.pixelHeight);
+    const float margin = kOrbScreenMargin * std::min(width, height);
+    return std::isfinite(shown.x) && std::isfinite(shown.y) && shown.z > 0.0f && shown.x >= margin &&
+           shown.y >= margin && shown.x <= width - margin && shown.y <= height - margin;
+}
+
+// The interactable orb that entered first (the lowest local id) among those that show well inside
+// the camera's screen, or null.
+const engine::GameObject* FindFirstOrb(const engine::Engine& engine, const input::Camera& camera) {
     const OrbView* first = nullptr;
     for (const OrbView* orb : engine.FindObjectsOfType<OrbView>()) {
-        if (orb->IsInteractable && orb->Data() != nullptr &&
-            (first == nullptr || orb->Data()->LocalID < first->Data()->LocalID)) {
+        if (orb->IsInteractable && orb->Data() != nullptr && orb->GetGameObject().ActiveInHierarchy() &&
+            (first == nullptr || orb->Data()->LocalID < first->Data()->LocalID) &&
+            WellInsideTheScreen(camera, orb->GetTransform().Position())) {
             first = orb;
         }
     }
@@ -106,10 +124,11 @@ const engine::GameObject* FindBubble(const engine::Engine& engine, int bubbleId)
 }
 
 // The object of a ship, orb or bubble target, or null.
-const engine::GameObject* FindOther(const engine::Engine& engine, int id, ScriptedTarget target) {
+const engine::GameObject* FindOther(const engine::Engine& engine, const input::Camera& camera, int id,
+                                    ScriptedTarget target) {
     switch (target) {
         case ScriptedTarget::Ship: return FindShip(engine, id);
-        case ScriptedTarget::Orb: return FindFirstOrb(engine);
+        case ScriptedTarget::Orb: return FindFirstOrb(engine, camera);
         case ScriptedTarget::Bubble: return FindBubble(engine, id);
         case ScriptedTarget::MapObject: break;
     }
@@ -154,7 +173,7 @@ std::optional<engine::Vector2> ScriptedMapObjectPoint(const engine::Engine& engi
     }
     const bool other = kind != ScriptedTarget::MapObject;
     const MapObjectView* view = other ? nullptr : FindView(*manager, mapId);
-    const engine::GameObject* target = other             ? FindOther(engine, mapId, kind)
+    const engine::GameObject* target = other             ? FindOther(engine, *camera, mapId, kind)
                                        : view != nullptr ? &view->GetGameObject()
                                                          : nullptr;
     if (target == nullptr || !target->ActiveInHierarchy()) {
@@ -167,7 +186,8 @@ std::optional<engine::Vector2> ScriptedMapObjectPoint(const engine::Engine& engi
         view != nullptr ? view->GetCenteredWorldPosition() : target->GetTransform().Position());
     const engine::Vector2 centre{std::round(shown.x), std::round(shown.y)};
     // Square rings around the centre, nearest first.
-    for (int ring = 0; ring <= kSearchRadius; ring += kSearchStep) {
+    const int radius = kind == ScriptedTarget::Orb ? kOrbSearchRadius : kSearchRadius;
+    for (int ring = 0; ring <= radius; ring += kSearchStep) {
         for (int dy = -ring; dy <= ring; dy += kSearchStep) {
             for (int dx = -ring; dx <= ring; dx += kSearchStep) {
                 if (std::abs(dx) != ring && std::abs(dy) != ring) {
@@ -193,7 +213,7 @@ std::optional<engine::Vector2> ScriptedMapObjectCentre(const engine::Engine& eng
     }
     const bool other = kind != ScriptedTarget::MapObject;
     const MapObjectView* view = other ? nullptr : FindView(*manager, mapId);
-    const engine::GameObject* target = other             ? FindOther(engine, mapId, kind)
+    const engine::GameObject* target = other             ? FindOther(engine, *camera, mapId, kind)
                                        : view != nullptr ? &view->GetGameObject()
                                                          : nullptr;
     if (target == nullptr || !target->ActiveInHierarchy()) {

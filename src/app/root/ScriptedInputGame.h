@@ -24,7 +24,8 @@ bool ScriptedGameReady(const engine::Engine& engine);
 bool ScriptedPopupShown(const engine::Engine& engine, std::string_view popupKind);
 
 // What a point's id names: a map object (or map character), a seaport ship at its berth, a flying
-// orb (`orb:first`, id 0: the interactable orb that entered first) or a gift bubble (`bubble:<id>`).
+// orb (`orb:first`, id 0: the interactable orb that entered first of those in view) or a gift bubble
+// (`bubble:<id>`).
 enum class ScriptedTarget { MapObject, Ship, Orb, Bubble };
 
 // The screen point (pixels from the bottom left) where a touch reaches the view of the map object
@@ -34,7 +35,9 @@ enum class ScriptedTarget { MapObject, Ship, Orb, Bubble };
 // view's footprint shows is tried first (where a finger presses a building: on its base, not on the
 // picture that rises above it), then points around it. Empty while there is no such point.
 // With ScriptedTarget::Ship, the same for the seaport ship `mapId` standing at its berth (its
-// ShipView); with ScriptedTarget::Orb, for the interactable orb that entered first (`mapId` unused).
+// ShipView); with ScriptedTarget::Orb, for the interactable orb that entered first among those whose
+// centre shows well inside the screen (a tenth of its shorter side from every edge; `mapId` unused),
+// so that a flying orb is touched only once it is in view, never at the screen's edge.
 std::optional<engine::Vector2> ScriptedMapObjectPoint(const engine::Engine& engine,
                                                       const ui::EventSystem& events, int mapId,
                                                       ScriptedTarget target = ScriptedTarget::MapObject);

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "app/root/FarrowdaleGameContext.h"
 #include "app/root/ScriptedInput.h"
 #include "contracts/app/gamemanager/IGameManager.h"
+#include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Camera.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "support/RequestParameter.h"
 #include "support/WholeGame.h"
 #include "views/map/CityMapView.h"
@@ -29,7 +32,9 @@ using fd::testing::WholeGame;
 // as the executable feeds it, with the camera watched on every frame once the game is ready.
 class CameraBoundsGameTest : public ::testing::Test {
 protected:
-    void RunScript(const std::string& name) {
+    // With `withoutOrbs` the game flies no orbs: they cross the start view, and a pan that ends on
+    // one catches it.
+    void RunScript(const std::string& name, bool withoutOrbs = false) {
         ScriptedInputScript script =
             LoadScriptedInput(std::filesystem::path(FD_SCRIPTS_DIR) / "input" / name);
         ASSERT_TRUE(script.error.empty()) << script.error;
@@ -38,6 +43,11 @@ protected:
         options.dataCollectionAccepted = false;
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.deadline = std::chrono::seconds(60);
+        if (withoutOrbs) {
+            options.rebind = [](FarrowdaleGameContext& context) {
+                context.GetInjectionBinder().GetInstance<IBuildSettings>()->DisableOrbs(true);
+            };
+        }
         game = std::make_unique<WholeGame>(std::move(options));
         ASSERT_TRUE(game->ServerStarted()) << game->Server().LastError();
         game->Start();
@@ -158,9 +168,9 @@ TEST_F(CameraBoundsGameTest, ADropAtTheScreenCornerKeepsTheTownInViewAndLaterEnt
 
 // The pans start on open ground, so each moves the camera (its position before the finger goes
 // down and after it is lifted differ), lifts nothing and opens no panel; the view's centre stays on
-// the Town.
+// the Town. No orb flies, so that none is caught where a pan ends.
 TEST_F(CameraBoundsGameTest, PanAcrossCityPansOverGroundAndOpensNothing) {
-    ASSERT_NO_FATAL_FAILURE(RunScript("pan-across-city.txt"));
+    ASSERT_NO_FATAL_FAILURE(RunScript("pan-across-city.txt", true));
     // The drags' first frames after ready; each lasts 61 frames (down, 40 moving, 20 held).
     for (const std::size_t start : {120U, 200U, 280U, 360U, 440U, 520U}) {
         SCOPED_TRACE(start);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/root/FarrowdaleGameContext.h"
 #include "app/root/ScriptedInput.h"
 #include "city/map/CitySectors.h"
 #include "city/map/LockedAreaViews.h"
@@ -19,9 +20,11 @@
 #include "contracts/city/map/ICloudsService.h"
 #include "contracts/city/map/IGlobalCityMap.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/data/settings/IBuildSettings.h"
 #include "contracts/player/IPlayerExperience.h"
 #include "contracts/player/IPlayerProfile.h"
 #include "platform/engine/Log.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "player/IPlayerResources.h"
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"
@@ -198,6 +201,13 @@ protected:
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.dataFolder = device.Path() / "persistent";
         options.server.stateDir = (device.Path() / "localserver").string();
+        // The opening orbs cross the start view, where a script's touch may catch one by chance: only
+        // the orb script's road has orbs in it.
+        if (GetParam() != "catch-orb.txt") {
+            options.rebind = [](FarrowdaleGameContext& context) {
+                context.GetInjectionBinder().GetInstance<IBuildSettings>()->DisableOrbs(true);
+            };
+        }
         return options;
     }
 

@@ -2,6 +2,7 @@
 #include <any>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 #include "app/root/ScriptedInput.h"
 #include "app/root/ScriptedInputGame.h"
 #include "camera/GameCameraSettings.h"
+#include "citylife/orbs/OrbModels.h"
+#include "citylife/orbs/OrbView.h"
 #include "contracts/app/gamemanager/IGameManager.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/camera/InputLayerSignals.h"
@@ -297,6 +300,76 @@ TEST_F(ScriptedTouchesGameTest, AMapEntryWaitsUntilTheViewIsPlacedAndOnScreen) {
     EXPECT_TRUE(Heard("TouchDown 104")) << ::testing::PrintToString(events);
     EXPECT_TRUE(Heard("Tap")) << ::testing::PrintToString(events);
     connections.DisconnectAll();
+}
+
+// The orbs of the opening batch fly across the start view, well inside it for a second or more,
+// through its upper right and clear of its middle, whatever the spread of their paths; an orb:first point is
+// found only while an orb shows well inside the screen, and never at the screen's edge or corner.
+TEST_F(ScriptedTouchesGameTest, TheOpeningOrbsCrossTheStartViewAndAreTouchedOnlyWellInsideIt) {
+    WholeGame::Options options;
+    options.startUpStopsBefore = WholeGame::kWholeStart;
+    WholeGame game(options);
+    ASSERT_TRUE(game.ServerStarted()) << game.Server().LastError();
+    game.Start();
+    constexpr float kWidth = 1080.0f;
+    constexpr float kHeight = 1920.0f;
+    constexpr float kMargin = 0.1f * kWidth;
+    const Vector2 middle{kWidth * 0.5f, kHeight * 0.5f};
+    struct Flight {
+        int framesWellInside = 0;
+        float nearestToTheMiddle = 1e9f;
+    };
+    // The opening batch's orbs (the first two seen), by local id.
+    std::map<int, Flight> flights;
+    std::vector<Vector2> points;
+    // Whether an orb of the opening batch still flies.
+    const auto watch = [&](int frame) {
+        const input::Camera* camera = input::Camera::Main();
+        if (camera == nullptr) {
+            return false;
+        }
+        bool openingFlies = false;
+        for (const OrbView* orb : game.Engine().FindObjectsOfType<OrbView>()) {
+            if (!orb->IsInteractable || orb->Data() == nullptr ||
+                (flights.size() >= 2 && flights.count(orb->Data()->LocalID) == 0)) {
+                continue;
+            }
+            openingFlies = true;
+            Flight& flight = flights[orb->Data()->LocalID];
+            const Vector3 shown = camera->WorldToScreenPoint(orb->GetTransform().Position());
+            const Vector2 at{shown.x, shown.y};
+            flight.nearestToTheMiddle = std::min(flight.nearestToTheMiddle, (at - middle).Magnitude());
+            if (at.x >= kMargin && at.y >= kMargin && at.x <= kWidth - kMargin && at.y <= kHeight - kMargin) {
+                ++flight.framesWellInside;
+            }
+        }
+        // The search tries many points: every fifth frame is enough.
+        if (frame % 5 == 0) {
+            if (const std::optional<Vector2> point =
+                    ScriptedMapObjectPoint(game.Engine(), game.Platform().Events(), 0, ScriptedTarget::Orb)) {
+                points.push_back(*point);
+            }
+        }
+        return openingFlies;
+    };
+    for (int frame = 0; frame < 4000 && (watch(frame) || flights.size() < 2); ++frame) {
+        game.Tick();
+    }
+    ASSERT_EQ(flights.size(), 2u) << game.LogText();
+    for (const auto& [orb, flight] : flights) {
+        SCOPED_TRACE(orb);
+        EXPECT_GE(flight.framesWellInside, 60) << "a second well inside the view";
+        EXPECT_GT(flight.nearestToTheMiddle, 250.0f) << "clear of the middle";
+    }
+    ASSERT_FALSE(points.empty()) << "an orb in view is found";
+    // The orb's centre is a tenth of the screen's width inside its edges; the point found is on
+    // the orb, near its centre.
+    const float edge = 0.5f * kMargin;
+    for (const Vector2& point : points) {
+        EXPECT_TRUE(point.x >= edge && point.y >= edge && point.x <= kWidth - edge &&
+                    point.y <= kHeight - edge)
+            << point.x << ", " << point.y;
+    }
 }
 
 }  // namespace scripted_touches_game_tests

@@ -16,6 +16,7 @@
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/hud/IBuildConfirmPanelView.h"
 #include "contracts/ui/panels/IBuildingShopService.h"
+#include "contracts/ui/panels/IBuildingsShopPanelView.h"
 #include "core/clock/IClockEnvironment.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Camera.h"
@@ -35,6 +36,7 @@
 #include "ui/hud/panels/HudView.h"
 #include "ui/panels/dialog/DialogPanelView.h"
 #include "ui/panels/shop/BuildingItem.h"
+#include "ui/panels/shop/BuildingsShopPanelView.h"
 #include "views/map/CityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -249,6 +251,78 @@ TEST_F(TutorialOpeningActionsGameTest, AStepOfDialogShopButtonPlacementAndConstr
     EXPECT_EQ(Parameter(sent.front(), "x"), std::to_string(cell.x));
     EXPECT_EQ(Parameter(sent.front(), "y"), std::to_string(cell.y));
     EXPECT_EQ(house->MapPosition(), Vector2F(static_cast<float>(cell.x), static_cast<float>(cell.y)));
+}
+
+// The shop kind over the game's shop, opened from the HUD on its sector buttons: the shop lists
+// the category of the action's data with the house in it, whose buy button does nothing while the
+// action runs; another type taken out of the shop does not complete the action, the house does,
+// and the buy button works again afterwards.
+TEST_F(TutorialOpeningActionsGameTest, TheShopKindShowsItsItemWhoseBuyButtonDoesNothingMeanwhile) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(LookAt({20, 30}));
+    std::optional<BuildingsCategories> houseCategory;
+    std::shared_ptr<BuildingItemData> other;
+    for (const auto& [category, data] : shop->GetShopDataByCategory()) {
+        for (const std::shared_ptr<BuildingItemData>& entry : data.BuildingItemsData) {
+            if (entry != nullptr && entry->Id == kHouse) {
+                houseCategory = category;
+            } else if (entry != nullptr && other == nullptr && entry->IsAvailable &&
+                       category != BuildingsCategories::Decorations) {
+                other = entry;
+            }
+        }
+    }
+    ASSERT_TRUE(houseCategory.has_value()) << "the sample shop sells the house";
+    ASSERT_NE(other, nullptr);
+    HudView* hud = game->Find<HudView>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(game->Tap(hud->BuildingShopButton()->GetGameObject()));
+    BuildingsShopPanelView* panel = nullptr;
+    ASSERT_TRUE(game->RunUntil([&] {
+        panel = dynamic_cast<BuildingsShopPanelView*>(
+            game->Get<IUIManager>()->GetActiveView(typeid(IBuildingsShopPanelView)));
+        return panel != nullptr;
+    })) << game->LogText();
+    game->RunFrames(10);
+    ASSERT_TRUE(panel->BuildingItems().empty()) << "the shop opens on its sector buttons";
+
+    auto action = game->Get<HighlightBuildingInShopTutorialAction>();
+    action->Init(static_cast<engine::GameObject*>(nullptr), false);
+    action->SetBuildingShopData(BuildingShopData(BusinessSectorsTypes::Town, *houseCategory));
+    action->SetBuildingTypeId(Id<IMapObjectType>(kHouse));
+    ASSERT_FALSE(action->PreActivateIsCompletedCheck());
+    action->Activate();
+    game->RunFrames(10);
+    BuildingItem* house = nullptr;
+    for (BuildingItem* listed : panel->BuildingItems()) {
+        if (listed->CurrentBuildingItemData() != nullptr && listed->CurrentBuildingItemData()->Id == kHouse) {
+            house = listed;
+        }
+    }
+    ASSERT_NE(house, nullptr) << "the shop lists the data's category\n" << game->LogText();
+    ui::Button* buy = house->BuyBuildingButton();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_FALSE(buy->Interactable());
+    game->Press(buy->GetGameObject());
+    game->RunFrames(30);
+    EXPECT_FALSE(controller->IsBuildModeEnabled()) << "the buy button does nothing";
+    EXPECT_TRUE(Constructions().empty());
+    EXPECT_FALSE(action->IsCompleted);
+
+    // Another type taken out of the shop.
+    BuildingItem otherItem;
+    otherItem.CurrentBuildingItemData(other);
+    shop->BuyBuilding(otherItem, [](BuildingItem&) {});
+    ASSERT_TRUE(game->RunUntil([&] { return controller->SelectedObjectView() != nullptr; }, 600))
+        << game->LogText();
+    EXPECT_FALSE(action->IsCompleted) << "another type";
+    controller->CancelChangeObject();
+    ASSERT_TRUE(game->RunUntil([&] { return !controller->IsBuildModeEnabled(); }, 600));
+
+    ASSERT_TRUE(BuyHeldHouse()) << game->LogText();
+    EXPECT_TRUE(action->IsCompleted) << "the house";
+    action->Deactivate();
+    EXPECT_TRUE(buy->Interactable()) << "the buy button works again";
 }
 
 }  // namespace tutorial_opening_actions_game_tests

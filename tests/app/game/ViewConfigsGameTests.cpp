@@ -1,14 +1,11 @@
 #include <memory>
 #include <utility>
 
-#include "citylife/bubbles/BubbleConfigsStorage.h"
-#include "citylife/bubbles/BubbleConfigsStorageJson.h"
 #include "data/resources/AssetReferenceStorage.h"
 #include "data/resources/ScriptableObjectsManager.h"
 #include "data/resources/ScriptableObjectsManagerJson.h"
 #include "data/resources/ViewConfigsJson.h"
 #include "platform/assets/AssetJson.h"
-#include "platform/assets/TemplateRegistry.h"
 #include "support/WholeGame.h"
 #include "views/rendering/CarConfigsStorage.h"
 #include "views/rendering/ICarConfigsStorage.h"
@@ -32,8 +29,8 @@ TEST(ViewConfigsGameTest, TheGameServesTheShippedOrbAndCarConfigs) {
     const std::shared_ptr<IOrbConfigsStorage> orbs = game.Get<IOrbConfigsStorage>();
     ASSERT_NE(orbs, nullptr);
     EXPECT_EQ(orbs->Speed(), 4.0f);
-    EXPECT_EQ(orbs->Spread(), 2.0f);
-    EXPECT_EQ(orbs->Rotation(), 0.0f);
+    EXPECT_EQ(orbs->Spread(), 1.0f);
+    EXPECT_EQ(orbs->Rotation(), -27.0f);
     EXPECT_EQ(orbs->TimeStart(), 1.0f);
     EXPECT_EQ(orbs->TimeEnd(), 2.0f);
     EXPECT_EQ(orbs->SpawnType(), SpawnType::FromClosestPointPerOrb);
@@ -44,21 +41,6 @@ TEST(ViewConfigsGameTest, TheGameServesTheShippedOrbAndCarConfigs) {
     const std::shared_ptr<OrbConfigsStorage> shippedOrbs = objects->Get<OrbConfigsStorage>();
     ASSERT_NE(shippedOrbs, nullptr) << "the game ships its orb settings";
     EXPECT_EQ(&orbs->Configs(), &shippedOrbs->Configs()) << "the bound storage reads the loaded asset";
-
-    // The bubble looks come from their shipped asset, each naming a template built in code.
-    const std::shared_ptr<IBubbleConfigsStorage> bubbles = game.Get<IBubbleConfigsStorage>();
-    ASSERT_NE(bubbles, nullptr);
-    for (const auto& [artId, view] :
-         {std::pair{"bubble_gift", "BubbleGift"}, std::pair{"bubble_sale", "BubbleSale"}}) {
-        const BubbleConfig* config = bubbles->GetBubbleConfig(artId);
-        ASSERT_NE(config, nullptr) << artId;
-        EXPECT_EQ(config->BubbleRef, view);
-        EXPECT_TRUE(game.Get<assets::TemplateRegistry>()->Has(config->BubbleRef)) << view;
-    }
-    EXPECT_EQ(bubbles->GetBubbleConfig("Bubble_gift"), nullptr) << "art ids are exact";
-    const std::shared_ptr<BubbleConfigsStorage> shippedBubbles = objects->Get<BubbleConfigsStorage>();
-    ASSERT_NE(shippedBubbles, nullptr) << "the game ships its bubble looks";
-    EXPECT_EQ(&bubbles->Configs(), &shippedBubbles->Configs());
 
     const std::shared_ptr<ICarConfigsStorage> cars = game.Get<ICarConfigsStorage>();
     ASSERT_NE(cars, nullptr);

@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -8,12 +9,16 @@
 #include "contracts/ui/panels/UpgradeProductItems.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ioc/TypeName.h"
 #include "platform/ui/Button.h"
 #include "tutorial/guide/GuideFixture.h"
 #include "tutorial/guide/actions/AttentionActions.h"
+#include "tutorial/guide/actions/DialogActions.h"
+#include "tutorial/guide/actions/WaitActions.h"
 #include "tutorial/guide/core/TutorialCanvas.h"
 #include "tutorial/guide/core/TutorialGuideSignals.h"
 #include "tutorial/guide/core/TutorialLookAtPanels.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UIPanelView.h"
 #include "ui/framework/widgets/ConstructionTimeBar.h"
 #include "ui/hud/worldspace/BuildingStatesAttentionView.h"
@@ -53,7 +58,17 @@ public:
     UpgradeItemStatus status = UpgradeItemStatus::Empty;
 };
 
-class TargetPanel final : public engine::CloneableComponent<TargetPanel, UIPanelView> {};
+// The keys the two panels open under, as the game's panels open under their interfaces.
+class ITargetPanel {};
+class IOtherPanel {};
+class TargetPanel final : public engine::CloneableComponent<TargetPanel, UIPanelView> {
+public:
+    std::optional<std::type_index> PanelKey() const override { return typeid(ITargetPanel); }
+};
+class OtherPanel final : public engine::CloneableComponent<OtherPanel, UIPanelView> {
+public:
+    std::optional<std::type_index> PanelKey() const override { return typeid(IOtherPanel); }
+};
 
 class AttentionActionsTest : public GuideFixture {
 public:
@@ -135,6 +150,53 @@ TEST_F(AttentionActionsTest, AnAttentionCompletesOnceWhateverFollowsThePress) {
     Instance<SignalOnShownPanel>().Dispatch(&panelObject.AddComponent<TargetPanel>());
     EXPECT_EQ(completed.size(), 1u);
     EXPECT_FALSE(Logged("already complete"));
+}
+
+// An attention, requirement or show-panel action whose target panel is open already is skipped,
+// whatever key the panel was opened under, and a wait for that panel to close is not; another panel
+// open is not the target panel.
+TEST_F(AttentionActionsTest, AnOpenTargetPanelSkipsTheAction) {
+    const auto panelUnder = [this](const std::type_info& key, auto component) {
+        registry.Register(ioc::ShortTypeName(key), [component](engine::GameObject& root) {
+            root.AddComponent<ui::RectTransform>();
+            root.AddComponent<decltype(component)>();
+        });
+    };
+    panelUnder(typeid(ITargetPanel), TargetPanel{});
+    panelUnder(typeid(IOtherPanel), OtherPanel{});
+    const struct {
+        const char* name;
+        const std::type_info* open;
+        bool skipped;
+    } rows[] = {
+        {"nothing open", nullptr, false},
+        {"the target panel open", &typeid(ITargetPanel), true},
+        {"another panel open", &typeid(IOtherPanel), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.open != nullptr) {
+            ASSERT_NE(manager->GetView(*row.open), nullptr);
+        }
+        auto press = Attention(AttentionsType::AttentionDefault);
+        EXPECT_EQ(press->PreActivateIsCompletedCheck(), row.skipped) << "the attention kind";
+        auto requirement = Make<TutorialActionRequirementAttention>();
+        requirement->Init(&building->GetGameObject(), true);
+        requirement->TargetBuilding = building;
+        requirement->TargetPanelType = std::type_index(typeid(TargetPanel));
+        EXPECT_EQ(requirement->PreActivateIsCompletedCheck(), row.skipped) << "the requirement kind";
+        auto show = Make<TutorialActionShowPanel>();
+        show->Init(static_cast<engine::GameObject*>(nullptr), false);
+        show->TargetPanelType = std::type_index(typeid(TargetPanel));
+        EXPECT_EQ(show->PreActivateIsCompletedCheck(), row.skipped) << "the show-panel kind";
+        auto close = Make<TutorialActionWaitForPanelClose>();
+        close->Init(static_cast<engine::GameObject*>(nullptr), false);
+        close->TargetPanelType = std::type_index(typeid(TargetPanel));
+        EXPECT_EQ(close->PreActivateIsCompletedCheck(), !row.skipped) << "the panel-close kind";
+        if (row.open != nullptr) {
+            manager->CloseView(*row.open);
+        }
+    }
 }
 
 // The requirement kind's poll ends with its deactivation: a marker shown later arms nothing.

@@ -43,10 +43,6 @@ bool Pressable(const ui::Button* button) {
     return button != nullptr && button->IsActiveAndEnabled() && button->IsInteractable();
 }
 
-bool IsExactly(const UIPanelView* panel, const std::optional<std::type_index>& type) {
-    return panel != nullptr && type && std::type_index(typeid(*panel)) == *type;
-}
-
 // The bubble's own button: a button on the bubble's object, else the first among its children
 // that is not part of the timer bar.
 ui::Button* BubbleButton(const BuildingStatesAttentionView& attention) {
@@ -80,7 +76,7 @@ void TutorialActionBuildingAttention::Inject(ioc::Injector& in) {
 
 bool TutorialActionBuildingAttention::PreActivateIsCompletedCheck() {
     return TutorialAction::PreActivateIsCompletedCheck() ||
-           (TargetPanelType && jUIManager->IsViewVisible(*TargetPanelType));
+           IsPanelOfExactTypeOpen(*jUIManager, TargetPanelType);
 }
 
 void TutorialActionBuildingAttention::Activate() {
@@ -145,7 +141,7 @@ void TutorialActionBuildingAttention::CompleteAction() {
 }
 
 void TutorialActionBuildingAttention::OnShownPanel(UIPanelView* panel) {
-    if (IsExactly(panel, TargetPanelType)) {
+    if (IsPanelOfExactType(panel, TargetPanelType)) {
         CompleteAction();
     }
 }
@@ -180,7 +176,7 @@ void TutorialActionRequirementAttention::Inject(ioc::Injector& in) {
 
 bool TutorialActionRequirementAttention::PreActivateIsCompletedCheck() {
     return TutorialAction::PreActivateIsCompletedCheck() ||
-           (TargetPanelType && jUIManager->IsViewVisible(*TargetPanelType));
+           IsPanelOfExactTypeOpen(*jUIManager, TargetPanelType);
 }
 
 void TutorialActionRequirementAttention::Activate() {
@@ -247,7 +243,7 @@ void TutorialActionRequirementAttention::CompleteAction() {
 }
 
 void TutorialActionRequirementAttention::OnShownPanel(UIPanelView* panel) {
-    if (IsExactly(panel, TargetPanelType)) {
+    if (IsPanelOfExactType(panel, TargetPanelType)) {
         CompleteAction();
     }
 }

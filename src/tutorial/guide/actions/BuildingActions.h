@@ -15,6 +15,10 @@
 
 namespace fd {
 
+namespace ui {
+class Button;
+}
+
 class BasePopupView;
 class BuildingConstructor;
 class HideWindowSignal;

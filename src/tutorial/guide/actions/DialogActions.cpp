@@ -155,7 +155,7 @@ bool TutorialActionShowPanel::PreActivateIsCompletedCheck() {
     if (TutorialAction::PreActivateIsCompletedCheck()) {
         return true;
     }
-    return TargetPanelType && jUIManager->IsViewVisible(*TargetPanelType);
+    return IsPanelOfExactTypeOpen(*jUIManager, TargetPanelType);
 }
 
 void TutorialActionShowPanel::Activate() {
@@ -184,8 +184,7 @@ void TutorialActionShowPanel::OnMapObjectViewTap(fd::MapObjectView* view) {
 }
 
 void TutorialActionShowPanel::OnShownPanel(UIPanelView* panel) {
-    if (panel == nullptr || !TargetPanelType || IsCompleted ||
-        std::type_index(typeid(*panel)) != *TargetPanelType) {
+    if (IsCompleted || !IsPanelOfExactType(panel, TargetPanelType)) {
         return;
     }
     DoCompleteAction(false);

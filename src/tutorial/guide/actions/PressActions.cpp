@@ -1,5 +1,6 @@
 #include "tutorial/guide/actions/PressActions.h"
 
+#include <memory>
 #include <typeinfo>
 
 #include "city/map/CitySectors.h"
@@ -7,6 +8,7 @@
 #include "contracts/camera/SignalOnLockedSubSectorTap.h"
 #include "contracts/camera/SignalOnMapObjectChangedSelect.h"
 #include "contracts/camera/SignalOnMapObjectViewTap.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/triggers/IDarkModeService.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "contracts/ui/framework/IUIManager.h"
@@ -327,7 +329,12 @@ void HighlightBuildingInShopTutorialAction::Activate() {
 }
 
 void HighlightBuildingInShopTutorialAction::OnSelectBuilding(fd::MapObjectView* view, bool isSelected) {
-    if (!isSelected || view == nullptr || IsCompleted || view->ObjectTypeId != TargetBuildingTypeId) {
+    if (!isSelected || view == nullptr || IsCompleted) {
+        return;
+    }
+    // A city map's view knows its type through its model; a view without one, by its own id.
+    const std::shared_ptr<IMapObject> model = view->MapObjectModel();
+    if ((model != nullptr ? model->ObjectTypeID() : view->ObjectTypeId) != TargetBuildingTypeId) {
         return;
     }
     DoCompleteAction(false);

@@ -18,6 +18,7 @@
 #include "contracts/data/settings/ICityMapSettings.h"
 #include "contracts/tutorial/TutorialSignals.h"
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
+#include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/hud/IBuildConfirmPanelModel.h"
 #include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
 #include "contracts/ui/panels/IDialogPanelView.h"
@@ -34,6 +35,7 @@
 #include "tutorial/guide/core/TutorialGuideSignals.h"
 #include "tutorial/guide/core/TutorialLookAtPanels.h"
 #include "tutorial/guide/core/TutorialPanelsProvider.h"
+#include "ui/framework/UIView.h"
 #include "views/map/CityMapView.h"
 #include "views/map/GlobalCityMapView.h"
 #include "views/mapobjects/MapObjectView.h"
@@ -477,6 +479,15 @@ void TutorialAction::DoCompleteAction(bool isCancel) {
     if (!isCancel) {
         jTutorialActionCompleteSignal->Dispatch(this);
     }
+}
+
+bool IsPanelOfExactType(const UIView* panel, const std::optional<std::type_index>& type) {
+    return panel != nullptr && type && std::type_index(typeid(*panel)) == *type;
+}
+
+bool IsPanelOfExactTypeOpen(const IUIManager& manager, const std::optional<std::type_index>& type) {
+    return type &&
+           manager.IsAnyActiveView([&type](const UIView& view) { return IsPanelOfExactType(&view, type); });
 }
 
 }  // namespace fd

@@ -40,6 +40,7 @@ class IGameCameraModel;
 class IGameManager;
 class IGeneralTutorial;
 class IMapObject;
+class IUIManager;
 class InputLayerChecker;
 class InteractBuildingAttentionsSignal;
 class ITimer;
@@ -51,8 +52,16 @@ class SignalHideDialogPanel;
 class SignalOnCameraAutoSwipeEnded;
 class TutorialActionCompleteSignal;
 class TutorialPanelsProvider;
+class UIView;
 
 enum class CameraSwipeMode : std::int32_t;
+
+// How the kinds that wait for a panel tell it apart: by the panel's own class, exactly (a class
+// derived from it is another panel), whatever key the UI manager opened it under. False without a
+// panel or a type.
+bool IsPanelOfExactType(const UIView* panel, const std::optional<std::type_index>& type);
+// Whether the UI manager has a panel of exactly `type` open.
+bool IsPanelOfExactTypeOpen(const IUIManager& manager, const std::optional<std::type_index>& type);
 
 // One small step of a tutorial: highlight this, wait for that. A step (TutorialViewBase) makes its
 // actions through the context (each request a new, injected action), configures them with the

@@ -228,7 +228,7 @@ bool TutorialActionWaitForPanelClose::PreActivateIsCompletedCheck() {
     if (TutorialAction::PreActivateIsCompletedCheck()) {
         return true;
     }
-    return !TargetPanelType || !jUIManager->IsViewVisible(*TargetPanelType);
+    return !IsPanelOfExactTypeOpen(*jUIManager, TargetPanelType);
 }
 
 void TutorialActionWaitForPanelClose::Activate() {
@@ -237,7 +237,7 @@ void TutorialActionWaitForPanelClose::Activate() {
 }
 
 void TutorialActionWaitForPanelClose::OnHideTargetPanel(UIPanelView* panel) {
-    if (panel == nullptr || !TargetPanelType || std::type_index(typeid(*panel)) != *TargetPanelType) {
+    if (!IsPanelOfExactType(panel, TargetPanelType)) {
         return;
     }
     m_hidden.Disconnect();

@@ -171,12 +171,21 @@ void BuildingsShopPanelMediator::ChooseCategory(const BuildingShopData& data) {
     }
 }
 
+void BuildingsShopPanelMediator::SwitchToData(const BuildingShopData& data) {
+    if (data.Category != BuildingsCategories::None &&
+        (m_activeView != ActiveView::ItemsContainer || m_currentCategory != data.Category ||
+         m_currentSector != data.BusinessSector)) {
+        OnSectorChanged(data.BusinessSector, data.Category);
+    }
+    ChooseCategory(data);
+}
+
 void BuildingsShopPanelMediator::OnShown() {
     BuildingsShopPanelView* view = View();
     if (view == nullptr) {
         return;
     }
-    view->SwitchBuildingShop = [this](const BuildingShopData& data) { ChooseCategory(data); };
+    view->SwitchBuildingShop = [this](const BuildingShopData& data) { SwitchToData(data); };
     if (ui::Button* back = view->BackButton()) {
         m_backClick = back->OnClick().AddListener([this] { OnBackButtonClicked(); });
     }

@@ -69,6 +69,10 @@ public:
     static bool AllGreaterOrEqualsThanLevel(int maxLevel, const BuildingItemDataList& items);
 
     void ChooseCategory(const BuildingShopData& data);
+    // The view's SwitchBuildingShop (FindAndShowById): the data's sector and category listed,
+    // unless they are listed already, so that the item looked for is among the listed; then
+    // ChooseCategory. Data without a category only chooses.
+    void SwitchToData(const BuildingShopData& data);
     void OnSectorChanged(BusinessSectorsTypes sector, BuildingsCategories category);
     void OnSectorChangedByButton(BuildingsCategories category);
     void OnCategoryChanged(BuildingsCategories category);
