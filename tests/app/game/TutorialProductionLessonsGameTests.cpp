@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "city/mapobjects/IProducingItemData.h"
 #include "city/mapobjects/IProductionBuilding.h"
 #include "city/mapobjects/production/IProduceSlot.h"
 #include "city/production/panels/Carousel.h"
 #include "city/production/panels/DraggableProductItems.h"
+#include "city/production/panels/FactoryPanelMediators.h"
 #include "city/production/panels/FactoryPanelViews.h"
 #include "city/production/panels/MinePanel.h"
 #include "contracts/app/gamemanager/IGameManager.h"
@@ -21,6 +23,7 @@
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/IKindPanelViews.h"
+#include "contracts/ui/panels/IUpgradeWithProductsPanelView.h"
 #include "core/clock/IClockEnvironment.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -30,12 +33,16 @@
 #include "platform/ui/UiQueries.h"
 #include "support/FrameClock.h"
 #include "support/WholeGame.h"
+#include "trade/DraggableUpgradeItem.h"
+#include "tutorial/guide/actions/AttentionActions.h"
 #include "tutorial/guide/actions/GoodsActions.h"
 #include "tutorial/guide/actions/ProductionActions.h"
+#include "tutorial/guide/actions/WaitActions.h"
 #include "tutorial/guide/core/TutorialCanvas.h"
 #include "tutorial/guide/core/TutorialLookAtPanels.h"
 #include "tutorial/guide/steps/TutorialViewBase.h"
 #include "ui/panels/ProduceSlotInterfaces.h"
+#include "ui/panels/upgrade/UpgradeWithProductsPanelView.h"
 #include "ui/popups/NotEnoughResourcesPopupView.h"
 #include "vocabulary/BusinessSectorsTypes.h"
 
@@ -230,6 +237,58 @@ TEST_F(TutorialProductionLessonsGameTest, TheFinishLessonOpensTheClosedMinePanel
     ASSERT_NE(controls->SkipButton(), nullptr);
     EXPECT_EQ(Pointed(), &controls->SkipButton()->GetGameObject());
     EXPECT_FALSE(finish->IsCompleted);
+    step->Deactivate();
+}
+
+// The upgrade lesson over the mill's upgrade panel: a 0.2 s wait, then one fill action per card
+// still waiting for its product (neither empty nor delivered), each on its card and dragging to
+// the panel's receiver, then a 3 s wait.
+TEST_F(TutorialProductionLessonsGameTest, TheUpgradeLessonAddsOneFillPerWaitingCardThenThreeSeconds) {
+    ASSERT_NE(OpenMill(), nullptr) << game->LogText();
+    auto* mediator = game->Find<FactoryPanelMediator>();
+    ASSERT_NE(mediator, nullptr);
+    mediator->OnUpgradeBuildingClick();
+    IUIManager& ui = *game->Get<IUIManager>();
+    ASSERT_TRUE(WaitFor([&] { return ui.IsViewVisible(typeid(IUpgradeWithProductsPanelView)); }));
+    game->RunFrames(30);
+    auto& panel = ui.GetView<UpgradeWithProductsPanelView>(typeid(IUpgradeWithProductsPanelView));
+    std::vector<engine::GameObject*> waiting;
+    for (DraggableUpgradeItem* item : panel.UpgradeItems()) {
+        if (item != nullptr && item->CurrentStatus() != DraggableUpgradeItemStatus::Empty &&
+            item->CurrentStatus() != DraggableUpgradeItemStatus::Loaded) {
+            waiting.push_back(item->GetGameObject().Parent());
+        }
+    }
+    ASSERT_FALSE(waiting.empty()) << "the mill's upgrade asks for products";
+    ASSERT_LT(waiting.size(), panel.UpgradeItems().size())
+        << "the panel also has cards that wait for nothing";
+
+    auto first = step->AddUpgradeBuildingActions();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->Seconds, 0.2f);
+    // What the fill actions point at as the wait ends (they run right after it).
+    std::vector<engine::GameObject*> pointed;
+    first->OnComplete
+        .AddListener([&] {
+            for (std::size_t i = 1; i < step->ActionsToDoList.size(); ++i) {
+                pointed.push_back(step->ActionsToDoList[i]->ObjectToHighlight.Get());
+            }
+        })
+        .Forget();
+    step->ProcessNextTutorialAction();
+    ASSERT_TRUE(WaitFor([&] { return first->IsCompleted; }));
+    ASSERT_EQ(step->ActionsToDoList.size(), waiting.size() + 2) << game->LogText();
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        auto fill = std::dynamic_pointer_cast<TutorialActionFillUpgradeProduct>(step->ActionsToDoList[i + 1]);
+        ASSERT_NE(fill, nullptr) << i;
+        ASSERT_LT(i, pointed.size());
+        EXPECT_EQ(pointed[i], waiting[i]) << i;
+        EXPECT_EQ(fill->VeilParams.PointerMode, PointerMode::Drag) << i;
+        EXPECT_FALSE(fill->IsBuildingsNotInteractable) << i;
+    }
+    auto last = std::dynamic_pointer_cast<TutorialActionWaitForSecond>(step->ActionsToDoList.back());
+    ASSERT_NE(last, nullptr);
+    EXPECT_FLOAT_EQ(last->Seconds, 3.0f);
     step->Deactivate();
 }
 
