@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ui/Image.h"
+#include "player/RewardSignals.h"
 #include "trade/seaport/ShipViews.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
 
@@ -78,6 +79,37 @@ TEST_F(AttentionBubbleStatesTest, TheShownKindAndItsIcon) {
                 EXPECT_FALSE(bubble.IsPartShown(other)) << other << " is reset";
             }
         }
+        Controller().RemoveAllStatesAttentionView();
+    }
+}
+
+// The clear state tells whoever waits on the clear button (the merge lessons) each time it is shown
+// or refreshed; no other state does.
+TEST_F(AttentionBubbleStatesTest, TheClearStateSaysItsButtonIsUpWhenShownOrRefreshed) {
+    using K = AttentionsTypes;
+    context.GetCommandBinder().BindSignal<SignalAttentionButtonClearActive>();
+    int heard = 0;
+    signals::ScopedConnection listening =
+        Signal<SignalAttentionButtonClearActive>().AddListener([&heard] { ++heard; });
+    const struct {
+        const char* name;
+        AttentionsTypes kinds;
+        int heard;
+    } rows[] = {
+        {"clear", K::Clear, 1},
+        {"clear under a lower flag", K::Timer | K::Clear, 0},
+        {"timer", K::Timer, 0},
+        {"take", K::Take, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        heard = 0;
+        BuildingStatesAttentionView& bubble = Bubble();
+        TargetView& target = Target(1.0f);
+        bubble.UpdateState(Data(row.kinds), &target);
+        EXPECT_EQ(heard, row.heard) << "shown";
+        bubble.UpdateState(Data(row.kinds), &target);
+        EXPECT_EQ(heard, 2 * row.heard) << "refreshed";
         Controller().RemoveAllStatesAttentionView();
     }
 }

@@ -1,6 +1,8 @@
 #include "tutorial/guide/actions/GoodsActions.h"
 
 #include <algorithm>
+#include <any>
+#include <typeindex>
 #include <typeinfo>
 
 #include "city/mapobjects/IProducingItemData.h"
@@ -16,6 +18,9 @@
 #include "contracts/city/mapobjects/ProductionSignals.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/SignalOnShownPanel.h"
+#include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/panels/IKindPanelViews.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -98,7 +103,7 @@ void TutorialActionCollectProducedProducts::Deactivate() {
 
 void TutorialActionFinishFactoryOrMineProduction::Inject(ioc::Injector& in) {
     TutorialAction::Inject(in);
-    in(jUIManager)(jSignalFactoryProduceSlotFinished)(jSignalOnMineProduceSlotFinished)(jSignalOnShownPanel);
+    in(jUIManager)(jShowWindowSignal)(jSignalFactoryProduceSlotFinished)(jSignalOnMineProduceSlotFinished)(jSignalOnShownPanel);
 }
 
 bool TutorialActionFinishFactoryOrMineProduction::PreActivateIsCompletedCheck() {
@@ -106,14 +111,20 @@ bool TutorialActionFinishFactoryOrMineProduction::PreActivateIsCompletedCheck() 
            (ProductionBuilding != nullptr && ProductionBuilding->HasProductsToCollect());
 }
 
-UIPanelView* TutorialActionFinishFactoryOrMineProduction::Panel() const {
+std::optional<std::type_index> TutorialActionFinishFactoryOrMineProduction::PanelType() const {
+    // The panels are kept by the UI manager under their interfaces.
     if (std::dynamic_pointer_cast<IMineObject>(ProductionBuilding) != nullptr) {
-        return &jUIManager->GetView<MinePanelView>();
+        return std::type_index(typeid(IMinePanelView));
     }
     if (std::dynamic_pointer_cast<IFactoryObject>(ProductionBuilding) != nullptr) {
-        return &jUIManager->GetView<FactoryPanelView>();
+        return std::type_index(typeid(IFactoryPanelView));
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+UIPanelView* TutorialActionFinishFactoryOrMineProduction::Panel() const {
+    const std::optional<std::type_index> type = PanelType();
+    return type ? dynamic_cast<UIPanelView*>(jUIManager->GetActiveView(*type)) : nullptr;
 }
 
 void TutorialActionFinishFactoryOrMineProduction::Activate() {
@@ -127,14 +138,18 @@ void TutorialActionFinishFactoryOrMineProduction::Activate() {
         this, &TutorialActionFinishFactoryOrMineProduction::OnFinished);
     m_listeners += jSignalOnMineProduceSlotFinished->AddListener(
         this, &TutorialActionFinishFactoryOrMineProduction::OnFinished);
-    UIPanelView* panel = Panel();
-    if (panel == nullptr) {
+    const std::optional<std::type_index> type = PanelType();
+    if (!type) {
         return;
     }
-    if (panel->Visible()) {
+    UIPanelView* panel = Panel();
+    if (panel != nullptr && panel->Visible()) {
         HighlightSkipButton();
     } else {
-        panel->Show();
+        // Opened as the building's own tap opens it, so its mediator shows the building's slots;
+        // its showing reaches OnPanelShown.
+        jShowWindowSignal->Dispatch(*type,
+                                    std::any(std::dynamic_pointer_cast<IMapBuilding>(ProductionBuilding)));
     }
 }
 
@@ -145,20 +160,28 @@ void TutorialActionFinishFactoryOrMineProduction::OnPanelShown(UIPanelView* view
     }
 }
 
-void TutorialActionFinishFactoryOrMineProduction::HighlightSkipButton() {
+engine::GameObject* TutorialActionFinishFactoryOrMineProduction::SkipButtonObject() const {
     auto* panel = dynamic_cast<ProductionPanelView*>(Panel());
     if (panel == nullptr || !panel->Visible()) {
-        return;
+        return nullptr;
     }
     IProduceSlotView* slot = panel->FirstSlotView();
     auto* controls = slot != nullptr ? slot->SlotObject().GetComponent<IProduceControlsView>() : nullptr;
     ui::Button* skip = controls != nullptr ? controls->SkipButton() : nullptr;
-    if (skip == nullptr) {
+    return skip != nullptr ? &skip->GetGameObject() : nullptr;
+}
+
+void TutorialActionFinishFactoryOrMineProduction::HighlightSkipButton() {
+    if (Panel() == nullptr) {
         return;
     }
     fd::VeilParams veil;
     veil.PointerMode = HighlightPointerMode;
-    SwitchHighlight(&skip->GetGameObject(), true, veil);
+    // A panel just shown may fill its slot views a little later: the button is looked for again
+    // until it is there (or the action ends).
+    HideLookers();
+    SetHighlight(nullptr, true, veil, [this] { return SkipButtonObject(); });
+    TryToGetObject();
 }
 
 void TutorialActionFinishFactoryOrMineProduction::OnFinished(Id_IMapObject mapID) {
@@ -168,11 +191,12 @@ void TutorialActionFinishFactoryOrMineProduction::OnFinished(Id_IMapObject mapID
 }
 
 void TutorialActionFinishFactoryOrMineProduction::DoCompleteAction(bool isCancel) {
-    if (jUIManager->IsViewVisible(typeid(MinePanelView))) {
-        jUIManager->GetView<MinePanelView>().Hide();
-    }
-    if (jUIManager->IsViewVisible(typeid(FactoryPanelView))) {
-        jUIManager->GetView<FactoryPanelView>().Hide();
+    for (const std::type_index type :
+         {std::type_index(typeid(IMinePanelView)), std::type_index(typeid(IFactoryPanelView))}) {
+        if (auto* panel = dynamic_cast<UIPanelView*>(jUIManager->GetActiveView(type));
+            panel != nullptr && panel->Visible()) {
+            panel->Hide();
+        }
     }
     m_listeners.DisconnectAll();
     TutorialAction::DoCompleteAction(isCancel);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "data/tutorial/PointerMode.h"
@@ -25,6 +26,7 @@ class SignalFactoryProduceSlotFinished;
 class SignalOnCityOrderAwardTaken;
 class SignalOnMineProduceSlotFinished;
 class SignalOnOrderTruckTripFinished;
+class ShowWindowSignal;
 class SignalOnShownPanel;
 class TutorialMapObjects;
 class UIPanelView;
@@ -75,13 +77,16 @@ public:
     fd::PointerMode HighlightPointerMode = fd::PointerMode::Tap;
 
     IUIManager* jUIManager = nullptr;
+    ShowWindowSignal* jShowWindowSignal = nullptr;
     SignalFactoryProduceSlotFinished* jSignalFactoryProduceSlotFinished = nullptr;
     SignalOnMineProduceSlotFinished* jSignalOnMineProduceSlotFinished = nullptr;
     SignalOnShownPanel* jSignalOnShownPanel = nullptr;
 
 private:
     void HighlightSkipButton();
+    engine::GameObject* SkipButtonObject() const;
     UIPanelView* Panel() const;
+    std::optional<std::type_index> PanelType() const;
 
     signals::ConnectionGroup m_listeners;
 };

@@ -100,6 +100,9 @@ void StartIndustryProductionTutorialAction::OnStarted(const std::shared_ptr<IPro
 void StartIndustryProductionTutorialAction::OnShownPanel(UIPanelView* panel) {
     ui::Button* button = nullptr;
     if (auto* shortage = dynamic_cast<NotEnoughResourcesPopupView*>(panel)) {
+        if (!PointsAtShortagePopups) {
+            return;
+        }
         engine::GameObject* found =
             ui::FindDescendant(shortage->GetGameObject(), NotEnoughResourcesPopupView::kBuyButton);
         button = found != nullptr ? found->GetComponent<ui::Button>() : nullptr;

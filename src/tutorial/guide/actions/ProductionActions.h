@@ -41,6 +41,8 @@ public:
                    const std::shared_ptr<IProducingItemData>& recipe);
     std::shared_ptr<IProduceSlot> ProduceSlot() const;
 
+    // Off when the step points at the shortage popup itself (only its first one).
+    bool PointsAtShortagePopups = true;
     SignalOnShownPanel* jSignalOnShownPanel = nullptr;
 
 private:

@@ -12,8 +12,11 @@
 #include "contracts/city/mapobjects/IMapObjectKinds.h"
 #include "contracts/city/mapobjects/IMapObjectsData.h"
 #include "contracts/ui/framework/IUIManager.h"
+#include "contracts/ui/framework/SignalOnShownPanel.h"
 #include "contracts/ui/hud/IBuildConfirmPanelModel.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
+#include "contracts/ui/panels/IKindPanelViews.h"
+#include "contracts/ui/panels/IUpgradeWithProductsPanelView.h"
 #include "core/clock/ITimer.h"
 #include "core/logging/Logging.h"
 #include "platform/engine/GameObject.h"
@@ -21,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiQueries.h"
 #include "trade/DraggableUpgradeItem.h"
 #include "trade/ProductCountCard.h"
 #include "trade/seaport/ShipViews.h"
@@ -42,6 +46,7 @@
 #include "ui/panels/repair/LockedSectorPanelView.h"
 #include "ui/panels/shop/BuildingsShopPanelView.h"
 #include "ui/panels/upgrade/UpgradeWithProductsPanelView.h"
+#include "ui/popups/NotEnoughResourcesPopupView.h"
 #include "views/mapobjects/MapObjectView.h"
 #include "views/mapobjects/kinds/AGlobalCityBuildingView.h"
 #include "views/mapobjects/kinds/LockedSectorView.h"
@@ -469,9 +474,9 @@ std::shared_ptr<StartIndustryProductionTutorialAction> TutorialViewBase::AddStar
     }
     ProductionPanelView* panel = nullptr;
     if (mapObjectType == MapObjectintTypes::Mine) {
-        panel = dynamic_cast<ProductionPanelView*>(UIManager().GetView(typeid(MinePanelView)));
+        panel = dynamic_cast<ProductionPanelView*>(UIManager().GetView(typeid(IMinePanelView)));
     } else {
-        panel = dynamic_cast<ProductionPanelView*>(UIManager().GetView(typeid(FactoryPanelView)));
+        panel = dynamic_cast<ProductionPanelView*>(UIManager().GetView(typeid(IFactoryPanelView)));
     }
     DraggableProductItem* card = nullptr;
     if (panel != nullptr) {
@@ -495,9 +500,14 @@ std::shared_ptr<StartIndustryProductionTutorialAction> TutorialViewBase::AddStar
     auto action = CreateAction<StartIndustryProductionTutorialAction>();
     action->Init(static_cast<engine::GameObject*>(nullptr), true, veil);
     action->SetMembers(Id<Product>(productId), targetSlot, building);
-    TutorialAction* raw = action.get();
+    StartIndustryProductionTutorialAction* raw = action.get();
+    const bool shortOfProducts = !card->IsProductsEnoughtForProduction;
+    // The step points at the first shortage popup only; the action still points at premium ones.
+    action->PointsAtShortagePopups = !shortOfProducts;
+    SignalOnShownPanel* shownPanel = jInjectionBinder->GetInstance<SignalOnShownPanel>().get();
+    auto popupWatch = std::make_shared<signals::ScopedConnection>();
     action->OnPreActivate
-        .AddListener([raw, cardFrame, veil, building, targetSlot] {
+        .AddListener([raw, cardFrame, veil, building, targetSlot, shortOfProducts, shownPanel, popupWatch] {
             raw->SetHighlight(cardFrame.Get(), true, veil, {});
             const auto& slots = building->CurrentProduceSlots();
             const bool producing = targetSlot >= 0 && static_cast<std::size_t>(targetSlot) < slots.size() &&
@@ -505,9 +515,25 @@ std::shared_ptr<StartIndustryProductionTutorialAction> TutorialViewBase::AddStar
                                    !slots[static_cast<std::size_t>(targetSlot)]->IsEmpty();
             if (producing) {
                 raw->DoCompleteAction(false);
+                return;
+            }
+            if (shortOfProducts && shownPanel != nullptr) {
+                *popupWatch = shownPanel->AddListener([raw, pointed = false](UIPanelView* shownView) mutable {
+                    auto* shortage = dynamic_cast<NotEnoughResourcesPopupView*>(shownView);
+                    if (raw->IsCompleted || shortage == nullptr || pointed) {
+                        return;
+                    }
+                    pointed = true;
+                    engine::GameObject* buy = ui::FindDescendant(shortage->GetGameObject(),
+                                                                 NotEnoughResourcesPopupView::kBuyButton);
+                    if (buy != nullptr) {
+                        raw->SwitchHighlight(buy, true, fd::VeilParams());
+                    }
+                });
             }
         })
         .Forget();
+    action->OnComplete.AddListener([popupWatch] { *popupWatch = signals::ScopedConnection(); }).Forget();
     return Appended(ActionsToDoList, std::move(action));
 }
 
@@ -516,7 +542,7 @@ std::shared_ptr<TutorialActionWaitForSecond> TutorialViewBase::AddUpgradeBuildin
     wait->OnComplete
         .AddListener([this] {
             auto* panel = dynamic_cast<UpgradeWithProductsPanelView*>(
-                UIManager().GetView(typeid(UpgradeWithProductsPanelView)));
+                UIManager().GetView(typeid(IUpgradeWithProductsPanelView)));
             if (panel == nullptr) {
                 Logging::LogError(LoggingChannel::Tutorial,
                                   "[Tutorial] No upgrade panel: its slots are not added to the step");
@@ -723,14 +749,14 @@ std::shared_ptr<fd::TutorialActionStartHarvestCrops> TutorialViewBase::TutorialA
 
 std::shared_ptr<TutorialActionActivateBooster> TutorialViewBase::ActivateBooster(int id) {
     IUIManager& ui = UIManager();
-    if (!ui.IsViewVisible(typeid(GeneratorBoosterPanelView))) {
+    if (!ui.IsViewVisible(typeid(IGeneratorBoosterPanelView))) {
         Logging::LogError(
             LoggingChannel::Tutorial,
             "WRONG CONFIG! No activate booster, dont forget to config click on locked area step before "
             "this ");
         return nullptr;
     }
-    auto& panel = ui.GetView<GeneratorBoosterPanelView>();
+    auto& panel = ui.GetView<GeneratorBoosterPanelView>(typeid(IGeneratorBoosterPanelView));
     auto action = CreateAction<TutorialActionActivateBooster>();
     // The panel is the drop target of its cards.
     action->Init(&panel.GetGameObject(), true, DragVeilTo(&panel.GetGameObject()));

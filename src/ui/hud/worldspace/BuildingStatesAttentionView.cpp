@@ -32,6 +32,7 @@
 #include "platform/ui/UiQueries.h"
 #include "player/BoosterSignals.h"
 #include "player/IPlayerResources.h"
+#include "player/RewardSignals.h"
 #include "trade/seaport/ShipViews.h"
 #include "ui/framework/widgets/ConstructionTimeBar.h"
 #include "ui/framework/widgets/MapObjectLooker.h"
@@ -64,6 +65,7 @@ void BuildingStatesAttentionView::Inject(ioc::Injector& injector) {
         .IfBound(jSignalOnSeedWishesTimerChange)
         .IfBound(jSignalOnBoosterStateChange)
         .IfBound(jSignalGeneratorUpdateCost)
+        .IfBound(jSignalAttentionButtonClearActive)
         .IfBound(jMapCharacterConnectSignal)
         .IfBound(jOnShipNotificationClickedSignal)
         .IfBound(jTimerManager)
@@ -221,6 +223,10 @@ void BuildingStatesAttentionView::UpdateChildImages(MapObjectView* target) {
     }
     if (shown == AttentionsTypes::ReadyOrderShip) {
         ShowShipAttention(true);
+    }
+    if (shown == AttentionsTypes::Clear && jSignalAttentionButtonClearActive != nullptr) {
+        // The clear button is up (shown or refreshed): a merge lesson waiting on it goes on.
+        jSignalAttentionButtonClearActive->Dispatch();
     }
     if (shown == AttentionsTypes::CharacterReward) {
         // The character's order is not part of its data yet: the bubble shows the not-ready look

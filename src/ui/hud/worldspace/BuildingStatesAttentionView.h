@@ -23,6 +23,7 @@ class MapCharacterConnectSignal;
 class MapObjectLooker;
 class OnShipNotificationClickedSignal;
 class ShipOrderAttentionView;
+class SignalAttentionButtonClearActive;
 class SignalGeneratorUpdateCost;
 class SignalOnBoosterStateChange;
 class SignalOnSeedWishesTimerChange;
@@ -224,6 +225,7 @@ public:
     SignalOnSeedWishesTimerChange* jSignalOnSeedWishesTimerChange = nullptr;
     SignalOnBoosterStateChange* jSignalOnBoosterStateChange = nullptr;
     SignalGeneratorUpdateCost* jSignalGeneratorUpdateCost = nullptr;
+    SignalAttentionButtonClearActive* jSignalAttentionButtonClearActive = nullptr;
     MapCharacterConnectSignal* jMapCharacterConnectSignal = nullptr;
     OnShipNotificationClickedSignal* jOnShipNotificationClickedSignal = nullptr;
     ITimerManager* jTimerManager = nullptr;
