@@ -15,7 +15,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "GiftBubbleDoubles.h"
 #include "app/root/ScriptedInput.h"
 #include "city/map/CitySectors.h"
 #include "city/map/UnlockSectorService.h"
@@ -889,11 +888,6 @@ TEST_F(ExampleScriptsGameTest, CollectDebrisClaimsTheDebrisThroughItsRewardButto
 // buy button takes the free house: one buy request of that offer, counted by the server; the card
 // then has none left and the HUD's dot of free offers is gone.
 TEST_F(ExampleScriptsGameTest, TakeFreeHouseTakesTheMarketplacesFreeOfferOnce) {
-    // The gift bubbles are the test's until the game has them.
-    auto bubbles = std::make_shared<RecordingBubbleService>();
-    rebind = [bubbles](FarrowdaleGameContext& context) {
-        context.GetInjectionBinder().Bind<IBubbleService>().ToValue(bubbles);
-    };
     const auto buys = [&] { return Sent("POST", "/v1/user/marketplace/buy"); };
     ASSERT_NO_FATAL_FAILURE(
         RunScript("take-free-house.txt", [&] { return !buys().empty() && buys().back().status != 0; }));
@@ -902,8 +896,20 @@ TEST_F(ExampleScriptsGameTest, TakeFreeHouseTakesTheMarketplacesFreeOfferOnce) {
     EXPECT_EQ(fd::testing::Parameter(buys().front(), "market_item_id"), "1");
     EXPECT_EQ(game->Server().MarketplaceUsedCount(1), 2);
     EXPECT_EQ(game->Get<IMarketplaceService>()->GetItemsCountLeft(1), 0);
-    ASSERT_EQ(bubbles->gifts.size(), 1u);
-    EXPECT_EQ(bubbles->gifts[0].size(), 1u) << "one house";
+    // The house goes into a gift bubble of its own, which the server made.
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            const auto adds = Sent("POST", "/v1/user/droplet/add-item");
+            return !adds.empty() && adds.back().status != 0;
+        },
+        600))
+        << game->LogText();
+    const auto adds = Sent("POST", "/v1/user/droplet/add-item");
+    ASSERT_EQ(adds.size(), 1u);
+    EXPECT_EQ(adds.front().status, 200);
+    const Json gifts = Json::parse(fd::testing::Parameter(adds.front(), "buildings"), nullptr, false);
+    ASSERT_TRUE(gifts.is_array());
+    EXPECT_EQ(gifts.size(), 1u) << "one house";
     auto* hudButton = game->Find<MarketplaceOffersTimerGlobalView>();
     ASSERT_NE(hudButton, nullptr);
     EXPECT_FALSE(hudButton->Notification()->ActiveSelf());

@@ -2,12 +2,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "GiftBubbleDoubles.h"
 #include "citylife/BubbleView.h"
 #include "citylife/IBubbleService.h"
+#include "citylife/bubbles/BubbleService.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/hud/IIconProvider.h"
@@ -62,15 +63,11 @@ private:
 class MarketplacePanelGameTest : public ::testing::Test {
 public:
     void SetUp() override {
-        bubbles->game = [this]() -> std::pair<engine::Engine*, ioc::InjectionBinder*> {
-            return {&game->Engine(), &game->Context()->GetInjectionBinder()};
-        };
         WholeGame::Options options;
         options.startUpStopsBefore = WholeGame::kWholeStart;
         options.channels = options.channels | LoggingChannel::Ui;
         options.rebind = [this](FarrowdaleGameContext& context) {
             context.GetInjectionBinder().Bind<IClockEnvironment>().ToValue(*clock);
-            context.GetInjectionBinder().Bind<IBubbleService>().ToValue(bubbles);
             context.GetInjectionBinder().Bind<IIconProvider>().ToValue(icons);
         };
         game = std::make_unique<WholeGame>(options);
@@ -121,10 +118,48 @@ public:
         if (card == nullptr || !game->Press(card->GetGameObject(), MarketPlaceItemView::kButtonBuy)) {
             return ::testing::AssertionFailure() << "the buy button of offer " << offer << " was not pressed";
         }
-        return game->RunUntil([&] { return bubbles->gifts.size() >= giftsAfter; }, 3000);
+        if (!game->RunUntil([&] { return Gifts().size() >= giftsAfter; }, 3000)) {
+            return ::testing::AssertionFailure() << "no bubble was asked for the gifts of offer " << offer;
+        }
+        // The game takes the server's bubble in a later frame.
+        game->RunFrames(5);
+        return ::testing::AssertionSuccess();
     }
+    // The gifts the game put into new bubbles, one list per bubble, as the server took them.
+    std::vector<std::vector<BubbleBuildingData>> Gifts() const {
+        std::vector<std::vector<BubbleBuildingData>> gifts;
+        for (const auto& request : game->RequestsTo("POST", "/v1/user/droplet/add-item")) {
+            if (request.status != 200) {
+                continue;
+            }
+            std::vector<BubbleBuildingData>& bubble = gifts.emplace_back();
+            for (const auto& [key, value] : request.parameters) {
+                if (key != "buildings") {
+                    continue;
+                }
+                const nlohmann::json list = nlohmann::json::parse(value, nullptr, false);
+                for (const nlohmann::json& gift : list.is_array() ? list : nlohmann::json::array()) {
+                    bubble.push_back({gift.value("building_id", -1), gift.value("level", -1),
+                                      static_cast<BusinessSectorsTypes>(gift.value("bss_id", 1))});
+                }
+            }
+        }
+        return gifts;
+    }
+    // The views of the bubbles the server made for those gifts (its new ids count up from 1000),
+    // once the spawner has shown them.
+    std::vector<BubbleView*> Views() const {
+        std::vector<BubbleView*> views;
+        const auto& bubbleService = *game->Get<BubbleService>();
+        for (int index = 0; index < static_cast<int>(Gifts().size()); ++index) {
+            if (BubbleView* view = bubbleService.GetBubbleView(kFirstAddedBubble + index)) {
+                views.push_back(view);
+            }
+        }
+        return views;
+    }
+    static constexpr int kFirstAddedBubble = 1000;
 
-    std::shared_ptr<RecordingBubbleService> bubbles = std::make_shared<RecordingBubbleService>();
     std::shared_ptr<BuildingIcons> icons = std::make_shared<BuildingIcons>();
     std::unique_ptr<fd::testing::FrameClock> clock;
     std::unique_ptr<WholeGame> game;
@@ -190,7 +225,7 @@ TEST_F(MarketplacePanelGameTest, TakingTheFreeHouseLeavesNoneAndNoDot) {
     EXPECT_FALSE(HudButton()->Notification()->ActiveSelf());
     EXPECT_EQ(game->Server().MarketplaceUsedCount(1), 2);
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coins) << "free";
-    ASSERT_EQ(bubbles->gifts.size(), 1u);
+    ASSERT_EQ(Gifts().size(), 1u);
 
     game->Press(house->GetGameObject(), MarketPlaceItemView::kButtonBuy);
     game->RunFrames(30);
@@ -212,9 +247,9 @@ TEST_F(MarketplacePanelGameTest, BuyingTheStatueChargesAndTheBubbleHoldsTheGifts
     ASSERT_EQ(posts[0].parameters.size(), 1u);
     EXPECT_EQ(posts[0].parameters[0].first, "market_item_id");
     EXPECT_EQ(posts[0].parameters[0].second, "2");
-    ASSERT_EQ(bubbles->gifts[0].size(), 2u);
-    EXPECT_EQ(bubbles->gifts[0][0].Id, 21);
-    EXPECT_EQ(bubbles->gifts[0][0].Level, 1);
+    ASSERT_EQ(Gifts()[0].size(), 2u);
+    EXPECT_EQ(Gifts()[0][0].Id, 21);
+    EXPECT_EQ(Gifts()[0][0].Level, 1);
     EXPECT_EQ(Shown(*Card(2), MarketPlaceItemView::kLeft), "2");
 
     ASSERT_TRUE(Buy(2, 2)) << game->LogText();
@@ -223,15 +258,15 @@ TEST_F(MarketplacePanelGameTest, BuyingTheStatueChargesAndTheBubbleHoldsTheGifts
     ASSERT_NE(bubble, nullptr);
     EXPECT_TRUE(bubble->Active());
     EXPECT_EQ(bubble->SpawnedItems().size(), 1u) << "one icon per building";
-    ASSERT_EQ(bubbles->views.size(), 2u);
-    for (BubbleView* view : bubbles->views) {
+    ASSERT_TRUE(game->RunUntil([&] { return Views().size() == 2; }, 600)) << game->LogText();
+    for (BubbleView* view : Views()) {
         EXPECT_FALSE(view->IsVisible()) << "held while the panel is open";
     }
 
     ASSERT_TRUE(game->Press(Panel()->GetGameObject(), MarketplacePanelView::kCloseButton));
     ASSERT_TRUE(game->RunUntil([&] { return Panel() == nullptr; }, 600));
     game->RunFrames(5);
-    for (BubbleView* view : bubbles->views) {
+    for (BubbleView* view : Views()) {
         EXPECT_TRUE(view->IsVisible()) << "released by the pop";
     }
     EXPECT_FALSE(bubble->Active());
@@ -245,10 +280,11 @@ TEST_F(MarketplacePanelGameTest, WhileCollectingOtherGiftsStayVisible) {
     game->Get<IPlayerResources>()->AddSoftCurrency(100);
     ASSERT_TRUE(OpenFromHud()) << game->LogText();
     ASSERT_TRUE(Buy(2, 1)) << game->LogText();
-    bubbles->CreateOrUpdateBubble({BubbleBuildingData{7, 2, BusinessSectorsTypes::Town}}, {}, true, nullptr);
-    ASSERT_EQ(bubbles->views.size(), 2u);
-    EXPECT_FALSE(bubbles->views[0]->IsVisible());
-    EXPECT_TRUE(bubbles->views[1]->IsVisible());
+    game->Get<IBubbleService>()->CreateOrUpdateBubble({BubbleBuildingData{7, 2, BusinessSectorsTypes::Town}},
+                                                      {}, true, nullptr);
+    ASSERT_TRUE(game->RunUntil([&] { return Views().size() == 2; }, 600)) << game->LogText();
+    EXPECT_FALSE(Views()[0]->IsVisible());
+    EXPECT_TRUE(Views()[1]->IsVisible());
 }
 
 // Without the coins the statue is not bought: the not-enough popup, no request, no use counted.
@@ -262,7 +298,7 @@ TEST_F(MarketplacePanelGameTest, WithoutTheCoinsNothingIsBought) {
     game->RunFrames(60);
     EXPECT_TRUE(game->RequestsTo("POST", "/v1/user/marketplace/buy").empty());
     EXPECT_EQ(service->GetItemsCountLeft(2), 3);
-    EXPECT_TRUE(bubbles->gifts.empty());
+    EXPECT_TRUE(Gifts().empty());
 }
 
 // The skip charges its 5 hard currency, leaves the panel unclickable until the reload, which asks
