@@ -11,6 +11,8 @@
 #include "contracts/camera/SignalOnCameraSwiped.h"
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/mapobjects/IMapObject.h"
+#include "contracts/city/mapobjects/IMapObjectKinds.h"
+#include "contracts/city/merge/IMapObjectProvider.h"
 #include "contracts/ui/framework/UISignals.h"
 #include "contracts/ui/hud/ShowPickButtonSignal.h"
 #include "contracts/ui/panels/IInfoMergeableItemView.h"
@@ -171,6 +173,53 @@ TEST_F(PickButtonGameTest, TheMergeInfoPanelKeepsTheButtonForTheFirstUiTapAfterI
     EXPECT_TRUE(pick->IsVisible()) << "a tap on the button itself";
     uiTap->Dispatch(&elsewhere);
     EXPECT_FALSE(pick->IsVisible()) << "the second tap elsewhere";
+}
+
+// The rubble 212 that the locked sector 2 waits for once its cloud is bought: its ask shows the
+// use-deposit button and never the pick button; build mode hides it and its end shows it again; the
+// press pours the rubble into the sector (the server's use request).
+TEST_F(PickButtonGameTest, DebrisAConsumerWaitsForGetsTheUseDepositButtonBackAfterBuildMode) {
+    auto* deposit =
+        dynamic_cast<UseDepositButtonView*>(game.Get<IWorldSpaceCanvas>()->UseDepositButtonView());
+    ASSERT_NE(deposit, nullptr);
+    ASSERT_TRUE(fd::testing::RunScriptedInput(
+        game, "0 press CloudButtons/CloudButton1\n30 press PurchaseByPremiumPopupView/YesButton"))
+        << game.LogText();
+    MapObjectView* rubble = game.Get<IGameManager>()->FindMapObjectOnMapByObjectTypeAndId(
+        IGameManager::ObjectType::Building, 212);
+    ASSERT_NE(rubble, nullptr);
+    const auto* provider = dynamic_cast<const IMapObjectProvider*>(rubble->MapObjectModel().get());
+    ASSERT_NE(provider, nullptr);
+    ASSERT_TRUE(game.RunUntil([&] { return provider->HasAvailableMapObjectConsumers(); })) << game.LogText();
+    // What the rubble's tap asks (the bottom bar covers it on the start's screen).
+    auto* tapped = dynamic_cast<ICollectableBuilding*>(rubble->MapObjectModel().get());
+    ASSERT_NE(tapped, nullptr);
+    tapped->OnBuildingTap(Vector3F());
+    ASSERT_TRUE(deposit->IsVisible()) << game.LogText();
+    ASSERT_NE(deposit->CurrentTarget(), nullptr);
+    EXPECT_EQ(deposit->CurrentTarget()->MapObjectModel()->MapID().Value(), 212);
+    EXPECT_FALSE(pick->IsVisible());
+
+    const auto buildMode = game.Get<SignalOnConstructControllerChangeState>();
+    buildMode->Dispatch(true);
+    EXPECT_FALSE(deposit->IsVisible()) << "build mode hides it";
+    buildMode->Dispatch(false);
+    EXPECT_TRUE(deposit->IsVisible()) << "back when build mode ends";
+
+    const auto uses = [&] {
+        std::size_t count = 0;
+        for (const localserver::RecordedRequest& request : game.Requests()) {
+            if (request.path == "/v1/user/building/212") {
+                for (const auto& [name, value] : request.parameters) {
+                    count += name == "action" && value == "use";
+                }
+            }
+        }
+        return count;
+    };
+    ASSERT_TRUE(fd::testing::RunScriptedInput(game, "0 press UseDepositButton")) << game.LogText();
+    EXPECT_TRUE(game.RunUntil([&] { return uses() > 0; })) << game.LogText();
+    EXPECT_FALSE(deposit->IsVisible());
 }
 
 }  // namespace pick_button_game_tests

@@ -17,6 +17,7 @@
 #include "contracts/tutorial/configurable/IGeneralTutorial.h"
 #include "contracts/ui/framework/SignalOnShownPanel.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/IBuildConfirmPanelView.h"
 #include "contracts/ui/hud/ShowPickButtonSignal.h"
 #include "contracts/ui/panels/IInfoMergeableItemView.h"
 #include "platform/engine/GameObject.h"
@@ -79,8 +80,14 @@ void TappedObjectButtonMediator::OnRegister() {
     }
     if (jWindowOpenedSignal != nullptr) {
         m_listeners += jWindowOpenedSignal->AddListener([this](std::type_index type) {
-            // Any panel but the merge-info panel hides the button, the tutorial's object's too.
-            if (type != std::type_index(typeid(IInfoMergeableItemView))) {
+            // Any panel but the merge-info panel hides the button, the tutorial's object's too. Build
+            // mode's confirm panel opens as build mode starts: the target stays for its end.
+            if (type == std::type_index(typeid(IBuildConfirmPanelView))) {
+                if (ButtonVisible()) {
+                    DispatchHide(_target.Get());
+                }
+                HideButton();
+            } else if (type != std::type_index(typeid(IInfoMergeableItemView))) {
                 OnHideTap();
             }
         });
@@ -132,7 +139,10 @@ void TappedObjectButtonMediator::OnHideTap() {
     }
     OnHideTapExtra();
     HideButton();
-    _target = nullptr;
+    // What hides the button in build mode leaves the target, which the end of build mode may show again.
+    if (!_inBuildMode) {
+        _target = nullptr;
+    }
 }
 
 void TappedObjectButtonMediator::OnMapObjectViewTap(MapObjectView* other) {
@@ -155,6 +165,7 @@ void TappedObjectButtonMediator::OnMapObjectViewTap(MapObjectView* other) {
 
 void TappedObjectButtonMediator::OnConstructControllerChangeState(bool isBuildingMode) {
     SetDontShow(isBuildingMode);
+    _inBuildMode = isBuildingMode;
     if (isBuildingMode) {
         HideButton();
     } else {
@@ -356,6 +367,7 @@ void UseDepositButtonMediator::DispatchChangeTarget(MapObjectView* target) {
 void UseDepositButtonMediator::OnLeftBuildMode() {
     MapObjectView* target = CurrentTarget();
     UseDepositButtonView* view = View();
+
     if (target == nullptr || view == nullptr) {
         return;
     }

@@ -41,7 +41,8 @@ class Injector;
 // What hides the one button over a tapped object (the pick button, the use-deposit button): an orb
 // tap, a dragged object, a swipe, a pinch, a ground tap, a tap on a plain interactable object, a UI
 // tap elsewhere and any panel but the merge-info panel, which keeps the button up while it is open
-// and for the first UI tap after it closed. Build mode hides the button and keeps it from showing.
+// and for the first UI tap after it closed. Build mode hides the button and keeps it from showing;
+// what hides it then, and the build confirm panel that opens with it, leave its target.
 // The object whose map id is the tutorial's keeps its button through all but a panel. Main thread
 // only.
 class TappedObjectButtonMediator : public ioc::Mediator {
@@ -101,6 +102,7 @@ private:
     engine::ObjectRef<MapObjectView> _target;
     bool _isBlockedHide = false;
     bool _isTargetActiveView = false;
+    bool _inBuildMode = false;
 };
 
 // The pick button's mediator: ShowPickButtonSignal shows the button over the asking object, a second
