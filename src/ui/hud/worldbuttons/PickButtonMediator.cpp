@@ -46,18 +46,7 @@ bool IsCollectableView(const MapObjectView* view) {
 
 void TappedObjectButtonMediator::Inject(ioc::Injector& in) {
     ioc::Mediator::Inject(in);
-    in.IfBound(jOrbTappedSignal)
-        .IfBound(jSignalDragObject)
-        .IfBound(jSignalOnUiTap)
-        .IfBound(jSignalOnCameraSwiped)
-        .IfBound(jSignalOnConstructControllerChangeState)
-        .IfBound(jWindowOpenedSignal)
-        .IfBound(jSignalOnGroundTap)
-        .IfBound(jSignalOnMapObjectViewTap)
-        .IfBound(jSignalOnManualZoom)
-        .IfBound(jSignalOnShownPanel)
-        .IfBound(jSignalOnHidePanel)
-        .IfBound(jConstructionController);
+    in(jOrbTappedSignal)(jSignalDragObject)(jSignalOnUiTap)(jSignalOnCameraSwiped)(jSignalOnConstructControllerChangeState)(jWindowOpenedSignal)(jSignalOnGroundTap)(jSignalOnMapObjectViewTap)(jSignalOnManualZoom)(jSignalOnShownPanel)(jSignalOnHidePanel)(jConstructionController);
 }
 
 void TappedObjectButtonMediator::OnRegister() {
@@ -126,7 +115,7 @@ void TappedObjectButtonMediator::SetTarget(MapObjectView* target) {
 
 void TappedObjectButtonMediator::HideIfVisible() {
     if (MapObjectView* target = _target.Get(); target != nullptr && target->MapObjectModel() != nullptr &&
-                                               target->MapObjectModel()->MapID().Value() == s_tutorialMapId) {
+                                               target->MapObjectModel()->MapID().Value() == _tutorialMapId) {
         return;
     }
     OnHideTap();
@@ -207,10 +196,7 @@ void TappedObjectButtonMediator::OnHidePanel(UIPanelView* panel) {
 
 void PickButtonMediator::Inject(ioc::Injector& in) {
     TappedObjectButtonMediator::Inject(in);
-    in.IfBound(jShowPickButtonSignal)
-        .IfBound(jHidePickButtonSignal)
-        .IfBound(jChangeTargetPickButtonSignal)
-        .IfBound(jShowWindowSignal)
+    in(jShowPickButtonSignal)(jHidePickButtonSignal)(jChangeTargetPickButtonSignal)(jShowWindowSignal)
         .IfBound(jGeneralTutorial);
 }
 
@@ -314,9 +300,7 @@ void PickButtonMediator::BindInfo(MapObjectView& target) {
 
 void UseDepositButtonMediator::Inject(ioc::Injector& in) {
     TappedObjectButtonMediator::Inject(in);
-    in.IfBound(jShowUseDepositButtonSignal)
-        .IfBound(jHideUseDepositButtonSignal)
-        .IfBound(jChangeTargetUseDepositButtonSignal);
+    in(jShowUseDepositButtonSignal)(jHideUseDepositButtonSignal)(jChangeTargetUseDepositButtonSignal);
 }
 
 void UseDepositButtonMediator::ListenToShow() {

@@ -52,8 +52,8 @@ public:
     void OnRemove() override;
 
     // The map id of the object that keeps its button (-1: none).
-    static void SetTutorialMapId(long long mapId) { s_tutorialMapId = mapId; }
-    static void DisableTutorial() { s_tutorialMapId = -1; }
+    void SetTutorialMapId(long long mapId) { _tutorialMapId = mapId; }
+    void DisableTutorial() { _tutorialMapId = -1; }
 
     OrbTappedSignal* jOrbTappedSignal = nullptr;
     SignalDragObject* jSignalDragObject = nullptr;
@@ -98,7 +98,7 @@ private:
     void OnShowPanel(UIPanelView* panel);
     void OnHidePanel(UIPanelView* panel);
 
-    static inline long long s_tutorialMapId = -1;
+    long long _tutorialMapId = -1;
     engine::ObjectRef<MapObjectView> _target;
     bool _isBlockedHide = false;
     bool _isTargetActiveView = false;
