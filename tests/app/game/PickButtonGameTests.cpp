@@ -222,5 +222,20 @@ TEST_F(PickButtonGameTest, DebrisAConsumerWaitsForGetsTheUseDepositButtonBackAft
     EXPECT_FALSE(deposit->IsVisible());
 }
 
+// A removed model asks for the button inside a signal's dispatch: logged, nothing shown, and the
+// game goes on.
+TEST_F(PickButtonGameTest, ARemovedModelGetsNoButtonAndALogLine) {
+    MapObjectView* gem = game.Get<IGameManager>()->FindMapObjectOnMapByObjectTypeAndId(
+        IGameManager::ObjectType::Building, kGem);
+    ASSERT_NE(gem, nullptr);
+    gem->MapObjectModel()->Removed(true);
+    game.Get<ShowPickButtonSignal>()->Dispatch(gem);
+    EXPECT_FALSE(pick->IsVisible());
+    EXPECT_TRUE(game.Logged("[PickButtonView] The target's model 142 is removed: no pick button"));
+    gem->MapObjectModel()->Removed(false);
+    game.Get<ShowPickButtonSignal>()->Dispatch(gem);
+    EXPECT_TRUE(pick->IsVisible()) << "its next ask shows it";
+}
+
 }  // namespace pick_button_game_tests
 }  // namespace fd::test
