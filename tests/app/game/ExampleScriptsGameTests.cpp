@@ -50,6 +50,7 @@
 #include "contracts/ui/panels/IWarehouseView.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/SkipTimerPopupSettings.h"
+#include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "data/localdata/ILocalDataManager.h"
 #include "data/localdata/PendingPurchase.h"
 #include "platform/analytics/AnalyticsValue.h"
@@ -79,6 +80,7 @@
 #include "ui/hud/panels/QuestsButtonView.h"
 #include "ui/hud/panels/TerrainRoadPanelView.h"
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
+#include "ui/hud/worldbuttons/WorldButtonViews.h"
 #include "ui/panels/quests/DailyQuestsTab.h"
 #include "ui/panels/quests/QuestView.h"
 #include "ui/panels/repair/LockedSectorPanelView.h"
@@ -882,6 +884,28 @@ TEST_F(ExampleScriptsGameTest, CollectDebrisClaimsTheDebrisThroughItsRewardButto
     EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coinsBefore + offeredCoins) << "paid once";
     const Json profile = Json::parse(game->Server().StoredProfile());
     EXPECT_EQ(profile.value("quelt_coins", -1), coinsBefore + offeredCoins) << "the server pays it too";
+}
+
+// The gem asks before it is collected: its tap shows the pick button and only the button's press
+// claims it, once, answered by the server.
+TEST_F(ExampleScriptsGameTest, PickGemClaimsTheGemThroughItsPickButtonOnce) {
+    const auto claims = [&] { return Sent("POST", "/v1/user/building/claim"); };
+    bool claimedBeforeThePress = false;
+    eachFrame = [&] {
+        claimedBeforeThePress = claimedBeforeThePress ||
+                                (!claims().empty() && !game->Logged("Scripted input: pressed PickButton"));
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RunScript("pick-gem.txt", [&] { return !claims().empty() && claims().back().status != 0; }));
+    EXPECT_TRUE(game->Logged("Scripted input: pressed map:142"));
+    EXPECT_TRUE(game->Logged("Scripted input: pressed PickButton"));
+    EXPECT_FALSE(claimedBeforeThePress) << "the tap alone claims nothing";
+    game->RunFrames(60);
+    ASSERT_EQ(claims().size(), 1u) << game->LogText();
+    EXPECT_EQ(claims().front().status, 200) << claims().front().body;
+    EXPECT_EQ(fd::testing::Parameter(claims().front(), "building_id"), "142");
+    EXPECT_FALSE(game->Get<IWorldSpaceCanvas>()->PickButtonView()->IsVisible());
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
 // The HUD's marketplace button opens the marketplace on its first category, and the first card's

@@ -2,6 +2,7 @@
 
 #include "contracts/city/map/CityMapSignals.h"
 #include "contracts/ui/hud/AddRewardItemSignal.h"
+#include "contracts/ui/hud/ShowPickButtonSignal.h"
 #include "contracts/ui/popups/ShowInfoPopupSignal.h"
 #include "platform/ioc/BindSignalOnce.h"
 #include "platform/ioc/CommandBinder.h"
@@ -10,6 +11,8 @@
 #include "player/RewardSignals.h"
 #include "ui/hud/worldbuttons/LongTapProgressMediator.h"
 #include "ui/hud/worldbuttons/LongTapProgressView.h"
+#include "ui/hud/worldbuttons/PickButtonMediator.h"
+#include "ui/hud/worldbuttons/WorldButtonViews.h"
 #include "ui/hud/worldspace/InitializeWorldSpaceCanvasCommand.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
 
@@ -27,11 +30,18 @@ void LongTapProgressBinds(ioc::Context& context) {
     ioc::BindSignalOnce<SignalSwapBuilding>(binder);
     ioc::BindSignalOnce<ShowInfoPopupSignal>(binder);
     ioc::BindSignalOnce<AddRewardItemSignal>(binder);
+    // What the pick and use-deposit buttons hear and dispatch.
+    ioc::BindSignalOnce<HidePickButtonSignal>(binder);
+    ioc::BindSignalOnce<ChangeTargetPickButtonSignal>(binder);
+    ioc::BindSignalOnce<HideUseDepositButtonSignal>(binder);
+    ioc::BindSignalOnce<ChangeTargetUseDepositButtonSignal>(binder);
     // The canvas's pools are made at the first city map initialisation.
     context.GetCommandBinder()
         .Bind<StartCityMapInitializationSignal>()
         .To<InitializeWorldSpaceCanvasCommand>();
     context.GetMediationBinder().Bind<LongTapProgressView>().To<LongTapProgressMediator>();
+    context.GetMediationBinder().Bind<PickButtonView>().To<PickButtonMediator>();
+    context.GetMediationBinder().Bind<UseDepositButtonView>().To<UseDepositButtonMediator>();
 }
 
 }  // namespace fd

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "city/mapobjects/rewards/ICollectable.h"
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/merge/ICommonDepositProvider.h"
@@ -16,6 +17,7 @@
 #include "contracts/ui/hud/IVisibleViewService.h"
 #include "core/clock/ISkipTimerHelper.h"
 #include "core/clock/ITimer.h"
+#include "core/logging/Logging.h"
 #include "core/utilities/UiUtilities.h"
 #include "platform/assets/TemplateRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -276,6 +278,33 @@ void PickButtonView::ShowBubble(MapObjectView& target, const std::string& title,
     ShowAt(Vector3F(), &target, title, std::move(pick));
 }
 
+bool PickButtonView::ShowBubble(MapObjectView& target) {
+    const std::shared_ptr<IMapObject> model = target.MapObjectModel();
+    if (DontShowButton || model == nullptr) {
+        return false;
+    }
+    if (const auto* provider = dynamic_cast<const IMapObjectProvider*>(model.get());
+        provider != nullptr && provider->HasAvailableMapObjectConsumers()) {
+        return false;
+    }
+    if (model->Removed()) {
+        FD_LOG_ERROR(LoggingChannel::Debug, "[PickButtonView] The target's model " +
+                                                std::to_string(model->MapID().Value()) +
+                                                " is removed: no pick button");
+        return false;
+    }
+    const std::weak_ptr<IMapObject> weak = model;
+    const engine::Vector3 at = target.WorldPosition();
+    ShowAt(Vector3F(), &target, model->GetName(), [this, weak, at] {
+        const std::shared_ptr<IMapObject> held = weak.lock();
+        HideBubble();
+        if (auto* collectable = dynamic_cast<ICollectable*>(held.get())) {
+            collectable->CollectMapBuilding(Vector3F(at.x, at.y, at.z));
+        }
+    });
+    return true;
+}
+
 void PickButtonView::HideBubble() {
     HideButton();
 }
@@ -283,6 +312,9 @@ void PickButtonView::HideBubble() {
 // --- The use-deposit button --------------------------------------------------------------------
 
 void UseDepositButtonView::Show(MapObjectView& view) {
+    if (DontShowButton) {
+        return;
+    }
     Hide();
     m_model = view.MapObjectModel();
     if (auto* provider = dynamic_cast<ICommonDepositProvider*>(m_model.get())) {
@@ -320,13 +352,14 @@ namespace {
 template <typename View>
 void RegisterWorldButton(assets::TemplateRegistry& registry, const char* name,
                          std::initializer_list<std::string_view> labels,
-                         std::initializer_list<std::string_view> parts) {
+                         std::initializer_list<std::string_view> parts,
+                         std::function<void(engine::GameObject&)> more = nullptr) {
     if (registry.Has(name)) {
         return;
     }
     std::vector<std::string> labelNames(labels.begin(), labels.end());
     std::vector<std::string> partNames(parts.begin(), parts.end());
-    registry.Register(name, [labelNames, partNames](engine::GameObject& root) {
+    registry.Register(name, [labelNames, partNames, more](engine::GameObject& root) {
         auto& rect = root.AddComponent<ui::RectTransform>();
         rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         rect.SetSizeDelta({200.0f, 120.0f});
@@ -344,6 +377,9 @@ void RegisterWorldButton(assets::TemplateRegistry& registry, const char* name,
             child.AddComponent<ui::RectTransform>();
             child.AddComponent<ui::Image>().SetRaycastTarget(false);
             child.SetActive(false);
+        }
+        if (more) {
+            more(root);
         }
     });
 }
@@ -373,7 +409,17 @@ void RegisterWorldButtonTemplates(assets::TemplateRegistry& registry) {
     RegisterWorldButton<HighwayUpgradeWorldButtonView>(
         registry, HighwayUpgradeWorldButtonView::kTemplateName,
         {title, HighwayUpgradeWorldButtonView::kLevels, HighwayUpgradeWorldButtonView::kPrice}, {});
-    RegisterWorldButton<PickButtonView>(registry, PickButtonView::kTemplateName, {title}, {});
+    RegisterWorldButton<PickButtonView>(
+        registry, PickButtonView::kTemplateName, {title}, {}, [](engine::GameObject& root) {
+            engine::GameObject& info = root.CreateChild(PickButtonView::kInfoButton);
+            // In the top right corner, off the middle that a press of the button aims at.
+            auto& rect = info.AddComponent<ui::RectTransform>();
+            rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+            rect.SetPivot({1.0f, 1.0f});
+            rect.SetSizeDelta({40.0f, 40.0f});
+            info.AddComponent<ui::Image>().SetColor(ui_colors::kButton);
+            info.AddComponent<ui::Button>();
+        });
     RegisterWorldButton<UseDepositButtonView>(registry, UseDepositButtonView::kTemplateName, {title}, {});
 }
 

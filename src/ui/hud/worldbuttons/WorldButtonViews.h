@@ -239,14 +239,24 @@ protected:
 class PickButtonView final : public engine::CloneableComponent<PickButtonView, WorldButtonView> {
 public:
     static constexpr const char* kTemplateName = "PickButtonView";
+    // The child whose button opens the merge-info panel of the target.
+    static constexpr const char* kInfoButton = "InfoButton";
 
     PickButtonView() = default;
     PickButtonView(const PickButtonView& other) : CloneableComponent(other) {}
 
     void ShowBubble(MapObjectView& target, const std::string& title, std::function<void()> pick);
+    // Over `target`, titled with its model's name; its press collects the model
+    // (ICollectable::CollectMapBuilding at the target's position) and hides the button. Shows nothing
+    // (false) while DontShowButton is set, for a view without a model, for an object a consumer waits
+    // for (the use-deposit button's) or for a removed model (logged).
+    bool ShowBubble(MapObjectView& target);
     void HideBubble();
     bool IsVisible() const { return IsShown(); }
     MapObjectView* CurrentTarget() const { return Target(); }
+
+    // Set while the city is in build mode.
+    bool DontShowButton = false;
 
 protected:
     const char* ShownName() const override { return "PickButton"; }
@@ -267,6 +277,11 @@ public:
     void Show(MapObjectView& view) override;
     void Hide() override;
     void OnUse() override;
+    bool IsVisible() const { return IsShown(); }
+    MapObjectView* CurrentTarget() const { return Target(); }
+
+    // Set while the city is in build mode: Show shows nothing.
+    bool DontShowButton = false;
 
     // IPoolable.
     void Restore() override;

@@ -526,13 +526,20 @@ void WorldSpaceCanvas::InitializePools() {
     InitButtonPool(m_mergeableButtons, fd::MergeableWorldButtonView::kTemplateName, false);
     InitButtonPool(m_highwayButtons, fd::HighwayUpgradeWorldButtonView::kTemplateName, false);
     // The one pick button and use-deposit button, kept hidden until something shows them.
+    // Each is registered at once, so that its mediator hears what shows it before it is ever shown.
     if (fd::PickButtonView* pick = PopPickButton()) {
         pick->HideBubble();
         m_pickButton = pick;
+        if (!pick->IsRegistered()) {
+            pick->RegisterWithOwnContext();
+        }
     }
     if (auto* deposit = dynamic_cast<fd::UseDepositButtonView*>(PopUseDepositButton())) {
         deposit->Hide();
         m_useDepositButton = deposit;
+        if (!deposit->IsRegistered()) {
+            deposit->RegisterWithOwnContext();
+        }
     }
     // The one repair bubble, hidden until a repairable building asks for it.
     m_repairPanel = PopRepairSeaportPanel();
