@@ -49,8 +49,10 @@ TEST(OffersGameTest, AnOffersUpdateAsksForThePicturesOfTheServedEnergyLots) {
     })) << game.LogText();
     EXPECT_EQ(pictures->OfferAddress(11), game.Server().BaseUrl() + "/storage/Offers/11.png");
     EXPECT_EQ(pictures->Cached(pictures->OfferAddress(11))->width, 4);
-    EXPECT_EQ(game.Server().OfferPictureRequests(),
-              (std::vector<std::string>{"/storage/Offers/11.png", "/storage/Offers/12.png"}));
+    // The two downloads run side by side, so the server may hear them in either order.
+    std::vector<std::string> asked = game.Server().OfferPictureRequests();
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"/storage/Offers/11.png", "/storage/Offers/12.png"}));
 }
 
 // The whole start fetches the pictures of every special offer, energy lot and worker lot once,
