@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiQueries.h"
+#include "player/RewardSignals.h"
 #include "support/WholeGame.h"
 #include "ui/popups/ChestRewardsPopup.h"
 #include "vocabulary/WorthData.h"
@@ -162,10 +163,20 @@ TEST_F(ChestRewardsPopupGameTest, TheBoxsPopupListsItsRewardsAndOpensIt) {
     EXPECT_FALSE(IsUsable(*empty, ChestRewardsPopup::kOpenButton));
 }
 
-// A second press while the claim runs, and a claim signal for another object, claim nothing more.
+// A claim signal for another object claims nothing, and a second opening while the claim runs asks
+// nothing more.
 TEST_F(ChestRewardsPopupGameTest, ASecondOpeningWhileTheClaimRunsAsksNothingMore) {
     ChestRewardsPopup* popup = TapUntilShown();
     ASSERT_NE(popup, nullptr) << game.LogText();
+    ICityMap* town = game.Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+    const auto other = std::find_if(town->GetMapObjects().begin(), town->GetMapObjects().end(),
+                                    [this](const auto& object) { return object != box; });
+    ASSERT_NE(other, town->GetMapObjects().end());
+    game.Get<SignalClaimReward>()->Dispatch(*other);
+    game.RunFrames(10);
+    EXPECT_EQ(game.RequestCount("/v1/user/building/claim"), 0u) << "another object's claim signal";
+    EXPECT_TRUE(game.Get<IPopupManager>()->IsPopupActive<ChestRewardsPopupSettings>());
+
     ASSERT_TRUE(game.Press(popup->GetGameObject(), ChestRewardsPopup::kOpenButton));
     box->ClickOnRewardButton().Dispatch();
     ASSERT_TRUE(game.WaitForRequests("POST", "/v1/user/building/claim", 1)) << game.LogText();
