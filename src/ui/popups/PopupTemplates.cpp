@@ -16,6 +16,7 @@
 #include "ui/framework/effects/PanelEffects.h"
 #include "ui/framework/widgets/TextButton.h"
 #include "ui/popups/BasePopupView.h"
+#include "ui/popups/ChestRewardsPopup.h"
 #include "ui/popups/MaintenancePopup.h"
 #include "ui/popups/NetworkErrorPopup.h"
 #include "ui/popups/PlatformRequirementsPopup.h"
@@ -38,6 +39,7 @@ void RegisterPopupTemplates(assets::TemplateRegistry& registry) {
     RegisterPlatformRequirementsPopupTemplate(registry);
     RegisterRewardBoxPopupTemplate(registry);
     RegisterSkipTimerPopupTemplate(registry);
+    RegisterChestRewardsPopupTemplate(registry);
     if (!registry.Has("PopupView")) {
         registry.Register("PopupView", [](engine::GameObject& root) {
             PopupRoot<PopupView>(root);

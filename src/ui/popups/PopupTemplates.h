@@ -8,8 +8,8 @@ namespace fd {
 
 // Registers the templates of the popups built in code under their kinds: "PopupView",
 // "NetworkErrorPopup", "MaintenancePopup", "UserReportPopupView", "WarehouseSelectionPopupView",
-// "PlatformRequirementsPopup" and "SkipTimerPopupView". Each is a full-screen rectangle that
-// takes pointer rays (so nothing behind it is pressed), with a canvas group, a fade-in and fade-out, its
+// "PlatformRequirementsPopup", "SkipTimerPopupView" and "ChestRewardsPopup". Each is a full-screen rectangle
+// that takes pointer rays (so nothing behind it is pressed), with a canvas group, a fade-in and fade-out, its
 // labels and its buttons (an image, a button and a label "Text" each) laid out one beside the other along the
 // bottom. Names already registered are left as they are.
 void RegisterPopupTemplates(assets::TemplateRegistry& registry);

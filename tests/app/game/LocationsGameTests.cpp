@@ -42,23 +42,31 @@ namespace locations_game_tests {
 using fd::testing::WholeGame;
 using Cell = std::optional<engine::Vector2Int>;
 
-// Counts the searches the retriever asks for and hands each to the game's own placement search
-// (found under its class key once the game runs).
+// Counts the searches for a building type the retriever asks for and hands each search to the
+// game's own placement search (found under its class key once the game runs). Searches for room of
+// a size alone (the reward box's view asks whether its rewards fit) are passed on uncounted.
 class CountingPlacement final : public StubMapObjectPlacementService {
 public:
     void GetFirstConstructablePositionAsync(engine::Vector2Int start, const SearchData& searchData,
                                             tasks::CancellationToken token, CellCallback callback) override {
-        searchedTypes.push_back(searchData.ObjectTypeId);
+        Count(searchData);
         real->GetFirstConstructablePositionAsync(start, searchData, std::move(token), std::move(callback));
     }
     void GetConstructableCameraPositionAsync(engine::Vector2Int start, const SearchData& searchData,
                                              tasks::CancellationToken token, CellCallback callback) override {
-        searchedTypes.push_back(searchData.ObjectTypeId);
+        Count(searchData);
         real->GetConstructableCameraPositionAsync(start, searchData, std::move(token), std::move(callback));
     }
 
     std::shared_ptr<MapObjectPlacementService> real;
     std::vector<int> searchedTypes;
+
+private:
+    void Count(const SearchData& searchData) {
+        if (searchData.ObjectTypeId > 0) {
+            searchedTypes.push_back(searchData.ObjectTypeId);
+        }
+    }
 };
 
 class RecordingHighlightController final : public IHighlightController {

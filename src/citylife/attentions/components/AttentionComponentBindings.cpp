@@ -1,6 +1,7 @@
 #include "citylife/attentions/AttentionsBindings.h"
 #include "citylife/attentions/components/BuildingAttentionComponent.h"
 #include "citylife/attentions/components/CharacterAttentionComponent.h"
+#include "citylife/attentions/components/ChestRewardAttentionComponents.h"
 #include "citylife/attentions/components/LockedAreaAttentionComponent.h"
 #include "citylife/attentions/components/RewardAttentionComponent.h"
 #include "citylife/attentions/components/TimerAttentionComponent.h"
@@ -29,6 +30,10 @@ void BindAttentionComponents(ioc::Context& context) {
         "LockedAreaAttentionComponent");
     binder.Bind<IMapObjectViewComponent>().To<RewardAttentionComponent>().ToName("RewardAttentionComponent");
     binder.Bind<IMapObjectViewComponent>().To<TimerAttentionComponent>().ToName("TimerAttentionComponent");
+    binder.Bind<IMapObjectViewComponent>().To<ChestRewardAttentionComponent>().ToName(
+        "ChestRewardAttentionComponent");
+    binder.Bind<IMapObjectViewComponent>().To<ChestRewardSwitcherAttentionComponent>().ToName(
+        "ChestRewardSwitcherAttentionComponent");
 }
 
 }  // namespace fd
