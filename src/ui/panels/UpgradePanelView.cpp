@@ -48,7 +48,7 @@
 #include "trade/ProductCountCardTemplate.h"
 #include "ui/framework/PanelTemplateParts.h"
 #include "ui/framework/UIMediatorContainer.h"
-#include "ui/panels/BuildingPanelMediator.h"
+#include "ui/panels/upgrade/UpgradePanelMediator.h"
 #include "vocabulary/MapObjectId.h"
 #include "vocabulary/MapObjectintTypes.h"
 
@@ -472,9 +472,7 @@ void RegisterUpgradePanel(assets::TemplateRegistry& registry) {
 
 void UpgradePanelBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
-    context.GetMediationBinder()
-        .Bind<UIMediatorContainer>()
-        .To<BuildingPanelMediator<IMapBuilding, UpgradePanelView, IUpgradePanelView>>();
+    context.GetMediationBinder().Bind<UIMediatorContainer>().To<UpgradePanelMediator<UpgradePanelView>>();
     if (binder.HasBinding<assets::TemplateRegistry>()) {
         RegisterUpgradePanel(*binder.GetInstance<assets::TemplateRegistry>());
     }

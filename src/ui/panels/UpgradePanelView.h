@@ -138,9 +138,8 @@ private:
     signals::ScopedConnection m_taxes;
 };
 
-// The upgrade panel's bindings: the generic building panel mediator under its key (until the
-// panel's own mediator is bound in its place), and its template where the context has the
-// template registry.
+// The upgrade panel's bindings: its own mediator (UpgradePanelMediator) under its key, and its
+// template where the context has the template registry.
 void UpgradePanelBinds(ioc::Context& context);
 // Registers the template "IUpgradePanelView" unless the registry has it.
 void RegisterUpgradePanel(assets::TemplateRegistry& registry);

@@ -16,12 +16,15 @@
 #include "contracts/data/shop/BuildingItemData.h"
 #include "contracts/ui/framework/IUIManager.h"
 #include "contracts/ui/framework/UISignals.h"
+#include "contracts/ui/hud/OnHudBottomPanelIsVisibleSignal.h"
+#include "contracts/ui/hud/OnHudButtonsIsClickableSignal.h"
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/popups/IPopupManager.h"
 #include "contracts/ui/popups/NotEnoughMoneyPopupSettings.h"
 #include "localserver/LocalServer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/signals/Signal.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
@@ -39,6 +42,7 @@
 #include "ui/panels/RewardTimerUIPiece.h"
 #include "ui/panels/UIPieceMarkers.h"
 #include "ui/panels/UpgradePanelView.h"
+#include "ui/panels/upgrade/UpgradePanelMediator.h"
 
 #include <gtest/gtest.h>
 
@@ -314,6 +318,36 @@ TEST_F(CityHallUpgradeGameTest, UpgradingTheCityHallCollectsItsAccruedTaxesFirst
 
 TEST_F(CityHallUpgradeGameTest, UpgradingTheCityHallWithoutAccruedTaxesCollectsNothing) {
     EXPECT_EQ(UpgradeCityHall(*game, false), (std::vector<std::string>{"/v1/user/building/113 upgrade"}));
+}
+
+// The game's own upgrade panel mediator drives the panel: while it is open the HUD's bottom panel is
+// hidden and its buttons unclickable, the panel keeps the building, and the upgrade's close gives the
+// HUD back.
+TEST_F(CityHallUpgradeGameTest, TheUpgradePanelHidesTheHudUntilTheUpgradeClosesIt) {
+    auto* mediator = game->Find<UpgradePanelMediator<UpgradePanelView>>(true);
+    ASSERT_NE(mediator, nullptr) << "registered for the game's upgrade panel";
+    std::vector<std::string> events;
+    signals::ConnectionGroup connections;
+    connections += game->Get<OnHudBottomPanelIsVisibleSignal>()->AddListener(
+        [&events](bool visible) { events.push_back(std::string("bottom ") + (visible ? "on" : "off")); });
+    connections += game->Get<OnHudButtonsIsClickableSignal>()->AddListener([&events](bool clickable) {
+        events.push_back(std::string("buttons ") + (clickable ? "on" : "off"));
+    });
+    ICityMap* town = game->Get<IGameManager>()->GetMap(BusinessSectorsTypes::Town);
+    const auto hall = std::dynamic_pointer_cast<IMapBuilding>(town->GetMapObjectById(Id_IMapObject(113)));
+    ASSERT_NE(hall, nullptr);
+    Open(typeid(IUpgradePanelView), hall);
+    EXPECT_EQ(mediator->CurrentModel(), hall);
+    EXPECT_EQ(events, (std::vector<std::string>{"bottom off", "buttons off"}));
+    auto* panel =
+        dynamic_cast<UpgradePanelView*>(game->Get<IUIManager>()->GetActiveView(typeid(IUpgradePanelView)));
+    ASSERT_NE(panel, nullptr);
+    events.clear();
+    panel->OnUpgradeButtonClick();
+    ASSERT_TRUE(game->WaitForRequests("PUT", "/v1/user/building/113", 1)) << game->LogText();
+    game->RunFrames(30);
+    EXPECT_EQ(game->Get<IUIManager>()->GetActiveView(typeid(IUpgradePanelView)), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"bottom on", "buttons on"}));
 }
 
 // The city hall's upgrade, its shortage popup answered by the test.

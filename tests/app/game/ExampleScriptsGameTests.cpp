@@ -49,6 +49,7 @@
 #include "contracts/ui/panels/ISoukPanelView.h"
 #include "contracts/ui/panels/IWarehouseView.h"
 #include "contracts/ui/popups/IPopupManager.h"
+#include "contracts/ui/popups/ShowInfoPopupSignal.h"
 #include "contracts/ui/popups/SkipTimerPopupSettings.h"
 #include "contracts/views/map/IWorldSpaceCanvas.h"
 #include "data/localdata/ILocalDataManager.h"
@@ -2041,6 +2042,37 @@ TEST_F(ExampleScriptsGameTest, ARefusedDropFreesTheCells) {
         game->Get<IMapObjectPlacementService>()->IsNotLocked(cell, {2, 2}, BusinessSectorsTypes::Town))
         << "the cells are free after the refusal";
     EXPECT_TRUE(game->Logged("Popup NetworkErrorPopup Show")) << "the error handling shows the failure";
+}
+
+// The Town filling up between the warehouse tooltip's show (a drop was possible then) and the press
+// of its drop button: the no-space popup, nothing placed, paid or sent.
+TEST_F(ExampleScriptsGameTest, ADropWithNoSpaceLeftShowsTheNoSpacePopup) {
+    const auto drops = [&] { return Sent("POST", "/v1/user/product/drop"); };
+    bool filled = false;
+    std::vector<std::string> infos;
+    signals::ConnectionGroup listened;
+    bool listening = false;
+    int coins = -1;
+    eachFrame = [&] {
+        if (game == nullptr || game->Context() == nullptr) {
+            return;
+        }
+        if (!listening && game->Logged(WholeGame::kGameReadyLine)) {
+            listening = true;
+            listened += game->Get<ShowInfoPopupSignal>()->AddListener(
+                [&infos](const InfoPopupRequest& request) { infos.push_back(request.Title); });
+        }
+        if (!filled && game->Logged("Scripted input: pressed Items/Product4")) {
+            filled = true;
+            coins = game->Get<IPlayerResources>()->SoftCurrency();
+            game->Get<IMapObjectPlacementService>()->LockLocation({0, 0}, {1000, 1000},
+                                                                  BusinessSectorsTypes::Town);
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(RunScript("warehouse-tooltip.txt", [&] { return !infos.empty(); }));
+    EXPECT_EQ(infos, (std::vector<std::string>{"UICommon/NO_SPACE_MAP_TITLE"}));
+    EXPECT_TRUE(drops().empty()) << "nothing sent";
+    EXPECT_EQ(game->Get<IPlayerResources>()->SoftCurrency(), coins) << "nothing paid";
 }
 
 // A player without an extra worker opens the workers shop from the HUD and takes the free worker:

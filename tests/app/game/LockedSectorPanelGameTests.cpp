@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -221,6 +222,31 @@ TEST_F(LockedSectorPanelGameTest, TheShownSectorIsHighlightedAndTakesItsFocusCol
     // Another sector's id changes nothing.
     sector->OnHighlightSectorColor(kOtherSector, true, selected->Material());
     EXPECT_EQ(front->SharedMaterial(), own);
+}
+
+// However the panel closes (its mediator's hide, or the UI manager closing its view outright), the
+// HUD comes back and the sector loses its highlight.
+TEST_F(LockedSectorPanelGameTest, HudBackOnClose) {
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"the mediator's hide", [this] { game->Find<LockedSectorPanelMediator>()->Hide(); }},
+        {"the manager's close",
+         [this] { game->Get<IUIManager>()->CloseView(typeid(ILockedSectorPanelView)); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        hud.clear();
+        ASSERT_NE(Open(), nullptr) << game->LogText();
+        EXPECT_EQ(hud, (std::vector<bool>{false}));
+        row.close();
+        EXPECT_TRUE(game->RunUntil([this] { return !hud.empty() && hud.back(); })) << "the HUD is back";
+        EXPECT_EQ(hud, (std::vector<bool>{false, true}));
+        EXPECT_FALSE(sector->IsActiveView);
+        EXPECT_EQ(Panel(), nullptr);
+    }
 }
 
 // Short of coins when the last slot is loaded: the money popup, nothing paid, nothing sent, and

@@ -22,6 +22,8 @@
 #include "ui/UiSceneFixture.h"
 #include "ui/framework/UIMediatorContainer.h"
 #include "ui/framework/UIPanelView.h"
+#include "ui/panels/BuildingPanelMediator.h"
+#include "ui/panels/UpgradePanelView.h"
 #include "ui/panels/upgrade/UpgradeLongTapControl.h"
 #include "ui/panels/upgrade/UpgradePanelMediator.h"
 #include "ui/panels/upgrade/UpgradeWithProductsPanelMediator.h"
@@ -65,14 +67,20 @@ TEST(UpgradeWithProductsPanelMediatorTest, TheDwellingLineShowsThePopulationGain
     }
 }
 
-// The upgrade panel of a building, over a view of the test's own.
+// The upgrade panel of a building, over a view and a key of the test's own (the game binds its own
+// mediator to IUpgradePanelView).
+class IUpgradeTestPanelView {
+public:
+    virtual ~IUpgradeTestPanelView() = default;
+};
 class UpgradeTestPanelView final : public engine::CloneableComponent<UpgradeTestPanelView, UIPanelView> {
 public:
     UpgradeTestPanelView() = default;
     UpgradeTestPanelView(const UpgradeTestPanelView& other) : CloneableComponent(other) {}
-    std::optional<std::type_index> PanelKey() const override { return typeid(IUpgradePanelView); }
+    std::optional<std::type_index> PanelKey() const override { return typeid(IUpgradeTestPanelView); }
 };
-class UpgradeTestPanelMediator final : public UpgradePanelMediator<UpgradeTestPanelView> {
+class UpgradeTestPanelMediator final
+    : public UpgradePanelMediator<UpgradeTestPanelView, IUpgradeTestPanelView> {
 public:
     using UpgradePanelMediator::CurrentModel;
 };
@@ -95,7 +103,7 @@ protected:
     void SetUp() override {
         UiSceneFixture::SetUp();
         context.GetInjectionBinder().Bind<IGameCamera>().ToValue(testing::Unowned(camera));
-        registry.Register(ioc::ShortTypeName(typeid(IUpgradePanelView)), [](engine::GameObject& root) {
+        registry.Register(ioc::ShortTypeName(typeid(IUpgradeTestPanelView)), [](engine::GameObject& root) {
             root.AddComponent<ui::RectTransform>();
             root.AddComponent<UpgradeTestPanelView>();
         });
@@ -105,6 +113,10 @@ protected:
         container.AddComponent<UIMediatorContainer>();
         mediator = container.GetComponent<UpgradeTestPanelMediator>();
         ASSERT_NE(mediator, nullptr);
+        gameMediator = container.GetComponent<UpgradePanelMediator<UpgradePanelView>>();
+        genericMediator =
+            container
+                .GetComponent<BuildingPanelMediator<IMapBuilding, UpgradePanelView, IUpgradePanelView>>();
         connections += Instance<OnHudBottomPanelIsVisibleSignal>().AddListener(
             [this](bool visible) { events.push_back(std::string("bottom ") + (visible ? "on" : "off")); });
         connections += Instance<OnHudButtonsIsClickableSignal>().AddListener([this](bool clickable) {
@@ -116,18 +128,22 @@ protected:
 
     FocusCamera camera;
     UpgradeTestPanelMediator* mediator = nullptr;
+    UpgradePanelMediator<UpgradePanelView>* gameMediator = nullptr;
+    BuildingPanelMediator<IMapBuilding, UpgradePanelView, IUpgradePanelView>* genericMediator = nullptr;
     std::vector<std::string> events;
     signals::ConnectionGroup connections;
 };
 
 TEST_F(UpgradePanelMediatorTest, TheHudHidesWhileOpenAndTheCameraFliesToTheBuilding) {
+    EXPECT_NE(gameMediator, nullptr) << "the game's upgrade panel has its own mediator";
+    EXPECT_EQ(genericMediator, nullptr) << "and no generic building panel mediator beside it";
     const std::shared_ptr<IMapBuilding> building = std::make_shared<test::StubMapBuilding>();
-    Instance<ShowWindowSignal>().Dispatch(typeid(IUpgradePanelView), std::any(building));
+    Instance<ShowWindowSignal>().Dispatch(typeid(IUpgradeTestPanelView), std::any(building));
     EXPECT_EQ(mediator->CurrentModel(), building);
     EXPECT_EQ(events, (std::vector<std::string>{"bottom off", "buttons off", "touch moved", "touch moved"}));
     EXPECT_EQ(camera.focused.size(), 2u) << "once when shown and once after the show";
     events.clear();
-    Instance<HideWindowSignal>().Dispatch(typeid(IUpgradePanelView));
+    Instance<HideWindowSignal>().Dispatch(typeid(IUpgradeTestPanelView));
     ASSERT_TRUE(TickUntil([this] { return !events.empty(); }));
     EXPECT_EQ(events, (std::vector<std::string>{"bottom on", "buttons on"}));
 }

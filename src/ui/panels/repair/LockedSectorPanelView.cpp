@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "contracts/ui/framework/IUIManager.h"
 #include "core/input/InputTools.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Physics.h"
@@ -15,6 +16,23 @@
 
 namespace fd {
 
+void LockedSectorPanelView::Inject(ioc::Injector& in) {
+    PanelView::Inject(in);
+    in.IfBound(jUIManager);
+}
+
+void LockedSectorPanelView::Update() {
+    if (!Visible()) {
+        m_hidingClosed = false;
+        return;
+    }
+    if (!m_hidingClosed && jUIManager != nullptr &&
+        jUIManager->GetActiveView(typeid(ILockedSectorPanelView)) != static_cast<UIView*>(this)) {
+        m_hidingClosed = true;
+        Hide();
+    }
+}
+
 void LockedSectorPanelView::Initialize(const std::any& targetView) {
     PanelView::Initialize(targetView);
     if (engine::GameObject* title = ui::FindDescendant(GetGameObject(), kTitle)) {
@@ -25,6 +43,7 @@ void LockedSectorPanelView::Initialize(const std::any& targetView) {
 }
 
 void LockedSectorPanelView::Show() {
+    m_hidingClosed = false;
     PanelView::Show();
     m_slots.DisconnectAll();
     for (DraggableUpgradeItem* slot : UpgradeItems()) {

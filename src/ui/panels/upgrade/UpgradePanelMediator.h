@@ -14,18 +14,18 @@
 
 namespace fd {
 
-// The mediator of a building's upgrade panel (keyed by IUpgradePanelView), over the panel's view
-// class TView: it keeps the shown building, flies the camera to it (on show and again after it,
-// with the camera's own zoom) and marks the opening touch as moved, and hides the HUD's bottom
-// panel and makes its buttons unclickable while the panel is open. A show with an argument that is
-// no building keeps none and moves nothing. Main thread only.
-template <typename TView>
-class UpgradePanelMediator : public UIMediator<TView, IUpgradePanelView> {
-    using Base = UIMediator<TView, IUpgradePanelView>;
+// The mediator of a building's upgrade panel (keyed by TKey, the game's IUpgradePanelView), over
+// the panel's view class TView: it keeps the shown building, flies the camera to it (on show and again after
+// it, with the camera's own zoom) and marks the opening touch as moved, and hides the HUD's bottom panel and
+// makes its buttons unclickable while the panel is open. A show with an argument that is no building keeps
+// none and moves nothing. Main thread only.
+template <typename TView, typename TKey = IUpgradePanelView>
+class UpgradePanelMediator : public UIMediator<TView, TKey> {
+    using Base = UIMediator<TView, TKey>;
 
 public:
     void Inject(ioc::Injector& in) override {
-        UIMediator<TView, IUpgradePanelView>::Inject(in);
+        Base::Inject(in);
         in(jOnHudBottomPanelIsVisibleSignal)(jOnHudButtonsIsClickableSignal)(jSignalOnMapMovedUnderTouch)(jGameCamera);
     }
     OnHudBottomPanelIsVisibleSignal* jOnHudBottomPanelIsVisibleSignal = nullptr;
