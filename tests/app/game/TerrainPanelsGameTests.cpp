@@ -23,7 +23,9 @@
 #include "support/RequestParameter.h"
 #include "support/SceneCamera.h"
 #include "support/WholeGame.h"
+#include "ui/framework/BaseSpecialEffect.h"
 #include "ui/framework/UIView.h"
+#include "ui/framework/effects/TextCounterEffect.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelView.h"
 #include "ui/hud/panels/HudSignals.h"
 #include "ui/hud/panels/HudTerrainPanelView.h"
@@ -208,6 +210,12 @@ TEST_F(TerrainPanelsGameTest, TheRoadItemOpensTheBarDrawingItAndItsCounterFollow
         {{{12, 30}, {13, 30}}, 2, 1},
         {{{14, 30}}, 3, 0},  // a tap adds one cell, the last free copy: the counter hides
     };
+    BaseSpecialEffect* effect = bar->StorageCounterEffect();
+    ASSERT_NE(effect, nullptr);
+    ASSERT_NE(bar->CounterLabel(), nullptr);
+    game->RunFrames(60);
+    EXPECT_EQ(bar->CounterLabel()->GetStringValue(), "3") << "the label counts to the free copies";
+    EXPECT_FALSE(effect->IsPlaying()) << "played in";
     for (const Drawn& drawing : drawings) {
         Swipe(drawing.cells);
         EXPECT_EQ(roads->GetRoadsCount(), drawing.drawn) << game->LogText();
@@ -215,14 +223,20 @@ TEST_F(TerrainPanelsGameTest, TheRoadItemOpensTheBarDrawingItAndItsCounterFollow
     }
 
     // The confirm panel's buttons stand in the bar's place; its cancel drops the drawing and the
-    // bar comes back drawing the same road with all its free copies.
+    // bar comes back drawing the same road with all its free copies. The panel came up as the
+    // counter played out, which cut that short: the group is hidden at once.
     EXPECT_FALSE(BarShown());
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_FALSE(effect->GetGameObject().ActiveSelf());
     ASSERT_TRUE(PressConfirmPanel(BuildConfirmPanelView::kCancelButton)) << game->LogText();
     EXPECT_TRUE(BarShown()) << game->LogText();
     EXPECT_TRUE(bar->RoadCreationEnabled());
     EXPECT_TRUE(controller->IsCreateRoad());
     EXPECT_EQ(roads->GetRoadsCount(), 0);
     EXPECT_EQ(bar->ShownFreeCount(), 3);
+    EXPECT_TRUE(effect->GetGameObject().ActiveSelf());
+    game->RunFrames(60);
+    EXPECT_EQ(bar->CounterLabel()->GetStringValue(), "3") << "counted back up";
 
     modeSignals.clear();
     ASSERT_TRUE(PressBar(TerrainRoadPanelView::kCloseConstructRoadPanelButton));

@@ -1,9 +1,11 @@
 #include <any>
+#include <optional>
 #include <vector>
 
 #include "contracts/ui/hud/ConstructConfirmSignals.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiQueries.h"
+#include "ui/framework/widgets/RewardsContainer.h"
 #include "ui/hud/BuildConfirmPanelFixture.h"
 #include "ui/hud/buildconfirm/ConstractConfirmPanelView.h"
 #include "ui/hud/buildconfirm/ConstructConfirmPanelModel.h"
@@ -88,8 +90,28 @@ TEST_F(ConstructConfirmPanelTest, APriceShowsItsAmountAndAHideRunsTheClearAction
     Price price;
     price.PriceType = PriceType::Soft;
     price.SoftPrice = 40;
+    // Every price type's icon is the same template here: the panel shows a copy under its root.
+    engine::GameObject iconTemplate("SoftIcon");
+    CurrencyContainer currencies;
+    for (int type = 0; type < 100; ++type) {
+        currencies.Map[type] = &iconTemplate;
+    }
+    RewardsContainer icons;
+    icons.Currencies = &currencies;
+    panel.SetRewardsContainer(&icons);
     panel.SetPrice(price);
     EXPECT_EQ(panel.CostCountText()->GetComponent<ui::TextLabel>()->Text(), "40");
+    ASSERT_NE(panel.SpawnedProduct(), nullptr) << "the price's icon";
+    engine::GameObject* root = panel.SpawnedProduct()->Parent();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Name(), ConstractConfirmPanelView::kProductRoot);
+    panel.SetPrice(price);
+    engine.Tick(0.0f);
+    EXPECT_EQ(root->ChildCount(), 1u) << "a new price replaces the icon";
+    panel.SetPrice(std::nullopt);
+    engine.Tick(0.0f);
+    EXPECT_EQ(panel.SpawnedProduct(), nullptr);
+    EXPECT_EQ(root->ChildCount(), 0u) << "no price, no icon";
     int cleared = 0;
     panel.ViewClear = [&cleared] { ++cleared; };
     panel.Hide();

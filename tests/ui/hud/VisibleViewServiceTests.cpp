@@ -11,11 +11,13 @@
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/localization/TranslationTable.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "support/GameCameraStub.h"
 #include "ui/hud/VisibleViewService.h"
 #include "ui/hud/worldbuttons/LongTapProgressBindings.h"
+#include "ui/hud/worldbuttons/RockWorldButtonView.h"
 #include "ui/hud/worldbuttons/WorldButtonViews.h"
 #include "ui/hud/worldspace/WorldSpaceCanvas.h"
 #include "vocabulary/IGameService.h"
@@ -46,11 +48,13 @@ protected:
         binder.Bind<engine::Engine>().ToValue(engine);
         binder.Bind<tween::Tweener>().ToValue(tweener);
         binder.Bind<assets::TemplateRegistry>().ToValue(templates);
+        binder.Bind<localization::TranslationTable>().ToValue(table);
         binder.Bind<IGameCamera>().ToValue(std::static_pointer_cast<IGameCamera>(camera));
         context.GetCommandBinder().BindSignal<SignalOnConstructControllerChangeState>();
         BindVisibleViewService(binder);
         LongTapProgressBinds(context);
         RegisterWorldButtonTemplates(templates);
+        RegisterRockWorldButtonTemplate(templates);
         context.Start();
         service = binder.GetInstance<IVisibleViewService>().get();
         ASSERT_NE(service, nullptr);
@@ -81,6 +85,7 @@ protected:
     engine::Engine engine;
     tween::Tweener tweener{engine};
     assets::TemplateRegistry templates;
+    localization::TranslationTable table;
     std::shared_ptr<fd::testing::GameCameraStub> camera = std::make_shared<fd::testing::GameCameraStub>();
     ioc::Context context;
     IVisibleViewService* service = nullptr;
@@ -178,6 +183,37 @@ TEST_F(VisibleViewServiceTest, AWorldButtonFollowsConstructModeWhileShownAndLeav
     engine::DestroyImmediate(&doomed.GetGameObject());
     Construct(false);  // under AddressSanitizer, a call on the destroyed button would fail here
     Construct(true);
+}
+
+// The rock's mine button follows construct mode like the other world buttons while shown; given
+// back to the canvas it leaves the service, and taken again it starts seen whatever construct mode
+// left on it.
+TEST_F(VisibleViewServiceTest, TheMineButtonFollowsConstructModeWhileShownAndLeavesWhenGivenBack) {
+    const auto alpha = [](const RockWorldButtonView& button) {
+        return button.GetGameObject().GetComponent<ui::CanvasGroup>()->Alpha();
+    };
+    auto* button = dynamic_cast<RockWorldButtonView*>(canvas->PopMineButton());
+    ASSERT_NE(button, nullptr);
+    button->Show(MineButtonData());
+    Construct(true);
+    EXPECT_FLOAT_EQ(alpha(*button), 0.0f);
+    EXPECT_TRUE(button->IsShown()) << "transparent, the button stays the rock's";
+    Construct(false);
+    EXPECT_FLOAT_EQ(alpha(*button), 1.0f);
+
+    Construct(true);
+    button->Hide();
+    canvas->PushMineButton(button);
+    Construct(false);
+    EXPECT_EQ(button->VisibleCounter(), 0) << "given back, the button is no longer told";
+    auto* again = dynamic_cast<RockWorldButtonView*>(canvas->PopMineButton());
+    ASSERT_EQ(again, button) << "the pool hands the same button out again";
+    again->Show(MineButtonData());
+    EXPECT_FLOAT_EQ(alpha(*again), 1.0f) << "taken again it starts seen";
+
+    Construct(true);
+    engine::DestroyImmediate(&again->GetGameObject());
+    Construct(false);  // under AddressSanitizer, a call on the destroyed button would fail here
 }
 
 }  // namespace visible_view_service_tests

@@ -4,7 +4,9 @@
 
 #include "contracts/ui/framework/UiColors.h"
 #include "contracts/ui/hud/ConstructConfirmSignals.h"
+#include "contracts/ui/hud/IIconProvider.h"
 #include "platform/assets/TemplateRegistry.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "platform/ioc/TypeName.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "tutorial/TutorialConstructSignals.h"
+#include "ui/framework/widgets/RewardsContainer.h"
 #include "ui/hud/buildconfirm/ConstructConfirmPanelModel.h"
 #include "views/mapobjects/MapObjectView.h"
 
@@ -24,6 +27,7 @@ ConstractConfirmPanelView::~ConstractConfirmPanelView() = default;
 void ConstractConfirmPanelView::Inject(ioc::Injector& in) {
     UIPanelView::Inject(in);
     in(jSignalTutorialOnConfirmConstruct)(jSignalOnCancelConstractInView)(jSignalOnConfirmConstractInView)(Model);
+    in.IfBound(jIconProvider);
 }
 
 engine::GameObject* ConstractConfirmPanelView::FindPart(std::string_view name) const {
@@ -102,6 +106,19 @@ void ConstractConfirmPanelView::SetPrice(const std::optional<Price>& price) {
     engine::GameObject* count = CostCountText();
     if (auto* label = count != nullptr ? count->GetComponent<ui::TextLabel>() : nullptr) {
         label->SetText(price.has_value() ? std::to_string(price->GetPriceValue()) : std::string());
+    }
+    if (engine::GameObject* spawned = m_spawnedProduct.Get()) {
+        engine::Destroy(spawned);
+    }
+    m_spawnedProduct.Reset();
+    const RewardsContainer* container = m_rewardsContainer != nullptr
+                                            ? m_rewardsContainer
+                                            : (jIconProvider != nullptr ? jIconProvider->Rewards() : nullptr);
+    engine::GameObject* root = FindPart(kProductRoot);
+    const engine::GameObject* icon =
+        price.has_value() && container != nullptr ? container->GetView(*price) : nullptr;
+    if (icon != nullptr && root != nullptr) {
+        m_spawnedProduct = engine::ObjectRef<engine::GameObject>(engine::Instantiate(*icon, root));
     }
 }
 

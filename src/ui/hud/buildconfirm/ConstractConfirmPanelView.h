@@ -21,6 +21,8 @@ class Button;
 namespace fd {
 
 class ConstructConfirmPanelModel;
+class IIconProvider;
+class RewardsContainer;
 class MapObjectView;
 class SignalOnCancelConstractInView;
 class SignalOnConfirmConstractInView;
@@ -51,6 +53,7 @@ public:
     SignalOnCancelConstractInView* jSignalOnCancelConstractInView = nullptr;
     SignalOnConfirmConstractInView* jSignalOnConfirmConstractInView = nullptr;
     ConstructConfirmPanelModel* Model = nullptr;
+    IIconProvider* jIconProvider = nullptr;  // when bound: its rewards container gives the price icon
 
     ui::Button* ConfirmButton() const;
     ui::Button* CancelButton() const;
@@ -61,8 +64,13 @@ public:
     // The object being placed, which the accept hands to the tutorial.
     void SetTarget(MapObjectView* view);
     MapObjectView* Target() const { return m_constructedObjectView.Get(); }
-    // The price of the placement: its amount shows in the cost tile's label; none clears it.
+    // The price of the placement: its amount shows in the cost tile's label and a copy of its icon
+    // (from the rewards container) under kProductRoot, replacing the last one; none clears both.
     void SetPrice(const std::optional<Price>& price);
+    // The icons' container; unset, the icon provider's.
+    void SetRewardsContainer(const RewardsContainer* container) { m_rewardsContainer = container; }
+    // The price icon shown; nullptr without one.
+    engine::GameObject* SpawnedProduct() const { return m_spawnedProduct.Get(); }
     const std::optional<Price>& ShownPrice() const { return m_price; }
     // Run after every hide, when set.
     std::function<void()> ViewClear;
@@ -83,6 +91,8 @@ private:
 
     engine::ObjectRef<MapObjectView> m_constructedObjectView;
     std::optional<Price> m_price;
+    const RewardsContainer* m_rewardsContainer = nullptr;
+    engine::ObjectRef<engine::GameObject> m_spawnedProduct;
     rx::CompositeDisposable m_compositeDisposable;
     signals::ConnectionGroup m_clicks;
 };

@@ -19,6 +19,8 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/PanelTemplateParts.h"
 #include "ui/framework/UIMediatorContainer.h"
+#include "ui/framework/effects/FadeEffects.h"
+#include "ui/framework/effects/TextCounterEffect.h"
 #include "ui/framework/widgets/ButtonFeedback.h"
 #include "ui/hud/panels/HideBuildingsButtonView.h"
 #include "ui/hud/panels/HudBuildingsPanelView.h"
@@ -76,8 +78,13 @@ void BuildTerrainRoadPanel(engine::GameObject& slot) {
         .AddComponent<ui::Image>()
         .SetRaycastTarget(false);
     engine::GameObject& counter = Group(bar, TerrainRoadPanelView::kCounterGroup, {-320.0f, 50.0f});
+    auto& counterFade = counter.AddComponent<ui::CanvasGroup>();
+    counter.AddComponent<FadeCanvasGroupEffect>().SetTarget(&counterFade);
     counter.SetActive(false);
-    Stretched(counter, TerrainRoadPanelView::kCounter).AddComponent<ui::TextLabel>().SetRaycastTarget(false);
+    engine::GameObject& count = Stretched(counter, TerrainRoadPanelView::kCounter);
+    auto& countLabel = count.AddComponent<ui::TextLabel>();
+    countLabel.SetRaycastTarget(false);
+    count.AddComponent<TextCounterEffect>().TextComponent(&countLabel);
     engine::GameObject& toggle = Button(bar, TerrainRoadPanelView::kToggleButton, {-120.0f, 0.0f});
     Stretched(toggle, TerrainRoadPanelView::kAddRoadImage).AddComponent<ui::Image>().SetRaycastTarget(false);
     Stretched(toggle, TerrainRoadPanelView::kRemoveRoadImage)

@@ -23,12 +23,16 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Vector3.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "roads/IRoadConstructor.h"
 #include "roads/constructor/RoadConstructorContext.h"
 #include "roads/constructor/RoadConstructorParts.h"
+#include "ui/framework/BaseSpecialEffect.h"
+#include "ui/framework/effects/TextCounterEffect.h"
 #include "ui/hud/buildconfirm/BuildConfirmPanelView.h"
 #include "ui/hud/panels/HudSignals.h"
 #include "vocabulary/BuildingSubCategories.h"
@@ -54,7 +58,7 @@ void TerrainRoadPanelView::Inject(ioc::Injector& in) {
     in(
         jSignalPlayerOpenedPanel)(jSignalOnCancelConstruct)(jSignalOnConfirmConstructSucceed)(jSignalOnCancelConstractWithoutExit)(jSignalOnRoadControlsSetVisible)(jRoadConstructSetActiveSignal)(jOnHudBottomPanelWithoutPanelVisibleSignal)(jOnHudButtonsIsClickableSignal)(jSetBalanceCounterSignal)(jResetBalanceCounterSignal)(jSetBalancePanelElementActiveSignal)(jUiPanelOpenedSignal)(jSignalOnShowTilesMenu)(jSignalOnClickAdornmentItem)(jSignalOnRemoveTilesMode)(jOnShownBuildConfirmPanelSignal)(jBackgroundMoveSignal)(jSignalFreeItemsCountUpdateView)(jConstructionController)(jBuildingShopService)(jUIManager);
     in.IfBound(jRoadConstructor).IfBound(jRoadRemnoverContext).IfBound(jHintTutorial).IfBound(jHardTutorial);
-    in.IfBound(jResourcesManager);
+    in.IfBound(jResourcesManager).IfBound(jTweener);
 }
 
 engine::GameObject* TerrainRoadPanelView::FindPart(std::string_view name) const {
@@ -93,7 +97,17 @@ engine::GameObject* TerrainRoadPanelView::RoadContainer() const {
 
 int TerrainRoadPanelView::ShownFreeCount() const {
     engine::GameObject* group = FindPart(kCounterGroup);
-    return group != nullptr && group->ActiveSelf() ? m_shownFreeCount : 0;
+    return group != nullptr && group->ActiveSelf() && m_counterHide.Size() == 0 ? m_shownFreeCount : 0;
+}
+
+BaseSpecialEffect* TerrainRoadPanelView::StorageCounterEffect() const {
+    engine::GameObject* group = FindPart(kCounterGroup);
+    return group != nullptr ? group->GetComponent<BaseSpecialEffect>() : nullptr;
+}
+
+TextCounterEffect* TerrainRoadPanelView::CounterLabel() const {
+    engine::GameObject* counter = FindPart(kCounter);
+    return counter != nullptr ? counter->GetComponent<TextCounterEffect>() : nullptr;
 }
 
 bool TerrainRoadPanelView::IsRemovingRoads() const {
@@ -408,17 +422,70 @@ void TerrainRoadPanelView::ShowCounter(int count) {
     if (group == nullptr) {
         return;
     }
+    BaseSpecialEffect* effect = StorageCounterEffect();
     if (count <= 0) {
-        group->SetActive(false);
+        if (group->ActiveSelf()) {
+            HideCounter();
+        }
         return;
     }
-    group->SetActive(true);
-    m_shownFreeCount = count;
-    if (engine::GameObject* counter = FindPart(kCounter)) {
-        if (auto* label = counter->GetComponent<ui::Label>()) {
-            label->SetText(std::to_string(count));
+    if (!group->ActiveSelf() || m_counterHide.Size() != 0) {
+        // A hide still running is dropped: the group stays and plays in again.
+        m_counterHide.DisconnectAll();
+        if (effect != nullptr) {
+            effect->Cancel();
+        }
+        group->SetActive(true);
+        // The effect plays where it can be seen; in a hidden bar the group is simply shown.
+        if (effect != nullptr && group->ActiveInHierarchy()) {
+            effect->ProvideTweener(jTweener);
+            effect->Play();
+        } else if (auto* fade = group->GetComponent<ui::CanvasGroup>()) {
+            fade->SetAlpha(1.0f);
         }
     }
+    m_shownFreeCount = count;
+    if (TextCounterEffect* counter = CounterLabel()) {
+        counter->text(count);
+    } else if (engine::GameObject* label = FindPart(kCounter)) {
+        if (auto* text = label->GetComponent<ui::Label>()) {
+            text->SetText(std::to_string(count));
+        }
+    }
+}
+
+void TerrainRoadPanelView::CancelCounterEffect() {
+    const bool hiding = m_counterHide.Size() != 0;
+    if (BaseSpecialEffect* effect = StorageCounterEffect()) {
+        effect->Cancel();
+    }
+    // A play-in cut short leaves the group fully seen (a hide cut short has hidden it).
+    engine::GameObject* group = FindPart(kCounterGroup);
+    auto* fade = group != nullptr ? group->GetComponent<ui::CanvasGroup>() : nullptr;
+    if (!hiding && fade != nullptr && group->ActiveSelf()) {
+        fade->SetAlpha(1.0f);
+    }
+}
+
+void TerrainRoadPanelView::HideCounter() {
+    BaseSpecialEffect* effect = StorageCounterEffect();
+    engine::GameObject* group = FindPart(kCounterGroup);
+    if (effect == nullptr || group == nullptr || !group->ActiveInHierarchy()) {
+        m_counterHide.DisconnectAll();
+        SetPartActive(kCounterGroup, false);
+        return;
+    }
+    if (m_counterHide.Size() != 0) {
+        return;  // already on its way out
+    }
+    const auto hide = [this](ISpecialEffect* /*effect*/) {
+        m_counterHide.DisconnectAll();
+        SetPartActive(kCounterGroup, false);
+    };
+    m_counterHide += effect->EffectStopped().AddListener(hide);
+    m_counterHide += effect->EffectCanceled().AddListener(hide);
+    effect->ProvideTweener(jTweener);
+    effect->PlayReverse();
 }
 
 void TerrainRoadPanelView::FollowConfirmPanel(bool shown) {
@@ -441,7 +508,12 @@ void TerrainRoadPanelView::FollowConfirmPanel(bool shown) {
     }
     m_confirmConstructPanel = engine::ObjectRef<BuildConfirmPanelView>(panel);
     // The bar stands exactly while the confirm panel's buttons do not.
-    panel->OnEnabled = [this](bool active) { SetPartActive(kRoadContainer, !active); };
+    panel->OnEnabled = [this](bool active) {
+        SetPartActive(kRoadContainer, !active);
+        if (active) {
+            CancelCounterEffect();
+        }
+    };
     if (m_isRoadContainerEnabled) {
         SetPartActive(kRoadContainer, !panel->GetGameObject().ActiveSelf());
     }

@@ -18,10 +18,14 @@ namespace fd::ui {
 class Button;
 class Image;
 }  // namespace fd::ui
+namespace fd::tween {
+class Tweener;
+}
 
 namespace fd {
 
 class BackgroundMoveSignal;
+class BaseSpecialEffect;
 class BuildConfirmPanelView;
 class IUIManager;
 class IConstructionController;
@@ -48,6 +52,7 @@ class SignalOnRemoveTilesMode;
 class SignalOnRoadControlsSetVisible;
 class SignalOnShowTilesMenu;
 class SignalOnShownPanel;
+class TextCounterEffect;
 
 // The bar at the bottom of the HUD while the player draws or removes roads, walls or tiles. A
 // terrain item chosen in the terrain panel (or a wall tapped on the map) opens it drawing that
@@ -108,14 +113,20 @@ public:
     IHardTutorial* jHardTutorial = nullptr;                  // when bound: the tutorial is over
     IResourcesManager* jResourcesManager = nullptr;          // when bound
     IUIManager* jUIManager = nullptr;
+    tween::Tweener* jTweener = nullptr;  // when bound: the counter group's effect runs on it
 
     bool IsRoadContainerEnabled() const { return m_isRoadContainerEnabled; }
     void IsRoadContainerEnabled(bool value);
     bool RoadCreationEnabled() const { return m_roadCreationEnabled; }
     bool RoadRemoveEnabled() const { return m_roadRemoveEnabled; }
     const MapObjectId& BuildingObjectId() const { return m_buildingObjectId; }
-    // The free copies shown; 0 while the counter group is hidden.
+    // The free copies shown; 0 while the counter group is hidden or on its way out.
     int ShownFreeCount() const;
+    // The counter group's effect (kStorageCounterEffect's fade): played as the group shows, reversed
+    // before it hides, cancelled when the confirm panel shows; nullptr without it.
+    BaseSpecialEffect* StorageCounterEffect() const;
+    // The counting label of kCounter; nullptr without it.
+    TextCounterEffect* CounterLabel() const;
 
     // What the tutorial steps point at; nullptr when the part is missing.
     ui::Button* CloseConstructRoadPanelButton() const;
@@ -157,6 +168,10 @@ private:
     void BalancePreview(bool on);
     void UpdateFreeCounter(bool isDecrease, int roadTypeId);
     void ShowCounter(int count);
+    // Plays the counter group's effect in reverse and hides the group when it ends or is cancelled.
+    void HideCounter();
+    // Cancels the counter group's effect (the confirm panel came up).
+    void CancelCounterEffect();
     void FollowConfirmPanel(bool shown);
     void SetToggled(std::string_view image, bool toggled) const;
     void ShowItemPicture();
@@ -173,6 +188,8 @@ private:
     signals::ConnectionGroup m_listeners;
     signals::ScopedConnection m_freeCount;
     signals::ScopedConnection m_modeEnd;
+    // The one-shot listeners of the counter group's reversed effect.
+    signals::ConnectionGroup m_counterHide;
 };
 
 // The terrain road panel's mediator: the view is its own mediator, this one has nothing to do.

@@ -1,10 +1,12 @@
 #include "ui/hud/worldbuttons/RockWorldButtonView.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "contracts/camera/IGameCamera.h"
 #include "contracts/ui/framework/UiColors.h"
+#include "contracts/ui/hud/IVisibleViewService.h"
 #include "core/localization/LocalizationUtils.h"
 #include "core/utilities/UiUtilities.h"
 #include "platform/assets/TemplateRegistry.h"
@@ -40,6 +42,42 @@ void SetPartActive(const engine::GameObject& root, std::string_view part, bool a
 void RockWorldButtonView::Inject(ioc::Injector& in) {
     ioc::View::Inject(in);
     in(jGameCamera)(jTranslationTable);
+    in.IfBound(jVisibleViewService);
+}
+
+void RockWorldButtonView::OnDestroy() {
+    LeaveVisibleViews();
+    ioc::View::OnDestroy();
+}
+
+void RockWorldButtonView::LeaveVisibleViews() {
+    if (jVisibleViewService != nullptr) {
+        jVisibleViewService->Remove(*this);
+    }
+}
+
+void RockWorldButtonView::Retain() {
+    m_retained = true;
+    m_isVisible = true;
+    m_visibleCounter = 1;
+    ApplyAlpha();
+}
+
+void RockWorldButtonView::SetVisible(bool visible) {
+    m_isVisible = visible;
+    m_visibleCounter = visible ? m_visibleCounter + 1 : std::max(0, m_visibleCounter - 1);
+    ApplyAlpha();
+}
+
+bool RockWorldButtonView::IsOpaque() const {
+    const auto* group = GetGameObject().GetComponent<ui::CanvasGroup>();
+    return group == nullptr || group->Alpha() >= 1.0f;
+}
+
+void RockWorldButtonView::ApplyAlpha() const {
+    if (auto* group = GetGameObject().GetComponent<ui::CanvasGroup>()) {
+        group->SetAlpha(m_visibleCounter >= 1 ? 1.0f : 0.0f);
+    }
 }
 
 ui::Button* RockWorldButtonView::Button() const {
@@ -75,16 +113,21 @@ void RockWorldButtonView::Show(const MineButtonData& data) {
         m_click = button->OnClick().AddListener([this] { OnClick(); });
     }
     GetGameObject().SetActive(true);
+    if (jVisibleViewService != nullptr) {
+        jVisibleViewService->Add(*this);
+    }
     Follow();
 }
 
 void RockWorldButtonView::Hide() {
+    LeaveVisibleViews();
     m_shown = false;
     m_click.Disconnect();
     GetGameObject().SetActive(false);
 }
 
 void RockWorldButtonView::Restore() {
+    LeaveVisibleViews();
     m_click.Disconnect();
     m_data = MineButtonData();
     m_shown = false;

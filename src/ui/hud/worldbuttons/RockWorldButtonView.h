@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "contracts/ui/hud/IVisibleView.h"
 #include "contracts/views/map/IMineWorldButton.h"
 #include "core/pools/IPoolable.h"
 #include "platform/engine/Component.h"
@@ -20,6 +22,7 @@ class Button;
 }
 
 class IGameCamera;
+class IVisibleViewService;
 namespace localization {
 class TranslationTable;
 }
@@ -32,10 +35,13 @@ class TranslationTable;
 // runs the rock's buy action. It stands at the screen point of the rock's world point, placed
 // again after each frame's moves. Shown, its object is named kObjectName. Template
 // "RockWorldButtonView": a button on the root, the labels "Title", "Action", "Price", "Counter" and
-// "Timer", the holder "Partitions" and the parts "Worker" and "Info". Main thread only.
+// "Timer", the holder "Partitions" and the parts "Worker" and "Info". Like the other world buttons it
+// is registered with the visible view service while shown, so it turns transparent while a building
+// or road is placed and comes back after. Main thread only.
 class RockWorldButtonView final : public engine::CloneableComponent<RockWorldButtonView, ioc::View>,
                                   public IMineWorldButton,
-                                  public IPoolable {
+                                  public IPoolable,
+                                  public IVisibleView {
 public:
     static constexpr const char* kTemplateName = "RockWorldButtonView";
     static constexpr const char* kObjectName = "MineButton";
@@ -56,16 +62,25 @@ public:
     void Inject(ioc::Injector& in) override;
     IGameCamera* jGameCamera = nullptr;                           // not owned
     localization::TranslationTable* jTranslationTable = nullptr;  // not owned
+    // Held shared, as the button may outlive the context's other services at the end of the game.
+    std::shared_ptr<IVisibleViewService> jVisibleViewService;  // when bound
 
     // IMineWorldButton.
     void Show(const MineButtonData& data) override;
     void Hide() override;
 
-    // IPoolable.
-    void Retain() override { m_retained = true; }
+    // IPoolable. Taken from its pool the button starts visible, whatever its last use left.
+    void Retain() override;
     void Release() override { m_retained = false; }
     void Restore() override;
     bool IsRetained() const override { return m_retained; }
+
+    // IVisibleView: a count, as on the other world buttons; each SetVisible(true) balances a
+    // SetVisible(false), one at 0 is lost. Only the alpha follows it.
+    bool Visible() const override { return m_isVisible; }
+    void SetVisible(bool visible) override;
+    int VisibleCounter() const { return m_visibleCounter; }
+    bool IsOpaque() const;
 
     // The press: runs the rock's buy action while shown.
     void OnClick() const;
@@ -81,14 +96,19 @@ public:
 
 protected:
     void LateUpdate() override { Follow(); }
+    void OnDestroy() override;
 
 private:
     void Follow();
+    void ApplyAlpha() const;
+    void LeaveVisibleViews();
 
     MineButtonData m_data;
     MinePartitionCounter m_counter;
     bool m_retained = false;
     bool m_shown = false;
+    bool m_isVisible = true;
+    int m_visibleCounter = 1;
     signals::ScopedConnection m_click;
 };
 
