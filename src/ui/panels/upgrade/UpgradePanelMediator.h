@@ -25,7 +25,7 @@ class UpgradePanelMediator : public UIMediator<TView, TKey> {
 
 public:
     void Inject(ioc::Injector& in) override {
-        Base::Inject(in);
+        UIMediator<TView, TKey>::Inject(in);
         in(jOnHudBottomPanelIsVisibleSignal)(jOnHudButtonsIsClickableSignal)(jSignalOnMapMovedUnderTouch)(jGameCamera);
     }
     OnHudBottomPanelIsVisibleSignal* jOnHudBottomPanelIsVisibleSignal = nullptr;
