@@ -295,4 +295,21 @@ std::string DraggableUpgradeItem::CounterBackground() const {
     return back != nullptr && back->GetSprite().has_value() ? back->GetSprite()->name : std::string();
 }
 
+UpgradeItemStatus DraggableUpgradeItem::CurrentStatus() const {
+    switch (m_status) {
+        case DraggableUpgradeItemStatus::Empty: return UpgradeItemStatus::Empty;
+        case DraggableUpgradeItemStatus::ProductsNotEnought: return UpgradeItemStatus::ProductsNotEnought;
+        case DraggableUpgradeItemStatus::ProductsEnought: return UpgradeItemStatus::ProductsEnought;
+        case DraggableUpgradeItemStatus::Loaded: return UpgradeItemStatus::Loaded;
+    }
+    return UpgradeItemStatus::Empty;
+}
+
+engine::GameObject* DraggableUpgradeItem::SlotFrame() const {
+    if (engine::GameObject* root = _rootTransform.Get()) {
+        return root;
+    }
+    return HasGameObject() ? GetGameObject().Parent() : nullptr;
+}
+
 }  // namespace fd

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/ui/panels/UpgradeProductItems.h"
 #include "platform/engine/Object.h"
 #include "platform/rx/Disposable.h"
 #include "platform/signals/Signal.h"
@@ -38,7 +39,8 @@ enum class DraggableUpgradeItemStatus { Empty = 0, ProductsNotEnought = 1, Produ
 // "SpecialOrder/Icon". Its own object is the card, its parent the slot (_rootTransform), both
 // hidden while the card is empty. Main thread only.
 class DraggableUpgradeItem final
-    : public engine::CloneableComponent<DraggableUpgradeItem, HoverDraggableItem> {
+    : public engine::CloneableComponent<DraggableUpgradeItem, HoverDraggableItem>,
+      public IUpgradeProductItem {
 public:
     static constexpr std::string_view kHighlight = "Highlight";
     static constexpr std::string_view kCounter = "Counter";
@@ -87,7 +89,10 @@ public:
     // True while there is nothing to drag: no product, or one delivered.
     bool IsProductsForbiddenToDrag() const;
 
-    DraggableUpgradeItemStatus CurrentStatus() const { return m_status; }
+    DraggableUpgradeItemStatus CardStatus() const { return m_status; }
+    // The card as the tutorial reads a slot: its status and its slot.
+    UpgradeItemStatus CurrentStatus() const override;
+    engine::GameObject* SlotFrame() const override;
     const std::shared_ptr<IProductForUpgrade>& CurrentProductForUnlock() const { return m_product; }
 
     // What the card shows.

@@ -180,7 +180,7 @@ TEST_F(UpgradeCardTest, TheStatusFollowsTheStockUntilTheProductIsDelivered) {
          }) {
         profile.cardResources.stock = {{kBread, row.held}};
         card->SetProduct(std::make_shared<Needed>(kBread, row.asked, row.loaded));
-        EXPECT_EQ(card->CurrentStatus(), row.status) << row.name;
+        EXPECT_EQ(card->CardStatus(), row.status) << row.name;
         EXPECT_TRUE(card->GetGameObject().ActiveSelf() && slot->ActiveSelf()) << row.name;
         EXPECT_EQ(card->IsCounterShown(), !row.counter.empty()) << row.name;
         EXPECT_EQ(card->IsReadyMarkShown(), row.loaded) << row.name;
@@ -198,7 +198,7 @@ TEST_F(UpgradeCardTest, TheStatusFollowsTheStockUntilTheProductIsDelivered) {
     productsChanged.Dispatch({{7, 1}});
     EXPECT_EQ(card->CounterText(), "0/5") << "a change of another product";
     productsChanged.Dispatch({{7, 1}, {kBread, 5}});
-    EXPECT_EQ(card->CurrentStatus(), Status::ProductsEnought);
+    EXPECT_EQ(card->CardStatus(), Status::ProductsEnought);
     card->SetProduct(std::make_shared<Needed>(kCoins, 100, false));
     profile.cardResources.stock = {{kCoins, 120}};
     EXPECT_EQ(card->CounterText(), "0/100");
@@ -207,7 +207,7 @@ TEST_F(UpgradeCardTest, TheStatusFollowsTheStockUntilTheProductIsDelivered) {
     EXPECT_FALSE(card->IsSpecialOrderShown()) << "coins are no special order";
 
     card->SetEmpty();
-    EXPECT_EQ(card->CurrentStatus(), Status::Empty);
+    EXPECT_EQ(card->CardStatus(), Status::Empty);
     EXPECT_EQ(card->CurrentProductForUnlock(), nullptr);
     EXPECT_FALSE(card->GetGameObject().ActiveSelf());
     EXPECT_FALSE(slot->ActiveSelf());

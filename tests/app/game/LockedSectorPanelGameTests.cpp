@@ -74,7 +74,8 @@ protected:
         wallet = game->Get<IPlayerResources>().get();
         connections += game->Get<OnHudBottomPanelIsVisibleSignal>()->AddListener(
             [this](bool visible) { hud.push_back(visible); });
-        connections += game->Get<SignalOnUpgradeProductPushed>()->AddListener([this] { ++pushed; });
+        connections += game->Get<SignalOnUpgradeProductPushed>()->AddListener(
+            [this](IUpgradeProductItem*) { ++pushed; });
     }
 
     // Gives the player exactly `wheat`, `water` and `coins` (the client's wallet only).

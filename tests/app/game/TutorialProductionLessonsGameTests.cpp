@@ -24,6 +24,7 @@
 #include "contracts/ui/panels/IBuildingPanelViews.h"
 #include "contracts/ui/panels/IKindPanelViews.h"
 #include "contracts/ui/panels/IUpgradeWithProductsPanelView.h"
+#include "contracts/ui/panels/UpgradeProductItems.h"
 #include "core/clock/IClockEnvironment.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ioc/InjectionBinder.h"
@@ -254,8 +255,8 @@ TEST_F(TutorialProductionLessonsGameTest, TheUpgradeLessonAddsOneFillPerWaitingC
     auto& panel = ui.GetView<UpgradeWithProductsPanelView>(typeid(IUpgradeWithProductsPanelView));
     std::vector<engine::GameObject*> waiting;
     for (DraggableUpgradeItem* item : panel.UpgradeItems()) {
-        if (item != nullptr && item->CurrentStatus() != DraggableUpgradeItemStatus::Empty &&
-            item->CurrentStatus() != DraggableUpgradeItemStatus::Loaded) {
+        if (item != nullptr && item->CardStatus() != DraggableUpgradeItemStatus::Empty &&
+            item->CardStatus() != DraggableUpgradeItemStatus::Loaded) {
             waiting.push_back(item->GetGameObject().Parent());
         }
     }
@@ -289,6 +290,29 @@ TEST_F(TutorialProductionLessonsGameTest, TheUpgradeLessonAddsOneFillPerWaitingC
     auto last = std::dynamic_pointer_cast<TutorialActionWaitForSecond>(step->ActionsToDoList.back());
     ASSERT_NE(last, nullptr);
     EXPECT_FLOAT_EQ(last->Seconds, 3.0f);
+
+    // The first fill finds the panel's own card as its slot: it waits for that card's push, not
+    // another's, and completes on it.
+    auto fill = std::dynamic_pointer_cast<TutorialActionFillUpgradeProduct>(step->ActionsToDoList[1]);
+    game->RunFrames(2);
+    EXPECT_FALSE(fill->IsCompleted) << game->LogText();
+    DraggableUpgradeItem* own = nullptr;
+    DraggableUpgradeItem* other = nullptr;
+    for (DraggableUpgradeItem* item : panel.UpgradeItems()) {
+        if (item != nullptr && item->GetGameObject().Parent() == waiting[0]) {
+            own = item;
+        } else if (item != nullptr && other == nullptr) {
+            other = item;
+        }
+    }
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(other, nullptr);
+    const auto pushed = game->Get<SignalOnUpgradeProductPushed>();
+    pushed->Dispatch(other);
+    game->RunFrames(2);
+    EXPECT_FALSE(fill->IsCompleted) << "another card's push";
+    pushed->Dispatch(own);
+    EXPECT_TRUE(WaitFor([&] { return fill->IsCompleted; })) << game->LogText();
     step->Deactivate();
 }
 

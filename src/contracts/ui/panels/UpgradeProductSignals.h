@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/ui/panels/UpgradeProductItems.h"
 #include "platform/signals/Signal.h"
 
 namespace fd::engine {
@@ -8,9 +9,8 @@ class GameObject;
 
 namespace fd {
 
-// A product was delivered to a building's upgrade or to a locked sector (the tutorial's delivery
-// step moves on to the next product).
-class SignalOnUpgradeProductPushed : public signals::Signal<> {};
+// SignalOnUpgradeProductPushed (a product was delivered to a building's upgrade or to a locked
+// sector; it carries the slot's card) is declared with the slot's interface.
 // The locked sector panel received a product: the slot that was delivered.
 class SignalOnUpgradeProductPushedReturnObj : public signals::Signal<engine::GameObject*> {};
 

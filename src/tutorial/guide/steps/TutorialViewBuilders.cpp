@@ -552,8 +552,8 @@ std::shared_ptr<TutorialActionWaitForSecond> TutorialViewBase::AddUpgradeBuildin
                                                    : nullptr;
                 const fd::VeilParams veil = DragVeilTo(receiver);
                 for (DraggableUpgradeItem* item : panel->UpgradeItems()) {
-                    if (item == nullptr || item->CurrentStatus() == DraggableUpgradeItemStatus::Empty ||
-                        item->CurrentStatus() == DraggableUpgradeItemStatus::Loaded) {
+                    if (item == nullptr || item->CardStatus() == DraggableUpgradeItemStatus::Empty ||
+                        item->CardStatus() == DraggableUpgradeItemStatus::Loaded) {
                         continue;
                     }
                     auto fill = CreateAction<TutorialActionFillUpgradeProduct>();

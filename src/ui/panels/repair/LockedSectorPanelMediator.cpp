@@ -243,7 +243,7 @@ void LockedSectorPanelMediator::PushProduct(DraggableUpgradeItem* slot, const Pr
     } else {
         slotObject = nullptr;
     }
-    jSignalOnUpgradeProductPushed->Dispatch();
+    jSignalOnUpgradeProductPushed->Dispatch(card.Get());
     jSignalOnUpgradeProductPushedReturnObjDispatcher->Dispatch(slotObject);
 }
 

@@ -195,7 +195,7 @@ void UpgradeWithProductsPanelMediator::PushProduct(DraggableUpgradeItem* upgrade
     }
     jStartSpentProductsAnimationSignal->Dispatch(
         screen, std::unordered_map<Id<Product>, int>{{entry->ProductID(), entry->ProductsCount()}});
-    jSignalOnUpgradeProductPushed->Dispatch();
+    jSignalOnUpgradeProductPushed->Dispatch(upgradeItem);
     const std::weak_ptr<IMapBuilding> kept = building;
     jBuildingEndpoints->PushUpgradeProduct(
         [kept]() {
