@@ -33,6 +33,7 @@
 #include "contracts/city/map/IPlatformsService.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/IMapBuilding.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/MapObjectSignals.h"
 #include "contracts/citylife/CityLifeSignals.h"
 #include "contracts/triggers/DarkModeStateChangedSignal.h"
@@ -56,6 +57,8 @@ void BuildingSystemBinds(ioc::Context& context) {
     ioc::InjectionBinder& binder = context.GetInjectionBinder();
     ioc::CommandBinder& commands = context.GetCommandBinder();
     commands.BindSignal<SignalOnMovedMapObjectOnServer>();
+    // The roads a confirmed drawing laid on a map.
+    commands.BindSignal<SignalOnMountObjects>();
     commands.BindSignal<MapBuildingSyncSignal>();
     commands.BindSignal<SignalOnMapBuildingsUpgradeStarted>();
     commands.BindSignal<SignalOnMapBuildingUpgradeVerificated>();

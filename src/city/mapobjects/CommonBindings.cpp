@@ -3,8 +3,10 @@
 #include "city/mapobjects/HouseUpgradeService.h"
 #include "city/mapobjects/MineSignals.h"
 #include "city/mapobjects/ServicesBuildingsService.h"
+#include "contracts/city/map/CityMapSignals.h"
 #include "contracts/city/mapobjects/BuildingSignals.h"
 #include "contracts/city/mapobjects/CollectMapBuildingSignal.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/MergeSignals.h"
 #include "contracts/trade/seaport/SeaportSignals.h"
 #include "platform/ioc/Context.h"
@@ -35,6 +37,9 @@ void CommonBinds(ioc::Context& context) {
     commands.BindSignal<CollectMapBuildingSignal>();
     // A tap on a ship order marker, for the HUD's ship button.
     commands.BindSignal<OnShipNotificationClickedSignal>();
+    // A decoration turned on its cell, and a building taken into a platform's slot.
+    commands.BindSignal<SignalOnRotateBuilding>();
+    commands.BindSignal<SignalAddRequirementToPlatform>();
     binder.Bind<IServicesBuildingsService>().To<ServicesBuildingsService>().ToSingleton();
     binder.Bind<IHouseUpgradeService>().To<HouseUpgradeService>().ToSingleton();
 }
