@@ -1,5 +1,6 @@
 #include "city/mapobjects/CommonBindings.h"
 
+#include "city/mapobjects/CommonSignals.h"
 #include "city/mapobjects/HouseUpgradeService.h"
 #include "city/mapobjects/MineSignals.h"
 #include "city/mapobjects/ServicesBuildingsService.h"
@@ -9,6 +10,7 @@
 #include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/city/mapobjects/MergeSignals.h"
 #include "contracts/trade/seaport/SeaportSignals.h"
+#include "core/clock/TimeTimer.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/InjectionBinder.h"
 // Complete, so that the merge signal's view arguments are typed alike in every library.
@@ -40,8 +42,12 @@ void CommonBinds(ioc::Context& context) {
     // A decoration turned on its cell, and a building taken into a platform's slot.
     commands.BindSignal<SignalOnRotateBuilding>();
     commands.BindSignal<SignalAddRequirementToPlatform>();
+    commands.BindSignal<SignalOnProductTexturesLoadEnd>();
+    commands.BindSignal<SignalMergeFinished>();
     binder.Bind<IServicesBuildingsService>().To<ServicesBuildingsService>().ToSingleton();
     binder.Bind<IHouseUpgradeService>().To<HouseUpgradeService>().ToSingleton();
+    // A timer of its requester's own, on the clock's schedule.
+    binder.Bind<ITimer>().To<TimeTimer>();
 }
 
 }  // namespace fd
