@@ -12,6 +12,7 @@
 #include "app/root/CensusProbes.h"
 #include "app/root/FarrowdaleGameContext.h"
 #include "platform/ioc/TypeName.h"
+#include "support/TempFolder.h"
 #include "support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,30 @@ struct GroupTotals {
 };
 
 }  // namespace
+
+// A line of the table that is no row (a column missing, an unknown kind, no key) is reported with
+// its number, and the rows around it are still read; comments and empty lines are no rows.
+TEST(BindingsCensusTest, ALineThatIsNoRowIsReportedWithItsNumber) {
+    fd::testing::TempFolder folder;
+    const std::string path = (folder.Path() / "census.tsv").string();
+    std::ofstream(path) << "# a comment\n"
+                           "\n"
+                           "Group\tIKey\t-\tKey\tsingle\t\n"
+                           "Group\tIKey\tKey\tsingle\n"
+                           "Group\tIKey\t-\tKey\tsometimes\t\n"
+                           "Group\t\t-\tKey\tsignal\t\n"
+                           "Group\tIView\t-\tViewMediator\tmediator\tthe view's feature\n";
+    std::vector<std::string> errors;
+    const std::vector<CensusRow> rows = ReadTable(path, errors);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].line, 3);
+    EXPECT_EQ(rows[0].name, "") << "\"-\" is no name";
+    EXPECT_EQ(rows[1].waits, "the view's feature");
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_TRUE(errors[0].starts_with("line 4 ")) << errors[0];
+    EXPECT_TRUE(errors[1].starts_with("line 5 ")) << errors[1];
+    EXPECT_TRUE(errors[2].starts_with("line 6 ")) << errors[2];
+}
 
 // Over a started game, every row that waits for nothing resolves as its kind says (one object for
 // every request, a new one each time, one signal instance and its commands, one mediator for a
