@@ -18,6 +18,8 @@
 #include "contracts/city/map/ICityMap.h"
 #include "contracts/city/map/IPlatformsService.h"
 #include "contracts/city/map/ITimerService.h"
+#include "contracts/city/mapobjects/BuildingSignals.h"
+#include "contracts/city/mapobjects/IMapObject.h"
 #include "contracts/ui/hud/AddRewardItemSignal.h"
 #include "core/clock/IClockEnvironment.h"
 #include "core/clock/ITimer.h"
@@ -246,6 +248,10 @@ TEST_F(ConsumersGameTest, ATerraceFillsItsSlotsInOrderAndCompletesIntoItsReward)
         [&dropped](IPlatformMapObject* platform, IMapObject* building) {
             dropped.emplace_back(platform, building);
         });
+    // Each building taken into a slot is told to the game (the platform conditions listen).
+    std::vector<IMapObject*> taken;
+    signals::ScopedConnection takenListener = game->Get<SignalAddRequirementToPlatform>()->AddListener(
+        [&taken](const std::shared_ptr<IMapObject>& building) { taken.push_back(building.get()); });
     const Vector2F hutCell = hut->MapPosition();
     terrace->AddRequiredMapObject(hut);
     EXPECT_EQ(town->GetMapObject(hutCell), nullptr) << "the hut left the grid";
@@ -261,6 +267,7 @@ TEST_F(ConsumersGameTest, ATerraceFillsItsSlotsInOrderAndCompletesIntoItsReward)
     EXPECT_EQ(dropped[0].first, static_cast<IPlatformMapObject*>(terrace.get()));
     EXPECT_EQ(dropped[0].second, hut.get());
     EXPECT_EQ(dropped[1].second, well.get());
+    EXPECT_EQ(taken, (std::vector<IMapObject*>{hut.get(), well.get()}));
     ASSERT_TRUE(game->RunUntil([&] {
         const auto uses = Uses("4");
         return uses.size() == 2 && uses.back().status != 0;
